@@ -1,0 +1,135 @@
+#include "app/checked.h"
+
+#include <cfenv>
+#include <cfloat>
+#include <cmath>
+#include <limits>
+
+namespace torlena {
+
+const char* faultDescription(Fault fault)
+{
+    switch (fault) {
+    case Fault::DivisionByZero: return "División por cero";
+    case Fault::Overflow: return "Desbordamiento";
+    case Fault::InvalidArgument: return "Argumento no válido";
+    case Fault::NoConvergence: return "El cálculo iterativo no converge";
+    case Fault::OutOfRange: return "Subíndice fuera del intervalo";
+    }
+    return "Error";
+}
+
+CalcError::CalcError(Fault fault)
+    : std::runtime_error(faultDescription(fault)), fault_(fault)
+{
+}
+
+double finite(double x)
+{
+    if (std::isnan(x))
+        throw CalcError(Fault::InvalidArgument);
+    if (std::isinf(x))
+        throw CalcError(Fault::Overflow);
+    return x;
+}
+
+double cdiv(double a, double b)
+{
+    finite(a);
+    finite(b);
+    if (b == 0.0)
+        throw CalcError(a == 0.0 ? Fault::Overflow : Fault::DivisionByZero);
+    return finite(a / b);
+}
+
+double csqrt(double x)
+{
+    finite(x);
+    if (x < 0.0)
+        throw CalcError(Fault::InvalidArgument);
+    return std::sqrt(x);
+}
+
+double cpow(double x, double y)
+{
+    finite(x);
+    finite(y);
+    if (x < 0.0 && std::floor(y) != y)
+        throw CalcError(Fault::InvalidArgument);
+    if (x == 0.0 && y < 0.0)
+        throw CalcError(Fault::DivisionByZero);
+    return finite(std::pow(x, y));
+}
+
+double clog(double x)
+{
+    finite(x);
+    if (x <= 0.0)
+        throw CalcError(Fault::InvalidArgument);
+    return std::log(x);
+}
+
+double cexp(double x)
+{
+    return finite(std::exp(finite(x)));
+}
+
+double ctan(double x)
+{
+    return finite(std::tan(finite(x)));
+}
+
+double cacos(double x)
+{
+    finite(x);
+    if (x < -1.0 || x > 1.0)
+        throw CalcError(Fault::InvalidArgument);
+    return std::acos(x);
+}
+
+float single(double x)
+{
+    finite(x);
+    // Values that round to FLT_MAX still fit; beyond it the store overflows.
+    if (std::fabs(x) > static_cast<double>(FLT_MAX)) {
+        const float f = static_cast<float>(x);
+        if (std::isinf(f))
+            throw CalcError(Fault::Overflow);
+        return f;
+    }
+    return static_cast<float>(x);
+}
+
+namespace {
+double roundHalfEvenWhole(double x)
+{
+    const int saved = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const double r = std::nearbyint(x);
+    std::fesetround(saved);
+    return r;
+}
+} // namespace
+
+int16_t toInt16(double x)
+{
+    const double r = roundHalfEvenWhole(finite(x));
+    if (r < std::numeric_limits<int16_t>::min() || r > std::numeric_limits<int16_t>::max())
+        throw CalcError(Fault::Overflow);
+    return static_cast<int16_t>(r);
+}
+
+int32_t toInt32(double x)
+{
+    const double r = roundHalfEvenWhole(finite(x));
+    if (r < std::numeric_limits<int32_t>::min() || r > std::numeric_limits<int32_t>::max())
+        throw CalcError(Fault::Overflow);
+    return static_cast<int32_t>(r);
+}
+
+void failNoConvergence()
+{
+    throw CalcError(Fault::NoConvergence);
+}
+
+} // namespace torlena

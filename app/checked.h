@@ -1,0 +1,57 @@
+#pragma once
+// Checked arithmetic. The design rules expect a calculation to stop at its first
+// run-time error (division by zero, overflow, root or logarithm of a negative
+// number). Plain floating point silently yields inf or NaN instead, so every
+// computation goes through these helpers, which throw CalcError with a fixed
+// Spanish description that the windows show to the user.
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace torlena {
+
+enum class Fault {
+    DivisionByZero,   // x / 0 with x != 0
+    Overflow,         // result too large, 0/0, value out of the target type's range
+    InvalidArgument,  // root, power or logarithm outside its domain
+    NoConvergence,    // an iteration reached its bound
+    OutOfRange,       // an array index outside its bounds
+};
+
+// The description shown to the user for each fault.
+const char* faultDescription(Fault fault);
+
+class CalcError : public std::runtime_error {
+public:
+    explicit CalcError(Fault fault);
+    Fault fault() const { return fault_; }
+
+private:
+    Fault fault_;
+};
+
+// Throws Overflow on infinity and InvalidArgument on NaN; returns x otherwise.
+double finite(double x);
+// a / b: DivisionByZero for b == 0 (Overflow for 0 / 0), Overflow if the quotient is infinite.
+double cdiv(double a, double b);
+// Square root: InvalidArgument for x < 0.
+double csqrt(double x);
+// x raised to y: InvalidArgument for a negative base with a fractional exponent,
+// DivisionByZero for 0 raised to a negative power, Overflow for an infinite result.
+double cpow(double x, double y);
+// Natural logarithm: InvalidArgument for x <= 0.
+double clog(double x);
+double cexp(double x);
+double ctan(double x);
+// Arc cosine: InvalidArgument outside [-1, 1].
+double cacos(double x);
+// Stores a double in single precision: Overflow when it does not fit.
+float single(double x);
+// Whole-number conversions rounding half to even: Overflow outside the type's range.
+int16_t toInt16(double x);
+int32_t toInt32(double x);
+// An iteration bound that every solver uses: reaching it is a failure, never a result.
+constexpr int kMaxIterations = 1000;
+[[noreturn]] void failNoConvergence();
+
+} // namespace torlena

@@ -1,0 +1,132 @@
+#include "app/common_widget.h"
+
+#include "app/numtext.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+namespace torlena {
+
+namespace {
+
+// Twips per pixel at the usual 96 dots per inch.
+constexpr double kTwipsPerPixel = 15.0;
+
+class SelectAllFilter : public QObject {
+public:
+    explicit SelectAllFilter(QLineEdit* box) : QObject(box), box_(box) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == box_ && event->type() == QEvent::FocusIn) {
+            // The mouse press that gave the focus places the caret after this event,
+            // so the selection is made once the event queue has been worked off.
+            QTimer::singleShot(0, box_, [box = box_] {
+                if (box->hasFocus())
+                    box->selectAll();
+            });
+            box_->selectAll();
+        }
+        return false;
+    }
+
+private:
+    QLineEdit* box_;
+};
+
+} // namespace
+
+void centerOnScreen(QWidget* window)
+{
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    const QSize size = window->frameGeometry().size().isValid() && window->isVisible()
+                           ? window->frameGeometry().size()
+                           : window->size();
+    const long left = centredPosition(area.width() * kTwipsPerPixel, size.width() * kTwipsPerPixel);
+    const long top = centredPosition(area.height() * kTwipsPerPixel, size.height() * kTwipsPerPixel);
+    window->move(area.left() + static_cast<int>(left / kTwipsPerPixel),
+                 area.top() + static_cast<int>(top / kTwipsPerPixel));
+}
+
+void selectAllOnFocus(QLineEdit* box)
+{
+    box->installEventFilter(new SelectAllFilter(box));
+}
+
+void selectAllOnFocus(QComboBox* editableCombo)
+{
+    if (editableCombo->lineEdit())
+        selectAllOnFocus(editableCombo->lineEdit());
+}
+
+void printWindow(QWidget* window)
+{
+    if (QPrinterInfo::defaultPrinter().isNull())
+        return; // no printer: nothing to print on, and nothing is reported
+    QPrinter printer(QPrinterInfo::defaultPrinter());
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return;
+    const QPixmap image = window->grab();
+    const QRect page = painter.viewport();
+    const QSize scaled = image.size().scaled(page.size(), Qt::KeepAspectRatio);
+    painter.drawPixmap(QRect(page.topLeft(), scaled.boundedTo(image.size() * 4)), image);
+    painter.end();
+}
+
+void copyWindow(QWidget* window)
+{
+    QGuiApplication::clipboard()->setPixmap(window->window()->grab());
+}
+
+void printOrCopyWindow(QWidget* window, const QString& key)
+{
+    if (key == QLatin1String("botonimprimir"))
+        printWindow(window);
+    else if (key == QLatin1String("botoncopiar"))
+        copyWindow(window);
+}
+
+namespace {
+int showBox(QWidget* parent, QMessageBox::Icon icon, const std::string& text,
+            QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(icon, QStringLiteral("Torlena"), qs(text), buttons, parent);
+    box.setObjectName(QStringLiteral("TorlenaMessageBox"));
+    return box.exec();
+}
+} // namespace
+
+void MessageBoxMessages::inform(const std::string& text)
+{
+    showBox(parent_, QMessageBox::NoIcon, text, QMessageBox::Ok);
+}
+
+void MessageBoxMessages::warn(const std::string& text)
+{
+    showBox(parent_, QMessageBox::Warning, text, QMessageBox::Ok);
+}
+
+bool MessageBoxMessages::askYesNo(const std::string& text)
+{
+    return showBox(parent_, QMessageBox::Warning, text, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
+} // namespace torlena

@@ -1,0 +1,49 @@
+#pragma once
+// Behaviours every window shares: placement, select-all on focus, printing and
+// copying the window's image, and message boxes captioned "Torlena".
+#include "app/messages.h"
+
+#include <QObject>
+#include <QString>
+
+class QWidget;
+class QLineEdit;
+class QComboBox;
+
+namespace torlena {
+
+// Moves a window, without resizing it, to the centre of its screen (positions in
+// twips, difference rounded, halved toward zero).
+void centerOnScreen(QWidget* window);
+
+// Makes a box select its whole text whenever it receives the focus, also when the
+// focus comes from a mouse click (which otherwise places the caret).
+void selectAllOnFocus(QLineEdit* box);
+void selectAllOnFocus(QComboBox* editableCombo);
+
+// Prints the window's image on the default printer, without a dialog.
+void printWindow(QWidget* window);
+// Puts the window's image on the clipboard.
+void copyWindow(QWidget* window);
+// Tool-bar keys of the calculators and sheets: "botonimprimir" prints, "botoncopiar"
+// copies; the comparison is exact, letter case included; other keys do nothing.
+void printOrCopyWindow(QWidget* window, const QString& key);
+
+// Message boxes captioned "Torlena": OK without icon, OK with the exclamation icon,
+// and Yes/No with the exclamation icon.
+class MessageBoxMessages : public Messages {
+public:
+    explicit MessageBoxMessages(QWidget* parent = nullptr) : parent_(parent) {}
+    void inform(const std::string& text) override;
+    void warn(const std::string& text) override;
+    bool askYesNo(const std::string& text) override;
+
+private:
+    QWidget* parent_;
+};
+
+// Converts between the core's UTF-8 texts and Qt's.
+inline QString qs(const std::string& s) { return QString::fromStdString(s); }
+inline std::string ss(const QString& s) { return s.toStdString(); }
+
+} // namespace torlena

@@ -1,0 +1,21 @@
+#include "app/main_window.h"
+#include "app/pictures_ui.h"
+#include "app/session.h"
+
+#include <QApplication>
+#include <clocale>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    // Numbers never follow the regional settings.
+    std::setlocale(LC_NUMERIC, "C");
+    QApplication::setApplicationName(QStringLiteral("Torlena"));
+    QApplication::setWindowIcon(torlena::pictures::programIcon());
+
+    torlena::Session session;
+    torlena::MainWindow window(session);
+    window.show();
+    window.MDIForm_Load();
+    return app.exec();
+}

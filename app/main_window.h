@@ -1,0 +1,38 @@
+#pragma once
+#include "app/about_window.h"
+#include "app/session.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QToolBar;
+
+namespace torlena {
+
+
+
+// frmMain: the start-up window with the menu "&Diseño Hidráulico", the help menu
+// and the tool bar that open the design windows and the calculators.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(Session& session, QWidget* parent = nullptr);
+
+    // Start-up sequence: centre, menu pictures, ruler steps, About box.
+    void MDIForm_Load();
+    // Dispatches a tool-bar key ("rapida", "caidainclinada", "caidavertical", "canal");
+    // exact, case-sensitive comparison; other keys do nothing.
+    void Toolbar1_ButtonClick(const QString& key);
+    void mnacerca_Click();
+    void mndocumento_Click();
+    AboutWindow* aboutWindow() const { return about_; }
+
+private:
+    void showModal(const QString& formName);
+
+    Session& session_;
+    QToolBar* toolbar_ = nullptr;
+    QPointer<AboutWindow> about_;
+};
+
+} // namespace torlena

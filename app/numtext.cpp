@@ -1,0 +1,170 @@
+#include "app/numtext.h"
+
+#include "app/checked.h"
+
+#include <cfenv>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace torlena {
+
+namespace {
+
+double nearestEven(double x)
+{
+    const int saved = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const double r = std::nearbyint(x);
+    std::fesetround(saved);
+    return r;
+}
+
+bool isSkipped(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n';
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Writes `value` with at most `digits` significant digits, without trailing zeros.
+std::string shortest(double value, int digits)
+{
+    if (value == 0.0 || std::isnan(value) || std::isinf(value))
+        return "0"; // non-finite values never reach an output; -0 is written as 0
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, value);
+    // buf: [-]d.ddddde[+-]xx
+    std::string s(buf);
+    const bool negative = s[0] == '-';
+    if (negative)
+        s.erase(0, 1);
+    const auto epos = s.find('e');
+    const int exponent = std::atoi(s.c_str() + epos + 1);
+    std::string mantissa = s.substr(0, 1) + (epos > 2 ? s.substr(2, epos - 2) : std::string());
+    while (mantissa.size() > 1 && mantissa.back() == '0')
+        mantissa.pop_back();
+
+    std::string out;
+    if (exponent < -4 || exponent >= digits) {
+        out = mantissa.substr(0, 1);
+        if (mantissa.size() > 1)
+            out += "." + mantissa.substr(1);
+        char ebuf[16];
+        std::snprintf(ebuf, sizeof ebuf, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+        out += ebuf;
+    } else if (exponent < 0) {
+        out = "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + mantissa;
+    } else {
+        const size_t intDigits = static_cast<size_t>(exponent) + 1;
+        if (mantissa.size() <= intDigits) {
+            out = mantissa + std::string(intDigits - mantissa.size(), '0');
+        } else {
+            out = mantissa.substr(0, intDigits) + "." + mantissa.substr(intDigits);
+        }
+    }
+    return negative ? "-" + out : out;
+}
+
+} // namespace
+
+double Val(std::string_view text)
+{
+    std::string number;
+    bool digitsSeen = false;
+    bool pointSeen = false;
+    bool exponentStarted = false;
+    bool exponentDigits = false;
+    bool exponentSign = false;
+    size_t exponentAt = 0;
+    for (char c : text) {
+        if (isSkipped(c))
+            continue;
+        if (number.empty() && (c == '+' || c == '-')) {
+            number += c;
+            continue;
+        }
+        if (!exponentStarted) {
+            if (isDigit(c)) {
+                number += c;
+                digitsSeen = true;
+            } else if (c == '.' && !pointSeen) {
+                number += c;
+                pointSeen = true;
+            } else if ((c == 'E' || c == 'e' || c == 'D' || c == 'd') && digitsSeen) {
+                exponentAt = number.size();
+                number += 'e';
+                exponentStarted = true;
+            } else {
+                break;
+            }
+        } else {
+            if (isDigit(c)) {
+                number += c;
+                exponentDigits = true;
+            } else if ((c == '+' || c == '-') && !exponentSign && !exponentDigits) {
+                number += c;
+                exponentSign = true;
+            } else {
+                break;
+            }
+        }
+    }
+    if (!digitsSeen)
+        return 0.0;
+    if (exponentStarted && !exponentDigits)
+        number.erase(exponentAt);
+    const char* first = number.c_str();
+    if (*first == '+')
+        ++first;
+    double value = 0.0;
+    const auto result = std::from_chars(first, number.c_str() + number.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Too small underflows to zero; too large is an overflow.
+        const auto epos = number.find('e');
+        if (epos != std::string::npos && number.find('-', epos) != std::string::npos)
+            return 0.0;
+        throw CalcError(Fault::Overflow);
+    }
+    return value;
+}
+
+std::string numText(float value)
+{
+    return shortest(static_cast<double>(value), 7);
+}
+
+std::string numText(double value)
+{
+    return shortest(value, 15);
+}
+
+std::string numText(int value)
+{
+    return std::to_string(value);
+}
+
+double Round(double x, int decimals)
+{
+    finite(x);
+    if (decimals == 0)
+        return nearestEven(x);
+    const double scale = std::pow(10.0, decimals);
+    return finite(nearestEven(x * scale) / scale);
+}
+
+double round05(double x)
+{
+    return Round(cdiv(x, 0.05)) * 0.05;
+}
+
+long centredPosition(double screenSize, double windowSize)
+{
+    return static_cast<long>(nearestEven(screenSize - windowSize)) / 2;
+}
+
+} // namespace torlena

@@ -1,0 +1,32 @@
+#pragma once
+// Numbers between text and values, the same on every machine: "." is the only
+// decimal separator and the regional settings are never consulted, so a number
+// written into a box or a design file reads back with the same value.
+#include <string>
+#include <string_view>
+
+namespace torlena {
+
+// Reads the leading number of a text (blanks, tabs and line feeds are skipped
+// wherever they stand; E or D starts the exponent; anything else ends the number).
+// A text without a leading number reads as 0. Throws CalcError(Overflow) when
+// the number is too large for a double.
+double Val(std::string_view text);
+
+// Shortest text of a single-precision value (up to 7 significant digits).
+std::string numText(float value);
+// Shortest text of a double-precision value (up to 15 significant digits).
+std::string numText(double value);
+// Integers are written as they are.
+std::string numText(int value);
+
+// Round(x, n): to n decimals, ties to the even neighbour, decided on the scaled double.
+double Round(double x, int decimals = 0);
+// Rounding to the nearest 0.05 m (half-way quotients to the even multiple).
+double round05(double x);
+
+// Places a window of `windowSize` on a screen of `screenSize` (both in twips):
+// the difference rounded to a whole number, halved with truncation toward zero.
+long centredPosition(double screenSize, double windowSize);
+
+} // namespace torlena

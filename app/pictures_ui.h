@@ -1,0 +1,18 @@
+#pragma once
+// The program's own pictures, drawn in code: menu and tool-bar images, the About
+// picture and the program icon.
+#include <QIcon>
+#include <QPixmap>
+
+namespace torlena::pictures {
+
+QPixmap chute(QSize size);         // a sloping channel falling into a basin
+QPixmap inclinedDrop(QSize size);  // a short inclined ramp between two canals
+QPixmap verticalDrop(QSize size);  // a vertical wall with a falling nappe
+QPixmap canalSection(QSize size);  // a trapezoidal canal section with water
+QPixmap exitDoor(QSize size);      // leave the program
+QPixmap document(QSize size);      // the user manual
+QPixmap about(QSize size);         // the About box picture
+QIcon programIcon();
+
+} // namespace torlena::pictures

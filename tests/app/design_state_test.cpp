@@ -1,0 +1,47 @@
+#include "app/design_state.h"
+#include "app/parameters.h"
+
+#include <gtest/gtest.h>
+
+using namespace torlena;
+
+TEST(DesignState, ScaleStepsHoldTheOneTwoFiveSeries)
+{
+    DesignState state;
+    fillScaleSteps(state);
+    EXPECT_FLOAT_EQ(state.ScaleSteps[1], 0.0001f);
+    EXPECT_FLOAT_EQ(state.ScaleSteps[13], 1.0f);
+    EXPECT_FLOAT_EQ(state.ScaleSteps[31], 1000000.0f);
+    for (int i = 2; i <= 31; ++i)
+        EXPECT_GT(state.ScaleSteps[static_cast<size_t>(i)], state.ScaleSteps[static_cast<size_t>(i - 1)]);
+}
+
+TEST(DesignState, ProfileIndexOutsideTableFails)
+{
+    Table1<float> profile;
+    profile.allocate(100, 5);
+    profile(100, 5) = 1.0f;
+    EXPECT_THROW(profile(101, 1), CalcError);
+    EXPECT_THROW(profile(0, 1), CalcError);
+    EXPECT_THROW(profile(1, 6), CalcError);
+}
+
+TEST(Form2Parameters, DefaultFactorsLeaveFreeboardsAngleAndCheck)
+{
+    Form2Parameters p;
+    p.Text5 = "0.5";
+    p.Text9 = "20";
+    p.Check1 = true;
+    p.Text1 = "9";
+    p.Text11 = "0.20";
+    p.restoreDefaultFactors();
+    EXPECT_EQ(p.Text1, "5");
+    EXPECT_EQ(p.Text2, "6.1");
+    EXPECT_EQ(p.Text3, "2.8");
+    EXPECT_EQ(p.Text4, "4.4");
+    EXPECT_EQ(p.Text10, "6");
+    EXPECT_EQ(p.Text11, "0.2");
+    EXPECT_EQ(p.Text5, "0.5");
+    EXPECT_EQ(p.Text9, "20");
+    EXPECT_TRUE(p.Check1);
+}

@@ -1,0 +1,122 @@
+#include "app/checked.h"
+#include "app/numtext.h"
+
+#include <gtest/gtest.h>
+
+using namespace torlena;
+
+struct ValCase {
+    const char* text;
+    double expected;
+};
+
+class ValReading : public ::testing::TestWithParam<ValCase> {};
+
+TEST_P(ValReading, ReadsLeadingNumber)
+{
+    EXPECT_DOUBLE_EQ(Val(GetParam().text), GetParam().expected) << "text: «" << GetParam().text << "»";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReadingRule, ValReading,
+    ::testing::Values(ValCase{"0.20", 0.2}, ValCase{"1,5", 1}, ValCase{" 2 5", 25},
+                      ValCase{"12abc", 12}, ValCase{"abc", 0}, ValCase{"", 0},
+                      ValCase{"1e3", 1000}, ValCase{"-.5", -0.5}, ValCase{"1D2", 100},
+                      ValCase{"\t7\n.5", 7.5}, ValCase{"1e", 1}, ValCase{"1e+", 1},
+                      ValCase{"+3", 3}, ValCase{"1.2.3", 1.2}, ValCase{"inf", 0},
+                      ValCase{"nan", 0}, ValCase{"0x10", 0}, ValCase{"-", 0},
+                      ValCase{"2.5E-3m", 0.0025}));
+
+TEST(ValReading, HugeNumberOverflows)
+{
+    EXPECT_THROW(Val("1e999"), CalcError);
+    EXPECT_DOUBLE_EQ(Val("1e-999"), 0.0);
+}
+
+struct SingleText {
+    float value;
+    const char* text;
+};
+
+class SingleWriting : public ::testing::TestWithParam<SingleText> {};
+
+TEST_P(SingleWriting, ShortestSevenDigits)
+{
+    EXPECT_EQ(numText(GetParam().value), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WritingRule, SingleWriting,
+    ::testing::Values(SingleText{0.467f, "0.467"}, SingleText{6.1f, "6.1"},
+                      SingleText{0.2f, "0.2"}, SingleText{5.0f, "5"}, SingleText{-0.0f, "0"},
+                      SingleText{-2.25f, "-2.25"}, SingleText{0.00001f, "1E-05"},
+                      SingleText{0.0001f, "0.0001"}, SingleText{120.0f, "120"},
+                      SingleText{1234567.0f, "1234567"}, SingleText{12345678.0f, "1.234568E+07"},
+                      SingleText{1.0f / 3.0f, "0.3333333"}, SingleText{1000000.0f, "1000000"}));
+
+struct DoubleText {
+    double value;
+    const char* text;
+};
+
+class DoubleWriting : public ::testing::TestWithParam<DoubleText> {};
+
+TEST_P(DoubleWriting, ShortestFifteenDigits)
+{
+    EXPECT_EQ(numText(GetParam().value), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WritingRule, DoubleWriting,
+    ::testing::Values(DoubleText{Round(2.0, 3), "2"}, DoubleText{Round(0.4671, 3), "0.467"},
+                      DoubleText{0.1 + 0.2, "0.3"}, DoubleText{-0.0, "0"},
+                      DoubleText{1.5e-7, "1.5E-07"}, DoubleText{1e15, "1E+15"},
+                      DoubleText{123456789012345.0, "123456789012345"},
+                      DoubleText{Round(static_cast<double>(0.467f), 3), "0.467"}));
+
+struct RoundCase {
+    double x;
+    int decimals;
+    double expected;
+};
+
+class RoundHalfEven : public ::testing::TestWithParam<RoundCase> {};
+
+TEST_P(RoundHalfEven, TiesToEven)
+{
+    EXPECT_DOUBLE_EQ(Round(GetParam().x, GetParam().decimals), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RoundRule, RoundHalfEven,
+    ::testing::Values(RoundCase{2.5, 0, 2}, RoundCase{3.5, 0, 4}, RoundCase{0.125, 2, 0.12},
+                      RoundCase{-2.5, 0, -2}, RoundCase{-3.5, 0, -4}, RoundCase{1.23456, 3, 1.235},
+                      RoundCase{-1.23456, 3, -1.235}, RoundCase{0.375, 2, 0.38}));
+
+struct Round05Case {
+    float x;
+    double expected;
+};
+
+class Round05 : public ::testing::TestWithParam<Round05Case> {};
+
+TEST_P(Round05, NearestFiveCentimetres)
+{
+    EXPECT_FLOAT_EQ(static_cast<float>(round05(GetParam().x)), static_cast<float>(GetParam().expected));
+}
+
+// Half-way quotients go to the even multiple; 0.175 in single lies just below half-way.
+INSTANTIATE_TEST_SUITE_P(
+    RoundRule, Round05,
+    ::testing::Values(Round05Case{0.12f, 0.1}, Round05Case{0.13f, 0.15}, Round05Case{0.125f, 0.1},
+                      Round05Case{0.375f, 0.4}, Round05Case{0.175f, 0.15}, Round05Case{-0.125f, -0.1},
+                      Round05Case{-0.13f, -0.15}, Round05Case{2.0f, 2.0}));
+
+TEST(CentredPosition, DifferenceRoundedThenHalvedTowardZero)
+{
+    EXPECT_EQ(centredPosition(15360, 4800), 5280);
+    EXPECT_EQ(centredPosition(1001, 0), 500);
+    // A window larger than the screen gets a negative position.
+    EXPECT_EQ(centredPosition(1000, 1301), -150);
+    EXPECT_EQ(centredPosition(1000, 1300.5), -150);
+}

@@ -1,0 +1,46 @@
+#pragma once
+// A scripted stand-in for the message boxes: records every text shown and answers
+// questions from a queue. An unscripted question is a test failure.
+#include "app/messages.h"
+
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace torlena::testing {
+
+class FakeMessages : public Messages {
+public:
+    enum class Kind { Inform, Warn, Ask };
+    struct Entry {
+        Kind kind;
+        std::string text;
+    };
+
+    void inform(const std::string& text) override { log.push_back({Kind::Inform, text}); }
+    void warn(const std::string& text) override { log.push_back({Kind::Warn, text}); }
+    bool askYesNo(const std::string& text) override
+    {
+        log.push_back({Kind::Ask, text});
+        if (answers.empty())
+            throw std::logic_error("unscripted question: " + text);
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+
+    // Texts in the order shown, whatever their kind.
+    std::vector<std::string> texts() const
+    {
+        std::vector<std::string> out;
+        for (const auto& e : log)
+            out.push_back(e.text);
+        return out;
+    }
+
+    std::deque<bool> answers;
+    std::vector<Entry> log;
+};
+
+} // namespace torlena::testing
