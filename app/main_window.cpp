@@ -146,6 +146,10 @@ void MainWindow::mndocumento_Click()
 
 void MainWindow::showModal(const QString& formName)
 {
+    if (opener_) {
+        opener_(formName);
+        return;
+    }
     QDialog* window = createMainMenuWindow(formName, session_, this);
     if (!window)
         return; // not part of the program yet

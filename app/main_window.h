@@ -5,6 +5,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
+
 class QToolBar;
 
 namespace torlena {
@@ -26,6 +28,8 @@ public:
     void mnacerca_Click();
     void mndocumento_Click();
     AboutWindow* aboutWindow() const { return about_; }
+    // Replaces how a window named by its form name is opened (tests record the requests).
+    void setWindowOpener(std::function<void(const QString&)> opener) { opener_ = std::move(opener); }
 
 private:
     void showModal(const QString& formName);
@@ -33,6 +37,7 @@ private:
     Session& session_;
     QToolBar* toolbar_ = nullptr;
     QPointer<AboutWindow> about_;
+    std::function<void(const QString&)> opener_;
 };
 
 } // namespace torlena

@@ -1,0 +1,139 @@
+#include "app/about_window.h"
+#include "app/main_window.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QMenu>
+#include <QMenuBar>
+#include <QtTest>
+
+using namespace torlena;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void captionAndMenus()
+    {
+        Session session;
+        MainWindow w(session);
+        QCOMPARE(w.objectName(), QStringLiteral("frmMain"));
+        QCOMPARE(w.windowTitle(),
+                 QStringLiteral("Diseño Hidráulico de Estructuras de Disipación de Energía en Canales -"));
+
+        auto* design = w.findChild<QMenu*>(QStringLiteral("mnarchivo"));
+        QVERIFY(design);
+        QCOMPARE(design->title(), QStringLiteral("&Diseño Hidráulico"));
+        struct Item {
+            const char* name;
+            const char* caption;
+            const char* shortcut;
+        };
+        const Item expected[] = {
+            {"mnrapida", "Rápida", "Ctrl+R"},
+            {"mncaidainclinada", "Caída Inclinada", "Ctrl+I"},
+            {"mncaidavertical", "Caída Vertical", "Ctrl+T"},
+            {"mnraya", "", ""},
+            {"mncanal", "&Canal", ""},
+            {"mnrrayya", "", ""},
+            {"mnsalir", "&Salir", "Ctrl+Q"},
+        };
+        const auto actions = design->actions();
+        QCOMPARE(actions.size(), 7);
+        for (int i = 0; i < 7; ++i) {
+            QCOMPARE(actions[i]->objectName(), QString::fromUtf8(expected[i].name));
+            QCOMPARE(actions[i]->isSeparator(), QByteArray(expected[i].caption).isEmpty());
+            if (!actions[i]->isSeparator()) {
+                QCOMPARE(actions[i]->text(), QString::fromUtf8(expected[i].caption));
+                QCOMPARE(actions[i]->shortcut().toString(), QString::fromUtf8(expected[i].shortcut));
+            }
+        }
+        auto* canal = w.findChild<QMenu*>(QStringLiteral("mncanal"));
+        QVERIFY(canal);
+        QCOMPARE(canal->actions().size(), 2);
+        QCOMPARE(canal->actions()[0]->text(), QStringLiteral("Tirante Normal y Crítico"));
+        QCOMPARE(canal->actions()[1]->text(), QStringLiteral("Tirantes Conjugados"));
+
+        auto* help = w.findChild<QMenu*>(QStringLiteral("fdf"));
+        QVERIFY(help);
+        QCOMPARE(help->title(), QStringLiteral("Ay&uda"));
+        QCOMPARE(help->actions().size(), 2);
+        QCOMPARE(help->actions()[0]->objectName(), QStringLiteral("mndocumento"));
+        QCOMPARE(help->actions()[0]->text(), QStringLiteral("Documentación"));
+        QCOMPARE(help->actions()[1]->objectName(), QStringLiteral("mnacerca"));
+        QCOMPARE(help->actions()[1]->text(), QStringLiteral("Acerca de ..."));
+    }
+
+    void menuItemsAndToolbarOpenTheirWindows()
+    {
+        Session session;
+        MainWindow w(session);
+        QStringList opened;
+        w.setWindowOpener([&](const QString& form) { opened << form; });
+        for (const char* item : {"mnrapida", "mncaidainclinada", "mncaidavertical", "mnnormal", "mnconjugados"})
+            w.findChild<QAction*>(QLatin1String(item))->trigger();
+        QCOMPARE(opened, QStringList({"Form10", "Form1", "Form16", "Form14", "Form15"}));
+
+        opened.clear();
+        for (const char* key : {"rapida", "caidainclinada", "caidavertical", "canal"})
+            w.Toolbar1_ButtonClick(QLatin1String(key));
+        QCOMPARE(opened, QStringList({"Form10", "Form1", "Form16", "Form14"}));
+
+        // A key that differs in any way, letter case included, does nothing.
+        opened.clear();
+        for (const char* key : {"Rapida", "CANAL", "canal ", "", "caida"})
+            w.Toolbar1_ButtonClick(QLatin1String(key));
+        QVERIFY(opened.isEmpty());
+
+        // The tool-bar buttons carry their keys.
+        auto* button = w.findChild<QAction*>(QStringLiteral("Toolbar1_canal"));
+        QVERIFY(button);
+        QCOMPARE(button->text(), QStringLiteral("Canal"));
+        button->trigger();
+        QCOMPARE(opened, QStringList({"Form14"}));
+    }
+
+    void startUpShowsAboutWithoutBlockingAndFillsScaleSteps()
+    {
+        Session session;
+        MainWindow w(session);
+        w.show();
+        w.MDIForm_Load();
+        AboutWindow* about = w.aboutWindow();
+        QVERIFY(about);
+        QVERIFY(about->isVisible());
+        QVERIFY(!about->isModal());
+        QCOMPARE(about->windowTitle(), QStringLiteral("Acerca de Torlena"));
+        QCOMPARE(session.state.ScaleSteps[1], 0.0001f);
+        QCOMPARE(session.state.ScaleSteps[31], 1000000.0f);
+        // The main window still works while the About box is up.
+        QStringList opened;
+        w.setWindowOpener([&](const QString& form) { opened << form; });
+        w.findChild<QAction*>(QStringLiteral("mnrapida"))->trigger();
+        QCOMPARE(opened, QStringList({"Form10"}));
+        // "Acerca de ..." brings the same box to the front.
+        w.mnacerca_Click();
+        QCOMPARE(w.aboutWindow(), about);
+        // "Aceptar" closes it; the next request loads it afresh.
+        QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+        QTRY_VERIFY(!w.aboutWindow());
+        w.mnacerca_Click();
+        QVERIFY(w.aboutWindow());
+        QVERIFY(w.aboutWindow()->isVisible());
+        delete w.aboutWindow();
+    }
+
+    void aboutSubtitleOnTwoLinesInOnePairOfQuotes()
+    {
+        AboutWindow about;
+        QCOMPARE(about.findChild<QLabel*>(QStringLiteral("lblTitle"))->text(), QStringLiteral("TORLENA"));
+        QCOMPARE(about.findChild<QLabel*>(QStringLiteral("Label3"))->text(),
+                 QStringLiteral("\u201CDiseño Hidráulico de Estructuras"));
+        QCOMPARE(about.findChild<QLabel*>(QStringLiteral("Label4"))->text(),
+                 QStringLiteral("de Disipación de Energía en Canales\u201D"));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_uitest.moc"
