@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -39,6 +40,10 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
     setWindowTitle(QStringLiteral("Diseño Hidráulico de Estructuras de Disipación de Energía en Canales -"));
     setWindowIcon(pictures::programIcon());
     resize(960, 640);
+    // A multiple-document frame: every window opens over it, none inside it.
+    auto* area = new QMdiArea(this);
+    area->setObjectName(QStringLiteral("mdiArea"));
+    setCentralWidget(area);
 
     QMenu* design = menuBar()->addMenu(QStringLiteral("&Diseño Hidráulico"));
     design->setObjectName(QStringLiteral("mnarchivo"));
