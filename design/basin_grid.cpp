@@ -1,0 +1,244 @@
+#include "design/basin_grid.h"
+
+#include "app/checked.h"
+#include "app/numtext.h"
+#include "design/basin_length.h"
+
+namespace torlena {
+
+namespace {
+
+const char* const kTypeNames[6] = {"TANQUE RECTANG. SIN OBSTACULOS", "USBR - I", "USBR - II",
+                                   "USBR - III", "TANQUE SAF", "TANQUE SECCION TRAPEZOIDAL"};
+const char* const kFroudeRanges[5] = {"4.5 < Fr < 15", "2.5 <= Fr <4.5", "Fr >= 4.5 y V < 15.24 m/s",
+                                      "Fr >= 4.5 y V > 15.24 m/s", "1.7 <= Fr <= 17 y Q < 3 m³/s"};
+
+const char* const kFeasible = "Factible";
+const char* const kNotFeasible = "No Factible";
+// Rows 3 and 4 write this one with a leading blank when the Froude number is too low.
+const char* const kNotFeasibleBlank = " No Factible";
+
+// The text of Round(x, 3).
+std::string R(float x)
+{
+    return numText(Round(x, 3));
+}
+
+void setVerdict(BasinGridContents& grid, int row, const std::string& verdict, const std::string& cause)
+{
+    grid.at(row, 2).text = verdict;
+    grid.at(row, 3).text = cause;
+}
+
+void paintRows1To6(BasinGridContents& grid, GridColour colour)
+{
+    for (int column = 0; column < kBasinGridColumns; ++column)
+        for (int row = 1; row < kBasinGridRows; ++row)
+            grid.at(row, column).background = colour;
+}
+
+void paintRow(BasinGridContents& grid, int row, GridColour colour)
+{
+    for (int column = 0; column < kBasinGridColumns; ++column)
+        grid.at(row, column).background = colour;
+}
+
+} // namespace
+
+// The blanks around each header set the column widths.
+const char* const kBasinGridFormat =
+    "^                   Tipo de Disipador                   "
+    "|^        Número de Froude        "
+    "|^   Factibilidad   "
+    "|^                                      Causas                                       ";
+const char* const kBasinGridToolTip = "Seleccionar el Tipo de Tanque para calcular longitud de la Poza o Tanque";
+
+bool isSystemColour(GridColour colour)
+{
+    return (colour & 0x80000000u) != 0;
+}
+
+Rgb rgbOf(GridColour colour)
+{
+    return Rgb{static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+               static_cast<int>((colour >> 16) & 0xFF)};
+}
+
+std::vector<GridColumnFormat> parseGridFormat(const std::string& format)
+{
+    std::vector<GridColumnFormat> columns;
+    size_t start = 0;
+    while (true) {
+        const size_t bar = format.find('|', start);
+        std::string part = format.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+        GridColumnFormat column;
+        if (!part.empty() && (part[0] == '^' || part[0] == '<' || part[0] == '>')) {
+            column.alignment = part[0] == '^' ? CellAlignment::Centre
+                             : part[0] == '<' ? CellAlignment::Left
+                                              : CellAlignment::Right;
+            part.erase(0, 1);
+        }
+        column.header = part;
+        columns.push_back(column);
+        if (bar == std::string::npos)
+            break;
+        start = bar + 1;
+    }
+    return columns;
+}
+
+BasinGridCell& BasinGridContents::at(int row, int column)
+{
+    if (row < 0 || row >= kBasinGridRows || column < 0 || column >= kBasinGridColumns)
+        throw CalcError(Fault::OutOfRange);
+    return cells[static_cast<size_t>(row)][static_cast<size_t>(column)];
+}
+
+const BasinGridCell& BasinGridContents::at(int row, int column) const
+{
+    return const_cast<BasinGridContents*>(this)->at(row, column);
+}
+
+BasinGridContents basinGridAtLoad()
+{
+    BasinGridContents grid;
+    const auto columns = parseGridFormat(kBasinGridFormat);
+    for (int column = 0; column < kBasinGridColumns; ++column) {
+        grid.at(0, column).text = columns[static_cast<size_t>(column)].header;
+        grid.at(0, column).background = kButtonFace;
+    }
+    for (int row = 1; row <= 6; ++row)
+        grid.at(row, 0).text = kTypeNames[row - 1];
+    for (int row = 1; row <= 5; ++row)
+        grid.at(row, 1).text = kFroudeRanges[row - 1];
+    return grid;
+}
+
+void clearBasinVerdicts(BasinGridContents& grid)
+{
+    paintRows1To6(grid, kLightYellow);
+    for (int column = 2; column <= 3; ++column)
+        for (int row = 1; row <= 6; ++row)
+            grid.at(row, column).text.clear();
+}
+
+void highlightBasinRow(BasinGridContents& grid, int row)
+{
+    paintRows1To6(grid, kLightYellow);
+    paintRow(grid, row, kCyan);
+}
+
+void SELECCIONARTANQUE(BasinGridContents& grid, const DesignState& state, const Form2Parameters& form2,
+                       BasinGridWindow window)
+{
+    for (int column = 2; column <= 3; ++column)
+        for (int row = 1; row <= 6; ++row)
+            grid.at(row, column).text.clear();
+
+    const float Z = window == BasinGridWindow::Chute ? state.ChuteBasinSideSlope : state.BasinSideSlope;
+    if (Z != 0) {
+        for (int row = 1; row <= 5; ++row)
+            setVerdict(grid, row, kNotFeasible, "Tanque Trapezoidal");
+        setVerdict(grid, 6, kFeasible, "Long. Tanque= " + numText(form2.BasinLengthFactorTrapezoidal()) + "(Y2-Y1)");
+        return;
+    }
+    setVerdict(grid, 6, kNotFeasible, "Tanque Rectangular");
+
+    // Every comparison in single precision against thresholds rounded to single.
+    const float Fr = state.JumpFroude1;
+    const float V1 = state.JumpVelocity1;
+    const float Q = state.Discharge;
+    const float y1 = state.JumpDepth1;
+
+    // Row 5, SAF: both Froude bounds strict.
+    if (1.7f < Fr && Fr < 17.0f && Q < 3.0f)
+        setVerdict(grid, 5, kFeasible, "Fr= " + R(Fr));
+    else
+        setVerdict(grid, 5, kNotFeasible,
+                   Fr < 1.7f ? "Fr < 1.7" : Fr > 17.0f ? "Fr > 17" : Q > 3.0f ? "Q > 3.0 m³/s" : "");
+
+    // Row 1, rectangular without obstacles.
+    if (4.5f < Fr && Fr < 15.0f)
+        setVerdict(grid, 1, kFeasible, "Fr= " + R(Fr) + "; Y1= " + R(y1) + " m");
+    else
+        setVerdict(grid, 1, kNotFeasible, Fr < 4.5f ? "Fr < 4.5" : Fr > 15.0f ? "Fr > 15" : "");
+
+    // Row 2, USBR I.
+    if (2.5f <= Fr && Fr < 4.5f)
+        setVerdict(grid, 2, kFeasible, "Fr= " + R(Fr) + "; se recomienda elevar el Número de Froude");
+    else
+        setVerdict(grid, 2, kNotFeasible, Fr < 2.5f ? "Fr < 2.5" : Fr > 4.5f ? "Fr > 4.5" : "");
+
+    // Row 3, USBR II, and row 4, USBR III: the velocity at the toe decides between
+    // them; at exactly 15.24 m/s neither is written.
+    const std::string velocityPart = ";  V= " + R(V1) + " m/s";
+    if (Fr >= 4.5f && V1 < 15.24f) {
+        const char* froudeLabel = window == BasinGridWindow::Chute ? "F= " : "Fr= ";
+        setVerdict(grid, 3, kFeasible, froudeLabel + R(Fr) + velocityPart);
+        setVerdict(grid, 4, kNotFeasible, "V < 15.24 m/s");
+    } else if (Fr < 4.5f) {
+        setVerdict(grid, 3, kNotFeasibleBlank, "Fr < 4.5");
+    }
+    if (Fr >= 4.5f && V1 > 15.24f) {
+        setVerdict(grid, 4, kFeasible, "Fr= " + R(Fr) + velocityPart);
+        setVerdict(grid, 3, kNotFeasible, "V > 15.24 m/s");
+    } else if (Fr < 4.5f) {
+        setVerdict(grid, 4, kNotFeasibleBlank, "Fr < 4.5");
+    }
+}
+
+MenuChange basinGridClick(BasinGridContents& grid, DesignState& state, const Form2Parameters& form2, int row,
+                          BasinGridWindow window)
+{
+    // Each step that fails is skipped and the next one runs.
+    paintRows1To6(grid, kLightYellow);
+    try {
+        paintRow(grid, row, kCyan);
+    } catch (const CalcError&) {
+    }
+    paintRow(grid, 0, kButtonFace);
+
+    MenuChange menu = MenuChange::Unchanged;
+    if (row >= 1 && row <= 6) {
+        menu = (row >= 2 && row <= 5) ? MenuChange::Enable : MenuChange::Disable;
+        try {
+            applyBasinLengthRule(state, form2, static_cast<float>(row));
+        } catch (const CalcError&) {
+        }
+    }
+    if (window == BasinGridWindow::Chute) {
+        try {
+            state.BasinLength = single(round05(state.BasinLength));
+        } catch (const CalcError&) {
+        }
+    }
+    state.BasinType = static_cast<float>(row);
+    return menu;
+}
+
+void basinGridDoubleClick(DesignState& state, int row)
+{
+    state.BasinType = static_cast<float>(row);
+}
+
+bool tableMenuEnabledFor(float basinType)
+{
+    return basinType == 2.0f || basinType == 3.0f || basinType == 4.0f || basinType == 5.0f;
+}
+
+BasinTypeSheet basinTypeSheetToShow(DesignState& state, BasinGridWindow window)
+{
+    if (window == BasinGridWindow::Chute)
+        state.BasinWidth = state.ChuteBasinWidth;
+    if (state.BasinType == 2.0f)
+        return BasinTypeSheet::UsbrI;
+    if (state.BasinType == 3.0f)
+        return BasinTypeSheet::UsbrII;
+    if (state.BasinType == 4.0f)
+        return BasinTypeSheet::UsbrIII;
+    if (state.BasinType == 5.0f)
+        return BasinTypeSheet::Saf;
+    return BasinTypeSheet::None;
+}
+
+} // namespace torlena

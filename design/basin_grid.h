@@ -1,0 +1,105 @@
+#pragma once
+// The feasibility grid of the six stilling-basin types (Grid1 of the chute and
+// inclined-drop windows): its texts and colours as a plain value, the verdicts
+// written after a design calculation, and what a click or double click in it does.
+// The widget only renders this value and forwards the clicks here.
+#include "app/design_state.h"
+#include "app/parameters.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace torlena {
+
+// Colours as the grid keeps them: &HBBGGRR numbers (blue in the high byte). Numbers
+// with the top bit set are system colours, of which the grid uses the button face.
+using GridColour = std::uint32_t;
+constexpr GridColour kLightYellow = 0xC0FFFF;
+constexpr GridColour kCyan = 0xFFFF00;
+constexpr GridColour kBlue = 0xFF0000;
+constexpr GridColour kButtonFace = 0x8000000F;
+
+struct Rgb {
+    int red;
+    int green;
+    int blue;
+};
+bool isSystemColour(GridColour colour);
+// The red, green and blue parts of an &HBBGGRR number (not meaningful for system colours).
+Rgb rgbOf(GridColour colour);
+
+// Which window the grid belongs to; the two differ in a few details.
+enum class BasinGridWindow { Chute, InclinedDrop };
+
+constexpr int kBasinGridRows = 7;    // row 0 is the header, rows 1..6 the basin types
+constexpr int kBasinGridColumns = 4; // type, Froude range, verdict, causes
+
+extern const char* const kBasinGridFormat;
+extern const char* const kBasinGridToolTip;
+
+// One column of a grid format text: the header text (blanks kept, they set the
+// column's width) and the alignment its mark asks for ("^" centre, "<" left, ">" right).
+enum class CellAlignment { Left, Centre, Right };
+struct GridColumnFormat {
+    std::string header;
+    CellAlignment alignment = CellAlignment::Left;
+};
+std::vector<GridColumnFormat> parseGridFormat(const std::string& format);
+
+struct BasinGridCell {
+    std::string text;
+    GridColour background = kLightYellow;
+};
+
+struct BasinGridContents {
+    // row 0..6, column 0..3; anything else is a failure (OutOfRange).
+    BasinGridCell& at(int row, int column);
+    const BasinGridCell& at(int row, int column) const;
+    const std::string& text(int row, int column) const { return at(row, column).text; }
+    GridColour background(int row, int column) const { return at(row, column).background; }
+
+    std::array<std::array<BasinGridCell, kBasinGridColumns>, kBasinGridRows> cells{};
+};
+
+// The grid as a window's load sets it up: header row from the format text on the
+// button face, the type names and Froude ranges, rows 1..6 light yellow.
+BasinGridContents basinGridAtLoad();
+
+// New of the chute window: every cell of rows 1..6 light yellow (no highlight) and
+// the verdict and cause columns emptied.
+void clearBasinVerdicts(BasinGridContents& grid);
+
+// Recolouring after a design file is opened: rows 1..6 light yellow, then the row
+// `row` cyan; row 0 paints the header. A row outside 0..6 fails with OutOfRange.
+void highlightBasinRow(BasinGridContents& grid, int row);
+
+// The verdicts of a calculation (columns 2 and 3) from the jump just solved:
+// JumpFroude1, JumpVelocity1, JumpDepth1, Discharge and the basin side slope
+// (ChuteBasinSideSlope in the chute, BasinSideSlope in the inclined drop).
+void SELECCIONARTANQUE(BasinGridContents& grid, const DesignState& state, const Form2Parameters& form2,
+                       BasinGridWindow window);
+
+// What a click does to the menu item mntabla.
+enum class MenuChange { Unchanged, Enable, Disable };
+
+// Grid1_Click on row `row` (0 = header): moves the cyan highlight there, applies the
+// basin-length rule of the clicked type (a failure of it is skipped), rounds
+// BasinLength to 0.05 m in the chute window, and sets BasinType = row.
+MenuChange basinGridClick(BasinGridContents& grid, DesignState& state, const Form2Parameters& form2, int row,
+                          BasinGridWindow window);
+
+// Grid1_DblClick: only BasinType = row.
+void basinGridDoubleClick(DesignState& state, int row);
+
+// Whether mntabla is on after a calculation: BasinType exactly 2, 3, 4 or 5.
+bool tableMenuEnabledFor(float basinType);
+
+// The dimension sheet that mntabla opens for the chosen type.
+enum class BasinTypeSheet { None, UsbrI, UsbrII, UsbrIII, Saf };
+// mntabla_Click without the showing: in the chute window BasinWidth = ChuteBasinWidth
+// first; then the sheet of BasinType (2 USBR I, 3 USBR II, 4 USBR III, 5 SAF, else none).
+BasinTypeSheet basinTypeSheetToShow(DesignState& state, BasinGridWindow window);
+
+} // namespace torlena

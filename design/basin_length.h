@@ -1,0 +1,23 @@
+#pragma once
+// Length of the stilling basin of the chute and the inclined drop, by basin type,
+// from the conjugate depths, the Froude number at the toe and the factors K of the
+// parameter window.
+#include "app/design_state.h"
+#include "app/messages.h"
+#include "app/parameters.h"
+
+namespace torlena {
+
+extern const char* const kChooseBasinTypeMessage;
+
+// The basin-length rule for type t (compared exactly with 1..6; y1 = JumpDepth1,
+// y2 = JumpDepth2, Fr = JumpFroude1): 1 and 6 K·(y2 − y1), 2 to 4 K·y2, 5 4.5·y2/Fr^0.76
+// (K not read). K goes to BasinLengthFactor before the length is formed; nothing is
+// rounded. Returns false, changing nothing, for any other t. Arithmetic failures throw.
+bool applyBasinLengthRule(DesignState& state, const Form2Parameters& form2, float t);
+
+// LONGPOZA: the rule for BasinType, or, when no type is chosen, the request to
+// choose one ("Seleccione el Tipo de Tanque Amortiguador a utilizar").
+void LONGPOZA(DesignState& state, const Form2Parameters& form2, Messages& messages);
+
+} // namespace torlena

@@ -1,0 +1,80 @@
+#include "design/transitions.h"
+
+#include "app/checked.h"
+#include "app/numtext.h"
+
+#include <cmath>
+
+namespace torlena {
+
+namespace {
+
+// A top width b + 2·z·H, evaluated as (z + z)·H + b and stored in single.
+float topWidth(float b, float z, float H)
+{
+    return single((static_cast<double>(z) + z) * H + b);
+}
+
+} // namespace
+
+float finishTransitionLength(float length, bool outletMinimum)
+{
+    if (outletMinimum && length < 0.15f)
+        length = 0.5f;
+    return single(round05(length));
+}
+
+float transitionLength(float width1, float width2, double angleDegrees, bool outletMinimum)
+{
+    // The angle in radians with π taken as 3.1415.
+    const double t = ctan(angleDegrees * 3.1415 / 180);
+    const float length = single(cdiv(0.5 * std::fabs(static_cast<double>(width2) - width1), t));
+    return finishTransitionLength(length, outletMinimum);
+}
+
+void ComputeInletTransitionLength(DesignState& state, TransitionStructure structure)
+{
+    switch (structure) {
+    case TransitionStructure::Chute:
+        state.UpstreamTopWidth = topWidth(state.UpstreamBottomWidth, state.UpstreamSideSlope, state.UpstreamWallHeight);
+        state.ControlTopWidth = topWidth(state.ChuteBottomWidth, state.ChuteSideSlope, state.ChuteWallHeight);
+        break;
+    case TransitionStructure::InclinedDrop:
+        state.UpstreamTopWidth = topWidth(state.UpstreamBottomWidth, state.UpstreamSideSlope, state.UpstreamWallHeight);
+        state.ControlTopWidth = topWidth(state.ControlWidth, state.BasinSideSlope, state.UpstreamWallHeight);
+        break;
+    case TransitionStructure::VerticalDrop:
+        state.UpstreamTopWidth =
+            topWidth(state.UpstreamBottomWidth, state.UpstreamSideSlope, state.UpstreamNormalDepth);
+        state.ControlTopWidth = state.BasinWidth;
+        break;
+    }
+    state.InletTransitionLength =
+        transitionLength(state.UpstreamTopWidth, state.ControlTopWidth, state.TransitionAngle, false);
+}
+
+void ComputeOutletTransitionLength(DesignState& state, TransitionStructure structure)
+{
+    switch (structure) {
+    case TransitionStructure::Chute:
+        state.BasinTopWidth = topWidth(state.ChuteBasinWidth, state.ChuteBasinSideSlope, state.BasinWallHeight);
+        state.DownstreamTopWidth =
+            topWidth(state.DownstreamBottomWidth, state.DownstreamSideSlope, state.DownstreamWallHeight);
+        break;
+    case TransitionStructure::InclinedDrop:
+        state.BasinTopWidth = topWidth(state.BasinWidth, state.BasinSideSlope, state.BasinWallHeight);
+        state.DownstreamTopWidth =
+            topWidth(state.DownstreamBottomWidth, state.DownstreamSideSlope, state.DownstreamWallHeight);
+        break;
+    case TransitionStructure::VerticalDrop:
+        state.BasinTopWidth = single(static_cast<double>(state.BasinWidth) + 2.0 * state.LateralContraction);
+        state.DownstreamTopWidth =
+            topWidth(state.DownstreamBottomWidth, state.DownstreamSideSlope, state.DownstreamNormalDepth);
+        break;
+    }
+    const bool outletMinimum = structure != TransitionStructure::VerticalDrop;
+    state.OutletTransitionLength =
+        transitionLength(state.BasinTopWidth, state.DownstreamTopWidth, state.TransitionAngle, outletMinimum);
+}
+
+} // namespace torlena

@@ -1,0 +1,39 @@
+#pragma once
+// Lengths of the inlet and outlet transitions: each side wall flares at the transition
+// angle, so the length is half the difference of the two top widths over the tangent
+// of that angle, rounded to 0.05 m. The three design windows differ only in the widths
+// they compare and in the outlet's minimum length.
+#include "app/design_state.h"
+
+namespace torlena {
+
+enum class TransitionStructure { Chute, InclinedDrop, VerticalDrop };
+
+// The shared rule: 0.5·|width2 − width1| / tan(angle·3.1415/180), stored in single;
+// with `outletMinimum` a length below 0.15 becomes 0.5; then the 0.05-m rounding of
+// the stored value. An angle of 0 fails (division by zero).
+float transitionLength(float width1, float width2, double angleDegrees, bool outletMinimum);
+
+// The last two steps of the rule on a stored length: the minimum (when asked for) and
+// the 0.05-m rounding.
+float finishTransitionLength(float length, bool outletMinimum);
+
+// ComputeInletTransitionLength of each window: UpstreamTopWidth, ControlTopWidth and
+// InletTransitionLength, with TransitionAngle.
+//   chute:          upstream canal at UpstreamWallHeight; chute channel at ChuteWallHeight
+//   inclined drop:  upstream canal at UpstreamWallHeight; ControlWidth with the basin's
+//                   side slope at UpstreamWallHeight
+//   vertical drop:  upstream canal at UpstreamNormalDepth; ControlTopWidth = BasinWidth
+void ComputeInletTransitionLength(DesignState& state, TransitionStructure structure);
+
+// ComputeOutletTransitionLength of each window: BasinTopWidth, DownstreamTopWidth and
+// OutletTransitionLength, with TransitionAngle.
+//   chute:          ChuteBasinWidth/ChuteBasinSideSlope at BasinWallHeight; downstream
+//                   canal at DownstreamWallHeight; minimum 0.5 below 0.15
+//   inclined drop:  BasinWidth/BasinSideSlope at BasinWallHeight; downstream canal at
+//                   DownstreamWallHeight; minimum 0.5 below 0.15
+//   vertical drop:  BasinWidth + 2·LateralContraction; downstream canal at
+//                   DownstreamNormalDepth; no minimum
+void ComputeOutletTransitionLength(DesignState& state, TransitionStructure structure);
+
+} // namespace torlena
