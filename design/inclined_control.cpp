@@ -1,0 +1,152 @@
+#include "design/inclined_control.h"
+
+#include "app/checked.h"
+#include "app/hydraulics.h"
+#include "app/numtext.h"
+
+namespace torlena::inclined {
+
+const char* const kSupercriticalWarning = "FLUJO SUPER CRITICO, EN CANAL AGUAS ARRIBA";
+const char* const kBasinWidthHint = "Ancho de poza calculado (B): ";
+
+namespace {
+
+// Runs one step of the preview; a failing step is skipped and leaves its target as it was.
+template <typename Step>
+void skipOnFailure(Step&& step)
+{
+    try {
+        step();
+    } catch (const CalcError&) {
+    }
+}
+
+} // namespace
+
+std::vector<std::pair<std::string, bool>> ControlPreview::sketchVisibility() const
+{
+    std::vector<std::pair<std::string, bool>> list;
+    for (const char* name : kControlSectionElements)
+        list.emplace_back(name, controlElementsVisible);
+    list.emplace_back("Line43", Line43Visible);
+    return list;
+}
+
+bool ControlPreview::elementVisible(const std::string& name) const
+{
+    for (const auto& [element, visible] : sketchVisibility())
+        if (element == name)
+            return visible;
+    return false;
+}
+
+void applySupercriticalApproach(ControlPreview& view)
+{
+    view.Frame1Visible = false;
+    view.Label41 = kSupercriticalWarning;
+    view.controlElementsVisible = false;
+    view.Line43Visible = true;
+}
+
+void applySubcriticalApproach(ControlPreview& view)
+{
+    view.Frame1Visible = true;
+    view.Label41.clear();
+    view.controlElementsVisible = true;
+    view.Line43Visible = false;
+}
+
+double suggestedBasinWidth(double discharge)
+{
+    return Round(cdiv(18.78 * csqrt(discharge), discharge + 10.11), 3);
+}
+
+ControlPreview SECONTROL(const InclinedDropBoxes& boxes, bool supercriticalMode, DesignState& s,
+                         ControlPreview view)
+{
+    if (boxes.Text5.empty() || boxes.Text6.empty() || boxes.Text7.empty() || boxes.Text8.empty() ||
+        boxes.Text9.empty()) {
+        view.status.clear();
+        view.Label27.clear();
+        return view;
+    }
+
+    skipOnFailure([&] { s.Discharge = single(Val(boxes.Text5)); });
+    skipOnFailure([&] { view.status = kBasinWidthHint + numText(suggestedBasinWidth(s.Discharge)); });
+    skipOnFailure([&] { s.UpstreamBottomWidth = single(Val(boxes.Text6)); });
+    skipOnFailure([&] { s.UpstreamSideSlope = single(Val(boxes.Text7)); });
+    skipOnFailure([&] { s.UpstreamManningN = single(Val(boxes.Text8)); });
+    skipOnFailure([&] { s.UpstreamBedSlope = single(Val(boxes.Text9)); });
+    skipOnFailure([&] {
+        s.UpstreamNormalDepth = SolveNormalDepth(s.Discharge, s.UpstreamBottomWidth, s.UpstreamSideSlope,
+                                                 s.UpstreamManningN, s.UpstreamBedSlope);
+    });
+
+    // Local values of one run: a step that fails leaves them at 0.
+    const double Q = s.Discharge;
+    const double b = s.UpstreamBottomWidth;
+    const double Z = s.UpstreamSideSlope;
+    const double yn = s.UpstreamNormalDepth;
+    double A = 0, V = 0, T = 0, D = 0;
+    skipOnFailure([&] { A = finite((b + Z * yn) * yn); });
+    skipOnFailure([&] { V = cdiv(Q, A); });
+    skipOnFailure([&] { T = finite(b + 2 * Z * yn); });
+    skipOnFailure([&] { D = cdiv(A, T); });
+    skipOnFailure([&] { s.UpstreamFroude = single(cdiv(V, csqrt(9.81 * D))); });
+
+    if (supercriticalMode)
+        return view;
+    if (s.UpstreamFroude > 1) {
+        // No control section: ControlDepth, ControlSectionRise and Label27 stay as they were.
+        applySupercriticalApproach(view);
+        return view;
+    }
+    if (!(s.UpstreamFroude < 1))
+        return view; // exactly critical: neither variant
+
+    applySubcriticalApproach(view);
+    double energyUp = 0, Zb = 0, B = 0, Ac = 0, Vc = 0, Ec = 0;
+    skipOnFailure([&] { energyUp = finite(yn + V * V / 19.62); });
+    skipOnFailure([&] { Zb = Val(boxes.Text24); });
+    skipOnFailure([&] { B = Val(boxes.Text23); });
+    // The control section has the basin's width and side slope.
+    skipOnFailure([&] { s.ControlDepth = SolveCriticalDepth(Q, B, Zb); });
+    const double yc = s.ControlDepth;
+    skipOnFailure([&] { Ac = finite((B + Zb * yc) * yc); });
+    skipOnFailure([&] { Vc = cdiv(Q, Ac); });
+    skipOnFailure([&] { Ec = finite(yc + Vc * Vc / 19.62); });
+    skipOnFailure([&] { view.Label27 = numText(Round(energyUp - Ec, 3)); });
+    skipOnFailure([&] { s.ControlSectionRise = single(Round(energyUp - Ec, 3)); });
+    return view;
+}
+
+ControlPreview Text5_Change(const InclinedDropBoxes& boxes, bool supercriticalMode, DesignState& s,
+                            ControlPreview view)
+{
+    if (boxes.Text5.empty()) {
+        view.status.clear();
+        return view;
+    }
+    try {
+        s.Discharge = single(Val(boxes.Text5));
+        view.status = kBasinWidthHint + numText(suggestedBasinWidth(s.Discharge));
+    } catch (const CalcError&) {
+        // No width for this discharge (negative, or −10.11): no hint rather than a stale one.
+        view.status.clear();
+    }
+    return SECONTROL(boxes, supercriticalMode, s, std::move(view));
+}
+
+std::optional<std::string> Command6_Click(const InclinedDropBoxes& boxes, DesignState& s)
+{
+    if (boxes.Text5.empty())
+        return std::nullopt;
+    try {
+        s.Discharge = single(Val(boxes.Text5));
+        return numText(suggestedBasinWidth(s.Discharge));
+    } catch (const CalcError&) {
+        return std::nullopt; // no width for this discharge: the box keeps its text
+    }
+}
+
+} // namespace torlena::inclined
