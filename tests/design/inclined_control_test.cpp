@@ -89,12 +89,14 @@ void expectSupercriticalSketch(const ControlPreview& view)
 } // namespace
 
 // Q = 2 gives 2.193, Q = 1 gives 1.69 and Q = 5 gives 2.779 (worked examples); Q = 0 gives 0.
-struct WidthCase {
+namespace {
+struct InclinedWidthCase {
     const char* discharge;
     const char* width;
 };
+} // namespace
 
-class InclinedSuggestedWidth : public ::testing::TestWithParam<WidthCase> {};
+class InclinedSuggestedWidth : public ::testing::TestWithParam<InclinedWidthCase> {};
 
 TEST_P(InclinedSuggestedWidth, ButtonHintAndUpdateAgree)
 {
@@ -109,8 +111,8 @@ TEST_P(InclinedSuggestedWidth, ButtonHintAndUpdateAgree)
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, InclinedSuggestedWidth,
-                         ::testing::Values(WidthCase{"2", "2.193"}, WidthCase{"1", "1.69"},
-                                           WidthCase{"5", "2.779"}, WidthCase{"0", "0"}));
+                         ::testing::Values(InclinedWidthCase{"2", "2.193"}, InclinedWidthCase{"1", "1.69"},
+                                           InclinedWidthCase{"5", "2.779"}, InclinedWidthCase{"0", "0"}));
 
 TEST(InclinedCommand6, EmptyOrNegativeDischargeLeavesTheWidthBox)
 {
@@ -186,18 +188,20 @@ TEST_P(InclinedEmptyBox, BlanksHintAndRiseOnly)
 
 INSTANTIATE_TEST_SUITE_P(Text5ToText9, InclinedEmptyBox, ::testing::Range(0, 5));
 
-struct RiseCase {
+namespace {
+struct InclinedRiseCase {
     const char* width;
     const char* sideSlope;
     double controlDepth; // hand: critical depth of the basin section
     const char* rise;    // hand: Round(E_up − Ec, 3)
 };
+} // namespace
 
-class InclinedSubcritical : public ::testing::TestWithParam<RiseCase> {};
+class InclinedSubcritical : public ::testing::TestWithParam<InclinedRiseCase> {};
 
 TEST_P(InclinedSubcritical, ShowsTheRiseAtTheBasinSection)
 {
-    const RiseCase& c = GetParam();
+    const InclinedRiseCase& c = GetParam();
     InclinedDropBoxes boxes = subcriticalBoxes();
     boxes.Text23 = c.width;
     boxes.Text24 = c.sideSlope;
@@ -222,9 +226,9 @@ TEST_P(InclinedSubcritical, ShowsTheRiseAtTheBasinSection)
 
 INSTANTIATE_TEST_SUITE_P(
     HandCalculated, InclinedSubcritical,
-    ::testing::Values(RiseCase{"2.2", "0", 0.43837807, "0.332"},    // rectangular basin
-                      RiseCase{"2.2", "0.5", 0.42403945, "0.371"},  // the basin side slope counts
-                      RiseCase{"0.8", "0", 0.86047268, "-0.301"})); // narrow basin: negative rise shown
+    ::testing::Values(InclinedRiseCase{"2.2", "0", 0.43837807, "0.332"},    // rectangular basin
+                      InclinedRiseCase{"2.2", "0.5", 0.42403945, "0.371"},  // the basin side slope counts
+                      InclinedRiseCase{"0.8", "0", 0.86047268, "-0.301"})); // narrow basin: negative rise shown
 
 TEST(InclinedSupercritical, HidesTheControlSectionAndKeepsItsValues)
 {

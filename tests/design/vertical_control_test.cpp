@@ -1,0 +1,322 @@
+// Live control-section preview of the vertical drop.
+//
+// Expected numbers come from a hand calculation in python: the Newton rules of the
+// channel solvers with each iterate stored in single precision, then the preview's
+// formulas (E = yn + V²/19.62, qs = 1.48·E^1.5, Bs = Q/qs, rectangular critical depth
+// at the basin width) in double, with the velocity stored in single precision.
+#include "design/vertical_control.h"
+
+#include "app/numtext.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace torlena;
+using namespace torlena::vertical;
+
+namespace {
+
+// Upstream canal b = 1.5, Z = 1, n = 0.025, S = 0.001 with Q = 2: yn = 0.9524,
+// V = 0.8563, F = 0.3301, Bs = 1.372.
+VerticalDropBoxes subcriticalBoxes()
+{
+    VerticalDropBoxes boxes;
+    boxes.Text5 = "2";
+    boxes.Text6 = "1.5";
+    boxes.Text7 = "1";
+    boxes.Text8 = "0.025";
+    boxes.Text9 = "0.001";
+    boxes.Text23 = "2.2";
+    return boxes;
+}
+
+// Upstream canal b = 1, Z = 1, n = 0.014, S = 0.05 with Q = 2: yn = 0.2835, F = 3.642, Bs = 0.549.
+VerticalDropBoxes supercriticalBoxes()
+{
+    VerticalDropBoxes boxes = subcriticalBoxes();
+    boxes.Text6 = "1";
+    boxes.Text8 = "0.014";
+    boxes.Text9 = "0.05";
+    return boxes;
+}
+
+DesignState sentinelState()
+{
+    DesignState s;
+    s.Discharge = 9.5f;
+    s.UpstreamBottomWidth = 9.5f;
+    s.UpstreamSideSlope = 9.5f;
+    s.UpstreamManningN = 9.5f;
+    s.UpstreamBedSlope = 9.5f;
+    s.UpstreamNormalDepth = 9.5f;
+    s.UpstreamVelocity = 9.5f;
+    s.UpstreamFroude = 9.5f;
+    s.ControlDepth = 9.5f;
+    s.ControlSectionRise = 9.5f;
+    s.BasinWidth = 9.5f;
+    return s;
+}
+
+ControlPreview supercriticalView()
+{
+    ControlPreview view;
+    view.status = "previous hint";
+    view.Label48 = "0.5";
+    view.Frame1Visible = false;
+    view.Label41 = "FLUJO SUPER CRITICO, EN CANAL AGUAS ARRIBA";
+    return view;
+}
+
+void expectUnchanged(const DesignState& s)
+{
+    EXPECT_EQ(s.Discharge, 9.5f);
+    EXPECT_EQ(s.UpstreamBottomWidth, 9.5f);
+    EXPECT_EQ(s.UpstreamNormalDepth, 9.5f);
+    EXPECT_EQ(s.UpstreamVelocity, 9.5f);
+    EXPECT_EQ(s.UpstreamFroude, 9.5f);
+    EXPECT_EQ(s.ControlDepth, 9.5f);
+    EXPECT_EQ(s.ControlSectionRise, 9.5f);
+}
+
+} // namespace
+
+namespace {
+struct VerticalWidthCase {
+    const char* discharge;
+    const char* width; // hand: Round(Q / (1.48·E^1.5), 3)
+};
+} // namespace
+
+class VerticalSuggestedWidth : public ::testing::TestWithParam<VerticalWidthCase> {};
+
+TEST_P(VerticalSuggestedWidth, ButtonAndHintAgree)
+{
+    VerticalDropBoxes boxes = subcriticalBoxes();
+    boxes.Text5 = GetParam().discharge;
+    DesignState s;
+    EXPECT_EQ(Command6_Click(boxes, s), std::optional<std::string>(GetParam().width));
+    EXPECT_FLOAT_EQ(s.Discharge, static_cast<float>(Val(GetParam().discharge)));
+
+    const ControlPreview view = SECONTROL(boxes, s, ControlPreview{});
+    // No blank before "(B)" in this window's hint.
+    EXPECT_EQ(view.status, std::string("Ancho de poza calculado(B): ") + GetParam().width);
+}
+
+INSTANTIATE_TEST_SUITE_P(HandCalculated, VerticalSuggestedWidth,
+                         ::testing::Values(VerticalWidthCase{"1", "1.206"},   // E = 0.67962
+                                           VerticalWidthCase{"2", "1.372"},   // E = 0.98979
+                                           VerticalWidthCase{"5", "1.694"})); // E = 1.58467
+
+TEST(VerticalCommand6, SupercriticalCanalWidth)
+{
+    DesignState s;
+    EXPECT_EQ(Command6_Click(supercriticalBoxes(), s), std::optional<std::string>("0.549")); // hand
+}
+
+// Command6 needs every canal box; it leaves the width box when a value cannot be refreshed.
+TEST(VerticalCommand6, AnyEmptyCanalBoxDoesNothing)
+{
+    for (int i = 0; i < 5; ++i) {
+        VerticalDropBoxes boxes = subcriticalBoxes();
+        std::string* fields[] = {&boxes.Text5, &boxes.Text6, &boxes.Text7, &boxes.Text8, &boxes.Text9};
+        fields[i]->clear();
+        DesignState s = sentinelState();
+        EXPECT_EQ(Command6_Click(boxes, s), std::nullopt) << i;
+        expectUnchanged(s);
+    }
+}
+
+TEST(VerticalCommand6, NoWidthFromAStaleNormalDepth)
+{
+    VerticalDropBoxes boxes = subcriticalBoxes();
+    boxes.Text9 = "0"; // no normal depth on a level bed
+    DesignState s = sentinelState();
+    EXPECT_EQ(Command6_Click(boxes, s), std::nullopt);
+    EXPECT_EQ(s.Discharge, 2.0f);
+    EXPECT_EQ(s.UpstreamBedSlope, 0.0f);
+    EXPECT_EQ(s.UpstreamNormalDepth, 9.5f);
+}
+
+// The update stops when all five canal boxes are empty or the width is missing,
+// not a number, or 0: the hint and the rise are blanked, nothing else changes.
+namespace {
+struct VerticalBlankCase {
+    bool canalEmpty;
+    const char* width;
+};
+} // namespace
+
+class VerticalBlankTest : public ::testing::TestWithParam<VerticalBlankCase> {};
+
+TEST_P(VerticalBlankTest, BlanksHintAndRiseOnly)
+{
+    VerticalDropBoxes boxes = subcriticalBoxes();
+    if (GetParam().canalEmpty)
+        boxes.Text5 = boxes.Text6 = boxes.Text7 = boxes.Text8 = boxes.Text9 = "";
+    boxes.Text23 = GetParam().width;
+    DesignState s = sentinelState();
+    const ControlPreview view = SECONTROL(boxes, s, supercriticalView());
+    EXPECT_EQ(view.status, "");
+    EXPECT_EQ(view.Label48, "");
+    EXPECT_FALSE(view.Frame1Visible);
+    EXPECT_EQ(view.Label41, "FLUJO SUPER CRITICO, EN CANAL AGUAS ARRIBA");
+    expectUnchanged(s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VerticalBlankTest,
+                         ::testing::Values(VerticalBlankCase{true, "2.2"}, VerticalBlankCase{false, ""},
+                                           VerticalBlankCase{false, "0"}, VerticalBlankCase{false, "0.0"},
+                                           VerticalBlankCase{false, "abc"}, VerticalBlankCase{false, "2.2abc"},
+                                           VerticalBlankCase{false, "1e999"}));
+
+TEST(VerticalBlankTest, WidthWithBlanksAroundIsANumber)
+{
+    VerticalDropBoxes boxes = subcriticalBoxes();
+    boxes.Text23 = " 2.2 ";
+    DesignState s;
+    EXPECT_EQ(SECONTROL(boxes, s, ControlPreview{}).Label48, "0.332");
+}
+
+TEST(VerticalFailingStep, OnlyTheDischargeFilledGoesOnWithZeros)
+{
+    // One filled canal box passes the blank test; b, Z, n and S read as 0. No normal
+    // depth (0.5 kept), no velocity (area 0; 0.7 kept), no Froude number (0.4 kept,
+    // subcritical). Hand: E = 0.5 + 0.7²/19.62 = 0.52497, Bs = 3.5527 -> 3.553;
+    // Ec of the 2.2-m basin = 0.65757, rise = −0.13259 -> −0.133.
+    VerticalDropBoxes boxes;
+    boxes.Text5 = "2";
+    boxes.Text23 = "2.2";
+    DesignState s = sentinelState();
+    s.UpstreamNormalDepth = 0.5f;
+    s.UpstreamVelocity = 0.7f;
+    s.UpstreamFroude = 0.4f;
+    const ControlPreview view = SECONTROL(boxes, s, supercriticalView());
+    EXPECT_EQ(s.Discharge, 2.0f);
+    EXPECT_EQ(s.UpstreamBottomWidth, 0.0f);
+    EXPECT_EQ(s.UpstreamBedSlope, 0.0f);
+    EXPECT_EQ(s.UpstreamNormalDepth, 0.5f);
+    EXPECT_EQ(s.UpstreamVelocity, 0.7f);
+    EXPECT_EQ(s.UpstreamFroude, 0.4f);
+    EXPECT_EQ(view.status, "Ancho de poza calculado(B): 3.553");
+    EXPECT_TRUE(view.Frame1Visible);
+    EXPECT_EQ(view.Label41, "");
+    EXPECT_EQ(view.Label48, "-0.133");
+    EXPECT_FLOAT_EQ(s.ControlSectionRise, -0.133f);
+    EXPECT_NEAR(s.ControlDepth, 0.43837807, 5e-7);
+}
+
+namespace {
+struct VerticalRiseCase {
+    const char* width;
+    double controlDepth; // hand: rectangular critical depth at the width
+    const char* rise;    // hand: Round(E − Ec, 3)
+};
+} // namespace
+
+class VerticalSubcritical : public ::testing::TestWithParam<VerticalRiseCase> {};
+
+TEST_P(VerticalSubcritical, ShowsTheRiseAtTheBasinWidth)
+{
+    const VerticalRiseCase& c = GetParam();
+    VerticalDropBoxes boxes = subcriticalBoxes();
+    boxes.Text23 = c.width;
+    DesignState s = sentinelState();
+    const ControlPreview view = SECONTROL(boxes, s, supercriticalView());
+    EXPECT_TRUE(view.Frame1Visible);
+    EXPECT_EQ(view.Label41, "");
+    EXPECT_EQ(view.status, "Ancho de poza calculado(B): 1.372");
+    EXPECT_EQ(view.Label48, c.rise);
+    EXPECT_FLOAT_EQ(s.ControlSectionRise, static_cast<float>(Val(c.rise)));
+    EXPECT_NEAR(s.ControlDepth, c.controlDepth, 5e-7);
+    EXPECT_NEAR(s.UpstreamNormalDepth, 0.95242745, 5e-7);
+    EXPECT_NEAR(s.UpstreamVelocity, 0.85625267, 5e-7);
+    EXPECT_NEAR(s.UpstreamFroude, 0.33006746, 5e-7);
+    EXPECT_EQ(s.BasinWidth, 9.5f); // the width stays local to the preview
+}
+
+INSTANTIATE_TEST_SUITE_P(HandCalculated, VerticalSubcritical,
+                         ::testing::Values(VerticalRiseCase{"2.2", 0.43837807, "0.332"},
+                                           VerticalRiseCase{"0.6", 1.0423882, "-0.574"})); // stored with its sign
+
+TEST(VerticalSupercritical, HidesTheFrameAndKeepsTheControlValues)
+{
+    DesignState s = sentinelState();
+    ControlPreview shown;
+    shown.Label48 = "0.332";
+    const ControlPreview view = SECONTROL(supercriticalBoxes(), s, shown);
+    EXPECT_FALSE(view.Frame1Visible);
+    EXPECT_EQ(view.Label41, "FLUJO SUPER CRITICO, EN CANAL AGUAS ARRIBA");
+    EXPECT_EQ(view.Label48, "0.332");
+    EXPECT_EQ(view.status, "Ancho de poza calculado(B): 0.549");
+    EXPECT_NEAR(s.UpstreamFroude, 3.6424739, 5e-6); // hand
+    EXPECT_EQ(s.ControlDepth, 9.5f);
+    EXPECT_EQ(s.ControlSectionRise, 9.5f);
+
+    const ControlPreview again = SECONTROL(subcriticalBoxes(), s, view);
+    EXPECT_TRUE(again.Frame1Visible);
+    EXPECT_EQ(again.Label41, "");
+}
+
+TEST(VerticalCritical, FroudeExactlyOneChangesOnlyHintAndUpstreamFlow)
+{
+    // hand: Q = 0.99999994 in a 1-m rectangular canal, n = 0.015, S = 0.006855838:
+    // yn = 0.46713635, V stored in single, F stored in single as exactly 1; Bs = 1.152.
+    VerticalDropBoxes boxes;
+    boxes.Text5 = "0.99999994";
+    boxes.Text6 = "1";
+    boxes.Text7 = "0";
+    boxes.Text8 = "0.015";
+    boxes.Text9 = "0.006855838";
+    boxes.Text23 = "1.5";
+    for (const ControlPreview& shown : {ControlPreview{}, supercriticalView()}) {
+        DesignState s = sentinelState();
+        const ControlPreview view = SECONTROL(boxes, s, shown);
+        EXPECT_EQ(s.UpstreamFroude, 1.0f);
+        EXPECT_EQ(view.status, "Ancho de poza calculado(B): 1.152");
+        EXPECT_EQ(view.Label48, shown.Label48);
+        EXPECT_EQ(view.Frame1Visible, shown.Frame1Visible);
+        EXPECT_EQ(view.Label41, shown.Label41);
+        EXPECT_EQ(s.ControlDepth, 9.5f);
+        EXPECT_EQ(s.ControlSectionRise, 9.5f);
+    }
+}
+
+TEST(VerticalText5Change, AnyEmptyCanalBoxOnlyClearsTheHint)
+{
+    for (int i = 0; i < 5; ++i) {
+        VerticalDropBoxes boxes = subcriticalBoxes();
+        std::string* fields[] = {&boxes.Text5, &boxes.Text6, &boxes.Text7, &boxes.Text8, &boxes.Text9};
+        fields[i]->clear();
+        DesignState s = sentinelState();
+        const ControlPreview view = Text5_Change(boxes, s, supercriticalView());
+        EXPECT_EQ(view.status, "") << i;
+        EXPECT_EQ(view.Label48, "0.5") << i;
+        EXPECT_FALSE(view.Frame1Visible) << i;
+        expectUnchanged(s);
+    }
+}
+
+TEST(VerticalText5Change, RefreshesTheUpstreamFlowEvenWithoutAWidth)
+{
+    VerticalDropBoxes boxes = subcriticalBoxes();
+    boxes.Text23 = "";
+    DesignState s = sentinelState();
+    const ControlPreview view = Text5_Change(boxes, s, supercriticalView());
+    EXPECT_EQ(view.status, "");
+    EXPECT_EQ(view.Label48, "");
+    EXPECT_EQ(s.Discharge, 2.0f);
+    EXPECT_NEAR(s.UpstreamNormalDepth, 0.95242745, 5e-7);
+    EXPECT_NEAR(s.UpstreamVelocity, 0.85625267, 5e-7);
+    EXPECT_EQ(s.UpstreamFroude, 9.5f); // the Froude number is the update's
+    EXPECT_EQ(s.ControlSectionRise, 9.5f);
+}
+
+TEST(VerticalText5Change, RunsTheUpdate)
+{
+    DesignState s = sentinelState();
+    const ControlPreview view = Text5_Change(subcriticalBoxes(), s, supercriticalView());
+    EXPECT_EQ(view.status, "Ancho de poza calculado(B): 1.372");
+    EXPECT_EQ(view.Label48, "0.332");
+    EXPECT_TRUE(view.Frame1Visible);
+}
