@@ -1,0 +1,147 @@
+#include "design/chute_control.h"
+
+#include "app/checked.h"
+#include "app/hydraulics.h"
+#include "app/numtext.h"
+
+namespace torlena {
+
+const char* const kSupercriticalUpstreamWarning = "FLUJO SUPER CRITICO, EN CANAL AGUAS ARRIBA";
+
+namespace {
+
+// One step of the preview: a failing step leaves its target as it was.
+template <typename Step>
+void step(Step&& body)
+{
+    try {
+        body();
+    } catch (const CalcError&) {
+    }
+}
+
+// Dadenkov's chute bottom width, b = 0.765·Q^0.4, to three decimals.
+double dadenkovWidth(double Q)
+{
+    return Round(0.765 * cpow(Q, 0.4), 3);
+}
+
+// Suggested stilling-basin width, B = 18.78·√Q / (Q + 10.11), to three decimals.
+double basinWidth(double Q)
+{
+    return Round(cdiv(18.78 * csqrt(Q), Q + 10.11), 3);
+}
+
+// Takes the discharge box and returns the text of a width computed from it; an
+// empty box gives an empty text; a discharge without a real width gives nothing.
+template <typename Width>
+std::optional<std::string> widthText(const ChuteBoxes& boxes, DesignState& state, const char* prefix, Width width)
+{
+    if (boxes.Text5.empty())
+        return std::string();
+    try {
+        state.Discharge = single(Val(boxes.Text5));
+        return prefix + numText(width(state.Discharge));
+    } catch (const CalcError&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+ControlSectionView SECONTROL(const ChuteBoxes& boxes, DesignState& state, ControlSectionView shown)
+{
+    for (const std::string* text : {&boxes.Text5, &boxes.Text6, &boxes.Text7, &boxes.Text8, &boxes.Text9,
+                                    &boxes.Text10, &boxes.Text11}) {
+        if (text->empty()) {
+            shown.status.clear();
+            shown.Label27.clear();
+            return shown;
+        }
+    }
+    DesignState& s = state;
+    step([&] { s.Discharge = single(Val(boxes.Text5)); });
+    step([&] { shown.status = "Ancho canal rápida calculado(b): " + numText(dadenkovWidth(s.Discharge)); });
+    step([&] { s.UpstreamBottomWidth = single(Val(boxes.Text6)); });
+    step([&] { s.UpstreamSideSlope = single(Val(boxes.Text7)); });
+    step([&] { s.UpstreamManningN = single(Val(boxes.Text8)); });
+    step([&] { s.UpstreamBedSlope = single(Val(boxes.Text9)); });
+    step([&] {
+        s.UpstreamNormalDepth = SolveNormalDepth(s.Discharge, s.UpstreamBottomWidth, s.UpstreamSideSlope,
+                                                 s.UpstreamManningN, s.UpstreamBedSlope);
+    });
+
+    // Working values start at 0 on every run; a failed one stays 0 for the steps after it.
+    const double Q = s.Discharge;
+    const double b = s.UpstreamBottomWidth;
+    const double z = s.UpstreamSideSlope;
+    const double yn = s.UpstreamNormalDepth;
+    double A = 0, T = 0, D = 0;
+    step([&] { A = finite((z * yn + b) * yn); });
+    step([&] { s.UpstreamVelocity = single(cdiv(Q, A)); });
+    step([&] { T = finite(2 * z * yn + b); });
+    step([&] { D = cdiv(A, T); });
+    step([&] { s.UpstreamFroude = single(cdiv(s.UpstreamVelocity, csqrt(D * 9.81))); });
+
+    if (s.UpstreamFroude > 1) {
+        shown.Frame1Visible = false;
+        shown.Label41 = kSupercriticalUpstreamWarning;
+    } else if (s.UpstreamFroude < 1) {
+        shown.Frame1Visible = true;
+        shown.Label41.clear();
+        const double V = s.UpstreamVelocity;
+        double E1 = 0, zc = 0, bc = 0;
+        step([&] { E1 = finite(yn + V * V / 19.62); });
+        step([&] { zc = Val(boxes.Text11); });
+        step([&] { bc = Val(boxes.Text10); });
+        step([&] { s.ControlDepth = SolveCriticalDepth(Q, bc, zc); });
+        const double yc = s.ControlDepth;
+        double Ac = 0, Vc = 0, Ec = 0;
+        step([&] { Ac = finite((yc * zc + bc) * yc); });
+        step([&] { Vc = cdiv(Q, Ac); });
+        step([&] { Ec = finite(yc + Vc * Vc / 19.62); });
+        step([&] { s.ControlSectionRise = single(Round(E1 - Ec, 3)); });
+        step([&] { shown.Label27 = numText(Round(s.ControlSectionRise, 3)); });
+    }
+    // A Froude number of exactly 1 leaves the control section as it was.
+    return shown;
+}
+
+ControlSectionView dischargeChanged(const ChuteBoxes& boxes, DesignState& state, ControlSectionView shown)
+{
+    if (boxes.Text5.empty()) {
+        shown.status.clear();
+        return shown;
+    }
+    step([&] { state.Discharge = single(Val(boxes.Text5)); });
+    return SECONTROL(boxes, state, std::move(shown));
+}
+
+SuggestedChuteWidth suggestChuteWidth(const ChuteBoxes& boxes, DesignState& state)
+{
+    SuggestedChuteWidth result;
+    if (boxes.Text5.empty())
+        result.status = std::string();
+    else
+        result.Text10 = widthText(boxes, state, "", dadenkovWidth);
+    return result;
+}
+
+std::optional<std::string> suggestBasinWidth(const ChuteBoxes& boxes, DesignState& state)
+{
+    if (boxes.Text5.empty())
+        return std::nullopt;
+    return widthText(boxes, state, "", basinWidth);
+}
+
+std::optional<std::string> chuteWidthHint(const ChuteBoxes& boxes, DesignState& state)
+{
+    return widthText(boxes, state, "Ancho de canal de rápida calculado (b): ", dadenkovWidth);
+}
+
+std::optional<std::string> basinWidthHint(const ChuteBoxes& boxes, DesignState& state)
+{
+    return widthText(boxes, state, "Ancho de poza calculado (B): ", basinWidth);
+}
+
+} // namespace torlena

@@ -1,0 +1,282 @@
+// The chute window's live control-section preview and suggested widths.
+// Expected numbers: hand calculation in python3 from the formulas (Newton solvers
+// from y = 1 with single-precision iterates, stop below 0.001 m; E = y + V²/19.62;
+// rise = Round(E1 − Ec, 3)), unless a comment gives another source.
+#include "design/chute_control.h"
+
+#include "app/numtext.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace torlena {
+namespace {
+
+ChuteBoxes canal(const char* Q, const char* b, const char* z, const char* n, const char* S, const char* bc,
+                 const char* zc)
+{
+    ChuteBoxes boxes;
+    boxes.Text5 = Q;
+    boxes.Text6 = b;
+    boxes.Text7 = z;
+    boxes.Text8 = n;
+    boxes.Text9 = S;
+    boxes.Text10 = bc;
+    boxes.Text11 = zc;
+    return boxes;
+}
+
+// A view that differs from every value the preview can show, so that a kept value is visible.
+ControlSectionView previous()
+{
+    ControlSectionView v;
+    v.status = "anterior";
+    v.Label27 = "9.999";
+    v.Frame1Visible = true;
+    v.Label41 = "aviso anterior";
+    return v;
+}
+
+// Shared variables with earlier values, so that a skipped or untouched step is visible.
+DesignState earlierState()
+{
+    DesignState s;
+    s.Discharge = 7;
+    s.UpstreamNormalDepth = 0.6f;
+    s.UpstreamVelocity = 0.25f;
+    s.UpstreamFroude = 0.3f;
+    s.ControlDepth = 0.4f;
+    s.ControlSectionRise = 8.5f;
+    return s;
+}
+
+struct SubcriticalCase {
+    const char* name;
+    ChuteBoxes boxes;
+    float normalDepth;   // upstream normal depth
+    float froude;        // upstream Froude number
+    float controlDepth;  // critical depth of the chute channel
+    const char* status;  // suggested width after "Ancho canal rápida calculado(b): "
+    const char* rise;    // Label27
+    float riseValue;     // ControlSectionRise
+};
+
+class ChuteSubcriticalPreview : public ::testing::TestWithParam<SubcriticalCase> {};
+
+TEST_P(ChuteSubcriticalPreview, ShowsTheRiseAndWritesTheControlSection)
+{
+    const SubcriticalCase& c = GetParam();
+    DesignState s = earlierState();
+    ControlSectionView shown = previous();
+    shown.Frame1Visible = false; // as after a supercritical preview
+    const ControlSectionView v = SECONTROL(c.boxes, s, shown);
+
+    EXPECT_EQ(v.status, std::string("Ancho canal rápida calculado(b): ") + c.status);
+    EXPECT_TRUE(v.Frame1Visible);
+    EXPECT_EQ(v.Label41, "");
+    EXPECT_EQ(v.Label27, c.rise);
+    EXPECT_FLOAT_EQ(s.ControlSectionRise, c.riseValue);
+    EXPECT_NEAR(s.UpstreamNormalDepth, c.normalDepth, 1e-6);
+    EXPECT_NEAR(s.UpstreamFroude, c.froude, 1e-6);
+    EXPECT_NEAR(s.ControlDepth, c.controlDepth, 1e-6);
+    EXPECT_FLOAT_EQ(s.Discharge, static_cast<float>(Val(c.boxes.Text5)));
+    EXPECT_FLOAT_EQ(s.UpstreamBottomWidth, static_cast<float>(Val(c.boxes.Text6)));
+    EXPECT_FLOAT_EQ(s.UpstreamSideSlope, static_cast<float>(Val(c.boxes.Text7)));
+    EXPECT_FLOAT_EQ(s.UpstreamManningN, static_cast<float>(Val(c.boxes.Text8)));
+    EXPECT_FLOAT_EQ(s.UpstreamBedSlope, static_cast<float>(Val(c.boxes.Text9)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChuteSubcriticalPreview,
+    ::testing::Values(
+        // yn = 0.59478 (the normal-depth example gives 0.595), V = 1.05425, F = 0.51140,
+        // E1 = 0.65143; rectangular chute 1.5 m: yc = 0.35649, Ec = 0.53474, rise 0.117.
+        SubcriticalCase{"WideChute", canal("1", "1", "1", "0.015", "0.001", "1.5", "0"), 0.59478009f,
+                        0.51139688f, 0.35649174f, "0.765", "0.117", 0.117f},
+        // Same canal, chute 0.5 m: yc = 0.74153, Ec = 1.11230 exceeds E1: rise -0.461.
+        SubcriticalCase{"NarrowChuteNegativeRise", canal("1", "1", "1", "0.015", "0.001", "0.5", "0"),
+                        0.59478009f, 0.51139688f, 0.74153274f, "0.765", "-0.461", -0.461f},
+        // Q = 10: 0.765·10^0.4 = 1.92159 → 1.922; yn = 2.05357, F = 0.27066, E1 = 2.10039,
+        // yc = 1.41343, Ec = 2.12015, rise -0.02 (no trailing zero).
+        SubcriticalCase{"LargeDischarge", canal("10", "2", "1.5", "0.025", "0.0005", "1.9", "0"), 2.0535669f,
+                        0.27066085f, 1.4134310f, "1.922", "-0.02", -0.02f},
+        // Trapezoidal chute: Q = 2, yn = 0.82457, F = 0.56320, E1 = 0.91464; b = 1, z = 0.5:
+        // yc = 0.66014, Ec = 0.92459, rise -0.01; 0.765·2^0.4 = 1.00944 → 1.009.
+        SubcriticalCase{"TrapezoidalChute", canal("2", "1", "1", "0.014", "0.001", "1", "0.5"), 0.82457203f,
+                        0.56320161f, 0.66014326f, "1.009", "-0.01", -0.01f}),
+    [](const ::testing::TestParamInfo<SubcriticalCase>& info) { return std::string(info.param.name); });
+
+TEST(ChuteControlSection, SupercriticalUpstreamHidesTheFrameAndKeepsTheRise)
+{
+    // S = 0.05: yn = 0.19715, V = 4.23691, F = 3.28789 > 1.
+    DesignState s = earlierState();
+    const ControlSectionView v = SECONTROL(canal("1", "1", "1", "0.015", "0.05", "0.5", "0"), s, previous());
+    EXPECT_FALSE(v.Frame1Visible);
+    EXPECT_EQ(v.Label41, "FLUJO SUPER CRITICO, EN CANAL AGUAS ARRIBA");
+    EXPECT_EQ(v.Label27, "9.999");
+    EXPECT_EQ(v.status, "Ancho canal rápida calculado(b): 0.765");
+    EXPECT_NEAR(s.UpstreamNormalDepth, 0.19715229f, 1e-6);
+    EXPECT_NEAR(s.UpstreamVelocity, 4.2369056f, 1e-5);
+    EXPECT_NEAR(s.UpstreamFroude, 3.2878916f, 1e-5);
+    EXPECT_FLOAT_EQ(s.ControlDepth, 0.4f);
+    EXPECT_FLOAT_EQ(s.ControlSectionRise, 8.5f);
+}
+
+TEST(ChuteControlSection, FroudeExactlyOneRunsNeitherBranch)
+{
+    // Rectangular canal b = 2, Q = 1, n = 0.015 and this slope give yn = 0.2942774594
+    // (single), V = 1.6990768, and V/√(9.81·yn) = 1 − 5e-11, stored in single as exactly 1.
+    DesignState s = earlierState();
+    ControlSectionView shown = previous();
+    shown.Frame1Visible = false;
+    const ControlSectionView v =
+        SECONTROL(canal("1", "2", "0", "0.015", "0.00468060886", "0.5", "0"), s, shown);
+    EXPECT_EQ(s.UpstreamFroude, 1.0f);
+    EXPECT_EQ(v.status, "Ancho canal rápida calculado(b): 0.765");
+    EXPECT_FALSE(v.Frame1Visible);
+    EXPECT_EQ(v.Label41, "aviso anterior");
+    EXPECT_EQ(v.Label27, "9.999");
+    EXPECT_FLOAT_EQ(s.ControlDepth, 0.4f);
+    EXPECT_FLOAT_EQ(s.ControlSectionRise, 8.5f);
+}
+
+class ChuteEmptyBox : public ::testing::TestWithParam<std::string ChuteBoxes::*> {};
+
+TEST_P(ChuteEmptyBox, BlanksStatusAndRiseAndChangesNothingElse)
+{
+    ChuteBoxes boxes = canal("1", "1", "1", "0.015", "0.05", "0.5", "0");
+    boxes.*GetParam() = "";
+    DesignState s = earlierState();
+    ControlSectionView shown = previous();
+    shown.Frame1Visible = false;
+    const ControlSectionView v = SECONTROL(boxes, s, shown);
+    EXPECT_EQ(v.status, "");
+    EXPECT_EQ(v.Label27, "");
+    EXPECT_FALSE(v.Frame1Visible);
+    EXPECT_EQ(v.Label41, "aviso anterior");
+    EXPECT_FLOAT_EQ(s.Discharge, 7.0f);
+    EXPECT_FLOAT_EQ(s.UpstreamBottomWidth, 0.0f);
+    EXPECT_FLOAT_EQ(s.UpstreamNormalDepth, 0.6f);
+    EXPECT_FLOAT_EQ(s.UpstreamFroude, 0.3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachOfTheSeven, ChuteEmptyBox,
+                         ::testing::Values(&ChuteBoxes::Text5, &ChuteBoxes::Text6, &ChuteBoxes::Text7,
+                                           &ChuteBoxes::Text8, &ChuteBoxes::Text9, &ChuteBoxes::Text10,
+                                           &ChuteBoxes::Text11));
+
+TEST(ChuteControlSection, ZeroBedSlopeSkipsTheNormalDepthAndGoesOnWithTheOldOne)
+{
+    // The solver fails for S = 0; yn keeps 0.6, so A = (0.6 + 1)·0.6 = 0.96,
+    // V = 1/0.96 = 1.0416666, T = 2.2, F = 0.5034658; E1 = 0.65530; yc(1.5, 0) = 0.35649,
+    // Ec = 0.53474, rise Round(0.12056, 3) = 0.121. No exception leaves the preview.
+    DesignState s = earlierState();
+    const ControlSectionView v = SECONTROL(canal("1", "1", "1", "0.015", "0", "1.5", "0"), s, previous());
+    EXPECT_FLOAT_EQ(s.UpstreamBedSlope, 0.0f);
+    EXPECT_FLOAT_EQ(s.UpstreamNormalDepth, 0.6f);
+    EXPECT_NEAR(s.UpstreamVelocity, 1.0416666f, 1e-6);
+    EXPECT_NEAR(s.UpstreamFroude, 0.50346577f, 1e-6);
+    EXPECT_EQ(v.Label27, "0.121");
+}
+
+TEST(ChuteControlSection, ZeroChuteChannelSkipsTheCriticalDepthAndItsVelocity)
+{
+    // Chute b = 0, z = 0: the critical depth fails (0/0) and keeps 0.4; Ac = 0, so the
+    // velocity step fails and Vc stays 0: Ec = 0.4 and the rise is Round(0.65143 − 0.4, 3) = 0.251.
+    DesignState s = earlierState();
+    const ControlSectionView v = SECONTROL(canal("1", "1", "1", "0.015", "0.001", "0", "0"), s, previous());
+    EXPECT_FLOAT_EQ(s.ControlDepth, 0.4f);
+    EXPECT_EQ(v.Label27, "0.251");
+    EXPECT_FLOAT_EQ(s.ControlSectionRise, 0.251f);
+}
+
+TEST(ChuteControlSection, UnreadableDischargeKeepsTheOldOne)
+{
+    // "1e999" overflows a double: Discharge keeps 2 and every later step uses it:
+    // 0.765·2^0.4 → 1.009; yn = 0.85414, E1 = 0.93543, yc = 0.56590, Ec = 0.84884, rise 0.087.
+    DesignState s = earlierState();
+    s.Discharge = 2;
+    const ControlSectionView v =
+        SECONTROL(canal("1e999", "1", "1", "0.015", "0.001", "1.5", "0"), s, previous());
+    EXPECT_FLOAT_EQ(s.Discharge, 2.0f);
+    EXPECT_EQ(v.status, "Ancho canal rápida calculado(b): 1.009");
+    EXPECT_NEAR(s.UpstreamNormalDepth, 0.85414308f, 1e-6);
+    EXPECT_EQ(v.Label27, "0.087");
+}
+
+TEST(ChuteControlSection, EmptiedDischargeOnlyClearsTheStatus)
+{
+    ChuteBoxes boxes = canal("", "1", "1", "0.015", "0.001", "1.5", "0");
+    DesignState s = earlierState();
+    const ControlSectionView v = dischargeChanged(boxes, s, previous());
+    EXPECT_EQ(v.status, "");
+    EXPECT_EQ(v.Label27, "9.999"); // unlike an empty box seen by the preview itself
+    EXPECT_FLOAT_EQ(s.Discharge, 7.0f);
+}
+
+TEST(ChuteControlSection, TypedDischargeRunsThePreview)
+{
+    DesignState s = earlierState();
+    const ControlSectionView v =
+        dischargeChanged(canal("1", "1", "1", "0.015", "0.001", "1.5", "0"), s, previous());
+    EXPECT_FLOAT_EQ(s.Discharge, 1.0f);
+    EXPECT_EQ(v.Label27, "0.117"); // as the wide-chute case above
+}
+
+// Suggested widths: b = 0.765·Q^0.4 and B = 18.78·√Q / (10.11 + Q), to three decimals.
+struct WidthCase {
+    const char* discharge;
+    std::optional<std::string> chute; // Command1 → Text10
+    std::optional<std::string> basin; // Command6 → Text23
+};
+
+class ChuteSuggestedWidths : public ::testing::TestWithParam<WidthCase> {};
+
+TEST_P(ChuteSuggestedWidths, ButtonsAndFocusHints)
+{
+    const WidthCase& c = GetParam();
+    ChuteBoxes boxes;
+    boxes.Text5 = c.discharge;
+    DesignState s;
+    const SuggestedChuteWidth chute = suggestChuteWidth(boxes, s);
+    EXPECT_EQ(chute.Text10, c.chute);
+    EXPECT_EQ(chute.status, std::nullopt);
+    EXPECT_EQ(suggestBasinWidth(boxes, s), c.basin);
+    EXPECT_FLOAT_EQ(s.Discharge, static_cast<float>(Val(c.discharge)));
+
+    const auto hint = [](const char* prefix, const std::optional<std::string>& width) {
+        return width ? std::optional<std::string>(prefix + *width) : std::nullopt;
+    };
+    EXPECT_EQ(chuteWidthHint(boxes, s), hint("Ancho de canal de rápida calculado (b): ", c.chute));
+    EXPECT_EQ(basinWidthHint(boxes, s), hint("Ancho de poza calculado (B): ", c.basin));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Discharges, ChuteSuggestedWidths,
+    ::testing::Values(
+        // Worked values of the chute window's edge cases: 1.92159 → 1.922; 18.78·√2/12.11 = 2.19314.
+        WidthCase{"10", "1.922", "2.953"},  // 18.78·√10/20.11 = 2.95314 → 2.953
+        WidthCase{"2", "1.009", "2.193"},
+        WidthCase{"1", "0.765", "1.69"},    // 18.78/11.11 = 1.69037 → 1.69, no trailing zero
+        WidthCase{"0.5", "0.58", "1.252"},  // 0.765·0.5^0.4 = 0.57976 → 0.58; 18.78·√0.5/10.61 = 1.25160 → 1.252
+        // A negative discharge has no real width: no box is written, no hint replaces the status.
+        WidthCase{"-1", std::nullopt, std::nullopt}));
+
+TEST(ChuteControlSection, EmptyDischargeForTheSuggestedWidths)
+{
+    ChuteBoxes boxes; // Text5 empty
+    DesignState s;
+    s.Discharge = 3;
+    const SuggestedChuteWidth chute = suggestChuteWidth(boxes, s);
+    EXPECT_EQ(chute.Text10, std::nullopt);
+    EXPECT_EQ(chute.status, std::string()); // Command1 clears the status panel
+    EXPECT_EQ(suggestBasinWidth(boxes, s), std::nullopt); // Command6 changes nothing
+    EXPECT_EQ(chuteWidthHint(boxes, s), std::string());
+    EXPECT_EQ(basinWidthHint(boxes, s), std::string());
+    EXPECT_FLOAT_EQ(s.Discharge, 3.0f);
+}
+
+} // namespace
+} // namespace torlena
