@@ -1,0 +1,79 @@
+#include "design/aeration_pipes.h"
+
+#include "app/checked.h"
+#include "app/hydraulics.h"
+#include "app/numtext.h"
+
+#include <cmath>
+
+namespace torlena {
+
+namespace {
+
+constexpr double kPi = 3.1415;
+constexpr double kAllowedHeadLoss = 0.04;           // m of water through a pipe
+constexpr double kLossCoefficients = 0.5 + 1.1 + 1; // entry, bend, exit
+constexpr double kAirToWaterDensity = 1.0 / 830;
+constexpr double kPipeFriction = 0.02;
+constexpr double kStartDiameter = 0.5;
+constexpr double kDiameterTolerance = 0.0001;
+
+// Only the two listed materials carry a friction term; any other text typed into
+// the list has none.
+double frictionFactor(const std::string& material)
+{
+    return (material == "Tubería de PVC" || material == "Tubería de Fierro") ? kPipeFriction : 0.0;
+}
+
+double circleArea(double diameter)
+{
+    return kPi * diameter * diameter / 4;
+}
+
+} // namespace
+
+float VentPipeCountFromAreaRatio(double areaRatio)
+{
+    const float ratio = single(areaRatio);
+    return single(Round(ratio) + 1);
+}
+
+void AGUJEROS(DesignState& s, const Form25Parameters& form25)
+{
+    const double Q = s.Discharge;
+    const double yn = s.UpstreamNormalDepth;
+    const double A = sectionArea(s.UpstreamBottomWidth, s.UpstreamSideSlope, yn);
+    s.UpstreamVelocity = single(cdiv(Q, A));
+
+    // Air demand of the nappe, from the control section's unit discharge.
+    const double E = velocityHead(s.UpstreamVelocity) + yn;
+    const double qs = 1.48 * cpow(E, 1.5);
+    const double airDemand = cdiv(0.1 * s.BasinWidth * qs, cpow(cdiv(s.PoolDepth, yn), 1.5));
+
+    s.VentPipeLength = single(Val(form25.Text10));
+    s.VentPipeDiameter = single(Val(form25.Combo2) * 2.54 / 100);
+    s.VentPipeMaterial = form25.Combo1;
+    const double f = frictionFactor(s.VentPipeMaterial);
+
+    // Loss of the air stream in metres of water equals the allowed loss:
+    // C5·D⁵ = C1·D + C0 for the diameter D of one pipe carrying all the air.
+    const double C5 = cdiv(kAllowedHeadLoss * kGravity * kPi * kPi, 8 * airDemand * airDemand);
+    const double C1 = kAirToWaterDensity * kLossCoefficients;
+    const double C0 = kAirToWaterDensity * f * s.VentPipeLength;
+
+    double D = kStartDiameter;
+    double Dp = 0;
+    int iterations = 0;
+    do {
+        if (++iterations > kMaxIterations)
+            failNoConvergence();
+        Dp = D;
+        const double F = C5 * cpow(D, 5) - C1 * D - C0;
+        const double Fp = 5 * C5 * cpow(D, 4) - C1;
+        D = finite(D - cdiv(F, Fp));
+    } while (!(std::fabs(Dp - D) < kDiameterTolerance));
+
+    s.VentPipeCount = VentPipeCountFromAreaRatio(cdiv(circleArea(D), circleArea(s.VentPipeDiameter)));
+}
+
+} // namespace torlena

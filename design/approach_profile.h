@@ -1,0 +1,44 @@
+#pragma once
+// Water surface upstream of a vertical drop: from the critical depth at the brink
+// upstream over the control section, the inlet transition (when it has a length)
+// and 5 m of the upstream canal, five steps per reach, each step solving the
+// energy equation with Manning friction by Newton's method. The points go into
+// the design state's ApproachProfile (station, negative upstream; depth).
+#include "app/design_state.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace torlena {
+
+// Bottom width and side slope of the section at a step's upstream end.
+struct ProfileSection {
+    double bottomWidth;
+    double sideSlope;
+};
+
+// A profile being filled: the last row written, the station reached so far
+// (0 at the drop, negative upstream) and the section each row was computed in.
+struct ProfileRun {
+    int16_t ProfileRow = 0;
+    float ProfileStation = 0;
+    std::vector<ProfileSection> sections; // one per row, in row order
+};
+
+// One reach of length |L| (L negative: the reach runs upstream) from depth y0 at
+// its downstream end, where the section is (b1, z1), to its upstream end (b2, z2).
+// The section changes linearly along the reach. Appends five rows to
+// state.ApproachProfile after run.ProfileRow, advances run.ProfileRow by 5 and
+// run.ProfileStation by L, leaves the start velocity in state.JumpVelocity1 and
+// returns the depth at the upstream end. Throws CalcError on a failing step or a
+// row outside the table.
+float Yrm(DesignState& state, ProfileRun& run, double Q, double y0, double b1, double b2, double z1,
+          double z2, double n, double S, double L);
+
+// The whole approach profile of the current vertical-drop design: reallocates
+// ApproachProfile to 10 rows (no inlet transition) or 15 rows and fills it from
+// Discharge, ControlDepth, BasinWidth, ControlSectionLength, InletTransitionLength
+// and the upstream canal. Returns the finished run.
+ProfileRun ComputeApproachProfile(DesignState& state);
+
+} // namespace torlena

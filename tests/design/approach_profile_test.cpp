@@ -1,0 +1,222 @@
+#include "app/checked.h"
+#include "app/design_state.h"
+#include "design/approach_profile.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace torlena;
+
+namespace {
+
+constexpr float kN = 0.015f;
+constexpr float kS = 0.001f;
+
+// Q = 1 m³/s into a 1.5 m basin (critical depth 0.356492, hand Newton as the
+// solver does it) from a canal b = 1, z = 1.5, n = 0.015, S = 0.001 (normal depth
+// 0.543514); control section 1.25 m (3.5·yc rounded to 0.05), inlet transition
+// 2.55 m (half the top-width difference 2.63 − 1.5 over tan 12.5°, rounded).
+DesignState threeReachDesign()
+{
+    DesignState s;
+    s.Discharge = 1;
+    s.BasinWidth = 1.5f;
+    s.ControlDepth = 0.35649174f;
+    s.UpstreamBottomWidth = 1;
+    s.UpstreamSideSlope = 1.5f;
+    s.UpstreamManningN = kN;
+    s.UpstreamBedSlope = kS;
+    s.ControlSectionLength = 1.25f;
+    s.InletTransitionLength = 2.55f;
+    return s;
+}
+
+void expectNoNaN(const DesignState& s)
+{
+    for (int r = 1; r <= s.ApproachProfile.rows(); ++r)
+        for (int c = 1; c <= 2; ++c)
+            EXPECT_TRUE(std::isfinite(s.ApproachProfile(r, c))) << "row " << r;
+}
+
+} // namespace
+
+// Hand calculation with python3 of the same steps (stations accumulated in single
+// precision, sections interpolated linearly over each reach).
+TEST(ApproachProfile, ThreeReachesMatchHandCalculation)
+{
+    struct Row {
+        double station, depth, b, z;
+    };
+    const Row expected[15] = {
+        {-0.25, 0.37219888, 1.5, 0},         {-0.5, 0.37832577, 1.5, 0},
+        {-0.75, 0.38289783, 1.5, 0},         {-1.0, 0.38677789, 1.5, 0},
+        {-1.25, 0.39016364, 1.5, 0},         {-1.7599999904632568, 0.40868184, 1.4, 0.3},
+        {-2.2699999809265137, 0.42394834, 1.3, 0.6}, {-2.7799999713897705, 0.43690046, 1.2, 0.9},
+        {-3.2899999618530273, 0.44808735, 1.1, 1.2}, {-3.799999952316284, 0.45776843, 1.0, 1.5},
+        {-4.800000190734863, 0.45973007, 1.0, 1.5},  {-5.800000190734863, 0.46157929, 1.0, 1.5},
+        {-6.800000190734863, 0.46334581, 1.0, 1.5},  {-7.800000190734863, 0.46503623, 1.0, 1.5},
+        {-8.800000190734863, 0.46665669, 1.0, 1.5},
+    };
+    DesignState s = threeReachDesign();
+    const ProfileRun run = ComputeApproachProfile(s);
+
+    ASSERT_EQ(s.ApproachProfile.rows(), 15);
+    ASSERT_EQ(run.sections.size(), 15u);
+    EXPECT_EQ(run.ProfileRow, 15);
+    for (int r = 1; r <= 15; ++r) {
+        const Row& e = expected[r - 1];
+        EXPECT_DOUBLE_EQ(s.ApproachProfile(r, 1), e.station) << "row " << r;
+        EXPECT_NEAR(s.ApproachProfile(r, 2), e.depth, 1e-6) << "row " << r;
+        EXPECT_NEAR(run.sections[r - 1].bottomWidth, e.b, 1e-12) << "row " << r;
+        EXPECT_NEAR(run.sections[r - 1].sideSlope, e.z, 1e-12) << "row " << r;
+    }
+    // Ends at −(Lc + Lt + 5) within single rounding; the start velocity of the
+    // canal reach, 1/((1 + 1.5·y)·y) at y = 0.457768, stays in JumpVelocity1.
+    EXPECT_NEAR(run.ProfileStation, -(1.25 + 2.55 + 5), 1e-5);
+    EXPECT_NEAR(s.JumpVelocity1, 1.2951751, 1e-5);
+}
+
+// What holds for any subcritical approach: stations negative and falling, depths
+// rising going upstream from the brink and approaching the canal's normal depth.
+TEST(ApproachProfile, DepthRisesTowardsNormalDepthUpstream)
+{
+    DesignState s = threeReachDesign();
+    ComputeApproachProfile(s);
+    const double normalDepth = 0.5435137; // hand Newton, as the solver does it
+    double previousStation = 0;
+    double previousDepth = s.ControlDepth;
+    for (int r = 1; r <= 15; ++r) {
+        const double station = s.ApproachProfile(r, 1);
+        const double depth = s.ApproachProfile(r, 2);
+        EXPECT_LT(station, previousStation) << "row " << r;
+        EXPECT_GT(depth, previousDepth) << "row " << r;
+        EXPECT_LT(depth, normalDepth) << "row " << r;
+        previousStation = station;
+        previousDepth = depth;
+    }
+}
+
+// Without an inlet transition there are ten rows: the control section at −Lc/5 …
+// −Lc, then the canal at −Lc − 1 … −Lc − 5.
+TEST(ApproachProfile, WithoutTransitionTenRows)
+{
+    DesignState s = threeReachDesign();
+    s.InletTransitionLength = 0;
+    const ProfileRun run = ComputeApproachProfile(s);
+    ASSERT_EQ(s.ApproachProfile.rows(), 10);
+    EXPECT_EQ(run.ProfileRow, 10);
+    const double stations[10] = {-0.25, -0.5, -0.75, -1.0, -1.25, -2.25, -3.25, -4.25, -5.25, -6.25};
+    for (int r = 1; r <= 10; ++r)
+        EXPECT_DOUBLE_EQ(s.ApproachProfile(r, 1), stations[r - 1]) << "row " << r;
+    for (int r = 6; r <= 10; ++r) {
+        EXPECT_DOUBLE_EQ(run.sections[r - 1].bottomWidth, 1.0);
+        EXPECT_DOUBLE_EQ(run.sections[r - 1].sideSlope, 1.5);
+    }
+    expectNoNaN(s);
+}
+
+// The inlet transition of a 2 m basin into a canal b = 1, z = 1.5 over 2 m, entered
+// at 0.6 m after a 1 m control section: the five steps move linearly to the canal's
+// section, widths 1.8 … 1.0 and side slopes 0.3 … 1.5. Depths and stations: hand
+// calculation with python3.
+TEST(ApproachProfile, TransitionMovesLinearlyIntoCanalSection)
+{
+    DesignState s;
+    s.ApproachProfile.allocate(15, 2);
+    ProfileRun run;
+    run.ProfileRow = 5;
+    run.ProfileStation = -1;
+    const float y = Yrm(s, run, 1, 0.6, 2, 1, 0, 1.5, kN, kS, -2);
+
+    const double widths[5] = {1.8, 1.6, 1.4, 1.2, 1.0};
+    const double slopes[5] = {0.3, 0.6, 0.9, 1.2, 1.5};
+    const double stations[5] = {-1.399999976158142, -1.7999999523162842, -2.200000047683716,
+                                -2.6000001430511475, -3.000000238418579};
+    const double depths[5] = {0.59897473, 0.59788751, 0.59674035, 0.59553232, 0.59425960};
+    ASSERT_EQ(run.sections.size(), 5u);
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_NEAR(run.sections[k].bottomWidth, widths[k], 1e-12) << "step " << k + 1;
+        EXPECT_NEAR(run.sections[k].sideSlope, slopes[k], 1e-12) << "step " << k + 1;
+        EXPECT_DOUBLE_EQ(s.ApproachProfile(6 + k, 1), stations[k]) << "step " << k + 1;
+        EXPECT_NEAR(s.ApproachProfile(6 + k, 2), depths[k], 1e-6) << "step " << k + 1;
+    }
+    EXPECT_EQ(run.ProfileRow, 10);
+    EXPECT_NEAR(y, 0.5942596, 1e-6);
+    EXPECT_NEAR(s.JumpVelocity1, 1 / 1.2, 1e-6); // start velocity Q/(B·y0)
+}
+
+// A zero control-section length (3.5·yc rounds to 0 below yc = 0.00714 m): Q =
+// 0.0005 m³/s into the 1.5 m basin, critical depth 0.00270314 as the solver
+// returns it (hand Newton from 1 m, which stops on the subcritical side), inlet
+// transition 1.1 m. The five zero-length steps keep the brink depth at station 0;
+// the transition and the canal then rise towards the normal depth 0.0068485.
+// Depths of rows 10 and 15: hand calculation with python3.
+TEST(ApproachProfile, ZeroControlLengthKeepsBrinkDepthThenGoesOn)
+{
+    DesignState s = threeReachDesign();
+    s.Discharge = 0.0005f;
+    s.ControlDepth = 0.0027031440f;
+    s.ControlSectionLength = 0;
+    s.InletTransitionLength = 1.1f;
+    const ProfileRun run = ComputeApproachProfile(s);
+    for (int r = 1; r <= 5; ++r) {
+        EXPECT_EQ(s.ApproachProfile(r, 1), 0.0) << "row " << r;
+        EXPECT_FALSE(std::signbit(s.ApproachProfile(r, 1))) << "row " << r;
+        EXPECT_NEAR(s.ApproachProfile(r, 2), 0.0027031440, 1e-9) << "row " << r;
+    }
+    EXPECT_NEAR(s.ApproachProfile(10, 2), 0.0052036486, 1e-8);
+    EXPECT_NEAR(s.ApproachProfile(15, 2), 0.0066550208, 1e-8);
+    EXPECT_NEAR(run.ProfileStation, -6.1, 1e-5);
+    expectNoNaN(s);
+}
+
+// A basin much wider than the canal (B = 2 into b = 1, z = 1.5, Q = 1): the first
+// transition section (1.8 m, z = 0.3) needs at least 0.4580 m of specific energy
+// to carry the discharge, while the brink's critical flow brings 0.4414 m plus
+// about 0.002 m of friction (hand calculation). No depth exists; the calculation
+// stops with a CalcError, leaving the control-section rows it had written.
+TEST(ApproachProfile, NoDepthInNarrowerTransitionSectionFails)
+{
+    DesignState s;
+    s.Discharge = 1;
+    s.BasinWidth = 2;
+    s.ControlDepth = 0.29427767f; // critical depth of 1 m³/s in 2 m, hand Newton
+    s.UpstreamBottomWidth = 1;
+    s.UpstreamSideSlope = 1.5f;
+    s.UpstreamManningN = kN;
+    s.UpstreamBedSlope = kS;
+    s.ControlSectionLength = 1;
+    s.InletTransitionLength = 2;
+    EXPECT_THROW(ComputeApproachProfile(s), CalcError);
+    expectNoNaN(s);
+    EXPECT_NE(s.ApproachProfile(5, 2), 0.0);
+    for (int r = 6; r <= 15; ++r)
+        EXPECT_EQ(s.ApproachProfile(r, 2), 0.0) << "row " << r;
+}
+
+TEST(ApproachProfile, RowBeyondTableFails)
+{
+    DesignState s;
+    s.ApproachProfile.allocate(7, 2);
+    ProfileRun run;
+    Yrm(s, run, 1, 0.6, 2, 2, 0, 0, kN, kS, -1);
+    try {
+        Yrm(s, run, 1, 0.6, 2, 2, 0, 0, kN, kS, -1);
+        FAIL() << "expected a failure";
+    } catch (const CalcError& e) {
+        EXPECT_EQ(e.fault(), Fault::OutOfRange);
+    }
+    EXPECT_NE(s.ApproachProfile(7, 2), 0.0); // rows written before the failure stay
+}
+
+TEST(ApproachProfile, ReallocatesOnEveryCalculation)
+{
+    DesignState s = threeReachDesign();
+    s.ApproachProfile.allocate(3, 2);
+    s.ApproachProfile(1, 1) = 99;
+    ComputeApproachProfile(s);
+    EXPECT_EQ(s.ApproachProfile.rows(), 15);
+    EXPECT_EQ(s.ApproachProfile.columns(), 2);
+    EXPECT_DOUBLE_EQ(s.ApproachProfile(1, 1), -0.25);
+}
