@@ -1,0 +1,136 @@
+#include "app/checked.h"
+#include "app/design_state.h"
+#include "design/chute_profile.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace torlena;
+
+namespace {
+
+// A steep rectangular reach: Q = 2 m³/s, b = 1.5 m, n = 0.014, S = 0.1, bed 100 → 90 m
+// (100 m long), starting near the critical depth (q²/g)^(1/3) = 0.5659 m.
+constexpr double kQ = 2.0, kB = 1.5, kZ = 0.0, kN = 0.014f, kS = 0.1f;
+constexpr double kY0 = 0.566f;
+
+class ChuteProfileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        state.Discharge = static_cast<float>(kQ);
+        state.ChuteProfile.allocate(300, 5);
+    }
+    float runReach(double y0, double S, double zStart, double zEnd)
+    {
+        return YO(state, position, y0, kB, kZ, kN, S, zStart, zEnd);
+    }
+    double col(int row, int column) const { return state.ChuteProfile(row, column); }
+
+    DesignState state;
+    ProfilePosition position;
+};
+
+TEST_F(ChuteProfileTest, RowsMatchHandCalculation)
+{
+    const float end = runReach(kY0, kS, 100, 90);
+    // Hand calculation of the standard-step Newton (python3 as calculator, single
+    // precision emulated where the rules store in single):
+    struct Row {
+        int row;
+        double station, depth, bed, velocity, energy;
+    };
+    const Row expected[] = {
+        {1, 1.0, 0.41385445, 99.9, 3.22174478, 100.84288788},
+        {2, 2.0, 0.37120393, 99.8, 3.59200358, 100.82882690},
+        {100, 100.0, 0.20174845, 90.0, 6.60889149, 92.42791748},
+    };
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.row);
+        EXPECT_NEAR(col(e.row, 1), e.station, 1e-4);
+        EXPECT_NEAR(col(e.row, 2), e.depth, 1e-6);
+        EXPECT_NEAR(col(e.row, 3), e.bed, 1e-4);
+        EXPECT_NEAR(col(e.row, 4), e.velocity, 1e-5);
+        EXPECT_NEAR(col(e.row, 5), e.energy, 1e-4);
+    }
+    // The result is the iterate before the last Newton update of step 100 (hand:
+    // 0.2017484158), two single steps away from the depth written in row 100.
+    EXPECT_NEAR(end, 0.2017484158, 5e-9);
+    EXPECT_NE(end, state.ChuteProfile(100, 2));
+    EXPECT_EQ(position.ProfileRow, 100);
+    EXPECT_FLOAT_EQ(position.ProfileStation, 100.0f);
+}
+
+TEST_F(ChuteProfileTest, ReachWithFrictionLosesEnergyAndTendsToNormalDepth)
+{
+    runReach(kY0, kS, 100, 90);
+    for (int row = 1; row <= 100; ++row) {
+        SCOPED_TRACE(row);
+        // Energy elevation = bed + depth + V²/19.62 in every row.
+        EXPECT_NEAR(col(row, 5) - col(row, 3) - col(row, 2), col(row, 4) * col(row, 4) / 19.62, 2e-5);
+        if (row > 1) {
+            EXPECT_LT(col(row, 5), col(row - 1, 5)) << "energy must fall along the reach";
+            EXPECT_LE(col(row, 2), col(row - 1, 2)) << "supercritical depth falls from critical";
+            EXPECT_GE(col(row, 4), col(row - 1, 4));
+            EXPECT_NEAR(col(row, 1) - col(row - 1, 1), 1.0, 1e-4);
+        }
+    }
+    // Normal depth of this reach by Manning (hand, bisection): 0.20135 m.
+    EXPECT_NEAR(col(100, 2), 0.20135, 0.001);
+}
+
+TEST_F(ChuteProfileTest, ReachesContinueStationsAndRows)
+{
+    const float y1 = runReach(kY0, kS, 100, 90);       // 100 m
+    const float y2 = runReach(y1, 0.2, 90, 80);         // 50 m
+    runReach(y2, 0.05, 80, 79);                          // 20 m
+    EXPECT_EQ(position.ProfileRow, 300);
+    EXPECT_NEAR(col(100, 3), 90.0, 1e-4);
+    EXPECT_NEAR(col(101, 1), 100.0 + 50.0 / 100, 1e-4); // one hundredth of reach 2 beyond reach 1
+    EXPECT_NEAR(col(200, 1), 150.0, 1e-3);
+    EXPECT_NEAR(col(200, 3), 80.0, 1e-4);
+    EXPECT_NEAR(position.ProfileStation, 170.0, 1e-3);
+    EXPECT_NEAR(col(300, 3), 79.0, 1e-4);
+}
+
+TEST_F(ChuteProfileTest, RepeatedCallFromResetWritesTheSameRows)
+{
+    const float first = runReach(kY0, kS, 100, 90);
+    const Table1<float> before = state.ChuteProfile;
+    position = ProfilePosition{};
+    const float second = runReach(kY0, kS, 100, 90);
+    EXPECT_EQ(first, second);
+    for (int row = 1; row <= 100; ++row)
+        for (int column = 1; column <= 5; ++column)
+            EXPECT_EQ(before(row, column), state.ChuteProfile(row, column));
+}
+
+TEST_F(ChuteProfileTest, TrapezoidalChannelMatchesHandCalculation)
+{
+    // Q = 2, b = 1, z = 1, n = 0.014, S = 0.2, bed 120 → 100 (100 m), y0 = 0.5 (hand, python).
+    const float end = YO(state, position, 0.5, 1.0, 1.0, kN, 0.2f, 120, 100);
+    EXPECT_NEAR(col(1, 2), 0.39854604, 1e-6);
+    EXPECT_NEAR(col(1, 4), 3.58818483, 1e-5);
+    EXPECT_NEAR(col(100, 2), 0.19045617, 1e-6);
+    EXPECT_NEAR(col(100, 5), 104.15637970, 1e-4);
+    EXPECT_NEAR(end, 0.1904561073, 5e-9);
+}
+
+TEST_F(ChuteProfileTest, FailuresStopTheReach)
+{
+    EXPECT_THROW(runReach(kY0, 0.0, 100, 90), CalcError); // zero slope
+    position = ProfilePosition{};
+    EXPECT_THROW(runReach(0.0, kS, 100, 90), CalcError);   // zero start area
+    position = ProfilePosition{};
+    state.ChuteProfile.allocate(50, 5);
+    try {
+        runReach(kY0, kS, 100, 90);
+        FAIL() << "a row beyond the table must fail";
+    } catch (const CalcError& e) {
+        EXPECT_EQ(e.fault(), Fault::OutOfRange);
+    }
+    EXPECT_GT(state.ChuteProfile(50, 2), 0.0f) << "rows written before the failure stay";
+}
+
+} // namespace
