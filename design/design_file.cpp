@@ -1,0 +1,335 @@
+#include "design/design_file.h"
+
+#include "app/checked.h"
+#include "app/numtext.h"
+#include "design/cp1252.h"
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace torlena {
+
+const char* const kDesignFileNotFound = "No se ha encontrado el archivo";
+
+namespace {
+
+const char* const kSaveAsTitle = "Guardar como";
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Reads digits from `pos`; returns how many.
+size_t skipDigits(std::string_view s, size_t& pos)
+{
+    const size_t start = pos;
+    while (pos < s.size() && isDigit(s[pos]))
+        ++pos;
+    return pos - start;
+}
+
+const std::string& lineAt(const DesignFileLines& lines, int lineNumber)
+{
+    return lines.at(static_cast<size_t>(lineNumber - 1));
+}
+
+std::string formatMessage(const std::string& title, const DesignFileFormatError& e)
+{
+    const std::string line = std::to_string(e.line());
+    if (e.problem() == DesignFileFormatError::Problem::NotANumber)
+        return "El archivo " + title + " no es válido: la línea " + line + " debe contener un número.";
+    return "El archivo " + title + " no es válido: el número de la línea " + line + " está fuera de rango.";
+}
+
+std::string saveFailure(const std::string& title, const std::string& reason)
+{
+    return "No se puede guardar el archivo " + title + ": " + reason + ".";
+}
+
+// Takes over the file after a successful open or save as.
+void takeOver(DesignFileSlot& slot, DesignState& state, const std::string& fullName)
+{
+    state.DesignFileName = designFileTitle(fullName);
+    state.DesignIsUntitled = false;
+    slot.fullName = fullName;
+    slot.dialogFileName.clear();
+}
+
+FileDialogRequest dialogRequest(const DesignFileFormat& format, const DesignFileSlot& slot, const char* title)
+{
+    return FileDialogRequest{title, format.filterLabel, format.extension, slot.dialogFileName};
+}
+
+// Builds the lines and writes them; shows the failure and returns false if any.
+bool writeLines(Messages& messages, const std::string& fullName, const std::function<DesignFileLines()>& lines)
+{
+    try {
+        writeDesignFileLines(fullName, lines());
+        return true;
+    } catch (const DesignFileIoError& e) {
+        messages.inform(e.what());
+    } catch (const CalcError& e) {
+        messages.inform(e.what());
+    }
+    return false;
+}
+
+} // namespace
+
+DesignFileFormatError::DesignFileFormatError(Problem problem, int line)
+    : std::runtime_error("design file line " + std::to_string(line)), problem_(problem), line_(line)
+{
+}
+
+bool readsAsNumber(std::string_view line)
+{
+    size_t first = 0;
+    size_t last = line.size();
+    while (first < last && isBlank(line[first]))
+        ++first;
+    while (last > first && isBlank(line[last - 1]))
+        --last;
+    const std::string_view s = line.substr(first, last - first);
+    size_t pos = 0;
+    if (pos < s.size() && (s[pos] == '+' || s[pos] == '-'))
+        ++pos;
+    size_t digits = skipDigits(s, pos);
+    if (pos < s.size() && s[pos] == '.') {
+        ++pos;
+        digits += skipDigits(s, pos);
+    }
+    if (digits == 0)
+        return false;
+    if (pos < s.size() && (s[pos] == 'E' || s[pos] == 'e' || s[pos] == 'D' || s[pos] == 'd')) {
+        ++pos;
+        if (pos < s.size() && (s[pos] == '+' || s[pos] == '-'))
+            ++pos;
+        if (skipDigits(s, pos) == 0)
+            return false;
+    }
+    return pos == s.size();
+}
+
+double numberLine(const DesignFileLines& lines, int lineNumber)
+{
+    const std::string& line = lineAt(lines, lineNumber);
+    if (!readsAsNumber(line))
+        throw DesignFileFormatError(DesignFileFormatError::Problem::NotANumber, lineNumber);
+    try {
+        return Val(line);
+    } catch (const CalcError&) {
+        throw DesignFileFormatError(DesignFileFormatError::Problem::OutOfRange, lineNumber);
+    }
+}
+
+float singleNumberLine(const DesignFileLines& lines, int lineNumber)
+{
+    const double value = numberLine(lines, lineNumber);
+    try {
+        return single(value);
+    } catch (const CalcError&) {
+        throw DesignFileFormatError(DesignFileFormatError::Problem::OutOfRange, lineNumber);
+    }
+}
+
+int16_t int16NumberLine(const DesignFileLines& lines, int lineNumber)
+{
+    const double value = numberLine(lines, lineNumber);
+    try {
+        return toInt16(value);
+    } catch (const CalcError&) {
+        throw DesignFileFormatError(DesignFileFormatError::Problem::OutOfRange, lineNumber);
+    }
+}
+
+void appendForm2Lines(DesignFileLines& lines, const Form2Parameters& form2)
+{
+    for (const std::string* text : {&form2.Text1, &form2.Text2, &form2.Text3, &form2.Text4, &form2.Text5,
+                                    &form2.Text6, &form2.Text7, &form2.Text8, &form2.Text10})
+        lines.push_back(*text);
+}
+
+Form2FileTexts form2TextsFromLines(const DesignFileLines& lines, int firstLine)
+{
+    Form2FileTexts t;
+    int n = firstLine;
+    for (std::string* text : {&t.Text1, &t.Text2, &t.Text3, &t.Text4, &t.Text5, &t.Text6, &t.Text7, &t.Text8,
+                              &t.Text10})
+        *text = lineAt(lines, n++);
+    return t;
+}
+
+void applyForm2Texts(const Form2FileTexts& texts, Form2Parameters& form2)
+{
+    form2.Text1 = texts.Text1;
+    form2.Text2 = texts.Text2;
+    form2.Text3 = texts.Text3;
+    form2.Text4 = texts.Text4;
+    form2.Text5 = texts.Text5;
+    form2.Text6 = texts.Text6;
+    form2.Text7 = texts.Text7;
+    form2.Text8 = texts.Text8;
+    form2.Text10 = texts.Text10;
+}
+
+std::string designFileTitle(const std::string& fullName)
+{
+    return fs::path(fullName).filename().string();
+}
+
+std::string designFileTempName(const std::string& fullName)
+{
+    const fs::path target(fullName);
+    return (target.parent_path() / ("." + target.filename().string() + ".torlena-tmp")).string();
+}
+
+DesignFileLines readDesignFileLines(const std::string& fullName, int lineCount)
+{
+    const std::string title = designFileTitle(fullName);
+    std::error_code ec;
+    const fs::file_status status = fs::status(fullName, ec);
+    if (status.type() == fs::file_type::not_found)
+        throw DesignFileIoError(kDesignFileNotFound, true);
+    if (ec)
+        throw DesignFileIoError("No se puede abrir el archivo " + title + ".");
+    if (fs::is_directory(status))
+        throw DesignFileIoError("No se puede abrir " + title + ": es una carpeta.");
+
+    std::ifstream in(fullName, std::ios::binary);
+    if (!in)
+        throw DesignFileIoError("No se puede abrir el archivo " + title + ".");
+    DesignFileLines lines;
+    std::string raw;
+    while (static_cast<int>(lines.size()) < lineCount && std::getline(in, raw)) {
+        if (!raw.empty() && raw.back() == '\r')
+            raw.pop_back();
+        lines.push_back(cp1252ToUtf8(raw));
+    }
+    if (in.bad())
+        throw DesignFileIoError("No se puede leer el archivo " + title + ".");
+    if (static_cast<int>(lines.size()) < lineCount) {
+        const size_t n = lines.size();
+        throw DesignFileIoError("El archivo " + title + " está incompleto: tiene " + std::to_string(n)
+                                + (n == 1 ? " línea" : " líneas") + " de las " + std::to_string(lineCount)
+                                + " que necesita.");
+    }
+    return lines;
+}
+
+void writeDesignFileLines(const std::string& fullName, const DesignFileLines& lines)
+{
+    const fs::path target(fullName);
+    const std::string title = designFileTitle(fullName);
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec))
+        throw DesignFileIoError(saveFailure(title, "la carpeta no existe"));
+    const fs::file_status old = fs::status(target, ec);
+    const bool replacing = fs::exists(old);
+    if (fs::is_directory(old))
+        throw DesignFileIoError(saveFailure(title, "es una carpeta"));
+    constexpr auto anyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    if (replacing && (old.permissions() & anyWrite) == fs::perms::none)
+        throw DesignFileIoError(saveFailure(title, "es de solo lectura"));
+
+    std::string bytes;
+    for (const std::string& line : lines)
+        bytes += utf8ToCp1252(line) + "\r\n";
+
+    const std::string temp = designFileTempName(fullName);
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out)
+            throw DesignFileIoError(saveFailure(title, "no se puede escribir en la carpeta"));
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        out.close();
+        if (out.fail()) {
+            fs::remove(temp, ec);
+            throw DesignFileIoError(saveFailure(title, "no se ha podido escribir completo"));
+        }
+    }
+    if (replacing)
+        fs::permissions(temp, old.permissions(), ec); // keep the replaced file's access rights
+    fs::rename(temp, target, ec);
+    if (ec) {
+        fs::remove(temp, ec);
+        throw DesignFileIoError(saveFailure(title, "no se ha podido reemplazar el archivo anterior"));
+    }
+}
+
+bool openDesignFile(const DesignFileFormat& format, FileChooser& chooser, Messages& messages,
+                    DesignFileSlot& slot, DesignState& state,
+                    const std::function<void(const DesignFileLines&)>& take)
+{
+    const std::string chosen = chooser.chooseFileToOpen(dialogRequest(format, slot, ""));
+    slot.dialogFileName = chosen;
+    if (chosen.empty())
+        return false;
+    try {
+        take(readDesignFileLines(chosen, format.lineCount));
+    } catch (const DesignFileIoError& e) {
+        messages.warn(e.what());
+        return false;
+    } catch (const DesignFileFormatError& e) {
+        messages.warn(formatMessage(designFileTitle(chosen), e));
+        return false;
+    } catch (const CalcError& e) {
+        messages.warn(e.what());
+        return false;
+    }
+    takeOver(slot, state, chosen);
+    return true;
+}
+
+bool saveDesignFile(const DesignFileFormat& format, FileChooser& chooser, Messages& messages,
+                    DesignFileSlot& slot, DesignState& state,
+                    const std::function<DesignFileLines()>& lines)
+{
+    if (state.DesignIsUntitled || slot.fullName.empty())
+        return saveDesignFileAs(format, chooser, messages, slot, state, lines);
+    return writeLines(messages, slot.fullName, lines);
+}
+
+bool saveDesignFileAs(const DesignFileFormat& format, FileChooser& chooser, Messages& messages,
+                      DesignFileSlot& slot, DesignState& state,
+                      const std::function<DesignFileLines()>& lines)
+{
+    const std::string chosen = chooser.chooseFileToSaveAs(dialogRequest(format, slot, kSaveAsTitle));
+    slot.dialogFileName = chosen;
+    if (chosen.empty())
+        return false;
+    const std::string title = designFileTitle(chosen);
+    std::error_code ec;
+    if (fs::is_directory(chosen, ec)) {
+        messages.inform("No se puede guardar en " + title + ": es una carpeta.");
+        return false;
+    }
+    // Anything at that name counts, hidden files and broken links included.
+    if (fs::exists(fs::symlink_status(chosen, ec))) {
+        if (!messages.askYesNo("El archivo " + title + " ya existe. ¿Desea reemplazarlo?")) {
+            slot.dialogFileName.clear();
+            return false;
+        }
+    }
+    if (!writeLines(messages, chosen, lines))
+        return false;
+    takeOver(slot, state, chosen);
+    return true;
+}
+
+std::string designCaption(const DesignFileFormat& format, const DesignState& state)
+{
+    return format.captionPrefix + state.DesignFileName;
+}
+
+} // namespace torlena

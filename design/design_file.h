@@ -1,0 +1,150 @@
+#pragma once
+// Design files: what the three kinds share. A design file is plain Windows-1252
+// text, one value per line, every line ending in CR LF, no header. Box lines hold
+// a box's text verbatim; number lines hold a number written by numText and must
+// read back, as a whole line, as a number.
+//
+// The commands read and check a whole file before anything changes, and a save
+// writes a temporary file beside the target and puts it in place only once it is
+// complete, so a failure never leaves a half-read design or a half-written file.
+#include "app/design_state.h"
+#include "app/messages.h"
+#include "app/parameters.h"
+#include "design/file_chooser.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace torlena {
+
+// The lines of a design file, as UTF-8 texts without their line ends; line n of
+// the file is element n - 1.
+using DesignFileLines = std::vector<std::string>;
+
+// What tells the three kinds of design file apart.
+struct DesignFileFormat {
+    int lineCount;              // lines the layout reads and writes
+    const char* extension;      // default extension, without the dot
+    const char* filterLabel;    // the file dialog's one filter entry
+    const char* captionPrefix;  // window caption before the file name
+};
+
+// What a design window keeps about its file (one per window).
+struct DesignFileSlot {
+    std::string fullName;        // folder and name of the file last opened or saved as
+    std::string dialogFileName;  // the name the window's next file dialog offers
+};
+
+// A line that the layout cannot take, found while a file is read.
+class DesignFileFormatError : public std::runtime_error {
+public:
+    enum class Problem {
+        NotANumber,  // a number line that does not read as a number
+        OutOfRange,  // a number too large for the value it goes into
+    };
+    DesignFileFormatError(Problem problem, int line);
+    Problem problem() const { return problem_; }
+    int line() const { return line_; }
+
+private:
+    Problem problem_;
+    int line_;
+};
+
+// A file that cannot be read or written; what() is the message for the user.
+class DesignFileIoError : public std::runtime_error {
+public:
+    explicit DesignFileIoError(const std::string& message, bool notFound = false)
+        : std::runtime_error(message), notFound_(notFound) {}
+    bool notFound() const { return notFound_; }
+
+private:
+    bool notFound_;
+};
+
+extern const char* const kDesignFileNotFound; // "No se ha encontrado el archivo"
+
+// --- Number lines ---------------------------------------------------------------
+
+// Whether a whole line, apart from blanks and tabs around it, is one number: an
+// optional sign, digits with at most one ".", and an optional exponent (E or D).
+bool readsAsNumber(std::string_view line);
+// Line `lineNumber` (1-based) of `lines` read as a number line; throws
+// DesignFileFormatError when it is not one or does not fit the target.
+double numberLine(const DesignFileLines& lines, int lineNumber);
+float singleNumberLine(const DesignFileLines& lines, int lineNumber);
+// Converted to a whole number, half-way values to the even one.
+int16_t int16NumberLine(const DesignFileLines& lines, int lineNumber);
+
+// --- The Form2 boxes that the chute and inclined-drop files keep --------------------
+
+struct Form2FileTexts {
+    std::string Text1, Text2, Text3, Text4; // basin-length factors of types 1 to 4
+    std::string Text5, Text6, Text7, Text8; // freeboards
+    std::string Text10;                     // basin-length factor of type 6
+};
+// Appends the nine lines Text1 to Text8, Text10 in that order.
+void appendForm2Lines(DesignFileLines& lines, const Form2Parameters& form2);
+// Takes those nine lines, starting at line `firstLine`.
+Form2FileTexts form2TextsFromLines(const DesignFileLines& lines, int firstLine);
+void applyForm2Texts(const Form2FileTexts& texts, Form2Parameters& form2);
+
+// --- Whole files -----------------------------------------------------------------
+
+// Reads the first `lineCount` lines of a file (more lines are ignored). Throws
+// DesignFileIoError when the file is missing (notFound()), cannot be read, or has
+// fewer lines.
+DesignFileLines readDesignFileLines(const std::string& fullName, int lineCount);
+// Writes the lines, each followed by CR LF, in Windows-1252. The text goes to
+// designFileTempName(fullName) first, which then replaces the target; on any
+// failure the target is left as it was and DesignFileIoError is thrown.
+void writeDesignFileLines(const std::string& fullName, const DesignFileLines& lines);
+// The temporary file a save writes before it replaces `fullName`.
+std::string designFileTempName(const std::string& fullName);
+// The file's name without its folder.
+std::string designFileTitle(const std::string& fullName);
+
+// --- Commands ----------------------------------------------------------------------
+
+// Open: asks for a file, reads and checks it whole with `take` (which parses the
+// lines and may throw DesignFileFormatError or CalcError). On success the design
+// belongs to the file (DesignFileName, DesignIsUntitled false, slot) and true is
+// returned; the window then applies what `take` kept and runs its steps after
+// reading. Cancel and every failure change nothing and return false; failures are
+// shown with Messages::warn.
+bool openDesignFile(const DesignFileFormat& format, FileChooser& chooser, Messages& messages,
+                    DesignFileSlot& slot, DesignState& state,
+                    const std::function<void(const DesignFileLines&)>& take);
+// Open with a layout's parser: the parsed design, or nothing when the open was
+// cancelled or failed.
+template <typename Parse>
+auto openParsedDesignFile(const DesignFileFormat& format, FileChooser& chooser, Messages& messages,
+                          DesignFileSlot& slot, DesignState& state, Parse parse)
+    -> std::optional<decltype(parse(DesignFileLines{}))>
+{
+    std::optional<decltype(parse(DesignFileLines{}))> design;
+    if (!openDesignFile(format, chooser, messages, slot, state,
+                        [&](const DesignFileLines& lines) { design = parse(lines); }))
+        return std::nullopt;
+    return design;
+}
+// Save: save as while the design is untitled, else writes the window's file.
+// Returns true when a file was written. Failures are shown with Messages::inform.
+bool saveDesignFile(const DesignFileFormat& format, FileChooser& chooser, Messages& messages,
+                    DesignFileSlot& slot, DesignState& state,
+                    const std::function<DesignFileLines()>& lines);
+// Save as: asks for a file, asks before replacing whatever exists at that name,
+// refuses a folder, writes; on success the design belongs to the new file.
+bool saveDesignFileAs(const DesignFileFormat& format, FileChooser& chooser, Messages& messages,
+                      DesignFileSlot& slot, DesignState& state,
+                      const std::function<DesignFileLines()>& lines);
+
+// The window caption of a titled design: the prefix followed by DesignFileName.
+std::string designCaption(const DesignFileFormat& format, const DesignState& state);
+
+} // namespace torlena

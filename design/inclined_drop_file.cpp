@@ -1,0 +1,85 @@
+#include "design/inclined_drop_file.h"
+
+#include "app/checked.h"
+#include "app/numtext.h"
+
+#include <array>
+
+namespace torlena {
+
+const DesignFileFormat kInclinedDropFileFormat{28, "tdi", "TDI File(*.TDI)", "Caída Inclinada - "};
+
+namespace {
+
+// The box lines 1 to 17, in file order.
+constexpr std::array<std::string InclinedDropBoxes::*, 17> kBoxLines = {
+    &InclinedDropBoxes::Text5,  &InclinedDropBoxes::Text2,  &InclinedDropBoxes::Text25,
+    &InclinedDropBoxes::Text21, &InclinedDropBoxes::Text22, &InclinedDropBoxes::Text4,
+    &InclinedDropBoxes::Text3,  &InclinedDropBoxes::Text6,  &InclinedDropBoxes::Text7,
+    &InclinedDropBoxes::Text8,  &InclinedDropBoxes::Text9,  &InclinedDropBoxes::Text16,
+    &InclinedDropBoxes::Text18, &InclinedDropBoxes::Text19, &InclinedDropBoxes::Text20,
+    &InclinedDropBoxes::Text23, &InclinedDropBoxes::Text24};
+
+constexpr int kForm2FirstLine = 18;
+constexpr int kAngleLine = 27;
+constexpr int kBasinTypeLine = 28;
+
+} // namespace
+
+DesignFileLines inclinedDropFileLines(const InclinedDropBoxes& boxes, const Form2Parameters& form2,
+                                      const DesignState& state)
+{
+    DesignFileLines lines;
+    for (auto box : kBoxLines)
+        lines.push_back(boxes.*box);
+    appendForm2Lines(lines, form2);
+    // The angle of the parameter window, which the reopened design will use.
+    lines.push_back(numText(form2.TransitionAngle()));
+    lines.push_back(numText(state.BasinType));
+    return lines;
+}
+
+InclinedDropDesign parseInclinedDropFile(const DesignFileLines& lines)
+{
+    InclinedDropDesign design;
+    for (size_t i = 0; i < kBoxLines.size(); ++i)
+        design.boxes.*kBoxLines[i] = lines.at(i);
+    design.parameters = form2TextsFromLines(lines, kForm2FirstLine);
+    singleNumberLine(lines, kAngleLine); // the angle must also fit its single-precision variable
+    design.TransitionAngle = numberLine(lines, kAngleLine);
+    design.BasinType = singleNumberLine(lines, kBasinTypeLine);
+    return design;
+}
+
+void applyInclinedDropDesign(const InclinedDropDesign& design, InclinedDropBoxes& boxes, Form2Parameters& form2,
+                             DesignState& state)
+{
+    boxes = design.boxes;
+    applyForm2Texts(design.parameters, form2);
+    form2.Text9 = numText(design.TransitionAngle);
+    state.TransitionAngle = single(design.TransitionAngle);
+    state.BasinType = design.BasinType;
+}
+
+std::optional<InclinedDropDesign> openInclinedDropDesignFile(FileChooser& chooser, Messages& messages,
+                                                             DesignFileSlot& slot, DesignState& state)
+{
+    return openParsedDesignFile(kInclinedDropFileFormat, chooser, messages, slot, state, parseInclinedDropFile);
+}
+
+bool saveInclinedDropDesignFile(FileChooser& chooser, Messages& messages, DesignFileSlot& slot,
+                                DesignState& state, const InclinedDropBoxes& boxes, const Form2Parameters& form2)
+{
+    return saveDesignFile(kInclinedDropFileFormat, chooser, messages, slot, state,
+                          [&] { return inclinedDropFileLines(boxes, form2, state); });
+}
+
+bool saveInclinedDropDesignFileAs(FileChooser& chooser, Messages& messages, DesignFileSlot& slot,
+                                  DesignState& state, const InclinedDropBoxes& boxes,
+                                  const Form2Parameters& form2)
+{
+    return saveDesignFileAs(kInclinedDropFileFormat, chooser, messages, slot, state,
+                            [&] { return inclinedDropFileLines(boxes, form2, state); });
+}
+
+} // namespace torlena

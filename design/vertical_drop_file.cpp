@@ -1,0 +1,144 @@
+#include "design/vertical_drop_file.h"
+
+#include "app/checked.h"
+#include "app/numtext.h"
+
+#include <array>
+
+namespace torlena {
+
+const DesignFileFormat kVerticalDropFileFormat{24, "tdv", "TDV File(*.TDV)", "Caída Vertical - "};
+
+namespace {
+
+// The box lines 1 to 14, in file order.
+constexpr std::array<std::string VerticalDropBoxes::*, 14> kBoxLines = {
+    &VerticalDropBoxes::Text5,  &VerticalDropBoxes::Text25, &VerticalDropBoxes::Text2,
+    &VerticalDropBoxes::Text4,  &VerticalDropBoxes::Text22, &VerticalDropBoxes::Text6,
+    &VerticalDropBoxes::Text7,  &VerticalDropBoxes::Text8,  &VerticalDropBoxes::Text9,
+    &VerticalDropBoxes::Text16, &VerticalDropBoxes::Text18, &VerticalDropBoxes::Text19,
+    &VerticalDropBoxes::Text20, &VerticalDropBoxes::Text23};
+
+// The Form25 box lines 15 to 18, in file order.
+constexpr std::array<std::string Form25Parameters::*, 4> kForm25Lines = {
+    &Form25Parameters::Text2, &Form25Parameters::Text1, &Form25Parameters::Text5, &Form25Parameters::Text8};
+constexpr std::array<std::string Form25FileTexts::*, 4> kForm25Texts = {
+    &Form25FileTexts::Text2, &Form25FileTexts::Text1, &Form25FileTexts::Text5, &Form25FileTexts::Text8};
+
+constexpr int kForm25FirstLine = 15;
+constexpr int kAngleLine = 19;
+constexpr int kMaterialLine = 20;
+constexpr int kLengthLine = 21;
+constexpr int kDiameterLine = 22;
+constexpr int kAerationLine = 23;
+constexpr int kBasinTypeLine = 24;
+
+// A number line that must also fit a single-precision variable, kept in double.
+double checkedNumberLine(const DesignFileLines& lines, int lineNumber)
+{
+    singleNumberLine(lines, lineNumber);
+    return numberLine(lines, lineNumber);
+}
+
+double inchesOfMetres(double metres)
+{
+    return metres * 100 / 2.54;
+}
+
+} // namespace
+
+float ventPipeDiameterMetres(const std::string& inchesText)
+{
+    return single(Val(inchesText) * 2.54 / 100);
+}
+
+DesignFileLines verticalDropFileLines(const VerticalDropBoxes& boxes, const Form25Parameters& form25)
+{
+    DesignFileLines lines;
+    for (auto box : kBoxLines)
+        lines.push_back(boxes.*box);
+    for (auto box : kForm25Lines)
+        lines.push_back(form25.*box);
+    lines.push_back(numText(form25.TransitionAngle()));
+    lines.push_back(form25.Combo1);
+    lines.push_back(numText(form25.VentPipeLengthValue()));
+    lines.push_back(numText(ventPipeDiameterMetres(form25.Combo2)));
+    lines.push_back(form25.Option4 ? "1" : "0");
+    lines.push_back(boxes.Option1 ? "1" : "0");
+    return lines;
+}
+
+VerticalDropDesign parseVerticalDropFile(const DesignFileLines& lines)
+{
+    VerticalDropDesign design;
+    for (size_t i = 0; i < kBoxLines.size(); ++i)
+        design.boxes.*kBoxLines[i] = lines.at(i);
+    for (size_t i = 0; i < kForm25Texts.size(); ++i)
+        design.parameters.*kForm25Texts[i] = lines.at(kForm25FirstLine - 1 + i);
+    design.TransitionAngle = checkedNumberLine(lines, kAngleLine);
+    design.VentPipeMaterial = lines.at(kMaterialLine - 1);
+    design.VentPipeLength = checkedNumberLine(lines, kLengthLine);
+    design.VentPipeDiameter = checkedNumberLine(lines, kDiameterLine);
+    try {
+        single(inchesOfMetres(design.VentPipeDiameter)); // the inches must fit as well
+    } catch (const CalcError&) {
+        throw DesignFileFormatError(DesignFileFormatError::Problem::OutOfRange, kDiameterLine);
+    }
+    design.AerationMode = singleNumberLine(lines, kAerationLine);
+    design.BasinType = singleNumberLine(lines, kBasinTypeLine);
+    return design;
+}
+
+void applyVerticalDropDesign(const VerticalDropDesign& design, VerticalDropBoxes& boxes, Form25Parameters& form25,
+                             DesignState& state)
+{
+    const bool option1 = boxes.Option1;
+    boxes = design.boxes;
+    boxes.Option1 = design.BasinType == 1 ? true : design.BasinType == 0 ? false : option1;
+
+    for (size_t i = 0; i < kForm25Lines.size(); ++i)
+        form25.*kForm25Lines[i] = design.parameters.*kForm25Texts[i];
+    form25.Text9 = numText(design.TransitionAngle);
+    form25.Combo1 = design.VentPipeMaterial;
+    form25.Text10 = numText(design.VentPipeLength);
+    form25.Combo2 = numText(single(inchesOfMetres(design.VentPipeDiameter)));
+    if (design.AerationMode == 0 || design.AerationMode == 1) {
+        // As a click on the option: it enables its own controls.
+        const bool pipes = design.AerationMode == 1;
+        form25.Option3 = !pipes;
+        form25.Option4 = pipes;
+        form25.contractionControlsEnabled = !pipes;
+        form25.pipeControlsEnabled = pipes;
+    }
+
+    state.TransitionAngle = single(design.TransitionAngle);
+    state.VentPipeMaterial = design.VentPipeMaterial;
+    state.VentPipeLength = single(design.VentPipeLength);
+    state.VentPipeDiameter = single(design.VentPipeDiameter);
+    state.AerationMode = design.AerationMode;
+    state.BasinType = design.BasinType;
+}
+
+std::optional<VerticalDropDesign> openVerticalDropDesignFile(FileChooser& chooser, Messages& messages,
+                                                             DesignFileSlot& slot, DesignState& state)
+{
+    return openParsedDesignFile(kVerticalDropFileFormat, chooser, messages, slot, state, parseVerticalDropFile);
+}
+
+bool saveVerticalDropDesignFile(FileChooser& chooser, Messages& messages, DesignFileSlot& slot,
+                                DesignState& state, const VerticalDropBoxes& boxes,
+                                const Form25Parameters& form25)
+{
+    return saveDesignFile(kVerticalDropFileFormat, chooser, messages, slot, state,
+                          [&] { return verticalDropFileLines(boxes, form25); });
+}
+
+bool saveVerticalDropDesignFileAs(FileChooser& chooser, Messages& messages, DesignFileSlot& slot,
+                                  DesignState& state, const VerticalDropBoxes& boxes,
+                                  const Form25Parameters& form25)
+{
+    return saveDesignFileAs(kVerticalDropFileFormat, chooser, messages, slot, state,
+                            [&] { return verticalDropFileLines(boxes, form25); });
+}
+
+} // namespace torlena

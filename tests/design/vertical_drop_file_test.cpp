@@ -1,0 +1,144 @@
+#include "design/vertical_drop_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace torlena;
+
+namespace {
+
+VerticalDropBoxes namedBoxes()
+{
+    VerticalDropBoxes b;
+    b.Text2 = "t2"; b.Text4 = "t4"; b.Text5 = "t5"; b.Text6 = "t6"; b.Text7 = "t7"; b.Text8 = "t8";
+    b.Text9 = "t9"; b.Text16 = "t16"; b.Text18 = "t18"; b.Text19 = "t19"; b.Text20 = "t20";
+    b.Text22 = "t22"; b.Text23 = "t23"; b.Text25 = "t25";
+    b.Option1 = false;
+    return b;
+}
+
+// Pipes chosen, 2.5-inch iron pipes 3 m long, angle 10 degrees.
+Form25Parameters namedForm25()
+{
+    Form25Parameters f;
+    f.Text1 = "f1"; f.Text2 = "f2"; f.Text5 = "f5"; f.Text8 = "f8"; f.Text9 = "10"; f.Text11 = "f11";
+    f.Option3 = false;
+    f.Option4 = true;
+    f.contractionControlsEnabled = false;
+    f.pipeControlsEnabled = true;
+    f.Combo1 = "Tubería de Fierro";
+    f.Text10 = "3";
+    f.Combo2 = "2.5";
+    return f;
+}
+
+// The 24 lines in the order of the vertical-drop file's layout table; line 22 is
+// 2.5 in · 2.54 / 100 = 0.0635 m.
+const std::vector<std::string> kNamedLines = {
+    "t5",  "t25", "t2", "t4", "t22", "t6", "t7", "t8", "t9", "t16", "t18", "t19",
+    "t20", "t23", "f2", "f1", "f5",  "f8", "10", "Tubería de Fierro", "3", "0.0635", "1", "0"};
+
+} // namespace
+
+TEST(VerticalDropFile, LinesFollowTheLayout)
+{
+    EXPECT_EQ(verticalDropFileLines(namedBoxes(), namedForm25()), kNamedLines);
+}
+
+TEST(VerticalDropFile, DefaultParametersGiveTwoInchPipesAndContraction)
+{
+    // Defaults: angle "12.5", "Tubería de PVC", length "2", 2 in = 0.0508 m,
+    // lateral contraction (0), basin without obstacles (1).
+    const auto lines = verticalDropFileLines(VerticalDropBoxes{}, Form25Parameters{});
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 18, lines.end()),
+              (std::vector<std::string>{"12.5", "Tubería de PVC", "2", "0.0508", "0", "1"}));
+}
+
+struct DiameterCase {
+    const char* inches;
+    float metres;
+};
+
+class VentPipeDiameter : public ::testing::TestWithParam<DiameterCase> {};
+
+// inches · 2.54 / 100 in single precision (2.5 in → 0.0635 m, 6 in → 0.1524 m).
+TEST_P(VentPipeDiameter, IsFormedAsThePipeRoutineDoes)
+{
+    EXPECT_EQ(ventPipeDiameterMetres(GetParam().inches), GetParam().metres);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inches, VentPipeDiameter,
+                         ::testing::Values(DiameterCase{"2", 0.0508f}, DiameterCase{"2.5", 0.0635f},
+                                           DiameterCase{"6", 0.1524f}, DiameterCase{"3.5", 0.0889f},
+                                           DiameterCase{"x", 0.0f}));
+
+TEST(VerticalDropFile, RoundTripRestoresBoxesOptionsAndParameters)
+{
+    const VerticalDropBoxes boxes = namedBoxes();
+    const Form25Parameters form25 = namedForm25();
+    const VerticalDropDesign design = parseVerticalDropFile(verticalDropFileLines(boxes, form25));
+
+    VerticalDropBoxes shown; // Option1 selected, as a fresh window
+    Form25Parameters params; // contraction, PVC, 2 in
+    params.Text11 = "0.5";
+    DesignState state;
+    applyVerticalDropDesign(design, shown, params, state);
+
+    EXPECT_EQ(verticalDropFileLines(shown, params), kNamedLines);
+    EXPECT_FALSE(shown.Option1);
+    EXPECT_EQ(params.Combo2, "2.5"); // back in inches
+    EXPECT_TRUE(params.Option4);
+    EXPECT_FALSE(params.Option3);
+    EXPECT_TRUE(params.pipeControlsEnabled);
+    EXPECT_FALSE(params.contractionControlsEnabled);
+    EXPECT_EQ(params.Text11, "0.5"); // not in the file
+
+    EXPECT_EQ(state.TransitionAngle, 10.0f);
+    EXPECT_EQ(state.VentPipeMaterial, "Tubería de Fierro");
+    EXPECT_EQ(state.VentPipeLength, 3.0f);
+    EXPECT_EQ(state.VentPipeDiameter, 0.0635f);
+    EXPECT_EQ(state.AerationMode, 1.0f);
+    EXPECT_EQ(state.BasinType, 0.0f);
+}
+
+TEST(VerticalDropFile, OptionCodesOtherThanZeroOrOneLeaveTheOptions)
+{
+    std::vector<std::string> lines = kNamedLines;
+    lines[22] = "2";
+    lines[23] = "-1";
+    VerticalDropBoxes shown;
+    shown.Option1 = false;
+    Form25Parameters params;
+    DesignState state;
+    applyVerticalDropDesign(parseVerticalDropFile(lines), shown, params, state);
+
+    EXPECT_FALSE(shown.Option1);
+    EXPECT_TRUE(params.Option3);
+    EXPECT_FALSE(params.Option4);
+    EXPECT_TRUE(params.contractionControlsEnabled);
+    EXPECT_EQ(state.AerationMode, 2.0f);
+    EXPECT_EQ(state.BasinType, -1.0f);
+}
+
+TEST(VerticalDropFile, EmptyMaterialLineIsNoFailure)
+{
+    std::vector<std::string> lines = kNamedLines;
+    lines[19] = "";
+    EXPECT_EQ(parseVerticalDropFile(lines).VentPipeMaterial, "");
+}
+
+TEST(VerticalDropFile, EveryNumberLineIsChecked)
+{
+    for (int line : {19, 21, 22, 23, 24}) {
+        std::vector<std::string> lines = kNamedLines;
+        lines[static_cast<size_t>(line - 1)] = "";
+        try {
+            parseVerticalDropFile(lines);
+            FAIL() << "line " << line;
+        } catch (const DesignFileFormatError& e) {
+            EXPECT_EQ(e.line(), line);
+        }
+    }
+}
