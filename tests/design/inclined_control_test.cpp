@@ -16,46 +16,40 @@ using namespace torlena::inclined;
 
 namespace {
 
-// Upstream canal b = 1.5, Z = 1, n = 0.025, S = 0.001 with Q = 2: yn = 0.9524, F = 0.3301.
-InclinedDropBoxes subcriticalBoxes()
+// The discharge and upstream canal boxes, with a 2.2-m rectangular basin.
+InclinedDropBoxes canalBoxes(const char* Q, const char* b, const char* Z, const char* n, const char* S)
 {
     InclinedDropBoxes boxes;
-    boxes.Text5 = "2";
-    boxes.Text6 = "1.5";
-    boxes.Text7 = "1";
-    boxes.Text8 = "0.025";
-    boxes.Text9 = "0.001";
+    boxes.Text5 = Q;
+    boxes.Text6 = b;
+    boxes.Text7 = Z;
+    boxes.Text8 = n;
+    boxes.Text9 = S;
     boxes.Text23 = "2.2";
     boxes.Text24 = "0";
     return boxes;
 }
 
-// Upstream canal b = 1, Z = 1, n = 0.014, S = 0.05 with Q = 2: yn = 0.2835, F = 3.642.
+// hand: yn = 0.9524, F = 0.3301.
+InclinedDropBoxes subcriticalBoxes()
+{
+    return canalBoxes("2", "1.5", "1", "0.025", "0.001");
+}
+
+// hand: yn = 0.2835, F = 3.642.
 InclinedDropBoxes supercriticalBoxes()
 {
-    InclinedDropBoxes boxes = subcriticalBoxes();
-    boxes.Text6 = "1";
-    boxes.Text8 = "0.014";
-    boxes.Text9 = "0.05";
-    return boxes;
+    return canalBoxes("2", "1", "1", "0.014", "0.05");
 }
 
 // Values that the preview must leave alone unless its rules write them.
 DesignState sentinelState()
 {
     DesignState s;
-    s.Discharge = 9.5f;
-    s.UpstreamBottomWidth = 9.5f;
-    s.UpstreamSideSlope = 9.5f;
-    s.UpstreamManningN = 9.5f;
-    s.UpstreamBedSlope = 9.5f;
-    s.UpstreamNormalDepth = 9.5f;
-    s.UpstreamVelocity = 9.5f;
-    s.UpstreamFroude = 9.5f;
-    s.ControlDepth = 9.5f;
-    s.ControlSectionRise = 9.5f;
-    s.BasinWidth = 9.5f;
-    s.BasinSideSlope = 9.5f;
+    for (float* v : {&s.Discharge, &s.UpstreamBottomWidth, &s.UpstreamSideSlope, &s.UpstreamManningN,
+                     &s.UpstreamBedSlope, &s.UpstreamNormalDepth, &s.UpstreamVelocity, &s.UpstreamFroude,
+                     &s.ControlDepth, &s.ControlSectionRise, &s.BasinWidth, &s.BasinSideSlope})
+        *v = 9.5f;
     return s;
 }
 
@@ -129,30 +123,27 @@ TEST(InclinedCommand6, EmptyOrNegativeDischargeLeavesTheWidthBox)
     }
 }
 
-TEST(InclinedText5Change, EmptyDischargeOnlyClearsTheHint)
+TEST(InclinedText5Change, EmptyBoxesStopBeforeTheUpdate)
 {
-    InclinedDropBoxes boxes = subcriticalBoxes();
-    boxes.Text5 = "";
-    DesignState s = sentinelState();
-    const ControlPreview view = Text5_Change(boxes, false, s, supercriticalView());
-    EXPECT_EQ(view.status, "");
-    EXPECT_EQ(view.Label27, "0.5");
-    expectSupercriticalSketch(view);
-    EXPECT_EQ(s.Discharge, 9.5f);
-    EXPECT_EQ(s.UpstreamNormalDepth, 9.5f);
-}
-
-TEST(InclinedText5Change, HintIsClearedAgainWhileACanalBoxIsEmpty)
-{
-    InclinedDropBoxes boxes = subcriticalBoxes();
-    boxes.Text6 = "";
-    DesignState s = sentinelState();
-    const ControlPreview view = Text5_Change(boxes, false, s, supercriticalView());
-    EXPECT_EQ(view.status, "");
-    EXPECT_EQ(view.Label27, "");
-    expectSupercriticalSketch(view);
-    EXPECT_EQ(s.Discharge, 2.0f); // read before the update stopped
-    EXPECT_EQ(s.UpstreamNormalDepth, 9.5f);
+    // An empty discharge box only clears the hint. With a canal box empty the hint is
+    // written and the update it runs clears it again at once, with the rise.
+    struct Case {
+        std::string InclinedDropBoxes::*emptied;
+        const char* Label27;
+        float Discharge;
+    };
+    for (const Case& c : {Case{&InclinedDropBoxes::Text5, "0.5", 9.5f},
+                          Case{&InclinedDropBoxes::Text6, "", 2.0f}}) {
+        InclinedDropBoxes boxes = subcriticalBoxes();
+        (boxes.*c.emptied).clear();
+        DesignState s = sentinelState();
+        const ControlPreview view = Text5_Change(boxes, false, s, supercriticalView());
+        EXPECT_EQ(view.status, "");
+        EXPECT_EQ(view.Label27, c.Label27);
+        expectSupercriticalSketch(view);
+        EXPECT_EQ(s.Discharge, c.Discharge);
+        EXPECT_EQ(s.UpstreamNormalDepth, 9.5f);
+    }
 }
 
 TEST(InclinedText5Change, NegativeDischargeClearsTheHintAndGoesOn)
@@ -167,13 +158,12 @@ TEST(InclinedText5Change, NegativeDischargeClearsTheHintAndGoesOn)
 }
 
 // Any of the five canal boxes empty: hint and rise blanked, nothing else changes.
-class InclinedEmptyBox : public ::testing::TestWithParam<int> {};
+class InclinedEmptyBox : public ::testing::TestWithParam<std::string InclinedDropBoxes::*> {};
 
 TEST_P(InclinedEmptyBox, BlanksHintAndRiseOnly)
 {
     InclinedDropBoxes boxes = subcriticalBoxes();
-    std::string* fields[] = {&boxes.Text5, &boxes.Text6, &boxes.Text7, &boxes.Text8, &boxes.Text9};
-    fields[GetParam()]->clear();
+    boxes.*GetParam() = "";
     DesignState s = sentinelState();
     const ControlPreview view = SECONTROL(boxes, false, s, supercriticalView());
     EXPECT_EQ(view.status, "");
@@ -186,7 +176,10 @@ TEST_P(InclinedEmptyBox, BlanksHintAndRiseOnly)
     EXPECT_EQ(s.ControlSectionRise, 9.5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Text5ToText9, InclinedEmptyBox, ::testing::Range(0, 5));
+INSTANTIATE_TEST_SUITE_P(Text5ToText9, InclinedEmptyBox,
+                         ::testing::Values(&InclinedDropBoxes::Text5, &InclinedDropBoxes::Text6,
+                                           &InclinedDropBoxes::Text7, &InclinedDropBoxes::Text8,
+                                           &InclinedDropBoxes::Text9));
 
 namespace {
 struct InclinedRiseCase {
@@ -253,12 +246,7 @@ TEST(InclinedCritical, FroudeExactlyOneSwitchesNothing)
 {
     // hand: Q = 1 in a 1-m rectangular canal, n = 0.015, S = 0.006855838 gives
     // yn = 0.46713635 and F = 0.99999999362, stored in single precision as exactly 1.
-    InclinedDropBoxes boxes = subcriticalBoxes();
-    boxes.Text5 = "1";
-    boxes.Text6 = "1";
-    boxes.Text7 = "0";
-    boxes.Text8 = "0.015";
-    boxes.Text9 = "0.006855838";
+    const InclinedDropBoxes boxes = canalBoxes("1", "1", "0", "0.015", "0.006855838");
     for (const ControlPreview& shown : {ControlPreview{}, supercriticalView()}) {
         DesignState s = sentinelState();
         ControlPreview before = shown;

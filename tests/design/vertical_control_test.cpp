@@ -17,46 +17,46 @@ using namespace torlena::vertical;
 
 namespace {
 
-// Upstream canal b = 1.5, Z = 1, n = 0.025, S = 0.001 with Q = 2: yn = 0.9524,
-// V = 0.8563, F = 0.3301, Bs = 1.372.
-VerticalDropBoxes subcriticalBoxes()
+// The discharge and upstream canal boxes, with a 2.2-m basin.
+VerticalDropBoxes canalBoxes(const char* Q, const char* b, const char* Z, const char* n, const char* S)
 {
     VerticalDropBoxes boxes;
-    boxes.Text5 = "2";
-    boxes.Text6 = "1.5";
-    boxes.Text7 = "1";
-    boxes.Text8 = "0.025";
-    boxes.Text9 = "0.001";
+    boxes.Text5 = Q;
+    boxes.Text6 = b;
+    boxes.Text7 = Z;
+    boxes.Text8 = n;
+    boxes.Text9 = S;
     boxes.Text23 = "2.2";
     return boxes;
 }
 
-// Upstream canal b = 1, Z = 1, n = 0.014, S = 0.05 with Q = 2: yn = 0.2835, F = 3.642, Bs = 0.549.
-VerticalDropBoxes supercriticalBoxes()
+// hand: yn = 0.9524, V = 0.8563, F = 0.3301, Bs = 1.372.
+VerticalDropBoxes subcriticalBoxes()
 {
-    VerticalDropBoxes boxes = subcriticalBoxes();
-    boxes.Text6 = "1";
-    boxes.Text8 = "0.014";
-    boxes.Text9 = "0.05";
-    return boxes;
+    return canalBoxes("2", "1.5", "1", "0.025", "0.001");
 }
 
+// hand: yn = 0.2835, F = 3.642, Bs = 0.549.
+VerticalDropBoxes supercriticalBoxes()
+{
+    return canalBoxes("2", "1", "1", "0.014", "0.05");
+}
+
+// Values that the preview must leave alone unless its rules write them.
 DesignState sentinelState()
 {
     DesignState s;
-    s.Discharge = 9.5f;
-    s.UpstreamBottomWidth = 9.5f;
-    s.UpstreamSideSlope = 9.5f;
-    s.UpstreamManningN = 9.5f;
-    s.UpstreamBedSlope = 9.5f;
-    s.UpstreamNormalDepth = 9.5f;
-    s.UpstreamVelocity = 9.5f;
-    s.UpstreamFroude = 9.5f;
-    s.ControlDepth = 9.5f;
-    s.ControlSectionRise = 9.5f;
-    s.BasinWidth = 9.5f;
+    for (float* v : {&s.Discharge, &s.UpstreamBottomWidth, &s.UpstreamSideSlope, &s.UpstreamManningN,
+                     &s.UpstreamBedSlope, &s.UpstreamNormalDepth, &s.UpstreamVelocity, &s.UpstreamFroude,
+                     &s.ControlDepth, &s.ControlSectionRise, &s.BasinWidth})
+        *v = 9.5f;
     return s;
 }
+
+// The five canal boxes, each of which the button and the discharge edit need.
+using Box = std::string VerticalDropBoxes::*;
+const Box kCanalBoxes[] = {&VerticalDropBoxes::Text5, &VerticalDropBoxes::Text6, &VerticalDropBoxes::Text7,
+                           &VerticalDropBoxes::Text8, &VerticalDropBoxes::Text9};
 
 ControlPreview supercriticalView()
 {
@@ -117,12 +117,12 @@ TEST(VerticalCommand6, SupercriticalCanalWidth)
 // Command6 needs every canal box; it leaves the width box when a value cannot be refreshed.
 TEST(VerticalCommand6, AnyEmptyCanalBoxDoesNothing)
 {
-    for (int i = 0; i < 5; ++i) {
+    for (const Box& box : kCanalBoxes) {
+        SCOPED_TRACE("canal box " + std::to_string(&box - kCanalBoxes));
         VerticalDropBoxes boxes = subcriticalBoxes();
-        std::string* fields[] = {&boxes.Text5, &boxes.Text6, &boxes.Text7, &boxes.Text8, &boxes.Text9};
-        fields[i]->clear();
+        boxes.*box = "";
         DesignState s = sentinelState();
-        EXPECT_EQ(Command6_Click(boxes, s), std::nullopt) << i;
+        EXPECT_EQ(Command6_Click(boxes, s), std::nullopt);
         expectUnchanged(s);
     }
 }
@@ -153,7 +153,8 @@ TEST_P(VerticalBlankTest, BlanksHintAndRiseOnly)
 {
     VerticalDropBoxes boxes = subcriticalBoxes();
     if (GetParam().canalEmpty)
-        boxes.Text5 = boxes.Text6 = boxes.Text7 = boxes.Text8 = boxes.Text9 = "";
+        for (Box box : kCanalBoxes)
+            boxes.*box = "";
     boxes.Text23 = GetParam().width;
     DesignState s = sentinelState();
     const ControlPreview view = SECONTROL(boxes, s, supercriticalView());
@@ -170,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, VerticalBlankTest,
                                            VerticalBlankCase{false, "abc"}, VerticalBlankCase{false, "2.2abc"},
                                            VerticalBlankCase{false, "1e999"}));
 
-TEST(VerticalBlankTest, WidthWithBlanksAroundIsANumber)
+TEST(VerticalWidthText, BlanksAroundANumberAreAllowed)
 {
     VerticalDropBoxes boxes = subcriticalBoxes();
     boxes.Text23 = " 2.2 ";
@@ -262,12 +263,7 @@ TEST(VerticalCritical, FroudeExactlyOneChangesOnlyHintAndUpstreamFlow)
 {
     // hand: Q = 0.99999994 in a 1-m rectangular canal, n = 0.015, S = 0.006855838:
     // yn = 0.46713635, V stored in single, F stored in single as exactly 1; Bs = 1.152.
-    VerticalDropBoxes boxes;
-    boxes.Text5 = "0.99999994";
-    boxes.Text6 = "1";
-    boxes.Text7 = "0";
-    boxes.Text8 = "0.015";
-    boxes.Text9 = "0.006855838";
+    VerticalDropBoxes boxes = canalBoxes("0.99999994", "1", "0", "0.015", "0.006855838");
     boxes.Text23 = "1.5";
     for (const ControlPreview& shown : {ControlPreview{}, supercriticalView()}) {
         DesignState s = sentinelState();
@@ -284,15 +280,15 @@ TEST(VerticalCritical, FroudeExactlyOneChangesOnlyHintAndUpstreamFlow)
 
 TEST(VerticalText5Change, AnyEmptyCanalBoxOnlyClearsTheHint)
 {
-    for (int i = 0; i < 5; ++i) {
+    for (const Box& box : kCanalBoxes) {
+        SCOPED_TRACE("canal box " + std::to_string(&box - kCanalBoxes));
         VerticalDropBoxes boxes = subcriticalBoxes();
-        std::string* fields[] = {&boxes.Text5, &boxes.Text6, &boxes.Text7, &boxes.Text8, &boxes.Text9};
-        fields[i]->clear();
+        boxes.*box = "";
         DesignState s = sentinelState();
         const ControlPreview view = Text5_Change(boxes, s, supercriticalView());
-        EXPECT_EQ(view.status, "") << i;
-        EXPECT_EQ(view.Label48, "0.5") << i;
-        EXPECT_FALSE(view.Frame1Visible) << i;
+        EXPECT_EQ(view.status, "");
+        EXPECT_EQ(view.Label48, "0.5");
+        EXPECT_FALSE(view.Frame1Visible);
         expectUnchanged(s);
     }
 }
