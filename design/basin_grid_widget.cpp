@@ -5,9 +5,13 @@
 #include <QHeaderView>
 #include <QPalette>
 
+#include <algorithm>
+
 namespace torlena {
 
 namespace {
+
+constexpr int kCellMargin = 12;
 
 QColor toQColor(GridColour colour, const QPalette& palette)
 {
@@ -47,7 +51,8 @@ BasinGridWidget::BasinGridWidget(Session& session, bool chute, QWidget* parent)
     // Column widths come from the blanks around each header of the format text.
     const auto columns = parseGridFormat(kBasinGridFormat);
     for (int column = 0; column < kBasinGridColumns && column < static_cast<int>(columns.size()); ++column)
-        setColumnWidth(column, fontMetrics().horizontalAdvance(qs(columns[static_cast<size_t>(column)].header)) + 8);
+        setColumnWidth(column,
+                       fontMetrics().horizontalAdvance(qs(columns[static_cast<size_t>(column)].header)) + kCellMargin);
 
     connect(this, &QTableWidget::cellClicked, this, &BasinGridWidget::onCellClicked);
     connect(this, &QTableWidget::cellDoubleClicked, this, &BasinGridWidget::onCellDoubleClicked);
@@ -102,6 +107,26 @@ void BasinGridWidget::render()
             item->setTextAlignment(toQtAlignment(alignment));
         }
     }
+    // The padded headers give each column its width; a longer text widens its column
+    // instead of being cut off.
+    for (int column = 0; column < kBasinGridColumns; ++column) {
+        int needed = 0;
+        for (int row = 0; row < kBasinGridRows; ++row)
+            needed = std::max(needed, fontMetrics().horizontalAdvance(item(row, column)->text()) + kCellMargin);
+        if (columnWidth(column) < needed)
+            setColumnWidth(column, needed);
+    }
+}
+
+QSize BasinGridWidget::sizeHint() const
+{
+    int width = 2 * frameWidth();
+    for (int column = 0; column < columnCount(); ++column)
+        width += columnWidth(column);
+    int height = 2 * frameWidth();
+    for (int row = 0; row < rowCount(); ++row)
+        height += rowHeight(row);
+    return QSize(width, height);
 }
 
 void BasinGridWidget::onCellClicked(int row, int /*column*/)

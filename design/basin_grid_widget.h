@@ -30,6 +30,9 @@ public:
 
     const BasinGridContents& contents() const { return contents_; }
 
+    // The whole table, every row and column, without scrolling.
+    QSize sizeHint() const override;
+
 signals:
     // A click in the grid enables (types 2 to 5) or greys the menu item mntabla.
     void tableMenuEnabled(bool enabled);
