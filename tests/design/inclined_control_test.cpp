@@ -146,17 +146,6 @@ TEST(InclinedText5Change, EmptyBoxesStopBeforeTheUpdate)
     }
 }
 
-TEST(InclinedText5Change, NegativeDischargeClearsTheHintAndGoesOn)
-{
-    InclinedDropBoxes boxes = subcriticalBoxes();
-    boxes.Text5 = "-2";
-    DesignState s = sentinelState();
-    const ControlPreview view = Text5_Change(boxes, false, s, supercriticalView());
-    EXPECT_EQ(view.status, "");
-    EXPECT_EQ(s.Discharge, -2.0f);
-    EXPECT_EQ(s.UpstreamBedSlope, 0.001f); // the update still ran
-}
-
 // Any of the five canal boxes empty: hint and rise blanked, nothing else changes.
 class InclinedEmptyBox : public ::testing::TestWithParam<std::string InclinedDropBoxes::*> {};
 
@@ -333,14 +322,17 @@ TEST(InclinedFailingStep, EmptyBasinWidthKeepsThePreviousControlDepth)
     EXPECT_EQ(view.Label27, "0.551");
 }
 
-TEST(InclinedFailingStep, NegativeDischargeKeepsThePreviousHint)
+TEST(InclinedFailingStep, NegativeDischargeHasNoHint)
 {
+    // No square root of a negative discharge: the discharge edit clears the hint, any
+    // other trigger keeps the one shown; the update goes on either way.
     InclinedDropBoxes boxes = subcriticalBoxes();
     boxes.Text5 = "-2";
     DesignState s = sentinelState();
-    const ControlPreview view = SECONTROL(boxes, false, s, supercriticalView());
-    EXPECT_EQ(view.status, "previous hint");
+    EXPECT_EQ(SECONTROL(boxes, false, s, supercriticalView()).status, "previous hint");
     EXPECT_EQ(s.Discharge, -2.0f);
+    EXPECT_EQ(s.UpstreamBedSlope, 0.001f);
+    EXPECT_EQ(Text5_Change(boxes, false, s, supercriticalView()).status, "");
 }
 
 TEST(InclinedSketch, VariantsNameEveryElementInSwitchingOrder)

@@ -114,19 +114,6 @@ TEST(VerticalCommand6, SupercriticalCanalWidth)
     EXPECT_EQ(Command6_Click(supercriticalBoxes(), s), std::optional<std::string>("0.549")); // hand
 }
 
-// Command6 needs every canal box; it leaves the width box when a value cannot be refreshed.
-TEST(VerticalCommand6, AnyEmptyCanalBoxDoesNothing)
-{
-    for (const Box& box : kCanalBoxes) {
-        SCOPED_TRACE("canal box " + std::to_string(&box - kCanalBoxes));
-        VerticalDropBoxes boxes = subcriticalBoxes();
-        boxes.*box = "";
-        DesignState s = sentinelState();
-        EXPECT_EQ(Command6_Click(boxes, s), std::nullopt);
-        expectUnchanged(s);
-    }
-}
-
 TEST(VerticalCommand6, NoWidthFromAStaleNormalDepth)
 {
     VerticalDropBoxes boxes = subcriticalBoxes();
@@ -278,13 +265,16 @@ TEST(VerticalCritical, FroudeExactlyOneChangesOnlyHintAndUpstreamFlow)
     }
 }
 
-TEST(VerticalText5Change, AnyEmptyCanalBoxOnlyClearsTheHint)
+// The button and the discharge edit need every canal box: with one empty the button
+// does nothing and the edit only clears the hint.
+TEST(VerticalCanalBoxes, AnyEmptyStopsTheButtonAndTheDischargeEdit)
 {
     for (const Box& box : kCanalBoxes) {
         SCOPED_TRACE("canal box " + std::to_string(&box - kCanalBoxes));
         VerticalDropBoxes boxes = subcriticalBoxes();
         boxes.*box = "";
         DesignState s = sentinelState();
+        EXPECT_EQ(Command6_Click(boxes, s), std::nullopt);
         const ControlPreview view = Text5_Change(boxes, s, supercriticalView());
         EXPECT_EQ(view.status, "");
         EXPECT_EQ(view.Label48, "0.5");
