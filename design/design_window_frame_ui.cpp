@@ -1,0 +1,347 @@
+#include "design/design_window_frame_ui.h"
+
+#include "app/common_widget.h"
+#include "app/parameter_windows_ui.h"
+#include "design/frame_pictures_ui.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace torlena {
+
+namespace {
+
+using Handler = void (DesignWindowFrame::*)();
+
+// Which windows carry a menu item.
+enum Kinds : unsigned { kChute = 1, kInclined = 2, kVertical = 4, kAll = 7 };
+
+unsigned bit(DesignKind kind)
+{
+    switch (kind) {
+    case DesignKind::Chute:
+        return kChute;
+    case DesignKind::InclinedDrop:
+        return kInclined;
+    case DesignKind::VerticalDrop:
+        return kVertical;
+    }
+    return 0;
+}
+
+struct Item {
+    const char* name;
+    const char* caption; // nullptr: a separator
+    unsigned kinds;
+    Handler handler = nullptr;
+    const char* shortcut = nullptr;
+};
+
+const char* const kResultItems[] = {"mngrafico",     "mntperfil", "mnst",     "mnseccion",
+                                    "mntrayectoria", "mntabla",   "mntanque", "mnformondas"};
+
+} // namespace
+
+DesignWindowFrame::DesignWindowFrame(Session& session, DesignKind kind, QWidget* parent)
+    : QDialog(parent), session_(session), kind_(kind)
+{
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    buildMenus();
+    buildToolBar();
+
+    body_ = new QWidget(this);
+    body_->setObjectName(QStringLiteral("body"));
+    layout->addWidget(body_, 1);
+
+    command3_ = new QPushButton(QStringLiteral("OK"), body_);
+    command3_->setObjectName(QStringLiteral("Command3"));
+    command3_->setToolTip(QStringLiteral("Aceptar y calcular"));
+    command2_ = new QPushButton(QStringLiteral("&Cancelar"), body_);
+    command2_->setObjectName(QStringLiteral("Command2"));
+    command2_->setToolTip(QStringLiteral("Cancelar y cerrar"));
+    for (QPushButton* button : {command3_, command2_}) {
+        // Neither button is pressed by Enter.
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+    connect(command3_, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(command2_, &QPushButton::clicked, this, [this] { Command2_Click(); });
+
+    auto* statusBar = new QStatusBar(this);
+    statusBar->setObjectName(QStringLiteral("sbStatusBar"));
+    statusBar->setSizeGripEnabled(false);
+    // A permanent widget: temporary messages (menu status tips) never hide it.
+    statusPanel_ = new QLabel(statusBar);
+    statusPanel_->setObjectName(QStringLiteral("sbStatusBarPanel1"));
+    statusPanel_->setMinimumWidth(1);
+    statusBar->addPermanentWidget(statusPanel_, 1);
+    layout->addWidget(statusBar);
+
+    // Every design window opens with its result menus greyed: nothing is calculated yet.
+    greyResultMenus();
+
+    // Any text box of this window may hold the focus when a menu shortcut is pressed.
+    qApp->installEventFilter(this);
+}
+
+DesignWindowFrame::~DesignWindowFrame()
+{
+    qApp->removeEventFilter(this);
+}
+
+void DesignWindowFrame::buildMenus()
+{
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName(QStringLiteral("MenuBar"));
+    static_cast<QVBoxLayout*>(layout())->setMenuBar(bar);
+
+    const QString graficoCaption = kind_ == DesignKind::Chute ? QStringLiteral("Gráfico Perfil Hidráulico de la Rápida")
+                                                              : QStringLiteral("Gráfico Perfil Hidráulico de la Caída");
+    const QString paramCaption = kind_ == DesignKind::VerticalDrop
+                                     ? QStringLiteral("Bordo Libre, Transición, Poza y Ventilación")
+                                     : QStringLiteral("Bordo Libre, Transición y Tanque Amortiguador");
+
+    const Item archivo[] = {
+        {"mnnuevo", "Nuevo", kAll, &DesignWindowFrame::nuevo, "Ctrl+N"},
+        {"mnabrir", "Abrir", kAll, &DesignWindowFrame::OpenDesignFile, "Ctrl+A"},
+        {"mnrray", nullptr, kAll},
+        {"mnguardar", "Guardar", kAll, &DesignWindowFrame::Guardar_Archivo, "Ctrl+G"},
+        {"mnguardarcomo", "Guardar como...", kAll, &DesignWindowFrame::Guardarcomo_Archivo},
+        {"ry", nullptr, kAll},
+        {"mnimprimir", "Imprimir ", kAll, &DesignWindowFrame::mnimprimir_Click, "Ctrl+P"},
+        {"mncopiar", "Copiar Ventana al Portapales", kAll, &DesignWindowFrame::mncopiar_Click,
+         kind_ == DesignKind::InclinedDrop ? "Ctrl+C" : nullptr},
+        {"mnraya", nullptr, kAll},
+        {"mncerrar", "Cerrar", kAll, &DesignWindowFrame::mncerrar_Click},
+    };
+    const Item resultados[] = {
+        {"mngrafico", "", kAll, &DesignWindowFrame::mngrafico_Click},
+        {"mntperfil", "Tabla Perfil Hidráulico de la Rápida", kChute, &DesignWindowFrame::mntperfil_Click},
+        {"mnst", "Secciones Transversales", kChute | kInclined, &DesignWindowFrame::mnst_Click},
+        {"mnseccion", "Secciones Transversales", kVertical, &DesignWindowFrame::mnseccion_Click},
+        {"mntrayectoria", "Trayectoria de la Rápida", kChute, &DesignWindowFrame::mntrayectoria_Click},
+        {"mntabla", "Dimensiones de los Bloques del Tanque Amortiguador", kChute | kInclined,
+         &DesignWindowFrame::mntabla_Click},
+        {"mnrayas", nullptr, kAll},
+        {"mntanque", "Verificación del Funcionamiento del Tanque", kAll, &DesignWindowFrame::mntanque_Click},
+        {"mnformondas", "Verificación de la Estabilidad del Flujo en el Canal de la Rápida", kChute,
+         &DesignWindowFrame::mnformondas_Click},
+    };
+    const Item opciones[] = {
+        {"mnparam", "", kAll, &DesignWindowFrame::mnparam_Click},
+        {"mnn", nullptr, kInclined},
+        {"mnsuper", "Calcular en Régimen Supercrítico y Elevación de Salida", kInclined},
+    };
+
+    const auto addMenu = [&](const char* name, const QString& caption, const auto& items) {
+        QMenu* menu = bar->addMenu(caption);
+        menu->setObjectName(QLatin1String(name));
+        menu->menuAction()->setObjectName(QLatin1String(name));
+        for (const Item& item : items) {
+            if (!(item.kinds & bit(kind_)))
+                continue;
+            QAction* a = item.caption ? menu->addAction(QString::fromUtf8(item.caption)) : menu->addSeparator();
+            a->setObjectName(QLatin1String(item.name));
+            if (item.shortcut) {
+                a->setShortcut(QKeySequence(QLatin1String(item.shortcut)));
+                shortcutActions_.append(a);
+            }
+            if (item.handler)
+                connect(a, &QAction::triggered, this, [this, h = item.handler] { (this->*h)(); });
+        }
+    };
+    addMenu("mnarchivo", QStringLiteral("Archivo"), archivo);
+    addMenu("mnresultados", QStringLiteral("Resultados/Gráficos"), resultados);
+    addMenu("mnopciones", QStringLiteral("Opciones"), opciones);
+    action("mngrafico")->setText(graficoCaption);
+    action("mnparam")->setText(paramCaption);
+
+    if (QAction* super = action("mnsuper")) {
+        super->setCheckable(true);
+        // The handler decides the check mark: undo the toggle the click made on its own first.
+        connect(super, &QAction::triggered, this, [this, super](bool checked) {
+            super->setChecked(!checked);
+            mnsuper_Click();
+        });
+    }
+}
+
+void DesignWindowFrame::buildToolBar()
+{
+    auto* toolbar = new QToolBar(QStringLiteral("Toolbar1"), this);
+    toolbar->setObjectName(QStringLiteral("Toolbar1"));
+    toolbar->setMovable(false);
+    toolbar->setFloatable(false);
+    toolbar->setIconSize(QSize(20, 20));
+    toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+
+    const bool chute = kind_ == DesignKind::Chute;
+    struct Button {
+        const char* key;
+        QPixmap (*picture)(QSize);
+        QString toolTip;
+        bool spaceBefore;
+    };
+    const Button buttons[] = {
+        {"nuevo", &framepictures::newDesign, QStringLiteral("Limpiar entrada de datos"), false},
+        {"abrir", &framepictures::openFile, chute ? QStringLiteral("Abrir archivo") : QString(), false},
+        {"guardar", &framepictures::saveFile, chute ? QStringLiteral("Guardar datos") : QString(), false},
+        {"imprimir", &framepictures::printWindow, QStringLiteral("Imprimir Ventana"), true},
+        {"Copiar", &framepictures::copyWindow, QStringLiteral("Copiar Ventana al Portapapeles"), false},
+    };
+    for (const Button& b : buttons) {
+        if (b.spaceBefore)
+            toolbar->addSeparator();
+        // No text: a button without a tool tip of its own shows none.
+        QAction* a = toolbar->addAction(QIcon(b.picture(QSize(20, 20))), QString());
+        a->setObjectName(QStringLiteral("Toolbar1_") + QLatin1String(b.key));
+        a->setData(QLatin1String(b.key));
+        a->setToolTip(b.toolTip);
+        connect(a, &QAction::triggered, this, [this, a] { Toolbar1_ButtonClick(a->data().toString()); });
+    }
+    layout()->addWidget(toolbar);
+}
+
+QAction* DesignWindowFrame::action(const char* name) const
+{
+    return findChild<QAction*>(QLatin1String(name));
+}
+
+void DesignWindowFrame::setStatusText(const QString& text)
+{
+    statusPanel_->setText(text);
+}
+
+QString DesignWindowFrame::statusText() const
+{
+    return statusPanel_->text();
+}
+
+QStringList DesignWindowFrame::resultMenuItems() const
+{
+    QStringList names;
+    for (const char* name : kResultItems) {
+        if (action(name))
+            names << QLatin1String(name);
+    }
+    return names;
+}
+
+void DesignWindowFrame::greyResultMenus()
+{
+    for (const QString& name : resultMenuItems())
+        action(name.toLatin1().constData())->setEnabled(false);
+}
+
+void DesignWindowFrame::enableResultMenus()
+{
+    for (const QString& name : resultMenuItems())
+        action(name.toLatin1().constData())->setEnabled(true);
+    const float type = session_.state.BasinType;
+    setTableMenuEnabled(type == 2 || type == 3 || type == 4 || type == 5);
+}
+
+void DesignWindowFrame::setTableMenuEnabled(bool enabled)
+{
+    if (QAction* tabla = action("mntabla"))
+        tabla->setEnabled(enabled);
+}
+
+bool DesignWindowFrame::isSupercriticalChecked() const
+{
+    const QAction* super = action("mnsuper");
+    return super && super->isChecked();
+}
+
+void DesignWindowFrame::setSupercriticalChecked(bool checked)
+{
+    if (QAction* super = action("mnsuper"))
+        super->setChecked(checked);
+}
+
+void DesignWindowFrame::mnsuper_Click()
+{
+    setSupercriticalChecked(!isSupercriticalChecked());
+}
+
+void DesignWindowFrame::Toolbar1_ButtonClick(const QString& key)
+{
+    if (key == QLatin1String("nuevo"))
+        nuevo();
+    else if (key == QLatin1String("abrir"))
+        OpenDesignFile();
+    else if (key == QLatin1String("guardar"))
+        Guardar_Archivo();
+    else if (key == QLatin1String("Copiar"))
+        mncopiar_Click();
+    else if (key == QLatin1String("imprimir"))
+        mnimprimir_Click();
+}
+
+void DesignWindowFrame::mnimprimir_Click()
+{
+    printWindow(this);
+}
+
+void DesignWindowFrame::mncopiar_Click()
+{
+    copyWindow(this);
+}
+
+void DesignWindowFrame::Command2_Click()
+{
+    if (kind_ != DesignKind::VerticalDrop)
+        session_.state.BasinType = 0;
+    close();
+}
+
+void DesignWindowFrame::mncerrar_Click()
+{
+    close();
+}
+
+void DesignWindowFrame::mnparam_Click()
+{
+    if (kind_ == DesignKind::VerticalDrop)
+        showForm25(session_, this);
+    else
+        showForm2(session_, this);
+}
+
+void DesignWindowFrame::keyPressEvent(QKeyEvent* event)
+{
+    // QDialog would close on Escape and press a default button on Enter; a design
+    // window does neither, so the dialog's own key handling is passed over.
+    QWidget::keyPressEvent(event);
+}
+
+bool DesignWindowFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        for (QAction* a : std::as_const(shortcutActions_)) {
+            if (a->isEnabled() && a->shortcut() == pressed) {
+                // Not overridden: the shortcut goes to the menu item.
+                event->ignore();
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace torlena

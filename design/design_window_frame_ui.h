@@ -1,0 +1,108 @@
+#pragma once
+// The frame shared by the three design windows (chute, inclined drop, vertical
+// drop): menus "Archivo", "Resultados/Gráficos" and "Opciones", the tool bar
+// Toolbar1, the status bar sbStatusBar, and the buttons "OK" (Command3) and
+// "&Cancelar" (Command2). The concrete windows put their controls in body()
+// and override the hooks below.
+#include "app/session.h"
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+
+class QAction;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace torlena {
+
+enum class DesignKind { Chute, InclinedDrop, VerticalDrop };
+
+class DesignWindowFrame : public QDialog {
+    Q_OBJECT
+public:
+    DesignWindowFrame(Session& session, DesignKind kind, QWidget* parent = nullptr);
+    ~DesignWindowFrame() override;
+
+    DesignKind kind() const { return kind_; }
+    Session& session() const { return session_; }
+
+    // The area between the tool bar and the status bar for the window's own controls.
+    // Command3 and Command2 are children of it; the concrete window places them.
+    QWidget* body() const { return body_; }
+    QPushButton* command3() const { return command3_; }
+    QPushButton* command2() const { return command2_; }
+
+    // Panel 1 of the status bar: a text stays until the next one replaces it.
+    void setStatusText(const QString& text);
+    QString statusText() const;
+
+    // The result menus of this kind of window, by item name, in menu order.
+    QStringList resultMenuItems() const;
+    // A calculation greys the result menus when it starts and enables them only when
+    // it completes, after its last step, so that a stopped or failed calculation
+    // never leaves the sheets, drawing and export reachable on a half-updated design.
+    // The window's load and New grey them too.
+    void greyResultMenus();
+    // All result menus enabled; "Dimensiones de los Bloques…" (mntabla) only for
+    // BasinType 2 to 5 (USBR I, II, III, SAF), where a dimension sheet exists.
+    void enableResultMenus();
+    // A click in the basin-type grid enables or greys mntabla.
+    void setTableMenuEnabled(bool enabled);
+
+    // The check mark of "Calcular en Régimen Supercrítico…" (inclined drop only).
+    bool isSupercriticalChecked() const;
+    void setSupercriticalChecked(bool checked);
+
+    // Tool-bar keys, compared exactly (letter case included) in the order
+    // "nuevo", "abrir", "guardar", "Copiar", "imprimir"; other keys do nothing.
+    void Toolbar1_ButtonClick(const QString& key);
+    // Cancel: the chute and inclined drop forget the chosen basin type (BasinType 0),
+    // then the window closes; the vertical drop only closes.
+    void Command2_Click();
+    void mncerrar_Click();
+    // Shows the parameter window of this kind modally (Form2, or Form25 for the vertical drop).
+    void mnparam_Click();
+
+    // The window's own commands.
+    virtual void nuevo() {}
+    virtual void Command3_Click() {}
+    virtual void OpenDesignFile() {}
+    virtual void Guardar_Archivo() {}
+    virtual void Guardarcomo_Archivo() {}
+    virtual void mnimprimir_Click();
+    virtual void mncopiar_Click();
+    // Result windows.
+    virtual void mngrafico_Click() {}
+    virtual void mntperfil_Click() {}
+    virtual void mnst_Click() {}
+    virtual void mnseccion_Click() {}
+    virtual void mntrayectoria_Click() {}
+    virtual void mntabla_Click() {}
+    virtual void mntanque_Click() {}
+    virtual void mnformondas_Click() {}
+    // Toggles the supercritical check mark (the menu click does not toggle it by itself).
+    virtual void mnsuper_Click();
+
+protected:
+    // Enter and Escape have no special effect in a design window.
+    void keyPressEvent(QKeyEvent* event) override;
+    // A focused text box claims Ctrl+A (and Ctrl+C) for itself; the menu shortcuts win.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildToolBar();
+    QAction* action(const char* name) const;
+
+    Session& session_;
+    DesignKind kind_;
+    QWidget* body_ = nullptr;
+    QLabel* statusPanel_ = nullptr;
+    QPushButton* command3_ = nullptr;
+    QPushButton* command2_ = nullptr;
+    QList<QAction*> shortcutActions_;
+};
+
+} // namespace torlena
