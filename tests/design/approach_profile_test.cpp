@@ -178,14 +178,9 @@ TEST(ApproachProfile, ZeroControlLengthKeepsBrinkDepthThenGoesOn)
 // stops with a CalcError, leaving the control-section rows it had written.
 TEST(ApproachProfile, NoDepthInNarrowerTransitionSectionFails)
 {
-    DesignState s;
-    s.Discharge = 1;
+    DesignState s = threeReachDesign();
     s.BasinWidth = 2;
     s.ControlDepth = 0.29427767f; // critical depth of 1 m³/s in 2 m, hand Newton
-    s.UpstreamBottomWidth = 1;
-    s.UpstreamSideSlope = 1.5f;
-    s.UpstreamManningN = kN;
-    s.UpstreamBedSlope = kS;
     s.ControlSectionLength = 1;
     s.InletTransitionLength = 2;
     EXPECT_THROW(ComputeApproachProfile(s), CalcError);
