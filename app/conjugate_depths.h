@@ -1,0 +1,44 @@
+#pragma once
+// The conjugate-depth calculator (Form15) without its window: the hydraulic jump
+// in a trapezoidal (z > 0) or rectangular (z = 0) channel from the typed texts.
+#include "app/design_state.h"
+#include "app/normal_critical.h"
+
+#include <string>
+
+namespace torlena {
+
+// Shown, with nothing written, when the depth before the jump is not supercritical.
+extern const char* const kNoJumpMessage;
+// Shown in place of the jump length when the length factor is not positive
+// (the factor polynomial is fitted for side slopes 0 to 1.5).
+extern const char* const kNoJumpLengthMessage;
+
+// The texts of the input boxes Text1 to Text4.
+struct JumpInputs {
+    std::string Text1; // discharge Q
+    std::string Text2; // side slope z (0 = rectangular)
+    std::string Text3; // bottom width b
+    std::string Text4; // depth before the jump y1
+};
+
+// Sequent depth y2 of a jump from y1, conserving the momentum function
+// M(y) = Q²/(9.81·A) + y²·(b/2 + z·y/3). Closed form for z = 0, Newton from 10·y1
+// otherwise; the Newton loop leaves its working velocities and top width in
+// `JumpVelocity1`, `JumpVelocity2` and `DownstreamTopWidth`. A result that is not a
+// subcritical depth above y1 (a negative depth, or a return onto y1 itself) fails.
+float Y(float Q, float y1, double b, double z, DesignState& state);
+
+// The jump-length factor K(z) of a trapezoidal basin: K(0) = 5, K(1) ≈ 10.6.
+double JumpLengthFactorPolynomial(double z);
+
+// The calculate button: writes `Discharge`, `JumpDepth1`, `JumpDepth2`,
+// `JumpVelocity1`, `JumpVelocity2`, `UpstreamTopWidth`, `DownstreamTopWidth` and
+// `StructureLength` in that order, then the nine result boxes Text6 to Text14.
+CalculatorOutput calculateJump(const JumpInputs& inputs, DesignState& state);
+
+// Which picture the side-slope text selects: true for the rectangular one (the
+// text reads as 0, an empty text included), false for the trapezoidal one.
+bool rectangularPicture(const std::string& text2);
+
+} // namespace torlena
