@@ -1,0 +1,474 @@
+#include "design/chute_file.h"
+#include "design/design_file.h"
+#include "design/inclined_drop_file.h"
+#include "design/vertical_drop_file.h"
+
+#include "tests/support/fake_messages.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using namespace torlena;
+using torlena::testing::FakeMessages;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Answers the file dialogs from a queue; an unscripted dialog is a test failure.
+class FakeChooser : public FileChooser {
+public:
+    std::string chooseFileToOpen(const FileDialogRequest& request) override { return answer(request); }
+    std::string chooseFileToSaveAs(const FileDialogRequest& request) override { return answer(request); }
+
+    std::deque<std::string> answers;
+    std::vector<FileDialogRequest> requests;
+
+private:
+    std::string answer(const FileDialogRequest& request)
+    {
+        requests.push_back(request);
+        if (answers.empty())
+            throw std::logic_error("unscripted file dialog");
+        std::string a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+};
+
+std::string readBytes(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const fs::path& p, const std::string& bytes)
+{
+    std::ofstream out(p, std::ios::binary);
+    out << bytes;
+}
+
+// The lines as they are written (ASCII texts only).
+std::string joined(const DesignFileLines& lines)
+{
+    std::string text;
+    for (const auto& line : lines)
+        text += line + "\r\n";
+    return text;
+}
+
+// `count` CR LF lines of a chute file: boxes "1" .. "35", BasinType 2, one reach.
+std::string chuteFileText(int count)
+{
+    std::string text;
+    for (int n = 1; n <= count; ++n)
+        text += (n == 36 ? "2" : n == 37 ? "1" : std::to_string(n)) + "\r\n";
+    return text;
+}
+
+// A chute window's file state, in a folder of its own.
+class DesignFileCommands : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        static std::atomic<int> counter{0};
+        folder = fs::temp_directory_path()
+                 / ("torlena-files-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-"
+                    + std::to_string(counter++) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        state.DesignIsUntitled = true;
+        state.DesignFileName = "anterior.tch";
+        state.BasinType = 4;
+        boxes.Text5 = "2.5";
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    }
+    std::string path(const std::string& name) const { return (folder / name).string(); }
+
+    std::optional<ChuteDesign> open() { return openChuteDesignFile(chooser, messages, slot, state); }
+    bool save() { return saveChuteDesignFile(chooser, messages, slot, state, boxes, form2); }
+    bool saveAs() { return saveChuteDesignFileAs(chooser, messages, slot, state, boxes, form2); }
+
+    // Nothing of the window's file state has changed.
+    void expectUntouched()
+    {
+        EXPECT_EQ(state.DesignFileName, "anterior.tch");
+        EXPECT_TRUE(state.DesignIsUntitled);
+        EXPECT_EQ(slot.fullName, "");
+        EXPECT_EQ(state.BasinType, 4.0f);
+    }
+
+    fs::path folder;
+    FakeChooser chooser;
+    FakeMessages messages;
+    DesignFileSlot slot;
+    DesignState state;
+    ChuteBoxes boxes;
+    Form2Parameters form2;
+};
+
+} // namespace
+
+TEST(DesignFileNumbers, WholeLineMustBeANumber)
+{
+    for (const char* yes : {"3", " 3 ", "\t-1.5E-03", "1E+05", "1D2", ".5", "5.", "+0"})
+        EXPECT_TRUE(readsAsNumber(yes)) << yes;
+    for (const char* no : {"", " ", "1,5", "12abc", "1 2", "E5", "1E", "1E+", ".", "+", "--1", "0x10", "inf"})
+        EXPECT_FALSE(readsAsNumber(no)) << no;
+}
+
+TEST_F(DesignFileCommands, SavedChuteFileHasTheseExactBytes)
+{
+    boxes.Text25 = "Progresiva í";  // "í" is the single byte 0xED
+    boxes.Text12 = "n ≈ 0.014";     // "≈" has no Windows-1252 byte
+    state.BasinType = 3;
+    chooser.answers = {path("canal.tch")};
+    ASSERT_TRUE(saveAs());
+
+    // Box lines verbatim (defaults "2", "1.5", "10" and Form2's "5" ... "6"), BasinType,
+    // reach count "1", every line with CR LF.
+    const std::string expected = "2.5\r\n\r\n\r\n\r\n\r\n\r\n\r\nn ? 0.014\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"
+                                 "\r\n\r\n\r\n\r\n\r\n\r\n2\r\n1.5\r\nProgresiva \xED\r\n10\r\n"
+                                 "5\r\n6.1\r\n2.8\r\n4.4\r\n0.20\r\n0.30\r\n0.30\r\n0.20\r\n6\r\n3\r\n1\r\n";
+    EXPECT_EQ(readBytes(folder / "canal.tch"), expected);
+    EXPECT_TRUE(messages.log.empty());
+    // No temporary file is left behind.
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+TEST_F(DesignFileCommands, OpenTakesOverTheFile)
+{
+    writeBytes(folder / "canal.tch", chuteFileText(37));
+    slot.dialogFileName = "previo.tch";
+    chooser.answers = {path("canal.tch")};
+    const auto design = open();
+
+    ASSERT_TRUE(design.has_value());
+    EXPECT_EQ(design->boxes.Text5, "1");
+    EXPECT_EQ(design->boxes.Text26, "26");
+    EXPECT_EQ(design->parameters.Text10, "35");
+    EXPECT_EQ(design->BasinType, 2.0f);
+    EXPECT_EQ(design->ChuteReachCount, 1);
+    EXPECT_EQ(state.DesignFileName, "canal.tch");
+    EXPECT_FALSE(state.DesignIsUntitled);
+    EXPECT_EQ(slot.fullName, path("canal.tch"));
+    EXPECT_EQ(slot.dialogFileName, "");
+    EXPECT_EQ(designCaption(kChuteFileFormat, state), "Rápida - canal.tch");
+    // The open dialog: the usual title, the chute filter and extension, the name offered.
+    ASSERT_EQ(chooser.requests.size(), 1u);
+    EXPECT_EQ(chooser.requests[0].title, "");
+    EXPECT_EQ(chooser.requests[0].filterLabel, "TDI File(*.TCH)");
+    EXPECT_EQ(chooser.requests[0].extension, "tch");
+    EXPECT_EQ(chooser.requests[0].fileName, "previo.tch");
+    EXPECT_TRUE(messages.log.empty());
+}
+
+TEST_F(DesignFileCommands, LongerFileOpensAndExtraLinesAreIgnored)
+{
+    writeBytes(folder / "largo.tch", chuteFileText(37) + "basura\r\nmás\r\n");
+    chooser.answers = {path("largo.tch")};
+    ASSERT_TRUE(open().has_value());
+    EXPECT_TRUE(messages.log.empty());
+}
+
+TEST_F(DesignFileCommands, LastLineWithoutLineEndStillCounts)
+{
+    std::string text = chuteFileText(37);
+    text.erase(text.size() - 2);
+    writeBytes(folder / "canal.tch", text);
+    chooser.answers = {path("canal.tch")};
+    EXPECT_TRUE(open().has_value());
+}
+
+struct OpenFailureCase {
+    const char* name;
+    std::string content;  // written as the file unless `folder` or `missing`
+    bool folder;
+    bool missing;
+    const char* message;
+};
+
+class DesignFileOpenFailure : public DesignFileCommands, public ::testing::WithParamInterface<OpenFailureCase> {};
+
+// Every failure shows its message with the exclamation icon and changes nothing.
+TEST_P(DesignFileOpenFailure, ChangesNothing)
+{
+    const OpenFailureCase& c = GetParam();
+    if (c.folder)
+        fs::create_directory(folder / c.name);
+    else if (!c.missing)
+        writeBytes(folder / c.name, c.content);
+    slot.dialogFileName = "previo.tch";
+    chooser.answers = {path(c.name)};
+
+    EXPECT_FALSE(open().has_value());
+    expectUntouched();
+    ASSERT_EQ(messages.log.size(), 1u);
+    EXPECT_EQ(messages.log[0].kind, FakeMessages::Kind::Warn);
+    EXPECT_EQ(messages.log[0].text, c.message);
+    // The failed name is offered again by the next dialog.
+    EXPECT_EQ(slot.dialogFileName, path(c.name));
+}
+
+std::string withLine(int line, const std::string& text)
+{
+    std::string out;
+    for (int n = 1; n <= 37; ++n)
+        out += (n == line ? text : n == 36 ? "2" : n == 37 ? "1" : std::to_string(n)) + "\r\n";
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, DesignFileOpenFailure,
+    ::testing::Values(
+        OpenFailureCase{"falta.tch", "", false, true, "No se ha encontrado el archivo"},
+        OpenFailureCase{"corto.tch", chuteFileText(36), false, false,
+                        "El archivo corto.tch está incompleto: tiene 36 líneas de las 37 que necesita."},
+        OpenFailureCase{"uno.tch", "Q\r\n", false, false,
+                        "El archivo uno.tch está incompleto: tiene 1 línea de las 37 que necesita."},
+        OpenFailureCase{"vacio.tch", "", false, false,
+                        "El archivo vacio.tch está incompleto: tiene 0 líneas de las 37 que necesita."},
+        OpenFailureCase{"tipo.tch", withLine(36, "USBR"), false, false,
+                        "El archivo tipo.tch no es válido: la línea 36 debe contener un número."},
+        OpenFailureCase{"tramos.tch", withLine(37, ""), false, false,
+                        "El archivo tramos.tch no es válido: la línea 37 debe contener un número."},
+        OpenFailureCase{"enorme.tch", withLine(37, "1E6"), false, false,
+                        "El archivo enorme.tch no es válido: el número de la línea 37 está fuera de rango."},
+        OpenFailureCase{"carpeta.tch", "", true, false, "No se puede abrir carpeta.tch: es una carpeta."}));
+
+TEST_F(DesignFileCommands, CancelledOpenChangesNothing)
+{
+    slot.dialogFileName = "previo.tch";
+    chooser.answers = {""};
+    EXPECT_FALSE(open().has_value());
+    expectUntouched();
+    EXPECT_TRUE(messages.log.empty());
+}
+
+TEST_F(DesignFileCommands, FailedOpenKeepsTheEarlierFileForSave)
+{
+    writeBytes(folder / "a.tch", chuteFileText(37));
+    writeBytes(folder / "b.tch", chuteFileText(20));
+    chooser.answers = {path("a.tch"), path("b.tch")};
+    ASSERT_TRUE(open().has_value());
+    EXPECT_FALSE(open().has_value());
+    EXPECT_EQ(state.DesignFileName, "a.tch");
+    EXPECT_EQ(slot.fullName, path("a.tch"));
+
+    ASSERT_TRUE(save()); // titled: no dialog
+    EXPECT_EQ(readBytes(folder / "b.tch"), chuteFileText(20));
+    EXPECT_EQ(readBytes(folder / "a.tch").substr(0, 5), "2.5\r\n");
+}
+
+TEST_F(DesignFileCommands, SaveOnUntitledDesignIsSaveAs)
+{
+    chooser.answers = {path("nuevo")}; // the dialog adds the extension; here it is taken as given
+    ASSERT_TRUE(save());
+    ASSERT_EQ(chooser.requests.size(), 1u);
+    EXPECT_EQ(chooser.requests[0].title, "Guardar como");
+    EXPECT_EQ(state.DesignFileName, "nuevo");
+    EXPECT_FALSE(state.DesignIsUntitled);
+    EXPECT_TRUE(fs::exists(folder / "nuevo"));
+}
+
+TEST_F(DesignFileCommands, SaveOnTitledDesignReplacesTheWholeFileWithoutAsking)
+{
+    writeBytes(folder / "canal.tch", chuteFileText(37) + "sobra\r\n");
+    slot.fullName = path("canal.tch");
+    state.DesignIsUntitled = false;
+    state.DesignFileName = "canal.tch";
+    ASSERT_TRUE(save());
+    EXPECT_TRUE(chooser.requests.empty());
+    EXPECT_TRUE(messages.log.empty());
+    EXPECT_EQ(readBytes(folder / "canal.tch"), joined(chuteFileLines(boxes, form2, state)));
+}
+
+TEST_F(DesignFileCommands, OverwriteAnsweredYesReplacesTheFile)
+{
+    writeBytes(folder / "canal.tch", "viejo\r\n");
+    chooser.answers = {path("canal.tch")};
+    messages.answers = {true};
+    ASSERT_TRUE(saveAs());
+    ASSERT_EQ(messages.log.size(), 1u);
+    EXPECT_EQ(messages.log[0].kind, FakeMessages::Kind::Ask);
+    EXPECT_EQ(messages.log[0].text, "El archivo canal.tch ya existe. ¿Desea reemplazarlo?");
+    EXPECT_EQ(readBytes(folder / "canal.tch"), joined(chuteFileLines(boxes, form2, state)));
+    EXPECT_EQ(state.DesignFileName, "canal.tch");
+    EXPECT_FALSE(state.DesignIsUntitled);
+    EXPECT_EQ(slot.fullName, path("canal.tch"));
+}
+
+TEST_F(DesignFileCommands, OverwriteAnsweredNoWritesNothing)
+{
+    writeBytes(folder / "canal.tch", "viejo\r\n");
+    chooser.answers = {path("canal.tch")};
+    messages.answers = {false};
+    EXPECT_FALSE(saveAs());
+    EXPECT_EQ(readBytes(folder / "canal.tch"), "viejo\r\n");
+    expectUntouched();
+    EXPECT_EQ(slot.dialogFileName, "");
+}
+
+TEST_F(DesignFileCommands, HiddenFileAlsoAsksBeforeReplacing)
+{
+    writeBytes(folder / ".oculto.tch", "viejo\r\n");
+    chooser.answers = {path(".oculto.tch")};
+    messages.answers = {false};
+    EXPECT_FALSE(saveAs());
+    ASSERT_EQ(messages.log.size(), 1u);
+    EXPECT_EQ(messages.log[0].text, "El archivo .oculto.tch ya existe. ¿Desea reemplazarlo?");
+}
+
+TEST_F(DesignFileCommands, FolderChosenForSaveAsIsRefused)
+{
+    fs::create_directory(folder / "planos.tch");
+    chooser.answers = {path("planos.tch")};
+    EXPECT_FALSE(saveAs());
+    ASSERT_EQ(messages.log.size(), 1u);
+    EXPECT_EQ(messages.log[0].kind, FakeMessages::Kind::Inform);
+    EXPECT_EQ(messages.log[0].text, "No se puede guardar en planos.tch: es una carpeta.");
+    EXPECT_TRUE(fs::is_directory(folder / "planos.tch"));
+    expectUntouched();
+}
+
+TEST_F(DesignFileCommands, CancelledSaveAsChangesNothing)
+{
+    chooser.answers = {""};
+    EXPECT_FALSE(saveAs());
+    expectUntouched();
+    EXPECT_TRUE(messages.log.empty());
+}
+
+struct SaveFailureCase {
+    const char* what;
+    const char* message;
+};
+
+class DesignFileSaveFailure : public DesignFileCommands, public ::testing::WithParamInterface<SaveFailureCase> {};
+
+// The failures are forced in ways that hold for every user, root included.
+TEST_P(DesignFileSaveFailure, LeavesTheOldFileAndTheStateAsTheyWere)
+{
+    const std::string what = GetParam().what;
+    const std::string old = chuteFileText(37);
+    std::string target = path("canal.tch");
+    if (what == "temporary path taken") {
+        writeBytes(target, old);
+        fs::create_directory(designFileTempName(target)); // the save cannot create its temporary file
+    } else if (what == "read-only file") {
+        writeBytes(target, old);
+        fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    } else {
+        target = path("no-existe/canal.tch");
+    }
+    chooser.answers = {target};
+    messages.answers = {true};
+
+    EXPECT_FALSE(saveAs());
+    ASSERT_FALSE(messages.log.empty());
+    EXPECT_EQ(messages.log.back().kind, FakeMessages::Kind::Inform);
+    EXPECT_EQ(messages.log.back().text, GetParam().message);
+    expectUntouched();
+    EXPECT_EQ(slot.dialogFileName, target); // offered again next time
+    if (what == "missing folder")
+        EXPECT_FALSE(fs::exists(target));
+    else
+        EXPECT_EQ(readBytes(target), old);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, DesignFileSaveFailure,
+    ::testing::Values(
+        SaveFailureCase{"temporary path taken", "No se puede guardar el archivo canal.tch: no se puede escribir en la carpeta."},
+        SaveFailureCase{"read-only file", "No se puede guardar el archivo canal.tch: es de solo lectura."},
+        SaveFailureCase{"missing folder", "No se puede guardar el archivo canal.tch: la carpeta no existe."}));
+
+TEST_F(DesignFileCommands, FailedSaveOfTitledDesignKeepsTheFile)
+{
+    const std::string old = chuteFileText(37);
+    writeBytes(folder / "canal.tch", old);
+    fs::create_directory(designFileTempName(path("canal.tch")));
+    slot.fullName = path("canal.tch");
+    state.DesignIsUntitled = false;
+    EXPECT_FALSE(save());
+    ASSERT_EQ(messages.log.size(), 1u);
+    EXPECT_EQ(messages.log[0].kind, FakeMessages::Kind::Inform);
+    EXPECT_EQ(readBytes(folder / "canal.tch"), old);
+}
+
+TEST_F(DesignFileCommands, InclinedDropDesignSurvivesSaveAndOpen)
+{
+    InclinedDropBoxes drop;
+    drop.Text5 = "3";
+    drop.Text4 = "98.765"; // an outlet the supercritical mode computed
+    form2.Text9 = "14";
+    form2.Text6 = "0.35";
+    state.BasinType = 6;
+    chooser.answers = {path("caida.tdi"), path("caida.tdi")};
+    ASSERT_TRUE(saveInclinedDropDesignFileAs(chooser, messages, slot, state, drop, form2));
+    EXPECT_EQ(designCaption(kInclinedDropFileFormat, state), "Caída Inclinada - caida.tdi");
+    EXPECT_EQ(chooser.requests[0].filterLabel, "TDI File(*.TDI)");
+    EXPECT_EQ(chooser.requests[0].extension, "tdi");
+
+    DesignState later;
+    const auto design = openInclinedDropDesignFile(chooser, messages, slot, later);
+    ASSERT_TRUE(design.has_value());
+    InclinedDropBoxes shown;
+    Form2Parameters params;
+    applyInclinedDropDesign(*design, shown, params, later);
+    EXPECT_EQ(inclinedDropFileLines(shown, params, later), inclinedDropFileLines(drop, form2, state));
+    EXPECT_EQ(params.Text9, "14");
+    EXPECT_EQ(later.DesignFileName, "caida.tdi");
+}
+
+TEST_F(DesignFileCommands, VerticalDropDesignSurvivesSaveAndOpen)
+{
+    VerticalDropBoxes drop;
+    drop.Text5 = "1.2";
+    drop.Option1 = false;
+    Form25Parameters form25;
+    form25.Option3 = false;
+    form25.Option4 = true;
+    form25.Combo1 = "Tubería de PVC";
+    form25.Combo2 = "3";
+    chooser.answers = {path("caida.tdv"), path("caida.tdv")};
+    ASSERT_TRUE(saveVerticalDropDesignFileAs(chooser, messages, slot, state, drop, form25));
+    EXPECT_EQ(designCaption(kVerticalDropFileFormat, state), "Caída Vertical - caida.tdv");
+    EXPECT_EQ(chooser.requests[0].filterLabel, "TDV File(*.TDV)");
+    EXPECT_EQ(chooser.requests[0].extension, "tdv");
+    // The material is written in Windows-1252: "Tuber" 0xED "a de PVC".
+    EXPECT_NE(readBytes(folder / "caida.tdv").find("Tuber\xED" "a de PVC\r\n"), std::string::npos);
+
+    DesignState later;
+    const auto design = openVerticalDropDesignFile(chooser, messages, slot, later);
+    ASSERT_TRUE(design.has_value());
+    VerticalDropBoxes shown;
+    Form25Parameters params;
+    applyVerticalDropDesign(*design, shown, params, later);
+    EXPECT_EQ(verticalDropFileLines(shown, params), verticalDropFileLines(drop, form25));
+    EXPECT_EQ(params.Combo2, "3");
+    EXPECT_EQ(later.VentPipeMaterial, "Tubería de PVC");
+}
+
+TEST_F(DesignFileCommands, ReplacedFileKeepsItsAccessRights)
+{
+    // A writable file that is replaced keeps its access rights.
+    writeBytes(folder / "canal.tch", "viejo\r\n");
+    fs::permissions(folder / "canal.tch", fs::perms::owner_read | fs::perms::owner_write);
+    slot.fullName = path("canal.tch");
+    state.DesignIsUntitled = false;
+    ASSERT_TRUE(save());
+    EXPECT_EQ(fs::status(folder / "canal.tch").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+}
