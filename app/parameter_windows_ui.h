@@ -1,8 +1,11 @@
 #pragma once
 // The two parameter windows live for the whole run once shown: their buttons only
-// hide them, so a value once edited stays until edited again.
+// hide them, so a value once edited stays until edited again. The values themselves
+// are in the session's models (`Session::form2`, `Session::form25`), which every
+// other window reads and writes; these windows are only the user's view of them.
 #include "app/session.h"
 
+class QDialog;
 class QWidget;
 
 namespace torlena {
@@ -11,5 +14,10 @@ namespace torlena {
 void showForm2(Session& session, QWidget* over);
 // Shows Form25 (vertical drop) modally over `over`; returns when it is hidden.
 void showForm25(Session& session, QWidget* over);
+
+// The one Form2 / Form25 of the run: created hidden and centred at first use, bound
+// to `session` and refreshed from its model; deleted only when the application ends.
+QDialog* form2Instance(Session& session);
+QDialog* form25Instance(Session& session);
 
 } // namespace torlena

@@ -1,5 +1,7 @@
 #include "app/parameters.h"
 
+#include "app/design_state.h"
+
 namespace torlena {
 
 void Form2Parameters::restoreDefaultFactors()
@@ -10,6 +12,29 @@ void Form2Parameters::restoreDefaultFactors()
     Text4 = numText(4.4);
     Text10 = numText(6.0);
     Text11 = numText(0.2);
+}
+
+void Form25Parameters::selectContraction(DesignState& state)
+{
+    Option3 = true;
+    Option4 = false;
+    contractionControlsEnabled = true;
+    pipeControlsEnabled = false;
+    state.AerationMode = 0;
+}
+
+void Form25Parameters::selectPipes(DesignState& state)
+{
+    Option3 = false;
+    Option4 = true;
+    contractionControlsEnabled = false;
+    pipeControlsEnabled = true;
+    state.AerationMode = 1;
+}
+
+void Form25Parameters::disablePipeControls()
+{
+    pipeControlsEnabled = false;
 }
 
 } // namespace torlena

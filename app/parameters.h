@@ -1,13 +1,21 @@
 #pragma once
 // The design parameters of the two parameter windows. The windows are only ever
 // hidden, never unloaded, so their texts live for the whole run; these models hold
-// them, the windows edit them, and every reader takes the number with Val at the
-// moment of use (no computation reaches into a widget).
+// them, the windows edit them as the user types, and every reader takes the number
+// with Val at the moment of use (no computation reaches into a widget).
 #include "app/numtext.h"
 
+#include <array>
 #include <string>
 
 namespace torlena {
+
+struct DesignState;
+
+// Captions of the freeboard label of the sloping channel in Form2, written by the
+// design window that loads: the chute channel or the inclined ramp.
+inline constexpr const char* kChuteChannelFreeboardLabel = "En canal rápida:";
+inline constexpr const char* kRampChannelFreeboardLabel = "En canal de rampa:";
 
 // Parameters of the chute and the inclined drop (window Form2).
 struct Form2Parameters {
@@ -27,7 +35,7 @@ struct Form2Parameters {
     bool Check1 = false;
     std::string Text11 = "0.20";
     // Names the sloping channel of the design window that loaded last.
-    std::string Label30 = "En canal rápida:";
+    std::string Label30 = kChuteChannelFreeboardLabel;
 
     double BasinLengthFactorRectangular() const { return Val(Text1); }
     double BasinLengthFactorUsbrI() const { return Val(Text2); }
@@ -42,9 +50,15 @@ struct Form2Parameters {
     bool LimitMinBlockHeight() const { return Check1; }
     double MinBlockHeight() const { return Val(Text11); }
 
-    // "Valores predeterminados": factors and minimum height only.
+    // "Valores predeterminados": factors and minimum height only; the freeboards,
+    // the angle and the check box keep what the user set.
     void restoreDefaultFactors();
 };
+
+// The lists of Form25's two editable combo boxes; a typed text outside them is
+// accepted as it is.
+inline const std::array<std::string, 2> kVentPipeMaterials = {"Tubería de PVC", "Tubería de Fierro"};
+inline const std::array<std::string, 5> kVentPipeDiameters = {"2", "2.5", "3", "4", "6"};
 
 // Parameters of the vertical drop (window Form25).
 struct Form25Parameters {
@@ -57,10 +71,10 @@ struct Form25Parameters {
     // Aeration: Option3 lateral contraction, Option4 aeration pipes.
     bool Option3 = true;
     bool Option4 = false;
-    std::string Text2 = "0.20";            // lateral contraction on each side (m)
-    std::string Combo1 = "Tubería de PVC"; // pipe material
-    std::string Text10 = "2";              // pipe length (m)
-    std::string Combo2 = "2";              // nominal pipe diameter (inches)
+    std::string Text2 = "0.20";                    // lateral contraction on each side (m)
+    std::string Combo1 = kVentPipeMaterials[0];    // pipe material
+    std::string Text10 = "2";                      // pipe length (m)
+    std::string Combo2 = kVentPipeDiameters[0];    // nominal pipe diameter (inches)
     // Whether the contraction controls (Label4, Text2) and the pipe controls
     // (Combo1, Combo2, Label27, Label50, Label52, Label53, Text10) are enabled.
     bool contractionControlsEnabled = true;
@@ -75,6 +89,14 @@ struct Form25Parameters {
     double LateralContractionValue() const { return Val(Text2); }
     double VentPipeLengthValue() const { return Val(Text10); }
     double VentPipeDiameterInches() const { return Val(Combo2); }
+
+    // Option3 "Contracción Lateral:" selected, by the user or by a design file:
+    // the contraction box becomes editable, the pipe controls grey, AerationMode = 0.
+    void selectContraction(DesignState& state);
+    // Option4 "Agujeros de Ventilación:" selected: the reverse, AerationMode = 1.
+    void selectPipes(DesignState& state);
+    // The vertical-drop window's load greys the pipe controls; the options stay.
+    void disablePipeControls();
 };
 
 } // namespace torlena
