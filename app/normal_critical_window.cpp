@@ -1,0 +1,302 @@
+#include "app/normal_critical_window.h"
+
+#include "app/normal_critical_toolbar_ui.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace torlena {
+
+// ---------------------------------------------------------------------------
+// P1
+
+SectionSketchWidget::SectionSketchWidget(QWidget* parent) : QFrame(parent)
+{
+    setObjectName(QStringLiteral("P1"));
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(1);
+    setFixedSize(233, 149);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+}
+
+void SectionSketchWidget::setSketch(const SectionSketch& sketch)
+{
+    sketch_ = sketch;
+    update();
+}
+
+void SectionSketchWidget::clear()
+{
+    sketch_.reset();
+    update();
+}
+
+void SectionSketchWidget::paintEvent(QPaintEvent* event)
+{
+    QFrame::paintEvent(event);
+    if (!sketch_)
+        return;
+    const SectionSketch& s = *sketch_;
+    const QRectF area = contentsRect();
+    const auto map = [&](const SketchPoint& p) {
+        return QPointF(area.left() + (p.x - s.left) / (s.right - s.left) * area.width(),
+                       area.top() + (s.top - p.y) / (s.top - s.bottom) * area.height());
+    };
+    const auto line = [&](QPainter& painter, const SketchSegment& seg) {
+        painter.drawLine(map(seg.from), map(seg.to));
+    };
+
+    QPainter painter(this);
+    painter.setClipRect(area);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0, 0, 255), 1, Qt::DashDotLine)); // channel axis
+    line(painter, s.axis);
+    painter.setPen(QPen(QColor(255, 0, 0), 1)); // first level (the normal depth)
+    line(painter, s.levelA);
+    painter.setPen(QPen(QColor(0, 255, 0), 1)); // second level (the critical depth)
+    line(painter, s.levelB);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 2));
+    QPolygonF banks;
+    for (const SketchPoint& p : s.banks)
+        banks << map(p);
+    painter.drawPolyline(banks);
+}
+
+// ---------------------------------------------------------------------------
+// Form14
+
+namespace {
+
+const char* const kLoadCaptions[15] = {
+    nullptr,
+    "Caudal (m³/s):",
+    "Talud(Z):",
+    "Ancho de Base (m):",
+    "n de Manning:",
+    "Pendiente (m/m):",
+    "Tirante Crítico (m):",
+    "Altura de velocidad (m):",
+    "Número de Froude:",
+    "Espejo de agua (m):",
+    "Radio hidráulico (m):",
+    "Tirante Normal(m):",
+    "Area (m²):",
+    "Velocidad (m/s):",
+    "Pendiente Crítica(m/m):",
+};
+
+// Hidden controls keep their place, so the window does not jump between modes.
+void keepPlaceWhenHidden(QWidget* widget)
+{
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+}
+
+} // namespace
+
+NormalCriticalWindow::NormalCriticalWindow(Session& session, QWidget* parent)
+    : QDialog(parent), session_(session), boxMessages_(this), messages_(&boxMessages_)
+{
+    setObjectName(QStringLiteral("Form14"));
+    setWindowTitle(QStringLiteral("Hidráulica de Canales"));
+
+    for (int i = 1; i <= 14; ++i) {
+        label_[i] = new QLabel(QString::fromUtf8(kLoadCaptions[i]), this);
+        label_[i]->setObjectName(QStringLiteral("Label%1").arg(i));
+        text_[i] = new QLineEdit(this);
+        text_[i]->setObjectName(QStringLiteral("Text%1").arg(i));
+        text_[i]->setFixedWidth(90);
+        label_[i]->setBuddy(text_[i]);
+        keepPlaceWhenHidden(label_[i]);
+        keepPlaceWhenHidden(text_[i]);
+    }
+    for (int i = 1; i <= 5; ++i)
+        selectAllOnFocus(text_[i]);
+
+    // Labels whose caption changes with the mode are as wide as their longest caption.
+    for (int i : {1, 6, 7, 8}) {
+        int width = label_[i]->fontMetrics().horizontalAdvance(label_[i]->text());
+        for (ChannelMode mode : {ChannelMode::Parameters, ChannelMode::CriticalDepth, ChannelMode::NormalDepth}) {
+            const ChannelModeLayout l = channelModeLayout(mode);
+            const std::string caption = i == 1 ? l.Label1 : i == 6 ? l.Label6 : i == 7 ? l.Label7 : l.Label8.value_or("");
+            width = std::max(width, label_[i]->fontMetrics().horizontalAdvance(qs(caption)));
+        }
+        label_[i]->setMinimumWidth(width);
+    }
+
+    auto* frame1 = new QGroupBox(QStringLiteral("Datos:"), this);
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* inputs = new QGridLayout(frame1);
+    for (int i = 1; i <= 5; ++i) {
+        inputs->addWidget(label_[i], i - 1, 0);
+        inputs->addWidget(text_[i], i - 1, 1);
+    }
+
+    option1_ = new QRadioButton(QStringLiteral("Parámetros"), this);
+    option1_->setObjectName(QStringLiteral("Option1"));
+    option2_ = new QRadioButton(QStringLiteral("Tirante Crítico"), this);
+    option2_->setObjectName(QStringLiteral("Option2"));
+    option3_ = new QRadioButton(QStringLiteral("Tirante Normal"), this);
+    option3_->setObjectName(QStringLiteral("Option3"));
+    option3_->setChecked(true);
+    connect(option1_, &QRadioButton::toggled, this, [this](bool on) { if (on) Option1_Click(); });
+    connect(option2_, &QRadioButton::toggled, this, [this](bool on) { if (on) Option2_Click(); });
+    connect(option3_, &QRadioButton::toggled, this, [this](bool on) { if (on) Option3_Click(); });
+
+    command1_ = new QPushButton(QStringLiteral("&Calcular"), this);
+    command1_->setObjectName(QStringLiteral("Command1"));
+    command1_->setAutoDefault(false);
+    connect(command1_, &QPushButton::clicked, this, &NormalCriticalWindow::Command1_Click);
+
+    auto* options = new QVBoxLayout;
+    options->addWidget(option1_);
+    options->addWidget(option2_);
+    options->addWidget(option3_);
+    options->addStretch();
+    options->addWidget(command1_);
+
+    p1_ = new SectionSketchWidget(this);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(frame1);
+    top->addSpacing(6);
+    top->addLayout(options);
+    top->addSpacing(6);
+    top->addWidget(p1_, 0, Qt::AlignTop);
+
+    // Results in two columns; the boxes of the narrower modes sit at the ends.
+    auto* frame2 = new QGroupBox(QStringLiteral("Resultados:"), this);
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    auto* results = new QGridLayout(frame2);
+    results->setHorizontalSpacing(8);
+    const int left[] = {6, 12, 9, 10, 11};
+    const int right[] = {7, 8, 13, 14};
+    for (int row = 0; row < 5; ++row) {
+        results->addWidget(label_[left[row]], row, 0);
+        results->addWidget(text_[left[row]], row, 1);
+    }
+    results->setColumnMinimumWidth(2, 24);
+    for (int row = 0; row < 4; ++row) {
+        results->addWidget(label_[right[row]], row, 3);
+        results->addWidget(text_[right[row]], row, 4);
+    }
+    results->setColumnStretch(5, 1);
+
+    QToolBar* toolbar = createCalculatorToolBar(this);
+    connect(toolbar, &QToolBar::actionTriggered, this,
+            [this](QAction* action) { Toolbar1_ButtonClick(action->data().toString()); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(toolbar);
+    layout->addLayout(top);
+    layout->addWidget(frame2);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    adjustSize();
+    centerOnScreen(this);
+}
+
+QLineEdit* NormalCriticalWindow::box(const std::string& name) const
+{
+    return findChild<QLineEdit*>(qs(name));
+}
+
+void NormalCriticalWindow::applyMode(ChannelMode mode)
+{
+    const ChannelModeLayout l = channelModeLayout(mode);
+    label_[1]->setText(qs(l.Label1));
+    label_[6]->setText(qs(l.Label6));
+    label_[7]->setText(qs(l.Label7));
+    if (l.Label8)
+        label_[8]->setText(qs(*l.Label8));
+    const auto showPair = [this](int i, bool shown) {
+        label_[i]->setVisible(shown);
+        text_[i]->setVisible(shown);
+    };
+    showPair(4, l.showText4Text5);
+    showPair(5, l.showText4Text5);
+    showPair(8, l.showText8);
+    showPair(10, l.showText10Text13);
+    showPair(13, l.showText10Text13);
+    showPair(11, l.showText11Text14);
+    showPair(14, l.showText11Text14);
+    for (const std::string& name : channelResultBoxes())
+        box(name)->clear();
+}
+
+void NormalCriticalWindow::Option1_Click()
+{
+    applyMode(ChannelMode::Parameters);
+}
+
+void NormalCriticalWindow::Option2_Click()
+{
+    applyMode(ChannelMode::CriticalDepth);
+}
+
+void NormalCriticalWindow::Option3_Click()
+{
+    applyMode(ChannelMode::NormalDepth);
+}
+
+void NormalCriticalWindow::Command1_Click()
+{
+    ChannelMode mode;
+    if (option1_->isChecked())
+        mode = ChannelMode::Parameters;
+    else if (option2_->isChecked())
+        mode = ChannelMode::CriticalDepth;
+    else if (option3_->isChecked())
+        mode = ChannelMode::NormalDepth;
+    else
+        return;
+    ChannelInputs inputs;
+    inputs.Text1 = ss(text_[1]->text());
+    inputs.Text2 = ss(text_[2]->text());
+    inputs.Text3 = ss(text_[3]->text());
+    inputs.Text4 = ss(text_[4]->text());
+    inputs.Text5 = ss(text_[5]->text());
+
+    const ChannelOutput out = calculateChannel(mode, inputs, session_.state);
+    for (const BoxText& written : out.boxes)
+        box(written.box)->setText(qs(written.text));
+    if (out.sketch)
+        p1_->setSketch(*out.sketch);
+    else if (out.sketchCleared)
+        p1_->clear();
+    if (!out.message.empty())
+        messages_->inform(out.message);
+}
+
+void NormalCriticalWindow::Toolbar1_ButtonClick(const QString& key)
+{
+    printOrCopyWindow(this, key);
+}
+
+void NormalCriticalWindow::keyPressEvent(QKeyEvent* event)
+{
+    // The window has no cancel button: Escape does not close it.
+    if (event->key() == Qt::Key_Escape) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace torlena
