@@ -42,6 +42,18 @@ const std::string& lineAt(const DesignFileLines& lines, int lineNumber)
     return lines.at(static_cast<size_t>(lineNumber - 1));
 }
 
+// Runs a conversion of line `lineNumber`'s number; a value that does not fit is a
+// layout problem of that line.
+template <typename Convert>
+auto fitting(int lineNumber, Convert convert) -> decltype(convert())
+{
+    try {
+        return convert();
+    } catch (const CalcError&) {
+        throw DesignFileFormatError(DesignFileFormatError::Problem::OutOfRange, lineNumber);
+    }
+}
+
 std::string formatMessage(const std::string& title, const DesignFileFormatError& e)
 {
     const std::string line = std::to_string(e.line());
@@ -124,31 +136,19 @@ double numberLine(const DesignFileLines& lines, int lineNumber)
     const std::string& line = lineAt(lines, lineNumber);
     if (!readsAsNumber(line))
         throw DesignFileFormatError(DesignFileFormatError::Problem::NotANumber, lineNumber);
-    try {
-        return Val(line);
-    } catch (const CalcError&) {
-        throw DesignFileFormatError(DesignFileFormatError::Problem::OutOfRange, lineNumber);
-    }
+    return fitting(lineNumber, [&] { return Val(line); });
 }
 
 float singleNumberLine(const DesignFileLines& lines, int lineNumber)
 {
     const double value = numberLine(lines, lineNumber);
-    try {
-        return single(value);
-    } catch (const CalcError&) {
-        throw DesignFileFormatError(DesignFileFormatError::Problem::OutOfRange, lineNumber);
-    }
+    return fitting(lineNumber, [&] { return single(value); });
 }
 
 int16_t int16NumberLine(const DesignFileLines& lines, int lineNumber)
 {
     const double value = numberLine(lines, lineNumber);
-    try {
-        return toInt16(value);
-    } catch (const CalcError&) {
-        throw DesignFileFormatError(DesignFileFormatError::Problem::OutOfRange, lineNumber);
-    }
+    return fitting(lineNumber, [&] { return toInt16(value); });
 }
 
 void appendForm2Lines(DesignFileLines& lines, const Form2Parameters& form2)
