@@ -167,6 +167,23 @@ QLabel* namedLabel(const char* name, const QString& text)
     return label;
 }
 
+QGroupBox* namedFrame(const char* name, const QString& title)
+{
+    auto* frame = new QGroupBox(title);
+    frame->setObjectName(QString::fromLatin1(name));
+    return frame;
+}
+
+QWidget* tabPage(std::initializer_list<QWidget*> frames)
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    for (QWidget* frame : frames)
+        layout->addWidget(frame);
+    layout->addStretch();
+    return page;
+}
+
 QLineEdit* numberBox(const char* name)
 {
     auto* box = new QLineEdit;
@@ -271,8 +288,7 @@ QPixmap trapezoidalFactorTablePicture(const QFont& font)
 
 QGroupBox* transitionFrame(QLineEdit* text9)
 {
-    auto* frame = new QGroupBox(QStringLiteral("Fórmula transición de entrada y salida:"));
-    frame->setObjectName(QStringLiteral("Frame3"));
+    QGroupBox* frame = namedFrame("Frame3", QStringLiteral("Fórmula transición de entrada y salida:"));
 
     // The formula picture sits over the blank part of the label, before the ";".
     QLabel* label14 = namedLabel("Label14", kTransitionText + QString(kTransitionBlanks, QLatin1Char(' ')) +
@@ -311,12 +327,13 @@ QGroupBox* transitionFrame(QLineEdit* text9)
     return frame;
 }
 
-QGroupBox* blocksFrame(QCheckBox* check1, QLineEdit* text11)
+QGroupBox* blocksFrame(QLineEdit* text11, QCheckBox** check1)
 {
-    auto* frame = new QGroupBox(QStringLiteral("Bloques u Obstáculos"));
-    frame->setObjectName(QStringLiteral("Frame4"));
+    QGroupBox* frame = namedFrame("Frame4", QStringLiteral("Bloques u Obstáculos"));
+    *check1 = new QCheckBox(QStringLiteral("Limitar altura mínima de Bloques en:"));
+    (*check1)->setObjectName(QStringLiteral("Check1"));
     auto* layout = new QHBoxLayout(frame);
-    layout->addWidget(check1);
+    layout->addWidget(*check1);
     layout->addWidget(text11);
     layout->addWidget(unitLabel("Label18", QStringLiteral("m")));
     layout->addStretch();
@@ -347,8 +364,7 @@ ChuteParametersWindow::ChuteParametersWindow(QWidget* parent) : ParameterWindow(
 
     // Tab "Bordo Libre y Transición"
     label30_ = namedLabel("Label30", QString());
-    auto* frame2 = new QGroupBox(QStringLiteral("Bordo libre:"));
-    frame2->setObjectName(QStringLiteral("Frame2"));
+    QGroupBox* frame2 = namedFrame("Frame2", QStringLiteral("Bordo libre:"));
     auto* freeboards = new QGridLayout(frame2);
     const struct {
         QLabel* label;
@@ -372,15 +388,10 @@ ChuteParametersWindow::ChuteParametersWindow(QWidget* parent) : ParameterWindow(
     freeboards->setColumnMinimumWidth(0, label30_->fontMetrics().horizontalAdvance(
                                              QString::fromUtf8(kRampChannelFreeboardLabel)) + 8);
 
-    auto* freeboardTab = new QWidget;
-    auto* freeboardLayout = new QVBoxLayout(freeboardTab);
-    freeboardLayout->addWidget(frame2);
-    freeboardLayout->addWidget(transitionFrame(box("Text9", &Form2Parameters::Text9)));
-    freeboardLayout->addStretch();
+    QWidget* freeboardTab = tabPage({frame2, transitionFrame(box("Text9", &Form2Parameters::Text9))});
 
     // Tab "Tanque Amortiguador"
-    auto* frame1 = new QGroupBox(QStringLiteral("Longitud de Tanque ó Poza (LB)"));
-    frame1->setObjectName(QStringLiteral("Frame1"));
+    QGroupBox* frame1 = namedFrame("Frame1", QStringLiteral("Longitud de Tanque ó Poza (LB)"));
     auto* factors = new QGridLayout(frame1);
     factors->setHorizontalSpacing(10);
     const struct {
@@ -423,15 +434,9 @@ ChuteParametersWindow::ChuteParametersWindow(QWidget* parent) : ParameterWindow(
     factors->addLayout(guide, row, 0, 1, 4);
     factors->setRowMinimumHeight(row, image2->pixmap().height() + 12);
 
-    auto* check1 = new QCheckBox(QStringLiteral("Limitar altura mínima de Bloques en:"));
-    check1->setObjectName(QStringLiteral("Check1"));
+    QCheckBox* check1 = nullptr;
+    QWidget* basinTab = tabPage({frame1, blocksFrame(box("Text11", &Form2Parameters::Text11), &check1)});
     linkCheck(check1, [this]() -> bool& { return session().form2.Check1; });
-
-    auto* basinTab = new QWidget;
-    auto* basinLayout = new QVBoxLayout(basinTab);
-    basinLayout->addWidget(frame1);
-    basinLayout->addWidget(blocksFrame(check1, box("Text11", &Form2Parameters::Text11)));
-    basinLayout->addStretch();
 
     auto* tabs = new QTabWidget;
     tabs->setObjectName(QStringLiteral("SSTab1"));

@@ -4,6 +4,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -70,14 +71,17 @@ private:
 namespace paramui {
 
 QLabel* namedLabel(const char* name, const QString& text);
+QGroupBox* namedFrame(const char* name, const QString& title);
+// A tab page: the frames one under the other, the spare room below them.
+QWidget* tabPage(std::initializer_list<QWidget*> frames);
 // A number box that selects its whole text when it gets the focus.
 QLineEdit* numberBox(const char* name);
 // A unit label ("m", "Pulg.") beside a box.
 QLabel* unitLabel(const char* name, const QString& text);
 // Frame3: the transition-length formula, the flare angle box `text9` and its degree mark.
 QGroupBox* transitionFrame(QLineEdit* text9);
-// Frame4: the minimum block height.
-QGroupBox* blocksFrame(QCheckBox* check1, QLineEdit* text11);
+// Frame4: the minimum block height; gives its check box through `check1`.
+QGroupBox* blocksFrame(QLineEdit* text11, QCheckBox** check1);
 // Image1: (T1 − T2) / (2 tan Ø°) as a stacked fraction, at most `maxWidth` wide.
 QPixmap transitionFormulaPicture(const QFont& font, int maxWidth);
 // Image2: the guide table of K against the side slope Z of the trapezoidal basin.

@@ -57,8 +57,7 @@ VerticalParametersWindow::VerticalParametersWindow(QWidget* parent) : ParameterW
     };
 
     // Tab "Bordo Libre y Transición"
-    auto* frame2 = new QGroupBox(QStringLiteral("Bordo libre:"));
-    frame2->setObjectName(QStringLiteral("Frame2"));
+    QGroupBox* frame2 = namedFrame("Frame2", QStringLiteral("Bordo libre:"));
     auto* freeboards = new QGridLayout(frame2);
     freeboards->addWidget(namedLabel("Label3", QStringLiteral("En canal aguas arriba:")), 0, 0);
     freeboards->addWidget(box("Text5", &Form25Parameters::Text5), 0, 1);
@@ -68,15 +67,10 @@ VerticalParametersWindow::VerticalParametersWindow(QWidget* parent) : ParameterW
     freeboards->addWidget(unitLabel("Label66", QStringLiteral("m")), 1, 2);
     freeboards->setColumnStretch(3, 1);
 
-    auto* freeboardTab = new QWidget;
-    auto* freeboardLayout = new QVBoxLayout(freeboardTab);
-    freeboardLayout->addWidget(frame2);
-    freeboardLayout->addWidget(transitionFrame(box("Text9", &Form25Parameters::Text9)));
-    freeboardLayout->addStretch();
+    QWidget* freeboardTab = tabPage({frame2, transitionFrame(box("Text9", &Form25Parameters::Text9))});
 
     // Tab "Poza"
-    auto* frame1 = new QGroupBox(QStringLiteral("Longitud de Tanque ó Poza (LB)"));
-    frame1->setObjectName(QStringLiteral("Frame1"));
+    QGroupBox* frame1 = namedFrame("Frame1", QStringLiteral("Longitud de Tanque ó Poza (LB)"));
     auto* factor = new QHBoxLayout(frame1);
     factor->addWidget(namedLabel("Label1", QStringLiteral("LB= K (Y2 - Y1);     K=")));
     factor->addWidget(box("Text1", &Form25Parameters::Text1));
@@ -84,19 +78,12 @@ VerticalParametersWindow::VerticalParametersWindow(QWidget* parent) : ParameterW
     factor->addWidget(namedLabel("Label2", QStringLiteral("Tanque Rectangular Sin Obstáculos")));
     factor->addStretch();
 
-    auto* check1 = new QCheckBox(QStringLiteral("Limitar altura mínima de Bloques en:"));
-    check1->setObjectName(QStringLiteral("Check1"));
+    QCheckBox* check1 = nullptr;
+    QWidget* basinTab = tabPage({frame1, blocksFrame(box("Text11", &Form25Parameters::Text11), &check1)});
     linkCheck(check1, [this]() -> bool& { return session().form25.Check1; });
 
-    auto* basinTab = new QWidget;
-    auto* basinLayout = new QVBoxLayout(basinTab);
-    basinLayout->addWidget(frame1);
-    basinLayout->addWidget(blocksFrame(check1, box("Text11", &Form25Parameters::Text11)));
-    basinLayout->addStretch();
-
     // Tab "Ventilación"
-    auto* frame5 = new QGroupBox(QStringLiteral("Aireación de la caída vertical:"));
-    frame5->setObjectName(QStringLiteral("Frame5"));
+    QGroupBox* frame5 = namedFrame("Frame5", QStringLiteral("Aireación de la caída vertical:"));
     option3_ = new QRadioButton(QStringLiteral("Contracción Lateral:"));
     option3_->setObjectName(QStringLiteral("Option3"));
     option4_ = new QRadioButton(QStringLiteral("Agujeros de Ventilación:"));
@@ -145,16 +132,11 @@ VerticalParametersWindow::VerticalParametersWindow(QWidget* parent) : ParameterW
             Option4_Click();
     });
 
-    auto* ventTab = new QWidget;
-    auto* ventLayout = new QVBoxLayout(ventTab);
-    ventLayout->addWidget(frame5);
-    ventLayout->addStretch();
-
     auto* tabs = new QTabWidget;
     tabs->setObjectName(QStringLiteral("SSTab1"));
     tabs->addTab(freeboardTab, QStringLiteral("Bordo Libre y Transición"));
     tabs->addTab(basinTab, QStringLiteral("Poza"));
-    tabs->addTab(ventTab, QStringLiteral("Ventilación"));
+    tabs->addTab(tabPage({frame5}), QStringLiteral("Ventilación"));
     finishLayout(tabs);
 }
 
