@@ -1,0 +1,158 @@
+#include "design/vertical_drop_calculation.h"
+
+#include "app/checked.h"
+#include "app/hydraulics.h"
+#include "app/numtext.h"
+#include "design/aeration_pipes.h"
+#include "design/transitions.h"
+#include "design/vertical_basin.h"
+
+namespace torlena::vertical {
+
+const char* const kDropHeightQuestion =
+    "DESNIVEL > 4.6 M; SE RECOMIENDA DISEÑAR COMO RAPIDA, DESEA CONTINUAR EL CALCULO?";
+const char* const kSupercriticalStop = "FLUJO SUPER CRITICO, EN CANAL AGUAS ARRIBA, SE RECOMIENDA DISEÑAR COMO "
+                                       "CAIDA INCLINADA EN REGIMEN SUPER CRITICO";
+const char* const kFailureSuffix = ": Ingresar datos correctamente, verificar";
+
+namespace {
+
+// Drops higher than this are better designed as chutes.
+constexpr float kHighestDrop = 4.6f;
+
+float readBox(const std::string& text)
+{
+    return single(Val(text));
+}
+
+// The inputs, in the order the calculation reads them.
+void readInputs(const VerticalDropBoxes& boxes, const Form25Parameters& form25, DesignState& s)
+{
+    s.Discharge = readBox(boxes.Text5);
+    s.UpstreamBottomWidth = readBox(boxes.Text6);
+    s.UpstreamSideSlope = readBox(boxes.Text7);
+    s.UpstreamManningN = readBox(boxes.Text8);
+    s.UpstreamBedSlope = readBox(boxes.Text9);
+    s.BasinWidth = readBox(boxes.Text23);
+    s.DownstreamBottomWidth = readBox(boxes.Text16);
+    s.DownstreamSideSlope = readBox(boxes.Text18);
+    s.DownstreamManningN = readBox(boxes.Text19);
+    s.DownstreamBedSlope = readBox(boxes.Text20);
+    s.DropStartElevation = readBox(boxes.Text2);
+    s.OutletElevation = readBox(boxes.Text4);
+    s.ExitRampSlope = readBox(boxes.Text22);
+    s.TransitionAngle = single(form25.TransitionAngle());
+    s.BasinLengthFactor = single(form25.BasinLengthFactorRectangular());
+    s.StartStation = readBox(boxes.Text25);
+
+    // With aeration pipes the basin walls follow the drop width.
+    if (form25.Option3)
+        s.LateralContraction = single(form25.LateralContractionValue());
+    else if (form25.Option4)
+        s.LateralContraction = 0.0f;
+}
+
+// A top width b + 2·z·H, as 2·H·z + b, stored in single.
+float wallTopWidth(float b, float z, float H)
+{
+    return single(2.0 * H * z + b);
+}
+
+// Upstream canal at normal depth, its wall height and Froude number.
+void upstreamCanal(const Form25Parameters& form25, DesignState& s)
+{
+    s.UpstreamNormalDepth = SolveNormalDepth(s.Discharge, s.UpstreamBottomWidth, s.UpstreamSideSlope,
+                                             s.UpstreamManningN, s.UpstreamBedSlope);
+    const double yn = s.UpstreamNormalDepth;
+    s.UpstreamWallHeight = single(yn + form25.FreeboardUpstream());
+    const double b = s.UpstreamBottomWidth;
+    const double z = s.UpstreamSideSlope;
+    const double A = finite((z * yn + b) * yn);
+    s.UpstreamVelocity = single(cdiv(s.Discharge, A));
+    const double T = finite(2 * z * yn + b);
+    const double D = cdiv(A, T);
+    s.UpstreamFroude = single(cdiv(s.UpstreamVelocity, csqrt(9.81 * D)));
+}
+
+// A rectangular control section as wide as the basin, at critical depth.
+void controlSection(DesignState& s)
+{
+    s.ControlWidth = s.BasinWidth;
+    s.ControlDepth = SolveCriticalDepth(s.Discharge, s.BasinWidth, 0);
+    s.DropStartDepth = s.ControlDepth;
+    s.DropStartVelocity = single(cdiv(s.Discharge, static_cast<double>(s.BasinWidth) * s.ControlDepth));
+}
+
+void downstreamCanal(const Form25Parameters& form25, DesignState& s)
+{
+    s.DownstreamNormalDepth = SolveNormalDepth(s.Discharge, s.DownstreamBottomWidth, s.DownstreamSideSlope,
+                                               s.DownstreamManningN, s.DownstreamBedSlope);
+    const double yd = s.DownstreamNormalDepth;
+    const double Ad = finite((static_cast<double>(s.DownstreamSideSlope) * yd + s.DownstreamBottomWidth) * yd);
+    s.DownstreamVelocity = single(cdiv(s.Discharge, Ad));
+    s.DownstreamWallHeight = single(yd + form25.FreeboardDownstream());
+}
+
+// The transitions were sized at normal depth; the drawings take the canals at wall height.
+void topWidthsAtWallHeight(DesignState& s)
+{
+    s.UpstreamTopWidth = wallTopWidth(s.UpstreamBottomWidth, s.UpstreamSideSlope, s.UpstreamWallHeight);
+    s.DownstreamTopWidth = wallTopWidth(s.DownstreamBottomWidth, s.DownstreamSideSlope, s.DownstreamWallHeight);
+    s.ControlTopWidth = s.ControlWidth;
+    s.BasinTopWidth = single(2.0 * s.LateralContraction + s.BasinWidth);
+}
+
+} // namespace
+
+CalculationOutcome CalculateVerticalDrop(const VerticalDropBoxes& boxes, const Form25Parameters& form25,
+                                         DesignState& s, Messages& messages)
+{
+    CalculationOutcome outcome;
+    VerticalBasinDisplay basinDisplay;
+    try {
+        readInputs(boxes, form25, s);
+
+        const float fall = single(static_cast<double>(s.DropStartElevation) - s.OutletElevation);
+        if (fall > kHighestDrop && !messages.askYesNo(kDropHeightQuestion)) {
+            outcome.end = CalculationEnd::Declined;
+            return outcome;
+        }
+
+        upstreamCanal(form25, s);
+        if (s.UpstreamFroude > 1) {
+            messages.inform(kSupercriticalStop);
+            outcome.end = CalculationEnd::Supercritical;
+            return outcome;
+        }
+
+        controlSection(s);
+        ComputeInletTransitionLength(s, TransitionStructure::VerticalDrop);
+
+        if (boxes.Option1) {
+            s.BasinType = 1;
+            SINOBSTACULOS(s, basinDisplay);
+        } else {
+            s.BasinType = 0;
+            CONOBSTACULOS(s, basinDisplay);
+        }
+        outcome.statusPanel1 = basinDisplay.statusPanel1;
+
+        s.ControlSectionLength = single(round05(3.5 * s.ControlDepth));
+        downstreamCanal(form25, s);
+        ComputeOutletTransitionLength(s, TransitionStructure::VerticalDrop);
+        topWidthsAtWallHeight(s);
+
+        outcome.profile = ComputeApproachProfile(s);
+        AGUJEROS(s, form25);
+    } catch (const CalcError& e) {
+        outcome.statusPanel1 = basinDisplay.statusPanel1;
+        messages.inform(std::string(e.what()) + kFailureSuffix);
+        outcome.end = CalculationEnd::Failed;
+        return outcome;
+    }
+    outcome.end = CalculationEnd::Completed;
+    outcome.resultMenusEnabled = true;
+    return outcome;
+}
+
+} // namespace torlena::vertical

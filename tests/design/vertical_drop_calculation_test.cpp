@@ -1,0 +1,369 @@
+#include "app/design_state.h"
+#include "app/parameters.h"
+#include "design/vertical_drop_boxes.h"
+#include "design/vertical_drop_calculation.h"
+#include "tests/support/fake_messages.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace torlena;
+using namespace torlena::vertical;
+using torlena::testing::FakeMessages;
+
+namespace {
+
+// Expected numbers come from a hand calculation with python3 of the written
+// design rules (solvers, basin, transitions, pipes), with every stored value
+// rounded to single precision, independently of the code under test.
+//
+// The design: Q = 1 m³/s; both canals b = 1 m, z = 1, n = 0.015, S = 0.001
+// (normal depth 0.5947801); basin B = 1 m; a 2 m drop from 102 to 100; the
+// parameter window at its defaults. Its basin without obstacles is the worked
+// example of the basin rules (q = 1, y1 ≈ 0.169, y2 ≈ 1.022, Yp ≈ 0.766,
+// basin ≈ 4.266, whole length ≈ 6.914).
+VerticalDropBoxes exampleBoxes()
+{
+    VerticalDropBoxes b;
+    b.Text5 = "1";
+    b.Text25 = "1000";
+    b.Text2 = "102";
+    b.Text4 = "100";
+    b.Text22 = "0";
+    b.Text6 = "1";
+    b.Text7 = "1";
+    b.Text8 = "0.015";
+    b.Text9 = "0.001";
+    b.Text16 = "1";
+    b.Text18 = "1";
+    b.Text19 = "0.015";
+    b.Text20 = "0.001";
+    b.Text23 = "1";
+    return b;
+}
+
+constexpr double kTol = 2e-6;
+constexpr float kUntouched = 9.5f; // a value no step of these designs produces
+
+struct VerticalDropCalculation : ::testing::Test {
+    VerticalDropBoxes boxes = exampleBoxes();
+    Form25Parameters form25;
+    DesignState state;
+    FakeMessages messages;
+
+    CalculationOutcome run() { return CalculateVerticalDrop(boxes, form25, state, messages); }
+};
+
+// --- Whole designs: both basins, both kinds of aeration ------------------------
+
+struct WholeDesignCase {
+    const char* name;
+    bool option1;         // basin without obstacles
+    bool pipes;           // Form25's "Agujeros de Ventilación:"
+    const char* material; // Form25.Combo1
+    const char* length;   // Form25.Text10 (m)
+    const char* inches;   // Form25.Combo2
+    // expected
+    float contraction, y1, y2, pool, basinLength, structureLength, V2, basinTopWidth, outletLength;
+    float L1, L2, L3; // with obstacles; kUntouched without
+    float pipeCount;
+};
+
+const WholeDesignCase kWholeDesigns[] = {
+    // Contraction 0.2 m per side; 2-inch PVC pipes: area ratio 1.836 → 2 + 1 pipes.
+    {"WithoutObstaclesContraction", true, false, "Tubería de PVC", "2", "2", 0.2f, 0.16910295f, 1.0222406f,
+     0.76591933f, 4.2656884f, 6.9136610f, 0.69874519f, 1.4f, 1.8f, kUntouched, kUntouched, kUntouched, 3},
+    // Pipes: no contraction whatever Text2 holds; 6-inch pipes: ratio 0.204 → 0 + 1 pipe.
+    {"WithoutObstaclesPipes", true, true, "Tubería de PVC", "2", "6", 0, 0.16910295f, 1.0222406f, 0.76591933f,
+     4.2656884f, 6.9136610f, 0.97824323f, 1.0f, 2.7f, kUntouched, kUntouched, kUntouched, 1},
+    // Floor blocks: y2 = 2.15·yc, y1 the rectangular conjugate of y2 at Q/(B + 2c);
+    // 3 m iron pipes: ratio 2.237 → 3 pipes.
+    {"WithObstaclesContraction", false, false, "Tubería de Fierro", "3", "2", 0.2f, 0.094270878f, 1.0043433f,
+     0.68588316f, 1.1911979f, 3.4043443f, 0.71119678f, 1.4f, 1.8f, 2.2131464f, 0.37370914f, 0.81748873f, 3},
+    // 2.5-inch pipes: ratio 1.377 → 1 + 1 pipes.
+    {"WithObstaclesPipes", false, true, "Tubería de PVC", "2", "2.5", 0, 0.17248999f, 1.0043433f, 0.68588316f,
+     1.1911979f, 3.4043443f, 0.99567550f, 1.0f, 2.7f, 2.2131464f, 0.37370914f, 0.81748873f, 2},
+};
+
+class VerticalDropWholeDesign : public VerticalDropCalculation,
+                                public ::testing::WithParamInterface<WholeDesignCase> {};
+
+TEST_P(VerticalDropWholeDesign, MatchesHandCalculation)
+{
+    const WholeDesignCase& c = GetParam();
+    boxes.Option1 = c.option1;
+    if (c.pipes)
+        form25.selectPipes(state);
+    form25.Text2 = c.pipes ? "0.35" : "0.20";
+    form25.Combo1 = c.material;
+    form25.Text10 = c.length;
+    form25.Combo2 = c.inches;
+    state.SegmentLength1 = state.SegmentLength2 = state.SegmentLength3 = kUntouched;
+
+    const CalculationOutcome out = run();
+
+    EXPECT_EQ(out.end, CalculationEnd::Completed);
+    EXPECT_TRUE(out.resultMenusEnabled);
+    EXPECT_TRUE(messages.log.empty());
+    EXPECT_EQ(state.BasinType, c.option1 ? 1.0f : 0.0f);
+    EXPECT_NEAR(state.LateralContraction, c.contraction, kTol);
+    EXPECT_NEAR(state.JumpDepth1, c.y1, kTol);
+    EXPECT_NEAR(state.JumpDepth2, c.y2, kTol);
+    EXPECT_NEAR(state.PoolDepth, c.pool, kTol);
+    EXPECT_NEAR(state.BasinLength, c.basinLength, 4 * kTol);
+    EXPECT_NEAR(state.StructureLength, c.structureLength, 4 * kTol);
+    EXPECT_NEAR(state.JumpVelocity2, c.V2, kTol);
+    EXPECT_NEAR(state.BasinTopWidth, c.basinTopWidth, kTol);
+    EXPECT_NEAR(state.OutletTransitionLength, c.outletLength, kTol);
+    EXPECT_NEAR(state.SegmentLength1, c.L1, 4 * kTol);
+    EXPECT_NEAR(state.SegmentLength2, c.L2, kTol);
+    EXPECT_NEAR(state.SegmentLength3, c.L3, kTol);
+    // E2 − En rounds to 0.40 m in all four: floor 0.4 m below the outlet bed.
+    EXPECT_NEAR(state.BasinDepth, 0.4, kTol);
+    EXPECT_NEAR(state.BasinFloorElevation, 99.6, 1e-4);
+    EXPECT_EQ(state.VentPipeCount, c.pipeCount);
+    EXPECT_EQ(state.VentPipeMaterial, c.material);
+}
+
+INSTANTIATE_TEST_SUITE_P(BasinAndAeration, VerticalDropWholeDesign, ::testing::ValuesIn(kWholeDesigns),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What every design of the example shares: inputs, canals, control section,
+// transitions, top widths at wall height, nappe, status hint and approach profile.
+TEST_F(VerticalDropCalculation, CanalsControlSectionAndProfileOfTheExample)
+{
+    const CalculationOutcome out = run();
+    ASSERT_EQ(out.end, CalculationEnd::Completed);
+
+    EXPECT_EQ(state.StartStation, 1000.0f);
+    EXPECT_EQ(state.ExitRampSlope, 0.0f);
+    EXPECT_EQ(state.TransitionAngle, 12.5f);
+    EXPECT_EQ(state.BasinLengthFactor, 5.0f);
+    EXPECT_NEAR(state.UpstreamNormalDepth, 0.59478009, kTol);
+    // Wall heights: normal depth plus freeboard, not rounded to 0.05 m.
+    EXPECT_NEAR(state.UpstreamWallHeight, 0.79478008, kTol);
+    EXPECT_NEAR(state.DownstreamWallHeight, 0.79478008, kTol);
+    EXPECT_NEAR(state.UpstreamVelocity, 1.0542480, kTol);
+    EXPECT_NEAR(state.UpstreamFroude, 0.51139688, kTol);
+    EXPECT_EQ(state.ControlWidth, 1.0f);
+    EXPECT_NEAR(state.ControlDepth, 0.46713641, kTol);
+    EXPECT_EQ(state.DropStartDepth, state.ControlDepth);
+    EXPECT_NEAR(state.DropStartVelocity, 2.1407022, kTol);
+    // Canal top width at normal depth 2.19 against B = 1: 0.5·1.19/tan 12.5° = 2.68 → 2.70.
+    EXPECT_NEAR(state.InletTransitionLength, 2.7, kTol);
+    // 3.5·yc = 1.635 → 1.65.
+    EXPECT_NEAR(state.ControlSectionLength, 1.65, kTol);
+    EXPECT_NEAR(state.DownstreamNormalDepth, 0.59478009, kTol);
+    EXPECT_NEAR(state.DownstreamVelocity, 1.0542480, kTol);
+    EXPECT_NEAR(state.UpstreamTopWidth, 2.5895600, kTol);
+    EXPECT_NEAR(state.DownstreamTopWidth, 2.5895600, kTol);
+    EXPECT_EQ(state.ControlTopWidth, 1.0f);
+    EXPECT_NEAR(state.TrajectoryCoefA, -1.0703527, kTol);
+    EXPECT_NEAR(state.TrajectoryCoefB, -0.001, 1e-9);
+    EXPECT_NEAR(state.VentPipeDiameter, 0.0508, 1e-7);
+    EXPECT_EQ(state.VentPipeLength, 2.0f);
+    ASSERT_TRUE(out.statusPanel1.has_value());
+    EXPECT_EQ(*out.statusPanel1, "Ancho de poza calculado(B): 1.285");
+
+    // Control section, inlet transition (width 1 throughout, sides from vertical to
+    // z = 1 in fifths), 5 m of canal.
+    ASSERT_EQ(state.ApproachProfile.rows(), 15);
+    ASSERT_EQ(out.profile.sections.size(), 15u);
+    EXPECT_EQ(out.profile.ProfileRow, 15);
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_NEAR(out.profile.sections[5 + k].bottomWidth, 1.0, 1e-12);
+        EXPECT_NEAR(out.profile.sections[5 + k].sideSlope, 0.2 * (k + 1), 1e-12);
+    }
+    EXPECT_NEAR(state.ApproachProfile(5, 1), -1.65, 1e-5);
+    EXPECT_NEAR(state.ApproachProfile(10, 1), -4.35, 1e-5);
+    EXPECT_NEAR(state.ApproachProfile(15, 1), -9.35, 1e-5);
+}
+
+// A basin as wide as the canal's top width at normal depth (2.1895602 m) needs no
+// inlet transition: ten profile rows, control section 3.5·0.2770015 → 0.95 m.
+TEST_F(VerticalDropCalculation, BasinAsWideAsTheCanalGivesTenProfileRows)
+{
+    boxes.Text23 = "2.19";
+    const CalculationOutcome out = run();
+    ASSERT_EQ(out.end, CalculationEnd::Completed);
+    EXPECT_EQ(state.InletTransitionLength, 0.0f);
+    EXPECT_EQ(state.ApproachProfile.rows(), 10);
+    EXPECT_NEAR(state.ApproachProfile(10, 1), -5.95, 1e-5);
+}
+
+// A tiny discharge makes the control section 0 m long (3.5·0.0049 rounds to 0):
+// its five profile points stay at the drop with the brink depth, and the
+// calculation goes on to the end.
+TEST_F(VerticalDropCalculation, ZeroControlSectionLengthKeepsBrinkDepthAtTheDrop)
+{
+    boxes.Text5 = "0.001";
+    const CalculationOutcome out = run();
+    ASSERT_EQ(out.end, CalculationEnd::Completed);
+    EXPECT_EQ(state.ControlSectionLength, 0.0f);
+    for (int row = 1; row <= 5; ++row) {
+        EXPECT_EQ(state.ApproachProfile(row, 1), 0.0) << row;
+        EXPECT_NEAR(state.ApproachProfile(row, 2), state.ControlDepth, 1e-6) << row;
+    }
+}
+
+// --- The drop-height question ------------------------------------------------------
+
+struct DropHeightCase {
+    const char* start;
+    const char* outlet;
+    bool asks; // the fall, in single precision, is above 4.6
+};
+
+class VerticalDropHeight : public VerticalDropCalculation, public ::testing::WithParamInterface<DropHeightCase> {};
+
+TEST_P(VerticalDropHeight, AsksOnlyAbove4Point6)
+{
+    boxes.Text2 = GetParam().start;
+    boxes.Text4 = GetParam().outlet;
+    if (GetParam().asks)
+        messages.answers.push_back(true);
+    const CalculationOutcome out = run();
+    EXPECT_EQ(out.end, CalculationEnd::Completed);
+    if (GetParam().asks) {
+        ASSERT_EQ(messages.log.size(), 1u);
+        EXPECT_EQ(messages.log[0].kind, FakeMessages::Kind::Ask);
+        EXPECT_EQ(messages.log[0].text,
+                  "DESNIVEL > 4.6 M; SE RECOMIENDA DISEÑAR COMO RAPIDA, DESEA CONTINUAR EL CALCULO?");
+    } else {
+        EXPECT_TRUE(messages.log.empty());
+    }
+}
+
+// 104.6 − 100 is 4.5999985 in single precision, below 4.6; 4.6 − 0 equals it.
+INSTANTIATE_TEST_SUITE_P(Falls, VerticalDropHeight,
+                         ::testing::Values(DropHeightCase{"104.5", "100", false}, DropHeightCase{"104.7", "100", true},
+                                           DropHeightCase{"104.6", "100", false}, DropHeightCase{"4.6", "0", false}));
+
+TEST_F(VerticalDropCalculation, NoToTheHeightQuestionStopsBeforeTheCanal)
+{
+    boxes.Text2 = "104.7";
+    messages.answers.push_back(false);
+    state.UpstreamNormalDepth = kUntouched;
+    state.BasinType = kUntouched;
+
+    const CalculationOutcome out = run();
+
+    EXPECT_EQ(out.end, CalculationEnd::Declined);
+    EXPECT_FALSE(out.resultMenusEnabled);
+    EXPECT_EQ(messages.log.size(), 1u);
+    EXPECT_EQ(state.DropStartElevation, 104.7f); // the inputs are read
+    EXPECT_EQ(state.UpstreamNormalDepth, kUntouched);
+    EXPECT_EQ(state.BasinType, kUntouched);
+}
+
+// --- Supercritical approach -----------------------------------------------------------
+
+// A steep canal (n = 0.013, S = 0.05): normal depth 0.1812406, V = 4.670961,
+// Froude 3.762185. The calculation stops after the upstream canal; the control
+// section and the basin keep what the previous design left.
+TEST_F(VerticalDropCalculation, SupercriticalApproachStopsAfterTheUpstreamCanal)
+{
+    ASSERT_EQ(run().end, CalculationEnd::Completed);
+    const float controlDepth = state.ControlDepth;
+    const float basinLength = state.BasinLength;
+
+    boxes.Text8 = "0.013";
+    boxes.Text9 = "0.05";
+    const CalculationOutcome out = run();
+
+    EXPECT_EQ(out.end, CalculationEnd::Supercritical);
+    EXPECT_FALSE(out.resultMenusEnabled);
+    ASSERT_EQ(messages.log.size(), 1u);
+    EXPECT_EQ(messages.log[0].kind, FakeMessages::Kind::Inform);
+    EXPECT_EQ(messages.log[0].text, "FLUJO SUPER CRITICO, EN CANAL AGUAS ARRIBA, SE RECOMIENDA DISEÑAR COMO CAIDA "
+                                    "INCLINADA EN REGIMEN SUPER CRITICO");
+    EXPECT_NEAR(state.UpstreamNormalDepth, 0.18124056, kTol);
+    EXPECT_NEAR(state.UpstreamWallHeight, 0.38124055, kTol);
+    EXPECT_NEAR(state.UpstreamVelocity, 4.6709614, 4 * kTol);
+    EXPECT_NEAR(state.UpstreamFroude, 3.7621851, 4 * kTol);
+    EXPECT_EQ(state.ControlDepth, controlDepth);
+    EXPECT_EQ(state.BasinLength, basinLength);
+}
+
+// --- Failures ------------------------------------------------------------------------
+
+// With the sections of the inlet transition moving linearly from the basin to the
+// canal, a basin much wider than the canal (B = 2 against b = 1, z = 1.5) has no
+// depth in the transition's first section: the profile fails and the calculation
+// ends with its message, the basin already sized. A basin near the suggested width
+// (1.469 m for this canal) designs through.
+TEST_F(VerticalDropCalculation, BasinMuchWiderThanTheCanalFailsInTheApproachProfile)
+{
+    boxes.Text7 = "1.5";
+    boxes.Text18 = "1.5";
+    boxes.Text23 = "2";
+
+    CalculationOutcome out = run();
+
+    EXPECT_EQ(out.end, CalculationEnd::Failed);
+    EXPECT_FALSE(out.resultMenusEnabled);
+    ASSERT_EQ(messages.log.size(), 1u);
+    EXPECT_EQ(messages.log[0].kind, FakeMessages::Kind::Inform);
+    EXPECT_EQ(messages.log[0].text, "Argumento no válido: Ingresar datos correctamente, verificar");
+    EXPECT_EQ(state.BasinType, 1.0f);
+    ASSERT_TRUE(out.statusPanel1.has_value());
+    EXPECT_EQ(*out.statusPanel1, "Ancho de poza calculado(B): 1.469");
+
+    messages.log.clear();
+    boxes.Text23 = "1.47";
+    out = run();
+    EXPECT_EQ(out.end, CalculationEnd::Completed);
+    EXPECT_TRUE(messages.log.empty());
+    EXPECT_EQ(state.ApproachProfile.rows(), 15);
+}
+
+struct FailureCase {
+    const char* name;
+    void (*change)(VerticalDropBoxes&, Form25Parameters&);
+    const char* message; // nullptr: any description before the suffix
+    bool basinReached;   // the basin procedure ran (BasinType set), failing or not
+};
+
+const FailureCase kFailures[] = {
+    // tan 0 = 0: the inlet transition divides by zero; the basin is never reached.
+    {"TransitionAngleZero", [](VerticalDropBoxes&, Form25Parameters& f) { f.Text9 = "0"; },
+     "División por cero: Ingresar datos correctamente, verificar", false},
+    // The critical-depth solver, or a later division, fails on a zero width.
+    {"BasinWidthZero", [](VerticalDropBoxes& b, Form25Parameters&) { b.Text23 = "0"; }, nullptr, false},
+    // Outlet above the top of the drop: the basin's negative drop number has no
+    // fractional power.
+    {"OutletAboveTheDrop", [](VerticalDropBoxes& b, Form25Parameters&) { b.Text4 = "103"; },
+     "Argumento no válido: Ingresar datos correctamente, verificar", true},
+    // A pipe diameter reading 0: the pipe count divides by a zero area.
+    {"PipeDiameterZero", [](VerticalDropBoxes&, Form25Parameters& f) { f.Combo2 = "x"; },
+     "División por cero: Ingresar datos correctamente, verificar", true},
+};
+
+class VerticalDropFailure : public VerticalDropCalculation, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(VerticalDropFailure, EndsWithTheFailureMessage)
+{
+    GetParam().change(boxes, form25);
+    state.BasinType = kUntouched;
+
+    const CalculationOutcome out = run();
+
+    EXPECT_EQ(out.end, CalculationEnd::Failed);
+    EXPECT_FALSE(out.resultMenusEnabled);
+    ASSERT_EQ(messages.log.size(), 1u);
+    EXPECT_EQ(messages.log[0].kind, FakeMessages::Kind::Inform);
+    const std::string& text = messages.log[0].text;
+    if (GetParam().message) {
+        EXPECT_EQ(text, GetParam().message);
+    }
+    const std::string suffix = ": Ingresar datos correctamente, verificar";
+    ASSERT_GT(text.size(), suffix.size());
+    EXPECT_EQ(text.substr(text.size() - suffix.size()), suffix);
+    EXPECT_EQ(state.BasinType == kUntouched, !GetParam().basinReached);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, VerticalDropFailure, ::testing::ValuesIn(kFailures),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
