@@ -1,18 +1,13 @@
 #include "app/conjugate_depths_window.h"
 
-#include "app/normal_critical_toolbar_ui.h"
-
-#include <QAction>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -239,38 +234,20 @@ const char* const kCaptions[15] = {
 } // namespace
 
 ConjugateDepthsWindow::ConjugateDepthsWindow(Session& session, QWidget* parent)
-    : QDialog(parent), session_(session), boxMessages_(this), messages_(&boxMessages_)
+    : CalculatorWindow(parent), session_(session)
 {
     setObjectName(QStringLiteral("Form15"));
     setWindowTitle(QStringLiteral("Tirantes Conjugados"));
 
-    std::array<QLabel*, 15> label{};
-    for (int i = 1; i <= 14; ++i) {
-        if (!kCaptions[i])
-            continue;
-        label[i] = new QLabel(QString::fromUtf8(kCaptions[i]), this);
-        label[i]->setObjectName(QStringLiteral("Label%1").arg(i));
-        text_[i] = new QLineEdit(this);
-        text_[i]->setObjectName(QStringLiteral("Text%1").arg(i));
-        text_[i]->setFixedWidth(90);
-        label[i]->setBuddy(text_[i]);
-    }
-    for (int i = 1; i <= 4; ++i)
-        selectAllOnFocus(text_[i]);
-    connect(text_[2], &QLineEdit::textChanged, this, &ConjugateDepthsWindow::Text2_Change);
+    for (int i = 1; i <= 14; ++i)
+        if (kCaptions[i])
+            addPair(i, QString::fromUtf8(kCaptions[i]), i <= 4);
+    connect(text(2), &QLineEdit::textChanged, this, &ConjugateDepthsWindow::Text2_Change);
 
-    auto* frame1 = new QGroupBox(QStringLiteral("Datos:"), this);
-    frame1->setObjectName(QStringLiteral("Frame1"));
-    auto* inputs = new QGridLayout(frame1);
-    for (int i = 1; i <= 4; ++i) {
-        inputs->addWidget(label[i], i - 1, 0);
-        inputs->addWidget(text_[i], i - 1, 1);
-    }
-    command1_ = new QPushButton(QStringLiteral("&Calcular"), this);
-    command1_->setObjectName(QStringLiteral("Command1"));
-    command1_->setAutoDefault(false);
+    QGroupBox* frame1 = pairsFrame(QStringLiteral("Datos:"), "Frame1", {{1, 2, 3, 4}});
+    command1_ = createCalculateButton();
     connect(command1_, &QPushButton::clicked, this, &ConjugateDepthsWindow::Command1_Click);
-    inputs->addWidget(command1_, 4, 1);
+    static_cast<QGridLayout*>(frame1->layout())->addWidget(command1_, 4, 1);
 
     // Both pictures share one place; the rectangular one lies on top until the side
     // slope is first typed, matching the empty box that reads as 0.
@@ -293,39 +270,16 @@ ConjugateDepthsWindow::ConjugateDepthsWindow(Session& session, QWidget* parent)
     top->addSpacing(6);
     top->addWidget(pictures, 0, Qt::AlignVCenter);
 
-    auto* frame2 = new QGroupBox(QStringLiteral("Resultados:"), this);
-    frame2->setObjectName(QStringLiteral("Frame2"));
-    auto* results = new QGridLayout(frame2);
-    const int left[] = {6, 7, 8, 9, 12};
-    const int right[] = {10, 11, 13, 14};
-    for (int row = 0; row < 5; ++row) {
-        results->addWidget(label[left[row]], row, 0);
-        results->addWidget(text_[left[row]], row, 1);
-    }
-    results->setColumnMinimumWidth(2, 24);
-    for (int row = 0; row < 4; ++row) {
-        results->addWidget(label[right[row]], row, 3);
-        results->addWidget(text_[right[row]], row, 4);
-    }
-    results->setColumnStretch(5, 1);
+    QGroupBox* frame2 = pairsFrame(QStringLiteral("Resultados:"), "Frame2", {{6, 7, 8, 9, 12}, {10, 11, 13, 14}});
 
-    QToolBar* toolbar = createCalculatorToolBar(this);
-    connect(toolbar, &QToolBar::actionTriggered, this,
-            [this](QAction* action) { Toolbar1_ButtonClick(action->data().toString()); });
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setMenuBar(toolbar);
-    layout->addLayout(top);
-    layout->addWidget(frame2);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-
-    adjustSize();
-    centerOnScreen(this);
+    body()->addLayout(top);
+    body()->addWidget(frame2);
+    finishLoad();
 }
 
 void ConjugateDepthsWindow::Text2_Change()
 {
-    const bool rectangular = rectangularPicture(ss(text_[2]->text()));
+    const bool rectangular = rectangularPicture(ss(text(2)->text()));
     p11_->setVisible(!rectangular);
     p22_->setVisible(rectangular);
 }
@@ -333,30 +287,15 @@ void ConjugateDepthsWindow::Text2_Change()
 void ConjugateDepthsWindow::Command1_Click()
 {
     JumpInputs inputs;
-    inputs.Text1 = ss(text_[1]->text());
-    inputs.Text2 = ss(text_[2]->text());
-    inputs.Text3 = ss(text_[3]->text());
-    inputs.Text4 = ss(text_[4]->text());
+    inputs.Text1 = ss(text(1)->text());
+    inputs.Text2 = ss(text(2)->text());
+    inputs.Text3 = ss(text(3)->text());
+    inputs.Text4 = ss(text(4)->text());
     const CalculatorOutput out = calculateJump(inputs, session_.state);
     for (const BoxText& written : out.boxes)
         findChild<QLineEdit*>(qs(written.box))->setText(qs(written.text));
     if (!out.message.empty())
-        messages_->inform(out.message);
-}
-
-void ConjugateDepthsWindow::Toolbar1_ButtonClick(const QString& key)
-{
-    printOrCopyWindow(this, key);
-}
-
-void ConjugateDepthsWindow::keyPressEvent(QKeyEvent* event)
-{
-    // The window has no cancel button: Escape does not close it.
-    if (event->key() == Qt::Key_Escape) {
-        event->ignore();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+        messages().inform(out.message);
 }
 
 } // namespace torlena

@@ -1,18 +1,13 @@
 #include "app/normal_critical_window.h"
 
-#include "app/normal_critical_toolbar_ui.h"
-
-#include <QAction>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -111,42 +106,29 @@ void keepPlaceWhenHidden(QWidget* widget)
 } // namespace
 
 NormalCriticalWindow::NormalCriticalWindow(Session& session, QWidget* parent)
-    : QDialog(parent), session_(session), boxMessages_(this), messages_(&boxMessages_)
+    : CalculatorWindow(parent), session_(session)
 {
     setObjectName(QStringLiteral("Form14"));
     setWindowTitle(QStringLiteral("Hidráulica de Canales"));
 
     for (int i = 1; i <= 14; ++i) {
-        label_[i] = new QLabel(QString::fromUtf8(kLoadCaptions[i]), this);
-        label_[i]->setObjectName(QStringLiteral("Label%1").arg(i));
-        text_[i] = new QLineEdit(this);
-        text_[i]->setObjectName(QStringLiteral("Text%1").arg(i));
-        text_[i]->setFixedWidth(90);
-        label_[i]->setBuddy(text_[i]);
-        keepPlaceWhenHidden(label_[i]);
-        keepPlaceWhenHidden(text_[i]);
+        addPair(i, QString::fromUtf8(kLoadCaptions[i]), i <= 5);
+        keepPlaceWhenHidden(label(i));
+        keepPlaceWhenHidden(text(i));
     }
-    for (int i = 1; i <= 5; ++i)
-        selectAllOnFocus(text_[i]);
 
     // Labels whose caption changes with the mode are as wide as their longest caption.
     for (int i : {1, 6, 7, 8}) {
-        int width = label_[i]->fontMetrics().horizontalAdvance(label_[i]->text());
+        int width = label(i)->fontMetrics().horizontalAdvance(label(i)->text());
         for (ChannelMode mode : {ChannelMode::Parameters, ChannelMode::CriticalDepth, ChannelMode::NormalDepth}) {
             const ChannelModeLayout l = channelModeLayout(mode);
             const std::string caption = i == 1 ? l.Label1 : i == 6 ? l.Label6 : i == 7 ? l.Label7 : l.Label8.value_or("");
-            width = std::max(width, label_[i]->fontMetrics().horizontalAdvance(qs(caption)));
+            width = std::max(width, label(i)->fontMetrics().horizontalAdvance(qs(caption)));
         }
-        label_[i]->setMinimumWidth(width);
+        label(i)->setMinimumWidth(width);
     }
 
-    auto* frame1 = new QGroupBox(QStringLiteral("Datos:"), this);
-    frame1->setObjectName(QStringLiteral("Frame1"));
-    auto* inputs = new QGridLayout(frame1);
-    for (int i = 1; i <= 5; ++i) {
-        inputs->addWidget(label_[i], i - 1, 0);
-        inputs->addWidget(text_[i], i - 1, 1);
-    }
+    QGroupBox* frame1 = pairsFrame(QStringLiteral("Datos:"), "Frame1", {{1, 2, 3, 4, 5}});
 
     option1_ = new QRadioButton(QStringLiteral("Parámetros"), this);
     option1_->setObjectName(QStringLiteral("Option1"));
@@ -159,9 +141,7 @@ NormalCriticalWindow::NormalCriticalWindow(Session& session, QWidget* parent)
     connect(option2_, &QRadioButton::toggled, this, [this](bool on) { if (on) Option2_Click(); });
     connect(option3_, &QRadioButton::toggled, this, [this](bool on) { if (on) Option3_Click(); });
 
-    command1_ = new QPushButton(QStringLiteral("&Calcular"), this);
-    command1_->setObjectName(QStringLiteral("Command1"));
-    command1_->setAutoDefault(false);
+    command1_ = createCalculateButton();
     connect(command1_, &QPushButton::clicked, this, &NormalCriticalWindow::Command1_Click);
 
     auto* options = new QVBoxLayout;
@@ -181,35 +161,11 @@ NormalCriticalWindow::NormalCriticalWindow(Session& session, QWidget* parent)
     top->addWidget(p1_, 0, Qt::AlignTop);
 
     // Results in two columns; the boxes of the narrower modes sit at the ends.
-    auto* frame2 = new QGroupBox(QStringLiteral("Resultados:"), this);
-    frame2->setObjectName(QStringLiteral("Frame2"));
-    auto* results = new QGridLayout(frame2);
-    results->setHorizontalSpacing(8);
-    const int left[] = {6, 12, 9, 10, 11};
-    const int right[] = {7, 8, 13, 14};
-    for (int row = 0; row < 5; ++row) {
-        results->addWidget(label_[left[row]], row, 0);
-        results->addWidget(text_[left[row]], row, 1);
-    }
-    results->setColumnMinimumWidth(2, 24);
-    for (int row = 0; row < 4; ++row) {
-        results->addWidget(label_[right[row]], row, 3);
-        results->addWidget(text_[right[row]], row, 4);
-    }
-    results->setColumnStretch(5, 1);
+    QGroupBox* frame2 = pairsFrame(QStringLiteral("Resultados:"), "Frame2", {{6, 12, 9, 10, 11}, {7, 8, 13, 14}});
 
-    QToolBar* toolbar = createCalculatorToolBar(this);
-    connect(toolbar, &QToolBar::actionTriggered, this,
-            [this](QAction* action) { Toolbar1_ButtonClick(action->data().toString()); });
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setMenuBar(toolbar);
-    layout->addLayout(top);
-    layout->addWidget(frame2);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-
-    adjustSize();
-    centerOnScreen(this);
+    body()->addLayout(top);
+    body()->addWidget(frame2);
+    finishLoad();
 }
 
 QLineEdit* NormalCriticalWindow::box(const std::string& name) const
@@ -220,14 +176,14 @@ QLineEdit* NormalCriticalWindow::box(const std::string& name) const
 void NormalCriticalWindow::applyMode(ChannelMode mode)
 {
     const ChannelModeLayout l = channelModeLayout(mode);
-    label_[1]->setText(qs(l.Label1));
-    label_[6]->setText(qs(l.Label6));
-    label_[7]->setText(qs(l.Label7));
+    label(1)->setText(qs(l.Label1));
+    label(6)->setText(qs(l.Label6));
+    label(7)->setText(qs(l.Label7));
     if (l.Label8)
-        label_[8]->setText(qs(*l.Label8));
+        label(8)->setText(qs(*l.Label8));
     const auto showPair = [this](int i, bool shown) {
-        label_[i]->setVisible(shown);
-        text_[i]->setVisible(shown);
+        label(i)->setVisible(shown);
+        text(i)->setVisible(shown);
     };
     showPair(4, l.showText4Text5);
     showPair(5, l.showText4Text5);
@@ -267,11 +223,11 @@ void NormalCriticalWindow::Command1_Click()
     else
         return;
     ChannelInputs inputs;
-    inputs.Text1 = ss(text_[1]->text());
-    inputs.Text2 = ss(text_[2]->text());
-    inputs.Text3 = ss(text_[3]->text());
-    inputs.Text4 = ss(text_[4]->text());
-    inputs.Text5 = ss(text_[5]->text());
+    inputs.Text1 = ss(text(1)->text());
+    inputs.Text2 = ss(text(2)->text());
+    inputs.Text3 = ss(text(3)->text());
+    inputs.Text4 = ss(text(4)->text());
+    inputs.Text5 = ss(text(5)->text());
 
     const ChannelOutput out = calculateChannel(mode, inputs, session_.state);
     for (const BoxText& written : out.boxes)
@@ -281,22 +237,7 @@ void NormalCriticalWindow::Command1_Click()
     else if (out.sketchCleared)
         p1_->clear();
     if (!out.message.empty())
-        messages_->inform(out.message);
-}
-
-void NormalCriticalWindow::Toolbar1_ButtonClick(const QString& key)
-{
-    printOrCopyWindow(this, key);
-}
-
-void NormalCriticalWindow::keyPressEvent(QKeyEvent* event)
-{
-    // The window has no cancel button: Escape does not close it.
-    if (event->key() == Qt::Key_Escape) {
-        event->ignore();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+        messages().inform(out.message);
 }
 
 } // namespace torlena

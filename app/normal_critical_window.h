@@ -1,14 +1,12 @@
 #pragma once
 // Form14 "Hidráulica de Canales": normal and critical depth of a trapezoidal canal,
 // or the geometry of its section at a typed depth, with a sketch of the section.
-#include "app/common_widget.h"
+#include "app/normal_critical_frame_ui.h"
 #include "app/normal_critical.h"
 #include "app/session.h"
 
-#include <QDialog>
 #include <QFrame>
 
-#include <array>
 #include <optional>
 
 class QLabel;
@@ -34,7 +32,7 @@ private:
     std::optional<SectionSketch> sketch_;
 };
 
-class NormalCriticalWindow : public QDialog {
+class NormalCriticalWindow : public CalculatorWindow {
     Q_OBJECT
 public:
     explicit NormalCriticalWindow(Session& session, QWidget* parent = nullptr);
@@ -45,24 +43,12 @@ public:
     void Option3_Click();
     // The calculation of the selected mode.
     void Command1_Click();
-    // "botonimprimir" prints the window, "botoncopiar" copies it; other keys do nothing.
-    void Toolbar1_ButtonClick(const QString& key);
-
-    // Messages go to message boxes unless a test hands in its own.
-    void setMessages(Messages& messages) { messages_ = &messages; }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void applyMode(ChannelMode mode);
     QLineEdit* box(const std::string& name) const;
 
     Session& session_;
-    MessageBoxMessages boxMessages_;
-    Messages* messages_;
-    std::array<QLineEdit*, 15> text_{};  // Text1..Text14 by number
-    std::array<QLabel*, 15> label_{};    // Label1..Label14 by number
     QRadioButton* option1_ = nullptr;
     QRadioButton* option2_ = nullptr;
     QRadioButton* option3_ = nullptr;

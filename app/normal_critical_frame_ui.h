@@ -1,0 +1,59 @@
+#pragma once
+// What both canal calculators share as windows: the tool bar that prints or copies
+// the window, message boxes for their messages, and no closing on Escape (they have
+// no cancel button).
+#include "app/common_widget.h"
+
+#include <QDialog>
+
+#include <array>
+#include <initializer_list>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+
+namespace torlena {
+
+class CalculatorWindow : public QDialog {
+    Q_OBJECT
+public:
+    // "botonimprimir" prints the window, "botoncopiar" copies it; other keys do nothing.
+    void Toolbar1_ButtonClick(const QString& key);
+
+    // Messages go to message boxes unless a test hands in its own.
+    void setMessages(Messages& messages) { messages_ = &messages; }
+
+protected:
+    // Lays the window out as the tool bar `Toolbar1` ("botonimprimir", "botoncopiar";
+    // actions named "Toolbar1_" + key) over `body()`, where the window puts its controls.
+    explicit CalculatorWindow(QWidget* parent);
+    QVBoxLayout* body() const { return body_; }
+    Messages& messages() { return *messages_; }
+    // Fixes the size to the laid-out contents and centres the window on the screen.
+    void finishLoad();
+
+    // Creates Label<number> with its caption and the box Text<number> beside it; an
+    // input box selects its whole text when it gets the focus.
+    void addPair(int number, const QString& caption, bool input);
+    QLabel* label(int number) const { return labels_.at(static_cast<size_t>(number)); }
+    QLineEdit* text(int number) const { return texts_.at(static_cast<size_t>(number)); }
+    // A frame of label and box pairs, one column per list of numbers.
+    QGroupBox* pairsFrame(const QString& title, const char* name,
+                          std::initializer_list<std::initializer_list<int>> columns);
+    // The calculate button `Command1` "&Calcular" (Enter in a box does not press it).
+    QPushButton* createCalculateButton();
+
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    MessageBoxMessages boxMessages_;
+    Messages* messages_;
+    QVBoxLayout* body_;
+    std::array<QLabel*, 15> labels_{};
+    std::array<QLineEdit*, 15> texts_{};
+};
+
+} // namespace torlena
