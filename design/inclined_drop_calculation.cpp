@@ -1,0 +1,313 @@
+#include "design/inclined_drop_calculation.h"
+
+#include "app/checked.h"
+#include "app/hydraulics.h"
+#include "app/numtext.h"
+#include "design/basin_length.h"
+#include "design/hydraulic_jump.h"
+#include "design/transitions.h"
+
+#include <cmath>
+
+namespace torlena::inclined {
+
+const char* const kDropHeightQuestion = "DESNIVEL > 4.50M; DESEA CONTINUAR EL CALCULO?";
+const char* const kNegativeRiseMessage = "Sobreelevación negativo en sección de control, modificar ancho de poza";
+const char* const kSlopeMessage = "LA PENDIENTE DEL CANAL DEBE SER MAYOR O IGUAL A 2%";
+const char* const kBasinWidthMessage = "Ancho de poza debe ser menor de: ";
+const char* const kInputErrorSuffix = ": Ingresar datos correctamente, verificar";
+
+namespace {
+
+float boxValue(const std::string& text)
+{
+    return single(Val(text));
+}
+
+// Flow area and velocity of a trapezoidal section.
+double area(double b, double Z, double y)
+{
+    return finite((b + Z * y) * y);
+}
+
+// Depth at the toe from the lossless energy balance, then the sequent depth of a
+// rectangular basin: the start values of the jump solver.
+void startJumpDepths(DesignState& s, Messages& messages)
+{
+    s.JumpDepth1 = single(SolveLowerConjugateDepth(messages, s.Discharge, s.DropStartDepth, s.DropStartVelocity,
+                                                   s.DropStartElevation, s.OutletElevation, s.BasinWidth));
+    const double y1 = s.JumpDepth1;
+    const double q = cdiv(s.Discharge, s.BasinWidth);
+    s.JumpDepth2 = single(-y1 / 2 + csqrt(y1 * y1 / 4 + cdiv(2 * q * q, 9.81 * y1)));
+}
+
+// Outlet energy level minus the energy level at the top of the drop.
+float energyDifference(const DesignState& s)
+{
+    return single((static_cast<double>(s.OutletElevation) + s.DownstreamNormalDepth +
+                   velocityHead(s.DownstreamVelocity)) -
+                  (static_cast<double>(s.DropStartElevation) + s.DropStartDepth + velocityHead(s.DropStartVelocity)));
+}
+
+// The submergence that puts the basin water level at the downstream one.
+float levelMatchSubmergence(const DesignState& s)
+{
+    const double Vd = s.DownstreamVelocity;
+    const double V2 = s.JumpVelocity2;
+    const double y2 = s.JumpDepth2;
+    return single(cdiv(Vd * Vd - V2 * V2, V2 * V2 + 2 * y2 * 9.81));
+}
+
+std::string submergenceText(float k)
+{
+    return "k=  " + numText(Round(100.0 * k, 2)) + "%  ;Y2=h+Yw";
+}
+
+class Calculation {
+public:
+    Calculation(const InclinedDropBoxes& boxes, const Form2Parameters& form2, DesignState& state,
+                Messages& messages, InclinedDropOutcome& out)
+        : b_(boxes), form2_(form2), s_(state), messages_(messages), out_(out)
+    {
+    }
+
+    void run(bool supercriticalMode)
+    {
+        head();
+        if (supercriticalMode ? !supercriticalBranch() : !normalBranch())
+            return;
+        tail();
+        out_.completed = true;
+    }
+
+private:
+    void head()
+    {
+        s_.Discharge = boxValue(b_.Text5);
+        s_.UpstreamBottomWidth = boxValue(b_.Text6);
+        s_.UpstreamSideSlope = boxValue(b_.Text7);
+        s_.UpstreamManningN = boxValue(b_.Text8);
+        s_.UpstreamBedSlope = boxValue(b_.Text9);
+        s_.BasinWidth = boxValue(b_.Text23);
+        s_.BasinSideSlope = boxValue(b_.Text24);
+        s_.DownstreamBottomWidth = boxValue(b_.Text16);
+        s_.DownstreamSideSlope = boxValue(b_.Text18);
+        s_.DownstreamManningN = boxValue(b_.Text19);
+        s_.DropStartElevation = boxValue(b_.Text2);
+        s_.EntryRampSlope = boxValue(b_.Text21);
+        s_.ExitRampSlope = boxValue(b_.Text22);
+        s_.TransitionAngle = single(form2_.TransitionAngle());
+        s_.SillFaceSlope = 2;
+        s_.UpstreamBedAngle = std::atan(static_cast<double>(s_.UpstreamBedSlope));
+        s_.SubmergenceFactor = single(Val(b_.Text3) / 100);
+        s_.StartStation = boxValue(b_.Text25);
+
+        s_.UpstreamNormalDepth = upstreamNormalDepth();
+        const double yn = s_.UpstreamNormalDepth;
+        s_.UpstreamWallHeight = single(round05(yn + form2_.FreeboardUpstream()));
+        const double A = area(s_.UpstreamBottomWidth, s_.UpstreamSideSlope, yn);
+        s_.UpstreamVelocity = single(cdiv(s_.Discharge, A));
+        s_.UpstreamFroude = single(
+            froudeNumber(s_.UpstreamVelocity, A, sectionTopWidth(s_.UpstreamBottomWidth, s_.UpstreamSideSlope, yn)));
+    }
+
+    float upstreamNormalDepth() const
+    {
+        return SolveNormalDepth(s_.Discharge, s_.UpstreamBottomWidth, s_.UpstreamSideSlope, s_.UpstreamManningN,
+                                s_.UpstreamBedSlope);
+    }
+
+    // Steps N1 to N13; false when the calculation stops.
+    bool normalBranch()
+    {
+        s_.DownstreamBedSlope = boxValue(b_.Text20);
+        s_.OutletElevation = boxValue(b_.Text4);
+        if (static_cast<double>(s_.DropStartElevation) - s_.OutletElevation > 4.5 &&
+            !messages_.askYesNo(kDropHeightQuestion))
+            return false;
+
+        if (s_.UpstreamFroude > 1) {
+            // Supercritical approach: no control section, the flow enters the crest at normal depth.
+            enterAtNormalDepth();
+            applySupercriticalApproach(out_.display.preview);
+        } else {
+            applySubcriticalApproach(out_.display.preview);
+            s_.ControlWidth = s_.BasinWidth;
+            const double energyUp = velocityHead(s_.UpstreamVelocity) + s_.UpstreamNormalDepth;
+            // The control section has the basin's width and side slope.
+            s_.ControlDepth = SolveCriticalDepth(s_.Discharge, s_.BasinWidth, s_.BasinSideSlope);
+            s_.DropStartDepth = s_.ControlDepth;
+            const double yc = s_.ControlDepth;
+            s_.DropStartVelocity = single(cdiv(s_.Discharge, area(s_.BasinWidth, s_.BasinSideSlope, yc)));
+            const double energyControl = velocityHead(s_.DropStartVelocity) + yc;
+            s_.ControlSectionLength = single(round05(3.5 * yc));
+            s_.CurveRadius = s_.ControlSectionLength;
+            const double rise = Round(energyUp - energyControl, 3);
+            out_.display.preview.Label27 = numText(rise);
+            s_.ControlSectionRise = single(rise);
+            if (s_.ControlSectionRise < 0) {
+                messages_.inform(kNegativeRiseMessage);
+                return false;
+            }
+            // From here on the top of the drop is the control floor.
+            s_.DropStartElevation = single(static_cast<double>(s_.DropStartElevation) + s_.ControlSectionRise);
+        }
+
+        startJumpDepths(s_, messages_);
+        downstreamFlow();
+        out_.EnergyDifference = energyDifference(s_);
+        solveInclinedDropJump(s_, out_.EnergyDifference);
+        SELECCIONARTANQUE(out_.display.grid, s_, form2_, BasinGridWindow::InclinedDrop);
+        LONGPOZA(s_, form2_, messages_);
+        s_.CurveRadius = single(round05(s_.CurveRadius));
+        if (s_.CurveRadius < 0.15f)
+            s_.CurveRadius = 0.15f;
+        crestCurve();
+        return true;
+    }
+
+    // No control section: the crest starts at the upstream normal depth.
+    void enterAtNormalDepth()
+    {
+        s_.ControlWidth = s_.UpstreamBottomWidth;
+        s_.DropStartDepth = upstreamNormalDepth();
+        s_.DropStartVelocity =
+            single(cdiv(s_.Discharge, area(s_.UpstreamBottomWidth, s_.UpstreamSideSlope, s_.DropStartDepth)));
+        s_.ControlSectionRise = 0;
+        s_.ControlSectionLength = 0.15f;
+        const double F = s_.UpstreamFroude;
+        s_.CurveRadius = single(cdiv(s_.DropStartDepth, cexp(cdiv(1.5, F * F)) - 1));
+        s_.SillFaceSlope = single(cdiv(1, s_.UpstreamBedSlope));
+    }
+
+    void downstreamFlow()
+    {
+        s_.DownstreamNormalDepth = SolveNormalDepth(s_.Discharge, s_.DownstreamBottomWidth, s_.DownstreamSideSlope,
+                                                    s_.DownstreamManningN, s_.DownstreamBedSlope);
+        s_.DownstreamVelocity = single(cdiv(
+            s_.Discharge, area(s_.DownstreamBottomWidth, s_.DownstreamSideSlope, s_.DownstreamNormalDepth)));
+    }
+
+    // A circular arc tangent to the upstream bed at the top of the drop and to the
+    // entry ramp at its end, its centre below the bed.
+    void crestCurve()
+    {
+        const double theta = s_.UpstreamBedAngle;
+        const double R = s_.CurveRadius;
+        const double Z1 = s_.EntryRampSlope;
+        const double root = csqrt(Z1 * Z1 + 1);
+        s_.CurveHorizontalLength = single(R / root - R * std::sin(theta));
+        s_.CurveInnerHorizontalLength = single((R - 0.15) / root - (R - 0.15) * std::sin(theta));
+        s_.RampTopElevation = single(s_.DropStartElevation - R * std::cos(theta) + R * Z1 / root);
+    }
+
+    // The supercritical mode; false when the calculation stops.
+    bool supercriticalBranch()
+    {
+        if (s_.UpstreamBedSlope <= 0.019f || s_.UpstreamFroude <= 1) {
+            messages_.inform(kSlopeMessage);
+            return false;
+        }
+        enterAtNormalDepth();
+        s_.CurveRadius = single(round05(s_.CurveRadius));
+        if (s_.CurveRadius < 0.15f)
+            s_.CurveRadius = 0.15f;
+        s_.OutletElevation = single(static_cast<double>(s_.DropStartElevation) - 0.5);
+        // The downstream canal continues the upstream grade.
+        s_.DownstreamBedSlope = s_.UpstreamBedSlope;
+        out_.boxes.Text20 = numText(s_.DownstreamBedSlope);
+        downstreamFlow();
+        crestCurve();
+        startJumpDepths(s_, messages_);
+
+        // The outlet bed lies on the upstream grade line, at the horizontal length of
+        // curve, entry ramp, basin and exit ramp from the top of the drop; the basin
+        // floor and length depend on it in turn.
+        for (;;) {
+            if (++out_.outletPasses > kMaxIterations)
+                failNoConvergence();
+            const float previous = s_.OutletElevation;
+            out_.EnergyDifference = energyDifference(s_);
+            solveInclinedDropJump(s_, out_.EnergyDifference);
+            SELECCIONARTANQUE(out_.display.grid, s_, form2_, BasinGridWindow::InclinedDrop);
+            // Without a basin type there is no basin length to place the outlet with:
+            // the grid shows its verdicts, the user is asked once to choose.
+            if (!applyBasinLengthRule(s_, form2_, s_.BasinType)) {
+                messages_.inform(kChooseBasinTypeMessage);
+                return false;
+            }
+            const double Eb = s_.BasinFloorElevation;
+            const double run = (s_.RampTopElevation - Eb) * s_.EntryRampSlope + s_.CurveHorizontalLength +
+                               s_.BasinLength + (previous - Eb) * s_.ExitRampSlope;
+            s_.OutletElevation = single(s_.DropStartElevation - static_cast<double>(s_.UpstreamBedSlope) * run);
+            s_.SubmergenceFactor = levelMatchSubmergence(s_);
+            if (std::fabs(static_cast<double>(previous) - s_.OutletElevation) < kOutletTolerance)
+                break;
+        }
+
+        out_.boxes.Text4 = numText(Round(s_.OutletElevation, 3));
+        out_.boxes.Text3 = numText(Round(100.0 * s_.SubmergenceFactor, 2));
+        out_.display.Label29 = submergenceText(s_.SubmergenceFactor);
+        return true;
+    }
+
+    void tail()
+    {
+        ComputeInletTransitionLength(s_, TransitionStructure::InclinedDrop);
+        s_.DownstreamWallHeight = single(round05(s_.DownstreamNormalDepth + form2_.FreeboardDownstream()));
+        // The ramp wall from the mean of the depths at the top of the drop and at the toe.
+        s_.ChuteWallHeight = single(
+            round05((static_cast<double>(s_.DropStartDepth) + s_.JumpDepth1) / 2 + form2_.FreeboardChute()));
+        s_.BasinWallHeight = single(round05(s_.JumpDepth2 + form2_.FreeboardBasin()));
+        // The basin wall reaches at least the top of the downstream wall (not rounded again).
+        const double downstreamWallTop = static_cast<double>(s_.OutletElevation) + s_.DownstreamWallHeight;
+        if (downstreamWallTop > static_cast<double>(s_.BasinFloorElevation) + s_.BasinWallHeight)
+            s_.BasinWallHeight = single(downstreamWallTop - s_.BasinFloorElevation);
+        ComputeOutletTransitionLength(s_, TransitionStructure::InclinedDrop);
+
+        // The canal top widths at wall height replace the jump's that the solver left.
+        s_.UpstreamTopWidth = single(2.0 * s_.UpstreamWallHeight * s_.UpstreamSideSlope + s_.UpstreamBottomWidth);
+        s_.DownstreamTopWidth =
+            single(2.0 * s_.DownstreamWallHeight * s_.DownstreamSideSlope + s_.DownstreamBottomWidth);
+        s_.ControlTopWidth = single(2.0 * s_.UpstreamWallHeight * s_.BasinSideSlope + s_.ControlWidth);
+        s_.BasinTopWidth = single(2.0 * s_.BasinSideSlope * s_.BasinWallHeight + s_.BasinWidth);
+
+        out_.LevelMatchSubmergence = levelMatchSubmergence(s_);
+        // A negative value has no meaning here: no text rather than an earlier design's.
+        out_.display.Label29 = out_.LevelMatchSubmergence >= 0 ? submergenceText(out_.LevelMatchSubmergence) : "";
+
+        // The basin should be narrower than the spread of the jet down the ramp.
+        const double Z1 = s_.EntryRampSlope;
+        const float Bmax = single(
+            s_.ControlWidth + cdiv(2 * Z1 * (static_cast<double>(s_.DropStartElevation) - s_.BasinFloorElevation) *
+                                       csqrt(cdiv(1, Z1 * Z1) + 1),
+                                   3.0 * s_.UpstreamFroude));
+        if (Bmax <= s_.BasinWidth)
+            messages_.inform(kBasinWidthMessage + numText(Round(Bmax, 3)));
+    }
+
+    const InclinedDropBoxes& b_;
+    const Form2Parameters& form2_;
+    DesignState& s_;
+    Messages& messages_;
+    InclinedDropOutcome& out_;
+};
+
+} // namespace
+
+InclinedDropOutcome calculateInclinedDrop(const InclinedDropBoxes& boxes, const Form2Parameters& form2,
+                                          bool supercriticalMode, DesignState& state, Messages& messages,
+                                          InclinedDropDisplay shown)
+{
+    InclinedDropOutcome out;
+    out.display = std::move(shown);
+    out.boxes = boxes;
+    try {
+        Calculation(boxes, form2, state, messages, out).run(supercriticalMode);
+    } catch (const CalcError& e) {
+        messages.inform(e.what() + std::string(kInputErrorSuffix));
+    }
+    return out;
+}
+
+} // namespace torlena::inclined

@@ -1,0 +1,487 @@
+// The inclined drop's design calculation, whole designs through calculateInclinedDrop.
+//
+// Expected numbers come from a hand calculation in python that follows the written
+// rules step by step (Newton solvers from y = 1 with every iterate stored in single
+// precision, the closed-form toe depth with π = 3.1415, the two-unknown jump solver
+// with tolerance 0.0001, the transition and 0.05-m rounding rules), storing every
+// shared value in single precision.
+#include "design/inclined_drop_calculation.h"
+
+#include "app/checked.h"
+#include "app/hydraulics.h"
+#include "design/basin_length.h"
+#include "tests/support/fake_messages.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace torlena;
+using namespace torlena::inclined;
+using torlena::testing::FakeMessages;
+
+namespace {
+
+// A 3-m drop from a slow trapezoidal canal (hand: yn = 0.9524, F = 0.3301) into a
+// 2.2-m rectangular basin, the same canal downstream.
+InclinedDropBoxes subcriticalDrop()
+{
+    InclinedDropBoxes b;
+    b.Text5 = "2";
+    b.Text6 = "1.5";
+    b.Text7 = "1";
+    b.Text8 = "0.025";
+    b.Text9 = "0.001";
+    b.Text16 = "1.5";
+    b.Text18 = "1";
+    b.Text19 = "0.025";
+    b.Text20 = "0.001";
+    b.Text23 = "2.2";
+    b.Text24 = "0";
+    b.Text2 = "100";
+    b.Text4 = "97";
+    b.Text25 = "1250";
+    return b; // Text3 "10", Text21 "2", Text22 "1.5" as the window opens
+}
+
+// A steep lined canal (hand: yn = 0.2835, F = 3.642) into the same basin; the
+// downstream canal is wide and rough, so that its flow is slow even on the upstream
+// slope.
+InclinedDropBoxes supercriticalDrop()
+{
+    InclinedDropBoxes b = subcriticalDrop();
+    b.Text6 = "1";
+    b.Text8 = "0.014";
+    b.Text9 = "0.05";
+    b.Text16 = "3";
+    b.Text18 = "1.5";
+    b.Text19 = "0.06";
+    b.Text2 = "100";
+    b.Text4 = "98";
+    return b;
+}
+
+constexpr float kSentinel = 9.5f;
+
+// A state holding values of an earlier design, to see what a stopped calculation leaves.
+DesignState earlierDesign(float basinType)
+{
+    DesignState s;
+    for (float* v : {&s.ControlWidth, &s.ControlDepth, &s.ControlSectionRise, &s.DropStartDepth, &s.JumpDepth1,
+                     &s.JumpDepth2, &s.BasinLength, &s.BasinFloorElevation, &s.OutletElevation,
+                     &s.ChuteWallHeight, &s.CurveRadius})
+        *v = kSentinel;
+    s.BasinType = basinType;
+    return s;
+}
+
+// What the window shows before the calculation: an earlier design's texts.
+InclinedDropDisplay shownBefore()
+{
+    InclinedDropDisplay shown;
+    shown.preview.status = "Ancho de poza calculado (B): 2.193";
+    shown.preview.Label27 = "0.5";
+    shown.Label29 = "k=  5%  ;Y2=h+Yw";
+    return shown;
+}
+
+std::string failure(Fault fault)
+{
+    return faultDescription(fault) + std::string(": Ingresar datos correctamente, verificar");
+}
+
+void expectSupercriticalSketch(const ControlPreview& view)
+{
+    EXPECT_FALSE(view.Frame1Visible);
+    EXPECT_EQ(view.Label41, "FLUJO SUPER CRITICO, EN CANAL AGUAS ARRIBA");
+    EXPECT_FALSE(view.elementVisible("Label7"));
+    EXPECT_TRUE(view.elementVisible("Line43"));
+}
+
+struct DesignRun {
+    DesignState state;
+    FakeMessages messages;
+    InclinedDropOutcome outcome;
+};
+
+void calculate(DesignRun& run, const InclinedDropBoxes& boxes, bool supercriticalMode,
+               const Form2Parameters& form2 = Form2Parameters{})
+{
+    run.outcome = calculateInclinedDrop(boxes, form2, supercriticalMode, run.state, run.messages, shownBefore());
+}
+
+} // namespace
+
+TEST(InclinedDropCalculation, NormalModeWithSubcriticalApproach)
+{
+    DesignRun run;
+    run.state = earlierDesign(1);
+    calculate(run, subcriticalDrop(), false);
+    const DesignState& s = run.state;
+    const InclinedDropOutcome& out = run.outcome;
+
+    EXPECT_TRUE(out.completed);
+    EXPECT_TRUE(run.messages.log.empty());
+    // Inputs, in their variables.
+    EXPECT_FLOAT_EQ(s.StartStation, 1250);
+    EXPECT_FLOAT_EQ(s.SubmergenceFactor, 0.1f);
+    EXPECT_FLOAT_EQ(s.TransitionAngle, 12.5f);
+    EXPECT_FLOAT_EQ(s.SillFaceSlope, 2);
+    EXPECT_NEAR(s.UpstreamBedAngle, 0.000999999714164, 1e-15); // atan of the single 0.001
+    // Upstream canal.
+    EXPECT_NEAR(s.UpstreamNormalDepth, 0.952427, 1e-6);
+    EXPECT_NEAR(s.UpstreamVelocity, 0.856253, 1e-6);
+    EXPECT_NEAR(s.UpstreamFroude, 0.330067, 1e-6);
+    EXPECT_FLOAT_EQ(s.UpstreamWallHeight, 1.15f);
+    // Control section of the basin's width: rise 0.332, the top of the drop raised by it.
+    EXPECT_FLOAT_EQ(s.ControlWidth, 2.2f);
+    EXPECT_NEAR(s.ControlDepth, 0.438378, 1e-6);
+    EXPECT_FLOAT_EQ(s.DropStartDepth, s.ControlDepth);
+    EXPECT_NEAR(s.DropStartVelocity, 2.073760, 1e-5);
+    EXPECT_FLOAT_EQ(s.ControlSectionRise, 0.332f);
+    EXPECT_FLOAT_EQ(s.DropStartElevation, 100.332f);
+    EXPECT_FLOAT_EQ(s.ControlSectionLength, 1.55f); // round05(3.5 · 0.4384)
+    EXPECT_EQ(out.display.preview.Label27, "0.332");
+    // Crest curve of radius 1.55 onto the 1:2 ramp.
+    EXPECT_FLOAT_EQ(s.CurveRadius, 1.55f);
+    EXPECT_NEAR(s.CurveHorizontalLength, 0.691631, 1e-5);
+    EXPECT_NEAR(s.CurveInnerHorizontalLength, 0.624699, 1e-5);
+    EXPECT_NEAR(s.RampTopElevation, 100.168365, 1e-4);
+    // Jump and basin.
+    EXPECT_NEAR(s.JumpDepth1, 0.104176, 1e-5);
+    EXPECT_NEAR(s.JumpDepth2, 1.220738, 1e-5);
+    EXPECT_NEAR(s.JumpFroude1, 8.63248, 1e-3);
+    EXPECT_NEAR(s.JumpVelocity2, 0.744702, 1e-5);
+    EXPECT_NEAR(s.DownstreamNormalDepth, 0.952427, 1e-6);
+    EXPECT_NEAR(s.DownstreamVelocity, 0.856253, 1e-6);
+    EXPECT_NEAR(s.BasinFloorElevation, 96.61589, 1e-4);
+    EXPECT_FLOAT_EQ(s.BasinDepth, 0.4f);
+    EXPECT_NEAR(s.BasinLength, 5.582813, 1e-4); // type 1: 5 · (y2 − y1)
+    EXPECT_FLOAT_EQ(s.BasinLengthFactor, 5);
+    // Walls: the basin wall is raised to the top of the downstream wall (97 + 1.15).
+    EXPECT_FLOAT_EQ(s.DownstreamWallHeight, 1.15f);
+    EXPECT_FLOAT_EQ(s.ChuteWallHeight, 0.55f);
+    EXPECT_NEAR(s.BasinWallHeight, 1.534109, 1e-4);
+    // Transitions and top widths at wall height.
+    EXPECT_FLOAT_EQ(s.InletTransitionLength, 3.6f);
+    EXPECT_FLOAT_EQ(s.OutletTransitionLength, 3.6f);
+    EXPECT_FLOAT_EQ(s.UpstreamTopWidth, 3.8f);
+    EXPECT_FLOAT_EQ(s.DownstreamTopWidth, 3.8f);
+    EXPECT_FLOAT_EQ(s.ControlTopWidth, 2.2f);
+    EXPECT_FLOAT_EQ(s.BasinTopWidth, 2.2f);
+    // What the window shows.
+    EXPECT_NEAR(out.LevelMatchSubmergence, 0.0072877, 1e-6);
+    EXPECT_EQ(out.display.Label29, "k=  0.73%  ;Y2=h+Yw");
+    EXPECT_TRUE(out.display.preview.Frame1Visible);
+    EXPECT_EQ(out.display.preview.Label41, "");
+    EXPECT_TRUE(out.display.preview.elementVisible("Line33"));
+    EXPECT_FALSE(out.display.preview.elementVisible("Line43"));
+    EXPECT_EQ(out.display.preview.status, "Ancho de poza calculado (B): 2.193"); // not the calculation's
+    EXPECT_EQ(out.display.grid.text(1, 2), "Factible");
+    EXPECT_EQ(out.display.grid.text(1, 3), "Fr= 8.632; Y1= 0.104 m");
+    EXPECT_EQ(out.display.grid.text(6, 3), "Tanque Rectangular");
+    // The boxes stay as typed.
+    EXPECT_EQ(out.boxes.Text4, "97");
+    EXPECT_EQ(out.boxes.Text3, "10");
+}
+
+TEST(InclinedDropCalculation, RepeatedRunsDoNotAccumulateTheRise)
+{
+    DesignRun run;
+    calculate(run, subcriticalDrop(), false);
+    calculate(run, subcriticalDrop(), false);
+    EXPECT_FLOAT_EQ(run.state.DropStartElevation, 100.332f);
+}
+
+// The question on a drop above 4.5 m, asked before the top is raised by the rise.
+struct DropQuestionCase {
+    const char* top;
+    std::deque<bool> answers;
+    bool asked;
+    bool completed;
+};
+
+class InclinedDropHeight : public ::testing::TestWithParam<DropQuestionCase> {};
+
+TEST_P(InclinedDropHeight, AsksAboveFourAndAHalfMetres)
+{
+    const DropQuestionCase& c = GetParam();
+    InclinedDropBoxes boxes = subcriticalDrop();
+    boxes.Text2 = c.top;
+    DesignRun run;
+    run.state = earlierDesign(1);
+    run.messages.answers = c.answers;
+    calculate(run, boxes, false);
+
+    EXPECT_EQ(run.outcome.completed, c.completed);
+    if (c.asked)
+        EXPECT_EQ(run.messages.texts(), std::vector<std::string>{"DESNIVEL > 4.50M; DESEA CONTINUAR EL CALCULO?"});
+    else
+        EXPECT_TRUE(run.messages.log.empty());
+    if (c.completed) {
+        EXPECT_FLOAT_EQ(run.state.ControlSectionRise, 0.332f);
+    } else {
+        // No: nothing after the question is computed, the top is not raised.
+        EXPECT_FLOAT_EQ(run.state.DropStartElevation, 105.5f);
+        EXPECT_FLOAT_EQ(run.state.ControlSectionRise, kSentinel);
+        EXPECT_FLOAT_EQ(run.state.JumpDepth1, kSentinel);
+        EXPECT_EQ(run.outcome.display.Label29, "k=  5%  ;Y2=h+Yw");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InclinedDropHeight,
+                         ::testing::Values(DropQuestionCase{"101.5", {}, false, true},    // exactly 4.5 m
+                                           DropQuestionCase{"105.5", {true}, true, true}, // Yes goes on
+                                           DropQuestionCase{"105.5", {false}, true, false}));
+
+TEST(InclinedDropCalculation, AfterYesToTheHighDropTheDesignGoesOn)
+{
+    InclinedDropBoxes boxes = subcriticalDrop();
+    boxes.Text2 = "105.5";
+    boxes.Text4 = "100";
+    DesignRun run;
+    run.state = earlierDesign(1);
+    run.messages.answers = {true};
+    calculate(run, boxes, false);
+    // hand: a 5.5-m drop plus the 0.332-m rise.
+    EXPECT_FLOAT_EQ(run.state.DropStartElevation, 105.832f);
+    EXPECT_NEAR(run.state.JumpDepth1, 0.0814773, 1e-5);
+    EXPECT_NEAR(run.state.JumpDepth2, 1.397873, 1e-5);
+    EXPECT_NEAR(run.state.JumpFroude1, 12.4834, 2e-3);
+    EXPECT_NEAR(run.state.BasinFloorElevation, 99.42843, 1e-4);
+    EXPECT_FLOAT_EQ(run.state.BasinDepth, 0.55f);
+    EXPECT_NEAR(run.state.BasinLength, 6.581979, 1e-4);
+    EXPECT_NEAR(run.state.BasinWallHeight, 1.721571, 1e-4);
+}
+
+TEST(InclinedDropCalculation, NegativeRiseStopsWithTheRiseShown)
+{
+    // A 1-m basin: its critical flow needs more energy than the canal brings (hand: rise −0.123).
+    InclinedDropBoxes boxes = subcriticalDrop();
+    boxes.Text23 = "1";
+    DesignRun run;
+    run.state = earlierDesign(1);
+    calculate(run, boxes, false);
+
+    EXPECT_FALSE(run.outcome.completed);
+    EXPECT_EQ(run.messages.texts(),
+              std::vector<std::string>{"Sobreelevación negativo en sección de control, modificar ancho de poza"});
+    EXPECT_EQ(run.outcome.display.preview.Label27, "-0.123");
+    EXPECT_FLOAT_EQ(run.state.ControlSectionRise, -0.123f);
+    EXPECT_NEAR(run.state.ControlDepth, 0.741533, 1e-5);
+    EXPECT_FLOAT_EQ(run.state.DropStartElevation, 100); // not lowered by the negative rise
+    EXPECT_FLOAT_EQ(run.state.JumpDepth1, kSentinel);
+}
+
+TEST(InclinedDropCalculation, NormalModeWithSupercriticalApproach)
+{
+    // The steep canal without the supercritical mode: no control section, the crest
+    // starts at the upstream normal depth; downstream a level canal 2 m lower.
+    InclinedDropBoxes boxes = supercriticalDrop();
+    boxes.Text19 = "0.025";
+    boxes.Text20 = "0.001";
+    DesignRun run;
+    run.state = earlierDesign(2);
+    calculate(run, boxes, false);
+    const DesignState& s = run.state;
+
+    EXPECT_TRUE(run.outcome.completed);
+    expectSupercriticalSketch(run.outcome.display.preview);
+    EXPECT_EQ(run.outcome.display.preview.Label27, "0.5"); // left as it was
+    EXPECT_FLOAT_EQ(s.ControlDepth, kSentinel);
+    EXPECT_FLOAT_EQ(s.ControlWidth, 1);
+    EXPECT_FLOAT_EQ(s.ControlSectionRise, 0);
+    EXPECT_FLOAT_EQ(s.ControlSectionLength, 0.15f);
+    EXPECT_FLOAT_EQ(s.SillFaceSlope, 20);
+    EXPECT_FLOAT_EQ(s.DropStartElevation, 100);
+    EXPECT_NEAR(s.DropStartDepth, 0.283464, 1e-6);
+    EXPECT_FLOAT_EQ(s.CurveRadius, 2.35f); // 0.2835 / (e^(1.5/F²) − 1) = 2.356, to 0.05 m
+    EXPECT_NEAR(s.CurveHorizontalLength, 0.933599, 1e-5);
+    EXPECT_NEAR(s.RampTopElevation, 99.754837, 1e-4);
+    EXPECT_NEAR(s.JumpDepth1, 0.102267, 1e-5);
+    EXPECT_NEAR(s.JumpDepth2, 1.233454, 1e-5);
+    EXPECT_NEAR(s.BasinFloorElevation, 97.29115, 1e-4);
+    EXPECT_NEAR(s.BasinLength, 7.524068, 1e-4); // USBR I: 6.1 · y2
+    EXPECT_FLOAT_EQ(s.InletTransitionLength, 2.25f);
+    EXPECT_FLOAT_EQ(s.OutletTransitionLength, 7.55f);
+    EXPECT_EQ(run.outcome.display.Label29, "k=  0.25%  ;Y2=h+Yw");
+    // The basin is wider than the jet spreads: the check only informs.
+    EXPECT_EQ(run.messages.texts(), std::vector<std::string>{"Ancho de poza debe ser menor de: 2.109"});
+}
+
+TEST(InclinedDropCalculation, NegativeLevelMatchSubmergenceClearsItsLabel)
+{
+    // A wide downstream canal flows slower than the end of the jump (hand: −0.00242).
+    InclinedDropBoxes boxes = subcriticalDrop();
+    boxes.Text16 = "6";
+    boxes.Text18 = "1.5";
+    DesignRun run;
+    calculate(run, boxes, false);
+    EXPECT_TRUE(run.outcome.completed);
+    EXPECT_NEAR(run.outcome.LevelMatchSubmergence, -0.00241915, 1e-6);
+    EXPECT_EQ(run.outcome.display.Label29, "");
+}
+
+TEST(InclinedDropCalculation, NoBasinTypeInTheNormalModeAsksAndGoesOn)
+{
+    DesignRun run;
+    run.state = earlierDesign(0);
+    calculate(run, subcriticalDrop(), false);
+    EXPECT_TRUE(run.outcome.completed);
+    EXPECT_EQ(run.messages.texts(), std::vector<std::string>{"Seleccione el Tipo de Tanque Amortiguador a utilizar"});
+    EXPECT_FLOAT_EQ(run.state.BasinLength, kSentinel);
+    EXPECT_FLOAT_EQ(run.state.InletTransitionLength, 3.6f); // the tail ran
+}
+
+TEST(InclinedDropCalculation, RunTimeFailuresEndWithTheirDescription)
+{
+    // A level upstream canal has no normal depth.
+    {
+        InclinedDropBoxes boxes = subcriticalDrop();
+        boxes.Text9 = "0";
+        DesignRun run;
+        run.state = earlierDesign(1);
+        calculate(run, boxes, false);
+        EXPECT_FALSE(run.outcome.completed);
+        EXPECT_EQ(run.messages.texts(), std::vector<std::string>{failure(Fault::DivisionByZero)});
+        EXPECT_FLOAT_EQ(run.state.Discharge, 2); // what was read before the failure stays
+        EXPECT_FLOAT_EQ(run.state.UpstreamBedSlope, 0);
+        EXPECT_FLOAT_EQ(run.state.ControlWidth, kSentinel);
+    }
+    // An outlet above the top of the drop: the toe depth has no solution (its own
+    // message), it gives 0, and the sequent depth then divides by zero.
+    {
+        InclinedDropBoxes boxes = subcriticalDrop();
+        boxes.Text2 = "97";
+        boxes.Text4 = "97.8";
+        DesignRun run;
+        run.state = earlierDesign(1);
+        calculate(run, boxes, false);
+        EXPECT_FALSE(run.outcome.completed);
+        EXPECT_EQ(run.messages.texts(),
+                  (std::vector<std::string>{kNoLowerConjugateMessage, failure(Fault::DivisionByZero)}));
+        EXPECT_FLOAT_EQ(run.state.JumpDepth1, 0);
+    }
+    // A transition angle of 0 fails in the tail, after the jump and the basin.
+    {
+        Form2Parameters form2;
+        form2.Text9 = "0";
+        DesignRun run;
+        run.state = earlierDesign(1);
+        calculate(run, subcriticalDrop(), false, form2);
+        EXPECT_FALSE(run.outcome.completed);
+        EXPECT_EQ(run.messages.texts(), std::vector<std::string>{failure(Fault::DivisionByZero)});
+        EXPECT_NEAR(run.state.BasinLength, 5.582813, 1e-4);
+        EXPECT_EQ(run.outcome.display.grid.text(1, 2), "Factible");
+    }
+}
+
+TEST(InclinedDropCalculation, SupercriticalModeNeedsASteepSupercriticalCanal)
+{
+    struct Case {
+        const char* slope;
+        const char* manningN;
+        bool passes;
+    };
+    const Case cases[] = {
+        {"0.019", "0.014", false}, // below 2 %
+        {"0.05", "0.2", false},    // steep, but the flow is subcritical (hand: F = 0.29)
+        {"0.02", "0.014", true},   // 2 % itself passes
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slope);
+        InclinedDropBoxes boxes = supercriticalDrop();
+        boxes.Text9 = c.slope;
+        boxes.Text8 = c.manningN;
+        DesignRun run;
+        run.state = earlierDesign(1);
+        calculate(run, boxes, true);
+        const bool slopeMessage = !run.messages.log.empty() &&
+                                  run.messages.log.front().text == "LA PENDIENTE DEL CANAL DEBE SER MAYOR O IGUAL A 2%";
+        EXPECT_EQ(slopeMessage, !c.passes);
+        EXPECT_EQ(run.outcome.completed, c.passes);
+        if (!c.passes) {
+            EXPECT_EQ(run.messages.log.size(), 1u);
+            EXPECT_FLOAT_EQ(run.state.ControlWidth, kSentinel); // nothing of the branch written
+            EXPECT_EQ(run.outcome.boxes.Text20, boxes.Text20);
+        }
+    }
+}
+
+TEST(InclinedDropCalculation, SupercriticalModeFindsTheOutletElevation)
+{
+    DesignRun run;
+    run.state = earlierDesign(1);
+    calculate(run, supercriticalDrop(), true);
+    const DesignState& s = run.state;
+    const InclinedDropOutcome& out = run.outcome;
+
+    EXPECT_TRUE(out.completed);
+    EXPECT_EQ(out.outletPasses, 5);
+    // The downstream canal continues the upstream slope; the outlet lies on that grade.
+    EXPECT_FLOAT_EQ(s.DownstreamBedSlope, 0.05f);
+    EXPECT_NEAR(s.DownstreamNormalDepth, 0.348778, 1e-5);
+    EXPECT_NEAR(s.OutletElevation, 99.563591, 1e-4);
+    EXPECT_NEAR(s.SubmergenceFactor, 0.0884647, 1e-5);
+    EXPECT_NEAR(out.LevelMatchSubmergence, 0.0884647, 1e-5);
+    EXPECT_EQ(out.boxes.Text20, "0.05");
+    EXPECT_EQ(out.boxes.Text4, "99.564");
+    EXPECT_EQ(out.boxes.Text3, "8.85");
+    EXPECT_EQ(out.display.Label29, "k=  8.85%  ;Y2=h+Yw");
+    // No control section; the crest and the jump of the last pass.
+    EXPECT_FLOAT_EQ(s.ControlSectionRise, 0);
+    EXPECT_FLOAT_EQ(s.ControlSectionLength, 0.15f);
+    EXPECT_FLOAT_EQ(s.ControlDepth, kSentinel);
+    EXPECT_FLOAT_EQ(s.CurveRadius, 2.35f);
+    EXPECT_NEAR(s.CurveInnerHorizontalLength, 0.874007, 1e-5);
+    EXPECT_NEAR(s.JumpDepth1, 0.126956, 1e-5);
+    EXPECT_NEAR(s.JumpDepth2, 1.090290, 1e-5);
+    EXPECT_NEAR(s.JumpFroude1, 6.41691, 1e-3);
+    EXPECT_NEAR(s.BasinFloorElevation, 98.82204, 1e-4);
+    EXPECT_FLOAT_EQ(s.BasinDepth, 0.75f);
+    EXPECT_NEAR(s.BasinLength, 4.816670, 1e-4);
+    EXPECT_FLOAT_EQ(s.BasinWallHeight, 1.4f);
+    EXPECT_FLOAT_EQ(s.DownstreamWallHeight, 0.55f);
+    EXPECT_FLOAT_EQ(s.ChuteWallHeight, 0.5f);
+    EXPECT_FLOAT_EQ(s.InletTransitionLength, 2.25f);
+    EXPECT_FLOAT_EQ(s.OutletTransitionLength, 5.55f);
+    // The sketch and the rise label belong to the normal mode: untouched.
+    EXPECT_TRUE(out.display.preview.Frame1Visible);
+    EXPECT_EQ(out.display.preview.Label27, "0.5");
+    EXPECT_EQ(out.display.grid.text(1, 3), "Fr= 6.417; Y1= 0.127 m");
+    EXPECT_EQ(run.messages.texts(), std::vector<std::string>{"Ancho de poza debe ser menor de: 1.482"});
+}
+
+TEST(InclinedDropCalculation, SupercriticalModeWithoutBasinTypeAsksOnceAndStops)
+{
+    DesignRun run;
+    run.state = earlierDesign(0);
+    calculate(run, supercriticalDrop(), true);
+
+    EXPECT_FALSE(run.outcome.completed);
+    EXPECT_EQ(run.outcome.outletPasses, 1);
+    EXPECT_EQ(run.messages.texts(), std::vector<std::string>{"Seleccione el Tipo de Tanque Amortiguador a utilizar"});
+    // The first pass ran: the grid shows its verdicts; the outlet is still the first estimate.
+    EXPECT_EQ(run.outcome.display.grid.text(1, 2), "Factible");
+    EXPECT_FLOAT_EQ(run.state.OutletElevation, 99.5f);
+    EXPECT_FLOAT_EQ(run.state.BasinLength, kSentinel);
+    EXPECT_EQ(run.outcome.boxes.Text4, "98");
+    EXPECT_EQ(run.outcome.display.Label29, "k=  5%  ;Y2=h+Yw");
+}
+
+TEST(InclinedDropCalculation, SupercriticalModeThatDoesNotSettleFails)
+{
+    // On a 1:2 grade with a long 1:3 exit ramp every pass lowers the outlet further
+    // (hand: 99.5, 93.76, 85.49, 76.21, ... still falling by some 65 m a pass after
+    // a thousand passes).
+    InclinedDropBoxes boxes = supercriticalDrop();
+    boxes.Text9 = "0.5";
+    boxes.Text22 = "3";
+    DesignRun run;
+    run.state = earlierDesign(1);
+    calculate(run, boxes, true);
+    EXPECT_FALSE(run.outcome.completed);
+    EXPECT_EQ(run.outcome.outletPasses, kMaxIterations + 1);
+    EXPECT_EQ(run.messages.texts(), std::vector<std::string>{failure(Fault::NoConvergence)});
+    EXPECT_EQ(run.outcome.boxes.Text4, "98"); // no outlet written into the box
+}
