@@ -1,0 +1,298 @@
+#include "design/chute_calculation.h"
+
+#include "app/checked.h"
+#include "app/hydraulics.h"
+#include "app/numtext.h"
+#include "design/basin_length.h"
+#include "design/chute_profile.h"
+#include "design/chute_trajectory.h"
+#include "design/transitions.h"
+
+#include <array>
+
+namespace torlena {
+
+const char* const kSubcriticalChuteMessage = "FLUJO SUB CRITICO EN EL CANAL DE LA RÁPIDA!!!, VERIFIQUE SUS DATOS";
+const char* const kSupercriticalApproachQuestion =
+    "FLUJO SUPER CRITICO EN CANAL AGUAS ARRIBA; DESEA INICIAR EL CALCULO CON Yn EN EL CANAL DE LA RÁPIDA?";
+const char* const kMissingReach2Message = "Ingrese datos 2do tramo canal de la rápida";
+const char* const kMissingReachesMessage = "Ingrese cotas y pendientes de los tramos del canal de la rápida";
+const char* const kReachCountMessage = "El número de tramos del canal de la rápida debe ser 1, 2 ó 3";
+const char* const kFailureSuffix = ": Ingresar datos correctamente, verificar";
+
+namespace {
+
+// Velocity and Froude number of a trapezoidal section at depth y; the velocity is
+// stored in single precision before the Froude number is formed from it.
+struct SectionFlow {
+    float velocity;
+    float froude;
+};
+
+SectionFlow sectionFlow(double Q, double b, double z, double y)
+{
+    const double A = finite((z * y + b) * y);
+    const float V = single(cdiv(Q, A));
+    const double T = finite(2 * z * y + b);
+    const double D = cdiv(A, T);
+    return {V, single(cdiv(V, csqrt(D * 9.81)))};
+}
+
+class ChuteCalculation {
+public:
+    ChuteCalculation(const ChuteBoxes& boxes, const Form2Parameters& form2, DesignState& state, Messages& messages,
+                     const ChuteShown& shown)
+        : boxes_(boxes), form2_(form2), s_(state), messages_(messages), shown_(shown)
+    {
+        outcome_.controlSection = shown.controlSection;
+    }
+
+    ChuteOutcome run()
+    {
+        try {
+            outcome_.end = design();
+        } catch (const CalcError& failure) {
+            outcome_.failureMessage = failure.what() + std::string(kFailureSuffix);
+            messages_.inform(outcome_.failureMessage);
+            outcome_.end = ChuteCalculationEnd::Failed;
+        }
+        if (!outcome_.completed()) {
+            outcome_.resultMenusEnabled = false;
+            outcome_.tableMenuEnabled = false;
+        }
+        return outcome_;
+    }
+
+private:
+    ChuteCalculationEnd design()
+    {
+        readInputs();
+        upstreamCanal();
+        controlSection();
+        if (!chuteRunsSupercritical()) {
+            messages_.inform(kSubcriticalChuteMessage);
+            return ChuteCalculationEnd::SubcriticalChute;
+        }
+        float y = 0;
+        if (s_.UpstreamFroude > 1) {
+            if (!messages_.askYesNo(kSupercriticalApproachQuestion))
+                return ChuteCalculationEnd::SupercriticalDeclined;
+            y = s_.UpstreamNormalDepth;
+            s_.ControlSectionRise = 0;
+        } else {
+            y = SolveCriticalDepth(s_.Discharge, s_.ChuteBottomWidth, s_.ChuteSideSlope);
+        }
+        s_.ControlDepth = y;
+
+        if (const std::optional<ChuteCalculationEnd> stop = reaches(y))
+            return *stop;
+        const float energyDifference = endOfChuteAndDownstream(y);
+
+        const ChuteTrajectoryOutcome trajectory = chuteJumpAndTrajectory(s_, energyDifference, messages_);
+        outcome_.Text21 = trajectory.Text21;
+        if (trajectory.stopped)
+            return ChuteCalculationEnd::RampNotSteeper;
+
+        BasinGridContents grid = shown_.grid;
+        SELECCIONARTANQUE(grid, s_, form2_, BasinGridWindow::Chute);
+        outcome_.grid = grid;
+
+        wallsAndResults();
+        return ChuteCalculationEnd::Completed;
+    }
+
+    void readInputs()
+    {
+        const auto in = [](const std::string& text) { return single(Val(text)); };
+        s_.Discharge = in(boxes_.Text5);
+        s_.UpstreamBottomWidth = in(boxes_.Text6);
+        s_.UpstreamSideSlope = in(boxes_.Text7);
+        s_.UpstreamManningN = in(boxes_.Text8);
+        s_.UpstreamBedSlope = in(boxes_.Text9);
+        s_.ChuteBottomWidth = in(boxes_.Text10);
+        s_.ChuteSideSlope = in(boxes_.Text11);
+        s_.ChuteManningN = in(boxes_.Text12);
+        s_.ChuteSlope1 = in(boxes_.Text13);
+        s_.ChuteSlope2 = in(boxes_.Text15);
+        s_.ChuteSlope3 = in(boxes_.Text14);
+        s_.DownstreamBottomWidth = in(boxes_.Text16);
+        s_.DownstreamSideSlope = in(boxes_.Text18);
+        s_.DownstreamManningN = in(boxes_.Text19);
+        s_.DownstreamBedSlope = in(boxes_.Text20);
+        s_.ChuteBasinWidth = in(boxes_.Text23);
+        s_.ChuteBasinSideSlope = in(boxes_.Text24);
+        s_.ChuteStartElevation = in(boxes_.Text1);
+        s_.Reach2StartElevation = in(boxes_.Text3);
+        s_.Reach3StartElevation = in(boxes_.Text27);
+        s_.DropStartElevation = in(boxes_.Text2);
+        s_.OutletElevation = in(boxes_.Text4);
+        s_.EntryRampSlope = in(boxes_.Text21);
+        s_.ExitRampSlope = in(boxes_.Text22);
+        s_.TransitionAngle = single(form2_.TransitionAngle());
+        s_.StartStation = in(boxes_.Text25);
+        s_.SubmergenceFactor = single(Val(boxes_.Text26) / 100);
+        s_.ChuteReachCount = toInt16(Val(boxes_.Text17));
+    }
+
+    void upstreamCanal()
+    {
+        s_.UpstreamNormalDepth = SolveNormalDepth(s_.Discharge, s_.UpstreamBottomWidth, s_.UpstreamSideSlope,
+                                                  s_.UpstreamManningN, s_.UpstreamBedSlope);
+        const double yn = s_.UpstreamNormalDepth;
+        s_.UpstreamWallHeight = single(round05(yn + form2_.FreeboardUpstream()));
+        const SectionFlow flow = sectionFlow(s_.Discharge, s_.UpstreamBottomWidth, s_.UpstreamSideSlope, yn);
+        s_.UpstreamVelocity = flow.velocity;
+        s_.UpstreamFroude = flow.froude;
+    }
+
+    // The preview shows the control section; the rise that the design uses is worked
+    // out here from the values just read, so that it never carries the rise of an
+    // earlier design (the preview leaves it alone while a box is empty, and an empty
+    // side-slope box is a rectangular chute). A supercritical approach gets its rise
+    // (0) when the user agrees to start from the upstream normal depth.
+    void controlSection()
+    {
+        outcome_.controlSection = SECONTROL(boxes_, s_, shown_.controlSection);
+        if (s_.UpstreamFroude > 1)
+            return;
+        const double Q = s_.Discharge;
+        const double yn = s_.UpstreamNormalDepth;
+        const double V = s_.UpstreamVelocity;
+        const double E1 = finite(yn + V * V / 19.62);
+        // The chute section as the preview reads it.
+        const double zc = Val(boxes_.Text11);
+        const double bc = Val(boxes_.Text10);
+        const double yc = SolveCriticalDepth(Q, bc, zc);
+        const double Vc = cdiv(Q, (yc * zc + bc) * yc);
+        const double Ec = finite(yc + Vc * Vc / 19.62);
+        // A chute section that needs more energy than the canal brings gets no rise.
+        const float rise = single(Round(E1 - Ec, 3));
+        s_.ControlSectionRise = rise < 0 ? 0.0f : rise;
+    }
+
+    bool chuteRunsSupercritical() const
+    {
+        const float y1n = SolveNormalDepth(s_.Discharge, s_.ChuteBottomWidth, s_.ChuteSideSlope, s_.ChuteManningN,
+                                           s_.ChuteSlope1);
+        return !(sectionFlow(s_.Discharge, s_.ChuteBottomWidth, s_.ChuteSideSlope, y1n).froude < 1);
+    }
+
+    // The profile of each reach from the control depth `y`; `y` ends as the depth at the
+    // end of the chute. Returns how the calculation ends when it stops here.
+    std::optional<ChuteCalculationEnd> reaches(float& y)
+    {
+        const int count = s_.ChuteReachCount;
+        if (count < 1 || count > 3) {
+            messages_.inform(kReachCountMessage);
+            return ChuteCalculationEnd::ReachCount;
+        }
+        if (count == 2 && (boxes_.Text3.empty() || boxes_.Text15.empty())) {
+            messages_.inform(kMissingReach2Message);
+            return ChuteCalculationEnd::MissingReachData;
+        }
+        if (count == 3 && (boxes_.Text3.empty() || boxes_.Text15.empty() || boxes_.Text14.empty() ||
+                           boxes_.Text27.empty())) {
+            messages_.inform(kMissingReachesMessage);
+            return ChuteCalculationEnd::MissingReachData;
+        }
+        s_.ChuteProfile.allocate(100 * count, 5);
+
+        const std::array<float, 3> slopes = {s_.ChuteSlope1, s_.ChuteSlope2, s_.ChuteSlope3};
+        // Bed elevation at the start of each reach; the last reach ends where the trajectory starts.
+        std::array<float, 4> bed = {s_.ChuteStartElevation, s_.Reach2StartElevation, s_.Reach3StartElevation, 0};
+        bed[static_cast<size_t>(count)] = s_.DropStartElevation;
+        const std::array<float*, 3> lengths = {&s_.SegmentLength1, &s_.SegmentLength2, &s_.SegmentLength3};
+        double total = 0;
+        for (size_t i = 0; i < static_cast<size_t>(count); ++i) {
+            *lengths[i] = single(cdiv(static_cast<double>(bed[i]) - bed[i + 1], slopes[i]));
+            total += *lengths[i];
+        }
+        s_.StructureLength = single(total);
+        s_.LastReachSlope = slopes[static_cast<size_t>(count - 1)];
+
+        ProfilePosition position;
+        const std::array<float*, 2> reachEndDepths = {&s_.Reach1EndDepth, &s_.Reach2EndDepth};
+        for (size_t i = 0; i < static_cast<size_t>(count); ++i) {
+            y = YO(s_, position, y, s_.ChuteBottomWidth, s_.ChuteSideSlope, s_.ChuteManningN, slopes[i], bed[i],
+                   bed[i + 1]);
+            if (i + 1 < static_cast<size_t>(count))
+                *reachEndDepths[i] = y;
+        }
+        return std::nullopt;
+    }
+
+    // The flow where the trajectory starts and in the downstream canal; returns the
+    // outlet energy level minus the energy level at the start of the trajectory.
+    float endOfChuteAndDownstream(float y)
+    {
+        s_.DropStartDepth = y;
+        const SectionFlow flow = sectionFlow(s_.Discharge, s_.ChuteBottomWidth, s_.ChuteSideSlope, y);
+        s_.DropStartVelocity = flow.velocity;
+        s_.DropStartFroude = flow.froude;
+
+        s_.DownstreamNormalDepth = SolveNormalDepth(s_.Discharge, s_.DownstreamBottomWidth, s_.DownstreamSideSlope,
+                                                    s_.DownstreamManningN, s_.DownstreamBedSlope);
+        const double ynd = s_.DownstreamNormalDepth;
+        const double bd = s_.DownstreamBottomWidth;
+        const double zd = s_.DownstreamSideSlope;
+        s_.DownstreamVelocity = single(cdiv(s_.Discharge, (zd * ynd + bd) * ynd));
+        const double Vd = s_.DownstreamVelocity;
+        const double V = s_.DropStartVelocity;
+        const double outletEnergy = s_.OutletElevation + ynd + Vd * Vd / 19.62;
+        const double dropEnergy = s_.DropStartElevation + static_cast<double>(y) + V * V / 19.62;
+        return single(outletEnergy - dropEnergy);
+    }
+
+    void wallsAndResults()
+    {
+        s_.DownstreamWallHeight = single(round05(s_.DownstreamNormalDepth + form2_.FreeboardDownstream()));
+        s_.ChuteWallHeight = single(round05(s_.DropStartDepth + form2_.FreeboardChute()));
+        s_.BasinWallHeight = single(round05(s_.JumpDepth2 + form2_.FreeboardBasin()));
+        // The basin wall reaches at least the top of the downstream canal wall.
+        const double outlet = s_.OutletElevation;
+        const double floor = s_.BasinFloorElevation;
+        if (single(outlet + s_.DownstreamWallHeight) > single(floor + s_.BasinWallHeight))
+            s_.BasinWallHeight = single(outlet + s_.DownstreamWallHeight - floor);
+        s_.BasinWallHeight = single(round05(s_.BasinWallHeight));
+
+        ComputeInletTransitionLength(s_, TransitionStructure::Chute);
+        ComputeOutletTransitionLength(s_, TransitionStructure::Chute);
+        // The canal top widths at wall height again: the jump solver used these two as scratch.
+        const auto topWidth = [](double wallHeight, double sideSlope, double bottomWidth) {
+            return single(2 * wallHeight * sideSlope + bottomWidth);
+        };
+        s_.UpstreamTopWidth = topWidth(s_.UpstreamWallHeight, s_.UpstreamSideSlope, s_.UpstreamBottomWidth);
+        s_.DownstreamTopWidth = topWidth(s_.DownstreamWallHeight, s_.DownstreamSideSlope, s_.DownstreamBottomWidth);
+        s_.ControlTopWidth = topWidth(s_.ChuteWallHeight, s_.ChuteSideSlope, s_.ChuteBottomWidth);
+        s_.BasinTopWidth = topWidth(s_.BasinWallHeight, s_.ChuteBasinSideSlope, s_.ChuteBasinWidth);
+
+        // The submergence at which the basin and outlet water levels match; a negative
+        // one has no meaning, and the label must not keep an earlier design's value.
+        const double Vd = s_.DownstreamVelocity;
+        const double V2 = s_.JumpVelocity2;
+        const float k = single(cdiv(Vd * Vd - V2 * V2, V2 * V2 + 2 * 9.81 * s_.JumpDepth2));
+        outcome_.Label35 = k >= 0 ? "k=  " + numText(Round(single(100.0 * k), 2)) + "%  ;Y2=h+Yw" : std::string();
+
+        const bool tableMenu = tableMenuEnabledFor(s_.BasinType);
+        LONGPOZA(s_, form2_, messages_);
+        outcome_.resultMenusEnabled = true;
+        outcome_.tableMenuEnabled = tableMenu;
+    }
+
+    const ChuteBoxes& boxes_;
+    const Form2Parameters& form2_;
+    DesignState& s_;
+    Messages& messages_;
+    const ChuteShown& shown_;
+    ChuteOutcome outcome_;
+};
+
+} // namespace
+
+ChuteOutcome calculateChute(const ChuteBoxes& boxes, const Form2Parameters& form2, DesignState& state,
+                            Messages& messages, const ChuteShown& shown)
+{
+    return ChuteCalculation(boxes, form2, state, messages, shown).run();
+}
+
+} // namespace torlena

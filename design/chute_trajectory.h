@@ -1,0 +1,60 @@
+#pragma once
+// The jet at the end of the chute: the hydraulic jump it forms in the stilling basin,
+// the basin width against the spread of the jet, and the jet's parabolic trajectory.
+//
+// The trajectory starts at P.C., the end of the last reach (station StructureLength,
+// elevation DropStartElevation); x is the horizontal distance from P.C. and the jet
+// surface follows y = a·x² + b·x, y measured upwards from DropStartElevation. The basin
+// entry ramp falls 1 vertical per Z1 horizontal; P.T. is where the jet is tangent to it.
+#include "app/design_state.h"
+#include "app/messages.h"
+
+#include <optional>
+#include <string>
+
+namespace torlena {
+
+extern const char* const kBasinWidthMessage;      // "Ancho de poza debe ser menor de: "
+extern const char* const kEntryRampSlopeMessage;  // "El Talud(Z) de la rampa de ingreso a la poza debe ser >="
+extern const char* const kRampNotSteeperMessage;  // the ramp does not fall faster than the last reach
+
+// The widest basin the jet spreads into: b + 2·Z1·h·√(1 + 1/Z1²) / (3·F), with b the
+// chute bottom width, h the fall from P.C. to the basin floor and F the Froude number
+// at P.C.
+double maxBasinWidth(double chuteBottomWidth, double Z1, double fall, double froude);
+// x of P.T.: where the jet's slope 2·a·x + b equals the ramp's −1/Z1.
+double tangentPointX(double a, double b, double Z1);
+// x where the jet reaches a floor `fall` metres below P.C.
+double floorReachX(double a, double b, double fall);
+// The least ramp slope Z1 whose P.T. lies no farther from P.C. than xF.
+double leastEntryRampSlope(double a, double b, double xF);
+
+// Start values of the jump: the toe depth from the energy at the end of the chute
+// (JumpDepth1; 0 after the solver's own message when there is none) and the sequent
+// depth of a rectangular basin (JumpDepth2). A toe depth of 0 fails here.
+void startChuteJump(DesignState& state, Messages& messages);
+
+// Basin-width check: tells the user when ChuteBasinWidth is not narrower than the
+// spread of the jet (with the entry-ramp slope as read); the calculation goes on.
+void checkChuteBasinWidth(const DesignState& state, Messages& messages);
+
+// What the trajectory leaves for the window.
+struct ChuteTrajectoryOutcome {
+    bool stopped = false;              // the ramp does not fall faster than the last reach
+    std::optional<std::string> Text21; // the corrected entry-ramp slope, when corrected
+};
+
+// TrajectoryCoefA, TrajectoryCoefB, P.T. (CurveHorizontalLength, RampTopElevation) and
+// the entry-ramp check: a ramp too flat for P.T. to lie before the point where the jet
+// reaches the basin floor is raised to the next 0.05 step above the least slope, with a
+// message, and P.T. is recomputed. A ramp that is not steeper than the last reach
+// (Z1·S >= 1) would put P.T. at or behind P.C.: the user is told and the calculation
+// stops there.
+ChuteTrajectoryOutcome chuteTrajectory(DesignState& state, Messages& messages);
+
+// The whole phase after the flow at the end of the chute and downstream is known:
+// start values, the jump solver with `EnergyDifference`, the basin-width check and the
+// trajectory.
+ChuteTrajectoryOutcome chuteJumpAndTrajectory(DesignState& state, float EnergyDifference, Messages& messages);
+
+} // namespace torlena

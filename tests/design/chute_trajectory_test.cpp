@@ -1,0 +1,186 @@
+#include "app/checked.h"
+#include "app/design_state.h"
+#include "app/hydraulics.h"
+#include "app/numtext.h"
+#include "design/chute_trajectory.h"
+#include "tests/support/fake_messages.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace torlena;
+using torlena::testing::FakeMessages;
+
+namespace {
+
+// The jet of the worked example: V = 5 m/s and S = 0.1 at the end of the chute, so
+// a = −9.81·1.01/(4.5·25) = −0.088072 and b = −0.1; P.C. at 100 m, basin floor 3 m below.
+DesignState workedJet(float entryRampSlope)
+{
+    DesignState s;
+    s.DropStartVelocity = 5;
+    s.LastReachSlope = 0.1f;
+    s.DropStartElevation = 100;
+    s.BasinFloorElevation = 97;
+    s.EntryRampSlope = entryRampSlope;
+    return s;
+}
+
+TEST(ChuteTrajectoryGeometry, WorkedJet)
+{
+    // Tangent point xT = −(1 + b·Z1)/(2·a·Z1): 2.2709 for Z1 = 2, 1.3247 for Z1 = 3;
+    // the floor 3 m down is reached at xF = 5.2962, so the least ramp slope
+    // −1/(2·a·xF + b) is 0.9682 (values of the worked example).
+    const double a = -0.088072, b = -0.1;
+    EXPECT_NEAR(tangentPointX(a, b, 2), 2.2709, 5e-5);
+    EXPECT_NEAR(tangentPointX(a, b, 3), 1.3247, 5e-5);
+    const double xF = floorReachX(a, b, 3);
+    EXPECT_NEAR(xF, 5.2962, 5e-5);
+    EXPECT_NEAR(leastEntryRampSlope(a, b, xF), 0.9682, 5e-5);
+    // Chute 2 m wide, Z1 = 2, 3 m down to the floor, Froude 4: 2 + 12·√1.25/12.
+    EXPECT_NEAR(maxBasinWidth(2, 2, 3, 4), 3.11803, 5e-6);
+}
+
+struct TrajectoryCase {
+    const char* name;
+    float typedSlope;
+    double slope;    // EntryRampSlope afterwards
+    double xT;       // CurveHorizontalLength
+    double below;    // DropStartElevation − RampTopElevation
+    std::vector<std::string> messages;
+    const char* Text21; // nullptr: not corrected
+};
+
+class ChuteTrajectoryRamp : public ::testing::TestWithParam<TrajectoryCase> {};
+
+TEST_P(ChuteTrajectoryRamp, TangentPointAndRampCheck)
+{
+    const TrajectoryCase& c = GetParam();
+    DesignState s = workedJet(c.typedSlope);
+    FakeMessages messages;
+    const ChuteTrajectoryOutcome outcome = chuteTrajectory(s, messages);
+    EXPECT_FALSE(outcome.stopped);
+    EXPECT_NEAR(s.TrajectoryCoefA, -0.088072, 5e-7);
+    EXPECT_FLOAT_EQ(s.TrajectoryCoefB, -0.1f);
+    EXPECT_FLOAT_EQ(s.EntryRampSlope, static_cast<float>(c.slope));
+    EXPECT_NEAR(s.CurveHorizontalLength, c.xT, 5e-5);
+    EXPECT_NEAR(100.0 - s.RampTopElevation, c.below, 5e-5);
+    EXPECT_EQ(messages.texts(), c.messages);
+    if (c.Text21)
+        EXPECT_EQ(outcome.Text21, std::string(c.Text21));
+    else
+        EXPECT_FALSE(outcome.Text21.has_value());
+}
+
+// Expected values: the worked example (Z1 = 2: 2.2709 and 0.6813 below; Z1 = 3: 1.3247 and
+// 0.2870 below; Z1 = 0.5 is below the least slope 0.9682 and becomes 1, giving 5.1095 and
+// 2.8102 below). Z1 = 0.9685, just above the least slope, passes (hand: xT 5.2941, 2.99785 below,
+// just short of the floor).
+INSTANTIATE_TEST_SUITE_P(
+    WorkedJet, ChuteTrajectoryRamp,
+    ::testing::Values(
+        TrajectoryCase{"RampTwo", 2, 2, 2.2709, 0.6813, {}, nullptr},
+        TrajectoryCase{"RampThree", 3, 3, 1.3247, 0.2870, {}, nullptr},
+        TrajectoryCase{"TooFlatIsCorrected", 0.5f, 1, 5.1095, 2.8102,
+                       {"El Talud(Z) de la rampa de ingreso a la poza debe ser >=1"}, "1"},
+        TrajectoryCase{"JustAboveLeastSlopePasses", 0.9685f, 0.9685f, 5.2941, 2.99785, {}, nullptr}),
+    [](const ::testing::TestParamInfo<TrajectoryCase>& info) { return std::string(info.param.name); });
+
+TEST(ChuteTrajectory, RampNotSteeperThanLastReachStops)
+{
+    // Z1·S = 10·0.1 = 1: the ramp falls no faster than the reach, P.T. would lie at P.C.
+    DesignState s = workedJet(10);
+    s.CurveHorizontalLength = 7;
+    FakeMessages messages;
+    const ChuteTrajectoryOutcome outcome = chuteTrajectory(s, messages);
+    EXPECT_TRUE(outcome.stopped);
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{std::string(kRampNotSteeperMessage) + "10"});
+    EXPECT_FLOAT_EQ(s.CurveHorizontalLength, 7.0f); // no tangent point drawn from it
+    EXPECT_FLOAT_EQ(s.EntryRampSlope, 10.0f);
+}
+
+TEST(ChuteTrajectory, ZeroRampSlopeFails)
+{
+    DesignState s = workedJet(0);
+    FakeMessages messages;
+    EXPECT_THROW(chuteTrajectory(s, messages), CalcError);
+}
+
+struct BasinWidthCase {
+    const char* name;
+    float basinWidth;
+    bool told;
+};
+
+class ChuteBasinWidth : public ::testing::TestWithParam<BasinWidthCase> {};
+
+TEST_P(ChuteBasinWidth, MessageWhenNotNarrowerThanTheJet)
+{
+    // Bmax = 3.11803 (chute 2 m wide, Z1 = 2, 3 m down to the floor, Froude 4).
+    DesignState s;
+    s.ChuteBottomWidth = 2;
+    s.EntryRampSlope = 2;
+    s.DropStartElevation = 100;
+    s.BasinFloorElevation = 97;
+    s.DropStartFroude = 4;
+    s.ChuteBasinWidth = GetParam().basinWidth;
+    FakeMessages messages;
+    checkChuteBasinWidth(s, messages);
+    if (GetParam().told)
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{"Ancho de poza debe ser menor de: 3.118"});
+    else
+        EXPECT_TRUE(messages.log.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(WorkedExample, ChuteBasinWidth,
+                         ::testing::Values(BasinWidthCase{"Wider", 3.2f, true},
+                                           BasinWidthCase{"Narrower", 3.1f, false},
+                                           BasinWidthCase{"EqualInSingle", 3.1180339f, true}),
+                         [](const ::testing::TestParamInfo<BasinWidthCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The energy above the toe: Q = 1, a rectangular basin 1 m wide, no velocity, P.C.
+// 0.6 m above the floor with 0.3 m of water (0.9 m), or 0.4 m above it (0.7 m).
+DesignState fallOnto(float dropAboveFloor)
+{
+    DesignState s;
+    s.Discharge = 1;
+    s.ChuteBasinWidth = 1;
+    s.DropStartDepth = 0.3f;
+    s.DropStartVelocity = 0;
+    s.DropStartElevation = dropAboveFloor;
+    s.OutletElevation = 0;
+    return s;
+}
+
+TEST(ChuteJumpStart, ToeDepthAndRectangularSequentDepth)
+{
+    // Toe depth 0.289 for 0.9 m of energy (the toe-depth example); sequent start value by
+    // hand: −y1/2 + √(y1²/4 + 2·1²/(9.81·y1)) = 0.70832 with y1 = 0.2886925.
+    DesignState s = fallOnto(0.6f);
+    FakeMessages messages;
+    startChuteJump(s, messages);
+    EXPECT_NEAR(s.JumpDepth1, 0.2886925, 1e-6);
+    EXPECT_NEAR(s.JumpDepth2, 0.7083156, 1e-6);
+    EXPECT_TRUE(messages.log.empty());
+}
+
+TEST(ChuteJumpStart, NoToeDepthTellsAndFails)
+{
+    // 0.7 m of energy is below 1.5 times the critical depth: the solver's message, then
+    // the sequent formula divides by the zero toe depth.
+    DesignState s = fallOnto(0.4f);
+    FakeMessages messages;
+    try {
+        startChuteJump(s, messages);
+        FAIL() << "a zero toe depth must fail";
+    } catch (const CalcError& e) {
+        EXPECT_EQ(e.fault(), Fault::DivisionByZero);
+    }
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{kNoLowerConjugateMessage});
+}
+
+} // namespace
