@@ -15,6 +15,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace torlena {
 
 namespace {
@@ -43,6 +45,32 @@ struct Item {
     unsigned kinds;
     Handler handler = nullptr;
     const char* shortcut = nullptr;
+};
+
+// A focused text box claims Ctrl+A (and Ctrl+C) for itself through the shortcut
+// override; in a design window the menu shortcuts win, whatever box has the focus.
+class ShortcutOverrideFilter : public QObject {
+public:
+    ShortcutOverrideFilter(QWidget* window, std::function<bool(const QKeySequence&)> isMenuShortcut)
+        : QObject(window), window_(window), isMenuShortcut_(std::move(isMenuShortcut))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == window_ &&
+            isMenuShortcut_(QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination()))) {
+            event->ignore(); // not overridden: the shortcut goes to the menu item
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    std::function<bool(const QKeySequence&)> isMenuShortcut_;
 };
 
 const char* const kResultItems[] = {"mngrafico",     "mntperfil", "mnst",     "mnseccion",
@@ -93,12 +121,13 @@ DesignWindowFrame::DesignWindowFrame(Session& session, DesignKind kind, QWidget*
     greyResultMenus();
 
     // Any text box of this window may hold the focus when a menu shortcut is pressed.
-    qApp->installEventFilter(this);
+    shortcutFilter_ = new ShortcutOverrideFilter(this, [this](const QKeySequence& keys) { return isMenuShortcut(keys); });
+    qApp->installEventFilter(shortcutFilter_);
 }
 
 DesignWindowFrame::~DesignWindowFrame()
 {
-    qApp->removeEventFilter(this);
+    qApp->removeEventFilter(shortcutFilter_);
 }
 
 void DesignWindowFrame::buildMenus()
@@ -327,21 +356,13 @@ void DesignWindowFrame::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-bool DesignWindowFrame::eventFilter(QObject* watched, QEvent* event)
+bool DesignWindowFrame::isMenuShortcut(const QKeySequence& keys) const
 {
-    if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == this) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const QKeySequence pressed(key->keyCombination());
-        for (QAction* a : std::as_const(shortcutActions_)) {
-            if (a->isEnabled() && a->shortcut() == pressed) {
-                // Not overridden: the shortcut goes to the menu item.
-                event->ignore();
-                return true;
-            }
-        }
+    for (const QAction* a : shortcutActions_) {
+        if (a->isEnabled() && a->shortcut() == keys)
+            return true;
     }
-    return QDialog::eventFilter(watched, event);
+    return false;
 }
 
 } // namespace torlena

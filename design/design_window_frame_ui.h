@@ -88,10 +88,10 @@ public:
 protected:
     // Enter and Escape have no special effect in a design window.
     void keyPressEvent(QKeyEvent* event) override;
-    // A focused text box claims Ctrl+A (and Ctrl+C) for itself; the menu shortcuts win.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Whether a key combination is the shortcut of one of this window's enabled menu items.
+    bool isMenuShortcut(const QKeySequence& keys) const;
     void buildMenus();
     void buildToolBar();
     QAction* action(const char* name) const;
@@ -103,6 +103,7 @@ private:
     QPushButton* command3_ = nullptr;
     QPushButton* command2_ = nullptr;
     QList<QAction*> shortcutActions_;
+    QObject* shortcutFilter_ = nullptr;
 };
 
 } // namespace torlena

@@ -1,0 +1,840 @@
+#include "design/chute_window.h"
+
+#include "app/common_widget.h"
+#include "app/numtext.h"
+#include "design/basin_grid_widget.h"
+#include "design/frame_pictures_ui.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace torlena {
+
+namespace {
+
+// The box of each Text number in ChuteBoxes (element 0 unused).
+using BoxField = std::string ChuteBoxes::*;
+const BoxField kBoxFields[28] = {
+    nullptr,           &ChuteBoxes::Text1,  &ChuteBoxes::Text2,  &ChuteBoxes::Text3,  &ChuteBoxes::Text4,
+    &ChuteBoxes::Text5,  &ChuteBoxes::Text6,  &ChuteBoxes::Text7,  &ChuteBoxes::Text8,  &ChuteBoxes::Text9,
+    &ChuteBoxes::Text10, &ChuteBoxes::Text11, &ChuteBoxes::Text12, &ChuteBoxes::Text13, &ChuteBoxes::Text14,
+    &ChuteBoxes::Text15, &ChuteBoxes::Text16, &ChuteBoxes::Text17, &ChuteBoxes::Text18, &ChuteBoxes::Text19,
+    &ChuteBoxes::Text20, &ChuteBoxes::Text21, &ChuteBoxes::Text22, &ChuteBoxes::Text23, &ChuteBoxes::Text24,
+    &ChuteBoxes::Text25, &ChuteBoxes::Text26, &ChuteBoxes::Text27,
+};
+
+// The controls of each reach beyond the first, greyed while the chute has fewer reaches.
+struct ReachGroup {
+    int boxes[2];
+    const char* labels[5];
+};
+const ReachGroup kReach2{{15, 3}, {"Label36", "Label81", "Label82", "Label76", "Label75"}};
+const ReachGroup kReach3{{14, 27}, {"Label79", "Label78", "Label80", "Label45", "Label46"}};
+
+const QColor kGreyText(128, 128, 128);
+constexpr int kBoxWidth = 64;
+
+QLabel* makeLabel(QWidget* parent, const QString& text, const char* name = nullptr, const QString& tip = {})
+{
+    auto* label = new QLabel(text, parent);
+    if (name)
+        label->setObjectName(QLatin1String(name));
+    if (!tip.isEmpty())
+        label->setToolTip(tip);
+    return label;
+}
+
+// Places a label of the sketch with its top-left corner at (x, y), sized to its text.
+QLabel* sketchLabel(QWidget* sketch, const QString& text, int x, int y, const char* name = nullptr,
+                    const QString& tip = {})
+{
+    QLabel* label = makeLabel(sketch, text, name, tip);
+    label->adjustSize();
+    label->move(x, y);
+    return label;
+}
+
+// A small index ("1", "2", "w") beside a letter of the sketch.
+QLabel* indexLabel(QWidget* sketch, const QString& text, QLabel* letter, const char* name = nullptr)
+{
+    QLabel* index = makeLabel(sketch, text, name);
+    QFont font = index->font();
+    font.setPointSizeF(font.pointSizeF() * 0.75);
+    index->setFont(font);
+    index->adjustSize();
+    index->move(letter->geometry().right() + 1, letter->geometry().bottom() - index->height() + 3);
+    return index;
+}
+
+// A box of the sketch at (x, y) with its caption right-aligned before it and its unit after it.
+QLabel* sketchRow(QWidget* sketch, QLineEdit* box, int x, int y, const QString& caption, const QString& tip,
+                  const QString& unit = {}, const char* name = nullptr)
+{
+    box->setGeometry(x, y, kBoxWidth, box->sizeHint().height());
+    QLabel* label = makeLabel(sketch, caption, name, tip);
+    label->adjustSize();
+    label->move(x - 4 - label->width(), y + (box->height() - label->height()) / 2);
+    if (!unit.isEmpty()) {
+        QLabel* u = makeLabel(sketch, unit);
+        u->adjustSize();
+        u->move(x + kBoxWidth + 4, label->y());
+    }
+    return label;
+}
+
+// The sketch of the chute's longitudinal profile: lines only; its texts and boxes are children.
+// It is drawn on a 1000-unit wide plan, stretched sideways to the width of the window.
+class ChuteSketch : public QWidget {
+public:
+    ChuteSketch(double stretch, QWidget* parent) : QWidget(parent), stretch_(stretch)
+    {
+        setFixedSize(X(1000), 332);
+    }
+    // A horizontal position of the plan in pixels.
+    int X(double x) const { return static_cast<int>(std::lround(x * stretch_)); }
+    double planX(double pixels) const { return pixels / stretch_; }
+
+    // Points of the bed, from upstream to downstream.
+    static constexpr QPointF kUpstreamStart{10, 100};
+    static constexpr QPointF kTransitionStart{120, 100};
+    static constexpr QPointF kControlStart{195, 100};
+    static constexpr QPointF kChuteStart{230, 92};   // start of reach 1, after the rise
+    static constexpr QPointF kReach2Start{420, 135};
+    static constexpr QPointF kReach3Start{560, 160};
+    static constexpr QPointF kTrajectoryStart{660, 190};
+    static constexpr double kTrajectoryEndX = 715;
+    static constexpr double kBasinFloorY = 255;
+    static constexpr double kBasinEndX = 870;
+    static constexpr QPointF kOutlet{900, 232};
+    static constexpr double kDownstreamEndX = 990;
+
+    // The jet parabola: tangent to reach 3 at its start, steepening to the ramp slope.
+    static constexpr double kSlopeStart = 0.3;
+    static constexpr double kSlopeEnd = 0.95;
+    static double trajectoryY(double x)
+    {
+        const double dx = x - kTrajectoryStart.x();
+        const double a = (kSlopeEnd - kSlopeStart) / (2 * (kTrajectoryEndX - kTrajectoryStart.x()));
+        return kTrajectoryStart.y() + kSlopeStart * dx + a * dx * dx;
+    }
+    static QPointF rampTop() { return {kTrajectoryEndX, trajectoryY(kTrajectoryEndX)}; }
+    static QPointF rampFoot() { return {kTrajectoryEndX + (kBasinFloorY - rampTop().y()) / kSlopeEnd, kBasinFloorY}; }
+
+    // Ends of the dotted leaders from the elevation boxes to their points.
+    struct Leader {
+        QPointF from;
+        QPointF to;
+    };
+    QVector<Leader> leaders;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(stretch_, 1);
+        const auto pen = [](const QColor& colour, double width, Qt::PenStyle style = Qt::SolidLine) {
+            QPen result(colour, width, style);
+            result.setCosmetic(true); // line widths in pixels, whatever the stretch
+            return result;
+        };
+
+        // Water body: surface from upstream over the chute, jet, jump and tailwater.
+        QPainterPath surface;
+        surface.moveTo(10, 68);
+        surface.lineTo(kTransitionStart.x(), 68);
+        surface.cubicTo(170, 68, 200, 76, kChuteStart.x(), kChuteStart.y() - 15);
+        surface.lineTo(kReach2Start.x(), kReach2Start.y() - 12);
+        surface.lineTo(kReach3Start.x(), kReach3Start.y() - 11);
+        surface.lineTo(kTrajectoryStart.x(), kTrajectoryStart.y() - 10);
+        for (double x = kTrajectoryStart.x(); x <= kTrajectoryEndX; x += 5)
+            surface.lineTo(x, trajectoryY(x) - (10 - 2 * (x - kTrajectoryStart.x()) / 55));
+        const QPointF foot = rampFoot();
+        surface.lineTo(foot.x(), kBasinFloorY - 7);
+        surface.lineTo(foot.x() + 8, kBasinFloorY - 7);
+        surface.cubicTo(790, 246, 790, 192, 815, 190);
+        surface.lineTo(880, 190);
+        surface.cubicTo(890, 190, 895, 197, 905, 197);
+        surface.lineTo(kDownstreamEndX, 197);
+        p.setPen(pen(QColor(30, 90, 200), 1.6));
+        p.drawPath(surface);
+
+        // Bed and structure.
+        QPainterPath bed;
+        bed.moveTo(kUpstreamStart);
+        bed.lineTo(kControlStart);
+        bed.lineTo(kControlStart.x(), kChuteStart.y());
+        bed.lineTo(kChuteStart);
+        bed.lineTo(kReach2Start);
+        bed.lineTo(kReach3Start);
+        bed.lineTo(kTrajectoryStart);
+        for (double x = kTrajectoryStart.x(); x <= kTrajectoryEndX; x += 5)
+            bed.lineTo(x, trajectoryY(x));
+        bed.lineTo(foot);
+        bed.lineTo(kBasinEndX, kBasinFloorY);
+        bed.lineTo(kOutlet);
+        bed.lineTo(kDownstreamEndX, kOutlet.y());
+        p.setPen(pen(QColor(60, 60, 60), 2.2));
+        p.drawPath(bed);
+
+        // Marks between the reaches and at the start of the trajectory.
+        p.setPen(pen(QColor(160, 160, 160), 1, Qt::DotLine));
+        for (const QPointF& top : {kTransitionStart, kReach2Start, kReach3Start, kTrajectoryStart})
+            p.drawLine(top + QPointF(0, -22), top + QPointF(0, 6));
+
+        // Energy lines.
+        p.setPen(pen(QColor(200, 60, 40), 1, Qt::DashLine));
+        p.drawLine(QPointF(785, 182), QPointF(890, 182)); // E2
+        p.drawLine(QPointF(850, 160), QPointF(kDownstreamEndX, 160)); // Ew
+
+        // Dimensions: rise, depths, basin depth, submergence, ramp slopes.
+        p.setPen(pen(QColor(80, 80, 80), 1));
+        const auto arrow = [&p](QPointF a, QPointF b) {
+            p.drawLine(a, b);
+            for (const QPointF& tip : {a, b}) {
+                const QPointF other = tip == a ? b : a;
+                const double dir = other.y() > tip.y() ? 1 : -1;
+                p.drawLine(tip, tip + QPointF(-2.5, 4 * dir));
+                p.drawLine(tip, tip + QPointF(2.5, 4 * dir));
+            }
+        };
+        arrow({185, kChuteStart.y()}, {185, kControlStart.y()});             // Δh
+        arrow({foot.x() + 6, kBasinFloorY - 7}, {foot.x() + 6, kBasinFloorY}); // Y1
+        arrow({835, 190}, {835, kBasinFloorY});                               // Y2
+        arrow({862, kOutlet.y()}, {862, kBasinFloorY});                       // h
+        p.drawLine(QPointF(855, kOutlet.y()), kOutlet);
+        arrow({975, 197}, {975, kOutlet.y()}); // Yw
+        arrow({895, 160}, {895, 182});         // k%·E2
+
+        // Slope triangles of the entry and exit ramps ("1" up, the slope box along).
+        p.drawPolygon(QPolygonF({{700, 262}, {700, 290}, {729, 290}}));
+        p.drawPolygon(QPolygonF({{918, 262}, {918, 287}, {892, 287}}));
+
+        // Leaders from the elevation boxes to their points.
+        p.setPen(pen(QColor(110, 110, 110), 1, Qt::DotLine));
+        p.setBrush(QColor(110, 110, 110));
+        for (const Leader& l : leaders) {
+            p.drawLine(l.from, l.to);
+            p.drawEllipse(l.to, 2 / stretch_, 2);
+        }
+    }
+
+private:
+    double stretch_;
+};
+
+} // namespace
+
+ChuteWindow::ChuteWindow(Session& session, QWidget* parent) : DesignWindowFrame(session, DesignKind::Chute, parent)
+{
+    setObjectName(QStringLiteral("Form10"));
+    setWindowTitle(QStringLiteral("Rápida"));
+
+    grid_ = new BasinGridWidget(session, /*chute*/ true, body());
+    connect(grid_, &BasinGridWidget::tableMenuEnabled, this, &ChuteWindow::setTableMenuEnabled);
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addSpacing(12);
+    for (QPushButton* b : {command3(), command2()}) {
+        b->setFixedSize(101, 29);
+        buttons->addWidget(b);
+        buttons->addSpacing(14);
+    }
+    buttons->addStretch(1);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(buildCanalFrame(), 0, Qt::AlignTop);
+    top->addWidget(buildBasinFrame(), 0, Qt::AlignTop);
+    top->addSpacing(24);
+    top->addLayout(buttons);
+    top->addStretch(1);
+
+    auto* right = new QVBoxLayout;
+    right->addLayout(top);
+    right->addWidget(grid_, 0, Qt::AlignLeft | Qt::AlignTop);
+    right->addStretch(1);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(buildChuteFrame());
+    left->addWidget(buildControlSection());
+    left->addStretch(1);
+
+    auto* lower = new QHBoxLayout;
+    lower->addLayout(left);
+    lower->addLayout(right, 1);
+
+    // The sketch spans the width that the frames and the grid below need, measured
+    // once the style has given every control its final metrics.
+    ensurePolished();
+    auto* frame2 = new QGroupBox(QStringLiteral("Ingresar datos:"), body());
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    auto* frame2Layout = new QVBoxLayout(frame2);
+    frame2Layout->setContentsMargins(4, 2, 4, 2);
+    frame2Layout->addWidget(buildSketch(lower->sizeHint().width() - 10));
+
+    auto* layout = new QVBoxLayout(body());
+    layout->setContentsMargins(6, 4, 6, 4);
+    layout->addWidget(frame2);
+    layout->addLayout(lower, 1);
+
+    setupTabOrder();
+    Form_Load();
+}
+
+QLineEdit* ChuteWindow::makeBox(int number, QWidget* parent)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QStringLiteral("Text%1").arg(number));
+    box->setFixedWidth(kBoxWidth);
+    // A greyed box shows the button face, as the rest of the window does.
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Base, palette.color(QPalette::Button));
+    box->setPalette(palette);
+    text_.at(static_cast<size_t>(number)) = box;
+    return box;
+}
+
+QWidget* ChuteWindow::buildSketch(int width)
+{
+    auto* sketch = new ChuteSketch(std::max(1.0, width / 1000.0), nullptr);
+    using S = ChuteSketch;
+    const auto X = [sketch](double x) { return sketch->X(x); };
+    const auto text = [sketch, &X](const char* caption, double x, int y, const char* name = nullptr,
+                                   const QString& tip = {}) {
+        return sketchLabel(sketch, QString::fromUtf8(caption), X(x), y, name, tip);
+    };
+
+    // Discharge, station and submergence.
+    sketchRow(sketch, makeBox(5, sketch), X(95), 6, QStringLiteral("Caudal (Q):"), QStringLiteral("Caudal de diseño"),
+              QStringLiteral("m³/s"));
+    sketchRow(sketch, makeBox(25, sketch), X(95), 32, QStringLiteral("Progresiva(m):"),
+              QStringLiteral("Progresiva de inicio del canal de la rápida"));
+    box(25)->setToolTip(QStringLiteral("Progresiva de inicio del canal de la rápida"));
+    const int kX = X(640);
+    sketchRow(sketch, makeBox(26, sketch), kX, 6, QStringLiteral("k="),
+              QStringLiteral("% ahogamiento, asegura un resalto sumergido"), QStringLiteral("% de ahogamiento del resalto"));
+    box(26)->setText(QStringLiteral("10"));
+    label35_ = makeLabel(sketch, QString(), "Label35",
+                         QStringLiteral("% ahogamiento que iguala los niveles de agua a la salida"));
+    label35_->move(kX, 34);
+    label35_->adjustSize();
+    sketchLabel(sketch, QStringLiteral("E2: Nivel de energía al final de resalto"), kX, 58);
+    sketchLabel(sketch, QStringLiteral("Ew: Nivel de energía aguas abajo"), kX, 74);
+
+    // The elevations, each with a leader to its point of the profile.
+    struct Elevation {
+        int number;
+        const char* caption;
+        const char* tip;
+        const char* unit;
+        const char* labelName;
+        QPointF point;
+    };
+    const Elevation elevations[] = {
+        {1, "Elev. inicio de la rápida:", "Elevación de inicio del canal de la rápida", "m", nullptr, S::kChuteStart},
+        {3, "Elev. inicio 2do tramo(m):", "Elevación de inicio del 2do tramo", "", "Label36", S::kReach2Start},
+        {27, "Elev. inicio 3er tramo(m):", "Elevación de inicio del 3er tramo", "", "Label80", S::kReach3Start},
+        {2, "Elev. inicio de trayectoria(m):", "Elevación de inicio de la trayectoria", "", nullptr,
+         S::kTrajectoryStart},
+    };
+    int y = 152;
+    for (const Elevation& e : elevations) {
+        QLineEdit* b = makeBox(e.number, sketch);
+        sketchRow(sketch, b, X(180), y, QString::fromUtf8(e.caption), QString::fromUtf8(e.tip),
+                  QString::fromUtf8(e.unit), e.labelName);
+        const int from = b->geometry().right() + (*e.unit ? 18 : 3);
+        sketch->leaders.push_back({QPointF(sketch->planX(from), b->geometry().center().y()), e.point});
+        y += 28;
+    }
+    QLineEdit* outlet = makeBox(4, sketch);
+    sketchRow(sketch, outlet, X(1000) - kBoxWidth - 8, 104, QStringLiteral("Elev. Salida(m):"),
+              QStringLiteral("Elevación del canal de salida aguas abajo"));
+    sketch->leaders.push_back(
+        {QPointF(sketch->planX(outlet->geometry().left() + 8), outlet->geometry().bottom() + 1), S::kOutlet});
+
+    // Names of the parts, from upstream to downstream.
+    text("Aguas Arriba", 22, 106);
+    text("Transición", 124, 106);
+    text("entrada -", 124, 120);
+    text("Sección", 196, 38);
+    text("control", 196, 52);
+    text("Δh", 166, 80, nullptr, QStringLiteral("Sobre elevación"));
+    text("Canal de la rápida", 300, 116);
+    text("Trayectoria", 664, 166);
+    text("Poza/Tanque", 772, 260);
+    text("Trans. salida", 920, 236);
+    text("Aguas Abajo", 926, 252);
+
+    // Slope marks of the reaches; those of reaches 2 and 3 grey with their reach.
+    struct SlopeMark {
+        const char* index;
+        const char* letterName;
+        const char* indexName;
+        QPointF at;
+    };
+    const SlopeMark slopes[] = {
+        {"1", nullptr, nullptr, {318, 78}},
+        {"2", "Label82", "Label81", {484, 120}},
+        {"3", "Label46", "Label45", {604, 148}},
+    };
+    for (const SlopeMark& m : slopes)
+        indexLabel(sketch, QLatin1String(m.index), text("S", m.at.x(), int(m.at.y()), m.letterName), m.indexName);
+
+    // Depths and energy levels of the jump.
+    indexLabel(sketch, QStringLiteral("1"), text("Y", S::rampFoot().x() + 10, 232));
+    indexLabel(sketch, QStringLiteral("2"), text("Y", 839, 208));
+    text("h", 866, 236);
+    indexLabel(sketch, QStringLiteral("w"), text("Y", 958, 204));
+    indexLabel(sketch, QStringLiteral("2"), text("E", 770, 174));
+    text("Ew", 958, 142);
+    indexLabel(sketch, QStringLiteral("2"), text("k% . E", 900, 163));
+
+    // Ramp slopes: "1" for the rise, the box with "Talud" for the run.
+    text("1", 690, 268);
+    sketchRow(sketch, makeBox(21, sketch), X(700), 296, QStringLiteral("Talud"),
+              QStringLiteral("Talud de rampa de ingreso"));
+    box(21)->setText(QStringLiteral("2"));
+    text("1", 922, 266);
+    sketchRow(sketch, makeBox(22, sketch), X(880), 296, QStringLiteral("Talud"),
+              QStringLiteral("Talud de rampa de salida"));
+    box(22)->setText(QStringLiteral("1.5"));
+    for (int number : {21, 22}) {
+        box(number)->setFixedWidth(44);
+        box(number)->setMouseTracking(true);
+        box(number)->installEventFilter(this);
+    }
+    return sketch;
+}
+
+QGroupBox* ChuteWindow::buildChuteFrame()
+{
+    auto* frame = new QGroupBox(QStringLiteral("Ingresar datos canal de la rápida:"), body());
+    frame->setObjectName(QStringLiteral("Frame3"));
+    auto* grid = new QGridLayout(frame);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(5);
+
+    // Number of reaches: a read-only box and the arrows beside it.
+    grid->addWidget(makeLabel(frame, QStringLiteral("Número de tramos:"), nullptr,
+                              QStringLiteral("Número de tramos con diferente pendiente")),
+                    0, 0);
+    QLineEdit* count = makeBox(17, frame);
+    count->setReadOnly(true);
+    count->setText(QStringLiteral("1"));
+    count->setToolTip(QStringLiteral("Número de tramo(s) del canal de la rápida"));
+    grid->addWidget(count, 0, 1);
+    auto* upDown = new QWidget(frame);
+    upDown->setObjectName(QStringLiteral("UpDown1"));
+    auto* arrows = new QVBoxLayout(upDown);
+    arrows->setContentsMargins(0, 0, 0, 0);
+    arrows->setSpacing(0);
+    upArrow_ = new QToolButton(upDown);
+    upArrow_->setObjectName(QStringLiteral("UpDown1Up"));
+    upArrow_->setArrowType(Qt::UpArrow);
+    downArrow_ = new QToolButton(upDown);
+    downArrow_->setObjectName(QStringLiteral("UpDown1Down"));
+    downArrow_->setArrowType(Qt::DownArrow);
+    const int half = count->sizeHint().height() / 2;
+    for (QToolButton* arrow : {upArrow_, downArrow_}) {
+        arrow->setFixedSize(18, half);
+        arrow->setFocusPolicy(Qt::NoFocus);
+        arrow->setAutoRepeat(true);
+        arrows->addWidget(arrow);
+    }
+    connect(upArrow_, &QToolButton::clicked, this, [this] {
+        upDownValue_ = std::min(upDownValue_ + 1, 3);
+        UpDown1_UpClick();
+    });
+    connect(downArrow_, &QToolButton::clicked, this, [this] {
+        upDownValue_ = std::max(upDownValue_ - 1, 1);
+        UpDown1_DownClick();
+    });
+    grid->addWidget(upDown, 0, 2, Qt::AlignLeft);
+
+    struct Row {
+        int number;
+        const char* caption;
+        const char* tip;
+        const char* unit;
+        const char* labelName;
+        const char* unitName;
+    };
+    const Row rows[] = {
+        {10, "Ancho de basel(b):", "Ancho de fondo del canal de la rápida", "m", nullptr, nullptr},
+        {11, "Talud(Z):", "Talud lateral del canal, zH:1V", "m/m", nullptr, nullptr},
+        {12, "Rugosidad(n):", "n Manning del canal de la rápida", "", nullptr, nullptr},
+        {13, "Pendiente tramo 1(S1):", "Pendiente (1er tramo) el canal de la rápida", "m/m", nullptr, nullptr},
+        {15, "Pendiente tramo 2(S2):", "Pendiente del 2do tramo del canal de la rápida", "m/m", "Label76", "Label75"},
+        {14, "Pendiente tramo 3(S3):", "Pendiente del 3er tramo del canal de la rápida", "m/m", "Label79", "Label78"},
+    };
+    int r = 1;
+    for (const Row& row : rows) {
+        grid->addWidget(makeLabel(frame, QString::fromUtf8(row.caption), row.labelName, QString::fromUtf8(row.tip)),
+                        r, 0);
+        grid->addWidget(makeBox(row.number, frame), r, 1);
+        if (*row.unit)
+            grid->addWidget(makeLabel(frame, QString::fromUtf8(row.unit), row.unitName), r, 2);
+        ++r;
+    }
+    // The suggested chute width beside its box.
+    command1_ = new QPushButton(frame);
+    command1_->setObjectName(QStringLiteral("Command1"));
+    command1_->setIcon(QIcon(framepictures::suggestWidth(QSize(16, 16))));
+    command1_->setToolTip(QStringLiteral("b=0.765*Q^0.4, Ecuación Dadenkov"));
+    command1_->setAutoDefault(false);
+    command1_->setFixedSize(26, box(10)->sizeHint().height());
+    connect(command1_, &QPushButton::clicked, this, &ChuteWindow::Command1_Click);
+    grid->addWidget(command1_, 1, 3);
+    grid->setColumnStretch(4, 1);
+    return frame;
+}
+
+QGroupBox* ChuteWindow::buildCanalFrame()
+{
+    auto* frame = new QGroupBox(QStringLiteral("Ingresar datos de canal :"), body());
+    frame->setObjectName(QStringLiteral("Frame5"));
+    auto* grid = new QGridLayout(frame);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(5);
+    grid->addWidget(makeLabel(frame, QStringLiteral("Aguas arriba:")), 0, 1, 1, 2);
+    grid->addWidget(makeLabel(frame, QStringLiteral("Aguas abajo:")), 0, 4, 1, 2);
+    struct Row {
+        const char* caption;
+        const char* tip;
+        int upstream;
+        int downstream;
+        const char* unit;
+    };
+    const Row rows[] = {
+        {"Ancho de base(b):", "Ancho de fondo del canal", 6, 16, "m"},
+        {"Talud(Z):", "Talud lateral del canal, zH:1V", 7, 18, ""},
+        {"Rugosidad(n):", "n de Manning para el canal", 8, 19, ""},
+        {"Pendiente(S):", "Pendiente del canal aguas arriba", 9, 20, "m/m"},
+    };
+    int r = 1;
+    for (const Row& row : rows) {
+        grid->addWidget(makeLabel(frame, QString::fromUtf8(row.caption), nullptr, QString::fromUtf8(row.tip)), r, 0);
+        grid->addWidget(makeBox(row.upstream, frame), r, 1);
+        grid->addWidget(makeBox(row.downstream, frame), r, 4);
+        if (*row.unit) {
+            grid->addWidget(makeLabel(frame, QString::fromUtf8(row.unit)), r, 2);
+            grid->addWidget(makeLabel(frame, QString::fromUtf8(row.unit)), r, 5);
+        }
+        ++r;
+    }
+    box(20)->setToolTip(QStringLiteral("Pendiente del canal aguas abajo"));
+    grid->setColumnMinimumWidth(2, 24);
+    grid->setColumnMinimumWidth(3, 10);
+    return frame;
+}
+
+QGroupBox* ChuteWindow::buildBasinFrame()
+{
+    auto* frame = new QGroupBox(QStringLiteral("Ingresar datos de la poza de disipación:"), body());
+    frame->setObjectName(QStringLiteral("Frame6"));
+    auto* grid = new QGridLayout(frame);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(5);
+    grid->addWidget(makeLabel(frame, QStringLiteral("Ancho Tanque(B):"), nullptr,
+                              QStringLiteral("Ancho de la Poza ó Tanque")),
+                    0, 0);
+    grid->addWidget(makeBox(23, frame), 0, 1);
+    grid->addWidget(makeLabel(frame, QStringLiteral("m")), 0, 2);
+    command6_ = new QPushButton(frame);
+    command6_->setObjectName(QStringLiteral("Command6"));
+    command6_->setIcon(QIcon(framepictures::suggestWidth(QSize(16, 16))));
+    command6_->setToolTip(QStringLiteral("B=(18.78 * Sqr(Q)) / (10.11 + Q)"));
+    command6_->setAutoDefault(false);
+    command6_->setFixedSize(26, box(23)->sizeHint().height());
+    connect(command6_, &QPushButton::clicked, this, &ChuteWindow::Command6_Click);
+    grid->addWidget(command6_, 0, 3);
+    grid->addWidget(makeLabel(frame, QStringLiteral("Talud(Z):"), nullptr,
+                              QStringLiteral("Talud lateral de la pozal, zH:1V")),
+                    1, 0);
+    grid->addWidget(makeBox(24, frame), 1, 1);
+    return frame;
+}
+
+QWidget* ChuteWindow::buildControlSection()
+{
+    // Frame1 and, over the same place, Label41, which carries the supercritical
+    // warning while the frame is hidden.
+    auto* area = new QWidget(body());
+    auto* stack = new QGridLayout(area);
+    stack->setContentsMargins(0, 0, 0, 0);
+
+    frame1_ = new QGroupBox(QStringLiteral("Sección de control:"), area);
+    frame1_->setObjectName(QStringLiteral("Frame1"));
+    QSizePolicy policy = frame1_->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    frame1_->setSizePolicy(policy);
+    auto* row = new QHBoxLayout(frame1_);
+    QLabel* caption = makeLabel(frame1_, QStringLiteral("Sobre elevación(     ):"), nullptr,
+                                QStringLiteral("Sobre elevación en la sección de control"));
+    // The symbol Δh stands in the gap of the caption.
+    auto* delta = new QLabel(QString::fromUtf8("Δh"), caption);
+    const QFontMetrics metrics(caption->font());
+    const int gapStart = metrics.horizontalAdvance(QStringLiteral("Sobre elevación("));
+    const int gapWidth = metrics.horizontalAdvance(QStringLiteral("     "));
+    delta->adjustSize();
+    delta->move(gapStart + (gapWidth - delta->width()) / 2, (caption->sizeHint().height() - delta->height()) / 2);
+    row->addWidget(caption);
+    label27_ = makeLabel(frame1_, QString(), "Label27");
+    row->addWidget(label27_);
+    row->addWidget(makeLabel(frame1_, QStringLiteral("m")));
+    row->addStretch(1);
+    stack->addWidget(frame1_, 0, 0);
+
+    label41_ = makeLabel(area, QString(), "Label41");
+    QPalette blue = label41_->palette();
+    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    label41_->setPalette(blue);
+    label41_->setWordWrap(true);
+    label41_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label41_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label41_->setContentsMargins(14, 0, 4, 0);
+    stack->addWidget(label41_, 0, 0);
+    return area;
+}
+
+void ChuteWindow::setupTabOrder()
+{
+    QWidget* order[] = {box(25), box(2),  box(5),    box(4),  command3(), box(9),  box(8),   box(7),
+                        box(6),  box(24), box(23),   box(21), box(22),    box(16), box(18),  box(19),
+                        box(20), box(26), command6_, box(1),  box(3),     command1_, box(10), box(11),
+                        box(12), box(13), box(15),   box(17), box(14),    box(27), command2()};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void ChuteWindow::Form_Load()
+{
+    // Change handling: the discharge has its own; the canal and chute-channel boxes run the preview.
+    connect(box(5), &QLineEdit::textChanged, this, &ChuteWindow::Text5_Change);
+    for (int number : {6, 7, 8, 9, 10, 11})
+        connect(box(number), &QLineEdit::textChanged, this, &ChuteWindow::SECONTROL);
+    // Every box but the reach count selects its text on focus; three also show a width hint.
+    for (int number : {10, 23, 24})
+        box(number)->installEventFilter(this);
+    for (int number = 1; number <= 27; ++number) {
+        if (number != 17)
+            selectAllOnFocus(box(number));
+    }
+
+    fitAndCentre();
+    setReachGroupEnabled(2, false);
+    setReachGroupEnabled(3, false);
+    session().state.DesignIsUntitled = true;
+    greyResultMenus();
+    session().form2.Label30 = "En canal rápida:";
+    // The basin type belongs to this window: none is chosen yet.
+    session().state.BasinType = 0;
+    box(25)->setFocus();
+}
+
+void ChuteWindow::fitAndCentre()
+{
+    ensurePolished();
+    setFixedSize(sizeHint());
+    centerOnScreen(this);
+}
+
+void ChuteWindow::showEvent(QShowEvent* event)
+{
+    // The layouts settle their sizes only when the window is first shown.
+    if (!fitted_) {
+        fitted_ = true;
+        fitAndCentre();
+    }
+    DesignWindowFrame::showEvent(event);
+}
+
+ChuteBoxes ChuteWindow::boxes() const
+{
+    ChuteBoxes result;
+    for (int number = 1; number <= 27; ++number)
+        result.*kBoxFields[number] = ss(box(number)->text());
+    return result;
+}
+
+void ChuteWindow::setBoxes(const ChuteBoxes& boxes)
+{
+    for (int number = 1; number <= 27; ++number)
+        box(number)->setText(qs(boxes.*kBoxFields[number]));
+}
+
+void ChuteWindow::nuevo()
+{
+    for (int number : {5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 14, 16, 18, 19, 20, 23, 24, 1, 3, 27, 2, 4, 25, 26})
+        box(number)->setText(QString());
+    box(17)->setText(QStringLiteral("1"));
+    session().state.ChuteReachCount = toInt16(Val(ss(box(17)->text())));
+    ApplyReachCount();
+    grid_->clearVerdicts();
+    setWindowTitle(QStringLiteral("Rápida"));
+    greyResultMenus();
+    session().state.DesignIsUntitled = true;
+    label41_->setText(QString());
+    frame1_->setVisible(true);
+    // The basin type belongs to this window: a new design has none chosen.
+    session().state.BasinType = 0;
+}
+
+void ChuteWindow::Command3_Click()
+{
+    // The chute calculation goes here: greyResultMenus() first, enableResultMenus() on completion.
+}
+
+void ChuteWindow::setReachGroupEnabled(int reach, bool enabled)
+{
+    const ReachGroup& group = reach == 2 ? kReach2 : kReach3;
+    for (int number : group.boxes)
+        box(number)->setEnabled(enabled);
+    const QColor colour = enabled ? QApplication::palette().color(QPalette::ButtonText) : kGreyText;
+    for (const char* name : group.labels) {
+        QLabel* label = findChild<QLabel*>(QLatin1String(name));
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, colour);
+        label->setPalette(palette);
+    }
+}
+
+void ChuteWindow::ApplyReachCount()
+{
+    switch (session().state.ChuteReachCount) {
+    case 1:
+        setReachGroupEnabled(2, false);
+        setReachGroupEnabled(3, false);
+        break;
+    case 2:
+        setReachGroupEnabled(3, false);
+        setReachGroupEnabled(2, true);
+        break;
+    case 3:
+        setReachGroupEnabled(3, true);
+        setReachGroupEnabled(2, true);
+        break;
+    default:
+        break;
+    }
+}
+
+void ChuteWindow::UpDown1_UpClick()
+{
+    box(17)->setText(QString::number(upDownValue_));
+    session().state.ChuteReachCount = toInt16(Val(ss(box(17)->text())));
+    ApplyReachCount();
+}
+
+void ChuteWindow::UpDown1_DownClick()
+{
+    UpDown1_UpClick();
+}
+
+ControlSectionView ChuteWindow::shownControlSection() const
+{
+    ControlSectionView view;
+    view.status = ss(statusText());
+    view.Label27 = ss(label27_->text());
+    view.Frame1Visible = !frame1_->isHidden();
+    view.Label41 = ss(label41_->text());
+    return view;
+}
+
+void ChuteWindow::showControlSection(const ControlSectionView& view)
+{
+    setStatusText(qs(view.status));
+    label27_->setText(qs(view.Label27));
+    frame1_->setVisible(view.Frame1Visible);
+    label41_->setText(qs(view.Label41));
+}
+
+void ChuteWindow::SECONTROL()
+{
+    showControlSection(torlena::SECONTROL(boxes(), session().state, shownControlSection()));
+}
+
+void ChuteWindow::Text5_Change()
+{
+    showControlSection(dischargeChanged(boxes(), session().state, shownControlSection()));
+}
+
+void ChuteWindow::Command1_Click()
+{
+    const SuggestedChuteWidth width = suggestChuteWidth(boxes(), session().state);
+    if (width.status)
+        setStatusText(qs(*width.status));
+    if (width.Text10)
+        box(10)->setText(qs(*width.Text10));
+}
+
+void ChuteWindow::Command6_Click()
+{
+    if (const auto width = suggestBasinWidth(boxes(), session().state))
+        box(23)->setText(qs(*width));
+}
+
+void ChuteWindow::applyHint(const std::optional<std::string>& hint)
+{
+    if (hint)
+        setStatusText(qs(*hint));
+}
+
+void ChuteWindow::Text10_GotFocus()
+{
+    applyHint(chuteWidthHint(boxes(), session().state));
+}
+
+void ChuteWindow::Text23_GotFocus()
+{
+    applyHint(basinWidthHint(boxes(), session().state));
+}
+
+void ChuteWindow::Text24_GotFocus()
+{
+    applyHint(basinWidthHint(boxes(), session().state));
+}
+
+void ChuteWindow::Text21_MouseMove()
+{
+    box(21)->setToolTip(QStringLiteral("1.5 < Z1 < 2"));
+    setStatusText(QStringLiteral("1.5 <= Z1 <= 2"));
+}
+
+void ChuteWindow::Text22_MouseMove()
+{
+    box(22)->setToolTip(QStringLiteral("0 < Z2 < 2"));
+    setStatusText(QStringLiteral("0 < Z2 < 2"));
+}
+
+bool ChuteWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        if (watched == box(10))
+            Text10_GotFocus();
+        else if (watched == box(23))
+            Text23_GotFocus();
+        else if (watched == box(24))
+            Text24_GotFocus();
+    } else if (event->type() == QEvent::MouseMove) {
+        if (watched == box(21))
+            Text21_MouseMove();
+        else if (watched == box(22))
+            Text22_MouseMove();
+    }
+    return DesignWindowFrame::eventFilter(watched, event);
+}
+
+} // namespace torlena

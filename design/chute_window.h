@@ -1,0 +1,91 @@
+#pragma once
+// Form10, "Rápida": the chute design window. Input boxes around a sketch of the
+// chute's longitudinal profile, the chute channel and its reaches, the canals, the
+// stilling basin, the live control-section preview and the basin-type grid.
+#include "design/chute_boxes.h"
+#include "design/chute_control.h"
+#include "design/design_window_frame_ui.h"
+
+#include <array>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+namespace torlena {
+
+class BasinGridWidget;
+
+class ChuteWindow : public DesignWindowFrame {
+    Q_OBJECT
+public:
+    explicit ChuteWindow(Session& session, QWidget* parent = nullptr);
+
+    // The texts of the boxes, as typed.
+    ChuteBoxes boxes() const;
+    // Fills every box; each box whose text changes runs its change handling, as typing does.
+    void setBoxes(const ChuteBoxes& boxes);
+
+    // New: empties the inputs, one reach, grid without verdicts, result menus greyed, untitled.
+    void nuevo() override;
+    // The chute calculation.
+    void Command3_Click() override;
+
+    // Enables or greys the reach-2 and reach-3 groups by ChuteReachCount; box texts are kept.
+    void ApplyReachCount();
+    // Clicks on the arrows of UpDown1 (they keep their own position, 1 to 3).
+    void UpDown1_UpClick();
+    void UpDown1_DownClick();
+    int upDownValue() const { return upDownValue_; }
+
+    // The live control-section preview and its triggers.
+    void SECONTROL();
+    void Text5_Change();
+    void Command1_Click();
+    void Command6_Click();
+    void Text10_GotFocus();
+    void Text23_GotFocus();
+    void Text24_GotFocus();
+    void Text21_MouseMove();
+    void Text22_MouseMove();
+
+    QLineEdit* box(int number) const { return text_.at(static_cast<size_t>(number)); }
+    BasinGridWidget* grid() const { return grid_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Sizes the window to its contents and centres it on the screen.
+    void fitAndCentre();
+    void Form_Load();
+    QWidget* buildSketch(int width);
+    QGroupBox* buildChuteFrame();
+    QGroupBox* buildCanalFrame();
+    QGroupBox* buildBasinFrame();
+    QWidget* buildControlSection();
+    void setupTabOrder();
+    QLineEdit* makeBox(int number, QWidget* parent);
+    ControlSectionView shownControlSection() const;
+    void showControlSection(const ControlSectionView& view);
+    void setReachGroupEnabled(int reach, bool enabled);
+    void applyHint(const std::optional<std::string>& hint);
+
+    std::array<QLineEdit*, 28> text_{}; // Text1 .. Text27 (element 0 unused)
+    int upDownValue_ = 1;
+    bool fitted_ = false;
+    QToolButton* upArrow_ = nullptr;
+    QToolButton* downArrow_ = nullptr;
+    QGroupBox* frame1_ = nullptr;
+    QLabel* label27_ = nullptr;
+    QLabel* label35_ = nullptr;
+    QLabel* label41_ = nullptr;
+    QPushButton* command1_ = nullptr;
+    QPushButton* command6_ = nullptr;
+    BasinGridWidget* grid_ = nullptr;
+};
+
+} // namespace torlena
