@@ -56,6 +56,28 @@ QLabel* makeLabel(QWidget* parent, const QString& text, const char* name = nullp
     return label;
 }
 
+// A frame of input rows, laid out as a grid of label, box, unit.
+QGridLayout* inputFrame(QGroupBox* frame, const char* name)
+{
+    frame->setObjectName(QLatin1String(name));
+    auto* grid = new QGridLayout(frame);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(5);
+    return grid;
+}
+
+// A picture button beside a width box that writes a suggested width into it.
+QPushButton* widthButton(QWidget* parent, const char* name, const QString& tip, int height)
+{
+    auto* button = new QPushButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setIcon(QIcon(framepictures::suggestWidth(QSize(16, 16))));
+    button->setToolTip(tip);
+    button->setAutoDefault(false);
+    button->setFixedSize(26, height);
+    return button;
+}
+
 // Places a label of the sketch with its top-left corner at (x, y), sized to its text.
 QLabel* sketchLabel(QWidget* sketch, const QString& text, int x, int y, const char* name = nullptr,
                     const QString& tip = {})
@@ -421,10 +443,7 @@ QWidget* ChuteWindow::buildSketch(int width)
 QGroupBox* ChuteWindow::buildChuteFrame()
 {
     auto* frame = new QGroupBox(QStringLiteral("Ingresar datos canal de la rápida:"), body());
-    frame->setObjectName(QStringLiteral("Frame3"));
-    auto* grid = new QGridLayout(frame);
-    grid->setHorizontalSpacing(4);
-    grid->setVerticalSpacing(5);
+    QGridLayout* grid = inputFrame(frame, "Frame3");
 
     // Number of reaches: a read-only box and the arrows beside it.
     grid->addWidget(makeLabel(frame, QStringLiteral("Número de tramos:"), nullptr,
@@ -489,12 +508,8 @@ QGroupBox* ChuteWindow::buildChuteFrame()
         ++r;
     }
     // The suggested chute width beside its box.
-    command1_ = new QPushButton(frame);
-    command1_->setObjectName(QStringLiteral("Command1"));
-    command1_->setIcon(QIcon(framepictures::suggestWidth(QSize(16, 16))));
-    command1_->setToolTip(QStringLiteral("b=0.765*Q^0.4, Ecuación Dadenkov"));
-    command1_->setAutoDefault(false);
-    command1_->setFixedSize(26, box(10)->sizeHint().height());
+    command1_ = widthButton(frame, "Command1", QStringLiteral("b=0.765*Q^0.4, Ecuación Dadenkov"),
+                            box(10)->sizeHint().height());
     connect(command1_, &QPushButton::clicked, this, &ChuteWindow::Command1_Click);
     grid->addWidget(command1_, 1, 3);
     grid->setColumnStretch(4, 1);
@@ -504,10 +519,7 @@ QGroupBox* ChuteWindow::buildChuteFrame()
 QGroupBox* ChuteWindow::buildCanalFrame()
 {
     auto* frame = new QGroupBox(QStringLiteral("Ingresar datos de canal :"), body());
-    frame->setObjectName(QStringLiteral("Frame5"));
-    auto* grid = new QGridLayout(frame);
-    grid->setHorizontalSpacing(4);
-    grid->setVerticalSpacing(5);
+    QGridLayout* grid = inputFrame(frame, "Frame5");
     grid->addWidget(makeLabel(frame, QStringLiteral("Aguas arriba:")), 0, 1, 1, 2);
     grid->addWidget(makeLabel(frame, QStringLiteral("Aguas abajo:")), 0, 4, 1, 2);
     struct Row {
@@ -543,21 +555,14 @@ QGroupBox* ChuteWindow::buildCanalFrame()
 QGroupBox* ChuteWindow::buildBasinFrame()
 {
     auto* frame = new QGroupBox(QStringLiteral("Ingresar datos de la poza de disipación:"), body());
-    frame->setObjectName(QStringLiteral("Frame6"));
-    auto* grid = new QGridLayout(frame);
-    grid->setHorizontalSpacing(4);
-    grid->setVerticalSpacing(5);
+    QGridLayout* grid = inputFrame(frame, "Frame6");
     grid->addWidget(makeLabel(frame, QStringLiteral("Ancho Tanque(B):"), nullptr,
                               QStringLiteral("Ancho de la Poza ó Tanque")),
                     0, 0);
     grid->addWidget(makeBox(23, frame), 0, 1);
     grid->addWidget(makeLabel(frame, QStringLiteral("m")), 0, 2);
-    command6_ = new QPushButton(frame);
-    command6_->setObjectName(QStringLiteral("Command6"));
-    command6_->setIcon(QIcon(framepictures::suggestWidth(QSize(16, 16))));
-    command6_->setToolTip(QStringLiteral("B=(18.78 * Sqr(Q)) / (10.11 + Q)"));
-    command6_->setAutoDefault(false);
-    command6_->setFixedSize(26, box(23)->sizeHint().height());
+    command6_ = widthButton(frame, "Command6", QStringLiteral("B=(18.78 * Sqr(Q)) / (10.11 + Q)"),
+                            box(23)->sizeHint().height());
     connect(command6_, &QPushButton::clicked, this, &ChuteWindow::Command6_Click);
     grid->addWidget(command6_, 0, 3);
     grid->addWidget(makeLabel(frame, QStringLiteral("Talud(Z):"), nullptr,
