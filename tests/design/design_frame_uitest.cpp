@@ -80,6 +80,8 @@ private slots:
     void menuShortcutsWorkInATextBox();
     void supercriticalCheckMark();
     void statusPanelKeepsItsText();
+    void parameterWindowPerKind_data();
+    void parameterWindowPerKind();
 };
 
 void DesignFrameTest::menusPerKind_data()
@@ -421,6 +423,36 @@ void DesignFrameTest::statusPanelKeepsItsText()
     bar->clearMessage();
     QCOMPARE(w.statusText(), QStringLiteral("Ancho canal rápida calculado(b): 0.765"));
     QVERIFY(w.findChild<QLabel*>(QStringLiteral("sbStatusBarPanel1"))->isVisibleTo(&w));
+}
+
+void DesignFrameTest::parameterWindowPerKind_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("form");
+    QTest::newRow("Form10") << int(DesignKind::Chute) << "Form2";
+    QTest::newRow("Form1") << int(DesignKind::InclinedDrop) << "Form2";
+    QTest::newRow("Form16") << int(DesignKind::VerticalDrop) << "Form25";
+}
+
+void DesignFrameTest::parameterWindowPerKind()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, form);
+    Session session;
+    RecordingFrame w(session, DesignKind(kind));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // The parameter window is modal: look at it while it shows, then hide it as its buttons do.
+    QString shown;
+    QTimer::singleShot(0, this, [&shown] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            shown = modal->objectName();
+            modal->hide();
+        }
+    });
+    item(&w, "mnparam")->trigger();
+    QCOMPARE(shown, form);
+    QVERIFY(w.isVisible());
 }
 
 QTEST_MAIN(DesignFrameTest)
