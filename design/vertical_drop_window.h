@@ -1,0 +1,97 @@
+#pragma once
+// Form16, "Caída Vertical": the vertical-drop design window. The basin options and
+// a sketch of the drop carrying the discharge, station, elevation and exit-ramp
+// boxes; the canals; the basin width with its suggested value; the live
+// control-section preview; the design calculation and the *.tdv design files.
+#include "app/common_widget.h"
+#include "design/design_file.h"
+#include "design/design_window_frame_ui.h"
+#include "design/file_dialog_ui.h"
+#include "design/vertical_control.h"
+#include "design/vertical_drop_boxes.h"
+
+#include <array>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace torlena {
+
+class VerticalDropSketchWidget;
+
+class VerticalDropWindow : public DesignWindowFrame {
+    Q_OBJECT
+public:
+    explicit VerticalDropWindow(Session& session, QWidget* parent = nullptr);
+
+    // The texts of the boxes, as typed, and the basin option shown.
+    VerticalDropBoxes boxes() const;
+    // Fills every box (each box whose text changes runs its change handling, as
+    // typing does) and selects the basin option as a click on it would.
+    void setBoxes(const VerticalDropBoxes& boxes);
+
+    // New: empties the inputs (the exit-ramp slope too), result menus greyed,
+    // untitled; the basin option and the parameter window stay as they are.
+    void nuevo() override;
+    // The design calculation: result menus greyed first, enabled on completion.
+    void Command3_Click() override;
+    // The *.tdv file commands.
+    void OpenDesignFile() override;
+    void Guardar_Archivo() override;
+    void Guardarcomo_Archivo() override;
+
+    // Basin options: without obstacles (BasinType 1) / with floor blocks (0).
+    void Option1_Click();
+    void Option2_Click();
+
+    // The live control-section preview and its triggers.
+    void SECONTROL();
+    void Text5_Change();
+    void Command6_Click();
+    void Text23_GotFocus();
+    void Text22_MouseMove();
+
+    // Messages go to message boxes and files are chosen in a file dialog, unless a
+    // test hands in its own.
+    void setMessages(Messages& messages) { messages_ = &messages; }
+    void setFileChooser(FileChooser& chooser) { chooser_ = &chooser; }
+
+    QLineEdit* box(int number) const { return text_.at(static_cast<size_t>(number)); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Form_Load();
+    QGroupBox* buildDataFrame();
+    QGroupBox* buildCanalFrame();
+    QGroupBox* buildBasinFrame();
+    QWidget* buildControlSection();
+    void setupTabOrder();
+    QLineEdit* makeBox(int number, QWidget* parent);
+    void setTexts(const VerticalDropBoxes& boxes);
+    void selectBasinOption(bool withoutObstacles);
+    vertical::ControlPreview shownPreview() const;
+    void showPreview(const vertical::ControlPreview& view);
+    void showFileCaption();
+
+    std::array<QLineEdit*, 26> text_{}; // Text1 .. Text25 by number; unused numbers stay null
+    VerticalDropSketchWidget* sketch_ = nullptr;
+    QRadioButton* option1_ = nullptr;
+    QRadioButton* option2_ = nullptr;
+    QGroupBox* frame1_ = nullptr;
+    QLabel* label48_ = nullptr;
+    QLabel* label41_ = nullptr;
+    QPushButton* command6_ = nullptr;
+
+    MessageBoxMessages boxMessages_;
+    Messages* messages_;
+    FileDialogChooser dialogChooser_;
+    FileChooser* chooser_;
+    DesignFileSlot fileSlot_;
+};
+
+} // namespace torlena

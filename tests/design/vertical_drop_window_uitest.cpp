@@ -1,0 +1,462 @@
+// Form16, the vertical-drop design window: load (and its effect on Form25), basin
+// options, New, the live preview through the boxes, hints, the calculation's effect
+// on the result menus, and a design saved and reopened as a *.tdv file.
+// Expected numbers: hand calculations in python3 from the written rules (see
+// vertical_drop_calculation_test.cpp): for the example canal (Q = 1, b = 1, z = 1,
+// n = 0.015, S = 0.001) the suggested width is 1.285 m, and the control-floor rise
+// is -0.049 m for a 1 m basin and 0.059 m for a 1.285 m basin.
+#include "design/design_file.h"
+#include "design/file_chooser.h"
+#include "design/vertical_drop_file.h"
+#include "design/vertical_drop_window.h"
+#include "tests/support/fake_messages.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <deque>
+#include <stdexcept>
+
+using namespace torlena;
+using torlena::testing::FakeMessages;
+
+namespace {
+
+const char* const kResultMenus[] = {"mngrafico", "mnseccion", "mntanque"};
+const int kAllBoxes[] = {2, 4, 5, 6, 7, 8, 9, 16, 18, 19, 20, 22, 23, 25};
+
+// Answers the file dialogs from a queue; an unscripted dialog is a test failure.
+class FakeChooser : public FileChooser {
+public:
+    std::string chooseFileToOpen(const FileDialogRequest&) override { return answer(); }
+    std::string chooseFileToSaveAs(const FileDialogRequest&) override { return answer(); }
+    std::deque<std::string> answers;
+
+private:
+    std::string answer()
+    {
+        if (answers.empty())
+            throw std::logic_error("unscripted file dialog");
+        std::string a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+};
+
+QAction* item(QWidget* w, const char* name)
+{
+    return w->findChild<QAction*>(QLatin1String(name));
+}
+
+QLabel* label(QWidget* w, const char* name)
+{
+    return w->findChild<QLabel*>(QLatin1String(name));
+}
+
+QRadioButton* option(QWidget* w, const char* name)
+{
+    return w->findChild<QRadioButton*>(QLatin1String(name));
+}
+
+bool menusEnabled(QWidget* w, bool enabled)
+{
+    for (const char* name : kResultMenus) {
+        if (item(w, name)->isEnabled() != enabled)
+            return false;
+    }
+    return true;
+}
+
+void showActive(QWidget& w)
+{
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+}
+
+// The example design: a 2 m drop from 102 to 100 between two equal canals, basin 1 m.
+VerticalDropBoxes exampleBoxes()
+{
+    VerticalDropBoxes b;
+    b.Text5 = "1";
+    b.Text25 = "1000";
+    b.Text2 = "102";
+    b.Text4 = "100";
+    b.Text22 = "0";
+    b.Text6 = "1";
+    b.Text7 = "1";
+    b.Text8 = "0.015";
+    b.Text9 = "0.001";
+    b.Text16 = "1";
+    b.Text18 = "1";
+    b.Text19 = "0.015";
+    b.Text20 = "0.001";
+    b.Text23 = "1";
+    return b;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+} // namespace
+
+class VerticalDropWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void freshWindow();
+    void loadSelectsLateralContractionInForm25();
+    void firstFocusAndTabOrder();
+    void basinOptions();
+    void nuevo();
+    void livePreviewFollowsTheBoxes();
+    void widthFocusRunsThePreview();
+    void suggestedWidthButton();
+    void exitRampHint();
+    void calculationSetsTheResultMenus();
+    void cancelKeepsBasinType();
+    void designFileRoundTrip();
+};
+
+void VerticalDropWindowTest::freshWindow()
+{
+    Session session;
+    VerticalDropWindow w(session);
+    QCOMPARE(w.objectName(), QStringLiteral("Form16"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Caída Vertical"));
+    for (int number : kAllBoxes)
+        QCOMPARE(w.box(number)->text(), number == 22 ? QStringLiteral("0") : QString());
+    QVERIFY(option(&w, "Option1")->isChecked());
+    QVERIFY(!option(&w, "Option2")->isChecked());
+    QCOMPARE(label(&w, "Label32")->text(), QStringLiteral("Ld"));
+    QCOMPARE(label(&w, "Label24")->text(), QStringLiteral("Lr"));
+    QVERIFY(w.findChild<QWidget*>(QStringLiteral("Shape1"))->isHidden());
+    QVERIFY(menusEnabled(&w, false));
+    QVERIFY(!w.findChild<QGroupBox*>(QStringLiteral("Frame1"))->isHidden());
+    QCOMPARE(label(&w, "Label41")->text(), QString());
+    QCOMPARE(label(&w, "Label48")->text(), QString());
+    QCOMPARE(w.statusText(), QString());
+    QVERIFY(session.state.DesignIsUntitled);
+    QCOMPARE(item(&w, "mnparam")->text(), QStringLiteral("Bordo Libre, Transición, Poza y Ventilación"));
+    QCOMPARE(w.box(22)->toolTip(), QStringLiteral("Talud en la rampa de salida"));
+    QCOMPARE(w.box(23)->toolTip(), QStringLiteral("Ancho de Poza o Tanque"));
+}
+
+// Pipes chosen while an earlier vertical-drop window was open: the new window
+// shows and uses lateral contraction, with the pipe controls greyed.
+void VerticalDropWindowTest::loadSelectsLateralContractionInForm25()
+{
+    Session session;
+    session.form25.selectPipes(session.state);
+    session.form25.Text2 = "0.35";
+    VerticalDropWindow w(session);
+    QVERIFY(session.form25.Option3);
+    QVERIFY(!session.form25.Option4);
+    QVERIFY(!session.form25.pipeControlsEnabled);
+    QVERIFY(session.form25.contractionControlsEnabled);
+    QCOMPARE(session.state.AerationMode, 0.0f);
+    QCOMPARE(session.form25.Text2, std::string("0.35")); // the user's value stays
+}
+
+void VerticalDropWindowTest::firstFocusAndTabOrder()
+{
+    Session session;
+    VerticalDropWindow w(session);
+    showActive(w);
+    QCOMPARE(QApplication::focusWidget(), w.box(5));
+    const QStringList expected{"Text2",  "Text4",  "Command3", "Text25", "Text9",  "Text8",    "Text7",   "Text6",
+                               "Text23", "Text22", "Text16",   "Text18", "Text19", "Text20",   "Command6", "Command2",
+                               "Option1"};
+    QStringList visited;
+    for (int i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, expected);
+    QCOMPARE(option(&w, "Option1")->nextInFocusChain(), option(&w, "Option2"));
+}
+
+void VerticalDropWindowTest::basinOptions()
+{
+    Session session;
+    VerticalDropWindow w(session);
+    showActive(w);
+    QWidget* shape1 = w.findChild<QWidget*>(QStringLiteral("Shape1"));
+
+    QTest::mouseClick(option(&w, "Option2"), Qt::LeftButton);
+    QVERIFY(option(&w, "Option2")->isChecked());
+    QVERIFY(shape1->isVisible());
+    QCOMPARE(label(&w, "Label32")->text(), QStringLiteral("L1+L2"));
+    QCOMPARE(label(&w, "Label24")->text(), QStringLiteral("L3"));
+    QCOMPARE(session.state.BasinType, 0.0f);
+
+    QTest::mouseClick(option(&w, "Option1"), Qt::LeftButton);
+    QVERIFY(!shape1->isVisible());
+    QCOMPARE(label(&w, "Label32")->text(), QStringLiteral("Ld"));
+    QCOMPARE(label(&w, "Label24")->text(), QStringLiteral("Lr"));
+    QCOMPARE(session.state.BasinType, 1.0f);
+    // Choosing an option calculates nothing.
+    QVERIFY(menusEnabled(&w, false));
+}
+
+void VerticalDropWindowTest::nuevo()
+{
+    Session session;
+    VerticalDropWindow w(session);
+    FakeMessages messages;
+    w.setMessages(messages);
+    w.setBoxes(exampleBoxes());
+    option(&w, "Option2")->click();
+    w.Command3_Click();
+    QVERIFY(menusEnabled(&w, true));
+    w.box(9)->setText(QStringLiteral("0.05")); // supercritical: Frame1 hidden, warning shown
+    w.box(8)->setText(QStringLiteral("0.013"));
+    QVERIFY(w.findChild<QGroupBox*>(QStringLiteral("Frame1"))->isHidden());
+    session.state.DesignIsUntitled = false;
+    w.setWindowTitle(QStringLiteral("Caída Vertical - x.tdv"));
+
+    item(&w, "mnnuevo")->trigger();
+
+    for (int number : kAllBoxes)
+        QCOMPARE(w.box(number)->text(), QString()); // the exit-ramp slope too, not "0"
+    QVERIFY(option(&w, "Option2")->isChecked());
+    QCOMPARE(session.state.BasinType, 0.0f);
+    QCOMPARE(w.windowTitle(), QStringLiteral("Caída Vertical"));
+    QVERIFY(menusEnabled(&w, false));
+    QVERIFY(session.state.DesignIsUntitled);
+    QCOMPARE(label(&w, "Label41")->text(), QString());
+    QVERIFY(!w.findChild<QGroupBox*>(QStringLiteral("Frame1"))->isHidden());
+    QCOMPARE(w.statusText(), QString());
+    QCOMPARE(label(&w, "Label48")->text(), QString());
+}
+
+void VerticalDropWindowTest::livePreviewFollowsTheBoxes()
+{
+    Session session;
+    VerticalDropWindow w(session);
+    VerticalDropBoxes b = exampleBoxes();
+    w.setBoxes(b);
+    QCOMPARE(w.statusText(), QStringLiteral("Ancho de poza calculado(B): 1.285"));
+    QCOMPARE(label(&w, "Label48")->text(), QStringLiteral("-0.049"));
+
+    // A steep canal: supercritical, the frame gives way to the warning and the
+    // rise stays as it was.
+    w.box(8)->setText(QStringLiteral("0.013"));
+    const QString rise = label(&w, "Label48")->text();
+    w.box(9)->setText(QStringLiteral("0.05"));
+    QVERIFY(w.findChild<QGroupBox*>(QStringLiteral("Frame1"))->isHidden());
+    QCOMPARE(label(&w, "Label41")->text(), QStringLiteral("FLUJO SUPER CRITICO, EN CANAL AGUAS ARRIBA"));
+    QCOMPARE(label(&w, "Label48")->text(), rise);
+
+    // Back to the gentle canal.
+    w.box(8)->setText(QStringLiteral("0.015"));
+    w.box(9)->setText(QStringLiteral("0.001"));
+    QVERIFY(!w.findChild<QGroupBox*>(QStringLiteral("Frame1"))->isHidden());
+    QCOMPARE(label(&w, "Label41")->text(), QString());
+
+    // Typing the discharge while a canal box is empty only blanks the hint.
+    w.box(6)->setText(QString());
+    const QString shown = label(&w, "Label48")->text();
+    w.box(5)->setText(QStringLiteral("2"));
+    QCOMPARE(w.statusText(), QString());
+    QCOMPARE(label(&w, "Label48")->text(), shown);
+
+    // The width box empty: hint and rise blanked.
+    w.box(6)->setText(QStringLiteral("1"));
+    w.box(23)->setText(QString());
+    QCOMPARE(w.statusText(), QString());
+    QCOMPARE(label(&w, "Label48")->text(), QString());
+}
+
+void VerticalDropWindowTest::widthFocusRunsThePreview()
+{
+    Session session;
+    VerticalDropWindow w(session);
+    showActive(w);
+    w.setBoxes(exampleBoxes());
+    w.setStatusText(QStringLiteral("otro"));
+    label(&w, "Label48")->setText(QString());
+    w.box(23)->setFocus();
+    QCOMPARE(w.statusText(), QStringLiteral("Ancho de poza calculado(B): 1.285"));
+    QCOMPARE(label(&w, "Label48")->text(), QStringLiteral("-0.049"));
+    QCOMPARE(w.box(23)->selectedText(), QStringLiteral("1"));
+}
+
+void VerticalDropWindowTest::suggestedWidthButton()
+{
+    Session session;
+    VerticalDropWindow w(session);
+    VerticalDropBoxes b = exampleBoxes();
+    w.setBoxes(b);
+    QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("Command6")), Qt::LeftButton);
+    QCOMPARE(w.box(23)->text(), QStringLiteral("1.285"));
+    QCOMPARE(label(&w, "Label48")->text(), QStringLiteral("0.059"));
+
+    // With a canal box empty the width stays.
+    w.box(7)->setText(QString());
+    w.box(23)->setText(QStringLiteral("2"));
+    QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("Command6")), Qt::LeftButton);
+    QCOMPARE(w.box(23)->text(), QStringLiteral("2"));
+}
+
+void VerticalDropWindowTest::exitRampHint()
+{
+    Session session;
+    VerticalDropWindow w(session);
+    showActive(w);
+    QTest::mouseMove(w.box(22), QPoint(5, 5));
+    QTest::mouseMove(w.box(22), QPoint(8, 6));
+    QCOMPARE(w.box(22)->toolTip(), QStringLiteral("0 < Z2 < 2"));
+    QCOMPARE(w.statusText(), QStringLiteral("0 < Z2 < 2"));
+}
+
+void VerticalDropWindowTest::calculationSetsTheResultMenus()
+{
+    Session session;
+    VerticalDropWindow w(session);
+    FakeMessages messages;
+    w.setMessages(messages);
+    w.setBoxes(exampleBoxes());
+
+    QTest::mouseClick(w.command3(), Qt::LeftButton);
+    QVERIFY(messages.log.empty());
+    QVERIFY(menusEnabled(&w, true));
+    QCOMPARE(w.statusText(), QStringLiteral("Ancho de poza calculado(B): 1.285"));
+    QCOMPARE(session.state.BasinType, 1.0f);
+
+    // A basin far wider than the canal: the approach profile fails; the menus stay greyed.
+    w.box(7)->setText(QStringLiteral("1.5"));
+    w.box(23)->setText(QStringLiteral("2"));
+    QTest::mouseClick(w.command3(), Qt::LeftButton);
+    QCOMPARE(messages.log.size(), size_t(1));
+    QCOMPARE(QString::fromStdString(messages.log[0].text),
+             QStringLiteral("Argumento no válido: Ingresar datos correctamente, verificar"));
+    QVERIFY(menusEnabled(&w, false));
+
+    // Back to a working design, then No to the drop-height question.
+    w.box(7)->setText(QStringLiteral("1"));
+    w.box(23)->setText(QStringLiteral("1"));
+    QTest::mouseClick(w.command3(), Qt::LeftButton);
+    QVERIFY(menusEnabled(&w, true));
+    w.box(2)->setText(QStringLiteral("104.7"));
+    messages.answers.push_back(false);
+    QTest::mouseClick(w.command3(), Qt::LeftButton);
+    QCOMPARE(messages.log.back().kind, FakeMessages::Kind::Ask);
+    QVERIFY(menusEnabled(&w, false));
+}
+
+void VerticalDropWindowTest::cancelKeepsBasinType()
+{
+    Session session;
+    VerticalDropWindow w(session);
+    showActive(w);
+    QTest::mouseClick(option(&w, "Option2"), Qt::LeftButton);
+    QTest::mouseClick(w.command2(), Qt::LeftButton);
+    QVERIFY(!w.isVisible());
+    QCOMPARE(session.state.BasinType, 0.0f);
+}
+
+// Saved with floor blocks, aeration pipes and parameters off their defaults, then
+// reopened over a changed window: every input comes back and the design is
+// calculated again.
+void VerticalDropWindowTest::designFileRoundTrip()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("caida.tdv"));
+
+    Session session;
+    VerticalDropWindow w(session);
+    FakeMessages messages;
+    FakeChooser chooser;
+    w.setMessages(messages);
+    w.setFileChooser(chooser);
+    w.setBoxes(exampleBoxes());
+    w.box(22)->setText(QStringLiteral("1.5"));
+    option(&w, "Option2")->click();
+    Form25Parameters& f = session.form25;
+    f.selectPipes(session.state);
+    f.Text2 = "0.3";
+    f.Text1 = "6";
+    f.Text5 = "0.25";
+    f.Text8 = "0.3";
+    f.Text9 = "15";
+    f.Combo1 = "Tubería de Fierro";
+    f.Text10 = "3";
+    f.Combo2 = "2.5";
+
+    chooser.answers.push_back(path.toStdString());
+    item(&w, "mnguardarcomo")->trigger();
+    QVERIFY(messages.log.empty());
+    QCOMPARE(w.windowTitle(), QStringLiteral("Caída Vertical - caida.tdv"));
+    QVERIFY(!session.state.DesignIsUntitled);
+
+    // 24 lines, CR LF, Windows-1252; 2.5 inches are 0.0635 m.
+    const QByteArray bytes = fileBytes(path);
+    QList<QByteArray> lines = bytes.split('\n');
+    QCOMPARE(lines.size(), 25);
+    QCOMPARE(lines.last(), QByteArray());
+    const QByteArray expected[] = {"1",   "1000", "102",  "100",  "1.5", "1",  "1",
+                                   "0.015", "0.001", "1", "1",    "0.015", "0.001", "1",
+                                   "0.3", "6",    "0.25", "0.3",  "15",  "Tuber\xed" "a de Fierro",
+                                   "3",   "0.0635", "1",  "0"};
+    for (int i = 0; i < 24; ++i)
+        QCOMPARE(lines[i], expected[i] + QByteArray("\r"));
+
+    // Change everything, then open the file.
+    item(&w, "mnnuevo")->trigger();
+    option(&w, "Option1")->click();
+    f = Form25Parameters();
+    chooser.answers.push_back(path.toStdString());
+    item(&w, "mnabrir")->trigger();
+
+    QVERIFY(messages.log.empty());
+    VerticalDropBoxes expectedBoxes = exampleBoxes();
+    expectedBoxes.Text22 = "1.5";
+    const VerticalDropBoxes back = w.boxes();
+    for (auto field : {&VerticalDropBoxes::Text2, &VerticalDropBoxes::Text4, &VerticalDropBoxes::Text5,
+                       &VerticalDropBoxes::Text6, &VerticalDropBoxes::Text7, &VerticalDropBoxes::Text8,
+                       &VerticalDropBoxes::Text9, &VerticalDropBoxes::Text16, &VerticalDropBoxes::Text18,
+                       &VerticalDropBoxes::Text19, &VerticalDropBoxes::Text20, &VerticalDropBoxes::Text22,
+                       &VerticalDropBoxes::Text23, &VerticalDropBoxes::Text25})
+        QCOMPARE(back.*field, expectedBoxes.*field);
+    QVERIFY(option(&w, "Option2")->isChecked());
+    QVERIFY(w.findChild<QWidget*>(QStringLiteral("Shape1"))->isVisibleTo(&w));
+    QVERIFY(f.Option4);
+    QVERIFY(f.pipeControlsEnabled);
+    QCOMPARE(f.Text2, std::string("0.3"));
+    QCOMPARE(f.Text1, std::string("6"));
+    QCOMPARE(f.Text5, std::string("0.25"));
+    QCOMPARE(f.Text8, std::string("0.3"));
+    QCOMPARE(f.Text9, std::string("15"));
+    QCOMPARE(f.Combo1, std::string("Tubería de Fierro"));
+    QCOMPARE(f.Text10, std::string("3"));
+    QCOMPARE(f.Combo2, std::string("2.5"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Caída Vertical - caida.tdv"));
+    // The calculation ran on the reopened design: basin with blocks, pipes.
+    QVERIFY(menusEnabled(&w, true));
+    QCOMPARE(session.state.BasinType, 0.0f);
+    QCOMPARE(session.state.AerationMode, 1.0f);
+    QCOMPARE(session.state.LateralContraction, 0.0f);
+    QCOMPARE(session.state.TransitionAngle, 15.0f);
+
+    // Save on the titled design writes without a dialog (the chooser has no answer).
+    QFile::remove(path);
+    item(&w, "mnguardar")->trigger();
+    QVERIFY(messages.log.empty());
+    QCOMPARE(fileBytes(path), bytes);
+}
+
+QTEST_MAIN(VerticalDropWindowTest)
+#include "vertical_drop_window_uitest.moc"
