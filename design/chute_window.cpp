@@ -211,7 +211,7 @@ protected:
         p.setPen(pen(QColor(60, 60, 60), 2.2));
         p.drawPath(bed);
 
-        // Marks between the reaches and at the start of the trajectory.
+        // Marks where the transition, reaches 2 and 3 and the trajectory begin.
         p.setPen(pen(QColor(160, 160, 160), 1, Qt::DotLine));
         for (const QPointF& top : {kTransitionStart, kReach2Start, kReach3Start, kTrajectoryStart})
             p.drawLine(top + QPointF(0, -22), top + QPointF(0, 6));
