@@ -1,14 +1,23 @@
 #include "app/window_factory_ui.h"
 
+#include "app/conjugate_depths_window.h"
+#include "app/normal_critical_window.h"
+#include "design/chute_window.h"
+
 #include <QDialog>
 
 namespace torlena {
 
 QDialog* createMainMenuWindow(const QString& formName, Session& session, QWidget* parent)
 {
-    (void)session;
+    // Shown modally with no owner, as every window opened from the main menu.
     (void)parent;
-    (void)formName;
+    if (formName == QLatin1String("Form10"))
+        return new ChuteWindow(session);
+    if (formName == QLatin1String("Form14"))
+        return new NormalCriticalWindow(session);
+    if (formName == QLatin1String("Form15"))
+        return new ConjugateDepthsWindow(session);
     return nullptr;
 }
 
