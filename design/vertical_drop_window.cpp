@@ -44,6 +44,13 @@ QLabel* makeLabel(QWidget* parent, const QString& text, const QString& tip = {})
     return label;
 }
 
+QGroupBox* makeFrame(QWidget* parent, const char* caption, const char* name)
+{
+    auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
+    frame->setObjectName(QLatin1String(name));
+    return frame;
+}
+
 // A box of the sketch at (x, y), its caption right-aligned before it and its unit after it.
 void sketchRow(QWidget* sketch, QLineEdit* box, int x, int y, const QString& caption, const QString& tip,
                const QString& unit = {})
@@ -109,8 +116,7 @@ QLineEdit* VerticalDropWindow::makeBox(int number, QWidget* parent)
 
 QGroupBox* VerticalDropWindow::buildDataFrame()
 {
-    auto* frame = new QGroupBox(QStringLiteral("Ingresar datos:"), body());
-    frame->setObjectName(QStringLiteral("Frame2"));
+    QGroupBox* frame = makeFrame(body(), "Ingresar datos:", "Frame2");
     auto* frameLayout = new QVBoxLayout(frame);
     frameLayout->setContentsMargins(4, 2, 4, 2);
     sketch_ = new VerticalDropSketchWidget(frame);
@@ -169,8 +175,7 @@ QGroupBox* VerticalDropWindow::buildDataFrame()
 
 QGroupBox* VerticalDropWindow::buildCanalFrame()
 {
-    auto* frame = new QGroupBox(QStringLiteral("Ingresar datos de canal :"), body());
-    frame->setObjectName(QStringLiteral("Frame5"));
+    QGroupBox* frame = makeFrame(body(), "Ingresar datos de canal :", "Frame5");
     auto* grid = new QGridLayout(frame);
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(5);
@@ -208,8 +213,7 @@ QGroupBox* VerticalDropWindow::buildCanalFrame()
 
 QGroupBox* VerticalDropWindow::buildBasinFrame()
 {
-    auto* frame = new QGroupBox(QStringLiteral("Ingresar datos de la poza de disipación:"), body());
-    frame->setObjectName(QStringLiteral("Frame6"));
+    QGroupBox* frame = makeFrame(body(), "Ingresar datos de la poza de disipación:", "Frame6");
     auto* row = new QHBoxLayout(frame);
     row->setSpacing(4);
     row->addWidget(makeLabel(frame, QStringLiteral("Ancho poza(B):")));
@@ -237,8 +241,7 @@ QWidget* VerticalDropWindow::buildControlSection()
     auto* stack = new QGridLayout(area);
     stack->setContentsMargins(0, 0, 0, 0);
 
-    frame1_ = new QGroupBox(QStringLiteral("Sección de control:"), area);
-    frame1_->setObjectName(QStringLiteral("Frame1"));
+    frame1_ = makeFrame(area, "Sección de control:", "Frame1");
     QSizePolicy policy = frame1_->sizePolicy();
     policy.setRetainSizeWhenHidden(true);
     frame1_->setSizePolicy(policy);
