@@ -3,6 +3,7 @@
 #include "app/conjugate_depths_window.h"
 #include "app/normal_critical_window.h"
 #include "design/chute_window.h"
+#include "design/vertical_drop_window.h"
 
 #include <QDialog>
 
@@ -14,6 +15,8 @@ QDialog* createMainMenuWindow(const QString& formName, Session& session, QWidget
     (void)parent;
     if (formName == QLatin1String("Form10"))
         return new ChuteWindow(session);
+    if (formName == QLatin1String("Form16"))
+        return new VerticalDropWindow(session);
     if (formName == QLatin1String("Form14"))
         return new NormalCriticalWindow(session);
     if (formName == QLatin1String("Form15"))
