@@ -1,0 +1,580 @@
+#include "design/inclined_drop_window.h"
+
+#include "app/checked.h"
+#include "design/basin_grid_widget.h"
+#include "design/basin_length.h"
+#include "design/frame_pictures_ui.h"
+#include "design/inclined_drop_file.h"
+#include "design/inclined_drop_sketch_widget.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace torlena {
+
+namespace {
+
+const char* const kCaption = "Caída Inclinada";
+
+// The box of each Text number in InclinedDropBoxes.
+struct BoxField {
+    int number;
+    std::string InclinedDropBoxes::*field;
+};
+const BoxField kBoxFields[] = {
+    {2, &InclinedDropBoxes::Text2},   {3, &InclinedDropBoxes::Text3},   {4, &InclinedDropBoxes::Text4},
+    {5, &InclinedDropBoxes::Text5},   {6, &InclinedDropBoxes::Text6},   {7, &InclinedDropBoxes::Text7},
+    {8, &InclinedDropBoxes::Text8},   {9, &InclinedDropBoxes::Text9},   {16, &InclinedDropBoxes::Text16},
+    {18, &InclinedDropBoxes::Text18}, {19, &InclinedDropBoxes::Text19}, {20, &InclinedDropBoxes::Text20},
+    {21, &InclinedDropBoxes::Text21}, {22, &InclinedDropBoxes::Text22}, {23, &InclinedDropBoxes::Text23},
+    {24, &InclinedDropBoxes::Text24}, {25, &InclinedDropBoxes::Text25},
+};
+
+// Parts of the sketch that belong to one mode only.
+const char* const kSupercriticalModeElements[] = {"Line49", "Line50", "Line51", "Line44", "Line37", "Line42",
+                                                  "Line45", "Line46", "Line47", "Label36", "Label35", "Label45",
+                                                  "Label46"};
+const char* const kNormalModeElements[] = {"Line31", "Line3",  "Line15", "Line14", "Line1",   "Line9",
+                                           "Line29", "Line30", "Line22", "Label62", "Label57"};
+
+constexpr int kBoxWidth = 64;
+constexpr int kSlopeBoxWidth = 44;
+
+QLabel* makeLabel(QWidget* parent, const QString& text, const char* name = nullptr, const QString& tip = {})
+{
+    auto* label = new QLabel(text, parent);
+    if (name)
+        label->setObjectName(QLatin1String(name));
+    if (!tip.isEmpty())
+        label->setToolTip(tip);
+    return label;
+}
+
+// A box of the sketch at (x, y) twips, its caption right-aligned before it, its unit after it.
+QLabel* sketchRow(InclinedDropSketchWidget* sketch, QLineEdit* box, double x, double y, const QString& caption,
+                  const QString& tip, const QString& unit = {})
+{
+    box->move(sketch->x(x), sketch->y(y));
+    QLabel* label = makeLabel(sketch, caption, nullptr, tip);
+    label->adjustSize();
+    label->move(box->x() - 4 - label->width(), box->y() + (box->height() - label->height()) / 2);
+    if (!unit.isEmpty()) {
+        QLabel* u = makeLabel(sketch, unit);
+        u->adjustSize();
+        u->move(box->geometry().right() + 5, label->y());
+    }
+    return label;
+}
+
+} // namespace
+
+InclinedDropWindow::InclinedDropWindow(Session& session, QWidget* parent)
+    : DesignWindowFrame(session, DesignKind::InclinedDrop, parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromUtf8(kCaption));
+
+    grid_ = new BasinGridWidget(session, /*chute*/ false, body());
+    connect(grid_, &BasinGridWidget::tableMenuEnabled, this, &InclinedDropWindow::setTableMenuEnabled);
+
+    auto* basinColumn = new QVBoxLayout;
+    basinColumn->addWidget(buildBasinFrame());
+    basinColumn->addWidget(buildControlSection());
+    basinColumn->addStretch(1);
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addSpacing(14);
+    for (QPushButton* b : {command3(), command2()}) {
+        b->setFixedSize(101, 29);
+        buttons->addWidget(b);
+        buttons->addSpacing(22);
+    }
+    buttons->addStretch(1);
+
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(buildCanalFrame(), 0, Qt::AlignTop);
+    middle->addLayout(basinColumn);
+    middle->addSpacing(20);
+    middle->addLayout(buttons);
+    middle->addStretch(1);
+
+    // The sketch spans the width of the grid and of the frames below it, measured once
+    // the style has given every control its final metrics.
+    body()->ensurePolished();
+    const int width = std::max(grid_->sizeHint().width(), middle->sizeHint().width());
+
+    auto* layout = new QVBoxLayout(body());
+    layout->setContentsMargins(8, 4, 8, 6);
+    layout->addWidget(buildSketchFrame(width), 0, Qt::AlignLeft);
+    layout->addLayout(middle);
+    layout->addWidget(grid_, 0, Qt::AlignLeft);
+    layout->addStretch(1);
+
+    setupTabOrder();
+    Form_Load();
+}
+
+QLineEdit* InclinedDropWindow::makeBox(int number, QWidget* parent)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QStringLiteral("Text%1").arg(number));
+    box->setFixedWidth(kBoxWidth);
+    box->resize(kBoxWidth, box->sizeHint().height());
+    // A box taken over by the supercritical mode shows the button face.
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Base, palette.color(QPalette::Button));
+    box->setPalette(palette);
+    text_.at(static_cast<size_t>(number)) = box;
+    return box;
+}
+
+QWidget* InclinedDropWindow::buildSketchFrame(int width)
+{
+    auto* frame2 = new QGroupBox(QStringLiteral("Ingresar datos:"), body());
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    frame2->ensurePolished();
+    auto* frameLayout = new QVBoxLayout(frame2);
+    constexpr int kMargin = 2;
+    frameLayout->setContentsMargins(kMargin, 0, kMargin, kMargin);
+    const QMargins frameMargins = frame2->contentsMargins();
+    sketch_ = new InclinedDropSketchWidget(width - frameMargins.left() - frameMargins.right() - 2 * kMargin, frame2);
+    frameLayout->addWidget(sketch_);
+    InclinedDropSketchWidget* s = sketch_;
+
+    // Discharge, station and the top of the drop.
+    sketchRow(s, makeBox(5, s), 5150, 160, QStringLiteral("Caudal (Q):"), QStringLiteral("Caudal de diseño"),
+              QString::fromUtf8("m³/s"));
+    sketchRow(s, makeBox(25, s), 5150, 540, QStringLiteral("Progresiva(m):"),
+              QStringLiteral("Progresiva de inicio de la caída"));
+    sketchRow(s, makeBox(2, s), 5150, 920, QString::fromUtf8("Elev. Inicio de Caída(m):"),
+              QString::fromUtf8("Elevación de inicio de la caída"));
+    box(2)->setToolTip(QString::fromUtf8("Cota de inicio de la caída inclinada"));
+
+    // Outlet elevation and submergence.
+    sketchRow(s, makeBox(4, s), 8650, 160, QStringLiteral("Elev. Salida(m):"),
+              QString::fromUtf8("Elevación del canal de salida"));
+    box(4)->setToolTip(QStringLiteral("Cota de salida aguas abajo"));
+    const QString submergenceTip = QStringLiteral("% ahogamiento, asegura un resalto sumergido");
+    sketchRow(s, makeBox(3, s), 7330, 540, QStringLiteral("k="), submergenceTip,
+              QStringLiteral("% de ahogamiento del resalto"));
+    box(3)->setFixedWidth(kSlopeBoxWidth);
+    box(3)->setToolTip(submergenceTip);
+    label29_ = makeLabel(s, QString(), "Label29", QStringLiteral("% ahogamiento que iguala los niveles de agua a la salida"));
+    label29_->move(s->x(7080), s->y(960));
+    label29_->setMinimumWidth(s->x(3000));
+
+    // Legend of the energy levels.
+    for (const auto& [caption, y] : {std::pair{"E2: Nivel de energía al final de resalto", 1330},
+                                     std::pair{"Ew: Nivel de energía aguas abajo", 1560}}) {
+        QLabel* legend = makeLabel(s, QString::fromUtf8(caption));
+        legend->adjustSize();
+        legend->move(s->x(4450), s->y(y));
+    }
+
+    // Ramp slopes: the box with "Talud" along the run of each slope triangle.
+    sketchRow(s, makeBox(21, s), 4100, 2830, QStringLiteral("Talud"), QStringLiteral("Talud de rampa de ingreso"));
+    sketchRow(s, makeBox(22, s), 7850, 3040, QStringLiteral("Talud"), QStringLiteral("Talud de rampa de salida"));
+    box(21)->setToolTip(QStringLiteral("1.5 < Z < 2"));
+    box(22)->setToolTip(QStringLiteral("0 < Z < 2"));
+    for (int number : {21, 22}) {
+        box(number)->setFixedWidth(kSlopeBoxWidth);
+        box(number)->setMouseTracking(true);
+        box(number)->installEventFilter(this);
+    }
+    box(3)->setText(QStringLiteral("10"));
+    box(21)->setText(QStringLiteral("2"));
+    box(22)->setText(QStringLiteral("1.5"));
+    return frame2;
+}
+
+QGroupBox* InclinedDropWindow::buildCanalFrame()
+{
+    auto* frame = new QGroupBox(QStringLiteral("Ingresar datos de canal :"), body());
+    frame->setObjectName(QStringLiteral("Frame5"));
+    auto* grid = new QGridLayout(frame);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(5);
+    grid->addWidget(makeLabel(frame, QStringLiteral("Aguas arriba:")), 0, 1, 1, 2);
+    grid->addWidget(makeLabel(frame, QStringLiteral("Aguas abajo:")), 0, 4, 1, 2);
+    struct Row {
+        const char* caption;
+        const char* tip;
+        int upstream;
+        int downstream;
+        const char* unit;
+    };
+    const Row rows[] = {
+        {"Ancho de base(b):", "Ancho de fondo del canal", 6, 16, "m"},
+        {"Talud(Z):", "Talud lateral del canal, zH:1V", 7, 18, ""},
+        {"Rugosidad(n):", "n de Manning para el canal", 8, 19, ""},
+        {"Pendiente(So):", "", 9, 20, "m/m"},
+    };
+    int r = 1;
+    for (const Row& row : rows) {
+        grid->addWidget(makeLabel(frame, QString::fromUtf8(row.caption), nullptr, QString::fromUtf8(row.tip)), r, 0);
+        grid->addWidget(makeBox(row.upstream, frame), r, 1);
+        grid->addWidget(makeBox(row.downstream, frame), r, 4);
+        if (*row.unit) {
+            grid->addWidget(makeLabel(frame, QString::fromUtf8(row.unit)), r, 2);
+            grid->addWidget(makeLabel(frame, QString::fromUtf8(row.unit)), r, 5);
+        }
+        ++r;
+    }
+    grid->setColumnMinimumWidth(2, 24);
+    grid->setColumnMinimumWidth(3, 10);
+    grid->setColumnMinimumWidth(5, 24);
+    return frame;
+}
+
+QGroupBox* InclinedDropWindow::buildBasinFrame()
+{
+    auto* frame = new QGroupBox(QString::fromUtf8("Ingresar datos de la poza de disipación:"), body());
+    frame->setObjectName(QStringLiteral("Frame6"));
+    auto* grid = new QGridLayout(frame);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(5);
+    // The suggested basin width, left of its box.
+    command6_ = new QPushButton(frame);
+    command6_->setObjectName(QStringLiteral("Command6"));
+    command6_->setIcon(QIcon(framepictures::suggestWidth(QSize(16, 16))));
+    command6_->setToolTip(QStringLiteral("B=(18.78 * Sqr(Q)) / (10.11 + Q)"));
+    command6_->setAutoDefault(false);
+    connect(command6_, &QPushButton::clicked, this, &InclinedDropWindow::Command6_Click);
+
+    grid->addWidget(makeLabel(frame, QStringLiteral("Ancho Tanque(B):"), nullptr,
+                              QString::fromUtf8("Ancho de la poza ó tanque")),
+                    0, 0);
+    grid->addWidget(command6_, 0, 1);
+    grid->addWidget(makeBox(23, frame), 0, 2);
+    grid->addWidget(makeLabel(frame, QStringLiteral("m")), 0, 3);
+    grid->addWidget(makeLabel(frame, QStringLiteral("Talud(Z):"), nullptr,
+                              QStringLiteral("Talud lateral de la poza, zH:1V")),
+                    1, 0);
+    grid->addWidget(makeBox(24, frame), 1, 2);
+    command6_->setFixedSize(26, box(23)->sizeHint().height());
+    box(23)->setToolTip(QStringLiteral("Ancho de Poza o Tanque"));
+    box(24)->setToolTip(QStringLiteral("Talud de Poza o Tanque"));
+    grid->setColumnStretch(4, 1);
+    return frame;
+}
+
+QWidget* InclinedDropWindow::buildControlSection()
+{
+    // Label41, the supercritical warning, lies under Frame1 and is seen when the
+    // frame is hidden.
+    auto* area = new QWidget(body());
+    auto* stack = new QGridLayout(area);
+    stack->setContentsMargins(0, 0, 0, 0);
+
+    label41_ = makeLabel(area, QString(), "Label41");
+    QPalette blue = label41_->palette();
+    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    label41_->setPalette(blue);
+    label41_->setWordWrap(true);
+    label41_->setContentsMargins(8, 0, 4, 0);
+    stack->addWidget(label41_, 0, 0);
+
+    frame1_ = new QGroupBox(QString::fromUtf8("Sección de control:"), area);
+    frame1_->setObjectName(QStringLiteral("Frame1"));
+    frame1_->setAutoFillBackground(true);
+    QSizePolicy policy = frame1_->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    frame1_->setSizePolicy(policy);
+    auto* row = new QHBoxLayout(frame1_);
+    QLabel* caption = makeLabel(frame1_, QString::fromUtf8("Sobre elevación(     ):"), "Label20");
+    // The symbol Δh stands in the gap of the caption.
+    const QFontMetrics metrics(caption->font());
+    const int gapStart = metrics.horizontalAdvance(QString::fromUtf8("Sobre elevación("));
+    const int gapWidth = metrics.horizontalAdvance(QStringLiteral("     "));
+    QLabel* delta = makeLabel(caption, QString::fromUtf8("Δ"), "Label23");
+    QLabel* h = makeLabel(caption, QStringLiteral("h"), "Label26");
+    delta->adjustSize();
+    h->adjustSize();
+    const int symbolStart = gapStart + (gapWidth - delta->width() - h->width()) / 2;
+    delta->move(symbolStart, (caption->sizeHint().height() - delta->height()) / 2);
+    h->move(symbolStart + delta->width(), delta->y());
+    row->addWidget(caption);
+    label27_ = makeLabel(frame1_, QString(), "Label27");
+    row->addWidget(label27_);
+    row->addWidget(makeLabel(frame1_, QStringLiteral("m"), "Label39"));
+    row->addStretch(1);
+    stack->addWidget(frame1_, 0, 0);
+    frame1_->raise();
+    return area;
+}
+
+void InclinedDropWindow::setupTabOrder()
+{
+    QWidget* order[] = {box(5),  box(2),  box(4),  command3(), box(25), box(9),  box(8),    box(7),    box(6),
+                        box(24), box(23), box(21), box(22),    box(16), box(18), box(19),   box(20),   box(3),
+                        command6_, command2()};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void InclinedDropWindow::Form_Load()
+{
+    // Change handling: the discharge has its own; the canal and basin boxes run the preview.
+    connect(box(5), &QLineEdit::textChanged, this, &InclinedDropWindow::Text5_Change);
+    for (int number : {6, 7, 8, 9, 23, 24})
+        connect(box(number), &QLineEdit::textChanged, this, &InclinedDropWindow::SECONTROL);
+    for (const BoxField& f : kBoxFields)
+        selectAllOnFocus(box(f.number));
+    // The basin boxes also run the preview when they get the focus.
+    for (int number : {23, 24})
+        box(number)->installEventFilter(this);
+
+    setFixedSize(sizeHint());
+    centerOnScreen(this);
+    session().state.DesignIsUntitled = true;
+    greyResultMenus();
+    // The sketch opens in the normal mode: its supercritical parts are hidden.
+    session().form2.Label30 = kRampChannelFreeboardLabel;
+    box(5)->setFocus();
+}
+
+void InclinedDropWindow::setMessages(Messages* messages)
+{
+    messages_ = messages ? messages : &boxMessages_;
+}
+
+void InclinedDropWindow::setFileChooser(FileChooser* chooser)
+{
+    chooser_ = chooser ? chooser : &dialogChooser_;
+}
+
+InclinedDropBoxes InclinedDropWindow::boxes() const
+{
+    InclinedDropBoxes result;
+    for (const BoxField& f : kBoxFields)
+        result.*f.field = ss(box(f.number)->text());
+    return result;
+}
+
+void InclinedDropWindow::setBoxes(const InclinedDropBoxes& boxes)
+{
+    for (const BoxField& f : kBoxFields)
+        box(f.number)->setText(qs(boxes.*f.field));
+}
+
+void InclinedDropWindow::nuevo()
+{
+    for (int number : {5, 2, 25, 21, 22, 4, 3, 6, 7, 8, 9, 16, 18, 19, 20, 23, 24})
+        box(number)->setText(QString());
+    session().state.UpstreamFroude = 0;
+    BasinGridContents contents = grid_->contents();
+    clearBasinVerdicts(contents);
+    for (int column = 0; column < kBasinGridColumns; ++column)
+        contents.at(0, column).background = kButtonFace;
+    grid_->show(contents);
+    setWindowTitle(QString::fromUtf8(kCaption));
+    greyResultMenus();
+    session().state.DesignIsUntitled = true;
+    label41_->setText(QString());
+    frame1_->setVisible(!isSupercriticalChecked());
+}
+
+inclined::ControlPreview InclinedDropWindow::shownPreview() const
+{
+    inclined::ControlPreview view;
+    view.status = ss(statusText());
+    view.Label27 = ss(label27_->text());
+    view.Frame1Visible = !frame1_->isHidden();
+    view.Label41 = ss(label41_->text());
+    // The control-section elements are switched together.
+    view.controlElementsVisible = sketch_->isElementVisible(QLatin1String(inclined::kControlSectionElements[0]));
+    view.Line43Visible = sketch_->isElementVisible(QStringLiteral("Line43"));
+    return view;
+}
+
+void InclinedDropWindow::showPreview(const inclined::ControlPreview& view)
+{
+    setStatusText(qs(view.status));
+    label27_->setText(qs(view.Label27));
+    label27_->adjustSize();
+    frame1_->setVisible(view.Frame1Visible);
+    label41_->setText(qs(view.Label41));
+    for (const auto& [name, visible] : view.sketchVisibility())
+        sketch_->setElementVisible(qs(name), visible);
+}
+
+inclined::InclinedDropDisplay InclinedDropWindow::shownDisplay() const
+{
+    inclined::InclinedDropDisplay display;
+    display.preview = shownPreview();
+    display.Label29 = ss(label29_->text());
+    display.grid = grid_->contents();
+    return display;
+}
+
+void InclinedDropWindow::showDisplay(const inclined::InclinedDropDisplay& display)
+{
+    showPreview(display.preview);
+    label29_->setText(qs(display.Label29));
+    label29_->adjustSize();
+    grid_->show(display.grid);
+}
+
+void InclinedDropWindow::SECONTROL()
+{
+    showPreview(inclined::SECONTROL(boxes(), isSupercriticalChecked(), session().state, shownPreview()));
+}
+
+void InclinedDropWindow::Text5_Change()
+{
+    showPreview(inclined::Text5_Change(boxes(), isSupercriticalChecked(), session().state, shownPreview()));
+}
+
+void InclinedDropWindow::Command6_Click()
+{
+    // Writing the box runs its change handling, hence the preview.
+    if (const auto width = inclined::Command6_Click(boxes(), session().state))
+        box(23)->setText(qs(*width));
+}
+
+void InclinedDropWindow::Text23_GotFocus()
+{
+    SECONTROL();
+}
+
+void InclinedDropWindow::Text24_GotFocus()
+{
+    SECONTROL();
+}
+
+void InclinedDropWindow::Text21_MouseMove()
+{
+    box(21)->setToolTip(QStringLiteral("1.5 < Z1 < 2"));
+    setStatusText(QStringLiteral("1.5 <= Z1 <= 2"));
+}
+
+void InclinedDropWindow::Text22_MouseMove()
+{
+    box(22)->setToolTip(QStringLiteral("0 < Z2 < 2"));
+    setStatusText(QStringLiteral("0 < Z2 < 2"));
+}
+
+bool InclinedDropWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        if (watched == box(23))
+            Text23_GotFocus();
+        else if (watched == box(24))
+            Text24_GotFocus();
+    } else if (event->type() == QEvent::MouseMove) {
+        if (watched == box(21))
+            Text21_MouseMove();
+        else if (watched == box(22))
+            Text22_MouseMove();
+    }
+    return DesignWindowFrame::eventFilter(watched, event);
+}
+
+void InclinedDropWindow::Command3_Click()
+{
+    // The result menus come back only when this calculation completes.
+    greyResultMenus();
+    const inclined::InclinedDropOutcome outcome = inclined::calculateInclinedDrop(
+        boxes(), session().form2, isSupercriticalChecked(), session().state, *messages_, shownDisplay());
+    showDisplay(outcome.display);
+    // The boxes the supercritical mode writes have no change handling of their own.
+    box(20)->setText(qs(outcome.boxes.Text20));
+    box(4)->setText(qs(outcome.boxes.Text4));
+    box(3)->setText(qs(outcome.boxes.Text3));
+    EnergyDifference_ = outcome.EnergyDifference;
+    LevelMatchSubmergence_ = outcome.LevelMatchSubmergence;
+    if (outcome.completed)
+        enableResultMenus();
+}
+
+void InclinedDropWindow::layOutMode(bool supercritical)
+{
+    for (const char* name : kSupercriticalModeElements)
+        sketch_->setElementVisible(QLatin1String(name), supercritical);
+    for (const char* name : kNormalModeElements)
+        sketch_->setElementVisible(QLatin1String(name), !supercritical);
+    // The outlet elevation and the downstream slope are the mode's results.
+    box(4)->setEnabled(!supercritical);
+    box(20)->setEnabled(!supercritical);
+    frame1_->setVisible(!supercritical);
+    if (supercritical) {
+        // No control section and no level upstream bed.
+        for (const char* name : inclined::kControlSectionElements)
+            sketch_->setElementVisible(QLatin1String(name), false);
+        sketch_->setElementVisible(QStringLiteral("Line43"), false);
+    }
+}
+
+void InclinedDropWindow::layOutNormalMode()
+{
+    layOutMode(false);
+    inclined::ControlPreview view = shownPreview();
+    const float froude = session().state.UpstreamFroude;
+    if (froude > 1)
+        inclined::applySupercriticalApproach(view);
+    else if (froude < 1)
+        inclined::applySubcriticalApproach(view);
+    showPreview(view);
+}
+
+void InclinedDropWindow::mnsuper_Click()
+{
+    DesignWindowFrame::mnsuper_Click(); // toggles the check mark
+    if (isSupercriticalChecked())
+        layOutMode(true);
+    else
+        layOutNormalMode();
+}
+
+void InclinedDropWindow::showCaption()
+{
+    setWindowTitle(qs(designCaption(kInclinedDropFileFormat, session().state)));
+}
+
+void InclinedDropWindow::OpenDesignFile()
+{
+    Session& s = session();
+    const auto design = openInclinedDropDesignFile(*chooser_, *messages_, fileSlot_, s.state);
+    if (!design)
+        return;
+    // The file does not record the mode: a design always opens in the normal mode,
+    // and its boxes are previewed as such.
+    setSupercriticalChecked(false);
+    layOutMode(false);
+    InclinedDropBoxes opened = boxes();
+    applyInclinedDropDesign(*design, opened, s.form2, s.state);
+    setBoxes(opened);
+    showCaption();
+
+    Command3_Click();
+    try {
+        // The stored type's row and basin length.
+        grid_->highlightRow(toInt32(s.state.BasinType));
+        applyBasinLengthRule(s.state, s.form2, s.state.BasinType);
+    } catch (const CalcError& e) {
+        messages_->warn(e.what());
+    }
+    layOutNormalMode();
+}
+
+void InclinedDropWindow::Guardar_Archivo()
+{
+    if (saveInclinedDropDesignFile(*chooser_, *messages_, fileSlot_, session().state, boxes(), session().form2))
+        showCaption();
+}
+
+void InclinedDropWindow::Guardarcomo_Archivo()
+{
+    if (saveInclinedDropDesignFileAs(*chooser_, *messages_, fileSlot_, session().state, boxes(), session().form2))
+        showCaption();
+}
+
+} // namespace torlena

@@ -1,0 +1,113 @@
+#pragma once
+// Form1, "Caída Inclinada": the inclined-drop design window. Input boxes on a sketch
+// of the drop, the upstream and downstream canals, the stilling basin, the live
+// control-section preview, the basin-type grid, the design calculation in the normal
+// and the supercritical mode ("Opciones" > mnsuper) and the *.tdi design files.
+#include "app/common_widget.h"
+#include "design/design_file.h"
+#include "design/file_dialog_ui.h"
+#include "design/inclined_control.h"
+#include "design/inclined_drop_boxes.h"
+#include "design/inclined_drop_calculation.h"
+#include "design/design_window_frame_ui.h"
+
+#include <array>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace torlena {
+
+class BasinGridWidget;
+class InclinedDropSketchWidget;
+
+class InclinedDropWindow : public DesignWindowFrame {
+    Q_OBJECT
+public:
+    explicit InclinedDropWindow(Session& session, QWidget* parent = nullptr);
+
+    // The texts of the boxes, as typed.
+    InclinedDropBoxes boxes() const;
+    // Fills every box; each box whose text changes runs its change handling, as typing does.
+    void setBoxes(const InclinedDropBoxes& boxes);
+
+    // New: empties the inputs (ramp slopes and submergence included), grid without
+    // verdicts, result menus greyed, untitled; the mode stays.
+    void nuevo() override;
+    // The design calculation, in the mode of mnsuper.
+    void Command3_Click() override;
+    // The *.tdi file commands. A design always opens in the normal mode.
+    void OpenDesignFile() override;
+    void Guardar_Archivo() override;
+    void Guardarcomo_Archivo() override;
+    // Switches between the normal and the supercritical mode: check mark, the outlet
+    // elevation and downstream slope boxes, Frame1 and the sketch. Computes nothing.
+    void mnsuper_Click() override;
+
+    // The live control-section preview and its triggers.
+    void SECONTROL();
+    void Text5_Change();
+    void Command6_Click();
+    void Text23_GotFocus();
+    void Text24_GotFocus();
+    void Text21_MouseMove();
+    void Text22_MouseMove();
+
+    // Where messages and file choices go: the window's message boxes and file dialog
+    // unless a test puts its own in place (nullptr restores the window's own).
+    void setMessages(Messages* messages);
+    void setFileChooser(FileChooser* chooser);
+
+    QLineEdit* box(int number) const { return text_.at(static_cast<size_t>(number)); }
+    BasinGridWidget* grid() const { return grid_; }
+    InclinedDropSketchWidget* sketch() const { return sketch_; }
+    const DesignFileSlot& fileSlot() const { return fileSlot_; }
+    // The window's own values of the last calculation.
+    float energyDifference() const { return EnergyDifference_; }
+    float levelMatchSubmergence() const { return LevelMatchSubmergence_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Form_Load();
+    QWidget* buildSketchFrame(int width);
+    QGroupBox* buildCanalFrame();
+    QGroupBox* buildBasinFrame();
+    QWidget* buildControlSection();
+    void setupTabOrder();
+    QLineEdit* makeBox(int number, QWidget* parent);
+
+    inclined::ControlPreview shownPreview() const;
+    void showPreview(const inclined::ControlPreview& view);
+    inclined::InclinedDropDisplay shownDisplay() const;
+    void showDisplay(const inclined::InclinedDropDisplay& display);
+    // The mode's boxes and sketch parts, without the approach variant.
+    void layOutMode(bool supercritical);
+    // Leaving the supercritical mode: the normal layout, then the approach variant of
+    // the last upstream Froude number.
+    void layOutNormalMode();
+    void showCaption();
+
+    std::array<QLineEdit*, 26> text_{}; // Text2 .. Text25 as used (others stay null)
+    InclinedDropSketchWidget* sketch_ = nullptr;
+    QGroupBox* frame1_ = nullptr;
+    QLabel* label27_ = nullptr;
+    QLabel* label29_ = nullptr;
+    QLabel* label41_ = nullptr;
+    QPushButton* command6_ = nullptr;
+    BasinGridWidget* grid_ = nullptr;
+
+    MessageBoxMessages boxMessages_{this};
+    Messages* messages_ = &boxMessages_;
+    FileDialogChooser dialogChooser_{this};
+    FileChooser* chooser_ = &dialogChooser_;
+    DesignFileSlot fileSlot_;
+
+    float EnergyDifference_ = 0;
+    float LevelMatchSubmergence_ = 0;
+};
+
+} // namespace torlena

@@ -1,0 +1,478 @@
+// Form1, the inclined-drop design window: its opening state, the live preview and its
+// triggers, the mode switch, New, the calculation as the window applies it, and a
+// design file saved and reopened.
+//
+// Expected numbers come from the worked examples of the suggested basin width
+// (18.78·√Q / (Q + 10.11)) and from a hand calculation in python of the designs below
+// (the same designs as the calculation's own tests).
+#include "design/inclined_drop_window.h"
+
+#include "app/checked.h"
+#include "design/basin_grid_widget.h"
+#include "design/inclined_drop_sketch_widget.h"
+#include "tests/support/fake_messages.h"
+
+#include <QAction>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace torlena;
+using torlena::testing::FakeMessages;
+
+namespace {
+
+// Answers the file dialogs with a name chosen by the test.
+class ScriptedChooser : public FileChooser {
+public:
+    std::string chooseFileToOpen(const FileDialogRequest& request) override
+    {
+        requests.push_back(request);
+        return file;
+    }
+    std::string chooseFileToSaveAs(const FileDialogRequest& request) override
+    {
+        requests.push_back(request);
+        return file;
+    }
+    std::string file;
+    std::vector<FileDialogRequest> requests;
+};
+
+// A window with scripted messages and file dialogs.
+struct Fixture {
+    Session session;
+    FakeMessages messages;
+    ScriptedChooser chooser;
+    InclinedDropWindow window{session};
+    Fixture()
+    {
+        window.setMessages(&messages);
+        window.setFileChooser(&chooser);
+    }
+    QAction* item(const char* name) const { return window.findChild<QAction*>(QLatin1String(name)); }
+    QLabel* label(const char* name) const { return window.findChild<QLabel*>(QLatin1String(name)); }
+    bool frame1Shown() const { return !window.findChild<QGroupBox*>(QStringLiteral("Frame1"))->isHidden(); }
+    bool drawn(const char* element) const { return window.sketch()->isElementVisible(QLatin1String(element)); }
+    QString status() const { return window.statusText(); }
+};
+
+// A 3-m drop from a slow canal into a 2.2-m rectangular basin (hand: F = 0.330,
+// rise 0.332, y1 = 0.1042, y2 = 1.2207, Fr1 = 8.632).
+InclinedDropBoxes subcriticalDrop()
+{
+    InclinedDropBoxes b;
+    b.Text5 = "2";
+    b.Text6 = "1.5";
+    b.Text7 = "1";
+    b.Text8 = "0.025";
+    b.Text9 = "0.001";
+    b.Text16 = "1.5";
+    b.Text18 = "1";
+    b.Text19 = "0.025";
+    b.Text20 = "0.001";
+    b.Text23 = "2.2";
+    b.Text24 = "0";
+    b.Text2 = "100";
+    b.Text4 = "97";
+    b.Text25 = "1250";
+    return b;
+}
+
+// A steep lined canal (hand: F = 3.642) and a wide rough canal downstream.
+InclinedDropBoxes supercriticalDrop()
+{
+    InclinedDropBoxes b = subcriticalDrop();
+    b.Text6 = "1";
+    b.Text8 = "0.014";
+    b.Text9 = "0.05";
+    b.Text16 = "3";
+    b.Text18 = "1.5";
+    b.Text19 = "0.06";
+    b.Text4 = "98";
+    return b;
+}
+
+const char* const kSupercriticalParts[] = {"Line49", "Line50", "Line51", "Line44", "Line37", "Line42", "Line45",
+                                           "Line46", "Line47", "Label45", "Label46", "Label36", "Label35"};
+const char* const kNormalParts[] = {"Line1",  "Line14", "Line15", "Line3",   "Line22", "Line29",
+                                    "Line30", "Line9",  "Line31", "Label62", "Label57"};
+const char* const kControlParts[] = {"Label7", "Label6", "Label40", "Label18", "Label19", "Line10",
+                                     "Line12", "Line34", "Line33", "Line13", "Line32"};
+const char* const kResultMenus[] = {"mngrafico", "mnst", "mntabla", "mntanque"};
+
+} // namespace
+
+class InclinedDropWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void opensEmptyInTheNormalMode();
+    void suggestedBasinWidth_data();
+    void suggestedBasinWidth();
+    void previewTriggers();
+    void rampSlopeHints();
+    void modeSwitch();
+    void newKeepsTheMode();
+    void calculationInTheNormalMode();
+    void stoppedCalculationGreysTheResultMenus();
+    void calculationInTheSupercriticalMode();
+    void designFileRoundTrip();
+    void gridClickChoosesTheType();
+};
+
+void InclinedDropWindowTest::opensEmptyInTheNormalMode()
+{
+    Session session;
+    session.form2.Label30 = "En canal rápida:";
+    InclinedDropWindow window(session);
+    QCOMPARE(window.objectName(), QStringLiteral("Form1"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Caída Inclinada"));
+    QCOMPARE(session.form2.Label30, std::string("En canal de rampa:"));
+    QVERIFY(session.state.DesignIsUntitled);
+    const InclinedDropBoxes b = window.boxes();
+    QCOMPARE(b.Text3, std::string("10"));
+    QCOMPARE(b.Text21, std::string("2"));
+    QCOMPARE(b.Text22, std::string("1.5"));
+    for (const std::string* text : {&b.Text2, &b.Text4, &b.Text5, &b.Text6, &b.Text7, &b.Text8, &b.Text9, &b.Text16,
+                                    &b.Text18, &b.Text19, &b.Text20, &b.Text23, &b.Text24, &b.Text25})
+        QVERIFY(text->empty());
+    for (const char* name : kResultMenus)
+        QVERIFY2(!window.findChild<QAction*>(QLatin1String(name))->isEnabled(), name);
+    QVERIFY(!window.findChild<QAction*>(QStringLiteral("mnsuper"))->isChecked());
+    for (const char* name : kSupercriticalParts)
+        QVERIFY2(!window.sketch()->isElementVisible(QLatin1String(name)), name);
+    for (const char* name : kNormalParts)
+        QVERIFY2(window.sketch()->isElementVisible(QLatin1String(name)), name);
+    for (const char* name : kControlParts)
+        QVERIFY2(window.sketch()->isElementVisible(QLatin1String(name)), name);
+    QVERIFY(!window.sketch()->isElementVisible(QStringLiteral("Line43")));
+    QVERIFY(window.sketch()->isElementVisible(QStringLiteral("Line48")));
+    QVERIFY(window.box(4)->isEnabled());
+    QVERIFY(window.box(20)->isEnabled());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(QApplication::focusWidget(), window.box(5));
+}
+
+void InclinedDropWindowTest::suggestedBasinWidth_data()
+{
+    QTest::addColumn<QString>("discharge");
+    QTest::addColumn<QString>("width");
+    // 18.78·√Q / (Q + 10.11), to three decimals.
+    QTest::newRow("Q = 2") << "2" << "2.193";
+    QTest::newRow("Q = 1") << "1" << "1.69";
+    QTest::newRow("Q = 5") << "5" << "2.779";
+    QTest::newRow("Q = 0") << "0" << "0";
+}
+
+void InclinedDropWindowTest::suggestedBasinWidth()
+{
+    QFETCH(QString, discharge);
+    QFETCH(QString, width);
+    Fixture f;
+    InclinedDropBoxes canal = subcriticalDrop();
+    canal.Text5.clear();
+    canal.Text23.clear();
+    f.window.setBoxes(canal);
+    f.window.box(5)->setText(discharge);
+    QCOMPARE(f.status(), QStringLiteral("Ancho de poza calculado (B): ") + width);
+    f.window.findChild<QPushButton*>(QStringLiteral("Command6"))->click();
+    QCOMPARE(f.window.box(23)->text(), width);
+}
+
+void InclinedDropWindowTest::previewTriggers()
+{
+    Fixture f;
+    InclinedDropBoxes b = subcriticalDrop();
+    b.Text23.clear();
+    f.window.setBoxes(b);
+    // Typing the basin width runs the preview: the rise of the control floor appears.
+    f.window.box(23)->setText(QStringLiteral("2.2"));
+    QCOMPARE(f.label("Label27")->text(), QStringLiteral("0.332"));
+    // Emptying a canal box clears the hint and the rise; the sketch stays.
+    f.window.box(8)->setText(QString());
+    QCOMPARE(f.status(), QString());
+    QCOMPARE(f.label("Label27")->text(), QString());
+    // Focus on a basin box runs the preview at once, without typing.
+    f.window.box(8)->setText(QStringLiteral("0.025"));
+    f.window.setStatusText(QStringLiteral("otro"));
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    f.window.box(24)->setFocus();
+    QTRY_COMPARE(f.status(), QStringLiteral("Ancho de poza calculado (B): 2.193"));
+    // A supercritical canal switches the sketch to the level bed without a sill.
+    f.window.box(9)->setText(QStringLiteral("0.05"));
+    f.window.box(8)->setText(QStringLiteral("0.014"));
+    f.window.box(6)->setText(QStringLiteral("1"));
+    QVERIFY(!f.frame1Shown());
+    QCOMPARE(f.label("Label41")->text(), QStringLiteral("FLUJO SUPER CRITICO, EN CANAL AGUAS ARRIBA"));
+    QVERIFY(f.drawn("Line43"));
+    for (const char* name : kControlParts)
+        QVERIFY2(!f.drawn(name), name);
+}
+
+void InclinedDropWindowTest::rampSlopeHints()
+{
+    Fixture f;
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    QTest::mouseMove(f.window.box(21));
+    QTRY_COMPARE(f.status(), QStringLiteral("1.5 <= Z1 <= 2"));
+    QCOMPARE(f.window.box(21)->toolTip(), QStringLiteral("1.5 < Z1 < 2"));
+    QTest::mouseMove(f.window.box(22));
+    QTRY_COMPARE(f.status(), QStringLiteral("0 < Z2 < 2"));
+    QCOMPARE(f.window.box(22)->toolTip(), QStringLiteral("0 < Z2 < 2"));
+}
+
+void InclinedDropWindowTest::modeSwitch()
+{
+    Fixture f;
+    f.window.setBoxes(supercriticalDrop()); // the preview finds F > 1
+    QAction* super = f.item("mnsuper");
+    super->trigger();
+    QVERIFY(super->isChecked());
+    for (const char* name : kSupercriticalParts)
+        QVERIFY2(f.drawn(name), name);
+    for (const char* name : kNormalParts)
+        QVERIFY2(!f.drawn(name), name);
+    for (const char* name : kControlParts)
+        QVERIFY2(!f.drawn(name), name);
+    QVERIFY(!f.drawn("Line43"));
+    QVERIFY(f.drawn("Line48"));
+    QVERIFY(!f.window.box(4)->isEnabled());
+    QVERIFY(!f.window.box(20)->isEnabled());
+    QVERIFY(!f.frame1Shown());
+    QCOMPARE(f.label("Label41")->text(), QStringLiteral("FLUJO SUPER CRITICO, EN CANAL AGUAS ARRIBA")); // kept
+    // While the mode is on, typing refreshes only the hint and the upstream flow.
+    f.window.box(5)->setText(QStringLiteral("1"));
+    QCOMPARE(f.status(), QStringLiteral("Ancho de poza calculado (B): 1.69"));
+    QVERIFY(!f.drawn("Line43"));
+
+    // Back to the normal mode with the last Froude number above 1: the supercritical approach.
+    super->trigger();
+    QVERIFY(!super->isChecked());
+    for (const char* name : kSupercriticalParts)
+        QVERIFY2(!f.drawn(name), name);
+    for (const char* name : kNormalParts)
+        QVERIFY2(f.drawn(name), name);
+    QVERIFY(f.drawn("Line43"));
+    QVERIFY(!f.drawn("Label7"));
+    QVERIFY(!f.frame1Shown());
+    QVERIFY(f.window.box(4)->isEnabled());
+    QVERIFY(f.window.box(20)->isEnabled());
+
+    // With a subcritical canal the control section comes back.
+    f.window.box(9)->setText(QStringLiteral("0.001"));
+    super->trigger();
+    super->trigger();
+    QVERIFY(f.drawn("Label7"));
+    QVERIFY(!f.drawn("Line43"));
+    QVERIFY(f.frame1Shown());
+    QCOMPARE(f.label("Label41")->text(), QString());
+}
+
+void InclinedDropWindowTest::newKeepsTheMode()
+{
+    Fixture f;
+    f.session.state.BasinType = 3;
+    f.window.setBoxes(subcriticalDrop());
+    f.window.Command3_Click();
+    f.item("mnsuper")->trigger();
+    f.window.setWindowTitle(QStringLiteral("Caída Inclinada - x.tdi"));
+    f.session.state.DesignIsUntitled = false;
+
+    f.window.findChild<QAction*>(QStringLiteral("mnnuevo"))->trigger();
+    const InclinedDropBoxes b = f.window.boxes();
+    // The ramp slopes and the submergence become empty, not their defaults.
+    for (const std::string* text : {&b.Text2, &b.Text3, &b.Text4, &b.Text5, &b.Text6, &b.Text7, &b.Text8, &b.Text9,
+                                    &b.Text16, &b.Text18, &b.Text19, &b.Text20, &b.Text21, &b.Text22, &b.Text23,
+                                    &b.Text24, &b.Text25})
+        QVERIFY(text->empty());
+    QCOMPARE(f.session.state.UpstreamFroude, 0.0f);
+    QCOMPARE(f.session.state.BasinType, 3.0f); // kept
+    QVERIFY(f.item("mnsuper")->isChecked());
+    QVERIFY(!f.frame1Shown());
+    QVERIFY(f.drawn("Line44"));
+    QCOMPARE(f.window.windowTitle(), QStringLiteral("Caída Inclinada"));
+    QVERIFY(f.session.state.DesignIsUntitled);
+    QCOMPARE(f.label("Label41")->text(), QString());
+    QCOMPARE(f.label("Label29")->text(), QStringLiteral("k=  0.73%  ;Y2=h+Yw")); // kept
+    for (const char* name : kResultMenus)
+        QVERIFY2(!f.item(name)->isEnabled(), name);
+    const BasinGridContents& grid = f.window.grid()->contents();
+    for (int row = 1; row <= 6; ++row) {
+        QCOMPARE(grid.text(row, 2), std::string());
+        QCOMPARE(grid.text(row, 3), std::string());
+        QCOMPARE(grid.background(row, 0), kLightYellow);
+    }
+    for (int column = 0; column < 4; ++column)
+        QCOMPARE(grid.background(0, column), kButtonFace);
+
+    // New in the normal mode shows Frame1.
+    f.item("mnsuper")->trigger();
+    f.window.findChild<QGroupBox*>(QStringLiteral("Frame1"))->hide();
+    f.window.nuevo();
+    QVERIFY(f.frame1Shown());
+}
+
+void InclinedDropWindowTest::calculationInTheNormalMode()
+{
+    Fixture f;
+    f.session.state.BasinType = 3;
+    f.window.setBoxes(subcriticalDrop());
+    f.window.command3()->click();
+    QVERIFY(f.messages.log.empty());
+    for (const char* name : kResultMenus)
+        QVERIFY2(f.item(name)->isEnabled(), name); // mntabla too: USBR II has a sheet
+    QCOMPARE(f.label("Label27")->text(), QStringLiteral("0.332"));
+    QCOMPARE(f.label("Label29")->text(), QStringLiteral("k=  0.73%  ;Y2=h+Yw"));
+    QCOMPARE(f.window.grid()->contents().text(1, 3), std::string("Fr= 8.632; Y1= 0.104 m"));
+    QCOMPARE(f.session.state.DropStartElevation, 100.332f);
+    QVERIFY(qAbs(f.window.levelMatchSubmergence() - 0.0072877f) < 1e-6f);
+    // The basin length of the chosen USBR II: 2.8 · y2 (hand: 2.8 · 1.220738).
+    QVERIFY(qAbs(f.session.state.BasinLength - 3.418067f) < 1e-4f);
+    QCOMPARE(f.window.box(4)->text(), QStringLiteral("97"));
+}
+
+void InclinedDropWindowTest::stoppedCalculationGreysTheResultMenus()
+{
+    Fixture f;
+    f.session.state.BasinType = 1;
+    f.window.setBoxes(subcriticalDrop());
+    f.window.Command3_Click();
+    QVERIFY(f.item("mngrafico")->isEnabled());
+    QVERIFY(!f.item("mntabla")->isEnabled()); // no sheet for the rectangular basin
+
+    // A 5.5-m drop, answered No: nothing computed, the results of the earlier design unreachable.
+    f.window.box(2)->setText(QStringLiteral("102.5"));
+    f.messages.answers = {false};
+    f.window.Command3_Click();
+    QCOMPARE(f.messages.texts(), std::vector<std::string>{"DESNIVEL > 4.50M; DESEA CONTINUAR EL CALCULO?"});
+    for (const char* name : kResultMenus)
+        QVERIFY2(!f.item(name)->isEnabled(), name);
+}
+
+void InclinedDropWindowTest::calculationInTheSupercriticalMode()
+{
+    Fixture f;
+    f.session.state.BasinType = 1;
+    f.window.setBoxes(supercriticalDrop());
+    f.item("mnsuper")->trigger();
+    f.window.Command3_Click();
+    // hand: the outlet on the 5 % grade after five passes, the submergence that levels the water.
+    QCOMPARE(f.window.box(20)->text(), QStringLiteral("0.05"));
+    QCOMPARE(f.window.box(4)->text(), QStringLiteral("99.564"));
+    QCOMPARE(f.window.box(3)->text(), QStringLiteral("8.85"));
+    QCOMPARE(f.label("Label29")->text(), QStringLiteral("k=  8.85%  ;Y2=h+Yw"));
+    QCOMPARE(f.messages.texts(), std::vector<std::string>{"Ancho de poza debe ser menor de: 1.482"});
+    QVERIFY(f.item("mngrafico")->isEnabled());
+
+    // Without a basin type: asked once, the result menus stay grey.
+    f.session.state.BasinType = 0;
+    f.messages.log.clear();
+    f.window.Command3_Click();
+    QCOMPARE(f.messages.texts(), std::vector<std::string>{"Seleccione el Tipo de Tanque Amortiguador a utilizar"});
+    QVERIFY(!f.item("mngrafico")->isEnabled());
+}
+
+void InclinedDropWindowTest::designFileRoundTrip()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const std::string file = (folder.path() + QStringLiteral("/caida.tdi")).toStdString();
+
+    Session session;
+    FakeMessages messages;
+    ScriptedChooser chooser;
+    chooser.file = file;
+    InclinedDropBoxes saved = supercriticalDrop();
+    {
+        InclinedDropWindow window(session);
+        window.setMessages(&messages);
+        window.setFileChooser(&chooser);
+        session.state.BasinType = 1;
+        window.setBoxes(saved);
+        window.findChild<QAction*>(QStringLiteral("mnsuper"))->trigger();
+        window.Command3_Click();
+        saved = window.boxes(); // with the computed outlet, slope and submergence
+        session.form2.Text9 = "15";
+        session.form2.Text3 = "3";
+        session.state.BasinType = 3;
+        // Save on an untitled design asks for a name, as save as does.
+        window.Guardar_Archivo();
+        QCOMPARE(window.windowTitle(), QStringLiteral("Caída Inclinada - caida.tdi"));
+        QVERIFY(!session.state.DesignIsUntitled);
+    }
+
+    QFile written(QString::fromStdString(file));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = written.readAll().split('\n');
+    QCOMPARE(lines.size(), 29); // 28 lines, each ending in CR LF
+    QCOMPARE(lines[5], QByteArray("99.564\r"));
+    QCOMPARE(lines[6], QByteArray("8.85\r"));
+    QCOMPARE(lines[26], QByteArray("15\r"));
+    QCOMPARE(lines[27], QByteArray("3\r"));
+
+    // Another run opens it: the boxes, Form2's boxes and angle, and the type come back.
+    Session other;
+    other.form2.Text9 = "12.5";
+    FakeMessages otherMessages;
+    InclinedDropWindow window(other);
+    window.setMessages(&otherMessages);
+    window.setFileChooser(&chooser);
+    window.findChild<QAction*>(QStringLiteral("mnsuper"))->trigger(); // opening ends in the normal mode
+    window.OpenDesignFile();
+
+    QCOMPARE(window.windowTitle(), QStringLiteral("Caída Inclinada - caida.tdi"));
+    QCOMPARE(other.state.DesignFileName, std::string("caida.tdi"));
+    QVERIFY(!other.state.DesignIsUntitled);
+    const InclinedDropBoxes opened = window.boxes();
+    QCOMPARE(opened.Text4, saved.Text4);
+    QCOMPARE(opened.Text3, std::string("8.85"));
+    QCOMPARE(opened.Text20, std::string("0.05"));
+    QCOMPARE(opened.Text5, saved.Text5);
+    QCOMPARE(opened.Text19, saved.Text19);
+    QCOMPARE(other.form2.Text9, std::string("15"));
+    QCOMPARE(other.form2.Text3, std::string("3"));
+    QCOMPARE(other.state.TransitionAngle, 15.0f); // the calculation took the reopened angle
+    QCOMPARE(other.state.BasinType, 3.0f);
+    QVERIFY(!window.findChild<QAction*>(QStringLiteral("mnsuper"))->isChecked());
+    QVERIFY(window.box(4)->isEnabled());
+    QVERIFY(window.sketch()->isElementVisible(QStringLiteral("Line9")));
+    QVERIFY(!window.sketch()->isElementVisible(QStringLiteral("Line44")));
+    // The stored type's row is highlighted, its length set and its sheet reachable.
+    QCOMPARE(window.grid()->contents().background(3, 0), kCyan);
+    QCOMPARE(window.grid()->contents().background(1, 0), kLightYellow);
+    // USBR II with the reopened factor 3.
+    QCOMPARE(other.state.BasinLengthFactor, 3.0f);
+    QVERIFY(qAbs(other.state.BasinLength - 3 * other.state.JumpDepth2) < 1e-5f);
+    // Reopened in the normal mode with the computed outlet and submergence, the design
+    // is the one saved (hand: the same jump as the last pass, hence the same width check).
+    QCOMPARE(otherMessages.texts(), std::vector<std::string>{"Ancho de poza debe ser menor de: 1.482"});
+    QVERIFY(window.findChild<QAction*>(QStringLiteral("mntabla"))->isEnabled());
+    QCOMPARE(other.state.OutletElevation, 99.564f); // the normal mode takes the stored outlet as given
+}
+
+void InclinedDropWindowTest::gridClickChoosesTheType()
+{
+    Fixture f;
+    f.session.state.BasinType = 1;
+    f.window.setBoxes(subcriticalDrop());
+    f.window.Command3_Click();
+    QVERIFY(!f.item("mntabla")->isEnabled());
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    BasinGridWidget* grid = f.window.grid();
+    const QRect cell = grid->visualRect(grid->model()->index(5, 1));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    QCOMPARE(f.session.state.BasinType, 5.0f);
+    QVERIFY(f.item("mntabla")->isEnabled());
+    QCOMPARE(grid->contents().background(5, 2), kCyan);
+}
+
+QTEST_MAIN(InclinedDropWindowTest)
+#include "inclined_drop_window_uitest.moc"
