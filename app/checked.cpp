@@ -100,8 +100,7 @@ float single(double x)
     return static_cast<float>(x);
 }
 
-namespace {
-double roundHalfEvenWhole(double x)
+double roundHalfEven(double x)
 {
     const int saved = std::fegetround();
     std::fesetround(FE_TONEAREST);
@@ -109,11 +108,10 @@ double roundHalfEvenWhole(double x)
     std::fesetround(saved);
     return r;
 }
-} // namespace
 
 int16_t toInt16(double x)
 {
-    const double r = roundHalfEvenWhole(finite(x));
+    const double r = roundHalfEven(finite(x));
     if (r < std::numeric_limits<int16_t>::min() || r > std::numeric_limits<int16_t>::max())
         throw CalcError(Fault::Overflow);
     return static_cast<int16_t>(r);
@@ -121,7 +119,7 @@ int16_t toInt16(double x)
 
 int32_t toInt32(double x)
 {
-    const double r = roundHalfEvenWhole(finite(x));
+    const double r = roundHalfEven(finite(x));
     if (r < std::numeric_limits<int32_t>::min() || r > std::numeric_limits<int32_t>::max())
         throw CalcError(Fault::Overflow);
     return static_cast<int32_t>(r);

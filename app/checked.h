@@ -47,6 +47,8 @@ double ctan(double x);
 double cacos(double x);
 // Stores a double in single precision: Overflow when it does not fit.
 float single(double x);
+// Rounds to a whole number, ties to the even neighbour.
+double roundHalfEven(double x);
 // Whole-number conversions rounding half to even: Overflow outside the type's range.
 int16_t toInt16(double x);
 int32_t toInt32(double x);

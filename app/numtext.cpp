@@ -2,7 +2,6 @@
 
 #include "app/checked.h"
 
-#include <cfenv>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -11,15 +10,6 @@
 namespace torlena {
 
 namespace {
-
-double nearestEven(double x)
-{
-    const int saved = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const double r = std::nearbyint(x);
-    std::fesetround(saved);
-    return r;
-}
 
 bool isSkipped(char c)
 {
@@ -152,9 +142,9 @@ double Round(double x, int decimals)
 {
     finite(x);
     if (decimals == 0)
-        return nearestEven(x);
+        return roundHalfEven(x);
     const double scale = std::pow(10.0, decimals);
-    return finite(nearestEven(x * scale) / scale);
+    return finite(roundHalfEven(x * scale) / scale);
 }
 
 double round05(double x)
@@ -164,7 +154,7 @@ double round05(double x)
 
 long centredPosition(double screenSize, double windowSize)
 {
-    return static_cast<long>(nearestEven(screenSize - windowSize)) / 2;
+    return static_cast<long>(roundHalfEven(screenSize - windowSize)) / 2;
 }
 
 } // namespace torlena
