@@ -334,6 +334,8 @@ void InclinedDropWindow::Form_Load()
 
     setFixedSize(sizeHint());
     centerOnScreen(this);
+    // The basin type belongs to this design: none is chosen until the grid is clicked.
+    session().state.BasinType = 0;
     session().state.DesignIsUntitled = true;
     greyResultMenus();
     // The sketch opens in the normal mode: its supercritical parts are hidden.
@@ -370,6 +372,7 @@ void InclinedDropWindow::nuevo()
     for (int number : {5, 2, 25, 21, 22, 4, 3, 6, 7, 8, 9, 16, 18, 19, 20, 23, 24})
         box(number)->setText(QString());
     session().state.UpstreamFroude = 0;
+    session().state.BasinType = 0;
     BasinGridContents contents = grid_->contents();
     clearBasinVerdicts(contents);
     for (int column = 0; column < kBasinGridColumns; ++column)

@@ -111,6 +111,7 @@ class InclinedDropWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void opensEmptyInTheNormalMode();
+    void loadingChoosesNoBasinType();
     void suggestedBasinWidth_data();
     void suggestedBasinWidth();
     void previewTriggers();
@@ -156,6 +157,15 @@ void InclinedDropWindowTest::opensEmptyInTheNormalMode()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(QApplication::focusWidget(), window.box(5));
+}
+
+void InclinedDropWindowTest::loadingChoosesNoBasinType()
+{
+    // A type left by another window or an earlier design is never applied silently.
+    Session session;
+    session.state.BasinType = 4;
+    InclinedDropWindow window(session);
+    QCOMPARE(session.state.BasinType, 0.0f);
 }
 
 void InclinedDropWindowTest::suggestedBasinWidth_data()
@@ -293,7 +303,8 @@ void InclinedDropWindowTest::newKeepsTheMode()
                                     &b.Text24, &b.Text25})
         QVERIFY(text->empty());
     QCOMPARE(f.session.state.UpstreamFroude, 0.0f);
-    QCOMPARE(f.session.state.BasinType, 3.0f); // kept
+    // The basin type belongs to the design: New leaves none chosen.
+    QCOMPARE(f.session.state.BasinType, 0.0f);
     QVERIFY(f.item("mnsuper")->isChecked());
     QVERIFY(!f.frame1Shown());
     QVERIFY(f.drawn("Line44"));
