@@ -1,8 +1,12 @@
 #include "design/chute_window.h"
 
+#include "app/checked.h"
 #include "app/common_widget.h"
 #include "app/numtext.h"
 #include "design/basin_grid_widget.h"
+#include "design/basin_length.h"
+#include "design/chute_calculation.h"
+#include "design/chute_file.h"
 #include "design/frame_pictures_ui.h"
 
 #include <QApplication>
@@ -259,7 +263,12 @@ private:
 
 } // namespace
 
-ChuteWindow::ChuteWindow(Session& session, QWidget* parent) : DesignWindowFrame(session, DesignKind::Chute, parent)
+ChuteWindow::ChuteWindow(Session& session, QWidget* parent)
+    : DesignWindowFrame(session, DesignKind::Chute, parent),
+      boxMessages_(this),
+      messages_(&boxMessages_),
+      dialogChooser_(this),
+      chooser_(&dialogChooser_)
 {
     setObjectName(QStringLiteral("Form10"));
     setWindowTitle(QStringLiteral("Rápida"));
@@ -699,7 +708,66 @@ void ChuteWindow::nuevo()
 
 void ChuteWindow::Command3_Click()
 {
-    // The chute calculation goes here: greyResultMenus() first, enableResultMenus() on completion.
+    greyResultMenus();
+    const ChuteShown shown{shownControlSection(), grid_->contents()};
+    const ChuteOutcome outcome = calculateChute(boxes(), session().form2, session().state, *messages_, shown);
+    showControlSection(outcome.controlSection);
+    // Text21 has no change handling: the corrected slope only waits for the next calculation.
+    if (outcome.Text21)
+        box(21)->setText(qs(*outcome.Text21));
+    if (outcome.Label35) {
+        label35_->setText(qs(*outcome.Label35));
+        label35_->adjustSize();
+    }
+    if (outcome.grid)
+        grid_->show(*outcome.grid);
+    if (outcome.resultMenusEnabled)
+        enableResultMenus();
+}
+
+void ChuteWindow::showFileCaption()
+{
+    setWindowTitle(qs(designCaption(kChuteFileFormat, session().state)));
+}
+
+void ChuteWindow::OpenDesignFile()
+{
+    DesignState& state = session().state;
+    // The whole file is read and checked first; on any failure nothing has changed.
+    const std::optional<ChuteDesign> design = openChuteDesignFile(*chooser_, *messages_, fileSlot_, state);
+    if (!design)
+        return;
+    ChuteBoxes read = boxes();
+    applyChuteDesign(*design, read, session().form2, state);
+    showFileCaption();
+    setBoxes(read);
+    // The design belongs to the file from here on, even when a step below fails.
+    try {
+        ApplyReachCount();
+        Command3_Click();
+        grid_->highlightRow(toInt16(state.BasinType));
+        applyBasinLengthRule(state, session().form2, state.BasinType);
+    } catch (const CalcError& failure) {
+        messages_->warn(failure.what());
+    }
+}
+
+void ChuteWindow::Guardar_Archivo()
+{
+    if (saveChuteDesignFile(*chooser_, *messages_, fileSlot_, session().state, boxes(), session().form2))
+        showFileCaption();
+}
+
+void ChuteWindow::Guardarcomo_Archivo()
+{
+    if (saveChuteDesignFileAs(*chooser_, *messages_, fileSlot_, session().state, boxes(), session().form2))
+        showFileCaption();
+}
+
+void ChuteWindow::mntabla_Click()
+{
+    // No dimension-sheet window exists yet to show the sheet it names.
+    basinTypeSheetToShow(session().state, BasinGridWindow::Chute);
 }
 
 void ChuteWindow::setReachGroupEnabled(int reach, bool enabled)

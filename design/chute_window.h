@@ -1,10 +1,14 @@
 #pragma once
 // Form10, "Rápida": the chute design window. Input boxes around a sketch of the
 // chute's longitudinal profile, the chute channel and its reaches, the canals, the
-// stilling basin, the live control-section preview and the basin-type grid.
+// stilling basin, the live control-section preview, the basin-type grid, the design
+// calculation and the *.tch design files.
+#include "app/common_widget.h"
 #include "design/chute_boxes.h"
 #include "design/chute_control.h"
+#include "design/design_file.h"
 #include "design/design_window_frame_ui.h"
+#include "design/file_dialog_ui.h"
 
 #include <array>
 
@@ -30,8 +34,20 @@ public:
 
     // New: empties the inputs, one reach, grid without verdicts, result menus greyed, untitled.
     void nuevo() override;
-    // The chute calculation.
+    // The chute calculation: result menus greyed first, enabled on completion.
     void Command3_Click() override;
+    // The *.tch file commands. Open fills the boxes and Form2 from the file, then
+    // recalculates, highlights the stored basin type and sets its basin length.
+    void OpenDesignFile() override;
+    void Guardar_Archivo() override;
+    void Guardarcomo_Archivo() override;
+    // The dimension sheet of the chosen basin type; the sheet sees the chute's basin width.
+    void mntabla_Click() override;
+
+    // Messages go to message boxes and files are chosen in a file dialog, unless a
+    // test hands in its own.
+    void setMessages(Messages& messages) { messages_ = &messages; }
+    void setFileChooser(FileChooser& chooser) { chooser_ = &chooser; }
 
     // Enables or greys the reach-2 and reach-3 groups by ChuteReachCount; box texts are kept.
     void ApplyReachCount();
@@ -73,6 +89,7 @@ private:
     void showControlSection(const ControlSectionView& view);
     void setReachGroupEnabled(int reach, bool enabled);
     void applyHint(const std::optional<std::string>& hint);
+    void showFileCaption();
 
     std::array<QLineEdit*, 28> text_{}; // Text1 .. Text27 (element 0 unused)
     int upDownValue_ = 1;
@@ -86,6 +103,12 @@ private:
     QPushButton* command1_ = nullptr;
     QPushButton* command6_ = nullptr;
     BasinGridWidget* grid_ = nullptr;
+
+    MessageBoxMessages boxMessages_;
+    Messages* messages_;
+    FileDialogChooser dialogChooser_;
+    FileChooser* chooser_;
+    DesignFileSlot fileSlot_;
 };
 
 } // namespace torlena

@@ -1,0 +1,615 @@
+// Form10 wired to its calculation and its design files: "OK" designs the chute and
+// shows the results, a grid click chooses the basin type, and the *.tch commands save,
+// reopen (with the recalculation and the basin row) and refuse to lose data.
+//
+// Expected numbers come from the hand calculations (python3 as a calculator, from the
+// design formulas) written down in chute_calculation_test.cpp for the same chutes:
+// Q = 3 m³/s; both canals b = 1.5, Z = 1.5, n = 0.014, S = 0.0008; chute b = 1.2, Z = 0,
+// n = 0.014, 120 m → 112 m; outlet 110.5 m; basin 2.4 m; Z1 = 2, Z2 = 1.5; k = 10 %.
+#include "design/basin_grid.h"
+#include "design/basin_grid_widget.h"
+#include "design/basin_length.h"
+#include "design/chute_calculation.h"
+#include "design/chute_window.h"
+#include "design/design_file.h"
+#include "tests/support/fake_messages.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <deque>
+#include <functional>
+#include <stdexcept>
+
+using namespace torlena;
+using torlena::testing::FakeMessages;
+
+namespace {
+
+const char* const kResultMenus[] = {"mngrafico", "mntperfil", "mnst",       "mntrayectoria",
+                                    "mntabla",   "mntanque",  "mnformondas"};
+
+// Answers the file dialogs from a queue; an unscripted dialog is a test failure.
+class FakeChooser : public FileChooser {
+public:
+    std::string chooseFileToOpen(const FileDialogRequest&) override { return answer(); }
+    std::string chooseFileToSaveAs(const FileDialogRequest&) override { return answer(); }
+    std::deque<std::string> answers;
+
+private:
+    std::string answer()
+    {
+        if (answers.empty())
+            throw std::logic_error("unscripted file dialog");
+        std::string a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+};
+
+// The one-reach chute of the hand calculation, as a user types it (station 1000).
+ChuteBoxes oneReachChute()
+{
+    ChuteBoxes b;
+    b.Text5 = "3";
+    b.Text6 = "1.5";
+    b.Text7 = "1.5";
+    b.Text8 = "0.014";
+    b.Text9 = "0.0008";
+    b.Text10 = "1.2";
+    b.Text11 = "0";
+    b.Text12 = "0.014";
+    b.Text13 = "0.08";
+    b.Text16 = "1.5";
+    b.Text18 = "1.5";
+    b.Text19 = "0.014";
+    b.Text20 = "0.0008";
+    b.Text23 = "2.4";
+    b.Text24 = "0";
+    b.Text1 = "120";
+    b.Text2 = "112";
+    b.Text4 = "110.5";
+    b.Text25 = "1000";
+    return b;
+}
+
+// The same chute in two reaches: 120 → 116 m at 0.08, then 116 → 112 m at 0.2.
+ChuteBoxes twoReachChute()
+{
+    ChuteBoxes b = oneReachChute();
+    b.Text17 = "2";
+    b.Text3 = "116";
+    b.Text15 = "0.2";
+    return b;
+}
+
+const std::string kWidthMessage = "Ancho de poza debe ser menor de: 2.052"; // Bmax 2.0524 < 2.4
+const QString kLabel35 = QStringLiteral("k=  3.25%  ;Y2=h+Yw");            // 3.25 % matches the levels
+
+QAction* item(QWidget* w, const char* name)
+{
+    return w->findChild<QAction*>(QLatin1String(name));
+}
+
+QLabel* label(QWidget* w, const char* name)
+{
+    return w->findChild<QLabel*>(QLatin1String(name));
+}
+
+// Every result menu enabled (`enabled`), mntabla as `table`.
+bool menusAre(QWidget* w, bool enabled, bool table)
+{
+    for (const char* name : kResultMenus) {
+        const bool expected = QLatin1String(name) == QLatin1String("mntabla") ? table : enabled;
+        if (item(w, name)->isEnabled() != expected) {
+            qWarning("%s is %s", name, expected ? "greyed" : "enabled");
+            return false;
+        }
+    }
+    return true;
+}
+
+void pressOk(ChuteWindow& w)
+{
+    QTest::mouseClick(w.command3(), Qt::LeftButton);
+}
+
+void clickRow(ChuteWindow& w, int row)
+{
+    BasinGridWidget* grid = w.grid();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(row, 0)).center());
+}
+
+// The row whose cells are cyan, or -1 when none is.
+int highlightedRow(const ChuteWindow& w)
+{
+    int found = -1;
+    for (int row = 0; row < kBasinGridRows; ++row)
+        if (w.grid()->item(row, 0)->background().color() == QColor(0, 255, 255))
+            found = row;
+    return found;
+}
+
+QStringList boxTexts(const ChuteWindow& w)
+{
+    QStringList texts;
+    for (int n = 1; n <= 27; ++n)
+        texts << w.box(n)->text();
+    return texts;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray("<missing>");
+    return f.readAll();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// A chute window whose messages and file dialogs the test scripts.
+struct Fixture {
+    Session session;
+    FakeMessages messages;
+    FakeChooser chooser;
+    ChuteWindow w{session};
+
+    Fixture()
+    {
+        w.setMessages(messages);
+        w.setFileChooser(chooser);
+    }
+    void show()
+    {
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+    }
+    // Types the design and presses "OK"; the messages of that run are then forgotten.
+    void calculate(const ChuteBoxes& boxes)
+    {
+        w.setBoxes(boxes);
+        pressOk(w);
+        messages.log.clear();
+    }
+    void saveAs(const QString& path)
+    {
+        chooser.answers.push_back(path.toStdString());
+        item(&w, "mnguardarcomo")->trigger();
+    }
+    void open(const QString& path)
+    {
+        chooser.answers.push_back(path.toStdString());
+        item(&w, "mnabrir")->trigger();
+    }
+    // Save on a titled design: no dialog (none is scripted), no message, the file
+    // written anew; returns what it holds.
+    QByteArray resave(const QString& path)
+    {
+        messages.log.clear();
+        QFile::remove(path);
+        item(&w, "mnguardar")->trigger();
+        return messages.log.empty() ? fileBytes(path) : QByteArray("<message>");
+    }
+};
+
+} // namespace
+
+class ChuteWindowCalcTest : public QObject {
+    Q_OBJECT
+private slots:
+    void okDesignsTheChute();
+    void entryRampCorrectionShowsInItsBox();
+    void recalculation_data();
+    void recalculation();
+    void roundTrip();
+    void openFailuresChangeNothing_data();
+    void openFailuresChangeNothing();
+    void basinTypeOutsideTheGrid();
+    void overwriteQuestion_data();
+    void overwriteQuestion();
+    void failedSaveKeepsTheOldFile_data();
+    void failedSaveKeepsTheOldFile();
+    void basinTableMenuCopiesTheBasinWidth();
+};
+
+void ChuteWindowCalcTest::okDesignsTheChute()
+{
+    Fixture f;
+    f.show();
+    f.w.setBoxes(oneReachChute());
+    pressOk(f.w);
+
+    QCOMPARE(f.messages.texts(), (std::vector<std::string>{kWidthMessage, kChooseBasinTypeMessage}));
+    for (const auto& entry : f.messages.log)
+        QVERIFY(entry.kind == FakeMessages::Kind::Inform);
+    // The control section: E1 − Ec = −0.365 is shown, the floor gets no rise.
+    QCOMPARE(label(&f.w, "Label27")->text(), QStringLiteral("-0.365"));
+    QVERIFY(!f.w.findChild<QGroupBox*>(QStringLiteral("Frame1"))->isHidden());
+    QCOMPARE(label(&f.w, "Label41")->text(), QString());
+    QCOMPARE(f.w.statusText(), QStringLiteral("Ancho canal rápida calculado(b): 1.187"));
+    QCOMPARE(f.session.state.ControlSectionRise, 0.0f);
+    QCOMPARE(label(&f.w, "Label35")->text(), kLabel35);
+    QVERIFY(label(&f.w, "Label35")->width() >= label(&f.w, "Label35")->sizeHint().width());
+    QCOMPARE(f.w.box(21)->text(), QStringLiteral("2"));
+
+    // Fr 8.521, V1 9.62 m/s, y1 0.130 m, Q exactly 3.
+    const char* const verdicts[6][2] = {
+        {"Factible", "Fr= 8.521; Y1= 0.13 m"},
+        {"No Factible", "Fr > 4.5"},
+        {"Factible", "F= 8.521;  V= 9.62 m/s"},
+        {"No Factible", "V < 15.24 m/s"},
+        {"No Factible", ""},
+        {"No Factible", "Tanque Rectangular"},
+    };
+    for (int row = 1; row <= 6; ++row) {
+        QCOMPARE(f.w.grid()->item(row, 2)->text(), QString::fromUtf8(verdicts[row - 1][0]));
+        QCOMPARE(f.w.grid()->item(row, 3)->text(), QString::fromUtf8(verdicts[row - 1][1]));
+    }
+    QCOMPARE(highlightedRow(f.w), -1);
+    QVERIFY(menusAre(&f.w, true, false));
+
+    // Choosing USBR II: 2.8 · y2 = 4.20241 m, shown rounded to 4.2; the dimension sheet exists.
+    clickRow(f.w, 3);
+    QCOMPARE(f.session.state.BasinType, 3.0f);
+    QCOMPARE(f.session.state.BasinLength, 4.2f);
+    QCOMPARE(highlightedRow(f.w), 3);
+    QVERIFY(menusAre(&f.w, true, true));
+    // The rectangular basin without obstacles: 5 · (y2 − y1) = 6.85365 → 6.85; no sheet.
+    clickRow(f.w, 1);
+    QCOMPARE(f.session.state.BasinType, 1.0f);
+    QCOMPARE(f.session.state.BasinLength, 6.85f);
+    QCOMPARE(highlightedRow(f.w), 1);
+    QVERIFY(menusAre(&f.w, true, false));
+
+    // Calculating again keeps the choice and gives its length unrounded, without the request.
+    clickRow(f.w, 3);
+    f.messages.log.clear();
+    pressOk(f.w);
+    QCOMPARE(f.messages.texts(), std::vector<std::string>{kWidthMessage});
+    QVERIFY(qAbs(f.session.state.BasinLength - 4.202414f) < 2e-4f);
+    QCOMPARE(highlightedRow(f.w), 3);
+    QVERIFY(menusAre(&f.w, true, true));
+}
+
+void ChuteWindowCalcTest::entryRampCorrectionShowsInItsBox()
+{
+    // With Z1 = 1.5 the least slope the jet allows is 1.6176: corrected to 1.65.
+    Fixture f;
+    ChuteBoxes boxes = oneReachChute();
+    boxes.Text21 = "1.5";
+    f.w.setBoxes(boxes);
+    pressOk(f.w);
+    QCOMPARE(f.messages.texts(), (std::vector<std::string>{"Ancho de poza debe ser menor de: 1.887",
+                                                          "El Talud(Z) de la rampa de ingreso a la poza debe ser >=1.65",
+                                                          kChooseBasinTypeMessage}));
+    QCOMPARE(f.w.box(21)->text(), QStringLiteral("1.65"));
+    QCOMPARE(f.session.state.EntryRampSlope, 1.65f);
+    QVERIFY(menusAre(&f.w, true, false));
+}
+
+using BoxesEdit = std::function<void(ChuteBoxes&, Form2Parameters&)>;
+
+void ChuteWindowCalcTest::recalculation_data()
+{
+    QTest::addColumn<BoxesEdit>("edit");
+    QTest::addColumn<bool>("answerYes");     // the answer to a question, if one comes
+    QTest::addColumn<QString>("lastMessage"); // its end, for a failure
+    QTest::addColumn<bool>("menusOn");
+    QTest::addColumn<QString>("label35");
+
+    const QString failure = QString::fromUtf8(kFailureSuffix);
+    // An empty reach-1 slope reads as 0 and fails in the chute's normal depth.
+    QTest::newRow("failure") << BoxesEdit([](ChuteBoxes& b, Form2Parameters&) { b.Text13.clear(); }) << false
+                             << failure << false << kLabel35;
+    // A flare angle of 0 fails in the inlet transition, after the grid was filled.
+    QTest::newRow("failure after the grid")
+        << BoxesEdit([](ChuteBoxes&, Form2Parameters& p) { p.Text9 = "0"; }) << false << failure << false << kLabel35;
+    // The upstream canal at S = 0.02 runs supercritical; No stops the design.
+    QTest::newRow("supercritical approach declined")
+        << BoxesEdit([](ChuteBoxes& b, Form2Parameters&) { b.Text9 = "0.02"; }) << false
+        << QString::fromUtf8(kSupercriticalApproachQuestion) << false << kLabel35;
+    // A slow downstream canal (Vd 0.5828 < V2 0.8430) gives a negative submergence:
+    // the label no longer shows the earlier design's.
+    QTest::newRow("negative submergence") << BoxesEdit([](ChuteBoxes& b, Form2Parameters&) {
+        b.Text16 = "3";
+        b.Text20 = "0.0001";
+    }) << false << QString::fromUtf8(kChooseBasinTypeMessage)
+                                          << true << QString();
+}
+
+// A completed design, then a calculation on changed inputs: a stopped or failed one
+// leaves the result menus greyed.
+void ChuteWindowCalcTest::recalculation()
+{
+    QFETCH(BoxesEdit, edit);
+    QFETCH(bool, answerYes);
+    QFETCH(QString, lastMessage);
+    QFETCH(bool, menusOn);
+    QFETCH(QString, label35);
+
+    Fixture f;
+    f.calculate(oneReachChute());
+    QVERIFY(menusAre(&f.w, true, false));
+
+    ChuteBoxes boxes = f.w.boxes();
+    edit(boxes, f.session.form2);
+    f.w.setBoxes(boxes);
+    f.messages.answers = {answerYes};
+    pressOk(f.w);
+    QVERIFY(!f.messages.log.empty());
+    QVERIFY2(QString::fromStdString(f.messages.log.back().text).endsWith(lastMessage),
+             f.messages.log.back().text.c_str());
+    QVERIFY(menusAre(&f.w, menusOn, false));
+    QCOMPARE(label(&f.w, "Label35")->text(), label35);
+}
+
+// Saved, then opened in a fresh window of a fresh run: the same boxes and parameters,
+// the design calculated again, the chosen basin row highlighted with its length.
+void ChuteWindowCalcTest::roundTrip()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("canal.tch"));
+
+    Fixture first;
+    first.show();
+    QTest::mouseClick(first.w.findChild<QToolButton*>(QStringLiteral("UpDown1Up")), Qt::LeftButton);
+    QCOMPARE(first.w.box(17)->text(), QStringLiteral("2"));
+    first.calculate(twoReachChute());
+    clickRow(first.w, 3);
+    first.session.form2.Text3 = "3";   // the USBR II factor
+    first.session.form2.Text7 = "0.4"; // the basin freeboard
+    first.saveAs(path);
+    QVERIFY(first.messages.log.empty());
+    QCOMPARE(first.w.windowTitle(), QStringLiteral("Rápida - canal.tch"));
+    QVERIFY(!first.session.state.DesignIsUntitled);
+    const QByteArray saved = fileBytes(path);
+    const QList<QByteArray> lines = saved.split('\n');
+    QCOMPARE(lines.size(), 38); // 37 lines, each ending in CR LF
+    QCOMPARE(lines[35], QByteArray("3\r"));
+    QCOMPARE(lines[36], QByteArray("2\r"));
+
+    Fixture second;
+    second.show();
+    second.open(path);
+
+    // Only the basin-width message: the basin type came with the file.
+    QCOMPARE(second.messages.texts(), std::vector<std::string>{"Ancho de poza debe ser menor de: 1.842"});
+    QCOMPARE(boxTexts(second.w), boxTexts(first.w));
+    QCOMPARE(second.w.box(17)->text(), QStringLiteral("2"));
+    QCOMPARE(second.session.state.ChuteReachCount, int16_t(2));
+    QVERIFY(second.w.box(15)->isEnabled());
+    QVERIFY(!second.w.box(14)->isEnabled());
+    QCOMPARE(second.session.form2.Text3, std::string("3"));
+    QCOMPARE(second.session.form2.Text7, std::string("0.4"));
+    QCOMPARE(second.w.windowTitle(), QStringLiteral("Rápida - canal.tch"));
+    QCOMPARE(second.session.state.DesignFileName, std::string("canal.tch"));
+    QVERIFY(!second.session.state.DesignIsUntitled);
+
+    // The two-reach design, hand-calculated: depth 0.27468 m at the end, floor 109.61285 m.
+    const DesignState& s = second.session.state;
+    QVERIFY(qAbs(s.DropStartDepth - 0.2746847f) < 1e-5f);
+    QVERIFY(qAbs(s.BasinFloorElevation - 109.61285f) < 1e-4f);
+    QCOMPARE(label(&second.w, "Label35")->text(), QStringLiteral("k=  3.33%  ;Y2=h+Yw"));
+    for (int row = 0; row < kBasinGridRows; ++row)
+        for (int column = 0; column < kBasinGridColumns; ++column)
+            QCOMPARE(second.w.grid()->item(row, column)->text(), first.w.grid()->item(row, column)->text());
+    QCOMPARE(s.BasinType, 3.0f);
+    QCOMPARE(highlightedRow(second.w), 3);
+    // USBR II with the file's factor, unrounded: 3 · y2.
+    QCOMPARE(s.BasinLengthFactor, 3.0f);
+    QVERIFY(qAbs(s.BasinLength - 3 * s.JumpDepth2) < 1e-5f);
+    QVERIFY(menusAre(&second.w, true, true));
+
+    // Save on the reopened design writes its file again, without a dialog, byte for byte.
+    QCOMPARE(second.resave(path), saved);
+}
+
+void ChuteWindowCalcTest::openFailuresChangeNothing_data()
+{
+    QTest::addColumn<QString>("fileName"); // empty: the dialog is cancelled
+    QTest::addColumn<QByteArray>("bytes"); // empty: no file at that name
+    QTest::addColumn<QString>("message");  // the start of the warning, empty for none
+
+    // Another design's 37 lines, with its discharge on line 1.
+    QByteArray other;
+    for (int line = 1; line <= 37; ++line)
+        other += (line == 1 ? QByteArray("9") : line == 36 ? QByteArray("2") : QByteArray("1")) + "\r\n";
+    const QByteArray short36 = other.left(other.lastIndexOf("1\r\n"));
+    QByteArray wordOn36 = other;
+    wordOn36.replace(wordOn36.lastIndexOf("2\r\n"), 1, "dos");
+
+    QTest::newRow("cancelled") << QString() << QByteArray() << QString();
+    QTest::newRow("missing") << QStringLiteral("no.tch") << QByteArray()
+                             << QString::fromUtf8(kDesignFileNotFound);
+    QTest::newRow("short") << QStringLiteral("corto.tch") << short36 << QString();
+    QTest::newRow("basin type not a number") << QStringLiteral("texto.tch") << wordOn36 << QString();
+}
+
+// A file that cannot be taken whole changes no box, parameter, variable, caption or
+// file name; the next save writes the window's own design to its own file.
+void ChuteWindowCalcTest::openFailuresChangeNothing()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString own = dir.filePath(QStringLiteral("propio.tch"));
+    Fixture f;
+    f.calculate(oneReachChute());
+    f.saveAs(own);
+    const QByteArray ownBytes = fileBytes(own);
+    const QStringList before = boxTexts(f.w);
+    const Form2Parameters form2 = f.session.form2;
+    const float discharge = f.session.state.Discharge;
+    f.messages.log.clear();
+
+    const QString path = fileName.isEmpty() ? QString() : dir.filePath(fileName);
+    if (!bytes.isEmpty())
+        writeBytes(path, bytes);
+    f.open(path);
+
+    if (fileName.isEmpty()) {
+        QVERIFY(f.messages.log.empty());
+    } else {
+        QCOMPARE(int(f.messages.log.size()), 1);
+        QVERIFY(f.messages.log[0].kind == FakeMessages::Kind::Warn);
+        QVERIFY2(QString::fromStdString(f.messages.log[0].text).startsWith(message), f.messages.log[0].text.c_str());
+    }
+    QCOMPARE(boxTexts(f.w), before);
+    QCOMPARE(f.session.form2.Text1, form2.Text1);
+    QCOMPARE(f.session.form2.Text10, form2.Text10);
+    QCOMPARE(f.session.state.BasinType, 0.0f);
+    QCOMPARE(f.session.state.Discharge, discharge);
+    QCOMPARE(f.w.windowTitle(), QStringLiteral("Rápida - propio.tch"));
+    QCOMPARE(f.session.state.DesignFileName, std::string("propio.tch"));
+    QVERIFY(menusAre(&f.w, true, false));
+
+    QCOMPARE(f.resave(own), ownBytes);
+}
+
+// A basin type the grid has no row for fails after the file was taken over and the
+// design calculated: the window names the file, the failure is reported, nothing is
+// highlighted and no basin length is set.
+void ChuteWindowCalcTest::basinTypeOutsideTheGrid()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("siete.tch"));
+    {
+        Fixture writer;
+        writer.w.setBoxes(oneReachChute());
+        writer.saveAs(path);
+    }
+    QByteArray bytes = fileBytes(path);
+    QList<QByteArray> lines = bytes.split('\n');
+    QCOMPARE(lines[35], QByteArray("0\r"));
+    lines[35] = "7\r";
+    writeBytes(path, lines.join('\n'));
+
+    Fixture f;
+    f.session.state.BasinLength = 99;
+    f.open(path);
+    QCOMPARE(f.messages.texts().front(), kWidthMessage);
+    QVERIFY(f.messages.log.back().kind == FakeMessages::Kind::Warn);
+    QCOMPARE(f.session.state.BasinType, 7.0f);
+    QCOMPARE(f.session.state.BasinLength, 99.0f);
+    QCOMPARE(f.w.windowTitle(), QStringLiteral("Rápida - siete.tch"));
+    QVERIFY(!f.session.state.DesignIsUntitled);
+    QCOMPARE(f.w.box(5)->text(), QStringLiteral("3"));
+    QCOMPARE(highlightedRow(f.w), -1);
+    QVERIFY(menusAre(&f.w, true, false));
+}
+
+void ChuteWindowCalcTest::overwriteQuestion_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("No keeps the old file") << false;
+    QTest::newRow("Yes replaces it") << true;
+}
+
+void ChuteWindowCalcTest::overwriteQuestion()
+{
+    QFETCH(bool, yes);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("viejo.tch"));
+    const QByteArray old("otro diseño\r\n");
+    writeBytes(path, old);
+
+    Fixture f;
+    f.w.setBoxes(oneReachChute());
+    f.messages.answers = {yes};
+    f.saveAs(path);
+
+    QCOMPARE(f.messages.texts(), std::vector<std::string>{"El archivo viejo.tch ya existe. ¿Desea reemplazarlo?"});
+    QVERIFY(f.messages.log[0].kind == FakeMessages::Kind::Ask);
+    if (yes) {
+        QVERIFY(fileBytes(path).startsWith("3\r\n1.5\r\n"));
+        QCOMPARE(f.w.windowTitle(), QStringLiteral("Rápida - viejo.tch"));
+        QVERIFY(!f.session.state.DesignIsUntitled);
+    } else {
+        QCOMPARE(fileBytes(path), old);
+        QCOMPARE(f.w.windowTitle(), QStringLiteral("Rápida"));
+        QVERIFY(f.session.state.DesignIsUntitled);
+    }
+}
+
+void ChuteWindowCalcTest::failedSaveKeepsTheOldFile_data()
+{
+    QTest::addColumn<bool>("titled");        // save on a titled design, else save as
+    QTest::addColumn<bool>("missingFolder"); // else a folder sits at the temporary file's name
+    QTest::newRow("save as, temporary name taken") << false << false;
+    QTest::newRow("save, temporary name taken") << true << false;
+    QTest::newRow("save as, missing folder") << false << true;
+}
+
+// The save fails for root too: a folder where the temporary file must go, or a folder
+// that does not exist. The old file stays byte for byte and nothing is taken over.
+void ChuteWindowCalcTest::failedSaveKeepsTheOldFile()
+{
+    QFETCH(bool, titled);
+    QFETCH(bool, missingFolder);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path =
+        missingFolder ? dir.filePath(QStringLiteral("falta/canal.tch")) : dir.filePath(QStringLiteral("canal.tch"));
+    const QByteArray old("diseño anterior\r\n");
+
+    Fixture f;
+    f.w.setBoxes(oneReachChute());
+    if (titled) {
+        f.saveAs(path);
+        writeBytes(path, old);
+    } else if (!missingFolder) {
+        writeBytes(path, old);
+    }
+    if (!missingFolder)
+        QVERIFY(QDir().mkpath(QString::fromStdString(designFileTempName(path.toStdString()))));
+    const QString title = f.w.windowTitle();
+    const bool untitled = f.session.state.DesignIsUntitled;
+    f.messages.log.clear();
+
+    if (titled) {
+        item(&f.w, "mnguardar")->trigger();
+    } else {
+        f.messages.answers = {true}; // replace the old file
+        f.saveAs(path);
+    }
+
+    QVERIFY(!f.messages.log.empty());
+    QVERIFY(f.messages.log.back().kind == FakeMessages::Kind::Inform);
+    QCOMPARE(fileBytes(path), missingFolder ? QByteArray("<missing>") : old);
+    QCOMPARE(f.w.windowTitle(), title);
+    QCOMPARE(f.session.state.DesignIsUntitled, untitled);
+}
+
+void ChuteWindowCalcTest::basinTableMenuCopiesTheBasinWidth()
+{
+    Fixture f;
+    f.calculate(oneReachChute());
+    f.session.state.BasinWidth = 7;
+    f.session.state.BasinType = 3;
+    item(&f.w, "mntabla")->setEnabled(true);
+    item(&f.w, "mntabla")->trigger();
+    QCOMPARE(f.session.state.BasinWidth, 2.4f);
+}
+
+QTEST_MAIN(ChuteWindowCalcTest)
+#include "chute_window_calc_uitest.moc"
