@@ -301,6 +301,9 @@ void VerticalDropWindow::Form_Load()
     centerOnScreen(this);
     session().state.DesignIsUntitled = true;
     greyResultMenus();
+    // The basin type is the option shown (Option1, without obstacles), not a code
+    // another design window left.
+    session().state.BasinType = 1;
     // Aeration by lateral contraction, its option shown selected in Form25, so that
     // the window, the calculation and the drawing agree.
     session().form25.disablePipeControls();

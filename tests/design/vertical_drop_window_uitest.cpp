@@ -117,6 +117,7 @@ class VerticalDropWindowTest : public QObject {
 private slots:
     void freshWindow();
     void loadSelectsLateralContractionInForm25();
+    void loadTakesTheBasinTypeOfTheOptionShown();
     void firstFocusAndTabOrder();
     void basinOptions();
     void nuevo();
@@ -167,6 +168,17 @@ void VerticalDropWindowTest::loadSelectsLateralContractionInForm25()
     QVERIFY(session.form25.contractionControlsEnabled);
     QCOMPARE(session.state.AerationMode, 0.0f);
     QCOMPARE(session.form25.Text2, std::string("0.35")); // the user's value stays
+}
+
+// A type chosen in the inclined drop's grid (USBR II, code 3) means nothing here:
+// the new window's type is that of the option it shows, without obstacles.
+void VerticalDropWindowTest::loadTakesTheBasinTypeOfTheOptionShown()
+{
+    Session session;
+    session.state.BasinType = 3;
+    VerticalDropWindow w(session);
+    QVERIFY(option(&w, "Option1")->isChecked());
+    QCOMPARE(session.state.BasinType, 1.0f);
 }
 
 void VerticalDropWindowTest::firstFocusAndTabOrder()
