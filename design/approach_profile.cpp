@@ -24,14 +24,13 @@ SectionState sectionAt(double b, double z, double y)
     return {A, cdiv(A, P)};
 }
 
-// Energy to be met at the next section: specific energy at depth y (velocity from
-// area A) plus the bed rise S·dx (dx < 0) less half the friction loss over the step,
-// R being the hydraulic radius that goes with A.
-double headForNextStep(double Q, double y, const SectionState& sec, double n, double S, double dx)
+// Energy to be met at the next section: specific energy at depth y with velocity V
+// plus the bed rise S·dx (dx < 0) less half the friction loss over the step, R being
+// the hydraulic radius of the section that V flows through.
+double headForNextStep(double V, double y, double R, double n, double S, double dx)
 {
-    const double V = cdiv(Q, sec.A);
     const double Vn = V * n;
-    return S * dx + y + velocityHead(V) - cdiv(dx * Vn * Vn, 2 * cpow(sec.R, 4.0 / 3.0));
+    return S * dx + y + velocityHead(V) - cdiv(dx * Vn * Vn, 2 * cpow(R, 4.0 / 3.0));
 }
 
 } // namespace
@@ -42,8 +41,10 @@ float Yrm(DesignState& state, ProfileRun& run, double Q, double y0, double b1, d
     const double dx = L / kStepsPerReach;
 
     const SectionState start = sectionAt(b1, z1, y0);
+    // The start velocity is kept in JumpVelocity1, and the head is formed from the
+    // value stored there.
     state.JumpVelocity1 = single(cdiv(Q, start.A));
-    double H = headForNextStep(Q, y0, start, n, S, dx);
+    double H = headForNextStep(state.JumpVelocity1, y0, start.R, n, S, dx);
 
     double y = y0;
     for (int k = 1; k <= kStepsPerReach; ++k) {
@@ -81,7 +82,7 @@ float Yrm(DesignState& state, ProfileRun& run, double Q, double y0, double b1, d
         run.sections.push_back({b, z});
 
         // The next head takes the area and radius of the last Newton pass (at yp).
-        H = headForNextStep(Q, y, last, n, S, dx);
+        H = headForNextStep(cdiv(Q, last.A), y, last.R, n, S, dx);
     }
     return single(y);
 }

@@ -42,21 +42,24 @@ void expectNoNaN(const DesignState& s)
 } // namespace
 
 // Hand calculation with python3 of the same steps (stations accumulated in single
-// precision, sections interpolated linearly over each reach).
+// precision, sections interpolated linearly over each reach, the first head of each
+// reach from the start velocity as stored in single precision in JumpVelocity1).
+// The depths are held to 1e-9: the same head from the unrounded velocity shifts
+// them by some 3e-8.
 TEST(ApproachProfile, ThreeReachesMatchHandCalculation)
 {
     struct Row {
         double station, depth, b, z;
     };
     const Row expected[15] = {
-        {-0.25, 0.37219888, 1.5, 0},         {-0.5, 0.37832577, 1.5, 0},
-        {-0.75, 0.38289783, 1.5, 0},         {-1.0, 0.38677789, 1.5, 0},
-        {-1.25, 0.39016364, 1.5, 0},         {-1.7599999904632568, 0.40868184, 1.4, 0.3},
-        {-2.2699999809265137, 0.42394834, 1.3, 0.6}, {-2.7799999713897705, 0.43690046, 1.2, 0.9},
-        {-3.2899999618530273, 0.44808735, 1.1, 1.2}, {-3.799999952316284, 0.45776843, 1.0, 1.5},
-        {-4.800000190734863, 0.45973007, 1.0, 1.5},  {-5.800000190734863, 0.46157929, 1.0, 1.5},
-        {-6.800000190734863, 0.46334581, 1.0, 1.5},  {-7.800000190734863, 0.46503623, 1.0, 1.5},
-        {-8.800000190734863, 0.46665669, 1.0, 1.5},
+        {-0.25, 0.3721989271, 1.5, 0},         {-0.5, 0.3783258044, 1.5, 0},
+        {-0.75, 0.3828978610, 1.5, 0},         {-1.0, 0.3867779147, 1.5, 0},
+        {-1.25, 0.3901636605, 1.5, 0},         {-1.7599999904632568, 0.4086818637, 1.4, 0.3},
+        {-2.2699999809265137, 0.4239483656, 1.3, 0.6}, {-2.7799999713897705, 0.4369004789, 1.2, 0.9},
+        {-3.2899999618530273, 0.4480873712, 1.1, 1.2}, {-3.799999952316284, 0.4577684477, 1.0, 1.5},
+        {-4.800000190734863, 0.4597300598, 1.0, 1.5},  {-5.800000190734863, 0.4615792790, 1.0, 1.5},
+        {-6.800000190734863, 0.4633457948, 1.0, 1.5},  {-7.800000190734863, 0.4650362189, 1.0, 1.5},
+        {-8.800000190734863, 0.4666566827, 1.0, 1.5},
     };
     DesignState s = threeReachDesign();
     const ProfileRun run = ComputeApproachProfile(s);
@@ -67,7 +70,7 @@ TEST(ApproachProfile, ThreeReachesMatchHandCalculation)
     for (int r = 1; r <= 15; ++r) {
         const Row& e = expected[r - 1];
         EXPECT_DOUBLE_EQ(s.ApproachProfile(r, 1), e.station) << "row " << r;
-        EXPECT_NEAR(s.ApproachProfile(r, 2), e.depth, 1e-6) << "row " << r;
+        EXPECT_NEAR(s.ApproachProfile(r, 2), e.depth, 1e-9) << "row " << r;
         EXPECT_NEAR(run.sections[r - 1].bottomWidth, e.b, 1e-12) << "row " << r;
         EXPECT_NEAR(run.sections[r - 1].sideSlope, e.z, 1e-12) << "row " << r;
     }
