@@ -451,3 +451,61 @@ TEST_F(ChuteCalculationTest, EmptyChuteSideSlopeIsARectangularChute)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ChuteCalculationTest, UpstreamFroudeExactlyOneStartsAtCriticalDepthWithAFreshRise)
+{
+    // The canal of the preview's Froude-1 case (Q = 1, b = 2, Z = 0, n = 0.015, this slope:
+    // yn = 0.2942775, V = 1.6990768, F stored as exactly 1) leads into a chute 3 m wide.
+    // The preview runs neither branch, so the design works the rise out itself: E1 = 0.441416,
+    // yc = 0.2245757, Ec = 0.336864, Round(0.104553, 3) = 0.105 (hand, python3 as calculator),
+    // never the rise of an earlier design.
+    state.ControlSectionRise = 9;
+    state.ControlDepth = 9;
+    ChuteBoxes boxes = oneReachChute();
+    boxes.Text5 = "1";
+    boxes.Text6 = "2";
+    boxes.Text7 = "0";
+    boxes.Text8 = "0.015";
+    boxes.Text9 = "0.00468060886";
+    boxes.Text10 = "3";
+    const ChuteOutcome out = calculate(boxes);
+    EXPECT_TRUE(out.completed());
+    EXPECT_EQ(state.UpstreamFroude, 1.0f);
+    EXPECT_FLOAT_EQ(state.ControlSectionRise, 0.105f);
+    EXPECT_NEAR(state.ControlDepth, 0.2245757, 1e-6);
+    // The preview left its captions alone.
+    EXPECT_EQ(out.controlSection.Label27, "");
+    EXPECT_EQ(out.controlSection.Label41, "");
+}
+
+TEST_F(ChuteCalculationTest, ChuteFreeboardChangesOnlyTheChuteWall)
+{
+    // The one-reach chute with sloping sides (Z = 0.5): the end-of-chute depth 0.304832 plus
+    // 0.30 gives a wall of 0.60 and a top width 1.2 + 2·0.5·0.60 = 1.8; with a freeboard of
+    // 0.5 the wall is 0.80 and the top width 2.0, so the inlet transition 0.5·|4.65 − 1.8|/
+    // tan(12.5°) = 6.428 → 6.45 becomes 5.977 → 6.0 (hand). The downstream canal wall (1.05),
+    // the basin wall (1.8) and the outlet transition (5.05) stay.
+    ChuteBoxes boxes = oneReachChute();
+    boxes.Text11 = "0.5";
+    struct Case {
+        const char* freeboard;
+        float wall, topWidth, inlet;
+    };
+    for (const Case& c : {Case{"0.30", 0.6f, 1.8f, 6.45f}, Case{"0.5", 0.8f, 2.0f, 6.0f}}) {
+        SCOPED_TRACE(c.freeboard);
+        state = DesignState{};
+        form2.Text6 = c.freeboard;
+        EXPECT_TRUE(calculate(boxes).completed());
+        EXPECT_NEAR(state.DropStartDepth, 0.304832, 1e-5);
+        EXPECT_FLOAT_EQ(state.ChuteWallHeight, c.wall);
+        EXPECT_FLOAT_EQ(state.ControlTopWidth, c.topWidth);
+        EXPECT_FLOAT_EQ(state.InletTransitionLength, c.inlet);
+        EXPECT_FLOAT_EQ(state.DownstreamWallHeight, 1.05f);
+        EXPECT_FLOAT_EQ(state.BasinWallHeight, 1.8f);
+        EXPECT_FLOAT_EQ(state.OutletTransitionLength, 5.05f);
+    }
+}
+
+} // namespace
