@@ -28,15 +28,15 @@ namespace torlena {
 
 namespace {
 
-// The box of each Text number in ChuteBoxes (element 0 unused).
-using BoxField = std::string ChuteBoxes::*;
-const BoxField kBoxFields[28] = {
-    nullptr,           &ChuteBoxes::Text1,  &ChuteBoxes::Text2,  &ChuteBoxes::Text3,  &ChuteBoxes::Text4,
-    &ChuteBoxes::Text5,  &ChuteBoxes::Text6,  &ChuteBoxes::Text7,  &ChuteBoxes::Text8,  &ChuteBoxes::Text9,
-    &ChuteBoxes::Text10, &ChuteBoxes::Text11, &ChuteBoxes::Text12, &ChuteBoxes::Text13, &ChuteBoxes::Text14,
-    &ChuteBoxes::Text15, &ChuteBoxes::Text16, &ChuteBoxes::Text17, &ChuteBoxes::Text18, &ChuteBoxes::Text19,
-    &ChuteBoxes::Text20, &ChuteBoxes::Text21, &ChuteBoxes::Text22, &ChuteBoxes::Text23, &ChuteBoxes::Text24,
-    &ChuteBoxes::Text25, &ChuteBoxes::Text26, &ChuteBoxes::Text27,
+// The box of each Text number in ChuteBoxes.
+const BoxField<ChuteBoxes> kBoxFields[] = {
+    {1, &ChuteBoxes::Text1}, {2, &ChuteBoxes::Text2}, {3, &ChuteBoxes::Text3}, {4, &ChuteBoxes::Text4},
+    {5, &ChuteBoxes::Text5}, {6, &ChuteBoxes::Text6}, {7, &ChuteBoxes::Text7}, {8, &ChuteBoxes::Text8},
+    {9, &ChuteBoxes::Text9}, {10, &ChuteBoxes::Text10}, {11, &ChuteBoxes::Text11}, {12, &ChuteBoxes::Text12},
+    {13, &ChuteBoxes::Text13}, {14, &ChuteBoxes::Text14}, {15, &ChuteBoxes::Text15}, {16, &ChuteBoxes::Text16},
+    {17, &ChuteBoxes::Text17}, {18, &ChuteBoxes::Text18}, {19, &ChuteBoxes::Text19}, {20, &ChuteBoxes::Text20},
+    {21, &ChuteBoxes::Text21}, {22, &ChuteBoxes::Text22}, {23, &ChuteBoxes::Text23}, {24, &ChuteBoxes::Text24},
+    {25, &ChuteBoxes::Text25}, {26, &ChuteBoxes::Text26}, {27, &ChuteBoxes::Text27},
 };
 
 // The controls of each reach beyond the first, greyed while the chute has fewer reaches.
@@ -48,39 +48,6 @@ const ReachGroup kReach2{{15, 3}, {"Label36", "Label81", "Label82", "Label76", "
 const ReachGroup kReach3{{14, 27}, {"Label79", "Label78", "Label80", "Label45", "Label46"}};
 
 const QColor kGreyText(128, 128, 128);
-constexpr int kBoxWidth = 64;
-
-QLabel* makeLabel(QWidget* parent, const QString& text, const char* name = nullptr, const QString& tip = {})
-{
-    auto* label = new QLabel(text, parent);
-    if (name)
-        label->setObjectName(QLatin1String(name));
-    if (!tip.isEmpty())
-        label->setToolTip(tip);
-    return label;
-}
-
-// A frame of input rows, laid out as a grid of label, box, unit.
-QGridLayout* inputFrame(QGroupBox* frame, const char* name)
-{
-    frame->setObjectName(QLatin1String(name));
-    auto* grid = new QGridLayout(frame);
-    grid->setHorizontalSpacing(4);
-    grid->setVerticalSpacing(5);
-    return grid;
-}
-
-// A picture button beside a width box that writes a suggested width into it.
-QPushButton* widthButton(QWidget* parent, const char* name, const QString& tip, int height)
-{
-    auto* button = new QPushButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setIcon(QIcon(framepictures::suggestWidth(QSize(16, 16))));
-    button->setToolTip(tip);
-    button->setAutoDefault(false);
-    button->setFixedSize(26, height);
-    return button;
-}
 
 // Places a label of the sketch with its top-left corner at (x, y), sized to its text.
 QLabel* sketchLabel(QWidget* sketch, const QString& text, int x, int y, const char* name = nullptr,
@@ -102,22 +69,6 @@ QLabel* indexLabel(QWidget* sketch, const QString& text, QLabel* letter, const c
     index->adjustSize();
     index->move(letter->geometry().right() + 1, letter->geometry().bottom() - index->height() + 3);
     return index;
-}
-
-// A box of the sketch at (x, y) with its caption right-aligned before it and its unit after it.
-QLabel* sketchRow(QWidget* sketch, QLineEdit* box, int x, int y, const QString& caption, const QString& tip,
-                  const QString& unit = {}, const char* name = nullptr)
-{
-    box->setGeometry(x, y, kBoxWidth, box->sizeHint().height());
-    QLabel* label = makeLabel(sketch, caption, name, tip);
-    label->adjustSize();
-    label->move(x - 4 - label->width(), y + (box->height() - label->height()) / 2);
-    if (!unit.isEmpty()) {
-        QLabel* u = makeLabel(sketch, unit);
-        u->adjustSize();
-        u->move(x + kBoxWidth + 4, label->y());
-    }
-    return label;
 }
 
 // The sketch of the chute's longitudinal profile: lines only; its texts and boxes are children.
@@ -264,11 +215,7 @@ private:
 } // namespace
 
 ChuteWindow::ChuteWindow(Session& session, QWidget* parent)
-    : DesignWindowFrame(session, DesignKind::Chute, parent),
-      boxMessages_(this),
-      messages_(&boxMessages_),
-      dialogChooser_(this),
-      chooser_(&dialogChooser_)
+    : DesignWindowFrame(session, DesignKind::Chute, parent)
 {
     setObjectName(QStringLiteral("Form10"));
     setWindowTitle(QStringLiteral("Rápida"));
@@ -309,8 +256,7 @@ ChuteWindow::ChuteWindow(Session& session, QWidget* parent)
     // The sketch spans the width that the frames and the grid below need, measured
     // once the style has given every control its final metrics.
     ensurePolished();
-    auto* frame2 = new QGroupBox(QStringLiteral("Ingresar datos:"), body());
-    frame2->setObjectName(QStringLiteral("Frame2"));
+    QGroupBox* frame2 = titledFrame(body(), QStringLiteral("Ingresar datos:"), "Frame2");
     auto* frame2Layout = new QVBoxLayout(frame2);
     frame2Layout->setContentsMargins(4, 2, 4, 2);
     frame2Layout->addWidget(buildSketch(lower->sizeHint().width() - 10));
@@ -324,19 +270,6 @@ ChuteWindow::ChuteWindow(Session& session, QWidget* parent)
     Form_Load();
 }
 
-QLineEdit* ChuteWindow::makeBox(int number, QWidget* parent)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QStringLiteral("Text%1").arg(number));
-    box->setFixedWidth(kBoxWidth);
-    // A greyed box shows the button face, as the rest of the window does.
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Disabled, QPalette::Base, palette.color(QPalette::Button));
-    box->setPalette(palette);
-    text_.at(static_cast<size_t>(number)) = box;
-    return box;
-}
-
 QWidget* ChuteWindow::buildSketch(int width)
 {
     auto* sketch = new ChuteSketch(std::max(1.0, width / 1000.0), nullptr);
@@ -348,13 +281,13 @@ QWidget* ChuteWindow::buildSketch(int width)
     };
 
     // Discharge, station and submergence.
-    sketchRow(sketch, makeBox(5, sketch), X(95), 6, QStringLiteral("Caudal (Q):"), QStringLiteral("Caudal de diseño"),
+    sketchRow(sketch, text_.make(5, sketch), {X(95), 6}, QStringLiteral("Caudal (Q):"), QStringLiteral("Caudal de diseño"),
               QStringLiteral("m³/s"));
-    sketchRow(sketch, makeBox(25, sketch), X(95), 32, QStringLiteral("Progresiva(m):"),
+    sketchRow(sketch, text_.make(25, sketch), {X(95), 32}, QStringLiteral("Progresiva(m):"),
               QStringLiteral("Progresiva de inicio del canal de la rápida"));
     box(25)->setToolTip(QStringLiteral("Progresiva de inicio del canal de la rápida"));
     const int kX = X(640);
-    sketchRow(sketch, makeBox(26, sketch), kX, 6, QStringLiteral("k="),
+    sketchRow(sketch, text_.make(26, sketch), {kX, 6}, QStringLiteral("k="),
               QStringLiteral("% ahogamiento, asegura un resalto sumergido"), QStringLiteral("% de ahogamiento del resalto"));
     box(26)->setText(QStringLiteral("10"));
     label35_ = makeLabel(sketch, QString(), "Label35",
@@ -382,15 +315,15 @@ QWidget* ChuteWindow::buildSketch(int width)
     };
     int y = 152;
     for (const Elevation& e : elevations) {
-        QLineEdit* b = makeBox(e.number, sketch);
-        sketchRow(sketch, b, X(180), y, QString::fromUtf8(e.caption), QString::fromUtf8(e.tip),
+        QLineEdit* b = text_.make(e.number, sketch);
+        sketchRow(sketch, b, {X(180), y}, QString::fromUtf8(e.caption), QString::fromUtf8(e.tip),
                   QString::fromUtf8(e.unit), e.labelName);
         const int from = b->geometry().right() + (*e.unit ? 18 : 3);
         sketch->leaders.push_back({QPointF(sketch->planX(from), b->geometry().center().y()), e.point});
         y += 28;
     }
-    QLineEdit* outlet = makeBox(4, sketch);
-    sketchRow(sketch, outlet, X(1000) - kBoxWidth - 8, 104, QStringLiteral("Elev. Salida(m):"),
+    QLineEdit* outlet = text_.make(4, sketch);
+    sketchRow(sketch, outlet, {X(1000) - kDesignBoxWidth - 8, 104}, QStringLiteral("Elev. Salida(m):"),
               QStringLiteral("Elevación del canal de salida aguas abajo"));
     sketch->leaders.push_back(
         {QPointF(sketch->planX(outlet->geometry().left() + 8), outlet->geometry().bottom() + 1), S::kOutlet});
@@ -434,11 +367,11 @@ QWidget* ChuteWindow::buildSketch(int width)
 
     // Ramp slopes: "1" for the rise, the box with "Talud" for the run.
     text("1", 690, 268);
-    sketchRow(sketch, makeBox(21, sketch), X(700), 296, QStringLiteral("Talud"),
+    sketchRow(sketch, text_.make(21, sketch), {X(700), 296}, QStringLiteral("Talud"),
               QStringLiteral("Talud de rampa de ingreso"));
     box(21)->setText(QStringLiteral("2"));
     text("1", 922, 266);
-    sketchRow(sketch, makeBox(22, sketch), X(880), 296, QStringLiteral("Talud"),
+    sketchRow(sketch, text_.make(22, sketch), {X(880), 296}, QStringLiteral("Talud"),
               QStringLiteral("Talud de rampa de salida"));
     box(22)->setText(QStringLiteral("1.5"));
     for (int number : {21, 22}) {
@@ -451,14 +384,14 @@ QWidget* ChuteWindow::buildSketch(int width)
 
 QGroupBox* ChuteWindow::buildChuteFrame()
 {
-    auto* frame = new QGroupBox(QStringLiteral("Ingresar datos canal de la rápida:"), body());
-    QGridLayout* grid = inputFrame(frame, "Frame3");
+    QGroupBox* frame = titledFrame(body(), QStringLiteral("Ingresar datos canal de la rápida:"), "Frame3");
+    QGridLayout* grid = inputGrid(frame);
 
     // Number of reaches: a read-only box and the arrows beside it.
     grid->addWidget(makeLabel(frame, QStringLiteral("Número de tramos:"), nullptr,
                               QStringLiteral("Número de tramos con diferente pendiente")),
                     0, 0);
-    QLineEdit* count = makeBox(17, frame);
+    QLineEdit* count = text_.make(17, frame);
     count->setReadOnly(true);
     count->setText(QStringLiteral("1"));
     count->setToolTip(QStringLiteral("Número de tramo(s) del canal de la rápida"));
@@ -511,7 +444,7 @@ QGroupBox* ChuteWindow::buildChuteFrame()
     for (const Row& row : rows) {
         grid->addWidget(makeLabel(frame, QString::fromUtf8(row.caption), row.labelName, QString::fromUtf8(row.tip)),
                         r, 0);
-        grid->addWidget(makeBox(row.number, frame), r, 1);
+        grid->addWidget(text_.make(row.number, frame), r, 1);
         if (*row.unit)
             grid->addWidget(makeLabel(frame, QString::fromUtf8(row.unit), row.unitName), r, 2);
         ++r;
@@ -527,48 +460,20 @@ QGroupBox* ChuteWindow::buildChuteFrame()
 
 QGroupBox* ChuteWindow::buildCanalFrame()
 {
-    auto* frame = new QGroupBox(QStringLiteral("Ingresar datos de canal :"), body());
-    QGridLayout* grid = inputFrame(frame, "Frame5");
-    grid->addWidget(makeLabel(frame, QStringLiteral("Aguas arriba:")), 0, 1, 1, 2);
-    grid->addWidget(makeLabel(frame, QStringLiteral("Aguas abajo:")), 0, 4, 1, 2);
-    struct Row {
-        const char* caption;
-        const char* tip;
-        int upstream;
-        int downstream;
-        const char* unit;
-    };
-    const Row rows[] = {
-        {"Ancho de base(b):", "Ancho de fondo del canal", 6, 16, "m"},
-        {"Talud(Z):", "Talud lateral del canal, zH:1V", 7, 18, ""},
-        {"Rugosidad(n):", "n de Manning para el canal", 8, 19, ""},
-        {"Pendiente(S):", "Pendiente del canal aguas arriba", 9, 20, "m/m"},
-    };
-    int r = 1;
-    for (const Row& row : rows) {
-        grid->addWidget(makeLabel(frame, QString::fromUtf8(row.caption), nullptr, QString::fromUtf8(row.tip)), r, 0);
-        grid->addWidget(makeBox(row.upstream, frame), r, 1);
-        grid->addWidget(makeBox(row.downstream, frame), r, 4);
-        if (*row.unit) {
-            grid->addWidget(makeLabel(frame, QString::fromUtf8(row.unit)), r, 2);
-            grid->addWidget(makeLabel(frame, QString::fromUtf8(row.unit)), r, 5);
-        }
-        ++r;
-    }
+    QGroupBox* frame = torlena::buildCanalFrame(body(), text_, QStringLiteral("Pendiente(S):"),
+                                                QStringLiteral("Pendiente del canal aguas arriba"));
     box(20)->setToolTip(QStringLiteral("Pendiente del canal aguas abajo"));
-    grid->setColumnMinimumWidth(2, 24);
-    grid->setColumnMinimumWidth(3, 10);
     return frame;
 }
 
 QGroupBox* ChuteWindow::buildBasinFrame()
 {
-    auto* frame = new QGroupBox(QStringLiteral("Ingresar datos de la poza de disipación:"), body());
-    QGridLayout* grid = inputFrame(frame, "Frame6");
+    QGroupBox* frame = titledFrame(body(), QStringLiteral("Ingresar datos de la poza de disipación:"), "Frame6");
+    QGridLayout* grid = inputGrid(frame);
     grid->addWidget(makeLabel(frame, QStringLiteral("Ancho Tanque(B):"), nullptr,
                               QStringLiteral("Ancho de la Poza ó Tanque")),
                     0, 0);
-    grid->addWidget(makeBox(23, frame), 0, 1);
+    grid->addWidget(text_.make(23, frame), 0, 1);
     grid->addWidget(makeLabel(frame, QStringLiteral("m")), 0, 2);
     command6_ = widthButton(frame, "Command6", QStringLiteral("B=(18.78 * Sqr(Q)) / (10.11 + Q)"),
                             box(23)->sizeHint().height());
@@ -577,60 +482,27 @@ QGroupBox* ChuteWindow::buildBasinFrame()
     grid->addWidget(makeLabel(frame, QStringLiteral("Talud(Z):"), nullptr,
                               QStringLiteral("Talud lateral de la pozal, zH:1V")),
                     1, 0);
-    grid->addWidget(makeBox(24, frame), 1, 1);
+    grid->addWidget(text_.make(24, frame), 1, 1);
     return frame;
 }
 
 QWidget* ChuteWindow::buildControlSection()
 {
-    // Frame1 and, over the same place, Label41, which carries the supercritical
-    // warning while the frame is hidden.
-    auto* area = new QWidget(body());
-    auto* stack = new QGridLayout(area);
-    stack->setContentsMargins(0, 0, 0, 0);
-
-    frame1_ = new QGroupBox(QStringLiteral("Sección de control:"), area);
-    frame1_->setObjectName(QStringLiteral("Frame1"));
-    QSizePolicy policy = frame1_->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    frame1_->setSizePolicy(policy);
-    auto* row = new QHBoxLayout(frame1_);
-    QLabel* caption = makeLabel(frame1_, QStringLiteral("Sobre elevación(     ):"), nullptr,
-                                QStringLiteral("Sobre elevación en la sección de control"));
-    // The symbol Δh stands in the gap of the caption.
-    auto* delta = new QLabel(QString::fromUtf8("Δh"), caption);
-    const QFontMetrics metrics(caption->font());
-    const int gapStart = metrics.horizontalAdvance(QStringLiteral("Sobre elevación("));
-    const int gapWidth = metrics.horizontalAdvance(QStringLiteral("     "));
-    delta->adjustSize();
-    delta->move(gapStart + (gapWidth - delta->width()) / 2, (caption->sizeHint().height() - delta->height()) / 2);
-    row->addWidget(caption);
-    label27_ = makeLabel(frame1_, QString(), "Label27");
-    row->addWidget(label27_);
-    row->addWidget(makeLabel(frame1_, QStringLiteral("m")));
-    row->addStretch(1);
-    stack->addWidget(frame1_, 0, 0);
-
-    label41_ = makeLabel(area, QString(), "Label41");
-    QPalette blue = label41_->palette();
-    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    label41_->setPalette(blue);
-    label41_->setWordWrap(true);
-    label41_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label41_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    label41_->setContentsMargins(14, 0, 4, 0);
-    stack->addWidget(label41_, 0, 0);
-    return area;
+    const ControlSection section = torlena::buildControlSection(body(), "Label27");
+    section.caption->setToolTip(QStringLiteral("Sobre elevación en la sección de control"));
+    section.label41->setContentsMargins(14, 0, 4, 0);
+    frame1_ = section.frame1;
+    label27_ = section.rise;
+    label41_ = section.label41;
+    return section.area;
 }
 
 void ChuteWindow::setupTabOrder()
 {
-    QWidget* order[] = {box(25), box(2),  box(5),    box(4),  command3(), box(9),  box(8),   box(7),
-                        box(6),  box(24), box(23),   box(21), box(22),    box(16), box(18),  box(19),
-                        box(20), box(26), command6_, box(1),  box(3),     command1_, box(10), box(11),
-                        box(12), box(13), box(15),   box(17), box(14),    box(27), command2()};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    chainTabOrder({box(25), box(2),  box(5),    box(4),  command3(), box(9),    box(8),  box(7),
+                   box(6),  box(24), box(23),   box(21), box(22),    box(16),   box(18), box(19),
+                   box(20), box(26), command6_, box(1),  box(3),     command1_, box(10), box(11),
+                   box(12), box(13), box(15),   box(17), box(14),    box(27),   command2()});
 }
 
 void ChuteWindow::Form_Load()
@@ -658,13 +530,6 @@ void ChuteWindow::Form_Load()
     box(25)->setFocus();
 }
 
-void ChuteWindow::fitAndCentre()
-{
-    ensurePolished();
-    setFixedSize(sizeHint());
-    centerOnScreen(this);
-}
-
 void ChuteWindow::showEvent(QShowEvent* event)
 {
     // The layouts settle their sizes only when the window is first shown.
@@ -678,15 +543,13 @@ void ChuteWindow::showEvent(QShowEvent* event)
 ChuteBoxes ChuteWindow::boxes() const
 {
     ChuteBoxes result;
-    for (int number = 1; number <= 27; ++number)
-        result.*kBoxFields[number] = ss(box(number)->text());
+    text_.read(result, kBoxFields);
     return result;
 }
 
 void ChuteWindow::setBoxes(const ChuteBoxes& boxes)
 {
-    for (int number = 1; number <= 27; ++number)
-        box(number)->setText(qs(boxes.*kBoxFields[number]));
+    text_.write(boxes, kBoxFields);
 }
 
 void ChuteWindow::nuevo()
@@ -710,7 +573,7 @@ void ChuteWindow::Command3_Click()
 {
     greyResultMenus();
     const ChuteShown shown{shownControlSection(), grid_->contents()};
-    const ChuteOutcome outcome = calculateChute(boxes(), session().form2, session().state, *messages_, shown);
+    const ChuteOutcome outcome = calculateChute(boxes(), session().form2, session().state, messages(), shown);
     showControlSection(outcome.controlSection);
     // Text21 has no change handling: the corrected slope only waits for the next calculation.
     if (outcome.Text21)
@@ -725,16 +588,11 @@ void ChuteWindow::Command3_Click()
         enableResultMenus();
 }
 
-void ChuteWindow::showFileCaption()
-{
-    setWindowTitle(qs(designCaption(kChuteFileFormat, session().state)));
-}
-
 void ChuteWindow::OpenDesignFile()
 {
     DesignState& state = session().state;
     // The whole file is read and checked first; on any failure nothing has changed.
-    const std::optional<ChuteDesign> design = openChuteDesignFile(*chooser_, *messages_, fileSlot_, state);
+    const std::optional<ChuteDesign> design = openChuteDesignFile(fileChooser(), messages(), fileSlot(), state);
     if (!design)
         return;
     ChuteBoxes read = boxes();
@@ -748,20 +606,14 @@ void ChuteWindow::OpenDesignFile()
         grid_->highlightRow(toInt16(state.BasinType));
         applyBasinLengthRule(state, session().form2, state.BasinType);
     } catch (const CalcError& failure) {
-        messages_->warn(failure.what());
+        messages().warn(failure.what());
     }
 }
 
-void ChuteWindow::Guardar_Archivo()
+bool ChuteWindow::writeDesignFile(bool saveAs)
 {
-    if (saveChuteDesignFile(*chooser_, *messages_, fileSlot_, session().state, boxes(), session().form2))
-        showFileCaption();
-}
-
-void ChuteWindow::Guardarcomo_Archivo()
-{
-    if (saveChuteDesignFileAs(*chooser_, *messages_, fileSlot_, session().state, boxes(), session().form2))
-        showFileCaption();
+    const auto save = saveAs ? saveChuteDesignFileAs : saveChuteDesignFile;
+    return save(fileChooser(), messages(), fileSlot(), session().state, boxes(), session().form2);
 }
 
 void ChuteWindow::mntabla_Click()
@@ -882,14 +734,12 @@ void ChuteWindow::Text24_GotFocus()
 
 void ChuteWindow::Text21_MouseMove()
 {
-    box(21)->setToolTip(QStringLiteral("1.5 < Z1 < 2"));
-    setStatusText(QStringLiteral("1.5 <= Z1 <= 2"));
+    showEntryRampHint(box(21));
 }
 
 void ChuteWindow::Text22_MouseMove()
 {
-    box(22)->setToolTip(QStringLiteral("0 < Z2 < 2"));
-    setStatusText(QStringLiteral("0 < Z2 < 2"));
+    showExitRampHint(box(22));
 }
 
 bool ChuteWindow::eventFilter(QObject* watched, QEvent* event)

@@ -3,14 +3,10 @@
 // chute's longitudinal profile, the chute channel and its reaches, the canals, the
 // stilling basin, the live control-section preview, the basin-type grid, the design
 // calculation and the *.tch design files.
-#include "app/common_widget.h"
 #include "design/chute_boxes.h"
 #include "design/chute_control.h"
-#include "design/design_file.h"
+#include "design/design_boxes_ui.h"
 #include "design/design_window_frame_ui.h"
-#include "design/file_dialog_ui.h"
-
-#include <array>
 
 class QGroupBox;
 class QLabel;
@@ -39,15 +35,8 @@ public:
     // The *.tch file commands. Open fills the boxes and Form2 from the file, then
     // recalculates, highlights the stored basin type and sets its basin length.
     void OpenDesignFile() override;
-    void Guardar_Archivo() override;
-    void Guardarcomo_Archivo() override;
     // The dimension sheet of the chosen basin type; the sheet sees the chute's basin width.
     void mntabla_Click() override;
-
-    // Messages go to message boxes and files are chosen in a file dialog, unless a
-    // test hands in its own.
-    void setMessages(Messages& messages) { messages_ = &messages; }
-    void setFileChooser(FileChooser& chooser) { chooser_ = &chooser; }
 
     // Enables or greys the reach-2 and reach-3 groups by ChuteReachCount; box texts are kept.
     void ApplyReachCount();
@@ -67,16 +56,15 @@ public:
     void Text21_MouseMove();
     void Text22_MouseMove();
 
-    QLineEdit* box(int number) const { return text_.at(static_cast<size_t>(number)); }
+    QLineEdit* box(int number) const { return text_.at(number); }
     BasinGridWidget* grid() const { return grid_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool writeDesignFile(bool saveAs) override;
 
 private:
-    // Sizes the window to its contents and centres it on the screen.
-    void fitAndCentre();
     void Form_Load();
     QWidget* buildSketch(int width);
     QGroupBox* buildChuteFrame();
@@ -84,14 +72,12 @@ private:
     QGroupBox* buildBasinFrame();
     QWidget* buildControlSection();
     void setupTabOrder();
-    QLineEdit* makeBox(int number, QWidget* parent);
     ControlSectionView shownControlSection() const;
     void showControlSection(const ControlSectionView& view);
     void setReachGroupEnabled(int reach, bool enabled);
     void applyHint(const std::optional<std::string>& hint);
-    void showFileCaption();
 
-    std::array<QLineEdit*, 28> text_{}; // Text1 .. Text27 (element 0 unused)
+    NumberedBoxes text_; // Text1 .. Text27
     int upDownValue_ = 1;
     bool fitted_ = false;
     QToolButton* upArrow_ = nullptr;
@@ -103,12 +89,6 @@ private:
     QPushButton* command1_ = nullptr;
     QPushButton* command6_ = nullptr;
     BasinGridWidget* grid_ = nullptr;
-
-    MessageBoxMessages boxMessages_;
-    Messages* messages_;
-    FileDialogChooser dialogChooser_;
-    FileChooser* chooser_;
-    DesignFileSlot fileSlot_;
 };
 
 } // namespace torlena

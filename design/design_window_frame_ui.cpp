@@ -2,12 +2,16 @@
 
 #include "app/common_widget.h"
 #include "app/parameter_windows_ui.h"
+#include "design/chute_file.h"
 #include "design/frame_pictures_ui.h"
+#include "design/inclined_drop_file.h"
+#include "design/vertical_drop_file.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -317,6 +321,46 @@ void DesignWindowFrame::Toolbar1_ButtonClick(const QString& key)
         mncopiar_Click();
     else if (key == QLatin1String("imprimir"))
         mnimprimir_Click();
+}
+
+void DesignWindowFrame::Guardar_Archivo()
+{
+    if (writeDesignFile(false))
+        showFileCaption();
+}
+
+void DesignWindowFrame::Guardarcomo_Archivo()
+{
+    if (writeDesignFile(true))
+        showFileCaption();
+}
+
+void DesignWindowFrame::showFileCaption()
+{
+    const DesignFileFormat& format = kind_ == DesignKind::Chute          ? kChuteFileFormat
+                                     : kind_ == DesignKind::InclinedDrop ? kInclinedDropFileFormat
+                                                                         : kVerticalDropFileFormat;
+    setWindowTitle(qs(designCaption(format, session_.state)));
+}
+
+void DesignWindowFrame::fitAndCentre()
+{
+    ensurePolished();
+    layout()->activate();
+    setFixedSize(sizeHint());
+    centerOnScreen(this);
+}
+
+void DesignWindowFrame::showEntryRampHint(QLineEdit* box)
+{
+    box->setToolTip(QStringLiteral("1.5 < Z1 < 2"));
+    setStatusText(QStringLiteral("1.5 <= Z1 <= 2"));
+}
+
+void DesignWindowFrame::showExitRampHint(QLineEdit* box)
+{
+    box->setToolTip(QStringLiteral("0 < Z2 < 2"));
+    setStatusText(QStringLiteral("0 < Z2 < 2"));
 }
 
 void DesignWindowFrame::mnimprimir_Click()

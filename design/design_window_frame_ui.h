@@ -3,8 +3,13 @@
 // drop): menus "Archivo", "Resultados/Gráficos" and "Opciones", the tool bar
 // Toolbar1, the status bar sbStatusBar, and the buttons "OK" (Command3) and
 // "&Cancelar" (Command2). The concrete windows put their controls in body()
-// and override the hooks below.
+// and override the hooks below. The frame also keeps what the file commands of
+// every design window need: where messages go, how a file is chosen, and the
+// window's design file.
+#include "app/common_widget.h"
 #include "app/session.h"
+#include "design/design_file.h"
+#include "design/file_dialog_ui.h"
 
 #include <QDialog>
 #include <QString>
@@ -12,6 +17,7 @@
 
 class QAction;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QWidget;
 
@@ -65,12 +71,19 @@ public:
     // Shows the parameter window of this kind modally (Form2, or Form25 for the vertical drop).
     void mnparam_Click();
 
+    // Messages go to message boxes and files are chosen in a file dialog, unless a
+    // test hands in its own.
+    void setMessages(Messages& messages) { messages_ = &messages; }
+    void setFileChooser(FileChooser& chooser) { chooser_ = &chooser; }
+
     // The window's own commands.
     virtual void nuevo() {}
     virtual void Command3_Click() {}
     virtual void OpenDesignFile() {}
-    virtual void Guardar_Archivo() {}
-    virtual void Guardarcomo_Archivo() {}
+    // Save (save as while the design is untitled) and save as: the window writes its
+    // file through writeDesignFile; once written, the caption names the file.
+    virtual void Guardar_Archivo();
+    virtual void Guardarcomo_Archivo();
     virtual void mnimprimir_Click();
     virtual void mncopiar_Click();
     // Result windows.
@@ -89,6 +102,22 @@ protected:
     // Enter and Escape have no special effect in a design window.
     void keyPressEvent(QKeyEvent* event) override;
 
+    Messages& messages() const { return *messages_; }
+    FileChooser& fileChooser() const { return *chooser_; }
+    DesignFileSlot& fileSlot() { return fileSlot_; }
+    // Writes the window's design file, to the file it has or (saveAs) to one the user
+    // chooses; true when a file was written.
+    virtual bool writeDesignFile(bool /*saveAs*/) { return false; }
+    // The caption of a titled design: the window's caption and the file's name.
+    void showFileCaption();
+
+    // Sizes the window to its contents, once they are laid out, and centres it on the screen.
+    void fitAndCentre();
+    // Mouse moves over a ramp-slope box show the slope's limits in the box's tool tip
+    // and in the status bar: the entry ramp's Z1, the exit ramp's Z2.
+    void showEntryRampHint(QLineEdit* box);
+    void showExitRampHint(QLineEdit* box);
+
 private:
     // Whether a key combination is the shortcut of one of this window's enabled menu items.
     bool isMenuShortcut(const QKeySequence& keys) const;
@@ -104,6 +133,12 @@ private:
     QPushButton* command2_ = nullptr;
     QList<QAction*> shortcutActions_;
     QObject* shortcutFilter_ = nullptr;
+
+    MessageBoxMessages boxMessages_{this};
+    Messages* messages_ = &boxMessages_;
+    FileDialogChooser dialogChooser_{this};
+    FileChooser* chooser_ = &dialogChooser_;
+    DesignFileSlot fileSlot_;
 };
 
 } // namespace torlena

@@ -3,7 +3,6 @@
 #include "app/checked.h"
 #include "design/basin_grid_widget.h"
 #include "design/basin_length.h"
-#include "design/frame_pictures_ui.h"
 #include "design/inclined_drop_file.h"
 #include "design/inclined_drop_sketch_widget.h"
 
@@ -25,11 +24,7 @@ namespace {
 const char* const kCaption = "Caída Inclinada";
 
 // The box of each Text number in InclinedDropBoxes.
-struct BoxField {
-    int number;
-    std::string InclinedDropBoxes::*field;
-};
-const BoxField kBoxFields[] = {
+const BoxField<InclinedDropBoxes> kBoxFields[] = {
     {2, &InclinedDropBoxes::Text2},   {3, &InclinedDropBoxes::Text3},   {4, &InclinedDropBoxes::Text4},
     {5, &InclinedDropBoxes::Text5},   {6, &InclinedDropBoxes::Text6},   {7, &InclinedDropBoxes::Text7},
     {8, &InclinedDropBoxes::Text8},   {9, &InclinedDropBoxes::Text9},   {16, &InclinedDropBoxes::Text16},
@@ -45,34 +40,7 @@ const char* const kSupercriticalModeElements[] = {"Line49", "Line50", "Line51", 
 const char* const kNormalModeElements[] = {"Line31", "Line3",  "Line15", "Line14", "Line1",   "Line9",
                                            "Line29", "Line30", "Line22", "Label62", "Label57"};
 
-constexpr int kBoxWidth = 64;
 constexpr int kSlopeBoxWidth = 44;
-
-QLabel* makeLabel(QWidget* parent, const QString& text, const char* name = nullptr, const QString& tip = {})
-{
-    auto* label = new QLabel(text, parent);
-    if (name)
-        label->setObjectName(QLatin1String(name));
-    if (!tip.isEmpty())
-        label->setToolTip(tip);
-    return label;
-}
-
-// A box of the sketch at (x, y) twips, its caption right-aligned before it, its unit after it.
-QLabel* sketchRow(InclinedDropSketchWidget* sketch, QLineEdit* box, double x, double y, const QString& caption,
-                  const QString& tip, const QString& unit = {})
-{
-    box->move(sketch->x(x), sketch->y(y));
-    QLabel* label = makeLabel(sketch, caption, nullptr, tip);
-    label->adjustSize();
-    label->move(box->x() - 4 - label->width(), box->y() + (box->height() - label->height()) / 2);
-    if (!unit.isEmpty()) {
-        QLabel* u = makeLabel(sketch, unit);
-        u->adjustSize();
-        u->move(box->geometry().right() + 5, label->y());
-    }
-    return label;
-}
 
 } // namespace
 
@@ -122,24 +90,9 @@ InclinedDropWindow::InclinedDropWindow(Session& session, QWidget* parent)
     Form_Load();
 }
 
-QLineEdit* InclinedDropWindow::makeBox(int number, QWidget* parent)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QStringLiteral("Text%1").arg(number));
-    box->setFixedWidth(kBoxWidth);
-    box->resize(kBoxWidth, box->sizeHint().height());
-    // A box taken over by the supercritical mode shows the button face.
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Disabled, QPalette::Base, palette.color(QPalette::Button));
-    box->setPalette(palette);
-    text_.at(static_cast<size_t>(number)) = box;
-    return box;
-}
-
 QWidget* InclinedDropWindow::buildSketchFrame(int width)
 {
-    auto* frame2 = new QGroupBox(QStringLiteral("Ingresar datos:"), body());
-    frame2->setObjectName(QStringLiteral("Frame2"));
+    QGroupBox* frame2 = titledFrame(body(), QStringLiteral("Ingresar datos:"), "Frame2");
     frame2->ensurePolished();
     auto* frameLayout = new QVBoxLayout(frame2);
     constexpr int kMargin = 2;
@@ -150,20 +103,20 @@ QWidget* InclinedDropWindow::buildSketchFrame(int width)
     InclinedDropSketchWidget* s = sketch_;
 
     // Discharge, station and the top of the drop.
-    sketchRow(s, makeBox(5, s), 5150, 160, QStringLiteral("Caudal (Q):"), QStringLiteral("Caudal de diseño"),
+    sketchRow(s, text_.make(5, s), {s->x(5150), s->y(160)}, QStringLiteral("Caudal (Q):"), QStringLiteral("Caudal de diseño"),
               QString::fromUtf8("m³/s"));
-    sketchRow(s, makeBox(25, s), 5150, 540, QStringLiteral("Progresiva(m):"),
+    sketchRow(s, text_.make(25, s), {s->x(5150), s->y(540)}, QStringLiteral("Progresiva(m):"),
               QStringLiteral("Progresiva de inicio de la caída"));
-    sketchRow(s, makeBox(2, s), 5150, 920, QString::fromUtf8("Elev. Inicio de Caída(m):"),
+    sketchRow(s, text_.make(2, s), {s->x(5150), s->y(920)}, QString::fromUtf8("Elev. Inicio de Caída(m):"),
               QString::fromUtf8("Elevación de inicio de la caída"));
     box(2)->setToolTip(QString::fromUtf8("Cota de inicio de la caída inclinada"));
 
     // Outlet elevation and submergence.
-    sketchRow(s, makeBox(4, s), 8650, 160, QStringLiteral("Elev. Salida(m):"),
+    sketchRow(s, text_.make(4, s), {s->x(8650), s->y(160)}, QStringLiteral("Elev. Salida(m):"),
               QString::fromUtf8("Elevación del canal de salida"));
     box(4)->setToolTip(QStringLiteral("Cota de salida aguas abajo"));
     const QString submergenceTip = QStringLiteral("% ahogamiento, asegura un resalto sumergido");
-    sketchRow(s, makeBox(3, s), 7330, 540, QStringLiteral("k="), submergenceTip,
+    sketchRow(s, text_.make(3, s), {s->x(7330), s->y(540)}, QStringLiteral("k="), submergenceTip,
               QStringLiteral("% de ahogamiento del resalto"));
     box(3)->setFixedWidth(kSlopeBoxWidth);
     box(3)->setToolTip(submergenceTip);
@@ -180,8 +133,8 @@ QWidget* InclinedDropWindow::buildSketchFrame(int width)
     }
 
     // Ramp slopes: the box with "Talud" along the run of each slope triangle.
-    sketchRow(s, makeBox(21, s), 4100, 2830, QStringLiteral("Talud"), QStringLiteral("Talud de rampa de ingreso"));
-    sketchRow(s, makeBox(22, s), 7850, 3040, QStringLiteral("Talud"), QStringLiteral("Talud de rampa de salida"));
+    sketchRow(s, text_.make(21, s), {s->x(4100), s->y(2830)}, QStringLiteral("Talud"), QStringLiteral("Talud de rampa de ingreso"));
+    sketchRow(s, text_.make(22, s), {s->x(7850), s->y(3040)}, QStringLiteral("Talud"), QStringLiteral("Talud de rampa de salida"));
     box(21)->setToolTip(QStringLiteral("1.5 < Z < 2"));
     box(22)->setToolTip(QStringLiteral("0 < Z < 2"));
     for (int number : {21, 22}) {
@@ -197,69 +150,29 @@ QWidget* InclinedDropWindow::buildSketchFrame(int width)
 
 QGroupBox* InclinedDropWindow::buildCanalFrame()
 {
-    auto* frame = new QGroupBox(QStringLiteral("Ingresar datos de canal :"), body());
-    frame->setObjectName(QStringLiteral("Frame5"));
-    auto* grid = new QGridLayout(frame);
-    grid->setHorizontalSpacing(4);
-    grid->setVerticalSpacing(5);
-    grid->addWidget(makeLabel(frame, QStringLiteral("Aguas arriba:")), 0, 1, 1, 2);
-    grid->addWidget(makeLabel(frame, QStringLiteral("Aguas abajo:")), 0, 4, 1, 2);
-    struct Row {
-        const char* caption;
-        const char* tip;
-        int upstream;
-        int downstream;
-        const char* unit;
-    };
-    const Row rows[] = {
-        {"Ancho de base(b):", "Ancho de fondo del canal", 6, 16, "m"},
-        {"Talud(Z):", "Talud lateral del canal, zH:1V", 7, 18, ""},
-        {"Rugosidad(n):", "n de Manning para el canal", 8, 19, ""},
-        {"Pendiente(So):", "", 9, 20, "m/m"},
-    };
-    int r = 1;
-    for (const Row& row : rows) {
-        grid->addWidget(makeLabel(frame, QString::fromUtf8(row.caption), nullptr, QString::fromUtf8(row.tip)), r, 0);
-        grid->addWidget(makeBox(row.upstream, frame), r, 1);
-        grid->addWidget(makeBox(row.downstream, frame), r, 4);
-        if (*row.unit) {
-            grid->addWidget(makeLabel(frame, QString::fromUtf8(row.unit)), r, 2);
-            grid->addWidget(makeLabel(frame, QString::fromUtf8(row.unit)), r, 5);
-        }
-        ++r;
-    }
-    grid->setColumnMinimumWidth(2, 24);
-    grid->setColumnMinimumWidth(3, 10);
-    grid->setColumnMinimumWidth(5, 24);
-    return frame;
+    return torlena::buildCanalFrame(body(), text_, QStringLiteral("Pendiente(So):"));
 }
 
 QGroupBox* InclinedDropWindow::buildBasinFrame()
 {
-    auto* frame = new QGroupBox(QString::fromUtf8("Ingresar datos de la poza de disipación:"), body());
-    frame->setObjectName(QStringLiteral("Frame6"));
-    auto* grid = new QGridLayout(frame);
-    grid->setHorizontalSpacing(4);
-    grid->setVerticalSpacing(5);
-    // The suggested basin width, left of its box.
-    command6_ = new QPushButton(frame);
-    command6_->setObjectName(QStringLiteral("Command6"));
-    command6_->setIcon(QIcon(framepictures::suggestWidth(QSize(16, 16))));
-    command6_->setToolTip(QStringLiteral("B=(18.78 * Sqr(Q)) / (10.11 + Q)"));
-    command6_->setAutoDefault(false);
-    connect(command6_, &QPushButton::clicked, this, &InclinedDropWindow::Command6_Click);
-
+    QGroupBox* frame = titledFrame(body(), QStringLiteral("Ingresar datos de la poza de disipación:"), "Frame6");
+    QGridLayout* grid = inputGrid(frame);
     grid->addWidget(makeLabel(frame, QStringLiteral("Ancho Tanque(B):"), nullptr,
                               QString::fromUtf8("Ancho de la poza ó tanque")),
                     0, 0);
+    QLineEdit* width = text_.make(23, frame);
+    // The suggested basin width, left of its box.
+    command6_ = widthButton(frame, "Command6", QStringLiteral("B=(18.78 * Sqr(Q)) / (10.11 + Q)"),
+                            width->sizeHint().height());
+    connect(command6_, &QPushButton::clicked, this, &InclinedDropWindow::Command6_Click);
+
     grid->addWidget(command6_, 0, 1);
-    grid->addWidget(makeBox(23, frame), 0, 2);
+    grid->addWidget(width, 0, 2);
     grid->addWidget(makeLabel(frame, QStringLiteral("m")), 0, 3);
     grid->addWidget(makeLabel(frame, QStringLiteral("Talud(Z):"), nullptr,
                               QStringLiteral("Talud lateral de la poza, zH:1V")),
                     1, 0);
-    grid->addWidget(makeBox(24, frame), 1, 2);
-    command6_->setFixedSize(26, box(23)->sizeHint().height());
+    grid->addWidget(text_.make(24, frame), 1, 2);
     box(23)->setToolTip(QStringLiteral("Ancho de Poza o Tanque"));
     box(24)->setToolTip(QStringLiteral("Talud de Poza o Tanque"));
     grid->setColumnStretch(4, 1);
@@ -268,56 +181,25 @@ QGroupBox* InclinedDropWindow::buildBasinFrame()
 
 QWidget* InclinedDropWindow::buildControlSection()
 {
+    const ControlSection section =
+        torlena::buildControlSection(body(), "Label27", {{"Δ", "Label23"}, {"h", "Label26"}});
+    section.caption->setObjectName(QStringLiteral("Label20"));
+    section.unit->setObjectName(QStringLiteral("Label39"));
+    section.label41->setContentsMargins(8, 0, 4, 0);
     // Label41, the supercritical warning, lies under Frame1 and is seen when the
     // frame is hidden.
-    auto* area = new QWidget(body());
-    auto* stack = new QGridLayout(area);
-    stack->setContentsMargins(0, 0, 0, 0);
-
-    label41_ = makeLabel(area, QString(), "Label41");
-    QPalette blue = label41_->palette();
-    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    label41_->setPalette(blue);
-    label41_->setWordWrap(true);
-    label41_->setContentsMargins(8, 0, 4, 0);
-    stack->addWidget(label41_, 0, 0);
-
-    frame1_ = new QGroupBox(QString::fromUtf8("Sección de control:"), area);
-    frame1_->setObjectName(QStringLiteral("Frame1"));
+    frame1_ = section.frame1;
     frame1_->setAutoFillBackground(true);
-    QSizePolicy policy = frame1_->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    frame1_->setSizePolicy(policy);
-    auto* row = new QHBoxLayout(frame1_);
-    QLabel* caption = makeLabel(frame1_, QString::fromUtf8("Sobre elevación(     ):"), "Label20");
-    // The symbol Δh stands in the gap of the caption.
-    const QFontMetrics metrics(caption->font());
-    const int gapStart = metrics.horizontalAdvance(QString::fromUtf8("Sobre elevación("));
-    const int gapWidth = metrics.horizontalAdvance(QStringLiteral("     "));
-    QLabel* delta = makeLabel(caption, QString::fromUtf8("Δ"), "Label23");
-    QLabel* h = makeLabel(caption, QStringLiteral("h"), "Label26");
-    delta->adjustSize();
-    h->adjustSize();
-    const int symbolStart = gapStart + (gapWidth - delta->width() - h->width()) / 2;
-    delta->move(symbolStart, (caption->sizeHint().height() - delta->height()) / 2);
-    h->move(symbolStart + delta->width(), delta->y());
-    row->addWidget(caption);
-    label27_ = makeLabel(frame1_, QString(), "Label27");
-    row->addWidget(label27_);
-    row->addWidget(makeLabel(frame1_, QStringLiteral("m"), "Label39"));
-    row->addStretch(1);
-    stack->addWidget(frame1_, 0, 0);
     frame1_->raise();
-    return area;
+    label27_ = section.rise;
+    label41_ = section.label41;
+    return section.area;
 }
 
 void InclinedDropWindow::setupTabOrder()
 {
-    QWidget* order[] = {box(5),  box(2),  box(4),  command3(), box(25), box(9),  box(8),    box(7),    box(6),
-                        box(24), box(23), box(21), box(22),    box(16), box(18), box(19),   box(20),   box(3),
-                        command6_, command2()};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    chainTabOrder({box(5),  box(2),  box(4),  command3(), box(25), box(9),  box(8),  box(7), box(6), box(24),
+                   box(23), box(21), box(22), box(16),    box(18), box(19), box(20), box(3), command6_, command2()});
 }
 
 void InclinedDropWindow::Form_Load()
@@ -326,14 +208,13 @@ void InclinedDropWindow::Form_Load()
     connect(box(5), &QLineEdit::textChanged, this, &InclinedDropWindow::Text5_Change);
     for (int number : {6, 7, 8, 9, 23, 24})
         connect(box(number), &QLineEdit::textChanged, this, &InclinedDropWindow::SECONTROL);
-    for (const BoxField& f : kBoxFields)
+    for (const BoxField<InclinedDropBoxes>& f : kBoxFields)
         selectAllOnFocus(box(f.number));
     // The basin boxes also run the preview when they get the focus.
     for (int number : {23, 24})
         box(number)->installEventFilter(this);
 
-    setFixedSize(sizeHint());
-    centerOnScreen(this);
+    fitAndCentre();
     // The basin type belongs to this design: none is chosen until the grid is clicked.
     session().state.BasinType = 0;
     session().state.DesignIsUntitled = true;
@@ -343,28 +224,16 @@ void InclinedDropWindow::Form_Load()
     box(5)->setFocus();
 }
 
-void InclinedDropWindow::setMessages(Messages* messages)
-{
-    messages_ = messages ? messages : &boxMessages_;
-}
-
-void InclinedDropWindow::setFileChooser(FileChooser* chooser)
-{
-    chooser_ = chooser ? chooser : &dialogChooser_;
-}
-
 InclinedDropBoxes InclinedDropWindow::boxes() const
 {
     InclinedDropBoxes result;
-    for (const BoxField& f : kBoxFields)
-        result.*f.field = ss(box(f.number)->text());
+    text_.read(result, kBoxFields);
     return result;
 }
 
 void InclinedDropWindow::setBoxes(const InclinedDropBoxes& boxes)
 {
-    for (const BoxField& f : kBoxFields)
-        box(f.number)->setText(qs(boxes.*f.field));
+    text_.write(boxes, kBoxFields);
 }
 
 void InclinedDropWindow::nuevo()
@@ -455,14 +324,12 @@ void InclinedDropWindow::Text24_GotFocus()
 
 void InclinedDropWindow::Text21_MouseMove()
 {
-    box(21)->setToolTip(QStringLiteral("1.5 < Z1 < 2"));
-    setStatusText(QStringLiteral("1.5 <= Z1 <= 2"));
+    showEntryRampHint(box(21));
 }
 
 void InclinedDropWindow::Text22_MouseMove()
 {
-    box(22)->setToolTip(QStringLiteral("0 < Z2 < 2"));
-    setStatusText(QStringLiteral("0 < Z2 < 2"));
+    showExitRampHint(box(22));
 }
 
 bool InclinedDropWindow::eventFilter(QObject* watched, QEvent* event)
@@ -486,7 +353,7 @@ void InclinedDropWindow::Command3_Click()
     // The result menus come back only when this calculation completes.
     greyResultMenus();
     const inclined::InclinedDropOutcome outcome = inclined::calculateInclinedDrop(
-        boxes(), session().form2, isSupercriticalChecked(), session().state, *messages_, shownDisplay());
+        boxes(), session().form2, isSupercriticalChecked(), session().state, messages(), shownDisplay());
     showDisplay(outcome.display);
     // The boxes the supercritical mode writes have no change handling of their own.
     box(20)->setText(qs(outcome.boxes.Text20));
@@ -537,15 +404,10 @@ void InclinedDropWindow::mnsuper_Click()
         layOutNormalMode();
 }
 
-void InclinedDropWindow::showCaption()
-{
-    setWindowTitle(qs(designCaption(kInclinedDropFileFormat, session().state)));
-}
-
 void InclinedDropWindow::OpenDesignFile()
 {
     Session& s = session();
-    const auto design = openInclinedDropDesignFile(*chooser_, *messages_, fileSlot_, s.state);
+    const auto design = openInclinedDropDesignFile(fileChooser(), messages(), fileSlot(), s.state);
     if (!design)
         return;
     // The file does not record the mode: a design always opens in the normal mode,
@@ -555,7 +417,7 @@ void InclinedDropWindow::OpenDesignFile()
     InclinedDropBoxes opened = boxes();
     applyInclinedDropDesign(*design, opened, s.form2, s.state);
     setBoxes(opened);
-    showCaption();
+    showFileCaption();
 
     Command3_Click();
     try {
@@ -563,21 +425,15 @@ void InclinedDropWindow::OpenDesignFile()
         grid_->highlightRow(toInt32(s.state.BasinType));
         applyBasinLengthRule(s.state, s.form2, s.state.BasinType);
     } catch (const CalcError& e) {
-        messages_->warn(e.what());
+        messages().warn(e.what());
     }
     layOutNormalMode();
 }
 
-void InclinedDropWindow::Guardar_Archivo()
+bool InclinedDropWindow::writeDesignFile(bool saveAs)
 {
-    if (saveInclinedDropDesignFile(*chooser_, *messages_, fileSlot_, session().state, boxes(), session().form2))
-        showCaption();
-}
-
-void InclinedDropWindow::Guardarcomo_Archivo()
-{
-    if (saveInclinedDropDesignFileAs(*chooser_, *messages_, fileSlot_, session().state, boxes(), session().form2))
-        showCaption();
+    const auto save = saveAs ? saveInclinedDropDesignFileAs : saveInclinedDropDesignFile;
+    return save(fileChooser(), messages(), fileSlot(), session().state, boxes(), session().form2);
 }
 
 } // namespace torlena

@@ -3,15 +3,11 @@
 // of the drop, the upstream and downstream canals, the stilling basin, the live
 // control-section preview, the basin-type grid, the design calculation in the normal
 // and the supercritical mode ("Opciones" > mnsuper) and the *.tdi design files.
-#include "app/common_widget.h"
-#include "design/design_file.h"
-#include "design/file_dialog_ui.h"
+#include "design/design_boxes_ui.h"
+#include "design/design_window_frame_ui.h"
 #include "design/inclined_control.h"
 #include "design/inclined_drop_boxes.h"
 #include "design/inclined_drop_calculation.h"
-#include "design/design_window_frame_ui.h"
-
-#include <array>
 
 class QGroupBox;
 class QLabel;
@@ -40,8 +36,6 @@ public:
     void Command3_Click() override;
     // The *.tdi file commands. A design always opens in the normal mode.
     void OpenDesignFile() override;
-    void Guardar_Archivo() override;
-    void Guardarcomo_Archivo() override;
     // Switches between the normal and the supercritical mode: check mark, the outlet
     // elevation and downstream slope boxes, Frame1 and the sketch. Computes nothing.
     void mnsuper_Click() override;
@@ -55,21 +49,16 @@ public:
     void Text21_MouseMove();
     void Text22_MouseMove();
 
-    // Where messages and file choices go: the window's message boxes and file dialog
-    // unless a test puts its own in place (nullptr restores the window's own).
-    void setMessages(Messages* messages);
-    void setFileChooser(FileChooser* chooser);
-
-    QLineEdit* box(int number) const { return text_.at(static_cast<size_t>(number)); }
+    QLineEdit* box(int number) const { return text_.at(number); }
     BasinGridWidget* grid() const { return grid_; }
     InclinedDropSketchWidget* sketch() const { return sketch_; }
-    const DesignFileSlot& fileSlot() const { return fileSlot_; }
     // The window's own values of the last calculation.
     float energyDifference() const { return EnergyDifference_; }
     float levelMatchSubmergence() const { return LevelMatchSubmergence_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool writeDesignFile(bool saveAs) override;
 
 private:
     void Form_Load();
@@ -78,7 +67,6 @@ private:
     QGroupBox* buildBasinFrame();
     QWidget* buildControlSection();
     void setupTabOrder();
-    QLineEdit* makeBox(int number, QWidget* parent);
 
     inclined::ControlPreview shownPreview() const;
     void showPreview(const inclined::ControlPreview& view);
@@ -89,9 +77,8 @@ private:
     // Leaving the supercritical mode: the normal layout, then the approach variant of
     // the last upstream Froude number.
     void layOutNormalMode();
-    void showCaption();
 
-    std::array<QLineEdit*, 26> text_{}; // Text2 .. Text25 as used (others stay null)
+    NumberedBoxes text_; // Text2 .. Text25 as used
     InclinedDropSketchWidget* sketch_ = nullptr;
     QGroupBox* frame1_ = nullptr;
     QLabel* label27_ = nullptr;
@@ -99,12 +86,6 @@ private:
     QLabel* label41_ = nullptr;
     QPushButton* command6_ = nullptr;
     BasinGridWidget* grid_ = nullptr;
-
-    MessageBoxMessages boxMessages_{this};
-    Messages* messages_ = &boxMessages_;
-    FileDialogChooser dialogChooser_{this};
-    FileChooser* chooser_ = &dialogChooser_;
-    DesignFileSlot fileSlot_;
 
     float EnergyDifference_ = 0;
     float LevelMatchSubmergence_ = 0;

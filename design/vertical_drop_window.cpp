@@ -1,6 +1,5 @@
 #include "design/vertical_drop_window.h"
 
-#include "design/frame_pictures_ui.h"
 #include "design/vertical_drop_calculation.h"
 #include "design/vertical_drop_file.h"
 #include "design/vertical_drop_sketch_widget.h"
@@ -22,11 +21,7 @@ namespace {
 const char* const kCaption = "Caída Vertical";
 
 // The box of each Text number in VerticalDropBoxes.
-struct BoxField {
-    int number;
-    std::string VerticalDropBoxes::*field;
-};
-const BoxField kBoxFields[] = {
+const BoxField<VerticalDropBoxes> kBoxFields[] = {
     {2, &VerticalDropBoxes::Text2},   {4, &VerticalDropBoxes::Text4},   {5, &VerticalDropBoxes::Text5},
     {6, &VerticalDropBoxes::Text6},   {7, &VerticalDropBoxes::Text7},   {8, &VerticalDropBoxes::Text8},
     {9, &VerticalDropBoxes::Text9},   {16, &VerticalDropBoxes::Text16}, {18, &VerticalDropBoxes::Text18},
@@ -34,46 +29,10 @@ const BoxField kBoxFields[] = {
     {23, &VerticalDropBoxes::Text23}, {25, &VerticalDropBoxes::Text25},
 };
 
-constexpr int kBoxWidth = 64;
-
-QLabel* makeLabel(QWidget* parent, const QString& text, const QString& tip = {})
-{
-    auto* label = new QLabel(text, parent);
-    if (!tip.isEmpty())
-        label->setToolTip(tip);
-    return label;
-}
-
-QGroupBox* makeFrame(QWidget* parent, const char* caption, const char* name)
-{
-    auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
-    frame->setObjectName(QLatin1String(name));
-    return frame;
-}
-
-// A box of the sketch at (x, y), its caption right-aligned before it and its unit after it.
-void sketchRow(QWidget* sketch, QLineEdit* box, int x, int y, const QString& caption, const QString& tip,
-               const QString& unit = {})
-{
-    box->setGeometry(x, y, kBoxWidth, box->sizeHint().height());
-    QLabel* label = makeLabel(sketch, caption, tip);
-    label->adjustSize();
-    label->move(x - 4 - label->width(), y + (box->height() - label->height()) / 2);
-    if (!unit.isEmpty()) {
-        QLabel* u = makeLabel(sketch, unit);
-        u->adjustSize();
-        u->move(x + kBoxWidth + 4, label->y());
-    }
-}
-
 } // namespace
 
 VerticalDropWindow::VerticalDropWindow(Session& session, QWidget* parent)
-    : DesignWindowFrame(session, DesignKind::VerticalDrop, parent),
-      boxMessages_(this),
-      messages_(&boxMessages_),
-      dialogChooser_(this),
-      chooser_(&dialogChooser_)
+    : DesignWindowFrame(session, DesignKind::VerticalDrop, parent)
 {
     setObjectName(QStringLiteral("Form16"));
     setWindowTitle(QString::fromUtf8(kCaption));
@@ -105,18 +64,9 @@ VerticalDropWindow::VerticalDropWindow(Session& session, QWidget* parent)
     Form_Load();
 }
 
-QLineEdit* VerticalDropWindow::makeBox(int number, QWidget* parent)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QStringLiteral("Text%1").arg(number));
-    box->setFixedWidth(kBoxWidth);
-    text_.at(static_cast<size_t>(number)) = box;
-    return box;
-}
-
 QGroupBox* VerticalDropWindow::buildDataFrame()
 {
-    QGroupBox* frame = makeFrame(body(), "Ingresar datos:", "Frame2");
+    QGroupBox* frame = titledFrame(body(), QStringLiteral("Ingresar datos:"), "Frame2");
     auto* frameLayout = new QVBoxLayout(frame);
     frameLayout->setContentsMargins(4, 2, 4, 2);
     sketch_ = new VerticalDropSketchWidget(frame);
@@ -124,9 +74,9 @@ QGroupBox* VerticalDropWindow::buildDataFrame()
     QWidget* sketch = sketch_;
 
     // Discharge and station.
-    sketchRow(sketch, makeBox(5, sketch), 95, 6, QStringLiteral("Caudal (Q):"), QStringLiteral("Caudal de diseño"),
+    sketchRow(sketch, text_.make(5, sketch), {95, 6}, QStringLiteral("Caudal (Q):"), QStringLiteral("Caudal de diseño"),
               QStringLiteral("m³/s"));
-    sketchRow(sketch, makeBox(25, sketch), 95, 32, QStringLiteral("Progresiva(m):"),
+    sketchRow(sketch, text_.make(25, sketch), {95, 32}, QStringLiteral("Progresiva(m):"),
               QStringLiteral("Progresiva de inicio de la caída"));
     box(25)->setToolTip(QStringLiteral("Progresiva de inicio de la caída"));
 
@@ -144,21 +94,21 @@ QGroupBox* VerticalDropWindow::buildDataFrame()
     connect(option2_, &QRadioButton::clicked, this, &VerticalDropWindow::Option2_Click);
 
     // The elevations, each with a leader to its point of the profile.
-    QLineEdit* start = makeBox(2, sketch);
-    sketchRow(sketch, start, 165, 194, QStringLiteral("Elev. Inicio de Caída(m):"),
+    QLineEdit* start = text_.make(2, sketch);
+    sketchRow(sketch, start, {165, 194}, QStringLiteral("Elev. Inicio de Caída(m):"),
               QStringLiteral("Elevación de inicio de la caída"));
     start->setToolTip(QStringLiteral("Cota de inicio de la caída"));
     sketch_->addLeader(QPointF(start->geometry().right() + 3, start->geometry().center().y()),
                        VerticalDropSketchWidget::dropStart());
-    QLineEdit* outlet = makeBox(4, sketch);
-    sketchRow(sketch, outlet, sketch->width() - kBoxWidth - 14, 140, QStringLiteral("Elev. Salida(m):"),
+    QLineEdit* outlet = text_.make(4, sketch);
+    sketchRow(sketch, outlet, {sketch->width() - kDesignBoxWidth - 14, 140}, QStringLiteral("Elev. Salida(m):"),
               QStringLiteral("Elevación del canal de salida"));
     outlet->setToolTip(QStringLiteral("Cota de salida aguas abajo"));
     sketch_->addLeader(QPointF(outlet->geometry().left() + 8, outlet->geometry().bottom() + 1),
                        VerticalDropSketchWidget::outlet());
 
     // Exit ramp: the slope box along the run of the slope triangle.
-    QLineEdit* ramp = makeBox(22, sketch);
+    QLineEdit* ramp = text_.make(22, sketch);
     const QPointF run = VerticalDropSketchWidget::exitRampRun();
     ramp->setFixedWidth(44);
     ramp->resize(44, ramp->sizeHint().height());
@@ -167,7 +117,7 @@ QGroupBox* VerticalDropWindow::buildDataFrame()
     ramp->setToolTip(QStringLiteral("Talud en la rampa de salida"));
     ramp->setMouseTracking(true);
     ramp->installEventFilter(this);
-    QLabel* talud = makeLabel(sketch, QStringLiteral("Talud"), QStringLiteral("Talud de rampa de salida"));
+    QLabel* talud = makeLabel(sketch, QStringLiteral("Talud"), nullptr, QStringLiteral("Talud de rampa de salida"));
     talud->adjustSize();
     talud->move(ramp->geometry().right() + 5, ramp->y() + (ramp->height() - talud->height()) / 2);
     return frame;
@@ -175,57 +125,20 @@ QGroupBox* VerticalDropWindow::buildDataFrame()
 
 QGroupBox* VerticalDropWindow::buildCanalFrame()
 {
-    QGroupBox* frame = makeFrame(body(), "Ingresar datos de canal :", "Frame5");
-    auto* grid = new QGridLayout(frame);
-    grid->setHorizontalSpacing(4);
-    grid->setVerticalSpacing(5);
-    grid->addWidget(makeLabel(frame, QStringLiteral("Aguas arriba:")), 0, 1, 1, 2);
-    grid->addWidget(makeLabel(frame, QStringLiteral("Aguas abajo:")), 0, 4, 1, 2);
-    struct Row {
-        const char* caption;
-        const char* tip;
-        int upstream;
-        int downstream;
-        const char* unit;
-    };
-    const Row rows[] = {
-        {"Ancho de base(b):", "Ancho de fondo del canal", 6, 16, "m"},
-        {"Talud(Z):", "Talud lateral del canal, zH:1V", 7, 18, ""},
-        {"Rugosidad(n):", "n de Manning para el canal", 8, 19, ""},
-        {"Pendiente(S):", "", 9, 20, "m/m"},
-    };
-    int r = 1;
-    for (const Row& row : rows) {
-        grid->addWidget(makeLabel(frame, QString::fromUtf8(row.caption), QString::fromUtf8(row.tip)), r, 0);
-        grid->addWidget(makeBox(row.upstream, frame), r, 1);
-        grid->addWidget(makeBox(row.downstream, frame), r, 4);
-        if (*row.unit) {
-            grid->addWidget(makeLabel(frame, QString::fromUtf8(row.unit)), r, 2);
-            grid->addWidget(makeLabel(frame, QString::fromUtf8(row.unit)), r, 5);
-        }
-        ++r;
-    }
-    grid->setColumnMinimumWidth(2, 24);
-    grid->setColumnMinimumWidth(3, 10);
-    grid->setColumnMinimumWidth(5, 24);
-    return frame;
+    return torlena::buildCanalFrame(body(), text_, QStringLiteral("Pendiente(S):"));
 }
 
 QGroupBox* VerticalDropWindow::buildBasinFrame()
 {
-    QGroupBox* frame = makeFrame(body(), "Ingresar datos de la poza de disipación:", "Frame6");
+    QGroupBox* frame = titledFrame(body(), QStringLiteral("Ingresar datos de la poza de disipación:"), "Frame6");
     auto* row = new QHBoxLayout(frame);
     row->setSpacing(4);
     row->addWidget(makeLabel(frame, QStringLiteral("Ancho poza(B):")));
-    QLineEdit* width = makeBox(23, frame);
+    QLineEdit* width = text_.make(23, frame);
     width->setToolTip(QStringLiteral("Ancho de Poza o Tanque"));
     row->addWidget(width);
     row->addWidget(makeLabel(frame, QStringLiteral("m")));
-    command6_ = new QPushButton(frame);
-    command6_->setObjectName(QStringLiteral("Command6"));
-    command6_->setIcon(QIcon(framepictures::suggestWidth(QSize(16, 16))));
-    command6_->setAutoDefault(false);
-    command6_->setFixedSize(26, width->sizeHint().height());
+    command6_ = widthButton(frame, "Command6", QString(), width->sizeHint().height());
     connect(command6_, &QPushButton::clicked, this, &VerticalDropWindow::Command6_Click);
     row->addSpacing(6);
     row->addWidget(command6_);
@@ -235,54 +148,20 @@ QGroupBox* VerticalDropWindow::buildBasinFrame()
 
 QWidget* VerticalDropWindow::buildControlSection()
 {
-    // Frame1 and, over the same place, Label41, which carries the supercritical
-    // warning while the frame is hidden.
-    auto* area = new QWidget(body());
-    auto* stack = new QGridLayout(area);
-    stack->setContentsMargins(0, 0, 0, 0);
-
-    frame1_ = makeFrame(area, "Sección de control:", "Frame1");
-    QSizePolicy policy = frame1_->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    frame1_->setSizePolicy(policy);
-    auto* row = new QHBoxLayout(frame1_);
-    QLabel* caption = makeLabel(frame1_, QStringLiteral("Sobre elevación(     ):"),
-                                QStringLiteral("Sobre elevación en sección de control"));
-    // The symbol Δh stands in the gap of the caption.
-    auto* delta = new QLabel(QString::fromUtf8("Δh"), caption);
-    const QFontMetrics metrics(caption->font());
-    const int gapStart = metrics.horizontalAdvance(QStringLiteral("Sobre elevación("));
-    const int gapWidth = metrics.horizontalAdvance(QStringLiteral("     "));
-    delta->adjustSize();
-    delta->move(gapStart + (gapWidth - delta->width()) / 2, (caption->sizeHint().height() - delta->height()) / 2);
-    row->addWidget(caption);
-    label48_ = makeLabel(frame1_, QString());
-    label48_->setObjectName(QStringLiteral("Label48"));
-    row->addWidget(label48_);
-    row->addWidget(makeLabel(frame1_, QStringLiteral("m")));
-    row->addStretch(1);
-    stack->addWidget(frame1_, 0, 0);
-
-    label41_ = makeLabel(area, QString());
-    label41_->setObjectName(QStringLiteral("Label41"));
-    QPalette blue = label41_->palette();
-    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    label41_->setPalette(blue);
-    label41_->setWordWrap(true);
-    label41_->setAlignment(Qt::AlignCenter);
-    label41_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    label41_->setContentsMargins(10, 0, 10, 0);
-    stack->addWidget(label41_, 0, 0);
-    return area;
+    const ControlSection section = torlena::buildControlSection(body(), "Label48");
+    section.caption->setToolTip(QStringLiteral("Sobre elevación en sección de control"));
+    section.label41->setAlignment(Qt::AlignCenter);
+    section.label41->setContentsMargins(10, 0, 10, 0);
+    frame1_ = section.frame1;
+    label48_ = section.rise;
+    label41_ = section.label41;
+    return section.area;
 }
 
 void VerticalDropWindow::setupTabOrder()
 {
-    QWidget* order[] = {box(5),  box(2),  box(4),  command3(), box(25),   box(9),    box(8),
-                        box(7),  box(6),  box(23), box(22),    box(16),   box(18),   box(19),
-                        box(20), command6_, command2(), option1_, option2_};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    chainTabOrder({box(5), box(2), box(4), command3(), box(25), box(9), box(8), box(7), box(6), box(23), box(22),
+                   box(16), box(18), box(19), box(20), command6_, command2(), option1_, option2_});
 }
 
 void VerticalDropWindow::Form_Load()
@@ -291,14 +170,11 @@ void VerticalDropWindow::Form_Load()
     connect(box(5), &QLineEdit::textChanged, this, &VerticalDropWindow::Text5_Change);
     for (int number : {6, 7, 8, 9, 23})
         connect(box(number), &QLineEdit::textChanged, this, &VerticalDropWindow::SECONTROL);
-    for (const BoxField& f : kBoxFields)
+    for (const BoxField<VerticalDropBoxes>& f : kBoxFields)
         selectAllOnFocus(box(f.number));
     box(23)->installEventFilter(this);
 
-    ensurePolished();
-    layout()->activate();
-    setFixedSize(sizeHint());
-    centerOnScreen(this);
+    fitAndCentre();
     session().state.DesignIsUntitled = true;
     greyResultMenus();
     // The basin type is the option shown (Option1, without obstacles), not a code
@@ -314,16 +190,14 @@ void VerticalDropWindow::Form_Load()
 VerticalDropBoxes VerticalDropWindow::boxes() const
 {
     VerticalDropBoxes result;
-    for (const BoxField& f : kBoxFields)
-        result.*f.field = ss(box(f.number)->text());
+    text_.read(result, kBoxFields);
     result.Option1 = option1_->isChecked();
     return result;
 }
 
 void VerticalDropWindow::setTexts(const VerticalDropBoxes& boxes)
 {
-    for (const BoxField& f : kBoxFields)
-        box(f.number)->setText(qs(boxes.*f.field));
+    text_.write(boxes, kBoxFields);
 }
 
 void VerticalDropWindow::setBoxes(const VerticalDropBoxes& boxes)
@@ -371,22 +245,17 @@ void VerticalDropWindow::Command3_Click()
 {
     greyResultMenus();
     const vertical::CalculationOutcome outcome =
-        vertical::CalculateVerticalDrop(boxes(), session().form25, session().state, *messages_);
+        vertical::CalculateVerticalDrop(boxes(), session().form25, session().state, messages());
     if (outcome.statusPanel1)
         setStatusText(qs(*outcome.statusPanel1));
     if (outcome.resultMenusEnabled)
         enableResultMenus();
 }
 
-void VerticalDropWindow::showFileCaption()
-{
-    setWindowTitle(qs(designCaption(kVerticalDropFileFormat, session().state)));
-}
-
 void VerticalDropWindow::OpenDesignFile()
 {
     DesignState& state = session().state;
-    const auto design = openVerticalDropDesignFile(*chooser_, *messages_, fileSlot_, state);
+    const auto design = openVerticalDropDesignFile(fileChooser(), messages(), fileSlot(), state);
     if (!design)
         return;
     // The file's boxes, Form25's boxes, angle, pipe data and aeration option, and
@@ -401,16 +270,10 @@ void VerticalDropWindow::OpenDesignFile()
     Command3_Click();
 }
 
-void VerticalDropWindow::Guardar_Archivo()
+bool VerticalDropWindow::writeDesignFile(bool saveAs)
 {
-    if (saveVerticalDropDesignFile(*chooser_, *messages_, fileSlot_, session().state, boxes(), session().form25))
-        showFileCaption();
-}
-
-void VerticalDropWindow::Guardarcomo_Archivo()
-{
-    if (saveVerticalDropDesignFileAs(*chooser_, *messages_, fileSlot_, session().state, boxes(), session().form25))
-        showFileCaption();
+    const auto save = saveAs ? saveVerticalDropDesignFileAs : saveVerticalDropDesignFile;
+    return save(fileChooser(), messages(), fileSlot(), session().state, boxes(), session().form25);
 }
 
 vertical::ControlPreview VerticalDropWindow::shownPreview() const
@@ -455,8 +318,7 @@ void VerticalDropWindow::Text23_GotFocus()
 
 void VerticalDropWindow::Text22_MouseMove()
 {
-    box(22)->setToolTip(QStringLiteral("0 < Z2 < 2"));
-    setStatusText(QStringLiteral("0 < Z2 < 2"));
+    showExitRampHint(box(22));
 }
 
 bool VerticalDropWindow::eventFilter(QObject* watched, QEvent* event)

@@ -3,14 +3,10 @@
 // a sketch of the drop carrying the discharge, station, elevation and exit-ramp
 // boxes; the canals; the basin width with its suggested value; the live
 // control-section preview; the design calculation and the *.tdv design files.
-#include "app/common_widget.h"
-#include "design/design_file.h"
+#include "design/design_boxes_ui.h"
 #include "design/design_window_frame_ui.h"
-#include "design/file_dialog_ui.h"
 #include "design/vertical_control.h"
 #include "design/vertical_drop_boxes.h"
-
-#include <array>
 
 class QGroupBox;
 class QLabel;
@@ -40,8 +36,6 @@ public:
     void Command3_Click() override;
     // The *.tdv file commands.
     void OpenDesignFile() override;
-    void Guardar_Archivo() override;
-    void Guardarcomo_Archivo() override;
 
     // Basin options: without obstacles (BasinType 1) / with floor blocks (0).
     void Option1_Click();
@@ -54,15 +48,11 @@ public:
     void Text23_GotFocus();
     void Text22_MouseMove();
 
-    // Messages go to message boxes and files are chosen in a file dialog, unless a
-    // test hands in its own.
-    void setMessages(Messages& messages) { messages_ = &messages; }
-    void setFileChooser(FileChooser& chooser) { chooser_ = &chooser; }
-
-    QLineEdit* box(int number) const { return text_.at(static_cast<size_t>(number)); }
+    QLineEdit* box(int number) const { return text_.at(number); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool writeDesignFile(bool saveAs) override;
 
 private:
     void Form_Load();
@@ -71,14 +61,12 @@ private:
     QGroupBox* buildBasinFrame();
     QWidget* buildControlSection();
     void setupTabOrder();
-    QLineEdit* makeBox(int number, QWidget* parent);
     void setTexts(const VerticalDropBoxes& boxes);
     void selectBasinOption(bool withoutObstacles);
     vertical::ControlPreview shownPreview() const;
     void showPreview(const vertical::ControlPreview& view);
-    void showFileCaption();
 
-    std::array<QLineEdit*, 26> text_{}; // Text1 .. Text25 by number; unused numbers stay null
+    NumberedBoxes text_; // Text2 .. Text25 as used
     VerticalDropSketchWidget* sketch_ = nullptr;
     QRadioButton* option1_ = nullptr;
     QRadioButton* option2_ = nullptr;
@@ -86,12 +74,6 @@ private:
     QLabel* label48_ = nullptr;
     QLabel* label41_ = nullptr;
     QPushButton* command6_ = nullptr;
-
-    MessageBoxMessages boxMessages_;
-    Messages* messages_;
-    FileDialogChooser dialogChooser_;
-    FileChooser* chooser_;
-    DesignFileSlot fileSlot_;
 };
 
 } // namespace torlena

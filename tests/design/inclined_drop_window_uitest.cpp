@@ -51,8 +51,8 @@ struct Fixture {
     InclinedDropWindow window{session};
     Fixture()
     {
-        window.setMessages(&messages);
-        window.setFileChooser(&chooser);
+        window.setMessages(messages);
+        window.setFileChooser(chooser);
     }
     QAction* item(const char* name) const { return window.findChild<QAction*>(QLatin1String(name)); }
     QLabel* label(const char* name) const { return window.findChild<QLabel*>(QLatin1String(name)); }
@@ -403,8 +403,8 @@ void InclinedDropWindowTest::designFileRoundTrip()
     InclinedDropBoxes saved = supercriticalDrop();
     {
         InclinedDropWindow window(session);
-        window.setMessages(&messages);
-        window.setFileChooser(&chooser);
+        window.setMessages(messages);
+        window.setFileChooser(chooser);
         session.state.BasinType = 1;
         window.setBoxes(saved);
         window.findChild<QAction*>(QStringLiteral("mnsuper"))->trigger();
@@ -433,8 +433,8 @@ void InclinedDropWindowTest::designFileRoundTrip()
     other.form2.Text9 = "12.5";
     FakeMessages otherMessages;
     InclinedDropWindow window(other);
-    window.setMessages(&otherMessages);
-    window.setFileChooser(&chooser);
+    window.setMessages(otherMessages);
+    window.setFileChooser(chooser);
     window.findChild<QAction*>(QStringLiteral("mnsuper"))->trigger(); // opening ends in the normal mode
     window.OpenDesignFile();
 
