@@ -374,11 +374,7 @@ QWidget* ChuteWindow::buildSketch(int width)
     sketchRow(sketch, text_.make(22, sketch), {X(880), 296}, QStringLiteral("Talud"),
               QStringLiteral("Talud de rampa de salida"));
     box(22)->setText(QStringLiteral("1.5"));
-    for (int number : {21, 22}) {
-        box(number)->setFixedWidth(44);
-        box(number)->setMouseTracking(true);
-        box(number)->installEventFilter(this);
-    }
+    setUpRampSlopeBoxes(box(21), box(22));
     return sketch;
 }
 
@@ -732,16 +728,6 @@ void ChuteWindow::Text24_GotFocus()
     applyHint(basinWidthHint(boxes(), session().state));
 }
 
-void ChuteWindow::Text21_MouseMove()
-{
-    showEntryRampHint(box(21));
-}
-
-void ChuteWindow::Text22_MouseMove()
-{
-    showExitRampHint(box(22));
-}
-
 bool ChuteWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn) {
@@ -751,11 +737,6 @@ bool ChuteWindow::eventFilter(QObject* watched, QEvent* event)
             Text23_GotFocus();
         else if (watched == box(24))
             Text24_GotFocus();
-    } else if (event->type() == QEvent::MouseMove) {
-        if (watched == box(21))
-            Text21_MouseMove();
-        else if (watched == box(22))
-            Text22_MouseMove();
     }
     return DesignWindowFrame::eventFilter(watched, event);
 }

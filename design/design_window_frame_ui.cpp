@@ -351,16 +351,44 @@ void DesignWindowFrame::fitAndCentre()
     centerOnScreen(this);
 }
 
-void DesignWindowFrame::showEntryRampHint(QLineEdit* box)
+void DesignWindowFrame::setUpRampSlopeBoxes(QLineEdit* entry, QLineEdit* exit)
 {
-    box->setToolTip(QStringLiteral("1.5 < Z1 < 2"));
+    entryRampBox_ = entry;
+    exitRampBox_ = exit;
+    for (QLineEdit* box : {entry, exit}) {
+        if (!box)
+            continue;
+        box->setFixedWidth(44);
+        box->setMouseTracking(true);
+        box->installEventFilter(this);
+    }
+}
+
+void DesignWindowFrame::Text21_MouseMove()
+{
+    if (!entryRampBox_)
+        return;
+    entryRampBox_->setToolTip(QStringLiteral("1.5 < Z1 < 2"));
     setStatusText(QStringLiteral("1.5 <= Z1 <= 2"));
 }
 
-void DesignWindowFrame::showExitRampHint(QLineEdit* box)
+void DesignWindowFrame::Text22_MouseMove()
 {
-    box->setToolTip(QStringLiteral("0 < Z2 < 2"));
+    if (!exitRampBox_)
+        return;
+    exitRampBox_->setToolTip(QStringLiteral("0 < Z2 < 2"));
     setStatusText(QStringLiteral("0 < Z2 < 2"));
+}
+
+bool DesignWindowFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove && watched) {
+        if (watched == entryRampBox_)
+            Text21_MouseMove();
+        else if (watched == exitRampBox_)
+            Text22_MouseMove();
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void DesignWindowFrame::mnimprimir_Click()

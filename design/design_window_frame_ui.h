@@ -98,9 +98,15 @@ public:
     // Toggles the supercritical check mark (the menu click does not toggle it by itself).
     virtual void mnsuper_Click();
 
+    // Mouse moves over the ramp-slope boxes show the slope's limits in the box's tool
+    // tip and in the status bar: Text21, the entry ramp's Z1; Text22, the exit ramp's Z2.
+    void Text21_MouseMove();
+    void Text22_MouseMove();
+
 protected:
     // Enter and Escape have no special effect in a design window.
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     Messages& messages() const { return *messages_; }
     FileChooser& fileChooser() const { return *chooser_; }
@@ -113,10 +119,9 @@ protected:
 
     // Sizes the window to its contents, once they are laid out, and centres it on the screen.
     void fitAndCentre();
-    // Mouse moves over a ramp-slope box show the slope's limits in the box's tool tip
-    // and in the status bar: the entry ramp's Z1, the exit ramp's Z2.
-    void showEntryRampHint(QLineEdit* box);
-    void showExitRampHint(QLineEdit* box);
+    // The window's ramp-slope boxes (the vertical drop has no entry ramp): narrow, and
+    // watched for the mouse moves that show their hints.
+    void setUpRampSlopeBoxes(QLineEdit* entry, QLineEdit* exit);
 
 private:
     // Whether a key combination is the shortcut of one of this window's enabled menu items.
@@ -133,6 +138,8 @@ private:
     QPushButton* command2_ = nullptr;
     QList<QAction*> shortcutActions_;
     QObject* shortcutFilter_ = nullptr;
+    QLineEdit* entryRampBox_ = nullptr;
+    QLineEdit* exitRampBox_ = nullptr;
 
     MessageBoxMessages boxMessages_{this};
     Messages* messages_ = &boxMessages_;

@@ -40,7 +40,7 @@ const char* const kSupercriticalModeElements[] = {"Line49", "Line50", "Line51", 
 const char* const kNormalModeElements[] = {"Line31", "Line3",  "Line15", "Line14", "Line1",   "Line9",
                                            "Line29", "Line30", "Line22", "Label62", "Label57"};
 
-constexpr int kSlopeBoxWidth = 44;
+constexpr int kNarrowBoxWidth = 44;
 
 } // namespace
 
@@ -118,7 +118,7 @@ QWidget* InclinedDropWindow::buildSketchFrame(int width)
     const QString submergenceTip = QStringLiteral("% ahogamiento, asegura un resalto sumergido");
     sketchRow(s, text_.make(3, s), {s->x(7330), s->y(540)}, QStringLiteral("k="), submergenceTip,
               QStringLiteral("% de ahogamiento del resalto"));
-    box(3)->setFixedWidth(kSlopeBoxWidth);
+    box(3)->setFixedWidth(kNarrowBoxWidth);
     box(3)->setToolTip(submergenceTip);
     label29_ = makeLabel(s, QString(), "Label29", QStringLiteral("% ahogamiento que iguala los niveles de agua a la salida"));
     label29_->move(s->x(7080), s->y(960));
@@ -133,15 +133,13 @@ QWidget* InclinedDropWindow::buildSketchFrame(int width)
     }
 
     // Ramp slopes: the box with "Talud" along the run of each slope triangle.
-    sketchRow(s, text_.make(21, s), {s->x(4100), s->y(2830)}, QStringLiteral("Talud"), QStringLiteral("Talud de rampa de ingreso"));
-    sketchRow(s, text_.make(22, s), {s->x(7850), s->y(3040)}, QStringLiteral("Talud"), QStringLiteral("Talud de rampa de salida"));
+    sketchRow(s, text_.make(21, s), {s->x(4100), s->y(2830)}, QStringLiteral("Talud"),
+              QStringLiteral("Talud de rampa de ingreso"));
+    sketchRow(s, text_.make(22, s), {s->x(7850), s->y(3040)}, QStringLiteral("Talud"),
+              QStringLiteral("Talud de rampa de salida"));
     box(21)->setToolTip(QStringLiteral("1.5 < Z < 2"));
     box(22)->setToolTip(QStringLiteral("0 < Z < 2"));
-    for (int number : {21, 22}) {
-        box(number)->setFixedWidth(kSlopeBoxWidth);
-        box(number)->setMouseTracking(true);
-        box(number)->installEventFilter(this);
-    }
+    setUpRampSlopeBoxes(box(21), box(22));
     box(3)->setText(QStringLiteral("10"));
     box(21)->setText(QStringLiteral("2"));
     box(22)->setText(QStringLiteral("1.5"));
@@ -322,16 +320,6 @@ void InclinedDropWindow::Text24_GotFocus()
     SECONTROL();
 }
 
-void InclinedDropWindow::Text21_MouseMove()
-{
-    showEntryRampHint(box(21));
-}
-
-void InclinedDropWindow::Text22_MouseMove()
-{
-    showExitRampHint(box(22));
-}
-
 bool InclinedDropWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn) {
@@ -339,11 +327,6 @@ bool InclinedDropWindow::eventFilter(QObject* watched, QEvent* event)
             Text23_GotFocus();
         else if (watched == box(24))
             Text24_GotFocus();
-    } else if (event->type() == QEvent::MouseMove) {
-        if (watched == box(21))
-            Text21_MouseMove();
-        else if (watched == box(22))
-            Text22_MouseMove();
     }
     return DesignWindowFrame::eventFilter(watched, event);
 }

@@ -46,8 +46,6 @@ public:
     void Command6_Click();
     void Text23_GotFocus();
     void Text24_GotFocus();
-    void Text21_MouseMove();
-    void Text22_MouseMove();
 
     QLineEdit* box(int number) const { return text_.at(number); }
     BasinGridWidget* grid() const { return grid_; }

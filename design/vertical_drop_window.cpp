@@ -110,13 +110,10 @@ QGroupBox* VerticalDropWindow::buildDataFrame()
     // Exit ramp: the slope box along the run of the slope triangle.
     QLineEdit* ramp = text_.make(22, sketch);
     const QPointF run = VerticalDropSketchWidget::exitRampRun();
-    ramp->setFixedWidth(44);
-    ramp->resize(44, ramp->sizeHint().height());
+    setUpRampSlopeBoxes(nullptr, ramp);
     ramp->move(static_cast<int>(run.x()), static_cast<int>(run.y()) + 5);
     ramp->setText(QStringLiteral("0"));
     ramp->setToolTip(QStringLiteral("Talud en la rampa de salida"));
-    ramp->setMouseTracking(true);
-    ramp->installEventFilter(this);
     QLabel* talud = makeLabel(sketch, QStringLiteral("Talud"), nullptr, QStringLiteral("Talud de rampa de salida"));
     talud->adjustSize();
     talud->move(ramp->geometry().right() + 5, ramp->y() + (ramp->height() - talud->height()) / 2);
@@ -316,17 +313,10 @@ void VerticalDropWindow::Text23_GotFocus()
     SECONTROL();
 }
 
-void VerticalDropWindow::Text22_MouseMove()
-{
-    showExitRampHint(box(22));
-}
-
 bool VerticalDropWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn && watched == box(23))
         Text23_GotFocus();
-    else if (event->type() == QEvent::MouseMove && watched == box(22))
-        Text22_MouseMove();
     return DesignWindowFrame::eventFilter(watched, event);
 }
 

@@ -46,7 +46,6 @@ public:
     void Text5_Change();
     void Command6_Click();
     void Text23_GotFocus();
-    void Text22_MouseMove();
 
     QLineEdit* box(int number) const { return text_.at(number); }
 
