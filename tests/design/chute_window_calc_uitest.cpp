@@ -3,16 +3,16 @@
 // reopen (with the recalculation and the basin row) and refuse to lose data.
 //
 // Expected numbers come from the hand calculations (python3 as a calculator, from the
-// design formulas) written down in chute_calculation_test.cpp for the same chutes:
-// Q = 3 m³/s; both canals b = 1.5, Z = 1.5, n = 0.014, S = 0.0008; chute b = 1.2, Z = 0,
-// n = 0.014, 120 m → 112 m; outlet 110.5 m; basin 2.4 m; Z1 = 2, Z2 = 1.5; k = 10 %.
+// design formulas) written down in chute_calculation_test.cpp for the same chutes, the
+// example chutes of tests/support/example_designs.h.
 #include "design/basin_grid.h"
 #include "design/basin_grid_widget.h"
 #include "design/basin_length.h"
 #include "design/chute_calculation.h"
 #include "design/chute_window.h"
 #include "design/design_file.h"
-#include "tests/support/fake_messages.h"
+#include "tests/support/design_window_fixture.h"
+#include "tests/support/example_designs.h"
 
 #include <QAction>
 #include <QDir>
@@ -25,84 +25,18 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include <deque>
 #include <functional>
-#include <stdexcept>
 
 using namespace torlena;
-using torlena::testing::FakeMessages;
+using namespace torlena::testing;
 
 namespace {
 
 const char* const kResultMenus[] = {"mngrafico", "mntperfil", "mnst",       "mntrayectoria",
                                     "mntabla",   "mntanque",  "mnformondas"};
 
-// Answers the file dialogs from a queue; an unscripted dialog is a test failure.
-class FakeChooser : public FileChooser {
-public:
-    std::string chooseFileToOpen(const FileDialogRequest&) override { return answer(); }
-    std::string chooseFileToSaveAs(const FileDialogRequest&) override { return answer(); }
-    std::deque<std::string> answers;
-
-private:
-    std::string answer()
-    {
-        if (answers.empty())
-            throw std::logic_error("unscripted file dialog");
-        std::string a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-};
-
-// The one-reach chute of the hand calculation, as a user types it (station 1000).
-ChuteBoxes oneReachChute()
-{
-    ChuteBoxes b;
-    b.Text5 = "3";
-    b.Text6 = "1.5";
-    b.Text7 = "1.5";
-    b.Text8 = "0.014";
-    b.Text9 = "0.0008";
-    b.Text10 = "1.2";
-    b.Text11 = "0";
-    b.Text12 = "0.014";
-    b.Text13 = "0.08";
-    b.Text16 = "1.5";
-    b.Text18 = "1.5";
-    b.Text19 = "0.014";
-    b.Text20 = "0.0008";
-    b.Text23 = "2.4";
-    b.Text24 = "0";
-    b.Text1 = "120";
-    b.Text2 = "112";
-    b.Text4 = "110.5";
-    b.Text25 = "1000";
-    return b;
-}
-
-// The same chute in two reaches: 120 → 116 m at 0.08, then 116 → 112 m at 0.2.
-ChuteBoxes twoReachChute()
-{
-    ChuteBoxes b = oneReachChute();
-    b.Text17 = "2";
-    b.Text3 = "116";
-    b.Text15 = "0.2";
-    return b;
-}
-
 const std::string kWidthMessage = "Ancho de poza debe ser menor de: 2.052"; // Bmax 2.0524 < 2.4
 const QString kLabel35 = QStringLiteral("k=  3.25%  ;Y2=h+Yw");            // 3.25 % matches the levels
-
-QAction* item(QWidget* w, const char* name)
-{
-    return w->findChild<QAction*>(QLatin1String(name));
-}
-
-QLabel* label(QWidget* w, const char* name)
-{
-    return w->findChild<QLabel*>(QLatin1String(name));
-}
 
 // Every result menu enabled (`enabled`), mntabla as `table`.
 bool menusAre(QWidget* w, bool enabled, bool table)
@@ -162,38 +96,28 @@ void writeBytes(const QString& path, const QByteArray& bytes)
 }
 
 // A chute window whose messages and file dialogs the test scripts.
-struct Fixture {
-    Session session;
-    FakeMessages messages;
-    FakeChooser chooser;
-    ChuteWindow w{session};
-
-    Fixture()
-    {
-        w.setMessages(messages);
-        w.setFileChooser(chooser);
-    }
+struct Fixture : ScriptedWindow<ChuteWindow> {
     void show()
     {
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
     }
     // Types the design and presses "OK"; the messages of that run are then forgotten.
     void calculate(const ChuteBoxes& boxes)
     {
-        w.setBoxes(boxes);
-        pressOk(w);
+        window.setBoxes(boxes);
+        pressOk(window);
         messages.log.clear();
     }
     void saveAs(const QString& path)
     {
         chooser.answers.push_back(path.toStdString());
-        item(&w, "mnguardarcomo")->trigger();
+        item(&window, "mnguardarcomo")->trigger();
     }
     void open(const QString& path)
     {
         chooser.answers.push_back(path.toStdString());
-        item(&w, "mnabrir")->trigger();
+        item(&window, "mnabrir")->trigger();
     }
     // Save on a titled design: no dialog (none is scripted), no message, the file
     // written anew; returns what it holds.
@@ -201,7 +125,7 @@ struct Fixture {
     {
         messages.log.clear();
         QFile::remove(path);
-        item(&w, "mnguardar")->trigger();
+        item(&window, "mnguardar")->trigger();
         return messages.log.empty() ? fileBytes(path) : QByteArray("<message>");
     }
 };
@@ -230,21 +154,21 @@ void ChuteWindowCalcTest::okDesignsTheChute()
 {
     Fixture f;
     f.show();
-    f.w.setBoxes(oneReachChute());
-    pressOk(f.w);
+    f.window.setBoxes(oneReachChute());
+    pressOk(f.window);
 
     QCOMPARE(f.messages.texts(), (std::vector<std::string>{kWidthMessage, kChooseBasinTypeMessage}));
     for (const auto& entry : f.messages.log)
         QVERIFY(entry.kind == FakeMessages::Kind::Inform);
     // The control section: E1 − Ec = −0.365 is shown, the floor gets no rise.
-    QCOMPARE(label(&f.w, "Label27")->text(), QStringLiteral("-0.365"));
-    QVERIFY(!f.w.findChild<QGroupBox*>(QStringLiteral("Frame1"))->isHidden());
-    QCOMPARE(label(&f.w, "Label41")->text(), QString());
-    QCOMPARE(f.w.statusText(), QStringLiteral("Ancho canal rápida calculado(b): 1.187"));
+    QCOMPARE(label(&f.window, "Label27")->text(), QStringLiteral("-0.365"));
+    QVERIFY(!f.window.findChild<QGroupBox*>(QStringLiteral("Frame1"))->isHidden());
+    QCOMPARE(label(&f.window, "Label41")->text(), QString());
+    QCOMPARE(f.window.statusText(), QStringLiteral("Ancho canal rápida calculado(b): 1.187"));
     QCOMPARE(f.session.state.ControlSectionRise, 0.0f);
-    QCOMPARE(label(&f.w, "Label35")->text(), kLabel35);
-    QVERIFY(label(&f.w, "Label35")->width() >= label(&f.w, "Label35")->sizeHint().width());
-    QCOMPARE(f.w.box(21)->text(), QStringLiteral("2"));
+    QCOMPARE(label(&f.window, "Label35")->text(), kLabel35);
+    QVERIFY(label(&f.window, "Label35")->width() >= label(&f.window, "Label35")->sizeHint().width());
+    QCOMPARE(f.window.box(21)->text(), QStringLiteral("2"));
 
     // Fr 8.521, V1 9.62 m/s, y1 0.130 m, Q exactly 3.
     const char* const verdicts[6][2] = {
@@ -256,33 +180,33 @@ void ChuteWindowCalcTest::okDesignsTheChute()
         {"No Factible", "Tanque Rectangular"},
     };
     for (int row = 1; row <= 6; ++row) {
-        QCOMPARE(f.w.grid()->item(row, 2)->text(), QString::fromUtf8(verdicts[row - 1][0]));
-        QCOMPARE(f.w.grid()->item(row, 3)->text(), QString::fromUtf8(verdicts[row - 1][1]));
+        QCOMPARE(f.window.grid()->item(row, 2)->text(), QString::fromUtf8(verdicts[row - 1][0]));
+        QCOMPARE(f.window.grid()->item(row, 3)->text(), QString::fromUtf8(verdicts[row - 1][1]));
     }
-    QCOMPARE(highlightedRow(f.w), -1);
-    QVERIFY(menusAre(&f.w, true, false));
+    QCOMPARE(highlightedRow(f.window), -1);
+    QVERIFY(menusAre(&f.window, true, false));
 
     // Choosing USBR II: 2.8 · y2 = 4.20241 m, shown rounded to 4.2; the dimension sheet exists.
-    clickRow(f.w, 3);
+    clickRow(f.window, 3);
     QCOMPARE(f.session.state.BasinType, 3.0f);
     QCOMPARE(f.session.state.BasinLength, 4.2f);
-    QCOMPARE(highlightedRow(f.w), 3);
-    QVERIFY(menusAre(&f.w, true, true));
+    QCOMPARE(highlightedRow(f.window), 3);
+    QVERIFY(menusAre(&f.window, true, true));
     // The rectangular basin without obstacles: 5 · (y2 − y1) = 6.85365 → 6.85; no sheet.
-    clickRow(f.w, 1);
+    clickRow(f.window, 1);
     QCOMPARE(f.session.state.BasinType, 1.0f);
     QCOMPARE(f.session.state.BasinLength, 6.85f);
-    QCOMPARE(highlightedRow(f.w), 1);
-    QVERIFY(menusAre(&f.w, true, false));
+    QCOMPARE(highlightedRow(f.window), 1);
+    QVERIFY(menusAre(&f.window, true, false));
 
     // Calculating again keeps the choice and gives its length unrounded, without the request.
-    clickRow(f.w, 3);
+    clickRow(f.window, 3);
     f.messages.log.clear();
-    pressOk(f.w);
+    pressOk(f.window);
     QCOMPARE(f.messages.texts(), std::vector<std::string>{kWidthMessage});
     QVERIFY(qAbs(f.session.state.BasinLength - 4.202414f) < 2e-4f);
-    QCOMPARE(highlightedRow(f.w), 3);
-    QVERIFY(menusAre(&f.w, true, true));
+    QCOMPARE(highlightedRow(f.window), 3);
+    QVERIFY(menusAre(&f.window, true, true));
 }
 
 void ChuteWindowCalcTest::entryRampCorrectionShowsInItsBox()
@@ -291,14 +215,14 @@ void ChuteWindowCalcTest::entryRampCorrectionShowsInItsBox()
     Fixture f;
     ChuteBoxes boxes = oneReachChute();
     boxes.Text21 = "1.5";
-    f.w.setBoxes(boxes);
-    pressOk(f.w);
+    f.window.setBoxes(boxes);
+    pressOk(f.window);
     QCOMPARE(f.messages.texts(), (std::vector<std::string>{"Ancho de poza debe ser menor de: 1.887",
                                                           "El Talud(Z) de la rampa de ingreso a la poza debe ser >=1.65",
                                                           kChooseBasinTypeMessage}));
-    QCOMPARE(f.w.box(21)->text(), QStringLiteral("1.65"));
+    QCOMPARE(f.window.box(21)->text(), QStringLiteral("1.65"));
     QCOMPARE(f.session.state.EntryRampSlope, 1.65f);
-    QVERIFY(menusAre(&f.w, true, false));
+    QVERIFY(menusAre(&f.window, true, false));
 }
 
 using BoxesEdit = std::function<void(ChuteBoxes&, Form2Parameters&)>;
@@ -343,18 +267,18 @@ void ChuteWindowCalcTest::recalculation()
 
     Fixture f;
     f.calculate(oneReachChute());
-    QVERIFY(menusAre(&f.w, true, false));
+    QVERIFY(menusAre(&f.window, true, false));
 
-    ChuteBoxes boxes = f.w.boxes();
+    ChuteBoxes boxes = f.window.boxes();
     edit(boxes, f.session.form2);
-    f.w.setBoxes(boxes);
+    f.window.setBoxes(boxes);
     f.messages.answers = {answerYes};
-    pressOk(f.w);
+    pressOk(f.window);
     QVERIFY(!f.messages.log.empty());
     QVERIFY2(QString::fromStdString(f.messages.log.back().text).endsWith(lastMessage),
              f.messages.log.back().text.c_str());
-    QVERIFY(menusAre(&f.w, menusOn, false));
-    QCOMPARE(label(&f.w, "Label35")->text(), label35);
+    QVERIFY(menusAre(&f.window, menusOn, false));
+    QCOMPARE(label(&f.window, "Label35")->text(), label35);
 }
 
 // Saved, then opened in a fresh window of a fresh run: the same boxes and parameters,
@@ -367,15 +291,15 @@ void ChuteWindowCalcTest::roundTrip()
 
     Fixture first;
     first.show();
-    QTest::mouseClick(first.w.findChild<QToolButton*>(QStringLiteral("UpDown1Up")), Qt::LeftButton);
-    QCOMPARE(first.w.box(17)->text(), QStringLiteral("2"));
+    QTest::mouseClick(first.window.findChild<QToolButton*>(QStringLiteral("UpDown1Up")), Qt::LeftButton);
+    QCOMPARE(first.window.box(17)->text(), QStringLiteral("2"));
     first.calculate(twoReachChute());
-    clickRow(first.w, 3);
+    clickRow(first.window, 3);
     first.session.form2.Text3 = "3";   // the USBR II factor
     first.session.form2.Text7 = "0.4"; // the basin freeboard
     first.saveAs(path);
     QVERIFY(first.messages.log.empty());
-    QCOMPARE(first.w.windowTitle(), QStringLiteral("Rápida - canal.tch"));
+    QCOMPARE(first.window.windowTitle(), QStringLiteral("Rápida - canal.tch"));
     QVERIFY(!first.session.state.DesignIsUntitled);
     const QByteArray saved = fileBytes(path);
     const QList<QByteArray> lines = saved.split('\n');
@@ -389,14 +313,14 @@ void ChuteWindowCalcTest::roundTrip()
 
     // Only the basin-width message: the basin type came with the file.
     QCOMPARE(second.messages.texts(), std::vector<std::string>{"Ancho de poza debe ser menor de: 1.842"});
-    QCOMPARE(boxTexts(second.w), boxTexts(first.w));
-    QCOMPARE(second.w.box(17)->text(), QStringLiteral("2"));
+    QCOMPARE(boxTexts(second.window), boxTexts(first.window));
+    QCOMPARE(second.window.box(17)->text(), QStringLiteral("2"));
     QCOMPARE(second.session.state.ChuteReachCount, int16_t(2));
-    QVERIFY(second.w.box(15)->isEnabled());
-    QVERIFY(!second.w.box(14)->isEnabled());
+    QVERIFY(second.window.box(15)->isEnabled());
+    QVERIFY(!second.window.box(14)->isEnabled());
     QCOMPARE(second.session.form2.Text3, std::string("3"));
     QCOMPARE(second.session.form2.Text7, std::string("0.4"));
-    QCOMPARE(second.w.windowTitle(), QStringLiteral("Rápida - canal.tch"));
+    QCOMPARE(second.window.windowTitle(), QStringLiteral("Rápida - canal.tch"));
     QCOMPARE(second.session.state.DesignFileName, std::string("canal.tch"));
     QVERIFY(!second.session.state.DesignIsUntitled);
 
@@ -404,16 +328,16 @@ void ChuteWindowCalcTest::roundTrip()
     const DesignState& s = second.session.state;
     QVERIFY(qAbs(s.DropStartDepth - 0.2746847f) < 1e-5f);
     QVERIFY(qAbs(s.BasinFloorElevation - 109.61285f) < 1e-4f);
-    QCOMPARE(label(&second.w, "Label35")->text(), QStringLiteral("k=  3.33%  ;Y2=h+Yw"));
+    QCOMPARE(label(&second.window, "Label35")->text(), QStringLiteral("k=  3.33%  ;Y2=h+Yw"));
     for (int row = 0; row < kBasinGridRows; ++row)
         for (int column = 0; column < kBasinGridColumns; ++column)
-            QCOMPARE(second.w.grid()->item(row, column)->text(), first.w.grid()->item(row, column)->text());
+            QCOMPARE(second.window.grid()->item(row, column)->text(), first.window.grid()->item(row, column)->text());
     QCOMPARE(s.BasinType, 3.0f);
-    QCOMPARE(highlightedRow(second.w), 3);
+    QCOMPARE(highlightedRow(second.window), 3);
     // USBR II with the file's factor, unrounded: 3 · y2.
     QCOMPARE(s.BasinLengthFactor, 3.0f);
     QVERIFY(qAbs(s.BasinLength - 3 * s.JumpDepth2) < 1e-5f);
-    QVERIFY(menusAre(&second.w, true, true));
+    QVERIFY(menusAre(&second.window, true, true));
 
     // Save on the reopened design writes its file again, without a dialog, byte for byte.
     QCOMPARE(second.resave(path), saved);
@@ -455,7 +379,7 @@ void ChuteWindowCalcTest::openFailuresChangeNothing()
     f.calculate(oneReachChute());
     f.saveAs(own);
     const QByteArray ownBytes = fileBytes(own);
-    const QStringList before = boxTexts(f.w);
+    const QStringList before = boxTexts(f.window);
     const Form2Parameters form2 = f.session.form2;
     const float discharge = f.session.state.Discharge;
     f.messages.log.clear();
@@ -472,14 +396,14 @@ void ChuteWindowCalcTest::openFailuresChangeNothing()
         QVERIFY(f.messages.log[0].kind == FakeMessages::Kind::Warn);
         QVERIFY2(QString::fromStdString(f.messages.log[0].text).startsWith(message), f.messages.log[0].text.c_str());
     }
-    QCOMPARE(boxTexts(f.w), before);
+    QCOMPARE(boxTexts(f.window), before);
     QCOMPARE(f.session.form2.Text1, form2.Text1);
     QCOMPARE(f.session.form2.Text10, form2.Text10);
     QCOMPARE(f.session.state.BasinType, 0.0f);
     QCOMPARE(f.session.state.Discharge, discharge);
-    QCOMPARE(f.w.windowTitle(), QStringLiteral("Rápida - propio.tch"));
+    QCOMPARE(f.window.windowTitle(), QStringLiteral("Rápida - propio.tch"));
     QCOMPARE(f.session.state.DesignFileName, std::string("propio.tch"));
-    QVERIFY(menusAre(&f.w, true, false));
+    QVERIFY(menusAre(&f.window, true, false));
 
     QCOMPARE(f.resave(own), ownBytes);
 }
@@ -494,7 +418,7 @@ void ChuteWindowCalcTest::basinTypeOutsideTheGrid()
     const QString path = dir.filePath(QStringLiteral("siete.tch"));
     {
         Fixture writer;
-        writer.w.setBoxes(oneReachChute());
+        writer.window.setBoxes(oneReachChute());
         writer.saveAs(path);
     }
     QByteArray bytes = fileBytes(path);
@@ -510,11 +434,11 @@ void ChuteWindowCalcTest::basinTypeOutsideTheGrid()
     QVERIFY(f.messages.log.back().kind == FakeMessages::Kind::Warn);
     QCOMPARE(f.session.state.BasinType, 7.0f);
     QCOMPARE(f.session.state.BasinLength, 99.0f);
-    QCOMPARE(f.w.windowTitle(), QStringLiteral("Rápida - siete.tch"));
+    QCOMPARE(f.window.windowTitle(), QStringLiteral("Rápida - siete.tch"));
     QVERIFY(!f.session.state.DesignIsUntitled);
-    QCOMPARE(f.w.box(5)->text(), QStringLiteral("3"));
-    QCOMPARE(highlightedRow(f.w), -1);
-    QVERIFY(menusAre(&f.w, true, false));
+    QCOMPARE(f.window.box(5)->text(), QStringLiteral("3"));
+    QCOMPARE(highlightedRow(f.window), -1);
+    QVERIFY(menusAre(&f.window, true, false));
 }
 
 void ChuteWindowCalcTest::overwriteQuestion_data()
@@ -534,7 +458,7 @@ void ChuteWindowCalcTest::overwriteQuestion()
     writeBytes(path, old);
 
     Fixture f;
-    f.w.setBoxes(oneReachChute());
+    f.window.setBoxes(oneReachChute());
     f.messages.answers = {yes};
     f.saveAs(path);
 
@@ -542,11 +466,11 @@ void ChuteWindowCalcTest::overwriteQuestion()
     QVERIFY(f.messages.log[0].kind == FakeMessages::Kind::Ask);
     if (yes) {
         QVERIFY(fileBytes(path).startsWith("3\r\n1.5\r\n"));
-        QCOMPARE(f.w.windowTitle(), QStringLiteral("Rápida - viejo.tch"));
+        QCOMPARE(f.window.windowTitle(), QStringLiteral("Rápida - viejo.tch"));
         QVERIFY(!f.session.state.DesignIsUntitled);
     } else {
         QCOMPARE(fileBytes(path), old);
-        QCOMPARE(f.w.windowTitle(), QStringLiteral("Rápida"));
+        QCOMPARE(f.window.windowTitle(), QStringLiteral("Rápida"));
         QVERIFY(f.session.state.DesignIsUntitled);
     }
 }
@@ -573,7 +497,7 @@ void ChuteWindowCalcTest::failedSaveKeepsTheOldFile()
     const QByteArray old("diseño anterior\r\n");
 
     Fixture f;
-    f.w.setBoxes(oneReachChute());
+    f.window.setBoxes(oneReachChute());
     if (titled) {
         f.saveAs(path);
         writeBytes(path, old);
@@ -582,12 +506,12 @@ void ChuteWindowCalcTest::failedSaveKeepsTheOldFile()
     }
     if (!missingFolder)
         QVERIFY(QDir().mkpath(QString::fromStdString(designFileTempName(path.toStdString()))));
-    const QString title = f.w.windowTitle();
+    const QString title = f.window.windowTitle();
     const bool untitled = f.session.state.DesignIsUntitled;
     f.messages.log.clear();
 
     if (titled) {
-        item(&f.w, "mnguardar")->trigger();
+        item(&f.window, "mnguardar")->trigger();
     } else {
         f.messages.answers = {true}; // replace the old file
         f.saveAs(path);
@@ -596,7 +520,7 @@ void ChuteWindowCalcTest::failedSaveKeepsTheOldFile()
     QVERIFY(!f.messages.log.empty());
     QVERIFY(f.messages.log.back().kind == FakeMessages::Kind::Inform);
     QCOMPARE(fileBytes(path), missingFolder ? QByteArray("<missing>") : old);
-    QCOMPARE(f.w.windowTitle(), title);
+    QCOMPARE(f.window.windowTitle(), title);
     QCOMPARE(f.session.state.DesignIsUntitled, untitled);
 }
 
@@ -606,8 +530,8 @@ void ChuteWindowCalcTest::basinTableMenuCopiesTheBasinWidth()
     f.calculate(oneReachChute());
     f.session.state.BasinWidth = 7;
     f.session.state.BasinType = 3;
-    item(&f.w, "mntabla")->setEnabled(true);
-    item(&f.w, "mntabla")->trigger();
+    item(&f.window, "mntabla")->setEnabled(true);
+    item(&f.window, "mntabla")->trigger();
     QCOMPARE(f.session.state.BasinWidth, 2.4f);
 }
 

@@ -4,6 +4,7 @@
 // and hand calculations in python3 from the formulas (see chute_control_test.cpp).
 #include "design/basin_grid_widget.h"
 #include "design/chute_window.h"
+#include "tests/support/design_window_fixture.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -14,6 +15,7 @@
 #include <QtTest>
 
 using namespace torlena;
+using namespace torlena::testing;
 
 namespace {
 
@@ -21,16 +23,6 @@ const char* const kReach2Labels[] = {"Label36", "Label81", "Label82", "Label76",
 const char* const kReach3Labels[] = {"Label79", "Label78", "Label80", "Label45", "Label46"};
 const char* const kResultMenus[] = {"mngrafico", "mntperfil", "mnst",       "mntrayectoria",
                                     "mntabla",   "mntanque",  "mnformondas"};
-
-QLabel* label(QWidget* w, const char* name)
-{
-    return w->findChild<QLabel*>(QLatin1String(name));
-}
-
-QAction* item(QWidget* w, const char* name)
-{
-    return w->findChild<QAction*>(QLatin1String(name));
-}
 
 bool isGrey(QLabel* l)
 {
@@ -70,12 +62,6 @@ ChuteBoxes subcriticalDesign()
     b.Text10 = "1.5";
     b.Text11 = "0";
     return b;
-}
-
-void showActive(QWidget& w)
-{
-    w.show();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
 }
 
 } // namespace

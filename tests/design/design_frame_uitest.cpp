@@ -1,6 +1,7 @@
 // The frame shared by the design windows: menus per kind, result-menu greying,
 // tool-bar dispatch, cancel and close, keys, and the status panel.
 #include "design/design_window_frame_ui.h"
+#include "tests/support/design_window_fixture.h"
 
 #include <QAction>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QtTest>
 
 using namespace torlena;
+using torlena::testing::item;
 
 namespace {
 
@@ -46,11 +48,6 @@ public:
     QLineEdit* box;
     QStringList calls;
 };
-
-QAction* item(QWidget* w, const char* name)
-{
-    return w->findChild<QAction*>(QLatin1String(name));
-}
 
 QStringList menuItems(QWidget* w, const char* menu)
 {

@@ -6,6 +6,7 @@
 #include "design/inclined_control.h"
 
 #include "app/numtext.h"
+#include "tests/support/example_designs.h"
 
 #include <gtest/gtest.h>
 
@@ -13,43 +14,19 @@
 
 using namespace torlena;
 using namespace torlena::inclined;
+using namespace torlena::testing;
 
 namespace {
 
-// The discharge and upstream canal boxes, with a 2.2-m rectangular basin.
-InclinedDropBoxes canalBoxes(const char* Q, const char* b, const char* Z, const char* n, const char* S)
-{
-    InclinedDropBoxes boxes;
-    boxes.Text5 = Q;
-    boxes.Text6 = b;
-    boxes.Text7 = Z;
-    boxes.Text8 = n;
-    boxes.Text9 = S;
-    boxes.Text23 = "2.2";
-    boxes.Text24 = "0";
-    return boxes;
-}
+// The examples: the slow canal (hand: yn = 0.9524, F = 0.3301) and the steep canal
+// (hand: yn = 0.2835, F = 3.642) of tests/support/example_designs.h, with a 2.2-m
+// rectangular basin.
 
-// hand: yn = 0.9524, F = 0.3301.
-InclinedDropBoxes subcriticalBoxes()
-{
-    return canalBoxes("2", "1.5", "1", "0.025", "0.001");
-}
-
-// hand: yn = 0.2835, F = 3.642.
-InclinedDropBoxes supercriticalBoxes()
-{
-    return canalBoxes("2", "1", "1", "0.014", "0.05");
-}
-
-// Values that the preview must leave alone unless its rules write them.
+// The preview's variables and the basin side slope, which it writes too, hold 9.5.
 DesignState sentinelState()
 {
-    DesignState s;
-    for (float* v : {&s.Discharge, &s.UpstreamBottomWidth, &s.UpstreamSideSlope, &s.UpstreamManningN,
-                     &s.UpstreamBedSlope, &s.UpstreamNormalDepth, &s.UpstreamVelocity, &s.UpstreamFroude,
-                     &s.ControlDepth, &s.ControlSectionRise, &s.BasinWidth, &s.BasinSideSlope})
-        *v = 9.5f;
+    DesignState s = previewSentinelState();
+    s.BasinSideSlope = 9.5f;
     return s;
 }
 
@@ -94,7 +71,7 @@ class InclinedSuggestedWidth : public ::testing::TestWithParam<InclinedWidthCase
 
 TEST_P(InclinedSuggestedWidth, ButtonHintAndUpdateAgree)
 {
-    InclinedDropBoxes boxes = subcriticalBoxes();
+    InclinedDropBoxes boxes = inclinedPreviewBoxes(kSlowCanal);
     boxes.Text5 = GetParam().discharge;
     DesignState s;
     EXPECT_EQ(Command6_Click(boxes, s), std::optional<std::string>(GetParam().width));
@@ -110,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, InclinedSuggestedWidth,
 
 TEST(InclinedCommand6, EmptyOrNegativeDischargeLeavesTheWidthBox)
 {
-    InclinedDropBoxes boxes = subcriticalBoxes();
+    InclinedDropBoxes boxes = inclinedPreviewBoxes(kSlowCanal);
     DesignState s = sentinelState();
     boxes.Text5 = "";
     EXPECT_EQ(Command6_Click(boxes, s), std::nullopt);
@@ -134,7 +111,7 @@ TEST(InclinedText5Change, EmptyBoxesStopBeforeTheUpdate)
     };
     for (const Case& c : {Case{&InclinedDropBoxes::Text5, "0.5", 9.5f},
                           Case{&InclinedDropBoxes::Text6, "", 2.0f}}) {
-        InclinedDropBoxes boxes = subcriticalBoxes();
+        InclinedDropBoxes boxes = inclinedPreviewBoxes(kSlowCanal);
         (boxes.*c.emptied).clear();
         DesignState s = sentinelState();
         const ControlPreview view = Text5_Change(boxes, false, s, supercriticalView());
@@ -151,7 +128,7 @@ class InclinedEmptyBox : public ::testing::TestWithParam<std::string InclinedDro
 
 TEST_P(InclinedEmptyBox, BlanksHintAndRiseOnly)
 {
-    InclinedDropBoxes boxes = subcriticalBoxes();
+    InclinedDropBoxes boxes = inclinedPreviewBoxes(kSlowCanal);
     boxes.*GetParam() = "";
     DesignState s = sentinelState();
     const ControlPreview view = SECONTROL(boxes, false, s, supercriticalView());
@@ -184,7 +161,7 @@ class InclinedSubcritical : public ::testing::TestWithParam<InclinedRiseCase> {}
 TEST_P(InclinedSubcritical, ShowsTheRiseAtTheBasinSection)
 {
     const InclinedRiseCase& c = GetParam();
-    InclinedDropBoxes boxes = subcriticalBoxes();
+    InclinedDropBoxes boxes = inclinedPreviewBoxes(kSlowCanal);
     boxes.Text23 = c.width;
     boxes.Text24 = c.sideSlope;
     DesignState s = sentinelState();
@@ -217,7 +194,7 @@ TEST(InclinedSupercritical, HidesTheControlSectionAndKeepsItsValues)
     DesignState s = sentinelState();
     ControlPreview shown;
     shown.Label27 = "0.332";
-    const ControlPreview view = SECONTROL(supercriticalBoxes(), false, s, shown);
+    const ControlPreview view = SECONTROL(inclinedPreviewBoxes(kSteepCanal), false, s, shown);
     expectSupercriticalSketch(view);
     EXPECT_EQ(view.Label27, "0.332");
     EXPECT_EQ(view.status, "Ancho de poza calculado (B): 2.193");
@@ -226,7 +203,7 @@ TEST(InclinedSupercritical, HidesTheControlSectionAndKeepsItsValues)
     EXPECT_EQ(s.ControlSectionRise, 9.5f);
 
     // Back to a subcritical approach: the control section returns.
-    const ControlPreview again = SECONTROL(subcriticalBoxes(), false, s, view);
+    const ControlPreview again = SECONTROL(inclinedPreviewBoxes(kSlowCanal), false, s, view);
     expectSubcriticalSketch(again);
     EXPECT_EQ(again.Label27, "0.332");
 }
@@ -235,7 +212,7 @@ TEST(InclinedCritical, FroudeExactlyOneSwitchesNothing)
 {
     // hand: Q = 1 in a 1-m rectangular canal, n = 0.015, S = 0.006855838 gives
     // yn = 0.46713635 and F = 0.99999999362, stored in single precision as exactly 1.
-    const InclinedDropBoxes boxes = canalBoxes("1", "1", "0", "0.015", "0.006855838");
+    const InclinedDropBoxes boxes = inclinedPreviewBoxes({"1", "1", "0", "0.015", "0.006855838"});
     for (const ControlPreview& shown : {ControlPreview{}, supercriticalView()}) {
         DesignState s = sentinelState();
         ControlPreview before = shown;
@@ -254,7 +231,7 @@ TEST(InclinedCritical, FroudeExactlyOneSwitchesNothing)
 
 TEST(InclinedSupercriticalMode, RefreshesOnlyTheHintAndTheUpstreamFlow)
 {
-    for (const InclinedDropBoxes& boxes : {subcriticalBoxes(), supercriticalBoxes()}) {
+    for (const InclinedDropBoxes& boxes : {inclinedPreviewBoxes(kSlowCanal), inclinedPreviewBoxes(kSteepCanal)}) {
         DesignState s = sentinelState();
         // The mode has hidden the control section and Line43 alike.
         ControlPreview shown;
@@ -276,7 +253,7 @@ TEST(InclinedSupercriticalMode, RefreshesOnlyTheHintAndTheUpstreamFlow)
 
 TEST(InclinedFailingStep, ZeroSlopeKeepsThePreviousNormalDepthAndGoesOn)
 {
-    InclinedDropBoxes boxes = subcriticalBoxes();
+    InclinedDropBoxes boxes = inclinedPreviewBoxes(kSlowCanal);
     boxes.Text9 = "0";
     DesignState s = sentinelState();
     s.UpstreamNormalDepth = 0.8f;
@@ -295,7 +272,7 @@ TEST(InclinedFailingStep, LocalsOfFailedStepsCountAsZero)
     // b = Z = 0: no normal depth (0.5 kept), no velocity (0 / 0 area), no hydraulic
     // depth, no Froude number (0.5 kept, subcritical). Hand: E_up = 0.5 (V counts
     // as 0), Ec of the 2.2-m basin = 0.65757, rise = −0.15757 -> −0.158.
-    InclinedDropBoxes boxes = subcriticalBoxes();
+    InclinedDropBoxes boxes = inclinedPreviewBoxes(kSlowCanal);
     boxes.Text6 = "0";
     boxes.Text7 = "0";
     DesignState s = sentinelState();
@@ -313,7 +290,7 @@ TEST(InclinedFailingStep, EmptyBasinWidthKeepsThePreviousControlDepth)
     // The basin boxes are not part of the empty test: B = 0 gives no critical depth,
     // so the previous one (0.43837807, that of the 2.2-m basin) is kept and Ec is
     // worked out without a velocity. Hand: E_up = 0.98980 -> rise 0.55142 -> 0.551.
-    InclinedDropBoxes boxes = subcriticalBoxes();
+    InclinedDropBoxes boxes = inclinedPreviewBoxes(kSlowCanal);
     boxes.Text23 = "";
     DesignState s = sentinelState();
     s.ControlDepth = 0.43837807f;
@@ -326,7 +303,7 @@ TEST(InclinedFailingStep, NegativeDischargeHasNoHint)
 {
     // No square root of a negative discharge: the discharge edit clears the hint, any
     // other trigger keeps the one shown; the update goes on either way.
-    InclinedDropBoxes boxes = subcriticalBoxes();
+    InclinedDropBoxes boxes = inclinedPreviewBoxes(kSlowCanal);
     boxes.Text5 = "-2";
     DesignState s = sentinelState();
     EXPECT_EQ(SECONTROL(boxes, false, s, supercriticalView()).status, "previous hint");

@@ -10,6 +10,7 @@
 #include "app/checked.h"
 #include "app/hydraulics.h"
 #include "design/basin_length.h"
+#include "tests/support/example_designs.h"
 #include "tests/support/fake_messages.h"
 
 #include <gtest/gtest.h>
@@ -18,48 +19,13 @@
 
 using namespace torlena;
 using namespace torlena::inclined;
-using torlena::testing::FakeMessages;
+using namespace torlena::testing;
 
 namespace {
 
-// A 3-m drop from a slow trapezoidal canal (hand: yn = 0.9524, F = 0.3301) into a
-// 2.2-m rectangular basin, the same canal downstream.
-InclinedDropBoxes subcriticalDrop()
-{
-    InclinedDropBoxes b;
-    b.Text5 = "2";
-    b.Text6 = "1.5";
-    b.Text7 = "1";
-    b.Text8 = "0.025";
-    b.Text9 = "0.001";
-    b.Text16 = "1.5";
-    b.Text18 = "1";
-    b.Text19 = "0.025";
-    b.Text20 = "0.001";
-    b.Text23 = "2.2";
-    b.Text24 = "0";
-    b.Text2 = "100";
-    b.Text4 = "97";
-    b.Text25 = "1250";
-    return b; // Text3 "10", Text21 "2", Text22 "1.5" as the window opens
-}
-
-// A steep lined canal (hand: yn = 0.2835, F = 3.642) into the same basin; the
-// downstream canal is wide and rough, so that its flow is slow even on the upstream
-// slope.
-InclinedDropBoxes supercriticalDrop()
-{
-    InclinedDropBoxes b = subcriticalDrop();
-    b.Text6 = "1";
-    b.Text8 = "0.014";
-    b.Text9 = "0.05";
-    b.Text16 = "3";
-    b.Text18 = "1.5";
-    b.Text19 = "0.06";
-    b.Text2 = "100";
-    b.Text4 = "98";
-    return b;
-}
+// The designs are the example drops subcriticalInclinedDrop() (slow canal, hand:
+// yn = 0.9524, F = 0.3301) and supercriticalInclinedDrop() (steep canal, hand:
+// yn = 0.2835, F = 3.642) of tests/support/example_designs.h.
 
 constexpr float kSentinel = 9.5f;
 
@@ -116,7 +82,7 @@ TEST(InclinedDropCalculation, NormalModeWithSubcriticalApproach)
 {
     DesignRun run;
     run.state = earlierDesign(1);
-    calculate(run, subcriticalDrop(), false);
+    calculate(run, subcriticalInclinedDrop(), false);
     const DesignState& s = run.state;
     const InclinedDropOutcome& out = run.outcome;
 
@@ -188,8 +154,8 @@ TEST(InclinedDropCalculation, NormalModeWithSubcriticalApproach)
 TEST(InclinedDropCalculation, RepeatedRunsDoNotAccumulateTheRise)
 {
     DesignRun run;
-    calculate(run, subcriticalDrop(), false);
-    calculate(run, subcriticalDrop(), false);
+    calculate(run, subcriticalInclinedDrop(), false);
+    calculate(run, subcriticalInclinedDrop(), false);
     EXPECT_FLOAT_EQ(run.state.DropStartElevation, 100.332f);
 }
 
@@ -206,7 +172,7 @@ class InclinedDropHeight : public ::testing::TestWithParam<DropQuestionCase> {};
 TEST_P(InclinedDropHeight, AsksAboveFourAndAHalfMetres)
 {
     const DropQuestionCase& c = GetParam();
-    InclinedDropBoxes boxes = subcriticalDrop();
+    InclinedDropBoxes boxes = subcriticalInclinedDrop();
     boxes.Text2 = c.top;
     DesignRun run;
     run.state = earlierDesign(1);
@@ -236,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, InclinedDropHeight,
 
 TEST(InclinedDropCalculation, AfterYesToTheHighDropTheDesignGoesOn)
 {
-    InclinedDropBoxes boxes = subcriticalDrop();
+    InclinedDropBoxes boxes = subcriticalInclinedDrop();
     boxes.Text2 = "105.5";
     boxes.Text4 = "100";
     DesignRun run;
@@ -257,7 +223,7 @@ TEST(InclinedDropCalculation, AfterYesToTheHighDropTheDesignGoesOn)
 TEST(InclinedDropCalculation, NegativeRiseStopsWithTheRiseShown)
 {
     // A 1-m basin: its critical flow needs more energy than the canal brings (hand: rise −0.123).
-    InclinedDropBoxes boxes = subcriticalDrop();
+    InclinedDropBoxes boxes = subcriticalInclinedDrop();
     boxes.Text23 = "1";
     DesignRun run;
     run.state = earlierDesign(1);
@@ -277,7 +243,7 @@ TEST(InclinedDropCalculation, NormalModeWithSupercriticalApproach)
 {
     // The steep canal without the supercritical mode: no control section, the crest
     // starts at the upstream normal depth; downstream a level canal 2 m lower.
-    InclinedDropBoxes boxes = supercriticalDrop();
+    InclinedDropBoxes boxes = supercriticalInclinedDrop();
     boxes.Text19 = "0.025";
     boxes.Text20 = "0.001";
     DesignRun run;
@@ -312,7 +278,7 @@ TEST(InclinedDropCalculation, NormalModeWithSupercriticalApproach)
 TEST(InclinedDropCalculation, NegativeLevelMatchSubmergenceClearsItsLabel)
 {
     // A wide downstream canal flows slower than the end of the jump (hand: −0.00242).
-    InclinedDropBoxes boxes = subcriticalDrop();
+    InclinedDropBoxes boxes = subcriticalInclinedDrop();
     boxes.Text16 = "6";
     boxes.Text18 = "1.5";
     DesignRun run;
@@ -326,7 +292,7 @@ TEST(InclinedDropCalculation, NoBasinTypeInTheNormalModeAsksAndGoesOn)
 {
     DesignRun run;
     run.state = earlierDesign(0);
-    calculate(run, subcriticalDrop(), false);
+    calculate(run, subcriticalInclinedDrop(), false);
     EXPECT_TRUE(run.outcome.completed);
     EXPECT_EQ(run.messages.texts(), std::vector<std::string>{"Seleccione el Tipo de Tanque Amortiguador a utilizar"});
     EXPECT_FLOAT_EQ(run.state.BasinLength, kSentinel);
@@ -337,7 +303,7 @@ TEST(InclinedDropCalculation, RunTimeFailuresEndWithTheirDescription)
 {
     // A level upstream canal has no normal depth.
     {
-        InclinedDropBoxes boxes = subcriticalDrop();
+        InclinedDropBoxes boxes = subcriticalInclinedDrop();
         boxes.Text9 = "0";
         DesignRun run;
         run.state = earlierDesign(1);
@@ -351,7 +317,7 @@ TEST(InclinedDropCalculation, RunTimeFailuresEndWithTheirDescription)
     // An outlet above the top of the drop: the toe depth has no solution (its own
     // message), it gives 0, and the sequent depth then divides by zero.
     {
-        InclinedDropBoxes boxes = subcriticalDrop();
+        InclinedDropBoxes boxes = subcriticalInclinedDrop();
         boxes.Text2 = "97";
         boxes.Text4 = "97.8";
         DesignRun run;
@@ -368,7 +334,7 @@ TEST(InclinedDropCalculation, RunTimeFailuresEndWithTheirDescription)
         form2.Text9 = "0";
         DesignRun run;
         run.state = earlierDesign(1);
-        calculate(run, subcriticalDrop(), false, form2);
+        calculate(run, subcriticalInclinedDrop(), false, form2);
         EXPECT_FALSE(run.outcome.completed);
         EXPECT_EQ(run.messages.texts(), std::vector<std::string>{failure(Fault::DivisionByZero)});
         EXPECT_NEAR(run.state.BasinLength, 5.582813, 1e-4);
@@ -390,7 +356,7 @@ TEST(InclinedDropCalculation, SupercriticalModeNeedsASteepSupercriticalCanal)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.slope);
-        InclinedDropBoxes boxes = supercriticalDrop();
+        InclinedDropBoxes boxes = supercriticalInclinedDrop();
         boxes.Text9 = c.slope;
         boxes.Text8 = c.manningN;
         DesignRun run;
@@ -412,7 +378,7 @@ TEST(InclinedDropCalculation, SupercriticalModeFindsTheOutletElevation)
 {
     DesignRun run;
     run.state = earlierDesign(1);
-    calculate(run, supercriticalDrop(), true);
+    calculate(run, supercriticalInclinedDrop(), true);
     const DesignState& s = run.state;
     const InclinedDropOutcome& out = run.outcome;
 
@@ -456,7 +422,7 @@ TEST(InclinedDropCalculation, SupercriticalModeWithoutBasinTypeAsksOnceAndStops)
 {
     DesignRun run;
     run.state = earlierDesign(0);
-    calculate(run, supercriticalDrop(), true);
+    calculate(run, supercriticalInclinedDrop(), true);
 
     EXPECT_FALSE(run.outcome.completed);
     EXPECT_EQ(run.outcome.outletPasses, 1);
@@ -474,7 +440,7 @@ TEST(InclinedDropCalculation, SupercriticalModeThatDoesNotSettleFails)
     // On a 1:2 grade with a long 1:3 exit ramp every pass lowers the outlet further
     // (hand: 99.5, 93.76, 85.49, 76.21, ... still falling by some 65 m a pass after
     // a thousand passes).
-    InclinedDropBoxes boxes = supercriticalDrop();
+    InclinedDropBoxes boxes = supercriticalInclinedDrop();
     boxes.Text9 = "0.5";
     boxes.Text22 = "3";
     DesignRun run;

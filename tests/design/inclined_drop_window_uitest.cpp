@@ -3,14 +3,15 @@
 // design file saved and reopened.
 //
 // Expected numbers come from the worked examples of the suggested basin width
-// (18.78·√Q / (Q + 10.11)) and from a hand calculation in python of the designs below
-// (the same designs as the calculation's own tests).
+// (18.78·√Q / (Q + 10.11)) and from a hand calculation in python of the example drops
+// of tests/support/example_designs.h (the same designs as the calculation's own tests).
 #include "design/inclined_drop_window.h"
 
 #include "app/checked.h"
 #include "design/basin_grid_widget.h"
 #include "design/inclined_drop_sketch_widget.h"
-#include "tests/support/fake_messages.h"
+#include "tests/support/design_window_fixture.h"
+#include "tests/support/example_designs.h"
 
 #include <QAction>
 #include <QFile>
@@ -22,80 +23,18 @@
 #include <QtTest>
 
 using namespace torlena;
-using torlena::testing::FakeMessages;
+using namespace torlena::testing;
 
 namespace {
 
-// Answers the file dialogs with a name chosen by the test.
-class ScriptedChooser : public FileChooser {
-public:
-    std::string chooseFileToOpen(const FileDialogRequest& request) override
-    {
-        requests.push_back(request);
-        return file;
-    }
-    std::string chooseFileToSaveAs(const FileDialogRequest& request) override
-    {
-        requests.push_back(request);
-        return file;
-    }
-    std::string file;
-    std::vector<FileDialogRequest> requests;
-};
-
 // A window with scripted messages and file dialogs.
-struct Fixture {
-    Session session;
-    FakeMessages messages;
-    ScriptedChooser chooser;
-    InclinedDropWindow window{session};
-    Fixture()
-    {
-        window.setMessages(messages);
-        window.setFileChooser(chooser);
-    }
-    QAction* item(const char* name) const { return window.findChild<QAction*>(QLatin1String(name)); }
-    QLabel* label(const char* name) const { return window.findChild<QLabel*>(QLatin1String(name)); }
+struct Fixture : ScriptedWindow<InclinedDropWindow> {
+    QAction* item(const char* name) { return testing::item(&window, name); }
+    QLabel* label(const char* name) { return testing::label(&window, name); }
     bool frame1Shown() const { return !window.findChild<QGroupBox*>(QStringLiteral("Frame1"))->isHidden(); }
     bool drawn(const char* element) const { return window.sketch()->isElementVisible(QLatin1String(element)); }
     QString status() const { return window.statusText(); }
 };
-
-// A 3-m drop from a slow canal into a 2.2-m rectangular basin (hand: F = 0.330,
-// rise 0.332, y1 = 0.1042, y2 = 1.2207, Fr1 = 8.632).
-InclinedDropBoxes subcriticalDrop()
-{
-    InclinedDropBoxes b;
-    b.Text5 = "2";
-    b.Text6 = "1.5";
-    b.Text7 = "1";
-    b.Text8 = "0.025";
-    b.Text9 = "0.001";
-    b.Text16 = "1.5";
-    b.Text18 = "1";
-    b.Text19 = "0.025";
-    b.Text20 = "0.001";
-    b.Text23 = "2.2";
-    b.Text24 = "0";
-    b.Text2 = "100";
-    b.Text4 = "97";
-    b.Text25 = "1250";
-    return b;
-}
-
-// A steep lined canal (hand: F = 3.642) and a wide rough canal downstream.
-InclinedDropBoxes supercriticalDrop()
-{
-    InclinedDropBoxes b = subcriticalDrop();
-    b.Text6 = "1";
-    b.Text8 = "0.014";
-    b.Text9 = "0.05";
-    b.Text16 = "3";
-    b.Text18 = "1.5";
-    b.Text19 = "0.06";
-    b.Text4 = "98";
-    return b;
-}
 
 const char* const kSupercriticalParts[] = {"Line49", "Line50", "Line51", "Line44", "Line37", "Line42", "Line45",
                                            "Line46", "Line47", "Label45", "Label46", "Label36", "Label35"};
@@ -184,7 +123,7 @@ void InclinedDropWindowTest::suggestedBasinWidth()
     QFETCH(QString, discharge);
     QFETCH(QString, width);
     Fixture f;
-    InclinedDropBoxes canal = subcriticalDrop();
+    InclinedDropBoxes canal = subcriticalInclinedDrop();
     canal.Text5.clear();
     canal.Text23.clear();
     f.window.setBoxes(canal);
@@ -197,7 +136,7 @@ void InclinedDropWindowTest::suggestedBasinWidth()
 void InclinedDropWindowTest::previewTriggers()
 {
     Fixture f;
-    InclinedDropBoxes b = subcriticalDrop();
+    InclinedDropBoxes b = subcriticalInclinedDrop();
     b.Text23.clear();
     f.window.setBoxes(b);
     // Typing the basin width runs the preview: the rise of the control floor appears.
@@ -241,7 +180,7 @@ void InclinedDropWindowTest::rampSlopeHints()
 void InclinedDropWindowTest::modeSwitch()
 {
     Fixture f;
-    f.window.setBoxes(supercriticalDrop()); // the preview finds F > 1
+    f.window.setBoxes(supercriticalInclinedDrop()); // the preview finds F > 1
     QAction* super = f.item("mnsuper");
     super->trigger();
     QVERIFY(super->isChecked());
@@ -289,7 +228,7 @@ void InclinedDropWindowTest::newKeepsTheMode()
 {
     Fixture f;
     f.session.state.BasinType = 3;
-    f.window.setBoxes(subcriticalDrop());
+    f.window.setBoxes(subcriticalInclinedDrop());
     f.window.Command3_Click();
     f.item("mnsuper")->trigger();
     f.window.setWindowTitle(QStringLiteral("Caída Inclinada - x.tdi"));
@@ -334,7 +273,7 @@ void InclinedDropWindowTest::calculationInTheNormalMode()
 {
     Fixture f;
     f.session.state.BasinType = 3;
-    f.window.setBoxes(subcriticalDrop());
+    f.window.setBoxes(subcriticalInclinedDrop());
     f.window.command3()->click();
     QVERIFY(f.messages.log.empty());
     for (const char* name : kResultMenus)
@@ -353,7 +292,7 @@ void InclinedDropWindowTest::stoppedCalculationGreysTheResultMenus()
 {
     Fixture f;
     f.session.state.BasinType = 1;
-    f.window.setBoxes(subcriticalDrop());
+    f.window.setBoxes(subcriticalInclinedDrop());
     f.window.Command3_Click();
     QVERIFY(f.item("mngrafico")->isEnabled());
     QVERIFY(!f.item("mntabla")->isEnabled()); // no sheet for the rectangular basin
@@ -371,7 +310,7 @@ void InclinedDropWindowTest::calculationInTheSupercriticalMode()
 {
     Fixture f;
     f.session.state.BasinType = 1;
-    f.window.setBoxes(supercriticalDrop());
+    f.window.setBoxes(supercriticalInclinedDrop());
     f.item("mnsuper")->trigger();
     f.window.Command3_Click();
     // hand: the outlet on the 5 % grade after five passes, the submergence that levels the water.
@@ -396,15 +335,11 @@ void InclinedDropWindowTest::designFileRoundTrip()
     QVERIFY(folder.isValid());
     const std::string file = (folder.path() + QStringLiteral("/caida.tdi")).toStdString();
 
-    Session session;
-    FakeMessages messages;
-    ScriptedChooser chooser;
-    chooser.file = file;
-    InclinedDropBoxes saved = supercriticalDrop();
+    InclinedDropBoxes saved = supercriticalInclinedDrop();
     {
-        InclinedDropWindow window(session);
-        window.setMessages(messages);
-        window.setFileChooser(chooser);
+        Fixture first;
+        InclinedDropWindow& window = first.window;
+        Session& session = first.session;
         session.state.BasinType = 1;
         window.setBoxes(saved);
         window.findChild<QAction*>(QStringLiteral("mnsuper"))->trigger();
@@ -414,6 +349,7 @@ void InclinedDropWindowTest::designFileRoundTrip()
         session.form2.Text3 = "3";
         session.state.BasinType = 3;
         // Save on an untitled design asks for a name, as save as does.
+        first.chooser.answers.push_back(file);
         window.Guardar_Archivo();
         QCOMPARE(window.windowTitle(), QStringLiteral("Caída Inclinada - caida.tdi"));
         QVERIFY(!session.state.DesignIsUntitled);
@@ -429,12 +365,12 @@ void InclinedDropWindowTest::designFileRoundTrip()
     QCOMPARE(lines[27], QByteArray("3\r"));
 
     // Another run opens it: the boxes, Form2's boxes and angle, and the type come back.
-    Session other;
+    Fixture second;
+    Session& other = second.session;
     other.form2.Text9 = "12.5";
-    FakeMessages otherMessages;
-    InclinedDropWindow window(other);
-    window.setMessages(otherMessages);
-    window.setFileChooser(chooser);
+    FakeMessages& otherMessages = second.messages;
+    InclinedDropWindow& window = second.window;
+    second.chooser.answers.push_back(file);
     window.findChild<QAction*>(QStringLiteral("mnsuper"))->trigger(); // opening ends in the normal mode
     window.OpenDesignFile();
 
@@ -472,7 +408,7 @@ void InclinedDropWindowTest::gridClickChoosesTheType()
 {
     Fixture f;
     f.session.state.BasinType = 1;
-    f.window.setBoxes(subcriticalDrop());
+    f.window.setBoxes(subcriticalInclinedDrop());
     f.window.Command3_Click();
     QVERIFY(!f.item("mntabla")->isEnabled());
     f.window.show();

@@ -7,6 +7,7 @@
 #include "design/vertical_control.h"
 
 #include "app/numtext.h"
+#include "tests/support/example_designs.h"
 
 #include <gtest/gtest.h>
 
@@ -14,44 +15,14 @@
 
 using namespace torlena;
 using namespace torlena::vertical;
+using namespace torlena::testing;
 
 namespace {
 
-// The discharge and upstream canal boxes, with a 2.2-m basin.
-VerticalDropBoxes canalBoxes(const char* Q, const char* b, const char* Z, const char* n, const char* S)
-{
-    VerticalDropBoxes boxes;
-    boxes.Text5 = Q;
-    boxes.Text6 = b;
-    boxes.Text7 = Z;
-    boxes.Text8 = n;
-    boxes.Text9 = S;
-    boxes.Text23 = "2.2";
-    return boxes;
-}
-
-// hand: yn = 0.9524, V = 0.8563, F = 0.3301, Bs = 1.372.
-VerticalDropBoxes subcriticalBoxes()
-{
-    return canalBoxes("2", "1.5", "1", "0.025", "0.001");
-}
-
-// hand: yn = 0.2835, F = 3.642, Bs = 0.549.
-VerticalDropBoxes supercriticalBoxes()
-{
-    return canalBoxes("2", "1", "1", "0.014", "0.05");
-}
-
-// Values that the preview must leave alone unless its rules write them.
-DesignState sentinelState()
-{
-    DesignState s;
-    for (float* v : {&s.Discharge, &s.UpstreamBottomWidth, &s.UpstreamSideSlope, &s.UpstreamManningN,
-                     &s.UpstreamBedSlope, &s.UpstreamNormalDepth, &s.UpstreamVelocity, &s.UpstreamFroude,
-                     &s.ControlDepth, &s.ControlSectionRise, &s.BasinWidth})
-        *v = 9.5f;
-    return s;
-}
+// The examples: the slow canal (hand: yn = 0.9524, V = 0.8563, F = 0.3301,
+// Bs = 1.372) and the steep canal (hand: yn = 0.2835, F = 3.642, Bs = 0.549) of
+// tests/support/example_designs.h, with a 2.2-m basin. The preview's variables
+// hold 9.5 before a run (previewSentinelState).
 
 // The five canal boxes, each of which the button and the discharge edit need.
 using Box = std::string VerticalDropBoxes::*;
@@ -92,7 +63,7 @@ class VerticalSuggestedWidth : public ::testing::TestWithParam<VerticalWidthCase
 
 TEST_P(VerticalSuggestedWidth, ButtonAndHintAgree)
 {
-    VerticalDropBoxes boxes = subcriticalBoxes();
+    VerticalDropBoxes boxes = verticalPreviewBoxes(kSlowCanal);
     boxes.Text5 = GetParam().discharge;
     DesignState s;
     EXPECT_EQ(Command6_Click(boxes, s), std::optional<std::string>(GetParam().width));
@@ -111,14 +82,14 @@ INSTANTIATE_TEST_SUITE_P(HandCalculated, VerticalSuggestedWidth,
 TEST(VerticalCommand6, SupercriticalCanalWidth)
 {
     DesignState s;
-    EXPECT_EQ(Command6_Click(supercriticalBoxes(), s), std::optional<std::string>("0.549")); // hand
+    EXPECT_EQ(Command6_Click(verticalPreviewBoxes(kSteepCanal), s), std::optional<std::string>("0.549")); // hand
 }
 
 TEST(VerticalCommand6, NoWidthFromAStaleNormalDepth)
 {
-    VerticalDropBoxes boxes = subcriticalBoxes();
+    VerticalDropBoxes boxes = verticalPreviewBoxes(kSlowCanal);
     boxes.Text9 = "0"; // no normal depth on a level bed
-    DesignState s = sentinelState();
+    DesignState s = previewSentinelState();
     EXPECT_EQ(Command6_Click(boxes, s), std::nullopt);
     EXPECT_EQ(s.Discharge, 2.0f);
     EXPECT_EQ(s.UpstreamBedSlope, 0.0f);
@@ -138,12 +109,12 @@ class VerticalBlankTest : public ::testing::TestWithParam<VerticalBlankCase> {};
 
 TEST_P(VerticalBlankTest, BlanksHintAndRiseOnly)
 {
-    VerticalDropBoxes boxes = subcriticalBoxes();
+    VerticalDropBoxes boxes = verticalPreviewBoxes(kSlowCanal);
     if (GetParam().canalEmpty)
         for (Box box : kCanalBoxes)
             boxes.*box = "";
     boxes.Text23 = GetParam().width;
-    DesignState s = sentinelState();
+    DesignState s = previewSentinelState();
     const ControlPreview view = SECONTROL(boxes, s, supercriticalView());
     EXPECT_EQ(view.status, "");
     EXPECT_EQ(view.Label48, "");
@@ -160,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, VerticalBlankTest,
 
 TEST(VerticalWidthText, BlanksAroundANumberAreAllowed)
 {
-    VerticalDropBoxes boxes = subcriticalBoxes();
+    VerticalDropBoxes boxes = verticalPreviewBoxes(kSlowCanal);
     boxes.Text23 = " 2.2 ";
     DesignState s;
     EXPECT_EQ(SECONTROL(boxes, s, ControlPreview{}).Label48, "0.332");
@@ -175,7 +146,7 @@ TEST(VerticalFailingStep, OnlyTheDischargeFilledGoesOnWithZeros)
     VerticalDropBoxes boxes;
     boxes.Text5 = "2";
     boxes.Text23 = "2.2";
-    DesignState s = sentinelState();
+    DesignState s = previewSentinelState();
     s.UpstreamNormalDepth = 0.5f;
     s.UpstreamVelocity = 0.7f;
     s.UpstreamFroude = 0.4f;
@@ -207,9 +178,9 @@ class VerticalSubcritical : public ::testing::TestWithParam<VerticalRiseCase> {}
 TEST_P(VerticalSubcritical, ShowsTheRiseAtTheBasinWidth)
 {
     const VerticalRiseCase& c = GetParam();
-    VerticalDropBoxes boxes = subcriticalBoxes();
+    VerticalDropBoxes boxes = verticalPreviewBoxes(kSlowCanal);
     boxes.Text23 = c.width;
-    DesignState s = sentinelState();
+    DesignState s = previewSentinelState();
     const ControlPreview view = SECONTROL(boxes, s, supercriticalView());
     EXPECT_TRUE(view.Frame1Visible);
     EXPECT_EQ(view.Label41, "");
@@ -229,10 +200,10 @@ INSTANTIATE_TEST_SUITE_P(HandCalculated, VerticalSubcritical,
 
 TEST(VerticalSupercritical, HidesTheFrameAndKeepsTheControlValues)
 {
-    DesignState s = sentinelState();
+    DesignState s = previewSentinelState();
     ControlPreview shown;
     shown.Label48 = "0.332";
-    const ControlPreview view = SECONTROL(supercriticalBoxes(), s, shown);
+    const ControlPreview view = SECONTROL(verticalPreviewBoxes(kSteepCanal), s, shown);
     EXPECT_FALSE(view.Frame1Visible);
     EXPECT_EQ(view.Label41, "FLUJO SUPER CRITICO, EN CANAL AGUAS ARRIBA");
     EXPECT_EQ(view.Label48, "0.332");
@@ -241,7 +212,7 @@ TEST(VerticalSupercritical, HidesTheFrameAndKeepsTheControlValues)
     EXPECT_EQ(s.ControlDepth, 9.5f);
     EXPECT_EQ(s.ControlSectionRise, 9.5f);
 
-    const ControlPreview again = SECONTROL(subcriticalBoxes(), s, view);
+    const ControlPreview again = SECONTROL(verticalPreviewBoxes(kSlowCanal), s, view);
     EXPECT_TRUE(again.Frame1Visible);
     EXPECT_EQ(again.Label41, "");
 }
@@ -250,10 +221,10 @@ TEST(VerticalCritical, FroudeExactlyOneChangesOnlyHintAndUpstreamFlow)
 {
     // hand: Q = 0.99999994 in a 1-m rectangular canal, n = 0.015, S = 0.006855838:
     // yn = 0.46713635, V stored in single, F stored in single as exactly 1; Bs = 1.152.
-    VerticalDropBoxes boxes = canalBoxes("0.99999994", "1", "0", "0.015", "0.006855838");
+    VerticalDropBoxes boxes = verticalPreviewBoxes({"0.99999994", "1", "0", "0.015", "0.006855838"});
     boxes.Text23 = "1.5";
     for (const ControlPreview& shown : {ControlPreview{}, supercriticalView()}) {
-        DesignState s = sentinelState();
+        DesignState s = previewSentinelState();
         const ControlPreview view = SECONTROL(boxes, s, shown);
         EXPECT_EQ(s.UpstreamFroude, 1.0f);
         EXPECT_EQ(view.status, "Ancho de poza calculado(B): 1.152");
@@ -271,9 +242,9 @@ TEST(VerticalCanalBoxes, AnyEmptyStopsTheButtonAndTheDischargeEdit)
 {
     for (const Box& box : kCanalBoxes) {
         SCOPED_TRACE("canal box " + std::to_string(&box - kCanalBoxes));
-        VerticalDropBoxes boxes = subcriticalBoxes();
+        VerticalDropBoxes boxes = verticalPreviewBoxes(kSlowCanal);
         boxes.*box = "";
-        DesignState s = sentinelState();
+        DesignState s = previewSentinelState();
         EXPECT_EQ(Command6_Click(boxes, s), std::nullopt);
         const ControlPreview view = Text5_Change(boxes, s, supercriticalView());
         EXPECT_EQ(view.status, "");
@@ -285,9 +256,9 @@ TEST(VerticalCanalBoxes, AnyEmptyStopsTheButtonAndTheDischargeEdit)
 
 TEST(VerticalText5Change, RefreshesTheUpstreamFlowEvenWithoutAWidth)
 {
-    VerticalDropBoxes boxes = subcriticalBoxes();
+    VerticalDropBoxes boxes = verticalPreviewBoxes(kSlowCanal);
     boxes.Text23 = "";
-    DesignState s = sentinelState();
+    DesignState s = previewSentinelState();
     const ControlPreview view = Text5_Change(boxes, s, supercriticalView());
     EXPECT_EQ(view.status, "");
     EXPECT_EQ(view.Label48, "");
@@ -300,8 +271,8 @@ TEST(VerticalText5Change, RefreshesTheUpstreamFlowEvenWithoutAWidth)
 
 TEST(VerticalText5Change, RunsTheUpdate)
 {
-    DesignState s = sentinelState();
-    const ControlPreview view = Text5_Change(subcriticalBoxes(), s, supercriticalView());
+    DesignState s = previewSentinelState();
+    const ControlPreview view = Text5_Change(verticalPreviewBoxes(kSlowCanal), s, supercriticalView());
     EXPECT_EQ(view.status, "Ancho de poza calculado(B): 1.372");
     EXPECT_EQ(view.Label48, "0.332");
     EXPECT_TRUE(view.Frame1Visible);

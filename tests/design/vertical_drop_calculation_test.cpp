@@ -2,6 +2,7 @@
 #include "app/parameters.h"
 #include "design/vertical_drop_boxes.h"
 #include "design/vertical_drop_calculation.h"
+#include "tests/support/example_designs.h"
 #include "tests/support/fake_messages.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@
 
 using namespace torlena;
 using namespace torlena::vertical;
-using torlena::testing::FakeMessages;
+using namespace torlena::testing;
 
 namespace {
 
@@ -18,36 +19,17 @@ namespace {
 // design rules (solvers, basin, transitions, pipes), with every stored value
 // rounded to single precision, independently of the code under test.
 //
-// The design: Q = 1 m³/s; both canals b = 1 m, z = 1, n = 0.015, S = 0.001
-// (normal depth 0.5947801); basin B = 1 m; a 2 m drop from 102 to 100; the
-// parameter window at its defaults. Its basin without obstacles is the worked
+// The design: verticalDropExample(), Q = 1 m³/s; both canals b = 1 m, z = 1,
+// n = 0.015, S = 0.001 (normal depth 0.5947801); basin B = 1 m; a 2 m drop from
+// 102 to 100; the parameter window at its defaults. Its basin without obstacles is the worked
 // example of the basin rules (q = 1, y1 ≈ 0.169, y2 ≈ 1.022, Yp ≈ 0.766,
 // basin ≈ 4.266, whole length ≈ 6.914).
-VerticalDropBoxes exampleBoxes()
-{
-    VerticalDropBoxes b;
-    b.Text5 = "1";
-    b.Text25 = "1000";
-    b.Text2 = "102";
-    b.Text4 = "100";
-    b.Text22 = "0";
-    b.Text6 = "1";
-    b.Text7 = "1";
-    b.Text8 = "0.015";
-    b.Text9 = "0.001";
-    b.Text16 = "1";
-    b.Text18 = "1";
-    b.Text19 = "0.015";
-    b.Text20 = "0.001";
-    b.Text23 = "1";
-    return b;
-}
 
 constexpr double kTol = 2e-6;
 constexpr float kUntouched = 9.5f; // a value no step of these designs produces
 
 struct VerticalDropCalculation : ::testing::Test {
-    VerticalDropBoxes boxes = exampleBoxes();
+    VerticalDropBoxes boxes = verticalDropExample();
     Form25Parameters form25;
     DesignState state;
     FakeMessages messages;

@@ -6,10 +6,10 @@
 // n = 0.015, S = 0.001) the suggested width is 1.285 m, and the control-floor rise
 // is -0.049 m for a 1 m basin and 0.059 m for a 1.285 m basin.
 #include "design/design_file.h"
-#include "design/file_chooser.h"
 #include "design/vertical_drop_file.h"
 #include "design/vertical_drop_window.h"
-#include "tests/support/fake_messages.h"
+#include "tests/support/design_window_fixture.h"
+#include "tests/support/example_designs.h"
 
 #include <QAction>
 #include <QDir>
@@ -22,44 +22,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <deque>
-#include <stdexcept>
-
 using namespace torlena;
-using torlena::testing::FakeMessages;
+using namespace torlena::testing;
 
 namespace {
 
 const char* const kResultMenus[] = {"mngrafico", "mnseccion", "mntanque"};
 const int kAllBoxes[] = {2, 4, 5, 6, 7, 8, 9, 16, 18, 19, 20, 22, 23, 25};
-
-// Answers the file dialogs from a queue; an unscripted dialog is a test failure.
-class FakeChooser : public FileChooser {
-public:
-    std::string chooseFileToOpen(const FileDialogRequest&) override { return answer(); }
-    std::string chooseFileToSaveAs(const FileDialogRequest&) override { return answer(); }
-    std::deque<std::string> answers;
-
-private:
-    std::string answer()
-    {
-        if (answers.empty())
-            throw std::logic_error("unscripted file dialog");
-        std::string a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-};
-
-QAction* item(QWidget* w, const char* name)
-{
-    return w->findChild<QAction*>(QLatin1String(name));
-}
-
-QLabel* label(QWidget* w, const char* name)
-{
-    return w->findChild<QLabel*>(QLatin1String(name));
-}
 
 QRadioButton* option(QWidget* w, const char* name)
 {
@@ -73,33 +42,6 @@ bool menusEnabled(QWidget* w, bool enabled)
             return false;
     }
     return true;
-}
-
-void showActive(QWidget& w)
-{
-    w.show();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
-}
-
-// The example design: a 2 m drop from 102 to 100 between two equal canals, basin 1 m.
-VerticalDropBoxes exampleBoxes()
-{
-    VerticalDropBoxes b;
-    b.Text5 = "1";
-    b.Text25 = "1000";
-    b.Text2 = "102";
-    b.Text4 = "100";
-    b.Text22 = "0";
-    b.Text6 = "1";
-    b.Text7 = "1";
-    b.Text8 = "0.015";
-    b.Text9 = "0.001";
-    b.Text16 = "1";
-    b.Text18 = "1";
-    b.Text19 = "0.015";
-    b.Text20 = "0.001";
-    b.Text23 = "1";
-    return b;
 }
 
 QByteArray fileBytes(const QString& path)
@@ -224,11 +166,10 @@ void VerticalDropWindowTest::basinOptions()
 
 void VerticalDropWindowTest::nuevo()
 {
-    Session session;
-    VerticalDropWindow w(session);
-    FakeMessages messages;
-    w.setMessages(messages);
-    w.setBoxes(exampleBoxes());
+    ScriptedWindow<VerticalDropWindow> scripted;
+    Session& session = scripted.session;
+    VerticalDropWindow& w = scripted.window;
+    w.setBoxes(verticalDropExample());
     option(&w, "Option2")->click();
     w.Command3_Click();
     QVERIFY(menusEnabled(&w, true));
@@ -257,7 +198,7 @@ void VerticalDropWindowTest::livePreviewFollowsTheBoxes()
 {
     Session session;
     VerticalDropWindow w(session);
-    VerticalDropBoxes b = exampleBoxes();
+    VerticalDropBoxes b = verticalDropExample();
     w.setBoxes(b);
     QCOMPARE(w.statusText(), QStringLiteral("Ancho de poza calculado(B): 1.285"));
     QCOMPARE(label(&w, "Label48")->text(), QStringLiteral("-0.049"));
@@ -296,7 +237,7 @@ void VerticalDropWindowTest::widthFocusRunsThePreview()
     Session session;
     VerticalDropWindow w(session);
     showActive(w);
-    w.setBoxes(exampleBoxes());
+    w.setBoxes(verticalDropExample());
     w.setStatusText(QStringLiteral("otro"));
     label(&w, "Label48")->setText(QString());
     w.box(23)->setFocus();
@@ -309,7 +250,7 @@ void VerticalDropWindowTest::suggestedWidthButton()
 {
     Session session;
     VerticalDropWindow w(session);
-    VerticalDropBoxes b = exampleBoxes();
+    VerticalDropBoxes b = verticalDropExample();
     w.setBoxes(b);
     QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("Command6")), Qt::LeftButton);
     QCOMPARE(w.box(23)->text(), QStringLiteral("1.285"));
@@ -335,11 +276,11 @@ void VerticalDropWindowTest::exitRampHint()
 
 void VerticalDropWindowTest::calculationSetsTheResultMenus()
 {
-    Session session;
-    VerticalDropWindow w(session);
-    FakeMessages messages;
-    w.setMessages(messages);
-    w.setBoxes(exampleBoxes());
+    ScriptedWindow<VerticalDropWindow> scripted;
+    Session& session = scripted.session;
+    VerticalDropWindow& w = scripted.window;
+    FakeMessages& messages = scripted.messages;
+    w.setBoxes(verticalDropExample());
 
     QTest::mouseClick(w.command3(), Qt::LeftButton);
     QVERIFY(messages.log.empty());
@@ -388,13 +329,12 @@ void VerticalDropWindowTest::designFileRoundTrip()
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("caida.tdv"));
 
-    Session session;
-    VerticalDropWindow w(session);
-    FakeMessages messages;
-    FakeChooser chooser;
-    w.setMessages(messages);
-    w.setFileChooser(chooser);
-    w.setBoxes(exampleBoxes());
+    ScriptedWindow<VerticalDropWindow> scripted;
+    Session& session = scripted.session;
+    VerticalDropWindow& w = scripted.window;
+    FakeMessages& messages = scripted.messages;
+    ScriptedChooser& chooser = scripted.chooser;
+    w.setBoxes(verticalDropExample());
     w.box(22)->setText(QStringLiteral("1.5"));
     option(&w, "Option2")->click();
     Form25Parameters& f = session.form25;
@@ -434,7 +374,7 @@ void VerticalDropWindowTest::designFileRoundTrip()
     item(&w, "mnabrir")->trigger();
 
     QVERIFY(messages.log.empty());
-    VerticalDropBoxes expectedBoxes = exampleBoxes();
+    VerticalDropBoxes expectedBoxes = verticalDropExample();
     expectedBoxes.Text22 = "1.5";
     const VerticalDropBoxes back = w.boxes();
     for (auto field : {&VerticalDropBoxes::Text2, &VerticalDropBoxes::Text4, &VerticalDropBoxes::Text5,

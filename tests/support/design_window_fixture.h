@@ -1,0 +1,46 @@
+#pragma once
+// A design window whose message boxes and file dialogs the test scripts, and
+// lookups of a window's menu items and labels by their names.
+#include "app/session.h"
+#include "tests/support/fake_messages.h"
+#include "tests/support/scripted_chooser.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QTest>
+#include <QWidget>
+
+namespace torlena::testing {
+
+template <class Window>
+struct ScriptedWindow {
+    Session session;
+    FakeMessages messages;
+    ScriptedChooser chooser;
+    Window window{session};
+
+    ScriptedWindow()
+    {
+        window.setMessages(messages);
+        window.setFileChooser(chooser);
+    }
+};
+
+inline QAction* item(QWidget* window, const char* name)
+{
+    return window->findChild<QAction*>(QLatin1String(name));
+}
+
+inline QLabel* label(QWidget* window, const char* name)
+{
+    return window->findChild<QLabel*>(QLatin1String(name));
+}
+
+// Shows the window and waits until it is the active one.
+inline void showActive(QWidget& window)
+{
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+} // namespace torlena::testing

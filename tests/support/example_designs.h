@@ -1,0 +1,168 @@
+#pragma once
+// Example designs, as a user types them into the boxes, that a calculation test and
+// the test of its window both use. What a hand calculation (python3 as a calculator,
+// from the design formulas) gives for them is written down in the calculation tests.
+#include "app/design_state.h"
+#include "design/chute_boxes.h"
+#include "design/inclined_drop_boxes.h"
+#include "design/vertical_drop_boxes.h"
+
+namespace torlena::testing {
+
+// --- Chute ---------------------------------------------------------------------------
+
+// The one-reach chute: Q = 3 m³/s; both canals b = 1.5, Z = 1.5, n = 0.014, S = 0.0008;
+// chute b = 1.2, Z = 0, n = 0.014, one reach at S = 0.08 from 120 m to 112 m; outlet
+// 110.5 m; basin 2.4 m wide, rectangular; Z1 = 2, Z2 = 1.5; k = 10 %; station 1000.
+inline ChuteBoxes oneReachChute()
+{
+    ChuteBoxes b;
+    b.Text5 = "3";
+    b.Text6 = "1.5";
+    b.Text7 = "1.5";
+    b.Text8 = "0.014";
+    b.Text9 = "0.0008";
+    b.Text10 = "1.2";
+    b.Text11 = "0";
+    b.Text12 = "0.014";
+    b.Text13 = "0.08";
+    b.Text16 = "1.5";
+    b.Text18 = "1.5";
+    b.Text19 = "0.014";
+    b.Text20 = "0.0008";
+    b.Text23 = "2.4";
+    b.Text24 = "0";
+    b.Text1 = "120";
+    b.Text2 = "112";
+    b.Text4 = "110.5";
+    b.Text21 = "2";
+    b.Text22 = "1.5";
+    b.Text25 = "1000";
+    b.Text26 = "10";
+    b.Text17 = "1";
+    return b;
+}
+
+// The same chute in two reaches: 120 → 116 m at 0.08 (50 m), then 116 → 112 m at 0.2 (20 m).
+inline ChuteBoxes twoReachChute()
+{
+    ChuteBoxes b = oneReachChute();
+    b.Text17 = "2";
+    b.Text3 = "116";
+    b.Text15 = "0.2";
+    return b;
+}
+
+// --- The drops' upstream canals ----------------------------------------------------------
+
+// An upstream canal as typed: discharge (Text5), bottom width, side slope, Manning's n
+// and bed slope (Text6 to Text9).
+struct CanalTexts {
+    const char* Q;
+    const char* b;
+    const char* Z;
+    const char* n;
+    const char* S;
+};
+// A slow trapezoidal canal (hand: yn = 0.9524, V = 0.8563, F = 0.3301).
+inline constexpr CanalTexts kSlowCanal{"2", "1.5", "1", "0.025", "0.001"};
+// A steep lined canal (hand: yn = 0.2835, F = 3.642).
+inline constexpr CanalTexts kSteepCanal{"2", "1", "1", "0.014", "0.05"};
+
+template <class Boxes>
+void typeUpstreamCanal(Boxes& boxes, const CanalTexts& canal)
+{
+    boxes.Text5 = canal.Q;
+    boxes.Text6 = canal.b;
+    boxes.Text7 = canal.Z;
+    boxes.Text8 = canal.n;
+    boxes.Text9 = canal.S;
+}
+
+// What the inclined drop's live preview reads: the canal and a 2.2-m rectangular basin.
+inline InclinedDropBoxes inclinedPreviewBoxes(const CanalTexts& canal)
+{
+    InclinedDropBoxes boxes;
+    typeUpstreamCanal(boxes, canal);
+    boxes.Text23 = "2.2";
+    boxes.Text24 = "0";
+    return boxes;
+}
+
+// What the vertical drop's live preview reads: the canal and a 2.2-m basin.
+inline VerticalDropBoxes verticalPreviewBoxes(const CanalTexts& canal)
+{
+    VerticalDropBoxes boxes;
+    typeUpstreamCanal(boxes, canal);
+    boxes.Text23 = "2.2";
+    return boxes;
+}
+
+// Upstream-canal and control-section variables holding a value that no preview of
+// these examples produces, so that a test sees which of them a step leaves alone.
+inline DesignState previewSentinelState(float value = 9.5f)
+{
+    DesignState s;
+    for (float* v : {&s.Discharge, &s.UpstreamBottomWidth, &s.UpstreamSideSlope, &s.UpstreamManningN,
+                     &s.UpstreamBedSlope, &s.UpstreamNormalDepth, &s.UpstreamVelocity, &s.UpstreamFroude,
+                     &s.ControlDepth, &s.ControlSectionRise, &s.BasinWidth})
+        *v = value;
+    return s;
+}
+
+// --- Inclined drop -------------------------------------------------------------------------
+
+// A 3-m drop, 100 m to 97 m, from the slow canal into the 2.2-m rectangular basin, the
+// same canal downstream; station 1250 (hand: rise 0.332, y1 = 0.1042, y2 = 1.2207,
+// Fr1 = 8.632). Text3 "10", Text21 "2" and Text22 "1.5" as the window opens.
+inline InclinedDropBoxes subcriticalInclinedDrop()
+{
+    InclinedDropBoxes b = inclinedPreviewBoxes(kSlowCanal);
+    b.Text16 = "1.5";
+    b.Text18 = "1";
+    b.Text19 = "0.025";
+    b.Text20 = "0.001";
+    b.Text2 = "100";
+    b.Text4 = "97";
+    b.Text25 = "1250";
+    return b;
+}
+
+// The steep canal into the same basin, outlet 98 m; the downstream canal is wide and
+// rough, so that its flow is slow even on the upstream slope.
+inline InclinedDropBoxes supercriticalInclinedDrop()
+{
+    InclinedDropBoxes b = subcriticalInclinedDrop();
+    typeUpstreamCanal(b, kSteepCanal);
+    b.Text16 = "3";
+    b.Text18 = "1.5";
+    b.Text19 = "0.06";
+    b.Text4 = "98";
+    return b;
+}
+
+// --- Vertical drop -------------------------------------------------------------------------
+
+// A 2-m drop from 102 m to 100 m between two equal canals, Q = 1 m³/s, b = 1 m, z = 1,
+// n = 0.015, S = 0.001 (normal depth 0.5947801); basin 1 m wide; exit ramp 0; station 1000.
+inline VerticalDropBoxes verticalDropExample()
+{
+    VerticalDropBoxes b;
+    b.Text5 = "1";
+    b.Text25 = "1000";
+    b.Text2 = "102";
+    b.Text4 = "100";
+    b.Text22 = "0";
+    b.Text6 = "1";
+    b.Text7 = "1";
+    b.Text8 = "0.015";
+    b.Text9 = "0.001";
+    b.Text16 = "1";
+    b.Text18 = "1";
+    b.Text19 = "0.015";
+    b.Text20 = "0.001";
+    b.Text23 = "1";
+    return b;
+}
+
+} // namespace torlena::testing
