@@ -281,8 +281,8 @@ QWidget* ChuteWindow::buildSketch(int width)
     };
 
     // Discharge, station and submergence.
-    sketchRow(sketch, text_.make(5, sketch), {X(95), 6}, QStringLiteral("Caudal (Q):"), QStringLiteral("Caudal de diseño"),
-              QStringLiteral("m³/s"));
+    sketchRow(sketch, text_.make(5, sketch), {X(95), 6}, QStringLiteral("Caudal (Q):"),
+              QStringLiteral("Caudal de diseño"), QStringLiteral("m³/s"));
     sketchRow(sketch, text_.make(25, sketch), {X(95), 32}, QStringLiteral("Progresiva(m):"),
               QStringLiteral("Progresiva de inicio del canal de la rápida"));
     box(25)->setToolTip(QStringLiteral("Progresiva de inicio del canal de la rápida"));
@@ -538,9 +538,7 @@ void ChuteWindow::showEvent(QShowEvent* event)
 
 ChuteBoxes ChuteWindow::boxes() const
 {
-    ChuteBoxes result;
-    text_.read(result, kBoxFields);
-    return result;
+    return text_.read(kBoxFields);
 }
 
 void ChuteWindow::setBoxes(const ChuteBoxes& boxes)

@@ -37,12 +37,14 @@ public:
     QLineEdit* make(int number, QWidget* parent);
     QLineEdit* at(int number) const { return boxes_.at(static_cast<size_t>(number)); }
 
-    // The texts of the listed boxes, as typed.
+    // The texts of the listed boxes, as typed; members not listed keep their defaults.
     template <class Texts, size_t N>
-    void read(Texts& texts, const BoxField<Texts> (&fields)[N]) const
+    Texts read(const BoxField<Texts> (&fields)[N]) const
     {
+        Texts texts;
         for (const BoxField<Texts>& f : fields)
             texts.*f.text = ss(at(f.number)->text());
+        return texts;
     }
     // Fills the listed boxes in list order; each box whose text changes runs its
     // change handling, as typing does.

@@ -103,8 +103,8 @@ QWidget* InclinedDropWindow::buildSketchFrame(int width)
     InclinedDropSketchWidget* s = sketch_;
 
     // Discharge, station and the top of the drop.
-    sketchRow(s, text_.make(5, s), {s->x(5150), s->y(160)}, QStringLiteral("Caudal (Q):"), QStringLiteral("Caudal de diseño"),
-              QString::fromUtf8("m³/s"));
+    sketchRow(s, text_.make(5, s), {s->x(5150), s->y(160)}, QStringLiteral("Caudal (Q):"),
+              QStringLiteral("Caudal de diseño"), QString::fromUtf8("m³/s"));
     sketchRow(s, text_.make(25, s), {s->x(5150), s->y(540)}, QStringLiteral("Progresiva(m):"),
               QStringLiteral("Progresiva de inicio de la caída"));
     sketchRow(s, text_.make(2, s), {s->x(5150), s->y(920)}, QString::fromUtf8("Elev. Inicio de Caída(m):"),
@@ -224,9 +224,7 @@ void InclinedDropWindow::Form_Load()
 
 InclinedDropBoxes InclinedDropWindow::boxes() const
 {
-    InclinedDropBoxes result;
-    text_.read(result, kBoxFields);
-    return result;
+    return text_.read(kBoxFields);
 }
 
 void InclinedDropWindow::setBoxes(const InclinedDropBoxes& boxes)

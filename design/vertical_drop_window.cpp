@@ -74,8 +74,8 @@ QGroupBox* VerticalDropWindow::buildDataFrame()
     QWidget* sketch = sketch_;
 
     // Discharge and station.
-    sketchRow(sketch, text_.make(5, sketch), {95, 6}, QStringLiteral("Caudal (Q):"), QStringLiteral("Caudal de diseño"),
-              QStringLiteral("m³/s"));
+    sketchRow(sketch, text_.make(5, sketch), {95, 6}, QStringLiteral("Caudal (Q):"),
+              QStringLiteral("Caudal de diseño"), QStringLiteral("m³/s"));
     sketchRow(sketch, text_.make(25, sketch), {95, 32}, QStringLiteral("Progresiva(m):"),
               QStringLiteral("Progresiva de inicio de la caída"));
     box(25)->setToolTip(QStringLiteral("Progresiva de inicio de la caída"));
@@ -186,8 +186,7 @@ void VerticalDropWindow::Form_Load()
 
 VerticalDropBoxes VerticalDropWindow::boxes() const
 {
-    VerticalDropBoxes result;
-    text_.read(result, kBoxFields);
+    VerticalDropBoxes result = text_.read(kBoxFields);
     result.Option1 = option1_->isChecked();
     return result;
 }
