@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QMdiArea>
 #include <QMenu>
@@ -147,6 +148,13 @@ void MainWindow::mndocumento_Click()
 {
     MessageBoxMessages(this).inform(
         "El Manual del Usuario se adjunta al Software: Ver Manual del Usuario de TORLENA.pdf");
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (about_)
+        about_->close();
+    QMainWindow::closeEvent(event);
 }
 
 void MainWindow::showModal(const QString& formName)

@@ -31,6 +31,11 @@ public:
     // Replaces how a window named by its form name is opened (tests record the requests).
     void setWindowOpener(std::function<void(const QString&)> opener) { opener_ = std::move(opener); }
 
+protected:
+    // The program ends with its main window: the About box, which has no owner,
+    // would otherwise keep it running with no menu left.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void showModal(const QString& formName);
 

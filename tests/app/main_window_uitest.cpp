@@ -124,6 +124,19 @@ private slots:
         delete w.aboutWindow();
     }
 
+    void closingTheMainWindowClosesTheAboutBox()
+    {
+        // The About box has no owner; left open it would keep the program running
+        // after its main window is gone.
+        Session session;
+        MainWindow w(session);
+        w.show();
+        w.MDIForm_Load();
+        QVERIFY(w.aboutWindow() && w.aboutWindow()->isVisible());
+        QVERIFY(w.close());
+        QTRY_VERIFY(!w.aboutWindow());
+    }
+
     void aboutSubtitleOnTwoLinesInOnePairOfQuotes()
     {
         AboutWindow about;
