@@ -138,7 +138,7 @@ CalculatorOutput calculateJump(const JumpInputs& in, DesignState& state)
         showRounded(out, "Text9", E1 - E2);
         showRounded(out, "Text10", F1);
         showRounded(out, "Text11", F2);
-        showRounded(out, "Text12", 100 * cdiv(E2, E1));
+        showRounded(out, "Text12", cdiv(100 * E2, E1));
         showRounded(out, "Text13", V1);
         showRounded(out, "Text14", V2);
         if (!lengthKnown)

@@ -105,6 +105,16 @@ TEST(JumpSequentDepth, RectangularClosedForm)
     EXPECT_NEAR(Y(4, 0.25f, 2, 0, state), 1.68542, 1e-5);
 }
 
+TEST(JumpSequentDepth, SinglePrecisionIterates)
+{
+    // Repeated by hand (python3): Newton from 10·y1 with V2 and T2 held in single and each
+    // iterate rounded to single, stopping at a step below 0.0001; z = 0 the closed form.
+    DesignState state;
+    EXPECT_EQ(Y(1, 0.2f, 1, 1, state), 0.7023599147796631f);
+    EXPECT_EQ(Y(2, 0.15f, 2, 0.5, state), 1.001442790031433f);
+    EXPECT_EQ(Y(1, 0.2f, 1, 0, state), 0.9145777225494385f);
+}
+
 TEST(JumpFailures, SubcriticalDepthBeforeTheJumpChangesNothing)
 {
     // y1 at or above the critical depth (rectangular yc = 0.46714, trapezoidal 0.405),

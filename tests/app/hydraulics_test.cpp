@@ -31,6 +31,18 @@ INSTANTIATE_TEST_SUITE_P(
                       // hand: (q²/g)^(1/3) with q = 3/1.2 = 2.5 gives 0.86047
                       CriticalCase{3, 1.2, 0, 0.860, "closed form (q²/g)^(1/3)"}));
 
+// Every Newton iterate is stored in single precision and the last one is returned:
+// the exact floats below come from repeating the iteration by hand (python3, each
+// step in double, each iterate rounded to single, stopping at a step below 0.001).
+TEST(DepthSolvers, ReturnTheLastSinglePrecisionIterate)
+{
+    EXPECT_EQ(SolveCriticalDepth(1, 1, 0), 0.467136412858963f);
+    EXPECT_EQ(SolveCriticalDepth(1, 0, 1), 0.7275656461715698f);
+    EXPECT_EQ(SolveCriticalDepth(2, 1.5, 1), 0.5028711557388306f);
+    EXPECT_EQ(SolveNormalDepth(1, 1, 1, 0.015, 0.001), 0.5947800874710083f);
+    EXPECT_EQ(SolveNormalDepth(1, 1, 0, 0.015, 0.001), 0.9890879392623901f);
+}
+
 TEST(CriticalDepth, RectangularAgreesWithClosedForm)
 {
     for (double q : {0.2, 0.7, 1.9, 4.0}) {
