@@ -5,6 +5,7 @@
 #include "design/basin_length.h"
 #include "design/chute_calculation.h"
 #include "design/chute_trajectory.h"
+#include "tests/support/example_designs.h"
 #include "tests/support/fake_messages.h"
 
 #include <gtest/gtest.h>
@@ -26,47 +27,8 @@ namespace {
 
 const char* const kWidthHintPrefix = "Ancho canal rápida calculado(b): ";
 
-// The one-reach chute: Q = 3 m³/s; both canals b = 1.5, Z = 1.5, n = 0.014, S = 0.0008;
-// chute b = 1.2, Z = 0, n = 0.014, one reach at S = 0.08 from 120 m to 112 m; outlet
-// 110.5 m; basin 2.4 m wide, rectangular; Z1 = 2, Z2 = 1.5; k = 10 %; station 1000.
-ChuteBoxes oneReachChute()
-{
-    ChuteBoxes b;
-    b.Text5 = "3";
-    b.Text6 = "1.5";
-    b.Text7 = "1.5";
-    b.Text8 = "0.014";
-    b.Text9 = "0.0008";
-    b.Text10 = "1.2";
-    b.Text11 = "0";
-    b.Text12 = "0.014";
-    b.Text13 = "0.08";
-    b.Text16 = "1.5";
-    b.Text18 = "1.5";
-    b.Text19 = "0.014";
-    b.Text20 = "0.0008";
-    b.Text23 = "2.4";
-    b.Text24 = "0";
-    b.Text1 = "120";
-    b.Text2 = "112";
-    b.Text4 = "110.5";
-    b.Text21 = "2";
-    b.Text22 = "1.5";
-    b.Text25 = "1000";
-    b.Text26 = "10";
-    b.Text17 = "1";
-    return b;
-}
-
-// Two reaches: 120 → 116 m at 0.08 (50 m), then 116 → 112 m at 0.2 (20 m).
-ChuteBoxes twoReachChute()
-{
-    ChuteBoxes b = oneReachChute();
-    b.Text17 = "2";
-    b.Text3 = "116";
-    b.Text15 = "0.2";
-    return b;
-}
+using torlena::testing::oneReachChute;
+using torlena::testing::twoReachChute;
 
 // Three reaches: 120 → 116 m at 0.08 (50 m), 116 → 113 m at 0.15 (20 m), 113 → 112 m at 0.05 (20 m).
 ChuteBoxes threeReachChute()

@@ -4,6 +4,7 @@
 #include "design/vertical_drop_file.h"
 
 #include "tests/support/fake_messages.h"
+#include "tests/support/scripted_chooser.h"
 
 #include <gtest/gtest.h>
 
@@ -22,26 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Answers the file dialogs from a queue; an unscripted dialog is a test failure.
-class FakeChooser : public FileChooser {
-public:
-    std::string chooseFileToOpen(const FileDialogRequest& request) override { return answer(request); }
-    std::string chooseFileToSaveAs(const FileDialogRequest& request) override { return answer(request); }
-
-    std::deque<std::string> answers;
-    std::vector<FileDialogRequest> requests;
-
-private:
-    std::string answer(const FileDialogRequest& request)
-    {
-        requests.push_back(request);
-        if (answers.empty())
-            throw std::logic_error("unscripted file dialog");
-        std::string a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-};
+using FakeChooser = torlena::testing::ScriptedChooser;
 
 std::string readBytes(const fs::path& p)
 {
