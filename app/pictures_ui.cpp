@@ -18,13 +18,7 @@ const QColor kSoil(196, 160, 110);
 // Draws in a 100 × 100 box scaled to the picture.
 QPixmap canvas(QSize size, const std::function<void(QPainter&)>& paint)
 {
-    QPixmap pm(size);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size.width() / 100.0, size.height() / 100.0);
-    paint(p);
-    return pm;
+    return painted(size, 100.0, paint);
 }
 
 void fillPolygon(QPainter& p, const QColor& fill, std::initializer_list<QPointF> points)
@@ -35,6 +29,17 @@ void fillPolygon(QPainter& p, const QColor& fill, std::initializer_list<QPointF>
 }
 
 } // namespace
+
+QPixmap painted(QSize size, double units, const std::function<void(QPainter&)>& paint)
+{
+    QPixmap pm(size);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size.width() / units, size.height() / units);
+    paint(p);
+    return pm;
+}
 
 QPixmap chute(QSize size)
 {

@@ -4,7 +4,14 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include <functional>
+
+class QPainter;
+
 namespace torlena::pictures {
+
+// A transparent picture of `size` on which `paint` draws in a units × units box.
+QPixmap painted(QSize size, double units, const std::function<void(QPainter&)>& paint);
 
 QPixmap chute(QSize size);         // a sloping channel falling into a basin
 QPixmap inclinedDrop(QSize size);  // a short inclined ramp between two canals

@@ -1,5 +1,7 @@
 #include "design/frame_pictures_ui.h"
 
+#include "app/pictures_ui.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -19,14 +21,10 @@ const QColor kGrey(170, 170, 170);
 // Draws in a 16 × 16 box scaled to the picture.
 QPixmap canvas(QSize size, const std::function<void(QPainter&)>& paint)
 {
-    QPixmap pm(size);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size.width() / 16.0, size.height() / 16.0);
-    p.setPen(QPen(kInk, 0.9));
-    paint(p);
-    return pm;
+    return pictures::painted(size, 16.0, [&paint](QPainter& p) {
+        p.setPen(QPen(kInk, 0.9));
+        paint(p);
+    });
 }
 
 void sheet(QPainter& p, const QRectF& r)
