@@ -163,7 +163,7 @@ void MainWindow::showModal(const QString& formName)
         opener_(formName);
         return;
     }
-    QDialog* window = createMainMenuWindow(formName, session_, this);
+    QDialog* window = createMainMenuWindow(formName, session_);
     if (!window)
         return; // not part of the program yet
     window->setAttribute(Qt::WA_DeleteOnClose);

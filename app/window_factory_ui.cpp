@@ -10,10 +10,8 @@
 
 namespace torlena {
 
-QDialog* createMainMenuWindow(const QString& formName, Session& session, QWidget* parent)
+QDialog* createMainMenuWindow(const QString& formName, Session& session)
 {
-    // Shown modally with no owner, as every window opened from the main menu.
-    (void)parent;
     if (formName == QLatin1String("Form10"))
         return new ChuteWindow(session);
     if (formName == QLatin1String("Form1"))

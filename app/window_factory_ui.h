@@ -7,10 +7,10 @@
 #include <QString>
 
 class QDialog;
-class QWidget;
 
 namespace torlena {
 
-QDialog* createMainMenuWindow(const QString& formName, Session& session, QWidget* parent);
+// The windows have no owner: each is shown modally on its own.
+QDialog* createMainMenuWindow(const QString& formName, Session& session);
 
 } // namespace torlena
