@@ -203,7 +203,7 @@ void ChuteWindowTest::reachArrows()
     for (const auto& s : steps) {
         clickArrow(w, s.up);
         QCOMPARE(w.box(17)->text(), QLatin1String(s.count));
-        QCOMPARE(int(session.state.ChuteReachCount), QByteArray(s.count).toInt());
+        QCOMPARE(session.state.ChuteReachCount, int16_t(0)); // the calculated design's, not the arrows'.
         QCOMPARE(reachEnabled(w, 2), s.reach2);
         QCOMPARE(reachEnabled(w, 3), s.reach3);
     }
