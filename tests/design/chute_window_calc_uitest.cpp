@@ -22,7 +22,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QToolButton>
 #include <QtTest>
 
 #include <functional>
@@ -129,12 +128,6 @@ struct Fixture : ScriptedWindow<ChuteWindow> {
         return messages.log.empty() ? fileBytes(path) : QByteArray("<message>");
     }
 };
-
-void clickArrow(ChuteWindow& w, bool up)
-{
-    QTest::mouseClick(w.findChild<QToolButton*>(up ? QStringLiteral("UpDown1Up") : QStringLiteral("UpDown1Down")),
-                      Qt::LeftButton);
-}
 
 } // namespace
 
@@ -350,7 +343,7 @@ void ChuteWindowCalcTest::roundTrip()
 
     Fixture first;
     first.show();
-    QTest::mouseClick(first.window.findChild<QToolButton*>(QStringLiteral("UpDown1Up")), Qt::LeftButton);
+    clickArrow(first.window, true);
     QCOMPARE(first.window.box(17)->text(), QStringLiteral("2"));
     first.calculate(twoReachChute());
     clickRow(first.window, 3);

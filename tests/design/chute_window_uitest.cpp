@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 #include <QtTest>
 
 using namespace torlena;
@@ -42,12 +41,6 @@ bool reachEnabled(ChuteWindow& w, int reach)
     if (!consistent)
         qWarning("reach %d is partly greyed", reach);
     return consistent && enabled;
-}
-
-void clickArrow(ChuteWindow& w, bool up)
-{
-    QTest::mouseClick(w.findChild<QToolButton*>(up ? QStringLiteral("UpDown1Up") : QStringLiteral("UpDown1Down")),
-                      Qt::LeftButton);
 }
 
 // The wide-chute case: upstream yn = 0.59478, F = 0.5114, rectangular chute 1.5 m: rise 0.117.
