@@ -76,22 +76,29 @@ double sectionFroude(double Q, double b, double z, double y)
     return froudeNumber(cdiv(Q, A), A, sectionTopWidth(b, z, y));
 }
 
-// The critical depth of the section (b, z), found by bisection on the Froude
-// number so that the depth returned is never on the supercritical side.
-double sectionCriticalDepth(double Q, double b, double z)
+// The depth where `reached(y)` turns true, rising from `low` (where it is false):
+// the bracket's upper end doubles until it holds there, then the bracket is halved.
+// Returns the upper end, on the side where it holds.
+template <typename Condition>
+double bisect(double low, double high, const Condition& reached)
 {
-    double low = 0;
-    double high = 1;
-    for (int doublings = 0; sectionFroude(Q, b, z, high) > 1; ++doublings) {
+    for (int doublings = 0; !reached(high); ++doublings) {
         if (doublings > kMaxIterations)
             failNoConvergence();
+        low = high;
         high *= 2;
     }
     for (int halvings = 0; halvings < kBisectionSteps && high - low > kBisectionTolerance * high; ++halvings) {
         const double middle = (low + high) / 2;
-        (sectionFroude(Q, b, z, middle) > 1 ? low : high) = middle;
+        (reached(middle) ? high : low) = middle;
     }
     return high;
+}
+
+// The critical depth of the section (b, z), never on the supercritical side.
+double sectionCriticalDepth(double Q, double b, double z)
+{
+    return bisect(0, 1, [&](double y) { return !(sectionFroude(Q, b, z, y) > 1); });
 }
 
 // The subcritical depth of a step where Newton's method did not end on it: the
@@ -106,19 +113,7 @@ double subcriticalDepth(double criticalDepth, const Energy& energy, bool& tookCr
         tookCriticalDepth = true;
         return criticalDepth;
     }
-    double low = criticalDepth;
-    double high = 2 * criticalDepth;
-    for (int doublings = 0; !(energy(high) > 0); ++doublings) {
-        if (doublings > kMaxIterations)
-            failNoConvergence();
-        low = high;
-        high *= 2;
-    }
-    for (int halvings = 0; halvings < kBisectionSteps && high - low > kBisectionTolerance * high; ++halvings) {
-        const double middle = (low + high) / 2;
-        (energy(middle) > 0 ? high : low) = middle;
-    }
-    return high;
+    return bisect(criticalDepth, 2 * criticalDepth, [&](double y) { return energy(y) > 0; });
 }
 
 } // namespace
