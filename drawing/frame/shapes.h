@@ -9,6 +9,7 @@
 // painter draws every element before it and none of that one, and the CAD export sees
 // the failure and writes nothing.
 #include "app/checked.h"
+#include "app/colour.h"
 
 #include <array>
 #include <optional>
@@ -27,14 +28,6 @@ inline bool operator!=(const WorldPoint& a, const WorldPoint& b) { return !(a ==
 // A point whose coordinates must be finite: an overflow or an invalid operation in
 // its formula ends the element it belongs to.
 WorldPoint worldPoint(double x, double y);
-
-struct Rgb {
-    int r = 0;
-    int g = 0;
-    int b = 0;
-};
-inline bool operator==(const Rgb& a, const Rgb& b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
-inline bool operator!=(const Rgb& a, const Rgb& b) { return !(a == b); }
 
 // Colour `index` (0 to 15) of the standard 16-colour palette: 0 black, 7 light grey,
 // 9 light blue, 11 light cyan, ...
