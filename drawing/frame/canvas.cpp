@@ -9,7 +9,7 @@ namespace {
 
 std::string rgbText(Rgb c)
 {
-    return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
+    return std::to_string(c.red) + "," + std::to_string(c.green) + "," + std::to_string(c.blue);
 }
 
 } // namespace
