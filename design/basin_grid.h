@@ -3,7 +3,7 @@
 // inclined-drop windows): its texts and colours as a plain value, the verdicts
 // written after a design calculation, and what a click or double click in it does.
 // The widget only renders this value and forwards the clicks here.
-#include "app/rgb.h"
+#include "app/colour.h"
 #include "app/design_state.h"
 #include "app/parameters.h"
 
