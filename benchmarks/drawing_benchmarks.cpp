@@ -4,10 +4,8 @@
 #include "app/session.h"
 #include "design/basin_grid.h"
 #include "design/chute_calculation.h"
-#include "drawing/chute/chute_layers.h"
-#include "drawing/drops/inclined_drop_layers.h"
-#include "drawing/drops/vertical_drop_layers.h"
 #include "drawing/frame/drawing_frame.h"
+#include "drawing/frame/structure_layers.h"
 #include "drawing/frame/painter_canvas_ui.h"
 #include "drawing/frame/window_text_measures_ui.h"
 #include "tests/support/drawing_design.h"
@@ -26,16 +24,6 @@ namespace {
 
 constexpr double kLimitSeconds = 0.100;
 
-std::unique_ptr<DrawingLayers> layersOf(DrawingStructure structure)
-{
-    switch (structure) {
-    case DrawingStructure::Chute: return std::make_unique<ChuteLayers>();
-    case DrawingStructure::InclinedDrop: return std::make_unique<InclinedDropLayers>();
-    case DrawingStructure::VerticalDrop: return std::make_unique<VerticalDropLayers>();
-    }
-    return nullptr;
-}
-
 void RedrawWindow(benchmark::State& run, DrawingStructure structure, bool calculatedChute)
 {
     Session session;
@@ -50,7 +38,7 @@ void RedrawWindow(benchmark::State& run, DrawingStructure structure, bool calcul
             return;
         }
     }
-    auto layers = layersOf(structure);
+    auto layers = makeDrawingLayers(structure);
     PainterCanvas graf{int(kGrafPixelWidth), int(kGrafPixelHeight)};
     PainterCanvas picture1(929, 41);
     PainterCanvas picture2(65, 433);

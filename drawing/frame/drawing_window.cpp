@@ -1,9 +1,7 @@
 #include "drawing/frame/drawing_window.h"
 
 #include "app/session.h"
-#include "drawing/chute/chute_layers.h"
-#include "drawing/drops/inclined_drop_layers.h"
-#include "drawing/drops/vertical_drop_layers.h"
+#include "drawing/frame/structure_layers.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -20,16 +18,6 @@ namespace {
 constexpr int px(int twips)
 {
     return twips / 15;
-}
-
-std::unique_ptr<DrawingLayers> layersFor(DrawingStructure structure)
-{
-    switch (structure) {
-    case DrawingStructure::Chute: return std::make_unique<ChuteLayers>();
-    case DrawingStructure::InclinedDrop: return std::make_unique<InclinedDropLayers>();
-    case DrawingStructure::VerticalDrop: return std::make_unique<VerticalDropLayers>();
-    }
-    return nullptr;
 }
 
 const char* formName(DrawingStructure structure)
@@ -139,7 +127,7 @@ private:
 };
 
 DrawingWindow::DrawingWindow(Session& session, DrawingStructure structure, Messages* messages, QWidget* parent)
-    : QDialog(parent), boxMessages_(this), layers_(layersFor(structure)),
+    : QDialog(parent), boxMessages_(this), layers_(makeDrawingLayers(structure)),
       graf_(int(kGrafPixelWidth), int(kGrafPixelHeight)),
       picture1_(px(13935), px(615), palette().color(QPalette::Window)),
       picture2_(px(975), px(6495), palette().color(QPalette::Window))

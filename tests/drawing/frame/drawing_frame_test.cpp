@@ -1,9 +1,8 @@
 #include "app/checked.h"
 #include "app/session.h"
-#include "drawing/chute/chute_layers.h"
-#include "drawing/drops/inclined_drop_layers.h"
-#include "drawing/drops/vertical_drop_layers.h"
 #include "drawing/frame/drawing_frame.h"
+#include "drawing/chute/chute_layers.h"
+#include "drawing/frame/structure_layers.h"
 #include "drawing/frame/recording_canvas.h"
 #include "tests/support/fake_messages.h"
 #include "tests/support/drawing_design.h"
@@ -23,16 +22,6 @@ namespace {
 // Velocity head of 1.4 m/s: 1.96/19.62.
 constexpr double kHead = 0.0998980632;
 
-std::unique_ptr<DrawingLayers> layersOf(DrawingStructure structure)
-{
-    switch (structure) {
-    case DrawingStructure::Chute: return std::make_unique<ChuteLayers>();
-    case DrawingStructure::InclinedDrop: return std::make_unique<InclinedDropLayers>();
-    case DrawingStructure::VerticalDrop: return std::make_unique<VerticalDropLayers>();
-    }
-    return nullptr;
-}
-
 class ThrowingLayers : public ChuteLayers {
 public:
     void PLANTA(LayerContext&) override { throw CalcError(Fault::Overflow); }
@@ -49,7 +38,7 @@ struct Window {
     std::unique_ptr<DrawingFrame> frame;
 
     explicit Window(DrawingStructure structure, std::unique_ptr<DrawingLayers> own = nullptr)
-        : layers(own ? std::move(own) : layersOf(structure))
+        : layers(own ? std::move(own) : makeDrawingLayers(structure))
     {
         fillDrawingDesign(session.state);
         frame = std::make_unique<DrawingFrame>(session, *layers, graf, picture1, picture2, text, messages);
