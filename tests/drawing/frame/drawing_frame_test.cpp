@@ -123,23 +123,71 @@ TEST(DrawingPresets, ChuteBasinViewShowsTheSectionOfTheBasin)
     EXPECT_NEAR(w.height(), 31.8 * 6495 / 12975, 1e-3);
 }
 
-TEST(DrawingPresets, WholeDrawingOfEachStructure)
+namespace {
+
+// Plan axes of the drawing design: chute (5 + 3)·0.001 + 120 + 1.2 + head + 0.1 + 2.4 + 0.15;
+// inclined drop (5 + 3 + 1.5)·0.001 + 118 + 0.8 + head + 0.1 + 2.4 + 0.6; vertical drop the
+// same without the rise.
+constexpr double kChuteAxis = 0.008 + 120 + 1.2 + kHead + 0.1 + 2.4 + 0.15;
+constexpr double kInclinedAxis = 0.0095 + 118 + 0.8 + kHead + 0.1 + 2.4 + 0.6;
+constexpr double kVerticalAxis = 0.0095 + 118 + 0.8 + kHead + 2.4 + 0.6;
+
+struct PresetCase {
+    const char* name;
+    DrawingStructure structure;
+    void (DrawingFrame::*preset)();
+    bool keepsX;  // the asked window is wider than the picture's proportions
+    double from, to;  // the kept axis
+    double centre;    // of the widened axis
+};
+
+} // namespace
+
+class DrawingPresetWindows : public ::testing::TestWithParam<PresetCase> {};
+
+TEST_P(DrawingPresetWindows, AskedWindowFittedToThePicture)
 {
-    struct Case {
-        DrawingStructure structure;
-        double xMin, xMax;
-    };
-    // Chute: −3 − 5 to 50 + 24 + 5 + 5; inclined: −5 − 3 − 1.5 to 24 + 5 + 5;
-    // vertical: −9.5 to (110 − 106)·1.5 + 50 + 5 + 5.
-    for (const Case& c : {Case{DrawingStructure::Chute, -8, 84}, Case{DrawingStructure::InclinedDrop, -9.5, 34},
-                          Case{DrawingStructure::VerticalDrop, -9.5, 66}}) {
-        Window w(c.structure);
-        ASSERT_TRUE(w.frame->load());
-        w.frame->ShowWholeDrawing();
-        EXPECT_NEAR(w.cx(), (c.xMin + c.xMax) / 2, 1e-3);
-        EXPECT_GE(w.width(), c.xMax - c.xMin - 1e-3);
+    const PresetCase& c = GetParam();
+    Window w(c.structure);
+    ASSERT_TRUE(w.frame->load());
+    (w.frame.get()->*c.preset)();
+    if (c.keepsX) {
+        EXPECT_NEAR(w.s().ViewXMin, c.from, 1e-4);
+        EXPECT_NEAR(w.s().ViewXMax, c.to, 1e-4);
+        EXPECT_NEAR(w.cy(), c.centre, 1e-4);
+    } else {
+        EXPECT_NEAR(w.s().ViewYMin, c.from, 1e-4);
+        EXPECT_NEAR(w.s().ViewYMax, c.to, 1e-4);
+        EXPECT_NEAR(w.cx(), c.centre, 1e-4);
     }
 }
+
+// Ls = 50, Xr = 4 + 2·2 + 10 + 4·1.5 = 24, Lti = 3, Lto = 5, Lcs = 1.5, Eb = 106, W = 4.8.
+INSTANTIATE_TEST_SUITE_P(
+    Presets, DrawingPresetWindows,
+    ::testing::Values(
+        // x −3 − 5 to 50 + 24 + 5 + 5; y 106 − 0.6 to Ya + W + 0.15
+        PresetCase{"ChuteWhole", DrawingStructure::Chute, &DrawingFrame::ShowWholeDrawing, true, -8, 84,
+                   (105.4 + kChuteAxis + 4.8 + 0.15) / 2},
+        // x −5 − 3 − 1.5 to 24 + 5 + 5; y 106 − 0.8 to W/2 + Ya + 0.15
+        PresetCase{"InclinedWhole", DrawingStructure::InclinedDrop, &DrawingFrame::ShowWholeDrawing, true, -9.5, 34,
+                   (105.2 + 2.4 + kInclinedAxis + 0.15) / 2},
+        // x −9.5 to (110 − 106)·1.5 + 50 + 5 + 5; y 106 − 1.1 to W/2 + Ya + 0.15
+        PresetCase{"VerticalWhole", DrawingStructure::VerticalDrop, &DrawingFrame::ShowWholeDrawing, true, -9.5, 66,
+                   (104.9 + 2.4 + kVerticalAxis + 0.15) / 2},
+        // x −2 − 1.5 − 3 to 24 + 5 + 1.5; y 105.2 to W/2 + Ya + 0.2: proportionally tall, y kept
+        PresetCase{"InclinedBasin", DrawingStructure::InclinedDrop, &DrawingFrame::ShowBasinView, false, 105.2,
+                   2.4 + kInclinedAxis + 0.2, 12},
+        // x −6.5 to 1.5·0.5 + 50 + 5 + 1.5; y 104.9 to W/2 + Ya + 0.2
+        PresetCase{"VerticalBasin", DrawingStructure::VerticalDrop, &DrawingFrame::ShowBasinView, true, -6.5, 57.25,
+                   (104.9 + 2.4 + kVerticalAxis + 0.2) / 2},
+        // x 48.5 to 80.3; y Ya ± 3.5
+        PresetCase{"ChutePlan", DrawingStructure::Chute, &DrawingFrame::ShowBasinPlanView, true, 48.5, 80.3,
+                   kChuteAxis},
+        // x −6 to 3; y 118 to (1.5 + 2·1.5·1.2)/2 + Ya + 1: tall, y kept
+        PresetCase{"ChuteControlSection", DrawingStructure::Chute, &DrawingFrame::ShowControlSectionView, false, 118,
+                   2.55 + kChuteAxis + 1, -1.5}),
+    [](const ::testing::TestParamInfo<PresetCase>& i) { return std::string(i.param.name); });
 
 TEST(DrawingPresets, ZoomInHalvesZoomOutGrowsByHalf)
 {
