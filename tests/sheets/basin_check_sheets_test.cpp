@@ -126,6 +126,30 @@ TEST(ChuteBasinCheck, EveryOpeningStartsFromAFreshRowState)
     EXPECT_EQ(second.cell(3, 4), "1.502");
 }
 
+// A reach that cannot be followed (a zero slope) leaves no depth at the top of the
+// trajectory: the rows keep only their discharge and downstream level, none of them
+// borrows a depth from elsewhere, and the verdict names every discharge without advice.
+TEST(ChuteBasinCheck, AFailedReachLeavesItsRowsEmpty)
+{
+    DesignState state = calculatedChute();
+    state.BasinType = 1;
+    state.ChuteSlope1 = 0;
+    FakeMessages messages;
+    const BasinCheckSheet sheet = chuteBasinCheck(state, Form2Parameters{}, messages);
+    for (int r = 3; r <= 12; ++r) {
+        for (int column = 2; column <= 7; ++column)
+            EXPECT_EQ(sheet.cell(r, column), "") << r << ", " << column;
+        EXPECT_EQ(sheet.cell(r, 9), "");
+    }
+    EXPECT_EQ(sheet.cell(3, 8), "111.4260");
+    EXPECT_EQ(sheet.cell(12, 1), "0.300");
+    std::string expected = "EL DISEÑO NO ES ACEPTABLE.\r\n\r\n";
+    for (const char* q : {"3.000", "2.700", "2.400", "2.100", "1.800", "1.500", "1.200", "0.900", "0.600", "0.300"})
+        expected += std::string("Para Q=") + q + ", no es posible calcular el resalto\r\n";
+    EXPECT_EQ(sheet.Text1, expected);
+    EXPECT_TRUE(messages.log.empty());
+}
+
 // The inclined drop's example with the trapezoidal basin chosen: K from the side-slope
 // polynomial, 5.00 for Z = 0 (Text10 says 6 and is not read); y1 unrounded, "0.000".
 TEST(InclinedDropBasinCheck, WholeSheetOfTheTrapezoidalBasin)
