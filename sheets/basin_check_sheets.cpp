@@ -3,8 +3,8 @@
 #include "app/checked.h"
 #include "app/hydraulics.h"
 #include "app/numtext.h"
+#include "drawing/frame/masks.h"
 
-#include <cstdio>
 #include <optional>
 
 namespace torlena {
@@ -15,14 +15,6 @@ const std::array<int, kBasinCheckColumns> kBasinCheckColumnWidths = {250,  950, 
                                                                      1250, 1200, 1300, 1300, 1600};
 
 namespace {
-
-// TEMPORARY until the shared mask formatter lands.
-std::string maskText(double value, const char* mask)
-{
-    char buf[64];
-    std::snprintf(buf, sizeof buf, std::string(mask) == "0.000" ? "%.3f" : "%.4f", value);
-    return buf;
-}
 
 // Runs one step of a row; a run-time failure leaves the step without a value.
 template <class Step>
@@ -42,14 +34,15 @@ struct RowValues {
     std::optional<double> M1, y2, M2, L, Epool, Edown;
 };
 
+// Masked texts; a value too large to write leaves its cell empty.
 std::string depthText(double value)
 {
-    return maskText(Round(value, 3), "0.000");
+    return attempt([&] { return maskText(Round(value, 3), "0.000"); }).value_or("");
 }
 
 std::string levelText(double value)
 {
-    return maskText(Round(value, 3), "0.0000");
+    return attempt([&] { return maskText(Round(value, 3), "0.0000"); }).value_or("");
 }
 
 void writeRow(BasinCheckCells& cells, int i, const RowValues& v)
