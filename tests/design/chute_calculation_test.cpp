@@ -28,19 +28,9 @@ namespace {
 const char* const kWidthHintPrefix = "Ancho canal rápida calculado(b): ";
 
 using torlena::testing::oneReachChute;
+using torlena::testing::threeReachChute;
 using torlena::testing::twoReachChute;
 
-// Three reaches: 120 → 116 m at 0.08 (50 m), 116 → 113 m at 0.15 (20 m), 113 → 112 m at 0.05 (20 m).
-ChuteBoxes threeReachChute()
-{
-    ChuteBoxes b = oneReachChute();
-    b.Text17 = "3";
-    b.Text3 = "116";
-    b.Text15 = "0.15";
-    b.Text27 = "113";
-    b.Text14 = "0.05";
-    return b;
-}
 
 class ChuteCalculationTest : public ::testing::Test {
 protected:
