@@ -147,11 +147,21 @@ private slots:
         testing::FakeMessages messages;
         NormalCriticalWindow w(session);
         w.setMessages(messages);
-        w.Command1_Click(); // every box empty: the normal-depth solver divides by zero
+        w.Command1_Click(); // every box empty: the first one is named, nothing is stored
         QCOMPARE(messages.log.size(), size_t(1));
         QCOMPARE(messages.log[0].kind, testing::FakeMessages::Kind::Inform);
-        QCOMPARE(QString::fromStdString(messages.log[0].text), QStringLiteral("Ingreso de datos incorrectos"));
-        QCOMPARE(session.state.Discharge, 0.0f);
+        QCOMPARE(QString::fromStdString(messages.log[0].text),
+                 QStringLiteral("Ingrese un valor numérico en Caudal (m³/s)"));
+        QCOMPARE(session.state.Discharge, 5.0f);
+        messages.log.clear();
+        // A level bed has no normal depth: the calculator's own message.
+        type(w, "Text1", "1");
+        type(w, "Text2", "1");
+        type(w, "Text3", "1");
+        type(w, "Text4", "0.015");
+        type(w, "Text5", "0");
+        w.Command1_Click();
+        QCOMPARE(messages.texts(), std::vector<std::string>{"Ingreso de datos incorrectos"});
         QVERIFY(!w.findChild<SectionSketchWidget*>("P1")->sketch().has_value());
     }
 
@@ -189,7 +199,8 @@ private slots:
         QVERIFY(!hidden(w, "P11") && hidden(w, "P22"));
     }
 
-    void form15SubcriticalDepthKeepsTheResults()
+    // No result of the earlier case stays beside the message.
+    void form15SubcriticalDepthClearsTheResults()
     {
         Session session;
         testing::FakeMessages messages;
@@ -205,8 +216,31 @@ private slots:
         QCOMPARE(messages.log.size(), size_t(1));
         QCOMPARE(QString::fromStdString(messages.log[0].text),
                  QStringLiteral("El tirante Y1 debe ser menor que el tirante crítico: no se forma resalto"));
-        QCOMPARE(shown(w, "Text6"), QStringLiteral("0.915"));
+        for (const char* box : {"Text6", "Text7", "Text8", "Text9", "Text10", "Text11", "Text12", "Text13", "Text14"})
+            QCOMPARE(shown(w, box), QString());
         QCOMPARE(session.state.JumpDepth1, 0.2f);
+    }
+
+    // A wrong box is named; the earlier case's results and sketch are gone.
+    void form14WrongBoxAfterAGoodCase()
+    {
+        Session session;
+        testing::FakeMessages messages;
+        NormalCriticalWindow w(session);
+        w.setMessages(messages);
+        type(w, "Text1", "1");
+        type(w, "Text2", "1");
+        type(w, "Text3", "1");
+        type(w, "Text4", "0.015");
+        type(w, "Text5", "0.001");
+        w.Command1_Click();
+        QCOMPARE(shown(w, "Text11"), QStringLiteral("0.595"));
+        type(w, "Text4", "0");
+        w.Command1_Click();
+        QCOMPARE(messages.texts(), std::vector<std::string>{"Ingrese un valor mayor que cero en n de Manning"});
+        for (const std::string& box : channelResultBoxes())
+            QCOMPARE(shown(w, box.c_str()), QString());
+        QVERIFY(!w.findChild<SectionSketchWidget*>("P1")->sketch().has_value());
     }
 
     void copyPutsTheWindowOnTheClipboard()
