@@ -371,8 +371,11 @@ void DesignWindowFrame::fitAndCentre()
                         hint.height() - scrollArea_->sizeHint().height() + bodySize.height());
     QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), natural);
-    // The title bar and borders, once the window system has given them.
-    const QSize decoration = frameGeometry().size() - geometry().size();
+    // The title bar and borders; before the window system has given them, a title bar
+    // of the style's height and thin borders.
+    QSize decoration = frameGeometry().size() - geometry().size();
+    if (decoration.isEmpty())
+        decoration = QSize(8, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8);
     const QSize room = available.size() - decoration;
     if (natural.width() <= room.width() && natural.height() <= room.height()) {
         setFixedSize(natural);
