@@ -7,37 +7,12 @@ namespace torlena {
 
 namespace {
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n';
-}
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 std::string named(const char* what, std::string_view label)
 {
     return std::string(what) + std::string(label);
 }
 
 } // namespace
-
-bool hasLeadingNumber(std::string_view text)
-{
-    // Number reading skips blanks wherever they stand, so they are skipped here too.
-    std::string compact;
-    for (char c : text)
-        if (!isBlank(c))
-            compact += c;
-    size_t i = 0;
-    if (i < compact.size() && (compact[i] == '+' || compact[i] == '-'))
-        ++i;
-    if (i < compact.size() && isDigit(compact[i]))
-        return true;
-    return i + 1 < compact.size() && compact[i] == '.' && isDigit(compact[i + 1]);
-}
 
 std::optional<std::string> checkBoxes(const std::vector<BoxCheck>& checks)
 {

@@ -25,10 +25,6 @@ struct BoxCheck {
     BoxRule rule;
 };
 
-// Whether a text starts with a number (blanks skipped, an optional sign, then a digit
-// or a decimal point followed by a digit), as number reading would take it.
-bool hasLeadingNumber(std::string_view text);
-
 // The message for the first box that breaks its rule, in list order; none when all
 // hold.
 std::optional<std::string> checkBoxes(const std::vector<BoxCheck>& checks);

@@ -33,6 +33,18 @@ void addCanal(std::vector<BoxCheck>& checks, const Canal& canal, const char* sid
     checks.push_back({canal.bedSlope, labels[first + 3], R::Number});
 }
 
+// Frame6 and the two ramps of the chute and the inclined drop.
+void addBasinAndRamps(std::vector<BoxCheck>& checks, const std::string& width, const std::string& sideSlope,
+                      const std::string& entryRamp, const std::string& exitRamp)
+{
+    checks.insert(checks.end(), {
+                                    {width, "Ancho Tanque(B)", R::ZeroOrMore},
+                                    {sideSlope, "Talud(Z) de la poza", R::ZeroOrMore},
+                                    {entryRamp, "Talud de rampa de ingreso (Z1)", R::ZeroOrMore},
+                                    {exitRamp, "Talud de rampa de salida (Z2)", R::ZeroOrMore},
+                                });
+}
+
 } // namespace
 
 std::optional<std::string> checkChuteBoxes(const ChuteBoxes& b)
@@ -70,12 +82,7 @@ std::optional<std::string> checkChuteBoxes(const ChuteBoxes& b)
         checks.push_back({b.Text14, "Pendiente tramo 3(S3)", R::NumberIfGiven});
     }
     addCanal(checks, {b.Text16, b.Text18, b.Text19, b.Text20}, "aguas abajo", "Pendiente(S)", labels);
-    checks.insert(checks.end(), {
-                                    {b.Text23, "Ancho Tanque(B)", R::ZeroOrMore},
-                                    {b.Text24, "Talud(Z) de la poza", R::ZeroOrMore},
-                                    {b.Text21, "Talud de rampa de ingreso (Z1)", R::ZeroOrMore},
-                                    {b.Text22, "Talud de rampa de salida (Z2)", R::ZeroOrMore},
-                                });
+    addBasinAndRamps(checks, b.Text23, b.Text24, b.Text21, b.Text22);
     return checkBoxes(checks);
 }
 
@@ -95,12 +102,7 @@ std::optional<std::string> checkInclinedDropBoxes(const InclinedDropBoxes& b, bo
     addCanal(checks, {b.Text16, b.Text18, b.Text19, b.Text20}, "aguas abajo", "Pendiente(So)", labels);
     if (supercriticalMode)
         checks.pop_back(); // the downstream slope continues the upstream one
-    checks.insert(checks.end(), {
-                                    {b.Text23, "Ancho Tanque(B)", R::ZeroOrMore},
-                                    {b.Text24, "Talud(Z) de la poza", R::ZeroOrMore},
-                                    {b.Text21, "Talud de rampa de ingreso (Z1)", R::ZeroOrMore},
-                                    {b.Text22, "Talud de rampa de salida (Z2)", R::ZeroOrMore},
-                                });
+    addBasinAndRamps(checks, b.Text23, b.Text24, b.Text21, b.Text22);
     return checkBoxes(checks);
 }
 

@@ -25,6 +25,14 @@ void type(QWidget& window, const char* box, const QString& text)
     edit->setText(text);
 }
 
+// Types the texts into Text1, Text2, … in that order.
+void typeBoxes(QWidget& window, std::initializer_list<const char*> texts)
+{
+    int number = 1;
+    for (const char* text : texts)
+        type(window, qPrintable(QStringLiteral("Text%1").arg(number++)), QString::fromUtf8(text));
+}
+
 QString shown(QWidget& window, const char* box)
 {
     QLineEdit* edit = window.findChild<QLineEdit*>(QString::fromLatin1(box));
@@ -155,11 +163,7 @@ private slots:
         QCOMPARE(session.state.Discharge, 5.0f);
         messages.log.clear();
         // A level bed has no normal depth: the calculator's own message.
-        type(w, "Text1", "1");
-        type(w, "Text2", "1");
-        type(w, "Text3", "1");
-        type(w, "Text4", "0.015");
-        type(w, "Text5", "0");
+        typeBoxes(w, {"1", "1", "1", "0.015", "0"});
         w.Command1_Click();
         QCOMPARE(messages.texts(), std::vector<std::string>{"Ingreso de datos incorrectos"});
         QVERIFY(!w.findChild<SectionSketchWidget*>("P1")->sketch().has_value());
@@ -206,10 +210,7 @@ private slots:
         testing::FakeMessages messages;
         ConjugateDepthsWindow w(session);
         w.setMessages(messages);
-        type(w, "Text1", "1");
-        type(w, "Text2", "0");
-        type(w, "Text3", "1");
-        type(w, "Text4", "0.2");
+        typeBoxes(w, {"1", "0", "1", "0.2"});
         w.Command1_Click();
         type(w, "Text4", "0.5");
         w.Command1_Click();
@@ -228,11 +229,7 @@ private slots:
         testing::FakeMessages messages;
         NormalCriticalWindow w(session);
         w.setMessages(messages);
-        type(w, "Text1", "1");
-        type(w, "Text2", "1");
-        type(w, "Text3", "1");
-        type(w, "Text4", "0.015");
-        type(w, "Text5", "0.001");
+        typeBoxes(w, {"1", "1", "1", "0.015", "0.001"});
         w.Command1_Click();
         QCOMPARE(shown(w, "Text11"), QStringLiteral("0.595"));
         type(w, "Text4", "0");

@@ -1,6 +1,7 @@
 #include "app/conjugate_depths.h"
 #include "app/input_check.h"
 #include "app/normal_critical.h"
+#include "app/numtext.h"
 #include "app/parameters.h"
 #include "tests/support/case_names.h"
 
