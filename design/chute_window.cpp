@@ -3,6 +3,7 @@
 #include "app/checked.h"
 #include "app/common_widget.h"
 #include "app/numtext.h"
+#include "basins/basin_sheet_window.h"
 #include "design/basin_grid_widget.h"
 #include "design/basin_length.h"
 #include "design/chute_calculation.h"
@@ -621,8 +622,7 @@ bool ChuteWindow::writeDesignFile(bool saveAs)
 
 void ChuteWindow::mntabla_Click()
 {
-    // No dimension-sheet window exists yet to show the sheet it names.
-    basinTypeSheetToShow(session().state, BasinGridWindow::Chute);
+    showBasinTypeSheet(session(), basinTypeSheetToShow(session().state, BasinGridWindow::Chute), this);
 }
 
 void ChuteWindow::setReachGroupEnabled(int reach, bool enabled)

@@ -6,6 +6,8 @@
 #include "design/frame_pictures_ui.h"
 #include "design/inclined_drop_file.h"
 #include "design/vertical_drop_file.h"
+#include "drawing/frame/drawing_window.h"
+#include "sheets/basin_check_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -444,6 +446,16 @@ void DesignWindowFrame::mnimprimir_Click()
     printWindow(this);
 }
 
+void DesignWindowFrame::mntanque_Click()
+{
+    BasinCheckStructure structure = BasinCheckStructure::VerticalDrop;
+    if (kind_ == DesignKind::Chute)
+        structure = BasinCheckStructure::Chute;
+    else if (kind_ == DesignKind::InclinedDrop)
+        structure = BasinCheckStructure::InclinedDrop;
+    showBasinCheck(this, session_, structure, messages());
+}
+
 void DesignWindowFrame::mncopiar_Click()
 {
     copyWindow(this);
@@ -483,6 +495,14 @@ bool DesignWindowFrame::isMenuShortcut(const QKeySequence& keys) const
             return true;
     }
     return false;
+}
+
+void DesignWindowFrame::mngrafico_Click()
+{
+    const DrawingStructure structure = kind_ == DesignKind::Chute          ? DrawingStructure::Chute
+                                       : kind_ == DesignKind::InclinedDrop ? DrawingStructure::InclinedDrop
+                                                                           : DrawingStructure::VerticalDrop;
+    DrawingWindow::showModal(session_, structure, &messages());
 }
 
 } // namespace torlena

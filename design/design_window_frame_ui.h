@@ -90,13 +90,15 @@ public:
     virtual void mnimprimir_Click();
     virtual void mncopiar_Click();
     // Result windows.
-    virtual void mngrafico_Click() {}
+    // Opens the structure's drawing window modally, without an owner.
+    virtual void mngrafico_Click();
     virtual void mntperfil_Click() {}
     virtual void mnst_Click() {}
     virtual void mnseccion_Click() {}
     virtual void mntrayectoria_Click() {}
     virtual void mntabla_Click() {}
-    virtual void mntanque_Click() {}
+    // The basin performance sheet of this kind of structure, modally.
+    virtual void mntanque_Click();
     virtual void mnformondas_Click() {}
     // Toggles the supercritical check mark (the menu click does not toggle it by itself).
     virtual void mnsuper_Click();

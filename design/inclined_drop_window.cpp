@@ -1,6 +1,7 @@
 #include "design/inclined_drop_window.h"
 
 #include "app/checked.h"
+#include "basins/basin_sheet_window.h"
 #include "design/basin_grid_widget.h"
 #include "design/basin_length.h"
 #include "design/inclined_drop_file.h"
@@ -380,6 +381,11 @@ void InclinedDropWindow::layOutNormalMode()
     else if (froude < 1)
         inclined::applySubcriticalApproach(view);
     showPreview(view);
+}
+
+void InclinedDropWindow::mntabla_Click()
+{
+    showBasinTypeSheet(session(), basinTypeSheetToShow(session().state, BasinGridWindow::InclinedDrop), this);
 }
 
 void InclinedDropWindow::mnsuper_Click()

@@ -3,6 +3,7 @@
 #include "app/checked.h"
 #include "app/design_state.h"
 #include "basins/basin_block_layers.h"
+#include "drawing/frame/shapes.h"
 
 namespace torlena {
 

@@ -15,6 +15,7 @@
 #include "tests/support/example_designs.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -591,7 +593,15 @@ void ChuteWindowCalcTest::basinTableMenuCopiesTheBasinWidth()
     f.session.state.BasinWidth = 7;
     f.session.state.BasinType = 3;
     item(&f.window, "mntabla")->setEnabled(true);
+    QString sheet;
+    QTimer::singleShot(0, [&sheet] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            sheet = modal->objectName();
+            modal->close();
+        }
+    });
     item(&f.window, "mntabla")->trigger();
+    QCOMPARE(sheet, QStringLiteral("Form5"));
     QCOMPARE(f.session.state.BasinWidth, 2.4f);
 }
 
