@@ -7,6 +7,7 @@
 #include "design/inclined_drop_file.h"
 #include "design/vertical_drop_file.h"
 #include "drawing/frame/drawing_window.h"
+#include "sheets/cross_section_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -444,6 +445,18 @@ void DesignWindowFrame::mngrafico_Click()
                                        : kind_ == DesignKind::InclinedDrop ? DrawingStructure::InclinedDrop
                                                                            : DrawingStructure::VerticalDrop;
     DrawingWindow::showModal(session_, structure, &messages());
+}
+
+void DesignWindowFrame::mnst_Click()
+{
+    CrossSectionWindow::showModal(session_,
+                                  kind_ == DesignKind::Chute ? SectionStructure::Chute : SectionStructure::InclinedDrop,
+                                  this);
+}
+
+void DesignWindowFrame::mnseccion_Click()
+{
+    CrossSectionWindow::showModal(session_, SectionStructure::VerticalDrop, this);
 }
 
 } // namespace torlena
