@@ -7,6 +7,7 @@
 #include "design/inclined_drop_file.h"
 #include "design/vertical_drop_file.h"
 #include "drawing/frame/drawing_window.h"
+#include "sheets/basin_check_window.h"
 #include "sheets/cross_section_window.h"
 
 #include <QAction>
@@ -396,6 +397,16 @@ bool DesignWindowFrame::eventFilter(QObject* watched, QEvent* event)
 void DesignWindowFrame::mnimprimir_Click()
 {
     printWindow(this);
+}
+
+void DesignWindowFrame::mntanque_Click()
+{
+    BasinCheckStructure structure = BasinCheckStructure::VerticalDrop;
+    if (kind_ == DesignKind::Chute)
+        structure = BasinCheckStructure::Chute;
+    else if (kind_ == DesignKind::InclinedDrop)
+        structure = BasinCheckStructure::InclinedDrop;
+    showBasinCheck(this, session_, structure, messages());
 }
 
 void DesignWindowFrame::mncopiar_Click()

@@ -96,7 +96,8 @@ public:
     virtual void mnseccion_Click();
     virtual void mntrayectoria_Click() {}
     virtual void mntabla_Click() {}
-    virtual void mntanque_Click() {}
+    // The basin performance sheet of this kind of structure, modally.
+    virtual void mntanque_Click();
     virtual void mnformondas_Click() {}
     // Toggles the supercritical check mark (the menu click does not toggle it by itself).
     virtual void mnsuper_Click();
