@@ -1,7 +1,7 @@
 #include "sheets/cross_section_window.h"
 
 #include "app/session.h"
-#include "design/frame_pictures_ui.h"
+#include "sheets/sheet_toolbar_ui.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -112,27 +112,9 @@ CrossSectionWindow::CrossSectionWindow(Session& session, SectionStructure struct
     setFont(WindowTextMeasures::drawingWindowFont());
     setFixedSize(px(8040), px(5550));
 
-    toolbar_ = new QToolBar(this);
-    toolbar_->setObjectName("Toolbar1");
+    toolbar_ = addSheetToolBar(this, 16, QStringLiteral("Copiar Ventana al Portapapeles"),
+                               [this](const QString& key) { Toolbar1_ButtonClick(key); });
     toolbar_->setGeometry(0, 0, width(), px(360));
-    toolbar_->setIconSize(QSize(16, 16));
-    struct Button {
-        const char* key;
-        QPixmap (*picture)(QSize);
-        QString tip;
-    };
-    const Button buttons[] = {
-        {"botonimprimir", &framepictures::printWindow, QStringLiteral("Imprimir ventana activa")},
-        {"botoncopiar", &framepictures::copyWindow, QStringLiteral("Copiar Ventana al Portapapeles")},
-    };
-    for (const Button& b : buttons) {
-        QAction* action = toolbar_->addAction(QIcon(b.picture(QSize(16, 16))), b.tip);
-        action->setObjectName(QLatin1String(b.key));
-        action->setData(QString::fromLatin1(b.key));
-        action->setToolTip(b.tip);
-    }
-    connect(toolbar_, &QToolBar::actionTriggered, this,
-            [this](QAction* action) { Toolbar1_ButtonClick(action->data().toString()); });
 
     auto* label1 = new QLabel(QStringLiteral("Sección Transversal:"), this);
     label1->setObjectName("Label1");
