@@ -21,6 +21,19 @@ struct SectionArguments {
     double LiningThickness = 0.1;  // perpendicular to each face (m)
 };
 
+// A section on the axis x = 0 with the lining of 0.1 m.
+inline SectionArguments sectionWith(float bedElevation, float wallHeight, float flowDepth, float bottomWidth,
+                                    float sideSlope)
+{
+    SectionArguments a;
+    a.BedElevation = bedElevation;
+    a.WallHeight = wallHeight;
+    a.FlowDepth = flowDepth;
+    a.BottomWidth = bottomWidth;
+    a.SideSlope = sideSlope;
+    return a;
+}
+
 // The sheet's three pictures and its own text measures (twips, for the rulers'
 // elevation labels), and the pixel size of P that the transforms use.
 struct SectionPictures {

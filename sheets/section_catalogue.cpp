@@ -19,25 +19,14 @@ const char* const kRamp = "Canal tramo inclinado";
 const char* const kBasin = "Poza";
 const char* const kDownstream = "Canal aguas abajo";
 
-SectionArguments section(float e, float H, float y, float b, float Z)
-{
-    SectionArguments a;
-    a.BedElevation = e;
-    a.WallHeight = H;
-    a.FlowDepth = y;
-    a.BottomWidth = b;
-    a.SideSlope = Z;
-    return a;
-}
-
 SectionArguments upstreamCanal(const DesignState& s, float e)
 {
-    return section(e, s.UpstreamWallHeight, s.UpstreamNormalDepth, s.UpstreamBottomWidth, s.UpstreamSideSlope);
+    return sectionWith(e, s.UpstreamWallHeight, s.UpstreamNormalDepth, s.UpstreamBottomWidth, s.UpstreamSideSlope);
 }
 
 SectionArguments downstreamCanal(const DesignState& s)
 {
-    return section(s.OutletElevation, s.DownstreamWallHeight, s.DownstreamNormalDepth, s.DownstreamBottomWidth,
+    return sectionWith(s.OutletElevation, s.DownstreamWallHeight, s.DownstreamNormalDepth, s.DownstreamBottomWidth,
                    s.DownstreamSideSlope);
 }
 
@@ -46,7 +35,7 @@ SectionArguments downstreamCanal(const DesignState& s)
 SectionArguments chuteReach(const DesignState& s, float e, float slope)
 {
     const float yn = SolveNormalDepth(s.Discharge, s.ChuteBottomWidth, s.ChuteSideSlope, s.ChuteManningN, slope);
-    return section(e, s.ChuteWallHeight, yn, s.ChuteBottomWidth, s.ChuteSideSlope);
+    return sectionWith(e, s.ChuteWallHeight, yn, s.ChuteBottomWidth, s.ChuteSideSlope);
 }
 
 std::optional<SectionArguments> chuteSection(const std::string& name, const DesignState& s)
@@ -54,7 +43,7 @@ std::optional<SectionArguments> chuteSection(const std::string& name, const Desi
     if (name == kUpstreamSectionName)
         return upstreamCanal(s, s.ChuteStartElevation);
     if (name == kControl)
-        return section(s.ChuteStartElevation, s.UpstreamWallHeight,
+        return sectionWith(s.ChuteStartElevation, s.UpstreamWallHeight,
                        SolveCriticalDepth(s.Discharge, s.ChuteBottomWidth, s.ChuteSideSlope), s.ChuteBottomWidth,
                        s.ChuteSideSlope);
     if (name == kChuteSingle)
@@ -67,7 +56,7 @@ std::optional<SectionArguments> chuteSection(const std::string& name, const Desi
     if (name == kChuteReach3)
         return chuteReach(s, s.DropStartElevation, s.ChuteSlope3);
     if (name == kBasin)
-        return section(s.BasinFloorElevation, s.BasinWallHeight, s.JumpDepth2, s.ChuteBasinWidth,
+        return sectionWith(s.BasinFloorElevation, s.BasinWallHeight, s.JumpDepth2, s.ChuteBasinWidth,
                        s.ChuteBasinSideSlope);
     if (name == kDownstream)
         return downstreamCanal(s);
@@ -84,15 +73,15 @@ std::optional<SectionArguments> inclinedDropSection(const std::string& name, con
     if (name == kUpstreamSectionName)
         return upstreamCanal(s, s.DropStartElevation);
     if (name == kControl)
-        return section(s.DropStartElevation, s.UpstreamWallHeight,
+        return sectionWith(s.DropStartElevation, s.UpstreamWallHeight,
                        SolveCriticalDepth(s.Discharge, s.ControlWidth, s.BasinSideSlope), s.ControlWidth,
                        s.BasinSideSlope);
     // Halfway down the ramp: the means of its top (the drop start) and its foot (the basin).
     if (name == kRamp)
-        return section(mean(s.BasinFloorElevation, s.DropStartElevation), s.ChuteWallHeight,
+        return sectionWith(mean(s.BasinFloorElevation, s.DropStartElevation), s.ChuteWallHeight,
                        mean(s.DropStartDepth, s.JumpDepth1), mean(s.ControlWidth, s.BasinWidth), s.BasinSideSlope);
     if (name == kBasin)
-        return section(s.BasinFloorElevation, s.BasinWallHeight, s.JumpDepth2, s.BasinWidth, s.BasinSideSlope);
+        return sectionWith(s.BasinFloorElevation, s.BasinWallHeight, s.JumpDepth2, s.BasinWidth, s.BasinSideSlope);
     if (name == kDownstream)
         return downstreamCanal(s);
     return std::nullopt;
@@ -103,7 +92,7 @@ std::optional<SectionArguments> verticalDropSection(const std::string& name, con
     if (name == kUpstreamSectionName)
         return upstreamCanal(s, s.DropStartElevation);
     if (name == kControl)
-        return section(s.DropStartElevation, s.UpstreamWallHeight, SolveCriticalDepth(s.Discharge, s.ControlWidth, 0),
+        return sectionWith(s.DropStartElevation, s.UpstreamWallHeight, SolveCriticalDepth(s.Discharge, s.ControlWidth, 0),
                        s.ControlWidth, 0);
     // The pool's walls reach the top of the upstream canal's; its width takes in the
     // lateral contraction on both sides.
@@ -111,7 +100,7 @@ std::optional<SectionArguments> verticalDropSection(const std::string& name, con
         const float wall = single(double(single(double(s.DropStartElevation) - s.BasinFloorElevation)) +
                                   s.UpstreamWallHeight);
         const float width = single(double(s.BasinWidth) + single(2.0 * s.LateralContraction));
-        return section(s.BasinFloorElevation, wall, s.JumpDepth2, width, 0);
+        return sectionWith(s.BasinFloorElevation, wall, s.JumpDepth2, width, 0);
     }
     if (name == kDownstream)
         return downstreamCanal(s);

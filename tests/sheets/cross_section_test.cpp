@@ -6,6 +6,7 @@
 #include "app/design_state.h"
 #include "drawing/frame/recording_canvas.h"
 #include "sheets/cross_section.h"
+#include "tests/support/case_names.h"
 #include "tests/support/fixed_text_measures.h"
 
 #include <gtest/gtest.h>
@@ -116,17 +117,6 @@ struct SectionCase {
     const char* wallLabel;
 };
 
-SectionArguments args(float e, float H, float y, float b, float Z)
-{
-    SectionArguments a;
-    a.BedElevation = e;
-    a.WallHeight = H;
-    a.FlowDepth = y;
-    a.BottomWidth = b;
-    a.SideSlope = Z;
-    return a;
-}
-
 // Previous window: 1/64 m per pixel, so lw0 = 33/64 m.
 void setPreviousWindow(Canvas& P, double metresPerPixel)
 {
@@ -135,13 +125,13 @@ void setPreviousWindow(Canvas& P, double metresPerPixel)
 
 const SectionCase kCases[] = {
     // Wide trapezoid: W = 0.75 + 1.2 + 0.1/sin45° + 0.1 + 0.2578125 = 2.44923 (W·r 1.49 > 0.8).
-    {"TrapezoidHalfWidthFromItsWidth", args(100, 1.2f, 0.8f, 1.5f, 1), 2,
+    {"TrapezoidHalfWidthFromItsWidth", sectionWith(100, 1.2f, 0.8f, 1.5f, 1), 2,
      -2.4492337703704834f, 102.09343719482422f, 4.898467540740967f, -2.9868698120117188f,
      "Polygon 5: 156,193 83,119 368,119 295,193 156,193",
      "Polygon 9: 156,193 46,82 33,82 153,202 298,202 418,82 405,82 295,193 156,193",
      100.50287, 1.25287, -1.95, 101.3, 0.1792122, -2.1914214, 100.668698, 100.531302, "3.900", "1.200"},
     // Tall rectangle: W from width 0.958 gives W·r 0.584 < 1.2, so W = 1.64 · 1.2 = 1.968.
-    {"RectangleHalfWidthFromTheHeightRule", args(50, 2, 1, 1, 0), 1,
+    {"RectangleHalfWidthFromTheHeightRule", sectionWith(50, 2, 1, 1, 0), 1,
      -1.968000054359436f, 52.20000076293945f, 3.936000108718872f, -2.4000015258789062f,
      "Polygon 5: 168,252 168,138 283,138 283,252 168,252",
      "Polygon 9: 168,252 168,23 157,23 157,264 294,264 294,23 283,23 283,252 168,252",
@@ -234,7 +224,7 @@ TEST_P(CrossSectionDrawing, WindowPolygonsDimensionsAndLabels)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sections, CrossSectionDrawing, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         torlena::testing::CaseName());
 
 class CrossSectionState : public ::testing::Test {
 protected:
@@ -245,7 +235,7 @@ protected:
     }
     DesignState state;
     SheetPictures sheet;
-    const SectionArguments trapezoid = args(100, 1.2f, 0.8f, 1.5f, 1);
+    const SectionArguments trapezoid = sectionWith(100, 1.2f, 0.8f, 1.5f, 1);
 };
 
 TEST_F(CrossSectionState, LabelRoomIsMeasuredInThePreviousWindow)
@@ -292,7 +282,7 @@ TEST_F(CrossSectionState, LeavesBlackGreyCrossHatchAndSolidLines)
 TEST_F(CrossSectionState, FailingCriticalDepthStopsAfterTheWaterBody)
 {
     // No width at all: the critical depth cannot be found; the water polygon is already drawn.
-    EXPECT_THROW(SECCION(state, sheet.pictures, args(100, 1, 0.5f, 0, 0)), CalcError);
+    EXPECT_THROW(SECCION(state, sheet.pictures, sectionWith(100, 1, 0.5f, 0, 0)), CalcError);
     const std::vector<std::string> drawn = polygons(sheet.P);
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0].rfind("Polygon 5:", 0), 0u);

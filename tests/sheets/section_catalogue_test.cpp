@@ -11,6 +11,7 @@
 #include "sheets/section_catalogue.h"
 #include "tests/support/example_designs.h"
 #include "tests/support/fake_messages.h"
+#include "tests/support/case_names.h"
 #include "tests/support/fixed_text_measures.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +65,7 @@ TEST_P(SectionLists, FollowTheCalculatedDesign)
 }
 
 INSTANTIATE_TEST_SUITE_P(Structures, SectionLists, ::testing::ValuesIn(kLists),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         torlena::testing::CaseName());
 
 // --- Arguments of each section --------------------------------------------------------
 
@@ -142,7 +143,7 @@ TEST_P(SectionArgumentsOfTheChute, ComeFromTheirDesignValues)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sections, SectionArgumentsOfTheChute, ::testing::ValuesIn(kArguments),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         torlena::testing::CaseName());
 
 TEST(SectionArgumentsOfTheDrops, InclinedDropRampStandsHalfwayDown)
 {
