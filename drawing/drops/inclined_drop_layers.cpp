@@ -1,6 +1,15 @@
 #include "drawing/drops/inclined_drop_layers.h"
 
+#include "app/design_state.h"
+#include "drawing/drops/inclined_drop_dimensions.h"
+#include "drawing/drops/inclined_drop_geometry.h"
+#include "drawing/drops/inclined_drop_labels.h"
+#include "drawing/drops/inclined_drop_sloped_texts.h"
+#include "drawing/frame/annotation_painting.h"
+
 namespace torlena {
+
+using namespace drops;
 
 void InclinedDropLayers::POLIGONO(LayerContext& c)
 {
@@ -17,9 +26,36 @@ void InclinedDropLayers::RAPIDA(LayerContext&) {}
 void InclinedDropLayers::CANAL(LayerContext&) {}
 void InclinedDropLayers::CANALB(LayerContext&) {}
 void InclinedDropLayers::COTAS(LayerContext&) {}
-void InclinedDropLayers::EJESDIMENSION(LayerContext&) {}
-void InclinedDropLayers::textrotate(LayerContext&) {}
-void InclinedDropLayers::DIMENSIONES(LayerContext&) {}
+
+void InclinedDropLayers::EJESDIMENSION(LayerContext& c)
+{
+    const InclinedDropGeometry g = inclinedDropGeometry(c.state);
+    const PartialList<WorldSegment> lines = inclinedDimensionLines(c.state, g, c.window.PlanAxisY, c.text);
+    drawLines(c.GRAF, lines.items);
+    lines.throwIfFailed();
+    c.GRAF.setDrawStyle(kDrawDashDotDot);
+    drawLines(c.GRAF, inclinedRadiusLines(g));
+    c.GRAF.setDrawStyle(kDrawSolid);
+}
+
+void InclinedDropLayers::textrotate(LayerContext& c)
+{
+    const int cellHeight = slopedCellHeight(c.GRAF.ScaleHeight(), kInclinedCellConstant);
+    const PartialList<SlopedText> texts = inclinedSlopedTexts(c.state, inclinedDropGeometry(c.state), c.text);
+    for (const SlopedText& text : texts.items)
+        printSlopedText(c.GRAF, cellHeight, text);
+    texts.throwIfFailed();
+}
+
+void InclinedDropLayers::DIMENSIONES(LayerContext& c)
+{
+    setLabelFont(c.GRAF);
+    const PartialList<HorizontalLabel> labels =
+        inclinedLabels(c.state, inclinedDropGeometry(c.state), c.window.PlanAxisY, c.text);
+    printLabels(c.GRAF, labels.items);
+    labels.throwIfFailed();
+}
+
 void InclinedDropLayers::DIBUJACANAL(LayerContext&) {}
 
 } // namespace torlena

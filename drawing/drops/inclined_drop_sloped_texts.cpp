@@ -1,7 +1,7 @@
 #include "drawing/drops/inclined_drop_sloped_texts.h"
 
 #include "app/checked.h"
-#include "drawing/frame/number_texts.h"
+#include "drawing/frame/masks.h"
 
 #include <cmath>
 #include <string>
@@ -64,8 +64,8 @@ PartialList<SlopedText> inclinedSlopedTexts(const DesignState& s, const Inclined
         const double shift = m.textHeight("0.00") / 1500;
         const double St = s.StartStation;
         auto tags = [&](double x, double station, double elevation, double y) {
-            add("Est:" + stationText(station), kUprightEscapement, x - shift, y);
-            add("E:" + fixed3Text(elevation), kUprightEscapement, x, y);
+            add("Est:" + maskText(station, "0+000.00"), kUprightEscapement, x - shift, y);
+            add("E:" + maskText(elevation, "0.000"), kUprightEscapement, x, y);
         };
         tags(0, St, s.DropStartElevation, Ed + s.DropStartDepth + 0.1);
         tags(Xt, Xt + St, s.BasinFloorElevation, g.Eb + s.BasinWallHeight / 2.0);

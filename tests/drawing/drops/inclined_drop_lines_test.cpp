@@ -5,19 +5,21 @@
 #include "drawing/drops/inclined_drop_water.h"
 
 #include "tests/drawing/drops/inclined_drop_fixture.h"
-#include "tests/support/fake_text_measures.h"
+#include "tests/support/fixed_text_measures.h"
 
 #include <gtest/gtest.h>
 
 using namespace torlena;
 using namespace torlena::drops;
-using torlena::testing::FakeTextMeasures;
+using torlena::testing::FixedTextMeasures;
 using torlena::testing::handInclinedDrop;
 
 namespace {
 
 constexpr double kTol = 1e-4;
 constexpr double kPlanAxis = 110;
+// 90 twips a character, 230 twips a line.
+const FixedTextMeasures kMeasures{90, 230};
 constexpr double kBarb = 0.0288665; // 0.05·tan(30·3.1415/180)
 
 void expectPoint(const WorldPoint& p, double x, double y, const std::string& what)
@@ -153,7 +155,7 @@ TEST(InclinedDropDimensions, NinetyOneLinesInOrder)
 {
     const DesignState s = handInclinedDrop();
     const InclinedDropGeometry g = inclinedDropGeometry(s);
-    const auto list = inclinedDimensionLines(s, g, kPlanAxis, FakeTextMeasures{});
+    const auto list = inclinedDimensionLines(s, g, kPlanAxis, kMeasures);
     ASSERT_FALSE(list.failure);
     const auto& l = list.items;
     ASSERT_EQ(l.size() + inclinedRadiusLines(g).size(), 91u);
@@ -198,9 +200,9 @@ TEST(InclinedDropDimensions, NoRiseDrawsEightyFour)
     DesignState s = handInclinedDrop();
     s.ControlSectionRise = 0;
     const InclinedDropGeometry g = inclinedDropGeometry(s);
-    EXPECT_EQ(inclinedDimensionLines(s, g, kPlanAxis, FakeTextMeasures{}).items.size() + 2, 84u);
+    EXPECT_EQ(inclinedDimensionLines(s, g, kPlanAxis, kMeasures).items.size() + 2, 84u);
     s.ControlSectionRise = -0.01f; // any other value, negative included, draws it
-    EXPECT_EQ(inclinedDimensionLines(s, inclinedDropGeometry(s), kPlanAxis, FakeTextMeasures{}).items.size() + 2,
+    EXPECT_EQ(inclinedDimensionLines(s, inclinedDropGeometry(s), kPlanAxis, kMeasures).items.size() + 2,
               91u);
 }
 
@@ -208,7 +210,7 @@ TEST(InclinedDropDimensions, SillOfNoSlopeKeepsTheLinesBeforeTheRise)
 {
     DesignState s = handInclinedDrop();
     s.SillFaceSlope = 0;
-    const auto list = inclinedDimensionLines(s, inclinedDropGeometry(s), kPlanAxis, FakeTextMeasures{});
+    const auto list = inclinedDimensionLines(s, inclinedDropGeometry(s), kPlanAxis, kMeasures);
     EXPECT_TRUE(list.failure);
     EXPECT_EQ(list.items.size(), 62u);
 }

@@ -1,10 +1,10 @@
 // The inclined drop's labels and sloped texts on the hand drop of inclined_drop_fixture.h,
-// measured with the fake measures (90 twips a character, 230 twips a line).
+// measured with fixed measures (90 twips a character, 230 twips a line).
 #include "drawing/drops/inclined_drop_labels.h"
 #include "drawing/drops/inclined_drop_sloped_texts.h"
 
 #include "tests/drawing/drops/inclined_drop_fixture.h"
-#include "tests/support/fake_text_measures.h"
+#include "tests/support/fixed_text_measures.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +13,15 @@
 
 using namespace torlena;
 using namespace torlena::drops;
-using torlena::testing::FakeTextMeasures;
+using torlena::testing::FixedTextMeasures;
 using torlena::testing::handInclinedDrop;
 
 namespace {
 
 constexpr double kTol = 1e-4;
 constexpr double kPlanAxis = 110;
+// 90 twips a character, 230 twips a line.
+const FixedTextMeasures kMeasures{90, 230};
 
 struct Expected {
     const char* text;
@@ -37,7 +39,7 @@ std::vector<std::string> textsOf(const std::vector<HorizontalLabel>& labels)
 
 PartialList<HorizontalLabel> labelsOf(const DesignState& s)
 {
-    return inclinedLabels(s, inclinedDropGeometry(s), kPlanAxis, FakeTextMeasures{});
+    return inclinedLabels(s, inclinedDropGeometry(s), kPlanAxis, kMeasures);
 }
 
 bool hasText(const std::vector<HorizontalLabel>& labels, const std::string& text)
@@ -162,7 +164,7 @@ TEST(InclinedDropMarks, SixBreakPoints)
 TEST(InclinedDropSlopedTexts, SixteenTextsByHand)
 {
     const DesignState s = handInclinedDrop();
-    const auto list = inclinedSlopedTexts(s, inclinedDropGeometry(s), FakeTextMeasures{});
+    const auto list = inclinedSlopedTexts(s, inclinedDropGeometry(s), kMeasures);
     ASSERT_FALSE(list.failure);
     struct Row {
         const char* text;
@@ -205,7 +207,7 @@ TEST(InclinedDropSlopedTexts, FlowDataAsWritten)
     DesignState s = handInclinedDrop();
     s.UpstreamVelocity = 0.84567f;
     s.UpstreamNormalDepth = 0.7f;
-    const auto list = inclinedSlopedTexts(s, inclinedDropGeometry(s), FakeTextMeasures{});
+    const auto list = inclinedSlopedTexts(s, inclinedDropGeometry(s), kMeasures);
     EXPECT_EQ(list.items.at(3).text, "Q= 1.5m³/s; V=0.846m/s; Yn=0.7m");
 }
 
@@ -214,7 +216,7 @@ TEST(InclinedDropSlopedTexts, ExitSlopeLeftOutWithoutAnExitRampOrADepth)
     for (auto change : {+[](DesignState& s) { s.ExitRampSlope = 0; }, +[](DesignState& s) { s.BasinDepth = 0; }}) {
         DesignState s = handInclinedDrop();
         change(s);
-        const auto list = inclinedSlopedTexts(s, inclinedDropGeometry(s), FakeTextMeasures{});
+        const auto list = inclinedSlopedTexts(s, inclinedDropGeometry(s), kMeasures);
         ASSERT_EQ(list.items.size(), 15u);
         EXPECT_EQ(list.items[1].text, "s=-0");
     }
@@ -232,7 +234,7 @@ TEST_P(InclinedDropSlopedFailure, EndsTheLayerAtItsText)
 {
     DesignState s = handInclinedDrop();
     GetParam().change(s);
-    const auto list = inclinedSlopedTexts(s, inclinedDropGeometry(s), FakeTextMeasures{});
+    const auto list = inclinedSlopedTexts(s, inclinedDropGeometry(s), kMeasures);
     EXPECT_TRUE(list.failure);
     EXPECT_EQ(list.items.size(), GetParam().kept);
 }

@@ -1,13 +1,18 @@
 // Text sizes, escapements, number texts and the dimension primitive shared by the drawings.
 #include "drawing/frame/annotations.h"
 #include "drawing/frame/dimension_lines.h"
-#include "drawing/frame/number_texts.h"
+#include "drawing/frame/masks.h"
 
-#include "tests/support/fake_text_measures.h"
+#include "tests/support/fixed_text_measures.h"
 
 #include <gtest/gtest.h>
 
 using namespace torlena;
+
+namespace {
+// 90 twips a character, 230 twips a line.
+const torlena::testing::FixedTextMeasures kMeasures{90, 230};
+} // namespace
 
 struct EscapementCase {
     const char* name;
@@ -67,7 +72,7 @@ TEST(LabelFont, FortyOverTheViewHeightAtLeastAThousandth)
 TEST(LabelPlacement, CentredByTheMeasuredText)
 {
     // w("3.250") = 5·90 twips: 450/2000 = 0.225 m left of the middle.
-    EXPECT_DOUBLE_EQ(centredLabelX(10, "3.250", torlena::testing::FakeTextMeasures{}), 9.775);
+    EXPECT_DOUBLE_EQ(centredLabelX(10, "3.250", kMeasures), 9.775);
 }
 
 struct NumberCase {
@@ -88,15 +93,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NumberCase{"AloneRounded", numberPrintText(12.3456), " 12.346 "},
                       NumberCase{"AloneShort", numberPrintText(3.25), " 3.25 "},
                       NumberCase{"AloneNegative", numberPrintText(-0.5), "-0.5 "},
-                      NumberCase{"Masked3", fixed3Text(3.25), "3.250"},
-                      NumberCase{"Masked2", fixed2Text(1.2), "1.20"},
+                      NumberCase{"Masked3", maskText(3.25, "0.000"), "3.250"},
+                      NumberCase{"Masked2", maskText(1.2, "0.00"), "1.20"},
                       NumberCase{"Rounded3", "Y1=" + rounded3Text(0.12345f) + "m", "Y1=0.123m"},
                       NumberCase{"RoundedWhole", rounded3Text(2), "2"},
                       NumberCase{"Short", "s=-" + shortText(0.0025f), "s=-0.0025"},
                       NumberCase{"Slope", "1:" + shortText(1.5f), "1:1.5"},
-                      NumberCase{"Station", "Est:" + stationText(1234.5), "Est:1+234.50"},
-                      NumberCase{"ShortStation", stationText(25.3), "0+025.30"},
-                      NumberCase{"Elevation", "E:" + fixed3Text(100), "E:100.000"}),
+                      NumberCase{"Station", "Est:" + maskText(1234.5, "0+000.00"), "Est:1+234.50"},
+                      NumberCase{"ShortStation", maskText(25.3, "0+000.00"), "0+025.30"},
+                      NumberCase{"Elevation", "E:" + maskText(100, "0.000"), "E:100.000"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DimensionPrimitive, ArrowheadsDrawEachBarbTowardsTheTip)
@@ -133,5 +138,5 @@ TEST(DimensionPrimitive, ShortDimensionPiecesRunOutwardsPastTheirEnds)
     const WorldSegment lower = lowerDimensionPiece(0, 1.0, 1.05, 0.115);
     EXPECT_NEAR(upper.to.y, 1.165, 1e-12);
     EXPECT_NEAR(lower.to.y, 0.935, 1e-12);
-    EXPECT_DOUBLE_EQ(dimensionGapHalfHeight(torlena::testing::FakeTextMeasures{}), 0.115);
+    EXPECT_DOUBLE_EQ(dimensionGapHalfHeight(kMeasures), 0.115);
 }
