@@ -24,10 +24,10 @@ ConcreteOffsets concreteOffsets(const InclinedDropGeometry& g)
     return d;
 }
 
-WorldPolyline inclinedDropBody(const InclinedDropGeometry& g)
+std::vector<WorldPoint> inclinedDropBody(const InclinedDropGeometry& g)
 {
     const ConcreteOffsets d = concreteOffsets(g);
-    WorldPolyline p;
+    std::vector<WorldPoint> p;
     p.reserve(39);
     p.push_back({g.OutletEndX, g.DownstreamBedY(g.OutletEndX)});
     p.push_back({g.ExitRampTopX, g.Eo});
@@ -65,7 +65,7 @@ WorldPolyline inclinedDropBody(const InclinedDropGeometry& g)
     return p;
 }
 
-WorldPolyline upstreamLining(const InclinedDropGeometry& g)
+std::vector<WorldPoint> upstreamLining(const InclinedDropGeometry& g)
 {
     const ConcreteOffsets d = concreteOffsets(g);
     const double s = g.sill;
@@ -73,7 +73,7 @@ WorldPolyline upstreamLining(const InclinedDropGeometry& g)
     const double sillToe = g.SillToeX();
     const double upstreamEnd = g.InletStartX - 5;
     const double x4 = -cdiv(g.So * g.Lc + d.dU + g.rise + cdiv(g.Lc, s) - dF, cdiv(1.0, s) + g.So);
-    WorldPolyline p;
+    std::vector<WorldPoint> p;
     p.push_back({g.ControlStartX, g.ControlFloorY(g.ControlStartX)});
     p.push_back({sillToe, g.UpstreamBedY(sillToe)});
     p.push_back({upstreamEnd, g.UpstreamBedY(upstreamEnd)});
@@ -84,12 +84,12 @@ WorldPolyline upstreamLining(const InclinedDropGeometry& g)
     return p;
 }
 
-WorldPolyline downstreamLining(const InclinedDropGeometry& g)
+std::vector<WorldPoint> downstreamLining(const InclinedDropGeometry& g)
 {
     const double dL = concreteOffsets(g).dL;
     const double x0 = g.OutletEndX;
     const double x1 = g.OutletEndX + 5;
-    WorldPolyline p;
+    std::vector<WorldPoint> p;
     p.push_back({x0, g.DownstreamBedY(x0)});
     p.push_back({x1, g.DownstreamBedY(x1)});
     p.push_back({x1, g.DownstreamBedY(x1) - dL});

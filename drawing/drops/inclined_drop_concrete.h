@@ -3,7 +3,7 @@
 // the two canal linings, each one closed polygon (its first vertex repeated last) whose
 // top edge follows the bed lines, so that it closes the water body from below.
 #include "drawing/drops/inclined_drop_geometry.h"
-#include "drawing/frame/world_shapes.h"
+#include "drawing/frame/shapes.h"
 
 namespace torlena::drops {
 
@@ -18,11 +18,11 @@ ConcreteOffsets concreteOffsets(const InclinedDropGeometry& g);
 
 // RAPIDA: 39 vertices from the outlet end back along the top and forward along the
 // underside. Fails for an entry-ramp slope of 0 (the ramp-toe mitre).
-WorldPolyline inclinedDropBody(const InclinedDropGeometry& g);
+std::vector<WorldPoint> inclinedDropBody(const InclinedDropGeometry& g);
 // CANAL: 7 vertices, the lining of the sill face and the upstream canal. Fails for a
 // sill slope of 0 or a sill face parallel to the bed.
-WorldPolyline upstreamLining(const InclinedDropGeometry& g);
+std::vector<WorldPoint> upstreamLining(const InclinedDropGeometry& g);
 // CANALB: 5 vertices, the lining of the 5 m of downstream canal.
-WorldPolyline downstreamLining(const InclinedDropGeometry& g);
+std::vector<WorldPoint> downstreamLining(const InclinedDropGeometry& g);
 
 } // namespace torlena::drops

@@ -4,7 +4,7 @@
 // downstream; y the elevation). Every inclined-drop layer, the basin appurtenances and
 // the CAD export take their abscissae from here; the export adds StartStation itself.
 #include "app/design_state.h"
-#include "drawing/frame/world_shapes.h"
+#include "drawing/frame/shapes.h"
 
 namespace torlena::drops {
 

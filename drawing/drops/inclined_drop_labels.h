@@ -6,7 +6,8 @@
 #include "drawing/drops/inclined_drop_geometry.h"
 #include "drawing/frame/annotations.h"
 #include "drawing/frame/text_measures.h"
-#include "drawing/frame/world_shapes.h"
+#include "drawing/frame/partial_list.h"
+#include "drawing/frame/shapes.h"
 
 #include <vector>
 

@@ -13,7 +13,7 @@ double velocityHead(double v)
 
 } // namespace
 
-WorldPolyline inclinedWallTop(const DesignState& s, const InclinedDropGeometry& g)
+std::vector<WorldPoint> inclinedWallTop(const DesignState& s, const InclinedDropGeometry& g)
 {
     const double Hu = s.UpstreamWallHeight;
     const double Hr = s.ChuteWallHeight;
@@ -87,7 +87,7 @@ std::vector<WorldSegment> inclinedBottomEdges(const DesignState& s, const Inclin
     return edges;
 }
 
-WorldPolyline inclinedEnergyLine(const DesignState& s, const InclinedDropGeometry& g)
+std::vector<WorldPoint> inclinedEnergyLine(const DesignState& s, const InclinedDropGeometry& g)
 {
     const double start = g.InletStartX - 5;
     const double end = g.OutletEndX + 5;

@@ -5,7 +5,7 @@
 // failing one.
 #include "app/design_state.h"
 #include "drawing/drops/inclined_drop_geometry.h"
-#include "drawing/frame/world_shapes.h"
+#include "drawing/frame/shapes.h"
 
 #include <vector>
 
@@ -13,7 +13,7 @@ namespace torlena::drops {
 
 // Wall tops from 5 m upstream of the inlet to 5 m past the outlet: 6 points. Fails for
 // an entry-ramp slope of 0 or a ramp wall top parallel to the canal's (1/Z1 = S).
-WorldPolyline inclinedWallTop(const DesignState& s, const InclinedDropGeometry& g);
+std::vector<WorldPoint> inclinedWallTop(const DesignState& s, const InclinedDropGeometry& g);
 
 // Half bottom width at the end of the crest curve, where the bottom edge flaring from the
 // control width at the crest to the basin width at the ramp toe passes; held in single
@@ -36,6 +36,6 @@ std::vector<WorldSegment> inclinedTransverseLines(const DesignState& s, const In
 std::vector<WorldSegment> inclinedBottomEdges(const DesignState& s, const InclinedDropGeometry& g,
                                               double planAxisY);
 // The energy line: 7 points, 0.9 of the toe's velocity head at the ramp toe.
-WorldPolyline inclinedEnergyLine(const DesignState& s, const InclinedDropGeometry& g);
+std::vector<WorldPoint> inclinedEnergyLine(const DesignState& s, const InclinedDropGeometry& g);
 
 } // namespace torlena::drops

@@ -7,12 +7,12 @@ InclinedDropDepths inclinedDropDepths(const DesignState& s)
     return {s.UpstreamNormalDepth, s.DropStartDepth, s.DownstreamNormalDepth};
 }
 
-WorldPolyline inclinedDropWater(const InclinedDropGeometry& g, const InclinedDropDepths& depths,
-                                const WorldPolyline& jumpSurface)
+std::vector<WorldPoint> inclinedDropWater(const InclinedDropGeometry& g, const InclinedDropDepths& depths,
+                                const std::vector<WorldPoint>& jumpSurface)
 {
     const double upstreamEnd = g.InletStartX - 5;
     const double downstreamEnd = g.OutletEndX + 5;
-    WorldPolyline p;
+    std::vector<WorldPoint> p;
     p.reserve(52);
     p.push_back({upstreamEnd, g.UpstreamBedY(upstreamEnd)});
     p.push_back({upstreamEnd, g.UpstreamBedY(upstreamEnd) + depths.yn});

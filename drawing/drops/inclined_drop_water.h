@@ -3,7 +3,7 @@
 // vertices, the water surface from the upstream canal over the crest and through the
 // jump to the downstream canal (0 to 31), then back along the bed (31 to 51).
 #include "drawing/drops/inclined_drop_geometry.h"
-#include "drawing/frame/world_shapes.h"
+#include "drawing/frame/shapes.h"
 
 namespace torlena::drops {
 
@@ -16,7 +16,7 @@ InclinedDropDepths inclinedDropDepths(const DesignState& state);
 
 // `jumpSurface`: the 15 points of the jump surface in the basin, toe first. Fails for a
 // sill slope of 0 and where the crest circle has no point above a sample.
-WorldPolyline inclinedDropWater(const InclinedDropGeometry& g, const InclinedDropDepths& depths,
-                                const WorldPolyline& jumpSurface);
+std::vector<WorldPoint> inclinedDropWater(const InclinedDropGeometry& g, const InclinedDropDepths& depths,
+                                const std::vector<WorldPoint>& jumpSurface);
 
 } // namespace torlena::drops

@@ -3,7 +3,7 @@
 // horizontal labels, the sloped-text step, and plain dimension lines.
 #include "drawing/frame/annotations.h"
 #include "drawing/frame/canvas.h"
-#include "drawing/frame/world_shapes.h"
+#include "drawing/frame/shapes.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 // Offsets that depend on a text are measured in twips of the drawing window's fixed
 // font (TextMeasures) and divided by fixed divisors, so they keep their size in metres.
 #include "drawing/frame/text_measures.h"
-#include "drawing/frame/world_shapes.h"
+#include "drawing/frame/shapes.h"
 
 #include <string>
 

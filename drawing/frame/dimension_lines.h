@@ -3,7 +3,7 @@
 // dimension lines of a chain below a reference level, broken vertical dimensions with a
 // gap for their value, and level ticks. All sizes are metres, so they follow the zoom.
 #include "drawing/frame/text_measures.h"
-#include "drawing/frame/world_shapes.h"
+#include "drawing/frame/shapes.h"
 
 #include <vector>
 

@@ -44,7 +44,7 @@ TEST(InclinedDropCrestMend, SmallestRadiusOnASlopingCanalStillClosesTheBody)
     const InclinedDropGeometry g = inclinedDropGeometry(state);
     // Hand: (R − 0.15)² − (R·sin θ)² = −(0.15·0.02/√1.0004)² < 0, so the plain arc fails.
     EXPECT_THROW(g.CrestCurveY(0, g.R - 0.15), CalcError);
-    const WorldPolyline body = inclinedDropBody(g);
+    const std::vector<WorldPoint> body = inclinedDropBody(g);
     ASSERT_EQ(body.size(), 39u);
     for (int i = 21; i <= 31; ++i) {
         EXPECT_NEAR(body[i].x, 0, 1e-7) << i; // the single R − 0.15 is a few 1e-9, not 0

@@ -88,7 +88,7 @@ TEST(InclinedDropGeometry, SupercriticalApproachPutsTheSillToeAtTheControlSectio
     s.ControlSectionLength = 0.15f;
     const InclinedDropGeometry g = inclinedDropGeometry(s);
     EXPECT_NEAR(g.SillToeX(), g.ControlStartX, 1e-6);
-    const WorldPolyline lining = upstreamLining(g);
+    const std::vector<WorldPoint> lining = upstreamLining(g);
     EXPECT_NEAR(lining[0].x, lining[1].x, 1e-6);
     EXPECT_NEAR(lining[0].y, lining[1].y, 1e-6);
 }
@@ -96,7 +96,7 @@ TEST(InclinedDropGeometry, SupercriticalApproachPutsTheSillToeAtTheControlSectio
 TEST(InclinedDropConcrete, BodyVerticesByHand)
 {
     const InclinedDropGeometry g = inclinedDropGeometry(handInclinedDrop());
-    const WorldPolyline p = inclinedDropBody(g);
+    const std::vector<WorldPoint> p = inclinedDropBody(g);
     ASSERT_EQ(p.size(), 39u);
     expectPoint(p[0], 17.136068, 98, "outlet end");
     expectPoint(p[1], 14.136068, 98, "exit-ramp top");
@@ -126,7 +126,7 @@ TEST(InclinedDropConcrete, BodyVerticesByHand)
 TEST(InclinedDropConcrete, LiningsByHand)
 {
     const InclinedDropGeometry g = inclinedDropGeometry(handInclinedDrop());
-    const WorldPolyline up = upstreamLining(g);
+    const std::vector<WorldPoint> up = upstreamLining(g);
     ASSERT_EQ(up.size(), 7u);
     expectPoint(up[0], -1.5, 100.2, "sill top");
     expectPoint(up[1], -1.9, 100, "sill toe");
@@ -137,7 +137,7 @@ TEST(InclinedDropConcrete, LiningsByHand)
     expectPoint(up[5], -1.5, 100.2 - 0.05 * std::sqrt(5.0), "dF");
     expectPoint(up[6], -1.5, 100.2, "closed");
 
-    const WorldPolyline down = downstreamLining(g);
+    const std::vector<WorldPoint> down = downstreamLining(g);
     ASSERT_EQ(down.size(), 5u);
     expectPoint(down[1], 22.136068, 98, "downstream end");
     expectPoint(down[2], 22.136068, 97.9, "dL = 0.1");
@@ -161,7 +161,7 @@ TEST_P(InclinedDropExitWall, Vertices33And34)
     DesignState s = handInclinedDrop();
     s.ExitRampSlope = c.Z2;
     s.DownstreamBedSlope = c.Sd;
-    const WorldPolyline p = inclinedDropBody(inclinedDropGeometry(s));
+    const std::vector<WorldPoint> p = inclinedDropBody(inclinedDropGeometry(s));
     expectPoint(p[33], c.x33, 96.85, "vertex 33");
     expectPoint(p[34], c.x34, c.y34, "vertex 34");
 }
@@ -198,7 +198,7 @@ TEST(InclinedDropConcrete, UndersideOfTheSmallestRadiusOnASlopingCanalLiesLevelW
     s.CurveRadius = 0.15f;
     s.CurveHorizontalLength = 0.0637;
     s.CurveInnerHorizontalLength = 0;
-    const WorldPolyline p = inclinedDropBody(inclinedDropGeometry(s));
+    const std::vector<WorldPoint> p = inclinedDropBody(inclinedDropGeometry(s));
     ASSERT_EQ(p.size(), 39u);
     const double centreY = 100.2 - 0.15 * std::cos(std::atan(0.02));
     for (int i = 21; i <= 31; ++i)
@@ -208,7 +208,7 @@ TEST(InclinedDropConcrete, UndersideOfTheSmallestRadiusOnASlopingCanalLiesLevelW
     s.CurveRadius = 1;
     s.CurveInnerHorizontalLength = 0.3;
     const InclinedDropGeometry g = inclinedDropGeometry(s);
-    const WorldPolyline q = inclinedDropBody(g);
+    const std::vector<WorldPoint> q = inclinedDropBody(g);
     EXPECT_NEAR(q[21].y, g.CrestCurveY(0, 0.85), 1e-12);
     EXPECT_LT(q[21].y, q[20].y);
 }

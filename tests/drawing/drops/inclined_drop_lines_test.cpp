@@ -39,7 +39,7 @@ void expectSegment(const WorldSegment& s, double x0, double y0, double x1, doubl
 TEST(InclinedDropLines, WallTopMeetsTheRampWallAtX1AndTheBasinWallAtX2)
 {
     const DesignState s = handInclinedDrop();
-    const WorldPolyline top = inclinedWallTop(s, inclinedDropGeometry(s));
+    const std::vector<WorldPoint> top = inclinedWallTop(s, inclinedDropGeometry(s));
     // c = √(0.6² + 0.3²) = 0.6708204; X1 = (0.2236068 + c − 1.2 + 0.2 + 100.0944272 − 100.2)/0.5;
     // X2 = (100.0944272 + c − 97 − 1.5)·2 + 0.4472136.
     ASSERT_EQ(top.size(), 6u);
@@ -103,7 +103,7 @@ TEST(InclinedDropLines, RampToeAtTheCrestFailsTheHalfWidth)
 TEST(InclinedDropLines, EnergyLineWithNineTenthsOfTheToeHead)
 {
     const DesignState s = handInclinedDrop();
-    const WorldPolyline e = inclinedEnergyLine(s, inclinedDropGeometry(s));
+    const std::vector<WorldPoint> e = inclinedEnergyLine(s, inclinedDropGeometry(s));
     ASSERT_EQ(e.size(), 7u);
     expectPoint(e[0], -8.5, 100.9 + 0.64 / 19.62, "upstream");
     expectPoint(e[1], 0, 100.65 + 4 / 19.62, "crest");
@@ -118,8 +118,8 @@ TEST(InclinedDropWater, SurfaceAndBedAroundTheJump)
 {
     const DesignState s = handInclinedDrop();
     const InclinedDropGeometry g = inclinedDropGeometry(s);
-    WorldPolyline jump(15, WorldPoint{6.636068, 97.1});
-    const WorldPolyline w = inclinedDropWater(g, inclinedDropDepths(s), jump);
+    std::vector<WorldPoint> jump(15, WorldPoint{6.636068, 97.1});
+    const std::vector<WorldPoint> w = inclinedDropWater(g, inclinedDropDepths(s), jump);
     ASSERT_EQ(w.size(), 52u);
     expectPoint(w[0], -8.5, 100, "upstream bed");
     expectPoint(w[1], -8.5, 100.9, "upstream surface");
@@ -142,7 +142,7 @@ TEST(InclinedDropWater, SurfaceAndBedAroundTheJump)
 
 TEST(InclinedDropWater, FailsForASillOfNoSlopeOrACrestCurvePastItsCircle)
 {
-    const WorldPolyline jump(15);
+    const std::vector<WorldPoint> jump(15);
     DesignState s = handInclinedDrop();
     s.SillFaceSlope = 0;
     EXPECT_THROW(inclinedDropWater(inclinedDropGeometry(s), inclinedDropDepths(s), jump), CalcError);

@@ -166,8 +166,7 @@ TEST_P(StubLayers, WaterBodySetsItsColoursAndClearsTheRestDrawNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, StubLayers,
-                         ::testing::Values(DrawingStructure::Chute, DrawingStructure::InclinedDrop,
-                                           DrawingStructure::VerticalDrop));
+                         ::testing::Values(DrawingStructure::Chute, DrawingStructure::VerticalDrop));
 
 namespace {
 struct BlockCase {

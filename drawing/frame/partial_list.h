@@ -1,6 +1,7 @@
 #pragma once
-// Plain geometry in world metres (x along the structure, y the elevation, up), the
-// values that a structure's geometry hands to its drawing layers and to the CAD export.
+// The items of a layer (texts, dimension lines) up to the first failure of its
+// arithmetic. A layer paints the items and then passes the failure on; the export fails
+// as a whole.
 #include "app/checked.h"
 
 #include <optional>
@@ -8,20 +9,6 @@
 
 namespace torlena {
 
-struct WorldPoint {
-    double x = 0;
-    double y = 0;
-};
-
-struct WorldSegment {
-    WorldPoint from;
-    WorldPoint to;
-};
-
-using WorldPolyline = std::vector<WorldPoint>;
-
-// The elements of a layer up to the first failure of its arithmetic. A layer paints
-// the elements and then passes the failure on; the export fails as a whole.
 template <class T>
 struct PartialList {
     std::vector<T> items;
