@@ -127,8 +127,8 @@ namespace {
 LayerElements hatchedLayer(std::vector<WorldPoint> (*vertices)(const DesignState&), const DesignState& s)
 {
     return LayerElements::build([&](LayerElements& out) {
-        out.fillColor(paletteColor(7));
-        out.fillStyle(kFillDiagonalCross);
+        out.fillColor(paletteColour(7));
+        out.fillStyle(FillStyle::DiagonalCross);
         out.polygon(vertices(s));
     });
 }
