@@ -4,8 +4,10 @@
 #include "drawing/drops/inclined_drop_dimensions.h"
 #include "drawing/drops/inclined_drop_geometry.h"
 #include "drawing/drops/inclined_drop_labels.h"
+#include "drawing/drops/inclined_drop_layer_elements.h"
 #include "drawing/drops/inclined_drop_sloped_texts.h"
 #include "drawing/frame/annotation_painting.h"
+#include "drawing/frame/play_elements.h"
 
 namespace torlena {
 
@@ -13,19 +15,37 @@ using namespace drops;
 
 void InclinedDropLayers::POLIGONO(LayerContext& c)
 {
-    beginWaterBody(c.GRAF);
+    playElements(inclinedWaterBodyLayer(c.state), c);
 }
 
-void InclinedDropLayers::PLANTA(LayerContext&) {}
+void InclinedDropLayers::PLANTA(LayerContext& c)
+{
+    playElements(inclinedPlanLayer(c.state, c.window.PlanAxisY), c);
+}
 void InclinedDropLayers::DIBUBABLOCKS(LayerContext& c)
 {
     torlena::DIBUBABLOCKS(c, structure());
 }
 
-void InclinedDropLayers::RAPIDA(LayerContext&) {}
-void InclinedDropLayers::CANAL(LayerContext&) {}
-void InclinedDropLayers::CANALB(LayerContext&) {}
-void InclinedDropLayers::COTAS(LayerContext&) {}
+void InclinedDropLayers::RAPIDA(LayerContext& c)
+{
+    playElements(inclinedBodyLayer(c.state), c);
+}
+
+void InclinedDropLayers::CANAL(LayerContext& c)
+{
+    playElements(inclinedUpstreamLiningLayer(c.state), c);
+}
+
+void InclinedDropLayers::CANALB(LayerContext& c)
+{
+    playElements(inclinedDownstreamLiningLayer(c.state), c);
+}
+
+void InclinedDropLayers::COTAS(LayerContext& c)
+{
+    playElements(inclinedMarksLayer(c.state), c);
+}
 
 void InclinedDropLayers::EJESDIMENSION(LayerContext& c)
 {
@@ -56,6 +76,9 @@ void InclinedDropLayers::DIMENSIONES(LayerContext& c)
     labels.throwIfFailed();
 }
 
-void InclinedDropLayers::DIBUJACANAL(LayerContext&) {}
+void InclinedDropLayers::DIBUJACANAL(LayerContext& c)
+{
+    playElements(inclinedProfileLinesLayer(c.state, c.window.PlanAxisY), c);
+}
 
 } // namespace torlena

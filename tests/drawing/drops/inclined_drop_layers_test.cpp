@@ -3,6 +3,7 @@
 #include "drawing/drops/inclined_drop_layers.h"
 
 #include "app/session.h"
+#include "drawing/frame/redraw.h"
 #include "drawing/frame/recording_canvas.h"
 
 #include "tests/drawing/drops/inclined_drop_fixture.h"
@@ -144,3 +145,80 @@ TEST(InclinedDropLayers, LabelsInTheLabelFontTitlesBoldAndUnderlined)
     EXPECT_FALSE(f.graf.font().bold);
     EXPECT_FLOAT_EQ(f.graf.font().size, 40.0f / 22);
 }
+
+namespace {
+
+// The picture's primitives as runs of one kind: "Polygon 52", "Line x91", "Print x16".
+std::vector<std::string> runs(const std::vector<std::string>& primitives)
+{
+    std::vector<std::string> out;
+    std::string last;
+    int count = 0;
+    auto flush = [&] {
+        if (count == 1 && last.rfind("Polygon", 0) == 0)
+            out.push_back(last);
+        else if (count > 0)
+            out.push_back(last + " x" + std::to_string(count));
+    };
+    for (const std::string& p : primitives) {
+        std::string kind = p.substr(0, p.find(' '));
+        if (kind == "Polygon")
+            kind = p.substr(0, p.find(':'));
+        if (kind == last && kind.rfind("Polygon", 0) != 0) {
+            ++count;
+            continue;
+        }
+        flush();
+        last = kind;
+        count = 1;
+    }
+    flush();
+    return out;
+}
+
+struct WholeRedrawCase {
+    const char* name;
+    RedrawOrder order;
+    std::vector<std::string> tail;
+};
+
+} // namespace
+
+class InclinedDropWholeRedraw : public ::testing::TestWithParam<WholeRedrawCase> {};
+
+TEST_P(InclinedDropWholeRedraw, EveryLayerInTheWindowsOrder)
+{
+    LayerFrame f;
+    fillScaleSteps(f.session.state);
+    f.session.state.BasinType = 1; // no appurtenances
+    f.session.state.ViewXMin = -10;
+    f.session.state.ViewXMax = 34;
+    f.session.state.ViewYMin = 92;
+    f.session.state.ViewYMax = 114;
+    RecordingCanvas picture1{929, 41};
+    RecordingCanvas picture2{65, 433};
+    RedrawAll(GetParam().order, f.context, {picture1, picture2}, f.layers, OnFailure::Stop);
+
+    std::vector<std::string> expected{"Cls x1",     "Polygon 52", "Polygon 19", "Polygon 19", "Polygon 19",
+                                      "Polygon 39", "Polygon 7",  "Polygon 5",  "Box x6"};
+    expected.insert(expected.end(), GetParam().tail.begin(), GetParam().tail.end());
+    EXPECT_EQ(runs(f.graf.primitives()), expected);
+
+    // The water body's first vertex, (InletStartX − 5, 100) = (−8.5, 100), in whole pixels
+    // of the fitted scale; and black is left for the later layers.
+    const PictureScale& sc = f.graf.scale();
+    const long x0 = static_cast<long>(roundHalfEven((-8.5 - sc.left) * 863 / sc.width));
+    const long y0 = static_cast<long>(roundHalfEven((100.0 - sc.top) * 431 / sc.height));
+    const std::string water = f.graf.primitives().at(1);
+    EXPECT_TRUE(startsWith(water, "Polygon 52: " + std::to_string(x0) + "," + std::to_string(y0) + " ")) << water;
+    EXPECT_EQ(f.graf.DrawStyle(), kDrawSolid);
+}
+
+// The profile lines: 5 wall-top steps, 10 ramp-symbol lines, 8 transverse lines, 14 bottom
+// edges and 6 energy-line steps. In order B the labels (22) run into the sloped texts (16)
+// and the profile lines into the dimension lines (91).
+INSTANTIATE_TEST_SUITE_P(
+    Orders, InclinedDropWholeRedraw,
+    ::testing::Values(WholeRedrawCase{"A", RedrawOrder::A, {"Line x91", "Print x16", "Line x43", "Print x22"}},
+                      WholeRedrawCase{"B", RedrawOrder::B, {"Print x38", "Line x134"}}),
+    [](const auto& info) { return std::string(info.param.name); });
