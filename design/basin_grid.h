@@ -3,6 +3,7 @@
 // inclined-drop windows): its texts and colours as a plain value, the verdicts
 // written after a design calculation, and what a click or double click in it does.
 // The widget only renders this value and forwards the clicks here.
+#include "app/colour.h"
 #include "app/design_state.h"
 #include "app/parameters.h"
 
@@ -21,11 +22,6 @@ constexpr GridColour kCyan = 0xFFFF00;
 constexpr GridColour kBlue = 0xFF0000;
 constexpr GridColour kButtonFace = 0x8000000F;
 
-struct Rgb {
-    int red;
-    int green;
-    int blue;
-};
 bool isSystemColour(GridColour colour);
 // The red, green and blue parts of an &HBBGGRR number (not meaningful for system colours).
 Rgb rgbOf(GridColour colour);

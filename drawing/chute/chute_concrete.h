@@ -1,0 +1,31 @@
+#pragma once
+// The chute's concrete in the longitudinal section, three hatched polygons: the
+// structure body under the trajectory, the ramps, the basin and the outlet transition
+// (0.15 m thick, a 0.25-m tooth at each end), the lining of the upstream canal, the
+// control-section hump and the reaches (0.1 m), and the lining of the downstream canal.
+#include "app/design_state.h"
+#include "drawing/frame/shapes.h"
+
+namespace torlena {
+
+// Vertical depth of a lining `thickness` thick measured normal to a bed of slope `slope`.
+double liningDepth(double thickness, double slope);
+// Horizontal distance from the foot of a ramp of Z horizontal per 1 vertical to the
+// mitred corner of the 0.15-m offsets of the floor and of the ramp. Z = 0 fails.
+double rampFootMitre(double Z);
+
+// RAPIDA's 36 vertices. EntryRampSlope 0 fails (the entry-ramp mitre).
+std::vector<WorldPoint> chuteStructureBody(const DesignState& s);
+// CANAL's 2n + 8 vertices. ChuteSlope1 equal to UpstreamBedSlope fails; so does a reach
+// count other than 1, 2 or 3.
+std::vector<WorldPoint> chuteUpstreamLining(const DesignState& s);
+// CANALB's 5 vertices.
+std::vector<WorldPoint> chuteDownstreamLining(const DesignState& s);
+
+// The three layers: each sets the light-grey cross-hatch fill, then fills its polygon
+// outlined in the picture's pen.
+LayerElements chuteStructureBodyLayer(const DesignState& s);   // RAPIDA
+LayerElements chuteUpstreamLiningLayer(const DesignState& s);  // CANAL
+LayerElements chuteDownstreamLiningLayer(const DesignState& s); // CANALB
+
+} // namespace torlena

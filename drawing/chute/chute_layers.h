@@ -1,0 +1,26 @@
+#pragma once
+// The chute drawing window's layers.
+// Each layer is one call into the routine that draws it; a layer not drawn yet
+// has an empty body.
+#include "drawing/frame/layers.h"
+
+namespace torlena {
+
+class ChuteLayers : public DrawingLayers {
+public:
+    DrawingStructure structure() const override { return DrawingStructure::Chute; }
+    void POLIGONO(LayerContext& c) override;
+    void PLANTA(LayerContext& c) override;
+    void DIBUBABLOCKS(LayerContext& c) override;
+    void RAPIDA(LayerContext& c) override;
+    void CANAL(LayerContext& c) override;
+    void CANALB(LayerContext& c) override;
+    void COTAS(LayerContext& c) override;
+    void EJESDIMENSION(LayerContext& c) override;
+    void EJESDIMENSIONPLANTA(LayerContext& c) override;
+    void textrotate(LayerContext& c) override;
+    void DIMENSIONES(LayerContext& c) override;
+    void DIBUJACANAL(LayerContext& c) override;
+};
+
+} // namespace torlena

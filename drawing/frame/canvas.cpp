@@ -1,0 +1,210 @@
+#include "drawing/frame/canvas.h"
+
+#include "app/checked.h"
+#include "app/numtext.h"
+
+namespace torlena {
+
+namespace {
+
+std::string rgbText(Rgb c)
+{
+    return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
+}
+
+} // namespace
+
+Rgb paletteColor(int n)
+{
+    static const Rgb palette[16] = {
+        {0, 0, 0},     {128, 0, 0},   {0, 128, 0},   {128, 128, 0}, {0, 0, 128},   {128, 0, 128},
+        {0, 128, 128}, {192, 192, 192}, {128, 128, 128}, {0, 0, 255}, {0, 255, 0}, {0, 255, 255},
+        {255, 0, 0},   {255, 0, 255}, {255, 255, 0}, {255, 255, 255}};
+    if (n < 0 || n > 15)
+        throw CalcError(Fault::OutOfRange);
+    return palette[n];
+}
+
+Canvas::Canvas(int pixelWidth, int pixelHeight)
+    : pixelWidth_(pixelWidth), pixelHeight_(pixelHeight),
+      scale_{0, 0, float(pixelWidth), float(pixelHeight)}
+{
+}
+
+void Canvas::Scale(double x1, double y1, double x2, double y2)
+{
+    setScale(PictureScale::fromCorners(x1, y1, x2, y2));
+}
+
+void Canvas::setScale(const PictureScale& scale)
+{
+    if (scale.width == 0 || scale.height == 0)
+        throw CalcError(Fault::DivisionByZero);
+    scale_ = scale;
+    stateChanged("Scale " + numText(scale.left) + "," + numText(scale.top) + "," +
+                 numText(scale.width) + "," + numText(scale.height));
+}
+
+void Canvas::setForeColor(Rgb c)
+{
+    foreColor_ = c;
+    stateChanged("ForeColor " + rgbText(c));
+}
+
+void Canvas::setFillColor(Rgb c)
+{
+    fillColor_ = c;
+    stateChanged("FillColor " + rgbText(c));
+}
+
+void Canvas::setFillStyle(int style)
+{
+    fillStyle_ = style;
+    stateChanged("FillStyle " + std::to_string(style));
+}
+
+void Canvas::setDrawStyle(int style)
+{
+    drawStyle_ = style;
+    stateChanged("DrawStyle " + std::to_string(style));
+}
+
+void Canvas::setCurrentX(double x)
+{
+    currentX_ = single(x);
+}
+
+void Canvas::setCurrentY(double y)
+{
+    currentY_ = single(y);
+}
+
+void Canvas::setFont(const PictureFont& font)
+{
+    font_ = font;
+    selected_.reset();
+    stateChanged("Font " + font.name + " " + numText(font.size) + (font.bold ? " bold" : "") +
+                 (font.underline ? " underline" : ""));
+}
+
+void Canvas::setFontName(const std::string& name)
+{
+    PictureFont f = font_;
+    f.name = name;
+    setFont(f);
+}
+
+void Canvas::setFontSize(float size)
+{
+    PictureFont f = font_;
+    f.size = size;
+    setFont(f);
+}
+
+void Canvas::setFontBold(bool bold)
+{
+    PictureFont f = font_;
+    f.bold = bold;
+    setFont(f);
+}
+
+void Canvas::setFontUnderline(bool underline)
+{
+    PictureFont f = font_;
+    f.underline = underline;
+    setFont(f);
+}
+
+std::optional<SelectedFont> Canvas::selectFont(std::optional<SelectedFont> font)
+{
+    std::optional<SelectedFont> previous = std::move(selected_);
+    selected_ = std::move(font);
+    if (selected_)
+        stateChanged("SelectFont " + selected_->face + " " + std::to_string(selected_->cellHeight) +
+                     " " + std::to_string(selected_->escapement));
+    else
+        stateChanged("SelectFont picture");
+    return previous;
+}
+
+void Canvas::Cls()
+{
+    paintClear();
+    currentX_ = 0;
+    currentY_ = 0;
+}
+
+void Canvas::Line(double x1, double y1, double x2, double y2, std::optional<Rgb> color)
+{
+    const float fx1 = single(x1), fy1 = single(y1), fx2 = single(x2), fy2 = single(y2);
+    checkPoint(fx1, fy1);
+    checkPoint(fx2, fy2);
+    paintLine(fx1, fy1, fx2, fy2, color.value_or(foreColor_));
+    currentX_ = fx2;
+    currentY_ = fy2;
+}
+
+void Canvas::LineTo(double x2, double y2, std::optional<Rgb> color)
+{
+    Line(currentX_, currentY_, x2, y2, color);
+}
+
+void Canvas::Box(double x1, double y1, double x2, double y2, std::optional<Rgb> color)
+{
+    const float fx1 = single(x1), fy1 = single(y1), fx2 = single(x2), fy2 = single(y2);
+    checkPoint(fx1, fy1);
+    checkPoint(fx2, fy2);
+    paintBox(fx1, fy1, fx2, fy2, color.value_or(foreColor_));
+    currentX_ = fx2;
+    currentY_ = fy2;
+}
+
+void Canvas::Circle(double x, double y, double r, std::optional<Rgb> color)
+{
+    const float fx = single(x), fy = single(y), fr = single(r);
+    checkPoint(double(fx) - fr, double(fy) - fr);
+    checkPoint(double(fx) + fr, double(fy) + fr);
+    paintCircle(fx, fy, fr, color.value_or(foreColor_));
+    currentX_ = fx;
+    currentY_ = fy;
+}
+
+void Canvas::Print(const std::string& text)
+{
+    checkPoint(currentX_, currentY_);
+    paintText(currentX_, currentY_, text);
+    currentY_ = single(double(currentY_) + TextHeight(text));
+    currentX_ = scale_.left;
+}
+
+void Canvas::Polygon(const std::vector<PixelPoint>& points)
+{
+    paintPolygon(points);
+}
+
+double Canvas::TextWidth(const std::string& text) const
+{
+    return measurePixels(text).first * scale_.width / pixelWidth_;
+}
+
+double Canvas::TextHeight(const std::string& text) const
+{
+    return measurePixels(text).second * scale_.height / pixelHeight_;
+}
+
+double Canvas::pixelX(double x) const
+{
+    return Px(scale_, float(pixelWidth_), x);
+}
+
+double Canvas::pixelY(double y) const
+{
+    return Py(scale_, float(pixelHeight_), y);
+}
+
+PixelPoint Canvas::devicePoint(double x, double y) const
+{
+    return {toInt32(pixelX(x)), toInt32(pixelY(y))};
+}
+
+} // namespace torlena

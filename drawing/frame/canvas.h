@@ -1,0 +1,166 @@
+#pragma once
+// The picture that drawings paint on, in world units. It keeps the drawing state
+// that carries from layer to layer and from redraw to redraw (colours, fill and
+// line style, current point, fonts, scale) and offers the primitives the layers
+// use: clear, lines, boxes, circles, text at the current point, and filled
+// polygons in whole pixels. The window paints it with QPainter; tests record it.
+#include "drawing/frame/view.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace torlena {
+
+struct Rgb {
+    int r = 0;
+    int g = 0;
+    int b = 0;
+    bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
+    bool operator!=(const Rgb& o) const { return !(*this == o); }
+};
+
+// Colour n (0 to 15) of the 16-colour palette: 0 black, 7 light grey, 9 blue, 11 cyan, ...
+Rgb paletteColor(int n);
+
+// Fill styles.
+constexpr int kFillSolid = 0;
+constexpr int kFillTransparent = 1;
+constexpr int kFillDiagonalCross = 7;
+// Line styles.
+constexpr int kDrawSolid = 0;
+constexpr int kDrawDash = 1;
+constexpr int kDrawDot = 2;
+constexpr int kDrawDashDot = 3;
+constexpr int kDrawDashDotDot = 4;
+
+// The picture's own font.
+struct PictureFont {
+    std::string name = "Arial";
+    float size = 8;  // points
+    bool bold = false;
+    bool underline = false;
+};
+
+// A font created from a logical-font record and selected into the picture for its
+// next texts: face, character-cell height in device pixels, and the baseline's
+// angle in tenths of a degree counter-clockwise.
+struct SelectedFont {
+    std::string face = "Arial";
+    int32_t cellHeight = 0;
+    int32_t escapement = 0;
+};
+
+struct PixelPoint {
+    int32_t x = 0;
+    int32_t y = 0;
+};
+
+class Canvas {
+public:
+    // The picture's inside in pixels, onto which its scale maps.
+    Canvas(int pixelWidth, int pixelHeight);
+    virtual ~Canvas() = default;
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    int pixelWidth() const { return pixelWidth_; }
+    int pixelHeight() const { return pixelHeight_; }
+
+    // Scale (x1, y1)-(x2, y2): top-left and bottom-right corners in world units.
+    void Scale(double x1, double y1, double x2, double y2);
+    void setScale(const PictureScale& scale);
+    const PictureScale& scale() const { return scale_; }
+    float ScaleLeft() const { return scale_.left; }
+    float ScaleTop() const { return scale_.top; }
+    float ScaleWidth() const { return scale_.width; }
+    float ScaleHeight() const { return scale_.height; }
+
+    Rgb ForeColor() const { return foreColor_; }
+    void setForeColor(Rgb c);
+    Rgb FillColor() const { return fillColor_; }
+    void setFillColor(Rgb c);
+    int FillStyle() const { return fillStyle_; }
+    void setFillStyle(int style);
+    int DrawStyle() const { return drawStyle_; }
+    void setDrawStyle(int style);
+    float CurrentX() const { return currentX_; }
+    float CurrentY() const { return currentY_; }
+    void setCurrentX(double x);
+    void setCurrentY(double y);
+
+    const PictureFont& font() const { return font_; }
+    // Changing the picture's font also drops a selected font, as the picture
+    // re-selects its own font into its device context.
+    void setFont(const PictureFont& font);
+    void setFontName(const std::string& name);
+    void setFontSize(float size);
+    void setFontBold(bool bold);
+    void setFontUnderline(bool underline);
+    // Selects a created font (or the picture's own with nullopt) for the next
+    // texts; returns the one it replaces.
+    std::optional<SelectedFont> selectFont(std::optional<SelectedFont> font);
+    const std::optional<SelectedFont>& selectedFont() const { return selected_; }
+
+    // Clears to the background; the current point goes to (0, 0).
+    void Cls();
+    // A line between two points (coordinates in single precision), in `color` or the fore colour.
+    void Line(double x1, double y1, double x2, double y2, std::optional<Rgb> color = std::nullopt);
+    // A line from the current point.
+    void LineTo(double x2, double y2, std::optional<Rgb> color = std::nullopt);
+    // The outline of an axis-parallel box in `color` (or the fore colour), its inside
+    // filled with the fill colour and style.
+    void Box(double x1, double y1, double x2, double y2, std::optional<Rgb> color = std::nullopt);
+    // A circle of radius r (measured along x) outlined in `color` or the fore colour
+    // and filled with the fill colour and style; the centre becomes the current point.
+    void Circle(double x, double y, double r, std::optional<Rgb> color = std::nullopt);
+    // Writes text in the fore colour, the top-left corner of its first character cell
+    // at the current point, in the selected font if any, else the picture's font.
+    // Afterwards the current point is at the start of the next line.
+    void Print(const std::string& text);
+    // A polygon in whole pixels, filled (odd-even) with the fill colour and style and
+    // outlined with the fore colour in the line style.
+    void Polygon(const std::vector<PixelPoint>& points);
+
+    // Width and height of a text in the picture's own font, in world units (signed
+    // like the scale: the height is negative when y grows upward).
+    double TextWidth(const std::string& text) const;
+    double TextHeight(const std::string& text) const;
+
+    // World to device pixel (not rounded) and the checked whole-pixel conversion.
+    double pixelX(double x) const;
+    double pixelY(double y) const;
+    PixelPoint devicePoint(double x, double y) const;
+
+protected:
+    // Hooks of the implementations. The world coordinates handed over have passed
+    // the whole-pixel check, so converting them cannot overflow.
+    virtual void stateChanged(const std::string& what) { (void)what; }
+    virtual void paintClear() = 0;
+    virtual void paintLine(float x1, float y1, float x2, float y2, Rgb color) = 0;
+    virtual void paintBox(float x1, float y1, float x2, float y2, Rgb color) = 0;
+    virtual void paintCircle(float x, float y, float r, Rgb color) = 0;
+    virtual void paintText(float x, float y, const std::string& text) = 0;
+    virtual void paintPolygon(const std::vector<PixelPoint>& points) = 0;
+    // Width and cell height in pixels of a text in the picture's own font.
+    virtual std::pair<double, double> measurePixels(const std::string& text) const = 0;
+
+private:
+    void checkPoint(double x, double y) const { (void)devicePoint(x, y); }
+
+    int pixelWidth_;
+    int pixelHeight_;
+    PictureScale scale_;
+    Rgb foreColor_{0, 0, 0};
+    Rgb fillColor_{0, 0, 0};
+    int fillStyle_ = kFillTransparent;
+    int drawStyle_ = kDrawSolid;
+    float currentX_ = 0;
+    float currentY_ = 0;
+    PictureFont font_;
+    std::optional<SelectedFont> selected_;
+};
+
+} // namespace torlena

@@ -1,0 +1,58 @@
+#include "drawing/frame/layers.h"
+
+#include "app/checked.h"
+#include "app/design_state.h"
+#include "basins/basin_block_layers.h"
+
+namespace torlena {
+
+double LayerContext::Px(double x) const
+{
+    return torlena::Px(GRAF.scale(), window.GraphPixelWidth, x);
+}
+
+double LayerContext::Py(double y) const
+{
+    return torlena::Py(GRAF.scale(), window.GraphPixelHeight, y);
+}
+
+PixelPoint LayerContext::pixel(double x, double y) const
+{
+    return {toInt32(Px(x)), toInt32(Py(y))};
+}
+
+void beginWaterBody(Canvas& graf)
+{
+    graf.setForeColor(paletteColor(9));
+    graf.setFillColor(paletteColor(11));
+    graf.setFillStyle(kFillSolid);
+    graf.Cls();
+}
+
+BasinBlocks basinBlocksFor(DrawingStructure structure, float basinType)
+{
+    if (structure == DrawingStructure::VerticalDrop)
+        return basinType == 0 ? BasinBlocks::TIPOI : BasinBlocks::None;
+    if (basinType == 2)
+        return BasinBlocks::TIPOI;
+    if (basinType == 3)
+        return BasinBlocks::TIPOII;
+    if (basinType == 4)
+        return BasinBlocks::TIPOIII;
+    if (basinType == 5)
+        return BasinBlocks::SAF;
+    return BasinBlocks::None;
+}
+
+void DIBUBABLOCKS(LayerContext& c, DrawingStructure structure)
+{
+    switch (basinBlocksFor(structure, c.state.BasinType)) {
+    case BasinBlocks::TIPOI: TIPOI(c, structure); break;
+    case BasinBlocks::TIPOII: TIPOII(c, structure); break;
+    case BasinBlocks::TIPOIII: TIPOIII(c, structure); break;
+    case BasinBlocks::SAF: SAF(c, structure); break;
+    case BasinBlocks::None: break;
+    }
+}
+
+} // namespace torlena

@@ -1,0 +1,79 @@
+#pragma once
+// How a drawing window's layers are called. Each structure's window (chute,
+// inclined drop, vertical drop) has one object implementing DrawingLayers; the
+// frame's redraw calls its layers in a fixed order. A layer draws on GRAF in
+// world units, reads the shared design state and the window's values, changes
+// neither the world window nor GRAF's scale, and lets a CalcError end it: the
+// redraw decides what happens next.
+#include "drawing/frame/canvas.h"
+#include "drawing/frame/text_measures.h"
+#include "drawing/frame/view.h"
+
+#include <vector>
+
+namespace torlena {
+
+struct Session;
+struct DesignState;
+
+enum class DrawingStructure { Chute, InclinedDrop, VerticalDrop };
+
+// Values of the drawing window, computed when it loads and kept while it is open.
+struct DrawingWindowValues {
+    float PlanMaxWidth = 0;   // largest top width of the structure, m
+    float PlanAxisY = 0;      // ordinate of the plan view's axis, m
+    // Pixel size onto which Px and Py map GRAF's scale; polygon layers set 863 × 431.
+    float GraphPixelWidth = kGrafPixelWidth;
+    float GraphPixelHeight = kGrafPixelHeight;
+    // Scratch pixel points of the water-body layers.
+    std::vector<PixelPoint> PolygonPoints;
+};
+
+// What a layer is given.
+struct LayerContext {
+    Canvas& GRAF;
+    Session& session;
+    DesignState& state;
+    DrawingWindowValues& window;
+    // The drawing window's own text measures (twips, in the window's font).
+    const TextMeasures& text;
+
+    // World to pixel on GRAF with the window's GraphPixelWidth/Height, not rounded.
+    double Px(double x) const;
+    double Py(double y) const;
+    // Px and Py rounded to whole pixels, halves to even; a value that does not fit fails.
+    PixelPoint pixel(double x, double y) const;
+};
+
+class DrawingLayers {
+public:
+    virtual ~DrawingLayers() = default;
+    virtual DrawingStructure structure() const = 0;
+
+    virtual void POLIGONO(LayerContext& c) = 0;
+    virtual void PLANTA(LayerContext& c) = 0;
+    virtual void DIBUBABLOCKS(LayerContext& c) = 0;
+    virtual void RAPIDA(LayerContext& c) = 0;
+    virtual void CANAL(LayerContext& c) = 0;
+    virtual void CANALB(LayerContext& c) = 0;
+    virtual void COTAS(LayerContext& c) = 0;
+    virtual void EJESDIMENSION(LayerContext& c) = 0;
+    // The chute's plan dimension chain; the drops have none.
+    virtual void EJESDIMENSIONPLANTA(LayerContext& c) { (void)c; }
+    virtual void textrotate(LayerContext& c) = 0;
+    virtual void DIMENSIONES(LayerContext& c) = 0;
+    virtual void DIBUJACANAL(LayerContext& c) = 0;
+};
+
+// The opening settings of every water-body layer: fore colour palette 9, fill colour
+// palette 11, solid fill, then clear GRAF (the only clearing of a redraw).
+void beginWaterBody(Canvas& graf);
+
+// The basin appurtenances of the chosen basin type: chute and inclined drop run
+// TIPOI (2), TIPOII (3), TIPOIII (4) or SAF (5); the vertical drop runs its TIPOI
+// for BasinType 0. Any other value draws nothing. BasinType is compared exactly.
+enum class BasinBlocks { None, TIPOI, TIPOII, TIPOIII, SAF };
+BasinBlocks basinBlocksFor(DrawingStructure structure, float basinType);
+void DIBUBABLOCKS(LayerContext& c, DrawingStructure structure);
+
+} // namespace torlena

@@ -1,0 +1,58 @@
+#include "drawing/frame/masks.h"
+
+#include "app/checked.h"
+#include "app/numtext.h"
+
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+namespace torlena {
+
+namespace {
+
+// Whole units and the decimal digits of |value| rounded to `decimals`.
+std::string fixed(double magnitude, int decimals)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, magnitude);
+    return buf;
+}
+
+} // namespace
+
+std::string maskText(double value, std::string_view mask)
+{
+    int decimals = 0;
+    bool station = false;
+    if (mask == "0.00")
+        decimals = 2;
+    else if (mask == "0.000")
+        decimals = 3;
+    else if (mask == "0.0000")
+        decimals = 4;
+    else if (mask == "0+000.00") {
+        decimals = 2;
+        station = true;
+    } else
+        throw std::invalid_argument("unknown number mask");
+
+    // Beyond 1e15 the decimals are no longer exact in a double.
+    if (!(std::fabs(finite(value)) < 1e15))
+        throw CalcError(Fault::Overflow);
+    const double rounded = Round(value, decimals);
+    const bool negative = rounded < 0;
+    std::string digits = fixed(std::fabs(rounded), decimals);
+    if (station) {
+        // "1234.50" → "1+234.50": the last three whole digits are metres.
+        const size_t point = digits.find('.');
+        std::string whole = digits.substr(0, point);
+        const std::string fraction = digits.substr(point);
+        while (whole.size() < 4)
+            whole.insert(whole.begin(), '0');
+        digits = whole.substr(0, whole.size() - 3) + "+" + whole.substr(whole.size() - 3) + fraction;
+    }
+    return negative ? "-" + digits : digits;
+}
+
+} // namespace torlena

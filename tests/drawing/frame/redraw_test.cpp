@@ -1,0 +1,200 @@
+#include "app/checked.h"
+#include "app/session.h"
+#include "drawing/chute/chute_layers.h"
+#include "drawing/drops/inclined_drop_layers.h"
+#include "drawing/drops/vertical_drop_layers.h"
+#include "drawing/frame/recording_canvas.h"
+#include "drawing/frame/redraw.h"
+#include "tests/support/fixed_text_measures.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace torlena;
+using torlena::testing::FixedTextMeasures;
+
+namespace {
+
+// Layers that log their names, optionally failing in one of them.
+class LoggingLayers : public DrawingLayers {
+public:
+    explicit LoggingLayers(DrawingStructure s) : structure_(s) {}
+    DrawingStructure structure() const override { return structure_; }
+    std::vector<std::string> calls;
+    std::string failIn;
+
+    void POLIGONO(LayerContext& c) override { run("POLIGONO", c); }
+    void PLANTA(LayerContext& c) override { run("PLANTA", c); }
+    void DIBUBABLOCKS(LayerContext& c) override { run("DIBUBABLOCKS", c); }
+    void RAPIDA(LayerContext& c) override { run("RAPIDA", c); }
+    void CANAL(LayerContext& c) override { run("CANAL", c); }
+    void CANALB(LayerContext& c) override { run("CANALB", c); }
+    void COTAS(LayerContext& c) override { run("COTAS", c); }
+    void EJESDIMENSION(LayerContext& c) override { run("EJESDIMENSION", c); }
+    void EJESDIMENSIONPLANTA(LayerContext& c) override { run("EJESDIMENSIONPLANTA", c); }
+    void textrotate(LayerContext& c) override { run("textrotate", c); }
+    void DIMENSIONES(LayerContext& c) override { run("DIMENSIONES", c); }
+    void DIBUJACANAL(LayerContext& c) override { run("DIBUJACANAL", c); }
+
+private:
+    void run(const char* name, LayerContext& c)
+    {
+        // Every layer sees the fitted window already on GRAF.
+        calls.push_back(name + std::string(c.GRAF.ScaleTop() == c.state.ViewYMax ? "" : " unfitted"));
+        if (failIn == name)
+            throw CalcError(Fault::Overflow);
+    }
+    DrawingStructure structure_;
+};
+
+struct Frame {
+    Session session;
+    RecordingCanvas graf;
+    RecordingCanvas picture1{929, 41};
+    RecordingCanvas picture2{65, 433};
+    FixedTextMeasures text;
+    DrawingWindowValues values;
+    LayerContext context{graf, session, session.state, values, text};
+
+    Frame()
+    {
+        fillScaleSteps(session.state);
+        session.state.ViewXMin = 0;
+        session.state.ViewXMax = 100;
+        session.state.ViewYMin = 95;
+        session.state.ViewYMax = 105;
+    }
+};
+
+using Calls = std::vector<std::string>;
+const Calls kHead{"POLIGONO", "PLANTA", "DIBUBABLOCKS", "RAPIDA", "CANAL", "CANALB", "COTAS"};
+
+Calls withHead(const Calls& tail)
+{
+    Calls all = kHead;
+    all.insert(all.end(), tail.begin(), tail.end());
+    return all;
+}
+
+struct OrderCase {
+    const char* name;
+    DrawingStructure structure;
+    RedrawOrder order;
+    Calls tail;
+};
+
+} // namespace
+
+class RedrawOrders : public ::testing::TestWithParam<OrderCase> {};
+
+TEST_P(RedrawOrders, FitRulersThenLayersInTheWindowsOrder)
+{
+    Frame f;
+    LoggingLayers layers(GetParam().structure);
+    RedrawAll(GetParam().order, f.context, {f.picture1, f.picture2}, layers);
+    EXPECT_EQ(layers.calls, withHead(GetParam().tail));
+    // Both rulers were drawn for the fitted window: x 0 to 100, y 100 ± 25.03.
+    EXPECT_FLOAT_EQ(f.picture1.ScaleLeft() + f.picture1.ScaleWidth(), 100);
+    EXPECT_NEAR(f.picture2.ScaleTop(), 125.0289, 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, RedrawOrders,
+    ::testing::Values(
+        OrderCase{"ChuteA", DrawingStructure::Chute, RedrawOrder::A,
+                  {"EJESDIMENSION", "EJESDIMENSIONPLANTA", "textrotate", "DIMENSIONES", "DIBUJACANAL"}},
+        OrderCase{"ChuteB", DrawingStructure::Chute, RedrawOrder::B,
+                  {"DIMENSIONES", "textrotate", "EJESDIMENSION", "EJESDIMENSIONPLANTA", "DIBUJACANAL"}},
+        OrderCase{"InclinedDropA", DrawingStructure::InclinedDrop, RedrawOrder::A,
+                  {"EJESDIMENSION", "textrotate", "DIBUJACANAL", "DIMENSIONES"}},
+        OrderCase{"InclinedDropB", DrawingStructure::InclinedDrop, RedrawOrder::B,
+                  {"DIMENSIONES", "textrotate", "DIBUJACANAL", "EJESDIMENSION"}},
+        OrderCase{"VerticalDropA", DrawingStructure::VerticalDrop, RedrawOrder::A,
+                  {"EJESDIMENSION", "textrotate", "DIBUJACANAL", "DIMENSIONES"}},
+        OrderCase{"VerticalDropB", DrawingStructure::VerticalDrop, RedrawOrder::B,
+                  {"DIMENSIONES", "textrotate", "DIBUJACANAL", "EJESDIMENSION"}}),
+    [](const ::testing::TestParamInfo<OrderCase>& i) { return std::string(i.param.name); });
+
+TEST(RedrawFailures, ViewsSkipTheFailingLayer)
+{
+    Frame f;
+    LoggingLayers layers(DrawingStructure::InclinedDrop);
+    layers.failIn = "RAPIDA";
+    RedrawAll(RedrawOrder::B, f.context, {f.picture1, f.picture2}, layers, OnFailure::SkipStep);
+    EXPECT_EQ(layers.calls.size(), kHead.size() + 4);
+}
+
+TEST(RedrawFailures, DraggedZoomStopsAtTheFirstFailure)
+{
+    Frame f;
+    LoggingLayers layers(DrawingStructure::Chute);
+    layers.failIn = "PLANTA";
+    EXPECT_THROW(RedrawAll(RedrawOrder::A, f.context, {f.picture1, f.picture2}, layers, OnFailure::Stop),
+                 CalcError);
+    EXPECT_EQ(layers.calls, (Calls{"POLIGONO", "PLANTA"}));
+}
+
+TEST(RedrawFailures, AFailedFitStillLeavesTheLayersToDraw)
+{
+    Frame f;
+    f.session.state.ViewXMax = f.session.state.ViewXMin;  // zero width
+    LoggingLayers layers(DrawingStructure::VerticalDrop);
+    RedrawAll(RedrawOrder::B, f.context, {f.picture1, f.picture2}, layers);
+    EXPECT_EQ(layers.calls.size(), kHead.size() + 4);
+}
+
+class StubLayers : public ::testing::TestWithParam<DrawingStructure> {};
+
+TEST_P(StubLayers, WaterBodySetsItsColoursAndClearsTheRestDrawNothing)
+{
+    Frame f;
+    std::unique_ptr<DrawingLayers> layers;
+    switch (GetParam()) {
+    case DrawingStructure::Chute: layers = std::make_unique<ChuteLayers>(); break;
+    case DrawingStructure::InclinedDrop: layers = std::make_unique<InclinedDropLayers>(); break;
+    case DrawingStructure::VerticalDrop: layers = std::make_unique<VerticalDropLayers>(); break;
+    }
+    f.session.state.BasinType = 2;
+    RedrawAll(RedrawOrder::A, f.context, {f.picture1, f.picture2}, *layers);
+    std::vector<std::string> grafLog;
+    for (const auto& e : f.graf.log)
+        if (e.rfind("Scale", 0) != 0)
+            grafLog.push_back(e);
+    EXPECT_EQ(grafLog, (std::vector<std::string>{"ForeColor 0,0,255", "FillColor 0,255,255", "FillStyle 0", "Cls"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, StubLayers,
+                         ::testing::Values(DrawingStructure::Chute, DrawingStructure::InclinedDrop,
+                                           DrawingStructure::VerticalDrop));
+
+namespace {
+struct BlockCase {
+    DrawingStructure structure;
+    float type;
+    BasinBlocks blocks;
+};
+} // namespace
+
+class BasinBlockDispatch : public ::testing::TestWithParam<BlockCase> {};
+
+TEST_P(BasinBlockDispatch, ExactBasinTypes)
+{
+    EXPECT_EQ(basinBlocksFor(GetParam().structure, GetParam().type), GetParam().blocks)
+        << "type " << GetParam().type;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, BasinBlockDispatch,
+    ::testing::Values(BlockCase{DrawingStructure::Chute, 0, BasinBlocks::None},
+                      BlockCase{DrawingStructure::Chute, 1, BasinBlocks::None},
+                      BlockCase{DrawingStructure::Chute, 2, BasinBlocks::TIPOI},
+                      BlockCase{DrawingStructure::Chute, 3, BasinBlocks::TIPOII},
+                      BlockCase{DrawingStructure::InclinedDrop, 4, BasinBlocks::TIPOIII},
+                      BlockCase{DrawingStructure::InclinedDrop, 5, BasinBlocks::SAF},
+                      BlockCase{DrawingStructure::InclinedDrop, 6, BasinBlocks::None},
+                      BlockCase{DrawingStructure::Chute, 2.5f, BasinBlocks::None},
+                      BlockCase{DrawingStructure::VerticalDrop, 0, BasinBlocks::TIPOI},
+                      BlockCase{DrawingStructure::VerticalDrop, 1, BasinBlocks::None},
+                      BlockCase{DrawingStructure::VerticalDrop, 2, BasinBlocks::None}));
