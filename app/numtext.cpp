@@ -157,23 +157,4 @@ long centredPosition(double screenSize, double windowSize)
     return static_cast<long>(roundHalfEven(screenSize - windowSize)) / 2;
 }
 
-std::string formatFixed(double value, int decimals)
-{
-    const double rounded = Round(finite(value), decimals);
-    char buf[400];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, std::fabs(rounded));
-    return (rounded < 0 ? "-" : "") + std::string(buf);
-}
-
-std::string formatStation(double value, int decimals)
-{
-    const double rounded = Round(finite(value), decimals);
-    const double whole = std::fabs(rounded);
-    const double kilometres = std::floor(whole / 1000);
-    char buf[400];
-    std::snprintf(buf, sizeof buf, "%.0f+%0*.*f", kilometres, decimals > 0 ? 4 + decimals : 3, decimals,
-                  whole - kilometres * 1000);
-    return (rounded < 0 ? "-" : "") + std::string(buf);
-}
-
 } // namespace torlena

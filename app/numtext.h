@@ -20,12 +20,6 @@ std::string numText(double value);
 // Integers are written as they are.
 std::string numText(int value);
 
-// Masks of the sheets, drawings and exports: "0.00" is formatFixed(x, 2); a station
-// "0+000" or "0+000.00" is formatStation(x, 0 or 2): kilometres, "+", three digits of
-// metres ("-0+010" upstream of station 0). Rounded half to even; never "-0.00".
-std::string formatFixed(double value, int decimals);
-std::string formatStation(double value, int decimals);
-
 // Round(x, n): to n decimals, ties to the even neighbour, decided on the scaled double.
 double Round(double x, int decimals = 0);
 // Rounding to the nearest 0.05 m (half-way quotients to the even multiple).

@@ -1,7 +1,7 @@
 #include "cadexport/cad_drawing.h"
 
 #include "app/checked.h"
-#include "app/numtext.h"
+#include "drawing/frame/masks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -207,7 +207,7 @@ CadDimensionGeometry dimensionGeometry(const CadDimension& d)
     g.arrow2[1] = offset(g.dimensionEnd, -a * ux + half * nx, -a * uy + half * ny);
     g.arrow2[2] = offset(g.dimensionEnd, -a * ux - half * nx, -a * uy - half * ny);
 
-    g.text = formatFixed(length, 2);
+    g.text = maskText(length, "0.00");
     g.textWidth = estimatedTextWidth(g.text, st.textHeight);
     // The text reads rightwards or upwards and stands on the side its top faces.
     double tx = ux, ty = uy;

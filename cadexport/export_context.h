@@ -4,7 +4,7 @@
 // patterns by which the steps place texts, lines and polylines.
 #include "app/session.h"
 #include "cadexport/cad_drawing.h"
-#include "cadexport/window_text_measures.h"
+#include "cadexport/export_text_measures.h"
 
 #include <string>
 #include <vector>
@@ -47,7 +47,7 @@ struct ExportContext {
     CadDrawing& drawing;
     ProgressSink& progress;
     float planAxisY;
-    const WindowTextMeasures measures{};
+    const ExportTextMeasures measures{};
     // The height of the texts placed without one of their own.
     double textHeight = AnnotationTextHeight;
 

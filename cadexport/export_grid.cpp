@@ -2,6 +2,7 @@
 
 #include "app/checked.h"
 #include "app/numtext.h"
+#include "drawing/frame/masks.h"
 
 namespace torlena {
 
@@ -55,7 +56,7 @@ void drawExportGrid(ExportContext& c, const GridExtent& g, float verticalInterva
     const std::vector<double> stations = gridValues(g.x0, g.x1, horizontalInterval);
 
     for (double e : elevations) {
-        c.placeText(formatFixed(e, 2), g.x0 - 1, e);
+        c.placeText(maskText(e, "0.00"), g.x0 - 1, e);
         c.placeLine(kLayerGrid, g.x0, e, g.x1, e);
         c.progress.setProgress(Round(cdiv(30 * (e - g.y0), g.y1 - g.y0), 1));
     }
@@ -63,7 +64,7 @@ void drawExportGrid(ExportContext& c, const GridExtent& g, float verticalInterva
     c.progress.setProgress(30);
 
     for (double x : stations) {
-        c.placeText(formatStation(x, 0), x, g.y0 - 1, kQuarterTurn);
+        c.placeText(maskText(x, "0+000"), x, g.y0 - 1, kQuarterTurn);
         c.placeLine(kLayerGrid, x, g.y0, x, g.y1);
         c.progress.setProgress(30 + Round(cdiv(40 * (x - g.x0), g.x1 - g.x0), 1));
     }

@@ -120,28 +120,3 @@ TEST(CentredPosition, DifferenceRoundedThenHalvedTowardZero)
     EXPECT_EQ(centredPosition(1000, 1301), -150);
     EXPECT_EQ(centredPosition(1000, 1300.5), -150);
 }
-
-struct MaskCase {
-    double value;
-    int decimals;
-    const char* fixed;
-    const char* station;
-};
-
-class NumberMasks : public ::testing::TestWithParam<MaskCase> {};
-
-// "0.00" and "0+000": kilometres, "+", three digits of metres; halves to even.
-TEST_P(NumberMasks, FixedAndStation)
-{
-    EXPECT_EQ(formatFixed(GetParam().value, GetParam().decimals), GetParam().fixed);
-    EXPECT_EQ(formatStation(GetParam().value, GetParam().decimals), GetParam().station);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Masks, NumberMasks,
-    ::testing::Values(MaskCase{1250, 0, "1250", "1+250"}, MaskCase{35, 0, "35", "0+035"},
-                      MaskCase{12000, 0, "12000", "12+000"}, MaskCase{-10, 0, "-10", "-0+010"},
-                      MaskCase{97.5, 0, "98", "0+098"}, MaskCase{102.5, 0, "102", "0+102"},
-                      MaskCase{99, 2, "99.00", "0+099.00"}, MaskCase{1234.565, 2, "1234.56", "1+234.56"},
-                      MaskCase{-0.001, 2, "0.00", "0+000.00"}, MaskCase{-12.5, 2, "-12.50", "-0+012.50"},
-                      MaskCase{999.996, 2, "1000.00", "1+000.00"}));

@@ -1,4 +1,4 @@
-#include "cadexport/window_text_measures.h"
+#include "cadexport/export_text_measures.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MeasureCase{"Antes de exportar abrir la aplicación: AutoCad 2010", 3630},
                       MeasureCase{"", 0}));
 
-TEST(WindowTextMeasures, HeightIsOneLineWhateverTheText)
+TEST(ExportTextMeasures, HeightIsOneLineWhateverTheText)
 {
     EXPECT_EQ(WindowTextHeight("0.00"), 195);
     EXPECT_EQ(WindowTextHeight(""), 195);
@@ -32,7 +32,7 @@ TEST(WindowTextMeasures, HeightIsOneLineWhateverTheText)
 
 // The font's table: "i" and "l" 2 pixels, "W" 11, "ó" 6; a tab counts as the
 // default character (3), a character the code page lacks as "?" (6).
-TEST(WindowTextMeasures, SingleCharacters)
+TEST(ExportTextMeasures, SingleCharacters)
 {
     EXPECT_EQ(WindowTextWidth("il"), 60);
     EXPECT_EQ(WindowTextWidth("W"), 165);

@@ -6,7 +6,7 @@
 
 namespace torlena {
 
-class WindowTextMeasures : public TextMeasures {
+class ExportTextMeasures : public TextMeasures {
 public:
     // Sum of the advance widths of the text's Windows-1252 characters; a control
     // character counts as the font's default character, one the code page lacks as "?".

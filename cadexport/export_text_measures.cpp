@@ -1,4 +1,4 @@
-#include "cadexport/window_text_measures.h"
+#include "cadexport/export_text_measures.h"
 
 #include "design/cp1252.h"
 
@@ -33,7 +33,7 @@ constexpr std::array<unsigned char, 224> kAdvanceWidths = {
 
 } // namespace
 
-double WindowTextMeasures::textWidth(const std::string& text) const
+double ExportTextMeasures::textWidth(const std::string& text) const
 {
     int pixels = 0;
     for (char c : utf8ToCp1252(text)) {
@@ -45,19 +45,19 @@ double WindowTextMeasures::textWidth(const std::string& text) const
     return pixels * kTwipsPerPixel;
 }
 
-double WindowTextMeasures::textHeight(const std::string& /*text*/) const
+double ExportTextMeasures::textHeight(const std::string& /*text*/) const
 {
     return kLineHeightPixels * kTwipsPerPixel;
 }
 
 double WindowTextWidth(const std::string& text)
 {
-    return WindowTextMeasures().textWidth(text);
+    return ExportTextMeasures().textWidth(text);
 }
 
 double WindowTextHeight(const std::string& text)
 {
-    return WindowTextMeasures().textHeight(text);
+    return ExportTextMeasures().textHeight(text);
 }
 
 } // namespace torlena
