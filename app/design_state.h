@@ -140,6 +140,8 @@ struct DesignState {
     std::string VentPipeMaterial;
     float VentPipeLength = 0;
     float VentPipeDiameter = 0;
+    // The nominal diameter as typed in the parameter window (inches), printed as it stands.
+    std::string VentPipeDiameterText;
     float VentPipeCount = 0;
     // Rows 1..10 (or 15); columns: station, depth.
     Table1<double> ApproachProfile;

@@ -1,7 +1,5 @@
 #include "app/parameters.h"
 
-#include "app/design_state.h"
-
 namespace torlena {
 
 void Form2Parameters::restoreDefaultFactors()
@@ -14,22 +12,20 @@ void Form2Parameters::restoreDefaultFactors()
     Text11 = numText(0.2);
 }
 
-void Form25Parameters::selectContraction(DesignState& state)
+void Form25Parameters::selectContraction()
 {
     Option3 = true;
     Option4 = false;
     contractionControlsEnabled = true;
     pipeControlsEnabled = false;
-    state.AerationMode = 0;
 }
 
-void Form25Parameters::selectPipes(DesignState& state)
+void Form25Parameters::selectPipes()
 {
     Option3 = false;
     Option4 = true;
     contractionControlsEnabled = false;
     pipeControlsEnabled = true;
-    state.AerationMode = 1;
 }
 
 void Form25Parameters::disablePipeControls()

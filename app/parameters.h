@@ -10,8 +10,6 @@
 
 namespace torlena {
 
-struct DesignState;
-
 // Captions of the freeboard label of the sloping channel in Form2, written by the
 // design window that loads: the chute channel or the inclined ramp.
 inline constexpr const char* kChuteChannelFreeboardLabel = "En canal rápida:";
@@ -91,10 +89,11 @@ struct Form25Parameters {
     double VentPipeDiameterInches() const { return Val(Combo2); }
 
     // Option3 "Contracción Lateral:" selected, by the user or by a design file:
-    // the contraction box becomes editable, the pipe controls grey, AerationMode = 0.
-    void selectContraction(DesignState& state);
-    // Option4 "Agujeros de Ventilación:" selected: the reverse, AerationMode = 1.
-    void selectPipes(DesignState& state);
+    // the contraction box becomes editable, the pipe controls grey. The design's
+    // AerationMode changes only with the next calculation.
+    void selectContraction();
+    // Option4 "Agujeros de Ventilación:" selected: the reverse.
+    void selectPipes();
     // The vertical-drop window's load greys the pipe controls; the options stay.
     void disablePipeControls();
 };

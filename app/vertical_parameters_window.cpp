@@ -142,13 +142,13 @@ VerticalParametersWindow::VerticalParametersWindow(QWidget* parent) : ParameterW
 
 void VerticalParametersWindow::Option3_Click()
 {
-    session().form25.selectContraction(session().state);
+    session().form25.selectContraction();
     refresh();
 }
 
 void VerticalParametersWindow::Option4_Click()
 {
-    session().form25.selectPipes(session().state);
+    session().form25.selectPipes();
     refresh();
 }
 

@@ -4,6 +4,7 @@
 #include "app/hydraulics.h"
 
 #include <cmath>
+#include <optional>
 
 namespace torlena {
 
@@ -11,6 +12,9 @@ namespace {
 
 constexpr int kStepsPerReach = 5;
 constexpr double kDepthTolerance = 0.0001;
+// Bisections stop once the bracket is this small against its upper end.
+constexpr int kBisectionSteps = 200;
+constexpr double kBisectionTolerance = 1e-12;
 
 struct SectionState {
     double A; // area
@@ -31,6 +35,85 @@ double headForNextStep(double V, double y, double R, double n, double S, double 
 {
     const double Vn = V * n;
     return S * dx + y + velocityHead(V) - cdiv(dx * Vn * Vn, 2 * cpow(R, 4.0 / 3.0));
+}
+
+// The energy equation of a step solved by Newton's method from depth y, in the
+// section (b, z), against the head H: the depth it ends on and the area and
+// hydraulic radius of its last pass.
+struct NewtonStep {
+    double y;
+    SectionState last;
+};
+
+NewtonStep newtonStep(double Q, double b, double z, double n, double dx, double H, double y)
+{
+    const double w = csqrt(1 + z * z);
+    SectionState last{};
+    double yp = 0;
+    int iterations = 0;
+    do {
+        if (++iterations > kMaxIterations)
+            failNoConvergence();
+        yp = y;
+        const double A = sectionArea(b, z, y);
+        const double P = sectionPerimeter(b, z, y);
+        const double R = cdiv(A, P);
+        const double T = sectionTopWidth(b, z, y);
+        const double kq = cdiv(Q * Q, cpow(A, 3));
+        const double cubeRootR = cpow(R, 1.0 / 3.0);
+        const double F = y + kq * A / 19.62 + cdiv(dx * kq * P * n * n, 2 * cubeRootR) - H;
+        const double Fp = 1 - kq * T / 9.81 + cdiv(dx * kq * n * n * (4 * w - cdiv(5 * T, R)), 3 * cubeRootR);
+        y = finite(y - cdiv(F, Fp));
+        last = {A, R};
+    } while (!(std::fabs(yp - y) < kDepthTolerance));
+    return {y, last};
+}
+
+// The Froude number of depth y in the section (b, z): Q/A over √(9.81·A/T).
+double sectionFroude(double Q, double b, double z, double y)
+{
+    const double A = sectionArea(b, z, y);
+    return froudeNumber(cdiv(Q, A), A, sectionTopWidth(b, z, y));
+}
+
+// The depth where `reached(y)` turns true, rising from `low` (where it is false):
+// the bracket's upper end doubles until it holds there, then the bracket is halved.
+// Returns the upper end, on the side where it holds.
+template <typename Condition>
+double bisect(double low, double high, const Condition& reached)
+{
+    for (int doublings = 0; !reached(high); ++doublings) {
+        if (doublings > kMaxIterations)
+            failNoConvergence();
+        low = high;
+        high *= 2;
+    }
+    for (int halvings = 0; halvings < kBisectionSteps && high - low > kBisectionTolerance * high; ++halvings) {
+        const double middle = (low + high) / 2;
+        (reached(middle) ? high : low) = middle;
+    }
+    return high;
+}
+
+// The critical depth of the section (b, z), never on the supercritical side.
+double sectionCriticalDepth(double Q, double b, double z)
+{
+    return bisect(0, 1, [&](double y) { return !(sectionFroude(Q, b, z, y) > 1); });
+}
+
+// The subcritical depth of a step where Newton's method did not end on it: the
+// root of the step's energy equation above the section's critical depth, where
+// the equation rises steadily; or, where even the critical depth needs more
+// energy than the flow brings, the critical depth itself (the flow passes through
+// it there). `energy(y)` is the energy equation, zero at the depth sought.
+template <typename Energy>
+double subcriticalDepth(double criticalDepth, const Energy& energy, bool& tookCriticalDepth)
+{
+    if (energy(criticalDepth) > 0) {
+        tookCriticalDepth = true;
+        return criticalDepth;
+    }
+    return bisect(criticalDepth, 2 * criticalDepth, [&](double y) { return energy(y) > 0; });
 }
 
 } // namespace
@@ -54,34 +137,39 @@ float Yrm(DesignState& state, ProfileRun& run, double Q, double y0, double b1, d
         // the last step of an inlet transition lies in the canal's own section.
         const double b = b1 + (b2 - b1) * k / kStepsPerReach;
         const double z = z1 + (z2 - z1) * k / kStepsPerReach;
-        const double w = csqrt(1 + z * z);
 
+        // Newton's method is kept where it ends on a positive subcritical depth. The
+        // equation also has a supercritical root and one at a vanishing depth, which
+        // Newton may reach or run towards, failing on the way.
+        std::optional<NewtonStep> newton;
+        try {
+            newton = newtonStep(Q, b, z, n, dx, H, y);
+            if (!(newton->y > 0 && !(sectionFroude(Q, b, z, newton->y) > 1)))
+                newton.reset();
+        } catch (const CalcError&) {
+            newton.reset();
+        }
         SectionState last{};
-        double yp = 0;
-        int iterations = 0;
-        do {
-            if (++iterations > kMaxIterations)
-                failNoConvergence();
-            yp = y;
-            const double A = sectionArea(b, z, y);
-            const double P = sectionPerimeter(b, z, y);
-            const double R = cdiv(A, P);
-            const double T = sectionTopWidth(b, z, y);
-            const double kq = cdiv(Q * Q, cpow(A, 3));
-            const double cubeRootR = cpow(R, 1.0 / 3.0);
-            const double F = y + kq * A / 19.62 + cdiv(dx * kq * P * n * n, 2 * cubeRootR) - H;
-            const double Fp =
-                1 - kq * T / 9.81 + cdiv(dx * kq * n * n * (4 * w - cdiv(5 * T, R)), 3 * cubeRootR);
-            y = finite(y - cdiv(F, Fp));
-            last = {A, R};
-        } while (!(std::fabs(yp - y) < kDepthTolerance));
+        if (newton) {
+            y = newton->y;
+            last = newton->last;
+        } else {
+            const auto energy = [&](double depth) {
+                const SectionState at = sectionAt(b, z, depth);
+                const double V = cdiv(Q, at.A);
+                return finite(depth + velocityHead(V) + cdiv(dx * V * V * n * n, 2 * cpow(at.R, 4.0 / 3.0)) - H);
+            };
+            y = subcriticalDepth(sectionCriticalDepth(Q, b, z), energy, run.tookCriticalDepth);
+            last = sectionAt(b, z, y);
+        }
 
         run.ProfileStation = single(static_cast<double>(run.ProfileStation) + dx);
         state.ApproachProfile(run.ProfileRow, 1) = run.ProfileStation;
         state.ApproachProfile(run.ProfileRow, 2) = y;
         run.sections.push_back({b, z});
 
-        // The next head takes the area and radius of the last Newton pass (at yp).
+        // The next head takes the area and radius of the last Newton pass (at yp), or
+        // of the depth taken instead.
         H = headForNextStep(cdiv(Q, last.A), y, last.R, n, S, dx);
     }
     return single(y);

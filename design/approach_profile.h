@@ -18,11 +18,14 @@ struct ProfileSection {
 };
 
 // A profile being filled: the last row written, the station reached so far
-// (0 at the drop, negative upstream) and the section each row was computed in.
+// (0 at the drop, negative upstream), the section each row was computed in, and
+// whether a step took its section's critical depth for want of the energy to
+// flow subcritical there.
 struct ProfileRun {
     int16_t ProfileRow = 0;
     float ProfileStation = 0;
     std::vector<ProfileSection> sections; // one per row, in row order
+    bool tookCriticalDepth = false;
 };
 
 // One reach of length |L| (L negative: the reach runs upstream) from depth y0 at
@@ -30,8 +33,12 @@ struct ProfileRun {
 // The section changes linearly along the reach. Appends five rows to
 // state.ApproachProfile after run.ProfileRow, advances run.ProfileRow by 5 and
 // run.ProfileStation by L, leaves the start velocity in state.JumpVelocity1 and
-// returns the depth at the upstream end. Throws CalcError on a failing step or a
-// row outside the table.
+// returns the depth at the upstream end. Each step keeps the depth Newton's method
+// gives when it is positive and subcritical in the step's section; otherwise it
+// takes the subcritical depth of the step's energy equation, or the section's
+// critical depth where no subcritical depth has the energy (and records that in
+// run.tookCriticalDepth). Throws CalcError on a failing step or a row outside the
+// table.
 float Yrm(DesignState& state, ProfileRun& run, double Q, double y0, double b1, double b2, double z1,
           double z2, double n, double S, double L);
 

@@ -38,10 +38,14 @@ bool applyBasinLengthRule(DesignState& state, const Form2Parameters& form2, floa
     return true;
 }
 
-void LONGPOZA(DesignState& state, const Form2Parameters& form2, Messages& messages)
+bool LONGPOZA(DesignState& state, const Form2Parameters& form2, Messages& messages)
 {
-    if (!applyBasinLengthRule(state, form2, state.BasinType))
-        messages.inform(kChooseBasinTypeMessage);
+    if (applyBasinLengthRule(state, form2, state.BasinType))
+        return true;
+    // No basin of this design yet: no length left from an earlier click or design.
+    state.BasinLength = 0;
+    messages.inform(kChooseBasinTypeMessage);
+    return false;
 }
 
 } // namespace torlena

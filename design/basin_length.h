@@ -16,8 +16,9 @@ extern const char* const kChooseBasinTypeMessage;
 // rounded. Returns false, changing nothing, for any other t. Arithmetic failures throw.
 bool applyBasinLengthRule(DesignState& state, const Form2Parameters& form2, float t);
 
-// LONGPOZA: the rule for BasinType, or, when no type is chosen, the request to
-// choose one ("Seleccione el Tipo de Tanque Amortiguador a utilizar").
-void LONGPOZA(DesignState& state, const Form2Parameters& form2, Messages& messages);
+// LONGPOZA: the rule for BasinType, or, when no type is chosen, a basin length of 0
+// and the request to choose one ("Seleccione el Tipo de Tanque Amortiguador a
+// utilizar"); BasinLengthFactor keeps its value. Returns whether a type was chosen.
+bool LONGPOZA(DesignState& state, const Form2Parameters& form2, Messages& messages);
 
 } // namespace torlena

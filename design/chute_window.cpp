@@ -632,7 +632,8 @@ void ChuteWindow::setReachGroupEnabled(int reach, bool enabled)
 
 void ChuteWindow::ApplyReachCount()
 {
-    switch (session().state.ChuteReachCount) {
+    // The count shown: ChuteReachCount stays the calculated design's until the next calculation.
+    switch (toInt16(Val(ss(box(17)->text())))) {
     case 1:
         setReachGroupEnabled(2, false);
         setReachGroupEnabled(3, false);
@@ -653,7 +654,6 @@ void ChuteWindow::ApplyReachCount()
 void ChuteWindow::UpDown1_UpClick()
 {
     box(17)->setText(QString::number(upDownValue_));
-    session().state.ChuteReachCount = toInt16(Val(ss(box(17)->text())));
     ApplyReachCount();
 }
 

@@ -38,7 +38,9 @@ public:
     // The dimension sheet of the chosen basin type; the sheet sees the chute's basin width.
     void mntabla_Click() override;
 
-    // Enables or greys the reach-2 and reach-3 groups by ChuteReachCount; box texts are kept.
+    // Enables or greys the reach-2 and reach-3 groups by the count in Text17; box texts
+    // are kept. ChuteReachCount is the calculated design's: the calculation, New and
+    // Open write it, the arrows do not.
     void ApplyReachCount();
     // Clicks on the arrows of UpDown1 (they keep their own position, 1 to 3).
     void UpDown1_UpClick();

@@ -6,6 +6,7 @@
 #include "design/frame_pictures_ui.h"
 #include "design/inclined_drop_file.h"
 #include "design/vertical_drop_file.h"
+#include "drawing/frame/drawing_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -435,6 +436,14 @@ bool DesignWindowFrame::isMenuShortcut(const QKeySequence& keys) const
             return true;
     }
     return false;
+}
+
+void DesignWindowFrame::mngrafico_Click()
+{
+    const DrawingStructure structure = kind_ == DesignKind::Chute          ? DrawingStructure::Chute
+                                       : kind_ == DesignKind::InclinedDrop ? DrawingStructure::InclinedDrop
+                                                                           : DrawingStructure::VerticalDrop;
+    DrawingWindow::showModal(session_, structure, &messages());
 }
 
 } // namespace torlena

@@ -87,7 +87,8 @@ public:
     virtual void mnimprimir_Click();
     virtual void mncopiar_Click();
     // Result windows.
-    virtual void mngrafico_Click() {}
+    // Opens the structure's drawing window modally, without an owner.
+    virtual void mngrafico_Click();
     virtual void mntperfil_Click() {}
     virtual void mnst_Click() {}
     virtual void mnseccion_Click() {}

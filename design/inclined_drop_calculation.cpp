@@ -232,10 +232,8 @@ private:
             SELECCIONARTANQUE(out_.display.grid, s_, form2_, BasinGridWindow::InclinedDrop);
             // Without a basin type there is no basin length to place the outlet with:
             // the grid shows its verdicts, the user is asked once to choose.
-            if (!applyBasinLengthRule(s_, form2_, s_.BasinType)) {
-                messages_.inform(kChooseBasinTypeMessage);
+            if (!LONGPOZA(s_, form2_, messages_))
                 return false;
-            }
             const double Eb = s_.BasinFloorElevation;
             const double run = (s_.RampTopElevation - Eb) * s_.EntryRampSlope + s_.CurveHorizontalLength +
                                s_.BasinLength + (previous - Eb) * s_.ExitRampSlope;

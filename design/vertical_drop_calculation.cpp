@@ -14,6 +14,9 @@ const char* const kDropHeightQuestion =
 const char* const kSupercriticalStop = "FLUJO SUPER CRITICO, EN CANAL AGUAS ARRIBA, SE RECOMIENDA DISEÑAR COMO "
                                        "CAIDA INCLINADA EN REGIMEN SUPER CRITICO";
 const char* const kFailureSuffix = ": Ingresar datos correctamente, verificar";
+const char* const kApproachThroughCriticalMessage =
+    "El perfil de aproximación pasa por el tirante crítico antes de la caída: la poza es más ancha que la "
+    "sección que controla el flujo";
 
 namespace {
 
@@ -45,11 +48,16 @@ void readInputs(const VerticalDropBoxes& boxes, const Form25Parameters& form25, 
     s.BasinLengthFactor = single(form25.BasinLengthFactorRectangular());
     s.StartStation = readBox(boxes.Text25);
 
-    // With aeration pipes the basin walls follow the drop width.
-    if (form25.Option3)
+    // The design's aeration is the option shown in Form25; with aeration pipes the
+    // basin walls follow the drop width. The drawing prints the diameter as typed.
+    if (form25.Option3) {
         s.LateralContraction = single(form25.LateralContractionValue());
-    else if (form25.Option4)
+        s.AerationMode = 0;
+    } else if (form25.Option4) {
         s.LateralContraction = 0.0f;
+        s.AerationMode = 1;
+    }
+    s.VentPipeDiameterText = form25.Combo2;
 }
 
 // A top width b + 2·z·H, as 2·H·z + b, stored in single.
@@ -143,6 +151,8 @@ CalculationOutcome CalculateVerticalDrop(const VerticalDropBoxes& boxes, const F
         topWidthsAtWallHeight(s);
 
         outcome.profile = ComputeApproachProfile(s);
+        if (outcome.profile.tookCriticalDepth)
+            messages.inform(kApproachThroughCriticalMessage);
         AGUJEROS(s, form25);
     } catch (const CalcError& e) {
         outcome.statusPanel1 = basinDisplay.statusPanel1;

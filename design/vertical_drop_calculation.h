@@ -24,6 +24,8 @@ extern const char* const kDropHeightQuestion;
 extern const char* const kSupercriticalStop;
 // Follows the failure's description: ": Ingresar datos correctamente, verificar"
 extern const char* const kFailureSuffix;
+// Shown once when a step of the approach profile took its section's critical depth.
+extern const char* const kApproachThroughCriticalMessage;
 
 // How a calculation ended.
 enum class CalculationEnd {

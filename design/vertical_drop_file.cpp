@@ -116,6 +116,7 @@ void applyVerticalDropDesign(const VerticalDropDesign& design, VerticalDropBoxes
     state.VentPipeLength = single(design.VentPipeLength);
     state.VentPipeDiameter = single(design.VentPipeDiameter);
     state.AerationMode = design.AerationMode;
+    state.VentPipeDiameterText = form25.Combo2;
     state.BasinType = design.BasinType;
 }
 

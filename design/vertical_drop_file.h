@@ -57,7 +57,7 @@ VerticalDropDesign parseVerticalDropFile(const DesignFileLines& lines);
 // pipe material, length and diameter (in inches); its aeration option with the
 // controls it enables when AerationMode is exactly 0 or 1, else it stays; and the
 // variables TransitionAngle, VentPipeMaterial, VentPipeLength, VentPipeDiameter,
-// AerationMode and BasinType.
+// AerationMode, VentPipeDiameterText (the diameter text put into Combo2) and BasinType.
 void applyVerticalDropDesign(const VerticalDropDesign& design, VerticalDropBoxes& boxes, Form25Parameters& form25,
                              DesignState& state);
 

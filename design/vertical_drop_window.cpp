@@ -180,7 +180,9 @@ void VerticalDropWindow::Form_Load()
     // Aeration by lateral contraction, its option shown selected in Form25, so that
     // the window, the calculation and the drawing agree.
     session().form25.disablePipeControls();
-    session().form25.selectContraction(session().state);
+    session().form25.selectContraction();
+    session().state.AerationMode = 0;
+    session().state.VentPipeDiameterText = session().form25.Combo2;
     box(5)->setFocus();
 }
 
@@ -225,16 +227,16 @@ void VerticalDropWindow::nuevo()
     frame1_->setVisible(true);
 }
 
+// The options change the sketch only: BasinType stays the calculated design's
+// until the next calculation takes the option shown.
 void VerticalDropWindow::Option1_Click()
 {
     sketch_->showBasinWithBlocks(false);
-    session().state.BasinType = 1;
 }
 
 void VerticalDropWindow::Option2_Click()
 {
     sketch_->showBasinWithBlocks(true);
-    session().state.BasinType = 0;
 }
 
 void VerticalDropWindow::Command3_Click()

@@ -37,7 +37,8 @@ public:
     // The *.tdv file commands.
     void OpenDesignFile() override;
 
-    // Basin options: without obstacles (BasinType 1) / with floor blocks (0).
+    // Basin options: without obstacles / with floor blocks; the next calculation
+    // takes the one shown as BasinType (1 / 0).
     void Option1_Click();
     void Option2_Click();
 

@@ -9,21 +9,10 @@ namespace {
 
 std::string rgbText(Rgb c)
 {
-    return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
+    return std::to_string(c.red) + "," + std::to_string(c.green) + "," + std::to_string(c.blue);
 }
 
 } // namespace
-
-Rgb paletteColor(int n)
-{
-    static const Rgb palette[16] = {
-        {0, 0, 0},     {128, 0, 0},   {0, 128, 0},   {128, 128, 0}, {0, 0, 128},   {128, 0, 128},
-        {0, 128, 128}, {192, 192, 192}, {128, 128, 128}, {0, 0, 255}, {0, 255, 0}, {0, 255, 255},
-        {255, 0, 0},   {255, 0, 255}, {255, 255, 0}, {255, 255, 255}};
-    if (n < 0 || n > 15)
-        throw CalcError(Fault::OutOfRange);
-    return palette[n];
-}
 
 Canvas::Canvas(int pixelWidth, int pixelHeight)
     : pixelWidth_(pixelWidth), pixelHeight_(pixelHeight),

@@ -4,6 +4,7 @@
 // line style, current point, fonts, scale) and offers the primitives the layers
 // use: clear, lines, boxes, circles, text at the current point, and filled
 // polygons in whole pixels. The window paints it with QPainter; tests record it.
+#include "app/colour.h"
 #include "drawing/frame/view.h"
 
 #include <cstdint>
@@ -14,16 +15,6 @@
 
 namespace torlena {
 
-struct Rgb {
-    int r = 0;
-    int g = 0;
-    int b = 0;
-    bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
-    bool operator!=(const Rgb& o) const { return !(*this == o); }
-};
-
-// Colour n (0 to 15) of the 16-colour palette: 0 black, 7 light grey, 9 blue, 11 cyan, ...
-Rgb paletteColor(int n);
 
 // Fill styles.
 constexpr int kFillSolid = 0;

@@ -3,6 +3,7 @@
 #include "app/checked.h"
 #include "app/design_state.h"
 #include "basins/basin_block_layers.h"
+#include "drawing/frame/shapes.h"
 
 namespace torlena {
 
@@ -23,8 +24,8 @@ PixelPoint LayerContext::pixel(double x, double y) const
 
 void beginWaterBody(Canvas& graf)
 {
-    graf.setForeColor(paletteColor(9));
-    graf.setFillColor(paletteColor(11));
+    graf.setForeColor(paletteColour(9));
+    graf.setFillColor(paletteColour(11));
     graf.setFillStyle(kFillSolid);
     graf.Cls();
 }

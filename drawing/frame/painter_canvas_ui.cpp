@@ -12,7 +12,7 @@ namespace {
 
 QColor qc(Rgb c)
 {
-    return QColor(c.r, c.g, c.b);
+    return QColor(c.red, c.green, c.blue);
 }
 
 QString family(const std::string& name)

@@ -14,7 +14,7 @@ std::string pt(float x, float y)
 
 std::string col(Rgb c)
 {
-    return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
+    return std::to_string(c.red) + "," + std::to_string(c.green) + "," + std::to_string(c.blue);
 }
 
 bool isPrimitive(const std::string& entry)

@@ -278,8 +278,8 @@ private slots:
             QVERIFY2(child<QWidget>(w, name)->isEnabled(), name);
     }
 
-    // Each option greys the other option's controls and sets AerationMode, by a click
-    // and when code checks the option button.
+    // Each option greys the other option's controls, by a click and when code checks
+    // the option button; the design's AerationMode waits for the next calculation.
     void form25OptionsSwitchControlsAndMode()
     {
         QDialog* w = form25Instance(session);
@@ -293,7 +293,7 @@ private slots:
                 QVERIFY2(child<QWidget>(w, name)->isEnabled() == !pipesChosen, name);
             for (const char* name : pipes)
                 QVERIFY2(child<QWidget>(w, name)->isEnabled() == pipesChosen, name);
-            QCOMPARE(session.state.AerationMode, pipesChosen ? 1.0f : 0.0f);
+            QCOMPARE(session.state.AerationMode, 5.0f);
             QCOMPARE(session.form25.Option4, pipesChosen);
             QCOMPARE(session.form25.Option3, !pipesChosen);
         };
@@ -319,7 +319,7 @@ private slots:
     // its controls again.
     void form25ShowsPipeControlsDisabledByTheDesignWindow()
     {
-        session.form25.selectPipes(session.state);
+        session.form25.selectPipes();
         session.form25.disablePipeControls();
         session.state.AerationMode = 0;
         QDialog* w = form25Instance(session);
@@ -334,7 +334,7 @@ private slots:
 
         QTest::mouseClick(option4, Qt::LeftButton, {}, QPoint(8, option4->height() / 2));
         QVERIFY(child<QWidget>(w, "Combo2")->isEnabled());
-        QCOMPARE(session.state.AerationMode, 1.0f);
+        QCOMPARE(session.state.AerationMode, 0.0f);
         w->hide();
     }
 
@@ -357,7 +357,7 @@ private slots:
         QCOMPARE(session.form25.VentPipeDiameterInches(), 3.5);
         QCOMPARE(session.form25.Combo1, std::string("Tubería de Fierro"));
         QCOMPARE(session.form25.VentPipeLengthValue(), 3.0);
-        QCOMPARE(session.state.AerationMode, 1.0f);
+        QVERIFY(session.form25.Option4);
         QCOMPARE(child<QComboBox>(w, "Combo2")->count(), 5); // the list does not grow
 
         bool option4Shown = false;
@@ -403,7 +403,7 @@ private slots:
     void nothingClipped()
     {
         session.form2.Label30 = "En canal de rampa:";
-        session.form25.selectPipes(session.state);
+        session.form25.selectPipes();
         for (QDialog* w : {form2Instance(session), form25Instance(session)}) {
             auto* tabs = child<QTabWidget>(w, "SSTab1");
             w->show();

@@ -1,4 +1,3 @@
-#include "app/design_state.h"
 #include "app/parameters.h"
 
 #include <gtest/gtest.h>
@@ -57,41 +56,34 @@ TEST(ParameterDefaults, ReadersTakeTheDefaultTexts)
     EXPECT_TRUE(f25.pipeControlsEnabled);
 }
 
-// Each aeration option sets its own enabled group, clears the other option and
-// writes AerationMode, whatever came before.
-TEST(Form25Parameters, AerationOptionsSwitchControlsAndMode)
+// Each aeration option sets its own enabled group and clears the other option,
+// whatever came before; the design's AerationMode is the calculation's to write.
+TEST(Form25Parameters, AerationOptionsSwitchControls)
 {
     Form25Parameters p;
-    DesignState state;
-    state.AerationMode = 7; // a leftover that each option must replace
 
-    p.selectPipes(state);
-    EXPECT_FLOAT_EQ(state.AerationMode, 1.0f);
+    p.selectPipes();
     EXPECT_FALSE(p.Option3);
     EXPECT_TRUE(p.Option4);
     EXPECT_FALSE(p.contractionControlsEnabled);
     EXPECT_TRUE(p.pipeControlsEnabled);
 
-    p.selectContraction(state);
-    EXPECT_FLOAT_EQ(state.AerationMode, 0.0f);
+    p.selectContraction();
     EXPECT_TRUE(p.Option3);
     EXPECT_FALSE(p.Option4);
     EXPECT_TRUE(p.contractionControlsEnabled);
     EXPECT_FALSE(p.pipeControlsEnabled);
 }
 
-// The vertical-drop window's load greys only the pipe controls: the option chosen
-// earlier and the aeration mode are its own business.
+// Greying the pipe controls keeps the option chosen earlier.
 TEST(Form25Parameters, DisablingPipeControlsKeepsTheOptions)
 {
     Form25Parameters p;
-    DesignState state;
-    p.selectPipes(state);
+    p.selectPipes();
     p.disablePipeControls();
     EXPECT_FALSE(p.pipeControlsEnabled);
     EXPECT_FALSE(p.contractionControlsEnabled);
     EXPECT_TRUE(p.Option4);
-    EXPECT_FLOAT_EQ(state.AerationMode, 1.0f);
 }
 
 // A diameter outside the list is taken as typed (3.5 inches).

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 using namespace torlena;
 
@@ -74,6 +76,7 @@ TEST(ApproachProfile, ThreeReachesMatchHandCalculation)
         EXPECT_NEAR(run.sections[r - 1].bottomWidth, e.b, 1e-12) << "row " << r;
         EXPECT_NEAR(run.sections[r - 1].sideSlope, e.z, 1e-12) << "row " << r;
     }
+    EXPECT_FALSE(run.tookCriticalDepth); // every Newton step ends subcritical
     // Ends at −(Lc + Lt + 5) within single rounding; the start velocity of the
     // canal reach, 1/((1 + 1.5·y)·y) at y = 0.457768, stays in JumpVelocity1.
     EXPECT_NEAR(run.ProfileStation, -(1.25 + 2.55 + 5), 1e-5);
@@ -177,21 +180,91 @@ TEST(ApproachProfile, ZeroControlLengthKeepsBrinkDepthThenGoesOn)
 // A basin much wider than the canal (B = 2 into b = 1, z = 1.5, Q = 1): the first
 // transition section (1.8 m, z = 0.3) needs at least 0.4580 m of specific energy
 // to carry the discharge, while the brink's critical flow brings 0.4414 m plus
-// about 0.002 m of friction (hand calculation). No depth exists; the calculation
-// stops with a CalcError, leaving the control-section rows it had written.
-TEST(ApproachProfile, NoDepthInNarrowerTransitionSectionFails)
+// about 0.002 m of friction (hand calculation). No subcritical depth exists there:
+// each transition step takes its section's critical depth and the canal goes on
+// upstream from the last one. Depths and critical depths: hand calculation with
+// python3.
+TEST(ApproachProfile, NoSubcriticalDepthInNarrowerTransitionTakesCriticalDepth)
 {
     DesignState s = threeReachDesign();
     s.BasinWidth = 2;
     s.ControlDepth = 0.29427767f; // critical depth of 1 m³/s in 2 m, hand Newton
     s.ControlSectionLength = 1;
     s.InletTransitionLength = 2;
-    EXPECT_THROW(ComputeApproachProfile(s), CalcError);
+    const ProfileRun run = ComputeApproachProfile(s);
+
+    EXPECT_TRUE(run.tookCriticalDepth);
+    const double depths[15] = {0.3061640534, 0.3107813330, 0.3142245456, 0.3171496532, 0.3197001056,
+                               0.3101808118, 0.3272406313, 0.3452628495, 0.3639417131, 0.3828868272,
+                               0.4069765044, 0.4155840126, 0.4219322975, 0.4271404348, 0.4315948443};
+    for (int r = 1; r <= 15; ++r)
+        EXPECT_NEAR(s.ApproachProfile(r, 2), depths[r - 1], 1e-9) << "row " << r;
     expectNoNaN(s);
-    EXPECT_NE(s.ApproachProfile(5, 2), 0.0);
-    for (int r = 6; r <= 15; ++r)
-        EXPECT_EQ(s.ApproachProfile(r, 2), 0.0) << "row " << r;
 }
+
+// A canal reach entered at 0.3 m, supercritical in the canal's own section (b = 1,
+// z = 1, critical depth 0.4052): Newton's method runs to the supercritical depths
+// 0.294 … 0.271 (Froude 1.7 to 2.0); each step takes the subcritical depth of the
+// same energy instead, found above the section's critical depth. Hand calculation
+// with python3.
+TEST(ApproachProfile, SupercriticalNewtonDepthGivesWayToSubcriticalOne)
+{
+    DesignState s;
+    s.ApproachProfile.allocate(5, 2);
+    ProfileRun run;
+    const float y = Yrm(s, run, 1, 0.3, 1, 1, 1, 1, kN, kS, -5);
+    const double depths[5] = {0.5797829040, 0.5799224282, 0.5800605211, 0.5801972096, 0.5803325102};
+    for (int r = 1; r <= 5; ++r)
+        EXPECT_NEAR(s.ApproachProfile(r, 2), depths[r - 1], 1e-9) << "row " << r;
+    EXPECT_NEAR(y, 0.5803325, 1e-6);
+    EXPECT_FALSE(run.tookCriticalDepth);
+}
+
+// Designs whose Newton steps end subcritical keep exactly the profile of the
+// written rule (hand calculation with python3 of that rule alone): a rectangular
+// canal (b = 1.5, z = 0) into a basin of its own width, ten rows; and a slow canal
+// (Q = 2, b = 1.5, z = 1, n = 0.025) into a 2 m basin, below its suggested width
+// of 2.193 m (critical depth 0.46713641, control section 1.65 m, transition 3.15 m).
+struct NewtonProfileCase {
+    const char* name;
+    float Q, yc, B, b, z, n, Lc, Lt;
+    std::vector<double> depths;
+};
+
+class ApproachProfileNewton : public ::testing::TestWithParam<NewtonProfileCase> {};
+
+TEST_P(ApproachProfileNewton, KeepsTheWrittenRule)
+{
+    const NewtonProfileCase& c = GetParam();
+    DesignState s;
+    s.Discharge = c.Q;
+    s.ControlDepth = c.yc;
+    s.BasinWidth = c.B;
+    s.UpstreamBottomWidth = c.b;
+    s.UpstreamSideSlope = c.z;
+    s.UpstreamManningN = c.n;
+    s.UpstreamBedSlope = kS;
+    s.ControlSectionLength = c.Lc;
+    s.InletTransitionLength = c.Lt;
+    const ProfileRun run = ComputeApproachProfile(s);
+
+    ASSERT_EQ(s.ApproachProfile.rows(), static_cast<int>(c.depths.size()));
+    for (int r = 1; r <= s.ApproachProfile.rows(); ++r)
+        EXPECT_NEAR(s.ApproachProfile(r, 2), c.depths[r - 1], 1e-9) << "row " << r;
+    EXPECT_FALSE(run.tookCriticalDepth);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, ApproachProfileNewton,
+    ::testing::Values(
+        NewtonProfileCase{"RectangularCanalOwnWidth", 1, 0.35649174f, 1.5f, 1.5f, 0, kN, 1.25f, 0,
+                          {0.3721989271, 0.3783258044, 0.3828978610, 0.3867779147, 0.3901636605, 0.4009122700,
+                           0.4091236612, 0.4159803442, 0.4219324207, 0.4272311580}},
+        NewtonProfileCase{"SlowCanalBelowSuggestedWidth", 2, 0.46713641f, 2, 1.5f, 1, 0.025f, 1.65f, 3.15f,
+                          {0.5022930764, 0.5156033587, 0.5257745050, 0.5342915313, 0.5417080787, 0.5580456335,
+                           0.5726332092, 0.5859110129, 0.5981130256, 0.6093817860, 0.6176166667, 0.6250629585,
+                           0.6318813155, 0.6381847772, 0.6439889158}}),
+    [](const ::testing::TestParamInfo<NewtonProfileCase>& info) { return std::string(info.param.name); });
 
 TEST(ApproachProfile, RowBeyondTableFails)
 {

@@ -61,6 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LengthCase{"EmptyFactorBox", 2, 0.3, 2.4, 6, "", 0, 0}),
     [](const ::testing::TestParamInfo<LengthCase>& info) { return std::string(info.param.name); });
 
+// No type chosen: the request, and no basin length left from an earlier row click
+// or design; the factor stays.
 TEST(BasinLength, NoTypeChosenAsksForOne)
 {
     for (float type : {0.0f, 7.0f, 2.5f, -1.0f}) {
@@ -75,7 +77,7 @@ TEST(BasinLength, NoTypeChosenAsksForOne)
         ASSERT_EQ(messages.log.size(), 1u) << type;
         EXPECT_EQ(messages.log[0].kind, FakeMessages::Kind::Inform);
         EXPECT_EQ(messages.log[0].text, "Seleccione el Tipo de Tanque Amortiguador a utilizar");
-        EXPECT_EQ(s.BasinLength, 8.25f);
+        EXPECT_EQ(s.BasinLength, 0.0f);
         EXPECT_EQ(s.BasinLengthFactor, 3.0f);
     }
 }

@@ -28,19 +28,8 @@ namespace {
 const char* const kWidthHintPrefix = "Ancho canal rápida calculado(b): ";
 
 using torlena::testing::oneReachChute;
+using torlena::testing::threeReachChute;
 using torlena::testing::twoReachChute;
-
-// Three reaches: 120 → 116 m at 0.08 (50 m), 116 → 113 m at 0.15 (20 m), 113 → 112 m at 0.05 (20 m).
-ChuteBoxes threeReachChute()
-{
-    ChuteBoxes b = oneReachChute();
-    b.Text17 = "3";
-    b.Text3 = "116";
-    b.Text15 = "0.15";
-    b.Text27 = "113";
-    b.Text14 = "0.05";
-    return b;
-}
 
 class ChuteCalculationTest : public ::testing::Test {
 protected:
@@ -179,6 +168,28 @@ TEST_P(ChuteCalculationChosenType, BasinLengthAndTableMenu)
 INSTANTIATE_TEST_SUITE_P(OneReach, ChuteCalculationChosenType,
                          ::testing::Values(ChosenType{1, 6.853647, false}, ChosenType{3, 4.202414, true},
                                            ChosenType{5, 1.325504, true}));
+
+// A design with a chosen type (USBR II), then a new window's design with none: its
+// calculation leaves no basin length of the first; a row click gives the type's
+// length (2.8·y2 = 4.2024, rounded to 4.20 m in the chute window).
+TEST_F(ChuteCalculationTest, NoTypeChosenLeavesNoBasinLength)
+{
+    state.BasinType = 3;
+    ASSERT_TRUE(calculate(oneReachChute()).completed());
+    EXPECT_NEAR(state.BasinLength, 4.202414, 2e-4);
+
+    state.BasinType = 0; // as the chute window's load leaves it
+    messages.log.clear();
+    const ChuteOutcome out = calculate(oneReachChute());
+    EXPECT_TRUE(out.completed());
+    EXPECT_EQ(messages.texts().back(), kChooseBasinTypeMessage);
+    EXPECT_EQ(state.BasinLength, 0.0f);
+
+    ASSERT_TRUE(out.grid.has_value());
+    BasinGridContents grid = *out.grid;
+    basinGridClick(grid, state, form2, 3, BasinGridWindow::Chute);
+    EXPECT_FLOAT_EQ(state.BasinLength, 4.2f);
+}
 
 struct MultiReach {
     const char* name;

@@ -22,7 +22,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QToolButton>
 #include <QtTest>
 
 #include <functional>
@@ -136,6 +135,7 @@ class ChuteWindowCalcTest : public QObject {
     Q_OBJECT
 private slots:
     void okDesignsTheChute();
+    void reachCountIsTheCalculatedDesigns();
     void entryRampCorrectionShowsInItsBox();
     void recalculation_data();
     void recalculation();
@@ -149,6 +149,58 @@ private slots:
     void failedSaveKeepsTheOldFile();
     void basinTableMenuCopiesTheBasinWidth();
 };
+
+// The arrows change the count shown and the reach groups; ChuteReachCount and the
+// profile stay the calculated design's until the next calculation, New or Open. A
+// save writes the count shown.
+void ChuteWindowCalcTest::reachCountIsTheCalculatedDesigns()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("tramos.tch"));
+    Fixture f;
+    f.show();
+    clickArrow(f.window, true);
+    clickArrow(f.window, true);
+    f.calculate(threeReachChute());
+    const DesignState& s = f.session.state;
+    QCOMPARE(s.ChuteReachCount, int16_t(3));
+    QCOMPARE(s.ChuteProfile.rows(), 300);
+
+    clickArrow(f.window, false);
+    clickArrow(f.window, false);
+    QCOMPARE(f.window.box(17)->text(), QStringLiteral("1"));
+    QVERIFY(!f.window.box(15)->isEnabled());
+    QVERIFY(!f.window.box(14)->isEnabled());
+    QCOMPARE(s.ChuteReachCount, int16_t(3));
+    QCOMPARE(s.ChuteProfile.rows(), 300);
+    QVERIFY(menusAre(&f.window, true, false));
+
+    f.saveAs(path);
+    QCOMPARE(fileBytes(path).split('\n')[36], QByteArray("1\r"));
+    QCOMPARE(s.ChuteReachCount, int16_t(3));
+
+    clickArrow(f.window, true);
+    clickArrow(f.window, true);
+    QCOMPARE(f.window.box(17)->text(), QStringLiteral("3"));
+    QVERIFY(f.window.box(14)->isEnabled());
+    QCOMPARE(s.ChuteReachCount, int16_t(3));
+    QCOMPARE(s.ChuteProfile.rows(), 300);
+
+    // The next calculation takes the count shown.
+    clickArrow(f.window, false);
+    pressOk(f.window);
+    QCOMPARE(s.ChuteReachCount, int16_t(2));
+    QCOMPARE(s.ChuteProfile.rows(), 200);
+
+    item(&f.window, "mnnuevo")->trigger();
+    QCOMPARE(s.ChuteReachCount, int16_t(1));
+
+    f.open(path); // the one-reach count saved above
+    QCOMPARE(f.window.box(17)->text(), QStringLiteral("1"));
+    QCOMPARE(s.ChuteReachCount, int16_t(1));
+    QCOMPARE(s.ChuteProfile.rows(), 100);
+}
 
 void ChuteWindowCalcTest::okDesignsTheChute()
 {
@@ -291,7 +343,7 @@ void ChuteWindowCalcTest::roundTrip()
 
     Fixture first;
     first.show();
-    QTest::mouseClick(first.window.findChild<QToolButton*>(QStringLiteral("UpDown1Up")), Qt::LeftButton);
+    clickArrow(first.window, true);
     QCOMPARE(first.window.box(17)->text(), QStringLiteral("2"));
     first.calculate(twoReachChute());
     clickRow(first.window, 3);
@@ -433,7 +485,7 @@ void ChuteWindowCalcTest::basinTypeOutsideTheGrid()
     QCOMPARE(f.messages.texts().front(), kWidthMessage);
     QVERIFY(f.messages.log.back().kind == FakeMessages::Kind::Warn);
     QCOMPARE(f.session.state.BasinType, 7.0f);
-    QCOMPARE(f.session.state.BasinLength, 99.0f);
+    QCOMPARE(f.session.state.BasinLength, 0.0f); // no type: no length left from before
     QCOMPARE(f.window.windowTitle(), QStringLiteral("Rápida - siete.tch"));
     QVERIFY(!f.session.state.DesignIsUntitled);
     QCOMPARE(f.window.box(5)->text(), QStringLiteral("3"));

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 #include <QtTest>
 
 using namespace torlena;
@@ -42,12 +41,6 @@ bool reachEnabled(ChuteWindow& w, int reach)
     if (!consistent)
         qWarning("reach %d is partly greyed", reach);
     return consistent && enabled;
-}
-
-void clickArrow(ChuteWindow& w, bool up)
-{
-    QTest::mouseClick(w.findChild<QToolButton*>(up ? QStringLiteral("UpDown1Up") : QStringLiteral("UpDown1Down")),
-                      Qt::LeftButton);
 }
 
 // The wide-chute case: upstream yn = 0.59478, F = 0.5114, rectangular chute 1.5 m: rise 0.117.
@@ -203,7 +196,7 @@ void ChuteWindowTest::reachArrows()
     for (const auto& s : steps) {
         clickArrow(w, s.up);
         QCOMPARE(w.box(17)->text(), QLatin1String(s.count));
-        QCOMPARE(int(session.state.ChuteReachCount), QByteArray(s.count).toInt());
+        QCOMPARE(session.state.ChuteReachCount, int16_t(0)); // the calculated design's, not the arrows'.
         QCOMPARE(reachEnabled(w, 2), s.reach2);
         QCOMPARE(reachEnabled(w, 3), s.reach3);
     }

@@ -295,7 +295,7 @@ TEST(InclinedDropCalculation, NoBasinTypeInTheNormalModeAsksAndGoesOn)
     calculate(run, subcriticalInclinedDrop(), false);
     EXPECT_TRUE(run.outcome.completed);
     EXPECT_EQ(run.messages.texts(), std::vector<std::string>{"Seleccione el Tipo de Tanque Amortiguador a utilizar"});
-    EXPECT_FLOAT_EQ(run.state.BasinLength, kSentinel);
+    EXPECT_FLOAT_EQ(run.state.BasinLength, 0.0f); // no length left from the earlier design
     EXPECT_FLOAT_EQ(run.state.InletTransitionLength, 3.6f); // the tail ran
 }
 
@@ -430,7 +430,7 @@ TEST(InclinedDropCalculation, SupercriticalModeWithoutBasinTypeAsksOnceAndStops)
     // The first pass ran: the grid shows its verdicts; the outlet is still the first estimate.
     EXPECT_EQ(run.outcome.display.grid.text(1, 2), "Factible");
     EXPECT_FLOAT_EQ(run.state.OutletElevation, 99.5f);
-    EXPECT_FLOAT_EQ(run.state.BasinLength, kSentinel);
+    EXPECT_FLOAT_EQ(run.state.BasinLength, 0.0f); // no length left from the earlier design
     EXPECT_EQ(run.outcome.boxes.Text4, "98");
     EXPECT_EQ(run.outcome.display.Label29, "k=  5%  ;Y2=h+Yw");
 }

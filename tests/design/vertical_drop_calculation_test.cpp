@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 using namespace torlena;
@@ -36,6 +37,24 @@ struct VerticalDropCalculation : ::testing::Test {
 
     CalculationOutcome run() { return CalculateVerticalDrop(boxes, form25, state, messages); }
 };
+
+// Every approach depth is positive and subcritical in the section its step was
+// computed in (Froude Q/A / √(9.81·A/T) at most 1, that is at or above the
+// section's critical depth).
+void expectSoundApproachProfile(const DesignState& s, const ProfileRun& profile)
+{
+    ASSERT_EQ(profile.sections.size(), static_cast<size_t>(s.ApproachProfile.rows()));
+    const double Q = s.Discharge;
+    for (int r = 1; r <= s.ApproachProfile.rows(); ++r) {
+        const double y = s.ApproachProfile(r, 2);
+        const double b = profile.sections[r - 1].bottomWidth;
+        const double z = profile.sections[r - 1].sideSlope;
+        ASSERT_GT(y, 0) << "row " << r;
+        const double A = (b + z * y) * y;
+        const double T = b + 2 * z * y;
+        EXPECT_LE(Q / A / std::sqrt(9.81 * A / T), 1 + 1e-9) << "row " << r;
+    }
+}
 
 // --- Whole designs: both basins, both kinds of aeration ------------------------
 
@@ -76,7 +95,7 @@ TEST_P(VerticalDropWholeDesign, MatchesHandCalculation)
     const WholeDesignCase& c = GetParam();
     boxes.Option1 = c.option1;
     if (c.pipes)
-        form25.selectPipes(state);
+        form25.selectPipes();
     form25.Text2 = c.pipes ? "0.35" : "0.20";
     form25.Combo1 = c.material;
     form25.Text10 = c.length;
@@ -89,6 +108,8 @@ TEST_P(VerticalDropWholeDesign, MatchesHandCalculation)
     EXPECT_TRUE(out.resultMenusEnabled);
     EXPECT_TRUE(messages.log.empty());
     EXPECT_EQ(state.BasinType, c.option1 ? 1.0f : 0.0f);
+    EXPECT_EQ(state.AerationMode, c.pipes ? 1.0f : 0.0f);
+    EXPECT_EQ(state.VentPipeDiameterText, c.inches);
     EXPECT_NEAR(state.LateralContraction, c.contraction, kTol);
     EXPECT_NEAR(state.JumpDepth1, c.y1, kTol);
     EXPECT_NEAR(state.JumpDepth2, c.y2, kTol);
@@ -163,15 +184,26 @@ TEST_F(VerticalDropCalculation, CanalsControlSectionAndProfileOfTheExample)
 }
 
 // A basin as wide as the canal's top width at normal depth (2.1895602 m) needs no
-// inlet transition: ten profile rows, control section 3.5·0.2770015 → 0.95 m.
+// inlet transition: ten profile rows, control section 3.5·0.2770015 → 0.95 m. The
+// canal reach starts at the control section's 0.3007 m, supercritical in the
+// canal's own section (critical depth 0.4052); its steps take the subcritical depth
+// of the same energy, near the canal's normal flow, not the supercritical one.
+// Depths: hand calculation with python3.
 TEST_F(VerticalDropCalculation, BasinAsWideAsTheCanalGivesTenProfileRows)
 {
     boxes.Text23 = "2.19";
     const CalculationOutcome out = run();
     ASSERT_EQ(out.end, CalculationEnd::Completed);
+    EXPECT_TRUE(messages.log.empty());
     EXPECT_EQ(state.InletTransitionLength, 0.0f);
     EXPECT_EQ(state.ApproachProfile.rows(), 10);
     EXPECT_NEAR(state.ApproachProfile(10, 1), -5.95, 1e-5);
+    const double depths[10] = {0.288070738, 0.292365778, 0.295566639, 0.298285512, 0.300655404,
+                               0.578127169, 0.578283760, 0.578438709, 0.578592050, 0.578743801};
+    for (int r = 1; r <= 10; ++r)
+        EXPECT_NEAR(state.ApproachProfile(r, 2), depths[r - 1], 1e-6) << "row " << r;
+    EXPECT_FALSE(out.profile.tookCriticalDepth);
+    expectSoundApproachProfile(state, out.profile);
 }
 
 // A tiny discharge makes the control section 0 m long (3.5·0.0049 rounds to 0):
@@ -270,12 +302,16 @@ TEST_F(VerticalDropCalculation, SupercriticalApproachStopsAfterTheUpstreamCanal)
 
 // --- Failures ------------------------------------------------------------------------
 
+// --- Basins wider than the brink can control ------------------------------------------
+
 // With the sections of the inlet transition moving linearly from the basin to the
-// canal, a basin much wider than the canal (B = 2 against b = 1, z = 1.5) has no
-// depth in the transition's first section: the profile fails and the calculation
-// ends with its message, the basin already sized. A basin near the suggested width
-// (1.469 m for this canal) designs through.
-TEST_F(VerticalDropCalculation, BasinMuchWiderThanTheCanalFailsInTheApproachProfile)
+// canal, a basin much wider than the canal (B = 2 against b = 1, z = 1.5) leaves no
+// subcritical depth in the transition: the flow there passes through the critical
+// depth of each section, the profile goes on upstream from it, and the design
+// completes with one message. Depths: hand calculation with python3 (the transition
+// rows are the critical depths of their sections). A basin near the suggested width
+// (1.469 m for this canal) designs through without it.
+TEST_F(VerticalDropCalculation, BasinMuchWiderThanTheCanalPassesThroughCriticalDepth)
 {
     boxes.Text7 = "1.5";
     boxes.Text18 = "1.5";
@@ -283,14 +319,24 @@ TEST_F(VerticalDropCalculation, BasinMuchWiderThanTheCanalFailsInTheApproachProf
 
     CalculationOutcome out = run();
 
-    EXPECT_EQ(out.end, CalculationEnd::Failed);
-    EXPECT_FALSE(out.resultMenusEnabled);
+    EXPECT_EQ(out.end, CalculationEnd::Completed);
+    EXPECT_TRUE(out.resultMenusEnabled);
     ASSERT_EQ(messages.log.size(), 1u);
     EXPECT_EQ(messages.log[0].kind, FakeMessages::Kind::Inform);
-    EXPECT_EQ(messages.log[0].text, "Argumento no válido: Ingresar datos correctamente, verificar");
+    EXPECT_EQ(messages.log[0].text, "El perfil de aproximación pasa por el tirante crítico antes de la caída: la "
+                                    "poza es más ancha que la sección que controla el flujo");
     EXPECT_EQ(state.BasinType, 1.0f);
     ASSERT_TRUE(out.statusPanel1.has_value());
     EXPECT_EQ(*out.statusPanel1, "Ancho de poza calculado(B): 1.469");
+    ASSERT_EQ(state.ApproachProfile.rows(), 15);
+    const double depths[15] = {0.306454647, 0.311183203, 0.314705409, 0.317694834, 0.320300600,
+                               0.310180812, 0.327240631, 0.345262850, 0.363941713, 0.382886827,
+                               0.406976504, 0.415584013, 0.421932297, 0.427140435, 0.431594844};
+    for (int r = 1; r <= 15; ++r)
+        EXPECT_NEAR(state.ApproachProfile(r, 2), depths[r - 1], 1e-6) << "row " << r;
+    EXPECT_TRUE(out.profile.tookCriticalDepth);
+    expectSoundApproachProfile(state, out.profile);
+    EXPECT_GT(state.VentPipeCount, 0.0f); // the aeration pipes ran after the profile
 
     messages.log.clear();
     boxes.Text23 = "1.47";
@@ -298,6 +344,72 @@ TEST_F(VerticalDropCalculation, BasinMuchWiderThanTheCanalFailsInTheApproachProf
     EXPECT_EQ(out.end, CalculationEnd::Completed);
     EXPECT_TRUE(messages.log.empty());
     EXPECT_EQ(state.ApproachProfile.rows(), 15);
+    EXPECT_FALSE(out.profile.tookCriticalDepth);
+}
+
+// Designs whose approach steps Newton's method ended at absurd depths or failed in:
+// a 2.15-m basin for 2.5 m³/s from a canal b = 1, z = 1.5 (depths of some 3.5·10⁹ m),
+// and 2 m³/s into canals b = 1, z = 1 for basins from 1.7 to 2.6 m ("Argumento no
+// válido"). Each completes with sound depths and the message once; the depth of the
+// last canal row is a hand calculation with python3.
+struct WideBasinCase {
+    const char* name;
+    const char* Q;
+    const char* z;   // side slope of both canals
+    const char* B;   // basin width
+    double lastDepth; // row 15
+};
+
+class VerticalDropWideBasin : public VerticalDropCalculation, public ::testing::WithParamInterface<WideBasinCase> {};
+
+TEST_P(VerticalDropWideBasin, CompletesWithSoundApproachDepths)
+{
+    const WideBasinCase& c = GetParam();
+    boxes.Text5 = c.Q;
+    boxes.Text7 = boxes.Text18 = c.z;
+    boxes.Text23 = c.B;
+
+    const CalculationOutcome out = run();
+
+    EXPECT_EQ(out.end, CalculationEnd::Completed);
+    EXPECT_TRUE(out.resultMenusEnabled);
+    ASSERT_EQ(messages.log.size(), 1u);
+    EXPECT_EQ(messages.log[0].text, kApproachThroughCriticalMessage);
+    EXPECT_TRUE(out.profile.tookCriticalDepth);
+    ASSERT_EQ(state.ApproachProfile.rows(), 15);
+    expectSoundApproachProfile(state, out.profile);
+    EXPECT_NEAR(state.ApproachProfile(15, 2), c.lastDepth, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Basins, VerticalDropWideBasin,
+                         ::testing::Values(WideBasinCase{"Q2p5_B2p15", "2.5", "1.5", "2.15", 0.687308550},
+                                           WideBasinCase{"Q2_B1p7", "2", "1", "1.7", 0.664214155},
+                                           WideBasinCase{"Q2_B2p6", "2", "1", "2.6", 0.664214155}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- The design's basin and aeration choices -----------------------------------------------
+
+// The choices the calculation used stay the design's until the next calculation,
+// which takes those shown then: the basin option, Form25's aeration option and the
+// pipe diameter as typed.
+TEST_F(VerticalDropCalculation, NextCalculationTakesTheChoicesShown)
+{
+    form25.Combo2 = "3";
+    ASSERT_EQ(run().end, CalculationEnd::Completed);
+    EXPECT_EQ(state.BasinType, 1.0f);
+    EXPECT_EQ(state.AerationMode, 0.0f);
+    EXPECT_EQ(state.VentPipeDiameterText, "3");
+
+    boxes.Option1 = false;
+    form25.selectPipes();
+    form25.Combo2 = "3.5";
+    EXPECT_EQ(state.AerationMode, 0.0f); // the option alone changes nothing of the design
+
+    ASSERT_EQ(run().end, CalculationEnd::Completed);
+    EXPECT_EQ(state.BasinType, 0.0f);
+    EXPECT_EQ(state.AerationMode, 1.0f);
+    EXPECT_EQ(state.LateralContraction, 0.0f);
+    EXPECT_EQ(state.VentPipeDiameterText, "3.5");
 }
 
 struct FailureCase {

@@ -6,6 +6,7 @@
 // n = 0.015, S = 0.001) the suggested width is 1.285 m, and the control-floor rise
 // is -0.049 m for a 1 m basin and 0.059 m for a 1.285 m basin.
 #include "design/design_file.h"
+#include "design/vertical_drop_calculation.h"
 #include "design/vertical_drop_file.h"
 #include "design/vertical_drop_window.h"
 #include "tests/support/design_window_fixture.h"
@@ -68,6 +69,7 @@ private slots:
     void suggestedWidthButton();
     void exitRampHint();
     void calculationSetsTheResultMenus();
+    void choicesStayTheCalculatedDesigns();
     void cancelKeepsBasinType();
     void designFileRoundTrip();
 };
@@ -101,14 +103,18 @@ void VerticalDropWindowTest::freshWindow()
 void VerticalDropWindowTest::loadSelectsLateralContractionInForm25()
 {
     Session session;
-    session.form25.selectPipes(session.state);
+    session.form25.selectPipes();
     session.form25.Text2 = "0.35";
+    session.form25.Combo2 = "4";
+    session.state.AerationMode = 1;
+    session.state.VentPipeDiameterText = "6";
     VerticalDropWindow w(session);
     QVERIFY(session.form25.Option3);
     QVERIFY(!session.form25.Option4);
     QVERIFY(!session.form25.pipeControlsEnabled);
     QVERIFY(session.form25.contractionControlsEnabled);
     QCOMPARE(session.state.AerationMode, 0.0f);
+    QCOMPARE(session.state.VentPipeDiameterText, std::string("4")); // the diameter shown
     QCOMPARE(session.form25.Text2, std::string("0.35")); // the user's value stays
 }
 
@@ -153,7 +159,7 @@ void VerticalDropWindowTest::basinOptions()
     QVERIFY(shape1->isVisible());
     QCOMPARE(label(&w, "Label32")->text(), QStringLiteral("L1+L2"));
     QCOMPARE(label(&w, "Label24")->text(), QStringLiteral("L3"));
-    QCOMPARE(session.state.BasinType, 0.0f);
+    QCOMPARE(session.state.BasinType, 1.0f); // the next calculation takes the option
 
     QTest::mouseClick(option(&w, "Option1"), Qt::LeftButton);
     QVERIFY(!shape1->isVisible());
@@ -288,13 +294,21 @@ void VerticalDropWindowTest::calculationSetsTheResultMenus()
     QCOMPARE(w.statusText(), QStringLiteral("Ancho de poza calculado(B): 1.285"));
     QCOMPARE(session.state.BasinType, 1.0f);
 
-    // A basin far wider than the canal: the approach profile fails; the menus stay greyed.
+    // A basin far wider than the canal: the approach passes through critical depth;
+    // the design completes with that message.
     w.box(7)->setText(QStringLiteral("1.5"));
     w.box(23)->setText(QStringLiteral("2"));
     QTest::mouseClick(w.command3(), Qt::LeftButton);
     QCOMPARE(messages.log.size(), size_t(1));
     QCOMPARE(QString::fromStdString(messages.log[0].text),
-             QStringLiteral("Argumento no válido: Ingresar datos correctamente, verificar"));
+             QString::fromUtf8(vertical::kApproachThroughCriticalMessage));
+    QVERIFY(menusEnabled(&w, true));
+
+    // A zero basin width fails; the menus stay greyed.
+    w.box(23)->setText(QStringLiteral("0"));
+    QTest::mouseClick(w.command3(), Qt::LeftButton);
+    QCOMPARE(messages.log.size(), size_t(2));
+    QVERIFY(messages.log[1].text.find(": Ingresar datos correctamente, verificar") != std::string::npos);
     QVERIFY(menusEnabled(&w, false));
 
     // Back to a working design, then No to the drop-height question.
@@ -309,12 +323,45 @@ void VerticalDropWindowTest::calculationSetsTheResultMenus()
     QVERIFY(menusEnabled(&w, false));
 }
 
+// After a calculation the basin option, Form25's aeration option and the pipe
+// diameter change what the windows show, not the design the result windows read,
+// until the next calculation takes them.
+void VerticalDropWindowTest::choicesStayTheCalculatedDesigns()
+{
+    ScriptedWindow<VerticalDropWindow> scripted;
+    Session& session = scripted.session;
+    VerticalDropWindow& w = scripted.window;
+    showActive(w);
+    w.setBoxes(verticalDropExample());
+    QTest::mouseClick(w.command3(), Qt::LeftButton);
+    QVERIFY(menusEnabled(&w, true));
+    const DesignState& s = session.state;
+    QCOMPARE(s.BasinType, 1.0f);
+    QCOMPARE(s.AerationMode, 0.0f);
+    QCOMPARE(s.VentPipeDiameterText, std::string("2"));
+
+    QTest::mouseClick(option(&w, "Option2"), Qt::LeftButton);
+    QVERIFY(w.findChild<QWidget*>(QStringLiteral("Shape1"))->isVisible());
+    session.form25.selectPipes(); // what Form25's "Agujeros de Ventilación:" does
+    session.form25.Combo2 = "4";
+    QCOMPARE(s.BasinType, 1.0f);
+    QCOMPARE(s.AerationMode, 0.0f);
+    QCOMPARE(s.VentPipeDiameterText, std::string("2"));
+    QVERIFY(menusEnabled(&w, true));
+
+    QTest::mouseClick(w.command3(), Qt::LeftButton);
+    QVERIFY(scripted.messages.log.empty());
+    QCOMPARE(s.BasinType, 0.0f);
+    QCOMPARE(s.AerationMode, 1.0f);
+    QCOMPARE(s.VentPipeDiameterText, std::string("4"));
+}
+
 void VerticalDropWindowTest::cancelKeepsBasinType()
 {
     Session session;
     VerticalDropWindow w(session);
     showActive(w);
-    QTest::mouseClick(option(&w, "Option2"), Qt::LeftButton);
+    session.state.BasinType = 0; // a design with floor blocks
     QTest::mouseClick(w.command2(), Qt::LeftButton);
     QVERIFY(!w.isVisible());
     QCOMPARE(session.state.BasinType, 0.0f);
@@ -338,7 +385,7 @@ void VerticalDropWindowTest::designFileRoundTrip()
     w.box(22)->setText(QStringLiteral("1.5"));
     option(&w, "Option2")->click();
     Form25Parameters& f = session.form25;
-    f.selectPipes(session.state);
+    f.selectPipes();
     f.Text2 = "0.3";
     f.Text1 = "6";
     f.Text5 = "0.25";
@@ -400,6 +447,7 @@ void VerticalDropWindowTest::designFileRoundTrip()
     QVERIFY(menusEnabled(&w, true));
     QCOMPARE(session.state.BasinType, 0.0f);
     QCOMPARE(session.state.AerationMode, 1.0f);
+    QCOMPARE(session.state.VentPipeDiameterText, std::string("2.5"));
     QCOMPARE(session.state.LateralContraction, 0.0f);
     QCOMPARE(session.state.TransitionAngle, 15.0f);
 

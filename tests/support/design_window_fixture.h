@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QTest>
+#include <QToolButton>
 #include <QWidget>
 
 namespace torlena::testing {
@@ -34,6 +35,13 @@ inline QAction* item(QWidget* window, const char* name)
 inline QLabel* label(QWidget* window, const char* name)
 {
     return window->findChild<QLabel*>(QLatin1String(name));
+}
+
+// A click on the chute window's up or down reach arrow (UpDown1).
+inline void clickArrow(QWidget& window, bool up)
+{
+    QTest::mouseClick(window.findChild<QToolButton*>(up ? QStringLiteral("UpDown1Up") : QStringLiteral("UpDown1Down")),
+                      Qt::LeftButton);
 }
 
 // Shows the window and waits until it is the active one.

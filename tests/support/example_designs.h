@@ -53,6 +53,18 @@ inline ChuteBoxes twoReachChute()
     return b;
 }
 
+// Three reaches: 120 → 116 m at 0.08 (50 m), 116 → 113 m at 0.15 (20 m), 113 → 112 m at 0.05 (20 m).
+inline ChuteBoxes threeReachChute()
+{
+    ChuteBoxes b = oneReachChute();
+    b.Text17 = "3";
+    b.Text3 = "116";
+    b.Text15 = "0.15";
+    b.Text27 = "113";
+    b.Text14 = "0.05";
+    return b;
+}
+
 // --- The drops' upstream canals ----------------------------------------------------------
 
 // An upstream canal as typed: discharge (Text5), bottom width, side slope, Manning's n

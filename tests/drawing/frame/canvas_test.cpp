@@ -56,12 +56,3 @@ TEST(Canvas, PointOutsideTheWholePixelRangeFailsBeforeDrawing)
     EXPECT_EQ(c.devicePoint(431.5, 0).x, 432);  // halves to the even neighbour
     EXPECT_EQ(c.devicePoint(432.5, 0).x, 432);
 }
-
-TEST(Canvas, PaletteColours)
-{
-    EXPECT_EQ(paletteColor(0), (Rgb{0, 0, 0}));
-    EXPECT_EQ(paletteColor(7), (Rgb{192, 192, 192}));
-    EXPECT_EQ(paletteColor(9), (Rgb{0, 0, 255}));
-    EXPECT_EQ(paletteColor(11), (Rgb{0, 255, 255}));
-    EXPECT_THROW(paletteColor(16), CalcError);
-}

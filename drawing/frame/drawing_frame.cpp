@@ -1,0 +1,308 @@
+#include "drawing/frame/drawing_frame.h"
+
+#include "app/checked.h"
+#include "app/design_state.h"
+#include "app/hydraulics.h"
+#include "app/session.h"
+#include "drawing/frame/masks.h"
+
+#include <cmath>
+
+namespace torlena {
+
+const char* const kDrawingLoadFailedMessage = "No es posible procesar, verificar datos";
+
+namespace {
+
+// Xr: from the start of the curve into the basin to the top of the exit ramp.
+double rampsAndBasin(const DesignState& s)
+{
+    return double(s.CurveHorizontalLength) + (double(s.RampTopElevation) - s.BasinFloorElevation) * s.EntryRampSlope +
+           s.BasinLength + (double(s.OutletElevation) - s.BasinFloorElevation) * s.ExitRampSlope;
+}
+
+double velocityHeadOf(float v)
+{
+    return double(v) * v / (2 * 9.81);
+}
+
+} // namespace
+
+float drawingEndStation(const DesignState& s, DrawingStructure structure)
+{
+    switch (structure) {
+    case DrawingStructure::Chute:
+        return single(double(s.StartStation) + s.StructureLength + rampsAndBasin(s));
+    case DrawingStructure::InclinedDrop:
+        return single(double(s.StartStation) + rampsAndBasin(s) + s.OutletTransitionLength);
+    case DrawingStructure::VerticalDrop:
+        return single(double(s.StartStation) + s.StructureLength + double(s.ExitRampSlope) * s.BasinDepth +
+                      s.OutletTransitionLength);
+    }
+    return 0;
+}
+
+float drawingPlanMaxWidth(const DesignState& s, DrawingStructure structure)
+{
+    double bt = s.BasinTopWidth;
+    if (structure == DrawingStructure::VerticalDrop)
+        bt += s.LateralContraction;
+    return single(finite(MaxOf(MaxOf(s.UpstreamTopWidth, s.DownstreamTopWidth), MaxOf(s.ControlTopWidth, bt))));
+}
+
+float drawingPlanAxisY(const DesignState& s, DrawingStructure structure, float planMaxWidth)
+{
+    switch (structure) {
+    case DrawingStructure::Chute:
+        return single((5 + double(s.InletTransitionLength)) * s.UpstreamBedSlope + s.ChuteStartElevation +
+                      s.UpstreamWallHeight + velocityHeadOf(s.UpstreamVelocity) + s.ControlSectionRise +
+                      planMaxWidth / 2.0 + 0.15);
+    case DrawingStructure::InclinedDrop:
+        return single((5 + double(s.InletTransitionLength) + s.ControlSectionLength) * s.UpstreamBedSlope +
+                      s.DropStartElevation + s.UpstreamNormalDepth + velocityHeadOf(s.UpstreamVelocity) +
+                      s.ControlSectionRise + planMaxWidth / 2.0 + 0.6);
+    case DrawingStructure::VerticalDrop:
+        return single((5 + double(s.InletTransitionLength) + s.ControlSectionLength) * s.UpstreamBedSlope +
+                      s.DropStartElevation + s.UpstreamNormalDepth + velocityHeadOf(s.UpstreamVelocity) +
+                      planMaxWidth / 2.0 + 0.6);
+    }
+    return 0;
+}
+
+bool viewWithinBounds(const WorldWindow& w)
+{
+    const double width = double(w.xMax) - w.xMin;
+    const double height = double(w.yMax) - w.yMin;
+    return width >= kViewMinExtent && height >= kViewMinExtent && width <= kViewMaxExtent &&
+           height <= kViewMaxExtent;
+}
+
+bool draggedFarEnough(double x1, double y1, double x2, double y2)
+{
+    return std::fabs(x1 - x2) >= 0.01 && std::fabs(y1 - y2) >= 0.01;
+}
+
+DrawingFrame::DrawingFrame(Session& session, DrawingLayers& layers, Canvas& graf, Canvas& picture1,
+                           Canvas& picture2, const TextMeasures& text, Messages& messages)
+    : session_(session), s_(session.state), layers_(layers), graf_(graf), picture1_(picture1),
+      picture2_(picture2), text_(text), messages_(messages),
+      context_{graf, session, session.state, values_, text}
+{
+}
+
+bool DrawingFrame::load(const std::function<void(const std::string&)>& setCaption)
+{
+    try {
+        s_.EndStation = drawingEndStation(s_, structure());
+        if (setCaption)
+            setCaption(s_.DesignFileName);
+        values_.PlanMaxWidth = drawingPlanMaxWidth(s_, structure());
+        values_.PlanAxisY = drawingPlanAxisY(s_, structure(), values_.PlanMaxWidth);
+    } catch (const CalcError&) {
+        messages_.inform(kDrawingLoadFailedMessage);
+        graf_.Cls();
+        return false;
+    }
+    ShowBasinView();
+    return true;
+}
+
+void DrawingFrame::RedrawAll(RedrawOrder order, OnFailure onFailure)
+{
+    torlena::RedrawAll(order, context_, {picture1_, picture2_}, layers_, onFailure);
+}
+
+bool DrawingFrame::fitsAndWithinBounds(const WorldWindow& w) const
+{
+    try {
+        return viewWithinBounds(windowOf(fitWindow(w)));
+    } catch (const CalcError&) {
+        return false;
+    }
+}
+
+void DrawingFrame::setView(const Formula& xMin, const Formula& xMax, const Formula& yMin, const Formula& yMax,
+                           RedrawOrder order)
+{
+    WorldWindow w{s_.ViewXMin, s_.ViewXMax, s_.ViewYMin, s_.ViewYMax};
+    // Each value is its own statement: one that fails keeps its previous value.
+    auto set = [](float& target, const Formula& f) {
+        try {
+            target = single(f());
+        } catch (const CalcError&) {
+        }
+    };
+    set(w.xMin, xMin);
+    set(w.xMax, xMax);
+    set(w.yMin, yMin);
+    set(w.yMax, yMax);
+    if (!fitsAndWithinBounds(w))
+        return;
+    s_.ViewXMin = w.xMin;
+    s_.ViewXMax = w.xMax;
+    s_.ViewYMin = w.yMin;
+    s_.ViewYMax = w.yMax;
+    RedrawAll(order);
+}
+
+void DrawingFrame::ShowWholeDrawing()
+{
+    const DesignState& s = s_;
+    const DrawingWindowValues& v = values_;
+    switch (structure()) {
+    case DrawingStructure::Chute:
+        setView([&] { return -double(s.InletTransitionLength) - 5; },
+                [&] { return double(s.StructureLength) + rampsAndBasin(s) + s.OutletTransitionLength + 5; },
+                [&] { return double(s.BasinFloorElevation) - 0.6; },
+                [&] { return double(v.PlanAxisY) + v.PlanMaxWidth + 0.15; }, RedrawOrder::A);
+        break;
+    case DrawingStructure::InclinedDrop:
+        setView([&] { return -5 - double(s.InletTransitionLength) - s.ControlSectionLength; },
+                [&] { return rampsAndBasin(s) + s.OutletTransitionLength + 5; },
+                [&] { return double(s.BasinFloorElevation) - 0.8; },
+                [&] { return v.PlanMaxWidth / 2.0 + v.PlanAxisY + 0.15; }, RedrawOrder::A);
+        break;
+    case DrawingStructure::VerticalDrop:
+        setView([&] { return -5 - double(s.InletTransitionLength) - s.ControlSectionLength; },
+                [&] {
+                    return (double(s.OutletElevation) - s.BasinFloorElevation) * s.ExitRampSlope + s.StructureLength +
+                           s.OutletTransitionLength + 5;
+                },
+                [&] { return double(s.BasinFloorElevation) - 1.1; },
+                [&] { return v.PlanMaxWidth / 2.0 + v.PlanAxisY + 0.15; }, RedrawOrder::A);
+        break;
+    }
+}
+
+void DrawingFrame::ShowBasinView()
+{
+    const DesignState& s = s_;
+    const DrawingWindowValues& v = values_;
+    switch (structure()) {
+    case DrawingStructure::Chute:
+        setView([&] { return double(s.StructureLength) - 1.5; },
+                [&] { return double(s.StructureLength) + rampsAndBasin(s) + s.OutletTransitionLength + 1.3; },
+                [&] { return double(s.BasinFloorElevation); },
+                [&] { return double(s.DropStartElevation) + s.DropStartDepth + velocityHeadOf(s.DropStartVelocity); },
+                RedrawOrder::B);
+        break;
+    case DrawingStructure::InclinedDrop:
+        setView([&] { return -2 - double(s.ControlSectionLength) - s.InletTransitionLength; },
+                [&] { return rampsAndBasin(s) + s.OutletTransitionLength + 1.5; },
+                [&] { return double(s.BasinFloorElevation) - 0.8; },
+                [&] { return v.PlanMaxWidth / 2.0 + v.PlanAxisY + 0.2; }, RedrawOrder::B);
+        break;
+    case DrawingStructure::VerticalDrop:
+        setView([&] { return -2 - double(s.ControlSectionLength) - s.InletTransitionLength; },
+                [&] {
+                    return double(s.ExitRampSlope) * s.BasinDepth + s.StructureLength + s.OutletTransitionLength + 1.5;
+                },
+                [&] { return double(s.BasinFloorElevation) - 1.1; },
+                [&] { return v.PlanMaxWidth / 2.0 + v.PlanAxisY + 0.2; }, RedrawOrder::B);
+        break;
+    }
+}
+
+void DrawingFrame::ShowBasinPlanView()
+{
+    const DesignState& s = s_;
+    const DrawingWindowValues& v = values_;
+    setView([&] { return double(s.StructureLength) - 1.5; },
+            [&] { return double(s.StructureLength) + rampsAndBasin(s) + s.OutletTransitionLength + 1.3; },
+            [&] { return double(v.PlanAxisY) - s.BasinTopWidth; },
+            [&] { return double(s.BasinTopWidth) + v.PlanAxisY; }, RedrawOrder::B);
+}
+
+void DrawingFrame::ShowControlSectionView()
+{
+    const DesignState& s = s_;
+    const DrawingWindowValues& v = values_;
+    setView([&] { return -double(s.InletTransitionLength) - 3; }, [] { return 3.0; },
+            [&] { return double(s.ChuteStartElevation) - 2; },
+            [&] {
+                return (double(s.UpstreamBottomWidth) + 2.0 * s.UpstreamSideSlope * s.UpstreamWallHeight) / 2 +
+                       v.PlanAxisY + 1;
+            },
+            RedrawOrder::B);
+}
+
+void DrawingFrame::ZoomIn()
+{
+    const double l = graf_.ScaleLeft(), w = graf_.ScaleWidth(), t = graf_.ScaleTop(), h = graf_.ScaleHeight();
+    setView([=] { return l + 0.25 * w; }, [=] { return l + w - 0.25 * w; }, [=] { return t + h - 0.25 * h; },
+            [=] { return t + 0.25 * h; }, RedrawOrder::B);
+}
+
+void DrawingFrame::ZoomOut()
+{
+    const double l = graf_.ScaleLeft(), w = graf_.ScaleWidth(), t = graf_.ScaleTop(), h = graf_.ScaleHeight();
+    setView([=] { return l - 0.25 * w; }, [=] { return l + w + 0.25 * w; }, [=] { return t + h + 0.25 * h; },
+            [=] { return t - 0.25 * h; }, RedrawOrder::B);
+}
+
+void DrawingFrame::mouseDown(float x, float y)
+{
+    s_.DrawX1 = x;
+    s_.DrawY1 = y;
+    band_.height = 0;
+    band_.width = 0;
+    band_.visible = true;
+}
+
+std::string DrawingFrame::mouseMove(float x, float y)
+{
+    s_.DrawX2 = x;
+    s_.DrawY2 = y;
+    const float x1 = float(s_.DrawX1);
+    const float y1 = float(s_.DrawY1);
+    if (x1 > x) {
+        if (y1 < y) {
+            band_.left = x;
+            band_.top = y;
+        } else if (y1 > y) {
+            band_.left = x;
+            band_.top = y1;
+        }
+    } else if (x1 < x) {
+        if (y1 > y) {
+            band_.left = x1;
+            band_.top = y1;
+        } else if (y1 < y) {
+            band_.left = x1;
+            band_.top = y;
+        }
+    }
+    band_.height = float(std::fabs(double(y) - s_.DrawY1));
+    band_.width = float(std::fabs(double(x) - s_.DrawX1));
+    return "(" + maskText(single(double(s_.StartStation) + x), "0.000") + "," + maskText(y, "0.000") + ")";
+}
+
+bool DrawingFrame::mouseUp(float x, float y)
+{
+    try {
+        s_.DrawX2 = x;
+        s_.DrawY2 = y;
+        if (!draggedFarEnough(s_.DrawX1, s_.DrawY1, s_.DrawX2, s_.DrawY2)) {
+            band_.visible = false;
+            return false;
+        }
+        const WorldWindow w{single(std::min(s_.DrawX1, s_.DrawX2)), single(std::max(s_.DrawX1, s_.DrawX2)),
+                            single(std::min(s_.DrawY1, s_.DrawY2)), single(std::max(s_.DrawY1, s_.DrawY2))};
+        band_.visible = false;
+        if (!fitsAndWithinBounds(w))
+            return false;
+        s_.ViewXMin = w.xMin;
+        s_.ViewXMax = w.xMax;
+        s_.ViewYMin = w.yMin;
+        s_.ViewYMax = w.yMax;
+        RedrawAll(RedrawOrder::A, OnFailure::Stop);
+        return true;
+    } catch (const CalcError&) {
+        band_.visible = false;
+        graf_.Cls();
+        grafEnabled_ = false;
+        return true;
+    }
+}
+
+} // namespace torlena

@@ -1,0 +1,93 @@
+#pragma once
+// What a drawing window does apart from its controls: the load's end station and
+// plan values, the view presets, the redraw, and the rubber-band zoom with its
+// cursor read-out. The window (drawing_window) shows the pictures and forwards
+// the mouse; everything here runs and is tested without a screen.
+#include "app/messages.h"
+#include "drawing/frame/layers.h"
+#include "drawing/frame/redraw.h"
+
+#include <functional>
+#include <string>
+
+namespace torlena {
+
+extern const char* const kDrawingLoadFailedMessage;  // "No es posible procesar, verificar datos"
+
+// Load values of each structure, in extended precision, stored in single.
+float drawingEndStation(const DesignState& s, DrawingStructure structure);
+float drawingPlanMaxWidth(const DesignState& s, DrawingStructure structure);
+float drawingPlanAxisY(const DesignState& s, DrawingStructure structure, float planMaxWidth);
+
+// The view may be neither wider than 100 km nor narrower than 0.01 m on either axis.
+constexpr double kViewMaxExtent = 100000;
+constexpr double kViewMinExtent = 0.01;
+bool viewWithinBounds(const WorldWindow& fitted);
+// A drag zooms when both sides reach 0.01 m (inclusive, in double).
+bool draggedFarEnough(double x1, double y1, double x2, double y2);
+
+// The zoom band in GRAF's world units.
+struct ZoomBand {
+    float left = 0;
+    float top = 0;
+    float width = 0;
+    float height = 0;
+    bool visible = false;
+};
+
+class DrawingFrame {
+public:
+    DrawingFrame(Session& session, DrawingLayers& layers, Canvas& graf, Canvas& picture1, Canvas& picture2,
+                 const TextMeasures& text, Messages& messages);
+
+    DrawingStructure structure() const { return layers_.structure(); }
+    DrawingWindowValues& values() { return values_; }
+    const ZoomBand& band() const { return band_; }
+    // False after a failed zoom: GRAF takes no mouse input for the rest of the window's life.
+    bool grafEnabled() const { return grafEnabled_; }
+
+    // Load steps after centring: EndStation, the caption (DesignFileName), PlanMaxWidth,
+    // PlanAxisY, then the basin view. A failure shows the message, clears GRAF and
+    // ends the load (false).
+    bool load(const std::function<void(const std::string&)>& setCaption = {});
+
+    void RedrawAll(RedrawOrder order, OnFailure onFailure = OnFailure::SkipStep);
+
+    // View presets: set the world window and redraw. A formula that fails leaves its
+    // value as it was; a window that cannot be fitted or lies outside the bounds
+    // keeps the previous view, drawing and rulers.
+    void ShowWholeDrawing();
+    void ZoomIn();
+    void ZoomOut();
+    void ShowBasinView();
+    void ShowBasinPlanView();       // chute only
+    void ShowControlSectionView();  // chute only
+
+    // Rubber-band zoom; coordinates in GRAF's world units.
+    void mouseDown(float x, float y);
+    // Returns the cursor read-out, "(station,elevation)" with three decimals.
+    std::string mouseMove(float x, float y);
+    // True when the view changed.
+    bool mouseUp(float x, float y);
+
+private:
+    using Formula = std::function<double()>;
+    void setView(const Formula& xMin, const Formula& xMax, const Formula& yMin, const Formula& yMax,
+                 RedrawOrder order);
+    bool fitsAndWithinBounds(const WorldWindow& w) const;
+
+    Session& session_;
+    DesignState& s_;
+    DrawingLayers& layers_;
+    Canvas& graf_;
+    Canvas& picture1_;
+    Canvas& picture2_;
+    const TextMeasures& text_;
+    Messages& messages_;
+    DrawingWindowValues values_;
+    LayerContext context_;
+    ZoomBand band_;
+    bool grafEnabled_ = true;
+};
+
+} // namespace torlena

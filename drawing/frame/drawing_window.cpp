@@ -1,0 +1,275 @@
+#include "drawing/frame/drawing_window.h"
+
+#include "app/session.h"
+#include "drawing/frame/structure_layers.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolBar>
+
+namespace torlena {
+
+namespace {
+
+// Layout in twips, at 15 twips per pixel.
+constexpr int px(int twips)
+{
+    return twips / 15;
+}
+
+const char* formName(DrawingStructure structure)
+{
+    switch (structure) {
+    case DrawingStructure::Chute: return "Form3";
+    case DrawingStructure::InclinedDrop: return "Form4";
+    case DrawingStructure::VerticalDrop: return "Form17";
+    }
+    return "";
+}
+
+// A small rectangle of the legend: outline colour, fill colour and pattern.
+class Swatch : public QWidget {
+public:
+    Swatch(QWidget* parent, QColor outline, QColor fill, Qt::BrushStyle pattern, QColor background = Qt::white)
+        : QWidget(parent), outline_(outline), fill_(fill), pattern_(pattern), background_(background)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        if (background_.isValid())
+            p.fillRect(rect(), background_);
+        if (pattern_ != Qt::NoBrush)
+            p.fillRect(rect(), QBrush(fill_, pattern_));
+        p.setPen(outline_);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+
+private:
+    QColor outline_, fill_;
+    Qt::BrushStyle pattern_;
+    QColor background_;
+};
+
+} // namespace
+
+// GRAF: a one-pixel border around the 863 × 431 retained image; the zoom band is
+// drawn over it in world units.
+class GrafWidget : public QWidget {
+public:
+    GrafWidget(DrawingWindow* window, QWidget* parent) : QWidget(parent), window_(window)
+    {
+        setObjectName("GRAF");
+        setMouseTracking(true);
+        setFixedSize(px(kGrafOuterWidth), px(kGrafOuterHeight));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setPen(QColor(128, 128, 128));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        p.drawImage(1, 1, window_->graf_.image());
+        const ZoomBand& band = window_->frame_->band();
+        if (band.visible) {
+            const Canvas& g = window_->graf_;
+            const double x1 = g.pixelX(band.left), y1 = g.pixelY(band.top);
+            const double x2 = g.pixelX(double(band.left) + band.width);
+            const double y2 = g.pixelY(double(band.top) - band.height);
+            p.setPen(QColor(255, 128, 128));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(QRectF(QPointF(x1 + 1, y1 + 1), QPointF(x2 + 1, y2 + 1)).normalized());
+        }
+    }
+    void mousePressEvent(QMouseEvent* e) override { window_->grafMouseDown(world(e)); }
+    void mouseMoveEvent(QMouseEvent* e) override { window_->grafMouseMove(world(e)); }
+    void mouseReleaseEvent(QMouseEvent* e) override { window_->grafMouseUp(world(e)); }
+
+private:
+    QPointF world(QMouseEvent* e) const
+    {
+        const Canvas& g = window_->graf_;
+        const QPointF inside = e->position() - QPointF(1, 1);
+        return {g.ScaleLeft() + inside.x() * g.ScaleWidth() / g.pixelWidth(),
+                g.ScaleTop() + inside.y() * g.ScaleHeight() / g.pixelHeight()};
+    }
+    DrawingWindow* window_;
+};
+
+// A ruler picture: its retained image and the fixed line at its edge.
+class RulerWidget : public QWidget {
+public:
+    RulerWidget(const PainterCanvas& canvas, QLine edge, QWidget* parent)
+        : QWidget(parent), canvas_(canvas), edge_(edge)
+    {
+        setFixedSize(canvas.pixelWidth(), canvas.pixelHeight());
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.drawImage(0, 0, canvas_.image());
+        p.setPen(Qt::black);
+        p.drawLine(edge_);
+    }
+
+private:
+    const PainterCanvas& canvas_;
+    QLine edge_;
+};
+
+DrawingWindow::DrawingWindow(Session& session, DrawingStructure structure, Messages* messages, QWidget* parent)
+    : QDialog(parent), boxMessages_(this), layers_(makeDrawingLayers(structure)),
+      graf_(int(kGrafPixelWidth), int(kGrafPixelHeight)),
+      picture1_(px(13935), px(615), palette().color(QPalette::Window)),
+      picture2_(px(975), px(6495), palette().color(QPalette::Window))
+{
+    setObjectName(formName(structure));
+    setFont(WindowTextMeasures::drawingWindowFont());
+    setFixedSize(px(14235), px(8370));
+    frame_ = std::make_unique<DrawingFrame>(session, *layers_, graf_, picture1_, picture2_, text_,
+                                            messages ? *messages : boxMessages_);
+
+    toolbar_ = new QToolBar(this);
+    toolbar_->setObjectName("Toolbar1");
+    toolbar_->setGeometry(0, 0, width(), px(330));
+
+    auto* panel = new QWidget(this);
+    panel->setObjectName("Picture3");
+    panel->setGeometry(0, px(480), px(14055), px(7680));
+
+    picture2Widget_ = new RulerWidget(picture2_, QLine(px(960), 0, px(960), px(6480)), panel);
+    picture2Widget_->setObjectName("Picture2");
+    picture2Widget_->move(0, px(120));
+    auto* image2 = new QLabel(picture2Widget_);
+    image2->setObjectName("Image2");
+    image2->setGeometry(px(120), px(2640), px(300), px(1080));
+    {
+        QPixmap caption(image2->size());
+        caption.fill(Qt::transparent);
+        QPainter p(&caption);
+        p.setFont(font());
+        p.translate(0, caption.height());
+        p.rotate(-90);
+        p.drawText(QRect(0, 0, caption.height(), caption.width()), Qt::AlignCenter, QStringLiteral("Elevación(m)"));
+        p.end();
+        image2->setPixmap(caption);
+    }
+
+    grafWidget_ = new GrafWidget(this, panel);
+    grafWidget_->move(px(960), px(120));
+
+    // The legend: child controls that stay over the drawing.
+    const QColor border = palette().color(QPalette::Mid);
+    auto* shape2 = new Swatch(grafWidget_, border, Qt::white, Qt::NoBrush, QColor());
+    shape2->setObjectName("Shape2");
+    shape2->setGeometry(px(11910), px(210), px(855), px(975));
+    auto* label8 = new QLabel(QStringLiteral("LEYENDA"), grafWidget_);
+    label8->setObjectName("Label8");
+    label8->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label8->setGeometry(px(11910), px(240), px(855), px(255));
+    auto* line1 = new Swatch(grafWidget_, border, border, Qt::SolidPattern);
+    line1->setObjectName("Line1");
+    line1->setGeometry(px(11910), px(435), px(12760) - px(11910), 1);
+    struct Entry {
+        const char* shape;
+        const char* label;
+        const char* text;
+        int y;
+        QColor outline, fill;
+        Qt::BrushStyle pattern;
+    };
+    const Entry entries[] = {
+        {"Shape3", "Label10", "Tirante", 480, QColor(0, 0, 255), QColor(0, 255, 255), Qt::SolidPattern},
+        {"Shape4", "Label9", "Rasante", 720, Qt::black, QColor(128, 128, 128), Qt::DiagCrossPattern},
+        {"Shape6", "Label11", "Canal", 960, QColor(255, 0, 0), QColor(255, 0, 0), Qt::SolidPattern},
+    };
+    QFont arial("Arial");
+    arial.setPixelSize(11);
+    for (const Entry& e : entries) {
+        auto* swatch = new Swatch(grafWidget_, e.outline, e.fill, e.pattern);
+        swatch->setObjectName(e.shape);
+        swatch->setGeometry(px(12000), px(e.y), px(120), px(120));
+        auto* label = new QLabel(QString::fromUtf8(e.text), grafWidget_);
+        label->setObjectName(e.label);
+        label->setFont(arial);
+        label->move(px(12195), px(e.y - 30) - 1);
+        label->adjustSize();
+    }
+    for (QWidget* child : grafWidget_->findChildren<QWidget*>())
+        child->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    picture1Widget_ = new RulerWidget(picture1_, QLine(px(960), 0, px(13920), 0), panel);
+    picture1Widget_->setObjectName("Picture1");
+    picture1Widget_->move(0, px(6600));
+
+    const bool chute = structure == DrawingStructure::Chute;
+    label5_ = new QLabel(panel);
+    label5_->setObjectName("Label5");
+    label5_->setGeometry(chute ? px(1020) : px(960), chute ? px(7260) : px(7305), px(1815), px(195));
+    auto* label4 = new QLabel(QStringLiteral("Distancia (km+m)"), panel);
+    label4->setObjectName("Label4");
+    label4->setGeometry(px(6960), px(7320), px(1470), px(195));
+
+    auto* close = new QPushButton(QStringLiteral("&Cerrar"), chute ? panel : static_cast<QWidget*>(this));
+    close->setObjectName("Command1");
+    close->setGeometry(px(12420), chute ? px(7140) : px(7620), px(1515), px(495));
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+DrawingWindow::~DrawingWindow() = default;
+
+QWidget* DrawingWindow::GRAF() const
+{
+    return grafWidget_;
+}
+
+void DrawingWindow::load()
+{
+    centerOnScreen(this);
+    frame_->load([this](const std::string& caption) { setWindowTitle(qs(caption)); });
+    refreshPictures();
+}
+
+void DrawingWindow::refreshPictures()
+{
+    grafWidget_->setEnabled(frame_->grafEnabled());
+    grafWidget_->update();
+    picture1Widget_->update();
+    picture2Widget_->update();
+}
+
+void DrawingWindow::grafMouseDown(QPointF world)
+{
+    frame_->mouseDown(float(world.x()), float(world.y()));
+    grafWidget_->update();
+}
+
+void DrawingWindow::grafMouseMove(QPointF world)
+{
+    label5_->setText(qs(frame_->mouseMove(float(world.x()), float(world.y()))));
+    grafWidget_->update();
+}
+
+void DrawingWindow::grafMouseUp(QPointF world)
+{
+    frame_->mouseUp(float(world.x()), float(world.y()));
+    refreshPictures();
+}
+
+void DrawingWindow::showModal(Session& session, DrawingStructure structure, Messages* messages)
+{
+    DrawingWindow window(session, structure, messages);
+    window.load();
+    window.exec();
+}
+
+} // namespace torlena

@@ -1,0 +1,303 @@
+#include "app/checked.h"
+#include "app/session.h"
+#include "drawing/frame/drawing_frame.h"
+#include "drawing/chute/chute_layers.h"
+#include "drawing/frame/structure_layers.h"
+#include "drawing/frame/recording_canvas.h"
+#include "tests/support/fake_messages.h"
+#include "tests/support/drawing_design.h"
+#include "tests/support/fixed_text_measures.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace torlena;
+using torlena::testing::FakeMessages;
+using torlena::testing::FixedTextMeasures;
+using torlena::testing::fillDrawingDesign;
+
+namespace {
+
+// Velocity head of 1.4 m/s: 1.96/19.62.
+constexpr double kHead = 0.0998980632;
+
+class ThrowingLayers : public ChuteLayers {
+public:
+    void PLANTA(LayerContext&) override { throw CalcError(Fault::Overflow); }
+};
+
+struct Window {
+    Session session;
+    RecordingCanvas graf;
+    RecordingCanvas picture1{929, 41};
+    RecordingCanvas picture2{65, 433};
+    FixedTextMeasures text;
+    FakeMessages messages;
+    std::unique_ptr<DrawingLayers> layers;
+    std::unique_ptr<DrawingFrame> frame;
+
+    explicit Window(DrawingStructure structure, std::unique_ptr<DrawingLayers> own = nullptr)
+        : layers(own ? std::move(own) : makeDrawingLayers(structure))
+    {
+        fillDrawingDesign(session.state);
+        frame = std::make_unique<DrawingFrame>(session, *layers, graf, picture1, picture2, text, messages);
+    }
+    const DesignState& s() const { return session.state; }
+    double width() const { return double(s().ViewXMax) - s().ViewXMin; }
+    double height() const { return double(s().ViewYMax) - s().ViewYMin; }
+    double cx() const { return (double(s().ViewXMax) + s().ViewXMin) / 2; }
+    double cy() const { return (double(s().ViewYMax) + s().ViewYMin) / 2; }
+    int clears() const
+    {
+        int n = 0;
+        for (const auto& e : graf.log)
+            n += e == "Cls";
+        return n;
+    }
+};
+
+} // namespace
+
+TEST(DrawingLoad, ChuteValuesByHand)
+{
+    Window w(DrawingStructure::Chute);
+    w.session.state.DesignFileName = "canal.tch";
+    std::string caption = "-";
+    ASSERT_TRUE(w.frame->load([&](const std::string& c) { caption = c; }));
+    // 1000 + 50 + 4 + (108 − 106)·2 + 10 + (110 − 106)·1.5; the outlet transition left out.
+    EXPECT_FLOAT_EQ(w.s().EndStation, 1074);
+    EXPECT_FLOAT_EQ(w.frame->values().PlanMaxWidth, 4.8f);
+    // (5 + 3)·0.001 + 120 + 1.2 + head + 0.1 + 4.8/2 + 0.15
+    EXPECT_FLOAT_EQ(w.frame->values().PlanAxisY, float(0.008 + 120 + 1.2 + kHead + 0.1 + 2.4 + 0.15));
+    EXPECT_EQ(caption, "canal.tch");
+    EXPECT_TRUE(w.messages.log.empty());
+}
+
+TEST(DrawingLoad, InclinedDropValuesByHandAndTheRiseCounts)
+{
+    Window w(DrawingStructure::InclinedDrop);
+    ASSERT_TRUE(w.frame->load());
+    // 1000 + 4 + 4 + 10 + 6 + 5: the outlet transition included.
+    EXPECT_FLOAT_EQ(w.s().EndStation, 1029);
+    // (5 + 3 + 1.5)·0.001 + 118 + 0.8 + head + 0.1 + 2.4 + 0.6
+    const float axis = w.frame->values().PlanAxisY;
+    EXPECT_FLOAT_EQ(axis, float(0.0095 + 118 + 0.8 + kHead + 0.1 + 2.4 + 0.6));
+    w.session.state.ControlSectionRise = 0.2f;
+    EXPECT_NEAR(drawingPlanAxisY(w.s(), DrawingStructure::InclinedDrop, 4.8f) - axis, 0.1, 1e-5);
+}
+
+TEST(DrawingLoad, VerticalDropValuesByHandContractionAddedOnce)
+{
+    Window w(DrawingStructure::VerticalDrop);
+    w.session.state.BasinTopWidth = 4.7f;
+    w.session.state.LateralContraction = 0.2f;
+    ASSERT_TRUE(w.frame->load());
+    // 1000 + 50 + 1.5·0.5 + 5
+    EXPECT_FLOAT_EQ(w.s().EndStation, 1055.75f);
+    EXPECT_FLOAT_EQ(w.frame->values().PlanMaxWidth, 4.9f);
+    // No control-section rise: (5 + 3 + 1.5)·0.001 + 118 + 0.8 + head + 4.9/2 + 0.6
+    EXPECT_FLOAT_EQ(w.frame->values().PlanAxisY, float(0.0095 + 118 + 0.8 + kHead + 2.45 + 0.6));
+}
+
+TEST(DrawingLoad, FailureShowsTheMessageAndClears)
+{
+    Window w(DrawingStructure::Chute);
+    w.session.state.StructureLength = 3e38f;
+    w.session.state.BasinLength = 3e38f;
+    EXPECT_FALSE(w.frame->load());
+    ASSERT_EQ(w.messages.log.size(), 1u);
+    EXPECT_EQ(w.messages.log[0].text, "No es posible procesar, verificar datos");
+    EXPECT_EQ(w.graf.log, (std::vector<std::string>{"Cls"}));
+}
+
+TEST(DrawingPresets, ChuteBasinViewShowsTheSectionOfTheBasin)
+{
+    // x from 50 − 1.5 to 50 + 24 + 5 + 1.3; y from 106 to 118 + 0.5 + 0: the window is
+    // wide, so x stays and y widens about 112.25.
+    Window w(DrawingStructure::Chute);
+    ASSERT_TRUE(w.frame->load());
+    EXPECT_FLOAT_EQ(w.s().ViewXMin, 48.5f);
+    EXPECT_FLOAT_EQ(w.s().ViewXMax, 80.3f);
+    EXPECT_NEAR(w.cy(), 112.25, 1e-4);
+    EXPECT_NEAR(w.height(), 31.8 * 6495 / 12975, 1e-3);
+}
+
+namespace {
+
+// Plan axes of the drawing design: chute (5 + 3)·0.001 + 120 + 1.2 + head + 0.1 + 2.4 + 0.15;
+// inclined drop (5 + 3 + 1.5)·0.001 + 118 + 0.8 + head + 0.1 + 2.4 + 0.6; vertical drop the
+// same without the rise.
+constexpr double kChuteAxis = 0.008 + 120 + 1.2 + kHead + 0.1 + 2.4 + 0.15;
+constexpr double kInclinedAxis = 0.0095 + 118 + 0.8 + kHead + 0.1 + 2.4 + 0.6;
+constexpr double kVerticalAxis = 0.0095 + 118 + 0.8 + kHead + 2.4 + 0.6;
+
+struct PresetCase {
+    const char* name;
+    DrawingStructure structure;
+    void (DrawingFrame::*preset)();
+    bool keepsX;  // the asked window is wider than the picture's proportions
+    double from, to;  // the kept axis
+    double centre;    // of the widened axis
+};
+
+} // namespace
+
+class DrawingPresetWindows : public ::testing::TestWithParam<PresetCase> {};
+
+TEST_P(DrawingPresetWindows, AskedWindowFittedToThePicture)
+{
+    const PresetCase& c = GetParam();
+    Window w(c.structure);
+    ASSERT_TRUE(w.frame->load());
+    (w.frame.get()->*c.preset)();
+    if (c.keepsX) {
+        EXPECT_NEAR(w.s().ViewXMin, c.from, 1e-4);
+        EXPECT_NEAR(w.s().ViewXMax, c.to, 1e-4);
+        EXPECT_NEAR(w.cy(), c.centre, 1e-4);
+    } else {
+        EXPECT_NEAR(w.s().ViewYMin, c.from, 1e-4);
+        EXPECT_NEAR(w.s().ViewYMax, c.to, 1e-4);
+        EXPECT_NEAR(w.cx(), c.centre, 1e-4);
+    }
+}
+
+// Ls = 50, Xr = 4 + 2·2 + 10 + 4·1.5 = 24, Lti = 3, Lto = 5, Lcs = 1.5, Eb = 106, W = 4.8.
+INSTANTIATE_TEST_SUITE_P(
+    Presets, DrawingPresetWindows,
+    ::testing::Values(
+        // x −3 − 5 to 50 + 24 + 5 + 5; y 106 − 0.6 to Ya + W + 0.15
+        PresetCase{"ChuteWhole", DrawingStructure::Chute, &DrawingFrame::ShowWholeDrawing, true, -8, 84,
+                   (105.4 + kChuteAxis + 4.8 + 0.15) / 2},
+        // x −5 − 3 − 1.5 to 24 + 5 + 5; y 106 − 0.8 to W/2 + Ya + 0.15
+        PresetCase{"InclinedWhole", DrawingStructure::InclinedDrop, &DrawingFrame::ShowWholeDrawing, true, -9.5, 34,
+                   (105.2 + 2.4 + kInclinedAxis + 0.15) / 2},
+        // x −9.5 to (110 − 106)·1.5 + 50 + 5 + 5; y 106 − 1.1 to W/2 + Ya + 0.15
+        PresetCase{"VerticalWhole", DrawingStructure::VerticalDrop, &DrawingFrame::ShowWholeDrawing, true, -9.5, 66,
+                   (104.9 + 2.4 + kVerticalAxis + 0.15) / 2},
+        // x −2 − 1.5 − 3 to 24 + 5 + 1.5; y 105.2 to W/2 + Ya + 0.2: proportionally tall, y kept
+        PresetCase{"InclinedBasin", DrawingStructure::InclinedDrop, &DrawingFrame::ShowBasinView, false, 105.2,
+                   2.4 + kInclinedAxis + 0.2, 12},
+        // x −6.5 to 1.5·0.5 + 50 + 5 + 1.5; y 104.9 to W/2 + Ya + 0.2
+        PresetCase{"VerticalBasin", DrawingStructure::VerticalDrop, &DrawingFrame::ShowBasinView, true, -6.5, 57.25,
+                   (104.9 + 2.4 + kVerticalAxis + 0.2) / 2},
+        // x 48.5 to 80.3; y Ya ± 3.5
+        PresetCase{"ChutePlan", DrawingStructure::Chute, &DrawingFrame::ShowBasinPlanView, true, 48.5, 80.3,
+                   kChuteAxis},
+        // x −6 to 3; y 118 to (1.5 + 2·1.5·1.2)/2 + Ya + 1: tall, y kept
+        PresetCase{"ChuteControlSection", DrawingStructure::Chute, &DrawingFrame::ShowControlSectionView, false, 118,
+                   2.55 + kChuteAxis + 1, -1.5}),
+    [](const ::testing::TestParamInfo<PresetCase>& i) { return std::string(i.param.name); });
+
+TEST(DrawingPresets, ZoomInHalvesZoomOutGrowsByHalf)
+{
+    Window w(DrawingStructure::InclinedDrop);
+    ASSERT_TRUE(w.frame->load());
+    const double width = w.width(), height = w.height(), cx = w.cx(), cy = w.cy();
+    w.frame->ZoomIn();
+    EXPECT_NEAR(w.width(), width / 2, 1e-3);
+    EXPECT_NEAR(w.height(), height / 2, 1e-3);
+    EXPECT_NEAR(w.cx(), cx, 1e-3);
+    EXPECT_NEAR(w.cy(), cy, 1e-3);
+    w.frame->ZoomOut();
+    EXPECT_NEAR(w.width(), width * 0.75, 1e-3);
+    EXPECT_NEAR(w.height(), height * 0.75, 1e-3);
+}
+
+TEST(DrawingPresets, ZoomIsBoundedOnBothSides)
+{
+    Window w(DrawingStructure::VerticalDrop);
+    ASSERT_TRUE(w.frame->load());
+    for (int i = 0; i < 60; ++i)
+        w.frame->ZoomOut();
+    EXPECT_LE(w.width(), kViewMaxExtent);
+    EXPECT_GT(w.width(), kViewMaxExtent / 1.5);
+    for (int i = 0; i < 80; ++i)
+        w.frame->ZoomIn();
+    EXPECT_GE(w.height(), kViewMinExtent);
+    EXPECT_LT(w.height(), kViewMinExtent * 2);
+}
+
+TEST(DrawingPresets, AFitThatFailsKeepsThePreviousView)
+{
+    Window w(DrawingStructure::Chute);
+    ASSERT_TRUE(w.frame->load());
+    const DesignState before = w.s();
+    const int clears = w.clears();
+    w.session.state.InletTransitionLength = -6;  // control-section view from 3 to 3
+    w.frame->ShowControlSectionView();
+    EXPECT_EQ(w.s().ViewXMin, before.ViewXMin);
+    EXPECT_EQ(w.s().ViewYMax, before.ViewYMax);
+    EXPECT_EQ(w.clears(), clears);
+}
+
+TEST(DrawingPresets, AFailingFormulaKeepsItsValueOnly)
+{
+    Window w(DrawingStructure::Chute);
+    ASSERT_TRUE(w.frame->load());
+    const float yMax = w.s().ViewYMax;
+    w.session.state.DropStartVelocity = 3e30f;  // the top edge overflows
+    w.frame->ShowBasinView();
+    // x from 48.5 to 80.3 again, y from 106 to the old top, fitted.
+    EXPECT_NEAR(w.cx(), 64.4, 1e-4);
+    EXPECT_NEAR(w.cy(), (106 + double(yMax)) / 2, 1e-3);
+}
+
+TEST(DrawingZoom, DragInAnyDirectionGivesTheSameWindow)
+{
+    for (bool reverse : {false, true}) {
+        Window w(DrawingStructure::InclinedDrop);
+        ASSERT_TRUE(w.frame->load());
+        reverse ? w.frame->mouseDown(30, 95) : w.frame->mouseDown(10, 100);
+        EXPECT_TRUE(w.frame->band().visible);
+        EXPECT_TRUE(reverse ? w.frame->mouseUp(10, 100) : w.frame->mouseUp(30, 95));
+        EXPECT_FALSE(w.frame->band().visible);
+        // x 10 to 30 kept; y 95 to 100 widened about 97.5 to 20·6495/12975.
+        EXPECT_FLOAT_EQ(w.s().ViewXMin, 10);
+        EXPECT_FLOAT_EQ(w.s().ViewXMax, 30);
+        EXPECT_NEAR(w.cy(), 97.5, 1e-4);
+        EXPECT_NEAR(w.height(), 20.0 * 6495 / 12975, 1e-3);
+    }
+}
+
+TEST(DrawingZoom, ShortSideOnlyHidesTheBand)
+{
+    Window w(DrawingStructure::Chute);
+    ASSERT_TRUE(w.frame->load());
+    const float xMin = w.s().ViewXMin;
+    w.frame->mouseDown(10, 100);
+    EXPECT_FALSE(w.frame->mouseUp(10.005f, 95));
+    EXPECT_FALSE(w.frame->band().visible);
+    EXPECT_EQ(w.s().ViewXMin, xMin);
+    EXPECT_TRUE(draggedFarEnough(0, 0, 0.01, 0.01));
+    EXPECT_FALSE(draggedFarEnough(0, 0, 0.0099999, 5));
+}
+
+TEST(DrawingZoom, FailureHidesClearsAndDisables)
+{
+    Window w(DrawingStructure::Chute, std::make_unique<ThrowingLayers>());
+    ASSERT_TRUE(w.frame->load());
+    ASSERT_TRUE(w.frame->grafEnabled());
+    w.graf.log.clear();
+    w.frame->mouseDown(50, 106);
+    w.frame->mouseUp(60, 108);
+    EXPECT_FALSE(w.frame->band().visible);
+    EXPECT_FALSE(w.frame->grafEnabled());
+    EXPECT_EQ(w.graf.log.back(), "Cls");
+}
+
+TEST(DrawingZoom, ReadoutAndBandFollowThePointer)
+{
+    Window w(DrawingStructure::VerticalDrop);
+    w.session.state.StartStation = 10;
+    EXPECT_EQ(w.frame->mouseMove(2.5f, 2.25f), "(12.500,2.250)");
+    w.frame->mouseDown(5, 5);
+    w.frame->mouseMove(3, 7);  // left and up
+    EXPECT_FLOAT_EQ(w.frame->band().left, 3);
+    EXPECT_FLOAT_EQ(w.frame->band().top, 7);
+    w.frame->mouseMove(5, 9);  // straight up: size changes, corner stays
+    EXPECT_FLOAT_EQ(w.frame->band().left, 3);
+    EXPECT_FLOAT_EQ(w.frame->band().top, 7);
+    EXPECT_FLOAT_EQ(w.frame->band().width, 0);
+    EXPECT_FLOAT_EQ(w.frame->band().height, 4);
+}

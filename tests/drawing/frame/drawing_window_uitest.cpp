@@ -1,0 +1,130 @@
+#include "app/session.h"
+#include "design/chute_window.h"
+#include "drawing/frame/drawing_window.h"
+#include "tests/support/drawing_design.h"
+#include "tests/support/fake_messages.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolBar>
+#include <QtTest>
+
+using namespace torlena;
+
+namespace {
+
+// Share of pixels in an image that are not the background.
+double inkShare(const QImage& image, QColor background)
+{
+    qint64 ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink += image.pixelColor(x, y) != background;
+    return double(ink) / (double(image.width()) * image.height());
+}
+
+} // namespace
+
+class DrawingWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensOnTheBasinViewWithRulers_data()
+    {
+        QTest::addColumn<int>("structure");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("chute") << int(DrawingStructure::Chute) << "Form3";
+        QTest::newRow("inclined drop") << int(DrawingStructure::InclinedDrop) << "Form4";
+        QTest::newRow("vertical drop") << int(DrawingStructure::VerticalDrop) << "Form17";
+    }
+
+    void opensOnTheBasinViewWithRulers()
+    {
+        QFETCH(int, structure);
+        QFETCH(QString, name);
+        Session session;
+        testing::fillDrawingDesign(session.state);
+        session.state.DesignFileName = "ejemplo.tch";
+        testing::FakeMessages messages;
+        DrawingWindow window(session, DrawingStructure(structure), &messages);
+        window.load();
+        QCOMPARE(window.objectName(), name);
+        QCOMPARE(window.windowTitle(), QString("ejemplo.tch"));
+        QVERIFY(messages.log.empty());
+        QCOMPARE(window.Toolbar1()->actions().size(), 0);
+        QCOMPARE(window.findChild<QLabel*>("Label4")->text(), QString("Distancia (km+m)"));
+        QCOMPARE(window.findChild<QLabel*>("Label8")->text(), QString("LEYENDA"));
+        QCOMPARE(window.findChild<QPushButton*>("Command1")->text(), QString("&Cerrar"));
+        QVERIFY(window.Label5()->text().isEmpty());
+        QCOMPARE(window.grafCanvas().image().size(), QSize(863, 431));
+        // Both rulers carry ticks and labels for the view.
+        for (const char* ruler : {"Picture1", "Picture2"}) {
+            QWidget* w = window.findChild<QWidget*>(ruler);
+            QVERIFY(w);
+            QVERIFY2(inkShare(w->grab().toImage(), window.palette().color(QPalette::Window)) > 0.01, ruler);
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.grab().save(QString("/tmp/drawing_%1.png").arg(name));
+    }
+
+    void dragZoomsAndTheReadoutFollows()
+    {
+        Session session;
+        testing::fillDrawingDesign(session.state);
+        testing::FakeMessages messages;
+        DrawingWindow window(session, DrawingStructure::InclinedDrop, &messages);
+        window.load();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QWidget* graf = window.GRAF();
+        const float widthBefore = session.state.ViewXMax - session.state.ViewXMin;
+        QTest::mousePress(graf, Qt::RightButton, {}, QPoint(200, 100));
+        QMouseEvent move(QEvent::MouseMove, QPointF(400, 300), graf->mapToGlobal(QPointF(400, 300)), Qt::NoButton,
+                         Qt::RightButton, {});
+        QApplication::sendEvent(graf, &move);
+        QVERIFY(window.Label5()->text().startsWith("("));
+        QVERIFY(window.frame().band().visible);
+        QTest::mouseRelease(graf, Qt::RightButton, {}, QPoint(400, 300));
+        QVERIFY(!window.frame().band().visible);
+        const float widthAfter = session.state.ViewXMax - session.state.ViewXMin;
+        QVERIFY(widthAfter < widthBefore / 2);
+        QVERIFY(graf->isEnabled());
+    }
+
+    void loadFailureReportsAndOpensBlank()
+    {
+        Session session;
+        testing::fillDrawingDesign(session.state);
+        session.state.StructureLength = 3e38f;
+        session.state.BasinLength = 3e38f;
+        testing::FakeMessages messages;
+        DrawingWindow window(session, DrawingStructure::Chute, &messages);
+        window.load();
+        QCOMPARE(int(messages.log.size()), 1);
+        QCOMPARE(messages.log[0].text, std::string("No es posible procesar, verificar datos"));
+        QCOMPARE(inkShare(window.grafCanvas().image(), Qt::white), 0.0);
+    }
+
+    void mngraficoOpensTheDrawingWindow()
+    {
+        Session session;
+        testing::fillDrawingDesign(session.state);
+        ChuteWindow design(session);
+        QString opened;
+        QTimer::singleShot(0, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal) {
+                opened = modal->objectName();
+                modal->close();
+            }
+        });
+        design.mngrafico_Click();
+        QCOMPARE(opened, QString("Form3"));
+    }
+};
+
+QTEST_MAIN(DrawingWindowTest)
+#include "drawing_window_uitest.moc"
