@@ -21,16 +21,28 @@ char32_t characterOfByte(unsigned char byte)
     return byte;
 }
 
-// The byte of a character, or '?' when the code page has none.
-char byteOfCharacter(char32_t c)
+// The byte of a character; false when the code page has none.
+bool byteOfCharacter(char32_t c, char& byte)
 {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return static_cast<char>(c);
-    for (size_t i = 0; i < kHighControls.size(); ++i) {
-        if (kHighControls[i] == c)
-            return static_cast<char>(0x80 + i);
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+        byte = static_cast<char>(c);
+        return true;
     }
-    return '?';
+    for (size_t i = 0; i < kHighControls.size(); ++i) {
+        if (kHighControls[i] == c) {
+            byte = static_cast<char>(0x80 + i);
+            return true;
+        }
+    }
+    return false;
+}
+
+void appendEscape(std::string& out, char32_t unit)
+{
+    static const char* const hex = "0123456789ABCDEF";
+    out += "\\U+";
+    for (int shift = 12; shift >= 0; shift -= 4)
+        out += hex[(unit >> shift) & 0xF];
 }
 
 void appendUtf8(std::string& out, char32_t c)
@@ -47,9 +59,7 @@ void appendUtf8(std::string& out, char32_t c)
     }
 }
 
-} // namespace
-
-std::string utf8ToCp1252(std::string_view utf8)
+std::string encodeCp1252(std::string_view utf8, bool escapeMissing)
 {
     std::string out;
     out.reserve(utf8.size());
@@ -91,10 +101,32 @@ std::string utf8ToCp1252(std::string_view utf8)
             ++i;
             continue;
         }
-        out += byteOfCharacter(c);
+        char byte = '?';
+        if (byteOfCharacter(c, byte)) {
+            out += byte;
+        } else if (!escapeMissing) {
+            out += '?';
+        } else if (c > 0xFFFF) {
+            appendEscape(out, 0xD800 + ((c - 0x10000) >> 10));
+            appendEscape(out, 0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            appendEscape(out, c);
+        }
         i += static_cast<size_t>(length);
     }
     return out;
+}
+
+} // namespace
+
+std::string utf8ToCp1252(std::string_view utf8)
+{
+    return encodeCp1252(utf8, false);
+}
+
+std::string utf8ToCp1252Escaped(std::string_view utf8)
+{
+    return encodeCp1252(utf8, true);
 }
 
 std::string cp1252ToUtf8(std::string_view bytes)

@@ -12,6 +12,9 @@ namespace torlena {
 // UTF-8 to Windows-1252. A character the code page lacks, and every byte of a
 // malformed UTF-8 sequence, becomes "?".
 std::string utf8ToCp1252(std::string_view utf8);
+// The same, except that a character the code page lacks is written as "\U+XXXX"
+// (upper-case hex of its UTF-16 units), as CAD drawing files escape them.
+std::string utf8ToCp1252Escaped(std::string_view utf8);
 
 // Windows-1252 to UTF-8; every byte has a character.
 std::string cp1252ToUtf8(std::string_view bytes);

@@ -256,6 +256,14 @@ DesignFileLines readDesignFileLines(const std::string& fullName, int lineCount)
 
 void writeDesignFileLines(const std::string& fullName, const DesignFileLines& lines)
 {
+    std::string bytes;
+    for (const std::string& line : lines)
+        bytes += utf8ToCp1252(line) + "\r\n";
+    writeFileReplacing(fullName, bytes);
+}
+
+void writeFileReplacing(const std::string& fullName, const std::string& bytes)
+{
     const fs::path target(fullName);
     const std::string title = designFileTitle(fullName);
     const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
@@ -269,10 +277,6 @@ void writeDesignFileLines(const std::string& fullName, const DesignFileLines& li
     constexpr auto anyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
     if (replacing && (old.permissions() & anyWrite) == fs::perms::none)
         throw DesignFileIoError(saveFailure(title, "es de solo lectura"));
-
-    std::string bytes;
-    for (const std::string& line : lines)
-        bytes += utf8ToCp1252(line) + "\r\n";
 
     const std::string temp = designFileTempName(fullName);
     {
@@ -294,6 +298,21 @@ void writeDesignFileLines(const std::string& fullName, const DesignFileLines& li
         fs::remove(temp, ec);
         throw DesignFileIoError(saveFailure(title, "no se ha podido reemplazar el archivo anterior"));
     }
+}
+
+SaveTarget confirmSaveTarget(Messages& messages, const std::string& fullName)
+{
+    const std::string title = designFileTitle(fullName);
+    std::error_code ec;
+    if (fs::is_directory(fullName, ec)) {
+        messages.inform("No se puede guardar en " + title + ": es una carpeta.");
+        return SaveTarget::Folder;
+    }
+    // Anything at that name counts, hidden files and broken links included.
+    if (fs::exists(fs::symlink_status(fullName, ec))
+        && !messages.askYesNo("El archivo " + title + " ya existe. ¿Desea reemplazarlo?"))
+        return SaveTarget::Declined;
+    return SaveTarget::Write;
 }
 
 bool openDesignFile(const DesignFileFormat& format, FileChooser& chooser, Messages& messages,
@@ -337,18 +356,14 @@ bool saveDesignFileAs(const DesignFileFormat& format, FileChooser& chooser, Mess
     slot.dialogFileName = chosen;
     if (chosen.empty())
         return false;
-    const std::string title = designFileTitle(chosen);
-    std::error_code ec;
-    if (fs::is_directory(chosen, ec)) {
-        messages.inform("No se puede guardar en " + title + ": es una carpeta.");
+    switch (confirmSaveTarget(messages, chosen)) {
+    case SaveTarget::Folder:
         return false;
-    }
-    // Anything at that name counts, hidden files and broken links included.
-    if (fs::exists(fs::symlink_status(chosen, ec))) {
-        if (!messages.askYesNo("El archivo " + title + " ya existe. ¿Desea reemplazarlo?")) {
-            slot.dialogFileName.clear();
-            return false;
-        }
+    case SaveTarget::Declined:
+        slot.dialogFileName.clear();
+        return false;
+    case SaveTarget::Write:
+        break;
     }
     if (!writeLines(messages, chosen, lines))
         return false;

@@ -112,6 +112,14 @@ DesignFileLines readDesignFileLines(const std::string& fullName, int lineCount);
 // designFileTempName(fullName) first, which then replaces the target; on any
 // failure the target is left as it was and DesignFileIoError is thrown.
 void writeDesignFileLines(const std::string& fullName, const DesignFileLines& lines);
+// Writes `bytes` as the file `fullName` in the same way: a temporary file beside
+// it, then put in its place; on any failure the target is left as it was and
+// DesignFileIoError (the save message) is thrown.
+void writeFileReplacing(const std::string& fullName, const std::string& bytes);
+// What a save as may do with the file chosen: write it, or not, because it is a
+// folder (already told) or because the user would not replace the existing file.
+enum class SaveTarget { Write, Folder, Declined };
+SaveTarget confirmSaveTarget(Messages& messages, const std::string& fullName);
 // The temporary file a save writes before it replaces `fullName`.
 std::string designFileTempName(const std::string& fullName);
 // The file's name without its folder.

@@ -3,6 +3,7 @@
 #include "app/checked.h"
 #include "app/numtext.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
@@ -34,6 +35,8 @@ std::string maskText(double value, std::string_view mask)
     else if (mask == "0+000.00") {
         decimals = 2;
         station = true;
+    } else if (mask == "0+000") {
+        station = true;
     } else
         throw std::invalid_argument("unknown number mask");
 
@@ -45,7 +48,7 @@ std::string maskText(double value, std::string_view mask)
     std::string digits = fixed(std::fabs(rounded), decimals);
     if (station) {
         // "1234.50" → "1+234.50": the last three whole digits are metres.
-        const size_t point = digits.find('.');
+        const size_t point = std::min(digits.find('.'), digits.size());
         std::string whole = digits.substr(0, point);
         const std::string fraction = digits.substr(point);
         while (whole.size() < 4)

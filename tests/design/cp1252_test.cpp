@@ -43,3 +43,12 @@ TEST(Cp1252, DecodesTheWindowsCharacters)
     // An unassigned byte keeps its control character.
     EXPECT_EQ(cp1252ToUtf8("\x81"), "\xC2\x81");
 }
+
+// CAD drawing files write a character the code page lacks as its UTF-16 units.
+TEST(Cp1252, EscapedEncodingKeepsWhatTheCodePageLacks)
+{
+    EXPECT_EQ(utf8ToCp1252Escaped("m³/s ó"), "m\xB3/s \xF3");
+    EXPECT_EQ(utf8ToCp1252Escaped("π≤"), "\\U+03C0\\U+2264");
+    EXPECT_EQ(utf8ToCp1252Escaped("a😀"), "a\\U+D83D\\U+DE00");
+    EXPECT_EQ(utf8ToCp1252Escaped("\xC3"), "?");
+}

@@ -32,7 +32,12 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskCase{0.125, "0.00", "0.12"}, MaskCase{0.375, "0.00", "0.38"},
                       MaskCase{100, "0.000", "100.000"}, MaskCase{-1.5, "0.000", "-1.500"},
                       MaskCase{-0.0001, "0.000", "0.000"}, MaskCase{0.84567, "0.000", "0.846"},
-                      MaskCase{1.23456, "0.0000", "1.2346"}, MaskCase{0.5, "0.00", "0.50"}));
+                      MaskCase{1.23456, "0.0000", "1.2346"}, MaskCase{0.5, "0.00", "0.50"},
+                      // The export grid's station labels, whole metres, halves to even.
+                      MaskCase{1250, "0+000", "1+250"}, MaskCase{35, "0+000", "0+035"},
+                      MaskCase{12000, "0+000", "12+000"}, MaskCase{-10, "0+000", "-0+010"},
+                      MaskCase{97.5, "0+000", "0+098"}, MaskCase{102.5, "0+000", "0+102"},
+                      MaskCase{-0.4, "0+000", "0+000"}, MaskCase{999.5, "0+000", "1+000"}));
 
 TEST(MaskText, UnknownMaskAndHugeValues)
 {

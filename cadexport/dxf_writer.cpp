@@ -1,0 +1,318 @@
+#include "cadexport/dxf_writer.h"
+
+#include "design/cp1252.h"
+#include "design/design_file.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace torlena {
+
+namespace {
+
+constexpr double kRadiansToDegrees = 180.0 / 3.14159265358979323846;
+
+class DxfOut {
+public:
+    void tag(int code, const std::string& value)
+    {
+        std::string c = std::to_string(code);
+        if (c.size() < 3)
+            c.insert(0, 3 - c.size(), ' ');
+        text_ += c + "\r\n" + value + "\r\n";
+    }
+    void number(int code, double value) { tag(code, dxfNumber(value)); }
+    void integer(int code, int value) { tag(code, std::to_string(value)); }
+    // A point as the codes base, base + 10, base + 20.
+    void point(int base, const CadPoint& p)
+    {
+        number(base, p.x);
+        number(base + 10, p.y);
+        number(base + 20, p.z);
+    }
+    void point(int base, double x, double y) { point(base, CadPoint{x, y, 0}); }
+    void text(int code, const std::string& utf8) { tag(code, utf8ToCp1252Escaped(utf8)); }
+    const std::string& str() const { return text_; }
+
+private:
+    std::string text_;
+};
+
+void beginSection(DxfOut& out, const char* name)
+{
+    out.tag(0, "SECTION");
+    out.tag(2, name);
+}
+
+void beginTable(DxfOut& out, const char* name, int entries)
+{
+    out.tag(0, "TABLE");
+    out.tag(2, name);
+    out.integer(70, entries);
+}
+
+void header(DxfOut& out, const CadExtents& extents)
+{
+    const CadDimensionStyle& dim = kLengthDimensionStyle;
+    beginSection(out, "HEADER");
+    out.tag(9, "$ACADVER");
+    out.tag(1, "AC1009");
+    out.tag(9, "$DWGCODEPAGE");
+    out.tag(3, "ANSI_1252");
+    out.tag(9, "$INSBASE");
+    out.point(10, 0, 0);
+    out.tag(9, "$EXTMIN");
+    out.point(10, extents.minX, extents.minY);
+    out.tag(9, "$EXTMAX");
+    out.point(10, extents.maxX, extents.maxY);
+    out.tag(9, "$DIMTXT");
+    out.number(40, dim.textHeight);
+    out.tag(9, "$DIMEXE");
+    out.number(40, dim.extensionLineExtend);
+    out.tag(9, "$DIMEXO");
+    out.number(40, dim.extensionLineOffset);
+    out.tag(9, "$DIMASZ");
+    out.number(40, dim.arrowheadSize);
+    out.tag(9, "$DIMGAP");
+    out.number(40, dim.textGap);
+    out.tag(0, "ENDSEC");
+}
+
+void tables(DxfOut& out, const CadDrawing& drawing, const CadExtents& extents)
+{
+    beginSection(out, "TABLES");
+
+    // The initial view: the zoom, or the extents when the drawing was not zoomed.
+    const CadExtents view = drawing.view() && !drawing.view()->empty ? *drawing.view() : extents;
+    const double width = view.maxX - view.minX;
+    const double height = view.maxY - view.minY;
+    beginTable(out, "VPORT", 1);
+    out.tag(0, "VPORT");
+    out.tag(2, "*ACTIVE");
+    out.integer(70, 0);
+    out.point(10, 0, 0);
+    out.point(11, 1, 1);
+    out.point(12, (view.minX + view.maxX) / 2, (view.minY + view.maxY) / 2);
+    out.point(16, CadPoint{0, 0, 1});
+    out.number(40, height > 0 ? height : 1);
+    out.number(41, width > 0 && height > 0 ? width / height : 1);
+    out.tag(0, "ENDTAB");
+
+    beginTable(out, "LTYPE", 1);
+    out.tag(0, "LTYPE");
+    out.tag(2, "CONTINUOUS");
+    out.integer(70, 0);
+    out.tag(3, "Solid line");
+    out.integer(72, 65);
+    out.integer(73, 0);
+    out.number(40, 0);
+    out.tag(0, "ENDTAB");
+
+    beginTable(out, "LAYER", static_cast<int>(drawing.layers().size()));
+    for (const CadLayer& layer : drawing.layers()) {
+        out.tag(0, "LAYER");
+        out.text(2, layer.name);
+        out.integer(70, 0);
+        out.integer(62, layer.colour);
+        out.tag(6, "CONTINUOUS");
+    }
+    out.tag(0, "ENDTAB");
+
+    beginTable(out, "STYLE", 1);
+    out.tag(0, "STYLE");
+    out.tag(2, "STANDARD");
+    out.integer(70, 0);
+    out.number(40, 0);
+    out.number(41, 1);
+    out.number(50, 0);
+    out.integer(71, 0);
+    out.number(42, 0.2);
+    out.tag(3, "txt");
+    out.tag(4, "");
+    out.tag(0, "ENDTAB");
+
+    beginTable(out, "APPID", 1);
+    out.tag(0, "APPID");
+    out.tag(2, "ACAD");
+    out.integer(70, 0);
+    out.tag(0, "ENDTAB");
+
+    const CadDimensionStyle& dim = kLengthDimensionStyle;
+    beginTable(out, "DIMSTYLE", 1);
+    out.tag(0, "DIMSTYLE");
+    out.tag(2, "STANDARD");
+    out.integer(70, 0);
+    out.number(41, dim.arrowheadSize);
+    out.number(42, dim.extensionLineOffset);
+    out.number(44, dim.extensionLineExtend);
+    out.number(140, dim.textHeight);
+    out.number(147, dim.textGap);
+    out.tag(0, "ENDTAB");
+
+    out.tag(0, "ENDSEC");
+}
+
+std::string blockName(int number)
+{
+    return "*D" + std::to_string(number);
+}
+
+void line(DxfOut& out, const std::string& layer, const CadPoint& a, const CadPoint& b)
+{
+    out.tag(0, "LINE");
+    out.text(8, layer);
+    out.point(10, a);
+    out.point(11, b);
+}
+
+void arrow(DxfOut& out, const CadPoint (&p)[3])
+{
+    out.tag(0, "SOLID");
+    out.tag(8, "0");
+    out.point(10, p[0]);
+    out.point(11, p[1]);
+    out.point(12, p[2]);
+    out.point(13, p[2]);
+}
+
+void dimensionBlock(DxfOut& out, const CadDimension& d, int number)
+{
+    const CadDimensionGeometry g = dimensionGeometry(d);
+    out.tag(0, "BLOCK");
+    out.tag(8, "0");
+    out.tag(2, blockName(number));
+    out.integer(70, 1);
+    out.point(10, 0, 0);
+    out.tag(3, blockName(number));
+    line(out, "0", g.dimensionStart, g.dimensionEnd);
+    line(out, "0", g.extension1Start, g.extension1End);
+    line(out, "0", g.extension2Start, g.extension2End);
+    arrow(out, g.arrow1);
+    arrow(out, g.arrow2);
+    out.tag(0, "TEXT");
+    out.tag(8, "0");
+    const double c = std::cos(g.textRotation), s = std::sin(g.textRotation);
+    out.point(10, g.textMiddle.x - c * g.textWidth / 2, g.textMiddle.y - s * g.textWidth / 2);
+    out.number(40, d.style.textHeight);
+    out.text(1, g.text);
+    if (g.textRotation != 0)
+        out.number(50, g.textRotation * kRadiansToDegrees);
+    out.integer(72, 1);
+    out.point(11, g.textMiddle);
+    out.tag(0, "ENDBLK");
+    out.tag(8, "0");
+}
+
+void blocks(DxfOut& out, const CadDrawing& drawing)
+{
+    beginSection(out, "BLOCKS");
+    int number = 0;
+    for (const CadEntity& entity : drawing.entities()) {
+        if (const auto* d = std::get_if<CadDimension>(&entity))
+            dimensionBlock(out, *d, ++number);
+    }
+    out.tag(0, "ENDSEC");
+}
+
+void dimension(DxfOut& out, const CadDimension& d, int number)
+{
+    const CadDimensionGeometry g = dimensionGeometry(d);
+    out.tag(0, "DIMENSION");
+    out.tag(8, "0");
+    out.tag(2, blockName(number));
+    out.point(10, g.dimensionEnd);
+    out.point(11, g.textMiddle);
+    out.integer(70, 1);
+    out.tag(3, "STANDARD");
+    out.point(13, d.origin1);
+    out.point(14, d.origin2);
+    // The dimension's own style values override the drawing's style.
+    out.tag(1001, "ACAD");
+    out.tag(1000, "DSTYLE");
+    out.tag(1002, "{");
+    const std::pair<int, double> overrides[] = {{140, d.style.textHeight},
+                                                {44, d.style.extensionLineExtend},
+                                                {42, d.style.extensionLineOffset},
+                                                {41, d.style.arrowheadSize},
+                                                {147, d.style.textGap}};
+    for (const auto& [variable, value] : overrides) {
+        out.integer(1070, variable);
+        out.number(1040, value);
+    }
+    if (d.style.textInside) {
+        out.integer(1070, 174); // DIMTIX
+        out.integer(1070, *d.style.textInside ? 1 : 0);
+    }
+    out.tag(1002, "}");
+}
+
+void entities(DxfOut& out, const CadDrawing& drawing)
+{
+    beginSection(out, "ENTITIES");
+    int dimensions = 0;
+    for (const CadEntity& entity : drawing.entities()) {
+        if (const auto* t = std::get_if<CadText>(&entity)) {
+            out.tag(0, "TEXT");
+            out.text(8, t->layer);
+            out.point(10, t->insertion);
+            out.number(40, t->height);
+            out.text(1, t->text);
+            if (t->rotation != 0)
+                out.number(50, t->rotation * kRadiansToDegrees);
+        } else if (const auto* l = std::get_if<CadLine>(&entity)) {
+            line(out, l->layer, l->start, l->end);
+        } else if (const auto* p = std::get_if<CadPolyline>(&entity)) {
+            out.tag(0, "POLYLINE");
+            out.text(8, p->layer);
+            out.integer(66, 1);
+            out.point(10, 0, 0);
+            out.integer(70, 8);
+            for (const CadPoint& v : p->vertices) {
+                out.tag(0, "VERTEX");
+                out.text(8, p->layer);
+                out.point(10, v);
+                out.integer(70, 32);
+            }
+            out.tag(0, "SEQEND");
+            out.text(8, p->layer);
+        } else if (const auto* d = std::get_if<CadDimension>(&entity)) {
+            dimension(out, *d, ++dimensions);
+        } else if (const auto* c = std::get_if<CadCircle>(&entity)) {
+            out.tag(0, "CIRCLE");
+            out.text(8, c->layer);
+            out.point(10, c->centre);
+            out.number(40, c->radius);
+        }
+    }
+    out.tag(0, "ENDSEC");
+}
+
+} // namespace
+
+std::string dxfNumber(double value)
+{
+    if (value == 0)
+        return "0";
+    char buf[400];
+    const auto result = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+    return std::string(buf, result.ptr);
+}
+
+std::string dxfText(const CadDrawing& drawing)
+{
+    const CadExtents extents = drawing.extents();
+    DxfOut out;
+    header(out, extents.empty ? CadExtents{false, 0, 0, 0, 0} : extents);
+    tables(out, drawing, extents.empty ? CadExtents{false, 0, 0, 0, 0} : extents);
+    blocks(out, drawing);
+    entities(out, drawing);
+    out.tag(0, "EOF");
+    return out.str();
+}
+
+void writeDxfFile(const std::string& fullName, const CadDrawing& drawing)
+{
+    writeFileReplacing(fullName, dxfText(drawing));
+}
+
+} // namespace torlena

@@ -1,0 +1,71 @@
+#pragma once
+// What every step of an export works with: the design, the drawing being built,
+// the progress bar, the export window's plan axis and its text measures, and the
+// patterns by which the steps place texts, lines and polylines.
+#include "app/session.h"
+#include "cadexport/cad_drawing.h"
+#include "cadexport/export_text_measures.h"
+
+#include <string>
+#include <vector>
+
+namespace torlena {
+
+// Layers of every export, in the order they are made, with their colour index.
+inline constexpr const char* kLayerRas = "RAS";
+inline constexpr const char* kLayerCanal = "CANAL";
+inline constexpr const char* kLayerGrid = "GRID";
+inline constexpr const char* kLayerText = "TEXT";
+inline constexpr const char* kLayerTirante = "TIRANTE";
+inline constexpr const char* kLayerGradiente = "LGRADIENTE";
+struct ExportLayer {
+    const char* name;
+    int colour;
+};
+inline constexpr ExportLayer kExportLayers[] = {{kLayerRas, 1},     {kLayerCanal, 7},     {kLayerGrid, 8},
+                                                {kLayerText, 1},    {kLayerTirante, 4},   {kLayerGradiente, 3}};
+
+// Height of every text an export places after its grid, in metres.
+inline constexpr double AnnotationTextHeight = 0.075;
+// The quarter turn of the exported texts, in radians, as the drawings have it.
+inline constexpr double kQuarterTurn = 3.1415 / 2;
+
+// The progress bar of the export window, 0 to 100 in fractions.
+class ProgressSink {
+public:
+    virtual ~ProgressSink() = default;
+    virtual void showProgress() = 0;
+    virtual void setProgress(double value) = 0;
+    virtual void hideProgress() = 0;
+};
+
+// (x, y, z) triples of one polyline, in metres.
+using VertexList = std::vector<double>;
+
+struct ExportContext {
+    Session& session;
+    CadDrawing& drawing;
+    ProgressSink& progress;
+    float planAxisY;
+    const ExportTextMeasures measures{};
+    // The height of the texts placed without one of their own.
+    double textHeight = AnnotationTextHeight;
+
+    DesignState& state() const { return session.state; }
+    // A text on "TEXT" whose base line starts at (x, y); rotated when a rotation is given.
+    void placeText(const std::string& text, double x, double y, double rotation = 0) const
+    {
+        drawing.addText(text, x, y, textHeight, kLayerText, rotation);
+    }
+    void placeText(const std::string& text, double x, double y, double height, double rotation) const
+    {
+        drawing.addText(text, x, y, height, kLayerText, rotation);
+    }
+    void placeLine(const char* layer, double xa, double ya, double xb, double yb) const
+    {
+        drawing.addLine(xa, ya, xb, yb, layer);
+    }
+    void placePolyline(const VertexList& list, const char* layer) const { drawing.addPolyline(list, layer); }
+};
+
+} // namespace torlena

@@ -1,0 +1,92 @@
+#include "cadexport/export_driver.h"
+
+#include "app/checked.h"
+#include "app/numtext.h"
+#include "cadexport/dxf_writer.h"
+#include "design/design_file.h"
+
+#include <exception>
+#include <filesystem>
+
+namespace torlena {
+
+const char* const kExportFailed = "Problemas con la conexión";
+
+CadDrawing buildExportDrawing(const StructureExport& structure, Session& session, const ExportOptions& options,
+                              float planAxisY, ProgressSink& progress)
+{
+    DesignState& s = session.state;
+    s.GridVerticalInterval = single(Val(options.Text10));
+    s.GridHorizontalInterval = single(Val(options.Text11));
+    s.DrawingTextHeight = single(Val(options.Text12));
+
+    CadDrawing drawing;
+    for (const ExportLayer& layer : kExportLayers)
+        drawing.addLayer(layer.name, layer.colour);
+    ExportContext context{session, drawing, progress, planAxisY};
+
+    context.textHeight = s.DrawingTextHeight;
+    drawExportGrid(context, structure.gridExtent(s), s.GridVerticalInterval, s.GridHorizontalInterval);
+
+    context.textHeight = AnnotationTextHeight;
+    if (structure.annotations)
+        structure.annotations(context);
+
+    if (structure.progressBeforeBuilders)
+        progress.setProgress(*structure.progressBeforeBuilders);
+    for (const BuilderStep& step : structure.steps) {
+        if (step.energyLineOnly && !options.Check1)
+            continue;
+        if (step.build) {
+            const std::vector<VertexList> lists = step.build(context);
+            for (size_t i = 0; i < lists.size() && i < step.layers.size(); ++i)
+                context.placePolyline(lists[i], step.layers[i]);
+        }
+        if (step.progressAfter)
+            progress.setProgress(*step.progressAfter);
+    }
+    if (structure.basinBlocks)
+        structure.basinBlocks(context);
+
+    drawing.zoomExtents();
+    return drawing;
+}
+
+FileDialogRequest exportFileRequest(const DesignState& state)
+{
+    std::string name;
+    if (!state.DesignIsUntitled && !state.DesignFileName.empty())
+        name = std::filesystem::path(state.DesignFileName).replace_extension("dxf").string();
+    return FileDialogRequest{"Exportar dibujo DXF", "Dibujo DXF(*.dxf)", "dxf", name};
+}
+
+bool runExport(const StructureExport& structure, Session& session, const ExportOptions& options, float planAxisY,
+               ProgressSink& progress, FileChooser& chooser, Messages& messages)
+{
+    progress.showProgress();
+    progress.setProgress(0);
+    CadDrawing drawing;
+    try {
+        drawing = buildExportDrawing(structure, session, options, planAxisY, progress);
+    } catch (const std::exception&) {
+        // Nothing was written; the bar keeps the point the export reached.
+        messages.inform(kExportFailed);
+        return false;
+    }
+
+    const std::string chosen = chooser.chooseFileToSaveAs(exportFileRequest(session.state));
+    if (chosen.empty() || confirmSaveTarget(messages, chosen) != SaveTarget::Write) {
+        progress.hideProgress();
+        return false;
+    }
+    try {
+        writeDxfFile(chosen, drawing);
+    } catch (const DesignFileIoError& e) {
+        messages.inform(e.what());
+        return false;
+    }
+    progress.hideProgress();
+    return true;
+}
+
+} // namespace torlena

@@ -1,0 +1,74 @@
+#pragma once
+// The export command that the three export windows share: read the options, make
+// the layers, draw the grid, the structure's annotations, its builder sequence,
+// its basin blocks, zoom, and save the drawing as a DXF file that the user
+// chooses. What differs among the structures is a StructureExport.
+#include "app/messages.h"
+#include "app/session.h"
+#include "cadexport/export_context.h"
+#include "cadexport/export_grid.h"
+#include "design/file_chooser.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace torlena {
+
+// The export window's boxes and check box as the user left them.
+struct ExportOptions {
+    std::string Text10 = "1";    // elevation grid interval (m)
+    std::string Text11 = "5";    // station grid interval (m)
+    std::string Text12 = "0.15"; // grid label height (m)
+    bool Check1 = false;         // draw the energy grade line
+};
+
+// One step of a builder sequence: the procedure fills its vertex lists (it may also
+// add entities itself), then each list becomes a polyline on the layer of the same
+// place. A step without a procedure adds nothing.
+struct BuilderStep {
+    const char* name;
+    std::function<std::vector<VertexList>(ExportContext&)> build;
+    std::vector<const char*> layers;
+    bool energyLineOnly = false;        // only when the energy grade line is asked for
+    std::optional<double> progressAfter;
+};
+
+// What one structure's export adds to the shared driver.
+struct StructureExport {
+    float (*planAxisY)(const DesignState&);
+    GridExtent (*gridExtent)(const DesignState&);
+    std::function<void(ExportContext&)> annotations;
+    std::optional<double> progressBeforeBuilders;
+    std::vector<BuilderStep> steps;
+    std::function<void(ExportContext&)> basinBlocks;
+};
+
+StructureExport chuteExport();
+StructureExport inclinedDropExport();
+StructureExport verticalDropExport();
+
+// The plan-axis ordinate of each export window, computed once when it opens.
+float chuteExportPlanAxisY(const DesignState& state);
+float inclinedDropExportPlanAxisY(const DesignState& state);
+float verticalDropExportPlanAxisY(const DesignState& state);
+
+// Builds the drawing of an export, zoomed to its extents. Writes the three grid
+// options into the design state as it reads them. Any failure throws.
+CadDrawing buildExportDrawing(const StructureExport& structure, Session& session, const ExportOptions& options,
+                              float planAxisY, ProgressSink& progress);
+
+extern const char* const kExportFailed; // "Problemas con la conexión"
+
+// The whole command: builds the drawing, asks for the file (the name offered from
+// the design file's), asks before replacing one, and writes it. A failure while
+// building shows kExportFailed and leaves the bar at its last value; cancel shows
+// nothing; neither writes anything. Returns true when the file was written.
+bool runExport(const StructureExport& structure, Session& session, const ExportOptions& options, float planAxisY,
+               ProgressSink& progress, FileChooser& chooser, Messages& messages);
+
+// What the export's file dialog shows.
+FileDialogRequest exportFileRequest(const DesignState& state);
+
+} // namespace torlena

@@ -1,0 +1,107 @@
+// Each structure's part of the export: its plan axis, grid extent, annotations,
+// builder sequence with the layers of its lists and its progress points, and its
+// basin blocks. Slots without a procedure are the builders still to come.
+#include "cadexport/export_driver.h"
+
+#include "app/checked.h"
+#include "app/hydraulics.h"
+
+#include <cmath>
+
+namespace torlena {
+
+namespace {
+
+// A builder slot, its procedure still to come.
+BuilderStep slot(const char* name, std::vector<const char*> layers, std::optional<double> progressAfter = {})
+{
+    return BuilderStep{name, nullptr, std::move(layers), false, progressAfter};
+}
+
+// The energy grade line, built only when asked for.
+BuilderStep energyLineSlot()
+{
+    return BuilderStep{"DIBUJAGRADIENTE", nullptr, {kLayerGradiente}, true, std::nullopt};
+}
+
+} // namespace
+
+float chuteExportPlanAxisY(const DesignState& s)
+{
+    return single(velocityHead(s.UpstreamVelocity)
+                  + (static_cast<double>(s.InletTransitionLength) + 5) * s.UpstreamBedSlope + s.ChuteStartElevation
+                  + s.UpstreamNormalDepth + s.ControlSectionRise + s.UpstreamBottomWidth / 2.0
+                  + s.UpstreamTopWidth / 2.0 + 1.0);
+}
+
+float inclinedDropExportPlanAxisY(const DesignState& s)
+{
+    return single(velocityHead(s.DropStartVelocity) + 5.0 * s.UpstreamBedSlope + s.DropStartElevation
+                  + s.DropStartDepth + s.ControlSectionRise + s.BasinWidth / 2.0 + s.BasinTopWidth / 2.0 + 1.0);
+}
+
+float verticalDropExportPlanAxisY(const DesignState& s)
+{
+    const double w = MaxOf(MaxOf(s.UpstreamTopWidth, s.DownstreamTopWidth),
+                           MaxOf(s.ControlTopWidth, static_cast<double>(s.LateralContraction) + s.BasinTopWidth));
+    return single(velocityHead(s.UpstreamVelocity)
+                  + (static_cast<double>(s.InletTransitionLength) + 5 + s.ControlSectionLength) * s.UpstreamBedSlope
+                  + s.DropStartElevation + s.UpstreamNormalDepth + w / 2 + 0.6);
+}
+
+StructureExport chuteExport()
+{
+    StructureExport e;
+    e.planAxisY = chuteExportPlanAxisY;
+    e.gridExtent = chuteGridExtent;
+    e.progressBeforeBuilders = 95;
+    e.steps = {
+        slot("DIBUJARAPIDA", {kLayerRas}),
+        slot("DIBUJACANAL", {kLayerCanal}),
+        slot("DIBUJATIRANTES", {kLayerTirante}, 97),
+        slot("CANAL", {kLayerRas}),
+        slot("CANALB", {kLayerRas}),
+        slot("PLANTA", {kLayerRas, kLayerRas}, 100),
+        energyLineSlot(),
+        slot("ACOTAR", {}),
+    };
+    return e;
+}
+
+StructureExport inclinedDropExport()
+{
+    StructureExport e;
+    e.planAxisY = inclinedDropExportPlanAxisY;
+    e.gridExtent = dropGridExtent;
+    e.steps = {
+        slot("DIBUJARAPIDA", {kLayerRas}),
+        slot("DIBUJACANAL", {kLayerCanal, kLayerCanal}, 90),
+        slot("DIBUJATIRANTES", {kLayerTirante}),
+        slot("CANAL", {kLayerRas}),
+        slot("CANALB", {kLayerRas}, 95),
+        slot("PLANTA", {kLayerRas, kLayerRas}, 100),
+        energyLineSlot(),
+        slot("ACOTAR", {}),
+    };
+    return e;
+}
+
+StructureExport verticalDropExport()
+{
+    StructureExport e;
+    e.planAxisY = verticalDropExportPlanAxisY;
+    e.gridExtent = dropGridExtent;
+    e.steps = {
+        slot("DIBUJARAPIDA", {kLayerRas}),
+        slot("DIBUJACANAL", {kLayerCanal}, 90),
+        slot("ACOTAR", {}),
+        slot("DIBUJATIRANTES", {kLayerTirante, kLayerTirante}),
+        slot("CANAL", {kLayerRas}),
+        slot("CANALB", {kLayerRas}, 95),
+        slot("PLANTA", {kLayerRas, kLayerRas}, 100),
+        energyLineSlot(),
+    };
+    return e;
+}
+
+} // namespace torlena

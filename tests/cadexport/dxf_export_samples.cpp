@@ -1,0 +1,105 @@
+// Writes one export of each structure into a folder, for the DXF audit:
+// dxf_export_samples FOLDER. The designs are set by hand, as a calculation leaves them.
+#include "cadexport/dxf_writer.h"
+#include "cadexport/export_driver.h"
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <string>
+
+using namespace torlena;
+
+namespace {
+
+class NoProgress : public ProgressSink {
+public:
+    void showProgress() override {}
+    void setProgress(double) override {}
+    void hideProgress() override {}
+};
+
+// What the three structures share: canals, basin and jump.
+Session commonDesign()
+{
+    Session s;
+    DesignState& d = s.state;
+    d.Discharge = 3;
+    d.StartStation = 1000;
+    d.UpstreamVelocity = 0.9f;
+    d.UpstreamNormalDepth = 1.1f;
+    d.UpstreamBedSlope = 0.0008f;
+    d.UpstreamBottomWidth = 1.5f;
+    d.UpstreamTopWidth = 5.4f;
+    d.UpstreamWallHeight = 1.3f;
+    d.DownstreamTopWidth = 5.4f;
+    d.InletTransitionLength = 4.5f;
+    d.OutletTransitionLength = 4.5f;
+    d.ControlTopWidth = 2.4f;
+    d.BasinWidth = 2.4f;
+    d.BasinTopWidth = 2.4f;
+    d.ChuteBasinWidth = 2.4f;
+    d.BasinFloorElevation = 108.9f;
+    d.OutletElevation = 110.5f;
+    d.JumpDepth1 = 0.2f;
+    d.JumpDepth2 = 1.6f;
+    d.JumpFroude1 = 8.6f;
+    d.BasinLength = 8.5f;
+    d.EntryRampSlope = 2;
+    d.ExitRampSlope = 1.5f;
+    d.ControlDepth = 0.75f;
+    d.SegmentLength1 = 2.5f;
+    d.SegmentLength2 = 0.6f;
+    d.StructureLength = 100;
+    d.DesignFileName = "ejemplo";
+    return s;
+}
+
+void exportOne(const StructureExport& e, Session session, const std::string& path)
+{
+    NoProgress progress;
+    ExportOptions options;
+    options.Check1 = true;
+    const float axis = e.planAxisY(session.state);
+    writeDxfFile(path, buildExportDrawing(e, session, options, axis, progress));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: dxf_export_samples FOLDER\n");
+        return 2;
+    }
+    const std::string folder = argv[1];
+    try {
+        std::filesystem::create_directories(folder);
+        Session chute = commonDesign();
+        chute.state.ChuteStartElevation = 120;
+        chute.state.DropStartElevation = 112;
+        chute.state.EndStation = 1121.4f;
+        chute.state.BasinType = 2;
+        exportOne(chuteExport(), chute, folder + "/chute.dxf");
+
+        Session inclined = commonDesign();
+        inclined.state.DropStartElevation = 112;
+        inclined.state.DropStartVelocity = 2.1f;
+        inclined.state.DropStartDepth = 0.6f;
+        inclined.state.EndStation = 1021.4f;
+        inclined.state.BasinType = 5;
+        exportOne(inclinedDropExport(), inclined, folder + "/inclined_drop.dxf");
+
+        Session vertical = commonDesign();
+        vertical.state.DropStartElevation = 112;
+        vertical.state.ControlSectionLength = 1.2f;
+        vertical.state.LateralContraction = 0.2f;
+        vertical.state.EndStation = 1015.4f;
+        vertical.state.BasinType = 0;
+        exportOne(verticalDropExport(), vertical, folder + "/vertical_drop.dxf");
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "export failed: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,183 @@
+#include "cadexport/dxf_writer.h"
+
+#include "app/checked.h"
+#include "design/design_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <sstream>
+
+using namespace torlena;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// One entity of each kind, a text with "m³/s", one with "ó" and rotated.
+CadDrawing tinyDrawing()
+{
+    CadDrawing d;
+    d.addLayer("TEXT", 1);
+    d.addLayer("RAS", 4);
+    d.addText("m³/s", 0, 0, 0.5, "TEXT");
+    d.addText("Sección", 2, 0, 0.25, "TEXT", 1.57075);
+    d.addLine(0, 0, 4, 0, "RAS");
+    d.addPolyline({0, 0, 0, 4, 0, 0, 4, 2, 0}, "RAS");
+    d.addDimension(CadPoint{0, 0, 0}, CadPoint{4, 0, 0}, CadPoint{2, -1, 0},
+                   CadDimensionStyle{0.25, 0.125, 0.25, 0.375, 0.125, std::nullopt});
+    d.addCircle(CadPoint{1, 1, 0}, 0.5, "RAS");
+    d.zoomExtents();
+    return d;
+}
+
+} // namespace
+
+// The expected file was written by hand from the file format: header, tables, the
+// dimension's block (its line 1 m below, extension lines from 0.25 to 0.125 beyond,
+// arrows 0.375 long and 0.0625 wide each side, "4.00" 0.125 above the middle), the
+// entities, and the extents (0, -1.125) to (4, 2).
+TEST(DxfWriter, TinyDrawingMatchesTheHandWrittenFileByteForByte)
+{
+    const std::string expected = readBytes(fs::path(TORLENA_SOURCE_DIR) / "tests/cadexport/tiny_drawing.dxf");
+    ASSERT_FALSE(expected.empty());
+    const std::string actual = dxfText(tinyDrawing());
+    if (actual != expected) {
+        // Point at the first differing line, which says more than two long texts.
+        std::istringstream a(actual), e(expected);
+        std::string la, le;
+        int line = 0;
+        while (std::getline(e, le)) {
+            ++line;
+            if (!std::getline(a, la) || la != le) {
+                ADD_FAILURE() << "line " << line << ": expected [" << le << "] got [" << la << "]";
+                break;
+            }
+        }
+    }
+    EXPECT_EQ(actual, expected);
+}
+
+struct NumberCase {
+    double value;
+    const char* text;
+};
+
+class DxfNumbers : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(DxfNumbers, ShortestFixedTextThatReadsBack)
+{
+    EXPECT_EQ(dxfNumber(GetParam().value), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, DxfNumbers,
+    ::testing::Values(NumberCase{0, "0"}, NumberCase{-0.0, "0"}, NumberCase{1, "1"}, NumberCase{-1.125, "-1.125"},
+                      NumberCase{0.1, "0.1"}, NumberCase{1000.0f + 0.1f, "1000.0999755859375"},
+                      NumberCase{1e-7, "0.0000001"}, NumberCase{12345678, "12345678"},
+                      NumberCase{0.075, "0.075"}));
+
+TEST(DxfWriter, CharacterWithoutAByteIsEscaped)
+{
+    CadDrawing d;
+    d.addText("π≈3", 0, 0, 1, "0");
+    const std::string text = dxfText(d);
+    EXPECT_NE(text.find("\r\n  1\r\n\\U+03C0\\U+22483\r\n"), std::string::npos);
+}
+
+TEST(DxfWriter, TextWithoutRotationHasNoAngle)
+{
+    CadDrawing d;
+    d.addText("a", 0, 0, 1, "0");
+    const std::string text = dxfText(d);
+    EXPECT_EQ(text.find(" 50\r\n", text.find("ENTITIES")), std::string::npos);
+}
+
+// A value the drawing cannot take is a failure of the export at once.
+TEST(CadDrawing, RefusesWhatCannotBeDrawn)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    CadDrawing d;
+    d.addLayer("RAS", 1);
+    EXPECT_THROW(d.addText("a", inf, 0, 1, "RAS"), CalcError);
+    EXPECT_THROW(d.addText("a", 0, 0, 0, "RAS"), CalcError);
+    EXPECT_THROW(d.addText("a", 0, 0, -0.15, "RAS"), CalcError);
+    EXPECT_THROW(d.addText("a", 0, 0, nan, "RAS"), CalcError);
+    EXPECT_THROW(d.addText("a", 0, 0, 1, "RAS", nan), CalcError);
+    EXPECT_THROW(d.addText("a", 0, 0, 1, "NOLAYER"), CalcError);
+    EXPECT_THROW(d.addLine(0, nan, 1, 1, "RAS"), CalcError);
+    EXPECT_THROW(d.addPolyline({0, 0, 0}, "RAS"), CalcError);          // one vertex
+    EXPECT_THROW(d.addPolyline({0, 0, 0, 1, 1}, "RAS"), CalcError);    // not whole triples
+    EXPECT_THROW(d.addPolyline({0, 0, 0, 1, inf, 0}, "RAS"), CalcError);
+    EXPECT_THROW(d.addCircle(CadPoint{0, 0, 0}, 0, "RAS"), CalcError);
+    EXPECT_THROW(d.addDimension(CadPoint{0, 0, 0}, CadPoint{nan, 0, 0}, CadPoint{}, kLengthDimensionStyle),
+                 CalcError);
+    EXPECT_TRUE(d.entities().empty());
+    d.addPolyline({0, 0, 0, 1, 1, 0}, "RAS");
+    EXPECT_EQ(d.entities().size(), 1u);
+}
+
+TEST(CadDrawing, AddingALayerAgainSetsItsColour)
+{
+    CadDrawing d;
+    d.addLayer("RAS", 1);
+    d.addLayer("RAS", 3);
+    ASSERT_EQ(d.layers().size(), 2u); // "0" and "RAS"
+    EXPECT_EQ(d.layers()[0].name, "0");
+    EXPECT_EQ(d.layers()[1].colour, 3);
+}
+
+// A dimension too short for its text puts it beyond the second extension line.
+TEST(CadDimension, TextThatDoesNotFitGoesBeyondTheSecondExtensionLine)
+{
+    const CadDimensionStyle style{0.25, 0.125, 0.25, 0.375, 0, std::nullopt};
+    // Text "0.50": 4 characters of 0.8·0.25 = 0.8 wide, plus two arrows 0.75 > 0.5.
+    const CadDimensionGeometry g = dimensionGeometry(CadDimension{{0, 0, 0}, {0.5, 0, 0}, {0, 1, 0}, style});
+    EXPECT_EQ(g.text, "0.50");
+    EXPECT_DOUBLE_EQ(g.dimensionStart.y, 1);
+    EXPECT_DOUBLE_EQ(g.textMiddle.x, 0.5 + 0.375 + 0.4);
+    CadDimensionStyle inside = style;
+    inside.textInside = true;
+    EXPECT_DOUBLE_EQ(dimensionGeometry(CadDimension{{0, 0, 0}, {0.5, 0, 0}, {0, 1, 0}, inside}).textMiddle.x, 0.25);
+}
+
+// A width measured downwards reads upwards, on the side its top faces; only the
+// text point's offset across the line counts.
+TEST(CadDimension, DownwardWidthReadsUpwards)
+{
+    const CadDimensionGeometry g =
+        dimensionGeometry(CadDimension{{10, 5, 0}, {10, 2, 0}, {11, 1.5, 0}, kLengthDimensionStyle});
+    EXPECT_EQ(g.text, "3.00");
+    EXPECT_DOUBLE_EQ(g.textRotation, std::atan2(1.0, 0.0));
+    EXPECT_DOUBLE_EQ(g.dimensionStart.x, 11);
+    EXPECT_DOUBLE_EQ(g.dimensionEnd.x, 11);
+    EXPECT_DOUBLE_EQ(g.extension1Start.x, 10.2);
+    EXPECT_DOUBLE_EQ(g.extension1End.x, 11.075);
+    EXPECT_DOUBLE_EQ(g.textMiddle.y, 3.5);
+}
+
+TEST(DxfWriter, FileIsWrittenWholeAndReplacesTheOldOne)
+{
+    const fs::path dir = fs::temp_directory_path() / "torlena_dxf_writer_test";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string path = (dir / "plano.dxf").string();
+    {
+        std::ofstream(path) << "old";
+    }
+    writeDxfFile(path, tinyDrawing());
+    EXPECT_EQ(readBytes(path), dxfText(tinyDrawing()));
+    EXPECT_FALSE(fs::exists(designFileTempName(path)));
+    EXPECT_THROW(writeDxfFile((dir / "missing" / "x.dxf").string(), tinyDrawing()), DesignFileIoError);
+    fs::remove_all(dir);
+}

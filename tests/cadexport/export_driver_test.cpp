@@ -1,0 +1,452 @@
+#include "cadexport/export_driver.h"
+
+#include "app/checked.h"
+#include "cadexport/dxf_writer.h"
+#include "tests/support/fake_messages.h"
+#include "tests/support/scripted_chooser.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+using namespace torlena;
+using torlena::testing::FakeMessages;
+using torlena::testing::ScriptedChooser;
+namespace fs = std::filesystem;
+
+namespace {
+
+class RecordingProgress : public ProgressSink {
+public:
+    void showProgress() override { visible = true; }
+    void setProgress(double value) override { values.push_back(value); }
+    void hideProgress() override { visible = false; }
+    bool visible = false;
+    std::vector<double> values;
+};
+
+// A chute whose grid runs from station 95 to 163 and from elevation 99 to 111.
+Session gridChute()
+{
+    Session s;
+    s.state.StartStation = 100;
+    s.state.InletTransitionLength = 0;
+    s.state.EndStation = 150;
+    s.state.OutletTransitionLength = 8;
+    s.state.BasinFloorElevation = 100.4f;
+    s.state.ChuteStartElevation = 109.6f;
+    return s;
+}
+
+ExportOptions options(const char* vertical, const char* horizontal, const char* height = "0.15")
+{
+    ExportOptions o;
+    o.Text10 = vertical;
+    o.Text11 = horizontal;
+    o.Text12 = height;
+    return o;
+}
+
+template <typename T>
+std::vector<T> entitiesOf(const CadDrawing& d)
+{
+    std::vector<T> out;
+    for (const CadEntity& e : d.entities()) {
+        if (const auto* t = std::get_if<T>(&e))
+            out.push_back(*t);
+    }
+    return out;
+}
+
+int linesAt(const CadDrawing& d, double xa, double ya, double xb, double yb)
+{
+    int n = 0;
+    for (const CadLine& l : entitiesOf<CadLine>(d))
+        n += l.start.x == xa && l.start.y == ya && l.end.x == xb && l.end.y == yb;
+    return n;
+}
+
+struct GridRun {
+    CadDrawing drawing;
+    RecordingProgress progress;
+};
+
+GridRun runGrid(const ExportOptions& o)
+{
+    Session s = gridChute();
+    GridRun run;
+    run.drawing = buildExportDrawing(chuteExport(), s, o, 0, run.progress);
+    return run;
+}
+
+std::string readBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+} // namespace
+
+// The grid example: 95 to 163 with the default intervals 1 and 5.
+TEST(ExportGrid, DefaultOptionsOnTheExampleChute)
+{
+    GridRun run = runGrid(ExportOptions{});
+    const std::vector<CadText> labels = entitiesOf<CadText>(run.drawing);
+    // 13 elevation labels (99 to 111), 14 station labels (95 to 160).
+    ASSERT_EQ(labels.size(), 27u);
+    EXPECT_EQ(labels[0].text, "99.00");
+    EXPECT_DOUBLE_EQ(labels[0].insertion.x, 94);
+    EXPECT_DOUBLE_EQ(labels[0].insertion.y, 99);
+    EXPECT_DOUBLE_EQ(labels[0].height, 0.15f);
+    EXPECT_DOUBLE_EQ(labels[0].rotation, 0);
+    EXPECT_EQ(labels[12].text, "111.00");
+    EXPECT_EQ(labels[13].text, "0+095");
+    EXPECT_DOUBLE_EQ(labels[13].insertion.x, 95);
+    EXPECT_DOUBLE_EQ(labels[13].insertion.y, 98);
+    EXPECT_DOUBLE_EQ(labels[13].rotation, 1.57075);
+    EXPECT_EQ(labels[26].text, "0+160");
+    for (const CadText& t : labels)
+        EXPECT_EQ(t.layer, "TEXT");
+    for (const CadLine& l : entitiesOf<CadLine>(run.drawing))
+        EXPECT_EQ(l.layer, "GRID");
+
+    EXPECT_EQ(linesAt(run.drawing, 95, 99, 163, 99), 1);   // bottom edge: first elevation line
+    EXPECT_EQ(linesAt(run.drawing, 95, 111, 163, 111), 2); // a whole multiple: last line and top edge
+    EXPECT_EQ(linesAt(run.drawing, 160, 99, 160, 111), 1);
+    EXPECT_EQ(linesAt(run.drawing, 163, 99, 163, 111), 1); // right edge
+    EXPECT_EQ(entitiesOf<CadLine>(run.drawing).size(), 13u + 1 + 14 + 1);
+
+    // Elevations: 30·k/12 rounded to a tenth; then 30; stations up to 30 + 38.2.
+    const std::vector<double>& p = run.progress.values;
+    ASSERT_GE(p.size(), 13u + 1 + 14);
+    EXPECT_DOUBLE_EQ(p[0], 0);
+    EXPECT_DOUBLE_EQ(p[1], 2.5);
+    EXPECT_DOUBLE_EQ(p[12], 30);
+    EXPECT_DOUBLE_EQ(p[13], 30);
+    EXPECT_DOUBLE_EQ(p[14], 30);
+    EXPECT_DOUBLE_EQ(p[15], 30 + 2.9); // 40·5/68 = 2.94
+    EXPECT_DOUBLE_EQ(p[27], 68.2);
+}
+
+struct IntervalCase {
+    const char* name;
+    const char* vertical;
+    const char* horizontal;
+    size_t elevationLabels;
+    size_t stationLabels;
+    int topLines; // the last elevation line on the top edge draws it twice
+};
+
+class ExportGridIntervals : public ::testing::TestWithParam<IntervalCase> {};
+
+TEST_P(ExportGridIntervals, LinesAndLabelsOfEachKind)
+{
+    const IntervalCase& c = GetParam();
+    GridRun run = runGrid(options(c.vertical, c.horizontal));
+    size_t elevationLabels = 0, stationLabels = 0;
+    for (const CadText& t : entitiesOf<CadText>(run.drawing))
+        (t.rotation == 0 ? elevationLabels : stationLabels)++;
+    EXPECT_EQ(elevationLabels, c.elevationLabels);
+    EXPECT_EQ(stationLabels, c.stationLabels);
+    // The edges are always drawn, each line beside its label.
+    EXPECT_EQ(entitiesOf<CadLine>(run.drawing).size(), c.elevationLabels + c.stationLabels + 2);
+    EXPECT_EQ(linesAt(run.drawing, 95, 111, 163, 111), c.topLines);
+    EXPECT_EQ(linesAt(run.drawing, 163, 99, 163, 111), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Intervals, ExportGridIntervals,
+    ::testing::Values(IntervalCase{"IntervalOverTheRange", "20", "100", 1, 1, 1},
+                      IntervalCase{"Negative", "-1", "-5", 0, 0, 1}, IntervalCase{"Zero", "0", "", 0, 0, 1},
+                      IntervalCase{"Fractional", "0.5", "2.5", 25, 28, 2},
+                      IntervalCase{"NotAWholeMultiple", "5", "30", 3, 3, 1}),
+    [](const ::testing::TestParamInfo<IntervalCase>& info) { return std::string(info.param.name); });
+
+TEST(ExportGrid, BothIntervalsNegativeLeaveTheBarAt30)
+{
+    GridRun run = runGrid(options("-1", "-5"));
+    // No line of either kind: only the value after the elevations, then the builders' 95, 97, 100.
+    EXPECT_EQ(run.progress.values, (std::vector<double>{30, 95, 97, 100}));
+}
+
+TEST(ExportGrid, FractionalStationsShowWholeMetres)
+{
+    GridRun run = runGrid(options("1", "2.5"));
+    std::vector<std::string> stations;
+    for (const CadText& t : entitiesOf<CadText>(run.drawing))
+        if (t.rotation != 0)
+            stations.push_back(t.text);
+    // 97.5 and 102.5 round half to even.
+    EXPECT_EQ(stations[1], "0+098");
+    EXPECT_EQ(stations[3], "0+102");
+    EXPECT_EQ(linesAt(run.drawing, 97.5, 99, 97.5, 111), 1);
+}
+
+TEST(ExportGrid, TooManyLinesFailTheExport)
+{
+    Session s = gridChute();
+    RecordingProgress progress;
+    // 68 m every millimetre: 68 001 station lines.
+    EXPECT_THROW(buildExportDrawing(chuteExport(), s, options("1", "0.001"), 0, progress), CalcError);
+    // Exactly 10 000 lines are drawn: 68 m in 9 999 steps.
+    CadDrawing d = buildExportDrawing(chuteExport(), s, options("1", "0.0068006800680068"), 0, progress);
+    EXPECT_EQ(entitiesOf<CadText>(d).size(), 13u + 10000);
+}
+
+TEST(ExportGrid, LabelHeightZeroFailsTheExport)
+{
+    Session s = gridChute();
+    RecordingProgress progress;
+    EXPECT_THROW(buildExportDrawing(chuteExport(), s, options("1", "5", "0"), 0, progress), CalcError);
+    // The options read stay in the design state after the failure.
+    EXPECT_FLOAT_EQ(s.state.GridVerticalInterval, 1);
+    EXPECT_FLOAT_EQ(s.state.GridHorizontalInterval, 5);
+    EXPECT_FLOAT_EQ(s.state.DrawingTextHeight, 0);
+}
+
+TEST(ExportGrid, DropExtentFromItsOwnValues)
+{
+    DesignState s;
+    s.StartStation = 1250;
+    s.InletTransitionLength = 2.5f;
+    s.ControlSectionLength = 1.2f;
+    s.EndStation = 1282.4f;
+    s.BasinFloorElevation = 96.5f;
+    s.DropStartElevation = 100.332f;
+    s.UpstreamWallHeight = 1.2f;
+    const GridExtent g = dropGridExtent(s);
+    EXPECT_EQ(g.x0, 1240);  // 1250 − 6 − 2.5 − 1.2 = 1240.3
+    EXPECT_EQ(g.x1, 1288);  // 1288.4
+    EXPECT_EQ(g.y0, 95);    // Round(96.5) = 96, halves to even
+    EXPECT_EQ(g.y1, 103);   // Round(101.532) + 1
+}
+
+// Grid labels take the label height; what follows the grid takes 0.075.
+TEST(ExportDriver, HeightsOfGridLabelsAndAnnotations)
+{
+    Session s = gridChute();
+    StructureExport e = chuteExport();
+    e.annotations = [](ExportContext& c) { c.placeText("Q= 3m³/s", 100, 105); };
+    RecordingProgress progress;
+    CadDrawing d = buildExportDrawing(e, s, options("1", "5", "0.3"), 0, progress);
+    const std::vector<CadText> t = entitiesOf<CadText>(d);
+    EXPECT_DOUBLE_EQ(t.front().height, 0.3f);
+    EXPECT_EQ(t.back().text, "Q= 3m³/s");
+    EXPECT_DOUBLE_EQ(t.back().height, 0.075);
+}
+
+TEST(ExportDriver, LayersEvenWhenEmptyAndTheEnergyLineOnlyWhenAsked)
+{
+    Session s = gridChute();
+    StructureExport e = chuteExport();
+    for (BuilderStep& step : e.steps) {
+        step.build = [](ExportContext&) {
+            return std::vector<VertexList>{{0, 0, 0, 1, 1, 0}, {1, 1, 0, 2, 2, 0}};
+        };
+    }
+    RecordingProgress progress;
+    auto polylinesOn = [](const CadDrawing& d, const std::string& layer) {
+        int n = 0;
+        for (const CadPolyline& p : entitiesOf<CadPolyline>(d))
+            n += p.layer == layer;
+        return n;
+    };
+    ExportOptions o;
+    CadDrawing off = buildExportDrawing(e, s, o, 0, progress);
+    ASSERT_EQ(off.layers().size(), 7u);
+    const std::pair<const char*, int> layers[] = {{"RAS", 1},     {"CANAL", 7},   {"GRID", 8},
+                                                  {"TEXT", 1},    {"TIRANTE", 4}, {"LGRADIENTE", 3}};
+    for (size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(off.layers()[i + 1].name, layers[i].first);
+        EXPECT_EQ(off.layers()[i + 1].colour, layers[i].second);
+    }
+    EXPECT_EQ(polylinesOn(off, "LGRADIENTE"), 0);
+    // Each step's lists go on its layers, one list each; the extra list is dropped.
+    EXPECT_EQ(polylinesOn(off, "RAS"), 1 + 1 + 1 + 2);
+    EXPECT_EQ(polylinesOn(off, "CANAL"), 1);
+    o.Check1 = true;
+    CadDrawing on = buildExportDrawing(e, s, o, 0, progress);
+    EXPECT_EQ(polylinesOn(on, "LGRADIENTE"), 1);
+}
+
+TEST(ExportDriver, VerticalDropDimensionsComeBeforeTheWaterSurface)
+{
+    const StructureExport e = verticalDropExport();
+    std::vector<std::string> names;
+    for (const BuilderStep& step : e.steps)
+        names.push_back(step.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"DIBUJARAPIDA", "DIBUJACANAL", "ACOTAR", "DIBUJATIRANTES", "CANAL",
+                                               "CANALB", "PLANTA", "DIBUJAGRADIENTE"}));
+    EXPECT_EQ(e.steps[3].layers.size(), 2u);
+    EXPECT_EQ(inclinedDropExport().steps[1].layers.size(), 2u);
+}
+
+struct ProgressCase {
+    const char* name;
+    StructureExport (*structure)();
+    std::vector<double> builderValues;
+};
+
+class ExportDriverProgress : public ::testing::TestWithParam<ProgressCase> {};
+
+TEST_P(ExportDriverProgress, PointsOfTheBuilderSequence)
+{
+    Session s = gridChute();
+    s.state.DropStartElevation = 109.6f;
+    RecordingProgress progress;
+    ExportOptions o = options("-1", "-5");
+    o.Check1 = true;
+    buildExportDrawing(GetParam().structure(), s, o, 0, progress);
+    std::vector<double> expected{30};
+    expected.insert(expected.end(), GetParam().builderValues.begin(), GetParam().builderValues.end());
+    EXPECT_EQ(progress.values, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Structures, ExportDriverProgress,
+                         ::testing::Values(ProgressCase{"Chute", chuteExport, {95, 97, 100}},
+                                           ProgressCase{"InclinedDrop", inclinedDropExport, {90, 95, 100}},
+                                           ProgressCase{"VerticalDrop", verticalDropExport, {90, 95, 100}}),
+                         [](const ::testing::TestParamInfo<ProgressCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Plan axes by hand from the window formulas.
+TEST(ExportPlanAxis, EachWindowsFormula)
+{
+    DesignState s;
+    s.UpstreamVelocity = 1.2f;
+    s.InletTransitionLength = 2.5f;
+    s.UpstreamBedSlope = 0.001f;
+    s.ChuteStartElevation = 100;
+    s.UpstreamNormalDepth = 0.8f;
+    s.ControlSectionRise = 0.1f;
+    s.UpstreamBottomWidth = 1.5f;
+    s.UpstreamTopWidth = 3.9f;
+    EXPECT_FLOAT_EQ(chuteExportPlanAxisY(s), 104.680894f);
+
+    DesignState d;
+    d.DropStartVelocity = 2;
+    d.UpstreamBedSlope = 0.001f;
+    d.DropStartElevation = 100.332f;
+    d.DropStartDepth = 0.6f;
+    d.ControlSectionRise = 0.332f;
+    d.BasinWidth = 2.2f;
+    d.BasinTopWidth = 4.6f;
+    EXPECT_FLOAT_EQ(inclinedDropExportPlanAxisY(d), 105.872874f);
+
+    DesignState v;
+    v.UpstreamVelocity = 0.8563f;
+    v.InletTransitionLength = 3;
+    v.ControlSectionLength = 1.2f;
+    v.UpstreamBedSlope = 0.001f;
+    v.DropStartElevation = 100;
+    v.UpstreamNormalDepth = 0.9524f;
+    v.UpstreamTopWidth = 2.5f;
+    v.DownstreamTopWidth = 2.4f;
+    v.ControlTopWidth = 2.2f;
+    v.LateralContraction = 0.2f;
+    v.BasinTopWidth = 2.6f; // 0.2 + 2.6 is the widest
+    EXPECT_FLOAT_EQ(verticalDropExportPlanAxisY(v), 102.998973f);
+}
+
+// --- The whole command ----------------------------------------------------------------
+
+class ExportCommand : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = fs::temp_directory_path() / ("torlena_export_" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        path = (dir / "rapida.dxf").string();
+        session = gridChute();
+        session.state.DesignFileName = "rapida.tch";
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    bool run(const StructureExport& e, const ExportOptions& o = ExportOptions{})
+    {
+        return runExport(e, session, o, 0, progress, chooser, messages);
+    }
+
+    fs::path dir;
+    std::string path;
+    Session session;
+    RecordingProgress progress;
+    ScriptedChooser chooser;
+    FakeMessages messages;
+};
+
+TEST_F(ExportCommand, WritesTheChosenFile)
+{
+    chooser.answers = {path};
+    EXPECT_TRUE(run(chuteExport()));
+    ASSERT_EQ(chooser.requests.size(), 1u);
+    EXPECT_EQ(chooser.requests[0].title, "Exportar dibujo DXF");
+    EXPECT_EQ(chooser.requests[0].filterLabel, "Dibujo DXF(*.dxf)");
+    EXPECT_EQ(chooser.requests[0].extension, "dxf");
+    EXPECT_EQ(chooser.requests[0].fileName, "rapida.dxf");
+    EXPECT_TRUE(messages.log.empty());
+    EXPECT_FALSE(progress.visible);
+    const std::string bytes = readBytes(path);
+    EXPECT_EQ(bytes.rfind("  0\r\nEOF\r\n"), bytes.size() - 10);
+    EXPECT_NE(bytes.find("0+095"), std::string::npos);
+}
+
+TEST_F(ExportCommand, UntitledDesignOffersNoName)
+{
+    session.state.DesignIsUntitled = true;
+    chooser.answers = {""};
+    EXPECT_FALSE(run(chuteExport()));
+    EXPECT_EQ(chooser.requests[0].fileName, "");
+}
+
+TEST_F(ExportCommand, CancelWritesAndShowsNothingAndHidesTheBar)
+{
+    chooser.answers = {""};
+    EXPECT_FALSE(run(chuteExport()));
+    EXPECT_TRUE(messages.log.empty());
+    EXPECT_FALSE(progress.visible);
+    EXPECT_TRUE(fs::is_empty(dir));
+}
+
+TEST_F(ExportCommand, AsksBeforeReplacingAFile)
+{
+    std::ofstream(path) << "old";
+    chooser.answers = {path, path};
+    messages.answers = {false, true};
+    EXPECT_FALSE(run(chuteExport()));
+    EXPECT_EQ(readBytes(path), "old");
+    EXPECT_TRUE(run(chuteExport()));
+    EXPECT_EQ(messages.texts(), (std::vector<std::string>{"El archivo rapida.dxf ya existe. ¿Desea reemplazarlo?",
+                                                          "El archivo rapida.dxf ya existe. ¿Desea reemplazarlo?"}));
+    EXPECT_NE(readBytes(path), "old");
+}
+
+TEST_F(ExportCommand, FailingBuilderWritesNothing)
+{
+    std::ofstream(path) << "old drawing";
+    StructureExport e = chuteExport();
+    e.steps[3].build = [](ExportContext& c) -> std::vector<VertexList> {
+        c.placeLine(kLayerGrid, 0, 0, 1, 1);
+        cdiv(1, 0);
+        return {};
+    };
+    EXPECT_FALSE(run(e));
+    EXPECT_EQ(messages.texts(), (std::vector<std::string>{"Problemas con la conexión"}));
+    EXPECT_TRUE(chooser.requests.empty()); // nothing asked, nothing written
+    EXPECT_EQ(readBytes(path), "old drawing");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+    EXPECT_TRUE(progress.visible);
+    EXPECT_DOUBLE_EQ(progress.values.back(), 97); // after the third step, before the fourth
+}
+
+TEST_F(ExportCommand, UnwritableFileGetsTheSaveMessage)
+{
+    const std::string missing = (dir / "no" / "x.dxf").string();
+    chooser.answers = {missing};
+    EXPECT_FALSE(run(chuteExport()));
+    EXPECT_EQ(messages.texts(), (std::vector<std::string>{"No se puede guardar el archivo x.dxf: la carpeta no existe."}));
+}
