@@ -567,6 +567,10 @@ void ChuteWindow::nuevo()
 void ChuteWindow::Command3_Click()
 {
     greyResultMenus();
+    // No verdict, highlight or submergence of an earlier design may stand beside this
+    // calculation's message.
+    grid_->clearVerdicts();
+    label35_->clear();
     const ChuteShown shown{shownControlSection(), grid_->contents()};
     const ChuteOutcome outcome = calculateChute(boxes(), session().form2, session().state, messages(), shown);
     showControlSection(outcome.controlSection);
@@ -579,6 +583,8 @@ void ChuteWindow::Command3_Click()
     }
     if (outcome.grid)
         grid_->show(*outcome.grid);
+    if (outcome.completed())
+        grid_->highlightChosenType(session().state.BasinType);
     if (outcome.resultMenusEnabled)
         enableResultMenus();
 }
@@ -598,6 +604,9 @@ void ChuteWindow::OpenDesignFile()
     try {
         ApplyReachCount();
         Command3_Click();
+        // A failed recalculation leaves the window as that failure does.
+        if (!resultMenusEnabled())
+            return;
         grid_->highlightRow(toInt16(state.BasinType));
         applyBasinLengthRule(state, session().form2, state.BasinType);
     } catch (const CalcError& failure) {
