@@ -5,6 +5,7 @@
 
 #include "app/checked.h"
 #include "app/hydraulics.h"
+#include "cadexport/basin_blocks_export.h"
 
 #include <cmath>
 
@@ -65,6 +66,7 @@ StructureExport chuteExport()
         energyLineSlot(),
         slot("ACOTAR", {}),
     };
+    e.basinBlocks = chuteBasinBlocks;
     return e;
 }
 
@@ -83,6 +85,7 @@ StructureExport inclinedDropExport()
         energyLineSlot(),
         slot("ACOTAR", {}),
     };
+    e.basinBlocks = inclinedDropBasinBlocks;
     return e;
 }
 
@@ -101,6 +104,7 @@ StructureExport verticalDropExport()
         slot("PLANTA", {kLayerRas, kLayerRas}, 100),
         energyLineSlot(),
     };
+    e.basinBlocks = verticalDropBasinBlocks;
     return e;
 }
 

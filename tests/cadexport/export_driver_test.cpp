@@ -295,6 +295,7 @@ TEST_P(ExportDriverProgress, PointsOfTheBuilderSequence)
 {
     Session s = gridChute();
     s.state.DropStartElevation = 109.6f;
+    s.state.BasinType = 1; // no blocks in any of the three
     RecordingProgress progress;
     ExportOptions o = options("-1", "-5");
     o.Check1 = true;

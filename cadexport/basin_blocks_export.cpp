@@ -1,0 +1,53 @@
+#include "cadexport/basin_blocks_export.h"
+
+#include "basins/appurtenance_geometry.h"
+#include "basins/floor_blocks.h"
+
+namespace torlena {
+
+namespace {
+
+void placeOnRas(ExportContext& c, const std::vector<VertexList>& lists)
+{
+    for (const VertexList& list : lists)
+        c.placePolyline(list, kLayerRas);
+}
+
+// Every dimension is evaluated before the first polyline, so a count of 0 adds none.
+void appurtenances(ExportContext& c, BasinStructure structure, double basinStartX)
+{
+    const DesignState& s = c.state();
+    const BasinPlacement at{s.StartStation + basinStartX, s.BasinFloorElevation, c.planAxisY};
+    AppurtenanceGeometry geometry;
+    if (basinAppurtenanceGeometry(s, c.session.form2, structure, at, geometry))
+        placeOnRas(c, appurtenancePolylines(geometry));
+}
+
+// Length of the entry ramp down to the basin floor.
+double entryRampLength(const DesignState& s)
+{
+    return (static_cast<double>(s.RampTopElevation) - s.BasinFloorElevation) * s.EntryRampSlope;
+}
+
+} // namespace
+
+void chuteBasinBlocks(ExportContext& c)
+{
+    const DesignState& s = c.state();
+    appurtenances(c, BasinStructure::Chute,
+                  static_cast<double>(s.StructureLength) + s.CurveHorizontalLength + entryRampLength(s));
+}
+
+void inclinedDropBasinBlocks(ExportContext& c)
+{
+    const DesignState& s = c.state();
+    appurtenances(c, BasinStructure::InclinedDrop, s.CurveHorizontalLength + entryRampLength(s));
+}
+
+void verticalDropBasinBlocks(ExportContext& c)
+{
+    if (c.state().BasinType == 0)
+        placeOnRas(c, floorBlockPolylines(c.state(), c.session.form25, c.planAxisY));
+}
+
+} // namespace torlena
