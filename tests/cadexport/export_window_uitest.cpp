@@ -152,6 +152,7 @@ private slots:
     {
         QTemporaryDir dir;
         Scripted s(ExportKind::VerticalDrop);
+        s.session.state.BasinType = 1; // a pool without floor blocks: the grid design has no block row
         s.chooser.answers = {""};
         s.window.Command3_Click();
         QVERIFY(s.messages.log.empty());
