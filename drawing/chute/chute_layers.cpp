@@ -50,35 +50,22 @@ void ChuteLayers::COTAS(LayerContext& c)
 
 void ChuteLayers::EJESDIMENSION(LayerContext& c)
 {
-    const PartialList<WorldSegment> lines = chuteSectionDimensions(c.state, c.window.PlanAxisY, c.text);
-    drawLines(c.GRAF, lines.items);
-    lines.throwIfFailed();
+    paintLineLayer(c.GRAF, chuteSectionDimensions(c.state, c.window.PlanAxisY, c.text));
 }
 
 void ChuteLayers::EJESDIMENSIONPLANTA(LayerContext& c)
 {
-    const PartialList<WorldSegment> lines =
-        chutePlanDimensions(c.state, c.window.PlanAxisY, c.window.PlanMaxWidth);
-    drawLines(c.GRAF, lines.items);
-    lines.throwIfFailed();
+    paintLineLayer(c.GRAF, chutePlanDimensions(c.state, c.window.PlanAxisY, c.window.PlanMaxWidth));
 }
 
 void ChuteLayers::textrotate(LayerContext& c)
 {
-    const int cellHeight = slopedCellHeight(c.GRAF.ScaleHeight(), kChuteCellConstant);
-    const PartialList<SlopedText> texts = chuteSlopedTexts(c.state, c.text);
-    for (const SlopedText& text : texts.items)
-        printSlopedText(c.GRAF, cellHeight, text);
-    texts.throwIfFailed();
+    paintSlopedTextLayer(c.GRAF, kChuteCellConstant, chuteSlopedTexts(c.state, c.text));
 }
 
 void ChuteLayers::DIMENSIONES(LayerContext& c)
 {
-    setLabelFont(c.GRAF);
-    const PartialList<HorizontalLabel> labels =
-        chuteLabels(c.state, c.window.PlanAxisY, c.window.PlanMaxWidth, c.text);
-    printLabels(c.GRAF, labels.items);
-    labels.throwIfFailed();
+    paintLabelLayer(c.GRAF, chuteLabels(c.state, c.window.PlanAxisY, c.window.PlanMaxWidth, c.text));
 }
 
 void ChuteLayers::DIBUJACANAL(LayerContext& c)
