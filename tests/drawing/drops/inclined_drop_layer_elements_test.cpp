@@ -40,9 +40,9 @@ std::vector<std::string> kinds(const LayerElements& layer)
                 else if constexpr (std::is_same_v<T, element::FillColor>)
                     out.push_back("Fill " + colour(item.colour));
                 else if constexpr (std::is_same_v<T, element::FillStyle>)
-                    out.push_back("FillStyle " + std::to_string(static_cast<int>(item.style)));
+                    out.push_back("FillStyle " + std::to_string(item.style));
                 else if constexpr (std::is_same_v<T, element::DrawStyle>)
-                    out.push_back("DrawStyle " + std::to_string(static_cast<int>(item.style)));
+                    out.push_back("DrawStyle " + std::to_string(item.style));
                 else if constexpr (std::is_same_v<T, element::Clear>)
                     out.push_back("Clear");
                 else if constexpr (std::is_same_v<T, element::MoveTo>)
