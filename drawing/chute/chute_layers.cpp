@@ -2,9 +2,13 @@
 
 #include "drawing/chute/chute_break_points.h"
 #include "drawing/chute/chute_concrete.h"
+#include "drawing/chute/chute_dimensions.h"
+#include "drawing/chute/chute_labels.h"
 #include "drawing/chute/chute_lines.h"
 #include "drawing/chute/chute_plan.h"
+#include "drawing/chute/chute_sloped_texts.h"
 #include "drawing/chute/chute_water_body.h"
+#include "drawing/frame/annotation_painting.h"
 #include "drawing/frame/layer_painting.h"
 
 namespace torlena {
@@ -44,10 +48,25 @@ void ChuteLayers::COTAS(LayerContext& c)
     paintLayer(c, chuteMarksLayer(c.state));
 }
 
-void ChuteLayers::EJESDIMENSION(LayerContext&) {}
-void ChuteLayers::EJESDIMENSIONPLANTA(LayerContext&) {}
-void ChuteLayers::textrotate(LayerContext&) {}
-void ChuteLayers::DIMENSIONES(LayerContext&) {}
+void ChuteLayers::EJESDIMENSION(LayerContext& c)
+{
+    paintLineLayer(c.GRAF, chuteSectionDimensions(c.state, c.window.PlanAxisY, c.text));
+}
+
+void ChuteLayers::EJESDIMENSIONPLANTA(LayerContext& c)
+{
+    paintLineLayer(c.GRAF, chutePlanDimensions(c.state, c.window.PlanAxisY, c.window.PlanMaxWidth));
+}
+
+void ChuteLayers::textrotate(LayerContext& c)
+{
+    paintSlopedTextLayer(c.GRAF, kChuteCellConstant, chuteSlopedTexts(c.state, c.text));
+}
+
+void ChuteLayers::DIMENSIONES(LayerContext& c)
+{
+    paintLabelLayer(c.GRAF, chuteLabels(c.state, c.window.PlanAxisY, c.window.PlanMaxWidth, c.text));
+}
 
 void ChuteLayers::DIBUJACANAL(LayerContext& c)
 {

@@ -50,9 +50,7 @@ void InclinedDropLayers::COTAS(LayerContext& c)
 void InclinedDropLayers::EJESDIMENSION(LayerContext& c)
 {
     const InclinedDropGeometry g = inclinedDropGeometry(c.state);
-    const PartialList<WorldSegment> lines = inclinedDimensionLines(c.state, g, c.window.PlanAxisY, c.text);
-    drawLines(c.GRAF, lines.items);
-    lines.throwIfFailed();
+    paintLineLayer(c.GRAF, inclinedDimensionLines(c.state, g, c.window.PlanAxisY, c.text));
     c.GRAF.setDrawStyle(kDrawDashDotDot);
     drawLines(c.GRAF, inclinedRadiusLines(g));
     c.GRAF.setDrawStyle(kDrawSolid);
@@ -60,20 +58,13 @@ void InclinedDropLayers::EJESDIMENSION(LayerContext& c)
 
 void InclinedDropLayers::textrotate(LayerContext& c)
 {
-    const int cellHeight = slopedCellHeight(c.GRAF.ScaleHeight(), kInclinedCellConstant);
-    const PartialList<SlopedText> texts = inclinedSlopedTexts(c.state, inclinedDropGeometry(c.state), c.text);
-    for (const SlopedText& text : texts.items)
-        printSlopedText(c.GRAF, cellHeight, text);
-    texts.throwIfFailed();
+    paintSlopedTextLayer(c.GRAF, kInclinedCellConstant,
+                         inclinedSlopedTexts(c.state, inclinedDropGeometry(c.state), c.text));
 }
 
 void InclinedDropLayers::DIMENSIONES(LayerContext& c)
 {
-    setLabelFont(c.GRAF);
-    const PartialList<HorizontalLabel> labels =
-        inclinedLabels(c.state, inclinedDropGeometry(c.state), c.window.PlanAxisY, c.text);
-    printLabels(c.GRAF, labels.items);
-    labels.throwIfFailed();
+    paintLabelLayer(c.GRAF, inclinedLabels(c.state, inclinedDropGeometry(c.state), c.window.PlanAxisY, c.text));
 }
 
 void InclinedDropLayers::DIBUJACANAL(LayerContext& c)

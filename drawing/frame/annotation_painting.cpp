@@ -42,4 +42,25 @@ void drawLines(Canvas& graf, const std::vector<WorldSegment>& lines)
         graf.Line(line.from.x, line.from.y, line.to.x, line.to.y);
 }
 
+void paintLabelLayer(Canvas& graf, const PartialList<HorizontalLabel>& labels)
+{
+    setLabelFont(graf);
+    printLabels(graf, labels.items);
+    labels.throwIfFailed();
+}
+
+void paintSlopedTextLayer(Canvas& graf, float cellConstant, const PartialList<SlopedText>& texts)
+{
+    const int cellHeight = slopedCellHeight(graf.ScaleHeight(), cellConstant);
+    for (const SlopedText& text : texts.items)
+        printSlopedText(graf, cellHeight, text);
+    texts.throwIfFailed();
+}
+
+void paintLineLayer(Canvas& graf, const PartialList<WorldSegment>& lines)
+{
+    drawLines(graf, lines.items);
+    lines.throwIfFailed();
+}
+
 } // namespace torlena

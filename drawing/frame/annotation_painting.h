@@ -3,6 +3,7 @@
 // horizontal labels, the sloped-text step, and plain dimension lines.
 #include "drawing/frame/annotations.h"
 #include "drawing/frame/canvas.h"
+#include "drawing/frame/partial_list.h"
 #include "drawing/frame/shapes.h"
 
 #include <vector>
@@ -23,5 +24,12 @@ void printSlopedText(Canvas& graf, int cellHeight, const SlopedText& text);
 
 // Lines in the picture's fore colour and draw style.
 void drawLines(Canvas& graf, const std::vector<WorldSegment>& lines);
+
+// A layer's items as far as they were computed, then its failure, if any: the label layer
+// in the label font, the sloped-text layer with the cell height of `cellConstant` for the
+// picture's view, and the dimension layers' lines.
+void paintLabelLayer(Canvas& graf, const PartialList<HorizontalLabel>& labels);
+void paintSlopedTextLayer(Canvas& graf, float cellConstant, const PartialList<SlopedText>& texts);
+void paintLineLayer(Canvas& graf, const PartialList<WorldSegment>& lines);
 
 } // namespace torlena

@@ -38,6 +38,21 @@ void appendArrowhead(std::vector<WorldSegment>& lines, WorldPoint tip, ArrowDire
     lines.push_back({second, tip});
 }
 
+double aimedBarbLength()
+{
+    return kArrowRun / std::cos(30 * 3.1415 / 180);
+}
+
+void appendAimedArrowhead(std::vector<WorldSegment>& lines, WorldPoint tip, double degrees)
+{
+    const double L = aimedBarbLength();
+    const double toRadians = 3.1415 / 180;
+    const double a = (60 - degrees) * toRadians;
+    const double b = (degrees - 30) * toRadians;
+    lines.push_back({worldPoint(tip.x - L * std::sin(a), tip.y - L * std::cos(a)), tip});
+    lines.push_back({worldPoint(tip.x - L * std::cos(b), tip.y - L * std::sin(b)), tip});
+}
+
 WorldSegment extensionLine(double x, double reference, const ChainLevels& levels)
 {
     return {{x, reference - levels.extensionTop}, {x, reference - levels.extensionBottom}};

@@ -19,6 +19,12 @@ enum class ArrowDirection { Left, Right, Up, Down };
 // Two barbs, each drawn from its outer end to the tip.
 void appendArrowhead(std::vector<WorldSegment>& lines, WorldPoint tip, ArrowDirection direction);
 
+// An arrowhead pointing along `degrees` (counter-clockwise from +x) at `tip`: two barbs
+// 0.05/cos(30°) long, 30 degrees either side of the opposite direction, each drawn from its
+// outer end to the tip (π written as 3.1415).
+double aimedBarbLength();
+void appendAimedArrowhead(std::vector<WorldSegment>& lines, WorldPoint tip, double degrees);
+
 // Where a chain hangs below its reference level r: extension lines from r − extensionTop
 // down to r − extensionBottom, the dimension line at r − line.
 struct ChainLevels {

@@ -1,6 +1,6 @@
 #pragma once
-// Number masks of the sheets, drawings and labels: "0.00", "0.000", "0.0000"
-// (fixed decimals), "0+000.00" and "0+000" (a station as kilometres + metres,
+// Numbers as the sheets, drawings and labels write them. Masks: "0.00", "0.000", "0.0000",
+// "0.000000" (fixed decimals), "0+000.00" and "0+000" (a station as kilometres + metres,
 // the grid's labels in whole metres). Values are
 // rounded to the mask's decimals, halves to the even neighbour; a value that
 // rounds to zero is written without a minus sign. A negative station keeps its

@@ -5,7 +5,9 @@
 #include "app/session.h"
 #include "design/basin_grid.h"
 #include "design/chute_calculation.h"
+#include "drawing/chute/chute_labels.h"
 #include "drawing/chute/chute_layers.h"
+#include "drawing/chute/chute_sloped_texts.h"
 #include "drawing/frame/layer_painting.h"
 #include "drawing/frame/recording_canvas.h"
 #include "drawing/frame/redraw.h"
@@ -61,9 +63,37 @@ struct Frame {
                 out.push_back(e.substr(0, e.find(':')));
             else if (e.rfind("Line", 0) == 0 || e.rfind("Box", 0) == 0)
                 out.push_back(e.substr(0, e.find(' ')) + e.substr(e.rfind(' ')));
+            else if (e.rfind("Print", 0) == 0)
+                out.push_back("Print");
+            else if (e.rfind("SelectFont", 0) == 0)
+                out.push_back(e == "SelectFont picture" ? e : "SelectFont");
+            else if (e.rfind("Font", 0) == 0)
+                out.push_back(std::string("Font") + (e.find(" bold") != std::string::npos ? " bold" : "") +
+                              (e.find(" underline") != std::string::npos ? " underline" : ""));
             else
                 out.push_back(e);
         }
+        return out;
+    }
+    // The texts and the black lines of the labels and dimensions, and everything else.
+    static bool annotation(const std::string& e)
+    {
+        return e.rfind("Font", 0) == 0 || e.rfind("SelectFont", 0) == 0 || e == "Print" || e == "Line 0,0,0";
+    }
+    std::vector<std::string> annotations() const
+    {
+        std::vector<std::string> out;
+        for (const std::string& e : outline())
+            if (annotation(e))
+                out.push_back(e);
+        return out;
+    }
+    std::vector<std::string> withoutAnnotations() const
+    {
+        std::vector<std::string> out;
+        for (const std::string& e : outline())
+            if (!annotation(e))
+                out.push_back(e);
         return out;
     }
     size_t count(const std::string& entry) const
@@ -98,6 +128,27 @@ std::vector<std::string> expectedRedraw(size_t waterPoints, size_t liningPoints,
     return e;
 }
 
+// The labels, sloped texts and dimension lines in the order of the redraw: A (dragged zoom,
+// whole drawing) draws the dimension lines first, B (presets) the labels first.
+std::vector<std::string> expectedAnnotations(RedrawOrder order, size_t labels, size_t sloped, size_t lines)
+{
+    std::vector<std::string> titled{"Font", "Font"};
+    titled.insert(titled.end(), labels - 2, "Print");
+    for (const char* e : {"Font underline", "Font bold underline", "Print", "Print", "Font bold", "Font"})
+        titled.push_back(e);
+    std::vector<std::string> rotated;
+    for (size_t i = 0; i < sloped; ++i)
+        for (const char* e : {"SelectFont", "Print", "SelectFont picture"})
+            rotated.push_back(e);
+    const std::vector<std::string> dimensions = repeat("Line 0,0,0", lines + 27);
+    std::vector<std::string> e;
+    for (const auto* block : order == RedrawOrder::A
+                                 ? std::vector<const std::vector<std::string>*>{&dimensions, &rotated, &titled}
+                                 : std::vector<const std::vector<std::string>*>{&titled, &rotated, &dimensions})
+        e.insert(e.end(), block->begin(), block->end());
+    return e;
+}
+
 DesignState calculated(ChuteBoxes (*boxes)())
 {
     DesignState s;
@@ -113,7 +164,19 @@ TEST_P(ChuteRedrawOrders, CalculatedTwoReachChuteDrawsEveryLayerInOrder)
 {
     Frame f(calculated(testing::twoReachChute));
     f.redraw(GetParam());
-    EXPECT_EQ(f.outline(), expectedRedraw(255, 12, 9, 8, 8));
+    EXPECT_EQ(f.withoutAnnotations(), expectedRedraw(255, 12, 9, 8, 8));
+    // Every label and sloped text of the design is written, each sloped text in a font
+    // of its own that is put back at once; the section and plan dimensions have 100 and
+    // 27 segments.
+    const auto labels = chuteLabels(f.session.state, f.values.PlanAxisY, f.values.PlanMaxWidth, f.text);
+    const auto sloped = chuteSlopedTexts(f.session.state, f.text);
+    ASSERT_FALSE(labels.failure);
+    ASSERT_FALSE(sloped.failure);
+    EXPECT_EQ(f.annotations(), expectedAnnotations(GetParam(), labels.items.size(), sloped.items.size(), 100));
+    // The picture's font after the titles: regular, not underlined.
+    EXPECT_FALSE(f.graf.font().bold);
+    EXPECT_FALSE(f.graf.font().underline);
+    EXPECT_FALSE(f.graf.selectedFont());
     // What the redraw leaves for the next one: black pen, solid lines, the concrete's fill.
     EXPECT_EQ(f.graf.ForeColor(), (Rgb{0, 0, 0}));
     EXPECT_EQ(f.graf.DrawStyle(), kDrawSolid);
@@ -132,10 +195,12 @@ TEST(ChuteRedraw, OneAndThreeReaches)
 {
     Frame one(calculated(testing::oneReachChute));
     one.redraw();
-    EXPECT_EQ(one.outline(), expectedRedraw(154, 10, 8, 7, 7));
+    EXPECT_EQ(one.withoutAnnotations(), expectedRedraw(154, 10, 8, 7, 7));
+    EXPECT_EQ(one.count("Line 0,0,0"), 96u + 27u);
     Frame three(calculated(testing::threeReachChute));
     three.redraw();
-    EXPECT_EQ(three.outline(), expectedRedraw(356, 14, 10, 9, 9));
+    EXPECT_EQ(three.withoutAnnotations(), expectedRedraw(356, 14, 10, 9, 9));
+    EXPECT_EQ(three.count("Line 0,0,0"), 104u + 27u);
 }
 
 TEST(ChuteRedraw, NoEntryRampSlopeLosesTheBodyAndTheLinesPastTheWallCorner)
@@ -218,6 +283,52 @@ TEST(FillWorldPolygon, APixelBeyondThe32BitRangeFailsBeforePainting)
     f.graf.log.clear();
     EXPECT_THROW(FillWorldPolygon(f.context, {{0, 0}, {1e6, 0}}), CalcError);
     EXPECT_TRUE(f.graf.log.empty());
+}
+
+} // namespace
+} // namespace torlena
+
+namespace torlena {
+namespace {
+
+// The first text of the sloped-text layer and the label font in a view `height` metres high.
+struct SizedView {
+    std::string firstFont;
+    float labelPoints;
+};
+
+SizedView sizesIn(double height)
+{
+    Frame f(testing::breakPointExample(2));
+    f.graf.Scale(-10, 90 + height, -10 + 2 * height, 90);
+    f.graf.log.clear();
+    f.layers.textrotate(f.context);
+    f.layers.DIMENSIONES(f.context);
+    return {f.graf.log.front(), f.graf.font().size};
+}
+
+TEST(ChuteAnnotationLayers, TextSizesFollowTheViewHeight)
+{
+    // 55/20 = 2.75 → 3 pixels; the entry ramp's 1:2 along 3334.
+    EXPECT_EQ(sizesIn(20).firstFont, "SelectFont Arial 3 3334");
+    EXPECT_FLOAT_EQ(sizesIn(20).labelPoints, 2);
+    // Above 100 m the cell stays one pixel high.
+    EXPECT_EQ(sizesIn(150).firstFont, "SelectFont Arial 1 3334");
+    // Above 40 000 m the label font stays at 0.001 points.
+    EXPECT_FLOAT_EQ(sizesIn(50000).labelPoints, 0.001f);
+}
+
+TEST(ChuteAnnotationLayers, FailingSlopedTextLeavesNoFontSelected)
+{
+    DesignState s = testing::breakPointExample(2);
+    s.CurveHorizontalLength = 0;
+    s.RampTopElevation = s.BasinFloorElevation;
+    Frame f(s);
+    f.graf.Scale(-10, 110, 30, 90);
+    f.graf.log.clear();
+    EXPECT_THROW(f.layers.textrotate(f.context), CalcError);
+    EXPECT_EQ(f.count("Print"), 5u);
+    EXPECT_FALSE(f.graf.selectedFont());
 }
 
 } // namespace

@@ -1,0 +1,23 @@
+#pragma once
+// EJESDIMENSION and EJESDIMENSIONPLANTA of the chute drawing: the dimension chains under
+// the inlet transition, under the whole structure and under the plan, the vertical
+// dimensions of the depths with gaps for their values, the underline and leader of the
+// trajectory equation and the arrowheads of the plan's top widths. Straight segments in
+// the picture's pen; the values are the labels' (chute_labels.h).
+#include "app/design_state.h"
+#include "drawing/frame/partial_list.h"
+#include "drawing/frame/shapes.h"
+#include "drawing/frame/text_measures.h"
+
+namespace torlena {
+
+// 96, 100 or 104 segments for one, two or three reaches. A CurveHorizontalLength of 0
+// ends the list after the equation's leader.
+PartialList<WorldSegment> chuteSectionDimensions(const DesignState& s, double planAxisY,
+                                                 const TextMeasures& measures);
+
+// The plan chain from P.C. to the end of the outlet transition, 0.4 m below the plan
+// band's lower edge: 27 segments.
+PartialList<WorldSegment> chutePlanDimensions(const DesignState& s, double planAxisY, float planMaxWidth);
+
+} // namespace torlena

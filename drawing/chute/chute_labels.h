@@ -1,0 +1,24 @@
+#pragma once
+// DIMENSIONES of the chute drawing: the horizontal texts of the section and the plan
+// (lengths under the dimension chains, depths in the gaps of the vertical dimensions,
+// control-section notes, P.C. and P.T. with the trajectory equation, plan top widths,
+// canal names) and the two titles, bold and underlined.
+#include "app/design_state.h"
+#include "drawing/frame/annotations.h"
+#include "drawing/frame/partial_list.h"
+#include "drawing/frame/text_measures.h"
+
+#include <string>
+
+namespace torlena {
+
+// The trajectory equation as the label writes it and the dimensions underline it:
+// "Y= -0.1000 X  -0.012346 X²".
+std::string trajectoryEquationText(const DesignState& s);
+
+// Up to 31 texts and the two titles, in drawing order, each under its own condition.
+// The reach lengths follow ChuteReachCount (none for a count outside 1 to 3).
+PartialList<HorizontalLabel> chuteLabels(const DesignState& s, double planAxisY, float planMaxWidth,
+                                         const TextMeasures& measures);
+
+} // namespace torlena
