@@ -156,7 +156,7 @@ TEST_P(StubLayers, WaterBodySetsItsColoursAndClearsTheRestDrawNothing)
     case DrawingStructure::InclinedDrop: layers = std::make_unique<InclinedDropLayers>(); break;
     case DrawingStructure::VerticalDrop: layers = std::make_unique<VerticalDropLayers>(); break;
     }
-    f.session.state.BasinType = 2;
+    f.session.state.BasinType = 1; // a basin without blocks: the block layers draw nothing
     RedrawAll(RedrawOrder::A, f.context, {f.picture1, f.picture2}, *layers);
     std::vector<std::string> grafLog;
     for (const auto& e : f.graf.log)
