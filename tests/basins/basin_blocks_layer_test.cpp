@@ -27,7 +27,7 @@ std::vector<std::string> describe(const LayerElements& layer)
     for (const DrawingElement& e : layer.elements()) {
         if (auto* f = std::get_if<element::FillColor>(&e)) {
             out.push_back("FillColor " + rgb(f->colour));
-        } else if (auto* st = std::get_if<element::SetFillStyle>(&e)) {
+        } else if (auto* st = std::get_if<element::FillStyle>(&e)) {
             out.push_back("FillStyle " + std::to_string(static_cast<int>(st->style)));
         } else if (auto* p = std::get_if<element::Polygon>(&e)) {
             std::string s = "Polygon";
