@@ -1,5 +1,5 @@
 #include "app/session.h"
-#include "drawing/frame/play_elements.h"
+#include "drawing/frame/layer_painting.h"
 #include "drawing/frame/recording_canvas.h"
 #include "tests/support/fixed_text_measures.h"
 
@@ -7,7 +7,7 @@
 
 using namespace torlena;
 
-TEST(PlayElements, DrawsInOrderPolygonsInWholePixelsThenFails)
+TEST(PaintLayer, DrawsInOrderPolygonsInWholePixelsThenFails)
 {
     Session session;
     RecordingCanvas graf;
@@ -24,10 +24,13 @@ TEST(PlayElements, DrawsInOrderPolygonsInWholePixelsThenFails)
         l.segment({1, 2}, {3, 4}, Rgb{255, 0, 0});
         throw CalcError(Fault::Overflow);
     });
-    EXPECT_THROW(playElements(list, c), CalcError);
+    EXPECT_THROW(paintLayer(c, list), CalcError);
     EXPECT_EQ(graf.log, (std::vector<std::string>{"Scale 0,431,863,-431", "ForeColor 0,0,0", "FillStyle 7",
                                                   "Polygon 3: 10,10 20,10 20,31", "Line 1,2-3,4 255,0,0"}));
     EXPECT_FLOAT_EQ(values.GraphPixelWidth, 863);
-    EXPECT_DOUBLE_EQ(session.state.DrawX1, 20);
-    EXPECT_DOUBLE_EQ(session.state.DrawY1, 400);
+    // The segment's ends passed through the scratch points after the polygon's vertices.
+    EXPECT_DOUBLE_EQ(session.state.DrawX1, 1);
+    EXPECT_DOUBLE_EQ(session.state.DrawY1, 2);
+    EXPECT_DOUBLE_EQ(session.state.DrawX2, 3);
+    EXPECT_DOUBLE_EQ(session.state.DrawY2, 4);
 }
