@@ -7,7 +7,7 @@
 #include "drawing/drops/inclined_drop_layer_elements.h"
 #include "drawing/drops/inclined_drop_sloped_texts.h"
 #include "drawing/frame/annotation_painting.h"
-#include "drawing/frame/play_elements.h"
+#include "drawing/frame/layer_painting.h"
 
 namespace torlena {
 
@@ -15,12 +15,12 @@ using namespace drops;
 
 void InclinedDropLayers::POLIGONO(LayerContext& c)
 {
-    playElements(inclinedWaterBodyLayer(c.state), c);
+    paintLayer(c, inclinedWaterBodyLayer(c.state));
 }
 
 void InclinedDropLayers::PLANTA(LayerContext& c)
 {
-    playElements(inclinedPlanLayer(c.state, c.window.PlanAxisY), c);
+    paintLayer(c, inclinedPlanLayer(c.state, c.window.PlanAxisY));
 }
 void InclinedDropLayers::DIBUBABLOCKS(LayerContext& c)
 {
@@ -29,22 +29,22 @@ void InclinedDropLayers::DIBUBABLOCKS(LayerContext& c)
 
 void InclinedDropLayers::RAPIDA(LayerContext& c)
 {
-    playElements(inclinedBodyLayer(c.state), c);
+    paintLayer(c, inclinedBodyLayer(c.state));
 }
 
 void InclinedDropLayers::CANAL(LayerContext& c)
 {
-    playElements(inclinedUpstreamLiningLayer(c.state), c);
+    paintLayer(c, inclinedUpstreamLiningLayer(c.state));
 }
 
 void InclinedDropLayers::CANALB(LayerContext& c)
 {
-    playElements(inclinedDownstreamLiningLayer(c.state), c);
+    paintLayer(c, inclinedDownstreamLiningLayer(c.state));
 }
 
 void InclinedDropLayers::COTAS(LayerContext& c)
 {
-    playElements(inclinedMarksLayer(c.state), c);
+    paintLayer(c, inclinedMarksLayer(c.state));
 }
 
 void InclinedDropLayers::EJESDIMENSION(LayerContext& c)
@@ -69,7 +69,7 @@ void InclinedDropLayers::DIMENSIONES(LayerContext& c)
 
 void InclinedDropLayers::DIBUJACANAL(LayerContext& c)
 {
-    playElements(inclinedProfileLinesLayer(c.state, c.window.PlanAxisY), c);
+    paintLayer(c, inclinedProfileLinesLayer(c.state, c.window.PlanAxisY));
 }
 
 } // namespace torlena

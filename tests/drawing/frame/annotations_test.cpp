@@ -75,13 +75,13 @@ TEST(LabelPlacement, CentredByTheMeasuredText)
     EXPECT_DOUBLE_EQ(centredLabelX(10, "3.250", kMeasures), 9.775);
 }
 
-struct NumberCase {
+struct NumberTextCase {
     const char* name;
     std::string text;
     std::string expected;
 };
 
-class NumberTexts : public ::testing::TestWithParam<NumberCase> {};
+class NumberTexts : public ::testing::TestWithParam<NumberTextCase> {};
 
 TEST_P(NumberTexts, AsTheDrawingsWriteThem)
 {
@@ -90,22 +90,22 @@ TEST_P(NumberTexts, AsTheDrawingsWriteThem)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NumberTexts,
-    ::testing::Values(NumberCase{"AloneRounded", numberPrintText(12.3456), " 12.346 "},
-                      NumberCase{"AloneShort", numberPrintText(3.25), " 3.25 "},
-                      NumberCase{"AloneNegative", numberPrintText(-0.5), "-0.5 "},
-                      NumberCase{"Masked3", maskText(3.25, "0.000"), "3.250"},
-                      NumberCase{"Masked2", maskText(1.2, "0.00"), "1.20"},
-                      NumberCase{"BasinDepth", "h= " + maskText(1.2f, "0.00"), "h= 1.20"},
-                      NumberCase{"Rise", "h=" + rounded3Text(0.45f), "h=0.45"},
-                      NumberCase{"Masked6", maskText(-0.0123456f, "0.000000"), "-0.012346"},
-                      NumberCase{"Masked4", maskText(-0.1f, "0.0000"), "-0.1000"},
-                      NumberCase{"Rounded3", "Y1=" + rounded3Text(0.12345f) + "m", "Y1=0.123m"},
-                      NumberCase{"RoundedWhole", rounded3Text(2), "2"},
-                      NumberCase{"Short", "s=-" + shortText(0.0025f), "s=-0.0025"},
-                      NumberCase{"Slope", "1:" + shortText(1.5f), "1:1.5"},
-                      NumberCase{"Station", "Est:" + maskText(1234.5, "0+000.00"), "Est:1+234.50"},
-                      NumberCase{"ShortStation", maskText(25.3, "0+000.00"), "0+025.30"},
-                      NumberCase{"Elevation", "E:" + maskText(100, "0.000"), "E:100.000"}),
+    ::testing::Values(NumberTextCase{"AloneRounded", numberPrintText(12.3456), " 12.346 "},
+                      NumberTextCase{"AloneShort", numberPrintText(3.25), " 3.25 "},
+                      NumberTextCase{"AloneNegative", numberPrintText(-0.5), "-0.5 "},
+                      NumberTextCase{"Masked3", maskText(3.25, "0.000"), "3.250"},
+                      NumberTextCase{"Masked2", maskText(1.2, "0.00"), "1.20"},
+                      NumberTextCase{"BasinDepth", "h= " + maskText(1.2f, "0.00"), "h= 1.20"},
+                      NumberTextCase{"Rise", "h=" + rounded3Text(0.45f), "h=0.45"},
+                      NumberTextCase{"Masked6", maskText(-0.0123456f, "0.000000"), "-0.012346"},
+                      NumberTextCase{"Masked4", maskText(-0.1f, "0.0000"), "-0.1000"},
+                      NumberTextCase{"Rounded3", "Y1=" + rounded3Text(0.12345f) + "m", "Y1=0.123m"},
+                      NumberTextCase{"RoundedWhole", rounded3Text(2), "2"},
+                      NumberTextCase{"Short", "s=-" + shortText(0.0025f), "s=-0.0025"},
+                      NumberTextCase{"Slope", "1:" + shortText(1.5f), "1:1.5"},
+                      NumberTextCase{"Station", "Est:" + maskText(1234.5, "0+000.00"), "Est:1+234.50"},
+                      NumberTextCase{"ShortStation", maskText(25.3, "0+000.00"), "0+025.30"},
+                      NumberTextCase{"Elevation", "E:" + maskText(100, "0.000"), "E:100.000"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DimensionPrimitive, ArrowheadsDrawEachBarbTowardsTheTip)
