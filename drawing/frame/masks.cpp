@@ -31,6 +31,8 @@ std::string maskText(double value, std::string_view mask)
         decimals = 3;
     else if (mask == "0.0000")
         decimals = 4;
+    else if (mask == "0.000000")
+        decimals = 6;
     else if (mask == "0+000.00") {
         decimals = 2;
         station = true;
