@@ -8,6 +8,9 @@
 #include "design/chute_calculation.h"
 #include "design/chute_file.h"
 #include "design/frame_pictures_ui.h"
+#include "sheets/flow_stability_window.h"
+#include "sheets/profile_table_window.h"
+#include "sheets/trajectory_window.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -614,6 +617,21 @@ void ChuteWindow::mntabla_Click()
 {
     // No dimension-sheet window exists yet to show the sheet it names.
     basinTypeSheetToShow(session().state, BasinGridWindow::Chute);
+}
+
+void ChuteWindow::mntperfil_Click()
+{
+    showProfileTable(session());
+}
+
+void ChuteWindow::mntrayectoria_Click()
+{
+    showTrajectory(session());
+}
+
+void ChuteWindow::mnformondas_Click()
+{
+    showFlowStability(session());
 }
 
 void ChuteWindow::setReachGroupEnabled(int reach, bool enabled)

@@ -1,0 +1,112 @@
+#include "sheets/sheet_grid_ui.h"
+
+#include "app/common_widget.h"
+#include "design/frame_pictures_ui.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QToolBar>
+
+#include <algorithm>
+
+namespace torlena {
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+constexpr int kCellMargin = 10;
+
+} // namespace
+
+QToolBar* addSheetToolBar(QDialog* window)
+{
+    auto* bar = new QToolBar(window);
+    bar->setObjectName(QStringLiteral("Toolbar1"));
+    bar->setMovable(false);
+    bar->setIconSize(QSize(20, 20));
+    struct Button {
+        const char* key;
+        const char* tip;
+        QPixmap (*picture)(QSize);
+    };
+    const Button buttons[] = {{"botonimprimir", "Imprimir ventana activa", &framepictures::printWindow},
+                              {"botoncopiar", "Copiar Ventana al Portapapeles", &framepictures::copyWindow}};
+    for (const Button& b : buttons) {
+        QAction* action = bar->addAction(QIcon(b.picture(QSize(20, 20))), QString());
+        action->setObjectName(QLatin1String(b.key));
+        action->setToolTip(QString::fromUtf8(b.tip));
+    }
+    QObject::connect(bar, &QToolBar::actionTriggered, window,
+                     [window](QAction* action) { printOrCopyWindow(window, action->objectName()); });
+    return bar;
+}
+
+QTableWidget* makeSheetGrid(QWidget* parent, const SheetTable& table, const SheetGridLayout& layout)
+{
+    auto* grid = new QTableWidget(table.rows(), table.columns(), parent);
+    grid->setObjectName(QStringLiteral("Grid1"));
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionMode(QAbstractItemView::NoSelection);
+    grid->setFocusPolicy(Qt::NoFocus);
+    grid->setWordWrap(false);
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 4);
+    fillSheetGrid(grid, table, layout);
+    return grid;
+}
+
+void fillSheetGrid(QTableWidget* grid, const SheetTable& table, const SheetGridLayout& layout)
+{
+    grid->clearSpans();
+    grid->setRowCount(table.rows());
+    grid->setColumnCount(table.columns());
+    const QColor fixedBack = grid->palette().color(QPalette::Button);
+    const QColor fixedText = grid->palette().color(QPalette::ButtonText);
+    const QFontMetrics metrics = grid->fontMetrics();
+    for (int column = 0; column < table.columns(); ++column) {
+        int width = layout.columnTwips.empty()
+                        ? metrics.horizontalAdvance(qs(table.cell(0, column))) + kCellMargin
+                        : layout.columnTwips.at(size_t(column)) / kTwipsPerPixel;
+        for (int row = 0; row < table.rows(); ++row) {
+            const QString text = qs(table.cell(row, column));
+            auto* item = new QTableWidgetItem(text);
+            item->setTextAlignment(Qt::AlignCenter);
+            if (row < layout.fixedRows || column < layout.fixedColumns) {
+                item->setBackground(fixedBack);
+                item->setForeground(fixedText);
+            }
+            grid->setItem(row, column, item);
+            const bool merged = layout.mergeRow0 && row == 0;
+            if (!merged)
+                width = std::max(width, metrics.horizontalAdvance(text) + kCellMargin);
+        }
+        grid->setColumnWidth(column, width);
+    }
+    if (layout.mergeRow0) {
+        for (int column = 0; column < table.columns();) {
+            int end = column + 1;
+            while (end < table.columns() && table.cell(0, end) == table.cell(0, column))
+                ++end;
+            if (end - column > 1)
+                grid->setSpan(0, column, 1, end - column);
+            column = end;
+        }
+    }
+}
+
+void showWholeGrid(QTableWidget* grid)
+{
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    int width = 2 * grid->frameWidth(), height = 2 * grid->frameWidth();
+    for (int c = 0; c < grid->columnCount(); ++c)
+        width += grid->columnWidth(c);
+    for (int r = 0; r < grid->rowCount(); ++r)
+        height += grid->rowHeight(r);
+    grid->setFixedSize(width, height);
+}
+
+} // namespace torlena
