@@ -94,6 +94,15 @@ void ParameterWindow::linkCheck(QCheckBox* check, std::function<bool&()> field)
     refreshers_.push_back([check, field] { check->setChecked(field()); });
 }
 
+void ParameterWindow::Command1_Click()
+{
+    if (const std::optional<std::string> wrong = wrongValue()) {
+        messages_->inform(*wrong);
+        return;
+    }
+    hide();
+}
+
 void ParameterWindow::finishLayout(QWidget* tabs)
 {
     auto* accept = new QPushButton(QStringLiteral("&Aceptar"), this);
@@ -104,8 +113,9 @@ void ParameterWindow::finishLayout(QWidget* tabs)
     for (QPushButton* button : {accept, cancel}) {
         button->setAutoDefault(false);
         button->setMinimumWidth(button->sizeHint().width() + 24);
-        connect(button, &QPushButton::clicked, this, &QWidget::hide);
     }
+    connect(accept, &QPushButton::clicked, this, &ParameterWindow::Command1_Click);
+    connect(cancel, &QPushButton::clicked, this, &QWidget::hide);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -443,6 +453,11 @@ ChuteParametersWindow::ChuteParametersWindow(QWidget* parent) : ParameterWindow(
     tabs->addTab(freeboardTab, QStringLiteral("Bordo Libre y Transición"));
     tabs->addTab(basinTab, QStringLiteral("&Tanque Amortiguador"));
     finishLayout(tabs);
+}
+
+std::optional<std::string> ChuteParametersWindow::wrongValue()
+{
+    return checkForm2(session().form2);
 }
 
 void ChuteParametersWindow::Command3_Click()

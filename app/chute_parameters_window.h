@@ -1,10 +1,13 @@
 #pragma once
 // Form2, the parameter window of the chute and the inclined drop, and the pieces
 // that the vertical drop's parameter window (Form25) builds the same way.
+#include "app/common_widget.h"
+
 #include <QDialog>
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +34,11 @@ public:
     void refresh();
     // Load: centre on the screen, nothing else.
     void Form_Load();
+    // "&Aceptar": hides the window when every box holds a usable value; otherwise names
+    // the first box to fix and stays open.
+    void Command1_Click();
+    // Messages go to message boxes unless a test hands in its own.
+    void setMessages(Messages& messages) { messages_ = &messages; }
 
 protected:
     explicit ParameterWindow(QWidget* parent);
@@ -45,9 +53,13 @@ protected:
     virtual void refreshOwn() {}
     // Tabs, then the two buttons under them; sizes the window to its contents.
     void finishLayout(QWidget* tabs);
+    // The message naming the first box whose value cannot be used; none when all can.
+    virtual std::optional<std::string> wrongValue() { return std::nullopt; }
 
 private:
     Session* session_ = nullptr;
+    MessageBoxMessages boxMessages_{this};
+    Messages* messages_ = &boxMessages_;
     std::vector<std::function<void()>> refreshers_;
     bool refreshing_ = false;
 };
@@ -62,6 +74,7 @@ public:
 
 protected:
     void refreshOwn() override;
+    std::optional<std::string> wrongValue() override;
 
 private:
     QLabel* label30_ = nullptr;

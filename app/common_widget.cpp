@@ -6,6 +6,11 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -75,14 +80,86 @@ void selectAllOnFocus(QComboBox* editableCombo)
         selectAllOnFocus(editableCombo->lineEdit());
 }
 
+namespace {
+
+PdfFileAsker& pdfFileAsker()
+{
+    static PdfFileAsker asker;
+    return asker;
+}
+
+std::optional<bool>& printerAvailability()
+{
+    static std::optional<bool> available;
+    return available;
+}
+
+QString askPdfFileName(QWidget* parent)
+{
+    if (pdfFileAsker())
+        return pdfFileAsker()(parent);
+    QFileDialog dialog(parent, QStringLiteral("Guardar como PDF"), QString(), QStringLiteral("PDF (*.pdf)"));
+    dialog.setObjectName(QStringLiteral("PdfFileDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+void setPdfFileAsker(PdfFileAsker asker)
+{
+    pdfFileAsker() = std::move(asker);
+}
+
+bool hasDefaultPrinter()
+{
+    if (printerAvailability())
+        return *printerAvailability();
+    return !QPrinterInfo::defaultPrinter().isNull();
+}
+
+void setPrinterAvailabilityForTests(std::optional<bool> available)
+{
+    printerAvailability() = available;
+}
+
+bool installSpanishTranslation()
+{
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QLocale(QLocale::Spanish, QLocale::Spain), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
+}
+
 void printWindow(QWidget* window)
 {
-    if (QPrinterInfo::defaultPrinter().isNull())
-        return; // no printer: nothing to print on, and nothing is reported
-    QPrinter printer(QPrinterInfo::defaultPrinter());
+    // With no printer the page goes into a PDF file, as printing to a file does.
+    const bool toPdf = !hasDefaultPrinter();
+    std::optional<QPrinter> printer;
+    QString pdfName;
+    if (toPdf) {
+        pdfName = askPdfFileName(window);
+        if (pdfName.isEmpty())
+            return;
+        printer.emplace(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(pdfName);
+    } else {
+        printer.emplace(QPrinterInfo::defaultPrinter());
+    }
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(&*printer)) {
+        if (toPdf)
+            MessageBoxMessages(window).inform("No se puede guardar el archivo " +
+                                              ss(QFileInfo(pdfName).fileName()) + ".");
         return;
+    }
     const QPixmap image = window->grab();
     const QRect page = painter.viewport();
     const QSize scaled = image.size().scaled(page.size(), Qt::KeepAspectRatio);

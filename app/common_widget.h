@@ -6,6 +6,9 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 class QWidget;
 class QLineEdit;
 class QComboBox;
@@ -21,8 +24,21 @@ void centerOnScreen(QWidget* window);
 void selectAllOnFocus(QLineEdit* box);
 void selectAllOnFocus(QComboBox* editableCombo);
 
-// Prints the window's image on the default printer, without a dialog.
+// Prints the window's image on the default printer, without a dialog. With no printer
+// installed the same page is saved as a PDF file that the user names in a save dialog
+// ("Guardar como PDF").
 void printWindow(QWidget* window);
+// Asks for the PDF file's name; an empty name cancels. Tests hand in their own; an
+// empty function restores the save dialog.
+using PdfFileAsker = std::function<QString(QWidget* parent)>;
+void setPdfFileAsker(PdfFileAsker asker);
+// Whether a default printer is installed. Tests may pretend there is none.
+bool hasDefaultPrinter();
+void setPrinterAvailabilityForTests(std::optional<bool> available);
+
+// Loads Qt's Spanish texts (standard buttons, file dialogs) into the application,
+// whatever the system's language; false when the translation is not installed.
+bool installSpanishTranslation();
 // Puts the window's image on the clipboard.
 void copyWindow(QWidget* window);
 // Tool-bar keys of the calculators and sheets: "botonimprimir" prints, "botoncopiar"

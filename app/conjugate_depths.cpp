@@ -2,6 +2,7 @@
 
 #include "app/checked.h"
 #include "app/hydraulics.h"
+#include "app/input_check.h"
 #include "app/numtext.h"
 
 #include <cmath>
@@ -94,6 +95,16 @@ double JumpLengthFactorPolynomial(double z)
 CalculatorOutput calculateJump(const JumpInputs& in, DesignState& state)
 {
     CalculatorOutput out;
+    // A y1 of 0, or at or above the critical depth, has the calculator's own messages.
+    const std::optional<std::string> wrong = checkBoxes({{in.Text1, "Caudal (m³/s)", BoxRule::AboveZero},
+                                                         {in.Text2, "Talud, Z(H:V)", BoxRule::ZeroOrMore},
+                                                         {in.Text3, "Ancho de base (m)", BoxRule::ZeroOrMore},
+                                                         {in.Text4, "Tirante aguas arriba, y1", BoxRule::ZeroOrMore}});
+    if (wrong) {
+        out.failed = true;
+        out.message = *wrong;
+        return out;
+    }
     if (formsJump(in) == false) {
         out.failed = true;
         out.message = kNoJumpMessage;

@@ -291,9 +291,14 @@ void ConjugateDepthsWindow::Command1_Click()
     inputs.Text2 = ss(text(2)->text());
     inputs.Text3 = ss(text(3)->text());
     inputs.Text4 = ss(text(4)->text());
+    // No result of an earlier case may stand beside this one's message.
+    for (int number = 6; number <= 14; ++number)
+        text(number)->clear();
     const CalculatorOutput out = calculateJump(inputs, session_.state);
-    for (const BoxText& written : out.boxes)
-        findChild<QLineEdit*>(qs(written.box))->setText(qs(written.text));
+    if (!out.failed) {
+        for (const BoxText& written : out.boxes)
+            findChild<QLineEdit*>(qs(written.box))->setText(qs(written.text));
+    }
     if (!out.message.empty())
         messages().inform(out.message);
 }

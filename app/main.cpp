@@ -1,3 +1,4 @@
+#include "app/common_widget.h"
 #include "app/main_window.h"
 #include "app/pictures_ui.h"
 #include "app/session.h"
@@ -12,6 +13,8 @@ int main(int argc, char* argv[])
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("Torlena"));
     QApplication::setWindowIcon(torlena::pictures::programIcon());
+    // Standard buttons and file dialogs speak Spanish like the rest of the program.
+    torlena::installSpanishTranslation();
 
     torlena::Session session;
     torlena::MainWindow window(session);

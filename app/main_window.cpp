@@ -5,6 +5,8 @@
 #include "app/pictures_ui.h"
 #include "app/window_factory_ui.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -144,10 +146,24 @@ void MainWindow::mnacerca_Click()
     about_->activateWindow();
 }
 
+QString MainWindow::manualPath() const
+{
+    if (!manualPath_.isEmpty())
+        return manualPath_;
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Manual del Usuario de TORLENA.pdf"));
+}
+
 void MainWindow::mndocumento_Click()
 {
-    MessageBoxMessages(this).inform(
-        "El Manual del Usuario se adjunta al Software: Ver Manual del Usuario de TORLENA.pdf");
+    const QString path = manualPath();
+    if (QFileInfo(path).isFile()) {
+        MessageBoxMessages(this).inform(
+            "El Manual del Usuario se adjunta al Software: Ver Manual del Usuario de TORLENA.pdf");
+        return;
+    }
+    // A user sent to a file that is not there must learn so at once.
+    MessageBoxMessages(this).inform("No se encuentra el Manual del Usuario: el archivo " +
+                                    ss(QDir::toNativeSeparators(path)) + " no está instalado.");
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -26,7 +26,11 @@ public:
     // exact, case-sensitive comparison; other keys do nothing.
     void Toolbar1_ButtonClick(const QString& key);
     void mnacerca_Click();
+    // Names the user manual; when it is not beside the program, says so.
     void mndocumento_Click();
+    // Where the manual is looked for: beside the program unless a test sets another place.
+    QString manualPath() const;
+    void setManualPath(const QString& path) { manualPath_ = path; }
     AboutWindow* aboutWindow() const { return about_; }
     // Replaces how a window named by its form name is opened (tests record the requests).
     void setWindowOpener(std::function<void(const QString&)> opener) { opener_ = std::move(opener); }
@@ -43,6 +47,7 @@ private:
     QToolBar* toolbar_ = nullptr;
     QPointer<AboutWindow> about_;
     std::function<void(const QString&)> opener_;
+    QString manualPath_;
 };
 
 } // namespace torlena

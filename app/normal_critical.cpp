@@ -2,6 +2,7 @@
 
 #include "app/checked.h"
 #include "app/hydraulics.h"
+#include "app/input_check.h"
 #include "app/numtext.h"
 
 namespace torlena {
@@ -169,11 +170,35 @@ void normalMode(const ChannelInputs& in, DesignState& state, ChannelOutput& out)
     out.sketch = SECANAL(yn, yc, b, z);
 }
 
+// What the boxes of the mode must hold. A depth of 0, and a slope of 0 in the normal
+// mode, stop in the calculation itself with the calculator's own message.
+std::optional<std::string> checkChannelInputs(ChannelMode mode, const ChannelInputs& in)
+{
+    using R = BoxRule;
+    if (mode == ChannelMode::Parameters)
+        return checkBoxes({{in.Text1, "Tirante (m)", R::ZeroOrMore},
+                           {in.Text2, "Talud(Z)", R::ZeroOrMore},
+                           {in.Text3, "Ancho de Base (m)", R::ZeroOrMore}});
+    std::vector<BoxCheck> checks = {{in.Text1, "Caudal (m³/s)", R::AboveZero},
+                                    {in.Text2, "Talud(Z)", R::ZeroOrMore},
+                                    {in.Text3, "Ancho de Base (m)", R::ZeroOrMore}};
+    if (mode == ChannelMode::NormalDepth) {
+        checks.push_back({in.Text4, "n de Manning", R::AboveZero});
+        checks.push_back({in.Text5, "Pendiente (m/m)", R::Number});
+    }
+    return checkBoxes(checks);
+}
+
 } // namespace
 
 ChannelOutput calculateChannel(ChannelMode mode, const ChannelInputs& inputs, DesignState& state)
 {
     ChannelOutput out;
+    if (std::optional<std::string> wrong = checkChannelInputs(mode, inputs)) {
+        out.failed = true;
+        out.message = *wrong;
+        return out;
+    }
     try {
         switch (mode) {
         case ChannelMode::Parameters: parametersMode(inputs, out); break;

@@ -1,5 +1,7 @@
 #include "app/normal_critical_frame_ui.h"
 
+#include "app/pictures_ui.h"
+
 #include <QAction>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -16,48 +18,6 @@
 
 namespace torlena {
 
-namespace {
-
-QIcon drawnIcon(const std::function<void(QPainter&)>& paint)
-{
-    QPixmap pm(24, 24);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    paint(p);
-    return QIcon(pm);
-}
-
-QIcon printerIcon()
-{
-    return drawnIcon([](QPainter& p) {
-        p.setPen(QPen(QColor(60, 60, 60), 1));
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(7.5, 2.5, 9, 8));      // sheet going in
-        p.setBrush(QColor(170, 170, 170));
-        p.drawRoundedRect(QRectF(2.5, 9.5, 19, 9), 2, 2); // body
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(6.5, 15.5, 11, 6));    // printed sheet
-        p.setPen(QColor(40, 160, 40));
-        p.drawPoint(QPointF(18.5, 12.5));
-    });
-}
-
-QIcon copyIcon()
-{
-    return drawnIcon([](QPainter& p) {
-        p.setPen(QPen(QColor(60, 60, 60), 1));
-        p.setBrush(QColor(225, 225, 225));
-        p.drawRect(QRectF(3.5, 2.5, 11, 14));
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(9.5, 7.5, 11, 14));
-        p.setPen(QColor(110, 110, 110));
-        for (double y = 11.5; y < 20; y += 3)
-            p.drawLine(QPointF(11.5, y), QPointF(18.5, y));
-    });
-}
-
-} // namespace
 
 CalculatorWindow::CalculatorWindow(QWidget* parent)
     : QDialog(parent), boxMessages_(this), messages_(&boxMessages_)
@@ -71,8 +31,8 @@ CalculatorWindow::CalculatorWindow(QWidget* parent)
         QIcon icon;
     };
     const Button buttons[] = {
-        {"botonimprimir", QStringLiteral("Imprimir ventana activa"), printerIcon()},
-        {"botoncopiar", QStringLiteral("Copiar ventana activa al portapapeles"), copyIcon()},
+        {"botonimprimir", QStringLiteral("Imprimir ventana activa"), pictures::printer()},
+        {"botoncopiar", QStringLiteral("Copiar ventana activa al portapapeles"), pictures::copyPages()},
     };
     for (const Button& b : buttons) {
         QAction* action = bar->addAction(b.icon, b.tip);

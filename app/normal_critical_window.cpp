@@ -229,13 +229,18 @@ void NormalCriticalWindow::Command1_Click()
     inputs.Text4 = ss(text(4)->text());
     inputs.Text5 = ss(text(5)->text());
 
+    // No result of an earlier case may stand beside this one's message, and a failed
+    // case shows none of its own half-done values either.
+    for (const std::string& name : channelResultBoxes())
+        box(name)->clear();
+    p1_->clear();
     const ChannelOutput out = calculateChannel(mode, inputs, session_.state);
-    for (const BoxText& written : out.boxes)
-        box(written.box)->setText(qs(written.text));
-    if (out.sketch)
-        p1_->setSketch(*out.sketch);
-    else if (out.sketchCleared)
-        p1_->clear();
+    if (!out.failed) {
+        for (const BoxText& written : out.boxes)
+            box(written.box)->setText(qs(written.text));
+        if (out.sketch)
+            p1_->setSketch(*out.sketch);
+    }
     if (!out.message.empty())
         messages().inform(out.message);
 }

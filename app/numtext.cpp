@@ -62,6 +62,21 @@ std::string shortest(double value, int digits)
 
 } // namespace
 
+bool hasLeadingNumber(std::string_view text)
+{
+    // Blanks are skipped wherever they stand, as Val skips them.
+    std::string compact;
+    for (char c : text)
+        if (!isSkipped(c))
+            compact += c;
+    size_t i = 0;
+    if (i < compact.size() && (compact[i] == '+' || compact[i] == '-'))
+        ++i;
+    if (i < compact.size() && isDigit(compact[i]))
+        return true;
+    return i + 1 < compact.size() && compact[i] == '.' && isDigit(compact[i + 1]);
+}
+
 double Val(std::string_view text)
 {
     std::string number;

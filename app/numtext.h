@@ -13,6 +13,11 @@ namespace torlena {
 // the number is too large for a double.
 double Val(std::string_view text);
 
+// Whether a text starts with a number as Val reads it (blanks skipped, an optional
+// sign, then a digit or a decimal point followed by a digit), rather than reading as 0
+// for want of one.
+bool hasLeadingNumber(std::string_view text);
+
 // Shortest text of a single-precision value (up to 7 significant digits).
 std::string numText(float value);
 // Shortest text of a double-precision value (up to 15 significant digits).

@@ -1,5 +1,8 @@
 #include "app/parameters.h"
 
+#include "app/design_state.h"
+#include "app/input_check.h"
+
 namespace torlena {
 
 void Form2Parameters::restoreDefaultFactors()
@@ -31,6 +34,40 @@ void Form25Parameters::selectPipes()
 void Form25Parameters::disablePipeControls()
 {
     pipeControlsEnabled = false;
+}
+
+std::optional<std::string> checkForm2(const Form2Parameters& f)
+{
+    using R = BoxRule;
+    // The sloping channel's caption follows the window that wrote it ("En canal rápida:").
+    std::string channel = f.Label30.substr(0, f.Label30.find(':'));
+    if (!channel.empty() && channel[0] >= 'A' && channel[0] <= 'Z')
+        channel[0] = static_cast<char>(channel[0] - 'A' + 'a');
+    return checkBoxes({
+        {f.Text5, "Bordo libre en canal aguas arriba", R::ZeroOrMore},
+        {f.Text6, "Bordo libre " + channel, R::ZeroOrMore},
+        {f.Text7, "Bordo libre en poza de disipación", R::ZeroOrMore},
+        {f.Text8, "Bordo libre en canal aguas abajo", R::ZeroOrMore},
+        {f.Text9, "Ángulo de la transición (Ø)", R::Angle},
+        {f.Text1, "K del Tanque Rectangular Sin Obstáculos", R::AboveZero},
+        {f.Text2, "K del Tanque USBR - 1", R::AboveZero},
+        {f.Text3, "K del Tanque USBR - 2", R::AboveZero},
+        {f.Text4, "K del Tanque USBR - 3", R::AboveZero},
+        {f.Text10, "K del Tanque Trapezoidal Sin Obstáculos", R::AboveZero},
+        {f.Text11, "Limitar altura mínima de Bloques", R::ZeroOrMore},
+    });
+}
+
+std::optional<std::string> checkForm25(const Form25Parameters& f)
+{
+    using R = BoxRule;
+    return checkBoxes({
+        {f.Text5, "Bordo libre en canal aguas arriba", R::ZeroOrMore},
+        {f.Text8, "Bordo libre en canal aguas abajo", R::ZeroOrMore},
+        {f.Text9, "Ángulo de la transición (Ø)", R::Angle},
+        {f.Text1, "K del Tanque Rectangular Sin Obstáculos", R::AboveZero},
+        {f.Text11, "Limitar altura mínima de Bloques", R::ZeroOrMore},
+    });
 }
 
 } // namespace torlena

@@ -6,6 +6,7 @@
 #include "app/numtext.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace torlena {
@@ -53,6 +54,11 @@ struct Form2Parameters {
     void restoreDefaultFactors();
 };
 
+// The message naming the first box of Form2 whose value cannot be used (a length factor
+// not above 0, a freeboard or minimum block height below 0, an angle outside 0 to 90
+// degrees); none when all can.
+std::optional<std::string> checkForm2(const Form2Parameters& form2);
+
 // The lists of Form25's two editable combo boxes; a typed text outside them is
 // accepted as it is.
 inline const std::array<std::string, 2> kVentPipeMaterials = {"Tubería de PVC", "Tubería de Fierro"};
@@ -97,5 +103,8 @@ struct Form25Parameters {
     // The vertical-drop window's load greys the pipe controls; the options stay.
     void disablePipeControls();
 };
+
+// As checkForm2, for the boxes of Form25.
+std::optional<std::string> checkForm25(const Form25Parameters& form25);
 
 } // namespace torlena

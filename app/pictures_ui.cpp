@@ -28,6 +28,16 @@ void fillPolygon(QPainter& p, const QColor& fill, std::initializer_list<QPointF>
     p.drawPolygon(QPolygonF(QVector<QPointF>(points)));
 }
 
+QIcon drawnIcon(const std::function<void(QPainter&)>& paint)
+{
+    QPixmap pm(24, 24);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    paint(p);
+    return QIcon(pm);
+}
+
 } // namespace
 
 QPixmap painted(QSize size, double units, const std::function<void(QPainter&)>& paint)
@@ -145,6 +155,35 @@ QPixmap about(QSize size)
 QIcon programIcon()
 {
     return QIcon(chute(QSize(64, 64)));
+}
+
+QIcon printer()
+{
+    return drawnIcon([](QPainter& p) {
+        p.setPen(QPen(QColor(60, 60, 60), 1));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(7.5, 2.5, 9, 8));      // sheet going in
+        p.setBrush(QColor(170, 170, 170));
+        p.drawRoundedRect(QRectF(2.5, 9.5, 19, 9), 2, 2); // body
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(6.5, 15.5, 11, 6));    // printed sheet
+        p.setPen(QColor(40, 160, 40));
+        p.drawPoint(QPointF(18.5, 12.5));
+    });
+}
+
+QIcon copyPages()
+{
+    return drawnIcon([](QPainter& p) {
+        p.setPen(QPen(QColor(60, 60, 60), 1));
+        p.setBrush(QColor(225, 225, 225));
+        p.drawRect(QRectF(3.5, 2.5, 11, 14));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(9.5, 7.5, 11, 14));
+        p.setPen(QColor(110, 110, 110));
+        for (double y = 11.5; y < 20; y += 3)
+            p.drawLine(QPointF(11.5, y), QPointF(18.5, y));
+    });
 }
 
 } // namespace torlena::pictures

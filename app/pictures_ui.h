@@ -21,5 +21,8 @@ QPixmap exitDoor(QSize size);      // leave the program
 QPixmap document(QSize size);      // the user manual
 QPixmap about(QSize size);         // the About box picture
 QIcon programIcon();
+// Tool-bar images of the windows that print or copy themselves (24 × 24).
+QIcon printer();   // a printer with a sheet
+QIcon copyPages(); // two overlapping pages
 
 } // namespace torlena::pictures

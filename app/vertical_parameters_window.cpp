@@ -166,4 +166,9 @@ void VerticalParametersWindow::refreshOwn()
     enableAll(pipeControls_, p.pipeControlsEnabled);
 }
 
+std::optional<std::string> VerticalParametersWindow::wrongValue()
+{
+    return checkForm25(session().form25);
+}
+
 } // namespace torlena

@@ -20,6 +20,7 @@ public:
 
 protected:
     void refreshOwn() override;
+    std::optional<std::string> wrongValue() override;
 
 private:
     QRadioButton* option3_ = nullptr;

@@ -1,11 +1,50 @@
 #include "basins/basin_block_layers.h"
 
+#include "app/session.h"
+#include "basins/appurtenance_geometry.h"
+#include "basins/floor_blocks.h"
+#include "drawing/chute/chute_break_points.h"
+#include "drawing/frame/play_elements.h"
+
 namespace torlena {
 
-// Not drawn yet: the basin blocks come with their own geometry.
-void TIPOI(LayerContext&, DrawingStructure) {}
-void TIPOII(LayerContext&, DrawingStructure) {}
-void TIPOIII(LayerContext&, DrawingStructure) {}
-void SAF(LayerContext&, DrawingStructure) {}
+namespace {
+
+// The chute and the inclined drop draw the same blocks at their own basin start,
+// with their own basin width, about their own plan axis.
+void drawBasinBlocks(LayerContext& c, DrawingStructure structure)
+{
+    if (structure != DrawingStructure::Chute)
+        return; // the inclined drop's basin start comes with its drawing's break points
+    const BasinPlacement at{chuteBreakPoints(c.state).BasinStartX(), c.state.BasinFloorElevation,
+                            c.window.PlanAxisY};
+    playElements(basinBlocksLayer(c.state, c.session.form2, BasinStructure::Chute, at), c);
+}
+
+} // namespace
+
+void TIPOI(LayerContext& c, DrawingStructure structure)
+{
+    if (structure == DrawingStructure::VerticalDrop) {
+        playElements(floorBlocksLayer(c.state, c.session.form25, c.window.PlanAxisY, c.window.floorBlocks), c);
+        return;
+    }
+    drawBasinBlocks(c, structure);
+}
+
+void TIPOII(LayerContext& c, DrawingStructure structure)
+{
+    drawBasinBlocks(c, structure);
+}
+
+void TIPOIII(LayerContext& c, DrawingStructure structure)
+{
+    drawBasinBlocks(c, structure);
+}
+
+void SAF(LayerContext& c, DrawingStructure structure)
+{
+    drawBasinBlocks(c, structure);
+}
 
 } // namespace torlena

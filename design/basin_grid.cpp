@@ -187,9 +187,19 @@ void SELECCIONARTANQUE(BasinGridContents& grid, const DesignState& state, const 
     }
 }
 
+bool hasBasinVerdicts(const BasinGridContents& grid)
+{
+    for (int row = 1; row <= 6; ++row)
+        if (!grid.text(row, 2).empty() || !grid.text(row, 3).empty())
+            return true;
+    return false;
+}
+
 MenuChange basinGridClick(BasinGridContents& grid, DesignState& state, const Form2Parameters& form2, int row,
                           BasinGridWindow window)
 {
+    if (!hasBasinVerdicts(grid))
+        return MenuChange::Unchanged;
     // Each step that fails is skipped and the next one runs.
     paintRows1To6(grid, kLightYellow);
     try {

@@ -77,12 +77,16 @@ void highlightBasinRow(BasinGridContents& grid, int row);
 void SELECCIONARTANQUE(BasinGridContents& grid, const DesignState& state, const Form2Parameters& form2,
                        BasinGridWindow window);
 
+// Whether a calculation has written its verdicts into the grid.
+bool hasBasinVerdicts(const BasinGridContents& grid);
+
 // What a click does to the menu item mntabla.
 enum class MenuChange { Unchanged, Enable, Disable };
 
 // Grid1_Click on row `row` (0 = header): moves the cyan highlight there, applies the
 // basin-length rule of the clicked type (a failure of it is skipped), rounds
-// BasinLength to 0.05 m in the chute window, and sets BasinType = row.
+// BasinLength to 0.05 m in the chute window, and sets BasinType = row. A grid without
+// verdicts has nothing to choose from: the click changes nothing.
 MenuChange basinGridClick(BasinGridContents& grid, DesignState& state, const Form2Parameters& form2, int row,
                           BasinGridWindow window);
 

@@ -85,6 +85,13 @@ void BasinGridWidget::highlightRow(int row)
     render();
 }
 
+void BasinGridWidget::highlightChosenType(float basinType)
+{
+    for (int row = 1; row <= 6; ++row)
+        if (basinType == static_cast<float>(row))
+            highlightRow(row);
+}
+
 void BasinGridWidget::render()
 {
     const auto columns = parseGridFormat(kBasinGridFormat);
@@ -140,6 +147,8 @@ void BasinGridWidget::onCellClicked(int row, int /*column*/)
 
 void BasinGridWidget::onCellDoubleClicked(int row, int /*column*/)
 {
+    if (!hasBasinVerdicts(contents_))
+        return;
     basinGridDoubleClick(session_.state, row);
 }
 

@@ -27,6 +27,9 @@ public:
     // whole number turns cyan (0 is the header). Throws CalcError(OutOfRange) for a
     // row outside 0..6, which the open command reports.
     void highlightRow(int row);
+    // After a completed calculation: the row of the chosen type turns cyan again, as
+    // the calculation's start cleared it; no type chosen leaves no row highlighted.
+    void highlightChosenType(float basinType);
 
     const BasinGridContents& contents() const { return contents_; }
 

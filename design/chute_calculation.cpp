@@ -6,6 +6,7 @@
 #include "design/basin_length.h"
 #include "design/chute_profile.h"
 #include "design/chute_trajectory.h"
+#include "design/design_input_check.h"
 #include "design/transitions.h"
 
 #include <array>
@@ -49,6 +50,12 @@ public:
 
     ChuteOutcome run()
     {
+        if (std::optional<std::string> wrong = checkChuteBoxes(boxes_)) {
+            outcome_.failureMessage = *wrong;
+            messages_.inform(*wrong);
+            outcome_.end = ChuteCalculationEnd::InvalidInput;
+            return outcome_;
+        }
         try {
             outcome_.end = design();
         } catch (const CalcError& failure) {

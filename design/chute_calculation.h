@@ -40,6 +40,7 @@ enum class ChuteCalculationEnd {
     MissingReachData,      // an empty elevation or slope box of reach 2 or 3
     RampNotSteeper,        // the entry ramp does not fall faster than the last reach
     Failed,                // a run-time failure, reported with failureMessage
+    InvalidInput,          // a box that cannot be used, named in failureMessage; nothing changed
 };
 
 // What the window applies after the calculation. Messages and questions have already

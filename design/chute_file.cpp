@@ -44,7 +44,7 @@ ChuteDesign parseChuteFile(const DesignFileLines& lines)
     for (size_t i = 0; i < kBoxLines.size(); ++i)
         design.boxes.*kBoxLines[i] = lines.at(i);
     design.parameters = form2TextsFromLines(lines, kForm2FirstLine);
-    design.BasinType = singleNumberLine(lines, kBasinTypeLine);
+    design.BasinType = optionLine(lines, kBasinTypeLine, 0, 6);
     design.ChuteReachCount = int16NumberLine(lines, kReachCountLine);
     design.boxes.Text17 = lines.at(kReachCountLine - 1);
     return design;

@@ -3,6 +3,7 @@
 #include "app/checked.h"
 #include "app/common_widget.h"
 #include "app/numtext.h"
+#include "basins/basin_sheet_window.h"
 #include "design/basin_grid_widget.h"
 #include "design/basin_length.h"
 #include "design/chute_calculation.h"
@@ -569,6 +570,10 @@ void ChuteWindow::nuevo()
 void ChuteWindow::Command3_Click()
 {
     greyResultMenus();
+    // No verdict, highlight or submergence of an earlier design may stand beside this
+    // calculation's message.
+    grid_->clearVerdicts();
+    label35_->clear();
     const ChuteShown shown{shownControlSection(), grid_->contents()};
     const ChuteOutcome outcome = calculateChute(boxes(), session().form2, session().state, messages(), shown);
     showControlSection(outcome.controlSection);
@@ -581,6 +586,8 @@ void ChuteWindow::Command3_Click()
     }
     if (outcome.grid)
         grid_->show(*outcome.grid);
+    if (outcome.completed())
+        grid_->highlightChosenType(session().state.BasinType);
     if (outcome.resultMenusEnabled)
         enableResultMenus();
 }
@@ -600,6 +607,9 @@ void ChuteWindow::OpenDesignFile()
     try {
         ApplyReachCount();
         Command3_Click();
+        // A failed recalculation leaves the window as that failure does.
+        if (!resultMenusEnabled())
+            return;
         grid_->highlightRow(toInt16(state.BasinType));
         applyBasinLengthRule(state, session().form2, state.BasinType);
     } catch (const CalcError& failure) {
@@ -615,8 +625,7 @@ bool ChuteWindow::writeDesignFile(bool saveAs)
 
 void ChuteWindow::mntabla_Click()
 {
-    // No dimension-sheet window exists yet to show the sheet it names.
-    basinTypeSheetToShow(session().state, BasinGridWindow::Chute);
+    showBasinTypeSheet(session(), basinTypeSheetToShow(session().state, BasinGridWindow::Chute), this);
 }
 
 void ChuteWindow::mntperfil_Click()

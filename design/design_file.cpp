@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -59,6 +60,8 @@ std::string formatMessage(const std::string& title, const DesignFileFormatError&
     const std::string line = std::to_string(e.line());
     if (e.problem() == DesignFileFormatError::Problem::NotANumber)
         return "El archivo " + title + " no es válido: la línea " + line + " debe contener un número.";
+    if (e.problem() == DesignFileFormatError::Problem::NotAnOption)
+        return "El archivo " + title + " no es válido: el valor de la línea " + line + " no es una opción.";
     return "El archivo " + title + " no es válido: el número de la línea " + line + " está fuera de rango.";
 }
 
@@ -145,6 +148,15 @@ float singleNumberLine(const DesignFileLines& lines, int lineNumber)
     return fitting(lineNumber, [&] { return single(value); });
 }
 
+float optionLine(const DesignFileLines& lines, int lineNumber, int lowest, int highest)
+{
+    const float value = singleNumberLine(lines, lineNumber);
+    if (!(value >= static_cast<float>(lowest) && value <= static_cast<float>(highest)) ||
+        value != static_cast<float>(static_cast<int>(value)))
+        throw DesignFileFormatError(DesignFileFormatError::Problem::NotAnOption, lineNumber);
+    return value;
+}
+
 int16_t int16NumberLine(const DesignFileLines& lines, int lineNumber)
 {
     const double value = numberLine(lines, lineNumber);
@@ -203,10 +215,27 @@ DesignFileLines readDesignFileLines(const std::string& fullName, int lineCount)
         throw DesignFileIoError("No se puede abrir el archivo " + title + ".");
     if (fs::is_directory(status))
         throw DesignFileIoError("No se puede abrir " + title + ": es una carpeta.");
+    // Opening a pipe waits for a writer and a device never ends: only regular files
+    // of a design file's size are read.
+    if (!fs::is_regular_file(status))
+        throw DesignFileIoError(title + " no es un archivo de diseño.");
+    const std::uintmax_t size = fs::file_size(fullName, ec);
+    if (ec || size > kMaxDesignFileSize)
+        throw DesignFileIoError(title + " no es un archivo de diseño: es demasiado grande.");
 
-    std::ifstream in(fullName, std::ios::binary);
-    if (!in)
+    std::ifstream file(fullName, std::ios::binary);
+    if (!file)
         throw DesignFileIoError("No se puede abrir el archivo " + title + ".");
+    // The file may have grown since: read no more than the limit allows.
+    std::string content(static_cast<size_t>(kMaxDesignFileSize) + 1, '\0');
+    file.read(content.data(), static_cast<std::streamsize>(content.size()));
+    if (file.bad())
+        throw DesignFileIoError("No se puede leer el archivo " + title + ".");
+    content.resize(static_cast<size_t>(file.gcount()));
+    if (content.size() > kMaxDesignFileSize)
+        throw DesignFileIoError(title + " no es un archivo de diseño: es demasiado grande.");
+
+    std::istringstream in(content);
     DesignFileLines lines;
     std::string raw;
     while (static_cast<int>(lines.size()) < lineCount && std::getline(in, raw)) {

@@ -46,6 +46,7 @@ public:
     enum class Problem {
         NotANumber,  // a number line that does not read as a number
         OutOfRange,  // a number too large for the value it goes into
+        NotAnOption, // an option line whose value is none of its options
     };
     DesignFileFormatError(Problem problem, int line);
     Problem problem() const { return problem_; }
@@ -80,6 +81,13 @@ double numberLine(const DesignFileLines& lines, int lineNumber);
 float singleNumberLine(const DesignFileLines& lines, int lineNumber);
 // Converted to a whole number, half-way values to the even one.
 int16_t int16NumberLine(const DesignFileLines& lines, int lineNumber);
+// An option line (a basin type, an aeration mode): a whole number from `lowest` to
+// `highest`; anything else has no meaning and makes the file invalid.
+float optionLine(const DesignFileLines& lines, int lineNumber, int lowest, int highest);
+
+// A design file is a few hundred bytes; anything larger, and anything that is not a
+// regular file (a pipe, a device), is refused before it is read.
+constexpr std::uintmax_t kMaxDesignFileSize = 64 * 1024;
 
 // --- The Form2 boxes that the chute and inclined-drop files keep --------------------
 

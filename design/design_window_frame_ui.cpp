@@ -7,6 +7,7 @@
 #include "design/inclined_drop_file.h"
 #include "design/vertical_drop_file.h"
 #include "drawing/frame/drawing_window.h"
+#include "sheets/basin_check_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,10 +17,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 
 namespace torlena {
@@ -94,9 +99,17 @@ DesignWindowFrame::DesignWindowFrame(Session& session, DesignKind kind, QWidget*
     buildMenus();
     buildToolBar();
 
-    body_ = new QWidget(this);
+    // The body lies in a scroll area, which shows its scroll bars only on a screen too
+    // small for the whole window (fitAndCentre).
+    scrollArea_ = new QScrollArea(this);
+    scrollArea_->setObjectName(QStringLiteral("bodyScrollArea"));
+    scrollArea_->setFrameShape(QFrame::NoFrame);
+    scrollArea_->setFocusPolicy(Qt::NoFocus);
+    scrollArea_->setWidgetResizable(true);
+    body_ = new QWidget;
     body_->setObjectName(QStringLiteral("body"));
-    layout->addWidget(body_, 1);
+    scrollArea_->setWidget(body_);
+    layout->addWidget(scrollArea_, 1);
 
     command3_ = new QPushButton(QStringLiteral("OK"), body_);
     command3_->setObjectName(QStringLiteral("Command3"));
@@ -287,6 +300,11 @@ void DesignWindowFrame::enableResultMenus()
     setTableMenuEnabled(type == 2 || type == 3 || type == 4 || type == 5);
 }
 
+bool DesignWindowFrame::resultMenusEnabled() const
+{
+    return action("mngrafico")->isEnabled();
+}
+
 void DesignWindowFrame::setTableMenuEnabled(bool enabled)
 {
     if (QAction* tabla = action("mntabla"))
@@ -348,8 +366,39 @@ void DesignWindowFrame::fitAndCentre()
 {
     ensurePolished();
     layout()->activate();
-    setFixedSize(sizeHint());
+    // The size of the whole window: the scroll area's own hint is bounded, the body's is not.
+    const QSize bodySize = body_->sizeHint();
+    const QSize hint = sizeHint();
+    const QSize natural(std::max(hint.width(), bodySize.width()),
+                        hint.height() - scrollArea_->sizeHint().height() + bodySize.height());
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), natural);
+    // The title bar and borders; before the window system has given them, a title bar
+    // of the style's height and thin borders.
+    QSize decoration = frameGeometry().size() - geometry().size();
+    if (decoration.isEmpty())
+        decoration = QSize(8, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8);
+    const QSize room = available.size() - decoration;
+    if (natural.width() <= room.width() && natural.height() <= room.height()) {
+        setFixedSize(natural);
+        centerOnScreen(this);
+        return;
+    }
+    // On a small screen the window takes the free area and its controls scroll, so that
+    // every box can be reached; menus, tool bar and status bar (which carries the
+    // suggested widths) stay in view.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    QSize size = natural;
+    if (natural.height() > room.height())
+        size.rwidth() += bar;
+    if (natural.width() > room.width())
+        size.rheight() += bar;
+    setFixedSize(size.boundedTo(room));
     centerOnScreen(this);
+    // Centring is on the whole screen; the window must stay within the free area.
+    const QRect frame(pos(), this->size() + decoration);
+    move(std::max(available.left(), std::min(frame.left(), available.right() + 1 - frame.width())),
+         std::max(available.top(), std::min(frame.top(), available.bottom() + 1 - frame.height())));
 }
 
 void DesignWindowFrame::setUpRampSlopeBoxes(QLineEdit* entry, QLineEdit* exit)
@@ -395,6 +444,16 @@ bool DesignWindowFrame::eventFilter(QObject* watched, QEvent* event)
 void DesignWindowFrame::mnimprimir_Click()
 {
     printWindow(this);
+}
+
+void DesignWindowFrame::mntanque_Click()
+{
+    BasinCheckStructure structure = BasinCheckStructure::VerticalDrop;
+    if (kind_ == DesignKind::Chute)
+        structure = BasinCheckStructure::Chute;
+    else if (kind_ == DesignKind::InclinedDrop)
+        structure = BasinCheckStructure::InclinedDrop;
+    showBasinCheck(this, session_, structure, messages());
 }
 
 void DesignWindowFrame::mncopiar_Click()

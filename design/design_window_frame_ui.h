@@ -19,6 +19,7 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QWidget;
 
 namespace torlena {
@@ -56,6 +57,8 @@ public:
     void enableResultMenus();
     // A click in the basin-type grid enables or greys mntabla.
     void setTableMenuEnabled(bool enabled);
+    // Whether the last calculation completed: its result menus are on.
+    bool resultMenusEnabled() const;
 
     // The check mark of "Calcular en Régimen Supercrítico…" (inclined drop only).
     bool isSupercriticalChecked() const;
@@ -94,7 +97,8 @@ public:
     virtual void mnseccion_Click() {}
     virtual void mntrayectoria_Click() {}
     virtual void mntabla_Click() {}
-    virtual void mntanque_Click() {}
+    // The basin performance sheet of this kind of structure, modally.
+    virtual void mntanque_Click();
     virtual void mnformondas_Click() {}
     // Toggles the supercritical check mark (the menu click does not toggle it by itself).
     virtual void mnsuper_Click();
@@ -134,6 +138,7 @@ private:
     Session& session_;
     DesignKind kind_;
     QWidget* body_ = nullptr;
+    QScrollArea* scrollArea_ = nullptr; // holds body_; scrolls only on a small screen
     QLabel* statusPanel_ = nullptr;
     QPushButton* command3_ = nullptr;
     QPushButton* command2_ = nullptr;

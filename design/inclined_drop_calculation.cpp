@@ -4,6 +4,7 @@
 #include "app/hydraulics.h"
 #include "app/numtext.h"
 #include "design/basin_length.h"
+#include "design/design_input_check.h"
 #include "design/hydraulic_jump.h"
 #include "design/transitions.h"
 
@@ -300,6 +301,10 @@ InclinedDropOutcome calculateInclinedDrop(const InclinedDropBoxes& boxes, const 
     InclinedDropOutcome out;
     out.display = std::move(shown);
     out.boxes = boxes;
+    if (std::optional<std::string> wrong = checkInclinedDropBoxes(boxes, supercriticalMode)) {
+        messages.inform(*wrong);
+        return out;
+    }
     try {
         Calculation(boxes, form2, state, messages, out).run(supercriticalMode);
     } catch (const CalcError& e) {

@@ -47,7 +47,7 @@ InclinedDropDesign parseInclinedDropFile(const DesignFileLines& lines)
     design.parameters = form2TextsFromLines(lines, kForm2FirstLine);
     singleNumberLine(lines, kAngleLine); // the angle must also fit its single-precision variable
     design.TransitionAngle = numberLine(lines, kAngleLine);
-    design.BasinType = singleNumberLine(lines, kBasinTypeLine);
+    design.BasinType = optionLine(lines, kBasinTypeLine, 0, 6);
     return design;
 }
 

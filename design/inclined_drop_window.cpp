@@ -1,6 +1,7 @@
 #include "design/inclined_drop_window.h"
 
 #include "app/checked.h"
+#include "basins/basin_sheet_window.h"
 #include "design/basin_grid_widget.h"
 #include "design/basin_length.h"
 #include "design/inclined_drop_file.h"
@@ -333,6 +334,10 @@ void InclinedDropWindow::Command3_Click()
 {
     // The result menus come back only when this calculation completes.
     greyResultMenus();
+    // No verdict, highlight or submergence of an earlier design may stand beside this
+    // calculation's message.
+    grid_->clearVerdicts();
+    label29_->clear();
     const inclined::InclinedDropOutcome outcome = inclined::calculateInclinedDrop(
         boxes(), session().form2, isSupercriticalChecked(), session().state, messages(), shownDisplay());
     showDisplay(outcome.display);
@@ -342,8 +347,10 @@ void InclinedDropWindow::Command3_Click()
     box(3)->setText(qs(outcome.boxes.Text3));
     EnergyDifference_ = outcome.EnergyDifference;
     LevelMatchSubmergence_ = outcome.LevelMatchSubmergence;
-    if (outcome.completed)
+    if (outcome.completed) {
+        grid_->highlightChosenType(session().state.BasinType);
         enableResultMenus();
+    }
 }
 
 void InclinedDropWindow::layOutMode(bool supercritical)
@@ -376,6 +383,11 @@ void InclinedDropWindow::layOutNormalMode()
     showPreview(view);
 }
 
+void InclinedDropWindow::mntabla_Click()
+{
+    showBasinTypeSheet(session(), basinTypeSheetToShow(session().state, BasinGridWindow::InclinedDrop), this);
+}
+
 void InclinedDropWindow::mnsuper_Click()
 {
     DesignWindowFrame::mnsuper_Click(); // toggles the check mark
@@ -401,12 +413,15 @@ void InclinedDropWindow::OpenDesignFile()
     showFileCaption();
 
     Command3_Click();
-    try {
-        // The stored type's row and basin length.
-        grid_->highlightRow(toInt32(s.state.BasinType));
-        applyBasinLengthRule(s.state, s.form2, s.state.BasinType);
-    } catch (const CalcError& e) {
-        messages().warn(e.what());
+    // A failed recalculation leaves the window as that failure does.
+    if (resultMenusEnabled()) {
+        try {
+            // The stored type's row and basin length.
+            grid_->highlightRow(toInt32(s.state.BasinType));
+            applyBasinLengthRule(s.state, s.form2, s.state.BasinType);
+        } catch (const CalcError& e) {
+            messages().warn(e.what());
+        }
     }
     layOutNormalMode();
 }

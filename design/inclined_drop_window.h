@@ -38,6 +38,7 @@ public:
     void OpenDesignFile() override;
     // Switches between the normal and the supercritical mode: check mark, the outlet
     // elevation and downstream slope boxes, Frame1 and the sketch. Computes nothing.
+    void mntabla_Click() override;
     void mnsuper_Click() override;
 
     // The live control-section preview and its triggers.

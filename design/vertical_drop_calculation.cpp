@@ -4,6 +4,7 @@
 #include "app/hydraulics.h"
 #include "app/numtext.h"
 #include "design/aeration_pipes.h"
+#include "design/design_input_check.h"
 #include "design/transitions.h"
 #include "design/vertical_basin.h"
 
@@ -117,6 +118,11 @@ CalculationOutcome CalculateVerticalDrop(const VerticalDropBoxes& boxes, const F
 {
     CalculationOutcome outcome;
     VerticalBasinDisplay basinDisplay;
+    if (std::optional<std::string> wrong = checkVerticalDropBoxes(boxes)) {
+        messages.inform(*wrong);
+        outcome.end = CalculationEnd::InvalidInput;
+        return outcome;
+    }
     try {
         readInputs(boxes, form25, s);
 

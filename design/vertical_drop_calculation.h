@@ -33,6 +33,7 @@ enum class CalculationEnd {
     Declined,      // the user answered No to the drop-height question
     Supercritical, // the upstream flow is supercritical: design it as an inclined drop
     Failed,        // a run-time failure, reported with its description
+    InvalidInput,  // a box that cannot be used, named in the message; nothing changed
 };
 
 // What the window applies after a calculation. The calculation changes no box or

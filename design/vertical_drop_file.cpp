@@ -84,8 +84,8 @@ VerticalDropDesign parseVerticalDropFile(const DesignFileLines& lines)
     } catch (const CalcError&) {
         throw DesignFileFormatError(DesignFileFormatError::Problem::OutOfRange, kDiameterLine);
     }
-    design.AerationMode = singleNumberLine(lines, kAerationLine);
-    design.BasinType = singleNumberLine(lines, kBasinTypeLine);
+    design.AerationMode = optionLine(lines, kAerationLine, 0, 1);
+    design.BasinType = optionLine(lines, kBasinTypeLine, 0, 1);
     return design;
 }
 

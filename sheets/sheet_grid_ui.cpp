@@ -1,7 +1,7 @@
 #include "sheets/sheet_grid_ui.h"
 
 #include "app/common_widget.h"
-#include "design/frame_pictures_ui.h"
+#include "app/pictures_ui.h"
 
 #include <QAction>
 #include <QDialog>
@@ -29,12 +29,12 @@ QToolBar* addSheetToolBar(QDialog* window)
     struct Button {
         const char* key;
         const char* tip;
-        QPixmap (*picture)(QSize);
+        QIcon icon;
     };
-    const Button buttons[] = {{"botonimprimir", "Imprimir ventana activa", &framepictures::printWindow},
-                              {"botoncopiar", "Copiar Ventana al Portapapeles", &framepictures::copyWindow}};
+    const Button buttons[] = {{"botonimprimir", "Imprimir ventana activa", pictures::printer()},
+                              {"botoncopiar", "Copiar Ventana al Portapapeles", pictures::copyPages()}};
     for (const Button& b : buttons) {
-        QAction* action = bar->addAction(QIcon(b.picture(QSize(20, 20))), QString());
+        QAction* action = bar->addAction(b.icon, QString());
         action->setObjectName(QLatin1String(b.key));
         action->setToolTip(QString::fromUtf8(b.tip));
     }

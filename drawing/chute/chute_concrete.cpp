@@ -127,8 +127,8 @@ namespace {
 LayerElements hatchedLayer(std::vector<WorldPoint> (*vertices)(const DesignState&), const DesignState& s)
 {
     return LayerElements::build([&](LayerElements& out) {
-        out.fillColor(paletteColour(7));
-        out.fillStyle(FillStyle::DiagonalCross);
+        out.fillColor(paletteColor(7));
+        out.fillStyle(kFillDiagonalCross);
         out.polygon(vertices(s));
     });
 }

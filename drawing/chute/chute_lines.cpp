@@ -100,7 +100,7 @@ LayerElements chuteProfileLinesLayer(const DesignState& s, double planAxisY)
         addSegments(out, exit.data(), exit.size(), kLineGrey);
 
         // 3. Dash-dot for the rest.
-        out.drawStyle(DrawStyle::DashDot);
+        out.drawStyle(kDrawDashDot);
 
         // 4. Cross lines at the break points, across the top width (the bottom width at P.T.).
         const double crossings[][2] = {{-Lt, s.UpstreamTopWidth / 2.0}, {0, s.ControlTopWidth / 2.0},
@@ -149,7 +149,7 @@ LayerElements chuteProfileLinesLayer(const DesignState& s, double planAxisY)
         to(XO + 5, Eo - (Lo + 5) * Sd + downstreamEnergy, kLineGrey);
 
         // 7. Solid again for the marks of the next redraw.
-        out.drawStyle(DrawStyle::Solid);
+        out.drawStyle(kDrawSolid);
     });
 }
 

@@ -81,12 +81,12 @@ std::vector<WorldPoint> chuteWaterBodyPolygon(const DesignState& s)
 LayerElements chuteWaterBodyLayer(const DesignState& s)
 {
     return LayerElements::build([&](LayerElements& out) {
-        out.foreColor(paletteColour(9));
-        out.fillColor(paletteColour(11));
-        out.fillStyle(FillStyle::Solid);
+        out.foreColor(paletteColor(9));
+        out.fillColor(paletteColor(11));
+        out.fillStyle(kFillSolid);
         out.clear();
         out.polygon(chuteWaterBodyPolygon(s));
-        out.foreColor(paletteColour(0));
+        out.foreColor(paletteColor(0));
     });
 }
 

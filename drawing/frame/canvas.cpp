@@ -14,6 +14,17 @@ std::string rgbText(Rgb c)
 
 } // namespace
 
+Rgb paletteColor(int n)
+{
+    static const Rgb palette[16] = {
+        {0, 0, 0},     {0, 0, 128},   {0, 128, 0},   {0, 128, 128}, {128, 0, 0},   {128, 0, 128},
+        {128, 128, 0}, {192, 192, 192}, {128, 128, 128}, {0, 0, 255}, {0, 255, 0}, {0, 255, 255},
+        {255, 0, 0},   {255, 0, 255}, {255, 255, 0}, {255, 255, 255}};
+    if (n < 0 || n > 15)
+        throw CalcError(Fault::OutOfRange);
+    return palette[n];
+}
+
 Canvas::Canvas(int pixelWidth, int pixelHeight)
     : pixelWidth_(pixelWidth), pixelHeight_(pixelHeight),
       scale_{0, 0, float(pixelWidth), float(pixelHeight)}

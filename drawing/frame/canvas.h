@@ -15,6 +15,8 @@
 
 namespace torlena {
 
+// Colour n (0 to 15) of the 16-colour palette: 0 black, 7 light grey, 9 blue, 11 cyan, ...
+Rgb paletteColor(int n);
 
 // Fill styles.
 constexpr int kFillSolid = 0;

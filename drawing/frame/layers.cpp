@@ -24,8 +24,8 @@ PixelPoint LayerContext::pixel(double x, double y) const
 
 void beginWaterBody(Canvas& graf)
 {
-    graf.setForeColor(paletteColour(9));
-    graf.setFillColor(paletteColour(11));
+    graf.setForeColor(paletteColor(9));
+    graf.setFillColor(paletteColor(11));
     graf.setFillStyle(kFillSolid);
     graf.Cls();
 }

@@ -5,6 +5,7 @@
 // world units, reads the shared design state and the window's values, changes
 // neither the world window nor GRAF's scale, and lets a CalcError end it: the
 // redraw decides what happens next.
+#include "basins/floor_blocks.h"
 #include "drawing/frame/canvas.h"
 #include "drawing/frame/text_measures.h"
 #include "drawing/frame/view.h"
@@ -27,6 +28,8 @@ struct DrawingWindowValues {
     float GraphPixelHeight = kGrafPixelHeight;
     // Scratch pixel points of the water-body layers.
     std::vector<PixelPoint> PolygonPoints;
+    // The vertical drop's floor-block row of the last redraw, for its labels.
+    FloorBlockValues floorBlocks;
 };
 
 // What a layer is given.

@@ -7,19 +7,6 @@ WorldPoint worldPoint(double x, double y)
     return WorldPoint{finite(x), finite(y)};
 }
 
-Rgb paletteColour(int index)
-{
-    static constexpr std::array<Rgb, 16> palette{{
-        {0, 0, 0}, {0, 0, 128}, {0, 128, 0}, {0, 128, 128},
-        {128, 0, 0}, {128, 0, 128}, {128, 128, 0}, {192, 192, 192},
-        {128, 128, 128}, {0, 0, 255}, {0, 255, 0}, {0, 255, 255},
-        {255, 0, 0}, {255, 0, 255}, {255, 255, 0}, {255, 255, 255},
-    }};
-    if (index < 0 || index > 15)
-        throw CalcError(Fault::OutOfRange);
-    return palette[static_cast<size_t>(index)];
-}
-
 void LayerElements::rethrowFailure() const
 {
     if (failure_)
@@ -124,11 +111,11 @@ PlanPolygons planPolygons(const std::vector<PlanStation>& stations, double axisY
 void addPlanLayer(LayerElements& out, const std::vector<PlanStation>& stations, double axisY)
 {
     const PlanPolygons plan = planPolygons(stations, axisY);
-    out.fillColor(paletteColour(11));
-    out.fillStyle(FillStyle::Solid);
+    out.fillColor(paletteColor(11));
+    out.fillStyle(kFillSolid);
     out.polygon(plan.water);
-    out.fillColor(paletteColour(7));
-    out.fillStyle(FillStyle::DiagonalCross);
+    out.fillColor(paletteColor(7));
+    out.fillStyle(kFillDiagonalCross);
     out.polygon(plan.lowerWall);
     out.polygon(plan.upperWall);
 }
@@ -157,7 +144,7 @@ void addSegments(LayerElements& out, const WorldSegment* segments, size_t count,
 
 void addBreakPointMark(LayerElements& out, double x, double y)
 {
-    out.box(worldPoint(x - 0.02, y + 0.02), worldPoint(x + 0.02, y - 0.02), paletteColour(0));
+    out.box(worldPoint(x - 0.02, y + 0.02), worldPoint(x + 0.02, y - 0.02), paletteColor(0));
 }
 
 } // namespace torlena

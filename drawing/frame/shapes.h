@@ -9,7 +9,7 @@
 // painter draws every element before it and none of that one, and the CAD export sees
 // the failure and writes nothing.
 #include "app/checked.h"
-#include "app/colour.h"
+#include "drawing/frame/canvas.h"
 
 #include <array>
 #include <optional>
@@ -29,17 +29,9 @@ inline bool operator!=(const WorldPoint& a, const WorldPoint& b) { return !(a ==
 // its formula ends the element it belongs to.
 WorldPoint worldPoint(double x, double y);
 
-// Colour `index` (0 to 15) of the standard 16-colour palette: 0 black, 7 light grey,
-// 9 light blue, 11 light cyan, ...
-Rgb paletteColour(int index);
 // The two literal colours of the profile lines.
 inline constexpr Rgb kLineRed{255, 0, 0};
 inline constexpr Rgb kLineGrey{128, 128, 128};
-
-// Fill styles of the picture (0 solid, 7 diagonal cross-hatch in the fill colour).
-enum class FillStyle { Solid = 0, DiagonalCross = 7 };
-// Line styles of the picture.
-enum class DrawStyle { Solid = 0, DashDot = 3, DashDotDot = 4 };
 
 // The elements a layer hands to the picture, in order. Polygons are filled with the
 // picture's fill colour and style and outlined with its pen (fore colour, draw style);
@@ -48,8 +40,8 @@ enum class DrawStyle { Solid = 0, DashDot = 3, DashDotDot = 4 };
 namespace element {
 struct ForeColor { Rgb colour; };
 struct FillColor { Rgb colour; };
-struct SetFillStyle { FillStyle style; };
-struct SetDrawStyle { DrawStyle style; };
+struct FillStyle { int style; };  // kFillSolid, kFillDiagonalCross
+struct DrawStyle { int style; };  // kDrawSolid, kDrawDashDot, ...
 struct Clear {};
 struct MoveTo { WorldPoint point; };                    // CurrentX, CurrentY
 struct Polygon { std::vector<WorldPoint> points; };     // built whole, filled in one call
@@ -58,8 +50,8 @@ struct LineTo { WorldPoint to; Rgb colour; };            // from the current poi
 struct Box { WorldPoint corner1; WorldPoint corner2; Rgb colour; }; // outline; inside filled
 } // namespace element
 
-using DrawingElement = std::variant<element::ForeColor, element::FillColor, element::SetFillStyle,
-                                    element::SetDrawStyle, element::Clear, element::MoveTo, element::Polygon,
+using DrawingElement = std::variant<element::ForeColor, element::FillColor, element::FillStyle,
+                                    element::DrawStyle, element::Clear, element::MoveTo, element::Polygon,
                                     element::Segment, element::LineTo, element::Box>;
 
 // The elements of one layer as far as its geometry could be computed, and the failure
@@ -81,8 +73,8 @@ public:
 
     void foreColor(Rgb colour) { add(element::ForeColor{colour}); }
     void fillColor(Rgb colour) { add(element::FillColor{colour}); }
-    void fillStyle(FillStyle style) { add(element::SetFillStyle{style}); }
-    void drawStyle(DrawStyle style) { add(element::SetDrawStyle{style}); }
+    void fillStyle(int style) { add(element::FillStyle{style}); }
+    void drawStyle(int style) { add(element::DrawStyle{style}); }
     void clear() { add(element::Clear{}); }
     void moveTo(WorldPoint point) { add(element::MoveTo{point}); }
     void polygon(std::vector<WorldPoint> points) { add(element::Polygon{std::move(points)}); }

@@ -1,7 +1,6 @@
 #include "drawing/frame/toolbar_pictures_ui.h"
 
 #include "app/pictures_ui.h"
-#include "design/frame_pictures_ui.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -108,9 +107,9 @@ void draw(const char* key, QPainter& p)
 QIcon drawingToolIcon(const char* key)
 {
     if (!std::strcmp(key, "Imprimir"))
-        return QIcon(framepictures::printWindow(kSize));
+        return pictures::printer();
     if (!std::strcmp(key, "Copiar"))
-        return QIcon(framepictures::copyWindow(kSize));
+        return pictures::copyPages();
     return QIcon(pictures::painted(kSize, 20, [key](QPainter& p) { draw(key, p); }));
 }
 

@@ -25,6 +25,14 @@ void type(QWidget& window, const char* box, const QString& text)
     edit->setText(text);
 }
 
+// Types the texts into Text1, Text2, … in that order.
+void typeBoxes(QWidget& window, std::initializer_list<const char*> texts)
+{
+    int number = 1;
+    for (const char* text : texts)
+        type(window, qPrintable(QStringLiteral("Text%1").arg(number++)), QString::fromUtf8(text));
+}
+
 QString shown(QWidget& window, const char* box)
 {
     QLineEdit* edit = window.findChild<QLineEdit*>(QString::fromLatin1(box));
@@ -147,11 +155,17 @@ private slots:
         testing::FakeMessages messages;
         NormalCriticalWindow w(session);
         w.setMessages(messages);
-        w.Command1_Click(); // every box empty: the normal-depth solver divides by zero
+        w.Command1_Click(); // every box empty: the first one is named, nothing is stored
         QCOMPARE(messages.log.size(), size_t(1));
         QCOMPARE(messages.log[0].kind, testing::FakeMessages::Kind::Inform);
-        QCOMPARE(QString::fromStdString(messages.log[0].text), QStringLiteral("Ingreso de datos incorrectos"));
-        QCOMPARE(session.state.Discharge, 0.0f);
+        QCOMPARE(QString::fromStdString(messages.log[0].text),
+                 QStringLiteral("Ingrese un valor numérico en Caudal (m³/s)"));
+        QCOMPARE(session.state.Discharge, 5.0f);
+        messages.log.clear();
+        // A level bed has no normal depth: the calculator's own message.
+        typeBoxes(w, {"1", "1", "1", "0.015", "0"});
+        w.Command1_Click();
+        QCOMPARE(messages.texts(), std::vector<std::string>{"Ingreso de datos incorrectos"});
         QVERIFY(!w.findChild<SectionSketchWidget*>("P1")->sketch().has_value());
     }
 
@@ -189,24 +203,41 @@ private slots:
         QVERIFY(!hidden(w, "P11") && hidden(w, "P22"));
     }
 
-    void form15SubcriticalDepthKeepsTheResults()
+    // No result of the earlier case stays beside the message.
+    void form15SubcriticalDepthClearsTheResults()
     {
         Session session;
         testing::FakeMessages messages;
         ConjugateDepthsWindow w(session);
         w.setMessages(messages);
-        type(w, "Text1", "1");
-        type(w, "Text2", "0");
-        type(w, "Text3", "1");
-        type(w, "Text4", "0.2");
+        typeBoxes(w, {"1", "0", "1", "0.2"});
         w.Command1_Click();
         type(w, "Text4", "0.5");
         w.Command1_Click();
         QCOMPARE(messages.log.size(), size_t(1));
         QCOMPARE(QString::fromStdString(messages.log[0].text),
                  QStringLiteral("El tirante Y1 debe ser menor que el tirante crítico: no se forma resalto"));
-        QCOMPARE(shown(w, "Text6"), QStringLiteral("0.915"));
+        for (const char* box : {"Text6", "Text7", "Text8", "Text9", "Text10", "Text11", "Text12", "Text13", "Text14"})
+            QCOMPARE(shown(w, box), QString());
         QCOMPARE(session.state.JumpDepth1, 0.2f);
+    }
+
+    // A wrong box is named; the earlier case's results and sketch are gone.
+    void form14WrongBoxAfterAGoodCase()
+    {
+        Session session;
+        testing::FakeMessages messages;
+        NormalCriticalWindow w(session);
+        w.setMessages(messages);
+        typeBoxes(w, {"1", "1", "1", "0.015", "0.001"});
+        w.Command1_Click();
+        QCOMPARE(shown(w, "Text11"), QStringLiteral("0.595"));
+        type(w, "Text4", "0");
+        w.Command1_Click();
+        QCOMPARE(messages.texts(), std::vector<std::string>{"Ingrese un valor mayor que cero en n de Manning"});
+        for (const std::string& box : channelResultBoxes())
+            QCOMPARE(shown(w, box.c_str()), QString());
+        QVERIFY(!w.findChild<SectionSketchWidget*>("P1")->sketch().has_value());
     }
 
     void copyPutsTheWindowOnTheClipboard()

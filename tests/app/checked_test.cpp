@@ -1,4 +1,5 @@
 #include "app/checked.h"
+#include "tests/support/case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"int16(32768)", [] { toInt16(32768); }, Fault::Overflow, "Desbordamiento"},
         FaultCase{"int16(nan)", [] { toInt16(std::nan("")); }, Fault::InvalidArgument, "Argumento no válido"},
         FaultCase{"no convergence", [] { failNoConvergence(); }, Fault::NoConvergence,
-                  "El cálculo iterativo no converge"}));
+                  "El cálculo iterativo no converge"}), ::torlena::testing::CaseName());
 
 TEST(CheckedValues, PassFiniteResultsThrough)
 {

@@ -118,9 +118,9 @@ TEST(JumpSequentDepth, SinglePrecisionIterates)
 TEST(JumpFailures, SubcriticalDepthBeforeTheJumpChangesNothing)
 {
     // y1 at or above the critical depth (rectangular yc = 0.46714, trapezoidal 0.405),
-    // or no discharge at all: no jump forms, and neither a box nor a variable is written.
-    const JumpInputs cases[] = {{"1", "0", "1", "0.5"}, {"1", "1", "1", "0.6"}, {"0", "1", "1", "0.2"},
-                                {"1", "0", "1", "0.4672"}};
+    // no jump forms, and neither a box nor a variable is written. (No discharge at all is
+    // refused by name before that.)
+    const JumpInputs cases[] = {{"1", "0", "1", "0.5"}, {"1", "1", "1", "0.6"}, {"1", "0", "1", "0.4672"}};
     for (const JumpInputs& in : cases) {
         DesignState state = markedState();
         const CalculatorOutput out = calculateJump(in, state);

@@ -6,6 +6,12 @@
 #include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QMessageBox>
+#include <QDir>
+#include <QFile>
+#include <QApplication>
 #include <QtTest>
 
 using namespace torlena;
@@ -145,6 +151,36 @@ private slots:
                  QStringLiteral("\u201CDiseño Hidráulico de Estructuras"));
         QCOMPARE(about.findChild<QLabel*>(QStringLiteral("Label4"))->text(),
                  QStringLiteral("de Disipación de Energía en Canales\u201D"));
+    }
+
+    // "Documentación" names the manual; when the manual is not installed it says so.
+    void documentationSaysWhenTheManualIsMissing()
+    {
+        Session session;
+        MainWindow w(session);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString manual = dir.filePath(QStringLiteral("Manual del Usuario de TORLENA.pdf"));
+        w.setManualPath(manual);
+        const auto shownText = [&w] {
+            QString text;
+            QTimer::singleShot(0, [&text] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box)
+                    return;
+                text = box->text();
+                box->accept();
+            });
+            w.mndocumento_Click();
+            return text;
+        };
+        QCOMPARE(shownText(), QStringLiteral("No se encuentra el Manual del Usuario: el archivo ") +
+                                  QDir::toNativeSeparators(manual) + QStringLiteral(" no está instalado."));
+        QFile file(manual);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QCOMPARE(shownText(),
+                 QStringLiteral("El Manual del Usuario se adjunta al Software: Ver Manual del Usuario de TORLENA.pdf"));
     }
 };
 

@@ -111,16 +111,16 @@ TEST(ChannelSketch, NormalModeDrawsNormalThenCriticalLevel)
     EXPECT_NEAR(out.sketch->top, 7.0 / 3.0 * 1.2 * 0.5948, 1e-3); // 2·h + h/3, h = 1.2·yn
 }
 
-TEST(ChannelFailures, EmptyBoxesFailInTheSolverAfterStoringTheDischarge)
+TEST(ChannelFailures, EmptyBoxesAreNamedBeforeAnythingIsStored)
 {
     DesignState state;
     state.Discharge = 7;
     const ChannelOutput out = calculateChannel(ChannelMode::NormalDepth, {}, state);
     EXPECT_TRUE(out.failed);
-    EXPECT_EQ(out.message, "Ingreso de datos incorrectos");
+    EXPECT_EQ(out.message, "Ingrese un valor numérico en Caudal (m³/s)");
     EXPECT_TRUE(out.boxes.empty());
     EXPECT_FALSE(out.sketchCleared);
-    EXPECT_EQ(state.Discharge, 0.0f);
+    EXPECT_EQ(state.Discharge, 7.0f);
 }
 
 TEST(ChannelFailures, SketchOfNoHeightStopsBeforeAnyResult)
@@ -138,15 +138,16 @@ TEST(ChannelFailures, SketchOfNoHeightStopsBeforeAnyResult)
     }
 }
 
-TEST(ChannelFailures, ZeroPerimeterAfterTheSketchKeepsTheSketch)
+TEST(ChannelFailures, NegativeWidthIsRefusedBeforeTheSketch)
 {
-    // y = 2, z = 0.75, b = -5: P = -5 + 2·2·1.25 = 0, so R = A/P fails; the sketch
-    // (half width -2.5 + 1.8 + 1.2 + 0.8) was already drawn.
+    // y = 2, z = 0.75, b = -5 once gave a zero perimeter after the sketch was drawn.
     DesignState state;
     const ChannelOutput out = calculateChannel(ChannelMode::Parameters, {"2", "0.75", "-5", "", ""}, state);
     EXPECT_TRUE(out.failed);
+    EXPECT_EQ(out.message, "Ingrese un valor mayor o igual a cero en Ancho de Base (m)");
     EXPECT_TRUE(out.boxes.empty());
-    EXPECT_TRUE(out.sketch.has_value());
+    EXPECT_FALSE(out.sketchCleared);
+    EXPECT_FALSE(out.sketch.has_value());
 }
 
 TEST(ChannelFailures, ZeroSlopeAndNegativeSlopeFail)

@@ -1,4 +1,6 @@
+#include "app/chute_parameters_window.h"
 #include "app/parameter_windows_ui.h"
+#include "tests/support/fake_messages.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -415,6 +417,64 @@ private slots:
             }
             w->hide();
         }
+    }
+
+    // "Aceptar" with a value no design can use names the box and keeps the window open;
+    // once the value is mended it hides the window.
+    void acceptChecksEachBox_data()
+    {
+        QTest::addColumn<bool>("verticalDrop");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        const QString angle = QStringLiteral("Ingrese un ángulo mayor que 0 y menor que 90 en Ángulo de la transición (Ø)");
+        QTest::newRow("Form2 angle 0") << false << "Text9" << "0" << angle;
+        QTest::newRow("Form2 angle 90") << false << "Text9" << "90" << angle;
+        QTest::newRow("Form2 freeboard -0.1")
+            << false << "Text6" << "-0.1" << QStringLiteral("Ingrese un valor mayor o igual a cero en Bordo libre en canal rápida");
+        QTest::newRow("Form2 USBR III factor 0")
+            << false << "Text4" << "0" << QStringLiteral("Ingrese un valor mayor que cero en K del Tanque USBR - 3");
+        QTest::newRow("Form2 block height abc")
+            << false << "Text11" << "abc" << QStringLiteral("Ingrese un valor numérico en Limitar altura mínima de Bloques");
+        QTest::newRow("Form25 angle 120") << true << "Text9" << "120" << angle;
+        QTest::newRow("Form25 factor -5")
+            << true << "Text1" << "-5" << QStringLiteral("Ingrese un valor mayor que cero en K del Tanque Rectangular Sin Obstáculos");
+        QTest::newRow("Form25 freeboard empty")
+            << true << "Text5" << "" << QStringLiteral("Ingrese un valor numérico en Bordo libre en canal aguas arriba");
+    }
+
+    void acceptChecksEachBox()
+    {
+        QFETCH(bool, verticalDrop);
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        QDialog* dialog = verticalDrop ? form25Instance(session) : form2Instance(session);
+        auto* w = qobject_cast<ParameterWindow*>(dialog);
+        QVERIFY(w);
+        // The window lives for the whole run: so does what it reports to.
+        static testing::FakeMessages messages;
+        messages.log.clear();
+        w->setMessages(messages);
+        const auto show = [&] { verticalDrop ? showForm25(session, nullptr) : showForm2(session, nullptr); };
+        bool openAfterWrongValue = false;
+        bool hiddenAfterMend = false;
+        QLineEdit* edit = child<QLineEdit>(w, box.toLatin1().constData());
+        QVERIFY(edit);
+        const QString good = edit->text();
+        runModal(show, [&] {
+            edit->setText(text);
+            child<QPushButton>(w, "Command1")->click();
+            openAfterWrongValue = w->isVisible();
+            edit->setText(good);
+            child<QPushButton>(w, "Command1")->click();
+            hiddenAfterMend = !w->isVisible();
+            if (w->isVisible())
+                w->hide();
+        });
+        QVERIFY(openAfterWrongValue);
+        QVERIFY(hiddenAfterMend);
+        QCOMPARE(messages.texts(), std::vector<std::string>{message.toStdString()});
     }
 };
 

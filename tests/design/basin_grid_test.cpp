@@ -310,6 +310,7 @@ protected:
         state.JumpDepth2 = 2.4f;
         state.JumpFroude1 = 6;
         grid = basinGridAtLoad();
+        grid.at(1, 2).text = "Factible"; // a calculation has written its verdicts
     }
     void expectHighlight(int row) const
     {
@@ -328,7 +329,7 @@ TEST_F(GridClick, RectangularRowInBothWindows)
     // 5 · (2.4 − 0.3) = 10.5, already a multiple of 0.05.
     for (W window : {W::Chute, W::InclinedDrop}) {
         DesignState s = state;
-        BasinGridContents g = basinGridAtLoad();
+        BasinGridContents g = grid;
         EXPECT_EQ(basinGridClick(g, s, form2, 1, window), MenuChange::Disable);
         EXPECT_FLOAT_EQ(s.BasinLength, 10.5f);
         EXPECT_EQ(s.BasinType, 1.0f);
@@ -395,6 +396,22 @@ TEST_F(GridClick, FailingLengthIsSkipped)
     EXPECT_FLOAT_EQ(state.BasinLengthFactor, 2.8f);
     EXPECT_EQ(state.BasinType, 5.0f);
     expectHighlight(5);
+}
+
+TEST_F(GridClick, GridWithoutVerdictsChoosesNothing)
+{
+    // Before any calculation (or after New) there is nothing to choose from.
+    for (W window : {W::Chute, W::InclinedDrop}) {
+        BasinGridContents g = basinGridAtLoad();
+        DesignState s = state;
+        s.BasinLength = 7.77f;
+        EXPECT_FALSE(hasBasinVerdicts(g));
+        EXPECT_EQ(basinGridClick(g, s, form2, 3, window), MenuChange::Unchanged);
+        EXPECT_EQ(s.BasinType, 0.0f);
+        EXPECT_EQ(s.BasinLength, 7.77f);
+        EXPECT_EQ(g.background(3, 0), kLightYellow);
+    }
+    EXPECT_TRUE(hasBasinVerdicts(grid));
 }
 
 TEST_F(GridClick, DoubleClickOnlyRecordsTheType)

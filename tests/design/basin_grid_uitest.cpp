@@ -58,8 +58,28 @@ private:
         return true;
     }
 
+    // A calculation has written a verdict: the grid has something to choose from.
+    static void calculated(BasinGridWidget& grid)
+    {
+        BasinGridContents contents = grid.contents();
+        contents.at(1, 2).text = "Factible";
+        grid.show(contents);
+    }
+
 private slots:
     void init() { jump(); }
+
+    void gridWithoutVerdictsChoosesNothing()
+    {
+        BasinGridWidget grid(session, true);
+        grid.resize(900, 200);
+        QSignalSpy menu(&grid, &BasinGridWidget::tableMenuEnabled);
+        click(grid, 3);
+        emit grid.cellDoubleClicked(4, 0);
+        QCOMPARE(session.state.BasinType, 0.0f);
+        QCOMPARE(menu.count(), 0);
+        QVERIFY(rowIs(grid, 3, colourOf(kLightYellow)));
+    }
 
     void showsTheHeaderAndTypes()
     {
@@ -85,6 +105,7 @@ private slots:
         session.form2.Text1 = "5.03";
         BasinGridWidget grid(session, true);
         grid.resize(900, 200);
+        calculated(grid);
         QSignalSpy menu(&grid, &BasinGridWidget::tableMenuEnabled);
 
         click(grid, 1, 2);
@@ -110,6 +131,7 @@ private slots:
         session.form2.Text1 = "5.03";
         BasinGridWidget grid(session, false);
         grid.resize(900, 200);
+        calculated(grid);
         click(grid, 1);
         QCOMPARE(session.state.BasinLength, 10.563f);
     }
@@ -118,6 +140,7 @@ private slots:
     {
         BasinGridWidget grid(session, true);
         grid.resize(900, 200);
+        calculated(grid);
         click(grid, 4);
         QSignalSpy menu(&grid, &BasinGridWidget::tableMenuEnabled);
         click(grid, 0, 1);
@@ -132,6 +155,7 @@ private slots:
     {
         BasinGridWidget grid(session, true);
         grid.resize(900, 200);
+        calculated(grid);
         click(grid, 2);
         session.state.BasinLength = 1.234f;
         session.state.BasinType = 0;
@@ -157,6 +181,7 @@ private slots:
     {
         BasinGridWidget grid(session, true);
         grid.resize(900, 200);
+        calculated(grid);
         click(grid, 2);
 
         BasinGridContents contents = grid.contents();

@@ -377,8 +377,8 @@ const std::string kDivisionByZeroFailure = "División por cero: Ingresar datos c
 INSTANTIATE_TEST_SUITE_P(
     Inputs, ChuteCalculationFailures,
     ::testing::Values(
-        // An empty reach-1 slope reads as 0: the chute's normal depth divides by √0.
-        Failure{"EmptyReach1Slope", [](ChuteBoxes& b, Form2Parameters&) { b.Text13.clear(); },
+        // A level reach 1: the chute's normal depth divides by √0.
+        Failure{"LevelReach1", [](ChuteBoxes& b, Form2Parameters&) { b.Text13 = "0"; },
                 {kDivisionByZeroFailure}, false},
         // A basin 0.3 m wide and the outlet 0.1 m below P.C.: 3.14 m of energy is less than
         // 1.5 times the basin's critical depth 2.17 m, so there is no toe depth.
@@ -406,19 +406,31 @@ TEST_F(ChuteCalculationTest, NegativeLevelMatchingSubmergenceClearsLabel35)
     EXPECT_FLOAT_EQ(state.OutletTransitionLength, 10.15f);
 }
 
-TEST_F(ChuteCalculationTest, EmptyChuteSideSlopeIsARectangularChute)
+TEST_F(ChuteCalculationTest, EmptyChuteSideSlopeIsRefusedByName)
 {
-    // A chute 3 m wide needs less energy than the canal brings: E1 − Ec = 0.225 m. The
-    // preview shows nothing while a box is empty, but the design uses the rise all the same.
+    // An empty box once read as 0 and designed a rectangular chute without a word.
     state.ControlSectionRise = 9;
     ChuteBoxes boxes = oneReachChute();
     boxes.Text10 = "3";
     boxes.Text11.clear();
     const ChuteOutcome out = calculate(boxes);
+    EXPECT_EQ(out.end, ChuteCalculationEnd::InvalidInput);
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"Ingrese un valor numérico en Talud(Z) del canal de la rápida"});
+    EXPECT_EQ(state.ControlSectionRise, 9.0f);
+}
+
+TEST_F(ChuteCalculationTest, ZeroChuteSideSlopeIsARectangularChute)
+{
+    // A chute 3 m wide needs less energy than the canal brings: E1 − Ec = 0.225 m.
+    state.ControlSectionRise = 9;
+    ChuteBoxes boxes = oneReachChute();
+    boxes.Text10 = "3";
+    boxes.Text11 = "0";
+    const ChuteOutcome out = calculate(boxes);
     EXPECT_TRUE(out.completed());
     EXPECT_FLOAT_EQ(state.ControlSectionRise, 0.225f);
     EXPECT_NEAR(state.ControlDepth, 0.4671364, 1e-6);
-    EXPECT_EQ(out.controlSection.Label27, "");
+    EXPECT_EQ(out.controlSection.Label27, "0.225");
     EXPECT_NEAR(state.DropStartDepth, 0.1722351, 1e-5);
     EXPECT_FLOAT_EQ(state.InletTransitionLength, 3.7f);
 }

@@ -15,6 +15,7 @@
 #include "tests/support/example_designs.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -22,9 +23,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <functional>
+
+#include <sys/stat.h>
 
 using namespace torlena;
 using namespace torlena::testing;
@@ -148,6 +152,11 @@ private slots:
     void failedSaveKeepsTheOldFile_data();
     void failedSaveKeepsTheOldFile();
     void basinTableMenuCopiesTheBasinWidth();
+    void failedCalculationLeavesNoEarlierResult_data();
+    void failedCalculationLeavesNoEarlierResult();
+    void gridBeforeACalculationChoosesNothing();
+    void openReadsOnlyRegularFilesOfADesignFilesSize_data();
+    void openReadsOnlyRegularFilesOfADesignFilesSize();
 };
 
 // The arrows change the count shown and the reach groups; ChuteReachCount and the
@@ -288,16 +297,17 @@ void ChuteWindowCalcTest::recalculation_data()
     QTest::addColumn<QString>("label35");
 
     const QString failure = QString::fromUtf8(kFailureSuffix);
-    // An empty reach-1 slope reads as 0 and fails in the chute's normal depth.
-    QTest::newRow("failure") << BoxesEdit([](ChuteBoxes& b, Form2Parameters&) { b.Text13.clear(); }) << false
-                             << failure << false << kLabel35;
+    // No earlier submergence stays beside a stop or a failure.
+    // A level reach 1 fails in the chute's normal depth.
+    QTest::newRow("failure") << BoxesEdit([](ChuteBoxes& b, Form2Parameters&) { b.Text13 = "0"; }) << false
+                             << failure << false << QString();
     // A flare angle of 0 fails in the inlet transition, after the grid was filled.
     QTest::newRow("failure after the grid")
-        << BoxesEdit([](ChuteBoxes&, Form2Parameters& p) { p.Text9 = "0"; }) << false << failure << false << kLabel35;
+        << BoxesEdit([](ChuteBoxes&, Form2Parameters& p) { p.Text9 = "0"; }) << false << failure << false << QString();
     // The upstream canal at S = 0.02 runs supercritical; No stops the design.
     QTest::newRow("supercritical approach declined")
         << BoxesEdit([](ChuteBoxes& b, Form2Parameters&) { b.Text9 = "0.02"; }) << false
-        << QString::fromUtf8(kSupercriticalApproachQuestion) << false << kLabel35;
+        << QString::fromUtf8(kSupercriticalApproachQuestion) << false << QString();
     // A slow downstream canal (Vd 0.5828 < V2 0.8430) gives a negative submergence:
     // the label no longer shows the earlier design's.
     QTest::newRow("negative submergence") << BoxesEdit([](ChuteBoxes& b, Form2Parameters&) {
@@ -460,9 +470,8 @@ void ChuteWindowCalcTest::openFailuresChangeNothing()
     QCOMPARE(f.resave(own), ownBytes);
 }
 
-// A basin type the grid has no row for fails after the file was taken over and the
-// design calculated: the window names the file, the failure is reported, nothing is
-// highlighted and no basin length is set.
+// A basin type the grid has no row for makes the file invalid: it is refused before
+// anything changes.
 void ChuteWindowCalcTest::basinTypeOutsideTheGrid()
 {
     QTemporaryDir dir;
@@ -482,15 +491,16 @@ void ChuteWindowCalcTest::basinTypeOutsideTheGrid()
     Fixture f;
     f.session.state.BasinLength = 99;
     f.open(path);
-    QCOMPARE(f.messages.texts().front(), kWidthMessage);
+    QCOMPARE(f.messages.texts(),
+             std::vector<std::string>{"El archivo siete.tch no es válido: el valor de la línea 36 no es una opción."});
     QVERIFY(f.messages.log.back().kind == FakeMessages::Kind::Warn);
-    QCOMPARE(f.session.state.BasinType, 7.0f);
-    QCOMPARE(f.session.state.BasinLength, 0.0f); // no type: no length left from before
-    QCOMPARE(f.window.windowTitle(), QStringLiteral("Rápida - siete.tch"));
-    QVERIFY(!f.session.state.DesignIsUntitled);
-    QCOMPARE(f.window.box(5)->text(), QStringLiteral("3"));
+    QCOMPARE(f.session.state.BasinType, 0.0f);
+    QCOMPARE(f.session.state.BasinLength, 99.0f);
+    QCOMPARE(f.window.windowTitle(), QStringLiteral("Rápida"));
+    QVERIFY(f.session.state.DesignIsUntitled);
+    QCOMPARE(f.window.box(5)->text(), QString());
     QCOMPARE(highlightedRow(f.window), -1);
-    QVERIFY(menusAre(&f.window, true, false));
+    QVERIFY(menusAre(&f.window, false, false));
 }
 
 void ChuteWindowCalcTest::overwriteQuestion_data()
@@ -583,8 +593,114 @@ void ChuteWindowCalcTest::basinTableMenuCopiesTheBasinWidth()
     f.session.state.BasinWidth = 7;
     f.session.state.BasinType = 3;
     item(&f.window, "mntabla")->setEnabled(true);
+    QString sheet;
+    QTimer::singleShot(0, [&sheet] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            sheet = modal->objectName();
+            modal->close();
+        }
+    });
     item(&f.window, "mntabla")->trigger();
+    QCOMPARE(sheet, QStringLiteral("Form5"));
     QCOMPARE(f.session.state.BasinWidth, 2.4f);
+}
+
+void ChuteWindowCalcTest::failedCalculationLeavesNoEarlierResult_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("zero discharge") << 5 << QStringLiteral("0")
+                                    << QStringLiteral("Ingrese un valor mayor que cero en Caudal (Q)");
+    QTest::newRow("empty outlet") << 4 << QString() << QStringLiteral("Ingrese un valor numérico en Elev. Salida(m)");
+    // Reach 1 at 0.001 runs subcritical at normal depth.
+    QTest::newRow("subcritical chute") << 13 << QStringLiteral("0.001") << QString::fromUtf8(kSubcriticalChuteMessage);
+}
+
+// After a good design with a chosen type, a calculation that stops shows its message
+// beside an empty grid: no verdict, no cyan row, no submergence, menus greyed.
+void ChuteWindowCalcTest::failedCalculationLeavesNoEarlierResult()
+{
+    QFETCH(int, box);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    Fixture f;
+    f.show();
+    f.calculate(oneReachChute());
+    clickRow(f.window, 3);
+    QCOMPARE(highlightedRow(f.window), 3);
+    QVERIFY(!label(&f.window, "Label35")->text().isEmpty());
+
+    f.window.box(box)->setText(text);
+    pressOk(f.window);
+    QCOMPARE(f.messages.texts(), std::vector<std::string>{message.toStdString()});
+    for (int row = 1; row <= 6; ++row) {
+        QCOMPARE(f.window.grid()->item(row, 2)->text(), QString());
+        QCOMPARE(f.window.grid()->item(row, 3)->text(), QString());
+    }
+    QCOMPARE(highlightedRow(f.window), -1);
+    QCOMPARE(label(&f.window, "Label35")->text(), QString());
+    QVERIFY(menusAre(&f.window, false, false));
+    // The grid without verdicts chooses nothing until a calculation completes again.
+    clickRow(f.window, 2);
+    QCOMPARE(f.session.state.BasinType, 3.0f);
+    QVERIFY(!item(&f.window, "mntabla")->isEnabled());
+}
+
+void ChuteWindowCalcTest::gridBeforeACalculationChoosesNothing()
+{
+    Fixture f;
+    f.show();
+    item(&f.window, "mnnuevo")->trigger();
+    clickRow(f.window, 3);
+    QCOMPARE(f.session.state.BasinType, 0.0f);
+    QCOMPARE(highlightedRow(f.window), -1);
+    QVERIFY(menusAre(&f.window, false, false));
+    QTest::mouseDClick(f.window.grid()->viewport(), Qt::LeftButton, {},
+                       f.window.grid()->visualItemRect(f.window.grid()->item(4, 0)).center());
+    QCOMPARE(f.session.state.BasinType, 0.0f);
+}
+
+void ChuteWindowCalcTest::openReadsOnlyRegularFilesOfADesignFilesSize_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("named pipe") << QStringLiteral("fifo") << QStringLiteral("x.tch no es un archivo de diseño.");
+    QTest::newRow("link to an endless device")
+        << QStringLiteral("device") << QStringLiteral("x.tch no es un archivo de diseño.");
+    QTest::newRow("1 MiB") << QStringLiteral("large")
+                           << QStringLiteral("x.tch no es un archivo de diseño: es demasiado grande.");
+}
+
+// Opening neither waits on a pipe nor reads without end: it refuses, and nothing changes.
+void ChuteWindowCalcTest::openReadsOnlyRegularFilesOfADesignFilesSize()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("x.tch"));
+    if (kind == QLatin1String("fifo")) {
+        QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    } else if (kind == QLatin1String("device")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    } else {
+        // A valid design's 37 lines, then padding up to 1 MiB.
+        QByteArray bytes;
+        for (int line = 1; line <= 37; ++line)
+            bytes += (line == 36 ? QByteArray("0") : QByteArray("1")) + "\r\n";
+        bytes += QByteArray(1024 * 1024 - bytes.size(), ' ');
+        writeBytes(path, bytes);
+    }
+    Fixture f;
+    f.calculate(oneReachChute());
+    const QStringList before = boxTexts(f.window);
+    f.open(path);
+    QCOMPARE(f.messages.texts(), std::vector<std::string>{message.toStdString()});
+    QVERIFY(f.messages.log[0].kind == FakeMessages::Kind::Warn);
+    QCOMPARE(boxTexts(f.window), before);
+    QCOMPARE(f.window.windowTitle(), QStringLiteral("Rápida"));
+    QVERIFY(f.session.state.DesignIsUntitled);
 }
 
 QTEST_MAIN(ChuteWindowCalcTest)

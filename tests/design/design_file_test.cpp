@@ -5,6 +5,7 @@
 
 #include "tests/support/fake_messages.h"
 #include "tests/support/scripted_chooser.h"
+#include "tests/support/case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -227,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "El archivo tramos.tch no es válido: la línea 37 debe contener un número."},
         OpenFailureCase{"enorme.tch", withLine(37, "1E6"), false, false,
                         "El archivo enorme.tch no es válido: el número de la línea 37 está fuera de rango."},
-        OpenFailureCase{"carpeta.tch", "", true, false, "No se puede abrir carpeta.tch: es una carpeta."}));
+        OpenFailureCase{"carpeta.tch", "", true, false, "No se puede abrir carpeta.tch: es una carpeta."}), ::torlena::testing::CaseName());
 
 TEST_F(DesignFileCommands, CancelledOpenChangesNothing)
 {

@@ -304,6 +304,30 @@ void InclinedDropWindowTest::stoppedCalculationGreysTheResultMenus()
     QCOMPARE(f.messages.texts(), std::vector<std::string>{"DESNIVEL > 4.50M; DESEA CONTINUAR EL CALCULO?"});
     for (const char* name : kResultMenus)
         QVERIFY2(!f.item(name)->isEnabled(), name);
+    // Nor does any result of it stay on screen: submergence, verdicts and highlight are gone.
+    const auto nothingShown = [&f] {
+        QCOMPARE(f.label("Label29")->text(), QString());
+        for (int row = 1; row <= 6; ++row) {
+            QCOMPARE(f.window.grid()->contents().text(row, 2), std::string());
+            QCOMPARE(f.window.grid()->contents().text(row, 3), std::string());
+            QCOMPARE(f.window.grid()->contents().background(row, 0), kLightYellow);
+        }
+    };
+    nothingShown();
+
+    // The same after a good design, for a box that cannot be used.
+    f.window.box(2)->setText(QStringLiteral("100"));
+    f.window.Command3_Click();
+    QVERIFY(f.item("mngrafico")->isEnabled());
+    QCOMPARE(f.window.grid()->contents().background(1, 0), kCyan); // the chosen type again
+    f.messages.log.clear();
+    f.window.box(24)->setText(QStringLiteral("-1"));
+    f.window.Command3_Click();
+    QCOMPARE(f.messages.texts(),
+             std::vector<std::string>{"Ingrese un valor mayor o igual a cero en Talud(Z) de la poza"});
+    nothingShown();
+    for (const char* name : kResultMenus)
+        QVERIFY2(!f.item(name)->isEnabled(), name);
 }
 
 void InclinedDropWindowTest::calculationInTheSupercriticalMode()

@@ -103,23 +103,26 @@ TEST(VerticalDropFile, RoundTripRestoresBoxesOptionsAndParameters)
     EXPECT_EQ(state.BasinType, 0.0f);
 }
 
-TEST(VerticalDropFile, OptionCodesOtherThanZeroOrOneLeaveTheOptions)
+TEST(VerticalDropFile, OptionCodesOtherThanZeroOrOneMakeTheFileInvalid)
 {
+    // An aeration mode or basin option with no meaning is no design of this window.
+    for (const auto& [line, text] : {std::pair{23, "2"}, std::pair{23, "7"}, std::pair{24, "-1"},
+                                     std::pair{24, "0.5"}, std::pair{23, "1E10"}}) {
+        std::vector<std::string> lines = kNamedLines;
+        lines[static_cast<size_t>(line - 1)] = text;
+        try {
+            parseVerticalDropFile(lines);
+            ADD_FAILURE() << "line " << line << " " << text;
+        } catch (const DesignFileFormatError& e) {
+            EXPECT_EQ(e.line(), line) << text;
+            EXPECT_EQ(e.problem(), DesignFileFormatError::Problem::NotAnOption) << text;
+        }
+    }
+    // Both codes of each option are valid.
     std::vector<std::string> lines = kNamedLines;
-    lines[22] = "2";
-    lines[23] = "-1";
-    VerticalDropBoxes shown;
-    shown.Option1 = false;
-    Form25Parameters params;
-    DesignState state;
-    applyVerticalDropDesign(parseVerticalDropFile(lines), shown, params, state);
-
-    EXPECT_FALSE(shown.Option1);
-    EXPECT_TRUE(params.Option3);
-    EXPECT_FALSE(params.Option4);
-    EXPECT_TRUE(params.contractionControlsEnabled);
-    EXPECT_EQ(state.AerationMode, 2.0f);
-    EXPECT_EQ(state.BasinType, -1.0f);
+    lines[22] = "1";
+    lines[23] = "0";
+    EXPECT_EQ(parseVerticalDropFile(lines).AerationMode, 1.0f);
 }
 
 TEST(VerticalDropFile, EmptyMaterialLineIsNoFailure)

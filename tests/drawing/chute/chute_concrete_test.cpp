@@ -147,7 +147,7 @@ TEST_P(ChuteConcreteLayers, FailingInputPaintsNothingOfItsLayer)
         const auto& e = layer->elements();
         ASSERT_GE(e.size(), 2u);
         EXPECT_EQ(std::get<element::FillColor>(e[0]).colour, (Rgb{192, 192, 192}));
-        EXPECT_EQ(std::get<element::SetFillStyle>(e[1]).style, FillStyle::DiagonalCross);
+        EXPECT_EQ(std::get<element::FillStyle>(e[1]).style, kFillDiagonalCross);
     }
     EXPECT_EQ(body.failed(), GetParam().bodyFails);
     EXPECT_EQ(body.polygons().size(), GetParam().bodyFails ? 0u : 1u);

@@ -71,13 +71,13 @@ TEST_P(ChuteProfileLines, GroupsColoursAndStylesInOrder)
         EXPECT_EQ(std::get<element::LineTo>(e[i++]).colour, kLineRed);
     for (size_t j = 0; j < 10; ++j)
         EXPECT_EQ(std::get<element::Segment>(e[i++]).colour, kLineGrey) << "ramp symbols";
-    EXPECT_EQ(std::get<element::SetDrawStyle>(e[i++]).style, DrawStyle::DashDot);
+    EXPECT_EQ(std::get<element::DrawStyle>(e[i++]).style, kDrawDashDot);
     for (size_t j = 0; j < 22; ++j)
         EXPECT_EQ(std::get<element::Segment>(e[i++]).colour, kLineGrey) << "cross lines and edges";
     EXPECT_TRUE(std::holds_alternative<element::MoveTo>(e[i++]));
     for (size_t j = 0; j < c.energyVertices; ++j)
         EXPECT_EQ(std::get<element::LineTo>(e[i++]).colour, kLineGrey);
-    EXPECT_EQ(std::get<element::SetDrawStyle>(e[i++]).style, DrawStyle::Solid);
+    EXPECT_EQ(std::get<element::DrawStyle>(e[i++]).style, kDrawSolid);
     for (const DrawingElement& item : e)
         EXPECT_FALSE(std::holds_alternative<element::ForeColor>(item) ||
                      std::holds_alternative<element::FillColor>(item));
@@ -170,7 +170,7 @@ TEST_P(ChuteNoEntryRampSlope, EndsTheLayerAtTheWallCorner)
     const LayerElements layer = chuteProfileLinesLayer(s, 110);
     ASSERT_TRUE(layer.failed());
     EXPECT_EQ(layer.elements().size(), static_cast<size_t>(2 + GetParam()));
-    EXPECT_TRUE(allOf<element::SetDrawStyle>(layer).empty());
+    EXPECT_TRUE(allOf<element::DrawStyle>(layer).empty());
     EXPECT_TRUE(allOf<element::Segment>(layer).empty());
 }
 
@@ -183,9 +183,9 @@ TEST(ChuteProfileLinesFailure, ZeroDepthEndsTheEnergyLineWithTheDashDotStyleLeft
     const LayerElements layer = chuteProfileLinesLayer(s, 110);
     ASSERT_TRUE(layer.failed());
     EXPECT_EQ(layer.failure()->fault(), Fault::DivisionByZero);
-    const auto styles = allOf<element::SetDrawStyle>(layer);
+    const auto styles = allOf<element::DrawStyle>(layer);
     ASSERT_EQ(styles.size(), 1u);
-    EXPECT_EQ(styles[0].style, DrawStyle::DashDot);
+    EXPECT_EQ(styles[0].style, kDrawDashDot);
     EXPECT_EQ(allOf<element::Segment>(layer).size(), 32u);
     EXPECT_EQ(allOf<element::LineTo>(layer).size(), 8u + 1u); // the wall top and G1
 }

@@ -76,9 +76,9 @@ TEST(ChutePlan, LayerFillsCyanThenHatchedWallsWithThePicturePen)
     ASSERT_FALSE(layer.failed());
     const auto& e = layer.elements();
     ASSERT_EQ(e.size(), 7u);
-    EXPECT_EQ(std::get<element::FillColor>(e[0]).colour, paletteColour(11));
-    EXPECT_EQ(std::get<element::FillColor>(e[3]).colour, paletteColour(7));
-    EXPECT_EQ(std::get<element::SetFillStyle>(e[4]).style, FillStyle::DiagonalCross);
+    EXPECT_EQ(std::get<element::FillColor>(e[0]).colour, paletteColor(11));
+    EXPECT_EQ(std::get<element::FillColor>(e[3]).colour, paletteColor(7));
+    EXPECT_EQ(std::get<element::FillStyle>(e[4]).style, kFillDiagonalCross);
     for (const DrawingElement& item : e)
         EXPECT_FALSE(std::holds_alternative<element::ForeColor>(item)) << "the plan sets no pen";
 }

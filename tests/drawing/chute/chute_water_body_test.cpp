@@ -120,7 +120,7 @@ TEST(ChuteWaterBody, LayerClearsFillsAndLeavesTheBlackPen)
     ASSERT_EQ(e.size(), 6u);
     EXPECT_EQ(std::get<element::ForeColor>(e[0]).colour, (Rgb{0, 0, 255}));
     EXPECT_EQ(std::get<element::FillColor>(e[1]).colour, (Rgb{0, 255, 255}));
-    EXPECT_EQ(std::get<element::SetFillStyle>(e[2]).style, FillStyle::Solid);
+    EXPECT_EQ(std::get<element::FillStyle>(e[2]).style, kFillSolid);
     EXPECT_TRUE(std::holds_alternative<element::Clear>(e[3]));
     EXPECT_EQ(std::get<element::Polygon>(e[4]).points.size(), 255u);
     EXPECT_EQ(std::get<element::ForeColor>(e[5]).colour, (Rgb{0, 0, 0}));

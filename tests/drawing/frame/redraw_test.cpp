@@ -156,7 +156,7 @@ TEST_P(StubLayers, WaterBodySetsItsColoursAndClearsTheRestDrawNothing)
     case DrawingStructure::InclinedDrop: layers = std::make_unique<InclinedDropLayers>(); break;
     case DrawingStructure::VerticalDrop: layers = std::make_unique<VerticalDropLayers>(); break;
     }
-    f.session.state.BasinType = 2;
+    f.session.state.BasinType = 1; // a basin without blocks: the block layers draw nothing
     RedrawAll(RedrawOrder::A, f.context, {f.picture1, f.picture2}, *layers);
     std::vector<std::string> grafLog;
     for (const auto& e : f.graf.log)
@@ -165,9 +165,9 @@ TEST_P(StubLayers, WaterBodySetsItsColoursAndClearsTheRestDrawNothing)
     EXPECT_EQ(grafLog, (std::vector<std::string>{"ForeColor 0,0,255", "FillColor 0,255,255", "FillStyle 0", "Cls"}));
 }
 
+// The chute's layers draw; its redraw is tested with them (chute_redraw_test).
 INSTANTIATE_TEST_SUITE_P(Windows, StubLayers,
-                         ::testing::Values(DrawingStructure::Chute, DrawingStructure::InclinedDrop,
-                                           DrawingStructure::VerticalDrop));
+                         ::testing::Values(DrawingStructure::InclinedDrop, DrawingStructure::VerticalDrop));
 
 namespace {
 struct BlockCase {

@@ -80,10 +80,10 @@ TEST(PlanLayer, WaterSolidCyanThenTwoHatchedGreyWalls)
     const auto& e = layer.elements();
     ASSERT_EQ(e.size(), 7u);
     EXPECT_EQ(std::get<element::FillColor>(e[0]).colour, (Rgb{0, 255, 255}));
-    EXPECT_EQ(std::get<element::SetFillStyle>(e[1]).style, FillStyle::Solid);
+    EXPECT_EQ(std::get<element::FillStyle>(e[1]).style, kFillSolid);
     EXPECT_TRUE(std::holds_alternative<element::Polygon>(e[2]));
     EXPECT_EQ(std::get<element::FillColor>(e[3]).colour, (Rgb{192, 192, 192}));
-    EXPECT_EQ(std::get<element::SetFillStyle>(e[4]).style, FillStyle::DiagonalCross);
+    EXPECT_EQ(std::get<element::FillStyle>(e[4]).style, kFillDiagonalCross);
     EXPECT_EQ(layer.polygons().size(), 3u);
 }
 
@@ -125,10 +125,10 @@ TEST(BreakPointMark, BlackBoxOfFourCentimetres)
 TEST(LayerElements, AFailureEndsTheListAtTheElementInHand)
 {
     const LayerElements layer = LayerElements::build([](LayerElements& out) {
-        out.fillColor(paletteColour(7));
+        out.fillColor(paletteColor(7));
         out.polygon({worldPoint(0, 0), worldPoint(1, 0)});
         out.polygon({worldPoint(0, 0), worldPoint(cdiv(1, 0), 0)});
-        out.fillStyle(FillStyle::Solid);
+        out.fillStyle(kFillSolid);
     });
     ASSERT_TRUE(layer.failed());
     EXPECT_EQ(layer.failure()->fault(), Fault::DivisionByZero);
@@ -146,7 +146,7 @@ TEST(LayerElements, AnInfiniteCoordinateIsAFailure)
 TEST(LayerElements, ShiftedMovesEveryPointAndKeepsTheStyles)
 {
     LayerElements out;
-    out.foreColor(paletteColour(9));
+    out.foreColor(paletteColor(9));
     out.moveTo({1, 2});
     out.lineTo({3, 4}, kLineRed);
     out.polygon({{0, 0}, {1, 1}});
@@ -158,12 +158,13 @@ TEST(LayerElements, ShiftedMovesEveryPointAndKeepsTheStyles)
     expectPoint(moved.polygons().at(0).at(1), 1001, 1);
 }
 
-TEST(Palette, TheColoursTheDrawingsUse)
+// The standard order of the dark colours: 1 blue, 4 red, 3 cyan, 6 yellow.
+TEST(Palette, DarkColoursInTheStandardOrder)
 {
-    EXPECT_EQ(paletteColour(0), (Rgb{0, 0, 0}));
-    EXPECT_EQ(paletteColour(7), (Rgb{192, 192, 192}));
-    EXPECT_EQ(paletteColour(9), (Rgb{0, 0, 255}));
-    EXPECT_EQ(paletteColour(11), (Rgb{0, 255, 255}));
+    EXPECT_EQ(paletteColor(1), (Rgb{0, 0, 128}));
+    EXPECT_EQ(paletteColor(3), (Rgb{0, 128, 128}));
+    EXPECT_EQ(paletteColor(4), (Rgb{128, 0, 0}));
+    EXPECT_EQ(paletteColor(6), (Rgb{128, 128, 0}));
 }
 
 } // namespace

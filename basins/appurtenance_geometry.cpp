@@ -1,0 +1,108 @@
+#include "basins/appurtenance_geometry.h"
+
+namespace torlena {
+
+namespace {
+
+// The profile of a baffle block or dentate whose upstream face stands at `a` along the
+// basin: vertical face, crest 0.2·h, back at one to one down to 1.2·h.
+std::vector<WorldPoint> slopedBackProfile(double xb, double eb, double a, double h)
+{
+    return {{xb + a, eb}, {xb + a, eb + h}, {xb + a + 0.2 * h, eb + h}, {xb + a + 1.2 * h, eb}, {xb + a, eb}};
+}
+
+void addFootprints(std::vector<Footprint>& out, double xa, double xb, double y0,
+                   const std::vector<AcrossSpan>& spans)
+{
+    for (const AcrossSpan& s : spans)
+        out.push_back({xa, xb, y0 + s.from, y0 + s.to});
+}
+
+} // namespace
+
+AppurtenanceGeometry appurtenanceGeometry(const BasinAppurtenances& set, const AppurtenanceInputs& in,
+                                          const BasinPlacement& at)
+{
+    AppurtenanceGeometry g;
+    const double xb = at.basinStartX;
+    const double eb = at.floorElevation;
+    const double y0 = at.planAxisY - in.B / 2;
+    const double h1 = set.chute.height;
+
+    g.profiles.push_back({{xb, eb}, {xb, eb + h1}, {xb - in.Z1 * h1, eb + h1}, {xb, eb}});
+    if (set.hasBaffles())
+        g.profiles.push_back(slopedBackProfile(xb, eb, set.baffleX, set.baffle.height));
+    if (set.hasDentates())
+        g.profiles.push_back(slopedBackProfile(xb, eb, in.LB, set.dentate.height));
+
+    addFootprints(g.footprints, xb - in.Z1 * h1, xb, y0, chuteBlockLayout(set, in.B));
+    if (set.hasBaffles())
+        addFootprints(g.footprints, xb + set.baffleX, xb + set.baffleX + 1.2 * set.baffle.height, y0,
+                      baffleBlockLayout(set));
+    if (set.hasDentates())
+        addFootprints(g.footprints, xb + in.LB, xb + in.LB + 1.2 * set.dentate.height, y0, dentateLayout(set));
+    return g;
+}
+
+AppurtenanceInputs appurtenanceInputs(const DesignState& state, BasinStructure structure)
+{
+    AppurtenanceInputs in;
+    in.y1 = state.JumpDepth1;
+    in.y2 = state.JumpDepth2;
+    in.F1 = state.JumpFroude1;
+    in.B = structure == BasinStructure::Chute ? state.ChuteBasinWidth : state.BasinWidth;
+    in.LB = state.BasinLength;
+    in.Z1 = state.EntryRampSlope;
+    return in;
+}
+
+bool basinAppurtenanceGeometry(const DesignState& state, const Form2Parameters& form2,
+                               BasinStructure structure, const BasinPlacement& at,
+                               AppurtenanceGeometry& geometry)
+{
+    AppurtenanceType type;
+    if (!appurtenanceTypeOf(state.BasinType, type))
+        return false;
+    const AppurtenanceInputs in = appurtenanceInputs(state, structure);
+    const BasinAppurtenances set = basinAppurtenances(type, in, MinBlockHeight(form2), ZeroCount::Fails);
+    geometry = appurtenanceGeometry(set, in, at);
+    return true;
+}
+
+LayerElements basinBlocksLayer(const DesignState& state, const Form2Parameters& form2, BasinStructure structure,
+                               const BasinPlacement& at)
+{
+    AppurtenanceType type;
+    if (!appurtenanceTypeOf(state.BasinType, type))
+        return LayerElements{};
+    return LayerElements::build([&](LayerElements& out) {
+        out.fillColor(paletteColour(7));
+        out.fillStyle(FillStyle::Solid);
+        AppurtenanceGeometry g;
+        basinAppurtenanceGeometry(state, form2, structure, at, g);
+        for (const auto& profile : g.profiles) {
+            std::vector<WorldPoint> points;
+            for (const WorldPoint& p : profile)
+                points.push_back(worldPoint(p.x, p.y));
+            out.polygon(std::move(points));
+        }
+        for (const Footprint& f : g.footprints)
+            out.box(worldPoint(f.xa, f.yHi), worldPoint(f.xb, f.yLo), paletteColour(7));
+    });
+}
+
+std::vector<VertexList> appurtenancePolylines(const AppurtenanceGeometry& geometry)
+{
+    std::vector<VertexList> lists;
+    for (const auto& profile : geometry.profiles) {
+        VertexList v;
+        for (const WorldPoint& p : profile)
+            v.insert(v.end(), {p.x, p.y, 0.0});
+        lists.push_back(std::move(v));
+    }
+    for (const Footprint& f : geometry.footprints)
+        lists.push_back({f.xa, f.yLo, 0, f.xa, f.yHi, 0, f.xb, f.yHi, 0, f.xb, f.yLo, 0, f.xa, f.yLo, 0});
+    return lists;
+}
+
+} // namespace torlena

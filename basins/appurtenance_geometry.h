@@ -1,0 +1,71 @@
+#pragma once
+// Where the basin appurtenances stand in a drawing: their profiles in the longitudinal
+// section and their footprints in the plan, in world metres. The drawing windows paint
+// these shapes and the CAD export writes the same shapes, in the same order, as
+// polylines; only the basin start (the export adds StartStation), the plan axis and the
+// source of the basin width differ between the callers.
+#include "app/design_state.h"
+#include "basins/appurtenances.h"
+#include "drawing/frame/shapes.h"
+
+#include <vector>
+
+namespace torlena {
+
+// A footprint in the plan: x from xa to xb (xa < xb), y from yLo to yHi (yLo < yHi).
+struct Footprint {
+    double xa = 0;
+    double xb = 0;
+    double yLo = 0;
+    double yHi = 0;
+};
+
+struct AppurtenanceGeometry {
+    // Section profiles, each closed by repeating its first vertex: the chute block
+    // (4 points) first, then the baffle block or the dentate (5 points).
+    std::vector<std::vector<WorldPoint>> profiles;
+    // Plan footprints in drawing order.
+    std::vector<Footprint> footprints;
+};
+
+// Where the basin lies in the drawing.
+struct BasinPlacement {
+    double basinStartX = 0;  // Xb: foot of the entry ramp (plus StartStation in the export)
+    double floorElevation = 0; // Eb
+    double planAxisY = 0;    // the plan's centre line; the first side wall lies B/2 below it
+};
+
+// Profiles and footprints of an evaluated (strict) dimension set. One profile of each
+// kind whatever the counts; the dentate profile also for a dentate count of 0.
+AppurtenanceGeometry appurtenanceGeometry(const BasinAppurtenances& set, const AppurtenanceInputs& in,
+                                          const BasinPlacement& at);
+
+// Which structure the basin belongs to: it decides the basin width B.
+enum class BasinStructure { Chute, InclinedDrop };
+
+// The rules' inputs from the shared state: B is ChuteBasinWidth for a chute and
+// BasinWidth for an inclined drop (and in every dimension sheet, which passes InclinedDrop
+// after the chute's menu command has copied the width).
+AppurtenanceInputs appurtenanceInputs(const DesignState& state, BasinStructure structure);
+
+// The whole evaluation for a drawing layer or the export: nothing for BasinType 0, 1, 6
+// or any other code without appurtenances (returns false); otherwise every dimension is
+// evaluated before any shape is formed, so a zero count throws CalcError with no shape.
+bool basinAppurtenanceGeometry(const DesignState& state, const Form2Parameters& form2,
+                               BasinStructure structure, const BasinPlacement& at,
+                               AppurtenanceGeometry& geometry);
+
+// The drawing windows' layer: fill colour palette 7, solid, set first and left in force;
+// then the profiles as filled polygons outlined with the picture's pen; then each
+// footprint as a box in palette colour 7 from (xa, yHi) to (xb, yLo). A zero count ends
+// the list after the fill settings, before any shape.
+LayerElements basinBlocksLayer(const DesignState& state, const Form2Parameters& form2, BasinStructure structure,
+                               const BasinPlacement& at);
+
+// The export's vertex list of a polyline: x, y, 0 per vertex.
+using VertexList = std::vector<double>;
+// The appurtenances as the export's polylines, in order: the profiles, then each
+// footprint as (xa, yLo), (xa, yHi), (xb, yHi), (xb, yLo), (xa, yLo).
+std::vector<VertexList> appurtenancePolylines(const AppurtenanceGeometry& geometry);
+
+} // namespace torlena

@@ -1,0 +1,26 @@
+#pragma once
+// The dimension sheet of a basin type (Form22 "USBR - I", Form5 "USBR - II", Form21
+// "USBR - III", Form23 SAF): a tool bar that prints or copies the window, the basin
+// figure and the value labels over it, filled once when the window loads.
+#include "app/session.h"
+#include "basins/basin_sheets.h"
+#include "design/basin_grid.h"
+
+#include <QDialog>
+
+namespace torlena {
+
+class BasinSheetWindow : public QDialog {
+    Q_OBJECT
+public:
+    BasinSheetWindow(Session& session, AppurtenanceType type, QWidget* parent = nullptr);
+
+    // "botonimprimir" prints the window, "botoncopiar" copies it; other keys do nothing.
+    void Toolbar1_ButtonClick(const QString& key);
+};
+
+// mntabla's showing: the sheet that basinTypeSheetToShow chose, modally over `parent`;
+// None shows nothing.
+void showBasinTypeSheet(Session& session, BasinTypeSheet sheet, QWidget* parent);
+
+} // namespace torlena

@@ -1,0 +1,47 @@
+#pragma once
+// The dimension sheets of the four basin types with appurtenances: which window, its
+// caption and size, and the texts of its labels laid over the basin figure. The sheet
+// evaluates the type's dimensions once when it loads, with B = BasinWidth (the chute's
+// menu command copies its basin width there first), and writes nothing back.
+#include "app/design_state.h"
+#include "app/parameters.h"
+#include "basins/appurtenances.h"
+
+#include <string>
+#include <vector>
+
+namespace torlena {
+
+struct SheetLabel {
+    std::string name; // Label<n>
+    int left = 0;     // twips in the client area
+    int top = 0;
+    std::string text;
+    bool white = false; // a white background; every other label is transparent
+};
+
+struct BasinSheet {
+    std::string windowName; // Form22, Form5, Form21, Form23
+    std::string caption;
+    std::string figureName; // Image2, Image4, Image3, IMSAF
+    int clientWidth = 9525; // twips
+    int clientHeight = 8700;
+    std::vector<SheetLabel> labels; // the value labels, then the fixed captions
+    const SheetLabel* label(const std::string& name) const;
+};
+
+// Where the figure lies in every sheet, in twips, and its size in pixels.
+constexpr int kSheetFigureLeft = 60;
+constexpr int kSheetFigureTop = 420;
+constexpr int kSheetFigureWidth = 628;
+constexpr int kSheetFigureHeight = 547;
+constexpr int kTwipsPerPixel = 15;
+
+// A sheet value: rounded to 3 decimals, halves to the even digit, in its shortest form.
+std::string sheetValue(double value);
+
+// The sheet of a type from the current design. A count of 0 opens the sheet all the
+// same: the count shows 0 and the labels that would divide by it stay empty.
+BasinSheet basinSheet(AppurtenanceType type, const DesignState& state, const Form2Parameters& form2);
+
+} // namespace torlena

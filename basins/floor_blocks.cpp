@@ -1,0 +1,95 @@
+#include "basins/floor_blocks.h"
+
+#include "app/checked.h"
+
+namespace torlena {
+
+namespace {
+
+// The section of the row: upstream face at x0, 0.4·yc long, h high on the floor.
+std::vector<WorldPoint> rowSection(double x0, double length, double eb, double h)
+{
+    return {{x0, eb}, {x0, eb + h}, {x0 + length, eb + h}, {x0 + length, eb}, {x0, eb}};
+}
+
+// Block i spans yW + w/2 + 2(i - 1)·w to that plus w, from the lower wall yW.
+std::vector<Footprint> rowBlocks(double x0, double length, double yW, double w, int n)
+{
+    std::vector<Footprint> blocks;
+    for (int i = 1; i <= n; ++i) {
+        const double lo = yW + w / 2 + 2 * (i - 1) * w;
+        blocks.push_back({x0, x0 + length, lo, lo + w});
+    }
+    return blocks;
+}
+
+double lowerWall(const DesignState& s, double planAxisY)
+{
+    return planAxisY - static_cast<double>(s.BasinWidth) / 2 - s.LateralContraction;
+}
+
+} // namespace
+
+FloorBlockShapes floorBlocksForDrawing(const DesignState& s, const Form25Parameters& form25, double planAxisY,
+                                       FloorBlockValues& values)
+{
+    const float W = s.BasinWidth + 2 * s.LateralContraction;
+    const float h = MinBlockHeight(form25).raise(single(0.8 * static_cast<double>(s.ControlDepth)));
+    values.FloorBlockHeight = h;
+    const double n = roundHalfEven(single(cdiv(W, h)));
+    if (n == 0 || n > kMaxFloorBlockCount) {
+        values.FloorBlockCount = 0;
+        values.FloorBlockWidth = 0;
+        throw CalcError(n == 0 ? Fault::DivisionByZero : Fault::Overflow);
+    }
+    values.FloorBlockCount = toInt16(n);
+    const float w = single(cdiv(W, 2 * values.FloorBlockCount));
+    values.FloorBlockWidth = w;
+
+    const double yc = s.ControlDepth;
+    const double x0 = static_cast<double>(s.SegmentLength1) + s.SegmentLength2;
+    FloorBlockShapes shapes;
+    shapes.section = rowSection(x0, 0.4 * yc, s.BasinFloorElevation, h);
+    shapes.blocks = rowBlocks(x0, 0.4 * yc, lowerWall(s, planAxisY), w, values.FloorBlockCount);
+    return shapes;
+}
+
+LayerElements floorBlocksLayer(const DesignState& s, const Form25Parameters& form25, double planAxisY,
+                               FloorBlockValues& values)
+{
+    if (s.BasinType != 0)
+        return LayerElements{};
+    return LayerElements::build([&](LayerElements& out) {
+        out.fillColor(paletteColour(7));
+        out.fillStyle(FillStyle::Solid);
+        const FloorBlockShapes shapes = floorBlocksForDrawing(s, form25, planAxisY, values);
+        std::vector<WorldPoint> section;
+        for (const WorldPoint& p : shapes.section)
+            section.push_back(worldPoint(p.x, p.y));
+        out.polygon(std::move(section));
+        for (const Footprint& f : shapes.blocks)
+            out.box(worldPoint(f.xb, f.yHi), worldPoint(f.xa, f.yLo), paletteColour(7));
+    });
+}
+
+std::vector<VertexList> floorBlockPolylines(const DesignState& s, const Form25Parameters& form25,
+                                            double planAxisY)
+{
+    const double yc = s.ControlDepth;
+    const double W = static_cast<double>(s.BasinWidth) + 2.0 * s.LateralContraction;
+    const double h = MinBlockHeight(form25).raise(0.8 * yc);
+    const int n = toInt32(cdiv(W, h));
+    const double w = cdiv(W, 2.0 * n);
+
+    const double x0 = s.StartStation + (static_cast<double>(s.SegmentLength1) + s.SegmentLength2);
+    std::vector<VertexList> lists;
+    VertexList section;
+    for (const WorldPoint& p : rowSection(x0, 0.4 * yc, s.BasinFloorElevation, h))
+        section.insert(section.end(), {p.x, p.y, 0.0});
+    lists.push_back(std::move(section));
+    for (const Footprint& f : rowBlocks(x0, 0.4 * yc, lowerWall(s, planAxisY), w, n))
+        lists.push_back({f.xb, f.yLo, 0, f.xb, f.yHi, 0, f.xa, f.yHi, 0, f.xa, f.yLo, 0, f.xb, f.yLo, 0});
+    return lists;
+}
+
+} // namespace torlena

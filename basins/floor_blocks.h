@@ -1,0 +1,53 @@
+#pragma once
+// The vertical drop's row of floor blocks (its basin with obstacles): one transverse
+// row sized from the critical depth and the basin width, with the minimum block height
+// of the vertical drop's parameter window. The drawing window sizes it in single
+// precision and keeps the three values its labels show; the CAD export sizes it again
+// in double precision. Both place it at L1 + L2 from the drop wall.
+#include "app/design_state.h"
+#include "app/parameters.h"
+#include "basins/appurtenance_geometry.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace torlena {
+
+// The drawing window's values of the last redraw, which its label layer writes after
+// "Altura= ", "Nro de Bloques= " and "Ancho y espaciamiento= ".
+struct FloorBlockValues {
+    float FloorBlockHeight = 0;
+    int16_t FloorBlockCount = 0;
+    float FloorBlockWidth = 0;
+};
+
+struct FloorBlockShapes {
+    std::vector<WorldPoint> section; // five vertices, the last repeats the first
+    std::vector<Footprint> blocks;   // from the lower wall upwards
+};
+
+// Counts whose double, formed in 16 bits, would overflow cannot be drawn.
+constexpr int kMaxFloorBlockCount = 16383;
+
+// The drawing's row, about the drawing window's plan axis. Stores height, count and
+// width in `values` first; when no row can be formed (a count of 0, or above
+// kMaxFloorBlockCount) it stores the height with count 0 and width 0 and then throws
+// CalcError, so no block is drawn and no earlier width is left beside the count.
+FloorBlockShapes floorBlocksForDrawing(const DesignState& state, const Form25Parameters& form25,
+                                       double planAxisY, FloorBlockValues& values);
+
+// The drawing window's layer for a basin with obstacles (BasinType 0; nothing for any
+// other value): fill colour palette 7, solid; then the row's section as a filled polygon
+// outlined with the picture's pen and each block as a box in palette colour 7 from its
+// downstream upper corner (x0 + 0.4·yc, yHi) to (x0, yLo). Without a row the list ends
+// after the fill settings, the three values stored as floorBlocksForDrawing says.
+LayerElements floorBlocksLayer(const DesignState& state, const Form25Parameters& form25, double planAxisY,
+                               FloorBlockValues& values);
+
+// The export's polylines, in double precision, about the export's plan axis and with
+// StartStation added to x: the section first, then one per block from the lower wall
+// upwards, each block walked from its downstream face. A count of 0 throws CalcError.
+std::vector<VertexList> floorBlockPolylines(const DesignState& state, const Form25Parameters& form25,
+                                            double planAxisY);
+
+} // namespace torlena

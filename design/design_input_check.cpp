@@ -1,0 +1,128 @@
+#include "design/design_input_check.h"
+
+#include "app/input_check.h"
+#include "app/numtext.h"
+
+#include <cmath>
+
+namespace torlena {
+
+namespace {
+
+using R = BoxRule;
+
+// The two canal columns of Frame5, shared by the three windows.
+struct Canal {
+    const std::string& width;
+    const std::string& sideSlope;
+    const std::string& manningN;
+    const std::string& bedSlope;
+};
+
+void addCanal(std::vector<BoxCheck>& checks, const Canal& canal, const char* side, const char* slopeCaption,
+              std::vector<std::string>& labels)
+{
+    // The labels live in `labels` so that the views stay valid while the list is checked.
+    const std::string captions[] = {"Ancho de base(b)", "Talud(Z)", "Rugosidad(n)", slopeCaption};
+    for (const std::string& caption : captions)
+        labels.push_back(caption + " " + side);
+    const size_t first = labels.size() - 4;
+    checks.push_back({canal.width, labels[first], R::ZeroOrMore});
+    checks.push_back({canal.sideSlope, labels[first + 1], R::ZeroOrMore});
+    checks.push_back({canal.manningN, labels[first + 2], R::AboveZero});
+    checks.push_back({canal.bedSlope, labels[first + 3], R::Number});
+}
+
+// Frame6 and the two ramps of the chute and the inclined drop.
+void addBasinAndRamps(std::vector<BoxCheck>& checks, const std::string& width, const std::string& sideSlope,
+                      const std::string& entryRamp, const std::string& exitRamp)
+{
+    checks.insert(checks.end(), {
+                                    {width, "Ancho Tanque(B)", R::ZeroOrMore},
+                                    {sideSlope, "Talud(Z) de la poza", R::ZeroOrMore},
+                                    {entryRamp, "Talud de rampa de ingreso (Z1)", R::ZeroOrMore},
+                                    {exitRamp, "Talud de rampa de salida (Z2)", R::ZeroOrMore},
+                                });
+}
+
+} // namespace
+
+std::optional<std::string> checkChuteBoxes(const ChuteBoxes& b)
+{
+    std::vector<std::string> labels;
+    labels.reserve(8);
+    std::vector<BoxCheck> checks = {
+        {b.Text5, "Caudal (Q)", R::AboveZero},
+        {b.Text25, "Progresiva(m)", R::Number},
+        {b.Text26, "k (% de ahogamiento)", R::ZeroOrMore},
+        {b.Text1, "Elev. inicio de la rápida", R::Number},
+        {b.Text2, "Elev. inicio de trayectoria(m)", R::Number},
+        {b.Text4, "Elev. Salida(m)", R::Number},
+    };
+    addCanal(checks, {b.Text6, b.Text7, b.Text8, b.Text9}, "aguas arriba", "Pendiente(S)", labels);
+    checks.insert(checks.end(), {
+                                    {b.Text10, "Ancho de base(b) del canal de la rápida", R::ZeroOrMore},
+                                    {b.Text11, "Talud(Z) del canal de la rápida", R::ZeroOrMore},
+                                    {b.Text12, "Rugosidad(n) del canal de la rápida", R::AboveZero},
+                                    {b.Text13, "Pendiente tramo 1(S1)", R::Number},
+                                });
+    // The later reaches: an empty box has its own message in the calculation.
+    double count = 0;
+    try {
+        count = std::nearbyint(Val(b.Text17));
+    } catch (...) {
+        count = 0; // the calculation reports a count it cannot read
+    }
+    if (count >= 2) {
+        checks.push_back({b.Text3, "Elev. inicio 2do tramo(m)", R::NumberIfGiven});
+        checks.push_back({b.Text15, "Pendiente tramo 2(S2)", R::NumberIfGiven});
+    }
+    if (count >= 3) {
+        checks.push_back({b.Text27, "Elev. inicio 3er tramo(m)", R::NumberIfGiven});
+        checks.push_back({b.Text14, "Pendiente tramo 3(S3)", R::NumberIfGiven});
+    }
+    addCanal(checks, {b.Text16, b.Text18, b.Text19, b.Text20}, "aguas abajo", "Pendiente(S)", labels);
+    addBasinAndRamps(checks, b.Text23, b.Text24, b.Text21, b.Text22);
+    return checkBoxes(checks);
+}
+
+std::optional<std::string> checkInclinedDropBoxes(const InclinedDropBoxes& b, bool supercriticalMode)
+{
+    std::vector<std::string> labels;
+    labels.reserve(8);
+    std::vector<BoxCheck> checks = {
+        {b.Text5, "Caudal (Q)", R::AboveZero},
+        {b.Text25, "Progresiva(m)", R::Number},
+        {b.Text2, "Elev. Inicio de Caída(m)", R::Number},
+    };
+    if (!supercriticalMode)
+        checks.push_back({b.Text4, "Elev. Salida(m)", R::Number});
+    checks.push_back({b.Text3, "k (% de ahogamiento)", R::ZeroOrMore});
+    addCanal(checks, {b.Text6, b.Text7, b.Text8, b.Text9}, "aguas arriba", "Pendiente(So)", labels);
+    addCanal(checks, {b.Text16, b.Text18, b.Text19, b.Text20}, "aguas abajo", "Pendiente(So)", labels);
+    if (supercriticalMode)
+        checks.pop_back(); // the downstream slope continues the upstream one
+    addBasinAndRamps(checks, b.Text23, b.Text24, b.Text21, b.Text22);
+    return checkBoxes(checks);
+}
+
+std::optional<std::string> checkVerticalDropBoxes(const VerticalDropBoxes& b)
+{
+    std::vector<std::string> labels;
+    labels.reserve(8);
+    std::vector<BoxCheck> checks = {
+        {b.Text5, "Caudal (Q)", R::AboveZero},
+        {b.Text25, "Progresiva(m)", R::Number},
+        {b.Text2, "Elev. Inicio de Caída(m)", R::Number},
+        {b.Text4, "Elev. Salida(m)", R::Number},
+    };
+    addCanal(checks, {b.Text6, b.Text7, b.Text8, b.Text9}, "aguas arriba", "Pendiente(S)", labels);
+    addCanal(checks, {b.Text16, b.Text18, b.Text19, b.Text20}, "aguas abajo", "Pendiente(S)", labels);
+    checks.insert(checks.end(), {
+                                    {b.Text23, "Ancho poza(B)", R::ZeroOrMore},
+                                    {b.Text22, "Talud de rampa de salida (Z2)", R::ZeroOrMore},
+                                });
+    return checkBoxes(checks);
+}
+
+} // namespace torlena

@@ -1,0 +1,19 @@
+#pragma once
+// What the boxes of each design window must hold before its calculation starts. Each
+// check names the first wrong box by its caption; none when the calculation may run.
+#include "design/chute_boxes.h"
+#include "design/inclined_drop_boxes.h"
+#include "design/vertical_drop_boxes.h"
+
+#include <optional>
+#include <string>
+
+namespace torlena {
+
+std::optional<std::string> checkChuteBoxes(const ChuteBoxes& boxes);
+// In the supercritical mode the outlet elevation and the downstream slope are
+// results, not inputs.
+std::optional<std::string> checkInclinedDropBoxes(const InclinedDropBoxes& boxes, bool supercriticalMode);
+std::optional<std::string> checkVerticalDropBoxes(const VerticalDropBoxes& boxes);
+
+} // namespace torlena

@@ -1,0 +1,63 @@
+#include "drawing/frame/layer_painting.h"
+
+#include "app/design_state.h"
+
+namespace torlena {
+
+void FillWorldPolygon(LayerContext& c, const std::vector<WorldPoint>& points)
+{
+    c.window.GraphPixelWidth = kGrafPixelWidth;
+    c.window.GraphPixelHeight = kGrafPixelHeight;
+    std::vector<PixelPoint> pixels;
+    pixels.reserve(points.size());
+    for (const WorldPoint& p : points) {
+        c.state.DrawX1 = p.x;
+        c.state.DrawY1 = p.y;
+        pixels.push_back(c.pixel(c.state.DrawX1, c.state.DrawY1));
+    }
+    c.GRAF.Polygon(pixels);
+}
+
+void paintLayer(LayerContext& c, const LayerElements& layer)
+{
+    Canvas& g = c.GRAF;
+    DesignState& s = c.state;
+    for (const DrawingElement& e : layer.elements()) {
+        std::visit(
+            [&](const auto& item) {
+                using T = std::decay_t<decltype(item)>;
+                if constexpr (std::is_same_v<T, element::ForeColor>) {
+                    g.setForeColor(item.colour);
+                } else if constexpr (std::is_same_v<T, element::FillColor>) {
+                    g.setFillColor(item.colour);
+                } else if constexpr (std::is_same_v<T, element::FillStyle>) {
+                    g.setFillStyle(item.style);
+                } else if constexpr (std::is_same_v<T, element::DrawStyle>) {
+                    g.setDrawStyle(item.style);
+                } else if constexpr (std::is_same_v<T, element::Clear>) {
+                    g.Cls();
+                } else if constexpr (std::is_same_v<T, element::MoveTo>) {
+                    g.setCurrentX(item.point.x);
+                    g.setCurrentY(item.point.y);
+                } else if constexpr (std::is_same_v<T, element::Polygon>) {
+                    FillWorldPolygon(c, item.points);
+                } else if constexpr (std::is_same_v<T, element::Segment>) {
+                    s.DrawX1 = item.from.x;
+                    s.DrawY1 = item.from.y;
+                    s.DrawX2 = item.to.x;
+                    s.DrawY2 = item.to.y;
+                    g.Line(s.DrawX1, s.DrawY1, s.DrawX2, s.DrawY2, item.colour);
+                } else if constexpr (std::is_same_v<T, element::LineTo>) {
+                    s.DrawX1 = item.to.x;
+                    s.DrawY1 = item.to.y;
+                    g.LineTo(s.DrawX1, s.DrawY1, item.colour);
+                } else if constexpr (std::is_same_v<T, element::Box>) {
+                    g.Box(item.corner1.x, item.corner1.y, item.corner2.x, item.corner2.y, item.colour);
+                }
+            },
+            e);
+    }
+    layer.rethrowFailure();
+}
+
+} // namespace torlena

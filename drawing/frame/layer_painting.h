@@ -1,0 +1,20 @@
+#pragma once
+// Hands a layer's elements to the drawing picture, one by one, and the polygon fill
+// that every filled layer of the three drawings uses.
+#include "drawing/frame/layers.h"
+#include "drawing/frame/shapes.h"
+
+namespace torlena {
+
+// Converts every world vertex to a whole pixel of GRAF (at 863 × 431, halves to the even
+// pixel; a pixel beyond the 32-bit range fails before anything is painted) and fills the
+// polygon in one call with the picture's fill and outlines it with its pen. The vertices
+// pass through the scratch point DrawX1, DrawY1, which keeps the last one.
+void FillWorldPolygon(LayerContext& c, const std::vector<WorldPoint>& points);
+
+// Paints the elements in order, then throws the failure that ended the layer's geometry,
+// if any: what came before the failing element stays painted. A segment's ends pass
+// through DrawX1, DrawY1 and DrawX2, DrawY2, a step's end through DrawX1, DrawY1.
+void paintLayer(LayerContext& c, const LayerElements& layer);
+
+} // namespace torlena

@@ -1,0 +1,162 @@
+#include "sheets/basin_check_routines.h"
+
+#include "app/checked.h"
+#include "app/hydraulics.h"
+#include "app/numtext.h"
+
+#include <cmath>
+
+namespace torlena {
+
+const char* const kJumpSubmergenceAdvice = "SE RECOMIENDA INCREMENTAR EL % DE AHOGAMIENTO DEL RESALTO";
+const char* const kPoolDepthAdvice = "SE RECOMIENDA INCREMENTAR LA PROFUNDIDAD DE LA POZA";
+
+float Yoo(Messages& messages, double Q, double y0, double b0, double Z0, double B, double Zb, double Etop,
+          double Ebasin)
+{
+    const double A0 = (b0 + Z0 * y0) * y0;
+    const double V0 = cdiv(Q, A0);
+    const double H = finite(y0 + (Etop - Ebasin) + V0 * V0 / 19.62);
+    // No lossless depth: the user has been told, and the zero start fails below.
+    double y = SolveLowerConjugateDepth(messages, Q, y0, V0, Etop, Ebasin, B);
+    float yPrev = 0;
+    int iterations = 0;
+    do {
+        if (++iterations > kMaxIterations)
+            failNoConvergence();
+        yPrev = single(y);
+        const double T = B + 2 * Zb * y;
+        const double A = y * (B + Zb * y);
+        const double V = cdiv(Q, A);
+        const double f = finite(y + 1.1 * V * V / 19.62 - H);
+        const double fp = 1 - cdiv(1.1 * Q * Q * T, 9.81 * cpow(A, 3));
+        y = finite(y - cdiv(f, fp));
+    } while (!(std::fabs(static_cast<double>(yPrev) - y) < 0.00001));
+    // The depth the last step started from, not the one it reached.
+    return yPrev;
+}
+
+float YY(double Q, double y1, double B, double Z)
+{
+    if (Z == 0) {
+        const double q = cdiv(Q, B);
+        return single(-y1 / 2 + csqrt(cdiv(2 * q * q, 9.81 * y1) + y1 * y1 / 4));
+    }
+    const double A1 = (B + Z * y1) * y1;
+    const double V1 = cdiv(Q, A1);
+    const double M1 = finite(y1 * y1 * (B / 2 + Z * y1 / 3) + Q * V1 / 9.81);
+    float y = single(10 * y1);
+    float yPrev = 0;
+    int iterations = 0;
+    while (std::fabs(static_cast<double>(y) - yPrev) >= 0.0001) {
+        if (++iterations > kMaxIterations)
+            failNoConvergence();
+        const double A = (B + Z * y) * y;
+        const double V = cdiv(Q, A);
+        const double T = B + 2 * Z * y;
+        const double f = finite(static_cast<double>(y) * y * (B / 2 + Z * y / 3) + Q * V / 9.81 - M1);
+        const double fp = finite(Z * y * y / 3 + 2 * y * (B / 2 + Z * y / 3) - T * V * V / 9.81);
+        yPrev = y;
+        y = single(y - cdiv(f, fp));
+    }
+    return y;
+}
+
+float CheckReachEndDepth(double Q, double y, double b, double Z, double n, double S, double Ea, double Eb)
+{
+    const double Lh = cdiv(Ea - Eb, S);
+    const double dz = (Ea - Eb) / 100;
+    const double dL = csqrt(S * S + 1) * Lh / 100;
+    const double side = csqrt(1 + Z * Z);
+
+    const double A0 = (b + Z * y) * y;
+    const double V0 = cdiv(Q, A0);
+    // The start of the first step carries no friction term.
+    double E = finite(dz + y + V0 * V0 / 19.62);
+    double depth = y / 2;
+    float yPrev = 0;
+    for (int step = 1; step <= 100; ++step) {
+        double V = 0;
+        double Sf = 0;
+        int iterations = 0;
+        do {
+            if (++iterations > kMaxIterations)
+                failNoConvergence();
+            yPrev = single(depth);
+            const double T = b + 2 * Z * depth;
+            const double A = (b + Z * depth) * depth;
+            V = cdiv(Q, A);
+            const double P = b + 2 * depth * side;
+            const double R = cdiv(A, P);
+            Sf = finite(std::pow(cdiv(n * V, cpow(R, 2.0 / 3.0)), 2));
+            const double f = finite(depth + V * V / 19.62 + 0.5 * dL * Sf - E);
+            const double fp = finite(1 - cdiv(T * V * V, 9.81 * A) -
+                                     cdiv(0.5 * dL * n * n, cpow(R, 7.0 / 3.0)) *
+                                         (cdiv(2 * R * T * V * V, A) +
+                                          cdiv(4.0, 3 * P * P) * V * V * (T * P - 2 * A * side)));
+            depth = finite(depth - cdiv(f, fp));
+        } while (!(std::fabs(static_cast<double>(yPrev) - depth) < 0.00001));
+        // V and Sf as last evaluated, at the depth the last step started from.
+        E = finite(dz + depth + V * V / 19.62 - dL * Sf / 2);
+        depth = depth / 2;
+    }
+    return yPrev;
+}
+
+void LONGRESALTO(BasinRowState& row, const Form2Parameters& form2, float basinType, double Qi, double B,
+                 double Z, TrapezoidalFactor trapezoidal)
+{
+    const double y1 = row.RowJumpDepth1;
+    const double y2 = row.RowJumpDepth2;
+    double L = 0;
+    if (basinType == 1) {
+        L = form2.BasinLengthFactorRectangular() * (y2 - y1);
+    } else if (basinType == 2) {
+        L = form2.BasinLengthFactorUsbrI() * y2;
+    } else if (basinType == 3) {
+        L = form2.BasinLengthFactorUsbrII() * y2;
+    } else if (basinType == 4) {
+        L = form2.BasinLengthFactorUsbrIII() * y2;
+    } else if (basinType == 5) {
+        // The Froude number of the row's own discharge at its toe.
+        const double A1 = (Z * y1 + B) * y1;
+        const double T1 = 2 * Z * y1 + B;
+        const double V1 = cdiv(Qi, A1);
+        const double F1 = cdiv(V1, csqrt(cdiv(9.81 * A1, T1)));
+        L = cdiv(4.5 * y2, cpow(F1, 0.76));
+    } else if (basinType == 6) {
+        const double K = trapezoidal == TrapezoidalFactor::Form2Box
+                             ? form2.BasinLengthFactorTrapezoidal()
+                             : Round(2.249 * Z * Z * Z - 3.594 * Z * Z + 7.007 * Z + 5.002, 2);
+        L = K * (y2 - y1);
+    } else {
+        return; // no basin type chosen: no length of its own
+    }
+    row.RowJumpLength = single(L);
+}
+
+std::string WriteBasinVerdict(const BasinCheckCells& cells, const std::string& advice)
+{
+    std::string lines;
+    bool swept = false;
+    for (int r = 3; r <= 12; ++r) {
+        const std::string& mark = cells[static_cast<size_t>(r)][9];
+        const std::string& discharge = cells[static_cast<size_t>(r)][1];
+        if (mark == "--") {
+            lines += "Para Q=" + discharge +
+                     ", La energía al final del resalto es mayor que aguas abajo, resalto barrido!!\r\n";
+            swept = true;
+        } else if (mark.empty()) {
+            // A row whose jump could not be computed proves nothing for that discharge.
+            lines += "Para Q=" + discharge + ", no es posible calcular el resalto\r\n";
+        }
+    }
+    if (lines.empty())
+        return "EL DISEÑO ES ACEPTABLE,\r\nEL RESALTO HIDRAULICO ES CONTENIDO DENTRO DE LA POZA";
+    std::string text = "EL DISEÑO NO ES ACEPTABLE.\r\n\r\n" + lines;
+    if (swept)
+        text += "\r\n" + advice;
+    return text;
+}
+
+} // namespace torlena

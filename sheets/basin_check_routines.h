@@ -1,0 +1,71 @@
+#pragma once
+// The computations of one row of the basin performance check (the basin's hydraulic
+// jump at one of ten discharges) and the verdict below the table. The three
+// structures' sheets call them row by row.
+#include "app/messages.h"
+#include "app/parameters.h"
+
+#include <array>
+#include <string>
+
+namespace torlena {
+
+// Grid1 of the sheets: rows 0 to 2 are the header, rows 3 to 12 the ten discharges;
+// column 0 numbers the rows.
+constexpr int kBasinCheckRows = 13;
+constexpr int kBasinCheckColumns = 10;
+using BasinCheckCells = std::array<std::array<std::string, kBasinCheckColumns>, kBasinCheckRows>;
+
+// The values that one row hands to the jump length. A sheet starts every opening
+// from zero, so nothing of another design or opening reaches a row.
+struct BasinRowState {
+    float RowJumpDepth1 = 0; // toe depth y1 of the current row (m)
+    float RowJumpDepth2 = 0; // sequent depth y2 of the current row (m)
+    float RowJumpLength = 0; // jump length of the current row (m)
+};
+
+// Toe depth of the jump for discharge Q: energy from the top of the drop (depth y0 in
+// a section of bottom width b0 and side slope Z0, bed at Etop) to the basin floor
+// Ebasin, loss coefficient 1.1 on the velocity head at the toe, in a basin of width B
+// and side slope Zb. Newton from the lossless depth of SolveLowerConjugateDepth (which
+// tells the user when there is none: the toe area is then 0 and the routine fails);
+// returns the depth from which the last step was taken, once a step is below
+// 0.00001 m. Failures throw CalcError (NoConvergence at the iteration bound).
+float Yoo(Messages& messages, double Q, double y0, double b0, double Z0, double B, double Zb, double Etop,
+          double Ebasin);
+
+// Sequent depth by equal momentum in a basin of width B and side slope Z: closed form
+// when Z is exactly 0, else Newton from 10·y1 until a step is below 0.0001 m.
+float YY(double Q, double y1, double B, double Z);
+
+// Depth at the end of one chute reach for discharge Q, from depth y at its start:
+// standard step in 100 equal steps with Manning friction (b, Z, n the chute section,
+// S the reach slope, Ea and Eb the bed at its start and end). Each step's Newton
+// starts from half the depth of the step before; nothing is stored. This is the
+// check's own profile; the design calculation keeps the real profile with its own.
+float CheckReachEndDepth(double Q, double y, double b, double Z, double n, double S, double Ea, double Eb);
+
+// Where the factor K of the trapezoidal basin (type 6) comes from.
+enum class TrapezoidalFactor {
+    Form2Box,            // the chute: Form2.Text10
+    SideSlopePolynomial, // the inclined drop: Round(2.249·Z³ − 3.594·Z² + 7.007·Z + 5.002, 2)
+};
+
+// Jump length of the row for basin type `basinType` (compared exactly): 1 and 6
+// K·(y2 − y1), 2 to 4 K·y2 with K read from Form2 now, 5 (SAF) 4.5·y2/F1^0.76 with F1
+// the Froude number of the row's own discharge Qi at the toe; any other type leaves
+// RowJumpLength as it is. B and Z: the basin's width and side slope.
+void LONGRESALTO(BasinRowState& row, const Form2Parameters& form2, float basinType, double Qi, double B,
+                 double Z, TrapezoidalFactor trapezoidal);
+
+// Advice lines of the verdict.
+extern const char* const kJumpSubmergenceAdvice; // chute and inclined drop
+extern const char* const kPoolDepthAdvice;       // vertical drop
+
+// The verdict (Text1) from columns 1 and 9 of the data rows: acceptance when every row
+// reads "OK"; otherwise a "Para Q=" line per row that reads "--" (the jump is swept
+// out) or that could not be computed (column 9 empty), and the advice when a row
+// reads "--". Lines end in CR LF.
+std::string WriteBasinVerdict(const BasinCheckCells& cells, const std::string& advice);
+
+} // namespace torlena

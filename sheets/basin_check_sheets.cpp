@@ -1,0 +1,360 @@
+#include "sheets/basin_check_sheets.h"
+
+#include "app/checked.h"
+#include "app/hydraulics.h"
+#include "app/numtext.h"
+#include "drawing/frame/masks.h"
+
+#include <optional>
+
+namespace torlena {
+
+const char* const kBasinCheckCaption = "Verificación del Funcionamiento de la Poza";
+
+const std::array<int, kBasinCheckColumns> kBasinCheckColumnWidths = {250,  950,  800,  1250, 800,
+                                                                     1250, 1200, 1300, 1300, 1600};
+
+namespace {
+
+// Runs one step of a row; a run-time failure leaves the step without a value.
+template <class Step>
+auto attempt(Step step) -> std::optional<decltype(step())>
+{
+    try {
+        return step();
+    } catch (const CalcError&) {
+        return std::nullopt;
+    }
+}
+
+// What one row shows; a missing value leaves its cell empty.
+struct RowValues {
+    double Qi = 0;
+    std::optional<std::string> y1Text;
+    std::optional<double> M1, y2, M2, L, Epool, Edown;
+};
+
+// Masked texts; a value too large to write leaves its cell empty.
+std::string depthText(double value)
+{
+    return attempt([&] { return maskText(Round(value, 3), "0.000"); }).value_or("");
+}
+
+std::string levelText(double value)
+{
+    return attempt([&] { return maskText(Round(value, 3), "0.0000"); }).value_or("");
+}
+
+void writeRow(BasinCheckCells& cells, int i, const RowValues& v)
+{
+    auto& row = cells[static_cast<size_t>(i + 2)];
+    row[1] = depthText(v.Qi);
+    if (v.y1Text)
+        row[2] = *v.y1Text;
+    if (v.M1)
+        row[3] = levelText(*v.M1);
+    if (v.y2)
+        row[4] = depthText(*v.y2);
+    if (v.M2)
+        row[5] = levelText(*v.M2);
+    if (v.L)
+        row[6] = levelText(*v.L);
+    if (v.Epool)
+        row[7] = levelText(*v.Epool);
+    if (v.Edown)
+        row[8] = levelText(*v.Edown);
+    if (v.Epool && v.Edown)
+        row[9] = *v.Edown > *v.Epool ? "OK" : "--"; // equal levels do not pass
+}
+
+double rowDischarge(const DesignState& state, int i)
+{
+    return (11 - i) * static_cast<double>(state.Discharge) / 10;
+}
+
+// Energy level of the downstream canal at normal depth.
+double downstreamEnergy(const DesignState& s, double Qi)
+{
+    const double yd = SolveNormalDepth(Qi, s.DownstreamBottomWidth, s.DownstreamSideSlope, s.DownstreamManningN,
+                                       s.DownstreamBedSlope);
+    const double Ad = yd * (s.DownstreamBottomWidth + s.DownstreamSideSlope * yd);
+    const double Vd = cdiv(Qi, Ad);
+    return finite(s.OutletElevation + yd + Vd * Vd / 19.62);
+}
+
+// The chute and inclined-drop rows after the toe depth: momenta, sequent depth, energy
+// levels and jump length in a trapezoidal basin of width B and side slope Z.
+struct TrapezoidalBasin {
+    double B;
+    double Z;
+    bool momentumOverThree; // the chute's (…)/(B + T)/3 rather than (…)/(3·(B + T))
+};
+
+double trapezoidalMomentum(const TrapezoidalBasin& basin, double Qi, double y)
+{
+    const double B = basin.B;
+    const double A = (basin.Z * y + B) * y;
+    const double T = 2 * basin.Z * y + B;
+    const double M = basin.momentumOverThree ? cdiv(A * y * (2 * B + T), B + T) / 3
+                                             : cdiv(A * y * (2 * B + T), 3 * (B + T));
+    return finite(cdiv(Qi * Qi, 9.81 * A) + M);
+}
+
+void completeTrapezoidalRow(RowValues& v, BasinRowState& row, const DesignState& s, const Form2Parameters& form2,
+                            const TrapezoidalBasin& basin, TrapezoidalFactor trapezoidal, std::optional<float> y1)
+{
+    const double Qi = v.Qi;
+    if (y1) {
+        row.RowJumpDepth1 = *y1;
+        v.M1 = attempt([&] { return trapezoidalMomentum(basin, Qi, *y1); });
+        v.y2 = attempt([&] { return static_cast<double>(YY(Qi, *y1, basin.B, basin.Z)); });
+    }
+    if (v.y2) {
+        const double y2 = *v.y2;
+        row.RowJumpDepth2 = static_cast<float>(y2);
+        v.M2 = attempt([&] { return trapezoidalMomentum(basin, Qi, y2); });
+        v.Epool = attempt([&] {
+            const double A2 = (basin.Z * y2 + basin.B) * y2;
+            const double V2 = cdiv(Qi, A2);
+            return finite(s.BasinFloorElevation + y2 + V2 * V2 / (2 * 9.81));
+        });
+    }
+    v.Edown = attempt([&] { return downstreamEnergy(s, Qi); });
+    if (y1 && v.y2) {
+        v.L = attempt([&] {
+            LONGRESALTO(row, form2, s.BasinType, Qi, basin.B, basin.Z, trapezoidal);
+            return static_cast<double>(row.RowJumpLength);
+        });
+    }
+}
+
+// The depth at the top of the trajectory: critical depth at the chute's start,
+// carried down its reaches.
+double chuteEndDepth(const DesignState& s, double Qi)
+{
+    double y = SolveCriticalDepth(Qi, s.ChuteBottomWidth, s.ChuteSideSlope);
+    struct Reach {
+        double S, Ea, Eb;
+    };
+    auto run = [&](const Reach& r) {
+        y = CheckReachEndDepth(Qi, y, s.ChuteBottomWidth, s.ChuteSideSlope, s.ChuteManningN, r.S, r.Ea, r.Eb);
+    };
+    switch (s.ChuteReachCount) {
+    case 1:
+        run({s.ChuteSlope1, s.ChuteStartElevation, s.DropStartElevation});
+        break;
+    case 2:
+        run({s.ChuteSlope1, s.ChuteStartElevation, s.Reach2StartElevation});
+        run({s.ChuteSlope2, s.Reach2StartElevation, s.DropStartElevation});
+        break;
+    case 3:
+        run({s.ChuteSlope1, s.ChuteStartElevation, s.Reach2StartElevation});
+        run({s.ChuteSlope2, s.Reach2StartElevation, s.Reach3StartElevation});
+        run({s.ChuteSlope3, s.Reach3StartElevation, s.DropStartElevation});
+        break;
+    default:
+        break; // no reach: the flow leaves at the critical depth
+    }
+    return y;
+}
+
+} // namespace
+
+BasinCheckCells basinCheckHeader(BasinCheckStructure structure)
+{
+    BasinCheckCells cells{};
+    const char* const lengthLine = structure == BasinCheckStructure::VerticalDrop ? "DE POZA" : "DE RESALTO";
+    const std::array<std::array<const char*, 3>, kBasinCheckColumns> header = {{
+        {"", "N°", ""},
+        {"", "CAUDAL", "(M3/S)"},
+        {"TIRANTE", "Y1", "(M)"},
+        {"MOMEMTUM", "1", "Newton/þ(agua)"},
+        {"TIRANTE", "Y2", "(M)"},
+        {"MOMEMTUM", "2", "Newton/þ(agua)"},
+        {"LONGITUD", lengthLine, "(M)"},
+        {"NIVEL ENERGIA", "EN POZA", "(M)"},
+        {"NIVEL ENERGIA", "AGUAS ABAJO", "(M)"},
+        {"FUNCIONAMIENTO", "DE LA POZA", ""},
+    }};
+    for (size_t column = 0; column < header.size(); ++column)
+        for (size_t row = 0; row < 3; ++row)
+            cells[row][column] = header[column][row];
+    for (int i = 1; i <= 10; ++i)
+        cells[static_cast<size_t>(i + 2)][0] = std::to_string(i);
+    return cells;
+}
+
+BasinCheckSheet chuteBasinCheck(const DesignState& s, const Form2Parameters& form2, Messages& messages)
+{
+    BasinCheckSheet sheet;
+    sheet.cells = basinCheckHeader(BasinCheckStructure::Chute);
+    BasinRowState row;
+
+    std::array<std::optional<double>, 11> endDepths{};
+    for (int i = 1; i <= 10; ++i)
+        endDepths[static_cast<size_t>(i)] = attempt([&] { return chuteEndDepth(s, rowDischarge(s, i)); });
+
+    const TrapezoidalBasin basin{s.ChuteBasinWidth, s.ChuteBasinSideSlope, true};
+    for (int i = 1; i <= 10; ++i) {
+        RowValues v;
+        v.Qi = rowDischarge(s, i);
+        std::optional<float> y1;
+        if (const auto& y0 = endDepths[static_cast<size_t>(i)]) {
+            // The toe depth is rounded before any further use.
+            y1 = attempt([&] {
+                return single(Round(Yoo(messages, v.Qi, *y0, s.ChuteBottomWidth, s.ChuteSideSlope, basin.B, basin.Z,
+                                        s.DropStartElevation, s.BasinFloorElevation),
+                                    3));
+            });
+        }
+        if (y1)
+            v.y1Text = numText(*y1);
+        completeTrapezoidalRow(v, row, s, form2, basin, TrapezoidalFactor::Form2Box, y1);
+        writeRow(sheet.cells, i, v);
+    }
+    sheet.Text1 = WriteBasinVerdict(sheet.cells, kJumpSubmergenceAdvice);
+    return sheet;
+}
+
+BasinCheckSheet inclinedDropBasinCheck(const DesignState& s, const Form2Parameters& form2, Messages& messages)
+{
+    BasinCheckSheet sheet;
+    sheet.cells = basinCheckHeader(BasinCheckStructure::InclinedDrop);
+    BasinRowState row;
+
+    const TrapezoidalBasin basin{s.BasinWidth, s.BasinSideSlope, false};
+    for (int i = 1; i <= 10; ++i) {
+        RowValues v;
+        v.Qi = rowDischarge(s, i);
+        const double Qi = v.Qi;
+        // Entry depth: normal depth at the control width when the upstream flow of
+        // this discharge is supercritical, the critical depth there otherwise.
+        const auto y0 = attempt([&] {
+            const double b = s.UpstreamBottomWidth;
+            const double z = s.UpstreamSideSlope;
+            const double yn = SolveNormalDepth(Qi, b, z, s.UpstreamManningN, s.UpstreamBedSlope);
+            const double A = (b + z * yn) * yn;
+            const double F = froudeNumber(cdiv(Qi, A), A, b + 2 * z * yn);
+            if (F > 1)
+                return static_cast<double>(
+                    SolveNormalDepth(Qi, s.ControlWidth, s.UpstreamSideSlope, s.UpstreamManningN, s.UpstreamBedSlope));
+            return static_cast<double>(SolveCriticalDepth(Qi, s.ControlWidth, s.BasinSideSlope));
+        });
+        std::optional<float> y1;
+        if (y0) {
+            // The calculation has already raised DropStartElevation to the control-section
+            // floor, so it is the head's reference as it is.
+            y1 = attempt([&] {
+                return Yoo(messages, Qi, *y0, s.ControlWidth, s.BasinSideSlope, basin.B, basin.Z,
+                           s.DropStartElevation, s.BasinFloorElevation);
+            });
+        }
+        if (y1)
+            v.y1Text = depthText(*y1);
+        completeTrapezoidalRow(v, row, s, form2, basin, TrapezoidalFactor::SideSlopePolynomial, y1);
+        writeRow(sheet.cells, i, v);
+    }
+    sheet.Text1 = WriteBasinVerdict(sheet.cells, kJumpSubmergenceAdvice);
+    return sheet;
+}
+
+BasinCheckSheet verticalDropBasinCheck(const DesignState& s)
+{
+    BasinCheckSheet sheet;
+    sheet.cells = basinCheckHeader(BasinCheckStructure::VerticalDrop);
+    BasinRowState row;
+
+    const double B = s.BasinWidth;
+    const double W = B + 2 * static_cast<double>(s.LateralContraction);
+    const double dZ = static_cast<double>(s.DropStartElevation) - s.BasinFloorElevation;
+    const double K = s.BasinLengthFactor;
+    for (int i = 1; i <= 10; ++i) {
+        RowValues v;
+        v.Qi = rowDischarge(s, i);
+        const double Qi = v.Qi;
+        std::optional<float> y1, y2;
+        if (s.BasinType == 1) {
+            // Basin without obstacles: the drop number gives every depth and length.
+            const auto D = attempt([&] {
+                const double q = cdiv(Qi, B);
+                return cdiv(q * q, 9.81 * cpow(dZ, 3));
+            });
+            if (D) {
+                y1 = attempt([&] { return single(0.54 * dZ * cpow(*D, 0.425)); });
+                y2 = attempt([&] { return single(1.66 * dZ * cpow(*D, 0.27)); });
+                if (y1 && y2)
+                    v.L = attempt([&] {
+                        const double Ld = 4.3 * dZ * cpow(*D, 0.27);
+                        return finite(K * (static_cast<double>(*y2) - *y1) + Ld);
+                    });
+            }
+        } else if (s.BasinType == 0) {
+            // Floor blocks and end sill: y2 from the critical depth at the drop width,
+            // y1 its conjugate in the basin of width W.
+            const auto yc = attempt([&] { return static_cast<double>(SolveCriticalDepth(Qi, B, 0)); });
+            if (yc) {
+                y2 = attempt([&] { return single(2.15 * *yc); });
+                const auto yn = attempt([&] {
+                    return static_cast<double>(SolveNormalDepth(Qi, s.UpstreamBottomWidth, s.UpstreamSideSlope,
+                                                                s.UpstreamManningN, s.UpstreamBedSlope));
+                });
+                if (y2 && yn)
+                    v.L = attempt([&] {
+                        const double c = *yc;
+                        const double h1 = *yn - dZ;
+                        const double h2 = h1 - *y2;
+                        const double La = c * (csqrt(3.195 - 4.368 * cdiv(h2, c)) - 0.406);
+                        const double Lb = c * (csqrt(3.195 - 4.368 * cdiv(h1, c)) - 0.406);
+                        const double r = cdiv(Lb, c);
+                        const double Ls = c * cdiv(0.691 + 0.228 * r * r - cdiv(h2, c), 0.185 + 0.456 * r);
+                        const double L1 = (La + Ls) / 2;
+                        return finite(L1 + 0.8 * c + 1.75 * c);
+                    });
+            }
+            if (y2)
+                y1 = attempt([&] {
+                    const double d2 = *y2;
+                    const double q = cdiv(Qi, W);
+                    return single(-d2 / 2 + csqrt(d2 * d2 / 4 + cdiv(2 * q * q, 9.81 * d2)));
+                });
+        }
+        // Momentum in the rectangular basin of width W.
+        auto momentum = [&](double y) {
+            const double A = W * y;
+            return finite(cdiv(Qi * Qi, 9.81 * A) + A * y / 2);
+        };
+        if (y1) {
+            row.RowJumpDepth1 = *y1;
+            v.y1Text = depthText(*y1);
+            v.M1 = attempt([&] { return momentum(*y1); });
+        }
+        if (y2) {
+            row.RowJumpDepth2 = *y2;
+            v.y2 = *y2;
+            v.M2 = attempt([&] { return momentum(*y2); });
+            v.Epool = attempt([&] {
+                const double V2 = cdiv(Qi, W * *y2);
+                return finite(s.BasinFloorElevation + *y2 + V2 * V2 / 19.62);
+            });
+        }
+        if (!(y1 && y2))
+            v.L.reset(); // a length without both depths of its row means nothing
+        v.Edown = attempt([&] { return downstreamEnergy(s, Qi); });
+        writeRow(sheet.cells, i, v);
+    }
+    sheet.Text1 = WriteBasinVerdict(sheet.cells, kPoolDepthAdvice);
+    return sheet;
+}
+
+BasinCheckSheet basinCheck(BasinCheckStructure structure, const DesignState& state, const Form2Parameters& form2,
+                           Messages& messages)
+{
+    switch (structure) {
+    case BasinCheckStructure::Chute: return chuteBasinCheck(state, form2, messages);
+    case BasinCheckStructure::InclinedDrop: return inclinedDropBasinCheck(state, form2, messages);
+    case BasinCheckStructure::VerticalDrop: break;
+    }
+    return verticalDropBasinCheck(state);
+}
+
+} // namespace torlena

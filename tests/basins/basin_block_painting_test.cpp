@@ -1,0 +1,122 @@
+#include "app/session.h"
+#include "basins/basin_block_layers.h"
+#include "drawing/frame/recording_canvas.h"
+#include "tests/support/fixed_text_measures.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace torlena {
+namespace {
+
+// A picture of 10 pixels to the metre: x from 0, y from 130 down.
+struct Picture {
+    Session session;
+    RecordingCanvas graf;
+    DrawingWindowValues values;
+    testing::FixedTextMeasures text;
+    LayerContext context{graf, session, session.state, values, text};
+
+    Picture()
+    {
+        graf.Scale(0, 130, 86.3, 86.9);
+        graf.log.clear();
+        values.PlanAxisY = 120;
+        DesignState& s = session.state;
+        // Chute basin start: 20 + 4 + (101 - 100)·2 = 26.
+        s.StructureLength = 20;
+        s.CurveHorizontalLength = 4;
+        s.RampTopElevation = 101;
+        s.BasinFloorElevation = 100;
+        s.EntryRampSlope = 2;
+        s.JumpDepth1 = 0.5f;
+        s.JumpDepth2 = 2.0f;
+        s.JumpFroude1 = 5.0f;
+        s.BasinLength = 6.0f;
+        s.ChuteBasinWidth = 3.9375f;
+    }
+};
+
+TEST(BasinBlockPainting, ChuteUsbrIOnTheRecordingCanvas)
+{
+    Picture p;
+    p.session.state.BasinType = 2;
+    DIBUBABLOCKS(p.context, DrawingStructure::Chute);
+    EXPECT_EQ(p.graf.log, (std::vector<std::string>{
+                              "FillColor 192,192,192",
+                              "FillStyle 0",
+                              "Polygon 4: 260,300 260,290 240,290 260,300",
+                              "Box 24,118.875-26,118.5 192,192,192",
+                              "Box 24,120.1875-26,119.8125 192,192,192",
+                              "Box 24,121.5-26,121.125 192,192,192",
+                          }));
+    // The scratch point keeps the last profile vertex passed to the transforms.
+    EXPECT_DOUBLE_EQ(p.session.state.DrawX1, 26);
+    EXPECT_DOUBLE_EQ(p.session.state.DrawY1, 100);
+}
+
+TEST(BasinBlockPainting, ChuteUsbrIIPaintsTheBaffleProfileSecond)
+{
+    Picture p;
+    p.session.state.BasinType = 3;
+    p.session.state.ChuteBasinWidth = 3.0f;
+    DIBUBABLOCKS(p.context, DrawingStructure::Chute);
+    const auto prims = p.graf.primitives();
+    ASSERT_EQ(prims.size(), 2u + 3u + 3u);
+    // x3 = 1.6, h3 = 0.71: 27.6 -> 276, 100.71 -> 292.9 -> 293, 27.742 -> 277.42 -> 277, 28.452 -> 284.52 -> 285
+    EXPECT_EQ(prims[1], "Polygon 5: 276,300 276,293 277,293 285,300 276,300");
+}
+
+TEST(BasinBlockPainting, NothingForTypesWithoutBlocks)
+{
+    for (float type : {0.0f, 1.0f, 6.0f}) {
+        Picture p;
+        p.session.state.BasinType = type;
+        DIBUBABLOCKS(p.context, DrawingStructure::Chute);
+        EXPECT_TRUE(p.graf.log.empty()) << type;
+    }
+}
+
+TEST(BasinBlockPainting, ZeroCountSetsTheFillAndPaintsNothing)
+{
+    Picture p;
+    p.session.state.BasinType = 4;
+    p.session.state.ChuteBasinWidth = 0.5f; // N1 = Round(0.5 / 1) = 0
+    EXPECT_THROW(DIBUBABLOCKS(p.context, DrawingStructure::Chute), CalcError);
+    EXPECT_EQ(p.graf.log, (std::vector<std::string>{"FillColor 192,192,192", "FillStyle 0"}));
+}
+
+TEST(BasinBlockPainting, VerticalDropFloorBlocksAndTheirLabelValues)
+{
+    Picture p;
+    DesignState& s = p.session.state;
+    s.BasinType = 0;
+    s.ControlDepth = 0.5f;
+    s.BasinWidth = 2.0f;
+    s.LateralContraction = 0.2f;
+    s.SegmentLength1 = 3.0f;
+    s.SegmentLength2 = 0.4f;
+    s.BasinFloorElevation = 95.0f;
+    DIBUBABLOCKS(p.context, DrawingStructure::VerticalDrop);
+    const auto prims = p.graf.primitives();
+    ASSERT_EQ(prims.size(), 7u);
+    EXPECT_EQ(prims[0], "Polygon 5: 34,350 34,346 36,346 36,350 34,350");
+    EXPECT_EQ(prims[1], "Box 3.6,119.1-3.4,118.9 192,192,192");
+    EXPECT_FLOAT_EQ(p.values.floorBlocks.FloorBlockHeight, 0.4f);
+    EXPECT_EQ(p.values.floorBlocks.FloorBlockCount, 6);
+    EXPECT_FLOAT_EQ(p.values.floorBlocks.FloorBlockWidth, 0.2f);
+
+    // A later redraw without a row: no block, count and width 0 beside the new height.
+    s.BasinWidth = 0.1f;
+    s.LateralContraction = 0.0f;
+    p.graf.log.clear();
+    EXPECT_THROW(DIBUBABLOCKS(p.context, DrawingStructure::VerticalDrop), CalcError);
+    EXPECT_TRUE(p.graf.primitives().empty());
+    EXPECT_EQ(p.values.floorBlocks.FloorBlockCount, 0);
+    EXPECT_EQ(p.values.floorBlocks.FloorBlockWidth, 0.0f);
+}
+
+} // namespace
+} // namespace torlena

@@ -1,0 +1,75 @@
+#include "app/session.h"
+#include "drawing/frame/drawing_window.h"
+#include "drawing/frame/painter_canvas_ui.h"
+#include "tests/support/drawing_design.h"
+#include "tests/support/fake_messages.h"
+
+#include <QImage>
+#include <QtTest>
+
+using namespace torlena;
+
+namespace {
+
+// Pixels of GRAF painted in the blocks' light grey.
+int greyPixels(const QImage& image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixelColor(x, y) == QColor(192, 192, 192);
+    return n;
+}
+
+} // namespace
+
+class BasinBlocksDrawingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void chuteShowsTheBlocksOfItsBasin()
+    {
+        Session session;
+        testing::fillDrawingDesign(session.state);
+        DesignState& s = session.state;
+        s.JumpDepth1 = 0.3f;
+        s.JumpDepth2 = 2.0f;
+        s.JumpFroude1 = 6.0f;
+        s.ChuteBasinWidth = 3.0f;
+        testing::FakeMessages messages;
+        s.BasinType = 1;
+        DrawingWindow plain(session, DrawingStructure::Chute, &messages);
+        plain.load();
+        const int without = greyPixels(plain.grafCanvas().image());
+        s.BasinType = 3;
+        DrawingWindow window(session, DrawingStructure::Chute, &messages);
+        window.load();
+        QVERIFY(messages.log.empty());
+        QVERIFY(greyPixels(window.grafCanvas().image()) > without + 50);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.grab().save(QStringLiteral("/tmp/basin_blocks_Form3.png"));
+    }
+
+    void verticalDropShowsItsFloorBlocks()
+    {
+        Session session;
+        testing::fillDrawingDesign(session.state);
+        DesignState& s = session.state;
+        s.BasinType = 0;
+        s.ControlDepth = 0.5f;
+        s.BasinWidth = 2.0f;
+        s.LateralContraction = 0.2f;
+        s.SegmentLength1 = 3.0f;
+        s.SegmentLength2 = 0.4f;
+        testing::FakeMessages messages;
+        DrawingWindow window(session, DrawingStructure::VerticalDrop, &messages);
+        window.load();
+        QVERIFY(greyPixels(window.grafCanvas().image()) > 0);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.grab().save(QStringLiteral("/tmp/basin_blocks_Form17.png"));
+    }
+};
+
+QTEST_MAIN(BasinBlocksDrawingTest)
+#include "basin_blocks_drawing_uitest.moc"

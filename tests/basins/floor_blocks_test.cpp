@@ -1,0 +1,148 @@
+#include "basins/floor_blocks.h"
+
+#include "app/checked.h"
+
+#include <gtest/gtest.h>
+
+namespace torlena {
+namespace {
+
+constexpr double kTol = 1e-6;
+
+// yc = 0.5, B = 2.0, c = 0.2 (W = 2.4), L1 = 3, L2 = 0.4, floor at 95.
+DesignState dropState()
+{
+    DesignState s;
+    s.BasinType = 0;
+    s.ControlDepth = 0.5f;
+    s.BasinWidth = 2.0f;
+    s.LateralContraction = 0.2f;
+    s.SegmentLength1 = 3.0f;
+    s.SegmentLength2 = 0.4f;
+    s.BasinFloorElevation = 95.0f;
+    return s;
+}
+
+struct RowCase {
+    const char* name;
+    float yc;
+    float width;
+    float contraction;
+    bool check;
+    const char* minimum;
+    float h;
+    int n;
+    float w;
+};
+
+class FloorBlockRow : public ::testing::TestWithParam<RowCase> {};
+
+TEST_P(FloorBlockRow, HeightCountAndWidth)
+{
+    const RowCase& c = GetParam();
+    DesignState s = dropState();
+    s.ControlDepth = c.yc;
+    s.BasinWidth = c.width;
+    s.LateralContraction = c.contraction;
+    Form25Parameters p;
+    p.Check1 = c.check;
+    p.Text11 = c.minimum;
+    FloorBlockValues v;
+    const FloorBlockShapes shapes = floorBlocksForDrawing(s, p, 50, v);
+    EXPECT_NEAR(v.FloorBlockHeight, c.h, kTol);
+    EXPECT_EQ(v.FloorBlockCount, c.n);
+    EXPECT_NEAR(v.FloorBlockWidth, c.w, kTol);
+    EXPECT_EQ(shapes.blocks.size(), static_cast<size_t>(c.n));
+    // n blocks and n - 1 gaps of w, w/2 at each wall: the row fills W.
+    const double W = c.width + 2.0 * c.contraction;
+    EXPECT_NEAR(shapes.blocks.front().yLo - (50 - W / 2), c.w / 2.0, kTol);
+    EXPECT_NEAR((50 + W / 2) - shapes.blocks.back().yHi, c.w / 2.0, kTol);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rule, FloorBlockRow,
+    ::testing::Values(RowCase{"CheckBoxOff", 0.5f, 2.0f, 0.2f, false, "0.50", 0.4f, 6, 0.2f},
+                      RowCase{"RaisedToTypedMinimum", 0.5f, 2.0f, 0.2f, true, "0.50", 0.5f, 5, 0.24f},
+                      RowCase{"HigherThanMinimumUnchanged", 0.5f, 2.0f, 0.2f, true, "0.20", 0.4f, 6, 0.2f},
+                      // h = 0.8·0.625 = 0.5, W = 1.25: 2.5 -> 2, w = 0.3125
+                      RowCase{"HalfGoesToEven", 0.625f, 1.25f, 0.0f, false, "0.20", 0.5f, 2, 0.3125f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FloorBlocks, DrawingShapes)
+{
+    FloorBlockValues v;
+    const FloorBlockShapes shapes = floorBlocksForDrawing(dropState(), Form25Parameters{}, 50, v);
+    // Row from x0 = 3.4 to 3.6 (0.4·yc), h = 0.4 on the floor at 95.
+    const std::vector<WorldPoint> section{{3.4, 95}, {3.4, 95.4}, {3.6, 95.4}, {3.6, 95}, {3.4, 95}};
+    ASSERT_EQ(shapes.section.size(), section.size());
+    for (size_t i = 0; i < section.size(); ++i) {
+        EXPECT_NEAR(shapes.section[i].x, section[i].x, kTol);
+        EXPECT_NEAR(shapes.section[i].y, section[i].y, kTol);
+    }
+    // Lower wall 50 - 1 - 0.2 = 48.8: block 1 from 48.9 to 49.1, block 6 from 50.9 to 51.1.
+    ASSERT_EQ(shapes.blocks.size(), 6u);
+    EXPECT_NEAR(shapes.blocks[0].xa, 3.4, kTol);
+    EXPECT_NEAR(shapes.blocks[0].xb, 3.6, kTol);
+    EXPECT_NEAR(shapes.blocks[0].yLo, 48.9, kTol);
+    EXPECT_NEAR(shapes.blocks[0].yHi, 49.1, kTol);
+    EXPECT_NEAR(shapes.blocks[5].yLo, 50.9, kTol);
+    EXPECT_NEAR(shapes.blocks[5].yHi, 51.1, kTol);
+}
+
+TEST(FloorBlocks, NoRowStoresCountAndWidthZeroThenFails)
+{
+    struct Case {
+        const char* name;
+        float yc;
+        float width;
+    };
+    // W = 0.1 below h/2 = 0.2: count 0; yc = 0.0001 with W = 2.4: 30000 blocks, beyond 16383.
+    for (const Case& c : {Case{"zero count", 0.5f, 0.1f}, Case{"count beyond 16383", 0.0001f, 2.0f}}) {
+        DesignState s = dropState();
+        s.ControlDepth = c.yc;
+        s.BasinWidth = c.width;
+        s.LateralContraction = c.width == 0.1f ? 0.0f : 0.2f;
+        FloorBlockValues v{0.7f, 4, 0.3f}; // an earlier redraw's values
+        EXPECT_THROW(floorBlocksForDrawing(s, Form25Parameters{}, 50, v), CalcError) << c.name;
+        EXPECT_FLOAT_EQ(v.FloorBlockHeight, static_cast<float>(0.8 * c.yc)) << c.name;
+        EXPECT_EQ(v.FloorBlockCount, 0) << c.name;
+        EXPECT_EQ(v.FloorBlockWidth, 0.0f) << c.name;
+    }
+}
+
+TEST(FloorBlocks, ExportIsTheDrawingPlusStartStation)
+{
+    DesignState s = dropState();
+    s.StartStation = 1000.0f;
+    const std::vector<VertexList> lists = floorBlockPolylines(s, Form25Parameters{}, 50);
+    ASSERT_EQ(lists.size(), 7u); // section and six blocks
+    const VertexList section{1003.4, 95, 0, 1003.4, 95.4, 0, 1003.6, 95.4, 0, 1003.6, 95, 0, 1003.4, 95, 0};
+    ASSERT_EQ(lists[0].size(), section.size());
+    for (size_t i = 0; i < section.size(); ++i)
+        EXPECT_NEAR(lists[0][i], section[i], kTol) << i;
+    // Each block starts at its downstream face X1 = X0 + 0.4·yc.
+    const VertexList block1{1003.6, 48.9, 0, 1003.6, 49.1, 0, 1003.4, 49.1, 0, 1003.4, 48.9, 0, 1003.6, 48.9, 0};
+    for (size_t i = 0; i < block1.size(); ++i)
+        EXPECT_NEAR(lists[1][i], block1[i], kTol) << i;
+}
+
+TEST(FloorBlocks, ExportFailsWithoutARow)
+{
+    DesignState s = dropState();
+    s.BasinWidth = 0.1f;
+    s.LateralContraction = 0.0f;
+    EXPECT_THROW(floorBlockPolylines(s, Form25Parameters{}, 50), CalcError);
+}
+
+TEST(FloorBlocks, ReadsTheVerticalDropsOwnMinimum)
+{
+    Form25Parameters p;
+    p.Check1 = true;
+    p.Text11 = "0.50";
+    const std::vector<VertexList> lists = floorBlockPolylines(dropState(), p, 50);
+    EXPECT_EQ(lists.size(), 6u); // h = 0.5, n = 5
+    EXPECT_NEAR(lists[0][4], 95.5, kTol);
+}
+
+} // namespace
+} // namespace torlena

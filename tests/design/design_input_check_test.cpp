@@ -1,0 +1,259 @@
+#include "design/chute_calculation.h"
+#include "design/design_input_check.h"
+#include "design/inclined_drop_calculation.h"
+#include "design/vertical_drop_calculation.h"
+#include "tests/support/case_names.h"
+#include "tests/support/example_designs.h"
+#include "tests/support/fake_messages.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace torlena {
+namespace {
+
+using testing::CaseName;
+using testing::FakeMessages;
+
+// What a box must hold, as the user is told.
+enum class Must { Number, AboveZero, ZeroOrMore };
+
+template <class Boxes>
+struct BoxRow {
+    const char* short_; // for the case name
+    std::string Boxes::*box;
+    const char* label;
+    Must must;
+};
+
+template <class Boxes>
+struct InputCase {
+    std::string name;
+    std::string Boxes::*box;
+    std::string text;
+    std::optional<std::string> message;
+};
+
+// Each box empty, "abc", 0 and -1, with the message a user must get (none where the
+// value is allowed and the calculation itself decides).
+template <class Boxes>
+std::vector<InputCase<Boxes>> casesOf(const std::vector<BoxRow<Boxes>>& rows)
+{
+    std::vector<InputCase<Boxes>> cases;
+    for (const BoxRow<Boxes>& r : rows) {
+        const std::string label = r.label;
+        const std::string number = "Ingrese un valor numérico en " + label;
+        const std::optional<std::string> zero =
+            r.must == Must::AboveZero ? std::optional<std::string>("Ingrese un valor mayor que cero en " + label)
+                                      : std::nullopt;
+        std::optional<std::string> negative = zero;
+        if (r.must == Must::ZeroOrMore)
+            negative = "Ingrese un valor mayor o igual a cero en " + label;
+        const std::string name = r.short_;
+        cases.push_back({name + "_empty", r.box, "", number});
+        cases.push_back({name + "_abc", r.box, "abc", number});
+        cases.push_back({name + "_zero", r.box, "0", zero});
+        cases.push_back({name + "_negative", r.box, "-1", negative});
+    }
+    return cases;
+}
+
+// --- Chute ---------------------------------------------------------------------------
+
+using ChuteRow = BoxRow<ChuteBoxes>;
+std::vector<InputCase<ChuteBoxes>> chuteCases()
+{
+    return casesOf<ChuteBoxes>({
+        {"Q", &ChuteBoxes::Text5, "Caudal (Q)", Must::AboveZero},
+        {"station", &ChuteBoxes::Text25, "Progresiva(m)", Must::Number},
+        {"k", &ChuteBoxes::Text26, "k (% de ahogamiento)", Must::ZeroOrMore},
+        {"chute_start", &ChuteBoxes::Text1, "Elev. inicio de la rápida", Must::Number},
+        {"trajectory_start", &ChuteBoxes::Text2, "Elev. inicio de trayectoria(m)", Must::Number},
+        {"outlet", &ChuteBoxes::Text4, "Elev. Salida(m)", Must::Number},
+        {"b_up", &ChuteBoxes::Text6, "Ancho de base(b) aguas arriba", Must::ZeroOrMore},
+        {"Z_up", &ChuteBoxes::Text7, "Talud(Z) aguas arriba", Must::ZeroOrMore},
+        {"n_up", &ChuteBoxes::Text8, "Rugosidad(n) aguas arriba", Must::AboveZero},
+        {"S_up", &ChuteBoxes::Text9, "Pendiente(S) aguas arriba", Must::Number},
+        {"b_chute", &ChuteBoxes::Text10, "Ancho de base(b) del canal de la rápida", Must::ZeroOrMore},
+        {"Z_chute", &ChuteBoxes::Text11, "Talud(Z) del canal de la rápida", Must::ZeroOrMore},
+        {"n_chute", &ChuteBoxes::Text12, "Rugosidad(n) del canal de la rápida", Must::AboveZero},
+        {"S1", &ChuteBoxes::Text13, "Pendiente tramo 1(S1)", Must::Number},
+        {"b_down", &ChuteBoxes::Text16, "Ancho de base(b) aguas abajo", Must::ZeroOrMore},
+        {"Z_down", &ChuteBoxes::Text18, "Talud(Z) aguas abajo", Must::ZeroOrMore},
+        {"n_down", &ChuteBoxes::Text19, "Rugosidad(n) aguas abajo", Must::AboveZero},
+        {"S_down", &ChuteBoxes::Text20, "Pendiente(S) aguas abajo", Must::Number},
+        {"B", &ChuteBoxes::Text23, "Ancho Tanque(B)", Must::ZeroOrMore},
+        {"Z_basin", &ChuteBoxes::Text24, "Talud(Z) de la poza", Must::ZeroOrMore},
+        {"Z1", &ChuteBoxes::Text21, "Talud de rampa de ingreso (Z1)", Must::ZeroOrMore},
+        {"Z2", &ChuteBoxes::Text22, "Talud de rampa de salida (Z2)", Must::ZeroOrMore},
+    });
+}
+
+class ChuteInputs : public ::testing::TestWithParam<InputCase<ChuteBoxes>> {};
+
+TEST_P(ChuteInputs, BoxIsChecked)
+{
+    ChuteBoxes boxes = testing::oneReachChute();
+    ASSERT_EQ(checkChuteBoxes(boxes), std::nullopt);
+    boxes.*GetParam().box = GetParam().text;
+    EXPECT_EQ(checkChuteBoxes(boxes), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachBox, ChuteInputs, ::testing::ValuesIn(chuteCases()), CaseName());
+
+TEST(ChuteInputs, LaterReachesAreCheckedOnlyWhenInUseAndEmptyIsLeftToTheirOwnMessage)
+{
+    ChuteBoxes boxes = testing::oneReachChute();
+    boxes.Text3 = "abc"; // reach 2 is not in use
+    EXPECT_EQ(checkChuteBoxes(boxes), std::nullopt);
+    boxes = testing::twoReachChute();
+    boxes.Text3 = "abc";
+    EXPECT_EQ(checkChuteBoxes(boxes), "Ingrese un valor numérico en Elev. inicio 2do tramo(m)");
+    boxes = testing::twoReachChute();
+    boxes.Text15 = "";
+    EXPECT_EQ(checkChuteBoxes(boxes), std::nullopt);
+    FakeMessages messages;
+    DesignState state;
+    const ChuteOutcome outcome = calculateChute(boxes, Form2Parameters{}, state, messages, {});
+    EXPECT_EQ(outcome.end, ChuteCalculationEnd::MissingReachData);
+}
+
+TEST(ChuteInputs, WrongBoxStopsTheCalculationBeforeAnythingChanges)
+{
+    // Q 2 with n 0 once gave yn 0.004 m and V 540 m/s; an empty outlet read as 0 m.
+    for (const auto& [box, text, message] :
+         {std::tuple{&ChuteBoxes::Text8, "0", "Ingrese un valor mayor que cero en Rugosidad(n) aguas arriba"},
+          std::tuple{&ChuteBoxes::Text4, "", "Ingrese un valor numérico en Elev. Salida(m)"},
+          std::tuple{&ChuteBoxes::Text23, "-1", "Ingrese un valor mayor o igual a cero en Ancho Tanque(B)"}}) {
+        ChuteBoxes boxes = testing::oneReachChute();
+        boxes.*box = text;
+        FakeMessages messages;
+        DesignState state;
+        state.Discharge = 9.5f;
+        state.BasinType = 3;
+        const ChuteOutcome outcome = calculateChute(boxes, Form2Parameters{}, state, messages, {});
+        EXPECT_EQ(outcome.end, ChuteCalculationEnd::InvalidInput);
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{message});
+        EXPECT_FALSE(outcome.grid);
+        EXPECT_FALSE(outcome.Label35);
+        EXPECT_FALSE(outcome.resultMenusEnabled);
+        EXPECT_EQ(state.Discharge, 9.5f);
+        EXPECT_EQ(state.BasinType, 3.0f);
+    }
+}
+
+// --- Inclined drop ---------------------------------------------------------------------
+
+std::vector<InputCase<InclinedDropBoxes>> inclinedCases()
+{
+    using B = InclinedDropBoxes;
+    return casesOf<B>({
+        {"Q", &B::Text5, "Caudal (Q)", Must::AboveZero},
+        {"station", &B::Text25, "Progresiva(m)", Must::Number},
+        {"drop_start", &B::Text2, "Elev. Inicio de Caída(m)", Must::Number},
+        {"outlet", &B::Text4, "Elev. Salida(m)", Must::Number},
+        {"k", &B::Text3, "k (% de ahogamiento)", Must::ZeroOrMore},
+        {"b_up", &B::Text6, "Ancho de base(b) aguas arriba", Must::ZeroOrMore},
+        {"Z_up", &B::Text7, "Talud(Z) aguas arriba", Must::ZeroOrMore},
+        {"n_up", &B::Text8, "Rugosidad(n) aguas arriba", Must::AboveZero},
+        {"S_up", &B::Text9, "Pendiente(So) aguas arriba", Must::Number},
+        {"b_down", &B::Text16, "Ancho de base(b) aguas abajo", Must::ZeroOrMore},
+        {"Z_down", &B::Text18, "Talud(Z) aguas abajo", Must::ZeroOrMore},
+        {"n_down", &B::Text19, "Rugosidad(n) aguas abajo", Must::AboveZero},
+        {"S_down", &B::Text20, "Pendiente(So) aguas abajo", Must::Number},
+        {"B", &B::Text23, "Ancho Tanque(B)", Must::ZeroOrMore},
+        {"Z_basin", &B::Text24, "Talud(Z) de la poza", Must::ZeroOrMore},
+        {"Z1", &B::Text21, "Talud de rampa de ingreso (Z1)", Must::ZeroOrMore},
+        {"Z2", &B::Text22, "Talud de rampa de salida (Z2)", Must::ZeroOrMore},
+    });
+}
+
+class InclinedDropInputs : public ::testing::TestWithParam<InputCase<InclinedDropBoxes>> {};
+
+TEST_P(InclinedDropInputs, BoxIsChecked)
+{
+    InclinedDropBoxes boxes = testing::subcriticalInclinedDrop();
+    ASSERT_EQ(checkInclinedDropBoxes(boxes, false), std::nullopt);
+    boxes.*GetParam().box = GetParam().text;
+    EXPECT_EQ(checkInclinedDropBoxes(boxes, false), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachBox, InclinedDropInputs, ::testing::ValuesIn(inclinedCases()), CaseName());
+
+TEST(InclinedDropInputs, SupercriticalModeDoesNotReadTheOutletOrTheDownstreamSlope)
+{
+    InclinedDropBoxes boxes = testing::supercriticalInclinedDrop();
+    boxes.Text4 = "";
+    boxes.Text20 = "";
+    EXPECT_EQ(checkInclinedDropBoxes(boxes, true), std::nullopt);
+    EXPECT_EQ(checkInclinedDropBoxes(boxes, false), "Ingrese un valor numérico en Elev. Salida(m)");
+}
+
+TEST(InclinedDropInputs, WrongBoxStopsTheCalculationBeforeAnythingChanges)
+{
+    InclinedDropBoxes boxes = testing::subcriticalInclinedDrop();
+    boxes.Text5 = "-2";
+    FakeMessages messages;
+    DesignState state;
+    state.Discharge = 9.5f;
+    const auto outcome =
+        inclined::calculateInclinedDrop(boxes, Form2Parameters{}, false, state, messages, inclined::InclinedDropDisplay{});
+    EXPECT_FALSE(outcome.completed);
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"Ingrese un valor mayor que cero en Caudal (Q)"});
+    EXPECT_EQ(state.Discharge, 9.5f);
+}
+
+// --- Vertical drop ---------------------------------------------------------------------
+
+std::vector<InputCase<VerticalDropBoxes>> verticalCases()
+{
+    using B = VerticalDropBoxes;
+    return casesOf<B>({
+        {"Q", &B::Text5, "Caudal (Q)", Must::AboveZero},
+        {"station", &B::Text25, "Progresiva(m)", Must::Number},
+        {"drop_start", &B::Text2, "Elev. Inicio de Caída(m)", Must::Number},
+        {"outlet", &B::Text4, "Elev. Salida(m)", Must::Number},
+        {"b_up", &B::Text6, "Ancho de base(b) aguas arriba", Must::ZeroOrMore},
+        {"Z_up", &B::Text7, "Talud(Z) aguas arriba", Must::ZeroOrMore},
+        {"n_up", &B::Text8, "Rugosidad(n) aguas arriba", Must::AboveZero},
+        {"S_up", &B::Text9, "Pendiente(S) aguas arriba", Must::Number},
+        {"b_down", &B::Text16, "Ancho de base(b) aguas abajo", Must::ZeroOrMore},
+        {"Z_down", &B::Text18, "Talud(Z) aguas abajo", Must::ZeroOrMore},
+        {"n_down", &B::Text19, "Rugosidad(n) aguas abajo", Must::AboveZero},
+        {"S_down", &B::Text20, "Pendiente(S) aguas abajo", Must::Number},
+        {"B", &B::Text23, "Ancho poza(B)", Must::ZeroOrMore},
+        {"Z2", &B::Text22, "Talud de rampa de salida (Z2)", Must::ZeroOrMore},
+    });
+}
+
+class VerticalDropInputs : public ::testing::TestWithParam<InputCase<VerticalDropBoxes>> {};
+
+TEST_P(VerticalDropInputs, BoxIsChecked)
+{
+    VerticalDropBoxes boxes = testing::verticalDropExample();
+    ASSERT_EQ(checkVerticalDropBoxes(boxes), std::nullopt);
+    boxes.*GetParam().box = GetParam().text;
+    EXPECT_EQ(checkVerticalDropBoxes(boxes), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachBox, VerticalDropInputs, ::testing::ValuesIn(verticalCases()), CaseName());
+
+TEST(VerticalDropInputs, WrongBoxStopsTheCalculationBeforeAnythingChanges)
+{
+    VerticalDropBoxes boxes = testing::verticalDropExample();
+    boxes.Text19 = "abc";
+    FakeMessages messages;
+    DesignState state;
+    state.Discharge = 9.5f;
+    const auto outcome = vertical::CalculateVerticalDrop(boxes, Form25Parameters{}, state, messages);
+    EXPECT_EQ(outcome.end, vertical::CalculationEnd::InvalidInput);
+    EXPECT_FALSE(outcome.resultMenusEnabled);
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"Ingrese un valor numérico en Rugosidad(n) aguas abajo"});
+    EXPECT_EQ(state.Discharge, 9.5f);
+}
+
+} // namespace
+} // namespace torlena

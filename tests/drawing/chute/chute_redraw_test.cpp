@@ -1,0 +1,224 @@
+// The chute window's layers in the frame's redraw, on a recording picture: the order of
+// what they paint, the picture state they hand to each other, and what a failing layer
+// leaves.
+#include "app/checked.h"
+#include "app/session.h"
+#include "design/basin_grid.h"
+#include "design/chute_calculation.h"
+#include "drawing/chute/chute_layers.h"
+#include "drawing/frame/layer_painting.h"
+#include "drawing/frame/recording_canvas.h"
+#include "drawing/frame/redraw.h"
+#include "tests/drawing/chute/chute_drawing_fixture.h"
+#include "tests/support/example_designs.h"
+#include "tests/support/fake_messages.h"
+#include "tests/support/fixed_text_measures.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace torlena {
+namespace {
+
+struct Frame {
+    Session session;
+    RecordingCanvas graf;
+    RecordingCanvas picture1{929, 41};
+    RecordingCanvas picture2{65, 433};
+    testing::FixedTextMeasures text;
+    DrawingWindowValues values;
+    LayerContext context{graf, session, session.state, values, text};
+    ChuteLayers layers;
+
+    explicit Frame(const DesignState& design)
+    {
+        session.state = design;
+        fillScaleSteps(session.state);
+        session.state.ViewXMin = -10;
+        session.state.ViewXMax = 50;
+        session.state.ViewYMin = 94;
+        session.state.ViewYMax = 112;
+        values.PlanAxisY = 106;
+    }
+
+    void redraw(RedrawOrder order = RedrawOrder::B, OnFailure onFailure = OnFailure::SkipStep)
+    {
+        graf.log.clear();
+        RedrawAll(order, context, {picture1, picture2}, layers, onFailure);
+    }
+
+    // The picture's log, without the scale, with polygons by their vertex count and
+    // lines and boxes by their colour.
+    std::vector<std::string> outline() const
+    {
+        std::vector<std::string> out;
+        for (const std::string& e : graf.log) {
+            if (e.rfind("Scale", 0) == 0)
+                continue;
+            if (e.rfind("Polygon", 0) == 0)
+                out.push_back(e.substr(0, e.find(':')));
+            else if (e.rfind("Line", 0) == 0 || e.rfind("Box", 0) == 0)
+                out.push_back(e.substr(0, e.find(' ')) + e.substr(e.rfind(' ')));
+            else
+                out.push_back(e);
+        }
+        return out;
+    }
+    size_t count(const std::string& entry) const
+    {
+        const auto o = outline();
+        return static_cast<size_t>(std::count(o.begin(), o.end(), entry));
+    }
+};
+
+std::vector<std::string> repeat(const std::string& entry, size_t n) { return std::vector<std::string>(n, entry); }
+
+std::vector<std::string> expectedRedraw(size_t waterPoints, size_t liningPoints, size_t marks, size_t wallSteps,
+                                        size_t energySteps)
+{
+    std::vector<std::string> e{// POLIGONO
+                               "ForeColor 0,0,255", "FillColor 0,255,255", "FillStyle 0", "Cls",
+                               "Polygon " + std::to_string(waterPoints), "ForeColor 0,0,0",
+                               // PLANTA
+                               "FillColor 0,255,255", "FillStyle 0", "Polygon 19", "FillColor 192,192,192",
+                               "FillStyle 7", "Polygon 19", "Polygon 19",
+                               // RAPIDA, CANAL, CANALB
+                               "FillColor 192,192,192", "FillStyle 7", "Polygon 36", "FillColor 192,192,192",
+                               "FillStyle 7", "Polygon " + std::to_string(liningPoints), "FillColor 192,192,192",
+                               "FillStyle 7", "Polygon 5"};
+    const auto add = [&e](const std::vector<std::string>& more) { e.insert(e.end(), more.begin(), more.end()); };
+    add(repeat("Box 0,0,0", marks));                // COTAS
+    add(repeat("Line 255,0,0", wallSteps));         // DIBUJACANAL: the wall top,
+    add(repeat("Line 128,128,128", 10));            // the ramp symbols,
+    add({"DrawStyle 3"});
+    add(repeat("Line 128,128,128", 22 + energySteps)); // cross lines, bottom edges, energy line
+    add({"DrawStyle 0"});
+    return e;
+}
+
+DesignState calculated(ChuteBoxes (*boxes)())
+{
+    DesignState s;
+    testing::FakeMessages messages;
+    const ChuteShown shown{ControlSectionView{}, basinGridAtLoad()};
+    EXPECT_TRUE(calculateChute(boxes(), Form2Parameters{}, s, messages, shown).completed());
+    return s;
+}
+
+class ChuteRedrawOrders : public ::testing::TestWithParam<RedrawOrder> {};
+
+TEST_P(ChuteRedrawOrders, CalculatedTwoReachChuteDrawsEveryLayerInOrder)
+{
+    Frame f(calculated(testing::twoReachChute));
+    f.redraw(GetParam());
+    EXPECT_EQ(f.outline(), expectedRedraw(255, 12, 9, 8, 8));
+    // What the redraw leaves for the next one: black pen, solid lines, the concrete's fill.
+    EXPECT_EQ(f.graf.ForeColor(), (Rgb{0, 0, 0}));
+    EXPECT_EQ(f.graf.DrawStyle(), kDrawSolid);
+    EXPECT_EQ(f.graf.FillColor(), (Rgb{192, 192, 192}));
+    EXPECT_EQ(f.graf.FillStyle(), kFillDiagonalCross);
+    // A second redraw paints the same.
+    const auto first = f.outline();
+    f.redraw(GetParam());
+    EXPECT_EQ(f.outline(), first);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, ChuteRedrawOrders, ::testing::Values(RedrawOrder::A, RedrawOrder::B),
+                         [](const auto& info) { return std::string(info.param == RedrawOrder::A ? "A" : "B"); });
+
+TEST(ChuteRedraw, OneAndThreeReaches)
+{
+    Frame one(calculated(testing::oneReachChute));
+    one.redraw();
+    EXPECT_EQ(one.outline(), expectedRedraw(154, 10, 8, 7, 7));
+    Frame three(calculated(testing::threeReachChute));
+    three.redraw();
+    EXPECT_EQ(three.outline(), expectedRedraw(356, 14, 10, 9, 9));
+}
+
+TEST(ChuteRedraw, NoEntryRampSlopeLosesTheBodyAndTheLinesPastTheWallCorner)
+{
+    DesignState s = testing::breakPointExample(2);
+    s.EntryRampSlope = 0;
+    Frame f(s);
+    f.redraw();
+    EXPECT_EQ(f.count("Polygon 36"), 0u);
+    EXPECT_EQ(f.count("Polygon 12"), 1u); // CANAL and CANALB are still drawn
+    EXPECT_EQ(f.count("Polygon 5"), 1u);
+    EXPECT_EQ(f.count("Box 0,0,0"), 9u);
+    EXPECT_EQ(f.count("Line 255,0,0"), 3u); // W1, W2, W3
+    EXPECT_EQ(f.count("Line 128,128,128"), 0u);
+    EXPECT_EQ(f.graf.DrawStyle(), kDrawSolid);
+}
+
+TEST(ChuteRedraw, FirstReachParallelToTheCanalLosesOnlyItsLining)
+{
+    DesignState s = testing::breakPointExample(2);
+    s.ChuteSlope1 = s.UpstreamBedSlope;
+    Frame f(s);
+    f.redraw();
+    EXPECT_EQ(f.count("Polygon 36"), 1u);
+    EXPECT_EQ(f.count("Polygon 12"), 0u);
+    EXPECT_EQ(f.count("Polygon 5"), 1u);
+}
+
+TEST(ChuteRedraw, FailingWaterBodyLeavesTheBluePenForTheLaterOutlines)
+{
+    DesignState s = testing::breakPointExample(2);
+    s.SegmentLength1 = 0;
+    Frame f(s);
+    f.redraw();
+    const auto o = f.outline();
+    ASSERT_GE(o.size(), 4u);
+    EXPECT_EQ(o[3], "Cls");
+    EXPECT_EQ(o[4], "FillColor 0,255,255"); // straight on to the plan
+    EXPECT_EQ(f.graf.ForeColor(), (Rgb{0, 0, 255}));
+}
+
+TEST(ChuteRedraw, ZeroDepthLeavesTheDashDotStyleForTheNextRedraw)
+{
+    DesignState s = testing::breakPointExample(2);
+    s.Reach1EndDepth = 0;
+    Frame f(s);
+    f.redraw();
+    EXPECT_EQ(f.graf.DrawStyle(), kDrawDashDot);
+    // The next redraw draws the wall top in that style, and leaves it solid once the
+    // layer completes.
+    f.session.state.Reach1EndDepth = 0.35f;
+    f.redraw();
+    EXPECT_EQ(f.graf.DrawStyle(), kDrawSolid);
+}
+
+TEST(ChuteRedraw, DraggedZoomStopsAtTheFirstFailingLayer)
+{
+    DesignState s = testing::breakPointExample(2);
+    s.EntryRampSlope = 0;
+    Frame f(s);
+    EXPECT_THROW(f.redraw(RedrawOrder::A, OnFailure::Stop), CalcError);
+    EXPECT_EQ(f.count("Polygon 12"), 0u);
+}
+
+TEST(FillWorldPolygon, PixelsRoundHalfToEvenAndPassThroughTheScratchPoint)
+{
+    Frame f(testing::breakPointExample(2));
+    f.graf.Scale(0, 431, 863, 0); // one world unit per pixel
+    FillWorldPolygon(f.context, {{10.5, 0.5}, {11.5, -0.5}, {-0.5, 430.5}});
+    ASSERT_EQ(f.graf.log.back(), "Polygon 3: 10,430 12,432 0,0");
+    EXPECT_EQ(f.session.state.DrawX1, -0.5);
+    EXPECT_EQ(f.session.state.DrawY1, 430.5);
+    EXPECT_EQ(f.values.GraphPixelWidth, 863);
+}
+
+TEST(FillWorldPolygon, APixelBeyondThe32BitRangeFailsBeforePainting)
+{
+    Frame f(testing::breakPointExample(2));
+    f.graf.Scale(0, 1e-6, 1e-6, 0);
+    f.graf.log.clear();
+    EXPECT_THROW(FillWorldPolygon(f.context, {{0, 0}, {1e6, 0}}), CalcError);
+    EXPECT_TRUE(f.graf.log.empty());
+}
+
+} // namespace
+} // namespace torlena

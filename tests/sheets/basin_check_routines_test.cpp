@@ -1,0 +1,259 @@
+// The row computations of the basin performance check and its verdict. Expected
+// numbers are hand calculations (python3 as a calculator, from the formulas).
+#include "sheets/basin_check_routines.h"
+
+#include "app/checked.h"
+#include "app/hydraulics.h"
+#include "tests/support/fake_messages.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace torlena {
+namespace {
+
+using testing::FakeMessages;
+
+// --- Toe depth -----------------------------------------------------------------------------
+
+struct YooCase {
+    const char* name;
+    double Q, y0, b0, Z0, B, Zb, Etop, Ebasin;
+    double expected;
+};
+
+class YooTable : public ::testing::TestWithParam<YooCase> {};
+
+TEST_P(YooTable, ReturnsTheDepthTheLastStepStartedFrom)
+{
+    const YooCase& c = GetParam();
+    FakeMessages messages;
+    EXPECT_NEAR(Yoo(messages, c.Q, c.y0, c.b0, c.Z0, c.B, c.Zb, c.Etop, c.Ebasin), c.expected, 2e-6);
+    EXPECT_TRUE(messages.log.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Basins, YooTable,
+    ::testing::Values(
+        // The inclined drop's example: critical depth 0.4383780 at the 2.2-m control,
+        // crest 100.332, floor 96.6158905.
+        YooCase{"RectangularBasin", 2, 0.4383780360221863, 2.2f, 0, 2.2f, 0, 100.332001f, 96.6158905f,
+                0.10417376},
+        // A 1-m trapezoidal section (Z = 1) falling 2 m into a 1.5-m basin with Z = 1.
+        YooCase{"TrapezoidalBasin", 1.5, 0.5120883584022522, 1, 1, 1.5, 1, 50, 48, 0.13551706}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Yoo, WithoutALosslessDepthTellsTheUserOnceAndFails)
+{
+    // The basin floor above the crest: no supercritical depth exists.
+    FakeMessages messages;
+    EXPECT_THROW(Yoo(messages, 1, 0.5, 2, 0, 2, 0, 100, 101), CalcError);
+    ASSERT_EQ(messages.texts(), std::vector<std::string>{kNoLowerConjugateMessage});
+}
+
+// --- Sequent depth ---------------------------------------------------------------------------
+
+struct YYCase {
+    const char* name;
+    double Q, y1, B, Z;
+    float expected;
+};
+
+class YYTable : public ::testing::TestWithParam<YYCase> {};
+
+TEST_P(YYTable, SequentDepth)
+{
+    const YYCase& c = GetParam();
+    EXPECT_NEAR(YY(c.Q, c.y1, c.B, c.Z), c.expected, 2e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sections, YYTable,
+    ::testing::Values(
+        // Z exactly 0: −y1/2 + √(2·(Q/B)²/(9.81·y1) + y1²/4).
+        YYCase{"RectangularClosedForm", 3, 0.13f, 2.4f, 0, 1.5017254f},
+        // Z = 0.0001 takes Newton from 10·y1 and stops on a 0.0001-m step.
+        YYCase{"NearlyRectangularNewton", 3, 0.13f, 2.4f, 0.0001, 1.5016927f},
+        YYCase{"TrapezoidalZ1", 2, 0.1f, 1.5, 1, 1.4178176f},
+        YYCase{"TrapezoidalZ2", 0.5, 0.05f, 1, 2, 0.6850585f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(YY, ZeroToeDepthFails)
+{
+    EXPECT_THROW(YY(1, 0, 2, 0), CalcError);
+    EXPECT_THROW(YY(1, 0, 2, 1), CalcError);
+}
+
+// --- The check's reach profile ----------------------------------------------------------
+
+struct ReachCase {
+    const char* name;
+    double Q, y, b, Z, n, S, Ea, Eb;
+    double expected;
+};
+
+class ReachTable : public ::testing::TestWithParam<ReachCase> {};
+
+TEST_P(ReachTable, EndDepthRestartingAtHalfTheDepth)
+{
+    const ReachCase& c = GetParam();
+    EXPECT_NEAR(CheckReachEndDepth(c.Q, c.y, c.b, c.Z, c.n, c.S, c.Ea, c.Eb), c.expected, 2e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reaches, ReachTable,
+    ::testing::Values(
+        // The one-reach example chute from its critical depth: 120 m to 112 m at 0.08.
+        ReachCase{"RectangularChute", 3, 0.8604726791381836, 1.2f, 0, 0.014f, 0.08f, 120, 112, 0.34378171},
+        ReachCase{"TrapezoidalChute", 1, 0.4051680862903595, 1, 1, 0.015, 0.1, 50, 45, 0.16123523}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CheckReachEndDepth, ZeroSlopeFails)
+{
+    EXPECT_THROW(CheckReachEndDepth(1, 0.5, 1, 0, 0.015, 0, 50, 45), CalcError);
+}
+
+// --- Jump length -----------------------------------------------------------------------------
+
+struct LengthCase {
+    const char* name;
+    float type;
+    double Qi, B, Z;
+    TrapezoidalFactor trapezoidal;
+    float expected;
+};
+
+class LengthTable : public ::testing::TestWithParam<LengthCase> {};
+
+TEST_P(LengthTable, LengthOfTheRow)
+{
+    const LengthCase& c = GetParam();
+    BasinRowState row{0.25f, 1.5f, -1};
+    LONGRESALTO(row, Form2Parameters{}, c.type, c.Qi, c.B, c.Z, c.trapezoidal);
+    EXPECT_NEAR(row.RowJumpLength, c.expected, 2e-6);
+}
+
+constexpr auto kBox = TrapezoidalFactor::Form2Box;
+constexpr auto kPolynomial = TrapezoidalFactor::SideSlopePolynomial;
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, LengthTable,
+    ::testing::Values(
+        // Default factors 5, 6.1, 2.8, 4.4 and (chute, Text10) 6; y1 = 0.25, y2 = 1.5.
+        LengthCase{"Rectangular", 1, 3, 2, 0, kBox, 6.25f}, LengthCase{"UsbrI", 2, 3, 2, 0, kBox, 9.15f},
+        LengthCase{"UsbrII", 3, 3, 2, 0, kBox, 4.2f}, LengthCase{"UsbrIII", 4, 3, 2, 0, kBox, 6.6f},
+        LengthCase{"TrapezoidalChuteBox", 6, 3, 2, 1, kBox, 7.5f},
+        // The inclined drop: K = Round(2.249·Z³ − 3.594·Z² + 7.007·Z + 5.002, 2).
+        LengthCase{"TrapezoidalDropZ0", 6, 3, 2, 0, kPolynomial, 6.25f},
+        LengthCase{"TrapezoidalDropZ1", 6, 3, 2, 1, kPolynomial, 13.325f},
+        LengthCase{"TrapezoidalDropZHalf", 6, 3, 2, 0.5, kPolynomial, 9.8625f},
+        // SAF: 4.5·y2/F1^0.76 with F1 of the row's own discharge at the toe.
+        LengthCase{"SafDesignDischarge", 5, 3, 2, 0, kBox, 2.4319814f},
+        LengthCase{"SafTenthOfTheDischarge", 5, 0.3, 2, 0, kBox, 13.994592f},
+        LengthCase{"SafTrapezoidal", 5, 0.3, 2, 1, kPolynomial, 14.704434f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LONGRESALTO, NoTypeChosenLeavesTheLength)
+{
+    for (float type : {0.0f, 7.0f, 1.5f}) {
+        BasinRowState row{0.25f, 1.5f, 3.25f};
+        LONGRESALTO(row, Form2Parameters{}, type, 3, 2, 0, kBox);
+        EXPECT_EQ(row.RowJumpLength, 3.25f) << type;
+    }
+}
+
+TEST(LONGRESALTO, ReadsTheFactorBoxAtEveryCall)
+{
+    Form2Parameters form2;
+    BasinRowState row{0.25f, 1.5f, 0};
+    LONGRESALTO(row, form2, 2, 3, 2, 0, kBox);
+    EXPECT_FLOAT_EQ(row.RowJumpLength, 9.15f);
+    form2.Text2 = "7abc";
+    LONGRESALTO(row, form2, 2, 3, 2, 0, kBox);
+    EXPECT_FLOAT_EQ(row.RowJumpLength, 10.5f);
+    form2.Text2 = "";
+    LONGRESALTO(row, form2, 2, 3, 2, 0, kBox);
+    EXPECT_EQ(row.RowJumpLength, 0.0f);
+}
+
+TEST(LONGRESALTO, SafWithAZeroToeFailsAndKeepsTheLength)
+{
+    BasinRowState row{0, 1.5f, 2.5f};
+    EXPECT_THROW(LONGRESALTO(row, Form2Parameters{}, 5, 3, 2, 0, kBox), CalcError);
+    EXPECT_EQ(row.RowJumpLength, 2.5f);
+}
+
+// --- Verdict -----------------------------------------------------------------------------------
+
+BasinCheckCells cellsWithMarks(const std::array<const char*, 10>& marks)
+{
+    BasinCheckCells cells{};
+    const char* const discharges[] = {"3.000", "2.700", "2.400", "2.100", "1.800",
+                                      "1.500", "1.200", "0.900", "0.600", "0.300"};
+    for (size_t i = 0; i < 10; ++i) {
+        cells[i + 3][1] = discharges[i];
+        cells[i + 3][9] = marks[i];
+    }
+    return cells;
+}
+
+struct VerdictCase {
+    const char* name;
+    std::array<const char*, 10> marks;
+    const char* advice;
+    const char* expected;
+};
+
+class VerdictTable : public ::testing::TestWithParam<VerdictCase> {};
+
+TEST_P(VerdictTable, Text)
+{
+    const VerdictCase& c = GetParam();
+    EXPECT_EQ(WriteBasinVerdict(cellsWithMarks(c.marks), c.advice), c.expected);
+}
+
+const char* const kSwept = ", La energía al final del resalto es mayor que aguas abajo, resalto barrido!!\r\n";
+
+const std::string kSmallestFails = std::string("EL DISEÑO NO ES ACEPTABLE.\r\n\r\nPara Q=0.300") + kSwept +
+                                   "\r\nSE RECOMIENDA INCREMENTAR EL % DE AHOGAMIENTO DEL RESALTO";
+const std::string kTwoRows = std::string("EL DISEÑO NO ES ACEPTABLE.\r\n\r\nPara Q=3.000") + kSwept + "Para Q=2.400" +
+                             kSwept + "\r\nSE RECOMIENDA INCREMENTAR LA PROFUNDIDAD DE LA POZA";
+const std::string kFailedRow = "EL DISEÑO NO ES ACEPTABLE.\r\n\r\nPara Q=0.600, no es posible calcular el resalto\r\n";
+const std::string kFailedAndSwept = std::string("EL DISEÑO NO ES ACEPTABLE.\r\n\r\nPara Q=2.700") + kSwept +
+                                    "Para Q=0.600, no es posible calcular el resalto\r\n" +
+                                    "\r\nSE RECOMIENDA INCREMENTAR EL % DE AHOGAMIENTO DEL RESALTO";
+
+INSTANTIATE_TEST_SUITE_P(
+    Marks, VerdictTable,
+    ::testing::Values(
+        VerdictCase{"AllOk",
+                    {"OK", "OK", "OK", "OK", "OK", "OK", "OK", "OK", "OK", "OK"},
+                    kJumpSubmergenceAdvice,
+                    "EL DISEÑO ES ACEPTABLE,\r\nEL RESALTO HIDRAULICO ES CONTENIDO DENTRO DE LA POZA"},
+        // Only exactly two hyphens mark a swept jump.
+        VerdictCase{"OnlyExactHyphensFail",
+                    {"OK", " --", "-- ", "-", "OK", "OK", "OK", "OK", "OK", "OK"},
+                    kJumpSubmergenceAdvice,
+                    "EL DISEÑO ES ACEPTABLE,\r\nEL RESALTO HIDRAULICO ES CONTENIDO DENTRO DE LA POZA"},
+        VerdictCase{"SmallestDischargeFails",
+                    {"OK", "OK", "OK", "OK", "OK", "OK", "OK", "OK", "OK", "--"},
+                    kJumpSubmergenceAdvice,
+                    kSmallestFails.c_str()},
+        VerdictCase{"TwoRowsPoolAdvice",
+                    {"--", "OK", "--", "OK", "OK", "OK", "OK", "OK", "OK", "OK"},
+                    kPoolDepthAdvice,
+                    kTwoRows.c_str()},
+        // A row that could not be computed is not accepted, and gets no advice by itself.
+        VerdictCase{"FailedRow",
+                    {"OK", "OK", "OK", "OK", "OK", "OK", "OK", "OK", "", "OK"},
+                    kJumpSubmergenceAdvice,
+                    kFailedRow.c_str()},
+        VerdictCase{"FailedAndSweptRows",
+                    {"OK", "--", "OK", "OK", "OK", "OK", "OK", "OK", "", "OK"},
+                    kJumpSubmergenceAdvice,
+                    kFailedAndSwept.c_str()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace torlena

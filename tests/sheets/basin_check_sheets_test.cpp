@@ -1,0 +1,291 @@
+// The three basin performance sheets computed from calculated example designs. Every
+// expected row is a hand calculation (python3 as a calculator, from the formulas, with
+// the design values the calculation leaves).
+#include "sheets/basin_check_sheets.h"
+
+#include "app/hydraulics.h"
+#include "design/chute_calculation.h"
+#include "design/inclined_drop_calculation.h"
+#include "design/vertical_drop_calculation.h"
+#include "tests/support/example_designs.h"
+#include "tests/support/fake_messages.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace torlena {
+namespace {
+
+using testing::FakeMessages;
+
+// Columns 1 to 9 of one data row.
+using Row = std::array<const char*, 9>;
+
+void expectRows(const BasinCheckSheet& sheet, const std::array<Row, 10>& rows)
+{
+    for (int i = 1; i <= 10; ++i) {
+        EXPECT_EQ(sheet.cell(i + 2, 0), std::to_string(i));
+        for (int column = 1; column <= 9; ++column)
+            EXPECT_EQ(sheet.cell(i + 2, column), rows[static_cast<size_t>(i - 1)][static_cast<size_t>(column - 1)])
+                << "row " << i << ", column " << column;
+    }
+}
+
+const char* const kAccepted = "EL DISEÑO ES ACEPTABLE,\r\nEL RESALTO HIDRAULICO ES CONTENIDO DENTRO DE LA POZA";
+
+DesignState calculatedChute()
+{
+    DesignState state;
+    FakeMessages messages;
+    const auto outcome = calculateChute(testing::oneReachChute(), Form2Parameters{}, state, messages, ChuteShown{});
+    EXPECT_TRUE(outcome.completed());
+    return state;
+}
+
+DesignState calculatedInclinedDrop()
+{
+    DesignState state;
+    FakeMessages messages;
+    inclined::calculateInclinedDrop(testing::subcriticalInclinedDrop(), Form2Parameters{}, false, state, messages,
+                                    inclined::InclinedDropDisplay{});
+    EXPECT_EQ(state.BasinFloorElevation, 96.6158905f);
+    return state;
+}
+
+DesignState calculatedVerticalDrop(bool withoutObstacles)
+{
+    DesignState state;
+    FakeMessages messages;
+    VerticalDropBoxes boxes = testing::verticalDropExample();
+    boxes.Option1 = withoutObstacles;
+    const auto outcome = vertical::CalculateVerticalDrop(boxes, Form25Parameters{}, state, messages);
+    EXPECT_EQ(outcome.end, vertical::CalculationEnd::Completed);
+    return state;
+}
+
+TEST(BasinCheckHeader, RowsAndFixedColumn)
+{
+    const BasinCheckCells chute = basinCheckHeader(BasinCheckStructure::Chute);
+    const std::vector<std::string> row0{"", "", "TIRANTE", "MOMEMTUM", "TIRANTE", "MOMEMTUM",
+                                        "LONGITUD", "NIVEL ENERGIA", "NIVEL ENERGIA", "FUNCIONAMIENTO"};
+    const std::vector<std::string> row1{"N°", "CAUDAL", "Y1", "1", "Y2", "2",
+                                        "DE RESALTO", "EN POZA", "AGUAS ABAJO", "DE LA POZA"};
+    const std::vector<std::string> row2{"", "(M3/S)", "(M)", "Newton/þ(agua)", "(M)", "Newton/þ(agua)",
+                                        "(M)", "(M)", "(M)", ""};
+    EXPECT_EQ(std::vector<std::string>(chute[0].begin(), chute[0].end()), row0);
+    EXPECT_EQ(std::vector<std::string>(chute[1].begin(), chute[1].end()), row1);
+    EXPECT_EQ(std::vector<std::string>(chute[2].begin(), chute[2].end()), row2);
+    EXPECT_EQ(basinCheckHeader(BasinCheckStructure::InclinedDrop)[1][6], "DE RESALTO");
+    EXPECT_EQ(basinCheckHeader(BasinCheckStructure::VerticalDrop)[1][6], "DE POZA");
+    EXPECT_EQ(chute[12][0], "10");
+    EXPECT_EQ(chute[12][5], "");
+}
+
+// The one-reach chute with the rectangular basin chosen (K = 5): the flow of each
+// discharge from the critical depth down the 8-m reach, y1 rounded before use and
+// shown as plain text ("0.13", "0.06").
+TEST(ChuteBasinCheck, WholeSheetOfTheRectangularBasin)
+{
+    DesignState state = calculatedChute();
+    state.BasinType = 1;
+    FakeMessages messages;
+    const BasinCheckSheet sheet = chuteBasinCheck(state, Form2Parameters{}, messages);
+    expectRows(sheet, {{
+        {"3.000", "0.13", "2.9610", "1.502", "2.9610", "6.8590", "111.2730", "111.4260", "OK"},
+        {"2.700", "0.119", "2.6190", "1.414", "2.6190", "6.4760", "111.1820", "111.3770", "OK"},
+        {"2.400", "0.108", "2.2790", "1.321", "2.2790", "6.0650", "111.0860", "111.3260", "OK"},
+        {"2.100", "0.096", "1.9620", "1.228", "1.9620", "5.6600", "110.9900", "111.2710", "OK"},
+        {"1.800", "0.085", "1.6280", "1.120", "1.6280", "5.1740", "110.8780", "111.2110", "OK"},
+        {"1.500", "0.073", "1.3160", "1.009", "1.3160", "4.6780", "110.7640", "111.1460", "OK"},
+        {"1.200", "0.06", "1.0240", "0.892", "1.0240", "4.1610", "110.6440", "111.0730", "OK"},
+        {"0.900", "0.047", "0.7350", "0.758", "0.7350", "3.5540", "110.5060", "110.9910", "OK"},
+        {"0.600", "0.033", "0.4650", "0.605", "0.4650", "2.8610", "110.3500", "110.8920", "OK"},
+        {"0.300", "0.017", "0.2250", "0.424", "0.2250", "2.0370", "110.1650", "110.7640", "OK"},
+    }});
+    EXPECT_EQ(sheet.Text1, kAccepted);
+    EXPECT_TRUE(messages.log.empty());
+}
+
+// Every opening starts from a fresh row state: after a sheet with USBR II lengths, a
+// sheet with no type chosen shows 0.0000 on every row, not the last length.
+TEST(ChuteBasinCheck, EveryOpeningStartsFromAFreshRowState)
+{
+    DesignState state = calculatedChute();
+    FakeMessages messages;
+    state.BasinType = 3;
+    const BasinCheckSheet first = chuteBasinCheck(state, Form2Parameters{}, messages);
+    EXPECT_EQ(first.cell(3, 6), "4.2050");
+    EXPECT_EQ(first.cell(12, 6), "1.1880");
+    state.BasinType = 0;
+    const BasinCheckSheet second = chuteBasinCheck(state, Form2Parameters{}, messages);
+    for (int r = 3; r <= 12; ++r)
+        EXPECT_EQ(second.cell(r, 6), "0.0000") << r;
+    EXPECT_EQ(second.cell(3, 4), "1.502");
+}
+
+// A reach that cannot be followed (a zero slope) leaves no depth at the top of the
+// trajectory: the rows keep only their discharge and downstream level, none of them
+// borrows a depth from elsewhere, and the verdict names every discharge without advice.
+TEST(ChuteBasinCheck, AFailedReachLeavesItsRowsEmpty)
+{
+    DesignState state = calculatedChute();
+    state.BasinType = 1;
+    state.ChuteSlope1 = 0;
+    FakeMessages messages;
+    const BasinCheckSheet sheet = chuteBasinCheck(state, Form2Parameters{}, messages);
+    for (int r = 3; r <= 12; ++r) {
+        for (int column = 2; column <= 7; ++column)
+            EXPECT_EQ(sheet.cell(r, column), "") << r << ", " << column;
+        EXPECT_EQ(sheet.cell(r, 9), "");
+    }
+    EXPECT_EQ(sheet.cell(3, 8), "111.4260");
+    EXPECT_EQ(sheet.cell(12, 1), "0.300");
+    std::string expected = "EL DISEÑO NO ES ACEPTABLE.\r\n\r\n";
+    for (const char* q : {"3.000", "2.700", "2.400", "2.100", "1.800", "1.500", "1.200", "0.900", "0.600", "0.300"})
+        expected += std::string("Para Q=") + q + ", no es posible calcular el resalto\r\n";
+    EXPECT_EQ(sheet.Text1, expected);
+    EXPECT_TRUE(messages.log.empty());
+}
+
+// The inclined drop's example with the trapezoidal basin chosen: K from the side-slope
+// polynomial, 5.00 for Z = 0 (Text10 says 6 and is not read); y1 unrounded, "0.000".
+TEST(InclinedDropBasinCheck, WholeSheetOfTheTrapezoidalBasin)
+{
+    DesignState state = calculatedInclinedDrop();
+    state.BasinType = 6;
+    FakeMessages messages;
+    const BasinCheckSheet sheet = inclinedDropBasinCheck(state, Form2Parameters{}, messages);
+    expectRows(sheet, {{
+        {"2.000", "0.104", "1.7910", "1.221", "1.7910", "5.5830", "97.8650", "97.9900", "OK"},
+        {"1.800", "0.094", "1.6040", "1.158", "1.6040", "5.3190", "97.7990", "97.9360", "OK"},
+        {"1.600", "0.084", "1.4190", "1.092", "1.4190", "5.0370", "97.7300", "97.8790", "OK"},
+        {"1.400", "0.074", "1.2350", "1.021", "1.2350", "4.7350", "97.6570", "97.8170", "OK"},
+        {"1.200", "0.064", "1.0530", "0.945", "1.0530", "4.4070", "97.5780", "97.7510", "OK"},
+        {"1.000", "0.053", "0.8720", "0.863", "0.8720", "4.0470", "97.4930", "97.6800", "OK"},
+        {"0.800", "0.043", "0.6930", "0.772", "0.6930", "3.6440", "97.3990", "97.6000", "OK"},
+        {"0.600", "0.032", "0.5160", "0.668", "0.5160", "3.1800", "97.2930", "97.5100", "OK"},
+        {"0.400", "0.022", "0.3410", "0.546", "0.3410", "2.6210", "97.1670", "97.4040", "OK"},
+        {"0.200", "0.011", "0.1690", "0.386", "0.1690", "1.8770", "97.0050", "97.2690", "OK"},
+    }});
+    EXPECT_EQ(sheet.Text1, kAccepted);
+}
+
+// The head is taken from DropStartElevation, which the calculation has already raised
+// to the control-section floor: at the design discharge the toe depth is the design's
+// own (hand: 0.1041738 against JumpDepth1 0.1041755; with the rise added twice 0.1003032).
+TEST(InclinedDropBasinCheck, ToeDepthAtTheDesignDischargeIsTheDesigns)
+{
+    const DesignState state = calculatedInclinedDrop();
+    FakeMessages messages;
+    const float y1 = Yoo(messages, state.Discharge, SolveCriticalDepth(state.Discharge, state.ControlWidth, 0),
+                         state.ControlWidth, 0, state.BasinWidth, 0, state.DropStartElevation,
+                         state.BasinFloorElevation);
+    EXPECT_NEAR(y1, 0.1041738, 1e-6);
+    EXPECT_NEAR(y1, state.JumpDepth1, 1e-5);
+}
+
+// The floor 0.1 m above the crest of a 2.2-m control, into a 4-m basin: from 0.6 m³/s
+// down the energy at the crest cannot reach a supercritical depth in the basin. Those
+// rows keep only their discharge and downstream level; the others go on.
+TEST(InclinedDropBasinCheck, RowsWithoutAToeDepthStayEmptyAndAreNamed)
+{
+    DesignState state;
+    state.Discharge = 2;
+    state.UpstreamBottomWidth = state.DownstreamBottomWidth = 1.5f;
+    state.UpstreamSideSlope = state.DownstreamSideSlope = 1;
+    state.UpstreamManningN = state.DownstreamManningN = 0.025f;
+    state.UpstreamBedSlope = state.DownstreamBedSlope = 0.001f;
+    state.ControlWidth = 2.2f;
+    state.BasinWidth = 4;
+    state.BasinSideSlope = 0;
+    state.DropStartElevation = 100;
+    state.BasinFloorElevation = 100.1f;
+    state.OutletElevation = 100;
+    state.BasinType = 2;
+    FakeMessages messages;
+    const BasinCheckSheet sheet = inclinedDropBasinCheck(state, Form2Parameters{}, messages);
+
+    EXPECT_EQ(messages.texts(), std::vector<std::string>(3, kNoLowerConjugateMessage));
+    for (int r = 3; r <= 9; ++r)
+        EXPECT_NE(sheet.cell(r, 9), "") << r;
+    for (int r = 10; r <= 12; ++r) {
+        for (int column : {2, 3, 4, 5, 6, 7, 9})
+            EXPECT_EQ(sheet.cell(r, column), "") << r << ", " << column;
+        EXPECT_NE(sheet.cell(r, 1), "");
+        EXPECT_NE(sheet.cell(r, 8), "");
+    }
+    EXPECT_NE(sheet.Text1.find("EL DISEÑO NO ES ACEPTABLE.\r\n\r\n"), std::string::npos);
+    EXPECT_NE(sheet.Text1.find("Para Q=0.600, no es posible calcular el resalto\r\n"
+                               "Para Q=0.400, no es posible calcular el resalto\r\n"
+                               "Para Q=0.200, no es posible calcular el resalto\r\n"),
+              std::string::npos);
+}
+
+// The vertical drop without obstacles (K = 5, W = 1 + 2·0.2): the two largest
+// discharges sweep the jump out, so the verdict names them with the pool advice.
+TEST(VerticalDropBasinCheck, WholeSheetWithoutObstacles)
+{
+    const DesignState state = calculatedVerticalDrop(true);
+    ASSERT_EQ(state.BasinType, 1.0f);
+    const BasinCheckSheet sheet = verticalDropBasinCheck(state);
+    expectRows(sheet, {{
+        {"1.000", "0.161", "0.4710", "1.058", "0.8530", "7.2290", "100.6810", "100.6510", "--"},
+        {"0.900", "0.147", "0.4160", "1.000", "0.7590", "6.8530", "100.6210", "100.6160", "--"},
+        {"0.800", "0.133", "0.3630", "0.938", "0.6660", "6.4560", "100.5570", "100.5780", "OK"},
+        {"0.700", "0.119", "0.3100", "0.873", "0.5740", "6.0320", "100.4900", "100.5370", "OK"},
+        {"0.600", "0.104", "0.2590", "0.803", "0.4840", "5.5750", "100.4180", "100.4940", "OK"},
+        {"0.500", "0.089", "0.2100", "0.728", "0.3960", "5.0780", "100.3400", "100.4460", "OK"},
+        {"0.400", "0.074", "0.1620", "0.645", "0.3090", "4.5280", "100.2550", "100.3930", "OK"},
+        {"0.300", "0.058", "0.1160", "0.552", "0.2250", "3.9040", "100.1600", "100.3340", "OK"},
+        {"0.200", "0.041", "0.0720", "0.444", "0.1440", "3.1640", "100.0490", "100.2640", "OK"},
+        {"0.100", "0.023", "0.0320", "0.305", "0.0680", "2.2030", "99.9080", "100.1750", "OK"},
+    }});
+    const std::string swept = ", La energía al final del resalto es mayor que aguas abajo, resalto barrido!!\r\n";
+    EXPECT_EQ(sheet.Text1, "EL DISEÑO NO ES ACEPTABLE.\r\n\r\nPara Q=1.000" + swept + "Para Q=0.900" + swept +
+                               "\r\nSE RECOMIENDA INCREMENTAR LA PROFUNDIDAD DE LA POZA");
+}
+
+// With floor blocks and end sill: y2 = 2.15·yc at the drop width, y1 its conjugate in W.
+TEST(VerticalDropBasinCheck, WholeSheetWithFloorBlocks)
+{
+    const DesignState state = calculatedVerticalDrop(false);
+    ASSERT_EQ(state.BasinType, 0.0f);
+    const BasinCheckSheet sheet = verticalDropBasinCheck(state);
+    expectRows(sheet, {{
+        {"1.000", "0.094", "0.7790", "1.004", "0.7790", "3.5640", "100.6300", "100.6510", "OK"},
+        {"0.900", "0.088", "0.6770", "0.936", "0.6770", "3.3810", "100.5600", "100.6160", "OK"},
+        {"0.800", "0.081", "0.5780", "0.866", "0.5780", "3.1910", "100.4880", "100.5780", "OK"},
+        {"0.700", "0.074", "0.4840", "0.792", "0.4840", "2.9910", "100.4120", "100.5370", "OK"},
+        {"0.600", "0.067", "0.3940", "0.714", "0.3940", "2.7790", "100.3330", "100.4940", "OK"},
+        {"0.500", "0.059", "0.3090", "0.633", "0.3090", "2.5520", "100.2490", "100.4460", "OK"},
+        {"0.400", "0.051", "0.2290", "0.545", "0.2290", "2.3030", "100.1590", "100.3930", "OK"},
+        {"0.300", "0.042", "0.1560", "0.450", "0.1560", "2.0250", "100.0620", "100.3340", "OK"},
+        {"0.200", "0.032", "0.0910", "0.343", "0.0910", "1.6980", "99.9520", "100.2640", "OK"},
+        {"0.100", "0.020", "0.0360", "0.216", "0.0360", "1.2720", "99.8220", "100.1750", "OK"},
+    }});
+    EXPECT_EQ(sheet.Text1, kAccepted);
+}
+
+// A zero drop height leaves no drop number: every row keeps only its discharge and its
+// downstream level, and every discharge is named.
+TEST(VerticalDropBasinCheck, ZeroDropHeightComputesNoJump)
+{
+    DesignState state = calculatedVerticalDrop(true);
+    state.BasinFloorElevation = state.DropStartElevation;
+    const BasinCheckSheet sheet = verticalDropBasinCheck(state);
+    for (int r = 3; r <= 12; ++r) {
+        for (int column = 2; column <= 7; ++column)
+            EXPECT_EQ(sheet.cell(r, column), "") << r << ", " << column;
+        EXPECT_EQ(sheet.cell(r, 9), "");
+        EXPECT_NE(sheet.cell(r, 8), "");
+    }
+    EXPECT_EQ(sheet.Text1.rfind("EL DISEÑO NO ES ACEPTABLE.\r\n\r\nPara Q=1.000, no es posible calcular el resalto\r\n", 0),
+              0u);
+    EXPECT_EQ(sheet.Text1.find("SE RECOMIENDA"), std::string::npos);
+}
+
+} // namespace
+} // namespace torlena
