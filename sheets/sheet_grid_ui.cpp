@@ -5,9 +5,13 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -107,6 +111,37 @@ void showWholeGrid(QTableWidget* grid)
     for (int r = 0; r < grid->rowCount(); ++r)
         height += grid->rowHeight(r);
     grid->setFixedSize(width, height);
+}
+
+QPushButton* layOutTableSheet(QDialog* window, QTableWidget* grid,
+                              const std::vector<std::pair<const char*, const char*>>& notes, const char* closeName)
+{
+    showWholeGrid(grid);
+    auto* noteColumn = new QVBoxLayout;
+    for (const auto& [name, text] : notes) {
+        auto* label = new QLabel(QString::fromUtf8(text), window);
+        label->setObjectName(QLatin1String(name));
+        noteColumn->addWidget(label);
+    }
+    noteColumn->addStretch(1);
+    auto* close = new QPushButton(QStringLiteral("&Cerrar"), window);
+    close->setObjectName(QLatin1String(closeName));
+    close->setAutoDefault(false);
+    close->setFixedSize(1515 / kTwipsPerPixel, 435 / kTwipsPerPixel);
+    QObject::connect(close, &QPushButton::clicked, window, &QDialog::close);
+
+    auto* layout = new QVBoxLayout(window);
+    layout->setMenuBar(addSheetToolBar(window));
+    layout->addWidget(grid);
+    auto* bottom = new QHBoxLayout;
+    bottom->addLayout(noteColumn);
+    bottom->addStretch(1);
+    bottom->addWidget(close);
+    layout->addLayout(bottom);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    window->adjustSize();
+    centerOnScreen(window);
+    return close;
 }
 
 } // namespace torlena

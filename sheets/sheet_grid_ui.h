@@ -5,9 +5,11 @@
 
 #include <QString>
 
+#include <utility>
 #include <vector>
 
 class QDialog;
+class QPushButton;
 class QTableWidget;
 class QToolBar;
 class QWidget;
@@ -35,5 +37,11 @@ QTableWidget* makeSheetGrid(QWidget* parent, const SheetTable& table, const Shee
 void fillSheetGrid(QTableWidget* grid, const SheetTable& table, const SheetGridLayout& layout);
 // Sizes the grid to show every row and column without scroll bars.
 void showWholeGrid(QTableWidget* grid);
+
+// A table sheet's layout: Toolbar1 on top, the whole grid, then the notes (object name,
+// text) stacked on the left and "&Cerrar" (object name closeName), which closes the
+// window, on the right. The window keeps that size and is centred on the screen.
+QPushButton* layOutTableSheet(QDialog* window, QTableWidget* grid,
+                              const std::vector<std::pair<const char*, const char*>>& notes, const char* closeName);
 
 } // namespace torlena

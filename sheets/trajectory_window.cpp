@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QToolBar>
 
@@ -77,11 +78,19 @@ TrajectoryWindow::TrajectoryWindow(Session& session, QWidget* parent)
     picture1->move(px(420), px(4925));
     auto* label2 = new QLabel(QStringLiteral("Distancia(m)"), picture1);
     label2->setObjectName(QStringLiteral("Label2"));
-    label2->setGeometry(px(2820), px(360), px(870), px(195) + 2);
+    label2->move(px(2820), px(360));
+    label2->adjustSize();
 
     const SheetTable table = trajectoryTable(session.state);
     grid_ = makeSheetGrid(this, table, {1, 1, {}, false});
     grid_->setGeometry(px(6480), px(780), px(3000), px(4125));
+    // The columns share the grid's width beside its scroll bar.
+    const int room = grid_->width() - 2 * grid_->frameWidth() - grid_->verticalScrollBar()->sizeHint().width();
+    int total = 0;
+    for (int c = 0; c < grid_->columnCount(); ++c)
+        total += grid_->columnWidth(c);
+    for (int c = 0; total > room && c < grid_->columnCount(); ++c)
+        grid_->setColumnWidth(c, grid_->columnWidth(c) * room / total);
 
     auto* command1 = new QPushButton(QStringLiteral("&Cerrar"), this);
     command1->setObjectName(QStringLiteral("Command1"));
