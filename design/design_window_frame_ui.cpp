@@ -8,6 +8,7 @@
 #include "design/vertical_drop_file.h"
 #include "drawing/frame/drawing_window.h"
 #include "sheets/basin_check_window.h"
+#include "sheets/cross_section_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -503,6 +504,18 @@ void DesignWindowFrame::mngrafico_Click()
                                        : kind_ == DesignKind::InclinedDrop ? DrawingStructure::InclinedDrop
                                                                            : DrawingStructure::VerticalDrop;
     DrawingWindow::showModal(session_, structure, &messages());
+}
+
+void DesignWindowFrame::mnst_Click()
+{
+    CrossSectionWindow::showModal(session_,
+                                  kind_ == DesignKind::Chute ? SectionStructure::Chute : SectionStructure::InclinedDrop,
+                                  this);
+}
+
+void DesignWindowFrame::mnseccion_Click()
+{
+    CrossSectionWindow::showModal(session_, SectionStructure::VerticalDrop, this);
 }
 
 } // namespace torlena

@@ -93,8 +93,10 @@ public:
     // Opens the structure's drawing window modally, without an owner.
     virtual void mngrafico_Click();
     virtual void mntperfil_Click() {}
-    virtual void mnst_Click() {}
-    virtual void mnseccion_Click() {}
+    // Open the structure's cross-section sheet modally: mnst for the chute and the
+    // inclined drop, mnseccion for the vertical drop.
+    virtual void mnst_Click();
+    virtual void mnseccion_Click();
     virtual void mntrayectoria_Click() {}
     virtual void mntabla_Click() {}
     // The basin performance sheet of this kind of structure, modally.

@@ -1,6 +1,6 @@
 #include "sheets/basin_check_window.h"
 
-#include "design/frame_pictures_ui.h"
+#include "sheets/sheet_toolbar_ui.h"
 
 #include <QAction>
 #include <QFontDatabase>
@@ -45,27 +45,8 @@ BasinCheckWindow::BasinCheckWindow(Session& session, BasinCheckStructure structu
     setObjectName(basinCheckWindowName(structure));
     setWindowTitle(QString::fromUtf8(kBasinCheckCaption));
 
-    auto* bar = new QToolBar(this);
-    bar->setObjectName(QStringLiteral("Toolbar1"));
-    bar->setMovable(false);
-    bar->setIconSize(QSize(20, 20));
-    struct Button {
-        const char* key;
-        QPixmap (*picture)(QSize);
-        QString tip;
-    };
-    const Button buttons[] = {
-        {"botonimprimir", &framepictures::printWindow, QStringLiteral("Imprimir ventana activa")},
-        {"botoncopiar", &framepictures::copyWindow, QStringLiteral("Copiar ventana activa al portapapeles")},
-    };
-    for (const Button& b : buttons) {
-        QAction* action = bar->addAction(QIcon(b.picture(QSize(20, 20))), b.tip);
-        action->setObjectName(QStringLiteral("Toolbar1_") + QLatin1String(b.key));
-        action->setData(QString::fromLatin1(b.key));
-        action->setToolTip(b.tip);
-    }
-    connect(bar, &QToolBar::actionTriggered, this,
-            [this](QAction* action) { Toolbar1_ButtonClick(action->data().toString()); });
+    QToolBar* bar = addSheetToolBar(this, 20, QStringLiteral("Copiar ventana activa al portapapeles"),
+                                    [this](const QString& key) { Toolbar1_ButtonClick(key); });
 
     grid_ = new QTableWidget(kBasinCheckRows, kBasinCheckColumns, this);
     grid_->setObjectName(QStringLiteral("Grid1"));

@@ -2,6 +2,8 @@
 
 #include "drawing/chute/chute_break_points.h"
 
+#include <algorithm>
+
 namespace torlena {
 
 namespace {

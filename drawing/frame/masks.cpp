@@ -57,4 +57,20 @@ std::string maskText(double value, std::string_view mask)
     return negative ? "-" + digits : digits;
 }
 
+std::string rounded3Text(double value)
+{
+    return numText(Round(value, 3));
+}
+
+std::string numberPrintText(double value)
+{
+    const double rounded = Round(value, 3);
+    return (rounded < 0 ? "" : " ") + numText(rounded) + " ";
+}
+
+std::string shortText(float value)
+{
+    return numText(value);
+}
+
 } // namespace torlena

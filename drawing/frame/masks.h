@@ -1,5 +1,5 @@
 #pragma once
-// Number masks of the sheets, drawings and labels: "0.00", "0.000", "0.0000",
+// Numbers as the sheets, drawings and labels write them. Masks: "0.00", "0.000", "0.0000",
 // "0.000000" (fixed decimals) and "0+000.00" (a station as kilometres + metres). Values are
 // rounded to the mask's decimals, halves to the even neighbour; a value that
 // rounds to zero is written without a minus sign. A negative station keeps its
@@ -12,5 +12,14 @@ namespace torlena {
 // Throws std::invalid_argument for a mask not listed above, CalcError(Overflow)
 // for a value too large to write.
 std::string maskText(double value, std::string_view mask);
+
+// Numbers without a mask, "." always the decimal point:
+// the value rounded to three decimals (half to even) in its shortest form: 1.25, 2, 0.846;
+std::string rounded3Text(double value);
+// a rounded value written alone, as the picture prints a number: a blank where a plus
+// sign would stand (a minus sign for a negative value) and a trailing blank: " 12.346 ";
+std::string numberPrintText(double value);
+// a single-precision value in its shortest form (at most 7 significant digits): 0.0015.
+std::string shortText(float value);
 
 } // namespace torlena

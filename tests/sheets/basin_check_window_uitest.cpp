@@ -2,6 +2,7 @@
 // after a calculation, ten rows and the verdict, print and copy, and a fresh
 // computation at every opening. The numbers shown are the hand-calculated rows of
 // basin_check_sheets_test.cpp for the same example designs.
+#include "app/common_widget.h"
 #include "design/chute_calculation.h"
 #include "design/chute_window.h"
 #include "design/inclined_drop_calculation.h"
@@ -22,6 +23,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QtTest>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -223,8 +225,17 @@ void BasinCheckWindowTest::printAndCopy()
     const QPixmap copied = QGuiApplication::clipboard()->pixmap();
     QVERIFY(!copied.isNull());
     QVERIFY(copied.width() >= grid(&w)->width());
-    // Printing goes to the default printer without a dialog; it must not block or fail.
+    // Without a printer the page goes into the PDF file the user names; no dialog may block.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("hoja.pdf"));
+    setPrinterAvailabilityForTests(false);
+    setPdfFileAsker([&](QWidget*) { return path; });
     item(&w, "Toolbar1_botonimprimir")->trigger();
+    setPdfFileAsker({});
+    setPrinterAvailabilityForTests(std::nullopt);
+    QFile pdf(path);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.read(5) == "%PDF-");
     QVERIFY(w.isVisible());
 }
 

@@ -74,6 +74,10 @@ private slots:
     {
         Session session;
         testing::fillDrawingDesign(session.state);
+        // A sill face and a crest circle that reaches the end of the crest curve, so that
+        // every inclined-drop layer draws and the dragged zoom is not stopped by one.
+        session.state.SillFaceSlope = 2;
+        session.state.CurveRadius = 9;
         testing::FakeMessages messages;
         DrawingWindow window(session, DrawingStructure::InclinedDrop, &messages);
         window.load();

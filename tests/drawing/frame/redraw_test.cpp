@@ -165,9 +165,9 @@ TEST_P(StubLayers, WaterBodySetsItsColoursAndClearsTheRestDrawNothing)
     EXPECT_EQ(grafLog, (std::vector<std::string>{"ForeColor 0,0,255", "FillColor 0,255,255", "FillStyle 0", "Cls"}));
 }
 
-// The chute's layers draw; its redraw is tested with them (chute_redraw_test).
-INSTANTIATE_TEST_SUITE_P(Windows, StubLayers,
-                         ::testing::Values(DrawingStructure::InclinedDrop, DrawingStructure::VerticalDrop));
+// The chute's and the inclined drop's layers draw; their redraws are tested with them
+// (chute_redraw_test, inclined_drop_layers_test).
+INSTANTIATE_TEST_SUITE_P(Windows, StubLayers, ::testing::Values(DrawingStructure::VerticalDrop));
 
 namespace {
 struct BlockCase {

@@ -1,0 +1,102 @@
+#include "drawing/drops/inclined_drop_dimensions.h"
+
+#include "drawing/frame/dimension_lines.h"
+
+namespace torlena::drops {
+
+namespace {
+
+using Lines = std::vector<WorldSegment>;
+
+// The two pieces of a broken vertical dimension, upper first, each after a fresh measure.
+void appendPieces(Lines& lines, double x, double lower, double upper, double upperMiddle, double lowerMiddle,
+                  const TextMeasures& measures)
+{
+    lines.push_back(upperDimensionPiece(x, upper, upperMiddle, dimensionGapHalfHeight(measures)));
+    lines.push_back(lowerDimensionPiece(x, lower, lowerMiddle, dimensionGapHalfHeight(measures)));
+}
+
+} // namespace
+
+PartialList<WorldSegment> inclinedDimensionLines(const DesignState& s, const InclinedDropGeometry& g,
+                                                 double A, const TextMeasures& measures)
+{
+    return PartialList<WorldSegment>::collect([&](Lines& lines) {
+        const ChainLevels levels;
+        const double r = g.Eb;
+        const double chainY = r - levels.line;
+
+        // Chain under the whole section.
+        for (double x : {g.InletStartX, g.ControlStartX, 0.0, g.CrestEndX, g.BasinStartX, g.BasinEndX,
+                         g.ExitRampTopX})
+            lines.push_back(extensionLine(x, r, levels));
+        lines.push_back(levelTick(r, g.ExitRampTopX - 0.15, g.ExitRampTopX + 0.05));
+        lines.push_back(extensionLine(g.OutletEndX, r, levels));
+        lines.push_back(dimensionLine(g.OutletEndX, g.InletStartX, r, levels));
+        appendArrowhead(lines, {g.InletStartX, chainY}, ArrowDirection::Left);
+        for (double x : {g.ControlStartX, 0.0, g.CrestEndX, g.BasinStartX, g.BasinEndX, g.ExitRampTopX}) {
+            appendArrowhead(lines, {x, chainY}, ArrowDirection::Left);
+            appendArrowhead(lines, {x, chainY}, ArrowDirection::Right);
+        }
+        appendArrowhead(lines, {g.OutletEndX, chainY}, ArrowDirection::Right);
+
+        // Downstream normal depth above the basin depth at the exit-ramp top.
+        const double xr = g.ExitRampTopX;
+        const double yd = s.DownstreamNormalDepth;
+        lines.push_back(upperDimensionPiece(xr, g.Eo + yd, g.Eo + yd / 2, dimensionGapHalfHeight(measures)));
+        lines.push_back(lowerDimensionPiece(xr, g.Eo, g.Eo + yd / 2, dimensionGapHalfHeight(measures)));
+        appendArrowhead(lines, {xr, g.Eo + yd}, ArrowDirection::Up);
+        appendArrowhead(lines, {xr, g.Eo}, ArrowDirection::Up);
+        appendArrowhead(lines, {xr, g.Eo}, ArrowDirection::Down);
+        appendArrowhead(lines, {xr, g.Eb}, ArrowDirection::Down);
+        // The basin depth's gap is centred with the rounded BasinDepth on both ends.
+        const double hb = s.BasinDepth;
+        appendPieces(lines, xr, g.Eb, g.Eo, g.Eo - hb / 2, g.Eb + hb / 2, measures);
+
+        // Sequent depth in the middle of the basin.
+        const double xm = g.BasinStartX + g.LB / 2;
+        const double y2 = s.JumpDepth2;
+        appendArrowhead(lines, {xm, g.Eb + y2}, ArrowDirection::Up);
+        appendArrowhead(lines, {xm, g.Eb}, ArrowDirection::Down);
+        appendPieces(lines, xm, g.Eb, g.Eb + y2, g.Eb + y2 / 2, g.Eb + y2 / 2, measures);
+
+        // Depth at the crest.
+        const double yc = s.DropStartDepth;
+        appendArrowhead(lines, {0, g.E0 + yc}, ArrowDirection::Up);
+        appendArrowhead(lines, {0, g.E0}, ArrowDirection::Down);
+        appendPieces(lines, 0, g.E0, g.E0 + yc, g.E0 + yc / 2, g.E0 + yc / 2, measures);
+
+        // Rise of the control section at the sill toe, only for a rise other than exactly 0.
+        if (s.ControlSectionRise != 0) {
+            const double toe = g.SillToeX();
+            const double top = g.ControlFloorY(toe);
+            const double bottom = top - g.rise;
+            const double middle = top - g.rise / 2;
+            appendArrowhead(lines, {toe, top}, ArrowDirection::Up);
+            lines.push_back(levelTick(top, toe - 0.05, toe + 0.15));
+            appendArrowhead(lines, {toe, bottom}, ArrowDirection::Down);
+            appendPieces(lines, toe, bottom, top, middle, middle, measures);
+        }
+
+        // Outward arrowheads of the plan widths.
+        const double widths[][2] = {
+            {g.InletStartX, s.UpstreamBottomWidth + 2.0 * s.UpstreamSideSlope * s.UpstreamWallHeight},
+            {g.ControlStartX, s.ControlWidth + 2.0 * s.BasinSideSlope * s.UpstreamWallHeight},
+            {g.BasinStartX, s.BasinTopWidth},
+            {g.ExitRampTopX, s.BasinTopWidth},
+            {g.OutletEndX, s.DownstreamBottomWidth + 2.0 * s.DownstreamSideSlope * s.DownstreamWallHeight},
+        };
+        for (const auto& w : widths) {
+            appendArrowhead(lines, {w[0], A + w[1] / 2}, ArrowDirection::Up);
+            appendArrowhead(lines, {w[0], A - w[1] / 2}, ArrowDirection::Down);
+        }
+    });
+}
+
+std::vector<WorldSegment> inclinedRadiusLines(const InclinedDropGeometry& g)
+{
+    const WorldPoint centre = g.CrestCentre();
+    return {{{0, g.E0}, centre}, {{g.CrestEndX, g.Er}, centre}};
+}
+
+} // namespace torlena::drops

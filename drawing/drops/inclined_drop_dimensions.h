@@ -1,0 +1,26 @@
+#pragma once
+// The inclined drop's dimension chains: the chain under the section, the vertical
+// dimensions of the depths and heights with gaps for their values, the outward
+// arrowheads of the plan widths, and the two radius lines of the crest curve. No text:
+// the label layers print the values in the places left for them.
+#include "app/design_state.h"
+#include "drawing/drops/inclined_drop_geometry.h"
+#include "drawing/frame/text_measures.h"
+#include "drawing/frame/partial_list.h"
+#include "drawing/frame/shapes.h"
+
+#include <vector>
+
+namespace torlena::drops {
+
+// The solid lines in drawing order: 91, or 84 when the control section has no rise.
+// The sill-rise dimension fails for a sill slope of 0 or a sill face parallel to the bed;
+// the lines before it are kept.
+PartialList<WorldSegment> inclinedDimensionLines(const DesignState& s, const InclinedDropGeometry& g,
+                                                 double planAxisY, const TextMeasures& measures);
+
+// The radius lines of the crest curve (dash-dot-dot): from the crest and from the end of
+// the curve to the circle's centre.
+std::vector<WorldSegment> inclinedRadiusLines(const InclinedDropGeometry& g);
+
+} // namespace torlena::drops

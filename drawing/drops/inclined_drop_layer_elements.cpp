@@ -1,0 +1,111 @@
+#include "drawing/drops/inclined_drop_layer_elements.h"
+
+#include "drawing/drops/inclined_drop_concrete.h"
+#include "drawing/drops/inclined_drop_geometry.h"
+#include "drawing/drops/inclined_drop_labels.h"
+#include "drawing/drops/inclined_drop_lines.h"
+#include "drawing/drops/inclined_drop_plan.h"
+#include "drawing/drops/inclined_drop_water.h"
+
+namespace torlena::drops {
+
+namespace {
+
+// Concrete and linings: light grey, cross-hatched, outlined in the fore colour left black.
+void concreteFill(LayerElements& out)
+{
+    out.fillColor(paletteColor(7));
+    out.fillStyle(kFillDiagonalCross);
+}
+
+} // namespace
+
+LayerElements inclinedWaterBodyLayer(const DesignState& s)
+{
+    return LayerElements::build([&](LayerElements& out) {
+        out.foreColor(paletteColor(9));
+        out.fillColor(paletteColor(11));
+        out.fillStyle(kFillSolid);
+        out.clear();
+        const InclinedDropGeometry g = inclinedDropGeometry(s);
+        const auto jump = jumpSurfacePoints(g.BasinStartX, g.Eb, g.LB, s.JumpDepth1, s.JumpDepth2);
+        out.polygon(inclinedDropWater(g, inclinedDropDepths(s), std::vector<WorldPoint>(jump.begin(), jump.end())));
+        out.foreColor(paletteColor(0));
+    });
+}
+
+LayerElements inclinedPlanLayer(const DesignState& s, double planAxisY)
+{
+    return LayerElements::build([&](LayerElements& out) {
+        std::vector<PlanStation> stations;
+        for (const PlanStationWidth& st : inclinedPlanStations(s, inclinedDropGeometry(s)))
+            stations.push_back({st.x, st.halfWidth, std::nullopt});
+        addPlanLayer(out, stations, planAxisY);
+    });
+}
+
+LayerElements inclinedBodyLayer(const DesignState& s)
+{
+    return LayerElements::build([&](LayerElements& out) {
+        concreteFill(out);
+        out.polygon(inclinedDropBody(inclinedDropGeometry(s)));
+    });
+}
+
+LayerElements inclinedUpstreamLiningLayer(const DesignState& s)
+{
+    return LayerElements::build([&](LayerElements& out) {
+        concreteFill(out);
+        out.polygon(upstreamLining(inclinedDropGeometry(s)));
+    });
+}
+
+LayerElements inclinedDownstreamLiningLayer(const DesignState& s)
+{
+    return LayerElements::build([&](LayerElements& out) {
+        concreteFill(out);
+        out.polygon(downstreamLining(inclinedDropGeometry(s)));
+    });
+}
+
+LayerElements inclinedMarksLayer(const DesignState& s)
+{
+    return LayerElements::build([&](LayerElements& out) {
+        for (const WorldPoint& p : inclinedBreakPoints(inclinedDropGeometry(s)))
+            addBreakPointMark(out, p.x, p.y);
+    });
+}
+
+LayerElements inclinedProfileLinesLayer(const DesignState& s, double A)
+{
+    return LayerElements::build([&](LayerElements& out) {
+        const InclinedDropGeometry g = inclinedDropGeometry(s);
+        // Wall tops, red, in the style in force.
+        const std::vector<WorldPoint> top = inclinedWallTop(s, g);
+        out.moveTo(top.front());
+        for (size_t i = 1; i < top.size(); ++i)
+            out.lineTo(top[i], kLineRed);
+        // Ramp symbols, grey.
+        const float W = crestEndHalfWidth(s, g);
+        const RampInPlan entry = entryRampInPlan(g, W);
+        const auto entrySymbol = rampSymbol(entry.xt, entry.xf, g.L0 + (g.Er - g.Eb) * g.Z1 / 2, entry.w, A);
+        addSegments(out, entrySymbol.data(), entrySymbol.size(), kLineGrey);
+        const RampInPlan exit = exitRampInPlan(s, g);
+        const auto exitSymbol =
+            rampSymbol(exit.xt, exit.xf, g.BasinEndX + (g.Eo - g.Eb) * g.Z2 / 2, exit.w, A, true);
+        addSegments(out, exitSymbol.data(), exitSymbol.size(), kLineGrey);
+        // Transverse lines, bottom edges and the energy line dash-dot.
+        out.drawStyle(kDrawDashDot);
+        const auto across = inclinedTransverseLines(s, g, A, W);
+        addSegments(out, across.data(), across.size(), kLineGrey);
+        const auto edges = inclinedBottomEdges(s, g, A);
+        addSegments(out, edges.data(), edges.size(), kLineGrey);
+        const std::vector<WorldPoint> energy = inclinedEnergyLine(s, g);
+        out.moveTo(energy.front());
+        for (size_t i = 1; i < energy.size(); ++i)
+            out.lineTo(energy[i], kLineGrey);
+        out.drawStyle(kDrawSolid);
+    });
+}
+
+} // namespace torlena::drops

@@ -1,0 +1,105 @@
+#include "drawing/drops/inclined_drop_lines.h"
+
+#include <cmath>
+
+namespace torlena::drops {
+
+namespace {
+
+double velocityHead(double v)
+{
+    return cpow(v, 2) / 19.62;
+}
+
+} // namespace
+
+std::vector<WorldPoint> inclinedWallTop(const DesignState& s, const InclinedDropGeometry& g)
+{
+    const double Hu = s.UpstreamWallHeight;
+    const double Hr = s.ChuteWallHeight;
+    const double Hb = s.BasinWallHeight;
+    const double Hd = s.DownstreamWallHeight;
+    const double start = g.InletStartX - 5;
+    // The ramp wall top runs parallel to the ramp at the normal distance Hr.
+    const double c = csqrt(Hr * Hr + cpow(cdiv(Hr, g.Z1), 2));
+    const double x1 = cdiv(cdiv(g.L0, g.Z1) + c - Hu + g.rise + g.Er - g.E0, cdiv(1.0, g.Z1) - g.So);
+    const double x2 = (g.Er + c - g.Eb - Hb) * g.Z1 + g.L0;
+    const double end = g.OutletEndX + 5;
+    return {{start, g.UpstreamBedY(start) + Hu},
+            {x1, g.UpstreamBedY(x1) + Hu},
+            {x2, g.Eb + Hb},
+            {g.BasinEndX, g.Eb + Hb},
+            {g.OutletEndX, g.DownstreamBedY(g.OutletEndX) + Hd},
+            {end, g.DownstreamBedY(end) + Hd}};
+}
+
+float crestEndHalfWidth(const DesignState& s, const InclinedDropGeometry& g)
+{
+    const double B = s.BasinWidth;
+    const double bc = s.ControlWidth;
+    return single(cdiv((B - bc) * g.L0, g.BasinStartX) / 2 + bc / 2);
+}
+
+RampInPlan entryRampInPlan(const InclinedDropGeometry& g, float crestEndHalfWidth)
+{
+    return {g.CrestEndX, g.BasinStartX, crestEndHalfWidth};
+}
+
+RampInPlan exitRampInPlan(const DesignState& s, const InclinedDropGeometry& g)
+{
+    return {g.ExitRampTopX, g.BasinEndX, s.BasinWidth / 2.0};
+}
+
+std::vector<WorldSegment> inclinedTransverseLines(const DesignState& s, const InclinedDropGeometry& g,
+                                                  double A, float crestEndHalfWidth)
+{
+    const double Tu = s.UpstreamTopWidth / 2.0;
+    const double Tc = s.ControlTopWidth / 2.0;
+    const double Tb = s.BasinTopWidth / 2.0;
+    const double Td = s.DownstreamTopWidth / 2.0;
+    const double W = crestEndHalfWidth;
+    auto across = [A](double x, double half) { return WorldSegment{{x, A - half}, {x, A + half}}; };
+    return {across(g.InletStartX, Tu),  across(g.ControlStartX, Tc), across(g.CrestEndX, W),
+            across(0, Tc),              across(g.BasinStartX, Tb),   across(g.BasinEndX, Tb),
+            across(g.ExitRampTopX, Tb), across(g.OutletEndX, Td)};
+}
+
+std::vector<WorldSegment> inclinedBottomEdges(const DesignState& s, const InclinedDropGeometry& g, double A)
+{
+    const double bu = s.UpstreamBottomWidth / 2.0;
+    const double bc = s.ControlWidth / 2.0;
+    const double B = s.BasinWidth / 2.0;
+    const double bd = s.DownstreamBottomWidth / 2.0;
+    struct Reach {
+        double x0, h0, x1, h1;
+    };
+    const Reach reaches[] = {
+        {g.InletStartX - 5, bu, g.InletStartX, bu}, {g.InletStartX, bu, g.ControlStartX, bc},
+        {g.ControlStartX, bc, 0, bc},               {0, bc, g.BasinStartX, B},
+        {g.ExitRampTopX, B, g.OutletEndX, bd},      {g.OutletEndX, bd, g.OutletEndX + 5, bd},
+        {g.BasinStartX, B, g.ExitRampTopX, B},
+    };
+    std::vector<WorldSegment> edges;
+    for (const Reach& r : reaches) {
+        edges.push_back({{r.x0, A - r.h0}, {r.x1, A - r.h1}});
+        edges.push_back({{r.x0, A + r.h0}, {r.x1, A + r.h1}});
+    }
+    return edges;
+}
+
+std::vector<WorldPoint> inclinedEnergyLine(const DesignState& s, const InclinedDropGeometry& g)
+{
+    const double start = g.InletStartX - 5;
+    const double end = g.OutletEndX + 5;
+    const double basinLevel = g.Eb + s.JumpDepth2 + velocityHead(s.JumpVelocity2);
+    const double downstreamHead = s.DownstreamNormalDepth + velocityHead(s.DownstreamVelocity);
+    return {{start, g.UpstreamBedY(start) + s.UpstreamNormalDepth + velocityHead(s.UpstreamVelocity)},
+            {0, g.E0 + s.DropStartDepth + velocityHead(s.DropStartVelocity)},
+            {g.BasinStartX, g.Eb + s.JumpDepth1 + 0.9 * velocityHead(s.JumpVelocity1)},
+            {g.BasinStartX + g.LB / 2, basinLevel},
+            {g.BasinEndX, basinLevel},
+            {g.BasinEndX, g.Eo + downstreamHead},
+            {end, g.DownstreamBedY(end) + downstreamHead}};
+}
+
+} // namespace torlena::drops

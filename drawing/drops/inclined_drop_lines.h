@@ -1,0 +1,41 @@
+#pragma once
+// The inclined drop's unfilled lines: the wall tops and the energy line of the section,
+// and in the plan the ramp symbols, the transverse lines at the break abscissae and the
+// bottom edges. Each group is its own function, so a layer draws the groups before a
+// failing one.
+#include "app/design_state.h"
+#include "drawing/drops/inclined_drop_geometry.h"
+#include "drawing/frame/shapes.h"
+
+#include <vector>
+
+namespace torlena::drops {
+
+// Wall tops from 5 m upstream of the inlet to 5 m past the outlet: 6 points. Fails for
+// an entry-ramp slope of 0 or a ramp wall top parallel to the canal's (1/Z1 = S).
+std::vector<WorldPoint> inclinedWallTop(const DesignState& s, const InclinedDropGeometry& g);
+
+// Half bottom width at the end of the crest curve, where the bottom edge flaring from the
+// control width at the crest to the basin width at the ramp toe passes; held in single
+// precision. Fails when the ramp toe lies at the crest (BasinStartX = 0).
+float crestEndHalfWidth(const DesignState& s, const InclinedDropGeometry& g);
+
+// A ramp in the plan: top edge at xt, foot at xf, bottom half width w.
+struct RampInPlan {
+    double xt = 0;
+    double xf = 0;
+    double w = 0;
+};
+RampInPlan entryRampInPlan(const InclinedDropGeometry& g, float crestEndHalfWidth);
+RampInPlan exitRampInPlan(const DesignState& s, const InclinedDropGeometry& g);
+
+// The 8 transverse lines across the plan, lower end first, upstream to downstream.
+std::vector<WorldSegment> inclinedTransverseLines(const DesignState& s, const InclinedDropGeometry& g,
+                                                  double planAxisY, float crestEndHalfWidth);
+// The 14 bottom edges of the plan, each reach below the axis first.
+std::vector<WorldSegment> inclinedBottomEdges(const DesignState& s, const InclinedDropGeometry& g,
+                                              double planAxisY);
+// The energy line: 7 points, 0.9 of the toe's velocity head at the ramp toe.
+std::vector<WorldPoint> inclinedEnergyLine(const DesignState& s, const InclinedDropGeometry& g);
+
+} // namespace torlena::drops

@@ -1,0 +1,48 @@
+#include "drawing/drops/inclined_drop_water.h"
+
+namespace torlena::drops {
+
+InclinedDropDepths inclinedDropDepths(const DesignState& s)
+{
+    return {s.UpstreamNormalDepth, s.DropStartDepth, s.DownstreamNormalDepth};
+}
+
+std::vector<WorldPoint> inclinedDropWater(const InclinedDropGeometry& g, const InclinedDropDepths& depths,
+                                const std::vector<WorldPoint>& jumpSurface)
+{
+    const double upstreamEnd = g.InletStartX - 5;
+    const double downstreamEnd = g.OutletEndX + 5;
+    std::vector<WorldPoint> p;
+    p.reserve(52);
+    p.push_back({upstreamEnd, g.UpstreamBedY(upstreamEnd)});
+    p.push_back({upstreamEnd, g.UpstreamBedY(upstreamEnd) + depths.yn});
+    p.push_back({g.InletStartX - 2.5, g.UpstreamBedY(g.InletStartX - 2.5) + depths.yn});
+    // Halfway between the canal's surface and the control section's at the sill.
+    p.push_back({g.ControlStartX, g.ControlFloorY(g.ControlStartX) + (depths.yc + depths.yn - g.rise) / 2});
+    p.push_back({0, g.E0 + depths.yc});
+    for (int i = 1; i <= 10; ++i) {
+        const double x = i * g.L0 / 10;
+        p.push_back({x, g.CrestCurveY(x, g.R) + depths.yc});
+    }
+    p.insert(p.end(), jumpSurface.begin(), jumpSurface.end());
+    p.push_back({g.ExitRampTopX, g.Eo + depths.yd});
+    p.push_back({downstreamEnd, g.DownstreamBedY(downstreamEnd) + depths.yd});
+    p.push_back({downstreamEnd, g.DownstreamBedY(downstreamEnd)});
+    p.push_back({g.OutletEndX, g.DownstreamBedY(g.OutletEndX)});
+    p.push_back({g.ExitRampTopX, g.Eo});
+    p.push_back({g.BasinEndX, g.Eb});
+    p.push_back({g.BasinStartX, g.Eb});
+    p.push_back({g.CrestEndX, g.Er});
+    for (int i = 10; i >= 1; --i) {
+        const double x = i * g.L0 / 10;
+        p.push_back({x, g.CrestCurveY(x, g.R)});
+    }
+    p.push_back({0, g.E0});
+    p.push_back({g.ControlStartX, g.ControlFloorY(g.ControlStartX)});
+    const double sillToe = g.SillToeX();
+    p.push_back({sillToe, g.UpstreamBedY(sillToe)});
+    p.push_back(p.front());
+    return p;
+}
+
+} // namespace torlena::drops

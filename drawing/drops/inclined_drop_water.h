@@ -1,0 +1,22 @@
+#pragma once
+// The inclined drop's water body in the longitudinal section: one closed polygon of 52
+// vertices, the water surface from the upstream canal over the crest and through the
+// jump to the downstream canal (0 to 31), then back along the bed (31 to 51).
+#include "drawing/drops/inclined_drop_geometry.h"
+#include "drawing/frame/shapes.h"
+
+namespace torlena::drops {
+
+struct InclinedDropDepths {
+    double yn = 0; // UpstreamNormalDepth
+    double yc = 0; // DropStartDepth, measured vertically over the crest curve
+    double yd = 0; // DownstreamNormalDepth
+};
+InclinedDropDepths inclinedDropDepths(const DesignState& state);
+
+// `jumpSurface`: the 15 points of the jump surface in the basin, toe first. Fails for a
+// sill slope of 0 and where the crest circle has no point above a sample.
+std::vector<WorldPoint> inclinedDropWater(const InclinedDropGeometry& g, const InclinedDropDepths& depths,
+                                const std::vector<WorldPoint>& jumpSurface);
+
+} // namespace torlena::drops

@@ -1,0 +1,45 @@
+#include "drawing/frame/annotation_painting.h"
+
+namespace torlena {
+
+void setLabelFont(Canvas& graf)
+{
+    graf.setFontName(kLabelFace);
+    graf.setFontSize(labelFontPoints(graf.ScaleHeight()));
+}
+
+void printLabels(Canvas& graf, const std::vector<HorizontalLabel>& labels)
+{
+    bool titles = false;
+    for (const HorizontalLabel& label : labels) {
+        if (label.title && !titles) {
+            graf.setFontUnderline(true);
+            graf.setFontBold(true);
+            titles = true;
+        }
+        graf.setCurrentX(label.anchor.x);
+        graf.setCurrentY(label.anchor.y);
+        graf.Print(label.text);
+    }
+    if (titles) {
+        graf.setFontUnderline(false);
+        graf.setFontBold(false);
+    }
+}
+
+void printSlopedText(Canvas& graf, int cellHeight, const SlopedText& text)
+{
+    const std::optional<SelectedFont> kept = graf.selectFont(SelectedFont{kLabelFace, cellHeight, text.escapement});
+    graf.setCurrentX(text.anchor.x);
+    graf.setCurrentY(text.anchor.y);
+    graf.Print(text.text);
+    graf.selectFont(kept);
+}
+
+void drawLines(Canvas& graf, const std::vector<WorldSegment>& lines)
+{
+    for (const WorldSegment& line : lines)
+        graf.Line(line.from.x, line.from.y, line.to.x, line.to.y);
+}
+
+} // namespace torlena

@@ -1,0 +1,74 @@
+#pragma once
+// One cross-section of a lined trapezoidal canal, drawn to scale into the picture P
+// of a cross-section sheet: water body, concrete lining, vertex marks, the
+// critical-depth line and two dimensions (top width at the wall tops, wall height),
+// with the distance and elevation rulers fitted to the section.
+#include "drawing/frame/canvas.h"
+#include "drawing/frame/text_measures.h"
+
+namespace torlena {
+
+struct DesignState;
+
+// The seven values a section is drawn from, in the order the sheet passes them.
+struct SectionArguments {
+    double AxisX = 0;           // x of the section's centre line (m)
+    float BedElevation = 0;     // elevation of the canal bottom, inner face (m)
+    float WallHeight = 0;       // height of the walls above the bottom (m)
+    float FlowDepth = 0;        // water depth drawn as the water body (m)
+    float BottomWidth = 0;      // bottom width (m)
+    float SideSlope = 0;        // horizontal per vertical; 0 rectangular
+    double LiningThickness = 0.1;  // perpendicular to each face (m)
+};
+
+// A section on the axis x = 0 with the lining of 0.1 m.
+inline SectionArguments sectionWith(float bedElevation, float wallHeight, float flowDepth, float bottomWidth,
+                                    float sideSlope)
+{
+    SectionArguments a;
+    a.BedElevation = bedElevation;
+    a.WallHeight = wallHeight;
+    a.FlowDepth = flowDepth;
+    a.BottomWidth = bottomWidth;
+    a.SideSlope = sideSlope;
+    return a;
+}
+
+// The sheet's three pictures and its own text measures (twips, for the rulers'
+// elevation labels), and the pixel size of P that the transforms use.
+struct SectionPictures {
+    Canvas& P;
+    Canvas& Picture1;  // distance ruler under P
+    Canvas& Picture2;  // elevation ruler left of P
+    const TextMeasures& window;
+    float GraphPixelWidth = 0;
+    float GraphPixelHeight = 0;
+};
+
+// The picture's height-to-width ratio, 275/451, and the inverse the height rule uses.
+constexpr double kSectionAspect = 0.609756097560976;
+constexpr double kSectionAspectInverse = 1.64;
+
+// The angle of a side wall above the horizontal: arctan(1/Z), or a right angle
+// (taken as 3.1415/2) for a vertical wall.
+double sectionWallAngle(double sideSlope);
+
+// Half-width of the world window that shows a section: from the axis to the
+// wall-height dimension plus half a label of width labelWidth, widened to
+// 1.64·(H/2 + t + 0.1) when that is taller than the picture's proportions allow.
+double sectionHalfWidth(double labelWidth, double bottomWidth, double sideSlope, double wallHeight,
+                        double lining);
+
+// Fits P's world window around a section with bed elevation e and wall height H
+// (centred on x = 0), measuring the label "0.000" in the window P has on entry,
+// and redraws both rulers for it.
+void fitSectionWindow(DesignState& state, SectionPictures& pictures, double e, double H, double b,
+                      double Z, double t);
+
+// SECCION: clears P and draws the section. Every vertex passes through DrawX1/DrawY1,
+// which hold the lower end of the wall-height dimension on return. P is left with
+// fore colour black, fill colour light grey, diagonal cross-hatch and solid lines.
+// A failure (CalcError) leaves P partly drawn.
+void SECCION(DesignState& state, SectionPictures& pictures, const SectionArguments& section);
+
+} // namespace torlena

@@ -1,0 +1,53 @@
+// A completed design with the smallest crest radius on a sloping canal keeps its concrete:
+// the underside of the crest curve (radius 0) lies level with the circle's centre.
+#include "design/inclined_drop_calculation.h"
+#include "drawing/drops/inclined_drop_concrete.h"
+#include "drawing/drops/inclined_drop_geometry.h"
+
+#include "tests/support/fake_messages.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace torlena;
+using namespace torlena::drops;
+
+TEST(InclinedDropCrestMend, SmallestRadiusOnASlopingCanalStillClosesTheBody)
+{
+    // Supercritical mode: Q 0.5; both canals b 1, Z 1, n 0.025, S 0.02; B 1.2, Zb 0;
+    // Z1 2, Z2 1.5; start elevation 100; the first basin type chosen.
+    InclinedDropBoxes b;
+    b.Text5 = "0.5";
+    b.Text6 = "1";
+    b.Text7 = "1";
+    b.Text8 = "0.025";
+    b.Text9 = "0.02";
+    b.Text16 = "1";
+    b.Text18 = "1";
+    b.Text19 = "0.025";
+    b.Text20 = "0.02";
+    b.Text23 = "1.2";
+    b.Text24 = "0";
+    b.Text2 = "100";
+    b.Text4 = "99";
+    b.Text25 = "0";
+    DesignState state;
+    state.BasinType = 1;
+    torlena::testing::FakeMessages messages;
+    const auto outcome =
+        inclined::calculateInclinedDrop(b, Form2Parameters{}, true, state, messages, inclined::InclinedDropDisplay{});
+    ASSERT_TRUE(outcome.completed);
+    ASSERT_FLOAT_EQ(state.CurveRadius, 0.15f);
+    ASSERT_GT(state.UpstreamBedSlope, 0);
+
+    const InclinedDropGeometry g = inclinedDropGeometry(state);
+    // Hand: (R − 0.15)² − (R·sin θ)² = −(0.15·0.02/√1.0004)² < 0, so the plain arc fails.
+    EXPECT_THROW(g.CrestCurveY(0, g.R - 0.15), CalcError);
+    const std::vector<WorldPoint> body = inclinedDropBody(g);
+    ASSERT_EQ(body.size(), 39u);
+    for (int i = 21; i <= 31; ++i) {
+        EXPECT_NEAR(body[i].x, 0, 1e-7) << i; // the single R − 0.15 is a few 1e-9, not 0
+        EXPECT_NEAR(body[i].y, 99.850030, 1e-5) << i; // DropStartElevation − 0.15·cos θ
+    }
+}

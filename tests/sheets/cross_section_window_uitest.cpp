@@ -1,0 +1,291 @@
+#include "app/design_state.h"
+#include "app/session.h"
+#include "design/basin_grid.h"
+#include "design/chute_calculation.h"
+#include "design/chute_window.h"
+#include "design/inclined_drop_calculation.h"
+#include "design/inclined_drop_window.h"
+#include "design/vertical_drop_calculation.h"
+#include "design/vertical_drop_window.h"
+#include "sheets/cross_section_window.h"
+#include "tests/support/example_designs.h"
+#include "tests/support/fake_messages.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolBar>
+#include <QtTest>
+
+using namespace torlena;
+
+namespace {
+
+// A scratch-point value no drawing leaves, to see whether an action drew.
+constexpr double kNotDrawn = -12345;
+
+void calculate(Session& session, SectionStructure structure)
+{
+    testing::FakeMessages messages;
+    switch (structure) {
+    case SectionStructure::Chute:
+        calculateChute(testing::oneReachChute(), session.form2, session.state, messages,
+                       ChuteShown{ControlSectionView{}, basinGridAtLoad()});
+        break;
+    case SectionStructure::InclinedDrop:
+        inclined::calculateInclinedDrop(testing::subcriticalInclinedDrop(), session.form2, false, session.state,
+                                        messages, inclined::InclinedDropDisplay{});
+        break;
+    case SectionStructure::VerticalDrop:
+        vertical::CalculateVerticalDrop(testing::verticalDropExample(), session.form25, session.state, messages);
+        break;
+    }
+    fillScaleSteps(session.state);
+}
+
+// Share of pixels of an image that differ from the background.
+double inkShare(const QImage& image, QColor background)
+{
+    qint64 ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink += image.pixelColor(x, y) != background;
+    return double(ink) / (double(image.width()) * image.height());
+}
+
+// SECCION leaves the scratch point at the foot of the wall-height dimension, on the bed.
+double drawnBed(const Session& s)
+{
+    return s.state.DrawY1;
+}
+
+} // namespace
+
+class CrossSectionWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensOnTheUpstreamCanalWithBothRulers_data()
+    {
+        QTest::addColumn<int>("structure");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("entries");
+        QTest::newRow("chute") << int(SectionStructure::Chute) << "Form19" << 5;
+        QTest::newRow("inclined drop") << int(SectionStructure::InclinedDrop) << "Form20" << 5;
+        QTest::newRow("vertical drop") << int(SectionStructure::VerticalDrop) << "Form24" << 4;
+    }
+
+    void opensOnTheUpstreamCanalWithBothRulers()
+    {
+        QFETCH(int, structure);
+        QFETCH(QString, name);
+        QFETCH(int, entries);
+        Session session;
+        calculate(session, SectionStructure(structure));
+        session.state.DrawX1 = kNotDrawn;
+        CrossSectionWindow window(session, SectionStructure(structure));
+
+        QCOMPARE(window.objectName(), name);
+        QCOMPARE(window.windowTitle(), QString("Secciones Transversales"));
+        QCOMPARE(window.Combo1()->count(), entries);
+        QCOMPARE(window.Combo1()->currentIndex(), 0);
+        QCOMPARE(window.Combo1()->currentText(), QString("Canal aguas arriba"));
+        QVERIFY(window.Combo1()->isEditable());
+        QCOMPARE(window.findChild<QLabel*>("Label1")->text(), QString("Sección Transversal:"));
+        QCOMPARE(window.findChild<QLabel*>("Label2")->text(), QString("Distancia(m)"));
+        QCOMPARE(window.findChild<QLabel*>("Label8")->text(), QString("LEYENDA"));
+        QCOMPARE(window.findChild<QLabel*>("Label10")->text(), QString("Ynormal"));
+        QCOMPARE(window.findChild<QLabel*>("Label9")->text(), QString("Canal"));
+        QCOMPARE(window.findChild<QLabel*>("Label11")->text(), QString("Ycrítico"));
+        const QList<QAction*> buttons = window.Toolbar1()->actions();
+        QCOMPARE(buttons.size(), 2);
+        QCOMPARE(buttons[0]->data().toString(), QString("botonimprimir"));
+        QCOMPARE(buttons[0]->toolTip(), QString("Imprimir ventana activa"));
+        QCOMPARE(buttons[1]->data().toString(), QString("botoncopiar"));
+        QCOMPARE(buttons[1]->toolTip(), QString("Copiar Ventana al Portapapeles"));
+
+        // The upstream canal was drawn last: the scratch point is on its bed.
+        const float bed = structure == int(SectionStructure::Chute) ? session.state.ChuteStartElevation
+                                                                     : session.state.DropStartElevation;
+        QCOMPARE(drawnBed(session), double(bed));
+        const QColor background = window.palette().color(QPalette::Window);
+        QVERIFY(inkShare(window.P().image(), background) > 0.05);
+        QVERIFY(inkShare(window.Picture1().image(), background) > 0.01);
+        QVERIFY(inkShare(window.Picture2().image(), background) > 0.01);
+        // The critical-depth line, in red.
+        const QImage picture = window.P().image();
+        int red = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                red += picture.pixelColor(x, y) == QColor(255, 0, 0);
+        QVERIFY(red > 20);
+
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.grab().save(QString("/tmp/section_%1.png").arg(name));
+    }
+
+    void arrowsStepAndWrapBothWays()
+    {
+        Session session;
+        calculate(session, SectionStructure::Chute);
+        const DesignState& s = session.state;
+        CrossSectionWindow window(session, SectionStructure::Chute);
+        QComboBox* list = window.Combo1();
+
+        QTest::mouseClick(window.Command2(), Qt::LeftButton);
+        QCOMPARE(list->currentIndex(), 4);
+        QCOMPARE(list->currentText(), QString("Canal aguas abajo"));
+        QCOMPARE(drawnBed(session), double(s.OutletElevation));
+
+        QTest::mouseClick(window.Command1(), Qt::LeftButton);
+        QCOMPARE(list->currentIndex(), 0);
+        QCOMPARE(drawnBed(session), double(s.ChuteStartElevation));
+
+        QTest::mouseClick(window.Command1(), Qt::LeftButton);
+        QTest::mouseClick(window.Command1(), Qt::LeftButton);
+        QCOMPARE(list->currentIndex(), 2);
+        QCOMPARE(list->currentText(), QString("Canal rápida"));
+        QCOMPARE(drawnBed(session), double(s.DropStartElevation));
+
+        QTest::mouseClick(window.Command2(), Qt::LeftButton);
+        QCOMPARE(list->currentIndex(), 1);
+        QCOMPARE(list->currentText(), QString("Sección de control"));
+        QCOMPARE(drawnBed(session), double(s.ChuteStartElevation));
+    }
+
+    void typingDrawsNothingAndLeavesNoSelection()
+    {
+        Session session;
+        calculate(session, SectionStructure::Chute);
+        CrossSectionWindow window(session, SectionStructure::Chute);
+        QComboBox* list = window.Combo1();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        session.state.DrawX1 = kNotDrawn;
+        list->lineEdit()->selectAll();
+        QTest::keyClicks(list->lineEdit(), "Poza");
+        QTest::keyClick(list->lineEdit(), Qt::Key_Return);
+        QCOMPARE(list->currentText(), QString("Poza"));
+        QCOMPARE(list->currentIndex(), -1);
+        QCOMPARE(list->count(), 5);
+        QCOMPARE(session.state.DrawX1, kNotDrawn);
+
+        // Next with no entry selected: the first entry.
+        QTest::mouseClick(window.Command1(), Qt::LeftButton);
+        QCOMPARE(list->currentIndex(), 0);
+        QCOMPARE(drawnBed(session), double(session.state.ChuteStartElevation));
+
+        // Previous with no entry selected: the last entry.
+        list->lineEdit()->selectAll();
+        QTest::keyClicks(list->lineEdit(), "x");
+        QCOMPARE(list->currentIndex(), -1);
+        QTest::mouseClick(window.Command2(), Qt::LeftButton);
+        QCOMPARE(list->currentIndex(), 4);
+        QCOMPARE(list->currentText(), QString("Canal aguas abajo"));
+        QCOMPARE(drawnBed(session), double(session.state.OutletElevation));
+    }
+
+    void everySelectionDrawsTheSameEntryToo()
+    {
+        Session session;
+        calculate(session, SectionStructure::VerticalDrop);
+        CrossSectionWindow window(session, SectionStructure::VerticalDrop);
+        QComboBox* list = window.Combo1();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        // The user's arrow key in the list selects and draws the pool.
+        session.state.DrawX1 = kNotDrawn;
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->currentText(), QString("Poza"));
+        QCOMPARE(drawnBed(session), double(session.state.BasinFloorElevation));
+
+        // Picking the entry already selected draws it again.
+        session.state.DrawX1 = kNotDrawn;
+        emit list->activated(list->currentIndex());
+        QVERIFY(session.state.DrawX1 != kNotDrawn);
+        QCOMPARE(drawnBed(session), double(session.state.BasinFloorElevation));
+
+        // A selection set by code draws as well.
+        list->setCurrentIndex(3);
+        QCOMPARE(drawnBed(session), double(session.state.OutletElevation));
+    }
+
+    void emptyListDisablesTheArrows()
+    {
+        Session session;
+        calculate(session, SectionStructure::Chute);
+        session.state.ChuteReachCount = 0;
+        CrossSectionWindow window(session, SectionStructure::Chute);
+        QCOMPARE(window.Combo1()->count(), 0);
+        QVERIFY(!window.Command1()->isEnabled());
+        QVERIFY(!window.Command2()->isEnabled());
+        window.Command1_Click();
+        window.Command2_Click();
+        QCOMPARE(window.Combo1()->currentIndex(), -1);
+    }
+
+    void sectionThatCannotBeComputedLeavesPCleared()
+    {
+        Session session;
+        calculate(session, SectionStructure::Chute);
+        CrossSectionWindow window(session, SectionStructure::Chute);
+        const QColor background = window.palette().color(QPalette::Window);
+        // A chute without width: its critical depth cannot be found.
+        session.state.ChuteBottomWidth = 0;
+        session.state.ChuteSideSlope = 0;
+        window.Combo1()->setCurrentIndex(1);
+        QCOMPARE(inkShare(window.P().image(), background), 0.0);
+        // The window goes on: the next section draws.
+        window.Command2_Click();
+        QCOMPARE(window.Combo1()->currentIndex(), 0);
+        QVERIFY(inkShare(window.P().image(), background) > 0.05);
+    }
+
+    void designWindowMenusOpenTheirSheets()
+    {
+        Session session;
+        calculate(session, SectionStructure::Chute);
+        QString opened;
+        QString text;
+        auto inspect = [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal) {
+                opened = modal->objectName();
+                if (auto* list = modal->findChild<QComboBox*>("Combo1"))
+                    text = list->currentText();
+                modal->close();
+            }
+        };
+        {
+            ChuteWindow design(session);
+            QTimer::singleShot(0, inspect);
+            design.mnst_Click();
+            QCOMPARE(opened, QString("Form19"));
+            QCOMPARE(text, QString("Canal aguas arriba"));
+        }
+        {
+            InclinedDropWindow design(session);
+            QTimer::singleShot(0, inspect);
+            design.mnst_Click();
+            QCOMPARE(opened, QString("Form20"));
+        }
+        {
+            VerticalDropWindow design(session);
+            QTimer::singleShot(0, inspect);
+            design.mnseccion_Click();
+            QCOMPARE(opened, QString("Form24"));
+        }
+    }
+};
+
+QTEST_MAIN(CrossSectionWindowTest)
+#include "cross_section_window_uitest.moc"
