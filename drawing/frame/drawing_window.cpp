@@ -4,6 +4,7 @@
 #include "drawing/frame/drawing_toolbar.h"
 #include "drawing/frame/structure_layers.h"
 #include "drawing/frame/toolbar_pictures_ui.h"
+#include "sheets/cross_section_window.h"
 #include "sheets/profile_table_window.h"
 #include "sheets/trajectory_window.h"
 
@@ -251,9 +252,12 @@ void DrawingWindow::Toolbar1_ButtonClick(const QString& key)
     refreshPictures();
 }
 
-void ModalToolWindows::crossSections(Session&, DrawingStructure)
+void ModalToolWindows::crossSections(Session& session, DrawingStructure structure)
 {
-    // The cross-section sheets Form19, Form20 and Form24 open here once the program has them.
+    const SectionStructure sections = structure == DrawingStructure::Chute          ? SectionStructure::Chute
+                                      : structure == DrawingStructure::InclinedDrop ? SectionStructure::InclinedDrop
+                                                                                    : SectionStructure::VerticalDrop;
+    CrossSectionWindow::showModal(session, sections, nullptr);
 }
 
 void ModalToolWindows::profileTable(Session& session)
