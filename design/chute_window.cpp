@@ -9,6 +9,9 @@
 #include "design/chute_calculation.h"
 #include "design/chute_file.h"
 #include "design/frame_pictures_ui.h"
+#include "sheets/flow_stability_window.h"
+#include "sheets/profile_table_window.h"
+#include "sheets/trajectory_window.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -623,6 +626,21 @@ bool ChuteWindow::writeDesignFile(bool saveAs)
 void ChuteWindow::mntabla_Click()
 {
     showBasinTypeSheet(session(), basinTypeSheetToShow(session().state, BasinGridWindow::Chute), this);
+}
+
+void ChuteWindow::mntperfil_Click()
+{
+    showProfileTable(session());
+}
+
+void ChuteWindow::mntrayectoria_Click()
+{
+    showTrajectory(session());
+}
+
+void ChuteWindow::mnformondas_Click()
+{
+    showFlowStability(session());
 }
 
 void ChuteWindow::setReachGroupEnabled(int reach, bool enabled)

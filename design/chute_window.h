@@ -37,6 +37,10 @@ public:
     void OpenDesignFile() override;
     // The dimension sheet of the chosen basin type; the sheet sees the chute's basin width.
     void mntabla_Click() override;
+    // The chute's sheets: profile table Form11, trajectory Form8, flow stability Form6.
+    void mntperfil_Click() override;
+    void mntrayectoria_Click() override;
+    void mnformondas_Click() override;
 
     // Enables or greys the reach-2 and reach-3 groups by the count in Text17; box texts
     // are kept. ChuteReachCount is the calculated design's: the calculation, New and

@@ -1,6 +1,7 @@
 #include "sheets/cross_section_window.h"
 
 #include "app/session.h"
+#include "drawing/frame/canvas_widget.h"
 #include "sheets/sheet_toolbar_ui.h"
 
 #include <QAction>
@@ -75,31 +76,6 @@ private:
 
 } // namespace
 
-// A picture box: the retained image of its canvas, inside a one-pixel border or without one.
-class CanvasWidget : public QWidget {
-public:
-    CanvasWidget(const PainterCanvas& canvas, bool border, QWidget* parent)
-        : QWidget(parent), canvas_(canvas), border_(border ? 1 : 0)
-    {
-        setFixedSize(canvas.pixelWidth() + 2 * border_, canvas.pixelHeight() + 2 * border_);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.drawImage(border_, border_, canvas_.image());
-        if (border_) {
-            p.setPen(palette().color(QPalette::Dark));
-            p.drawRect(rect().adjusted(0, 0, -1, -1));
-        }
-    }
-
-private:
-    const PainterCanvas& canvas_;
-    int border_;
-};
-
 CrossSectionWindow::CrossSectionWindow(Session& session, SectionStructure structure, QWidget* parent)
     : QDialog(parent), session_(session), structure_(structure),
       p_(int(kSectionPixelWidth), int(kSectionPixelHeight), palette().color(QPalette::Window)),
@@ -161,7 +137,7 @@ CrossSectionWindow::CrossSectionWindow(Session& session, SectionStructure struct
     command2_->setAutoDefault(false);
     connect(command2_, &QPushButton::clicked, this, &CrossSectionWindow::Command2_Click);
 
-    picture2Widget_ = new CanvasWidget(picture2_, false, this);
+    picture2Widget_ = new CanvasWidget(picture2_, this);
     picture2Widget_->setObjectName("Picture2");
     picture2Widget_->move(px(60), px(720));
     auto* image1 = new QLabel(picture2Widget_);
@@ -183,7 +159,7 @@ CrossSectionWindow::CrossSectionWindow(Session& session, SectionStructure struct
         image1->setPixmap(caption);
     }
 
-    pWidget_ = new CanvasWidget(p_, true, this);
+    pWidget_ = new CanvasWidget(p_, this, true);
     pWidget_->setObjectName("P");
     pWidget_->move(px(1140), px(705));
 
@@ -234,7 +210,7 @@ CrossSectionWindow::CrossSectionWindow(Session& session, SectionStructure struct
         label->adjustSize();
     }
 
-    picture1Widget_ = new CanvasWidget(picture1_, false, this);
+    picture1Widget_ = new CanvasWidget(picture1_, this);
     picture1Widget_->setObjectName("Picture1");
     picture1Widget_->move(px(420), px(4860));
     auto* label2 = new QLabel(QStringLiteral("Distancia(m)"), picture1Widget_);

@@ -1,8 +1,14 @@
 #include "drawing/frame/drawing_window.h"
 
 #include "app/session.h"
+#include "drawing/frame/drawing_toolbar.h"
 #include "drawing/frame/structure_layers.h"
+#include "drawing/frame/toolbar_pictures_ui.h"
+#include "sheets/cross_section_window.h"
+#include "sheets/profile_table_window.h"
+#include "sheets/trajectory_window.h"
 
+#include <QAction>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -103,31 +109,8 @@ private:
     DrawingWindow* window_;
 };
 
-// A ruler picture: its retained image and the fixed line at its edge.
-class RulerWidget : public QWidget {
-public:
-    RulerWidget(const PainterCanvas& canvas, QLine edge, QWidget* parent)
-        : QWidget(parent), canvas_(canvas), edge_(edge)
-    {
-        setFixedSize(canvas.pixelWidth(), canvas.pixelHeight());
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.drawImage(0, 0, canvas_.image());
-        p.setPen(Qt::black);
-        p.drawLine(edge_);
-    }
-
-private:
-    const PainterCanvas& canvas_;
-    QLine edge_;
-};
-
 DrawingWindow::DrawingWindow(Session& session, DrawingStructure structure, Messages* messages, QWidget* parent)
-    : QDialog(parent), boxMessages_(this), layers_(makeDrawingLayers(structure)),
+    : QDialog(parent), session_(session), structure_(structure), boxMessages_(this), layers_(makeDrawingLayers(structure)),
       graf_(int(kGrafPixelWidth), int(kGrafPixelHeight)),
       picture1_(px(13935), px(615), palette().color(QPalette::Window)),
       picture2_(px(975), px(6495), palette().color(QPalette::Window))
@@ -138,15 +121,14 @@ DrawingWindow::DrawingWindow(Session& session, DrawingStructure structure, Messa
     frame_ = std::make_unique<DrawingFrame>(session, *layers_, graf_, picture1_, picture2_, text_,
                                             messages ? *messages : boxMessages_);
 
-    toolbar_ = new QToolBar(this);
-    toolbar_->setObjectName("Toolbar1");
-    toolbar_->setGeometry(0, 0, width(), px(330));
+    buildToolBar();
 
     auto* panel = new QWidget(this);
     panel->setObjectName("Picture3");
     panel->setGeometry(0, px(480), px(14055), px(7680));
 
-    picture2Widget_ = new RulerWidget(picture2_, QLine(px(960), 0, px(960), px(6480)), panel);
+    picture2Widget_ = new CanvasWidget(picture2_, panel);
+    picture2Widget_->setFixedLine(QLine(px(960), 0, px(960), px(6480)));
     picture2Widget_->setObjectName("Picture2");
     picture2Widget_->move(0, px(120));
     auto* image2 = new QLabel(picture2Widget_);
@@ -207,7 +189,8 @@ DrawingWindow::DrawingWindow(Session& session, DrawingStructure structure, Messa
     for (QWidget* child : grafWidget_->findChildren<QWidget*>())
         child->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    picture1Widget_ = new RulerWidget(picture1_, QLine(px(960), 0, px(13920), 0), panel);
+    picture1Widget_ = new CanvasWidget(picture1_, panel);
+    picture1Widget_->setFixedLine(QLine(px(960), 0, px(13920), 0));
     picture1Widget_->setObjectName("Picture1");
     picture1Widget_->move(0, px(6600));
 
@@ -226,6 +209,81 @@ DrawingWindow::DrawingWindow(Session& session, DrawingStructure structure, Messa
 }
 
 DrawingWindow::~DrawingWindow() = default;
+
+void DrawingWindow::buildToolBar()
+{
+    toolbar_ = new QToolBar(this);
+    toolbar_->setObjectName("Toolbar1");
+    toolbar_->setMovable(false);
+    toolbar_->setIconSize(QSize(20, 20));
+    toolbar_->setGeometry(0, 0, width(), px(330) + 8);
+    for (const ToolbarButton& b : drawingToolbarButtons(structure_)) {
+        if (!b.key) {
+            toolbar_->addSeparator();
+            continue;
+        }
+        QAction* action = toolbar_->addAction(drawingToolIcon(b.key), QString());
+        action->setObjectName(QLatin1String(b.key));
+        if (b.toolTip)
+            action->setToolTip(QString::fromUtf8(b.toolTip));
+    }
+    connect(toolbar_, &QToolBar::actionTriggered, this,
+            [this](QAction* action) { Toolbar1_ButtonClick(action->objectName()); });
+}
+
+void DrawingWindow::Toolbar1_ButtonClick(const QString& key)
+{
+    const ToolbarCommand command = toolbarCommand(structure_, ss(key));
+    switch (command) {
+    case ToolbarCommand::None: return;
+    case ToolbarCommand::ShowWholeDrawing: frame_->ShowWholeDrawing(); break;
+    case ToolbarCommand::ZoomIn: frame_->ZoomIn(); break;
+    case ToolbarCommand::ZoomOut: frame_->ZoomOut(); break;
+    case ToolbarCommand::ShowBasinView: frame_->ShowBasinView(); break;
+    case ToolbarCommand::ShowBasinPlanView: frame_->ShowBasinPlanView(); break;
+    case ToolbarCommand::ShowControlSectionView: frame_->ShowControlSectionView(); break;
+    case ToolbarCommand::CrossSections: toolWindows_->crossSections(session_, structure_); return;
+    case ToolbarCommand::ProfileTable: toolWindows_->profileTable(session_); return;
+    case ToolbarCommand::Trajectory: toolWindows_->trajectory(session_); return;
+    case ToolbarCommand::Print: toolWindows_->print(this); return;
+    case ToolbarCommand::Copy: toolWindows_->copy(this); return;
+    case ToolbarCommand::Export: toolWindows_->exportWindow(session_, structure_); return;
+    }
+    refreshPictures();
+}
+
+void ModalToolWindows::crossSections(Session& session, DrawingStructure structure)
+{
+    const SectionStructure sections = structure == DrawingStructure::Chute          ? SectionStructure::Chute
+                                      : structure == DrawingStructure::InclinedDrop ? SectionStructure::InclinedDrop
+                                                                                    : SectionStructure::VerticalDrop;
+    CrossSectionWindow::showModal(session, sections, nullptr);
+}
+
+void ModalToolWindows::profileTable(Session& session)
+{
+    showProfileTable(session);
+}
+
+void ModalToolWindows::trajectory(Session& session)
+{
+    showTrajectory(session);
+}
+
+void ModalToolWindows::exportWindow(Session&, DrawingStructure)
+{
+    // The CAD export windows Form12, Form9 and Form18 open here once the program has them.
+}
+
+void ModalToolWindows::print(QWidget* window)
+{
+    printWindow(window);
+}
+
+void ModalToolWindows::copy(QWidget* window)
+{
+    copyWindow(window);
+}
 
 QWidget* DrawingWindow::GRAF() const
 {

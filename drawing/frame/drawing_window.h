@@ -1,9 +1,10 @@
 #pragma once
 // The drawing windows Form3 (chute), Form4 (inclined drop) and Form17 (vertical
 // drop): the drawing picture GRAF with its legend and zoom band, the station and
-// elevation rulers, the cursor read-out and the close button. Toolbar1 is empty
-// here; its buttons come with the drawing tool bar.
+// elevation rulers, the cursor read-out, the close button and the tool bar Toolbar1,
+// whose buttons change the view, print, copy and open the sheets and the CAD export.
 #include "app/common_widget.h"
+#include "drawing/frame/canvas_widget.h"
 #include "drawing/frame/drawing_frame.h"
 #include "drawing/frame/painter_canvas_ui.h"
 #include "drawing/frame/window_text_measures_ui.h"
@@ -19,7 +20,29 @@ class QToolBar;
 namespace torlena {
 
 class GrafWidget;
-class RulerWidget;
+
+// What the tool bar opens, prints and copies: the program's windows, or a test's fakes.
+class DrawingToolWindows {
+public:
+    virtual ~DrawingToolWindows() = default;
+    virtual void crossSections(Session& session, DrawingStructure structure) = 0;
+    virtual void profileTable(Session& session) = 0;
+    virtual void trajectory(Session& session) = 0;
+    virtual void exportWindow(Session& session, DrawingStructure structure) = 0;
+    virtual void print(QWidget* window) = 0;
+    virtual void copy(QWidget* window) = 0;
+};
+
+// The program's: each window shown modally, without an owner, until it is closed.
+class ModalToolWindows : public DrawingToolWindows {
+public:
+    void crossSections(Session& session, DrawingStructure structure) override;
+    void profileTable(Session& session) override;
+    void trajectory(Session& session) override;
+    void exportWindow(Session& session, DrawingStructure structure) override;
+    void print(QWidget* window) override;
+    void copy(QWidget* window) override;
+};
 
 class DrawingWindow : public QDialog {
     Q_OBJECT
@@ -38,6 +61,11 @@ public:
     QLabel* Label5() const { return label5_; }
     QToolBar* Toolbar1() const { return toolbar_; }
 
+    // A click on a tool-bar button, by its key: the view presets redraw; the sheets and
+    // the export window open modally and nothing is redrawn when they close.
+    void Toolbar1_ButtonClick(const QString& key);
+    void setToolWindows(DrawingToolWindows& windows) { toolWindows_ = &windows; }
+
     // Shows the drawing window of a structure modally, without an owner, and waits.
     static void showModal(Session& session, DrawingStructure structure, Messages* messages = nullptr);
 
@@ -48,7 +76,13 @@ private:
     void grafMouseUp(QPointF world);
     void refreshPictures();
 
+    void buildToolBar();
+
+    Session& session_;
+    DrawingStructure structure_;
     MessageBoxMessages boxMessages_;
+    ModalToolWindows modalWindows_;
+    DrawingToolWindows* toolWindows_ = &modalWindows_;
     std::unique_ptr<DrawingLayers> layers_;
     WindowTextMeasures text_;
     PainterCanvas graf_;
@@ -57,8 +91,8 @@ private:
     std::unique_ptr<DrawingFrame> frame_;
     QToolBar* toolbar_ = nullptr;
     GrafWidget* grafWidget_ = nullptr;
-    RulerWidget* picture1Widget_ = nullptr;
-    RulerWidget* picture2Widget_ = nullptr;
+    CanvasWidget* picture1Widget_ = nullptr;
+    CanvasWidget* picture2Widget_ = nullptr;
     QLabel* label5_ = nullptr;
 };
 

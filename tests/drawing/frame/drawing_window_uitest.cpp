@@ -53,7 +53,7 @@ private slots:
         QCOMPARE(window.objectName(), name);
         QCOMPARE(window.windowTitle(), QString("ejemplo.tch"));
         QVERIFY(messages.log.empty());
-        QCOMPARE(window.Toolbar1()->actions().size(), 0);
+        QCOMPARE(window.Toolbar1()->actions().size(), structure == int(DrawingStructure::Chute) ? 18 : 12);
         QCOMPARE(window.findChild<QLabel*>("Label4")->text(), QString("Distancia (km+m)"));
         QCOMPARE(window.findChild<QLabel*>("Label8")->text(), QString("LEYENDA"));
         QCOMPARE(window.findChild<QPushButton*>("Command1")->text(), QString("&Cerrar"));

@@ -1,0 +1,155 @@
+#include "sheets/profile_table.h"
+
+#include "app/checked.h"
+#include "app/hydraulics.h"
+#include "app/numtext.h"
+#include "drawing/frame/masks.h"
+
+#include <functional>
+
+namespace torlena {
+
+const char* const kProfileTableCaption = "Perfil Hidráulico de la Rápida";
+const char* const kProfileTableFormat = "^  ESTACION  |^ELEVACION|^VELOCIDAD|^ELEVACION ENERGIA|^  TIRANTE  |^  "
+                                        "TIRANTE* |^DESCRIPCION           ";
+const char* const kProfileTableNote = "TIRANTE*: Tirante con ingreso de aire";
+
+namespace {
+
+enum Column { Station = 0, Elevation, Velocity, Energy, Depth, AirDepth, Description };
+
+constexpr int kProfileSamples = 20;
+
+std::string station(double metres)
+{
+    return maskText(metres, "0+000.00");
+}
+
+double energyLevel(double bed, double depth, double velocity)
+{
+    return finite(bed + depth + velocity * velocity / 19.62);
+}
+
+// One section row: bed elevation, velocity and depth; its energy elevation is formed
+// from them unless the row gives its own.
+struct Section {
+    int row;
+    const char* description;
+    std::function<double()> bed, velocity, depth, airDepth, energy;
+};
+
+void writeSection(SheetTable& t, const Section& s)
+{
+    if (s.description)
+        t.cell(s.row, Description) = s.description;
+    if (s.bed)
+        putCell(t, s.row, Elevation, [&] { return rounded4(s.bed()); });
+    putCell(t, s.row, Velocity, [&] { return rounded4(s.velocity()); });
+    putCell(t, s.row, Depth, [&] { return rounded4(s.depth()); });
+    putCell(t, s.row, AirDepth, [&] { return rounded4(s.airDepth()); });
+    if (s.energy)
+        putCell(t, s.row, Energy, [&] { return rounded4(s.energy()); });
+    else if (s.bed)
+        putCell(t, s.row, Energy, [&] { return rounded4(energyLevel(s.bed(), s.depth(), s.velocity())); });
+}
+
+} // namespace
+
+double YA(double y, double V, double b, double z)
+{
+    const double A = (b + z * y) * y;
+    const double T = b + 2 * z * y;
+    const double D = cdiv(A, T);
+    const double F = cdiv(V, csqrt(9.81 * D));
+    if (F <= 1.6)
+        return y;
+    if (F <= 8.2)
+        return finite(0.906 * y * cpow(2.718282, 0.061 * F));
+    return finite(0.62 * y * cpow(2.718282, 0.1051 * F));
+}
+
+std::vector<int> profileSampleIndexes(int profileRows)
+{
+    std::vector<int> indexes;
+    if (profileRows <= 0)
+        return indexes;
+    const double step = profileRows / double(kProfileSamples);
+    for (int k = 0;; ++k) {
+        const double i = 1 + k * step;
+        if (i > profileRows)
+            break;
+        indexes.push_back(int(roundHalfEven(i)));
+    }
+    return indexes;
+}
+
+SheetTable hydraulicProfileTable(const DesignState& s)
+{
+    SheetTable t(kProfileTableRows, kProfileTableColumns);
+    setFormatString(t, kProfileTableFormat);
+    const char* const units[] = {"( Km+m )", "( msnm )", "( m/seg )", "( msnm )", "( m )", "( m )"};
+    for (int c = 0; c < 6; ++c)
+        t.cell(1, c) = units[c];
+
+    // The upstream canal: no station, bed or energy elevation.
+    writeSection(t, {2, "Canal Aguas Arriba", nullptr, [&] { return double(s.UpstreamVelocity); },
+                     [&] { return double(s.UpstreamNormalDepth); },
+                     [&] {
+                         return YA(s.UpstreamNormalDepth, s.UpstreamVelocity, s.UpstreamBottomWidth,
+                                   s.UpstreamSideSlope);
+                     },
+                     nullptr});
+
+    // The chute start: the control section's critical depth in the chute section.
+    const double yc = s.ControlDepth;
+    const auto Vc = [&] {
+        return cdiv(s.Discharge, (double(s.ChuteBottomWidth) + double(s.ChuteSideSlope) * yc) * yc);
+    };
+    putCell(t, 3, Station, [&] { return station(Round(single(double(s.StartStation) + 0), 2)); });
+    writeSection(t, {3, "Inicio de la Rápida", [&] { return double(s.ChuteStartElevation); }, Vc, [&] { return yc; },
+                     [&] { return YA(yc, Vc(), s.ChuteBottomWidth, s.ChuteSideSlope); }, nullptr});
+
+    // Twenty points of the profile; a profile that was never computed leaves them empty.
+    const Table1<float>& p = s.ChuteProfile;
+    const std::vector<int> samples = profileSampleIndexes(100 * int(s.ChuteReachCount));
+    for (size_t k = 0; k < samples.size() && k < size_t(kProfileSamples); ++k) {
+        const int i = samples[k];
+        const int row = 4 + int(k);
+        putCell(t, row, Station, [&] { return station(Round(single(double(s.StartStation) + p(i, 1)), 2)); });
+        writeSection(t, {row, nullptr, [&] { return double(p(i, 3)); }, [&] { return double(p(i, 4)); },
+                         [&] { return double(p(i, 2)); },
+                         [&] { return YA(p(i, 2), p(i, 4), s.ChuteBottomWidth, s.ChuteSideSlope); },
+                         [&] { return double(p(i, 5)); }});
+    }
+
+    // P.C., the toe and the end of the jump, and the downstream canal.
+    const double Xb = double(s.StructureLength) + s.CurveHorizontalLength +
+                      (double(s.RampTopElevation) - s.BasinFloorElevation) * s.EntryRampSlope;
+    putCell(t, 24, Station, [&] { return station(Round(s.StructureLength, 2) + s.StartStation); });
+    writeSection(t, {24, "Inicio de la Trayectoria", [&] { return double(s.DropStartElevation); },
+                     [&] { return double(s.DropStartVelocity); }, [&] { return double(s.DropStartDepth); },
+                     [&] { return YA(s.DropStartDepth, s.DropStartVelocity, s.ChuteBottomWidth, s.ChuteSideSlope); },
+                     nullptr});
+    putCell(t, 25, Station, [&] { return station(Round(Xb, 2) + s.StartStation); });
+    writeSection(t, {25, "Inicio del Resalto", [&] { return double(s.BasinFloorElevation); },
+                     [&] { return double(s.JumpVelocity1); }, [&] { return double(s.JumpDepth1); },
+                     [&] { return double(s.JumpDepth1); }, nullptr});
+    putCell(t, 26, Station, [&] { return station(Round(Xb + s.BasinLength, 2) + s.StartStation); });
+    writeSection(t, {26, "Final del Resalto", [&] { return double(s.BasinFloorElevation); },
+                     [&] { return double(s.JumpVelocity2); }, [&] { return double(s.JumpDepth2); },
+                     [&] { return double(s.JumpDepth2); }, nullptr});
+    putCell(t, 27, Station, [&] {
+        return station(Round(Xb + s.BasinLength, 2) +
+                       (double(s.OutletElevation) - s.BasinFloorElevation) * s.ExitRampSlope + s.StartStation);
+    });
+    writeSection(t, {27, "Canal Aguas Abajo", [&] { return double(s.OutletElevation); },
+                     [&] { return double(s.DownstreamVelocity); }, [&] { return double(s.DownstreamNormalDepth); },
+                     [&] {
+                         return YA(s.DownstreamNormalDepth, s.DownstreamVelocity, s.DownstreamBottomWidth,
+                                   s.DownstreamSideSlope);
+                     },
+                     nullptr});
+    return t;
+}
+
+} // namespace torlena

@@ -1,0 +1,137 @@
+#include "sheets/trajectory_sheet.h"
+
+#include "app/checked.h"
+#include "app/numtext.h"
+#include "drawing/frame/masks.h"
+#include "drawing/frame/rulers.h"
+
+#include <functional>
+
+namespace torlena {
+
+const char* const kTrajectoryCaption = "Trayectoria de la Rápida";
+const char* const kTrajectoryFormat = "^ Nº |^   x(m)   |^   y(m)   |^Elevación(m) ";
+
+namespace {
+
+// The depth of P's lower edge below P.C., per metre of L (before the margin L/16).
+constexpr double kDepthFactor = 0.8184176;
+
+const Rgb kParabolaColour{128, 64, 0};
+
+double offset(double a, double b, double x)
+{
+    return finite(b * x + a * x * x);
+}
+
+void clearAll(const TrajectoryPictures& p)
+{
+    p.P.Cls();
+    p.Picture1.Cls();
+    p.Picture2.Cls();
+}
+
+} // namespace
+
+float trajectoryStep(float L)
+{
+    if (L <= 1.5f)
+        return 0.1f;
+    if (L <= 3.75f)
+        return 0.25f;
+    if (L <= 7.5f)
+        return 0.5f;
+    return 1.0f;
+}
+
+SheetTable trajectoryTable(const DesignState& s)
+{
+    SheetTable t(1, 4);
+    setFormatString(t, kTrajectoryFormat);
+    const float L = s.CurveHorizontalLength;
+    const double a = s.TrajectoryCoefA, b = s.TrajectoryCoefB;
+    const float step = trajectoryStep(L);
+    try {
+        SheetTable rows = t;
+        int n = 0;
+        const auto addRow = [&](double x, const std::function<std::string()>& elevation) {
+            if (++n > kMaxTrajectoryRows)
+                throw CalcError(Fault::OutOfRange);
+            rows.addRow();
+            rows.cell(n, 0) = numText(n);
+            putCell(rows, n, 1, [&] { return maskText(x, "0.00"); });
+            putCell(rows, n, 2, [&] { return maskText(offset(a, b, x), "0.000"); });
+            putCell(rows, n, 3, elevation);
+        };
+        for (float x = 0; x <= L;) {
+            addRow(x, [&] { return maskText(double(s.DropStartElevation) + offset(a, b, x), "0.000"); });
+            const float next = single(double(x) + step);
+            if (next == x)
+                throw CalcError(Fault::OutOfRange);  // x would never pass L
+            x = next;
+        }
+        addRow(L, [&] { return maskText(s.RampTopElevation, "0.000"); });
+        return rows;
+    } catch (const CalcError&) {
+        return t;
+    }
+}
+
+void setTrajectoryScale(Canvas& P, float L)
+{
+    const double l = L;
+    P.Scale(0, l / 8, l + l / 16, -kDepthFactor * l - l / 16);
+}
+
+void DIBUJATRAYECTORIA(const DesignState& s, Canvas& P)
+{
+    const double L = s.CurveHorizontalLength;
+    const double a = s.TrajectoryCoefA, b = s.TrajectoryCoefB;
+    P.Cls();
+    P.setDrawStyle(kDrawSolid);
+
+    P.setCurrentX(L / 6);
+    P.setCurrentY(-0.7 * L);
+    P.setFont({"Arial", 12, false, false});
+    P.Print("Y= " + maskText(b, "0.0000") + " X" + "  " + maskText(a, "0.000000") + " X²");
+
+    P.setFont({"Arial", 8, false, false});
+    P.setCurrentX(L / 25);
+    P.setCurrentY(L / 14);
+    P.Print("P.C.: " + numText(s.DropStartElevation));
+
+    for (int i = 0; i <= 9; ++i) {
+        const double x1 = i * L / 10, x2 = (i + 1) * L / 10;
+        P.Line(x1, offset(a, b, x1), x2, offset(a, b, x2), kParabolaColour);
+    }
+
+    const double yPT = offset(a, b, L);
+    P.setCurrentY(yPT);
+    P.setDrawStyle(kDrawDot);
+    P.Line(0, yPT, L, yPT);
+
+    P.setCurrentX(0.7 * L);
+    P.Print("P.T.: " + numText(s.RampTopElevation));
+}
+
+void drawTrajectorySheet(const DesignState& s, const TrajectoryPictures& p, const TextMeasures& measures)
+{
+    const float L = s.CurveHorizontalLength;
+    if (!(L > 0)) {
+        clearAll(p);
+        return;
+    }
+    try {
+        setTrajectoryScale(p.P, L);
+        const double l = L;
+        const RulerMeasures rulerMeasures{measures};
+        EJEX(0, l + l / 16, p.Picture1, RulerFamily::TrajectorySheet, rulerMeasures, s.ScaleSteps);
+        EJEY(double(s.DropStartElevation) - kDepthFactor * l - l / 16, double(s.DropStartElevation) + l / 8,
+             p.Picture2, RulerFamily::TrajectorySheet, rulerMeasures, s.ScaleSteps);
+        DIBUJATRAYECTORIA(s, p.P);
+    } catch (const CalcError&) {
+        clearAll(p);
+    }
+}
+
+} // namespace torlena

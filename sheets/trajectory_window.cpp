@@ -1,0 +1,110 @@
+#include "sheets/trajectory_window.h"
+
+#include "app/common_widget.h"
+#include "drawing/frame/canvas_widget.h"
+#include "sheets/sheet_grid_ui.h"
+#include "sheets/trajectory_sheet.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QToolBar>
+
+namespace torlena {
+
+namespace {
+
+// Layout in twips, at 15 twips per pixel.
+constexpr int px(int twips)
+{
+    return twips / 15;
+}
+
+// P is 5115 × 4155 twips outside; the drawing takes its inside, within a one-pixel border.
+constexpr int kPInsideWidth = px(5115) - 2;
+constexpr int kPInsideHeight = px(4155) - 2;
+
+// The caption of the elevation ruler, written bottom to top.
+QPixmap upwardCaption(QSize size, const QFont& font, const QString& text)
+{
+    QPixmap caption(size);
+    caption.fill(Qt::transparent);
+    QPainter p(&caption);
+    p.setFont(font);
+    p.translate(0, caption.height());
+    p.rotate(-90);
+    p.drawText(QRect(0, 0, caption.height(), caption.width()), Qt::AlignCenter, text);
+    return caption;
+}
+
+} // namespace
+
+TrajectoryWindow::TrajectoryWindow(Session& session, QWidget* parent)
+    : QDialog(parent), p_(kPInsideWidth, kPInsideHeight, palette().color(QPalette::Base)),
+      picture1_(px(5775), px(615), palette().color(QPalette::Window)),
+      picture2_(px(1095), px(4155), palette().color(QPalette::Window))
+{
+    setObjectName(QStringLiteral("Form8"));
+    setWindowTitle(qs(kTrajectoryCaption));
+    setFont(WindowTextMeasures::drawingWindowFont());
+    setFixedSize(px(9690), px(5850));
+
+    QToolBar* bar = addSheetToolBar(this);
+    bar->setGeometry(0, 0, width(), px(360) + 4);
+
+    auto* label1 = new QLabel(QStringLiteral("Gráfico del Perfil de la Trayectoria:"), this);
+    label1->setObjectName(QStringLiteral("Label1"));
+    label1->setGeometry(px(2160), px(480), px(3105), px(240));
+    auto* label3 = new QLabel(QStringLiteral("Coordenadas(x,y):"), this);
+    label3->setObjectName(QStringLiteral("Label3"));
+    label3->setGeometry(px(7140), px(480), px(1665), px(240));
+
+    drawTrajectorySheet(session.state, {p_, picture1_, picture2_}, text_);
+
+    auto* picture = new CanvasWidget(p_, this, true);
+    picture->setObjectName(QStringLiteral("P"));
+    picture->move(px(1140), px(770));
+    auto* picture2 = new CanvasWidget(picture2_, this);
+    picture2->setObjectName(QStringLiteral("Picture2"));
+    picture2->move(px(60), px(780));
+    auto* image1 = new QLabel(picture2);
+    image1->setObjectName(QStringLiteral("Image1"));
+    image1->setGeometry(2, (picture2->height() - 62) / 2, 12, 62);
+    image1->setPixmap(upwardCaption(image1->size(), font(), QStringLiteral("Elevación(m)")));
+    auto* picture1 = new CanvasWidget(picture1_, this);
+    picture1->setObjectName(QStringLiteral("Picture1"));
+    picture1->move(px(420), px(4925));
+    auto* label2 = new QLabel(QStringLiteral("Distancia(m)"), picture1);
+    label2->setObjectName(QStringLiteral("Label2"));
+    label2->move(px(2820), px(360));
+    label2->adjustSize();
+
+    const SheetTable table = trajectoryTable(session.state);
+    grid_ = makeSheetGrid(this, table, {1, 1, {}, false});
+    grid_->setGeometry(px(6480), px(780), px(3000), px(4125));
+    // The columns share the grid's width beside its scroll bar.
+    const int room = grid_->width() - 2 * grid_->frameWidth() - grid_->verticalScrollBar()->sizeHint().width();
+    int total = 0;
+    for (int c = 0; c < grid_->columnCount(); ++c)
+        total += grid_->columnWidth(c);
+    for (int c = 0; total > room && c < grid_->columnCount(); ++c)
+        grid_->setColumnWidth(c, grid_->columnWidth(c) * room / total);
+
+    auto* command1 = new QPushButton(QStringLiteral("&Cerrar"), this);
+    command1->setObjectName(QStringLiteral("Command1"));
+    command1->setAutoDefault(false);
+    command1->setGeometry(px(7980), px(5160), px(1515), px(435));
+    connect(command1, &QPushButton::clicked, this, &TrajectoryWindow::Command1_Click);
+
+    centerOnScreen(this);
+}
+
+void showTrajectory(Session& session)
+{
+    TrajectoryWindow window(session);
+    window.exec();
+}
+
+} // namespace torlena
