@@ -1,6 +1,7 @@
 #include "drawing/frame/drawing_window.h"
 
 #include "app/session.h"
+#include "cadexport/export_window.h"
 #include "drawing/frame/drawing_toolbar.h"
 #include "drawing/frame/structure_layers.h"
 #include "drawing/frame/toolbar_pictures_ui.h"
@@ -270,9 +271,13 @@ void ModalToolWindows::trajectory(Session& session)
     showTrajectory(session);
 }
 
-void ModalToolWindows::exportWindow(Session&, DrawingStructure)
+void ModalToolWindows::exportWindow(Session& session, DrawingStructure structure)
 {
-    // The CAD export windows Form12, Form9 and Form18 open here once the program has them.
+    // Form12, Form9 or Form18, modal and without an owner.
+    const ExportKind kind = structure == DrawingStructure::Chute          ? ExportKind::Chute
+                            : structure == DrawingStructure::InclinedDrop ? ExportKind::InclinedDrop
+                                                                          : ExportKind::VerticalDrop;
+    showExportWindow(session, kind, nullptr);
 }
 
 void ModalToolWindows::print(QWidget* window)
