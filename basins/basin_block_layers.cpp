@@ -4,6 +4,7 @@
 #include "basins/appurtenance_geometry.h"
 #include "basins/floor_blocks.h"
 #include "drawing/chute/chute_break_points.h"
+#include "drawing/drops/inclined_drop_geometry.h"
 #include "drawing/frame/layer_painting.h"
 
 namespace torlena {
@@ -14,11 +15,12 @@ namespace {
 // with their own basin width, about their own plan axis.
 void drawBasinBlocks(LayerContext& c, DrawingStructure structure)
 {
-    if (structure != DrawingStructure::Chute)
-        return; // the inclined drop's basin start comes with its drawing's break points
-    const BasinPlacement at{chuteBreakPoints(c.state).BasinStartX(), c.state.BasinFloorElevation,
-                            c.window.PlanAxisY};
-    paintLayer(c, basinBlocksLayer(c.state, c.session.form2, BasinStructure::Chute, at));
+    const bool chute = structure == DrawingStructure::Chute;
+    const double basinStartX =
+        chute ? chuteBreakPoints(c.state).BasinStartX() : drops::inclinedDropGeometry(c.state).BasinStartX;
+    const BasinPlacement at{basinStartX, c.state.BasinFloorElevation, c.window.PlanAxisY};
+    paintLayer(c, basinBlocksLayer(c.state, c.session.form2,
+                                   chute ? BasinStructure::Chute : BasinStructure::InclinedDrop, at));
 }
 
 } // namespace

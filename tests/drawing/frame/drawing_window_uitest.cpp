@@ -78,6 +78,7 @@ private slots:
         // every inclined-drop layer draws and the dragged zoom is not stopped by one.
         session.state.SillFaceSlope = 2;
         session.state.CurveRadius = 9;
+        session.state.BasinType = 1; // the hand-filled jump data form no block row
         testing::FakeMessages messages;
         DrawingWindow window(session, DrawingStructure::InclinedDrop, &messages);
         window.load();
