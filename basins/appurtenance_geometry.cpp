@@ -76,8 +76,8 @@ LayerElements basinBlocksLayer(const DesignState& state, const Form2Parameters& 
     if (!appurtenanceTypeOf(state.BasinType, type))
         return LayerElements{};
     return LayerElements::build([&](LayerElements& out) {
-        out.fillColor(paletteColour(7));
-        out.fillStyle(FillStyle::Solid);
+        out.fillColor(paletteColor(7));
+        out.fillStyle(kFillSolid);
         AppurtenanceGeometry g;
         basinAppurtenanceGeometry(state, form2, structure, at, g);
         for (const auto& profile : g.profiles) {
@@ -87,7 +87,7 @@ LayerElements basinBlocksLayer(const DesignState& state, const Form2Parameters& 
             out.polygon(std::move(points));
         }
         for (const Footprint& f : g.footprints)
-            out.box(worldPoint(f.xa, f.yHi), worldPoint(f.xb, f.yLo), paletteColour(7));
+            out.box(worldPoint(f.xa, f.yHi), worldPoint(f.xb, f.yLo), paletteColor(7));
     });
 }
 

@@ -4,7 +4,7 @@
 #include "basins/appurtenance_geometry.h"
 #include "basins/floor_blocks.h"
 #include "drawing/chute/chute_break_points.h"
-#include "drawing/frame/play_elements.h"
+#include "drawing/frame/layer_painting.h"
 
 namespace torlena {
 
@@ -18,7 +18,7 @@ void drawBasinBlocks(LayerContext& c, DrawingStructure structure)
         return; // the inclined drop's basin start comes with its drawing's break points
     const BasinPlacement at{chuteBreakPoints(c.state).BasinStartX(), c.state.BasinFloorElevation,
                             c.window.PlanAxisY};
-    playElements(basinBlocksLayer(c.state, c.session.form2, BasinStructure::Chute, at), c);
+    paintLayer(c, basinBlocksLayer(c.state, c.session.form2, BasinStructure::Chute, at));
 }
 
 } // namespace
@@ -26,7 +26,7 @@ void drawBasinBlocks(LayerContext& c, DrawingStructure structure)
 void TIPOI(LayerContext& c, DrawingStructure structure)
 {
     if (structure == DrawingStructure::VerticalDrop) {
-        playElements(floorBlocksLayer(c.state, c.session.form25, c.window.PlanAxisY, c.window.floorBlocks), c);
+        paintLayer(c, floorBlocksLayer(c.state, c.session.form25, c.window.PlanAxisY, c.window.floorBlocks));
         return;
     }
     drawBasinBlocks(c, structure);

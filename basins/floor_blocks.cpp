@@ -60,15 +60,15 @@ LayerElements floorBlocksLayer(const DesignState& s, const Form25Parameters& for
     if (s.BasinType != 0)
         return LayerElements{};
     return LayerElements::build([&](LayerElements& out) {
-        out.fillColor(paletteColour(7));
-        out.fillStyle(FillStyle::Solid);
+        out.fillColor(paletteColor(7));
+        out.fillStyle(kFillSolid);
         const FloorBlockShapes shapes = floorBlocksForDrawing(s, form25, planAxisY, values);
         std::vector<WorldPoint> section;
         for (const WorldPoint& p : shapes.section)
             section.push_back(worldPoint(p.x, p.y));
         out.polygon(std::move(section));
         for (const Footprint& f : shapes.blocks)
-            out.box(worldPoint(f.xb, f.yHi), worldPoint(f.xa, f.yLo), paletteColour(7));
+            out.box(worldPoint(f.xb, f.yHi), worldPoint(f.xa, f.yLo), paletteColor(7));
     });
 }
 

@@ -17,10 +17,10 @@ void playElements(const LayerElements& elements, LayerContext& c)
                     g.setForeColor(el.colour);
                 else if constexpr (std::is_same_v<T, element::FillColor>)
                     g.setFillColor(el.colour);
-                else if constexpr (std::is_same_v<T, element::SetFillStyle>)
-                    g.setFillStyle(int(el.style));
-                else if constexpr (std::is_same_v<T, element::SetDrawStyle>)
-                    g.setDrawStyle(int(el.style));
+                else if constexpr (std::is_same_v<T, element::FillStyle>)
+                    g.setFillStyle(el.style);
+                else if constexpr (std::is_same_v<T, element::DrawStyle>)
+                    g.setDrawStyle(el.style);
                 else if constexpr (std::is_same_v<T, element::Clear>)
                     g.Cls();
                 else if constexpr (std::is_same_v<T, element::MoveTo>) {

@@ -2,6 +2,8 @@
 
 #include "app/checked.h"
 
+#include "tests/support/basin_designs.h"
+
 #include <gtest/gtest.h>
 
 namespace torlena {
@@ -9,20 +11,9 @@ namespace {
 
 constexpr double kTol = 1e-9;
 
-// A calculated basin: y1 = 0.5, y2 = 2, F1 = 5, LB = 6, Z1 = 2, floor at 100.
 DesignState basinState(float basinType, float width)
 {
-    DesignState s;
-    s.BasinType = basinType;
-    s.JumpDepth1 = 0.5f;
-    s.JumpDepth2 = 2.0f;
-    s.JumpFroude1 = 5.0f;
-    s.BasinLength = 6.0f;
-    s.EntryRampSlope = 2.0f;
-    s.BasinFloorElevation = 100.0f;
-    s.BasinWidth = width;
-    s.ChuteBasinWidth = width;
-    return s;
+    return testing::calculatedBasin(basinType, width);
 }
 
 void expectPoints(const std::vector<WorldPoint>& got, const std::vector<WorldPoint>& want)

@@ -1,6 +1,7 @@
 #include "app/session.h"
 #include "basins/basin_block_layers.h"
 #include "drawing/frame/recording_canvas.h"
+#include "tests/support/basin_designs.h"
 #include "tests/support/fixed_text_measures.h"
 
 #include <gtest/gtest.h>
@@ -29,13 +30,7 @@ struct Picture {
         s.StructureLength = 20;
         s.CurveHorizontalLength = 4;
         s.RampTopElevation = 101;
-        s.BasinFloorElevation = 100;
-        s.EntryRampSlope = 2;
-        s.JumpDepth1 = 0.5f;
-        s.JumpDepth2 = 2.0f;
-        s.JumpFroude1 = 5.0f;
-        s.BasinLength = 6.0f;
-        s.ChuteBasinWidth = 3.9375f;
+        testing::fillCalculatedBasin(s, 0, 3.9375f);
     }
 };
 
@@ -92,13 +87,7 @@ TEST(BasinBlockPainting, VerticalDropFloorBlocksAndTheirLabelValues)
 {
     Picture p;
     DesignState& s = p.session.state;
-    s.BasinType = 0;
-    s.ControlDepth = 0.5f;
-    s.BasinWidth = 2.0f;
-    s.LateralContraction = 0.2f;
-    s.SegmentLength1 = 3.0f;
-    s.SegmentLength2 = 0.4f;
-    s.BasinFloorElevation = 95.0f;
+    testing::fillFloorBlockDrop(s);
     DIBUBABLOCKS(p.context, DrawingStructure::VerticalDrop);
     const auto prims = p.graf.primitives();
     ASSERT_EQ(prims.size(), 7u);

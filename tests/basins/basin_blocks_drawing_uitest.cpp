@@ -1,6 +1,7 @@
 #include "app/session.h"
 #include "drawing/frame/drawing_window.h"
 #include "drawing/frame/painter_canvas_ui.h"
+#include "tests/support/basin_designs.h"
 #include "tests/support/drawing_design.h"
 #include "tests/support/fake_messages.h"
 
@@ -55,12 +56,7 @@ private slots:
         Session session;
         testing::fillDrawingDesign(session.state);
         DesignState& s = session.state;
-        s.BasinType = 0;
-        s.ControlDepth = 0.5f;
-        s.BasinWidth = 2.0f;
-        s.LateralContraction = 0.2f;
-        s.SegmentLength1 = 3.0f;
-        s.SegmentLength2 = 0.4f;
+        testing::fillFloorBlockDrop(s);
         testing::FakeMessages messages;
         DrawingWindow window(session, DrawingStructure::VerticalDrop, &messages);
         window.load();

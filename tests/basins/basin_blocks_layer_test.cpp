@@ -1,6 +1,8 @@
 #include "basins/appurtenance_geometry.h"
 #include "basins/floor_blocks.h"
 
+#include "tests/support/basin_designs.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -27,8 +29,8 @@ std::vector<std::string> describe(const LayerElements& layer)
     for (const DrawingElement& e : layer.elements()) {
         if (auto* f = std::get_if<element::FillColor>(&e)) {
             out.push_back("FillColor " + rgb(f->colour));
-        } else if (auto* st = std::get_if<element::SetFillStyle>(&e)) {
-            out.push_back("FillStyle " + std::to_string(static_cast<int>(st->style)));
+        } else if (auto* st = std::get_if<element::FillStyle>(&e)) {
+            out.push_back("FillStyle " + std::to_string(st->style));
         } else if (auto* p = std::get_if<element::Polygon>(&e)) {
             std::string s = "Polygon";
             for (const WorldPoint& v : p->points)
@@ -43,20 +45,9 @@ std::vector<std::string> describe(const LayerElements& layer)
     return out;
 }
 
-// y1 = 0.5, y2 = 2, F1 = 5, LB = 6, Z1 = 2, floor at 100.
 DesignState basin(float type, float width)
 {
-    DesignState s;
-    s.BasinType = type;
-    s.JumpDepth1 = 0.5f;
-    s.JumpDepth2 = 2.0f;
-    s.JumpFroude1 = 5.0f;
-    s.BasinLength = 6.0f;
-    s.EntryRampSlope = 2.0f;
-    s.BasinFloorElevation = 100.0f;
-    s.BasinWidth = width;
-    s.ChuteBasinWidth = width;
-    return s;
+    return testing::calculatedBasin(type, width);
 }
 
 const BasinPlacement kAt{10, 100, 120};
@@ -150,13 +141,7 @@ TEST(BasinBlocksLayer, ChuteAndInclinedDropDrawTheSameShapesShifted)
 TEST(FloorBlocksLayer, SectionThenBlocksFromTheLowerWall)
 {
     DesignState s;
-    s.BasinType = 0;
-    s.ControlDepth = 0.5f;
-    s.BasinWidth = 2.0f;
-    s.LateralContraction = 0.2f;
-    s.SegmentLength1 = 3.0f;
-    s.SegmentLength2 = 0.4f;
-    s.BasinFloorElevation = 95.0f;
+    testing::fillFloorBlockDrop(s);
     FloorBlockValues v;
     const auto d = describe(floorBlocksLayer(s, Form25Parameters{}, 50, v));
     ASSERT_EQ(d.size(), 2u + 1u + 6u);

@@ -2,6 +2,7 @@
 
 #include "design/chute_window.h"
 #include "design/inclined_drop_window.h"
+#include "tests/support/basin_designs.h"
 #include "tests/support/design_window_fixture.h"
 
 #include <QAction>
@@ -16,18 +17,9 @@ using namespace torlena::testing;
 
 namespace {
 
-// y1 = 0.5, y2 = 2, F1 = 5, B = 3, LB = 6, Z1 = 2, basin depth 0.75.
 void calculatedBasin(DesignState& s, float type)
 {
-    s.BasinType = type;
-    s.JumpDepth1 = 0.5f;
-    s.JumpDepth2 = 2.0f;
-    s.JumpFroude1 = 5.0f;
-    s.BasinWidth = 3.0f;
-    s.ChuteBasinWidth = 3.0f;
-    s.BasinLength = 6.0f;
-    s.EntryRampSlope = 2.0f;
-    s.BasinDepth = 0.75f;
+    fillCalculatedBasin(s, type, 3.0f);
 }
 
 QString labelText(QWidget* w, const char* name)

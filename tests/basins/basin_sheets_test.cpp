@@ -2,6 +2,8 @@
 
 #include "design/basin_grid.h"
 
+#include "tests/support/basin_designs.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -30,15 +32,7 @@ INSTANTIATE_TEST_SUITE_P(Rule, SheetDisplay,
 // y1 = 0.5, y2 = 2, F1 = 5, B = 3, LB = 6, Z1 = 2, basin depth 0.75.
 DesignState design()
 {
-    DesignState s;
-    s.JumpDepth1 = 0.5f;
-    s.JumpDepth2 = 2.0f;
-    s.JumpFroude1 = 5.0f;
-    s.BasinWidth = 3.0f;
-    s.BasinLength = 6.0f;
-    s.EntryRampSlope = 2.0f;
-    s.BasinDepth = 0.75f;
-    return s;
+    return testing::calculatedBasin(0, 3.0f);
 }
 
 using Texts = std::map<std::string, std::string>;

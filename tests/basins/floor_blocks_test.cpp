@@ -2,6 +2,8 @@
 
 #include "app/checked.h"
 
+#include "tests/support/basin_designs.h"
+
 #include <gtest/gtest.h>
 
 namespace torlena {
@@ -9,17 +11,10 @@ namespace {
 
 constexpr double kTol = 1e-6;
 
-// yc = 0.5, B = 2.0, c = 0.2 (W = 2.4), L1 = 3, L2 = 0.4, floor at 95.
 DesignState dropState()
 {
     DesignState s;
-    s.BasinType = 0;
-    s.ControlDepth = 0.5f;
-    s.BasinWidth = 2.0f;
-    s.LateralContraction = 0.2f;
-    s.SegmentLength1 = 3.0f;
-    s.SegmentLength2 = 0.4f;
-    s.BasinFloorElevation = 95.0f;
+    testing::fillFloorBlockDrop(s);
     return s;
 }
 

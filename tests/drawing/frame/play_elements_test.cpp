@@ -18,7 +18,7 @@ TEST(PlayElements, DrawsInOrderPolygonsInWholePixelsThenFails)
     LayerContext c{graf, session, session.state, values, text};
     const LayerElements list = LayerElements::build([](LayerElements& l) {
         l.foreColor(Rgb{0, 0, 0});
-        l.fillStyle(FillStyle::DiagonalCross);
+        l.fillStyle(kFillDiagonalCross);
         // (10.5, 420.5) → column 10.5 → 10, row 431 − 420.5 = 10.5 → 10 (halves to even)
         l.polygon({{10.5, 420.5}, {20, 420.5}, {20, 400}});
         l.segment({1, 2}, {3, 4}, Rgb{255, 0, 0});
