@@ -14,8 +14,8 @@ namespace {
 // Concrete and linings: light grey, cross-hatched, outlined in the fore colour left black.
 void concreteFill(LayerElements& out)
 {
-    out.fillColor(paletteColour(7));
-    out.fillStyle(FillStyle::DiagonalCross);
+    out.fillColor(paletteColor(7));
+    out.fillStyle(kFillDiagonalCross);
 }
 
 } // namespace
@@ -23,14 +23,14 @@ void concreteFill(LayerElements& out)
 LayerElements inclinedWaterBodyLayer(const DesignState& s)
 {
     return LayerElements::build([&](LayerElements& out) {
-        out.foreColor(paletteColour(9));
-        out.fillColor(paletteColour(11));
-        out.fillStyle(FillStyle::Solid);
+        out.foreColor(paletteColor(9));
+        out.fillColor(paletteColor(11));
+        out.fillStyle(kFillSolid);
         out.clear();
         const InclinedDropGeometry g = inclinedDropGeometry(s);
         const auto jump = jumpSurfacePoints(g.BasinStartX, g.Eb, g.LB, s.JumpDepth1, s.JumpDepth2);
         out.polygon(inclinedDropWater(g, inclinedDropDepths(s), std::vector<WorldPoint>(jump.begin(), jump.end())));
-        out.foreColor(paletteColour(0));
+        out.foreColor(paletteColor(0));
     });
 }
 
@@ -95,7 +95,7 @@ LayerElements inclinedProfileLinesLayer(const DesignState& s, double A)
             rampSymbol(exit.xt, exit.xf, g.BasinEndX + (g.Eo - g.Eb) * g.Z2 / 2, exit.w, A, true);
         addSegments(out, exitSymbol.data(), exitSymbol.size(), kLineGrey);
         // Transverse lines, bottom edges and the energy line dash-dot.
-        out.drawStyle(DrawStyle::DashDot);
+        out.drawStyle(kDrawDashDot);
         const auto across = inclinedTransverseLines(s, g, A, W);
         addSegments(out, across.data(), across.size(), kLineGrey);
         const auto edges = inclinedBottomEdges(s, g, A);
@@ -104,7 +104,7 @@ LayerElements inclinedProfileLinesLayer(const DesignState& s, double A)
         out.moveTo(energy.front());
         for (size_t i = 1; i < energy.size(); ++i)
             out.lineTo(energy[i], kLineGrey);
-        out.drawStyle(DrawStyle::Solid);
+        out.drawStyle(kDrawSolid);
     });
 }
 

@@ -43,6 +43,8 @@ void playElements(const LayerElements& elements, LayerContext& c)
                     g.LineTo(el.to.x, el.to.y, el.colour);
                 else if constexpr (std::is_same_v<T, element::Box>)
                     g.Box(el.corner1.x, el.corner1.y, el.corner2.x, el.corner2.y, el.colour);
+                else if constexpr (std::is_same_v<T, element::Circle>)
+                    g.Circle(el.centre.x, el.centre.y, el.radius);
             },
             e);
     }

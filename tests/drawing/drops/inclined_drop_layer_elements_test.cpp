@@ -26,7 +26,7 @@ std::vector<std::string> kinds(const LayerElements& layer)
         if (c == kLineGrey)
             return std::string("grey");
         for (int i = 0; i < 16; ++i)
-            if (paletteColour(i) == c)
+            if (paletteColor(i) == c)
                 return std::to_string(i);
         return std::string("?");
     };
@@ -39,9 +39,9 @@ std::vector<std::string> kinds(const LayerElements& layer)
                     out.push_back("Fore " + colour(item.colour));
                 else if constexpr (std::is_same_v<T, element::FillColor>)
                     out.push_back("Fill " + colour(item.colour));
-                else if constexpr (std::is_same_v<T, element::SetFillStyle>)
+                else if constexpr (std::is_same_v<T, element::FillStyle>)
                     out.push_back("FillStyle " + std::to_string(static_cast<int>(item.style)));
-                else if constexpr (std::is_same_v<T, element::SetDrawStyle>)
+                else if constexpr (std::is_same_v<T, element::DrawStyle>)
                     out.push_back("DrawStyle " + std::to_string(static_cast<int>(item.style)));
                 else if constexpr (std::is_same_v<T, element::Clear>)
                     out.push_back("Clear");
@@ -55,6 +55,8 @@ std::vector<std::string> kinds(const LayerElements& layer)
                     out.push_back("LineTo " + colour(item.colour));
                 else if constexpr (std::is_same_v<T, element::Box>)
                     out.push_back("Box " + colour(item.colour));
+                else if constexpr (std::is_same_v<T, element::Circle>)
+                    out.push_back("Circle");
             },
             e);
     }
