@@ -1,10 +1,14 @@
 // Form17 on calculated vertical drops with each basin option and each aeration mode:
 // every layer draws at every preset, and the pictures are kept under /tmp for a look.
 #include "app/session.h"
+#include "design/vertical_drop_window.h"
 #include "design/vertical_drop_calculation.h"
 #include "drawing/frame/drawing_window.h"
 #include "tests/support/example_designs.h"
+#include "tests/support/design_window_fixture.h"
 #include "tests/support/fake_messages.h"
+
+#include <QRadioButton>
 
 #include <QtTest>
 
@@ -85,6 +89,31 @@ private slots:
             QVERIFY2(inkShare(window.grafCanvas().image()) > 0.05, preset.name);
             window.grafCanvas().image().save(QString("/tmp/form17_%1_%2.png").arg(name, preset.name));
         }
+    }
+
+    // The basin and aeration options clicked after a calculation take effect with the
+    // next one: until then the drawing shows what was calculated.
+    void optionClicksAfterTheCalculationLeaveTheDrawing()
+    {
+        testing::ScriptedWindow<VerticalDropWindow> scripted;
+        Session& session = scripted.session;
+        fillScaleSteps(session.state);
+        scripted.window.setBoxes(testing::verticalDropExample());
+        scripted.window.findChild<QRadioButton*>(QStringLiteral("Option2"))->click();
+        session.form25.selectPipes();
+        scripted.window.Command3_Click();
+        QCOMPARE(session.state.BasinType, 0.0f);
+        QCOMPARE(session.state.AerationMode, 1.0f);
+        const auto drawn = [&session]() {
+            testing::FakeMessages messages;
+            DrawingWindow window(session, DrawingStructure::VerticalDrop, &messages);
+            window.load();
+            return window.grafCanvas().image().copy();
+        };
+        const QImage before = drawn();
+        scripted.window.findChild<QRadioButton*>(QStringLiteral("Option1"))->click();
+        session.form25.selectContraction();
+        QVERIFY(drawn() == before);
     }
 };
 
