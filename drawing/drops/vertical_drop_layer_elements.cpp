@@ -1,21 +1,12 @@
 #include "drawing/drops/vertical_drop_layer_elements.h"
 
+#include "drawing/drops/drop_layer_helpers.h"
+
 #include "drawing/drops/vertical_drop_body.h"
 #include "drawing/drops/vertical_drop_geometry.h"
 #include "drawing/drops/vertical_drop_lines.h"
 
 namespace torlena::drops {
-
-namespace {
-
-// Concrete and linings: light grey, cross-hatched, outlined in the fore colour left black.
-void concreteFill(LayerElements& out)
-{
-    out.fillColor(paletteColor(7));
-    out.fillStyle(kFillDiagonalCross);
-}
-
-} // namespace
 
 LayerElements verticalWaterBodyLayer(const DesignState& s, float* curveHorizontalLength)
 {
@@ -41,24 +32,21 @@ LayerElements verticalPlanLayer(const DesignState& s, double planAxisY)
 LayerElements verticalBodyLayer(const DesignState& s)
 {
     return LayerElements::build([&](LayerElements& out) {
-        concreteFill(out);
-        out.polygon(verticalDropBody(verticalDropGeometry(s)));
+        addConcretePolygon(out, verticalDropBody(verticalDropGeometry(s)));
     });
 }
 
 LayerElements verticalUpstreamLiningLayer(const DesignState& s)
 {
     return LayerElements::build([&](LayerElements& out) {
-        concreteFill(out);
-        out.polygon(verticalUpstreamLining(verticalDropGeometry(s)));
+        addConcretePolygon(out, verticalUpstreamLining(verticalDropGeometry(s)));
     });
 }
 
 LayerElements verticalDownstreamLiningLayer(const DesignState& s)
 {
     return LayerElements::build([&](LayerElements& out) {
-        concreteFill(out);
-        out.polygon(verticalDownstreamLining(verticalDropGeometry(s)));
+        addConcretePolygon(out, verticalDownstreamLining(verticalDropGeometry(s)));
     });
 }
 
@@ -81,9 +69,7 @@ LayerElements verticalProfileLinesLayer(const DesignState& s, double A)
     return LayerElements::build([&](LayerElements& out) {
         const VerticalDropGeometry g = verticalDropGeometry(s);
         const std::vector<WorldPoint> top = verticalWallTop(s, g);
-        out.moveTo(top.front());
-        for (size_t i = 1; i < top.size(); ++i)
-            out.lineTo(top[i], kLineRed);
+        addPolyline(out, top, kLineRed);
         // Only the exit ramp has a symbol; its half width takes in the contraction.
         const double W = s.BasinWidth + 2.0 * s.LateralContraction;
         const auto ramp = rampSymbol(g.ExitRampTopX, g.SL, g.SL + (g.Eo - g.Eb) * g.Z2 / 2, W / 2, A, true);
@@ -94,9 +80,7 @@ LayerElements verticalProfileLinesLayer(const DesignState& s, double A)
         const auto edges = verticalBottomEdges(s, g, A);
         addSegments(out, edges.data(), edges.size(), kLineGrey);
         const std::vector<WorldPoint> energy = verticalEnergyLine(s, g);
-        out.moveTo(energy.front());
-        for (size_t i = 1; i < energy.size(); ++i)
-            out.lineTo(energy[i], kLineGrey);
+        addPolyline(out, energy, kLineGrey);
         out.drawStyle(kDrawSolid);
     });
 }

@@ -1,17 +1,8 @@
 #include "drawing/drops/vertical_drop_lines.h"
 
-#include "app/checked.h"
+#include "drawing/drops/drop_layer_helpers.h"
 
 namespace torlena::drops {
-
-namespace {
-
-double velocityHead(float v)
-{
-    return cpow(v, 2) / 19.62;
-}
-
-} // namespace
 
 std::vector<WorldPoint> verticalWallTop(const DesignState& s, const VerticalDropGeometry& g)
 {
