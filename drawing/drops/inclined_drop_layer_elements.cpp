@@ -1,5 +1,7 @@
 #include "drawing/drops/inclined_drop_layer_elements.h"
 
+#include "drawing/drops/drop_layer_helpers.h"
+
 #include "drawing/drops/inclined_drop_concrete.h"
 #include "drawing/drops/inclined_drop_geometry.h"
 #include "drawing/drops/inclined_drop_labels.h"
@@ -8,17 +10,6 @@
 #include "drawing/drops/inclined_drop_water.h"
 
 namespace torlena::drops {
-
-namespace {
-
-// Concrete and linings: light grey, cross-hatched, outlined in the fore colour left black.
-void concreteFill(LayerElements& out)
-{
-    out.fillColor(paletteColor(7));
-    out.fillStyle(kFillDiagonalCross);
-}
-
-} // namespace
 
 LayerElements inclinedWaterBodyLayer(const DesignState& s)
 {
@@ -47,24 +38,21 @@ LayerElements inclinedPlanLayer(const DesignState& s, double planAxisY)
 LayerElements inclinedBodyLayer(const DesignState& s)
 {
     return LayerElements::build([&](LayerElements& out) {
-        concreteFill(out);
-        out.polygon(inclinedDropBody(inclinedDropGeometry(s)));
+        addConcretePolygon(out, inclinedDropBody(inclinedDropGeometry(s)));
     });
 }
 
 LayerElements inclinedUpstreamLiningLayer(const DesignState& s)
 {
     return LayerElements::build([&](LayerElements& out) {
-        concreteFill(out);
-        out.polygon(upstreamLining(inclinedDropGeometry(s)));
+        addConcretePolygon(out, upstreamLining(inclinedDropGeometry(s)));
     });
 }
 
 LayerElements inclinedDownstreamLiningLayer(const DesignState& s)
 {
     return LayerElements::build([&](LayerElements& out) {
-        concreteFill(out);
-        out.polygon(downstreamLining(inclinedDropGeometry(s)));
+        addConcretePolygon(out, downstreamLining(inclinedDropGeometry(s)));
     });
 }
 
@@ -82,9 +70,7 @@ LayerElements inclinedProfileLinesLayer(const DesignState& s, double A)
         const InclinedDropGeometry g = inclinedDropGeometry(s);
         // Wall tops, red, in the style in force.
         const std::vector<WorldPoint> top = inclinedWallTop(s, g);
-        out.moveTo(top.front());
-        for (size_t i = 1; i < top.size(); ++i)
-            out.lineTo(top[i], kLineRed);
+        addPolyline(out, top, kLineRed);
         // Ramp symbols, grey.
         const float W = crestEndHalfWidth(s, g);
         const RampInPlan entry = entryRampInPlan(g, W);
@@ -101,9 +87,7 @@ LayerElements inclinedProfileLinesLayer(const DesignState& s, double A)
         const auto edges = inclinedBottomEdges(s, g, A);
         addSegments(out, edges.data(), edges.size(), kLineGrey);
         const std::vector<WorldPoint> energy = inclinedEnergyLine(s, g);
-        out.moveTo(energy.front());
-        for (size_t i = 1; i < energy.size(); ++i)
-            out.lineTo(energy[i], kLineGrey);
+        addPolyline(out, energy, kLineGrey);
         out.drawStyle(kDrawSolid);
     });
 }

@@ -1,17 +1,10 @@
 #include "drawing/drops/inclined_drop_lines.h"
 
+#include "drawing/drops/drop_layer_helpers.h"
+
 #include <cmath>
 
 namespace torlena::drops {
-
-namespace {
-
-double velocityHead(double v)
-{
-    return cpow(v, 2) / 19.62;
-}
-
-} // namespace
 
 std::vector<WorldPoint> inclinedWallTop(const DesignState& s, const InclinedDropGeometry& g)
 {

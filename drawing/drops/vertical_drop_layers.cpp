@@ -1,25 +1,102 @@
 #include "drawing/drops/vertical_drop_layers.h"
 
+#include "app/design_state.h"
+#include "drawing/drops/vertical_drop_annotations.h"
+#include "drawing/drops/vertical_drop_geometry.h"
+#include "drawing/drops/vertical_drop_layer_elements.h"
+#include "drawing/frame/annotation_painting.h"
+#include "drawing/frame/masks.h"
+#include "drawing/frame/layer_painting.h"
+
+#include <cmath>
+
 namespace torlena {
+
+using namespace drops;
+
+namespace {
+
+// hL: one line of the label font that the picture holds, in metres, measured on the
+// text of the basin width.
+double labelLineHeight(const Canvas& graf, const DesignState& s)
+{
+    return std::abs(graf.TextHeight(maskText(s.BasinWidth, "0.00")));
+}
+
+} // namespace
 
 void VerticalDropLayers::POLIGONO(LayerContext& c)
 {
-    beginWaterBody(c.GRAF);
+    paintLayer(c, verticalWaterBodyLayer(c.state, &c.state.CurveHorizontalLength));
 }
 
-void VerticalDropLayers::PLANTA(LayerContext&) {}
+void VerticalDropLayers::PLANTA(LayerContext& c)
+{
+    paintLayer(c, verticalPlanLayer(c.state, c.window.PlanAxisY));
+}
+
 void VerticalDropLayers::DIBUBABLOCKS(LayerContext& c)
 {
     torlena::DIBUBABLOCKS(c, structure());
 }
 
-void VerticalDropLayers::RAPIDA(LayerContext&) {}
-void VerticalDropLayers::CANAL(LayerContext&) {}
-void VerticalDropLayers::CANALB(LayerContext&) {}
-void VerticalDropLayers::COTAS(LayerContext&) {}
-void VerticalDropLayers::EJESDIMENSION(LayerContext&) {}
-void VerticalDropLayers::textrotate(LayerContext&) {}
-void VerticalDropLayers::DIMENSIONES(LayerContext&) {}
-void VerticalDropLayers::DIBUJACANAL(LayerContext&) {}
+void VerticalDropLayers::RAPIDA(LayerContext& c)
+{
+    paintLayer(c, verticalBodyLayer(c.state));
+}
+
+void VerticalDropLayers::CANAL(LayerContext& c)
+{
+    paintLayer(c, verticalUpstreamLiningLayer(c.state));
+}
+
+void VerticalDropLayers::CANALB(LayerContext& c)
+{
+    paintLayer(c, verticalDownstreamLiningLayer(c.state));
+}
+
+void VerticalDropLayers::COTAS(LayerContext& c)
+{
+    paintLayer(c, verticalMarksLayer(c.state));
+}
+
+void VerticalDropLayers::EJESDIMENSION(LayerContext& c)
+{
+    // The basin-width gap is measured in the label font of this view, whichever of the
+    // two orders runs, so it fits the value the labels print at the plan axis.
+    const PictureFont held = c.GRAF.font();
+    setLabelFont(c.GRAF);
+    const double hL = labelLineHeight(c.GRAF, c.state);
+    c.GRAF.setFont(held);
+    const PartialList<WorldSegment> lines =
+        verticalDimensionLines(c.state, verticalDropGeometry(c.state), c.window.PlanAxisY, c.text, hL);
+    drawLines(c.GRAF, lines.items);
+    lines.throwIfFailed();
+    c.GRAF.setDrawStyle(kDrawSolid);
+}
+
+void VerticalDropLayers::textrotate(LayerContext& c)
+{
+    const int cellHeight = slopedCellHeight(c.GRAF.ScaleHeight(), kVerticalCellConstant);
+    const PartialList<SlopedText> texts = verticalSlopedTexts(c.state, verticalDropGeometry(c.state), c.text);
+    for (const SlopedText& text : texts.items)
+        printSlopedText(c.GRAF, cellHeight, text);
+    texts.throwIfFailed();
+}
+
+void VerticalDropLayers::DIMENSIONES(LayerContext& c)
+{
+    setLabelFont(c.GRAF);
+    const PartialList<HorizontalLabel> labels =
+        verticalLabels(c.state, verticalDropGeometry(c.state), c.window.PlanAxisY, c.text,
+                       labelLineHeight(c.GRAF, c.state), c.window.floorBlocks);
+    printLabels(c.GRAF, labels.items);
+    labels.throwIfFailed();
+}
+
+void VerticalDropLayers::DIBUJACANAL(LayerContext& c)
+{
+    paintLayer(c, verticalProfileLinesLayer(c.state, c.window.PlanAxisY));
+}
 
 } // namespace torlena

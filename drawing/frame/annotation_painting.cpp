@@ -12,10 +12,12 @@ void printLabels(Canvas& graf, const std::vector<HorizontalLabel>& labels)
 {
     bool titles = false;
     for (const HorizontalLabel& label : labels) {
-        if (label.title && !titles) {
-            graf.setFontUnderline(true);
-            graf.setFontBold(true);
-            titles = true;
+        // Titles may be followed by plain labels (the vertical drop's block and aeration
+        // texts), which go back to the regular font.
+        if (label.title != titles) {
+            graf.setFontUnderline(label.title);
+            graf.setFontBold(label.title);
+            titles = label.title;
         }
         graf.setCurrentX(label.anchor.x);
         graf.setCurrentY(label.anchor.y);

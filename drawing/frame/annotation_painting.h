@@ -14,7 +14,7 @@ namespace torlena {
 // current scale); the font stays on the picture after the layer.
 void setLabelFont(Canvas& graf);
 // Each label at its anchor in the picture's font; titles bold and underlined (underline
-// set first), both switched off again after the last title.
+// set first), both switched off again for a plain label after a title and at the end.
 void printLabels(Canvas& graf, const std::vector<HorizontalLabel>& labels);
 
 // The sloped-text step: a font of the label face with `cellHeight` pixels and the text's

@@ -53,6 +53,8 @@ void paintLayer(LayerContext& c, const LayerElements& layer)
                     g.LineTo(s.DrawX1, s.DrawY1, item.colour);
                 } else if constexpr (std::is_same_v<T, element::Box>) {
                     g.Box(item.corner1.x, item.corner1.y, item.corner2.x, item.corner2.y, item.colour);
+                } else if constexpr (std::is_same_v<T, element::Circle>) {
+                    g.Circle(item.centre.x, item.centre.y, item.radius);
                 }
             },
             e);

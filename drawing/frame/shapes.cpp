@@ -44,6 +44,8 @@ LayerElements LayerElements::shifted(double dx, double dy) const
                 } else if constexpr (std::is_same_v<T, element::Box>) {
                     item.corner1 = move(item.corner1);
                     item.corner2 = move(item.corner2);
+                } else if constexpr (std::is_same_v<T, element::Circle>) {
+                    item.centre = move(item.centre);
                 }
             },
             e);

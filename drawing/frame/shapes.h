@@ -48,11 +48,13 @@ struct Polygon { std::vector<WorldPoint> points; };     // built whole, filled i
 struct Segment { WorldPoint from; WorldPoint to; Rgb colour; };
 struct LineTo { WorldPoint to; Rgb colour; };            // from the current point
 struct Box { WorldPoint corner1; WorldPoint corner2; Rgb colour; }; // outline; inside filled
+// Outlined in the fore colour, filled with the fill colour and style; radius along x.
+struct Circle { WorldPoint centre; double radius; };
 } // namespace element
 
 using DrawingElement = std::variant<element::ForeColor, element::FillColor, element::FillStyle,
                                     element::DrawStyle, element::Clear, element::MoveTo, element::Polygon,
-                                    element::Segment, element::LineTo, element::Box>;
+                                    element::Segment, element::LineTo, element::Box, element::Circle>;
 
 // The elements of one layer as far as its geometry could be computed, and the failure
 // that ended it, if any.
@@ -81,6 +83,7 @@ public:
     void segment(WorldPoint from, WorldPoint to, Rgb colour) { add(element::Segment{from, to, colour}); }
     void lineTo(WorldPoint to, Rgb colour) { add(element::LineTo{to, colour}); }
     void box(WorldPoint corner1, WorldPoint corner2, Rgb colour) { add(element::Box{corner1, corner2, colour}); }
+    void circle(WorldPoint centre, double radius) { add(element::Circle{centre, radius}); }
     void add(DrawingElement e) { elements_.push_back(std::move(e)); }
 
     const std::vector<DrawingElement>& elements() const { return elements_; }

@@ -145,29 +145,8 @@ TEST(RedrawFailures, AFailedFitStillLeavesTheLayersToDraw)
     EXPECT_EQ(layers.calls.size(), kHead.size() + 4);
 }
 
-class StubLayers : public ::testing::TestWithParam<DrawingStructure> {};
-
-TEST_P(StubLayers, WaterBodySetsItsColoursAndClearsTheRestDrawNothing)
-{
-    Frame f;
-    std::unique_ptr<DrawingLayers> layers;
-    switch (GetParam()) {
-    case DrawingStructure::Chute: layers = std::make_unique<ChuteLayers>(); break;
-    case DrawingStructure::InclinedDrop: layers = std::make_unique<InclinedDropLayers>(); break;
-    case DrawingStructure::VerticalDrop: layers = std::make_unique<VerticalDropLayers>(); break;
-    }
-    f.session.state.BasinType = 1; // a basin without blocks: the block layers draw nothing
-    RedrawAll(RedrawOrder::A, f.context, {f.picture1, f.picture2}, *layers);
-    std::vector<std::string> grafLog;
-    for (const auto& e : f.graf.log)
-        if (e.rfind("Scale", 0) != 0)
-            grafLog.push_back(e);
-    EXPECT_EQ(grafLog, (std::vector<std::string>{"ForeColor 0,0,255", "FillColor 0,255,255", "FillStyle 0", "Cls"}));
-}
-
-// The chute's and the inclined drop's layers draw; their redraws are tested with them
-// (chute_redraw_test, inclined_drop_layers_test).
-INSTANTIATE_TEST_SUITE_P(Windows, StubLayers, ::testing::Values(DrawingStructure::VerticalDrop));
+// Every structure's layers draw; their redraws are tested with them (chute_redraw_test,
+// inclined_drop_layers_test, vertical_drop_layers_test).
 
 namespace {
 struct BlockCase {

@@ -1,0 +1,38 @@
+#pragma once
+// The vertical drop's texts and dimension lines: its horizontal labels (with the
+// floor-block data or the aeration texts), its sloped texts and its dimension chains.
+// `lineHeight` is hL, the height in metres of one line of the label font of the view
+// being drawn, which stacks the block and aeration texts and opens the basin-width gap.
+#include "basins/floor_blocks.h"
+#include "drawing/drops/vertical_drop_geometry.h"
+#include "drawing/frame/annotations.h"
+#include "drawing/frame/partial_list.h"
+#include "drawing/frame/text_measures.h"
+
+namespace torlena::drops {
+
+// The cell-height constant of the vertical drop's sloped texts.
+constexpr float kVerticalCellConstant = 60;
+
+// Up to 28 labels in drawing order, each under its own condition. The floor-block texts
+// (BasinType 0) print `blocks` as the floor-block layer of the same redraw left them;
+// AerationMode 0 writes the contraction texts, exactly 1 the ventilation texts. A nappe
+// that cannot be computed ends the list at "Y1=".
+PartialList<HorizontalLabel> verticalLabels(const DesignState& s, const VerticalDropGeometry& g, double planAxisY,
+                                            const TextMeasures& measures, double lineHeight,
+                                            const FloorBlockValues& blocks);
+
+// Up to 11 texts: the exit-ramp slope (only for Z2 and BasinDepth other than 0), the
+// canals' slopes and flow data, the energy-line label and the tags of the crest and the
+// exit-ramp top. An approach profile without rows fails at the upstream flow data, an
+// energy line of no run (SL = LB/2) at its label.
+PartialList<SlopedText> verticalSlopedTexts(const DesignState& s, const VerticalDropGeometry& g,
+                                            const TextMeasures& measures);
+
+// 75 lines, 10 more for the lateral contraction (AerationMode 0) and 6 more for the
+// floor-block chain (BasinType 0).
+PartialList<WorldSegment> verticalDimensionLines(const DesignState& s, const VerticalDropGeometry& g,
+                                                 double planAxisY, const TextMeasures& measures,
+                                                 double lineHeight);
+
+} // namespace torlena::drops

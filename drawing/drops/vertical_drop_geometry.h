@@ -1,0 +1,63 @@
+#pragma once
+// The vertical drop's world frame: break abscissae and bed lines, measured from the drop
+// wall (x = 0, the downstream end of the control section, growing downstream; y the
+// elevation), and the nappe's horizontal reaches. The water body, the aeration-pipe
+// circle, the labels and the CAD export all take them from here; the export adds
+// StartStation itself.
+#include "app/design_state.h"
+#include "drawing/frame/shapes.h"
+
+namespace torlena::drops {
+
+struct VerticalDropGeometry {
+    // Design values, read once, in double precision.
+    double Ed = 0;  // DropStartElevation, bed at the crest
+    double Eb = 0;  // BasinFloorElevation
+    double Eo = 0;  // OutletElevation
+    double S = 0;   // UpstreamBedSlope
+    double Sd = 0;  // DownstreamBedSlope
+    double Lc = 0;  // ControlSectionLength
+    double Lti = 0; // InletTransitionLength
+    double Lto = 0; // OutletTransitionLength
+    double Z2 = 0;  // ExitRampSlope
+    double SL = 0;  // StructureLength, drop wall to the foot of the exit ramp
+    double LB = 0;  // BasinLength
+    double h = 0;   // BasinDepth
+
+    // Break abscissae.
+    double InletStartX = 0;
+    double ControlStartX = 0;
+    double BasinEndX = 0;
+    double ExitRampTopX = 0;
+    double OutletEndX = 0;
+
+    // The upstream bed, one line through the crest (no rise at the control section).
+    double UpstreamBedY(double x) const { return Ed - S * x; }
+    // The outlet transition and downstream canal bed.
+    double DownstreamBedY(double x) const { return Eo - Sd * (x - ExitRampTopX); }
+    // Ends of the drawn canals, 5 m beyond the transitions.
+    double UpstreamEndX() const { return InletStartX - 5; }
+    double DownstreamEndX() const { return OutletEndX + 5; }
+};
+
+VerticalDropGeometry verticalDropGeometry(const DesignState& state);
+
+// The nappe's horizontal reaches from the drop wall: Lu of its upper surface (toe less
+// y1), Lj the toe of the jump, Lp where its lower surface comes down to the pool. When
+// the crest is not above the pool surface (Ed − Eb ≤ Yp, compared in single precision)
+// Lp is 0.1. A fall or a pool root that is negative fails.
+struct NappeReaches {
+    double Lu = 0;
+    double Lj = 0;
+    double Lp = 0;
+};
+// `scratch`, when given, receives Lu, then Lj, then Lp as each is known (the drawing
+// window's CurveHorizontalLength), so a failure leaves the last one stored.
+NappeReaches nappeReaches(const DesignState& state, float* scratch = nullptr);
+
+// The approach profile's row count; a profile without rows fails.
+int approachRows(const DesignState& state);
+// The depth of its last row, the upstream end of the drawn canal.
+double approachEndDepth(const DesignState& state);
+
+} // namespace torlena::drops

@@ -1,0 +1,88 @@
+#include "drawing/drops/vertical_drop_layer_elements.h"
+
+#include "drawing/drops/drop_layer_helpers.h"
+
+#include "drawing/drops/vertical_drop_body.h"
+#include "drawing/drops/vertical_drop_geometry.h"
+#include "drawing/drops/vertical_drop_lines.h"
+
+namespace torlena::drops {
+
+LayerElements verticalWaterBodyLayer(const DesignState& s, float* curveHorizontalLength)
+{
+    return LayerElements::build([&](LayerElements& out) {
+        out.foreColor(paletteColor(9));
+        out.fillColor(paletteColor(11));
+        out.fillStyle(kFillSolid);
+        out.clear();
+        const VerticalDropGeometry g = verticalDropGeometry(s);
+        const NappeReaches reaches = nappeReaches(s, curveHorizontalLength);
+        out.polygon(verticalDropWater(s, g, reaches));
+        out.foreColor(paletteColor(0));
+    });
+}
+
+LayerElements verticalPlanLayer(const DesignState& s, double planAxisY)
+{
+    return LayerElements::build([&](LayerElements& out) {
+        addPlanLayer(out, verticalPlanStations(s, verticalDropGeometry(s)), planAxisY);
+    });
+}
+
+LayerElements verticalBodyLayer(const DesignState& s)
+{
+    return LayerElements::build([&](LayerElements& out) {
+        addConcretePolygon(out, verticalDropBody(verticalDropGeometry(s)));
+    });
+}
+
+LayerElements verticalUpstreamLiningLayer(const DesignState& s)
+{
+    return LayerElements::build([&](LayerElements& out) {
+        addConcretePolygon(out, verticalUpstreamLining(verticalDropGeometry(s)));
+    });
+}
+
+LayerElements verticalDownstreamLiningLayer(const DesignState& s)
+{
+    return LayerElements::build([&](LayerElements& out) {
+        addConcretePolygon(out, verticalDownstreamLining(verticalDropGeometry(s)));
+    });
+}
+
+LayerElements verticalMarksLayer(const DesignState& s)
+{
+    return LayerElements::build([&](LayerElements& out) {
+        const VerticalDropGeometry g = verticalDropGeometry(s);
+        for (const WorldPoint& p : verticalBreakPoints(g))
+            addBreakPointMark(out, p.x, p.y);
+        // The aeration pipe under the nappe, a third of the way to where it meets the pool.
+        if (s.AerationMode == 1) {
+            const double Xn = nappeReaches(s).Lp;
+            out.circle(worldPoint(Xn / 3, (g.Eb + s.PoolDepth + g.Ed) / 2), 0.075f);
+        }
+    });
+}
+
+LayerElements verticalProfileLinesLayer(const DesignState& s, double A)
+{
+    return LayerElements::build([&](LayerElements& out) {
+        const VerticalDropGeometry g = verticalDropGeometry(s);
+        const std::vector<WorldPoint> top = verticalWallTop(s, g);
+        addPolyline(out, top, kLineRed);
+        // Only the exit ramp has a symbol; its half width takes in the contraction.
+        const double W = s.BasinWidth + 2.0 * s.LateralContraction;
+        const auto ramp = rampSymbol(g.ExitRampTopX, g.SL, g.SL + (g.Eo - g.Eb) * g.Z2 / 2, W / 2, A, true);
+        addSegments(out, ramp.data(), ramp.size(), kLineGrey);
+        out.drawStyle(kDrawDashDot);
+        const auto across = verticalCrossLines(s, g, A);
+        addSegments(out, across.data(), across.size(), kLineGrey);
+        const auto edges = verticalBottomEdges(s, g, A);
+        addSegments(out, edges.data(), edges.size(), kLineGrey);
+        const std::vector<WorldPoint> energy = verticalEnergyLine(s, g);
+        addPolyline(out, energy, kLineGrey);
+        out.drawStyle(kDrawSolid);
+    });
+}
+
+} // namespace torlena::drops

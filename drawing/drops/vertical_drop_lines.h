@@ -1,0 +1,20 @@
+#pragma once
+// The vertical drop's profile lines: wall tops (red), the exit ramp's symbol, the plan's
+// cross lines and bottom edges and the energy line (grey), 28 lines in all.
+#include "drawing/drops/vertical_drop_geometry.h"
+
+#include <vector>
+
+namespace torlena::drops {
+
+// Wall tops: the upstream end, the drop wall, the exit-ramp top, the downstream end.
+std::vector<WorldPoint> verticalWallTop(const DesignState& s, const VerticalDropGeometry& g);
+// Seven cross lines of the plan, two of them at the drop wall.
+std::vector<WorldSegment> verticalCrossLines(const DesignState& s, const VerticalDropGeometry& g, double planAxisY);
+// Eight bottom edges of the transitions and canals, each pair below the axis first.
+std::vector<WorldSegment> verticalBottomEdges(const DesignState& s, const VerticalDropGeometry& g, double planAxisY);
+// The energy line from the approach profile's upstream depth: six points, with a vertical
+// step at the exit-ramp top. Fails for an approach profile without rows.
+std::vector<WorldPoint> verticalEnergyLine(const DesignState& s, const VerticalDropGeometry& g);
+
+} // namespace torlena::drops

@@ -1,0 +1,121 @@
+// Form17 on calculated vertical drops with each basin option and each aeration mode:
+// every layer draws at every preset, and the pictures are kept under /tmp for a look.
+#include "app/session.h"
+#include "design/vertical_drop_window.h"
+#include "design/vertical_drop_calculation.h"
+#include "drawing/frame/drawing_window.h"
+#include "tests/support/example_designs.h"
+#include "tests/support/design_window_fixture.h"
+#include "tests/support/fake_messages.h"
+
+#include <QRadioButton>
+
+#include <QtTest>
+
+using namespace torlena;
+
+namespace {
+
+bool calculated(Session& session, bool floorBlocks, bool pipes)
+{
+    fillScaleSteps(session.state);
+    if (pipes)
+        session.form25.selectPipes();
+    else
+        session.form25.selectContraction();
+    testing::FakeMessages messages;
+    VerticalDropBoxes boxes = testing::verticalDropExample();
+    boxes.Option1 = !floorBlocks;
+    return vertical::CalculateVerticalDrop(boxes, session.form25, session.state, messages).end ==
+           vertical::CalculationEnd::Completed;
+}
+
+double inkShare(const QImage& image)
+{
+    qint64 ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink += image.pixelColor(x, y) != QColor(Qt::white);
+    return double(ink) / (double(image.width()) * image.height());
+}
+
+} // namespace
+
+class VerticalDropDrawingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyLayerAtEveryPreset_data()
+    {
+        QTest::addColumn<bool>("floorBlocks");
+        QTest::addColumn<bool>("pipes");
+        QTest::newRow("blocks_contraction") << true << false;
+        QTest::newRow("blocks_pipes") << true << true;
+        QTest::newRow("plain_contraction") << false << false;
+        QTest::newRow("plain_pipes") << false << true;
+    }
+
+    void everyLayerAtEveryPreset()
+    {
+        QFETCH(bool, floorBlocks);
+        QFETCH(bool, pipes);
+        Session session;
+        QVERIFY(calculated(session, floorBlocks, pipes));
+        session.state.DesignFileName = "caida_vertical.tdv";
+        testing::FakeMessages messages;
+        DrawingWindow window(session, DrawingStructure::VerticalDrop, &messages);
+        window.load();
+        QVERIFY(messages.log.empty());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QString name = QTest::currentDataTag();
+        window.grab().save(QString("/tmp/form17_%1_basin.png").arg(name));
+
+        DrawingFrame& frame = window.frame();
+        struct Preset {
+            const char* name;
+            void (DrawingFrame::*show)();
+        };
+        for (const Preset& preset : {Preset{"whole", &DrawingFrame::ShowWholeDrawing},
+                                     Preset{"zoomin", &DrawingFrame::ZoomIn},
+                                     Preset{"zoomout", &DrawingFrame::ZoomOut},
+                                     Preset{"basin", &DrawingFrame::ShowBasinView}}) {
+            (frame.*preset.show)();
+            try {
+                frame.RedrawAll(RedrawOrder::A, OnFailure::Stop);
+                frame.RedrawAll(RedrawOrder::B, OnFailure::Stop);
+            } catch (const CalcError& e) {
+                QFAIL(qPrintable(QString("%1: %2").arg(preset.name, e.what())));
+            }
+            QVERIFY2(inkShare(window.grafCanvas().image()) > 0.05, preset.name);
+            window.grafCanvas().image().save(QString("/tmp/form17_%1_%2.png").arg(name, preset.name));
+        }
+    }
+
+    // The basin and aeration options clicked after a calculation take effect with the
+    // next one: until then the drawing shows what was calculated.
+    void optionClicksAfterTheCalculationLeaveTheDrawing()
+    {
+        testing::ScriptedWindow<VerticalDropWindow> scripted;
+        Session& session = scripted.session;
+        fillScaleSteps(session.state);
+        scripted.window.setBoxes(testing::verticalDropExample());
+        scripted.window.findChild<QRadioButton*>(QStringLiteral("Option2"))->click();
+        session.form25.selectPipes();
+        scripted.window.Command3_Click();
+        QCOMPARE(session.state.BasinType, 0.0f);
+        QCOMPARE(session.state.AerationMode, 1.0f);
+        const auto drawn = [&session]() {
+            testing::FakeMessages messages;
+            DrawingWindow window(session, DrawingStructure::VerticalDrop, &messages);
+            window.load();
+            return window.grafCanvas().image().copy();
+        };
+        const QImage before = drawn();
+        scripted.window.findChild<QRadioButton*>(QStringLiteral("Option1"))->click();
+        session.form25.selectContraction();
+        QVERIFY(drawn() == before);
+    }
+};
+
+QTEST_MAIN(VerticalDropDrawingTest)
+#include "vertical_drop_drawing_uitest.moc"

@@ -1,0 +1,281 @@
+// The vertical drop's labels, sloped texts and dimension lines from the hand drop.
+#include "drawing/drops/vertical_drop_annotations.h"
+
+#include "tests/drawing/drops/vertical_drop_fixture.h"
+#include "tests/support/fixed_text_measures.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+using namespace torlena;
+using namespace torlena::drops;
+using torlena::testing::FixedTextMeasures;
+using torlena::testing::handVerticalDrop;
+
+namespace {
+
+const FixedTextMeasures kMeasures{90, 200};
+constexpr double kPlanAxis = 110;
+constexpr double kLine = 0.3; // hL
+
+FloorBlockValues blocks()
+{
+    return {0.4f, 6, 0.2083333f};
+}
+
+const HorizontalLabel* find(const std::vector<HorizontalLabel>& labels, const std::string& prefix)
+{
+    for (const HorizontalLabel& l : labels)
+        if (l.text.rfind(prefix, 0) == 0)
+            return &l;
+    return nullptr;
+}
+
+std::vector<HorizontalLabel> labelsOf(const DesignState& s, double hL = kLine)
+{
+    const auto list = verticalLabels(s, verticalDropGeometry(s), kPlanAxis, kMeasures, hL, blocks());
+    EXPECT_FALSE(list.failure.has_value());
+    return list.items;
+}
+
+} // namespace
+
+struct LabelGroupCase {
+    const char* name;
+    float basinType;
+    float aerationMode;
+    size_t count;
+    bool blocks;
+    bool contraction;
+    bool pipes;
+};
+
+class VerticalDropLabelGroups : public ::testing::TestWithParam<LabelGroupCase> {};
+
+TEST_P(VerticalDropLabelGroups, BlockAndAerationTextsByTheCalculatedChoices)
+{
+    DesignState s = handVerticalDrop();
+    s.BasinType = GetParam().basinType;
+    s.AerationMode = GetParam().aerationMode;
+    const auto labels = labelsOf(s);
+    // 17 labels always here (Lti and Lto not 0, no exit ramp), 4 of the blocks, 3 of the aeration.
+    EXPECT_EQ(labels.size(), GetParam().count);
+    EXPECT_EQ(find(labels, "Altura= ") != nullptr, GetParam().blocks);
+    EXPECT_EQ(find(labels, "Nro de Bloques= ") != nullptr, GetParam().blocks);
+    EXPECT_EQ(find(labels, "1.900") != nullptr, GetParam().blocks) << "the distance to the blocks, L1 + L2";
+    EXPECT_EQ(find(labels, "Contracción lateral= ") != nullptr, GetParam().contraction);
+    EXPECT_EQ(find(labels, "Diámetro tubería= ") != nullptr, GetParam().pipes);
+    EXPECT_EQ(find(labels, "AGUJEROS DE VENTILACION:") != nullptr, GetParam().pipes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, VerticalDropLabelGroups,
+    ::testing::Values(LabelGroupCase{"BlocksContraction", 0, 0, 24, true, true, false},
+                      LabelGroupCase{"BlocksPipes", 0, 1, 24, true, false, true},
+                      LabelGroupCase{"BlocksOtherMode", 0, 2, 21, true, false, false},
+                      LabelGroupCase{"PlainContraction", 1, 0, 20, false, true, false},
+                      LabelGroupCase{"PlainPipes", 1, 1, 20, false, false, true},
+                      LabelGroupCase{"PlainOtherMode", 1, 2, 17, false, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(VerticalDropLabels, TextsWithTheirBlanksAndPlaces)
+{
+    DesignState s = handVerticalDrop();
+    s.AerationMode = 1;
+    const auto labels = labelsOf(s);
+    const double half00 = 4 * 90 / 2000.0;
+    ASSERT_TRUE(find(labels, "Altura= 0.4m"));
+    EXPECT_NE(find(labels, "Ancho y espaciamiento= 0.208m"), nullptr);
+    EXPECT_NE(find(labels, "Nro de Bloques= 6"), nullptr);
+    EXPECT_NE(find(labels, "Diámetro tubería= 2.5 pulg."), nullptr) << "the box text, unchanged";
+    EXPECT_NE(find(labels, "Nro de Tubos= 2"), nullptr);
+    const HorizontalLabel* yc = find(labels, "Yc=");
+    ASSERT_TRUE(yc);
+    EXPECT_EQ(yc->text, "Yc=0.5m");
+    const HorizontalLabel* H = find(labels, "H=");
+    ASSERT_TRUE(H);
+    EXPECT_EQ(H->text, "H=2.50");
+    EXPECT_NEAR(H->anchor.x, -0.15 - 360 / 500.0, 1e-12);
+    // "Y1=" a width of its own text over 1500 right of where the nappe meets the pool.
+    const HorizontalLabel* y1 = find(labels, "Y1=");
+    ASSERT_TRUE(y1);
+    EXPECT_EQ(y1->text, "Y1=0.125m");
+    EXPECT_NEAR(y1->anchor.x, 1.1946193 + 9 * 90 / 1500.0, 1e-5);
+    // The basin width at the exit-ramp top, B + 2c.
+    const HorizontalLabel* basinTop = find(labels, "2.50");
+    ASSERT_TRUE(basinTop);
+    EXPECT_NEAR(basinTop->anchor.x, 6 - half00, 1e-12);
+    const HorizontalLabel* planta = find(labels, "PLANTA");
+    ASSERT_TRUE(planta);
+    EXPECT_TRUE(planta->title);
+    EXPECT_NEAR(planta->anchor.y, kPlanAxis - 1 - 0.3 - 0.25, 1e-6);
+
+    s.VentPipeDiameterText = "";
+    EXPECT_NE(find(labelsOf(s), "Diámetro tubería=  pulg."), nullptr) << "an empty box prints as it stands";
+}
+
+TEST(VerticalDropLabels, StacksReadDownwardAtEveryLineHeight)
+{
+    DesignState s = handVerticalDrop();
+    for (double hL : {0.25, 1.7}) {
+        s.AerationMode = 1;
+        auto labels = labelsOf(s, hL);
+        const double title = find(labels, "AGUJEROS")->anchor.y;
+        const double pipes = find(labels, "Nro de Tubos")->anchor.y;
+        const double diameter = find(labels, "Diámetro")->anchor.y;
+        EXPECT_DOUBLE_EQ(diameter, 99.5 + hL) << "the diameter's line ends on the floor";
+        EXPECT_NEAR(pipes - diameter, hL, 1e-9);
+        EXPECT_NEAR(title - pipes, hL, 1e-9);
+        const double count = find(labels, "Nro de Bloques")->anchor.y;
+        const double width = find(labels, "Ancho y")->anchor.y;
+        const double height = find(labels, "Altura")->anchor.y;
+        EXPECT_DOUBLE_EQ(height, 103) << "the lowest line on the upstream wall top";
+        EXPECT_GT(count, width);
+        EXPECT_GT(width, height);
+
+        s.AerationMode = 0;
+        labels = labelsOf(s, hL);
+        EXPECT_NEAR(find(labels, "Contracción")->anchor.y, kPlanAxis + 1 + 0.125 + hL / 2, 1e-6);
+    }
+}
+
+TEST(VerticalDropLabels, ZeroTransitionsWriteNoValue)
+{
+    DesignState s = handVerticalDrop(false);
+    s.OutletTransitionLength = 0;
+    s.BasinType = 1;
+    s.AerationMode = 2;
+    const auto labels = labelsOf(s);
+    EXPECT_EQ(labels.size(), 15u);
+    EXPECT_EQ(find(labels, "2.000"), nullptr);
+}
+
+TEST(VerticalDropLabels, NappeFailureEndsTheListAtY1)
+{
+    DesignState s = handVerticalDrop();
+    s.TrajectoryCoefA = 0; // the pool root divides by 2A
+    const auto list = verticalLabels(s, verticalDropGeometry(s), kPlanAxis, kMeasures, kLine, blocks());
+    EXPECT_TRUE(list.failure.has_value());
+    EXPECT_EQ(list.items.size(), 5u) << "canal name, Yc, the inlet and outlet values and Lc before Y1";
+}
+
+struct CellCase {
+    const char* name;
+    double viewHeight;
+    int cell;
+};
+
+class VerticalDropCell : public ::testing::TestWithParam<CellCase> {};
+
+TEST_P(VerticalDropCell, SixtyOverTheViewHeight)
+{
+    EXPECT_EQ(slopedCellHeight(GetParam().viewHeight, kVerticalCellConstant), GetParam().cell);
+    EXPECT_EQ(slopedCellHeight(-GetParam().viewHeight, kVerticalCellConstant), GetParam().cell);
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, VerticalDropCell,
+                         ::testing::Values(CellCase{"Twenty", 20, 3}, CellCase{"Forty", 40, 2},
+                                           CellCase{"HundredTen", 110, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(VerticalDropSlopedTexts, ElevenWithAnExitRampTenWithout)
+{
+    DesignState s = handVerticalDrop();
+    auto texts = verticalSlopedTexts(s, verticalDropGeometry(s), kMeasures);
+    ASSERT_FALSE(texts.failure.has_value());
+    ASSERT_EQ(texts.items.size(), 10u);
+    EXPECT_EQ(texts.items[0].text, "s=-0");
+    // Row 3 placed with the approach depth (row 15: 0.65) but printing Yn.
+    EXPECT_EQ(texts.items[1].text, "Q= 2m³/s; V=0.8m/s; Yn=0.6m");
+    EXPECT_NEAR(texts.items[1].anchor.y, 102 + 0.65 / 2 + 200 / 2500.0, 1e-9);
+    EXPECT_EQ(texts.items[4].text, "s=-0");
+    EXPECT_NEAR(texts.items[4].anchor.x, 8.2, 1e-9) << "0.2 m beyond the outlet transition";
+    EXPECT_EQ(texts.items[5].text, "Proyección de canal");
+    EXPECT_EQ(texts.items[8].text, "Est:1+006.00");
+    EXPECT_EQ(texts.items[8].escapement, 900);
+    EXPECT_EQ(texts.items[9].text, "E:100.000");
+
+    s.ExitRampSlope = 1.5f;
+    texts = verticalSlopedTexts(s, verticalDropGeometry(s), kMeasures);
+    ASSERT_EQ(texts.items.size(), 11u);
+    EXPECT_EQ(texts.items[0].text, "1:1.5");
+    EXPECT_EQ(texts.items[0].escapement, 337);
+
+    s.BasinDepth = 0;
+    EXPECT_EQ(verticalSlopedTexts(s, verticalDropGeometry(s), kMeasures).items.size(), 10u);
+}
+
+TEST(VerticalDropSlopedTexts, FailuresEndTheLayerAtTheirText)
+{
+    DesignState s = handVerticalDrop();
+    s.ApproachProfile.clear();
+    auto texts = verticalSlopedTexts(s, verticalDropGeometry(s), kMeasures);
+    EXPECT_TRUE(texts.failure.has_value());
+    EXPECT_EQ(texts.items.size(), 1u) << "the slope before the flow data";
+
+    s = handVerticalDrop();
+    s.BasinLength = 12; // X1 = SL − LB/2 = 0
+    texts = verticalSlopedTexts(s, verticalDropGeometry(s), kMeasures);
+    EXPECT_TRUE(texts.failure.has_value());
+    EXPECT_EQ(texts.items.size(), 2u);
+}
+
+struct DimensionCase {
+    const char* name;
+    float basinType;
+    float aerationMode;
+    size_t lines;
+};
+
+class VerticalDropDimensionCount : public ::testing::TestWithParam<DimensionCase> {};
+
+TEST_P(VerticalDropDimensionCount, SeventyFivePlusContractionPlusBlocks)
+{
+    DesignState s = handVerticalDrop();
+    s.BasinType = GetParam().basinType;
+    s.AerationMode = GetParam().aerationMode;
+    const auto lines = verticalDimensionLines(s, verticalDropGeometry(s), kPlanAxis, kMeasures, kLine);
+    EXPECT_FALSE(lines.failure.has_value());
+    EXPECT_EQ(lines.items.size(), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, VerticalDropDimensionCount,
+                         ::testing::Values(DimensionCase{"Plain", 1, 1, 75}, DimensionCase{"Contraction", 1, 0, 85},
+                                           DimensionCase{"Blocks", 0, 1, 81}, DimensionCase{"Both", 0, 0, 91}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(VerticalDropDimensions, ChainLevelsGapsAndTheContraction)
+{
+    const DesignState s = handVerticalDrop();
+    const auto lines = verticalDimensionLines(s, verticalDropGeometry(s), kPlanAxis, kMeasures, kLine).items;
+    ASSERT_EQ(lines.size(), 91u);
+    // Extension lines r − 0.5 to r − 0.8, the dimension line at r − 0.7 from the outlet end.
+    EXPECT_NEAR(lines[0].from.y, 99.0, 1e-9);
+    EXPECT_NEAR(lines[0].to.y, 98.7, 1e-9);
+    EXPECT_NEAR(lines[7].from.x, 8, 1e-9);
+    EXPECT_NEAR(lines[7].to.x, -3.5, 1e-9);
+    EXPECT_NEAR(lines[7].from.y, 98.8, 1e-9);
+    // Basin depth at the ramp top (after 28 chain lines, two normal-depth pieces and four
+    // arrowheads): its gap is 2d = 0.2 centred on the middle of the 0.5 m.
+    const double d = 200 / 2000.0;
+    EXPECT_NEAR(lines[38].to.y, 100 - 0.25 + d, 1e-9);
+    EXPECT_NEAR(lines[39].to.y, 99.5 + 0.25 - d, 1e-9);
+    // Drop height at XH = 0.075 − 360/500 with its 0.45-m tick.
+    const double w500 = 360 / 500.0;
+    const WorldSegment tick = lines[50];
+    EXPECT_NEAR(tick.from.x, -0.15 - w500, 1e-9);
+    EXPECT_NEAR(tick.to.x, 0.3 - w500, 1e-9);
+    EXPECT_NEAR(lines[51].from.x, 0.075 - w500, 1e-9);
+    // The basin width broken about the axis by hL, at x = 0.2.
+    const auto gap = std::find_if(lines.begin(), lines.end(), [](const WorldSegment& l) {
+        return l.from.x == 0.2 && l.to.x == 0.2 && l.from.y == kPlanAxis + 1;
+    });
+    ASSERT_NE(gap, lines.end());
+    EXPECT_NEAR(gap->to.y, kPlanAxis + kLine, 1e-9);
+    // The floor-block chain at r − 0.4 from the wall to L1 + L2 = 1.9.
+    EXPECT_NEAR(lines[86].from.x, 0, 1e-9);
+    EXPECT_NEAR(lines[86].to.x, 1.9, 1e-6);
+    EXPECT_NEAR(lines[86].to.y, 99.1, 1e-9);
+}
