@@ -23,11 +23,6 @@ void ChuteLayers::PLANTA(LayerContext& c)
     paintLayer(c, chutePlanLayer(c.state, c.window.PlanAxisY));
 }
 
-void ChuteLayers::DIBUBABLOCKS(LayerContext& c)
-{
-    torlena::DIBUBABLOCKS(c, structure());
-}
-
 void ChuteLayers::RAPIDA(LayerContext& c)
 {
     paintLayer(c, chuteStructureBodyLayer(c.state));

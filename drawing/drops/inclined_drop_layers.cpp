@@ -22,11 +22,6 @@ void InclinedDropLayers::PLANTA(LayerContext& c)
 {
     paintLayer(c, inclinedPlanLayer(c.state, c.window.PlanAxisY));
 }
-void InclinedDropLayers::DIBUBABLOCKS(LayerContext& c)
-{
-    torlena::DIBUBABLOCKS(c, structure());
-}
-
 void InclinedDropLayers::RAPIDA(LayerContext& c)
 {
     paintLayer(c, inclinedBodyLayer(c.state));

@@ -35,11 +35,6 @@ void VerticalDropLayers::PLANTA(LayerContext& c)
     paintLayer(c, verticalPlanLayer(c.state, c.window.PlanAxisY));
 }
 
-void VerticalDropLayers::DIBUBABLOCKS(LayerContext& c)
-{
-    torlena::DIBUBABLOCKS(c, structure());
-}
-
 void VerticalDropLayers::RAPIDA(LayerContext& c)
 {
     paintLayer(c, verticalBodyLayer(c.state));

@@ -45,6 +45,11 @@ BasinBlocks basinBlocksFor(DrawingStructure structure, float basinType)
     return BasinBlocks::None;
 }
 
+void DrawingLayers::DIBUBABLOCKS(LayerContext& c)
+{
+    torlena::DIBUBABLOCKS(c, structure());
+}
+
 void DIBUBABLOCKS(LayerContext& c, DrawingStructure structure)
 {
     switch (basinBlocksFor(structure, c.state.BasinType)) {

@@ -55,7 +55,8 @@ public:
 
     virtual void POLIGONO(LayerContext& c) = 0;
     virtual void PLANTA(LayerContext& c) = 0;
-    virtual void DIBUBABLOCKS(LayerContext& c) = 0;
+    // The chosen basin's appurtenances, by the one dispatch the three windows share.
+    virtual void DIBUBABLOCKS(LayerContext& c);
     virtual void RAPIDA(LayerContext& c) = 0;
     virtual void CANAL(LayerContext& c) = 0;
     virtual void CANALB(LayerContext& c) = 0;
