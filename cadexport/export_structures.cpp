@@ -6,6 +6,7 @@
 #include "app/checked.h"
 #include "app/hydraulics.h"
 #include "cadexport/basin_blocks_export.h"
+#include "cadexport/vertical_drop_export_annotations.h"
 
 #include <cmath>
 
@@ -94,10 +95,18 @@ StructureExport verticalDropExport()
     StructureExport e;
     e.planAxisY = verticalDropExportPlanAxisY;
     e.gridExtent = dropGridExtent;
+    e.annotations = verticalDropExportAnnotations;
     e.steps = {
         slot("DIBUJARAPIDA", {kLayerRas}),
         slot("DIBUJACANAL", {kLayerCanal}, 90),
-        slot("ACOTAR", {}),
+        BuilderStep{"ACOTAR",
+                    [](ExportContext& c) {
+                        verticalDropExportDimensions(c);
+                        return std::vector<VertexList>{};
+                    },
+                    {},
+                    false,
+                    std::nullopt},
         slot("DIBUJATIRANTES", {kLayerTirante, kLayerTirante}),
         slot("CANAL", {kLayerRas}),
         slot("CANALB", {kLayerRas}, 95),

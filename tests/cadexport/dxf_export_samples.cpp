@@ -1,11 +1,18 @@
 // Writes one export of each structure into a folder, for the DXF audit:
-// dxf_export_samples FOLDER. The designs are set by hand, as a calculation leaves them.
+// dxf_export_samples FOLDER. The chute and the inclined drop are set by hand, as a
+// calculation leaves them; the vertical drop is the example design, calculated with
+// each basin option and each aeration mode.
 #include "cadexport/dxf_writer.h"
 #include "cadexport/export_driver.h"
+#include "design/vertical_drop_calculation.h"
+#include "drawing/frame/drawing_frame.h"
+#include "tests/support/example_designs.h"
+#include "tests/support/fake_messages.h"
 
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 using namespace torlena;
@@ -64,6 +71,24 @@ void exportOne(const StructureExport& e, Session session, const std::string& pat
     writeDxfFile(path, buildExportDrawing(e, session, options, axis, progress));
 }
 
+// The example vertical drop as its window calculates it, with the basin option and
+// the aeration mode given; EndStation as its drawing window computes it on load.
+Session calculatedVerticalDrop(bool withoutObstacles, bool pipes)
+{
+    Session s;
+    VerticalDropBoxes boxes = torlena::testing::verticalDropExample();
+    boxes.Option1 = withoutObstacles;
+    if (pipes)
+        s.form25.selectPipes();
+    torlena::testing::FakeMessages messages;
+    const vertical::CalculationOutcome outcome = vertical::CalculateVerticalDrop(boxes, s.form25, s.state, messages);
+    if (outcome.end != vertical::CalculationEnd::Completed)
+        throw std::runtime_error("the example vertical drop does not calculate");
+    s.state.EndStation = drawingEndStation(s.state, DrawingStructure::VerticalDrop);
+    s.state.DesignFileName = "ejemplo";
+    return s;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -90,13 +115,17 @@ int main(int argc, char** argv)
         inclined.state.BasinType = 5;
         exportOne(inclinedDropExport(), inclined, folder + "/inclined_drop.dxf");
 
-        Session vertical = commonDesign();
-        vertical.state.DropStartElevation = 112;
-        vertical.state.ControlSectionLength = 1.2f;
-        vertical.state.LateralContraction = 0.2f;
-        vertical.state.EndStation = 1015.4f;
-        vertical.state.BasinType = 0;
-        exportOne(verticalDropExport(), vertical, folder + "/vertical_drop.dxf");
+        const struct {
+            const char* file;
+            bool withoutObstacles;
+            bool pipes;
+        } verticals[] = {{"vertical_drop", false, false},
+                         {"vertical_drop_pipes", false, true},
+                         {"vertical_drop_plain", true, false},
+                         {"vertical_drop_plain_pipes", true, true}};
+        for (const auto& v : verticals)
+            exportOne(verticalDropExport(), calculatedVerticalDrop(v.withoutObstacles, v.pipes),
+                      folder + "/" + v.file + ".dxf");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "export failed: %s\n", e.what());
         return 1;

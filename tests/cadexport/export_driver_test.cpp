@@ -279,6 +279,7 @@ TEST_P(ExportDriverProgress, PointsOfTheBuilderSequence)
     Session s = gridChute();
     s.state.DropStartElevation = 109.6f;
     s.state.BasinType = 1; // no blocks in any of the three
+    s.state.ApproachProfile.allocate(10, 2); // the vertical drop's flow text stands by its last depth
     RecordingProgress progress;
     ExportOptions o = options("-1", "-5");
     o.Check1 = true;
@@ -291,7 +292,8 @@ TEST_P(ExportDriverProgress, PointsOfTheBuilderSequence)
 INSTANTIATE_TEST_SUITE_P(Structures, ExportDriverProgress,
                          ::testing::Values(ProgressCase{"Chute", chuteExport, {95, 97, 100}},
                                            ProgressCase{"InclinedDrop", inclinedDropExport, {90, 95, 100}},
-                                           ProgressCase{"VerticalDrop", verticalDropExport, {90, 95, 100}}),
+                                           ProgressCase{"VerticalDrop", verticalDropExport,
+                                                        {75, 80, 85, 90, 95, 100}}),
                          [](const ::testing::TestParamInfo<ProgressCase>& info) {
                              return std::string(info.param.name);
                          });

@@ -153,6 +153,7 @@ private slots:
         QTemporaryDir dir;
         Scripted s(ExportKind::VerticalDrop);
         s.session.state.BasinType = 1; // a pool without floor blocks: the grid design has no block row
+        s.session.state.ApproachProfile.allocate(10, 2); // the upstream flow text stands by its last depth
         s.chooser.answers = {""};
         s.window.Command3_Click();
         QVERIFY(s.messages.log.empty());
