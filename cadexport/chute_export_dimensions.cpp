@@ -1,0 +1,72 @@
+#include "cadexport/chute_export_dimensions.h"
+
+#include "app/checked.h"
+#include "app/hydraulics.h"
+#include "drawing/chute/chute_break_points.h"
+
+namespace torlena {
+
+std::vector<DimensionRow> chuteDimensionRows(const DesignState& s, float planAxisY)
+{
+    const ChuteBreakPoints bp = chuteBreakPoints(s);
+    const double x0 = s.StartStation;
+    const double Xi = x0 + bp.InletStartX();
+    const double X0 = x0;
+    const double Xpc = x0 + bp.TrajectoryStartX();
+    const double Xpt = x0 + bp.TangentPointX();
+    const double Xb = x0 + bp.BasinStartX();
+    const double Xe = x0 + bp.BasinEndX();
+    const double Xr = x0 + bp.ExitRampEndX();
+    const double Xo = x0 + bp.OutletEndX();
+    const double Eb = s.BasinFloorElevation;
+    const double Eo = s.OutletElevation;
+    const double Lr = (static_cast<double>(s.RampTopElevation) - Eb) * s.EntryRampSlope;
+    const double Lx = (Eo - Eb) * s.ExitRampSlope;
+    const double Lti = s.InletTransitionLength;
+    const double Lc = s.CurveHorizontalLength;
+    const double Lb = s.BasinLength;
+    const double Lto = s.OutletTransitionLength;
+
+    const double Yp = planAxisY;
+    const float W = single(MaxOf(MaxOf(s.UpstreamTopWidth, s.DownstreamTopWidth),
+                                 MaxOf(s.ControlTopWidth, s.BasinTopWidth)));
+    const double Yw = W / 2.0 + Yp;
+    const double Yi = MaxOf(s.UpstreamTopWidth, s.ControlTopWidth) / 2 + Yp;
+    const double tu = s.UpstreamTopWidth / 2.0;
+    const double tc = s.ControlTopWidth / 2.0;
+    const double tb = s.BasinTopWidth / 2.0;
+    const double td = s.DownstreamTopWidth / 2.0;
+    const double Xm = Xb + Lb / 2;
+
+    const bool inlet = s.InletTransitionLength != 0;
+    const bool exitRamp = s.ExitRampSlope != 0 && s.BasinDepth != 0;
+    const bool outlet = s.OutletTransitionLength != 0;
+    const bool depth = s.BasinDepth != 0;
+    using K = DimensionStyleKind;
+    return {
+        {inlet, {Xi, Yi}, {X0, Yi}, {Lti / 2, Yi + 0.5}, K::Length},
+        {inlet, {Xi, Yp + tu}, {Xi, Yp - tu}, {Xi - 0.2, Yp}, K::Width},
+        {true, {Xpc, Eb}, {Xpt, Eb}, {Lc / 2, Eb - 0.5}, K::Length},
+        {true, {Xpc, Yw}, {Xpt, Yw}, {Lc / 2, Yw + 0.5}, K::Length},
+        {true, {Xpt, Eb}, {Xb, Eb}, {Lr / 2, Eb - 0.5}, K::Length},
+        {true, {Xpt, Yw}, {Xb, Yw}, {Lr / 2, Yw + 0.5}, K::Length},
+        {true, {Xb, Eb}, {Xe, Eb}, {Lb / 2, Eb - 0.5}, K::Length},
+        {true, {Xb, Yw}, {Xe, Yw}, {Lb / 2, Yw + 0.5}, K::Length},
+        {exitRamp, {Xe, Eb}, {Xr, Eb}, {Lx / 2, Eb - 0.5}, K::Length},
+        {exitRamp, {Xe, Yw}, {Xr, Yw}, {Lx / 2, Yw + 0.5}, K::Length},
+        {outlet, {Xr, Eb}, {Xo, Eb}, {Lto / 2, Eb - 0.5}, K::Length},
+        {outlet, {Xr, Yw}, {Xo, Yw}, {Lto / 2, Yw + 0.5}, K::Length},
+        {depth, {Xe, Eb}, {Xe, Eo}, {Xe - 0.2, (Eo - Eb) / 2}, K::Depth, true},
+        {true, {X0, Yp + tc}, {X0, Yp - tc}, {X0 + 0.2, Yp}, K::Width},
+        {true, {Xpc, Yp + tc}, {Xpc, Yp - tc}, {Xpc - 0.2, Yp}, K::Width},
+        {true, {Xm, Yp + tb}, {Xm, Yp - tb}, {Xm - 0.2, Yp}, K::Width},
+        {true, {Xo, Yp + td}, {Xo, Yp - td}, {Xo + 0.2, Yp}, K::Width},
+    };
+}
+
+void chuteExportDimensions(const ExportContext& context)
+{
+    addDimensionTable(context.drawing, chuteDimensionRows(context.state(), context.planAxisY));
+}
+
+} // namespace torlena
