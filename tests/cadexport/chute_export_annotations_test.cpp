@@ -4,10 +4,15 @@
 #include "cadexport/chute_export_annotations.h"
 
 #include "app/checked.h"
+#include "cadexport/chute_export_dimensions.h"
 #include "cadexport/export_driver.h"
+#include "design/basin_grid.h"
+#include "design/chute_calculation.h"
 #include "tests/drawing/chute/chute_drawing_fixture.h"
 #include "tests/support/case_names.h"
+#include "tests/support/example_designs.h"
 #include "tests/support/export_bench.h"
+#include "tests/support/fake_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -272,6 +277,44 @@ TEST(ChuteExportWiring, AnnotationsThenProgressThenDimensions)
     EXPECT_EQ(entitiesOf<CadText>(d).size(), 29u);
     EXPECT_EQ(entitiesOf<CadLine>(d).size(), 2u + 2); // the grid's two edges, underline and leader
     EXPECT_EQ(entitiesOf<CadDimension>(d).size(), 17u);
+}
+
+} // namespace
+
+namespace {
+
+// The one-reach example chute as its calculation leaves it, the rectangular basin chosen:
+// subcritical approach (Froude 0.544), no control rise, every optional length present.
+TEST(ChuteExportWiring, CalculatedOneReachChute)
+{
+    ChuteBench bench;
+    DesignState& s = bench.state();
+    s = DesignState{};
+    torlena::testing::FakeMessages messages;
+    ChuteShown shown{ControlSectionView{}, basinGridAtLoad()};
+    ChuteOutcome outcome = calculateChute(torlena::testing::oneReachChute(), bench.session.form2, s, messages, shown);
+    ASSERT_TRUE(outcome.completed());
+    basinGridClick(*outcome.grid, s, bench.session.form2, 1, BasinGridWindow::Chute);
+    ASSERT_EQ(s.BasinType, 1);
+
+    bench.run();
+    const auto texts = bench.textStrings();
+    ASSERT_EQ(texts.size(), 25u);
+    EXPECT_EQ(texts[0], "Est:1+000.00");
+    EXPECT_EQ(texts[1], "E:120.000");
+    EXPECT_EQ(texts[2], "s=-0.08");
+    EXPECT_EQ(texts[3], "Est:1+100.00");
+    EXPECT_EQ(texts[4], "E:112.000");
+    EXPECT_EQ(texts[13], "Q= 3m³/s; Yn= 0.84; V= 1.293m/s");
+    EXPECT_EQ(texts[15], "Sección de control");
+    EXPECT_EQ(texts[16], "Yc= 0.86");
+    EXPECT_EQ(texts[18], "Y= -0.0800 X  -0.041492 X²");
+    EXPECT_EQ(texts[23], "1:2");
+    EXPECT_EQ(texts[24], "1:1.5");
+    EXPECT_EQ(entitiesOf<CadLine>(bench.drawing).size(), 2u);
+
+    chuteExportDimensions(bench.context());
+    EXPECT_EQ(entitiesOf<CadDimension>(bench.drawing).size(), 17u);
 }
 
 } // namespace
