@@ -1,7 +1,7 @@
 #include "cadexport/chute_export_annotations.h"
 
+#include "cadexport/chute_export_stations.h"
 #include "cadexport/export_annotations.h"
-#include "drawing/chute/chute_break_points.h"
 #include "drawing/chute/chute_labels.h"
 
 #include <cmath>
@@ -27,15 +27,11 @@ void chuteExportAnnotations(const ExportContext& context)
 {
     const DesignState& s = context.state();
     const ChuteBreakPoints bp = chuteBreakPoints(s);
-    const double x0 = s.StartStation;
-    const double xCS = x0;
-    const double xR2 = x0 + bp.Reach2StartX();
-    const double xR3 = x0 + bp.Reach3StartX();
-    const double xPC = x0 + bp.TrajectoryStartX();
-    const double xPT = x0 + bp.TangentPointX();
-    const double xBS = x0 + bp.BasinStartX();
-    const double xBE = x0 + bp.BasinEndX();
-    const double xOS = x0 + bp.ExitRampEndX();
+    const ChuteExportStations x = chuteExportStations(bp, s.StartStation);
+    const double xCS = x.controlSection;
+    const double xPC = x.trajectoryStart;
+    const double xPT = x.tangentPoint;
+    const double xBS = x.basinStart;
 
     // The stations the call-outs show, summed in single precision.
     const float sR2 = s.StartStation + s.SegmentLength1;
@@ -61,12 +57,12 @@ void chuteExportAnnotations(const ExportContext& context)
     const double L2 = s.SegmentLength2;
     const int reaches = s.ChuteReachCount;
     if (reaches == 2 || reaches == 3) {
-        placeCallOut(context, xR2, sR2, s.Reach2StartElevation, s.Reach2StartElevation);
+        placeCallOut(context, x.reach2Start, sR2, s.Reach2StartElevation, s.Reach2StartElevation);
         if (reaches == 3)
-            placeCallOut(context, xR3, sR3, s.Reach3StartElevation, s.Reach3StartElevation);
+            placeCallOut(context, x.reach3Start, sR3, s.Reach3StartElevation, s.Reach3StartElevation);
         placeReachSlope(context, s.ChuteSlope1, xCS + L1 / 2, s.Reach2StartElevation + s.ChuteSlope1 * L1 / 2);
         if (reaches == 3)
-            placeReachSlope(context, s.ChuteSlope2, xR2 + L2 / 2, s.Reach3StartElevation + s.ChuteSlope2 * L2 / 2);
+            placeReachSlope(context, s.ChuteSlope2, x.reach2Start + L2 / 2, s.Reach3StartElevation + s.ChuteSlope2 * L2 / 2);
     }
     context.progress.setProgress(80);
 
@@ -80,7 +76,7 @@ void chuteExportAnnotations(const ExportContext& context)
     placeCallOutStation(context, xBS, sBS, BFE);
     context.progress.setProgress(85);
     placeCallOutElevation(context, xBS, s.BasinFloorElevation, BFE);
-    placeCallOut(context, xOS, sOS, s.OutletElevation, BFE + s.BasinDepth);
+    placeCallOut(context, x.exitRampEnd, sOS, s.OutletElevation, BFE + s.BasinDepth);
 
     context.placeText("P.C.", xPC, DSE);
     context.placeText("P.T.", xPT, RTE);
@@ -99,7 +95,8 @@ void chuteExportAnnotations(const ExportContext& context)
     if (!control.empty())
         context.placeText(control, xCS - 2 * rise - width(control, 3000), CSE + rise + Cd / 2 - ht / 2);
 
-    const std::string chuteEnd = "V= " + exportRounded(s.DropStartVelocity) + "m/s; Yo= " + exportRounded(s.DropStartDepth);
+    const std::string chuteEnd =
+        "V= " + exportRounded(s.DropStartVelocity) + "m/s; Yo= " + exportRounded(s.DropStartDepth);
     const double endBack = width(chuteEnd, 1500);
     context.placeText(chuteEnd, xPC - endBack, DSE + LRS * endBack + s.DropStartDepth / 2.0 - ht / 2,
                       -std::atan(LRS));
@@ -114,10 +111,10 @@ void chuteExportAnnotations(const ExportContext& context)
     context.placeLine(kLayerGrid, A, ym - ht, xPC + Lm, bp.trajectoryBedY(Lm));
 
     placeJumpDepthTexts(context, xBS);
-    placeDownstreamCanalTexts(context, xOS);
+    placeDownstreamCanalTexts(context, x.exitRampEnd);
     placeEntryRampText(context, xPT);
     if (s.ExitRampSlope != 0)
-        placeExitRampText(context, xBE, ExitRampTextSide::Below);
+        placeExitRampText(context, x.basinEnd, ExitRampTextSide::Below);
     if (s.ControlSectionRise > 0) {
         const std::string h = "h=" + exportRounded(s.ControlSectionRise);
         context.placeText(h, xCS - 4 * rise - width(h, 1500), CSE + rise / 2 - ht / 2);

@@ -1,23 +1,21 @@
 #include "cadexport/chute_export_dimensions.h"
 
-#include "app/checked.h"
 #include "app/hydraulics.h"
-#include "drawing/chute/chute_break_points.h"
+#include "cadexport/chute_export_stations.h"
 
 namespace torlena {
 
 std::vector<DimensionRow> chuteDimensionRows(const DesignState& s, float planAxisY)
 {
-    const ChuteBreakPoints bp = chuteBreakPoints(s);
-    const double x0 = s.StartStation;
-    const double Xi = x0 + bp.InletStartX();
-    const double X0 = x0;
-    const double Xpc = x0 + bp.TrajectoryStartX();
-    const double Xpt = x0 + bp.TangentPointX();
-    const double Xb = x0 + bp.BasinStartX();
-    const double Xe = x0 + bp.BasinEndX();
-    const double Xr = x0 + bp.ExitRampEndX();
-    const double Xo = x0 + bp.OutletEndX();
+    const ChuteExportStations x = chuteExportStations(chuteBreakPoints(s), s.StartStation);
+    const double Xi = x.inletStart;
+    const double X0 = x.controlSection;
+    const double Xpc = x.trajectoryStart;
+    const double Xpt = x.tangentPoint;
+    const double Xb = x.basinStart;
+    const double Xe = x.basinEnd;
+    const double Xr = x.exitRampEnd;
+    const double Xo = x.outletEnd;
     const double Eb = s.BasinFloorElevation;
     const double Eo = s.OutletElevation;
     const double Lr = (static_cast<double>(s.RampTopElevation) - Eb) * s.EntryRampSlope;
@@ -28,8 +26,7 @@ std::vector<DimensionRow> chuteDimensionRows(const DesignState& s, float planAxi
     const double Lto = s.OutletTransitionLength;
 
     const double Yp = planAxisY;
-    const float W = single(MaxOf(MaxOf(s.UpstreamTopWidth, s.DownstreamTopWidth),
-                                 MaxOf(s.ControlTopWidth, s.BasinTopWidth)));
+    const float W = exportPlanWidth(s);
     const double Yw = W / 2.0 + Yp;
     const double Yi = MaxOf(s.UpstreamTopWidth, s.ControlTopWidth) / 2 + Yp;
     const double tu = s.UpstreamTopWidth / 2.0;

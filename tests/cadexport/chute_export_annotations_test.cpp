@@ -163,7 +163,9 @@ TEST_P(ChuteExportReaches, CallOutsAndSlopesOfTheCalculatedReaches)
 INSTANTIATE_TEST_SUITE_P(
     Cases, ChuteExportReaches,
     ::testing::Values(ReachCase{"one", 1, {"Est:1+000.00", "E:100.000", "s=-0.1"}},
-                      ReachCase{"two", 2, {"Est:1+000.00", "E:100.000", "Est:1+012.00", "E:98.800", "s=-0.1", "s=-0.1"}},
+                      ReachCase{"two",
+                                2,
+                                {"Est:1+000.00", "E:100.000", "Est:1+012.00", "E:98.800", "s=-0.1", "s=-0.1"}},
                       ReachCase{"three",
                                 3,
                                 {"Est:1+000.00", "E:100.000", "Est:1+008.00", "E:99.200", "Est:1+014.00", "E:98.600",
@@ -220,7 +222,8 @@ TEST_P(ChuteExportVariants, TextsLeftOutOrChanged)
 INSTANTIATE_TEST_SUITE_P(
     Cases, ChuteExportVariants,
     ::testing::Values(
-        VariantCase{"supercritical approach", [](DesignState& s) { s.UpstreamFroude = 1.2f; }, 29, "Yn= 0.8", "Yc= 0.8"},
+        VariantCase{"supercritical approach", [](DesignState& s) { s.UpstreamFroude = 1.2f; }, 29, "Yn= 0.8",
+                    "Yc= 0.8"},
         VariantCase{"critical approach", [](DesignState& s) { s.UpstreamFroude = 1; }, 28, nullptr, "Yc= 0.8"},
         VariantCase{"vertical basin end", [](DesignState& s) { s.ExitRampSlope = 0; }, 28, "1:2", "1:1.5"},
         VariantCase{"no rise", [](DesignState& s) { s.ControlSectionRise = 0; }, 28, nullptr, "h=0.2"},
