@@ -277,7 +277,11 @@ TEST(ChuteExportWiring, AnnotationsThenProgressThenDimensions)
     torlena::testing::RecordingProgress progress;
     const CadDrawing d = buildExportDrawing(e, session, o, 110, progress);
     EXPECT_EQ(progress.values, (std::vector<double>{30, 75, 80, 85, 90, 95, 97, 100}));
-    EXPECT_EQ(entitiesOf<CadText>(d).size(), 29u);
+    const auto texts = entitiesOf<CadText>(d);
+    ASSERT_EQ(texts.size(), 29u);
+    // Measured in the export window's font: "Sección de control" is 89 pixels, 1335 twips.
+    EXPECT_EQ(texts[18].text, "Sección de control");
+    EXPECT_NEAR(texts[18].insertion.x, 1000 - 0.445, 1e-9);
     EXPECT_EQ(entitiesOf<CadLine>(d).size(), 2u + 2); // the grid's two edges, underline and leader
     EXPECT_EQ(entitiesOf<CadDimension>(d).size(), 17u);
 }
