@@ -40,6 +40,16 @@ Session gridChute()
     return s;
 }
 
+// A structure's grid, builder sequence, progress points and command without its drawing:
+// the designs here hold only what the grid reads.
+StructureExport withoutDrawing(StructureExport e)
+{
+    e.annotations = nullptr;
+    for (BuilderStep& step : e.steps)
+        step.build = nullptr;
+    return e;
+}
+
 ExportOptions options(const char* vertical, const char* horizontal, const char* height = "0.15")
 {
     ExportOptions o;
@@ -299,7 +309,7 @@ TEST_P(ExportDriverProgress, PointsOfTheBuilderSequence)
     RecordingProgress progress;
     ExportOptions o = options("-1", "-5");
     o.Check1 = true;
-    buildExportDrawing(GetParam().structure(), s, o, 0, progress);
+    buildExportDrawing(withoutDrawing(GetParam().structure()), s, o, 0, progress);
     std::vector<double> expected{30};
     expected.insert(expected.end(), GetParam().builderValues.begin(), GetParam().builderValues.end());
     EXPECT_EQ(progress.values, expected);
