@@ -7,6 +7,7 @@
 #include "tests/drawing/drops/inclined_drop_fixture.h"
 #include "tests/support/calculated_inclined_drop.h"
 #include "tests/support/example_designs.h"
+#include "tests/support/export_bench.h"
 #include "tests/support/fake_messages.h"
 #include "tests/support/scripted_chooser.h"
 
@@ -20,20 +21,14 @@
 
 using namespace torlena;
 namespace examples = torlena::testing;
+using examples::entitiesOf;
 using examples::handInclinedDrop;
+using examples::RecordingProgress;
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr double kTol = 1e-4;
-
-class RecordingProgress : public ProgressSink {
-public:
-    void showProgress() override {}
-    void setProgress(double value) override { values.push_back(value); }
-    void hideProgress() override {}
-    std::vector<double> values;
-};
 
 ExportOptions noGrid(bool energyLine = true)
 {
@@ -48,16 +43,6 @@ CadDrawing exportOf(Session& session, RecordingProgress& progress, bool energyLi
 {
     const StructureExport e = inclinedDropExport();
     return buildExportDrawing(e, session, noGrid(energyLine), e.planAxisY(session.state), progress);
-}
-
-template <typename T>
-std::vector<T> entitiesOf(const CadDrawing& d)
-{
-    std::vector<T> out;
-    for (const CadEntity& e : d.entities())
-        if (const auto* t = std::get_if<T>(&e))
-            out.push_back(*t);
-    return out;
 }
 
 std::vector<CadPolyline> polylinesOn(const CadDrawing& d, const std::string& layer)
@@ -220,14 +205,11 @@ TEST(InclinedExport, PolylinesInTheWindowsOrder)
 // leave them alone.
 TEST(InclinedExport, BuildersLeaveTheScratchPointsAsTheWindowDid)
 {
-    Session session;
-    session.state = handInclinedDrop();
-    CadDrawing drawing;
-    for (const ExportLayer& layer : kExportLayers)
-        drawing.addLayer(layer.name, layer.colour);
-    RecordingProgress progress;
-    ExportContext c{session, drawing, progress, 110};
-    DesignState& s = session.state;
+    examples::ExportBench bench;
+    bench.session.state = handInclinedDrop();
+    bench.planAxisY = 110;
+    ExportContext c = bench.context();
+    DesignState& s = bench.state();
     auto scratch = [&s] { return std::vector<double>{s.DrawX1, s.DrawY1, s.DrawX2, s.DrawY2}; };
     auto expectScratch = [&](std::vector<double> expected, const char* what) {
         const std::vector<double> got = scratch();
