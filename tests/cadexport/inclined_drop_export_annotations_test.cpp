@@ -1,7 +1,12 @@
 #include "cadexport/inclined_drop_export_annotations.h"
 
 #include "app/checked.h"
+#include "cadexport/export_driver.h"
+#include "design/basin_grid.h"
+#include "design/inclined_drop_calculation.h"
+#include "tests/support/example_designs.h"
 #include "tests/support/export_bench.h"
+#include "tests/support/fake_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +20,7 @@
 using namespace torlena;
 using torlena::testing::entitiesOf;
 using torlena::testing::ExportBench;
+using torlena::testing::FakeMessages;
 
 namespace {
 
@@ -417,3 +423,46 @@ TEST(InclinedDropExportDimensions, UprightSillFaceFailsAtTheRise)
     ExportContext c = e.context();
     EXPECT_THROW(inclinedDropExportDimensions(c), CalcError);
 }
+
+namespace {
+
+struct CalculatedCase {
+    const char* name;
+    InclinedDropBoxes boxes;
+    bool supercriticalMode;
+    size_t texts;
+    size_t dimensions;
+};
+
+} // namespace
+
+class InclinedDropExportOfCalculatedDesigns : public ::testing::TestWithParam<CalculatedCase> {};
+
+// The example drops, calculated and a basin row (USBR I) clicked. The slow canal rises
+// its control section (0.332) ahead of a critical depth, with a basin 0.4 m deep behind
+// a 1:1.5 exit ramp and both transitions: every text and dimension. The steep canal in
+// the supercritical mode has no rise and no critical depth.
+TEST_P(InclinedDropExportOfCalculatedDesigns, TextsAndDimensions)
+{
+    const CalculatedCase& c = GetParam();
+    Export e;
+    DesignState& s = e.state();
+    s = DesignState{};
+    s.BasinType = 1;
+    FakeMessages messages;
+    inclined::InclinedDropOutcome outcome = inclined::calculateInclinedDrop(
+        c.boxes, Form2Parameters{}, c.supercriticalMode, s, messages, inclined::InclinedDropDisplay{});
+    ASSERT_TRUE(outcome.completed);
+    basinGridClick(outcome.display.grid, s, Form2Parameters{}, 2, BasinGridWindow::InclinedDrop);
+    ASSERT_EQ(s.BasinType, 2);
+    e.planAxisY = inclinedDropExportPlanAxisY(s);
+
+    EXPECT_EQ(e.annotate().size(), c.texts);
+    EXPECT_EQ(e.dimensions().size(), c.dimensions);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, InclinedDropExportOfCalculatedDesigns,
+    ::testing::Values(CalculatedCase{"SubcriticalApproach", torlena::testing::subcriticalInclinedDrop(), false, 21, 18},
+                      CalculatedCase{"SupercriticalMode", torlena::testing::supercriticalInclinedDrop(), true, 19, 17}),
+    [](const ::testing::TestParamInfo<CalculatedCase>& info) { return std::string(info.param.name); });
