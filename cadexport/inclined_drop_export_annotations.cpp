@@ -92,22 +92,24 @@ std::vector<DimensionRow> inclinedDropDimensionRows(DesignState& s, float planAx
     auto plan = [&](bool added, double xa, double xb, double length) {
         return DimensionRow{added, {xa, edge}, {xb, edge}, {length / 2, edge + 0.5}, K::Length};
     };
-    // A plan width of half `half` at x, its text `side` metres along the station.
-    auto width = [&](double x, double half, double side) {
-        return DimensionRow{true, {x, A + half}, {x, A - half}, {x + side, A}, K::Width};
+    // A plan width of half `half` at x, from the upper edge down, its text `side`
+    // metres along the station.
+    auto width = [&](bool added, double x, double half, double side) {
+        return DimensionRow{added, {x, A + half}, {x, A - half}, {x + side, A}, K::Width};
     };
 
     const bool inlet = s.InletTransitionLength != 0;
     const bool control = s.ControlSectionLength != 0;
     const bool exitRamp = s.ExitRampSlope != 0 && s.BasinDepth != 0;
     const bool outlet = s.OutletTransitionLength != 0;
+    // Crest curve and ramp run from the crest, the origin of the geometry's abscissae.
     const double lr = g.BasinStartX;
-    const double le = g.ExitRampTopX - g.BasinEndX;
+    const double le = (g.Eo - g.Eb) * g.Z2;
 
     std::vector<DimensionRow> rows{
         section(inlet, xB, xC, g.Lti),
         plan(inlet, xB, xC, g.Lti),
-        DimensionRow{inlet, {xB, A + tu}, {xB, A - tu}, {xB - 0.2, A}, K::Width},
+        width(inlet, xB, tu, -0.2),
         section(control, xC, xD, g.Lc),
         plan(control, xC, xD, g.Lc),
         section(true, xD, xF, lr),
@@ -120,9 +122,9 @@ std::vector<DimensionRow> inclinedDropDimensionRows(DesignState& s, float planAx
         plan(outlet, xH, xI, g.Lto),
         DimensionRow{s.BasinDepth != 0, {xG, Ef}, {xG, Eo}, {xG - 0.2, (Eo - Ef) / 2}, K::Depth, true},
         DimensionRow{s.ControlSectionRise != 0, {}, {}, {}, K::Depth},
-        width(xC, wc, 0.2),
-        width(xMid, tb, -0.2),
-        width(xI, td, 0.2),
+        width(true, xC, wc, 0.2),
+        width(true, xMid, tb, -0.2),
+        width(true, xI, td, 0.2),
     };
     DimensionRow& rise = rows[14];
     if (rise.added) {
