@@ -34,19 +34,16 @@ Session gridChute()
     return s;
 }
 
-// A structure's export reduced to the driver's frame: grid, layers, builder slots with
-// their layers and progress points, basin blocks; no annotations and no builder
-// procedures, so that the driver is tested on a design that is no whole structure.
-StructureExport frameOf(StructureExport e)
+// A structure's grid, builder sequence, progress points and command without its drawing
+// (no annotations, no builder procedures): the designs here hold only what the grid reads.
+StructureExport withoutDrawing(StructureExport e)
 {
     e.annotations = nullptr;
     for (BuilderStep& step : e.steps)
         step.build = nullptr;
     return e;
 }
-StructureExport chuteFrame() { return frameOf(chuteExport()); }
-StructureExport inclinedDropFrame() { return frameOf(inclinedDropExport()); }
-StructureExport verticalDropFrame() { return frameOf(verticalDropExport()); }
+StructureExport chuteFrame() { return withoutDrawing(chuteExport()); }
 
 ExportOptions options(const char* vertical, const char* horizontal, const char* height = "0.15")
 {
@@ -296,16 +293,16 @@ TEST_P(ExportDriverProgress, PointsOfTheBuilderSequence)
     RecordingProgress progress;
     ExportOptions o = options("-1", "-5");
     o.Check1 = true;
-    buildExportDrawing(GetParam().structure(), s, o, 0, progress);
+    buildExportDrawing(withoutDrawing(GetParam().structure()), s, o, 0, progress);
     std::vector<double> expected{30};
     expected.insert(expected.end(), GetParam().builderValues.begin(), GetParam().builderValues.end());
     EXPECT_EQ(progress.values, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Structures, ExportDriverProgress,
-                         ::testing::Values(ProgressCase{"Chute", chuteFrame, {95, 97, 100}},
-                                           ProgressCase{"InclinedDrop", inclinedDropFrame, {90, 95, 100}},
-                                           ProgressCase{"VerticalDrop", verticalDropFrame, {90, 95, 100}}),
+                         ::testing::Values(ProgressCase{"Chute", chuteExport, {95, 97, 100}},
+                                           ProgressCase{"InclinedDrop", inclinedDropExport, {90, 95, 100}},
+                                           ProgressCase{"VerticalDrop", verticalDropExport, {90, 95, 100}}),
                          [](const ::testing::TestParamInfo<ProgressCase>& info) {
                              return std::string(info.param.name);
                          });
