@@ -1,7 +1,5 @@
 #include "cadexport/vertical_drop_export_annotations.h"
 
-#include "app/checked.h"
-#include "app/hydraulics.h"
 #include "cadexport/export_annotations.h"
 #include "drawing/drops/vertical_drop_geometry.h"
 #include "drawing/frame/masks.h"
@@ -69,8 +67,7 @@ void verticalDropExportAnnotations(const ExportContext& context)
 
 std::vector<DimensionRow> verticalDropDimensionRows(const DesignState& s, float planAxisY)
 {
-    const float Wp = single(MaxOf(MaxOf(s.UpstreamTopWidth, s.DownstreamTopWidth),
-                                  MaxOf(s.ControlTopWidth, s.BasinTopWidth)));
+    const float Wp = exportPlanWidth(s);
     const double Lc = s.ControlSectionLength;
     const double Lti = s.InletTransitionLength;
     const double Lto = s.OutletTransitionLength;

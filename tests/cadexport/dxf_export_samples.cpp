@@ -1,18 +1,16 @@
 // Writes one export of each structure into a folder, for the DXF audit:
-// dxf_export_samples FOLDER. The chute and the inclined drop are set by hand, as a
-// calculation leaves them; the vertical drop is the example design, calculated with
-// each basin option and each aeration mode.
+// dxf_export_samples FOLDER. The chute is set by hand, as a calculation leaves it; the
+// inclined drop is calculated in both its modes, the vertical drop with each basin
+// option and each aeration mode.
 #include "cadexport/dxf_writer.h"
 #include "cadexport/export_driver.h"
-#include "design/vertical_drop_calculation.h"
-#include "drawing/frame/drawing_frame.h"
+#include "tests/support/calculated_inclined_drop.h"
+#include "tests/support/calculated_vertical_drop.h"
 #include "tests/support/example_designs.h"
-#include "tests/support/fake_messages.h"
 
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 
 using namespace torlena;
@@ -71,24 +69,6 @@ void exportOne(const StructureExport& e, Session session, const std::string& pat
     writeDxfFile(path, buildExportDrawing(e, session, options, axis, progress));
 }
 
-// The example vertical drop as its window calculates it, with the basin option and
-// the aeration mode given; EndStation as its drawing window computes it on load.
-Session calculatedVerticalDrop(bool withoutObstacles, bool pipes)
-{
-    Session s;
-    VerticalDropBoxes boxes = torlena::testing::verticalDropExample();
-    boxes.Option1 = withoutObstacles;
-    if (pipes)
-        s.form25.selectPipes();
-    torlena::testing::FakeMessages messages;
-    const vertical::CalculationOutcome outcome = vertical::CalculateVerticalDrop(boxes, s.form25, s.state, messages);
-    if (outcome.end != vertical::CalculationEnd::Completed)
-        throw std::runtime_error("the example vertical drop does not calculate");
-    s.state.EndStation = drawingEndStation(s.state, DrawingStructure::VerticalDrop);
-    s.state.DesignFileName = "ejemplo";
-    return s;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -107,13 +87,11 @@ int main(int argc, char** argv)
         chute.state.BasinType = 2;
         exportOne(chuteExport(), chute, folder + "/chute.dxf");
 
-        Session inclined = commonDesign();
-        inclined.state.DropStartElevation = 112;
-        inclined.state.DropStartVelocity = 2.1f;
-        inclined.state.DropStartDepth = 0.6f;
-        inclined.state.EndStation = 1021.4f;
-        inclined.state.BasinType = 5;
-        exportOne(inclinedDropExport(), inclined, folder + "/inclined_drop.dxf");
+        // The inclined-drop examples in both modes, calculated, with a basin row clicked.
+        exportOne(inclinedDropExport(), testing::calculatedInclinedDrop(testing::subcriticalInclinedDrop(), false, 4),
+                  folder + "/inclined_drop.dxf");
+        exportOne(inclinedDropExport(), testing::calculatedInclinedDrop(testing::supercriticalInclinedDrop(), true, 5),
+                  folder + "/inclined_drop_supercritical.dxf");
 
         const struct {
             const char* file;
@@ -124,7 +102,7 @@ int main(int argc, char** argv)
                          {"vertical_drop_plain", true, false},
                          {"vertical_drop_plain_pipes", true, true}};
         for (const auto& v : verticals)
-            exportOne(verticalDropExport(), calculatedVerticalDrop(v.withoutObstacles, v.pipes),
+            exportOne(verticalDropExport(), testing::calculatedVerticalDrop(v.withoutObstacles, v.pipes),
                       folder + "/" + v.file + ".dxf");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "export failed: %s\n", e.what());

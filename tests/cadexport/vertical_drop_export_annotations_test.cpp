@@ -19,6 +19,7 @@
 #include <vector>
 
 using namespace torlena;
+using torlena::testing::CountingProgress;
 using torlena::testing::entitiesOf;
 using torlena::testing::ExportBench;
 using torlena::testing::RecordingProgress;
@@ -205,17 +206,7 @@ TEST(VerticalDropExportTexts, ProgressAfterTheCallOutsAfterY2AndAtTheEnd)
 {
     DropBench bench;
     // Each value with the number of texts placed when it was set.
-    class CountingProgress : public ProgressSink {
-    public:
-        explicit CountingProgress(const CadDrawing& drawing) : drawing_(drawing) {}
-        void showProgress() override {}
-        void setProgress(double value) override { points.emplace_back(value, drawing_.entities().size()); }
-        void hideProgress() override {}
-        std::vector<std::pair<double, size_t>> points;
-
-    private:
-        const CadDrawing& drawing_;
-    } progress(bench.drawing);
+    CountingProgress progress(bench.drawing);
     verticalDropExportAnnotations(ExportContext{bench.session, bench.drawing, progress, kPlanAxis, bench.measures});
     using Point = std::pair<double, size_t>;
     EXPECT_EQ(progress.points, (std::vector<Point>{{75, 4}, {80, 9}, {85, 14}}));

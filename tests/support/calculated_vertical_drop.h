@@ -1,0 +1,33 @@
+#pragma once
+// The example vertical drop as its window leaves it after Calcular with the basin
+// option and the aeration mode given, with the end station its drawing window computes
+// when it opens: what the export reads.
+#include "app/session.h"
+#include "design/vertical_drop_calculation.h"
+#include "drawing/frame/drawing_frame.h"
+#include "drawing/frame/layers.h"
+#include "tests/support/example_designs.h"
+#include "tests/support/fake_messages.h"
+
+#include <stdexcept>
+
+namespace torlena::testing {
+
+inline Session calculatedVerticalDrop(bool withoutObstacles, bool pipes)
+{
+    Session session;
+    VerticalDropBoxes boxes = verticalDropExample();
+    boxes.Option1 = withoutObstacles;
+    if (pipes)
+        session.form25.selectPipes();
+    FakeMessages messages;
+    const vertical::CalculationOutcome out =
+        vertical::CalculateVerticalDrop(boxes, session.form25, session.state, messages);
+    if (out.end != vertical::CalculationEnd::Completed)
+        throw std::logic_error("the example vertical drop does not calculate");
+    session.state.EndStation = drawingEndStation(session.state, DrawingStructure::VerticalDrop);
+    session.state.DesignFileName = "ejemplo";
+    return session;
+}
+
+} // namespace torlena::testing
