@@ -6,6 +6,7 @@
 #include "app/checked.h"
 #include "app/hydraulics.h"
 #include "cadexport/basin_blocks_export.h"
+#include "cadexport/inclined_drop_export_annotations.h"
 #include "cadexport/inclined_drop_export_lists.h"
 
 #include <cmath>
@@ -76,6 +77,7 @@ StructureExport inclinedDropExport()
     StructureExport e;
     e.planAxisY = inclinedDropExportPlanAxisY;
     e.gridExtent = dropGridExtent;
+    e.annotations = inclinedDropExportAnnotations;
     e.steps = {
         {"DIBUJARAPIDA", inclinedDIBUJARAPIDA, {kLayerRas}, false, std::nullopt},
         {"DIBUJACANAL", inclinedDIBUJACANAL, {kLayerCanal, kLayerCanal}, false, 90},
@@ -84,7 +86,12 @@ StructureExport inclinedDropExport()
         {"CANALB", inclinedCANALB, {kLayerRas}, false, 95},
         {"PLANTA", inclinedPLANTA, {kLayerRas, kLayerRas}, false, 100},
         {"DIBUJAGRADIENTE", inclinedDIBUJAGRADIENTE, {kLayerGradiente}, true, std::nullopt},
-        slot("ACOTAR", {}),
+        {"ACOTAR",
+         [](ExportContext& c) {
+             inclinedDropExportDimensions(c);
+             return std::vector<VertexList>{};
+         },
+         {}, false, std::nullopt},
     };
     e.basinBlocks = inclinedDropBasinBlocks;
     return e;
