@@ -8,6 +8,7 @@
 #include "cadexport/basin_blocks_export.h"
 #include "cadexport/chute_export_annotations.h"
 #include "cadexport/chute_export_dimensions.h"
+#include "cadexport/inclined_drop_export_annotations.h"
 #include "cadexport/inclined_drop_export_lists.h"
 #include "cadexport/vertical_drop_export_annotations.h"
 
@@ -85,6 +86,7 @@ StructureExport inclinedDropExport()
     StructureExport e;
     e.planAxisY = inclinedDropExportPlanAxisY;
     e.gridExtent = dropGridExtent;
+    e.annotations = inclinedDropExportAnnotations;
     e.steps = {
         {"DIBUJARAPIDA", inclinedDIBUJARAPIDA, {kLayerRas}, false, std::nullopt},
         {"DIBUJACANAL", inclinedDIBUJACANAL, {kLayerCanal, kLayerCanal}, false, 90},
@@ -93,7 +95,12 @@ StructureExport inclinedDropExport()
         {"CANALB", inclinedCANALB, {kLayerRas}, false, 95},
         {"PLANTA", inclinedPLANTA, {kLayerRas, kLayerRas}, false, 100},
         {"DIBUJAGRADIENTE", inclinedDIBUJAGRADIENTE, {kLayerGradiente}, true, std::nullopt},
-        slot("ACOTAR", {}),
+        {"ACOTAR",
+         [](ExportContext& c) {
+             inclinedDropExportDimensions(c);
+             return std::vector<VertexList>{};
+         },
+         {}, false, std::nullopt},
     };
     e.basinBlocks = inclinedDropBasinBlocks;
     return e;
