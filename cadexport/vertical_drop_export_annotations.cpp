@@ -36,26 +36,25 @@ void placeAerationTexts(const ExportContext& context)
 void verticalDropExportAnnotations(const ExportContext& context)
 {
     const DesignState& s = context.state();
+    const drops::VerticalDropGeometry g = drops::verticalDropGeometry(s);
     const double xW = s.StartStation;
-    const double Ed = s.DropStartElevation;
-    const double Eb = s.BasinFloorElevation;
-    const double Eo = s.OutletElevation;
-    const double xB = xW + s.StructureLength;
-    const double xE = xB + (Eo - Eb) * s.ExitRampSlope;
+    const double xB = xW + g.BasinEndX;
+    const double xE = xW + g.ExitRampTopX;
     // The station text shows the sum as the design's single values make it.
     const float endStepStation = s.StartStation + s.StructureLength
                                  + (s.OutletElevation - s.BasinFloorElevation) * s.ExitRampSlope;
 
-    placeCallOut(context, xW, s.StartStation, s.DropStartElevation, Ed);
-    placeCallOut(context, xE, endStepStation, s.OutletElevation, Eb + s.BasinDepth);
+    placeCallOut(context, xW, s.StartStation, s.DropStartElevation, g.Ed);
+    placeCallOut(context, xE, endStepStation, s.OutletElevation, g.Eb + s.BasinDepth);
     context.progress.setProgress(75);
 
-    // The flow text stands by the depth at the upstream end of the approach profile.
-    const double upstreamRun = static_cast<double>(s.ControlSectionLength) + s.InletTransitionLength + 2.5;
-    placeUpstreamCanalTexts(context, xW - upstreamRun, Ed + upstreamRun * s.UpstreamBedSlope,
-                            drops::approachEndDepth(s), UpstreamSlopeTextStart::WidthBefore);
+    // Halfway along the drawn upstream canal, the flow text by the depth at the approach
+    // profile's upstream end.
+    const double xA = g.InletStartX - 2.5;
+    placeUpstreamCanalTexts(context, xW + xA, g.UpstreamBedY(xA), drops::approachEndDepth(s),
+                            UpstreamSlopeTextStart::WidthBefore);
     placeCriticalDepthText(context);
-    placeJumpDepthTexts(context, xB - s.BasinLength);
+    placeJumpDepthTexts(context, xB - g.LB);
     context.progress.setProgress(80);
 
     placeDownstreamCanalTexts(context, xE);
@@ -67,25 +66,20 @@ void verticalDropExportAnnotations(const ExportContext& context)
 
 std::vector<DimensionRow> verticalDropDimensionRows(const DesignState& s, float planAxisY)
 {
+    const drops::VerticalDropGeometry g = drops::verticalDropGeometry(s);
     const float Wp = exportPlanWidth(s);
-    const double Lc = s.ControlSectionLength;
-    const double Lti = s.InletTransitionLength;
-    const double Lto = s.OutletTransitionLength;
-    const double SL = s.StructureLength;
-    const double Eb = s.BasinFloorElevation;
-    const double Eo = s.OutletElevation;
-    const double Ed = s.DropStartElevation;
+    const double Eb = g.Eb;
 
     const double xD = s.StartStation;
-    const double xC = xD - Lc;
-    const double xB = xC - Lti;
-    const double xE = xD + SL;
-    const double Lx = (Eo - Eb) * s.ExitRampSlope;
-    const double xF = xE + Lx;
-    const double xG = xF + Lto;
+    const double xB = xD + g.InletStartX;
+    const double xC = xD + g.ControlStartX;
+    const double xE = xD + g.BasinEndX;
+    const double xF = xD + g.ExitRampTopX;
+    const double xG = xD + g.OutletEndX;
+    const double Lx = (g.Eo - g.Eb) * g.Z2;
     const double blocks = static_cast<double>(s.SegmentLength1) + s.SegmentLength2;
     const double xK = xD + blocks;
-    const double xM = xD + SL / 2;
+    const double xM = xD + g.SL / 2;
 
     const double A = planAxisY;
     const double yS = Eb - 0.45;
@@ -111,19 +105,19 @@ std::vector<DimensionRow> verticalDropDimensionRows(const DesignState& s, float 
     const bool ramp = s.ExitRampSlope != 0 && s.BasinDepth != 0;
     const bool outlet = s.OutletTransitionLength != 0;
     return {
-        length(inlet, xB, xC, yS, Lti / 2, sectionTextY),
-        length(inlet, xB, xC, yP, Lti / 2, planTextY),
-        length(control, xC, xD, yS, Lc / 2, sectionTextY),
-        length(control, xC, xD, yP, Lc / 2, planTextY),
-        length(true, xD, xE, yS, SL / 2, sectionTextY),
-        length(true, xD, xE, yP, SL / 2, planTextY),
+        length(inlet, xB, xC, yS, g.Lti / 2, sectionTextY),
+        length(inlet, xB, xC, yP, g.Lti / 2, planTextY),
+        length(control, xC, xD, yS, g.Lc / 2, sectionTextY),
+        length(control, xC, xD, yP, g.Lc / 2, planTextY),
+        length(true, xD, xE, yS, g.SL / 2, sectionTextY),
+        length(true, xD, xE, yP, g.SL / 2, planTextY),
         length(ramp, xE, xF, yS, Lx / 2, sectionTextY),
         length(ramp, xE, xF, yP, Lx / 2, planTextY),
-        length(outlet, xF, xG, yS, Lto / 2, sectionTextY),
-        length(outlet, xF, xG, yP, Lto / 2, planTextY),
+        length(outlet, xF, xG, yS, g.Lto / 2, sectionTextY),
+        length(outlet, xF, xG, yP, g.Lto / 2, planTextY),
         length(s.BasinType == 0, xD, xK, Eb - 0.15, blocks / 2, Eb - 0.5),
-        height(s.BasinDepth != 0, xE, Eo, xE - 0.2),
-        height(true, xD, Ed, xD - 0.4),
+        height(s.BasinDepth != 0, xE, g.Eo, xE - 0.2),
+        height(true, xD, g.Ed, xD - 0.4),
         width(xB, s.UpstreamTopWidth, xB - 0.2),
         width(xM, s.BasinTopWidth, xM - 0.2),
         width(xG, s.DownstreamTopWidth, xG + 0.2),
