@@ -6,6 +6,7 @@
 #include "app/checked.h"
 #include "app/hydraulics.h"
 #include "cadexport/basin_blocks_export.h"
+#include "cadexport/vertical_drop_export_lists.h"
 
 #include <cmath>
 
@@ -94,15 +95,19 @@ StructureExport verticalDropExport()
     StructureExport e;
     e.planAxisY = verticalDropExportPlanAxisY;
     e.gridExtent = dropGridExtent;
+    const auto builtBy = [](BuilderStep step, std::vector<VertexList> (*build)(ExportContext&)) {
+        step.build = build;
+        return step;
+    };
     e.steps = {
-        slot("DIBUJARAPIDA", {kLayerRas}),
-        slot("DIBUJACANAL", {kLayerCanal}, 90),
+        builtBy(slot("DIBUJARAPIDA", {kLayerRas}), verticalDropStructureOutline),
+        builtBy(slot("DIBUJACANAL", {kLayerCanal}, 90), verticalDropWallTopLine),
         slot("ACOTAR", {}),
-        slot("DIBUJATIRANTES", {kLayerTirante, kLayerTirante}),
-        slot("CANAL", {kLayerRas}),
-        slot("CANALB", {kLayerRas}, 95),
-        slot("PLANTA", {kLayerRas, kLayerRas}, 100),
-        energyLineSlot(),
+        builtBy(slot("DIBUJATIRANTES", {kLayerTirante, kLayerTirante}), verticalDropWaterLists),
+        builtBy(slot("CANAL", {kLayerRas}), verticalDropUpstreamLining),
+        builtBy(slot("CANALB", {kLayerRas}, 95), verticalDropDownstreamLining),
+        builtBy(slot("PLANTA", {kLayerRas, kLayerRas}, 100), verticalDropPlan),
+        builtBy(energyLineSlot(), verticalDropEnergyLine),
     };
     e.basinBlocks = verticalDropBasinBlocks;
     return e;

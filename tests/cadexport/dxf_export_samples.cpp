@@ -1,11 +1,17 @@
 // Writes one export of each structure into a folder, for the DXF audit:
-// dxf_export_samples FOLDER. The designs are set by hand, as a calculation leaves them.
+// dxf_export_samples FOLDER. The designs are set by hand, as a calculation leaves them,
+// and the example vertical drop is also calculated with each basin and aeration option.
 #include "cadexport/dxf_writer.h"
 #include "cadexport/export_driver.h"
+#include "design/vertical_drop_calculation.h"
+#include "drawing/frame/drawing_frame.h"
+#include "tests/support/example_designs.h"
+#include "tests/support/fake_messages.h"
 
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 using namespace torlena;
@@ -64,6 +70,23 @@ void exportOne(const StructureExport& e, Session session, const std::string& pat
     writeDxfFile(path, buildExportDrawing(e, session, options, axis, progress));
 }
 
+// The example vertical drop as its calculation leaves it, with floor blocks or without
+// and aerated by lateral contraction or by pipes; EndStation as its drawing window sets it.
+Session calculatedVerticalDrop(bool floorBlocks, bool pipes)
+{
+    Session s;
+    if (pipes)
+        s.form25.selectPipes();
+    VerticalDropBoxes boxes = testing::verticalDropExample();
+    boxes.Option1 = !floorBlocks;
+    testing::FakeMessages messages;
+    if (vertical::CalculateVerticalDrop(boxes, s.form25, s.state, messages).end != vertical::CalculationEnd::Completed)
+        throw std::runtime_error("the example vertical drop did not calculate");
+    s.state.EndStation = drawingEndStation(s.state, DrawingStructure::VerticalDrop);
+    s.state.DesignFileName = "caida_vertical";
+    return s;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -96,7 +119,23 @@ int main(int argc, char** argv)
         vertical.state.LateralContraction = 0.2f;
         vertical.state.EndStation = 1015.4f;
         vertical.state.BasinType = 0;
+        vertical.state.BasinDepth = 1.6f;
+        vertical.state.DropStartDepth = 0.75f;
+        vertical.state.DropStartVelocity = 1.6667f;
+        vertical.state.TrajectoryCoefA = -1.7658f;
+        vertical.state.TrajectoryCoefB = -0.0008f;
+        vertical.state.PoolDepth = 1;
+        vertical.state.ApproachProfile.allocate(15, 2); // evenly up the 10.7 m, 0.8 deep
+        for (int row = 1; row <= 15; ++row) {
+            vertical.state.ApproachProfile(row, 1) = -row * 10.7 / 15;
+            vertical.state.ApproachProfile(row, 2) = 0.8;
+        }
         exportOne(verticalDropExport(), vertical, folder + "/vertical_drop.dxf");
+
+        exportOne(verticalDropExport(), calculatedVerticalDrop(true, false), folder + "/vertical_blocks_contraction.dxf");
+        exportOne(verticalDropExport(), calculatedVerticalDrop(true, true), folder + "/vertical_blocks_pipes.dxf");
+        exportOne(verticalDropExport(), calculatedVerticalDrop(false, false), folder + "/vertical_plain_contraction.dxf");
+        exportOne(verticalDropExport(), calculatedVerticalDrop(false, true), folder + "/vertical_plain_pipes.dxf");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "export failed: %s\n", e.what());
         return 1;

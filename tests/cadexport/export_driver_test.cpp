@@ -2,6 +2,7 @@
 
 #include "app/checked.h"
 #include "cadexport/dxf_writer.h"
+#include "tests/drawing/drops/vertical_drop_fixture.h"
 #include "tests/support/fake_messages.h"
 #include "tests/support/scripted_chooser.h"
 
@@ -287,6 +288,8 @@ struct ProgressCase {
     const char* name;
     StructureExport (*structure)();
     std::vector<double> builderValues;
+    // A design the structure's builders can build, when the grid chute is not one.
+    void (*design)(DesignState&) = nullptr;
 };
 
 class ExportDriverProgress : public ::testing::TestWithParam<ProgressCase> {};
@@ -296,6 +299,8 @@ TEST_P(ExportDriverProgress, PointsOfTheBuilderSequence)
     Session s = gridChute();
     s.state.DropStartElevation = 109.6f;
     s.state.BasinType = 1; // no blocks in any of the three
+    if (GetParam().design)
+        GetParam().design(s.state);
     RecordingProgress progress;
     ExportOptions o = options("-1", "-5");
     o.Check1 = true;
@@ -308,7 +313,11 @@ TEST_P(ExportDriverProgress, PointsOfTheBuilderSequence)
 INSTANTIATE_TEST_SUITE_P(Structures, ExportDriverProgress,
                          ::testing::Values(ProgressCase{"Chute", chuteExport, {95, 97, 100}},
                                            ProgressCase{"InclinedDrop", inclinedDropExport, {90, 95, 100}},
-                                           ProgressCase{"VerticalDrop", verticalDropExport, {90, 95, 100}}),
+                                           ProgressCase{"VerticalDrop", verticalDropExport, {90, 95, 100},
+                                                        [](DesignState& d) {
+                                                            d = torlena::testing::handVerticalDrop();
+                                                            d.BasinType = 1;
+                                                        }}),
                          [](const ::testing::TestParamInfo<ProgressCase>& info) {
                              return std::string(info.param.name);
                          });
