@@ -122,18 +122,21 @@ TEST(VerticalDropExportSection, ConcreteLiningsAndWallTopByHand)
     expectList(wallTop[0], {{991.5, 103}, {1000, 103}, {1006, 101}, {1013, 101}}, "WallTopLine");
 }
 
-struct EnergyCase {
+// The approach profile with and without the inlet transition: 15 or 10 rows, the last at
+// the upstream end of the drawn canal.
+struct ApproachCase {
     const char* name;
     bool inletTransition;
+    size_t rows;
     double upstreamX;
-    double lastDepth; // row 15 or row 10 of the approach profile
+    double lastDepth;
 };
 
-class VerticalDropExportEnergy : public ::testing::TestWithParam<EnergyCase> {};
+class VerticalDropExportApproach : public ::testing::TestWithParam<ApproachCase> {};
 
-TEST_P(VerticalDropExportEnergy, StartsFromTheLastApproachRow)
+TEST_P(VerticalDropExportApproach, EnergyLineStartsFromTheLastRow)
 {
-    const EnergyCase& c = GetParam();
+    const ApproachCase& c = GetParam();
     VerticalExport e(handVerticalDrop(c.inletTransition));
     const auto energy = verticalDropEnergyLine(e.context);
     ASSERT_EQ(energy.size(), 1u);
@@ -148,11 +151,6 @@ TEST_P(VerticalDropExportEnergy, StartsFromTheLastApproachRow)
                 {1013, outlet}},
                "EnergyLine");
 }
-
-INSTANTIATE_TEST_SUITE_P(ApproachRows, VerticalDropExportEnergy,
-                         ::testing::Values(EnergyCase{"FifteenRows", true, 991.5, 0.65},
-                                           EnergyCase{"TenRows", false, 993.5, 0.60}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 // Where the basin ends: the end step's top moves with ExitRampSlope·BasinDepth, and every
 // list that meets it follows.
@@ -249,19 +247,9 @@ INSTANTIATE_TEST_SUITE_P(Canals, VerticalDropExportCanalSlopes,
 
 // --- The water ----------------------------------------------------------------------------
 
-struct WaterCase {
-    const char* name;
-    bool inletTransition;
-    size_t rows;
-    double upstreamX;
-    double upstreamDepth;
-};
-
-class VerticalDropExportWater : public ::testing::TestWithParam<WaterCase> {};
-
-TEST_P(VerticalDropExportWater, SurfaceAndNappeUndersideByHand)
+TEST_P(VerticalDropExportApproach, WaterSurfaceAndNappeUndersideByHand)
 {
-    const WaterCase& c = GetParam();
+    const ApproachCase& c = GetParam();
     VerticalExport e(handVerticalDrop(c.inletTransition));
     e.state().CurveHorizontalLength = 7;
     e.state().CurveInnerHorizontalLength = 7;
@@ -270,7 +258,7 @@ TEST_P(VerticalDropExportWater, SurfaceAndNappeUndersideByHand)
     const VertexList& surface = lists[0];
     const size_t U = c.rows;
     ASSERT_EQ(vertexCount(surface), U + 27);
-    expectVertex(surface, 0, c.upstreamX, 102 + c.upstreamDepth, "last approach row first");
+    expectVertex(surface, 0, c.upstreamX, 102 + c.lastDepth, "last approach row first");
     expectVertex(surface, U - 1, 999.7, 102.51, "row 1, no vertex at the brink");
     expectVertex(surface, U, 1000 + kLu / 10, 102.5 - 1.22625 * (kLu / 10) * (kLu / 10), "first nappe vertex");
     expectVertex(surface, U + 9, 1000 + kLu, 102.5 - 1.22625 * kLu * kLu, "nappe at the reduced reach");
@@ -291,9 +279,9 @@ TEST_P(VerticalDropExportWater, SurfaceAndNappeUndersideByHand)
     EXPECT_NEAR(e.state().CurveInnerHorizontalLength, kLp, 1e-6);
 }
 
-INSTANTIATE_TEST_SUITE_P(ApproachRows, VerticalDropExportWater,
-                         ::testing::Values(WaterCase{"FifteenRows", true, 15, 991.5, 0.65},
-                                           WaterCase{"TenRows", false, 10, 993.5, 0.60}),
+INSTANTIATE_TEST_SUITE_P(Rows, VerticalDropExportApproach,
+                         ::testing::Values(ApproachCase{"Fifteen", true, 15, 991.5, 0.65},
+                                           ApproachCase{"Ten", false, 10, 993.5, 0.60}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The crest no higher than the pool surface: the underside reaches a tenth of a metre.
