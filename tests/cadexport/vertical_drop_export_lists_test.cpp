@@ -8,6 +8,7 @@
 #include "drawing/drops/vertical_drop_layer_elements.h"
 #include "tests/drawing/drops/vertical_drop_fixture.h"
 #include "tests/support/example_designs.h"
+#include "tests/support/export_bench.h"
 #include "tests/support/fake_messages.h"
 #include "tests/support/scripted_chooser.h"
 
@@ -18,6 +19,7 @@
 #include <vector>
 
 using namespace torlena;
+using torlena::testing::entitiesOf;
 using torlena::testing::handVerticalDrop;
 
 namespace {
@@ -25,26 +27,14 @@ namespace {
 constexpr double kTol = 1e-6;
 constexpr float kAxis = 110; // the export window's plan axis in these tests
 
-class NoProgress : public ProgressSink {
-public:
-    void showProgress() override {}
-    void setProgress(double) override {}
-    void hideProgress() override {}
-};
-
 // One export window's context on a design, with a drawing that has only its layers.
-struct VerticalExport {
+struct VerticalExport : torlena::testing::ExportBench {
     explicit VerticalExport(const DesignState& design)
     {
         session.state = design;
-        for (const ExportLayer& layer : kExportLayers)
-            drawing.addLayer(layer.name, layer.colour);
+        planAxisY = kAxis;
     }
-    Session session;
-    CadDrawing drawing;
-    NoProgress progress;
-    ExportContext context{session, drawing, progress, kAxis};
-    DesignState& state() { return session.state; }
+    ExportContext context{session, drawing, progress, kAxis, measures};
 };
 
 using Points = std::vector<std::pair<double, double>>;
@@ -69,16 +59,6 @@ void expectVertex(const VertexList& list, size_t k, double x, double y, const st
 size_t vertexCount(const VertexList& list)
 {
     return list.size() / 3;
-}
-
-template <typename T>
-std::vector<T> entitiesOf(const CadDrawing& d)
-{
-    std::vector<T> out;
-    for (const CadEntity& e : d.entities())
-        if (const auto* t = std::get_if<T>(&e))
-            out.push_back(*t);
-    return out;
 }
 
 // Velocity heads of the fixture: 0.8 m/s and 2 m/s.
@@ -484,7 +464,7 @@ TEST(VerticalDropExportSequence, PolylinesInTheDriversOrder)
     Session session;
     session.state = handVerticalDrop();
     session.state.BasinType = 1; // no floor blocks
-    NoProgress progress;
+    torlena::testing::RecordingProgress progress;
     ExportOptions options;
     options.Check1 = true;
     const CadDrawing d = buildExportDrawing(verticalDropExport(), session, options, kAxis, progress);
@@ -511,7 +491,7 @@ TEST_P(VerticalDropExportFailure, EndsTheExportWithoutAFile)
     Session session;
     session.state = handVerticalDrop();
     GetParam().spoil(session.state);
-    NoProgress progress;
+    torlena::testing::RecordingProgress progress;
     torlena::testing::ScriptedChooser chooser; // any dialog would fail the test
     torlena::testing::FakeMessages messages;
     EXPECT_FALSE(runExport(verticalDropExport(), session, ExportOptions{}, kAxis, progress, chooser, messages));
