@@ -1,17 +1,16 @@
 // Writes one export of each structure into a folder, for the DXF audit:
-// dxf_export_samples FOLDER. The designs are set by hand, as a calculation leaves them,
-// and the example vertical drop is also calculated with each basin and aeration option.
+// dxf_export_samples FOLDER. The chute and the vertical drop are set by hand, as a
+// calculation leaves them; the inclined drop is calculated in both its modes, and the
+// example vertical drop with each basin and aeration option.
 #include "cadexport/dxf_writer.h"
 #include "cadexport/export_driver.h"
-#include "design/vertical_drop_calculation.h"
-#include "drawing/frame/drawing_frame.h"
+#include "tests/support/calculated_inclined_drop.h"
+#include "tests/support/calculated_vertical_drop.h"
 #include "tests/support/example_designs.h"
-#include "tests/support/fake_messages.h"
 
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 
 using namespace torlena;
@@ -70,23 +69,6 @@ void exportOne(const StructureExport& e, Session session, const std::string& pat
     writeDxfFile(path, buildExportDrawing(e, session, options, axis, progress));
 }
 
-// The example vertical drop as its calculation leaves it, with floor blocks or without
-// and aerated by lateral contraction or by pipes; EndStation as its drawing window sets it.
-Session calculatedVerticalDrop(bool floorBlocks, bool pipes)
-{
-    Session s;
-    if (pipes)
-        s.form25.selectPipes();
-    VerticalDropBoxes boxes = testing::verticalDropExample();
-    boxes.Option1 = !floorBlocks;
-    testing::FakeMessages messages;
-    if (vertical::CalculateVerticalDrop(boxes, s.form25, s.state, messages).end != vertical::CalculationEnd::Completed)
-        throw std::runtime_error("the example vertical drop did not calculate");
-    s.state.EndStation = drawingEndStation(s.state, DrawingStructure::VerticalDrop);
-    s.state.DesignFileName = "caida_vertical";
-    return s;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -105,13 +87,11 @@ int main(int argc, char** argv)
         chute.state.BasinType = 2;
         exportOne(chuteExport(), chute, folder + "/chute.dxf");
 
-        Session inclined = commonDesign();
-        inclined.state.DropStartElevation = 112;
-        inclined.state.DropStartVelocity = 2.1f;
-        inclined.state.DropStartDepth = 0.6f;
-        inclined.state.EndStation = 1021.4f;
-        inclined.state.BasinType = 5;
-        exportOne(inclinedDropExport(), inclined, folder + "/inclined_drop.dxf");
+        // The inclined-drop examples in both modes, calculated, with a basin row clicked.
+        exportOne(inclinedDropExport(), testing::calculatedInclinedDrop(testing::subcriticalInclinedDrop(), false, 4),
+                  folder + "/inclined_drop.dxf");
+        exportOne(inclinedDropExport(), testing::calculatedInclinedDrop(testing::supercriticalInclinedDrop(), true, 5),
+                  folder + "/inclined_drop_supercritical.dxf");
 
         Session vertical = commonDesign();
         vertical.state.DropStartElevation = 112;
@@ -132,10 +112,10 @@ int main(int argc, char** argv)
         }
         exportOne(verticalDropExport(), vertical, folder + "/vertical_drop.dxf");
 
-        exportOne(verticalDropExport(), calculatedVerticalDrop(true, false), folder + "/vertical_blocks_contraction.dxf");
-        exportOne(verticalDropExport(), calculatedVerticalDrop(true, true), folder + "/vertical_blocks_pipes.dxf");
-        exportOne(verticalDropExport(), calculatedVerticalDrop(false, false), folder + "/vertical_plain_contraction.dxf");
-        exportOne(verticalDropExport(), calculatedVerticalDrop(false, true), folder + "/vertical_plain_pipes.dxf");
+        exportOne(verticalDropExport(), testing::calculatedVerticalDrop(true, false), folder + "/vertical_blocks_contraction.dxf");
+        exportOne(verticalDropExport(), testing::calculatedVerticalDrop(true, true), folder + "/vertical_blocks_pipes.dxf");
+        exportOne(verticalDropExport(), testing::calculatedVerticalDrop(false, false), folder + "/vertical_plain_contraction.dxf");
+        exportOne(verticalDropExport(), testing::calculatedVerticalDrop(false, true), folder + "/vertical_plain_pipes.dxf");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "export failed: %s\n", e.what());
         return 1;

@@ -2,7 +2,6 @@
 
 #include "app/checked.h"
 #include "cadexport/dxf_writer.h"
-#include "tests/drawing/drops/vertical_drop_fixture.h"
 #include "tests/support/export_bench.h"
 #include "tests/support/fake_messages.h"
 #include "tests/support/scripted_chooser.h"
@@ -33,6 +32,16 @@ Session gridChute()
     s.state.BasinFloorElevation = 100.4f;
     s.state.ChuteStartElevation = 109.6f;
     return s;
+}
+
+// A structure's grid, builder sequence, progress points and command without its drawing:
+// the designs here hold only what the grid reads.
+StructureExport withoutDrawing(StructureExport e)
+{
+    e.annotations = nullptr;
+    for (BuilderStep& step : e.steps)
+        step.build = nullptr;
+    return e;
 }
 
 ExportOptions options(const char* vertical, const char* horizontal, const char* height = "0.15")
@@ -271,8 +280,6 @@ struct ProgressCase {
     const char* name;
     StructureExport (*structure)();
     std::vector<double> builderValues;
-    // A design the structure's builders can build, when the grid chute is not one.
-    void (*design)(DesignState&) = nullptr;
 };
 
 class ExportDriverProgress : public ::testing::TestWithParam<ProgressCase> {};
@@ -282,12 +289,10 @@ TEST_P(ExportDriverProgress, PointsOfTheBuilderSequence)
     Session s = gridChute();
     s.state.DropStartElevation = 109.6f;
     s.state.BasinType = 1; // no blocks in any of the three
-    if (GetParam().design)
-        GetParam().design(s.state);
     RecordingProgress progress;
     ExportOptions o = options("-1", "-5");
     o.Check1 = true;
-    buildExportDrawing(GetParam().structure(), s, o, 0, progress);
+    buildExportDrawing(withoutDrawing(GetParam().structure()), s, o, 0, progress);
     std::vector<double> expected{30};
     expected.insert(expected.end(), GetParam().builderValues.begin(), GetParam().builderValues.end());
     EXPECT_EQ(progress.values, expected);
@@ -296,11 +301,7 @@ TEST_P(ExportDriverProgress, PointsOfTheBuilderSequence)
 INSTANTIATE_TEST_SUITE_P(Structures, ExportDriverProgress,
                          ::testing::Values(ProgressCase{"Chute", chuteExport, {95, 97, 100}},
                                            ProgressCase{"InclinedDrop", inclinedDropExport, {90, 95, 100}},
-                                           ProgressCase{"VerticalDrop", verticalDropExport, {90, 95, 100},
-                                                        [](DesignState& d) {
-                                                            d = torlena::testing::handVerticalDrop();
-                                                            d.BasinType = 1;
-                                                        }}),
+                                           ProgressCase{"VerticalDrop", verticalDropExport, {90, 95, 100}}),
                          [](const ::testing::TestParamInfo<ProgressCase>& info) {
                              return std::string(info.param.name);
                          });

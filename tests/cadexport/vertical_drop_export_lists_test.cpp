@@ -4,10 +4,9 @@
 #include "cadexport/vertical_drop_export_lists.h"
 
 #include "cadexport/export_driver.h"
-#include "design/vertical_drop_calculation.h"
 #include "drawing/drops/vertical_drop_layer_elements.h"
 #include "tests/drawing/drops/vertical_drop_fixture.h"
-#include "tests/support/example_designs.h"
+#include "tests/support/calculated_vertical_drop.h"
 #include "tests/support/export_bench.h"
 #include "tests/support/fake_messages.h"
 #include "tests/support/scripted_chooser.h"
@@ -102,6 +101,8 @@ TEST(VerticalDropExportSection, ConcreteLiningsAndWallTopByHand)
     expectList(wallTop[0], {{991.5, 103}, {1000, 103}, {1006, 101}, {1013, 101}}, "WallTopLine");
 }
 
+namespace {
+
 // The approach profile with and without the inlet transition: 15 or 10 rows, the last at
 // the upstream end of the drawn canal.
 struct ApproachCase {
@@ -113,6 +114,8 @@ struct ApproachCase {
 };
 
 class VerticalDropExportApproach : public ::testing::TestWithParam<ApproachCase> {};
+
+} // namespace
 
 TEST_P(VerticalDropExportApproach, EnergyLineStartsFromTheLastRow)
 {
@@ -132,6 +135,8 @@ TEST_P(VerticalDropExportApproach, EnergyLineStartsFromTheLastRow)
                "EnergyLine");
 }
 
+namespace {
+
 // Where the basin ends: the end step's top moves with ExitRampSlope·BasinDepth, and every
 // list that meets it follows.
 struct BasinEndCase {
@@ -142,6 +147,8 @@ struct BasinEndCase {
 };
 
 class VerticalDropExportBasinEnd : public ::testing::TestWithParam<BasinEndCase> {};
+
+} // namespace
 
 TEST_P(VerticalDropExportBasinEnd, EveryListMeetsTheEndStepTop)
 {
@@ -181,6 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BasinEndCase{"NoRampNoBasinDepth", 0, 0, 1006}),
     [](const auto& info) { return std::string(info.param.name); });
 
+namespace {
+
 // Linings 0.1 m thick square to the bed: exactly 0.1 on level canals, 0.125 on a bed
 // falling 0.75 per metre (cos(atn 0.75) = 0.8).
 struct CanalSlopeCase {
@@ -190,6 +199,8 @@ struct CanalSlopeCase {
 };
 
 class VerticalDropExportCanalSlopes : public ::testing::TestWithParam<CanalSlopeCase> {};
+
+} // namespace
 
 TEST_P(VerticalDropExportCanalSlopes, LiningsSquareToTheBed)
 {
@@ -355,13 +366,7 @@ namespace {
 // The calculated example with floor blocks and lateral contraction.
 DesignState calculatedExample()
 {
-    Session session;
-    torlena::testing::FakeMessages messages;
-    VerticalDropBoxes boxes = torlena::testing::verticalDropExample();
-    boxes.Option1 = false;
-    const auto outcome = vertical::CalculateVerticalDrop(boxes, session.form25, session.state, messages);
-    EXPECT_EQ(outcome.end, vertical::CalculationEnd::Completed);
-    return session.state;
+    return torlena::testing::calculatedVerticalDrop(true, false).state;
 }
 
 void expectSameShape(const VertexList& exported, const std::vector<WorldPoint>& drawn, double startStation,
@@ -479,12 +484,16 @@ TEST(VerticalDropExportSequence, PolylinesInTheDriversOrder)
     EXPECT_NEAR(session.state.CurveInnerHorizontalLength, kLp, 1e-6);
 }
 
+namespace {
+
 struct FailureCase {
     const char* name;
     void (*spoil)(DesignState&);
 };
 
 class VerticalDropExportFailure : public ::testing::TestWithParam<FailureCase> {};
+
+} // namespace
 
 TEST_P(VerticalDropExportFailure, EndsTheExportWithoutAFile)
 {
