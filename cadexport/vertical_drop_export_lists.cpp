@@ -1,9 +1,12 @@
 #include "cadexport/vertical_drop_export_lists.h"
 
 #include "app/checked.h"
+#include "cadexport/station_lists.h"
 #include "drawing/drops/vertical_drop_body.h"
 #include "drawing/drops/vertical_drop_geometry.h"
 #include "drawing/drops/vertical_drop_lines.h"
+
+#include <utility>
 
 namespace torlena {
 
@@ -11,35 +14,39 @@ using namespace drops;
 
 namespace {
 
-// The drawing measures x from the drop wall; the export's x is the station.
-VertexList atStations(const std::vector<WorldPoint>& points, double startStation)
+// The builders that compute through the scratch point leave their last vertex in it.
+std::vector<VertexList> throughScratch(DesignState& s, VertexList list)
 {
-    VertexList list;
-    list.reserve(points.size() * 3);
-    for (const WorldPoint& p : points)
-        list.insert(list.end(), {p.x + startStation, p.y, 0.0});
-    return list;
+    leaveLastVertex(s, list);
+    return {std::move(list)};
 }
 
+// Each line's ends pass through DrawX1..DrawY2, which keep the last line's.
 void placeGridLines(const ExportContext& c, const WorldSegment* lines, size_t count)
 {
-    const double x0 = c.state().StartStation;
-    for (size_t i = 0; i < count; ++i)
-        c.placeLine(kLayerGrid, lines[i].from.x + x0, lines[i].from.y, lines[i].to.x + x0, lines[i].to.y);
+    DesignState& s = c.state();
+    for (size_t i = 0; i < count; ++i) {
+        const WorldSegment line = atStations(lines[i], s.StartStation);
+        s.DrawX1 = line.from.x;
+        s.DrawY1 = line.from.y;
+        s.DrawX2 = line.to.x;
+        s.DrawY2 = line.to.y;
+        c.placeLine(kLayerGrid, s.DrawX1, s.DrawY1, s.DrawX2, s.DrawY2);
+    }
 }
 
 } // namespace
 
 std::vector<VertexList> verticalDropStructureOutline(ExportContext& c)
 {
-    const DesignState& s = c.state();
-    return {atStations(verticalDropBody(verticalDropGeometry(s)), s.StartStation)};
+    DesignState& s = c.state();
+    return throughScratch(s, atStations(verticalDropBody(verticalDropGeometry(s)), s));
 }
 
 std::vector<VertexList> verticalDropWallTopLine(ExportContext& c)
 {
-    const DesignState& s = c.state();
-    return {atStations(verticalWallTop(s, verticalDropGeometry(s)), s.StartStation)};
+    DesignState& s = c.state();
+    return throughScratch(s, atStations(verticalWallTop(s, verticalDropGeometry(s)), s));
 }
 
 std::vector<VertexList> verticalDropWaterLists(ExportContext& c)
@@ -51,19 +58,19 @@ std::vector<VertexList> verticalDropWaterLists(ExportContext& c)
     // The vertical drop keeps these two reaches in the inclined drop's crest-curve lengths.
     s.CurveHorizontalLength = single(reaches.Lj);
     s.CurveInnerHorizontalLength = single(reaches.Lp);
-    return {atStations(water.surface, s.StartStation), atStations(water.underside, s.StartStation)};
+    return {atStations(water.surface, s), atStations(water.underside, s)};
 }
 
 std::vector<VertexList> verticalDropUpstreamLining(ExportContext& c)
 {
-    const DesignState& s = c.state();
-    return {atStations(verticalUpstreamLining(verticalDropGeometry(s)), s.StartStation)};
+    DesignState& s = c.state();
+    return throughScratch(s, atStations(verticalUpstreamLining(verticalDropGeometry(s)), s));
 }
 
 std::vector<VertexList> verticalDropDownstreamLining(ExportContext& c)
 {
-    const DesignState& s = c.state();
-    return {atStations(verticalDownstreamLining(verticalDropGeometry(s)), s.StartStation)};
+    DesignState& s = c.state();
+    return throughScratch(s, atStations(verticalDownstreamLining(verticalDropGeometry(s)), s));
 }
 
 std::vector<VertexList> verticalDropPlan(ExportContext& c)
@@ -81,13 +88,13 @@ std::vector<VertexList> verticalDropPlan(ExportContext& c)
     const std::vector<WorldSegment> edges = verticalBottomEdges(s, g, A);
     placeGridLines(c, edges.data(), edges.size());
 
-    return {atStations(walls.lowerWall, s.StartStation), atStations(walls.upperWall, s.StartStation)};
+    return {atStations(walls.lowerWall, s), atStations(walls.upperWall, s)};
 }
 
 std::vector<VertexList> verticalDropEnergyLine(ExportContext& c)
 {
     const DesignState& s = c.state();
-    return {atStations(verticalEnergyLine(s, verticalDropGeometry(s)), s.StartStation)};
+    return {atStations(verticalEnergyLine(s, verticalDropGeometry(s)), s)};
 }
 
 } // namespace torlena
