@@ -10,6 +10,7 @@
 #include "cadexport/chute_export_dimensions.h"
 #include "cadexport/inclined_drop_export_annotations.h"
 #include "cadexport/inclined_drop_export_lists.h"
+#include "cadexport/vertical_drop_export_lists.h"
 
 #include <cmath>
 
@@ -110,15 +111,19 @@ StructureExport verticalDropExport()
     StructureExport e;
     e.planAxisY = verticalDropExportPlanAxisY;
     e.gridExtent = dropGridExtent;
+    const auto builtBy = [](BuilderStep step, std::vector<VertexList> (*build)(ExportContext&)) {
+        step.build = build;
+        return step;
+    };
     e.steps = {
-        slot("DIBUJARAPIDA", {kLayerRas}),
-        slot("DIBUJACANAL", {kLayerCanal}, 90),
+        builtBy(slot("DIBUJARAPIDA", {kLayerRas}), verticalDropStructureOutline),
+        builtBy(slot("DIBUJACANAL", {kLayerCanal}, 90), verticalDropWallTopLine),
         slot("ACOTAR", {}),
-        slot("DIBUJATIRANTES", {kLayerTirante, kLayerTirante}),
-        slot("CANAL", {kLayerRas}),
-        slot("CANALB", {kLayerRas}, 95),
-        slot("PLANTA", {kLayerRas, kLayerRas}, 100),
-        energyLineSlot(),
+        builtBy(slot("DIBUJATIRANTES", {kLayerTirante, kLayerTirante}), verticalDropWaterLists),
+        builtBy(slot("CANAL", {kLayerRas}), verticalDropUpstreamLining),
+        builtBy(slot("CANALB", {kLayerRas}, 95), verticalDropDownstreamLining),
+        builtBy(slot("PLANTA", {kLayerRas, kLayerRas}, 100), verticalDropPlan),
+        builtBy(energyLineSlot(), verticalDropEnergyLine),
     };
     e.basinBlocks = verticalDropBasinBlocks;
     return e;
