@@ -11,6 +11,7 @@
 #include "cadexport/inclined_drop_export_annotations.h"
 #include "cadexport/inclined_drop_export_lists.h"
 #include "cadexport/vertical_drop_export_annotations.h"
+#include "cadexport/vertical_drop_export_lists.h"
 
 #include <cmath>
 
@@ -112,22 +113,23 @@ StructureExport verticalDropExport()
     e.planAxisY = verticalDropExportPlanAxisY;
     e.gridExtent = dropGridExtent;
     e.annotations = verticalDropExportAnnotations;
+    const auto builtBy = [](BuilderStep step, std::vector<VertexList> (*build)(ExportContext&)) {
+        step.build = build;
+        return step;
+    };
     e.steps = {
-        slot("DIBUJARAPIDA", {kLayerRas}),
-        slot("DIBUJACANAL", {kLayerCanal}, 90),
-        BuilderStep{"ACOTAR",
-                    [](ExportContext& c) {
-                        verticalDropExportDimensions(c);
-                        return std::vector<VertexList>{};
-                    },
-                    {},
-                    false,
-                    std::nullopt},
-        slot("DIBUJATIRANTES", {kLayerTirante, kLayerTirante}),
-        slot("CANAL", {kLayerRas}),
-        slot("CANALB", {kLayerRas}, 95),
-        slot("PLANTA", {kLayerRas, kLayerRas}, 100),
-        energyLineSlot(),
+        builtBy(slot("DIBUJARAPIDA", {kLayerRas}), verticalDropStructureOutline),
+        builtBy(slot("DIBUJACANAL", {kLayerCanal}, 90), verticalDropWallTopLine),
+        builtBy(slot("ACOTAR", {}),
+                [](ExportContext& c) {
+                    verticalDropExportDimensions(c);
+                    return std::vector<VertexList>{};
+                }),
+        builtBy(slot("DIBUJATIRANTES", {kLayerTirante, kLayerTirante}), verticalDropWaterLists),
+        builtBy(slot("CANAL", {kLayerRas}), verticalDropUpstreamLining),
+        builtBy(slot("CANALB", {kLayerRas}, 95), verticalDropDownstreamLining),
+        builtBy(slot("PLANTA", {kLayerRas, kLayerRas}, 100), verticalDropPlan),
+        builtBy(energyLineSlot(), verticalDropEnergyLine),
     };
     e.basinBlocks = verticalDropBasinBlocks;
     return e;

@@ -1,5 +1,6 @@
 #include "cadexport/inclined_drop_export_lists.h"
 
+#include "cadexport/station_lists.h"
 #include "drawing/drops/inclined_drop_concrete.h"
 #include "drawing/drops/inclined_drop_geometry.h"
 #include "drawing/drops/inclined_drop_lines.h"
@@ -12,32 +13,6 @@ using drops::InclinedDropGeometry;
 using drops::inclinedDropGeometry;
 
 namespace {
-
-// The drawing's points at their stations: x + StartStation, y as it is, z 0.
-VertexList atStations(const std::vector<WorldPoint>& points, const DesignState& s)
-{
-    const double station = s.StartStation;
-    VertexList list;
-    list.reserve(3 * points.size());
-    for (const WorldPoint& p : points) {
-        list.push_back(finite(p.x + station));
-        list.push_back(p.y);
-        list.push_back(0);
-    }
-    return list;
-}
-
-WorldSegment atStations(const WorldSegment& segment, double station)
-{
-    return {worldPoint(segment.from.x + station, segment.from.y), worldPoint(segment.to.x + station, segment.to.y)};
-}
-
-// The builders that compute through the scratch point leave their last vertex in it.
-void leaveLastVertex(DesignState& s, const VertexList& list)
-{
-    s.DrawX1 = list[list.size() - 3];
-    s.DrawY1 = list[list.size() - 2];
-}
 
 // Lines 1 to 8 of the plan: across the bottom at the start of the inlet transition, the
 // top width at the start of the control section, the bottom at its end and at the end of

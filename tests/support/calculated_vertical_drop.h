@@ -1,7 +1,7 @@
 #pragma once
-// The example vertical drop as its window leaves it after Calcular with the basin
-// option and the aeration mode given, with the end station its drawing window computes
-// when it opens: what the export reads.
+// The example vertical drop as its window leaves it after Calcular, with floor blocks or
+// without and aerated by lateral contraction or by pipes, with the end station its
+// drawing window computes when it opens: what the export reads.
 #include "app/session.h"
 #include "design/vertical_drop_calculation.h"
 #include "drawing/frame/drawing_frame.h"
@@ -13,20 +13,18 @@
 
 namespace torlena::testing {
 
-inline Session calculatedVerticalDrop(bool withoutObstacles, bool pipes)
+inline Session calculatedVerticalDrop(bool floorBlocks, bool pipes)
 {
     Session session;
-    VerticalDropBoxes boxes = verticalDropExample();
-    boxes.Option1 = withoutObstacles;
     if (pipes)
         session.form25.selectPipes();
+    VerticalDropBoxes boxes = verticalDropExample();
+    boxes.Option1 = !floorBlocks;
     FakeMessages messages;
-    const vertical::CalculationOutcome out =
-        vertical::CalculateVerticalDrop(boxes, session.form25, session.state, messages);
-    if (out.end != vertical::CalculationEnd::Completed)
+    if (vertical::CalculateVerticalDrop(boxes, session.form25, session.state, messages).end
+        != vertical::CalculationEnd::Completed)
         throw std::logic_error("the example vertical drop does not calculate");
     session.state.EndStation = drawingEndStation(session.state, DrawingStructure::VerticalDrop);
-    session.state.DesignFileName = "ejemplo";
     return session;
 }
 
