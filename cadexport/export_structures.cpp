@@ -6,6 +6,7 @@
 #include "app/checked.h"
 #include "app/hydraulics.h"
 #include "cadexport/basin_blocks_export.h"
+#include "cadexport/chute_export_lists.h"
 
 #include <cmath>
 
@@ -57,13 +58,13 @@ StructureExport chuteExport()
     e.gridExtent = chuteGridExtent;
     e.progressBeforeBuilders = 95;
     e.steps = {
-        slot("DIBUJARAPIDA", {kLayerRas}),
-        slot("DIBUJACANAL", {kLayerCanal}),
-        slot("DIBUJATIRANTES", {kLayerTirante}, 97),
-        slot("CANAL", {kLayerRas}),
-        slot("CANALB", {kLayerRas}),
-        slot("PLANTA", {kLayerRas, kLayerRas}, 100),
-        energyLineSlot(),
+        {"DIBUJARAPIDA", chuteDIBUJARAPIDA, {kLayerRas}, false, std::nullopt},
+        {"DIBUJACANAL", chuteDIBUJACANAL, {kLayerCanal}, false, std::nullopt},
+        {"DIBUJATIRANTES", chuteDIBUJATIRANTES, {kLayerTirante}, false, 97},
+        {"CANAL", chuteCANAL, {kLayerRas}, false, std::nullopt},
+        {"CANALB", chuteCANALB, {kLayerRas}, false, std::nullopt},
+        {"PLANTA", chutePLANTA, {kLayerRas, kLayerRas}, false, 100},
+        {"DIBUJAGRADIENTE", chuteDIBUJAGRADIENTE, {kLayerGradiente}, true, std::nullopt},
         slot("ACOTAR", {}),
     };
     e.basinBlocks = chuteBasinBlocks;

@@ -1,7 +1,10 @@
 // Writes one export of each structure into a folder, for the DXF audit:
-// dxf_export_samples FOLDER. The designs are set by hand, as a calculation leaves them.
+// dxf_export_samples FOLDER. The chute is the one-reach example calculated with its
+// USBR II basin clicked; the drops are set by hand, as a calculation leaves them.
 #include "cadexport/dxf_writer.h"
 #include "cadexport/export_driver.h"
+#include "tests/support/calculated_chute.h"
+#include "tests/support/example_designs.h"
 
 #include <cstdio>
 #include <exception>
@@ -75,11 +78,8 @@ int main(int argc, char** argv)
     const std::string folder = argv[1];
     try {
         std::filesystem::create_directories(folder);
-        Session chute = commonDesign();
-        chute.state.ChuteStartElevation = 120;
-        chute.state.DropStartElevation = 112;
-        chute.state.EndStation = 1121.4f;
-        chute.state.BasinType = 2;
+        Session chute = testing::calculatedChute(testing::oneReachChute(), 3);
+        chute.state.DesignFileName = "ejemplo";
         exportOne(chuteExport(), chute, folder + "/chute.dxf");
 
         Session inclined = commonDesign();

@@ -1,6 +1,7 @@
 // The three export windows: layout, defaults, select-all, closing, and exports
 // through a scripted file chooser.
 #include "cadexport/export_window.h"
+#include "tests/drawing/chute/chute_drawing_fixture.h"
 #include "tests/support/fake_messages.h"
 #include "tests/support/scripted_chooser.h"
 
@@ -25,14 +26,13 @@ T* child(QWidget& w, const char* name)
     return w.findChild<T*>(QString::fromLatin1(name));
 }
 
-// A chute whose grid runs from station 95 to 163 and from elevation 99 to 111.
+// The worked chute at station 100: its grid runs from station 92 (100 − 3 − 5) to 148
+// (the drawing's end 139.5, + 3 + 5, halves to even) and from elevation 94 to 101.
 void gridChute(Session& s)
 {
+    s.state = torlena::testing::breakPointExample(2);
     s.state.StartStation = 100;
-    s.state.EndStation = 150;
-    s.state.OutletTransitionLength = 8;
-    s.state.BasinFloorElevation = 100.4f;
-    s.state.ChuteStartElevation = 109.6f;
+    s.state.EndStation = 139.5f;
     s.state.DesignFileName = "rapida.tch";
 }
 
@@ -142,8 +142,8 @@ private slots:
         QCOMPARE(s.chooser.requests[0].fileName, std::string("rapida.dxf"));
         const QByteArray bytes = fileBytes(path);
         QVERIFY(bytes.startsWith("  0\r\nSECTION\r\n"));
-        QVERIFY(bytes.contains("0+105")); // every 10 m from 95
-        QVERIFY(!bytes.contains("0+100"));
+        QVERIFY(bytes.contains("0+102")); // every 10 m from 92
+        QVERIFY(!bytes.contains("0+097"));
         QVERIFY(child<QProgressBar>(s.window, "osProgress1")->isHidden());
         QCOMPARE(s.session.state.GridHorizontalInterval, 10.0f);
     }
