@@ -47,7 +47,8 @@ struct ExportContext {
     CadDrawing& drawing;
     ProgressSink& progress;
     float planAxisY;
-    const ExportTextMeasures measures{};
+    // WindowTextWidth and WindowTextHeight; tests hand in measures of their own.
+    const TextMeasures& measures = exportWindowTextMeasures();
     // The height of the texts placed without one of their own.
     double textHeight = AnnotationTextHeight;
 

@@ -50,6 +50,12 @@ double ExportTextMeasures::textHeight(const std::string& /*text*/) const
     return kLineHeightPixels * kTwipsPerPixel;
 }
 
+const TextMeasures& exportWindowTextMeasures()
+{
+    static const ExportTextMeasures measures;
+    return measures;
+}
+
 double WindowTextWidth(const std::string& text)
 {
     return ExportTextMeasures().textWidth(text);

@@ -15,6 +15,9 @@ public:
     double textHeight(const std::string& text) const override;
 };
 
+// The export window's measures, one for the whole run.
+const TextMeasures& exportWindowTextMeasures();
+
 // WindowTextWidth and WindowTextHeight of the export, in twips.
 double WindowTextWidth(const std::string& text);
 double WindowTextHeight(const std::string& text);

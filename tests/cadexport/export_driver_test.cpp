@@ -2,6 +2,7 @@
 
 #include "app/checked.h"
 #include "cadexport/dxf_writer.h"
+#include "tests/support/export_bench.h"
 #include "tests/support/fake_messages.h"
 #include "tests/support/scripted_chooser.h"
 
@@ -12,20 +13,13 @@
 #include <iterator>
 
 using namespace torlena;
+using torlena::testing::entitiesOf;
 using torlena::testing::FakeMessages;
+using torlena::testing::RecordingProgress;
 using torlena::testing::ScriptedChooser;
 namespace fs = std::filesystem;
 
 namespace {
-
-class RecordingProgress : public ProgressSink {
-public:
-    void showProgress() override { visible = true; }
-    void setProgress(double value) override { values.push_back(value); }
-    void hideProgress() override { visible = false; }
-    bool visible = false;
-    std::vector<double> values;
-};
 
 // A chute whose grid runs from station 95 to 163 and from elevation 99 to 111.
 Session gridChute()
@@ -57,17 +51,6 @@ ExportOptions options(const char* vertical, const char* horizontal, const char* 
     o.Text11 = horizontal;
     o.Text12 = height;
     return o;
-}
-
-template <typename T>
-std::vector<T> entitiesOf(const CadDrawing& d)
-{
-    std::vector<T> out;
-    for (const CadEntity& e : d.entities()) {
-        if (const auto* t = std::get_if<T>(&e))
-            out.push_back(*t);
-    }
-    return out;
 }
 
 int linesAt(const CadDrawing& d, double xa, double ya, double xb, double yb)

@@ -1,0 +1,141 @@
+#include "cadexport/export_annotations.h"
+
+#include "app/checked.h"
+#include "app/numtext.h"
+#include "drawing/frame/masks.h"
+
+#include <cmath>
+
+namespace torlena {
+
+namespace {
+
+constexpr double ht = AnnotationTextHeight;
+
+// The rotation of a text laid along a bed falling at `slope` (m/m).
+double alongBed(float slope)
+{
+    return -std::atan(static_cast<double>(slope));
+}
+
+} // namespace
+
+std::string exportRounded(double value)
+{
+    // Written as the single-precision value it is stored in: seven digits at most.
+    return numText(single(Round(value, 3)));
+}
+
+std::string exportGeneral(float value)
+{
+    return shortText(value);
+}
+
+std::string exportStationText(float station)
+{
+    return maskText(station, "0+000.00");
+}
+
+std::string exportElevationText(float elevation)
+{
+    return maskText(elevation, "0.000");
+}
+
+double exportTextWidth(const ExportContext& context, const std::string& text, double divisor)
+{
+    return context.measures.textWidth(text) / divisor;
+}
+
+void placeCallOut(const ExportContext& context, double x, float station, float elevation, double baseY)
+{
+    placeCallOutStation(context, x, station, baseY);
+    placeCallOutElevation(context, x, elevation, baseY);
+}
+
+void placeCallOutStation(const ExportContext& context, double x, float station, double baseY)
+{
+    context.placeText("Est:" + exportStationText(station), x, baseY + 0.2, kQuarterTurn);
+}
+
+void placeCallOutElevation(const ExportContext& context, double x, float elevation, double baseY)
+{
+    context.placeText("E:" + exportElevationText(elevation), x + 1.5 * ht, baseY + 0.2, kQuarterTurn);
+}
+
+void placeUpstreamCanalTexts(const ExportContext& context, double x, double bedY, double placingDepth,
+                             UpstreamSlopeTextStart slopeTextStart)
+{
+    const DesignState& s = context.state();
+    const double rotation = alongBed(s.UpstreamBedSlope);
+    context.placeText("Q= " + exportRounded(s.Discharge) + "m³/s; Yn= " + exportRounded(s.UpstreamNormalDepth) +
+                          "; V= " + exportRounded(s.UpstreamVelocity) + "m/s",
+                      x, bedY + placingDepth / 2 - ht / 2, rotation);
+    const std::string slope = "Canal aguas arriba; s=-" + exportGeneral(s.UpstreamBedSlope);
+    const double start =
+        slopeTextStart == UpstreamSlopeTextStart::WidthBefore ? x - exportTextWidth(context, slope, 3000) : x;
+    context.placeText(slope, start, bedY - 0.1 - ht, rotation);
+}
+
+void placeDownstreamCanalTexts(const ExportContext& context, double outletStartX)
+{
+    const DesignState& s = context.state();
+    const double rotation = alongBed(s.DownstreamBedSlope);
+    const double Lo = s.OutletTransitionLength;
+    const double Eo = s.OutletElevation;
+    const double Sd = s.DownstreamBedSlope;
+    context.placeText("Yn= " + exportRounded(s.DownstreamNormalDepth) + "; V= " +
+                          exportRounded(s.DownstreamVelocity) + "m/s",
+                      outletStartX + Lo / 2, Eo - Sd * Lo / 2 + s.DownstreamNormalDepth / 2.0 - ht / 2, rotation);
+    context.placeText("Canal aguas abajo; s=-" + exportGeneral(s.DownstreamBedSlope), outletStartX + Lo + 1,
+                      Eo - (Lo + 1) * Sd - 0.1 - ht, rotation);
+}
+
+void placeJumpDepthTexts(const ExportContext& context, double jumpStartX)
+{
+    const DesignState& s = context.state();
+    const double Eb = s.BasinFloorElevation;
+    context.placeText("Y1=" + exportRounded(s.JumpDepth1), jumpStartX, Eb + s.JumpDepth1 / 2.0 - ht / 2);
+    const std::string y2 = "Y2=" + exportRounded(s.JumpDepth2);
+    context.placeText(y2, jumpStartX + s.BasinLength / 2.0 - exportTextWidth(context, y2, 3000),
+                      Eb + s.JumpDepth2 / 2.0 - ht / 2);
+}
+
+void placeControlSectionName(const ExportContext& context, double x, double floorY)
+{
+    const std::string name = "Sección de control";
+    context.placeText(name, x - exportTextWidth(context, name, 3000), floorY - 0.15 - ht / 2);
+}
+
+void placeCriticalDepthText(const ExportContext& context)
+{
+    const DesignState& s = context.state();
+    if (!(s.UpstreamFroude < 1))
+        return;
+    context.placeText("Yc= " + exportRounded(s.DropStartDepth),
+                      static_cast<double>(s.StartStation) - s.ControlSectionLength / 2.0,
+                      static_cast<double>(s.DropStartElevation) + s.DropStartDepth / 2.0 - ht / 2,
+                      alongBed(s.UpstreamBedSlope));
+}
+
+void placeEntryRampText(const ExportContext& context, double rampTopX)
+{
+    const DesignState& s = context.state();
+    const double Eb = s.BasinFloorElevation;
+    const double drop = s.RampTopElevation - Eb;
+    const double angle = std::atan(cdiv(1, s.EntryRampSlope));
+    context.placeText("1:" + exportGeneral(s.EntryRampSlope), rampTopX + drop * s.EntryRampSlope / 2,
+                      Eb + drop / 2 - cdiv(0.15 + ht, std::cos(angle)), -angle);
+}
+
+void placeExitRampText(const ExportContext& context, double basinEndX, ExitRampTextSide side)
+{
+    const DesignState& s = context.state();
+    const double Eb = s.BasinFloorElevation;
+    const double rise = s.OutletElevation - Eb;
+    const double angle = std::atan(cdiv(1, s.ExitRampSlope));
+    const double offset = cdiv(0.15, std::sin(angle));
+    context.placeText("1:" + exportGeneral(s.ExitRampSlope), basinEndX + rise * s.ExitRampSlope / 2,
+                      Eb + rise / 2 + (side == ExitRampTextSide::Above ? offset : -offset), angle);
+}
+
+} // namespace torlena

@@ -1,0 +1,85 @@
+#pragma once
+// Texts that the chute, inclined-drop and vertical-drop exports write alike.
+//
+// Usage: an export's annotation step formats its numbers with exportRounded (depths,
+// velocities, the discharge, rises: three decimals, halves to even, general form) and
+// exportGeneral (slopes and radii, unrounded), and places its shared texts through the
+// routines below, handing over what differs among the structures as parameters: the
+// break-point stations (double-precision insertion x and the single-precision sum a
+// station text shows), the bed where the upstream canal's texts stand and the depth
+// that places the flow text, the top of the entry ramp, the foot of the exit ramp and
+// the side of the ramp its "1:" stands on. Every routine reads the design from the
+// context, measures w with the context's text measures, places on "TEXT" with
+// AnnotationTextHeight, and fails (CalcError) where its arithmetic cannot be done, so
+// the export ends without a file. Conditions (reach counts, zero slopes and depths,
+// Froude numbers) stay with the caller unless a routine says otherwise.
+#include "cadexport/export_context.h"
+
+#include <string>
+
+namespace torlena {
+
+// R: rounded to three decimals (halves to even) and written in general form, at most
+// seven significant digits: 2.5 → "2.5", 0.12345 → "0.123", 1234.5678 → "1234.568".
+std::string exportRounded(double value);
+// G: the single-precision value unrounded in the same form: 0.0025 → "0.0025".
+std::string exportGeneral(float value);
+// A station as "0+000.00" (1234.5 → "1+234.50"); the caller sums it in single precision.
+std::string exportStationText(float station);
+// An elevation as "0.000" (100 → "100.000").
+std::string exportElevationText(float elevation);
+
+// WindowTextWidth of the text in metres: its twips over the given divisor.
+double exportTextWidth(const ExportContext& context, const std::string& text, double divisor);
+
+// The call-out pair at a break point, both texts upright (kQuarterTurn):
+// "Est:" & station at (x, baseY + 0.2), "E:" & elevation at (x + 1.5·ht, baseY + 0.2).
+void placeCallOut(const ExportContext& context, double x, float station, float elevation, double baseY);
+// Its two halves, for an export that does something between them.
+void placeCallOutStation(const ExportContext& context, double x, float station, double baseY);
+void placeCallOutElevation(const ExportContext& context, double x, float elevation, double baseY);
+
+// Where the upstream canal's slope text starts: under the flow text (the chute) or
+// its own width/3000 before it (the drops).
+enum class UpstreamSlopeTextStart { AtFlowText, WidthBefore };
+
+// The upstream canal's two texts, both rotated −Atn(UpstreamBedSlope), at the station x
+// whose bed lies at bedY: "Q= " R(Q) "m³/s; Yn= " R(yn) "; V= " R(V) "m/s" at
+// (x, bedY + placingDepth/2 − ht/2), then "Canal aguas arriba; s=-" G(Su) at
+// (x or x − w/3000, bedY − 0.1 − ht). placingDepth is the normal depth, or the depth the
+// approach profile gives there.
+void placeUpstreamCanalTexts(const ExportContext& context, double x, double bedY, double placingDepth,
+                             UpstreamSlopeTextStart slopeTextStart);
+
+// The downstream canal's two texts, both rotated −Atn(DownstreamBedSlope), from the top
+// of the exit ramp (start of the outlet transition, at OutletElevation):
+// "Yn= " R(ydn) "; V= " R(Vd) "m/s" over the middle of the outlet transition and
+// "Canal aguas abajo; s=-" G(Sd) 1 m past its end, 0.1 + ht under the bed.
+void placeDownstreamCanalTexts(const ExportContext& context, double outletStartX);
+
+// "Y1=" R(y1) at the start of the jump and "Y2=" R(y2) at its middle less w/3000, each
+// at half its depth over the basin floor less ht/2, both without rotation.
+void placeJumpDepthTexts(const ExportContext& context, double jumpStartX);
+
+// "Sección de control" ending w/3000 past x, 0.15 + ht/2 under the control floor floorY.
+void placeControlSectionName(const ExportContext& context, double x, double floorY);
+
+// The drops' critical depth, only when UpstreamFroude < 1: "Yc= " R(DropStartDepth) at
+// (StartStation − ControlSectionLength/2, DropStartElevation + DropStartDepth/2 − ht/2),
+// rotated −Atn(UpstreamBedSlope).
+void placeCriticalDepthText(const ExportContext& context);
+
+// The entry ramp's "1:" G(EntryRampSlope) from the ramp top at rampTopX down to the
+// basin floor: at the ramp's middle, (0.15 + ht)/Cos(Atn(1/Z1)) under it, rotated
+// −Atn(1/Z1). An EntryRampSlope of 0 fails.
+void placeEntryRampText(const ExportContext& context, double rampTopX);
+
+// Which side of the exit ramp its text stands on.
+enum class ExitRampTextSide { Below, Above };
+
+// The exit ramp's "1:" G(ExitRampSlope) from the basin end at basinEndX up to the
+// outlet: at the ramp's middle, 0.15/Sin(Atn(1/Z2)) below or above it, rotated
+// +Atn(1/Z2). The caller skips it for a ExitRampSlope of 0, which would fail here.
+void placeExitRampText(const ExportContext& context, double basinEndX, ExitRampTextSide side);
+
+} // namespace torlena
