@@ -6,6 +6,7 @@
 #include "app/checked.h"
 #include "tests/support/calculated_chute.h"
 #include "tests/support/example_designs.h"
+#include "tests/support/export_bench.h"
 #include "tests/support/fake_messages.h"
 #include "tests/support/scripted_chooser.h"
 
@@ -19,14 +20,6 @@
 
 namespace torlena {
 namespace {
-
-class RecordingProgress : public ProgressSink {
-public:
-    void showProgress() override {}
-    void setProgress(double value) override { values.push_back(value); }
-    void hideProgress() override {}
-    std::vector<double> values;
-};
 
 // What the export adds, by kind and layer: "POLYLINE RAS", "LINE GRID", "TEXT TEXT", "DIMENSION".
 std::map<std::string, int> entitiesPerLayer(const CadDrawing& d)
@@ -67,7 +60,7 @@ protected:
     }
 
     Session session = testing::calculatedChute(testing::oneReachChute(), 3);
-    RecordingProgress progress;
+    testing::RecordingProgress progress;
 };
 
 TEST_F(CalculatedChuteExport, BuildersAddTheirPolylinesAndThePlanLines)
