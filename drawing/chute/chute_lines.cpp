@@ -42,72 +42,58 @@ void chuteWallTop(const DesignState& s, const PointVisitor& visit)
 {
     const ChuteBreakPoints bp = chuteBreakPoints(s);
     const int n = s.ChuteReachCount;
-    const double Lt = s.InletTransitionLength;
-    const double Su = s.UpstreamBedSlope;
-    const double E0 = s.ChuteStartElevation;
-    const double Eb = s.BasinFloorElevation;
-    const double Eo = s.OutletElevation;
-    const double Lo = s.OutletTransitionLength;
-    const double Sd = s.DownstreamBedSlope;
+    const double E0 = bp.controlSection.y;
     const double Hc = s.ChuteWallHeight;
-    const double Hb = s.BasinWallHeight;
-    const double Hd = s.DownstreamWallHeight;
+    const double basinWallTop = bp.basinStart.y + static_cast<double>(s.BasinWallHeight);
     const auto at = [&](double x, double y) { visit(worldPoint(x, y)); };
 
-    at(-(Lt + 5), E0 + (Lt + 5) * Su + s.UpstreamWallHeight);
+    at(bp.canalStart.x, bp.canalStart.y + s.UpstreamWallHeight);
     at(0, E0 + s.UpstreamWallHeight);
     // The first 5 m of the chute carry the change from the canal's wall height, also on a
     // chute shorter than that.
     at(5, E0 - 5 * static_cast<double>(s.ChuteSlope1) + Hc);
     if (n == 2 || n == 3)
-        at(s.SegmentLength1, s.Reach2StartElevation + Hc);
+        at(bp.Reach2StartX(), bp.reach2Start.y + Hc);
     if (n == 3)
-        at(static_cast<double>(s.SegmentLength1) + s.SegmentLength2, s.Reach3StartElevation + Hc);
+        at(bp.Reach3StartX(), bp.reach3Start.y + Hc);
     if (n >= 1 && n <= 3)
         visit(chuteWallCorner(s));
-    at(bp.BasinStartX(), Eb + Hb);
-    at(bp.BasinEndX(), Eb + Hb);
-    at(bp.OutletEndX(), Eo - Sd * Lo + Hd);
-    at(bp.OutletEndX() + 5, Eo - (Lo + 5) * Sd + Hd);
+    at(bp.BasinStartX(), basinWallTop);
+    at(bp.BasinEndX(), basinWallTop);
+    at(bp.OutletEndX(), bp.outletEnd.y + s.DownstreamWallHeight);
+    at(bp.canalEnd.x, bp.canalEnd.y + s.DownstreamWallHeight);
 }
 
 void chuteEnergyLine(const DesignState& s, const PointVisitor& visit)
 {
     const ChuteBreakPoints bp = chuteBreakPoints(s);
     const int n = s.ChuteReachCount;
-    const double Lt = s.InletTransitionLength;
-    const double Su = s.UpstreamBedSlope;
-    const double E0 = s.ChuteStartElevation;
-    const double Eb = s.BasinFloorElevation;
-    const double Eo = s.OutletElevation;
-    const double Lo = s.OutletTransitionLength;
-    const double Sd = s.DownstreamBedSlope;
-    const double L1 = s.SegmentLength1;
+    const double Eb = bp.basinStart.y;
     const double Q = s.Discharge;
     const double b = s.ChuteBottomWidth;
     const double z = s.ChuteSideSlope;
     const auto sectionHead = [&](double y) { return velocityHead(cdiv(Q, (b + z * y) * y)); };
     const auto at = [&](double x, double y) { visit(worldPoint(x, y)); };
 
-    at(-(Lt + 5), E0 + (Lt + 5) * Su + s.UpstreamNormalDepth + velocityHead(s.UpstreamVelocity));
+    at(bp.canalStart.x, bp.canalStart.y + s.UpstreamNormalDepth + velocityHead(s.UpstreamVelocity));
     const double yc = s.ControlDepth;
-    at(0, E0 + s.ControlSectionRise + yc + sectionHead(yc));
+    at(0, bp.controlSection.y + s.ControlSectionRise + yc + sectionHead(yc));
     if (n == 2 || n == 3) {
         const double ye1 = s.Reach1EndDepth;
-        at(L1, s.Reach2StartElevation + ye1 + sectionHead(ye1));
+        at(bp.Reach2StartX(), bp.reach2Start.y + ye1 + sectionHead(ye1));
     }
     if (n == 3) {
         const double ye2 = s.Reach2EndDepth;
-        at(L1 + s.SegmentLength2, s.Reach3StartElevation + ye2 + sectionHead(ye2));
+        at(bp.Reach3StartX(), bp.reach3Start.y + ye2 + sectionHead(ye2));
     }
-    at(s.StructureLength, s.DropStartElevation + s.DropStartDepth + velocityHead(s.DropStartVelocity));
+    at(bp.TrajectoryStartX(), bp.trajectoryStart.y + s.DropStartDepth + velocityHead(s.DropStartVelocity));
     at(bp.BasinStartX(), Eb + s.JumpDepth1 + 0.9 * velocityHead(s.JumpVelocity1));
     const double sequentEnergy = Eb + s.JumpDepth2 + velocityHead(s.JumpVelocity2);
     at(bp.BasinStartX() + s.BasinLength / 2.0, sequentEnergy);
     at(bp.BasinEndX(), sequentEnergy);
     const double downstreamEnergy = s.DownstreamNormalDepth + velocityHead(s.DownstreamVelocity);
-    at(bp.BasinEndX(), Eo + downstreamEnergy);
-    at(bp.OutletEndX() + 5, Eo - (Lo + 5) * Sd + downstreamEnergy);
+    at(bp.BasinEndX(), bp.exitRampEnd.y + downstreamEnergy);
+    at(bp.canalEnd.x, bp.canalEnd.y + downstreamEnergy);
 }
 
 namespace {
