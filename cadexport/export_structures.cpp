@@ -7,6 +7,7 @@
 #include "app/hydraulics.h"
 #include "cadexport/basin_blocks_export.h"
 #include "cadexport/chute_export_lists.h"
+#include "cadexport/inclined_drop_export_lists.h"
 
 #include <cmath>
 
@@ -77,13 +78,13 @@ StructureExport inclinedDropExport()
     e.planAxisY = inclinedDropExportPlanAxisY;
     e.gridExtent = dropGridExtent;
     e.steps = {
-        slot("DIBUJARAPIDA", {kLayerRas}),
-        slot("DIBUJACANAL", {kLayerCanal, kLayerCanal}, 90),
-        slot("DIBUJATIRANTES", {kLayerTirante}),
-        slot("CANAL", {kLayerRas}),
-        slot("CANALB", {kLayerRas}, 95),
-        slot("PLANTA", {kLayerRas, kLayerRas}, 100),
-        energyLineSlot(),
+        {"DIBUJARAPIDA", inclinedDIBUJARAPIDA, {kLayerRas}, false, std::nullopt},
+        {"DIBUJACANAL", inclinedDIBUJACANAL, {kLayerCanal, kLayerCanal}, false, 90},
+        {"DIBUJATIRANTES", inclinedDIBUJATIRANTES, {kLayerTirante}, false, std::nullopt},
+        {"CANAL", inclinedCANAL, {kLayerRas}, false, std::nullopt},
+        {"CANALB", inclinedCANALB, {kLayerRas}, false, 95},
+        {"PLANTA", inclinedPLANTA, {kLayerRas, kLayerRas}, false, 100},
+        {"DIBUJAGRADIENTE", inclinedDIBUJAGRADIENTE, {kLayerGradiente}, true, std::nullopt},
         slot("ACOTAR", {}),
     };
     e.basinBlocks = inclinedDropBasinBlocks;

@@ -24,7 +24,7 @@ ConcreteOffsets concreteOffsets(const InclinedDropGeometry& g)
     return d;
 }
 
-std::vector<WorldPoint> inclinedDropBody(const InclinedDropGeometry& g)
+std::vector<WorldPoint> inclinedDropBody(const InclinedDropGeometry& g, OutletKeyBottom keyBottom)
 {
     const ConcreteOffsets d = concreteOffsets(g);
     std::vector<WorldPoint> p;
@@ -59,8 +59,9 @@ std::vector<WorldPoint> inclinedDropBody(const InclinedDropGeometry& g)
     p.push_back({x34, g.DownstreamBedY(x34) - d.dD});
     const double xKey = g.OutletEndX - 0.15;
     p.push_back({xKey, g.DownstreamBedY(xKey) - d.dD});
-    p.push_back({xKey, g.DownstreamBedY(xKey) - 0.25});
-    p.push_back({g.OutletEndX, g.DownstreamBedY(g.OutletEndX) - 0.25});
+    const double keyBottomY = g.DownstreamBedY(g.OutletEndX) - 0.25;
+    p.push_back({xKey, keyBottom == OutletKeyBottom::BelowBedAtEnd ? keyBottomY : g.DownstreamBedY(xKey) - 0.25});
+    p.push_back({g.OutletEndX, keyBottomY});
     p.push_back(p.front());
     return p;
 }

@@ -16,9 +16,15 @@ struct ConcreteOffsets {
 };
 ConcreteOffsets concreteOffsets(const InclinedDropGeometry& g);
 
+// The bottom of the 0.25-m key under the end of the outlet transition: below the bed
+// under the key's upstream face (the drawing), or level with the bed at the outlet end
+// (the CAD export), which differ by 0.15 times the downstream slope.
+enum class OutletKeyBottom { BelowBedAtKeyFace, BelowBedAtEnd };
+
 // RAPIDA: 39 vertices from the outlet end back along the top and forward along the
 // underside. Fails for an entry-ramp slope of 0 (the ramp-toe mitre).
-std::vector<WorldPoint> inclinedDropBody(const InclinedDropGeometry& g);
+std::vector<WorldPoint> inclinedDropBody(const InclinedDropGeometry& g,
+                                         OutletKeyBottom keyBottom = OutletKeyBottom::BelowBedAtKeyFace);
 // CANAL: 7 vertices, the lining of the sill face and the upstream canal. Fails for a
 // sill slope of 0 or a sill face parallel to the bed.
 std::vector<WorldPoint> upstreamLining(const InclinedDropGeometry& g);

@@ -19,8 +19,7 @@ LayerElements inclinedWaterBodyLayer(const DesignState& s)
         out.fillStyle(kFillSolid);
         out.clear();
         const InclinedDropGeometry g = inclinedDropGeometry(s);
-        const auto jump = jumpSurfacePoints(g.BasinStartX, g.Eb, g.LB, s.JumpDepth1, s.JumpDepth2);
-        out.polygon(inclinedDropWater(g, inclinedDropDepths(s), std::vector<WorldPoint>(jump.begin(), jump.end())));
+        out.polygon(inclinedDropWater(g, inclinedDropDepths(s), inclinedJumpSurface(s, g)));
         out.foreColor(paletteColor(0));
     });
 }

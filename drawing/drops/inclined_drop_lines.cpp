@@ -26,11 +26,16 @@ std::vector<WorldPoint> inclinedWallTop(const DesignState& s, const InclinedDrop
             {end, g.DownstreamBedY(end) + Hd}};
 }
 
-float crestEndHalfWidth(const DesignState& s, const InclinedDropGeometry& g)
+double crestEndHalfBottomWidth(const DesignState& s, const InclinedDropGeometry& g)
 {
     const double B = s.BasinWidth;
     const double bc = s.ControlWidth;
-    return single(cdiv((B - bc) * g.L0, g.BasinStartX) / 2 + bc / 2);
+    return cdiv((B - bc) * g.L0, g.BasinStartX) / 2 + bc / 2;
+}
+
+float crestEndHalfWidth(const DesignState& s, const InclinedDropGeometry& g)
+{
+    return single(crestEndHalfBottomWidth(s, g));
 }
 
 RampInPlan entryRampInPlan(const InclinedDropGeometry& g, float crestEndHalfWidth)

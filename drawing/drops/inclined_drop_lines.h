@@ -16,8 +16,10 @@ namespace torlena::drops {
 std::vector<WorldPoint> inclinedWallTop(const DesignState& s, const InclinedDropGeometry& g);
 
 // Half bottom width at the end of the crest curve, where the bottom edge flaring from the
-// control width at the crest to the basin width at the ramp toe passes; held in single
-// precision. Fails when the ramp toe lies at the crest (BasinStartX = 0).
+// control width at the crest to the basin width at the ramp toe passes. Fails when the
+// ramp toe lies at the crest (BasinStartX = 0).
+double crestEndHalfBottomWidth(const DesignState& s, const InclinedDropGeometry& g);
+// The same held in single precision, as the drawing's plan lines take it.
 float crestEndHalfWidth(const DesignState& s, const InclinedDropGeometry& g);
 
 // A ramp in the plan: top edge at xt, foot at xf, bottom half width w.

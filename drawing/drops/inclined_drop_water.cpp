@@ -7,14 +7,19 @@ InclinedDropDepths inclinedDropDepths(const DesignState& s)
     return {s.UpstreamNormalDepth, s.DropStartDepth, s.DownstreamNormalDepth};
 }
 
-std::vector<WorldPoint> inclinedDropWater(const InclinedDropGeometry& g, const InclinedDropDepths& depths,
-                                const std::vector<WorldPoint>& jumpSurface)
+std::vector<WorldPoint> inclinedJumpSurface(const DesignState& s, const InclinedDropGeometry& g)
+{
+    const auto jump = jumpSurfacePoints(g.BasinStartX, g.Eb, g.LB, s.JumpDepth1, s.JumpDepth2);
+    return {jump.begin(), jump.end()};
+}
+
+std::vector<WorldPoint> inclinedWaterSurface(const InclinedDropGeometry& g, const InclinedDropDepths& depths,
+                                             const std::vector<WorldPoint>& jumpSurface)
 {
     const double upstreamEnd = g.InletStartX - 5;
     const double downstreamEnd = g.OutletEndX + 5;
     std::vector<WorldPoint> p;
-    p.reserve(52);
-    p.push_back({upstreamEnd, g.UpstreamBedY(upstreamEnd)});
+    p.reserve(31);
     p.push_back({upstreamEnd, g.UpstreamBedY(upstreamEnd) + depths.yn});
     p.push_back({g.InletStartX - 2.5, g.UpstreamBedY(g.InletStartX - 2.5) + depths.yn});
     // Halfway between the canal's surface and the control section's at the sill.
@@ -27,6 +32,20 @@ std::vector<WorldPoint> inclinedDropWater(const InclinedDropGeometry& g, const I
     p.insert(p.end(), jumpSurface.begin(), jumpSurface.end());
     p.push_back({g.ExitRampTopX, g.Eo + depths.yd});
     p.push_back({downstreamEnd, g.DownstreamBedY(downstreamEnd) + depths.yd});
+    return p;
+}
+
+std::vector<WorldPoint> inclinedDropWater(const InclinedDropGeometry& g, const InclinedDropDepths& depths,
+                                const std::vector<WorldPoint>& jumpSurface)
+{
+    const double upstreamEnd = g.InletStartX - 5;
+    const double downstreamEnd = g.OutletEndX + 5;
+    std::vector<WorldPoint> p;
+    p.reserve(52);
+    p.push_back({upstreamEnd, g.UpstreamBedY(upstreamEnd)});
+    const std::vector<WorldPoint> surface = inclinedWaterSurface(g, depths, jumpSurface);
+    p.insert(p.end(), surface.begin(), surface.end());
+    // Back along the bed.
     p.push_back({downstreamEnd, g.DownstreamBedY(downstreamEnd)});
     p.push_back({g.OutletEndX, g.DownstreamBedY(g.OutletEndX)});
     p.push_back({g.ExitRampTopX, g.Eo});

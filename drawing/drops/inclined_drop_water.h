@@ -14,6 +14,15 @@ struct InclinedDropDepths {
 };
 InclinedDropDepths inclinedDropDepths(const DesignState& state);
 
+// The 15 points of the jump surface in the basin, toe first.
+std::vector<WorldPoint> inclinedJumpSurface(const DesignState& state, const InclinedDropGeometry& g);
+
+// The water surface alone, 31 vertices: the upstream canal at normal depth from its
+// upstream end, the control section, the crest curve, `jumpSurface` and the tailwater to
+// the end of the downstream canal. Fails where the crest circle has no point above a sample.
+std::vector<WorldPoint> inclinedWaterSurface(const InclinedDropGeometry& g, const InclinedDropDepths& depths,
+                                             const std::vector<WorldPoint>& jumpSurface);
+
 // `jumpSurface`: the 15 points of the jump surface in the basin, toe first. Fails for a
 // sill slope of 0 and where the crest circle has no point above a sample.
 std::vector<WorldPoint> inclinedDropWater(const InclinedDropGeometry& g, const InclinedDropDepths& depths,

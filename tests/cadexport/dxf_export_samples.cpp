@@ -1,9 +1,11 @@
 // Writes one export of each structure into a folder, for the DXF audit:
 // dxf_export_samples FOLDER. The chute is the one-reach example calculated with its
-// USBR II basin clicked; the drops are set by hand, as a calculation leaves them.
+// USBR II basin clicked; the inclined drop is calculated in both its modes; the
+// vertical drop is set by hand, as a calculation leaves it.
 #include "cadexport/dxf_writer.h"
 #include "cadexport/export_driver.h"
 #include "tests/support/calculated_chute.h"
+#include "tests/support/calculated_inclined_drop.h"
 #include "tests/support/example_designs.h"
 
 #include <cstdio>
@@ -82,13 +84,11 @@ int main(int argc, char** argv)
         chute.state.DesignFileName = "ejemplo";
         exportOne(chuteExport(), chute, folder + "/chute.dxf");
 
-        Session inclined = commonDesign();
-        inclined.state.DropStartElevation = 112;
-        inclined.state.DropStartVelocity = 2.1f;
-        inclined.state.DropStartDepth = 0.6f;
-        inclined.state.EndStation = 1021.4f;
-        inclined.state.BasinType = 5;
-        exportOne(inclinedDropExport(), inclined, folder + "/inclined_drop.dxf");
+        // The inclined-drop examples in both modes, calculated, with a basin row clicked.
+        exportOne(inclinedDropExport(), testing::calculatedInclinedDrop(testing::subcriticalInclinedDrop(), false, 4),
+                  folder + "/inclined_drop.dxf");
+        exportOne(inclinedDropExport(), testing::calculatedInclinedDrop(testing::supercriticalInclinedDrop(), true, 5),
+                  folder + "/inclined_drop_supercritical.dxf");
 
         Session vertical = commonDesign();
         vertical.state.DropStartElevation = 112;

@@ -153,6 +153,29 @@ inline InclinedDropBoxes supercriticalInclinedDrop()
     return b;
 }
 
+// The smallest crest radius on a sloping canal, for the supercritical mode: Q 0.5; both
+// canals b 1, Z 1, n 0.025, S 0.02; basin 1.2 m rectangular; start 100 m, outlet 99 m;
+// station 0. The calculation leaves CurveRadius 0.15.
+inline InclinedDropBoxes smallestCrestInclinedDrop()
+{
+    InclinedDropBoxes b;
+    b.Text5 = "0.5";
+    b.Text6 = "1";
+    b.Text7 = "1";
+    b.Text8 = "0.025";
+    b.Text9 = "0.02";
+    b.Text16 = "1";
+    b.Text18 = "1";
+    b.Text19 = "0.025";
+    b.Text20 = "0.02";
+    b.Text23 = "1.2";
+    b.Text24 = "0";
+    b.Text2 = "100";
+    b.Text4 = "99";
+    b.Text25 = "0";
+    return b;
+}
+
 // --- Vertical drop -------------------------------------------------------------------------
 
 // A 2-m drop from 102 m to 100 m between two equal canals, Q = 1 m³/s, b = 1 m, z = 1,

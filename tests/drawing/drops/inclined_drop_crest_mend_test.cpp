@@ -4,6 +4,7 @@
 #include "drawing/drops/inclined_drop_concrete.h"
 #include "drawing/drops/inclined_drop_geometry.h"
 
+#include "tests/support/example_designs.h"
 #include "tests/support/fake_messages.h"
 
 #include <gtest/gtest.h>
@@ -15,23 +16,7 @@ using namespace torlena::drops;
 
 TEST(InclinedDropCrestMend, SmallestRadiusOnASlopingCanalStillClosesTheBody)
 {
-    // Supercritical mode: Q 0.5; both canals b 1, Z 1, n 0.025, S 0.02; B 1.2, Zb 0;
-    // Z1 2, Z2 1.5; start elevation 100; the first basin type chosen.
-    InclinedDropBoxes b;
-    b.Text5 = "0.5";
-    b.Text6 = "1";
-    b.Text7 = "1";
-    b.Text8 = "0.025";
-    b.Text9 = "0.02";
-    b.Text16 = "1";
-    b.Text18 = "1";
-    b.Text19 = "0.025";
-    b.Text20 = "0.02";
-    b.Text23 = "1.2";
-    b.Text24 = "0";
-    b.Text2 = "100";
-    b.Text4 = "99";
-    b.Text25 = "0";
+    const InclinedDropBoxes b = torlena::testing::smallestCrestInclinedDrop();
     DesignState state;
     state.BasinType = 1;
     torlena::testing::FakeMessages messages;

@@ -1,0 +1,164 @@
+#include "cadexport/inclined_drop_export_lists.h"
+
+#include "drawing/drops/inclined_drop_concrete.h"
+#include "drawing/drops/inclined_drop_geometry.h"
+#include "drawing/drops/inclined_drop_lines.h"
+#include "drawing/drops/inclined_drop_plan.h"
+#include "drawing/drops/inclined_drop_water.h"
+
+namespace torlena {
+
+using drops::InclinedDropGeometry;
+using drops::inclinedDropGeometry;
+
+namespace {
+
+// The drawing's points at their stations: x + StartStation, y as it is, z 0.
+VertexList atStations(const std::vector<WorldPoint>& points, const DesignState& s)
+{
+    const double station = s.StartStation;
+    VertexList list;
+    list.reserve(3 * points.size());
+    for (const WorldPoint& p : points) {
+        list.push_back(finite(p.x + station));
+        list.push_back(p.y);
+        list.push_back(0);
+    }
+    return list;
+}
+
+WorldSegment atStations(const WorldSegment& segment, double station)
+{
+    return {worldPoint(segment.from.x + station, segment.from.y), worldPoint(segment.to.x + station, segment.to.y)};
+}
+
+// The builders that compute through the scratch point leave their last vertex in it.
+void leaveLastVertex(DesignState& s, const VertexList& list)
+{
+    s.DrawX1 = list[list.size() - 3];
+    s.DrawY1 = list[list.size() - 2];
+}
+
+// Lines 1 to 8 of the plan: across the bottom at the start of the inlet transition, the
+// top width at the start of the control section, the bottom at its end and at the end of
+// the crest curve, the basin bottom at both its ends, the top widths at the top of the
+// exit ramp and at the end of the outlet transition; lower end first.
+std::vector<WorldSegment> planCrossLines(const DesignState& s, const InclinedDropGeometry& g, double A)
+{
+    auto across = [A](double x, double half) { return WorldSegment{{x, A - half}, {x, A + half}}; };
+    const double bu = s.UpstreamBottomWidth / 2.0;
+    const double tc = s.ControlTopWidth / 2.0;
+    const double bc = s.ControlWidth / 2.0;
+    const double bb = s.BasinWidth / 2.0;
+    const double tb = s.BasinTopWidth / 2.0;
+    const double td = s.DownstreamTopWidth / 2.0;
+    std::vector<WorldSegment> lines{across(g.InletStartX, bu), across(g.ControlStartX, tc), across(0, bc)};
+    lines.push_back(across(g.CrestEndX, drops::crestEndHalfBottomWidth(s, g)));
+    for (const WorldSegment& line : {across(g.BasinStartX, bb), across(g.BasinEndX, bb), across(g.ExitRampTopX, tb),
+                                     across(g.OutletEndX, td)})
+        lines.push_back(line);
+    return lines;
+}
+
+} // namespace
+
+VertexList inclinedStructureOutline(const DesignState& s)
+{
+    return atStations(drops::inclinedDropBody(inclinedDropGeometry(s), drops::OutletKeyBottom::BelowBedAtEnd), s);
+}
+
+VertexList inclinedWallTopLine(const DesignState& s)
+{
+    return atStations(drops::inclinedWallTop(s, inclinedDropGeometry(s)), s);
+}
+
+VertexList inclinedCrestRadiusLines(const DesignState& s)
+{
+    const InclinedDropGeometry g = inclinedDropGeometry(s);
+    return atStations({{0, g.E0}, g.CrestCentre(), {g.CrestEndX, g.Er}}, s);
+}
+
+VertexList inclinedUpstreamLiningOutline(const DesignState& s)
+{
+    return atStations(drops::upstreamLining(inclinedDropGeometry(s)), s);
+}
+
+VertexList inclinedDownstreamLiningOutline(const DesignState& s)
+{
+    return atStations(drops::downstreamLining(inclinedDropGeometry(s)), s);
+}
+
+VertexList inclinedWaterSurfaceLine(const DesignState& s)
+{
+    const InclinedDropGeometry g = inclinedDropGeometry(s);
+    return atStations(drops::inclinedWaterSurface(g, drops::inclinedDropDepths(s), drops::inclinedJumpSurface(s, g)),
+                      s);
+}
+
+VertexList inclinedEnergyGradeLine(const DesignState& s)
+{
+    return atStations(drops::inclinedEnergyLine(s, inclinedDropGeometry(s)), s);
+}
+
+InclinedPlanExport inclinedPlanExport(const DesignState& s, double planAxisY)
+{
+    const double station = s.StartStation;
+    const InclinedDropGeometry g = inclinedDropGeometry(s);
+    InclinedPlanExport plan;
+    for (const WorldSegment& line : planCrossLines(s, g, planAxisY))
+        plan.lines.push_back(atStations(line, station));
+    for (const WorldSegment& line : drops::inclinedBottomEdges(s, g, planAxisY))
+        plan.lines.push_back(atStations(line, station));
+    std::vector<PlanStation> stations;
+    for (const drops::PlanStationWidth& st : drops::inclinedPlanStations(s, g))
+        stations.push_back({st.x, st.halfWidth, std::nullopt});
+    const PlanPolygons walls = planPolygons(stations, planAxisY);
+    plan.lowerWall = atStations(walls.lowerWall, s);
+    plan.upperWall = atStations(walls.upperWall, s);
+    return plan;
+}
+
+std::vector<VertexList> inclinedDIBUJARAPIDA(ExportContext& c)
+{
+    VertexList outline = inclinedStructureOutline(c.state());
+    leaveLastVertex(c.state(), outline);
+    return {std::move(outline)};
+}
+
+std::vector<VertexList> inclinedDIBUJACANAL(ExportContext& c)
+{
+    VertexList wallTop = inclinedWallTopLine(c.state());
+    VertexList radii = inclinedCrestRadiusLines(c.state());
+    leaveLastVertex(c.state(), radii);
+    return {std::move(wallTop), std::move(radii)};
+}
+
+std::vector<VertexList> inclinedDIBUJATIRANTES(ExportContext& c) { return {inclinedWaterSurfaceLine(c.state())}; }
+
+std::vector<VertexList> inclinedCANAL(ExportContext& c)
+{
+    VertexList lining = inclinedUpstreamLiningOutline(c.state());
+    leaveLastVertex(c.state(), lining);
+    return {std::move(lining)};
+}
+
+std::vector<VertexList> inclinedCANALB(ExportContext& c) { return {inclinedDownstreamLiningOutline(c.state())}; }
+
+std::vector<VertexList> inclinedPLANTA(ExportContext& c)
+{
+    InclinedPlanExport plan = inclinedPlanExport(c.state(), c.planAxisY);
+    DesignState& s = c.state();
+    for (const WorldSegment& line : plan.lines) {
+        // Each line passes through the shared scratch points, which keep the last one.
+        s.DrawX1 = line.from.x;
+        s.DrawY1 = line.from.y;
+        s.DrawX2 = line.to.x;
+        s.DrawY2 = line.to.y;
+        c.placeLine(kLayerGrid, s.DrawX1, s.DrawY1, s.DrawX2, s.DrawY2);
+    }
+    return {std::move(plan.lowerWall), std::move(plan.upperWall)};
+}
+
+std::vector<VertexList> inclinedDIBUJAGRADIENTE(ExportContext& c) { return {inclinedEnergyGradeLine(c.state())}; }
+
+} // namespace torlena

@@ -1,0 +1,57 @@
+#pragma once
+// The inclined-drop export's vertex lists: the drawing's own shapes, moved to their
+// stations (StartStation added to x) and, in the plan, laid about the export window's
+// plan axis. What differs from the drawing is chosen here: the outlet key's bottom level
+// with the bed at the outlet end, the crest's radius lines, and the plan's eight cross
+// lines at the section changes.
+#include "cadexport/export_context.h"
+#include "drawing/frame/shapes.h"
+
+#include <vector>
+
+namespace torlena {
+
+// StructureOutline (DIBUJARAPIDA): 39 vertices, the last equal to the first. An entry
+// ramp of slope 0 and a crest circle with no point above a sample fail.
+VertexList inclinedStructureOutline(const DesignState& s);
+// WallTopLine (DIBUJACANAL): 6 vertices. An entry ramp of slope 0 or a ramp wall top
+// parallel to the canal's fails.
+VertexList inclinedWallTopLine(const DesignState& s);
+// CrestRadiusLines (DIBUJACANAL): the start of the crest curve, the circle's centre and
+// the end of the curve.
+VertexList inclinedCrestRadiusLines(const DesignState& s);
+// UpstreamLining (CANAL): 7 vertices. A sill face of slope 0 or parallel to the bed fails.
+VertexList inclinedUpstreamLiningOutline(const DesignState& s);
+// DownstreamLining (CANALB): 5 vertices.
+VertexList inclinedDownstreamLiningOutline(const DesignState& s);
+// WaterSurfaceLine (DIBUJATIRANTES): 31 vertices. A crest circle with no point above a
+// sample fails.
+VertexList inclinedWaterSurfaceLine(const DesignState& s);
+// EnergyLine (DIBUJAGRADIENTE): 7 vertices.
+VertexList inclinedEnergyGradeLine(const DesignState& s);
+
+// What PLANTA makes: the two wall outlines, 19 vertices each, and its 22 lines on
+// "GRID", the 8 cross lines at the section changes, then the 14 bottom edges.
+struct InclinedPlanExport {
+    VertexList lowerWall; // PlanLowerWall
+    VertexList upperWall; // PlanUpperWall
+    std::vector<WorldSegment> lines;
+};
+// A crest curve and entry ramp of no horizontal length together fail (the cross line
+// at the end of the crest curve).
+InclinedPlanExport inclinedPlanExport(const DesignState& s, double planAxisY);
+
+// The builder procedures of the inclined-drop export window, in the form the driver
+// calls them: each returns its lists (DIBUJACANAL the wall tops, then the crest's radius
+// lines); PLANTA adds its lines first. Those that pass their vertices through the shared
+// scratch point DrawX1/DrawY1 leave their last vertex there, PLANTA its last line in
+// DrawX1 to DrawY2.
+std::vector<VertexList> inclinedDIBUJARAPIDA(ExportContext& c);
+std::vector<VertexList> inclinedDIBUJACANAL(ExportContext& c);
+std::vector<VertexList> inclinedDIBUJATIRANTES(ExportContext& c);
+std::vector<VertexList> inclinedCANAL(ExportContext& c);
+std::vector<VertexList> inclinedCANALB(ExportContext& c);
+std::vector<VertexList> inclinedPLANTA(ExportContext& c);
+std::vector<VertexList> inclinedDIBUJAGRADIENTE(ExportContext& c);
+
+} // namespace torlena

@@ -1,0 +1,40 @@
+#pragma once
+// An inclined drop as its window leaves it after Calcular and a click on a row of the
+// basin grid, with the end station its drawing window computes when it opens: what the
+// export reads. The row is chosen before Calcular too, as the supercritical mode needs.
+#include "app/session.h"
+#include "design/basin_grid.h"
+#include "design/inclined_drop_calculation.h"
+#include "drawing/frame/drawing_frame.h"
+#include "drawing/frame/layers.h"
+#include "tests/support/fake_messages.h"
+
+#include <stdexcept>
+
+namespace torlena::testing {
+
+// A design set by hand as the drawing window leaves it for the export: with its end station.
+inline Session inclinedDropExportSession(const DesignState& state)
+{
+    Session session;
+    session.state = state;
+    session.state.EndStation = drawingEndStation(session.state, DrawingStructure::InclinedDrop);
+    return session;
+}
+
+inline Session calculatedInclinedDrop(const InclinedDropBoxes& boxes, bool supercriticalMode, int basinRow)
+{
+    Session session;
+    session.state.BasinType = basinRow;
+    FakeMessages messages;
+    const inclined::InclinedDropOutcome out = inclined::calculateInclinedDrop(
+        boxes, session.form2, supercriticalMode, session.state, messages, inclined::InclinedDropDisplay{});
+    if (!out.completed)
+        throw std::logic_error("the example inclined drop does not calculate");
+    BasinGridContents grid = out.display.grid;
+    basinGridClick(grid, session.state, session.form2, basinRow, BasinGridWindow::InclinedDrop);
+    session.state.EndStation = drawingEndStation(session.state, DrawingStructure::InclinedDrop);
+    return session;
+}
+
+} // namespace torlena::testing
