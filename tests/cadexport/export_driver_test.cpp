@@ -184,7 +184,8 @@ TEST(ExportGrid, TooManyLinesFailTheExport)
     // 68 m every millimetre: 68 001 station lines.
     EXPECT_THROW(buildExportDrawing(withoutDrawing(chuteExport()), s, options("1", "0.001"), 0, progress), CalcError);
     // Exactly 10 000 lines are drawn: 68 m in 9 999 steps.
-    CadDrawing d = buildExportDrawing(withoutDrawing(chuteExport()), s, options("1", "0.0068006800680068"), 0, progress);
+    CadDrawing d =
+        buildExportDrawing(withoutDrawing(chuteExport()), s, options("1", "0.0068006800680068"), 0, progress);
     EXPECT_EQ(entitiesOf<CadText>(d).size(), 13u + 10000);
 }
 
