@@ -10,6 +10,7 @@
 #include "drawing/chute/chute_plan.h"
 #include "drawing/chute/chute_water_body.h"
 #include "tests/drawing/chute/chute_drawing_fixture.h"
+#include "tests/support/export_bench.h"
 
 #include <gtest/gtest.h>
 
@@ -212,6 +213,30 @@ TEST(ChuteExportPlan, WallsMirroredAndTwentyTwoLines)
     expectLine(19, 1042.5, 109.25, 1047.5, 109.25);
     expectLine(21, 1028, 108.8, 1039.5, 108.8);
     expectLine(22, 1028, 111.2, 1039.5, 111.2);
+}
+
+// PLANTA places its 22 lines on "GRID" itself, each through the shared scratch points,
+// which keep the ends of line 22; the walls are its lists.
+TEST(ChuteExportPlan, PlantaPlacesItsLinesAndReturnsTheWalls)
+{
+    testing::ExportBench bench;
+    bench.state() = atStation1000();
+    bench.planAxisY = 110;
+    ExportContext context = bench.context();
+    const std::vector<VertexList> walls = chutePLANTA(context);
+    ASSERT_EQ(walls.size(), 2u);
+    EXPECT_EQ(walls[0], chutePlanExport(bench.state(), 110).lowerWall);
+    EXPECT_EQ(walls[1], chutePlanExport(bench.state(), 110).upperWall);
+    const auto lines = testing::entitiesOf<CadLine>(bench.drawing);
+    ASSERT_EQ(lines.size(), 22u);
+    ASSERT_EQ(bench.drawing.entities().size(), 22u);
+    for (const CadLine& l : lines)
+        EXPECT_EQ(l.layer, "GRID");
+    EXPECT_NEAR(bench.state().DrawX1, 1028, 1e-9);
+    EXPECT_NEAR(bench.state().DrawY1, 111.2, 1e-5);
+    EXPECT_NEAR(bench.state().DrawX2, 1039.5, 1e-9);
+    EXPECT_NEAR(bench.state().DrawY2, 111.2, 1e-5);
+    EXPECT_EQ(lines.back().end.x, bench.state().DrawX2);
 }
 
 // --- The same geometry as the drawing --------------------------------------------------
