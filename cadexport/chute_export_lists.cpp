@@ -1,34 +1,12 @@
 #include "cadexport/chute_export_lists.h"
 
+#include "cadexport/export_geometry.h"
 #include "drawing/chute/chute_concrete.h"
 #include "drawing/chute/chute_lines.h"
 #include "drawing/chute/chute_plan.h"
 #include "drawing/chute/chute_water_body.h"
 
 namespace torlena {
-
-namespace {
-
-// The drawing's points at their stations: x + StartStation, y as it is, z 0.
-VertexList atStations(const std::vector<WorldPoint>& points, const DesignState& s)
-{
-    const double station = s.StartStation;
-    VertexList list;
-    list.reserve(3 * points.size());
-    for (const WorldPoint& p : points) {
-        list.push_back(finite(p.x + station));
-        list.push_back(p.y);
-        list.push_back(0);
-    }
-    return list;
-}
-
-WorldSegment atStations(const WorldSegment& segment, double station)
-{
-    return {worldPoint(segment.from.x + station, segment.from.y), worldPoint(segment.to.x + station, segment.to.y)};
-}
-
-} // namespace
 
 VertexList chuteStructureOutline(const DesignState& s)
 {
@@ -74,17 +52,7 @@ std::vector<VertexList> chuteDIBUJAGRADIENTE(ExportContext& c) { return {chuteEn
 
 std::vector<VertexList> chutePLANTA(ExportContext& c)
 {
-    ChutePlanExport plan = chutePlanExport(c.state(), c.planAxisY);
-    DesignState& s = c.state();
-    for (const WorldSegment& line : plan.lines) {
-        // Each line passes through the shared scratch points, which keep the last one.
-        s.DrawX1 = line.from.x;
-        s.DrawY1 = line.from.y;
-        s.DrawX2 = line.to.x;
-        s.DrawY2 = line.to.y;
-        c.placeLine(kLayerGrid, s.DrawX1, s.DrawY1, s.DrawX2, s.DrawY2);
-    }
-    return {std::move(plan.lowerWall), std::move(plan.upperWall)};
+    return placePlan(c, chutePlanExport(c.state(), c.planAxisY));
 }
 
 } // namespace torlena

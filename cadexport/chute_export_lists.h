@@ -4,6 +4,7 @@
 // Nothing here is computed anew; the one difference from the drawing, the bottom of the
 // tooth under the end of the outlet transition, is a choice of the shared routine.
 #include "cadexport/export_context.h"
+#include "cadexport/export_geometry.h"
 #include "drawing/frame/shapes.h"
 
 #include <vector>
@@ -30,11 +31,7 @@ VertexList chuteEnergyGradeLine(const DesignState& s);
 
 // What PLANTA makes: the two wall outlines, 19 vertices each, and its 22 lines on
 // "GRID", the 8 cross lines at the break points, then the 14 bottom edges.
-struct ChutePlanExport {
-    VertexList lowerWall; // PlanLowerWall
-    VertexList upperWall; // PlanUpperWall
-    std::vector<WorldSegment> lines;
-};
+using ChutePlanExport = PlanExport;
 // CurveHorizontalLength plus the entry ramp's run of 0 fails.
 ChutePlanExport chutePlanExport(const DesignState& s, double planAxisY);
 

@@ -1,5 +1,6 @@
 #include "cadexport/inclined_drop_export_lists.h"
 
+#include "cadexport/export_geometry.h"
 #include "drawing/drops/inclined_drop_concrete.h"
 #include "drawing/drops/inclined_drop_geometry.h"
 #include "drawing/drops/inclined_drop_lines.h"
@@ -12,25 +13,6 @@ using drops::InclinedDropGeometry;
 using drops::inclinedDropGeometry;
 
 namespace {
-
-// The drawing's points at their stations: x + StartStation, y as it is, z 0.
-VertexList atStations(const std::vector<WorldPoint>& points, const DesignState& s)
-{
-    const double station = s.StartStation;
-    VertexList list;
-    list.reserve(3 * points.size());
-    for (const WorldPoint& p : points) {
-        list.push_back(finite(p.x + station));
-        list.push_back(p.y);
-        list.push_back(0);
-    }
-    return list;
-}
-
-WorldSegment atStations(const WorldSegment& segment, double station)
-{
-    return {worldPoint(segment.from.x + station, segment.from.y), worldPoint(segment.to.x + station, segment.to.y)};
-}
 
 // The builders that compute through the scratch point leave their last vertex in it.
 void leaveLastVertex(DesignState& s, const VertexList& list)
@@ -146,17 +128,7 @@ std::vector<VertexList> inclinedCANALB(ExportContext& c) { return {inclinedDowns
 
 std::vector<VertexList> inclinedPLANTA(ExportContext& c)
 {
-    InclinedPlanExport plan = inclinedPlanExport(c.state(), c.planAxisY);
-    DesignState& s = c.state();
-    for (const WorldSegment& line : plan.lines) {
-        // Each line passes through the shared scratch points, which keep the last one.
-        s.DrawX1 = line.from.x;
-        s.DrawY1 = line.from.y;
-        s.DrawX2 = line.to.x;
-        s.DrawY2 = line.to.y;
-        c.placeLine(kLayerGrid, s.DrawX1, s.DrawY1, s.DrawX2, s.DrawY2);
-    }
-    return {std::move(plan.lowerWall), std::move(plan.upperWall)};
+    return placePlan(c, inclinedPlanExport(c.state(), c.planAxisY));
 }
 
 std::vector<VertexList> inclinedDIBUJAGRADIENTE(ExportContext& c) { return {inclinedEnergyGradeLine(c.state())}; }
