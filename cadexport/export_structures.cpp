@@ -6,6 +6,8 @@
 #include "app/checked.h"
 #include "app/hydraulics.h"
 #include "cadexport/basin_blocks_export.h"
+#include "cadexport/chute_export_annotations.h"
+#include "cadexport/chute_export_dimensions.h"
 #include "cadexport/chute_export_lists.h"
 #include "cadexport/inclined_drop_export_lists.h"
 
@@ -57,6 +59,7 @@ StructureExport chuteExport()
     StructureExport e;
     e.planAxisY = chuteExportPlanAxisY;
     e.gridExtent = chuteGridExtent;
+    e.annotations = chuteExportAnnotations;
     e.progressBeforeBuilders = 95;
     e.steps = {
         {"DIBUJARAPIDA", chuteDIBUJARAPIDA, {kLayerRas}, false, std::nullopt},
@@ -66,7 +69,12 @@ StructureExport chuteExport()
         {"CANALB", chuteCANALB, {kLayerRas}, false, std::nullopt},
         {"PLANTA", chutePLANTA, {kLayerRas, kLayerRas}, false, 100},
         {"DIBUJAGRADIENTE", chuteDIBUJAGRADIENTE, {kLayerGradiente}, true, std::nullopt},
-        slot("ACOTAR", {}),
+        BuilderStep{"ACOTAR",
+                    [](ExportContext& c) {
+                        chuteExportDimensions(c);
+                        return std::vector<VertexList>{};
+                    },
+                    {}, false, std::nullopt},
     };
     e.basinBlocks = chuteBasinBlocks;
     return e;

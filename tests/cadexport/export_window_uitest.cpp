@@ -26,13 +26,14 @@ T* child(QWidget& w, const char* name)
     return w.findChild<T*>(QString::fromLatin1(name));
 }
 
-// The worked chute at station 100: its grid runs from station 92 (100 − 3 − 5) to 148
-// (the drawing's end 139.5, + 3 + 5, halves to even) and from elevation 94 to 101.
+// A chute whose grid runs from station 95 to 163 and from elevation 99 to 111.
 void gridChute(Session& s)
 {
-    s.state = torlena::testing::breakPointExample(2);
     s.state.StartStation = 100;
-    s.state.EndStation = 139.5f;
+    s.state.EndStation = 150;
+    s.state.OutletTransitionLength = 8;
+    s.state.BasinFloorElevation = 100.4f;
+    s.state.ChuteStartElevation = 109.6f;
     s.state.DesignFileName = "rapida.tch";
 }
 
@@ -134,6 +135,14 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("rapida.dxf");
         Scripted s(ExportKind::Chute);
+        // A whole chute, the worked example of the break points, on the grid's stations.
+        DesignState& d = s.session.state;
+        d = torlena::testing::breakPointExample(2);
+        d.StartStation = 100;
+        d.InletTransitionLength = 0;
+        d.EndStation = 150;
+        d.OutletTransitionLength = 8;
+        d.DesignFileName = "rapida.tch";
         s.chooser.answers = {path.toStdString()};
         child<QLineEdit>(s.window, "Text11")->setText("10");
         QTest::mouseClick(child<QPushButton>(s.window, "Command3"), Qt::LeftButton);
@@ -142,8 +151,8 @@ private slots:
         QCOMPARE(s.chooser.requests[0].fileName, std::string("rapida.dxf"));
         const QByteArray bytes = fileBytes(path);
         QVERIFY(bytes.startsWith("  0\r\nSECTION\r\n"));
-        QVERIFY(bytes.contains("0+102")); // every 10 m from 92
-        QVERIFY(!bytes.contains("0+097"));
+        QVERIFY(bytes.contains("\n0+105\r\n")); // grid labels every 10 m from 95
+        QVERIFY(!bytes.contains("\n0+100\r\n"));
         QVERIFY(child<QProgressBar>(s.window, "osProgress1")->isHidden());
         QCOMPARE(s.session.state.GridHorizontalInterval, 10.0f);
     }
