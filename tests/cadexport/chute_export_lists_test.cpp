@@ -11,6 +11,7 @@
 #include "drawing/chute/chute_water_body.h"
 #include "tests/drawing/chute/chute_drawing_fixture.h"
 #include "tests/support/export_bench.h"
+#include "tests/support/layer_elements.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@ namespace torlena {
 namespace {
 
 using testing::breakPointExample;
+using testing::elementsOf;
 
 DesignState atStation1000(int reaches = 2)
 {
@@ -249,16 +251,6 @@ void expectDrawingPoints(const VertexList& list, const std::vector<WorldPoint>& 
         EXPECT_NEAR(list[3 * k] - station, drawing[k].x, 1e-9) << "vertex " << k;
         EXPECT_EQ(list[3 * k + 1], drawing[k].y) << "vertex " << k;
     }
-}
-
-template <class T>
-std::vector<T> elementsOf(const LayerElements& layer)
-{
-    std::vector<T> out;
-    for (const DrawingElement& e : layer.elements())
-        if (const auto* item = std::get_if<T>(&e))
-            out.push_back(*item);
-    return out;
 }
 
 // A polyline of the profile-line layer: its start and the line-to steps of its colour.
