@@ -1,6 +1,6 @@
 #include "cadexport/chute_export_lists.h"
 
-#include "cadexport/export_geometry.h"
+#include "cadexport/station_lists.h"
 #include "drawing/chute/chute_concrete.h"
 #include "drawing/chute/chute_lines.h"
 #include "drawing/chute/chute_plan.h"

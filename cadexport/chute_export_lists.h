@@ -4,7 +4,7 @@
 // Nothing here is computed anew; the one difference from the drawing, the bottom of the
 // tooth under the end of the outlet transition, is a choice of the shared routine.
 #include "cadexport/export_context.h"
-#include "cadexport/export_geometry.h"
+#include "cadexport/station_lists.h"
 #include "drawing/frame/shapes.h"
 
 #include <vector>

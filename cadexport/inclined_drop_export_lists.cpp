@@ -1,6 +1,6 @@
 #include "cadexport/inclined_drop_export_lists.h"
 
-#include "cadexport/export_geometry.h"
+#include "cadexport/station_lists.h"
 #include "drawing/drops/inclined_drop_concrete.h"
 #include "drawing/drops/inclined_drop_geometry.h"
 #include "drawing/drops/inclined_drop_lines.h"
@@ -13,13 +13,6 @@ using drops::InclinedDropGeometry;
 using drops::inclinedDropGeometry;
 
 namespace {
-
-// The builders that compute through the scratch point leave their last vertex in it.
-void leaveLastVertex(DesignState& s, const VertexList& list)
-{
-    s.DrawX1 = list[list.size() - 3];
-    s.DrawY1 = list[list.size() - 2];
-}
 
 // Lines 1 to 8 of the plan: across the bottom at the start of the inlet transition, the
 // top width at the start of the control section, the bottom at its end and at the end of

@@ -5,7 +5,7 @@
 // with the bed at the outlet end, the crest's radius lines, and the plan's eight cross
 // lines at the section changes.
 #include "cadexport/export_context.h"
-#include "cadexport/export_geometry.h"
+#include "cadexport/station_lists.h"
 #include "drawing/frame/shapes.h"
 
 #include <vector>
