@@ -121,17 +121,7 @@ std::vector<VertexList> inclinedCANALB(ExportContext& c) { return {inclinedDowns
 
 std::vector<VertexList> inclinedPLANTA(ExportContext& c)
 {
-    InclinedPlanExport plan = inclinedPlanExport(c.state(), c.planAxisY);
-    DesignState& s = c.state();
-    for (const WorldSegment& line : plan.lines) {
-        // Each line passes through the shared scratch points, which keep the last one.
-        s.DrawX1 = line.from.x;
-        s.DrawY1 = line.from.y;
-        s.DrawX2 = line.to.x;
-        s.DrawY2 = line.to.y;
-        c.placeLine(kLayerGrid, s.DrawX1, s.DrawY1, s.DrawX2, s.DrawY2);
-    }
-    return {std::move(plan.lowerWall), std::move(plan.upperWall)};
+    return placePlan(c, inclinedPlanExport(c.state(), c.planAxisY));
 }
 
 std::vector<VertexList> inclinedDIBUJAGRADIENTE(ExportContext& c) { return {inclinedEnergyGradeLine(c.state())}; }

@@ -1,12 +1,13 @@
 #pragma once
 // The drawings' shapes at their stations: the drawings measure x from the structure's
 // start, the export's x is the station (x + StartStation); y stays, z is 0. And the
-// shared scratch point that the builders computing through it leave behind.
+// shared scratch points that the builders computing through them leave behind.
 #include "app/checked.h"
 #include "app/design_state.h"
 #include "cadexport/export_context.h"
 #include "drawing/frame/shapes.h"
 
+#include <utility>
 #include <vector>
 
 namespace torlena {
@@ -34,6 +35,29 @@ inline void leaveLastVertex(DesignState& s, const VertexList& list)
 {
     s.DrawX1 = list[list.size() - 3];
     s.DrawY1 = list[list.size() - 2];
+}
+
+// What a structure's PLANTA makes: the two wall outlines (PlanLowerWall, PlanUpperWall)
+// and its lines on "GRID", all at their stations.
+struct PlanExport {
+    VertexList lowerWall;
+    VertexList upperWall;
+    std::vector<WorldSegment> lines;
+};
+
+// PLANTA's entities: places the lines on "GRID", each through DrawX1..DrawY2 (which keep
+// the last line's ends), and hands back the two walls' lists for the driver.
+inline std::vector<VertexList> placePlan(const ExportContext& c, PlanExport plan)
+{
+    DesignState& s = c.state();
+    for (const WorldSegment& line : plan.lines) {
+        s.DrawX1 = line.from.x;
+        s.DrawY1 = line.from.y;
+        s.DrawX2 = line.to.x;
+        s.DrawY2 = line.to.y;
+        c.placeLine(kLayerGrid, s.DrawX1, s.DrawY1, s.DrawX2, s.DrawY2);
+    }
+    return {std::move(plan.lowerWall), std::move(plan.upperWall)};
 }
 
 } // namespace torlena
