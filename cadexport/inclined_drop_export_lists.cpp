@@ -1,5 +1,6 @@
 #include "cadexport/inclined_drop_export_lists.h"
 
+#include "cadexport/export_vertex_lists.h"
 #include "drawing/drops/inclined_drop_concrete.h"
 #include "drawing/drops/inclined_drop_geometry.h"
 #include "drawing/drops/inclined_drop_lines.h"
@@ -12,25 +13,6 @@ using drops::InclinedDropGeometry;
 using drops::inclinedDropGeometry;
 
 namespace {
-
-// The drawing's points at their stations: x + StartStation, y as it is, z 0.
-VertexList atStations(const std::vector<WorldPoint>& points, const DesignState& s)
-{
-    const double station = s.StartStation;
-    VertexList list;
-    list.reserve(3 * points.size());
-    for (const WorldPoint& p : points) {
-        list.push_back(finite(p.x + station));
-        list.push_back(p.y);
-        list.push_back(0);
-    }
-    return list;
-}
-
-WorldSegment atStations(const WorldSegment& segment, double station)
-{
-    return {worldPoint(segment.from.x + station, segment.from.y), worldPoint(segment.to.x + station, segment.to.y)};
-}
 
 // The builders that compute through the scratch point leave their last vertex in it.
 void leaveLastVertex(DesignState& s, const VertexList& list)
@@ -64,40 +46,41 @@ std::vector<WorldSegment> planCrossLines(const DesignState& s, const InclinedDro
 
 VertexList inclinedStructureOutline(const DesignState& s)
 {
-    return atStations(drops::inclinedDropBody(inclinedDropGeometry(s), drops::OutletKeyBottom::BelowBedAtEnd), s);
+    const auto body = drops::inclinedDropBody(inclinedDropGeometry(s), drops::OutletKeyBottom::BelowBedAtEnd);
+    return atStations(body, s.StartStation);
 }
 
 VertexList inclinedWallTopLine(const DesignState& s)
 {
-    return atStations(drops::inclinedWallTop(s, inclinedDropGeometry(s)), s);
+    return atStations(drops::inclinedWallTop(s, inclinedDropGeometry(s)), s.StartStation);
 }
 
 VertexList inclinedCrestRadiusLines(const DesignState& s)
 {
     const InclinedDropGeometry g = inclinedDropGeometry(s);
-    return atStations({{0, g.E0}, g.CrestCentre(), {g.CrestEndX, g.Er}}, s);
+    return atStations({{0, g.E0}, g.CrestCentre(), {g.CrestEndX, g.Er}}, s.StartStation);
 }
 
 VertexList inclinedUpstreamLiningOutline(const DesignState& s)
 {
-    return atStations(drops::upstreamLining(inclinedDropGeometry(s)), s);
+    return atStations(drops::upstreamLining(inclinedDropGeometry(s)), s.StartStation);
 }
 
 VertexList inclinedDownstreamLiningOutline(const DesignState& s)
 {
-    return atStations(drops::downstreamLining(inclinedDropGeometry(s)), s);
+    return atStations(drops::downstreamLining(inclinedDropGeometry(s)), s.StartStation);
 }
 
 VertexList inclinedWaterSurfaceLine(const DesignState& s)
 {
     const InclinedDropGeometry g = inclinedDropGeometry(s);
-    return atStations(drops::inclinedWaterSurface(g, drops::inclinedDropDepths(s), drops::inclinedJumpSurface(s, g)),
-                      s);
+    const auto surface = drops::inclinedWaterSurface(g, drops::inclinedDropDepths(s), drops::inclinedJumpSurface(s, g));
+    return atStations(surface, s.StartStation);
 }
 
 VertexList inclinedEnergyGradeLine(const DesignState& s)
 {
-    return atStations(drops::inclinedEnergyLine(s, inclinedDropGeometry(s)), s);
+    return atStations(drops::inclinedEnergyLine(s, inclinedDropGeometry(s)), s.StartStation);
 }
 
 InclinedPlanExport inclinedPlanExport(const DesignState& s, double planAxisY)
@@ -113,8 +96,8 @@ InclinedPlanExport inclinedPlanExport(const DesignState& s, double planAxisY)
     for (const drops::PlanStationWidth& st : drops::inclinedPlanStations(s, g))
         stations.push_back({st.x, st.halfWidth, std::nullopt});
     const PlanPolygons walls = planPolygons(stations, planAxisY);
-    plan.lowerWall = atStations(walls.lowerWall, s);
-    plan.upperWall = atStations(walls.upperWall, s);
+    plan.lowerWall = atStations(walls.lowerWall, station);
+    plan.upperWall = atStations(walls.upperWall, station);
     return plan;
 }
 
@@ -147,15 +130,7 @@ std::vector<VertexList> inclinedCANALB(ExportContext& c) { return {inclinedDowns
 std::vector<VertexList> inclinedPLANTA(ExportContext& c)
 {
     InclinedPlanExport plan = inclinedPlanExport(c.state(), c.planAxisY);
-    DesignState& s = c.state();
-    for (const WorldSegment& line : plan.lines) {
-        // Each line passes through the shared scratch points, which keep the last one.
-        s.DrawX1 = line.from.x;
-        s.DrawY1 = line.from.y;
-        s.DrawX2 = line.to.x;
-        s.DrawY2 = line.to.y;
-        c.placeLine(kLayerGrid, s.DrawX1, s.DrawY1, s.DrawX2, s.DrawY2);
-    }
+    placePlanLines(c, plan.lines);
     return {std::move(plan.lowerWall), std::move(plan.upperWall)};
 }
 
