@@ -1,0 +1,147 @@
+#include "cadexport/inclined_drop_export_annotations.h"
+
+#include "app/checked.h"
+#include "app/hydraulics.h"
+#include "cadexport/export_annotations.h"
+#include "drawing/drops/inclined_drop_geometry.h"
+
+#include <cmath>
+
+namespace torlena {
+
+namespace {
+
+constexpr double ht = AnnotationTextHeight;
+
+} // namespace
+
+void inclinedDropExportAnnotations(ExportContext& context)
+{
+    const DesignState& s = context.state();
+    const drops::InclinedDropGeometry g = drops::inclinedDropGeometry(s);
+    const double x0 = s.StartStation;
+    const double xPT = x0 + g.CrestEndX;
+    const double xt = x0 + g.BasinStartX;
+    const double xb = x0 + g.BasinEndX;
+    const double xe = x0 + g.ExitRampTopX;
+
+    placeCallOut(context, x0, s.StartStation, s.DropStartElevation, g.E0);
+    placeCallOut(context, xPT, single(xPT), s.RampTopElevation, g.Er);
+    placeCallOut(context, xt, single(xt), s.BasinFloorElevation, g.Eb);
+    // The exit-ramp top stands on the basin floor raised by the basin depth.
+    placeCallOut(context, xe, single(xe), s.OutletElevation, g.Eb + s.BasinDepth);
+
+    context.placeText("P.C.", x0, g.E0);
+    context.progress.setProgress(75);
+    context.placeText("P.T.", xPT, g.Er);
+
+    // The middle of the 5 m of upstream canal before the inlet transition.
+    const double xU = g.InletStartX - 2.5;
+    placeUpstreamCanalTexts(context, x0 + xU, g.UpstreamBedY(xU), s.UpstreamNormalDepth,
+                            UpstreamSlopeTextStart::WidthBefore);
+
+    // Beside the crest curve's centre, upright to the ramp.
+    const WorldPoint centre = g.CrestCentre();
+    const double radiusRotation = -std::atan(cdiv(1, s.EntryRampSlope)) + kQuarterTurn;
+    context.placeText("R= " + exportGeneral(s.CurveRadius), x0 + centre.x + ht, centre.y - ht, radiusRotation);
+
+    if (s.ControlSectionRise != 0)
+        placeControlSectionName(context, x0, g.E0 - g.rise);
+    placeCriticalDepthText(context);
+
+    placeJumpDepthTexts(context, xt);
+    context.progress.setProgress(80);
+
+    placeDownstreamCanalTexts(context, xe);
+    placeEntryRampText(context, xPT);
+    if (s.ExitRampSlope != 0 && s.BasinDepth != 0)
+        placeExitRampText(context, xb, ExitRampTextSide::Below);
+    context.progress.setProgress(85);
+}
+
+std::vector<DimensionRow> inclinedDropDimensionRows(DesignState& s, float planAxisY)
+{
+    const drops::InclinedDropGeometry g = drops::inclinedDropGeometry(s);
+    const double x0 = s.StartStation;
+    const double xB = x0 + g.InletStartX;
+    const double xC = x0 + g.ControlStartX;
+    const double xD = x0;
+    const double xF = x0 + g.BasinStartX;
+    const double xG = x0 + g.BasinEndX;
+    const double xH = x0 + g.ExitRampTopX;
+    const double xI = x0 + g.OutletEndX;
+    const double A = planAxisY;
+    const double Ef = g.Eb;
+    const double Eo = g.Eo;
+    const float W = single(MaxOf(MaxOf(s.UpstreamTopWidth, s.DownstreamTopWidth),
+                                 MaxOf(s.ControlTopWidth, s.BasinTopWidth)));
+    // Every plan length lies on the widest top width's edge, the inlet transition's too.
+    const double edge = A + W / 2.0;
+    const double tu = s.UpstreamTopWidth / 2.0;
+    const double tb = s.BasinTopWidth / 2.0;
+    const double td = s.DownstreamTopWidth / 2.0;
+    const double wc = (2.0 * s.BasinSideSlope * s.UpstreamWallHeight + s.ControlWidth) / 2;
+    const double xMid = xF + g.LB / 2;
+
+    using K = DimensionStyleKind;
+    // A length from xa to xb whose text point carries half the length itself, in the
+    // section (on the basin floor) or on the plan.
+    auto section = [&](bool added, double xa, double xb, double length) {
+        return DimensionRow{added, {xa, Ef}, {xb, Ef}, {length / 2, Ef - 0.5}, K::Length};
+    };
+    auto plan = [&](bool added, double xa, double xb, double length) {
+        return DimensionRow{added, {xa, edge}, {xb, edge}, {length / 2, edge + 0.5}, K::Length};
+    };
+    // A plan width of half `half` at x, from the upper edge down, its text `side`
+    // metres along the station.
+    auto width = [&](bool added, double x, double half, double side) {
+        return DimensionRow{added, {x, A + half}, {x, A - half}, {x + side, A}, K::Width};
+    };
+
+    const bool inlet = s.InletTransitionLength != 0;
+    const bool control = s.ControlSectionLength != 0;
+    const bool exitRamp = s.ExitRampSlope != 0 && s.BasinDepth != 0;
+    const bool outlet = s.OutletTransitionLength != 0;
+    // Crest curve and ramp run from the crest, the origin of the geometry's abscissae.
+    const double lr = g.BasinStartX;
+    const double le = (g.Eo - g.Eb) * g.Z2;
+
+    std::vector<DimensionRow> rows{
+        section(inlet, xB, xC, g.Lti),
+        plan(inlet, xB, xC, g.Lti),
+        width(inlet, xB, tu, -0.2),
+        section(control, xC, xD, g.Lc),
+        plan(control, xC, xD, g.Lc),
+        section(true, xD, xF, lr),
+        plan(true, xD, xF, lr),
+        section(true, xF, xG, g.LB),
+        plan(true, xF, xG, g.LB),
+        section(exitRamp, xG, xH, le),
+        plan(exitRamp, xG, xH, le),
+        section(outlet, xH, xI, g.Lto),
+        plan(outlet, xH, xI, g.Lto),
+        DimensionRow{s.BasinDepth != 0, {xG, Ef}, {xG, Eo}, {xG - 0.2, (Eo - Ef) / 2}, K::Depth, true},
+        DimensionRow{s.ControlSectionRise != 0, {}, {}, {}, K::Depth},
+        width(true, xC, wc, 0.2),
+        width(true, xMid, tb, -0.2),
+        width(true, xI, td, 0.2),
+    };
+    DimensionRow& rise = rows[14];
+    if (rise.added) {
+        // At the foot of the sill face, from the canal bed up to the control floor.
+        const double xs = g.SillToeX();
+        s.DrawX1 = xs;
+        s.DrawY1 = g.UpstreamBedY(xs);
+        rise.origin1 = {x0 + xs, s.DrawY1};
+        rise.origin2 = {x0 + xs, g.ControlFloorY(xs)};
+        rise.textPoint = {x0 + xs - 0.2, g.E0 - g.rise / 2};
+    }
+    return rows;
+}
+
+void inclinedDropExportDimensions(ExportContext& context)
+{
+    addDimensionTable(context.drawing, inclinedDropDimensionRows(context.state(), context.planAxisY));
+}
+
+} // namespace torlena
