@@ -1,5 +1,7 @@
 #include "cadexport/export_dimensions.h"
 
+#include "drawing/frame/drawing_frame.h"
+
 #include <stdexcept>
 
 namespace torlena {
@@ -20,6 +22,12 @@ CadDimensionStyle dimensionStyle(DimensionStyleKind kind, bool textInsideFalse)
     if (textInsideFalse)
         depth.textInside = false;
     return depth;
+}
+
+float exportPlanWidth(const DesignState& s)
+{
+    // The chute drawing's plan width is the same four widths without a contraction.
+    return drawingPlanMaxWidth(s, DrawingStructure::Chute);
 }
 
 int addDimensionTable(CadDrawing& drawing, const std::vector<DimensionRow>& rows)

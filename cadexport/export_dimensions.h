@@ -13,6 +13,7 @@
 // ExtensionLineOffset, ArrowheadSize, TextGap (then TextInside). A point that can only
 // be computed when its row is added (a division) is computed under that condition;
 // every other failure is the drawing's (CalcError on a value that is not finite).
+#include "app/design_state.h"
 #include "cadexport/cad_drawing.h"
 
 #include <vector>
@@ -37,6 +38,10 @@ struct DimensionRow {
 // The style values of a kind; TextInside False only for a Depth row that asks for it
 // (std::logic_error for any other kind that does).
 CadDimensionStyle dimensionStyle(DimensionStyleKind kind, bool textInsideFalse = false);
+
+// W of every export's table: the largest of the four top widths (UpstreamTopWidth,
+// DownstreamTopWidth, ControlTopWidth, BasinTopWidth) by MaxOf, kept in single.
+float exportPlanWidth(const DesignState& s);
 
 // Adds the rows whose condition holds, in table order; returns how many were added.
 int addDimensionTable(CadDrawing& drawing, const std::vector<DimensionRow>& rows);

@@ -6,6 +6,8 @@
 #include "app/checked.h"
 #include "app/hydraulics.h"
 #include "cadexport/basin_blocks_export.h"
+#include "cadexport/chute_export_annotations.h"
+#include "cadexport/chute_export_dimensions.h"
 #include "cadexport/inclined_drop_export_lists.h"
 
 #include <cmath>
@@ -56,6 +58,7 @@ StructureExport chuteExport()
     StructureExport e;
     e.planAxisY = chuteExportPlanAxisY;
     e.gridExtent = chuteGridExtent;
+    e.annotations = chuteExportAnnotations;
     e.progressBeforeBuilders = 95;
     e.steps = {
         slot("DIBUJARAPIDA", {kLayerRas}),
@@ -65,7 +68,12 @@ StructureExport chuteExport()
         slot("CANALB", {kLayerRas}),
         slot("PLANTA", {kLayerRas, kLayerRas}, 100),
         energyLineSlot(),
-        slot("ACOTAR", {}),
+        BuilderStep{"ACOTAR",
+                    [](ExportContext& c) {
+                        chuteExportDimensions(c);
+                        return std::vector<VertexList>{};
+                    },
+                    {}, false, std::nullopt},
     };
     e.basinBlocks = chuteBasinBlocks;
     return e;

@@ -72,3 +72,22 @@ TEST(ExportDimensionTable, APointThatIsNotFiniteFails)
 }
 
 } // namespace
+
+namespace {
+
+// The widest of the four top widths, whichever it is.
+TEST(ExportDimensionTable, PlanWidthIsTheWidestTopWidth)
+{
+    DesignState s;
+    s.UpstreamTopWidth = 4;
+    s.DownstreamTopWidth = 3;
+    s.ControlTopWidth = 1.25f;
+    s.BasinTopWidth = 2.5f;
+    EXPECT_EQ(exportPlanWidth(s), 4.0f);
+    s.BasinTopWidth = 4.5f;
+    EXPECT_EQ(exportPlanWidth(s), 4.5f);
+    s.DownstreamTopWidth = 5.1f;
+    EXPECT_EQ(exportPlanWidth(s), 5.1f);
+}
+
+} // namespace

@@ -34,8 +34,8 @@ Session gridChute()
     return s;
 }
 
-// A structure's grid, builder sequence, progress points and command without its drawing:
-// the designs here hold only what the grid reads.
+// A structure's grid, builder sequence, progress points and command without its drawing
+// (no annotations, no builder procedures): the designs here hold only what the grid reads.
 StructureExport withoutDrawing(StructureExport e)
 {
     e.annotations = nullptr;
@@ -43,6 +43,7 @@ StructureExport withoutDrawing(StructureExport e)
         step.build = nullptr;
     return e;
 }
+StructureExport chuteFrame() { return withoutDrawing(chuteExport()); }
 
 ExportOptions options(const char* vertical, const char* horizontal, const char* height = "0.15")
 {
@@ -70,7 +71,7 @@ GridRun runGrid(const ExportOptions& o)
 {
     Session s = gridChute();
     GridRun run;
-    run.drawing = buildExportDrawing(chuteExport(), s, o, 0, run.progress);
+    run.drawing = buildExportDrawing(chuteFrame(), s, o, 0, run.progress);
     return run;
 }
 
@@ -182,9 +183,9 @@ TEST(ExportGrid, TooManyLinesFailTheExport)
     Session s = gridChute();
     RecordingProgress progress;
     // 68 m every millimetre: 68 001 station lines.
-    EXPECT_THROW(buildExportDrawing(chuteExport(), s, options("1", "0.001"), 0, progress), CalcError);
+    EXPECT_THROW(buildExportDrawing(chuteFrame(), s, options("1", "0.001"), 0, progress), CalcError);
     // Exactly 10 000 lines are drawn: 68 m in 9 999 steps.
-    CadDrawing d = buildExportDrawing(chuteExport(), s, options("1", "0.0068006800680068"), 0, progress);
+    CadDrawing d = buildExportDrawing(chuteFrame(), s, options("1", "0.0068006800680068"), 0, progress);
     EXPECT_EQ(entitiesOf<CadText>(d).size(), 13u + 10000);
 }
 
@@ -192,7 +193,7 @@ TEST(ExportGrid, LabelHeightZeroFailsTheExport)
 {
     Session s = gridChute();
     RecordingProgress progress;
-    EXPECT_THROW(buildExportDrawing(chuteExport(), s, options("1", "5", "0"), 0, progress), CalcError);
+    EXPECT_THROW(buildExportDrawing(chuteFrame(), s, options("1", "5", "0"), 0, progress), CalcError);
     // The options read stay in the design state after the failure.
     EXPECT_FLOAT_EQ(s.state.GridVerticalInterval, 1);
     EXPECT_FLOAT_EQ(s.state.GridHorizontalInterval, 5);
@@ -220,7 +221,7 @@ TEST(ExportGrid, DropExtentFromItsOwnValues)
 TEST(ExportDriver, HeightsOfGridLabelsAndAnnotations)
 {
     Session s = gridChute();
-    StructureExport e = chuteExport();
+    StructureExport e = chuteFrame();
     e.annotations = [](ExportContext& c) { c.placeText("Q= 3m³/s", 100, 105); };
     RecordingProgress progress;
     CadDrawing d = buildExportDrawing(e, s, options("1", "5", "0.3"), 0, progress);
@@ -233,7 +234,7 @@ TEST(ExportDriver, HeightsOfGridLabelsAndAnnotations)
 TEST(ExportDriver, LayersEvenWhenEmptyAndTheEnergyLineOnlyWhenAsked)
 {
     Session s = gridChute();
-    StructureExport e = chuteExport();
+    StructureExport e = chuteFrame();
     for (BuilderStep& step : e.steps) {
         step.build = [](ExportContext&) {
             return std::vector<VertexList>{{0, 0, 0, 1, 1, 0}, {1, 1, 0, 2, 2, 0}};
@@ -376,7 +377,7 @@ protected:
 TEST_F(ExportCommand, WritesTheChosenFile)
 {
     chooser.answers = {path};
-    EXPECT_TRUE(run(chuteExport()));
+    EXPECT_TRUE(run(chuteFrame()));
     ASSERT_EQ(chooser.requests.size(), 1u);
     EXPECT_EQ(chooser.requests[0].title, "Exportar dibujo DXF");
     EXPECT_EQ(chooser.requests[0].filterLabel, "Dibujo DXF(*.dxf)");
@@ -393,14 +394,14 @@ TEST_F(ExportCommand, UntitledDesignOffersNoName)
 {
     session.state.DesignIsUntitled = true;
     chooser.answers = {""};
-    EXPECT_FALSE(run(chuteExport()));
+    EXPECT_FALSE(run(chuteFrame()));
     EXPECT_EQ(chooser.requests[0].fileName, "");
 }
 
 TEST_F(ExportCommand, CancelWritesAndShowsNothingAndHidesTheBar)
 {
     chooser.answers = {""};
-    EXPECT_FALSE(run(chuteExport()));
+    EXPECT_FALSE(run(chuteFrame()));
     EXPECT_TRUE(messages.log.empty());
     EXPECT_FALSE(progress.visible);
     EXPECT_TRUE(fs::is_empty(dir));
@@ -411,9 +412,9 @@ TEST_F(ExportCommand, AsksBeforeReplacingAFile)
     std::ofstream(path) << "old";
     chooser.answers = {path, path};
     messages.answers = {false, true};
-    EXPECT_FALSE(run(chuteExport()));
+    EXPECT_FALSE(run(chuteFrame()));
     EXPECT_EQ(readBytes(path), "old");
-    EXPECT_TRUE(run(chuteExport()));
+    EXPECT_TRUE(run(chuteFrame()));
     EXPECT_EQ(messages.texts(), (std::vector<std::string>{"El archivo rapida.dxf ya existe. ¿Desea reemplazarlo?",
                                                           "El archivo rapida.dxf ya existe. ¿Desea reemplazarlo?"}));
     EXPECT_NE(readBytes(path), "old");
@@ -422,7 +423,7 @@ TEST_F(ExportCommand, AsksBeforeReplacingAFile)
 TEST_F(ExportCommand, FailingBuilderWritesNothing)
 {
     std::ofstream(path) << "old drawing";
-    StructureExport e = chuteExport();
+    StructureExport e = chuteFrame();
     e.steps[3].build = [](ExportContext& c) -> std::vector<VertexList> {
         c.placeLine(kLayerGrid, 0, 0, 1, 1);
         cdiv(1, 0);
@@ -441,6 +442,6 @@ TEST_F(ExportCommand, UnwritableFileGetsTheSaveMessage)
 {
     const std::string missing = (dir / "no" / "x.dxf").string();
     chooser.answers = {missing};
-    EXPECT_FALSE(run(chuteExport()));
+    EXPECT_FALSE(run(chuteFrame()));
     EXPECT_EQ(messages.texts(), (std::vector<std::string>{"No se puede guardar el archivo x.dxf: la carpeta no existe."}));
 }

@@ -1,6 +1,7 @@
 // The three export windows: layout, defaults, select-all, closing, and exports
 // through a scripted file chooser.
 #include "cadexport/export_window.h"
+#include "tests/drawing/chute/chute_drawing_fixture.h"
 #include "tests/support/fake_messages.h"
 #include "tests/support/scripted_chooser.h"
 
@@ -134,6 +135,14 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("rapida.dxf");
         Scripted s(ExportKind::Chute);
+        // A whole chute, the worked example of the break points, on the grid's stations.
+        DesignState& d = s.session.state;
+        d = torlena::testing::breakPointExample(2);
+        d.StartStation = 100;
+        d.InletTransitionLength = 0;
+        d.EndStation = 150;
+        d.OutletTransitionLength = 8;
+        d.DesignFileName = "rapida.tch";
         s.chooser.answers = {path.toStdString()};
         child<QLineEdit>(s.window, "Text11")->setText("10");
         QTest::mouseClick(child<QPushButton>(s.window, "Command3"), Qt::LeftButton);
@@ -142,8 +151,8 @@ private slots:
         QCOMPARE(s.chooser.requests[0].fileName, std::string("rapida.dxf"));
         const QByteArray bytes = fileBytes(path);
         QVERIFY(bytes.startsWith("  0\r\nSECTION\r\n"));
-        QVERIFY(bytes.contains("0+105")); // every 10 m from 95
-        QVERIFY(!bytes.contains("0+100"));
+        QVERIFY(bytes.contains("\n0+105\r\n")); // grid labels every 10 m from 95
+        QVERIFY(!bytes.contains("\n0+100\r\n"));
         QVERIFY(child<QProgressBar>(s.window, "osProgress1")->isHidden());
         QCOMPARE(s.session.state.GridHorizontalInterval, 10.0f);
     }

@@ -1,0 +1,69 @@
+#include "cadexport/chute_export_dimensions.h"
+
+#include "app/hydraulics.h"
+#include "cadexport/chute_export_stations.h"
+
+namespace torlena {
+
+std::vector<DimensionRow> chuteDimensionRows(const DesignState& s, float planAxisY)
+{
+    const ChuteExportStations x = chuteExportStations(chuteBreakPoints(s), s.StartStation);
+    const double Xi = x.inletStart;
+    const double X0 = x.controlSection;
+    const double Xpc = x.trajectoryStart;
+    const double Xpt = x.tangentPoint;
+    const double Xb = x.basinStart;
+    const double Xe = x.basinEnd;
+    const double Xr = x.exitRampEnd;
+    const double Xo = x.outletEnd;
+    const double Eb = s.BasinFloorElevation;
+    const double Eo = s.OutletElevation;
+    const double Lr = (static_cast<double>(s.RampTopElevation) - Eb) * s.EntryRampSlope;
+    const double Lx = (Eo - Eb) * s.ExitRampSlope;
+    const double Lti = s.InletTransitionLength;
+    const double Lc = s.CurveHorizontalLength;
+    const double Lb = s.BasinLength;
+    const double Lto = s.OutletTransitionLength;
+
+    const double Yp = planAxisY;
+    const float W = exportPlanWidth(s);
+    const double Yw = W / 2.0 + Yp;
+    const double Yi = MaxOf(s.UpstreamTopWidth, s.ControlTopWidth) / 2 + Yp;
+    const double tu = s.UpstreamTopWidth / 2.0;
+    const double tc = s.ControlTopWidth / 2.0;
+    const double tb = s.BasinTopWidth / 2.0;
+    const double td = s.DownstreamTopWidth / 2.0;
+    const double Xm = Xb + Lb / 2;
+
+    const bool inlet = s.InletTransitionLength != 0;
+    const bool exitRamp = s.ExitRampSlope != 0 && s.BasinDepth != 0;
+    const bool outlet = s.OutletTransitionLength != 0;
+    const bool depth = s.BasinDepth != 0;
+    using K = DimensionStyleKind;
+    return {
+        {inlet, {Xi, Yi}, {X0, Yi}, {Lti / 2, Yi + 0.5}, K::Length},
+        {inlet, {Xi, Yp + tu}, {Xi, Yp - tu}, {Xi - 0.2, Yp}, K::Width},
+        {true, {Xpc, Eb}, {Xpt, Eb}, {Lc / 2, Eb - 0.5}, K::Length},
+        {true, {Xpc, Yw}, {Xpt, Yw}, {Lc / 2, Yw + 0.5}, K::Length},
+        {true, {Xpt, Eb}, {Xb, Eb}, {Lr / 2, Eb - 0.5}, K::Length},
+        {true, {Xpt, Yw}, {Xb, Yw}, {Lr / 2, Yw + 0.5}, K::Length},
+        {true, {Xb, Eb}, {Xe, Eb}, {Lb / 2, Eb - 0.5}, K::Length},
+        {true, {Xb, Yw}, {Xe, Yw}, {Lb / 2, Yw + 0.5}, K::Length},
+        {exitRamp, {Xe, Eb}, {Xr, Eb}, {Lx / 2, Eb - 0.5}, K::Length},
+        {exitRamp, {Xe, Yw}, {Xr, Yw}, {Lx / 2, Yw + 0.5}, K::Length},
+        {outlet, {Xr, Eb}, {Xo, Eb}, {Lto / 2, Eb - 0.5}, K::Length},
+        {outlet, {Xr, Yw}, {Xo, Yw}, {Lto / 2, Yw + 0.5}, K::Length},
+        {depth, {Xe, Eb}, {Xe, Eo}, {Xe - 0.2, (Eo - Eb) / 2}, K::Depth, true},
+        {true, {X0, Yp + tc}, {X0, Yp - tc}, {X0 + 0.2, Yp}, K::Width},
+        {true, {Xpc, Yp + tc}, {Xpc, Yp - tc}, {Xpc - 0.2, Yp}, K::Width},
+        {true, {Xm, Yp + tb}, {Xm, Yp - tb}, {Xm - 0.2, Yp}, K::Width},
+        {true, {Xo, Yp + td}, {Xo, Yp - td}, {Xo + 0.2, Yp}, K::Width},
+    };
+}
+
+void chuteExportDimensions(const ExportContext& context)
+{
+    addDimensionTable(context.drawing, chuteDimensionRows(context.state(), context.planAxisY));
+}
+
+} // namespace torlena
