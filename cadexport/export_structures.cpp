@@ -8,7 +8,9 @@
 #include "cadexport/basin_blocks_export.h"
 #include "cadexport/chute_export_annotations.h"
 #include "cadexport/chute_export_dimensions.h"
+#include "cadexport/inclined_drop_export_annotations.h"
 #include "cadexport/inclined_drop_export_lists.h"
+#include "cadexport/vertical_drop_export_lists.h"
 
 #include <cmath>
 
@@ -84,6 +86,7 @@ StructureExport inclinedDropExport()
     StructureExport e;
     e.planAxisY = inclinedDropExportPlanAxisY;
     e.gridExtent = dropGridExtent;
+    e.annotations = inclinedDropExportAnnotations;
     e.steps = {
         {"DIBUJARAPIDA", inclinedDIBUJARAPIDA, {kLayerRas}, false, std::nullopt},
         {"DIBUJACANAL", inclinedDIBUJACANAL, {kLayerCanal, kLayerCanal}, false, 90},
@@ -92,7 +95,12 @@ StructureExport inclinedDropExport()
         {"CANALB", inclinedCANALB, {kLayerRas}, false, 95},
         {"PLANTA", inclinedPLANTA, {kLayerRas, kLayerRas}, false, 100},
         {"DIBUJAGRADIENTE", inclinedDIBUJAGRADIENTE, {kLayerGradiente}, true, std::nullopt},
-        slot("ACOTAR", {}),
+        {"ACOTAR",
+         [](ExportContext& c) {
+             inclinedDropExportDimensions(c);
+             return std::vector<VertexList>{};
+         },
+         {}, false, std::nullopt},
     };
     e.basinBlocks = inclinedDropBasinBlocks;
     return e;
@@ -103,15 +111,19 @@ StructureExport verticalDropExport()
     StructureExport e;
     e.planAxisY = verticalDropExportPlanAxisY;
     e.gridExtent = dropGridExtent;
+    const auto builtBy = [](BuilderStep step, std::vector<VertexList> (*build)(ExportContext&)) {
+        step.build = build;
+        return step;
+    };
     e.steps = {
-        slot("DIBUJARAPIDA", {kLayerRas}),
-        slot("DIBUJACANAL", {kLayerCanal}, 90),
+        builtBy(slot("DIBUJARAPIDA", {kLayerRas}), verticalDropStructureOutline),
+        builtBy(slot("DIBUJACANAL", {kLayerCanal}, 90), verticalDropWallTopLine),
         slot("ACOTAR", {}),
-        slot("DIBUJATIRANTES", {kLayerTirante, kLayerTirante}),
-        slot("CANAL", {kLayerRas}),
-        slot("CANALB", {kLayerRas}, 95),
-        slot("PLANTA", {kLayerRas, kLayerRas}, 100),
-        energyLineSlot(),
+        builtBy(slot("DIBUJATIRANTES", {kLayerTirante, kLayerTirante}), verticalDropWaterLists),
+        builtBy(slot("CANAL", {kLayerRas}), verticalDropUpstreamLining),
+        builtBy(slot("CANALB", {kLayerRas}, 95), verticalDropDownstreamLining),
+        builtBy(slot("PLANTA", {kLayerRas, kLayerRas}, 100), verticalDropPlan),
+        builtBy(energyLineSlot(), verticalDropEnergyLine),
     };
     e.basinBlocks = verticalDropBasinBlocks;
     return e;

@@ -1,7 +1,6 @@
 #include "cadexport/inclined_drop_export_annotations.h"
 
 #include "app/checked.h"
-#include "app/hydraulics.h"
 #include "cadexport/export_annotations.h"
 #include "drawing/drops/inclined_drop_geometry.h"
 
@@ -25,11 +24,17 @@ void inclinedDropExportAnnotations(ExportContext& context)
     const double xb = x0 + g.BasinEndX;
     const double xe = x0 + g.ExitRampTopX;
 
+    // The stations the call-outs show, summed in single precision.
+    const float sPT = s.StartStation + s.CurveHorizontalLength;
+    const float sXt = sPT + (s.RampTopElevation - s.BasinFloorElevation) * s.EntryRampSlope;
+    const float sXb = sXt + s.BasinLength;
+    const float sXe = sXb + (s.OutletElevation - s.BasinFloorElevation) * s.ExitRampSlope;
+
     placeCallOut(context, x0, s.StartStation, s.DropStartElevation, g.E0);
-    placeCallOut(context, xPT, single(xPT), s.RampTopElevation, g.Er);
-    placeCallOut(context, xt, single(xt), s.BasinFloorElevation, g.Eb);
+    placeCallOut(context, xPT, sPT, s.RampTopElevation, g.Er);
+    placeCallOut(context, xt, sXt, s.BasinFloorElevation, g.Eb);
     // The exit-ramp top stands on the basin floor raised by the basin depth.
-    placeCallOut(context, xe, single(xe), s.OutletElevation, g.Eb + s.BasinDepth);
+    placeCallOut(context, xe, sXe, s.OutletElevation, g.Eb + s.BasinDepth);
 
     context.placeText("P.C.", x0, g.E0);
     context.progress.setProgress(75);
@@ -73,10 +78,8 @@ std::vector<DimensionRow> inclinedDropDimensionRows(DesignState& s, float planAx
     const double A = planAxisY;
     const double Ef = g.Eb;
     const double Eo = g.Eo;
-    const float W = single(MaxOf(MaxOf(s.UpstreamTopWidth, s.DownstreamTopWidth),
-                                 MaxOf(s.ControlTopWidth, s.BasinTopWidth)));
     // Every plan length lies on the widest top width's edge, the inlet transition's too.
-    const double edge = A + W / 2.0;
+    const double edge = A + exportPlanWidth(s) / 2.0;
     const double tu = s.UpstreamTopWidth / 2.0;
     const double tb = s.BasinTopWidth / 2.0;
     const double td = s.DownstreamTopWidth / 2.0;

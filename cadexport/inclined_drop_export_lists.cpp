@@ -1,6 +1,6 @@
 #include "cadexport/inclined_drop_export_lists.h"
 
-#include "cadexport/export_vertex_lists.h"
+#include "cadexport/station_lists.h"
 #include "drawing/drops/inclined_drop_concrete.h"
 #include "drawing/drops/inclined_drop_geometry.h"
 #include "drawing/drops/inclined_drop_lines.h"
@@ -13,13 +13,6 @@ using drops::InclinedDropGeometry;
 using drops::inclinedDropGeometry;
 
 namespace {
-
-// The builders that compute through the scratch point leave their last vertex in it.
-void leaveLastVertex(DesignState& s, const VertexList& list)
-{
-    s.DrawX1 = list[list.size() - 3];
-    s.DrawY1 = list[list.size() - 2];
-}
 
 // Lines 1 to 8 of the plan: across the bottom at the start of the inlet transition, the
 // top width at the start of the control section, the bottom at its end and at the end of
@@ -46,41 +39,40 @@ std::vector<WorldSegment> planCrossLines(const DesignState& s, const InclinedDro
 
 VertexList inclinedStructureOutline(const DesignState& s)
 {
-    const auto body = drops::inclinedDropBody(inclinedDropGeometry(s), drops::OutletKeyBottom::BelowBedAtEnd);
-    return atStations(body, s.StartStation);
+    return atStations(drops::inclinedDropBody(inclinedDropGeometry(s), drops::OutletKeyBottom::BelowBedAtEnd), s);
 }
 
 VertexList inclinedWallTopLine(const DesignState& s)
 {
-    return atStations(drops::inclinedWallTop(s, inclinedDropGeometry(s)), s.StartStation);
+    return atStations(drops::inclinedWallTop(s, inclinedDropGeometry(s)), s);
 }
 
 VertexList inclinedCrestRadiusLines(const DesignState& s)
 {
     const InclinedDropGeometry g = inclinedDropGeometry(s);
-    return atStations({{0, g.E0}, g.CrestCentre(), {g.CrestEndX, g.Er}}, s.StartStation);
+    return atStations({{0, g.E0}, g.CrestCentre(), {g.CrestEndX, g.Er}}, s);
 }
 
 VertexList inclinedUpstreamLiningOutline(const DesignState& s)
 {
-    return atStations(drops::upstreamLining(inclinedDropGeometry(s)), s.StartStation);
+    return atStations(drops::upstreamLining(inclinedDropGeometry(s)), s);
 }
 
 VertexList inclinedDownstreamLiningOutline(const DesignState& s)
 {
-    return atStations(drops::downstreamLining(inclinedDropGeometry(s)), s.StartStation);
+    return atStations(drops::downstreamLining(inclinedDropGeometry(s)), s);
 }
 
 VertexList inclinedWaterSurfaceLine(const DesignState& s)
 {
     const InclinedDropGeometry g = inclinedDropGeometry(s);
-    const auto surface = drops::inclinedWaterSurface(g, drops::inclinedDropDepths(s), drops::inclinedJumpSurface(s, g));
-    return atStations(surface, s.StartStation);
+    return atStations(drops::inclinedWaterSurface(g, drops::inclinedDropDepths(s), drops::inclinedJumpSurface(s, g)),
+                      s);
 }
 
 VertexList inclinedEnergyGradeLine(const DesignState& s)
 {
-    return atStations(drops::inclinedEnergyLine(s, inclinedDropGeometry(s)), s.StartStation);
+    return atStations(drops::inclinedEnergyLine(s, inclinedDropGeometry(s)), s);
 }
 
 InclinedPlanExport inclinedPlanExport(const DesignState& s, double planAxisY)
@@ -96,8 +88,8 @@ InclinedPlanExport inclinedPlanExport(const DesignState& s, double planAxisY)
     for (const drops::PlanStationWidth& st : drops::inclinedPlanStations(s, g))
         stations.push_back({st.x, st.halfWidth, std::nullopt});
     const PlanPolygons walls = planPolygons(stations, planAxisY);
-    plan.lowerWall = atStations(walls.lowerWall, station);
-    plan.upperWall = atStations(walls.upperWall, station);
+    plan.lowerWall = atStations(walls.lowerWall, s);
+    plan.upperWall = atStations(walls.upperWall, s);
     return plan;
 }
 
@@ -130,7 +122,7 @@ std::vector<VertexList> inclinedCANALB(ExportContext& c) { return {inclinedDowns
 std::vector<VertexList> inclinedPLANTA(ExportContext& c)
 {
     InclinedPlanExport plan = inclinedPlanExport(c.state(), c.planAxisY);
-    placePlanLines(c, plan.lines);
+    placeGridLines(c, plan.lines);
     return {std::move(plan.lowerWall), std::move(plan.upperWall)};
 }
 

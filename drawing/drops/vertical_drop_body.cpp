@@ -56,6 +56,22 @@ std::vector<WorldPoint> verticalDropWater(const DesignState& s, const VerticalDr
     return p;
 }
 
+VerticalWaterLines verticalWaterLines(const std::vector<WorldPoint>& water)
+{
+    // Past the approach rows: 10 nappe, 15 jump and 2 tailwater vertices on the surface;
+    // then 5 along the bed and the basin floor, and the underside's 12 from the pool up.
+    constexpr size_t kSurfaceTail = 27;
+    constexpr size_t kUndersideStart = 32;
+    constexpr size_t kUndersideCount = 12;
+    constexpr size_t kBodyTail = 47;
+    if (water.size() <= kBodyTail)
+        throw CalcError(Fault::OutOfRange);
+    const size_t N = water.size() - kBodyTail;
+    const auto at = [&water](size_t i) { return water.begin() + static_cast<std::ptrdiff_t>(i); };
+    return {std::vector<WorldPoint>(water.begin(), at(N + kSurfaceTail)),
+            std::vector<WorldPoint>(at(N + kUndersideStart), at(N + kUndersideStart + kUndersideCount))};
+}
+
 std::vector<WorldPoint> verticalDropBody(const VerticalDropGeometry& g)
 {
     const double e = kWall;

@@ -16,6 +16,15 @@ namespace torlena::drops {
 std::vector<WorldPoint> verticalDropWater(const DesignState& s, const VerticalDropGeometry& g,
                                           const NappeReaches& reaches);
 
+// The water body's two open lines: its surface from the upstream end of the drawn canal
+// over the nappe and the jump to the downstream end (vertices 0 to N + 26), and the pool
+// surface at the drop wall with the nappe's underside up to the crest (N + 32 to N + 43).
+struct VerticalWaterLines {
+    std::vector<WorldPoint> surface;
+    std::vector<WorldPoint> underside;
+};
+VerticalWaterLines verticalWaterLines(const std::vector<WorldPoint>& water);
+
 // The concrete body (17 points), the upstream lining (6) and the downstream lining (5),
 // each closed by repeating its first point.
 std::vector<WorldPoint> verticalDropBody(const VerticalDropGeometry& g);

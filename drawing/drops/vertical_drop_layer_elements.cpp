@@ -70,9 +70,7 @@ LayerElements verticalProfileLinesLayer(const DesignState& s, double A)
         const VerticalDropGeometry g = verticalDropGeometry(s);
         const std::vector<WorldPoint> top = verticalWallTop(s, g);
         addPolyline(out, top, kLineRed);
-        // Only the exit ramp has a symbol; its half width takes in the contraction.
-        const double W = s.BasinWidth + 2.0 * s.LateralContraction;
-        const auto ramp = rampSymbol(g.ExitRampTopX, g.SL, g.SL + (g.Eo - g.Eb) * g.Z2 / 2, W / 2, A, true);
+        const auto ramp = verticalExitRampSymbol(s, g, A);
         addSegments(out, ramp.data(), ramp.size(), kLineGrey);
         out.drawStyle(kDrawDashDot);
         const auto across = verticalCrossLines(s, g, A);

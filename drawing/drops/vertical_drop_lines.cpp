@@ -14,6 +14,13 @@ std::vector<WorldPoint> verticalWallTop(const DesignState& s, const VerticalDrop
             worldPoint(down, g.Eo - (g.Lto + 5) * g.Sd + s.DownstreamWallHeight)};
 }
 
+std::array<WorldSegment, 5> verticalExitRampSymbol(const DesignState& s, const VerticalDropGeometry& g, double A)
+{
+    // Only the exit ramp has a symbol; its half width takes in the contraction.
+    const double W = s.BasinWidth + 2.0 * s.LateralContraction;
+    return rampSymbol(g.ExitRampTopX, g.SL, g.SL + (g.Eo - g.Eb) * g.Z2 / 2, W / 2, A, true);
+}
+
 std::vector<WorldSegment> verticalCrossLines(const DesignState& s, const VerticalDropGeometry& g, double A)
 {
     const auto across = [A](double x, double h) { return WorldSegment{worldPoint(x, A - h), worldPoint(x, A + h)}; };

@@ -3,12 +3,18 @@
 // cross lines and bottom edges and the energy line (grey), 28 lines in all.
 #include "drawing/drops/vertical_drop_geometry.h"
 
+#include <array>
 #include <vector>
 
 namespace torlena::drops {
 
 // Wall tops: the upstream end, the drop wall, the exit-ramp top, the downstream end.
 std::vector<WorldPoint> verticalWallTop(const DesignState& s, const VerticalDropGeometry& g);
+// The exit ramp's symbol in the plan, W the basin's width between the walls: on the axis
+// to the ramp's mid-length, at ±W/6 from the ramp top to its foot, at ±W/3 from the
+// mid-length back to the top.
+std::array<WorldSegment, 5> verticalExitRampSymbol(const DesignState& s, const VerticalDropGeometry& g,
+                                                   double planAxisY);
 // Seven cross lines of the plan, two of them at the drop wall.
 std::vector<WorldSegment> verticalCrossLines(const DesignState& s, const VerticalDropGeometry& g, double planAxisY);
 // Eight bottom edges of the transitions and canals, each pair below the axis first.

@@ -1,9 +1,11 @@
 // Writes one export of each structure into a folder, for the DXF audit:
 // dxf_export_samples FOLDER. The chute and the vertical drop are set by hand, as a
-// calculation leaves them; the inclined drop is calculated in both its modes.
+// calculation leaves them; the inclined drop is calculated in both its modes, and the
+// example vertical drop with each basin and aeration option.
 #include "cadexport/dxf_writer.h"
 #include "cadexport/export_driver.h"
 #include "tests/support/calculated_inclined_drop.h"
+#include "tests/support/calculated_vertical_drop.h"
 #include "tests/support/example_designs.h"
 
 #include <cstdio>
@@ -97,7 +99,23 @@ int main(int argc, char** argv)
         vertical.state.LateralContraction = 0.2f;
         vertical.state.EndStation = 1015.4f;
         vertical.state.BasinType = 0;
+        vertical.state.BasinDepth = 1.6f;
+        vertical.state.DropStartDepth = 0.75f;
+        vertical.state.DropStartVelocity = 1.6667f;
+        vertical.state.TrajectoryCoefA = -1.7658f;
+        vertical.state.TrajectoryCoefB = -0.0008f;
+        vertical.state.PoolDepth = 1;
+        vertical.state.ApproachProfile.allocate(15, 2); // evenly up the 10.7 m, 0.8 deep
+        for (int row = 1; row <= 15; ++row) {
+            vertical.state.ApproachProfile(row, 1) = -row * 10.7 / 15;
+            vertical.state.ApproachProfile(row, 2) = 0.8;
+        }
         exportOne(verticalDropExport(), vertical, folder + "/vertical_drop.dxf");
+
+        exportOne(verticalDropExport(), testing::calculatedVerticalDrop(true, false), folder + "/vertical_blocks_contraction.dxf");
+        exportOne(verticalDropExport(), testing::calculatedVerticalDrop(true, true), folder + "/vertical_blocks_pipes.dxf");
+        exportOne(verticalDropExport(), testing::calculatedVerticalDrop(false, false), folder + "/vertical_plain_contraction.dxf");
+        exportOne(verticalDropExport(), testing::calculatedVerticalDrop(false, true), folder + "/vertical_plain_pipes.dxf");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "export failed: %s\n", e.what());
         return 1;

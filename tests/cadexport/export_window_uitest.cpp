@@ -2,6 +2,7 @@
 // through a scripted file chooser.
 #include "cadexport/export_window.h"
 #include "tests/drawing/chute/chute_drawing_fixture.h"
+#include "tests/drawing/drops/vertical_drop_fixture.h"
 #include "tests/support/fake_messages.h"
 #include "tests/support/scripted_chooser.h"
 
@@ -161,7 +162,8 @@ private slots:
     {
         QTemporaryDir dir;
         Scripted s(ExportKind::VerticalDrop);
-        s.session.state.BasinType = 1; // a pool without floor blocks: the grid design has no block row
+        s.session.state = torlena::testing::handVerticalDrop(); // a vertical drop its builders can build
+        s.session.state.BasinType = 1;
         s.chooser.answers = {""};
         s.window.Command3_Click();
         QVERIFY(s.messages.log.empty());

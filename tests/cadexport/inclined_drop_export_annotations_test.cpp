@@ -2,11 +2,9 @@
 
 #include "app/checked.h"
 #include "cadexport/export_driver.h"
-#include "design/basin_grid.h"
-#include "design/inclined_drop_calculation.h"
+#include "tests/support/calculated_inclined_drop.h"
 #include "tests/support/example_designs.h"
 #include "tests/support/export_bench.h"
-#include "tests/support/fake_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +18,6 @@
 using namespace torlena;
 using torlena::testing::entitiesOf;
 using torlena::testing::ExportBench;
-using torlena::testing::FakeMessages;
 
 namespace {
 
@@ -446,16 +443,8 @@ TEST_P(InclinedDropExportOfCalculatedDesigns, TextsAndDimensions)
 {
     const CalculatedCase& c = GetParam();
     Export e;
-    DesignState& s = e.state();
-    s = DesignState{};
-    s.BasinType = 1;
-    FakeMessages messages;
-    inclined::InclinedDropOutcome outcome = inclined::calculateInclinedDrop(
-        c.boxes, Form2Parameters{}, c.supercriticalMode, s, messages, inclined::InclinedDropDisplay{});
-    ASSERT_TRUE(outcome.completed);
-    basinGridClick(outcome.display.grid, s, Form2Parameters{}, 2, BasinGridWindow::InclinedDrop);
-    ASSERT_EQ(s.BasinType, 2);
-    e.planAxisY = inclinedDropExportPlanAxisY(s);
+    e.session = torlena::testing::calculatedInclinedDrop(c.boxes, c.supercriticalMode, 2);
+    e.planAxisY = inclinedDropExportPlanAxisY(e.state());
 
     EXPECT_EQ(e.annotate().size(), c.texts);
     EXPECT_EQ(e.dimensions().size(), c.dimensions);
@@ -466,3 +455,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CalculatedCase{"SubcriticalApproach", torlena::testing::subcriticalInclinedDrop(), false, 21, 18},
                       CalculatedCase{"SupercriticalMode", torlena::testing::supercriticalInclinedDrop(), true, 19, 17}),
     [](const ::testing::TestParamInfo<CalculatedCase>& info) { return std::string(info.param.name); });
+
+// Through the export command, without grid lines: the texts' points come between the
+// grid's 30 and the builders' 90, and the dimensions are ACOTAR's.
+TEST(InclinedDropExportTexts, InTheWholeExport)
+{
+    Session session = torlena::testing::calculatedInclinedDrop(torlena::testing::subcriticalInclinedDrop(), false, 2);
+    torlena::testing::RecordingProgress progress;
+    ExportOptions options;
+    options.Text10 = "-1";
+    options.Text11 = "-5";
+    const StructureExport e = inclinedDropExport();
+    const CadDrawing d = buildExportDrawing(e, session, options, e.planAxisY(session.state), progress);
+    EXPECT_EQ(progress.values, (std::vector<double>{30, 75, 80, 85, 90, 95, 100}));
+    EXPECT_EQ(entitiesOf<CadText>(d).size(), 21u);
+    EXPECT_EQ(entitiesOf<CadDimension>(d).size(), 18u);
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The drawings' shapes at their stations: the drawings measure x from the structure's
+// start, the export's x is the station (x + StartStation); y stays, z is 0. And the
+// shared scratch points that the builders computing through them leave behind.
+#include "app/checked.h"
+#include "app/design_state.h"
+#include "cadexport/export_context.h"
+#include "drawing/frame/shapes.h"
+
+#include <vector>
+
+namespace torlena {
+
+inline VertexList atStations(const std::vector<WorldPoint>& points, const DesignState& s)
+{
+    const double station = s.StartStation;
+    VertexList list;
+    list.reserve(3 * points.size());
+    for (const WorldPoint& p : points) {
+        list.push_back(finite(p.x + station));
+        list.push_back(p.y);
+        list.push_back(0);
+    }
+    return list;
+}
+
+inline WorldSegment atStations(const WorldSegment& segment, double station)
+{
+    return {worldPoint(segment.from.x + station, segment.from.y), worldPoint(segment.to.x + station, segment.to.y)};
+}
+
+// A builder that computes its vertices through DrawX1/DrawY1 leaves its last one there.
+inline void leaveLastVertex(DesignState& s, const VertexList& list)
+{
+    s.DrawX1 = list[list.size() - 3];
+    s.DrawY1 = list[list.size() - 2];
+}
+
+// Lines on "GRID" at their stations already: each line's ends pass through DrawX1, DrawY1
+// and DrawX2, DrawY2, which keep the last line's.
+inline void placeGridLines(const ExportContext& c, const std::vector<WorldSegment>& lines)
+{
+    DesignState& s = c.state();
+    for (const WorldSegment& line : lines) {
+        s.DrawX1 = line.from.x;
+        s.DrawY1 = line.from.y;
+        s.DrawX2 = line.to.x;
+        s.DrawY2 = line.to.y;
+        c.placeLine(kLayerGrid, s.DrawX1, s.DrawY1, s.DrawX2, s.DrawY2);
+    }
+}
+
+} // namespace torlena

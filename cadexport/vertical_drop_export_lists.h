@@ -1,0 +1,31 @@
+#pragma once
+// The vertical-drop export's builders: the section's concrete and linings, the wall-top
+// and energy lines, the water surface with the nappe's underside, and the plan. Each
+// takes the drawing's own geometry, moved downstream by StartStation and laid on the
+// export window's plan axis, and hands its vertex lists to the driver in order.
+#include "cadexport/export_context.h"
+
+#include <vector>
+
+namespace torlena {
+
+// DIBUJARAPIDA: StructureOutline, the concrete body, 17 vertices closed.
+std::vector<VertexList> verticalDropStructureOutline(ExportContext& context);
+// DIBUJACANAL: WallTopLine, 4 vertices.
+std::vector<VertexList> verticalDropWallTopLine(ExportContext& context);
+// DIBUJATIRANTES: WaterSurfaceLine (approach rows + 27 vertices), then NappeUnderside
+// (12). Leaves the nappe's toe reach Ld in CurveHorizontalLength and its underside's
+// reach r in CurveInnerHorizontalLength.
+std::vector<VertexList> verticalDropWaterLists(ExportContext& context);
+// CANAL: UpstreamLining, 6 vertices closed.
+std::vector<VertexList> verticalDropUpstreamLining(ExportContext& context);
+// CANALB: DownstreamLining, 5 vertices closed.
+std::vector<VertexList> verticalDropDownstreamLining(ExportContext& context);
+// PLANTA: adds the plan's 19 lines on "GRID" (exit-ramp symbol without its axis line,
+// seven cross lines, eight bottom edges), then hands over PlanLowerWall and
+// PlanUpperWall, 17 vertices each.
+std::vector<VertexList> verticalDropPlan(ExportContext& context);
+// DIBUJAGRADIENTE: EnergyLine, 6 vertices.
+std::vector<VertexList> verticalDropEnergyLine(ExportContext& context);
+
+} // namespace torlena

@@ -1,0 +1,31 @@
+#pragma once
+// The example vertical drop as its window leaves it after Calcular, with floor blocks or
+// without and aerated by lateral contraction or by pipes, with the end station its
+// drawing window computes when it opens: what the export reads.
+#include "app/session.h"
+#include "design/vertical_drop_calculation.h"
+#include "drawing/frame/drawing_frame.h"
+#include "drawing/frame/layers.h"
+#include "tests/support/example_designs.h"
+#include "tests/support/fake_messages.h"
+
+#include <stdexcept>
+
+namespace torlena::testing {
+
+inline Session calculatedVerticalDrop(bool floorBlocks, bool pipes)
+{
+    Session session;
+    if (pipes)
+        session.form25.selectPipes();
+    VerticalDropBoxes boxes = verticalDropExample();
+    boxes.Option1 = !floorBlocks;
+    FakeMessages messages;
+    if (vertical::CalculateVerticalDrop(boxes, session.form25, session.state, messages).end
+        != vertical::CalculationEnd::Completed)
+        throw std::logic_error("the example vertical drop does not calculate");
+    session.state.EndStation = drawingEndStation(session.state, DrawingStructure::VerticalDrop);
+    return session;
+}
+
+} // namespace torlena::testing
