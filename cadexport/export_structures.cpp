@@ -10,6 +10,7 @@
 #include "cadexport/chute_export_dimensions.h"
 #include "cadexport/inclined_drop_export_annotations.h"
 #include "cadexport/inclined_drop_export_lists.h"
+#include "cadexport/vertical_drop_export_annotations.h"
 #include "cadexport/vertical_drop_export_lists.h"
 
 #include <cmath>
@@ -111,6 +112,7 @@ StructureExport verticalDropExport()
     StructureExport e;
     e.planAxisY = verticalDropExportPlanAxisY;
     e.gridExtent = dropGridExtent;
+    e.annotations = verticalDropExportAnnotations;
     const auto builtBy = [](BuilderStep step, std::vector<VertexList> (*build)(ExportContext&)) {
         step.build = build;
         return step;
@@ -118,7 +120,11 @@ StructureExport verticalDropExport()
     e.steps = {
         builtBy(slot("DIBUJARAPIDA", {kLayerRas}), verticalDropStructureOutline),
         builtBy(slot("DIBUJACANAL", {kLayerCanal}, 90), verticalDropWallTopLine),
-        slot("ACOTAR", {}),
+        builtBy(slot("ACOTAR", {}),
+                [](ExportContext& c) {
+                    verticalDropExportDimensions(c);
+                    return std::vector<VertexList>{};
+                }),
         builtBy(slot("DIBUJATIRANTES", {kLayerTirante, kLayerTirante}), verticalDropWaterLists),
         builtBy(slot("CANAL", {kLayerRas}), verticalDropUpstreamLining),
         builtBy(slot("CANALB", {kLayerRas}, 95), verticalDropDownstreamLining),

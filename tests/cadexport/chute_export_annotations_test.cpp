@@ -23,6 +23,7 @@
 
 using namespace torlena;
 using torlena::testing::CaseName;
+using torlena::testing::CountingProgress;
 using torlena::testing::entitiesOf;
 using torlena::testing::ExportBench;
 
@@ -30,17 +31,6 @@ namespace {
 
 constexpr double ht = 0.075;
 constexpr double up = 1.57075;
-
-// Records how many entities the drawing held at each progress value.
-class ProgressAtEntity : public ProgressSink {
-public:
-    explicit ProgressAtEntity(const CadDrawing& d) : drawing(d) {}
-    void showProgress() override {}
-    void setProgress(double value) override { points.emplace_back(value, drawing.entities().size()); }
-    void hideProgress() override {}
-    const CadDrawing& drawing;
-    std::vector<std::pair<double, size_t>> points;
-};
 
 struct ChuteBench : ExportBench {
     explicit ChuteBench(int reaches = 2)
@@ -186,7 +176,7 @@ TEST(ChuteExportAnnotations, ThreeReachesBringTheMost)
 TEST(ChuteExportAnnotations, ProgressAfterTheChuteStartTheReachesTheBasinStationAndTheEquation)
 {
     ChuteBench bench;
-    ProgressAtEntity progress(bench.drawing);
+    CountingProgress progress(bench.drawing);
     ExportContext context{bench.session, bench.drawing, progress, 0, bench.measures};
     chuteExportAnnotations(context);
     const std::vector<std::pair<double, size_t>> expected = {{75, 2}, {80, 5}, {85, 11}, {90, 22}};

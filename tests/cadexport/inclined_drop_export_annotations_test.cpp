@@ -16,6 +16,7 @@
 #include <vector>
 
 using namespace torlena;
+using torlena::testing::CountingProgress;
 using torlena::testing::entitiesOf;
 using torlena::testing::ExportBench;
 
@@ -67,19 +68,6 @@ void fillExportDrop(DesignState& s)
     s.BasinSideSlope = 0.5f;
     s.UpstreamWallHeight = 1.25f;
 }
-
-// Records each progress value with the number of entities drawn when it was set.
-class CountingProgress : public ProgressSink {
-public:
-    explicit CountingProgress(const CadDrawing& drawing) : drawing_(drawing) {}
-    void showProgress() override {}
-    void setProgress(double value) override { points.emplace_back(value, drawing_.entities().size()); }
-    void hideProgress() override {}
-    std::vector<std::pair<double, size_t>> points;
-
-private:
-    const CadDrawing& drawing_;
-};
 
 // The round drop on the plan axis 120, with a change of the test's own; characters are
 // 90 twips wide, so w/3000 is 0.03 m a character.

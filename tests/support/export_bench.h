@@ -7,6 +7,7 @@
 #include "cadexport/export_context.h"
 #include "tests/support/fixed_text_measures.h"
 
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -19,6 +20,19 @@ public:
     void hideProgress() override { visible = false; }
     bool visible = false;
     std::vector<double> values;
+};
+
+// Records each progress value with the number of entities drawn when it was set.
+class CountingProgress : public ProgressSink {
+public:
+    explicit CountingProgress(const CadDrawing& drawing) : drawing_(drawing) {}
+    void showProgress() override {}
+    void setProgress(double value) override { points.emplace_back(value, drawing_.entities().size()); }
+    void hideProgress() override {}
+    std::vector<std::pair<double, size_t>> points;
+
+private:
+    const CadDrawing& drawing_;
 };
 
 template <typename T>

@@ -1,0 +1,140 @@
+#include "cadexport/vertical_drop_export_annotations.h"
+
+#include "cadexport/export_annotations.h"
+#include "drawing/drops/vertical_drop_geometry.h"
+#include "drawing/frame/masks.h"
+
+namespace torlena {
+
+namespace {
+
+constexpr double ht = AnnotationTextHeight;
+
+// The lateral contraction beside each side of the basin in the plan, or the three lines
+// of the ventilation pipes upstream of the wall, read upward from the basin floor.
+void placeAerationTexts(const ExportContext& context)
+{
+    const DesignState& s = context.state();
+    const double xW = s.StartStation;
+    if (s.AerationMode == 0) {
+        const std::string text = "Contracción lateral= " + maskText(s.LateralContraction, "0.00");
+        const double A = context.planAxisY;
+        const double side = s.BasinWidth / 2.0 + s.LateralContraction / 2.0;
+        context.placeText(text, xW + 0.2, A + side - ht / 2);
+        context.placeText(text, xW + 0.2, A - side - ht / 2);
+    } else if (s.AerationMode == 1) {
+        const double x = xW - 2.5;
+        const double Eb = s.BasinFloorElevation;
+        context.placeText("Diámetro tubería= " + s.VentPipeDiameterText + " pulg.", x, Eb + ht);
+        context.placeText("Nro de Tubos= " + exportGeneral(s.VentPipeCount), x, Eb + 2.5 * ht);
+        context.placeText("AGUJEROS DE VENTILACION:", x, Eb + 4 * ht);
+    }
+}
+
+} // namespace
+
+void verticalDropExportAnnotations(const ExportContext& context)
+{
+    const DesignState& s = context.state();
+    const drops::VerticalDropGeometry g = drops::verticalDropGeometry(s);
+    const double xW = s.StartStation;
+    const double xB = xW + g.BasinEndX;
+    const double xE = xW + g.ExitRampTopX;
+    // The station text shows the sum as the design's single values make it.
+    const float endStepStation = s.StartStation + s.StructureLength
+                                 + (s.OutletElevation - s.BasinFloorElevation) * s.ExitRampSlope;
+
+    placeCallOut(context, xW, s.StartStation, s.DropStartElevation, g.Ed);
+    placeCallOut(context, xE, endStepStation, s.OutletElevation, g.Eb + s.BasinDepth);
+    context.progress.setProgress(75);
+
+    // Halfway along the drawn upstream canal, the flow text by the depth at the approach
+    // profile's upstream end.
+    const double xA = g.InletStartX - 2.5;
+    placeUpstreamCanalTexts(context, xW + xA, g.UpstreamBedY(xA), drops::approachEndDepth(s),
+                            UpstreamSlopeTextStart::WidthBefore);
+    placeCriticalDepthText(context);
+    placeJumpDepthTexts(context, xB - g.LB);
+    context.progress.setProgress(80);
+
+    placeDownstreamCanalTexts(context, xE);
+    if (s.ExitRampSlope != 0 && s.BasinDepth != 0)
+        placeExitRampText(context, xB, ExitRampTextSide::Above);
+    placeAerationTexts(context);
+    context.progress.setProgress(85);
+}
+
+std::vector<DimensionRow> verticalDropDimensionRows(const DesignState& s, float planAxisY)
+{
+    const drops::VerticalDropGeometry g = drops::verticalDropGeometry(s);
+    const float Wp = exportPlanWidth(s);
+    const double Eb = g.Eb;
+
+    const double xD = s.StartStation;
+    const double xB = xD + g.InletStartX;
+    const double xC = xD + g.ControlStartX;
+    const double xE = xD + g.BasinEndX;
+    const double xF = xD + g.ExitRampTopX;
+    const double xG = xD + g.OutletEndX;
+    const double Lx = (g.Eo - g.Eb) * g.Z2;
+    const double blocks = static_cast<double>(s.SegmentLength1) + s.SegmentLength2;
+    const double xK = xD + blocks;
+    const double xM = xD + g.SL / 2;
+
+    const double A = planAxisY;
+    const double yS = Eb - 0.45;
+    const double yP = A + Wp / 2.0;
+    const double sectionTextY = Eb - 0.95;
+    const double planTextY = yP + 0.5;
+
+    // The text point carries half the measured length along the measured direction.
+    const auto length = [](bool added, double x1, double x2, double y, double halfLength, double textY) {
+        return DimensionRow{added, {x1, y}, {x2, y}, {halfLength, textY}, DimensionStyleKind::Length};
+    };
+    const auto height = [Eb](bool added, double x, double top, double textX) {
+        return DimensionRow{added, {x, Eb}, {x, top}, {textX, (top - Eb) / 2}, DimensionStyleKind::Depth, true};
+    };
+    // Plan widths run from the upper edge to the lower, their text on the axis.
+    const auto width = [A](double x, float topWidth, double textX) {
+        return DimensionRow{true, {x, A + topWidth / 2.0}, {x, A - topWidth / 2.0}, {textX, A},
+                            DimensionStyleKind::Width};
+    };
+
+    const bool inlet = s.InletTransitionLength != 0;
+    const bool control = s.ControlSectionLength != 0;
+    const bool ramp = s.ExitRampSlope != 0 && s.BasinDepth != 0;
+    const bool outlet = s.OutletTransitionLength != 0;
+    return {
+        length(inlet, xB, xC, yS, g.Lti / 2, sectionTextY),
+        length(inlet, xB, xC, yP, g.Lti / 2, planTextY),
+        length(control, xC, xD, yS, g.Lc / 2, sectionTextY),
+        length(control, xC, xD, yP, g.Lc / 2, planTextY),
+        length(true, xD, xE, yS, g.SL / 2, sectionTextY),
+        length(true, xD, xE, yP, g.SL / 2, planTextY),
+        length(ramp, xE, xF, yS, Lx / 2, sectionTextY),
+        length(ramp, xE, xF, yP, Lx / 2, planTextY),
+        length(outlet, xF, xG, yS, g.Lto / 2, sectionTextY),
+        length(outlet, xF, xG, yP, g.Lto / 2, planTextY),
+        length(s.BasinType == 0, xD, xK, Eb - 0.15, blocks / 2, Eb - 0.5),
+        height(s.BasinDepth != 0, xE, g.Eo, xE - 0.2),
+        height(true, xD, g.Ed, xD - 0.4),
+        width(xB, s.UpstreamTopWidth, xB - 0.2),
+        width(xM, s.BasinTopWidth, xM - 0.2),
+        width(xG, s.DownstreamTopWidth, xG + 0.2),
+    };
+}
+
+void verticalDropExportDimensions(const ExportContext& context)
+{
+    const DesignState& s = context.state();
+    addDimensionTable(context.drawing, verticalDropDimensionRows(s, context.planAxisY));
+    if (s.AerationMode == 1) {
+        // The opening's size is a symbol: the same whatever pipe the design chose.
+        const double r = drops::nappeReaches(s).Lp;
+        const double poolSurface = static_cast<double>(s.BasinFloorElevation) + s.PoolDepth;
+        context.drawing.addCircle({s.StartStation + r / 3, (s.DropStartElevation + poolSurface) / 2}, 0.075,
+                                  kLayerRas);
+    }
+}
+
+} // namespace torlena
