@@ -8,6 +8,7 @@
 #include "cadexport/basin_blocks_export.h"
 #include "cadexport/chute_export_annotations.h"
 #include "cadexport/chute_export_dimensions.h"
+#include "cadexport/chute_export_lists.h"
 #include "cadexport/inclined_drop_export_annotations.h"
 #include "cadexport/inclined_drop_export_lists.h"
 #include "cadexport/vertical_drop_export_annotations.h"
@@ -64,13 +65,13 @@ StructureExport chuteExport()
     e.annotations = chuteExportAnnotations;
     e.progressBeforeBuilders = 95;
     e.steps = {
-        slot("DIBUJARAPIDA", {kLayerRas}),
-        slot("DIBUJACANAL", {kLayerCanal}),
-        slot("DIBUJATIRANTES", {kLayerTirante}, 97),
-        slot("CANAL", {kLayerRas}),
-        slot("CANALB", {kLayerRas}),
-        slot("PLANTA", {kLayerRas, kLayerRas}, 100),
-        energyLineSlot(),
+        {"DIBUJARAPIDA", chuteDIBUJARAPIDA, {kLayerRas}, false, std::nullopt},
+        {"DIBUJACANAL", chuteDIBUJACANAL, {kLayerCanal}, false, std::nullopt},
+        {"DIBUJATIRANTES", chuteDIBUJATIRANTES, {kLayerTirante}, false, 97},
+        {"CANAL", chuteCANAL, {kLayerRas}, false, std::nullopt},
+        {"CANALB", chuteCANALB, {kLayerRas}, false, std::nullopt},
+        {"PLANTA", chutePLANTA, {kLayerRas, kLayerRas}, false, 100},
+        {"DIBUJAGRADIENTE", chuteDIBUJAGRADIENTE, {kLayerGradiente}, true, std::nullopt},
         BuilderStep{"ACOTAR",
                     [](ExportContext& c) {
                         chuteExportDimensions(c);

@@ -121,9 +121,7 @@ std::vector<VertexList> inclinedCANALB(ExportContext& c) { return {inclinedDowns
 
 std::vector<VertexList> inclinedPLANTA(ExportContext& c)
 {
-    InclinedPlanExport plan = inclinedPlanExport(c.state(), c.planAxisY);
-    placeGridLines(c, plan.lines);
-    return {std::move(plan.lowerWall), std::move(plan.upperWall)};
+    return placePlan(c, inclinedPlanExport(c.state(), c.planAxisY));
 }
 
 std::vector<VertexList> inclinedDIBUJAGRADIENTE(ExportContext& c) { return {inclinedEnergyGradeLine(c.state())}; }

@@ -5,6 +5,7 @@
 // with the bed at the outlet end, the crest's radius lines, and the plan's eight cross
 // lines at the section changes.
 #include "cadexport/export_context.h"
+#include "cadexport/station_lists.h"
 #include "drawing/frame/shapes.h"
 
 #include <vector>
@@ -32,11 +33,7 @@ VertexList inclinedEnergyGradeLine(const DesignState& s);
 
 // What PLANTA makes: the two wall outlines, 19 vertices each, and its 22 lines on
 // "GRID", the 8 cross lines at the section changes, then the 14 bottom edges.
-struct InclinedPlanExport {
-    VertexList lowerWall; // PlanLowerWall
-    VertexList upperWall; // PlanUpperWall
-    std::vector<WorldSegment> lines;
-};
+using InclinedPlanExport = PlanExport;
 // A crest curve and entry ramp of no horizontal length together fail (the cross line
 // at the end of the crest curve).
 InclinedPlanExport inclinedPlanExport(const DesignState& s, double planAxisY);

@@ -7,6 +7,7 @@
 #include "cadexport/export_context.h"
 #include "drawing/frame/shapes.h"
 
+#include <utility>
 #include <vector>
 
 namespace torlena {
@@ -36,18 +37,27 @@ inline void leaveLastVertex(DesignState& s, const VertexList& list)
     s.DrawY1 = list[list.size() - 2];
 }
 
-// Lines on "GRID" at their stations already: each line's ends pass through DrawX1, DrawY1
-// and DrawX2, DrawY2, which keep the last line's.
-inline void placeGridLines(const ExportContext& c, const std::vector<WorldSegment>& lines)
+// What a structure's PLANTA makes: the two wall outlines (PlanLowerWall, PlanUpperWall)
+// and its lines on "GRID", all at their stations.
+struct PlanExport {
+    VertexList lowerWall;
+    VertexList upperWall;
+    std::vector<WorldSegment> lines;
+};
+
+// PLANTA's entities: places the lines on "GRID", each through DrawX1..DrawY2 (which keep
+// the last line's ends), and hands back the two walls' lists for the driver.
+inline std::vector<VertexList> placePlan(const ExportContext& c, PlanExport plan)
 {
     DesignState& s = c.state();
-    for (const WorldSegment& line : lines) {
+    for (const WorldSegment& line : plan.lines) {
         s.DrawX1 = line.from.x;
         s.DrawY1 = line.from.y;
         s.DrawX2 = line.to.x;
         s.DrawY2 = line.to.y;
         c.placeLine(kLayerGrid, s.DrawX1, s.DrawY1, s.DrawX2, s.DrawY2);
     }
+    return {std::move(plan.lowerWall), std::move(plan.upperWall)};
 }
 
 } // namespace torlena

@@ -21,13 +21,18 @@ std::vector<VertexList> throughScratch(DesignState& s, VertexList list)
     return {std::move(list)};
 }
 
-// The drawing's plan lines at their stations, through the scratch points.
+// Each line's ends pass through DrawX1..DrawY2, which keep the last line's.
 void placeGridLines(const ExportContext& c, const WorldSegment* lines, size_t count)
 {
-    std::vector<WorldSegment> atTheirStations;
-    for (size_t i = 0; i < count; ++i)
-        atTheirStations.push_back(atStations(lines[i], c.state().StartStation));
-    torlena::placeGridLines(c, atTheirStations);
+    DesignState& s = c.state();
+    for (size_t i = 0; i < count; ++i) {
+        const WorldSegment line = atStations(lines[i], s.StartStation);
+        s.DrawX1 = line.from.x;
+        s.DrawY1 = line.from.y;
+        s.DrawX2 = line.to.x;
+        s.DrawY2 = line.to.y;
+        c.placeLine(kLayerGrid, s.DrawX1, s.DrawY1, s.DrawX2, s.DrawY2);
+    }
 }
 
 } // namespace

@@ -16,7 +16,7 @@ double rampFootMitre(double Z)
     return finite(0.15 * ctan(std::atan(cdiv(1, Z)) / 2));
 }
 
-std::vector<WorldPoint> chuteStructureBody(const DesignState& s)
+std::vector<WorldPoint> chuteStructureBody(const DesignState& s, OutletToothBottom tooth)
 {
     const ChuteBreakPoints bp = chuteBreakPoints(s);
     const double Ls = bp.TrajectoryStartX();
@@ -67,8 +67,9 @@ std::vector<WorldPoint> chuteStructureBody(const DesignState& s)
         add(XR + 0.15, bp.outletBedY(XR + 0.15) - under);
     }
     add(XO - 0.15, bp.outletBedY(XO - 0.15) - under);
-    add(XO - 0.15, bp.outletBedY(XO - 0.15) - 0.25);
-    add(XO, bp.outletBedY(XO) - 0.25);
+    const double toothBottom = bp.outletBedY(XO) - 0.25;
+    add(XO - 0.15, tooth == OutletToothBottom::BelowBedAtFace ? bp.outletBedY(XO - 0.15) - 0.25 : toothBottom);
+    add(XO, toothBottom);
     p.push_back(p.front());
     return p;
 }
@@ -134,7 +135,10 @@ LayerElements hatchedLayer(std::vector<WorldPoint> (*vertices)(const DesignState
 }
 } // namespace
 
-LayerElements chuteStructureBodyLayer(const DesignState& s) { return hatchedLayer(chuteStructureBody, s); }
+LayerElements chuteStructureBodyLayer(const DesignState& s)
+{
+    return hatchedLayer([](const DesignState& d) { return chuteStructureBody(d); }, s);
+}
 LayerElements chuteUpstreamLiningLayer(const DesignState& s) { return hatchedLayer(chuteUpstreamLining, s); }
 LayerElements chuteDownstreamLiningLayer(const DesignState& s) { return hatchedLayer(chuteDownstreamLining, s); }
 

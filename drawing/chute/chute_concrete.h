@@ -14,8 +14,14 @@ double liningDepth(double thickness, double slope);
 // mitred corner of the 0.15-m offsets of the floor and of the ramp. Z = 0 fails.
 double rampFootMitre(double Z);
 
+// Where the bottom of the tooth under the end of the outlet transition stands: 0.25 m
+// below the bed at the tooth's upstream face (the drawing), or 0.25 m below the bed at
+// the outlet end (the CAD export), DownstreamBedSlope·0.15 lower.
+enum class OutletToothBottom { BelowBedAtFace, BelowBedAtEnd };
+
 // RAPIDA's 36 vertices. EntryRampSlope 0 fails (the entry-ramp mitre).
-std::vector<WorldPoint> chuteStructureBody(const DesignState& s);
+std::vector<WorldPoint> chuteStructureBody(const DesignState& s,
+                                           OutletToothBottom tooth = OutletToothBottom::BelowBedAtFace);
 // CANAL's 2n + 8 vertices. ChuteSlope1 equal to UpstreamBedSlope fails; so does a reach
 // count other than 1, 2 or 3.
 std::vector<WorldPoint> chuteUpstreamLining(const DesignState& s);

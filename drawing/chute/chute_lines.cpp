@@ -38,60 +38,154 @@ WorldPoint chuteWallCorner(const DesignState& s)
     return worldPoint(x, cdiv(Lc + Ls - x, Z1) + Et + static_cast<double>(s.ChuteWallHeight));
 }
 
+void chuteWallTop(const DesignState& s, const PointVisitor& visit)
+{
+    const ChuteBreakPoints bp = chuteBreakPoints(s);
+    const int n = s.ChuteReachCount;
+    const double E0 = bp.controlSection.y;
+    const double Hc = s.ChuteWallHeight;
+    const double basinWallTop = bp.basinStart.y + static_cast<double>(s.BasinWallHeight);
+    const auto at = [&](double x, double y) { visit(worldPoint(x, y)); };
+
+    at(bp.canalStart.x, bp.canalStart.y + s.UpstreamWallHeight);
+    at(0, E0 + s.UpstreamWallHeight);
+    // The first 5 m of the chute carry the change from the canal's wall height, also on a
+    // chute shorter than that.
+    at(5, E0 - 5 * static_cast<double>(s.ChuteSlope1) + Hc);
+    if (n == 2 || n == 3)
+        at(bp.Reach2StartX(), bp.reach2Start.y + Hc);
+    if (n == 3)
+        at(bp.Reach3StartX(), bp.reach3Start.y + Hc);
+    if (n >= 1 && n <= 3)
+        visit(chuteWallCorner(s));
+    at(bp.BasinStartX(), basinWallTop);
+    at(bp.BasinEndX(), basinWallTop);
+    at(bp.OutletEndX(), bp.outletEnd.y + s.DownstreamWallHeight);
+    at(bp.canalEnd.x, bp.canalEnd.y + s.DownstreamWallHeight);
+}
+
+void chuteEnergyLine(const DesignState& s, const PointVisitor& visit)
+{
+    const ChuteBreakPoints bp = chuteBreakPoints(s);
+    const int n = s.ChuteReachCount;
+    const double Eb = bp.basinStart.y;
+    const double Q = s.Discharge;
+    const double b = s.ChuteBottomWidth;
+    const double z = s.ChuteSideSlope;
+    const auto sectionHead = [&](double y) { return velocityHead(cdiv(Q, (b + z * y) * y)); };
+    const auto at = [&](double x, double y) { visit(worldPoint(x, y)); };
+
+    at(bp.canalStart.x, bp.canalStart.y + s.UpstreamNormalDepth + velocityHead(s.UpstreamVelocity));
+    const double yc = s.ControlDepth;
+    at(0, bp.controlSection.y + s.ControlSectionRise + yc + sectionHead(yc));
+    if (n == 2 || n == 3) {
+        const double ye1 = s.Reach1EndDepth;
+        at(bp.Reach2StartX(), bp.reach2Start.y + ye1 + sectionHead(ye1));
+    }
+    if (n == 3) {
+        const double ye2 = s.Reach2EndDepth;
+        at(bp.Reach3StartX(), bp.reach3Start.y + ye2 + sectionHead(ye2));
+    }
+    at(bp.TrajectoryStartX(), bp.trajectoryStart.y + s.DropStartDepth + velocityHead(s.DropStartVelocity));
+    at(bp.BasinStartX(), Eb + s.JumpDepth1 + 0.9 * velocityHead(s.JumpVelocity1));
+    const double sequentEnergy = Eb + s.JumpDepth2 + velocityHead(s.JumpVelocity2);
+    at(bp.BasinStartX() + s.BasinLength / 2.0, sequentEnergy);
+    at(bp.BasinEndX(), sequentEnergy);
+    const double downstreamEnergy = s.DownstreamNormalDepth + velocityHead(s.DownstreamVelocity);
+    at(bp.BasinEndX(), bp.exitRampEnd.y + downstreamEnergy);
+    at(bp.canalEnd.x, bp.canalEnd.y + downstreamEnergy);
+}
+
+namespace {
+std::vector<WorldPoint> collected(void (*line)(const DesignState&, const PointVisitor&), const DesignState& s)
+{
+    std::vector<WorldPoint> points;
+    line(s, [&](const WorldPoint& p) { points.push_back(p); });
+    return points;
+}
+} // namespace
+
+std::vector<WorldPoint> chuteWallTop(const DesignState& s) { return collected(chuteWallTop, s); }
+std::vector<WorldPoint> chuteEnergyLine(const DesignState& s) { return collected(chuteEnergyLine, s); }
+
+double chuteTangentHalfBottomWidth(const DesignState& s)
+{
+    const double b = s.ChuteBottomWidth;
+    const double B = s.ChuteBasinWidth;
+    const double Lc = s.CurveHorizontalLength;
+    const double rampRun = (static_cast<double>(s.RampTopElevation) - s.BasinFloorElevation) * s.EntryRampSlope;
+    return finite(cdiv((B - b) * Lc, rampRun + Lc) / 2 + b / 2);
+}
+
+std::array<WorldSegment, 8> chutePlanCrossLines(const DesignState& s, double A)
+{
+    const ChuteBreakPoints bp = chuteBreakPoints(s);
+    const double wT = chuteTangentHalfBottomWidth(s);
+    const double crossings[8][2] = {
+        {bp.InletStartX(), s.UpstreamTopWidth / 2.0}, {0, s.ControlTopWidth / 2.0},
+        {bp.TrajectoryStartX(), s.ControlTopWidth / 2.0}, {bp.TangentPointX(), wT},
+        {bp.BasinStartX(), s.BasinTopWidth / 2.0},   {bp.BasinEndX(), s.BasinTopWidth / 2.0},
+        {bp.ExitRampEndX(), s.BasinTopWidth / 2.0},  {bp.OutletEndX(), s.DownstreamTopWidth / 2.0}};
+    std::array<WorldSegment, 8> lines;
+    for (size_t i = 0; i < lines.size(); ++i)
+        lines[i] = {worldPoint(crossings[i][0], A - crossings[i][1]), worldPoint(crossings[i][0], A + crossings[i][1])};
+    return lines;
+}
+
+std::array<WorldSegment, 14> chutePlanBottomEdges(const DesignState& s, double A)
+{
+    const ChuteBreakPoints bp = chuteBreakPoints(s);
+    const double bu = s.UpstreamBottomWidth;
+    const double b = s.ChuteBottomWidth;
+    const double B = s.ChuteBasinWidth;
+    const double bd = s.DownstreamBottomWidth;
+    const double XI = bp.InletStartX();
+    const double XP = bp.TrajectoryStartX();
+    const double XB = bp.BasinStartX();
+    const double XR = bp.ExitRampEndX();
+    const double XO = bp.OutletEndX();
+    const double edges[7][4] = {{bp.canalStart.x, bu, XI, bu}, {XI, bu, 0, b},  {0, b, XP, b},
+                                {XP, b, XB, B},                {XR, B, XO, bd}, {XO, bd, bp.canalEnd.x, bd},
+                                {XB, B, XR, B}};
+    std::array<WorldSegment, 14> lines;
+    size_t i = 0;
+    for (const auto& e : edges)
+        for (const double side : {-1.0, 1.0})
+            lines[i++] = {worldPoint(e[0], A + side * (e[1] / 2)), worldPoint(e[2], A + side * (e[3] / 2))};
+    return lines;
+}
+
 LayerElements chuteProfileLinesLayer(const DesignState& s, double planAxisY)
 {
     return LayerElements::build([&](LayerElements& out) {
         const ChuteBreakPoints bp = chuteBreakPoints(s);
-        const int n = s.ChuteReachCount;
         const double A = planAxisY;
-        const double Lt = s.InletTransitionLength;
-        const double Su = s.UpstreamBedSlope;
-        const double E0 = s.ChuteStartElevation;
-        const double Ls = s.StructureLength;
-        const double Lc = s.CurveHorizontalLength;
         const double Et = s.RampTopElevation;
         const double Eb = s.BasinFloorElevation;
         const double Eo = s.OutletElevation;
         const double Z1 = s.EntryRampSlope;
         const double Z2 = s.ExitRampSlope;
-        const double LB = s.BasinLength;
-        const double Lo = s.OutletTransitionLength;
-        const double Sd = s.DownstreamBedSlope;
-        const double L1 = s.SegmentLength1;
-        const double L2 = s.SegmentLength2;
         const double XT = bp.TangentPointX();
         const double XB = bp.BasinStartX();
         const double XE = bp.BasinEndX();
         const double XR = bp.ExitRampEndX();
-        const double XO = bp.OutletEndX();
-        const auto to = [&](double x, double y, Rgb colour) { out.lineTo(worldPoint(x, y), colour); };
+        // Each polyline starts at its first point and runs on from there.
+        const auto polyline = [&](Rgb colour) {
+            return [&out, colour, first = true](const WorldPoint& p) mutable {
+                if (first)
+                    out.moveTo(p);
+                else
+                    out.lineTo(p, colour);
+                first = false;
+            };
+        };
 
         // 1. Wall-top line, red, in the style in force (solid after the previous redraw).
-        const double Hc = s.ChuteWallHeight;
-        out.moveTo(worldPoint(-(Lt + 5), E0 + (Lt + 5) * Su + s.UpstreamWallHeight));
-        to(0, E0 + s.UpstreamWallHeight, kLineRed);
-        // The first 5 m of the chute carry the change from the canal's wall height, also
-        // on a chute shorter than that.
-        to(5, E0 - 5 * static_cast<double>(s.ChuteSlope1) + Hc, kLineRed);
-        if (n == 2 || n == 3)
-            to(L1, s.Reach2StartElevation + Hc, kLineRed);
-        if (n == 3)
-            to(L1 + L2, s.Reach3StartElevation + Hc, kLineRed);
-        if (n >= 1 && n <= 3) {
-            const WorldPoint corner = chuteWallCorner(s);
-            to(corner.x, corner.y, kLineRed);
-        }
-        const double Hb = s.BasinWallHeight;
-        const double Hd = s.DownstreamWallHeight;
-        to(XB, Eb + Hb, kLineRed);
-        to(XE, Eb + Hb, kLineRed);
-        to(XO, Eo - Sd * Lo + Hd, kLineRed);
-        to(XO + 5, Eo - (Lo + 5) * Sd + Hd, kLineRed);
+        chuteWallTop(s, polyline(kLineRed));
 
         // 2. Ramp symbols in the plan, grey, solid.
-        const double b = s.ChuteBottomWidth;
         const double B = s.ChuteBasinWidth;
-        const double wT = cdiv((B - b) * Lc, (Et - Eb) * Z1 + Lc) / 2 + b / 2;
+        const double wT = chuteTangentHalfBottomWidth(s);
         const double XM = XT + (Et - Eb) * Z1 / 2;
         const double XN = XE + (Eo - Eb) * Z2 / 2;
         const auto entry = rampSymbol(XT, XB, XM, wT, A);
@@ -103,50 +197,17 @@ LayerElements chuteProfileLinesLayer(const DesignState& s, double planAxisY)
         out.drawStyle(kDrawDashDot);
 
         // 4. Cross lines at the break points, across the top width (the bottom width at P.T.).
-        const double crossings[][2] = {{-Lt, s.UpstreamTopWidth / 2.0}, {0, s.ControlTopWidth / 2.0},
-                                       {Ls, s.ControlTopWidth / 2.0},   {XT, wT},
-                                       {XB, s.BasinTopWidth / 2.0},     {XE, s.BasinTopWidth / 2.0},
-                                       {XR, s.BasinTopWidth / 2.0},     {XO, s.DownstreamTopWidth / 2.0}};
-        for (const auto& c : crossings)
-            out.segment(worldPoint(c[0], A - c[1]), worldPoint(c[0], A + c[1]), kLineGrey);
+        const auto crossLines = chutePlanCrossLines(s, A);
+        addSegments(out, crossLines.data(), crossLines.size(), kLineGrey);
 
         // 5. Bottom edges, each stretch below the axis first, then above it.
-        const double bu = s.UpstreamBottomWidth;
-        const double bd = s.DownstreamBottomWidth;
-        const double edges[][4] = {{-(Lt + 5), bu, -Lt, bu}, {-Lt, bu, 0, b},  {0, b, Ls, b},
-                                   {Ls, b, XB, B},           {XR, B, XO, bd},  {XO, bd, XO + 5, bd},
-                                   {XB, B, XR, B}};
-        for (const auto& e : edges)
-            for (const double side : {-1.0, 1.0})
-                out.segment(worldPoint(e[0], A + side * (e[1] / 2)), worldPoint(e[2], A + side * (e[3] / 2)),
-                            kLineGrey);
+        const auto bottomEdges = chutePlanBottomEdges(s, A);
+        addSegments(out, bottomEdges.data(), bottomEdges.size(), kLineGrey);
 
         // 6. Energy grade line, grey, dash-dot. At the control section the energy stands on
         // the hump's crest with the chute section's velocity at the control depth; at the
         // jump toe only 0.9 of the velocity head counts.
-        const double Q = s.Discharge;
-        const double z = s.ChuteSideSlope;
-        const auto sectionHead = [&](double y) { return velocityHead(cdiv(Q, (b + z * y) * y)); };
-        out.moveTo(worldPoint(-(Lt + 5), E0 + (Lt + 5) * Su + s.UpstreamNormalDepth +
-                                             velocityHead(s.UpstreamVelocity)));
-        const double yc = s.ControlDepth;
-        to(0, E0 + s.ControlSectionRise + yc + sectionHead(yc), kLineGrey);
-        if (n == 2 || n == 3) {
-            const double ye1 = s.Reach1EndDepth;
-            to(L1, s.Reach2StartElevation + ye1 + sectionHead(ye1), kLineGrey);
-        }
-        if (n == 3) {
-            const double ye2 = s.Reach2EndDepth;
-            to(L1 + L2, s.Reach3StartElevation + ye2 + sectionHead(ye2), kLineGrey);
-        }
-        to(Ls, s.DropStartElevation + s.DropStartDepth + velocityHead(s.DropStartVelocity), kLineGrey);
-        to(XB, Eb + s.JumpDepth1 + 0.9 * velocityHead(s.JumpVelocity1), kLineGrey);
-        const double sequentEnergy = Eb + s.JumpDepth2 + velocityHead(s.JumpVelocity2);
-        to(XB + LB / 2, sequentEnergy, kLineGrey);
-        to(XE, sequentEnergy, kLineGrey);
-        const double downstreamEnergy = s.DownstreamNormalDepth + velocityHead(s.DownstreamVelocity);
-        to(XE, Eo + downstreamEnergy, kLineGrey);
-        to(XO + 5, Eo - (Lo + 5) * Sd + downstreamEnergy, kLineGrey);
+        chuteEnergyLine(s, polyline(kLineGrey));
 
         // 7. Solid again for the marks of the next redraw.
         out.drawStyle(kDrawSolid);

@@ -10,7 +10,7 @@ namespace {
 constexpr int kRowsPerReach = 100;
 }
 
-std::vector<WorldPoint> chuteWaterBodyPolygon(const DesignState& s)
+std::vector<WorldPoint> chuteWaterSurface(const DesignState& s)
 {
     const ChuteBreakPoints bp = chuteBreakPoints(s);
     const int n = bp.reachCount;
@@ -18,7 +18,6 @@ std::vector<WorldPoint> chuteWaterBodyPolygon(const DesignState& s)
         throw CalcError(Fault::OutOfRange);
 
     const double Z0 = s.ChuteStartElevation;
-    const double S = s.UpstreamBedSlope;
     const double r = s.ControlSectionRise;
     const double yc = s.ControlDepth;
     const double Lc = s.CurveHorizontalLength;
@@ -31,11 +30,9 @@ std::vector<WorldPoint> chuteWaterBodyPolygon(const DesignState& s)
     const int R = s.ChuteProfile.rows();
 
     std::vector<WorldPoint> p;
-    p.reserve(static_cast<size_t>(R + 53 + n));
+    p.reserve(static_cast<size_t>(R + 31));
     const auto add = [&](double x, double y) { p.push_back(worldPoint(x, y)); };
 
-    // Top edge: the water surface, upstream to downstream.
-    add(bp.canalStart.x, bp.canalStart.y);
     add(bp.canalStart.x, bp.canalStart.y + s.UpstreamNormalDepth);
     add(-0.1 - 2 * r, Z0 + r + yc);
     add(-2 * r, Z0 + r + yc);
@@ -53,6 +50,28 @@ std::vector<WorldPoint> chuteWaterBodyPolygon(const DesignState& s)
         p.push_back(q);
     add(bp.ExitRampEndX(), Eo + yd);
     add(bp.canalEnd.x, Eo + yd - Sd * (Lo + 5));
+    return p;
+}
+
+std::vector<WorldPoint> chuteWaterBodyPolygon(const DesignState& s)
+{
+    const ChuteBreakPoints bp = chuteBreakPoints(s);
+    const int n = bp.reachCount;
+    const double Z0 = s.ChuteStartElevation;
+    const double S = s.UpstreamBedSlope;
+    const double r = s.ControlSectionRise;
+    const double Lc = s.CurveHorizontalLength;
+    const double Eb = s.BasinFloorElevation;
+    const double Eo = s.OutletElevation;
+
+    std::vector<WorldPoint> p;
+    p.reserve(static_cast<size_t>(s.ChuteProfile.rows() + 53 + n));
+    const auto add = [&](double x, double y) { p.push_back(worldPoint(x, y)); };
+
+    // Top edge: the water surface, upstream to downstream.
+    add(bp.canalStart.x, bp.canalStart.y);
+    const std::vector<WorldPoint> surface = chuteWaterSurface(s);
+    p.insert(p.end(), surface.begin(), surface.end());
 
     // Bottom edge: the bed, downstream to upstream.
     add(bp.canalEnd.x, bp.canalEnd.y);

@@ -221,7 +221,12 @@ TEST(ExportBasinBlocks, EachExportCallsItsOwn)
     ExportOptions o;
     o.Text10 = "-1";
     o.Text11 = "-1";
-    const CadDrawing d = buildExportDrawing(chuteExport(), s, o, 120, progress);
+    // The basin alone: the builders and the annotations have no chute to draw here.
+    StructureExport e = chuteExport();
+    e.annotations = nullptr;
+    for (BuilderStep& step : e.steps)
+        step.build = nullptr;
+    const CadDrawing d = buildExportDrawing(e, s, o, 120, progress);
     ASSERT_TRUE(std::holds_alternative<CadPolyline>(d.entities().back()));
     EXPECT_EQ(std::get<CadPolyline>(d.entities().back()).layer, "RAS");
     EXPECT_TRUE(inclinedDropExport().basinBlocks);

@@ -1,9 +1,11 @@
 // Writes one export of each structure into a folder, for the DXF audit:
-// dxf_export_samples FOLDER. The chute and the vertical drop are set by hand, as a
-// calculation leaves them; the inclined drop is calculated in both its modes, and the
-// example vertical drop with each basin and aeration option.
+// dxf_export_samples FOLDER. The chute is the one-reach example calculated with its
+// USBR II basin clicked; the inclined drop is calculated in both its modes; one vertical
+// drop is set by hand, as a calculation leaves it, and the example vertical drop is
+// calculated with each basin and aeration option.
 #include "cadexport/dxf_writer.h"
 #include "cadexport/export_driver.h"
+#include "tests/support/calculated_chute.h"
 #include "tests/support/calculated_inclined_drop.h"
 #include "tests/support/calculated_vertical_drop.h"
 #include "tests/support/example_designs.h"
@@ -80,11 +82,8 @@ int main(int argc, char** argv)
     const std::string folder = argv[1];
     try {
         std::filesystem::create_directories(folder);
-        Session chute = commonDesign();
-        chute.state.ChuteStartElevation = 120;
-        chute.state.DropStartElevation = 112;
-        chute.state.EndStation = 1121.4f;
-        chute.state.BasinType = 2;
+        Session chute = testing::calculatedChute(testing::oneReachChute(), 3);
+        chute.state.DesignFileName = "ejemplo";
         exportOne(chuteExport(), chute, folder + "/chute.dxf");
 
         // The inclined-drop examples in both modes, calculated, with a basin row clicked.

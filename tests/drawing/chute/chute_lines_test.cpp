@@ -3,6 +3,7 @@
 #include "drawing/chute/chute_lines.h"
 
 #include "tests/drawing/chute/chute_drawing_fixture.h"
+#include "tests/support/layer_elements.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@ namespace torlena {
 namespace {
 
 using testing::breakPointExample;
+using testing::elementsOf;
 
 class ChuteWallCorner : public ::testing::TestWithParam<int> {};
 
@@ -28,16 +30,6 @@ TEST(ChuteWallCornerFailure, LastReachParallelToTheRampHasNoCorner)
     DesignState s = breakPointExample(2);
     s.Reach2StartElevation = 102; // falls 0.5 per metre over 8 m, as the ramp (1 in 2)
     EXPECT_THROW(chuteWallCorner(s), CalcError);
-}
-
-template <class T>
-std::vector<T> allOf(const LayerElements& layer)
-{
-    std::vector<T> out;
-    for (const DrawingElement& e : layer.elements())
-        if (const auto* item = std::get_if<T>(&e))
-            out.push_back(*item);
-    return out;
 }
 
 void expectPoint(const WorldPoint& p, double x, double y)
@@ -93,9 +85,9 @@ TEST(ChuteProfileLinesValues, WallTopRampSymbolsPlanLinesAndEnergy)
 {
     const LayerElements layer = chuteProfileLinesLayer(breakPointExample(2), 110);
     ASSERT_FALSE(layer.failed());
-    const auto moves = allOf<element::MoveTo>(layer);
-    const auto steps = allOf<element::LineTo>(layer);
-    const auto segments = allOf<element::Segment>(layer);
+    const auto moves = elementsOf<element::MoveTo>(layer);
+    const auto steps = elementsOf<element::LineTo>(layer);
+    const auto segments = elementsOf<element::Segment>(layer);
     ASSERT_EQ(moves.size(), 2u);
     ASSERT_EQ(steps.size(), 16u);
     ASSERT_EQ(segments.size(), 32u);
@@ -154,7 +146,7 @@ TEST(ChuteProfileLinesValues, ShortChuteStillTakesTheWallChangeAtFiveMetres)
     DesignState s = breakPointExample(1);
     s.StructureLength = 3;
     s.SegmentLength1 = 3;
-    const auto steps = allOf<element::LineTo>(chuteProfileLinesLayer(s, 110));
+    const auto steps = elementsOf<element::LineTo>(chuteProfileLinesLayer(s, 110));
     ASSERT_GE(steps.size(), 2u);
     expectPoint(steps[1].to, 5, 100.5);
 }
@@ -170,8 +162,8 @@ TEST_P(ChuteNoEntryRampSlope, EndsTheLayerAtTheWallCorner)
     const LayerElements layer = chuteProfileLinesLayer(s, 110);
     ASSERT_TRUE(layer.failed());
     EXPECT_EQ(layer.elements().size(), static_cast<size_t>(2 + GetParam()));
-    EXPECT_TRUE(allOf<element::DrawStyle>(layer).empty());
-    EXPECT_TRUE(allOf<element::Segment>(layer).empty());
+    EXPECT_TRUE(elementsOf<element::DrawStyle>(layer).empty());
+    EXPECT_TRUE(elementsOf<element::Segment>(layer).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Reaches, ChuteNoEntryRampSlope, ::testing::Values(1, 2, 3));
@@ -183,11 +175,11 @@ TEST(ChuteProfileLinesFailure, ZeroDepthEndsTheEnergyLineWithTheDashDotStyleLeft
     const LayerElements layer = chuteProfileLinesLayer(s, 110);
     ASSERT_TRUE(layer.failed());
     EXPECT_EQ(layer.failure()->fault(), Fault::DivisionByZero);
-    const auto styles = allOf<element::DrawStyle>(layer);
+    const auto styles = elementsOf<element::DrawStyle>(layer);
     ASSERT_EQ(styles.size(), 1u);
     EXPECT_EQ(styles[0].style, kDrawDashDot);
-    EXPECT_EQ(allOf<element::Segment>(layer).size(), 32u);
-    EXPECT_EQ(allOf<element::LineTo>(layer).size(), 8u + 1u); // the wall top and G1
+    EXPECT_EQ(elementsOf<element::Segment>(layer).size(), 32u);
+    EXPECT_EQ(elementsOf<element::LineTo>(layer).size(), 8u + 1u); // the wall top and G1
 }
 
 } // namespace

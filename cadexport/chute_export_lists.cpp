@@ -1,0 +1,58 @@
+#include "cadexport/chute_export_lists.h"
+
+#include "cadexport/station_lists.h"
+#include "drawing/chute/chute_concrete.h"
+#include "drawing/chute/chute_lines.h"
+#include "drawing/chute/chute_plan.h"
+#include "drawing/chute/chute_water_body.h"
+
+namespace torlena {
+
+VertexList chuteStructureOutline(const DesignState& s)
+{
+    return atStations(chuteStructureBody(s, OutletToothBottom::BelowBedAtEnd), s);
+}
+
+VertexList chuteUpstreamLiningOutline(const DesignState& s) { return atStations(chuteUpstreamLining(s), s); }
+
+VertexList chuteDownstreamLiningOutline(const DesignState& s) { return atStations(chuteDownstreamLining(s), s); }
+
+VertexList chuteWaterSurfaceLine(const DesignState& s)
+{
+    // The list is sized from the profile's rows: a profile without any has no line.
+    if (s.ChuteProfile.rows() < 1)
+        throw CalcError(Fault::OutOfRange);
+    return atStations(chuteWaterSurface(s), s);
+}
+
+VertexList chuteWallTopLine(const DesignState& s) { return atStations(chuteWallTop(s), s); }
+
+VertexList chuteEnergyGradeLine(const DesignState& s) { return atStations(chuteEnergyLine(s), s); }
+
+ChutePlanExport chutePlanExport(const DesignState& s, double planAxisY)
+{
+    const double station = s.StartStation;
+    ChutePlanExport plan;
+    for (const WorldSegment& line : chutePlanCrossLines(s, planAxisY))
+        plan.lines.push_back(atStations(line, station));
+    for (const WorldSegment& line : chutePlanBottomEdges(s, planAxisY))
+        plan.lines.push_back(atStations(line, station));
+    const PlanPolygons walls = planPolygons(chutePlanStations(s), planAxisY);
+    plan.lowerWall = atStations(walls.lowerWall, s);
+    plan.upperWall = atStations(walls.upperWall, s);
+    return plan;
+}
+
+std::vector<VertexList> chuteDIBUJARAPIDA(ExportContext& c) { return {chuteStructureOutline(c.state())}; }
+std::vector<VertexList> chuteDIBUJACANAL(ExportContext& c) { return {chuteWallTopLine(c.state())}; }
+std::vector<VertexList> chuteDIBUJATIRANTES(ExportContext& c) { return {chuteWaterSurfaceLine(c.state())}; }
+std::vector<VertexList> chuteCANAL(ExportContext& c) { return {chuteUpstreamLiningOutline(c.state())}; }
+std::vector<VertexList> chuteCANALB(ExportContext& c) { return {chuteDownstreamLiningOutline(c.state())}; }
+std::vector<VertexList> chuteDIBUJAGRADIENTE(ExportContext& c) { return {chuteEnergyGradeLine(c.state())}; }
+
+std::vector<VertexList> chutePLANTA(ExportContext& c)
+{
+    return placePlan(c, chutePlanExport(c.state(), c.planAxisY));
+}
+
+} // namespace torlena
