@@ -259,12 +259,11 @@ TEST_P(InclinedExportExamples, ExportWholeWithTheirBlocks)
     EXPECT_EQ(progress.values.back(), 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, InclinedExportExamples,
-                         ::testing::Values(ExampleCase{"SubcriticalUsbrIII", examples::subcriticalInclinedDrop, false, 4},
-                                           ExampleCase{"SupercriticalSaf", examples::supercriticalInclinedDrop, true, 5}),
-                         [](const ::testing::TestParamInfo<ExampleCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Examples, InclinedExportExamples,
+    ::testing::Values(ExampleCase{"SubcriticalUsbrIII", examples::subcriticalInclinedDrop, false, 4},
+                      ExampleCase{"SupercriticalSaf", examples::supercriticalInclinedDrop, true, 5}),
+    [](const ::testing::TestParamInfo<ExampleCase>& info) { return std::string(info.param.name); });
 
 // The smallest crest radius on a sloping canal: the underside of the crest (radius 0)
 // lies level with the circle's centre, E0 − 0.15·cos θ, below the crest; the body exports.
