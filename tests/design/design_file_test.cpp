@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <deque>
 #include <filesystem>
@@ -62,9 +63,13 @@ protected:
     void SetUp() override
     {
         static std::atomic<int> counter{0};
+        // A parameterised test's name holds a "/", which would nest the folder that
+        // TearDown removes inside one it leaves behind.
+        std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(test.begin(), test.end(), '/', '-');
         folder = fs::temp_directory_path()
                  / ("torlena-files-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-"
-                    + std::to_string(counter++) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                    + std::to_string(counter++) + "-" + test);
         fs::remove_all(folder);
         fs::create_directories(folder);
         state.DesignIsUntitled = true;
