@@ -21,20 +21,6 @@ std::vector<VertexList> throughScratch(DesignState& s, VertexList list)
     return {std::move(list)};
 }
 
-// Each line's ends pass through DrawX1..DrawY2, which keep the last line's.
-void placeGridLines(const ExportContext& c, const WorldSegment* lines, size_t count)
-{
-    DesignState& s = c.state();
-    for (size_t i = 0; i < count; ++i) {
-        const WorldSegment line = atStations(lines[i], s.StartStation);
-        s.DrawX1 = line.from.x;
-        s.DrawY1 = line.from.y;
-        s.DrawX2 = line.to.x;
-        s.DrawY2 = line.to.y;
-        c.placeLine(kLayerGrid, s.DrawX1, s.DrawY1, s.DrawX2, s.DrawY2);
-    }
-}
-
 } // namespace
 
 std::vector<VertexList> verticalDropStructureOutline(ExportContext& c)
@@ -80,15 +66,21 @@ std::vector<VertexList> verticalDropPlan(ExportContext& c)
     const double A = c.planAxisY;
     const PlanPolygons walls = planPolygons(verticalPlanStations(s, g), A);
 
+    PlanExport plan;
+    const auto addLines = [&](auto first, auto last) {
+        for (; first != last; ++first)
+            plan.lines.push_back(atStations(*first, s.StartStation));
+    };
     // The drawing's ramp symbol has a line on the axis too; the export leaves it out.
     const auto ramp = verticalExitRampSymbol(s, g, A);
-    placeGridLines(c, ramp.data() + 1, ramp.size() - 1);
+    addLines(ramp.begin() + 1, ramp.end());
     const std::vector<WorldSegment> across = verticalCrossLines(s, g, A);
-    placeGridLines(c, across.data(), across.size());
+    addLines(across.begin(), across.end());
     const std::vector<WorldSegment> edges = verticalBottomEdges(s, g, A);
-    placeGridLines(c, edges.data(), edges.size());
-
-    return {atStations(walls.lowerWall, s), atStations(walls.upperWall, s)};
+    addLines(edges.begin(), edges.end());
+    plan.lowerWall = atStations(walls.lowerWall, s);
+    plan.upperWall = atStations(walls.upperWall, s);
+    return placePlan(c, std::move(plan));
 }
 
 std::vector<VertexList> verticalDropEnergyLine(ExportContext& c)
