@@ -15,6 +15,7 @@ const char* faultDescription(Fault fault)
     case Fault::InvalidArgument: return "Argumento no válido";
     case Fault::NoConvergence: return "El cálculo iterativo no converge";
     case Fault::OutOfRange: return "Subíndice fuera del intervalo";
+    case Fault::TooManyElements: return "Demasiados elementos en el dibujo";
     }
     return "Error";
 }

@@ -16,7 +16,13 @@ enum class Fault {
     InvalidArgument,  // root, power or logarithm outside its domain
     NoConvergence,    // an iteration reached its bound
     OutOfRange,       // an array index outside its bounds
+    TooManyElements,  // a drawing or an export past kMaxDrawingElements
 };
+
+// The most elements a drawing may hold: entities of an export, blocks of one row
+// across a basin. Each is drawn and written on its own, so more would hold the
+// drawing window for seconds and fill the exported file by the hundred megabytes.
+constexpr int kMaxDrawingElements = 50000;
 
 // The description shown to the user for each fault.
 const char* faultDescription(Fault fault);

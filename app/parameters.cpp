@@ -36,6 +36,20 @@ void Form25Parameters::disablePipeControls()
     pipeControlsEnabled = false;
 }
 
+bool sameCalculationInputs(const Form2Parameters& a, const Form2Parameters& b)
+{
+    return a.Text1 == b.Text1 && a.Text2 == b.Text2 && a.Text3 == b.Text3 && a.Text4 == b.Text4 &&
+           a.Text10 == b.Text10 && a.Text5 == b.Text5 && a.Text6 == b.Text6 && a.Text7 == b.Text7 &&
+           a.Text8 == b.Text8 && a.Text9 == b.Text9;
+}
+
+bool sameCalculationInputs(const Form25Parameters& a, const Form25Parameters& b)
+{
+    return a.Text5 == b.Text5 && a.Text8 == b.Text8 && a.Text9 == b.Text9 && a.Text1 == b.Text1 &&
+           a.Option3 == b.Option3 && a.Option4 == b.Option4 && a.Text2 == b.Text2 && a.Combo1 == b.Combo1 &&
+           a.Text10 == b.Text10 && a.Combo2 == b.Combo2;
+}
+
 std::optional<std::string> checkForm2(const Form2Parameters& f)
 {
     using R = BoxRule;

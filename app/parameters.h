@@ -54,6 +54,11 @@ struct Form2Parameters {
     void restoreDefaultFactors();
 };
 
+// Whether two sets of Form2 parameters hold the same texts in every box that the chute
+// and inclined-drop calculations read (the freeboards, the angle and the length
+// factors; not the minimum block height, which the sheets and drawings read directly).
+bool sameCalculationInputs(const Form2Parameters& a, const Form2Parameters& b);
+
 // The message naming the first box of Form2 whose value cannot be used (a length factor
 // not above 0, a freeboard or minimum block height below 0, an angle outside 0 to 90
 // degrees); none when all can.
@@ -103,6 +108,10 @@ struct Form25Parameters {
     // The vertical-drop window's load greys the pipe controls; the options stay.
     void disablePipeControls();
 };
+
+// As for Form2: the freeboards, the angle, the length factor and the aeration (option,
+// contraction and pipe data) that the vertical-drop calculation reads.
+bool sameCalculationInputs(const Form25Parameters& a, const Form25Parameters& b);
 
 // As checkForm2, for the boxes of Form25.
 std::optional<std::string> checkForm25(const Form25Parameters& form25);

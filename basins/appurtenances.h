@@ -78,7 +78,8 @@ enum class ZeroCount { Fails, LeavesUnsized };
 BasinAppurtenances basinAppurtenances(AppurtenanceType type, const AppurtenanceInputs& in,
                                       const MinBlockHeight& minimum, ZeroCount zeroCount = ZeroCount::Fails);
 
-// Positions across the basin, from the first side wall.
+// Positions across the basin, from the first side wall. A row of more than
+// kMaxDrawingElements elements is not laid out: it fails with TooManyElements.
 struct AcrossSpan {
     double from = 0; // lower edge
     double to = 0;   // upper edge

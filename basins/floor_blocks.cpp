@@ -12,9 +12,12 @@ std::vector<WorldPoint> rowSection(double x0, double length, double eb, double h
     return {{x0, eb}, {x0, eb + h}, {x0 + length, eb + h}, {x0 + length, eb}, {x0, eb}};
 }
 
-// Block i spans yW + w/2 + 2(i - 1)·w to that plus w, from the lower wall yW.
+// Block i spans yW + w/2 + 2(i - 1)·w to that plus w, from the lower wall yW. A row
+// longer than any drawing may hold fails instead of being laid out.
 std::vector<Footprint> rowBlocks(double x0, double length, double yW, double w, int n)
 {
+    if (n > kMaxDrawingElements)
+        throw CalcError(Fault::TooManyElements);
     std::vector<Footprint> blocks;
     for (int i = 1; i <= n; ++i) {
         const double lo = yW + w / 2 + 2 * (i - 1) * w;

@@ -46,7 +46,8 @@ LayerElements floorBlocksLayer(const DesignState& state, const Form25Parameters&
 
 // The export's polylines, in double precision, about the export's plan axis and with
 // StartStation added to x: the section first, then one per block from the lower wall
-// upwards, each block walked from its downstream face. A count of 0 throws CalcError.
+// upwards, each block walked from its downstream face. A count of 0 throws CalcError, a
+// count above kMaxDrawingElements CalcError(TooManyElements).
 std::vector<VertexList> floorBlockPolylines(const DesignState& state, const Form25Parameters& form25,
                                             double planAxisY);
 

@@ -94,7 +94,7 @@ void CadDrawing::addText(const std::string& text, double x, double y, double hei
     checkFinite(t.insertion);
     checkPositive(height);
     finite(rotation);
-    entities_.emplace_back(std::move(t));
+    append(std::move(t));
 }
 
 void CadDrawing::addLine(double xa, double ya, double xb, double yb, const std::string& layer)
@@ -102,7 +102,7 @@ void CadDrawing::addLine(double xa, double ya, double xb, double yb, const std::
     CadLine line{CadPoint{xa, ya, 0}, CadPoint{xb, yb, 0}, checkedLayer(layer)};
     checkFinite(line.start);
     checkFinite(line.end);
-    entities_.emplace_back(std::move(line));
+    append(std::move(line));
 }
 
 void CadDrawing::addPolyline(const std::vector<double>& triples, const std::string& layer)
@@ -115,7 +115,7 @@ void CadDrawing::addPolyline(const std::vector<double>& triples, const std::stri
         checkFinite(p);
         polyline.vertices.push_back(p);
     }
-    entities_.emplace_back(std::move(polyline));
+    append(std::move(polyline));
 }
 
 void CadDrawing::addDimension(const CadPoint& origin1, const CadPoint& origin2, const CadPoint& textPoint,
@@ -129,7 +129,7 @@ void CadDrawing::addDimension(const CadPoint& origin1, const CadPoint& origin2, 
         finite(v);
     CadDimension dimension{origin1, origin2, textPoint, style};
     dimensionGeometry(dimension); // its length must be finite too
-    entities_.emplace_back(dimension);
+    append(dimension);
 }
 
 void CadDrawing::addCircle(const CadPoint& centre, double radius, const std::string& layer)
@@ -137,7 +137,14 @@ void CadDrawing::addCircle(const CadPoint& centre, double radius, const std::str
     CadCircle circle{centre, radius, checkedLayer(layer)};
     checkFinite(centre);
     checkPositive(radius);
-    entities_.emplace_back(std::move(circle));
+    append(std::move(circle));
+}
+
+void CadDrawing::append(CadEntity entity)
+{
+    if (entities_.size() >= static_cast<size_t>(kMaxDrawingElements))
+        throw CalcError(Fault::TooManyElements);
+    entities_.push_back(std::move(entity));
 }
 
 CadExtents CadDrawing::extents() const

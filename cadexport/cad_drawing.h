@@ -88,7 +88,8 @@ public:
 
     // Each fails (CalcError) on a number that is not finite, a layer that does not
     // exist, a text height of 0 or below, a radius of 0 or below, or a vertex list
-    // that is not whole (x, y, z) triples of at least two vertices.
+    // that is not whole (x, y, z) triples of at least two vertices; and with
+    // TooManyElements once the drawing holds kMaxDrawingElements entities.
     void addText(const std::string& text, double x, double y, double height, const std::string& layer,
                  double rotation = 0);
     void addLine(double xa, double ya, double xb, double yb, const std::string& layer);
@@ -108,6 +109,7 @@ public:
 
 private:
     const std::string& checkedLayer(const std::string& name) const;
+    void append(CadEntity entity);
 
     std::vector<CadLayer> layers_;
     std::vector<CadEntity> entities_;

@@ -11,6 +11,8 @@
 namespace torlena {
 
 const char* const kExportFailed = "Problemas con la conexión";
+const char* const kExportTooLarge = "El dibujo tendría más de 50000 entidades y no se exporta: revise las "
+                                    "dimensiones del diseño y los intervalos de la cuadrícula";
 
 CadDrawing buildExportDrawing(const StructureExport& structure, Session& session, const ExportOptions& options,
                               float planAxisY, ProgressSink& progress)
@@ -52,6 +54,12 @@ CadDrawing buildExportDrawing(const StructureExport& structure, Session& session
     return drawing;
 }
 
+const char* exportFailureMessage(const std::exception& failure)
+{
+    const auto* calc = dynamic_cast<const CalcError*>(&failure);
+    return calc && calc->fault() == Fault::TooManyElements ? kExportTooLarge : kExportFailed;
+}
+
 FileDialogRequest exportFileRequest(const DesignState& state)
 {
     std::string name;
@@ -68,9 +76,9 @@ bool runExport(const StructureExport& structure, Session& session, const ExportO
     CadDrawing drawing;
     try {
         drawing = buildExportDrawing(structure, session, options, planAxisY, progress);
-    } catch (const std::exception&) {
+    } catch (const std::exception& failure) {
         // Nothing was written; the bar keeps the point the export reached.
-        messages.inform(kExportFailed);
+        messages.inform(exportFailureMessage(failure));
         return false;
     }
 

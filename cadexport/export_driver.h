@@ -9,6 +9,7 @@
 #include "cadexport/export_grid.h"
 #include "design/file_chooser.h"
 
+#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
@@ -59,12 +60,18 @@ float verticalDropExportPlanAxisY(const DesignState& state);
 CadDrawing buildExportDrawing(const StructureExport& structure, Session& session, const ExportOptions& options,
                               float planAxisY, ProgressSink& progress);
 
-extern const char* const kExportFailed; // "Problemas con la conexión"
+extern const char* const kExportFailed;   // "Problemas con la conexión"
+extern const char* const kExportTooLarge; // "El dibujo tendría más de 50000 entidades y no se exporta: …"
+
+// The message of a failed build: the drawing past kMaxDrawingElements says so, any
+// other failure is kExportFailed.
+const char* exportFailureMessage(const std::exception& failure);
 
 // The whole command: builds the drawing, asks for the file (the name offered from
 // the design file's), asks before replacing one, and writes it. A failure while
 // building shows kExportFailed and leaves the bar at its last value; cancel shows
-// nothing; neither writes anything. Returns true when the file was written.
+// nothing; neither writes anything. A drawing of more than kMaxDrawingElements
+// entities is refused with kExportTooLarge. Returns true when the file was written.
 bool runExport(const StructureExport& structure, Session& session, const ExportOptions& options, float planAxisY,
                ProgressSink& progress, FileChooser& chooser, Messages& messages);
 

@@ -299,7 +299,13 @@ private:
 ChuteOutcome calculateChute(const ChuteBoxes& boxes, const Form2Parameters& form2, DesignState& state,
                             Messages& messages, const ChuteShown& shown)
 {
-    return ChuteCalculation(boxes, form2, state, messages, shown).run();
+    // The design is worked out on a copy, which the sheets, drawings and export get only
+    // when it completes: a stop or failure leaves them the last completed design whole.
+    DesignState working = state;
+    ChuteOutcome outcome = ChuteCalculation(boxes, form2, working, messages, shown).run();
+    if (outcome.completed())
+        state = std::move(working);
+    return outcome;
 }
 
 } // namespace torlena

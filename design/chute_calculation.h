@@ -4,8 +4,9 @@
 // designs the chute end to end (upstream canal, control section, the profile of one to
 // three reaches, the jump and the basin floor, the trajectory and the entry ramp, the
 // basin-type verdicts, the wall heights, the transitions and the basin length), writes
-// every result into the shared design state, speaks to the user through Messages, and
-// returns what the window is to show. The window only applies the outcome.
+// every result into the shared design state when it completes (a stopped or failed
+// calculation writes nothing there), speaks to the user through Messages, and returns
+// what the window is to show. The window only applies the outcome.
 #include "app/design_state.h"
 #include "app/messages.h"
 #include "app/parameters.h"

@@ -518,6 +518,11 @@ void ChuteWindow::Form_Load()
         if (number != 17)
             selectAllOnFocus(box(number));
     }
+    // The calculation reads every box, the reach count included.
+    QList<QLineEdit*> inputs;
+    for (int number = 1; number <= 27; ++number)
+        inputs << box(number);
+    watchInputs(inputs);
 
     fitAndCentre();
     setReachGroupEnabled(2, false);
@@ -552,6 +557,7 @@ void ChuteWindow::setBoxes(const ChuteBoxes& boxes)
 
 void ChuteWindow::nuevo()
 {
+    const OwnBoxWrites own(*this);
     for (int number : {5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 14, 16, 18, 19, 20, 23, 24, 1, 3, 27, 2, 4, 25, 26})
         box(number)->setText(QString());
     box(17)->setText(QStringLiteral("1"));
@@ -567,13 +573,19 @@ void ChuteWindow::nuevo()
     session().state.BasinType = 0;
 }
 
+void ChuteWindow::clearShownResults()
+{
+    grid_->clearVerdicts();
+    label35_->clear();
+}
+
 void ChuteWindow::Command3_Click()
 {
     greyResultMenus();
     // No verdict, highlight or submergence of an earlier design may stand beside this
     // calculation's message.
-    grid_->clearVerdicts();
-    label35_->clear();
+    clearShownResults();
+    const OwnBoxWrites own(*this);
     const ChuteShown shown{shownControlSection(), grid_->contents()};
     const ChuteOutcome outcome = calculateChute(boxes(), session().form2, session().state, messages(), shown);
     showControlSection(outcome.controlSection);
@@ -589,7 +601,7 @@ void ChuteWindow::Command3_Click()
     if (outcome.completed())
         grid_->highlightChosenType(session().state.BasinType);
     if (outcome.resultMenusEnabled)
-        enableResultMenus();
+        calculationCompleted();
 }
 
 void ChuteWindow::OpenDesignFile()
@@ -709,17 +721,17 @@ void ChuteWindow::showControlSection(const ControlSectionView& view)
 
 void ChuteWindow::SECONTROL()
 {
-    showControlSection(torlena::SECONTROL(boxes(), session().state, shownControlSection()));
+    showControlSection(torlena::SECONTROL(boxes(), previewState(), shownControlSection()));
 }
 
 void ChuteWindow::Text5_Change()
 {
-    showControlSection(dischargeChanged(boxes(), session().state, shownControlSection()));
+    showControlSection(dischargeChanged(boxes(), previewState(), shownControlSection()));
 }
 
 void ChuteWindow::Command1_Click()
 {
-    const SuggestedChuteWidth width = suggestChuteWidth(boxes(), session().state);
+    const SuggestedChuteWidth width = suggestChuteWidth(boxes(), previewState());
     if (width.status)
         setStatusText(qs(*width.status));
     if (width.Text10)
@@ -728,7 +740,7 @@ void ChuteWindow::Command1_Click()
 
 void ChuteWindow::Command6_Click()
 {
-    if (const auto width = suggestBasinWidth(boxes(), session().state))
+    if (const auto width = suggestBasinWidth(boxes(), previewState()))
         box(23)->setText(qs(*width));
 }
 
@@ -740,17 +752,17 @@ void ChuteWindow::applyHint(const std::optional<std::string>& hint)
 
 void ChuteWindow::Text10_GotFocus()
 {
-    applyHint(chuteWidthHint(boxes(), session().state));
+    applyHint(chuteWidthHint(boxes(), previewState()));
 }
 
 void ChuteWindow::Text23_GotFocus()
 {
-    applyHint(basinWidthHint(boxes(), session().state));
+    applyHint(basinWidthHint(boxes(), previewState()));
 }
 
 void ChuteWindow::Text24_GotFocus()
 {
-    applyHint(basinWidthHint(boxes(), session().state));
+    applyHint(basinWidthHint(boxes(), previewState()));
 }
 
 bool ChuteWindow::eventFilter(QObject* watched, QEvent* event)

@@ -67,6 +67,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool writeDesignFile(bool saveAs) override;
+    // The grid's verdicts and highlight and the submergence label Label35.
+    void clearShownResults() override;
 
 private:
     void Form_Load();

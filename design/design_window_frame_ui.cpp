@@ -90,7 +90,7 @@ const char* const kResultItems[] = {"mngrafico",     "mntperfil", "mnst",     "m
 } // namespace
 
 DesignWindowFrame::DesignWindowFrame(Session& session, DesignKind kind, QWidget* parent)
-    : QDialog(parent), session_(session), kind_(kind)
+    : QDialog(parent), session_(session), kind_(kind), previewState_(session.state)
 {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     auto* layout = new QVBoxLayout(this);
@@ -309,7 +309,27 @@ bool DesignWindowFrame::resultMenusEnabled() const
 void DesignWindowFrame::setTableMenuEnabled(bool enabled)
 {
     if (QAction* tabla = action("mntabla"))
-        tabla->setEnabled(enabled);
+        tabla->setEnabled(enabled && resultMenusEnabled());
+}
+
+void DesignWindowFrame::calculationCompleted()
+{
+    enableResultMenus();
+    previewState_ = session_.state;
+}
+
+void DesignWindowFrame::inputsChanged()
+{
+    if (ownBoxWrites_ > 0)
+        return;
+    greyResultMenus();
+    clearShownResults();
+}
+
+void DesignWindowFrame::watchInputs(const QList<QLineEdit*>& boxes)
+{
+    for (QLineEdit* box : boxes)
+        connect(box, &QLineEdit::textChanged, this, &DesignWindowFrame::inputsChanged);
 }
 
 bool DesignWindowFrame::isSupercriticalChecked() const
@@ -476,10 +496,20 @@ void DesignWindowFrame::mncerrar_Click()
 
 void DesignWindowFrame::mnparam_Click()
 {
-    if (kind_ == DesignKind::VerticalDrop)
+    // The window keeps every edit whichever button hides it: a changed value the
+    // calculation reads is a change of the inputs.
+    bool changed = false;
+    if (kind_ == DesignKind::VerticalDrop) {
+        const Form25Parameters before = session_.form25;
         showForm25(session_, this);
-    else
+        changed = !sameCalculationInputs(before, session_.form25);
+    } else {
+        const Form2Parameters before = session_.form2;
         showForm2(session_, this);
+        changed = !sameCalculationInputs(before, session_.form2);
+    }
+    if (changed)
+        inputsChanged();
 }
 
 void DesignWindowFrame::keyPressEvent(QKeyEvent* event)

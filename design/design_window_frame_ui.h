@@ -55,10 +55,16 @@ public:
     // All result menus enabled; "Dimensiones de los Bloques…" (mntabla) only for
     // BasinType 2 to 5 (USBR I, II, III, SAF), where a dimension sheet exists.
     void enableResultMenus();
-    // A click in the basin-type grid enables or greys mntabla.
+    // A click in the basin-type grid enables or greys mntabla; it stays greyed while
+    // the other result menus are, since its sheet reads the same design.
     void setTableMenuEnabled(bool enabled);
     // Whether the last calculation completed: its result menus are on.
     bool resultMenusEnabled() const;
+    // A change of anything the calculation reads (a box, an option, the reach arrows,
+    // the parameter window): the results on screen no longer belong to the inputs, so
+    // they go as a stopped calculation's do (menus greyed, grid verdicts, highlight and
+    // submergence label cleared) until the next calculation completes.
+    void inputsChanged();
 
     // The check mark of "Calcular en Régimen Supercrítico…" (inclined drop only).
     bool isSupercriticalChecked() const;
@@ -117,6 +123,30 @@ protected:
 
     Messages& messages() const { return *messages_; }
     FileChooser& fileChooser() const { return *chooser_; }
+    // What the live preview and the suggested widths write: a copy of the design state
+    // of the window's own, so that no sheet, drawing or export reads a value typed after
+    // the last completed calculation. It starts from the shared state and takes it again
+    // after every completed calculation.
+    DesignState& previewState() { return previewState_; }
+    // A completed calculation: the result menus on, the preview continues from its design.
+    void calculationCompleted();
+    // What the window shows of a calculation beside the result menus (the basin grid's
+    // verdicts and highlight, the submergence label); cleared when the inputs change.
+    virtual void clearShownResults() {}
+    // Every change of these boxes' texts is a change of the inputs.
+    void watchInputs(const QList<QLineEdit*>& boxes);
+    // While one lives, box writes are the window's own (New emptying the boxes, a
+    // calculation writing the values it used), not changes of the inputs.
+    class OwnBoxWrites {
+    public:
+        explicit OwnBoxWrites(DesignWindowFrame& frame) : frame_(frame) { ++frame_.ownBoxWrites_; }
+        ~OwnBoxWrites() { --frame_.ownBoxWrites_; }
+        OwnBoxWrites(const OwnBoxWrites&) = delete;
+        OwnBoxWrites& operator=(const OwnBoxWrites&) = delete;
+
+    private:
+        DesignWindowFrame& frame_;
+    };
     DesignFileSlot& fileSlot() { return fileSlot_; }
     // Writes the window's design file, to the file it has or (saveAs) to one the user
     // chooses; true when a file was written.
@@ -154,6 +184,8 @@ private:
     FileDialogChooser dialogChooser_{this};
     FileChooser* chooser_ = &dialogChooser_;
     DesignFileSlot fileSlot_;
+    DesignState previewState_;
+    int ownBoxWrites_ = 0;
 };
 
 } // namespace torlena

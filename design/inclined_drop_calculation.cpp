@@ -305,11 +305,15 @@ InclinedDropOutcome calculateInclinedDrop(const InclinedDropBoxes& boxes, const 
         messages.inform(*wrong);
         return out;
     }
+    // Worked out on a copy that the readers get only when the calculation completes.
+    DesignState working = state;
     try {
-        Calculation(boxes, form2, state, messages, out).run(supercriticalMode);
+        Calculation(boxes, form2, working, messages, out).run(supercriticalMode);
     } catch (const CalcError& e) {
         messages.inform(e.what() + std::string(kInputErrorSuffix));
     }
+    if (out.completed)
+        state = std::move(working);
     return out;
 }
 

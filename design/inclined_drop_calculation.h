@@ -2,8 +2,8 @@
 // The inclined drop's design calculation (the "OK" button of Form1). It reads the
 // window's boxes and the parameter window, designs the control section (or none, for
 // a supercritical approach), the crest curve, the jump, the basin with its floor,
-// walls and length, and both transitions, and leaves everything in the shared design
-// state for the sheets, drawings and export.
+// walls and length, and both transitions, and, when it completes, leaves everything in
+// the shared design state for the sheets, drawings and export.
 //
 // Two modes, by the check mark of "Calcular en Régimen Supercrítico y Elevación de
 // Salida": in the normal mode the outlet elevation and the downstream slope are typed;
@@ -12,7 +12,8 @@
 //
 // The calculation talks to the user only through Messages and returns what the
 // window must show; it stops at its first run-time failure with the failure's text
-// followed by ": Ingresar datos correctamente, verificar", keeping what it wrote.
+// followed by ": Ingresar datos correctamente, verificar". A calculation that stops
+// writes nothing to the design state.
 #include "app/design_state.h"
 #include "app/messages.h"
 #include "app/parameters.h"

@@ -207,8 +207,12 @@ void InclinedDropWindow::Form_Load()
     connect(box(5), &QLineEdit::textChanged, this, &InclinedDropWindow::Text5_Change);
     for (int number : {6, 7, 8, 9, 23, 24})
         connect(box(number), &QLineEdit::textChanged, this, &InclinedDropWindow::SECONTROL);
-    for (const BoxField<InclinedDropBoxes>& f : kBoxFields)
+    QList<QLineEdit*> inputs;
+    for (const BoxField<InclinedDropBoxes>& f : kBoxFields) {
         selectAllOnFocus(box(f.number));
+        inputs << box(f.number);
+    }
+    watchInputs(inputs);
     // The basin boxes also run the preview when they get the focus.
     for (int number : {23, 24})
         box(number)->installEventFilter(this);
@@ -235,9 +239,11 @@ void InclinedDropWindow::setBoxes(const InclinedDropBoxes& boxes)
 
 void InclinedDropWindow::nuevo()
 {
+    const OwnBoxWrites own(*this);
     for (int number : {5, 2, 25, 21, 22, 4, 3, 6, 7, 8, 9, 16, 18, 19, 20, 23, 24})
         box(number)->setText(QString());
     session().state.UpstreamFroude = 0;
+    previewState().UpstreamFroude = 0;
     session().state.BasinType = 0;
     BasinGridContents contents = grid_->contents();
     clearBasinVerdicts(contents);
@@ -294,18 +300,18 @@ void InclinedDropWindow::showDisplay(const inclined::InclinedDropDisplay& displa
 
 void InclinedDropWindow::SECONTROL()
 {
-    showPreview(inclined::SECONTROL(boxes(), isSupercriticalChecked(), session().state, shownPreview()));
+    showPreview(inclined::SECONTROL(boxes(), isSupercriticalChecked(), previewState(), shownPreview()));
 }
 
 void InclinedDropWindow::Text5_Change()
 {
-    showPreview(inclined::Text5_Change(boxes(), isSupercriticalChecked(), session().state, shownPreview()));
+    showPreview(inclined::Text5_Change(boxes(), isSupercriticalChecked(), previewState(), shownPreview()));
 }
 
 void InclinedDropWindow::Command6_Click()
 {
     // Writing the box runs its change handling, hence the preview.
-    if (const auto width = inclined::Command6_Click(boxes(), session().state))
+    if (const auto width = inclined::Command6_Click(boxes(), previewState()))
         box(23)->setText(qs(*width));
 }
 
@@ -330,14 +336,20 @@ bool InclinedDropWindow::eventFilter(QObject* watched, QEvent* event)
     return DesignWindowFrame::eventFilter(watched, event);
 }
 
+void InclinedDropWindow::clearShownResults()
+{
+    grid_->clearVerdicts();
+    label29_->clear();
+}
+
 void InclinedDropWindow::Command3_Click()
 {
     // The result menus come back only when this calculation completes.
     greyResultMenus();
     // No verdict, highlight or submergence of an earlier design may stand beside this
     // calculation's message.
-    grid_->clearVerdicts();
-    label29_->clear();
+    clearShownResults();
+    const OwnBoxWrites own(*this);
     const inclined::InclinedDropOutcome outcome = inclined::calculateInclinedDrop(
         boxes(), session().form2, isSupercriticalChecked(), session().state, messages(), shownDisplay());
     showDisplay(outcome.display);
@@ -349,7 +361,7 @@ void InclinedDropWindow::Command3_Click()
     LevelMatchSubmergence_ = outcome.LevelMatchSubmergence;
     if (outcome.completed) {
         grid_->highlightChosenType(session().state.BasinType);
-        enableResultMenus();
+        calculationCompleted();
     }
 }
 
@@ -375,7 +387,7 @@ void InclinedDropWindow::layOutNormalMode()
 {
     layOutMode(false);
     inclined::ControlPreview view = shownPreview();
-    const float froude = session().state.UpstreamFroude;
+    const float froude = previewState().UpstreamFroude;
     if (froude > 1)
         inclined::applySupercriticalApproach(view);
     else if (froude < 1)
@@ -391,6 +403,8 @@ void InclinedDropWindow::mntabla_Click()
 void InclinedDropWindow::mnsuper_Click()
 {
     DesignWindowFrame::mnsuper_Click(); // toggles the check mark
+    // The mode decides what the calculation reads and computes.
+    inputsChanged();
     if (isSupercriticalChecked())
         layOutMode(true);
     else

@@ -58,6 +58,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool writeDesignFile(bool saveAs) override;
+    // The grid's verdicts and highlight and the submergence label Label29.
+    void clearShownResults() override;
 
 private:
     void Form_Load();

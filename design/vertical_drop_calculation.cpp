@@ -114,8 +114,10 @@ void topWidthsAtWallHeight(DesignState& s)
 } // namespace
 
 CalculationOutcome CalculateVerticalDrop(const VerticalDropBoxes& boxes, const Form25Parameters& form25,
-                                         DesignState& s, Messages& messages)
+                                         DesignState& state, Messages& messages)
 {
+    // Worked out on a copy that the readers get only when the calculation completes.
+    DesignState s = state;
     CalculationOutcome outcome;
     VerticalBasinDisplay basinDisplay;
     if (std::optional<std::string> wrong = checkVerticalDropBoxes(boxes)) {
@@ -168,6 +170,7 @@ CalculationOutcome CalculateVerticalDrop(const VerticalDropBoxes& boxes, const F
     }
     outcome.end = CalculationEnd::Completed;
     outcome.resultMenusEnabled = true;
+    state = std::move(s);
     return outcome;
 }
 

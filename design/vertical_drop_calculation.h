@@ -52,7 +52,7 @@ struct CalculationOutcome {
 };
 
 // Runs the whole calculation. Questions, stops and failures go through `messages`;
-// values written before a stop or failure stay in `state`.
+// `state` takes the design only when the calculation completes.
 CalculationOutcome CalculateVerticalDrop(const VerticalDropBoxes& boxes, const Form25Parameters& form25,
                                          DesignState& state, Messages& messages);
 

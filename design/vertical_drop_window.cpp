@@ -167,8 +167,15 @@ void VerticalDropWindow::Form_Load()
     connect(box(5), &QLineEdit::textChanged, this, &VerticalDropWindow::Text5_Change);
     for (int number : {6, 7, 8, 9, 23})
         connect(box(number), &QLineEdit::textChanged, this, &VerticalDropWindow::SECONTROL);
-    for (const BoxField<VerticalDropBoxes>& f : kBoxFields)
+    QList<QLineEdit*> inputs;
+    for (const BoxField<VerticalDropBoxes>& f : kBoxFields) {
         selectAllOnFocus(box(f.number));
+        inputs << box(f.number);
+    }
+    watchInputs(inputs);
+    // The basin option is read by the calculation too; a click on the option already
+    // chosen changes nothing.
+    connect(option1_, &QRadioButton::toggled, this, &VerticalDropWindow::inputsChanged);
     box(23)->installEventFilter(this);
 
     fitAndCentre();
@@ -218,6 +225,7 @@ void VerticalDropWindow::selectBasinOption(bool withoutObstacles)
 
 void VerticalDropWindow::nuevo()
 {
+    const OwnBoxWrites own(*this);
     for (int number : {5, 25, 2, 4, 22, 6, 7, 8, 9, 16, 18, 19, 20, 23})
         box(number)->setText(QString());
     setWindowTitle(QString::fromUtf8(kCaption));
@@ -247,7 +255,7 @@ void VerticalDropWindow::Command3_Click()
     if (outcome.statusPanel1)
         setStatusText(qs(*outcome.statusPanel1));
     if (outcome.resultMenusEnabled)
-        enableResultMenus();
+        calculationCompleted();
 }
 
 void VerticalDropWindow::OpenDesignFile()
@@ -294,18 +302,18 @@ void VerticalDropWindow::showPreview(const vertical::ControlPreview& view)
 
 void VerticalDropWindow::SECONTROL()
 {
-    showPreview(vertical::SECONTROL(boxes(), session().state, shownPreview()));
+    showPreview(vertical::SECONTROL(boxes(), previewState(), shownPreview()));
 }
 
 void VerticalDropWindow::Text5_Change()
 {
-    showPreview(vertical::Text5_Change(boxes(), session().state, shownPreview()));
+    showPreview(vertical::Text5_Change(boxes(), previewState(), shownPreview()));
 }
 
 void VerticalDropWindow::Command6_Click()
 {
     // Writing the width runs its change handling, hence the preview, when the text changes.
-    if (const auto width = vertical::Command6_Click(boxes(), session().state))
+    if (const auto width = vertical::Command6_Click(boxes(), previewState()))
         box(23)->setText(qs(*width));
 }
 

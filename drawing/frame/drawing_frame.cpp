@@ -11,6 +11,8 @@
 namespace torlena {
 
 const char* const kDrawingLoadFailedMessage = "No es posible procesar, verificar datos";
+const char* const kViewTooWideMessage = "No se puede mostrar una vista de más de 100 km";
+const char* const kViewTooNarrowMessage = "No se puede mostrar una vista de menos de 0.01 m";
 
 namespace {
 
@@ -69,12 +71,22 @@ float drawingPlanAxisY(const DesignState& s, DrawingStructure structure, float p
     return 0;
 }
 
-bool viewWithinBounds(const WorldWindow& w)
+const char* viewRefusal(const WorldWindow& w)
 {
     const double width = double(w.xMax) - w.xMin;
     const double height = double(w.yMax) - w.yMin;
-    return width >= kViewMinExtent && height >= kViewMinExtent && width <= kViewMaxExtent &&
-           height <= kViewMaxExtent;
+    if (width > kViewMaxExtent || height > kViewMaxExtent)
+        return kViewTooWideMessage;
+    if (width < kViewMinExtent || height < kViewMinExtent)
+        return kViewTooNarrowMessage;
+    return nullptr;
+}
+
+std::string drawingCaption(const DesignState& s)
+{
+    // The name stays behind when another design window loads or a design is begun anew;
+    // only a titled design is the one on screen.
+    return s.DesignIsUntitled ? std::string() : s.DesignFileName;
 }
 
 bool draggedFarEnough(double x1, double y1, double x2, double y2)
@@ -95,7 +107,7 @@ bool DrawingFrame::load(const std::function<void(const std::string&)>& setCaptio
     try {
         s_.EndStation = drawingEndStation(s_, structure());
         if (setCaption)
-            setCaption(s_.DesignFileName);
+            setCaption(drawingCaption(s_));
         values_.PlanMaxWidth = drawingPlanMaxWidth(s_, structure());
         values_.PlanAxisY = drawingPlanAxisY(s_, structure(), values_.PlanMaxWidth);
     } catch (const CalcError&) {
@@ -114,11 +126,18 @@ void DrawingFrame::RedrawAll(RedrawOrder order, OnFailure onFailure)
 
 bool DrawingFrame::fitsAndWithinBounds(const WorldWindow& w) const
 {
+    WorldWindow fitted;
     try {
-        return viewWithinBounds(windowOf(fitWindow(w)));
+        fitted = windowOf(fitWindow(w));
     } catch (const CalcError&) {
+        return false; // a window that cannot be fitted is passed over silently
+    }
+    // A view out of bounds would leave the picture empty or hold the window: say why.
+    if (const char* refusal = viewRefusal(fitted)) {
+        messages_.inform(refusal);
         return false;
     }
+    return true;
 }
 
 void DrawingFrame::setView(const Formula& xMin, const Formula& xMax, const Formula& yMin, const Formula& yMax,

@@ -13,16 +13,23 @@
 namespace torlena {
 
 extern const char* const kDrawingLoadFailedMessage;  // "No es posible procesar, verificar datos"
+extern const char* const kViewTooWideMessage;        // "No se puede mostrar una vista de más de 100 km"
+extern const char* const kViewTooNarrowMessage;      // "No se puede mostrar una vista de menos de 0.01 m"
 
 // Load values of each structure, in extended precision, stored in single.
 float drawingEndStation(const DesignState& s, DrawingStructure structure);
 float drawingPlanMaxWidth(const DesignState& s, DrawingStructure structure);
 float drawingPlanAxisY(const DesignState& s, DrawingStructure structure, float planMaxWidth);
 
+// The caption of a drawing window: the file of the design on screen, none while that
+// design has no file.
+std::string drawingCaption(const DesignState& s);
+
 // The view may be neither wider than 100 km nor narrower than 0.01 m on either axis.
 constexpr double kViewMaxExtent = 100000;
 constexpr double kViewMinExtent = 0.01;
-bool viewWithinBounds(const WorldWindow& fitted);
+// The message that refuses a fitted view out of those bounds; nullptr for one within.
+const char* viewRefusal(const WorldWindow& fitted);
 // A drag zooms when both sides reach 0.01 m (inclusive, in double).
 bool draggedFarEnough(double x1, double y1, double x2, double y2);
 
@@ -46,7 +53,7 @@ public:
     // False after a failed zoom: GRAF takes no mouse input for the rest of the window's life.
     bool grafEnabled() const { return grafEnabled_; }
 
-    // Load steps after centring: EndStation, the caption (DesignFileName), PlanMaxWidth,
+    // Load steps after centring: EndStation, the caption (drawingCaption), PlanMaxWidth,
     // PlanAxisY, then the basin view. A failure shows the message, clears GRAF and
     // ends the load (false).
     bool load(const std::function<void(const std::string&)>& setCaption = {});
@@ -55,7 +62,7 @@ public:
 
     // View presets: set the world window and redraw. A formula that fails leaves its
     // value as it was; a window that cannot be fitted or lies outside the bounds
-    // keeps the previous view, drawing and rulers.
+    // keeps the previous view, drawing and rulers, and one outside the bounds says so.
     void ShowWholeDrawing();
     void ZoomIn();
     void ZoomOut();

@@ -318,5 +318,46 @@ TEST(Layout, UsbrIIIDentatesTouchBothWalls)
     expectSpans(dentateLayout(set), {{0, 0.375}, {0.75, 1.125}, {1.5, 1.875}});
 }
 
+// A row of exactly kMaxDrawingElements elements is laid out; a row of one more fails
+// before any element is (a 1e8-m basin would otherwise lay out hundreds of millions).
+// Counts: USBR II blocks B / (2·y1) with y1 0.5; its baffles B / (1.5·h3) with
+// h3 = (0.168·2.5 + 0.58)·0.5 = 0.5; USBR III dentates B / (1.5·0.2·y2) with y2 2.5.
+TEST(Layout, RowsLongerThanADrawingHoldsFail)
+{
+    using Layout = std::vector<AcrossSpan> (*)(const BasinAppurtenances&, double);
+    struct Case {
+        const char* row;
+        AppurtenanceType type;
+        double B;
+        Layout layout;
+        int count;
+    };
+    const Layout chute = chuteBlockLayout;
+    const Layout baffles = [](const BasinAppurtenances& set, double) { return baffleBlockLayout(set); };
+    const Layout dentates = [](const BasinAppurtenances& set, double) { return dentateLayout(set); };
+    const Case cases[] = {
+        {"blocks", AppurtenanceType::UsbrII, 50000, chute, 50000},
+        {"blocks", AppurtenanceType::UsbrII, 50001, chute, 50001},
+        {"baffles", AppurtenanceType::UsbrII, 37500, baffles, 50000},
+        {"baffles", AppurtenanceType::UsbrII, 37500.75, baffles, 50001},
+        {"dentates", AppurtenanceType::UsbrIII, 37500, dentates, 50000},
+        {"dentates", AppurtenanceType::UsbrIII, 37500.75, dentates, 50001},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.row) + " " + std::to_string(c.count));
+        const auto set = basinAppurtenances(c.type, inputs(0.5, 2.5, c.B, 2.5), MinBlockHeight(minimumOff()));
+        if (c.count <= kMaxDrawingElements) {
+            EXPECT_EQ(c.layout(set, c.B).size(), static_cast<size_t>(c.count));
+        } else {
+            try {
+                c.layout(set, c.B);
+                ADD_FAILURE() << "laid out";
+            } catch (const CalcError& e) {
+                EXPECT_EQ(e.fault(), Fault::TooManyElements);
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace torlena

@@ -127,6 +127,22 @@ TEST(CadDrawing, RefusesWhatCannotBeDrawn)
     EXPECT_EQ(d.entities().size(), 1u);
 }
 
+// A drawing holds at most kMaxDrawingElements entities, of whatever kind; the next fails.
+TEST(CadDrawing, HoldsAtMostFiftyThousandEntities)
+{
+    CadDrawing d;
+    for (int i = 0; i < kMaxDrawingElements; ++i)
+        d.addLine(0, i, 1, i, "0");
+    EXPECT_EQ(d.entities().size(), 50000u);
+    try {
+        d.addCircle(CadPoint{0, 0, 0}, 1, "0");
+        ADD_FAILURE() << "the 50,001st entity was taken";
+    } catch (const CalcError& e) {
+        EXPECT_EQ(e.fault(), Fault::TooManyElements);
+    }
+    EXPECT_EQ(d.entities().size(), 50000u);
+}
+
 TEST(CadDrawing, AddingALayerAgainSetsItsColour)
 {
     CadDrawing d;

@@ -2,6 +2,9 @@
 
 #include "app/checked.h"
 #include "cadexport/dxf_writer.h"
+#include "design/vertical_drop_calculation.h"
+#include "drawing/frame/drawing_frame.h"
+#include "tests/support/example_designs.h"
 #include "tests/support/export_bench.h"
 #include "tests/support/fake_messages.h"
 #include "tests/support/scripted_chooser.h"
@@ -10,6 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 using namespace torlena;
@@ -436,6 +440,53 @@ TEST_F(ExportCommand, FailingBuilderWritesNothing)
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
     EXPECT_TRUE(progress.visible);
     EXPECT_DOUBLE_EQ(progress.values.back(), 97); // after the third step, before the fourth
+}
+
+// A drawing past the entity limit is refused before the file dialog, with a message that
+// says why, and nothing is written. The vertical drop with floor blocks in a 1000-m basin:
+// its control depth is about (1/(9.81·1000²))^(1/3) = 0.005 m, so the row has about
+// 1000.4 / (0.8·0.005) = 250,000 blocks, each a polyline of its own.
+TEST_F(ExportCommand, DrawingPastTheEntityLimitIsRefusedWithItsReason)
+{
+    struct Case {
+        const char* name;
+        std::function<StructureExport(Session&)> prepare;
+    };
+    const Case cases[] = {
+        {"a builder adding 50,000 lines beside the grid",
+         [](Session&) {
+             StructureExport e = chuteFrame();
+             e.steps[0].build = [](ExportContext& c) -> std::vector<VertexList> {
+                 for (int i = 0; i < kMaxDrawingElements; ++i)
+                     c.placeLine(kLayerGrid, 0, i, 1, i);
+                 return {};
+             };
+             return e;
+         }},
+        {"floor blocks across a 1000-m basin",
+         [](Session& s) {
+             s = Session{};
+             VerticalDropBoxes boxes = torlena::testing::verticalDropExample();
+             boxes.Text23 = "1000";
+             boxes.Option1 = false;
+             FakeMessages calculation;
+             EXPECT_EQ(vertical::CalculateVerticalDrop(boxes, s.form25, s.state, calculation).end,
+                       vertical::CalculationEnd::Completed);
+             s.state.EndStation = drawingEndStation(s.state, DrawingStructure::VerticalDrop);
+             return verticalDropExport();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.log.clear();
+        chooser.requests.clear();
+        chooser.answers = {path};
+        const StructureExport e = c.prepare(session);
+        EXPECT_FALSE(run(e));
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{kExportTooLarge});
+        EXPECT_TRUE(chooser.requests.empty());
+        EXPECT_TRUE(fs::is_empty(dir));
+    }
 }
 
 TEST_F(ExportCommand, UnwritableFileGetsTheSaveMessage)

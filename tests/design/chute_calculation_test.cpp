@@ -5,6 +5,7 @@
 #include "design/basin_length.h"
 #include "design/chute_calculation.h"
 #include "design/chute_trajectory.h"
+#include "tests/support/design_state_compare.h"
 #include "tests/support/example_designs.h"
 #include "tests/support/fake_messages.h"
 
@@ -16,6 +17,7 @@
 
 using namespace torlena;
 using torlena::testing::FakeMessages;
+using torlena::testing::firstDifference;
 
 // Every expected number below comes from a hand calculation of the design rules with
 // python3 as a calculator (single precision emulated where the rules store in single),
@@ -302,8 +304,10 @@ TEST_F(ChuteCalculationTest, RampNoSteeperThanTheLastReachStops)
     // spread wider than the basin, hence no width message.)
     ChuteBoxes boxes = oneReachChute();
     boxes.Text21 = "12.5";
+    const DesignState before = state;
     const ChuteOutcome out = calculate(boxes);
     EXPECT_EQ(out.end, ChuteCalculationEnd::RampNotSteeper);
+    EXPECT_EQ(firstDifference(state, before), ""); // the profile and jump reach no reader
     EXPECT_EQ(messages.texts(), std::vector<std::string>{std::string(kRampNotSteeperMessage) + "12.5"});
     EXPECT_FALSE(out.grid.has_value());
     EXPECT_FALSE(out.resultMenusEnabled);
@@ -323,10 +327,11 @@ TEST_P(ChuteCalculationStops, StopBeforeTheProfileWithItsMessage)
     const Stop& c = GetParam();
     ChuteBoxes boxes = oneReachChute();
     c.edit(boxes);
+    const DesignState before = state;
     const ChuteOutcome out = calculate(boxes);
     EXPECT_EQ(out.end, c.end);
     EXPECT_EQ(messages.texts(), std::vector<std::string>{c.message});
-    EXPECT_FALSE(state.ChuteProfile.allocated());
+    EXPECT_EQ(firstDifference(state, before), ""); // not even the inputs read
     EXPECT_FALSE(out.grid.has_value());
     EXPECT_FALSE(out.resultMenusEnabled);
     EXPECT_FALSE(out.tableMenuEnabled);
@@ -362,8 +367,10 @@ TEST_P(ChuteCalculationFailures, EndWithTheFailureMessage)
     const Failure& c = GetParam();
     ChuteBoxes boxes = oneReachChute();
     c.edit(boxes, form2);
+    const DesignState before = state;
     const ChuteOutcome out = calculate(boxes);
     EXPECT_EQ(out.end, ChuteCalculationEnd::Failed);
+    EXPECT_EQ(firstDifference(state, before), "");
     EXPECT_EQ(messages.texts(), c.messages);
     EXPECT_EQ(out.failureMessage, c.messages.back());
     EXPECT_EQ(out.grid.has_value(), c.gridShown);

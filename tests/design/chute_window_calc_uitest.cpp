@@ -160,8 +160,8 @@ private slots:
 };
 
 // The arrows change the count shown and the reach groups; ChuteReachCount and the
-// profile stay the calculated design's until the next calculation, New or Open. A
-// save writes the count shown.
+// profile stay the calculated design's until the next calculation, New or Open, while
+// the result menus are greyed. A save writes the count shown.
 void ChuteWindowCalcTest::reachCountIsTheCalculatedDesigns()
 {
     QTemporaryDir dir;
@@ -183,7 +183,7 @@ void ChuteWindowCalcTest::reachCountIsTheCalculatedDesigns()
     QVERIFY(!f.window.box(14)->isEnabled());
     QCOMPARE(s.ChuteReachCount, int16_t(3));
     QCOMPARE(s.ChuteProfile.rows(), 300);
-    QVERIFY(menusAre(&f.window, true, false));
+    QVERIFY(menusAre(&f.window, false, false));
 
     f.saveAs(path);
     QCOMPARE(fileBytes(path).split('\n')[36], QByteArray("1\r"));

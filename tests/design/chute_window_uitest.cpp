@@ -281,7 +281,8 @@ void ChuteWindowTest::focusHints()
     w.box(box)->setFocus();
     QCOMPARE(w.statusText(), status);
     QTRY_COMPARE(w.box(box)->selectedText(), QStringLiteral("3.25"));
-    QCOMPARE(session.state.Discharge, float(discharge.toDouble()));
+    // A hint is no design: the discharge the sheets and drawings read stays.
+    QCOMPARE(session.state.Discharge, 0.0f);
 }
 
 void ChuteWindowTest::mouseMoveHints()
@@ -444,9 +445,14 @@ void ChuteWindowTest::gridClickEnablesTheTableMenu()
 {
     Session session;
     ChuteWindow w(session);
+    w.enableResultMenus(); // as a completed calculation leaves them
     emit w.grid()->tableMenuEnabled(true);
     QVERIFY(item(&w, "mntabla")->isEnabled());
     emit w.grid()->tableMenuEnabled(false);
+    QVERIFY(!item(&w, "mntabla")->isEnabled());
+    // While the other results are greyed the sheet of the same design stays greyed too.
+    w.greyResultMenus();
+    emit w.grid()->tableMenuEnabled(true);
     QVERIFY(!item(&w, "mntabla")->isEnabled());
 }
 

@@ -10,6 +10,7 @@
 #include "app/checked.h"
 #include "app/hydraulics.h"
 #include "design/basin_length.h"
+#include "tests/support/design_state_compare.h"
 #include "tests/support/example_designs.h"
 #include "tests/support/fake_messages.h"
 
@@ -187,10 +188,8 @@ TEST_P(InclinedDropHeight, AsksAboveFourAndAHalfMetres)
     if (c.completed) {
         EXPECT_FLOAT_EQ(run.state.ControlSectionRise, 0.332f);
     } else {
-        // No: nothing after the question is computed, the top is not raised.
-        EXPECT_FLOAT_EQ(run.state.DropStartElevation, 105.5f);
-        EXPECT_FLOAT_EQ(run.state.ControlSectionRise, kSentinel);
-        EXPECT_FLOAT_EQ(run.state.JumpDepth1, kSentinel);
+        // No: nothing of the design reaches the state, the earlier one stays whole.
+        EXPECT_EQ(firstDifference(run.state, earlierDesign(1)), "");
         EXPECT_EQ(run.outcome.display.Label29, "k=  5%  ;Y2=h+Yw");
     }
 }
@@ -233,10 +232,8 @@ TEST(InclinedDropCalculation, NegativeRiseStopsWithTheRiseShown)
     EXPECT_EQ(run.messages.texts(),
               std::vector<std::string>{"Sobreelevación negativo en sección de control, modificar ancho de poza"});
     EXPECT_EQ(run.outcome.display.preview.Label27, "-0.123");
-    EXPECT_FLOAT_EQ(run.state.ControlSectionRise, -0.123f);
-    EXPECT_NEAR(run.state.ControlDepth, 0.741533, 1e-5);
-    EXPECT_FLOAT_EQ(run.state.DropStartElevation, 100); // not lowered by the negative rise
-    EXPECT_FLOAT_EQ(run.state.JumpDepth1, kSentinel);
+    // The rise is shown, but nothing of the stopped design reaches the state.
+    EXPECT_EQ(firstDifference(run.state, earlierDesign(1)), "");
 }
 
 TEST(InclinedDropCalculation, NormalModeWithSupercriticalApproach)
@@ -310,9 +307,8 @@ TEST(InclinedDropCalculation, RunTimeFailuresEndWithTheirDescription)
         calculate(run, boxes, false);
         EXPECT_FALSE(run.outcome.completed);
         EXPECT_EQ(run.messages.texts(), std::vector<std::string>{failure(Fault::DivisionByZero)});
-        EXPECT_FLOAT_EQ(run.state.Discharge, 2); // what was read before the failure stays
-        EXPECT_FLOAT_EQ(run.state.UpstreamBedSlope, 0);
-        EXPECT_FLOAT_EQ(run.state.ControlWidth, kSentinel);
+        // Not even what was read before the failure reaches the state.
+        EXPECT_EQ(firstDifference(run.state, earlierDesign(1)), "");
     }
     // An outlet above the top of the drop: the toe depth has no solution (its own
     // message), it gives 0, and the sequent depth then divides by zero.
@@ -326,7 +322,7 @@ TEST(InclinedDropCalculation, RunTimeFailuresEndWithTheirDescription)
         EXPECT_FALSE(run.outcome.completed);
         EXPECT_EQ(run.messages.texts(),
                   (std::vector<std::string>{kNoLowerConjugateMessage, failure(Fault::DivisionByZero)}));
-        EXPECT_FLOAT_EQ(run.state.JumpDepth1, 0);
+        EXPECT_EQ(firstDifference(run.state, earlierDesign(1)), "");
     }
     // A transition angle of 0 fails in the tail, after the jump and the basin.
     {
@@ -337,8 +333,9 @@ TEST(InclinedDropCalculation, RunTimeFailuresEndWithTheirDescription)
         calculate(run, subcriticalInclinedDrop(), false, form2);
         EXPECT_FALSE(run.outcome.completed);
         EXPECT_EQ(run.messages.texts(), std::vector<std::string>{failure(Fault::DivisionByZero)});
-        EXPECT_NEAR(run.state.BasinLength, 5.582813, 1e-4);
+        // The grid shows the jump's verdicts; the basin reaches no reader.
         EXPECT_EQ(run.outcome.display.grid.text(1, 2), "Factible");
+        EXPECT_EQ(firstDifference(run.state, earlierDesign(1)), "");
     }
 }
 
@@ -429,8 +426,8 @@ TEST(InclinedDropCalculation, SupercriticalModeWithoutBasinTypeAsksOnceAndStops)
     EXPECT_EQ(run.messages.texts(), std::vector<std::string>{"Seleccione el Tipo de Tanque Amortiguador a utilizar"});
     // The first pass ran: the grid shows its verdicts; the outlet is still the first estimate.
     EXPECT_EQ(run.outcome.display.grid.text(1, 2), "Factible");
-    EXPECT_FLOAT_EQ(run.state.OutletElevation, 99.5f);
-    EXPECT_FLOAT_EQ(run.state.BasinLength, 0.0f); // no length left from the earlier design
+    // Stopped: the earlier design stays whole for the readers, whose menus are greyed.
+    EXPECT_EQ(firstDifference(run.state, earlierDesign(0)), "");
     EXPECT_EQ(run.outcome.boxes.Text4, "98");
     EXPECT_EQ(run.outcome.display.Label29, "k=  5%  ;Y2=h+Yw");
 }

@@ -250,7 +250,8 @@ void InclinedDropWindowTest::newKeepsTheMode()
     QCOMPARE(f.window.windowTitle(), QStringLiteral("Caída Inclinada"));
     QVERIFY(f.session.state.DesignIsUntitled);
     QCOMPARE(f.label("Label41")->text(), QString());
-    QCOMPARE(f.label("Label29")->text(), QStringLiteral("k=  0.73%  ;Y2=h+Yw")); // kept
+    // Cleared by the switch of mode, which the calculation reads; New leaves it so.
+    QCOMPARE(f.label("Label29")->text(), QString());
     for (const char* name : kResultMenus)
         QVERIFY2(!f.item(name)->isEnabled(), name);
     const BasinGridContents& grid = f.window.grid()->contents();

@@ -2,6 +2,7 @@
 #include "app/parameters.h"
 #include "design/vertical_drop_boxes.h"
 #include "design/vertical_drop_calculation.h"
+#include "tests/support/design_state_compare.h"
 #include "tests/support/example_designs.h"
 #include "tests/support/fake_messages.h"
 
@@ -260,27 +261,26 @@ TEST_F(VerticalDropCalculation, NoToTheHeightQuestionStopsBeforeTheCanal)
     messages.answers.push_back(false);
     state.UpstreamNormalDepth = kUntouched;
     state.BasinType = kUntouched;
+    const DesignState before = state;
 
     const CalculationOutcome out = run();
 
     EXPECT_EQ(out.end, CalculationEnd::Declined);
     EXPECT_FALSE(out.resultMenusEnabled);
     EXPECT_EQ(messages.log.size(), 1u);
-    EXPECT_EQ(state.DropStartElevation, 104.7f); // the inputs are read
-    EXPECT_EQ(state.UpstreamNormalDepth, kUntouched);
-    EXPECT_EQ(state.BasinType, kUntouched);
+    // Not even the inputs read before the question reach the state.
+    EXPECT_EQ(firstDifference(state, before), "");
 }
 
 // --- Supercritical approach -----------------------------------------------------------
 
 // A steep canal (n = 0.013, S = 0.05): normal depth 0.1812406, V = 4.670961,
-// Froude 3.762185. The calculation stops after the upstream canal; the control
-// section and the basin keep what the previous design left.
+// Froude 3.762185. The calculation stops after the upstream canal; the previous
+// design stays whole in the state.
 TEST_F(VerticalDropCalculation, SupercriticalApproachStopsAfterTheUpstreamCanal)
 {
     ASSERT_EQ(run().end, CalculationEnd::Completed);
-    const float controlDepth = state.ControlDepth;
-    const float basinLength = state.BasinLength;
+    const DesignState completed = state;
 
     boxes.Text8 = "0.013";
     boxes.Text9 = "0.05";
@@ -292,12 +292,7 @@ TEST_F(VerticalDropCalculation, SupercriticalApproachStopsAfterTheUpstreamCanal)
     EXPECT_EQ(messages.log[0].kind, FakeMessages::Kind::Inform);
     EXPECT_EQ(messages.log[0].text, "FLUJO SUPER CRITICO, EN CANAL AGUAS ARRIBA, SE RECOMIENDA DISEÑAR COMO CAIDA "
                                     "INCLINADA EN REGIMEN SUPER CRITICO");
-    EXPECT_NEAR(state.UpstreamNormalDepth, 0.18124056, kTol);
-    EXPECT_NEAR(state.UpstreamWallHeight, 0.38124055, kTol);
-    EXPECT_NEAR(state.UpstreamVelocity, 4.6709614, 4 * kTol);
-    EXPECT_NEAR(state.UpstreamFroude, 3.7621851, 4 * kTol);
-    EXPECT_EQ(state.ControlDepth, controlDepth);
-    EXPECT_EQ(state.BasinLength, basinLength);
+    EXPECT_EQ(firstDifference(state, completed), "");
 }
 
 // --- Failures ------------------------------------------------------------------------
@@ -416,7 +411,7 @@ struct FailureCase {
     const char* name;
     void (*change)(VerticalDropBoxes&, Form25Parameters&);
     const char* message; // nullptr: any description before the suffix
-    bool basinReached;   // the basin procedure ran (BasinType set), failing or not
+    bool basinReached;   // the basin procedure ran (its suggested width shown), failing or not
 };
 
 const FailureCase kFailures[] = {
@@ -440,6 +435,7 @@ TEST_P(VerticalDropFailure, EndsWithTheFailureMessage)
 {
     GetParam().change(boxes, form25);
     state.BasinType = kUntouched;
+    const DesignState before = state;
 
     const CalculationOutcome out = run();
 
@@ -454,7 +450,9 @@ TEST_P(VerticalDropFailure, EndsWithTheFailureMessage)
     const std::string suffix = ": Ingresar datos correctamente, verificar";
     ASSERT_GT(text.size(), suffix.size());
     EXPECT_EQ(text.substr(text.size() - suffix.size()), suffix);
-    EXPECT_EQ(state.BasinType == kUntouched, !GetParam().basinReached);
+    EXPECT_EQ(out.statusPanel1.has_value(), GetParam().basinReached);
+    // Nothing of the failed design reaches the state.
+    EXPECT_EQ(firstDifference(state, before), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, VerticalDropFailure, ::testing::ValuesIn(kFailures),

@@ -325,7 +325,7 @@ void VerticalDropWindowTest::calculationSetsTheResultMenus()
 
 // After a calculation the basin option, Form25's aeration option and the pipe
 // diameter change what the windows show, not the design the result windows read,
-// until the next calculation takes them.
+// until the next calculation takes them; the option greys the result menus meanwhile.
 void VerticalDropWindowTest::choicesStayTheCalculatedDesigns()
 {
     ScriptedWindow<VerticalDropWindow> scripted;
@@ -347,7 +347,7 @@ void VerticalDropWindowTest::choicesStayTheCalculatedDesigns()
     QCOMPARE(s.BasinType, 1.0f);
     QCOMPARE(s.AerationMode, 0.0f);
     QCOMPARE(s.VentPipeDiameterText, std::string("2"));
-    QVERIFY(menusEnabled(&w, true));
+    QVERIFY(menusEnabled(&w, false));
 
     QTest::mouseClick(w.command3(), Qt::LeftButton);
     QVERIFY(scripted.messages.log.empty());

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace torlena;
@@ -98,6 +99,42 @@ TEST(DrawingLoad, VerticalDropValuesByHandContractionAddedOnce)
     EXPECT_FLOAT_EQ(w.frame->values().PlanMaxWidth, 4.9f);
     // No control-section rise: (5 + 3 + 1.5)·0.001 + 118 + 0.8 + head + 4.9/2 + 0.6
     EXPECT_FLOAT_EQ(w.frame->values().PlanAxisY, float(0.0095 + 118 + 0.8 + kHead + 2.45 + 0.6));
+}
+
+// The caption names the design file of the design on screen; a design without one (a new
+// window, or New) gets none, whatever file another design window opened before.
+TEST(DrawingLoad, CaptionIsTheFileOfTheDesignOnScreen)
+{
+    struct Case {
+        const char* name;
+        bool untitled;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"canal.tch", false, "canal.tch"},
+        {"caida.tdv", true, ""}, // left by a vertical drop opened earlier
+        {"", true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Window w(DrawingStructure::Chute);
+        w.session.state.DesignFileName = c.name;
+        w.session.state.DesignIsUntitled = c.untitled;
+        std::string caption = "-";
+        ASSERT_TRUE(w.frame->load([&](const std::string& text) { caption = text; }));
+        EXPECT_EQ(caption, c.caption);
+    }
+}
+
+// A basin view 200 km long (a 200-km basin) is refused at the load: the message says why
+// the picture stays empty.
+TEST(DrawingLoad, ViewWiderThanOneHundredKilometresSaysSo)
+{
+    Window w(DrawingStructure::InclinedDrop);
+    w.session.state.BasinLength = 200000;
+    EXPECT_TRUE(w.frame->load());
+    EXPECT_EQ(w.messages.texts(), std::vector<std::string>{kViewTooWideMessage});
+    EXPECT_TRUE(w.graf.log.empty());
 }
 
 TEST(DrawingLoad, FailureShowsTheMessageAndClears)
@@ -208,12 +245,26 @@ TEST(DrawingPresets, ZoomIsBoundedOnBothSides)
 {
     Window w(DrawingStructure::VerticalDrop);
     ASSERT_TRUE(w.frame->load());
-    for (int i = 0; i < 60; ++i)
-        w.frame->ZoomOut();
+    // Every press that would pass a bound keeps the view and says which bound.
+    const auto refusedPresses = [&w](void (DrawingFrame::*press)(), int times, const char* message) {
+        w.messages.log.clear();
+        int refused = 0;
+        for (int i = 0; i < times; ++i) {
+            const float xMin = w.s().ViewXMin;
+            const size_t said = w.messages.log.size();
+            (w.frame.get()->*press)();
+            if (w.messages.log.size() > said) {
+                ++refused;
+                EXPECT_EQ(w.messages.log.back().text, message);
+                EXPECT_EQ(w.s().ViewXMin, xMin);
+            }
+        }
+        return refused;
+    };
+    EXPECT_GT(refusedPresses(&DrawingFrame::ZoomOut, 60, kViewTooWideMessage), 0);
     EXPECT_LE(w.width(), kViewMaxExtent);
     EXPECT_GT(w.width(), kViewMaxExtent / 1.5);
-    for (int i = 0; i < 80; ++i)
-        w.frame->ZoomIn();
+    EXPECT_GT(refusedPresses(&DrawingFrame::ZoomIn, 80, kViewTooNarrowMessage), 0);
     EXPECT_GE(w.height(), kViewMinExtent);
     EXPECT_LT(w.height(), kViewMinExtent * 2);
 }
@@ -300,4 +351,53 @@ TEST(DrawingZoom, ReadoutAndBandFollowThePointer)
     EXPECT_FLOAT_EQ(w.frame->band().top, 7);
     EXPECT_FLOAT_EQ(w.frame->band().width, 0);
     EXPECT_FLOAT_EQ(w.frame->band().height, 4);
+}
+
+// USBR I chute blocks, one box each in the plan: h1 = 2·y1 = 0.2 m and N1 =
+// B / (1.3125·h1), so a 262.5-m basin has a row of 1000, drawn; a 1e8-m basin would have
+// 380,952,381, which is not laid out at all: every action of the window stays a few
+// hundred primitives instead of holding it for minutes.
+TEST(DrawingBounds, BlocksOfAnyBasinWidthDrawInBoundedWork)
+{
+    struct Case {
+        float width;
+        size_t blocks;
+    };
+    for (const Case& c : {Case{262.5f, 1000}, Case{1e8f, 0}}) {
+        SCOPED_TRACE(c.width);
+        Window w(DrawingStructure::Chute);
+        DesignState& s = w.session.state;
+        s.JumpDepth1 = 0.1f;
+        s.JumpDepth2 = 1;
+        s.JumpFroude1 = 8;
+        s.ChuteBasinWidth = c.width;
+        const auto boxes = [&w] {
+            size_t n = 0;
+            for (const std::string& e : w.graf.primitives())
+                n += e.rfind("Box ", 0) == 0;
+            return n;
+        };
+        // The same drawing without a basin type gives the boxes that are not blocks.
+        s.BasinType = 0;
+        ASSERT_TRUE(w.frame->load());
+        const size_t others = boxes();
+        s.BasinType = 2;
+        const std::function<void()> actions[] = {
+            [&w] { w.frame->ShowBasinView(); },      [&w] { w.frame->ShowWholeDrawing(); },
+            [&w] { w.frame->ZoomIn(); },             [&w] { w.frame->ZoomOut(); },
+            [&w] { w.frame->ShowBasinPlanView(); },  [&w] { w.frame->ShowControlSectionView(); },
+            [&w] {
+                w.frame->mouseDown(50, 106);
+                w.frame->mouseUp(70, 110);
+            },
+        };
+        for (const auto& action : actions) {
+            w.graf.log.clear();
+            action();
+            EXPECT_LT(w.graf.primitives().size(), 2000u + c.blocks);
+        }
+        w.graf.log.clear();
+        w.frame->ShowBasinView();
+        EXPECT_EQ(boxes(), others + c.blocks);
+    }
 }
