@@ -11,6 +11,7 @@
 #include "design/chute_calculation.h"
 #include "design/chute_window.h"
 #include "design/design_file.h"
+#include "tests/support/chute_window_checks.h"
 #include "tests/support/design_window_fixture.h"
 #include "tests/support/example_designs.h"
 
@@ -35,45 +36,8 @@ using namespace torlena::testing;
 
 namespace {
 
-const char* const kResultMenus[] = {"mngrafico", "mntperfil", "mnst",       "mntrayectoria",
-                                    "mntabla",   "mntanque",  "mnformondas"};
-
 const std::string kWidthMessage = "Ancho de poza debe ser menor de: 2.052"; // Bmax 2.0524 < 2.4
 const QString kLabel35 = QStringLiteral("k=  3.25%  ;Y2=h+Yw");            // 3.25 % matches the levels
-
-// Every result menu enabled (`enabled`), mntabla as `table`.
-bool menusAre(QWidget* w, bool enabled, bool table)
-{
-    for (const char* name : kResultMenus) {
-        const bool expected = QLatin1String(name) == QLatin1String("mntabla") ? table : enabled;
-        if (item(w, name)->isEnabled() != expected) {
-            qWarning("%s is %s", name, expected ? "greyed" : "enabled");
-            return false;
-        }
-    }
-    return true;
-}
-
-void pressOk(ChuteWindow& w)
-{
-    QTest::mouseClick(w.command3(), Qt::LeftButton);
-}
-
-void clickRow(ChuteWindow& w, int row)
-{
-    BasinGridWidget* grid = w.grid();
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(row, 0)).center());
-}
-
-// The row whose cells are cyan, or -1 when none is.
-int highlightedRow(const ChuteWindow& w)
-{
-    int found = -1;
-    for (int row = 0; row < kBasinGridRows; ++row)
-        if (w.grid()->item(row, 0)->background().color() == QColor(0, 255, 255))
-            found = row;
-    return found;
-}
 
 QStringList boxTexts(const ChuteWindow& w)
 {

@@ -6,6 +6,7 @@
 #include "design/chute_window.h"
 #include "design/inclined_drop_window.h"
 #include "design/vertical_drop_window.h"
+#include "tests/support/chute_window_checks.h"
 #include "tests/support/design_state_compare.h"
 #include "tests/support/design_window_fixture.h"
 #include "tests/support/example_designs.h"
@@ -24,9 +25,6 @@ using namespace torlena;
 using namespace torlena::testing;
 
 namespace {
-
-const char* const kResultMenus[] = {"mngrafico", "mntperfil", "mnst",       "mntrayectoria",
-                                    "mntabla",   "mntanque",  "mnformondas"};
 
 // The chute a new user tried: Q 2; both canals b 1, Z 1, n 0.015, S 0.001; chute b 1,
 // Z 0, n 0.015, one reach at 0.1 from 100 m to 95 m; outlet 94 m; basin 2 m wide,
@@ -59,45 +57,12 @@ ChuteBoxes triedChute()
     return b;
 }
 
-// Every result menu of the chute window enabled (`on`), mntabla as `table`.
-bool menusAre(QWidget* w, bool on, bool table)
-{
-    for (const char* name : kResultMenus) {
-        const bool expected = QLatin1String(name) == QLatin1String("mntabla") ? table : on;
-        if (item(w, name)->isEnabled() != expected) {
-            qWarning("%s is %s", name, expected ? "greyed" : "enabled");
-            return false;
-        }
-    }
-    return true;
-}
-
 bool anyResultMenuOn(QWidget* w)
 {
     for (const char* name : {"mngrafico", "mnst", "mnseccion", "mntanque"})
         if (QAction* a = item(w, name); a && a->isEnabled())
             return true;
     return false;
-}
-
-void pressOk(DesignWindowFrame& w)
-{
-    QTest::mouseClick(w.command3(), Qt::LeftButton);
-}
-
-void clickRow(ChuteWindow& w, int row)
-{
-    BasinGridWidget* grid = w.grid();
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(row, 0)).center());
-}
-
-int highlightedRow(const ChuteWindow& w)
-{
-    int found = -1;
-    for (int row = 0; row < kBasinGridRows; ++row)
-        if (w.grid()->item(row, 0)->background().color() == QColor(0, 255, 255))
-            found = row;
-    return found;
 }
 
 bool verdictsEmpty(const ChuteWindow& w)
@@ -286,14 +251,14 @@ void ResultsFollowInputsTest::modeAndOptionOfTheDrops()
         ScriptedWindow<VerticalDropWindow> f;
         showActive(f.window);
         f.window.setBoxes(verticalDropExample());
-        pressOk(f.window);
+        QTest::mouseClick(f.window.command3(), Qt::LeftButton);
         QVERIFY(anyResultMenuOn(&f.window));
         // A click on the option already chosen changes nothing.
         QTest::mouseClick(f.window.findChild<QRadioButton*>(QStringLiteral("Option1")), Qt::LeftButton);
         QVERIFY(anyResultMenuOn(&f.window));
         QTest::mouseClick(f.window.findChild<QRadioButton*>(QStringLiteral("Option2")), Qt::LeftButton);
         QVERIFY(!anyResultMenuOn(&f.window));
-        pressOk(f.window);
+        QTest::mouseClick(f.window.command3(), Qt::LeftButton);
         QVERIFY(anyResultMenuOn(&f.window));
         f.window.box(22)->setText(QStringLiteral("1"));
         QVERIFY(!anyResultMenuOn(&f.window));
