@@ -112,88 +112,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- Designs without a jump ----------------------------------------------------------------
 
-// A two-reach chute users met, with its elevations over a base E: start E + 24.738,
-// reach 2 E + 9.75, trajectory E, outlet E + 0.68. By hand (Manning and the profile as
-// the design rules give them): at the trajectory y 1.1968, V 8.9069, 5.240 m of energy
-// over its bed; the downstream canal ynd 6.3306, Vd 0.6790, 6.354 m over its bed 0.68 m
-// higher. The outlet energy lies 1.794 m above the jet's: a jump only loses energy, and
-// with k = 1.02 % the submerged sequent energy would have to reach 1.794/0.0102 = 176 m.
-ChuteBoxes drownedTwoReachChute(double E)
-{
-    ChuteBoxes b;
-    b.Text5 = "18.09";
-    b.Text6 = "3.44619";
-    b.Text7 = "0";
-    b.Text8 = "0.03226";
-    b.Text9 = "0.000166474";
-    b.Text10 = "1.697";
-    b.Text11 = "0";
-    b.Text12 = "0.01362";
-    b.Text17 = "2";
-    b.Text13 = "0.47";
-    b.Text15 = "0.035";
-    b.Text16 = "1.4229";
-    b.Text18 = "0.44";
-    b.Text19 = "0.0232";
-    b.Text20 = "0.000118";
-    b.Text23 = "3.68059";
-    b.Text24 = "0.24";
-    b.Text21 = "3.44";
-    b.Text22 = "2.82";
-    b.Text26 = "1.02";
-    b.Text25 = "1000";
-    b.Text1 = numText(E + 24.738);
-    b.Text3 = numText(E + 9.75);
-    b.Text2 = numText(E);
-    b.Text4 = numText(E + 0.68);
-    return b;
-}
-
-// An inclined drop users met: Q 3.7 from a canal b 1, Z 2, n 0.02, S 0.004 over a
-// 0.7-m drop into a basin 4.8 m wide, out into a narrow canal b 0.8, n 0.012, S 0.005.
-// By hand: rise 0.366, crest head 0.589 m; the narrow canal flows 1.668 m deep at
-// 2.772 m/s, 2.060 m of head over the outlet bed against 0.7 + 0.366 + 0.589 = 1.655 m
-// of the drop's: 0.405 m more, so the sequent energy would have to reach 0.405/0.1 =
-// 4.05 m (it once completed with y1 = y2 = 4.050).
-InclinedDropBoxes drownedInclinedDrop()
-{
-    InclinedDropBoxes b;
-    b.Text5 = "3.7";
-    b.Text6 = "1";
-    b.Text7 = "2";
-    b.Text8 = "0.02";
-    b.Text9 = "0.004";
-    b.Text16 = "0.8";
-    b.Text18 = "0";
-    b.Text19 = "0.012";
-    b.Text20 = "0.005";
-    b.Text23 = "4.8";
-    b.Text24 = "0";
-    b.Text2 = "100";
-    b.Text4 = "99.3";
-    b.Text25 = "0";
-    b.Text21 = "2";
-    b.Text22 = "1.5";
-    b.Text3 = "10";
-    return b;
-}
-
-// The steep canal at 2 % in the supercritical mode with a 1-m rectangular canal of
-// n 0.06 downstream. By hand: the crest head is 1.1725 m over the crest (y 0.3680,
-// V 3.9730), the canal's 1.6911 m (y 1.6127, V 1.2402); the drop brings more energy only
-// if the outlet lies at least 0.5185 m below the crest, i.e. 25.9 m of curve, ramps and
-// basin down the 2 % grade. A basin for 2 m³/s in 2.2 m is a few metres long, so from the
-// second pass on (the first takes the outlet 0.5 m down) no jump can form.
-InclinedDropBoxes drownedSupercriticalDrop()
-{
-    InclinedDropBoxes b = testing::supercriticalInclinedDrop();
-    b.Text9 = "0.02";
-    b.Text16 = "1";
-    b.Text18 = "0";
-    b.Text19 = "0.06";
-    return b;
-}
-
 // What a stopped calculation left for the window.
 struct Stopped {
     bool completed = true;
@@ -248,12 +166,12 @@ TEST_P(NoJumpDesign, StopsWithItsMessageAndNothingOnScreen)
 
 INSTANTIATE_TEST_SUITE_P(
     Reported, NoJumpDesign,
-    ::testing::Values(NoJumpCase{"chute two reaches at 100 m", [] { return stoppedChute(drownedTwoReachChute(100)); }},
+    ::testing::Values(NoJumpCase{"chute two reaches at 100 m", [] { return stoppedChute(testing::drownedTwoReachChute(100)); }},
                       NoJumpCase{"inclined drop normal mode",
-                                 [] { return stoppedInclinedDrop(drownedInclinedDrop(), false); }},
+                                 [] { return stoppedInclinedDrop(testing::drownedInclinedDrop(), false); }},
                       // A later pass of the outlet iteration: the verdicts of the first go too.
                       NoJumpCase{"inclined drop supercritical mode",
-                                 [] { return stoppedInclinedDrop(drownedSupercriticalDrop(), true); }}),
+                                 [] { return stoppedInclinedDrop(testing::drownedSupercriticalDrop(), true); }}),
     CaseName());
 
 // The same chute at every base elevation: which wrong root the solver found once
@@ -262,7 +180,7 @@ class NoJumpAtAnyElevation : public ::testing::TestWithParam<double> {};
 
 TEST_P(NoJumpAtAnyElevation, TwoReachChuteStops)
 {
-    const Stopped s = stoppedChute(drownedTwoReachChute(GetParam()));
+    const Stopped s = stoppedChute(testing::drownedTwoReachChute(GetParam()));
     EXPECT_FALSE(s.completed);
     EXPECT_EQ(s.messages, std::vector<std::string>{kNoJumpInBasinMessage});
 }
