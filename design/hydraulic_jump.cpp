@@ -9,8 +9,8 @@
 
 namespace torlena {
 
-const char* const kNoJumpInBasinMessage = "No se forma el resalto hidráulico en la poza con estos datos: modificar el ancho o "
-                                   "la profundidad de la poza, o la elevación de salida";
+const char* const kNoJumpInBasinMessage = "No se forma el resalto hidráulico en la poza con estos datos: "
+                                          "modificar el ancho o la profundidad de la poza, o la elevación de salida";
 
 void startJumpDepths(DesignState& state, Messages& messages, double fall, float B)
 {
