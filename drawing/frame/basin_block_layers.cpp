@@ -1,52 +1,41 @@
-#include "basins/basin_block_layers.h"
+#include "drawing/frame/basin_block_layers.h"
 
 #include "app/session.h"
-#include "basins/appurtenance_geometry.h"
-#include "basins/floor_blocks.h"
-#include "drawing/chute/chute_break_points.h"
-#include "drawing/drops/inclined_drop_geometry.h"
 #include "drawing/frame/layer_painting.h"
 
 namespace torlena {
 
-namespace {
-
-// The chute and the inclined drop draw the same blocks at their own basin start,
-// with their own basin width, about their own plan axis.
-void drawBasinBlocks(LayerContext& c, DrawingStructure structure)
+LayerElements basinBlocksLayer(const DesignState& state, const Form2Parameters& form2, BasinStructure structure,
+                               const BasinPlacement& at)
 {
-    const bool chute = structure == DrawingStructure::Chute;
-    const double basinStartX =
-        chute ? chuteBreakPoints(c.state).BasinStartX() : drops::inclinedDropGeometry(c.state).BasinStartX;
-    const BasinPlacement at{basinStartX, c.state.BasinFloorElevation, c.window.PlanAxisY};
-    paintLayer(c, basinBlocksLayer(c.state, c.session.form2,
-                                   chute ? BasinStructure::Chute : BasinStructure::InclinedDrop, at));
+    AppurtenanceType type;
+    if (!appurtenanceTypeOf(state.BasinType, type))
+        return LayerElements{};
+    return LayerElements::build([&](LayerElements& out) {
+        out.fillColor(paletteColor(7));
+        out.fillStyle(kFillSolid);
+        AppurtenanceGeometry g;
+        basinAppurtenanceGeometry(state, form2, structure, at, g);
+        for (const auto& profile : g.profiles) {
+            std::vector<WorldPoint> points;
+            for (const WorldPoint& p : profile)
+                points.push_back(worldPoint(p.x, p.y));
+            out.polygon(std::move(points));
+        }
+        for (const Footprint& f : g.footprints)
+            out.box(worldPoint(f.xa, f.yHi), worldPoint(f.xb, f.yLo), paletteColor(7));
+    });
 }
 
-} // namespace
-
-void TIPOI(LayerContext& c, DrawingStructure structure)
+void paintBasinBlocks(LayerContext& c, DrawingStructure structure, double (*basinStartX)(const DesignState&))
 {
-    if (structure == DrawingStructure::VerticalDrop) {
-        paintLayer(c, floorBlocksLayer(c.state, c.session.form25, c.window.PlanAxisY, c.window.floorBlocks));
+    if (basinBlocksFor(structure, c.state.BasinType) == BasinBlocks::None)
         return;
-    }
-    drawBasinBlocks(c, structure);
-}
-
-void TIPOII(LayerContext& c, DrawingStructure structure)
-{
-    drawBasinBlocks(c, structure);
-}
-
-void TIPOIII(LayerContext& c, DrawingStructure structure)
-{
-    drawBasinBlocks(c, structure);
-}
-
-void SAF(LayerContext& c, DrawingStructure structure)
-{
-    drawBasinBlocks(c, structure);
+    // The two structures draw the same blocks, each with its own basin width.
+    const BasinStructure basin =
+        structure == DrawingStructure::Chute ? BasinStructure::Chute : BasinStructure::InclinedDrop;
+    const BasinPlacement at{basinStartX(c.state), c.state.BasinFloorElevation, c.window.PlanAxisY};
+    paintLayer(c, basinBlocksLayer(c.state, c.session.form2, basin, at));
 }
 
 } // namespace torlena
