@@ -4,6 +4,7 @@
 #include "design/inclined_drop_window.h"
 #include "tests/support/basin_designs.h"
 #include "tests/support/design_window_fixture.h"
+#include "tests/support/screenshots.h"
 
 #include <QAction>
 #include <QApplication>
@@ -90,12 +91,12 @@ private slots:
         QCOMPARE(picture->geometry(), QRect(4, 28, 628, 547));
         QCOMPARE(labelText(&sheet, heightLabel.toLatin1().constData()), height);
         QCOMPARE(labelText(&sheet, "Label1"), QStringLiteral("Nro de Bloques:"));
-        QAction* print = item(&sheet, "Toolbar1_botonimprimir");
-        QAction* copy = item(&sheet, "Toolbar1_botoncopiar");
+        QAction* print = item(&sheet, "botonimprimir");
+        QAction* copy = item(&sheet, "botoncopiar");
         QVERIFY(print && copy);
         QCOMPARE(print->toolTip(), QStringLiteral("Imprimir ventana activa"));
         QCOMPARE(copy->toolTip(), QStringLiteral("Copiar Ventana al Portapapeles"));
-        sheet.grab().save(QStringLiteral("/tmp/basin_sheet_%1.png").arg(window));
+        torlena::testing::saveScreenshot(sheet.grab(), QStringLiteral("basin_sheet_%1").arg(window));
     }
 
     void labelsSitAtTheirTwips()

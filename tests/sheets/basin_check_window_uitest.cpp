@@ -12,6 +12,7 @@
 #include "sheets/basin_check_window.h"
 #include "tests/support/design_window_fixture.h"
 #include "tests/support/example_designs.h"
+#include "tests/support/screenshots.h"
 
 #include <QAction>
 #include <QApplication>
@@ -132,8 +133,8 @@ void BasinCheckWindowTest::layoutOfTheSheets()
 
     auto* bar = w.findChild<QToolBar*>(QStringLiteral("Toolbar1"));
     QVERIFY(bar);
-    QCOMPARE(item(&w, "Toolbar1_botonimprimir")->toolTip(), QStringLiteral("Imprimir ventana activa"));
-    QCOMPARE(item(&w, "Toolbar1_botoncopiar")->toolTip(), QStringLiteral("Copiar ventana activa al portapapeles"));
+    QCOMPARE(item(&w, "botonimprimir")->toolTip(), QStringLiteral("Imprimir ventana activa"));
+    QCOMPARE(item(&w, "botoncopiar")->toolTip(), QStringLiteral("Copiar ventana activa al portapapeles"));
 }
 
 void BasinCheckWindowTest::chuteMenuOpensForm13AndReopeningRecomputes()
@@ -221,7 +222,7 @@ void BasinCheckWindowTest::printAndCopy()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QGuiApplication::clipboard()->clear();
-    item(&w, "Toolbar1_botoncopiar")->trigger();
+    item(&w, "botoncopiar")->trigger();
     const QPixmap copied = QGuiApplication::clipboard()->pixmap();
     QVERIFY(!copied.isNull());
     QVERIFY(copied.width() >= grid(&w)->width());
@@ -230,7 +231,7 @@ void BasinCheckWindowTest::printAndCopy()
     const QString path = dir.filePath(QStringLiteral("hoja.pdf"));
     setPrinterAvailabilityForTests(false);
     setPdfFileAsker([&](QWidget*) { return path; });
-    item(&w, "Toolbar1_botonimprimir")->trigger();
+    item(&w, "botonimprimir")->trigger();
     setPdfFileAsker({});
     setPrinterAvailabilityForTests(std::nullopt);
     QFile pdf(path);
@@ -257,13 +258,13 @@ void BasinCheckWindowTest::screenshots()
         BasinCheckStructure structure;
         const char* file;
     };
-    for (const Shot& shot : {Shot{&chute, BasinCheckStructure::Chute, "/tmp/basin_check_Form13.png"},
-                             Shot{&inclinedDrop, BasinCheckStructure::InclinedDrop, "/tmp/basin_check_Form7.png"},
-                             Shot{&verticalDrop, BasinCheckStructure::VerticalDrop, "/tmp/basin_check_Form26.png"}}) {
+    for (const Shot& shot : {Shot{&chute, BasinCheckStructure::Chute, "basin_check_Form13"},
+                             Shot{&inclinedDrop, BasinCheckStructure::InclinedDrop, "basin_check_Form7"},
+                             Shot{&verticalDrop, BasinCheckStructure::VerticalDrop, "basin_check_Form26"}}) {
         BasinCheckWindow w(*shot.session, shot.structure, messages);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QVERIFY(w.grab().save(QString::fromLatin1(shot.file)));
+        QVERIFY(saveScreenshot(w.grab(), QString::fromLatin1(shot.file)));
     }
 }
 

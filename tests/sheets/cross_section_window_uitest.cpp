@@ -10,6 +10,7 @@
 #include "sheets/cross_section_window.h"
 #include "tests/support/example_designs.h"
 #include "tests/support/fake_messages.h"
+#include "tests/support/screenshots.h"
 
 #include <QAction>
 #include <QApplication>
@@ -103,9 +104,9 @@ private slots:
         QCOMPARE(window.findChild<QLabel*>("Label11")->text(), QString("Ycrítico"));
         const QList<QAction*> buttons = window.Toolbar1()->actions();
         QCOMPARE(buttons.size(), 2);
-        QCOMPARE(buttons[0]->data().toString(), QString("botonimprimir"));
+        QCOMPARE(buttons[0]->objectName(), QString("botonimprimir"));
         QCOMPARE(buttons[0]->toolTip(), QString("Imprimir ventana activa"));
-        QCOMPARE(buttons[1]->data().toString(), QString("botoncopiar"));
+        QCOMPARE(buttons[1]->objectName(), QString("botoncopiar"));
         QCOMPARE(buttons[1]->toolTip(), QString("Copiar Ventana al Portapapeles"));
 
         // The upstream canal was drawn last: the scratch point is on its bed.
@@ -126,7 +127,7 @@ private slots:
 
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.grab().save(QString("/tmp/section_%1.png").arg(name));
+        torlena::testing::saveScreenshot(window.grab(), QString("section_%1").arg(name));
     }
 
     void arrowsStepAndWrapBothWays()

@@ -2,6 +2,7 @@
 #include "drawing/frame/drawing_window.h"
 #include "tests/support/drawing_design.h"
 #include "tests/support/fake_messages.h"
+#include "tests/support/screenshots.h"
 
 #include <QAction>
 #include <QToolBar>
@@ -53,8 +54,9 @@ private slots:
         QCOMPARE(keys.join(' '), QString("| todo max min | tanque planta scontrol seccion | Trayectoria Reporte | "
                                          "Imprimir Copiar | Exportar |"));
         QCOMPARE(chute.Toolbar1()->findChild<QAction*>("scontrol")->toolTip(), QString("Ver sección de control"));
+        // The export saves a DXF file, as its window's label says; no CAD program is driven.
         QCOMPARE(chute.Toolbar1()->findChild<QAction*>("Exportar")->toolTip(),
-                 QString("Exportar gráfico al AutoCad 2010"));
+                 QString("El dibujo se guarda como archivo DXF"));
 
         DrawingWindow inclined(session, DrawingStructure::InclinedDrop, &messages);
         DrawingWindow vertical(session, DrawingStructure::VerticalDrop, &messages);
@@ -116,7 +118,7 @@ private slots:
 
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.grab().save("/tmp/drawing_toolbar_Form17.png");
+        torlena::testing::saveScreenshot(window.grab(), "drawing_toolbar_Form17");
     }
 };
 
