@@ -207,7 +207,8 @@ CadDimensionGeometry dimensionGeometry(const CadDimension& d)
     g.arrow2[1] = offset(g.dimensionEnd, -a * ux + half * nx, -a * uy + half * ny);
     g.arrow2[2] = offset(g.dimensionEnd, -a * ux - half * nx, -a * uy - half * ny);
 
-    g.text = maskText(length, "0.00");
+    // Written as the drawing windows write their chain lengths, so a reader shows their value.
+    g.text = rounded3Text(length);
     g.textWidth = estimatedTextWidth(g.text, st.textHeight);
     // The text reads rightwards or upwards and stands on the side its top faces.
     double tx = ux, ty = uy;

@@ -52,8 +52,9 @@ struct CadDimensionStyle {
     std::optional<bool> textInside; // unset: the drawing's default (text may move out)
 };
 
-// The style of the exports' length dimensions, also the drawing's default.
-inline constexpr CadDimensionStyle kLengthDimensionStyle{0.075, 0.075, 0.2, 0.075, 0, std::nullopt};
+// The style of the exports' length dimensions, also the drawing's default. The text
+// stands a quarter of its height above the line, clear of it.
+inline constexpr CadDimensionStyle kLengthDimensionStyle{0.075, 0.075, 0.2, 0.075, 0.075 / 4, std::nullopt};
 
 // Aligned dimension between two extension-line origins; it stays on layer "0".
 struct CadDimension {
@@ -116,8 +117,9 @@ private:
 
 // How a dimension is drawn: its dimension line at the text point's offset across
 // the measured direction, extension lines, two filled arrows and the measured
-// length "0.00" above the middle of the line, or beyond the second extension line
-// when it does not fit between the arrows.
+// length (rounded to three decimals, without trailing zeros: 0.497, 3.5) the text
+// gap above the middle of the line, or beyond the second extension line when it
+// does not fit between the arrows.
 struct CadDimensionGeometry {
     CadPoint dimensionStart, dimensionEnd;       // the dimension line
     CadPoint extension1Start, extension1End;

@@ -1,7 +1,7 @@
 #include "cadexport/dxf_writer.h"
 
+#include "app/file_replace.h"
 #include "design/cp1252.h"
-#include "design/design_file.h"
 
 #include <charconv>
 #include <cmath>
@@ -75,6 +75,8 @@ void header(DxfOut& out, const CadExtents& extents)
     out.number(40, dim.arrowheadSize);
     out.tag(9, "$DIMGAP");
     out.number(40, dim.textGap);
+    out.tag(9, "$DIMTAD");
+    out.integer(70, 1);
     out.tag(0, "ENDSEC");
 }
 
@@ -147,6 +149,7 @@ void tables(DxfOut& out, const CadDrawing& drawing, const CadExtents& extents)
     out.number(44, dim.extensionLineExtend);
     out.number(140, dim.textHeight);
     out.number(147, dim.textGap);
+    out.integer(77, 1); // DIMTAD: the text above the dimension line
     out.tag(0, "ENDTAB");
 
     out.tag(0, "ENDSEC");
@@ -223,6 +226,9 @@ void dimension(DxfOut& out, const CadDimension& d, int number)
     out.point(10, g.dimensionEnd);
     out.point(11, g.textMiddle);
     out.integer(70, 1);
+    // The block's text, given explicitly: a reader that rebuilds the dimension from
+    // the style would otherwise write the length its own way.
+    out.text(1, g.text);
     out.tag(3, "STANDARD");
     out.point(13, d.origin1);
     out.point(14, d.origin2);

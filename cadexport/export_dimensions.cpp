@@ -14,11 +14,11 @@ CadDimensionStyle dimensionStyle(DimensionStyleKind kind, bool textInsideFalse)
     case DimensionStyleKind::Length:
         return kLengthDimensionStyle;
     case DimensionStyleKind::Width:
-        return {0.075, 0.075, 0.1, 0.075, 0, std::nullopt};
+        return {0.075, 0.075, 0.1, 0.075, 0.075 / 4, std::nullopt};
     case DimensionStyleKind::Depth:
         break;
     }
-    CadDimensionStyle depth{0.05, 0.05, 0.1, 0.05, 0, std::nullopt};
+    CadDimensionStyle depth{0.05, 0.05, 0.1, 0.05, 0.05 / 4, std::nullopt};
     if (textInsideFalse)
         depth.textInside = false;
     return depth;

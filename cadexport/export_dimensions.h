@@ -20,10 +20,12 @@
 
 namespace torlena {
 
+// The text gap is a quarter of the text height in each, so the value stands clear of
+// its line.
 enum class DimensionStyleKind {
-    Length, // L: 0.075, 0.075, 0.2, 0.075, 0
-    Width,  // T: 0.075, 0.075, 0.1, 0.075, 0
-    Depth,  // H: 0.05, 0.05, 0.1, 0.05, 0
+    Length, // L: 0.075, 0.075, 0.2, 0.075, 0.01875
+    Width,  // T: 0.075, 0.075, 0.1, 0.075, 0.01875
+    Depth,  // H: 0.05, 0.05, 0.1, 0.05, 0.0125
 };
 
 struct DimensionRow {

@@ -58,10 +58,25 @@ void applyChuteDesign(const ChuteDesign& design, ChuteBoxes& boxes, Form2Paramet
     state.ChuteReachCount = design.ChuteReachCount;
 }
 
+namespace {
+
+// The file an opened design would be saved as, before anything else changes it.
+DesignFileLines savedLines(const ChuteDesign& design)
+{
+    ChuteBoxes boxes;
+    Form2Parameters form2;
+    DesignState state;
+    applyChuteDesign(design, boxes, form2, state);
+    return chuteFileLines(boxes, form2, state);
+}
+
+} // namespace
+
 std::optional<ChuteDesign> openChuteDesignFile(FileChooser& chooser, Messages& messages, DesignFileSlot& slot,
                                                DesignState& state)
 {
-    return openParsedDesignFile(kChuteFileFormat, chooser, messages, slot, state, parseChuteFile);
+    return openParsedDesignFile(kChuteFileFormat, chooser, messages, slot, state,
+                                savableDesign(parseChuteFile, savedLines));
 }
 
 bool saveChuteDesignFile(FileChooser& chooser, Messages& messages, DesignFileSlot& slot, DesignState& state,

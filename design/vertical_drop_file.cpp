@@ -120,10 +120,25 @@ void applyVerticalDropDesign(const VerticalDropDesign& design, VerticalDropBoxes
     state.BasinType = design.BasinType;
 }
 
+namespace {
+
+// The file an opened design would be saved as, before anything else changes it.
+DesignFileLines savedLines(const VerticalDropDesign& design)
+{
+    VerticalDropBoxes boxes;
+    Form25Parameters form25;
+    DesignState state;
+    applyVerticalDropDesign(design, boxes, form25, state);
+    return verticalDropFileLines(boxes, form25);
+}
+
+} // namespace
+
 std::optional<VerticalDropDesign> openVerticalDropDesignFile(FileChooser& chooser, Messages& messages,
                                                              DesignFileSlot& slot, DesignState& state)
 {
-    return openParsedDesignFile(kVerticalDropFileFormat, chooser, messages, slot, state, parseVerticalDropFile);
+    return openParsedDesignFile(kVerticalDropFileFormat, chooser, messages, slot, state,
+                                savableDesign(parseVerticalDropFile, savedLines));
 }
 
 bool saveVerticalDropDesignFile(FileChooser& chooser, Messages& messages, DesignFileSlot& slot,

@@ -66,7 +66,7 @@ void expectDimensions(const std::vector<CadDimension>& got, const std::vector<Ex
         EXPECT_EQ(s.extensionLineExtend, small ? 0.05 : 0.075) << i;
         EXPECT_EQ(s.extensionLineOffset, want[i].style == L ? 0.2 : 0.1) << i;
         EXPECT_EQ(s.arrowheadSize, small ? 0.05 : 0.075) << i;
-        EXPECT_EQ(s.textGap, 0) << i;
+        EXPECT_EQ(s.textGap, (small ? 0.05 : 0.075) / 4) << i; // a quarter of the text height
         EXPECT_EQ(s.textInside, small ? std::optional<bool>(false) : std::nullopt) << i;
     }
 }

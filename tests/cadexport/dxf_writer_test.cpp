@@ -1,7 +1,7 @@
 #include "cadexport/dxf_writer.h"
 
 #include "app/checked.h"
-#include "design/design_file.h"
+#include "app/file_replace.h"
 
 #include <gtest/gtest.h>
 
@@ -42,10 +42,12 @@ CadDrawing tinyDrawing()
 
 } // namespace
 
-// The expected file was written by hand from the file format: header, tables, the
-// dimension's block (its line 1 m below, extension lines from 0.25 to 0.125 beyond,
-// arrows 0.375 long and 0.0625 wide each side, "4.00" 0.125 above the middle), the
-// entities, and the extents (0, -1.125) to (4, 2).
+// The expected file was written by hand from the file format: header, tables (the
+// text above the line, DIMTAD 1), the dimension's block (its line 1 m below,
+// extension lines from 0.25 to 0.125 beyond, arrows 0.375 long and 0.0625 wide each
+// side, "4" 0.125 above the middle, 0.8 · 0.25 wide so starting at x 1.9), the
+// entities (the dimension's text "4" given explicitly), and the extents (0, -1.125)
+// to (4, 2).
 TEST(DxfWriter, TinyDrawingMatchesTheHandWrittenFileByteForByte)
 {
     const std::string expected = readBytes(fs::path(TORLENA_SOURCE_DIR) / "tests/cadexport/tiny_drawing.dxf");
@@ -141,11 +143,11 @@ TEST(CadDrawing, AddingALayerAgainSetsItsColour)
 TEST(CadDimension, TextThatDoesNotFitGoesBeyondTheSecondExtensionLine)
 {
     const CadDimensionStyle style{0.25, 0.125, 0.25, 0.375, 0, std::nullopt};
-    // Text "0.50": 4 characters of 0.8·0.25 = 0.8 wide, plus two arrows 0.75 > 0.5.
+    // Text "0.5": 3 characters of 0.8·0.25 = 0.6 wide, plus two arrows 0.75 > 0.5.
     const CadDimensionGeometry g = dimensionGeometry(CadDimension{{0, 0, 0}, {0.5, 0, 0}, {0, 1, 0}, style});
-    EXPECT_EQ(g.text, "0.50");
+    EXPECT_EQ(g.text, "0.5");
     EXPECT_DOUBLE_EQ(g.dimensionStart.y, 1);
-    EXPECT_DOUBLE_EQ(g.textMiddle.x, 0.5 + 0.375 + 0.4);
+    EXPECT_DOUBLE_EQ(g.textMiddle.x, 0.5 + 0.375 + 0.3);
     CadDimensionStyle inside = style;
     inside.textInside = true;
     EXPECT_DOUBLE_EQ(dimensionGeometry(CadDimension{{0, 0, 0}, {0.5, 0, 0}, {0, 1, 0}, inside}).textMiddle.x, 0.25);
@@ -157,7 +159,7 @@ TEST(CadDimension, DownwardWidthReadsUpwards)
 {
     const CadDimensionGeometry g =
         dimensionGeometry(CadDimension{{10, 5, 0}, {10, 2, 0}, {11, 1.5, 0}, kLengthDimensionStyle});
-    EXPECT_EQ(g.text, "3.00");
+    EXPECT_EQ(g.text, "3");
     EXPECT_DOUBLE_EQ(g.textRotation, std::atan2(1.0, 0.0));
     EXPECT_DOUBLE_EQ(g.dimensionStart.x, 11);
     EXPECT_DOUBLE_EQ(g.dimensionEnd.x, 11);
@@ -177,7 +179,8 @@ TEST(DxfWriter, FileIsWrittenWholeAndReplacesTheOldOne)
     }
     writeDxfFile(path, tinyDrawing());
     EXPECT_EQ(readBytes(path), dxfText(tinyDrawing()));
-    EXPECT_FALSE(fs::exists(designFileTempName(path)));
-    EXPECT_THROW(writeDxfFile((dir / "missing" / "x.dxf").string(), tinyDrawing()), DesignFileIoError);
+    // Only the file: its temporary file took its place.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+    EXPECT_THROW(writeDxfFile((dir / "missing" / "x.dxf").string(), tinyDrawing()), FileIoError);
     fs::remove_all(dir);
 }

@@ -257,10 +257,11 @@ struct ExpectedDimension {
     CadDimensionStyle style;
 };
 
-const CadDimensionStyle kL{0.075, 0.075, 0.2, 0.075, 0, std::nullopt};
-const CadDimensionStyle kT{0.075, 0.075, 0.1, 0.075, 0, std::nullopt};
-const CadDimensionStyle kH{0.05, 0.05, 0.1, 0.05, 0, std::nullopt};
-const CadDimensionStyle kHOutside{0.05, 0.05, 0.1, 0.05, 0, false};
+// The text gap of each style is a quarter of its text height.
+const CadDimensionStyle kL{0.075, 0.075, 0.2, 0.075, 0.01875, std::nullopt};
+const CadDimensionStyle kT{0.075, 0.075, 0.1, 0.075, 0.01875, std::nullopt};
+const CadDimensionStyle kH{0.05, 0.05, 0.1, 0.05, 0.0125, std::nullopt};
+const CadDimensionStyle kHOutside{0.05, 0.05, 0.1, 0.05, 0.0125, false};
 
 void expectPoint(const CadPoint& actual, const CadPoint& expected)
 {

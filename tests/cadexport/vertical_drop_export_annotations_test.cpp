@@ -228,9 +228,10 @@ struct ExpectedDimension {
     CadDimensionStyle style;
 };
 
-constexpr CadDimensionStyle L{0.075, 0.075, 0.2, 0.075, 0, std::nullopt};
-constexpr CadDimensionStyle W{0.075, 0.075, 0.1, 0.075, 0, std::nullopt};
-constexpr CadDimensionStyle H{0.05, 0.05, 0.1, 0.05, 0, false};
+// The text gap of each style is a quarter of its text height.
+constexpr CadDimensionStyle L{0.075, 0.075, 0.2, 0.075, 0.01875, std::nullopt};
+constexpr CadDimensionStyle W{0.075, 0.075, 0.1, 0.075, 0.01875, std::nullopt};
+constexpr CadDimensionStyle H{0.05, 0.05, 0.1, 0.05, 0.0125, false};
 
 // The full table of the export drop: xB 996.5, xC 998.5, xD 1000, xE 1006, xF 1006.75,
 // xG 1008.75, xK 1002, xM 1003; section lengths at 99.05 (text 98.55), plan lengths on
