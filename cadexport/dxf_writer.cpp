@@ -3,6 +3,7 @@
 #include "app/file_replace.h"
 #include "design/cp1252.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -217,6 +218,16 @@ void blocks(DxfOut& out, const CadDrawing& drawing)
     out.tag(0, "ENDSEC");
 }
 
+// Where a reader that rebuilds a dimension centres its text. Some draw every
+// dimension's text at the drawing's height, whatever its own, so the point leaves
+// the taller of the two clear of the line, the text gap above it.
+CadPoint textCentre(const CadDimension& d, const CadDimensionGeometry& g)
+{
+    const double half = std::max(d.style.textHeight, kLengthDimensionStyle.textHeight) / 2;
+    return CadPoint{g.textMiddle.x - std::sin(g.textRotation) * half, g.textMiddle.y + std::cos(g.textRotation) * half,
+                    g.textMiddle.z};
+}
+
 void dimension(DxfOut& out, const CadDimension& d, int number)
 {
     const CadDimensionGeometry g = dimensionGeometry(d);
@@ -224,7 +235,7 @@ void dimension(DxfOut& out, const CadDimension& d, int number)
     out.tag(8, "0");
     out.tag(2, blockName(number));
     out.point(10, g.dimensionEnd);
-    out.point(11, g.textMiddle);
+    out.point(11, textCentre(d, g));
     out.integer(70, 1);
     // The block's text, given explicitly: a reader that rebuilds the dimension from
     // the style would otherwise write the length its own way.

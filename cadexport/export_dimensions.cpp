@@ -24,6 +24,13 @@ CadDimensionStyle dimensionStyle(DimensionStyleKind kind, bool textInsideFalse)
     return depth;
 }
 
+DimensionText dimensionTextOf(const DimensionRow& row)
+{
+    if (row.text)
+        return *row.text;
+    return row.style == DimensionStyleKind::Length ? DimensionText::Rounded : DimensionText::TwoDecimals;
+}
+
 float exportPlanWidth(const DesignState& s)
 {
     // The chute drawing's plan width is the same four widths without a contraction.
@@ -36,7 +43,8 @@ int addDimensionTable(CadDrawing& drawing, const std::vector<DimensionRow>& rows
     for (const DimensionRow& row : rows) {
         if (!row.added)
             continue;
-        drawing.addDimension(row.origin1, row.origin2, row.textPoint, dimensionStyle(row.style, row.textInsideFalse));
+        drawing.addDimension(row.origin1, row.origin2, row.textPoint, dimensionStyle(row.style, row.textInsideFalse),
+                             dimensionTextOf(row));
         ++added;
     }
     return added;

@@ -94,10 +94,26 @@ def points_of(entity):
     return []
 
 
-def window_length_text(length):
-    """A length as the drawing windows write it in their dimension chains: rounded
-    to three decimals, halves to even, without trailing zeros (0.497, 3.5, 12)."""
-    return "%.15g" % (round(length * 1000) / 1000)
+def rounded(length, decimals):
+    """The length rounded to `decimals`, halves to even."""
+    scale = 10 ** decimals
+    return round(length * scale) / scale
+
+
+def window_length_texts(length, overrides):
+    """How the drawing windows write a length of the dimension's kind, which its style
+    tells: the chains' lengths rounded to three decimals without trailing zeros
+    (0.497, 3.5, 12), or with the mask "0.000" for the few they write so; the plan
+    widths with "0.00" (text 0.075 high, extension-line offset 0.1); basin depths and
+    drop heights with "0.00", or a rise as the chains (text 0.05 high)."""
+    chain = "%.15g" % rounded(length, 3)
+    two = "%.2f" % rounded(length, 2)
+    three = "%.3f" % rounded(length, 3)
+    if overrides.get(140) == 0.05:
+        return {two, chain}
+    if overrides.get(140) == 0.075 and overrides.get(42) == 0.1:
+        return {two}
+    return {chain, three}
 
 
 def is_quarter_of(gap, height):
@@ -126,21 +142,33 @@ def override_values(xdata):
     return {tags[i][1]: tags[i + 1][1] for i in range(0, len(tags) - 1, 2) if tags[i][0] == 1070}
 
 
-def check_dimension_text(doc, dimension, overrides, problems):
+def check_dimension_text(doc, dimension, overrides, export, problems):
     """The dimension states its text, the same as its block's, and it is the measured
-    length as the drawing windows write it; the gap it sets (exports) is about a
-    quarter of its text height."""
+    length as the drawing windows write it; the text's middle point leaves the text
+    clear of the dimension line at its own height and at the drawing's; the gap an
+    export sets is about a quarter of its text height."""
     explicit = dimension.dxf.get("text", "")
     texts = [t.dxf.text for t in doc.blocks.get(dimension.dxf.geometry).query("TEXT")]
     start, end = dimension.dxf.defpoint2, dimension.dxf.defpoint3
-    expected = window_length_text(math.hypot(end[0] - start[0], end[1] - start[1]))
+    expected = window_length_texts(math.hypot(end[0] - start[0], end[1] - start[1]), overrides)
     if explicit in ("", "<>"):
         problems.append("dimension %s has no explicit text" % dimension.dxf.geometry)
     elif texts != [explicit]:
         problems.append("dimension %s says %r, its block %r" % (dimension.dxf.geometry, explicit, texts))
-    elif explicit != expected:
-        problems.append("dimension %s says %r, the window writes %r" % (dimension.dxf.geometry, explicit, expected))
-    if 147 in overrides and 140 in overrides and not is_quarter_of(overrides[147], overrides[140]):
+    elif explicit not in expected:
+        problems.append("dimension %s says %r, the window writes %s"
+                        % (dimension.dxf.geometry, explicit, " or ".join(sorted(expected))))
+    height = overrides.get(140, doc.header.get("$DIMTXT", 0))
+    line_point, middle = dimension.dxf.defpoint, dimension.dxf.text_midpoint
+    length = math.hypot(end[0] - start[0], end[1] - start[1])
+    ux, uy = ((end[0] - start[0]) / length, (end[1] - start[1]) / length) if length > 0 else (1, 0)
+    across = abs(ux * (middle[1] - line_point[1]) - uy * (middle[0] - line_point[0]))
+    # A reader may draw the text at the drawing's height instead of the dimension's own.
+    tallest = max(height, doc.header.get("$DIMTXT", 0))
+    if not across > tallest / 2:
+        problems.append("dimension %s: its text's middle is %r from its line, the text up to %r high"
+                        % (dimension.dxf.geometry, across, tallest))
+    if export and not is_quarter_of(overrides.get(147, 0), height):
         problems.append("dimension %s: gap %r is not about a quarter of its text height %r"
                         % (dimension.dxf.geometry, overrides[147], overrides[140]))
 
@@ -195,7 +223,7 @@ def check_ezdxf(path, export, wanted_texts, problems):
             if doc.blocks.get(entity.dxf.geometry) is None:
                 problems.append("dimension block %s missing" % entity.dxf.geometry)
             else:
-                check_dimension_text(doc, entity, override_values(overrides) if export else {}, problems)
+                check_dimension_text(doc, entity, override_values(overrides), export, problems)
         for p in points_of(entity):
             if not (ext_min[0] - TOLERANCE <= p[0] <= ext_max[0] + TOLERANCE
                     and ext_min[1] - TOLERANCE <= p[1] <= ext_max[1] + TOLERANCE):

@@ -46,8 +46,9 @@ CadDrawing tinyDrawing()
 // text above the line, DIMTAD 1), the dimension's block (its line 1 m below,
 // extension lines from 0.25 to 0.125 beyond, arrows 0.375 long and 0.0625 wide each
 // side, "4" 0.125 above the middle, 0.8 · 0.25 wide so starting at x 1.9), the
-// entities (the dimension's text "4" given explicitly), and the extents (0, -1.125)
-// to (4, 2).
+// entities (the dimension's text "4" given explicitly, its middle half its height
+// above the block text's base line, at (2, -0.75)), and the extents (0, -1.125) to
+// (4, 2).
 TEST(DxfWriter, TinyDrawingMatchesTheHandWrittenFileByteForByte)
 {
     const std::string expected = readBytes(fs::path(TORLENA_SOURCE_DIR) / "tests/cadexport/tiny_drawing.dxf");
@@ -139,6 +140,23 @@ TEST(CadDrawing, AddingALayerAgainSetsItsColour)
     EXPECT_EQ(d.layers()[1].colour, 3);
 }
 
+// The lengths of a reported drawing: 0.4966 and 3.5 as the window writes them.
+TEST(CadDimension, TextRulesOfTheDrawingWindows)
+{
+    struct Case {
+        double length;
+        DimensionText rule;
+        const char* text;
+    } cases[] = {
+        {0.4966, DimensionText::Rounded, "0.497"},      {3.5, DimensionText::Rounded, "3.5"},
+        {12, DimensionText::Rounded, "12"},             {0.0005, DimensionText::Rounded, "0"}, // half to even
+        {0.4966, DimensionText::TwoDecimals, "0.50"},   {3.5, DimensionText::TwoDecimals, "3.50"},
+        {0.4966, DimensionText::ThreeDecimals, "0.497"}, {3.5, DimensionText::ThreeDecimals, "3.500"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(dimensionText(c.length, c.rule), c.text) << c.length;
+}
+
 // A dimension too short for its text puts it beyond the second extension line.
 TEST(CadDimension, TextThatDoesNotFitGoesBeyondTheSecondExtensionLine)
 {
@@ -166,6 +184,32 @@ TEST(CadDimension, DownwardWidthReadsUpwards)
     EXPECT_DOUBLE_EQ(g.extension1Start.x, 10.2);
     EXPECT_DOUBLE_EQ(g.extension1End.x, 11.075);
     EXPECT_DOUBLE_EQ(g.textMiddle.y, 3.5);
+    // Its top faces -x: the base line a gap (0.075 / 4) left of the line.
+    EXPECT_DOUBLE_EQ(g.textMiddle.x, 11 - 0.075 / 4);
+}
+
+// A dimension's text middle point leaves text of its own height and of the drawing's
+// (0.075) clear of the line: a gap, then half the taller of the two.
+TEST(DxfWriter, DimensionTextMiddleLeavesTheTextClearOfTheLine)
+{
+    struct Case {
+        double height, gap, across; // across: from the line to the text middle point
+    } cases[] = {
+        {0.05, 0.0125, 0.0125 + 0.075 / 2},  // a basin depth: the drawing's height is taller
+        {0.075, 0.01875, 0.01875 + 0.075 / 2},
+        {0.25, 0.125, 0.125 + 0.25 / 2},
+    };
+    for (const Case& c : cases) {
+        CadDrawing d;
+        // A width measured downwards at x 10, its line at x 11, its text reading upwards.
+        d.addDimension({10, 5, 0}, {10, 2, 0}, {11, 1.5, 0}, CadDimensionStyle{c.height, 0.05, 0.1, 0.05, c.gap, {}});
+        const std::string text = dxfText(d);
+        const size_t x = text.find(" 11\r\n", text.find("DIMENSION"));
+        const size_t y = text.find(" 21\r\n", x);
+        ASSERT_NE(y, std::string::npos);
+        EXPECT_NEAR(std::stod(text.substr(x + 5)), 11 - c.across, 1e-12) << c.height;
+        EXPECT_NEAR(std::stod(text.substr(y + 5)), 3.5, 1e-12) << c.height;
+    }
 }
 
 TEST(DxfWriter, FileIsWrittenWholeAndReplacesTheOldOne)
