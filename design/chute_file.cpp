@@ -58,25 +58,12 @@ void applyChuteDesign(const ChuteDesign& design, ChuteBoxes& boxes, Form2Paramet
     state.ChuteReachCount = design.ChuteReachCount;
 }
 
-namespace {
-
-// The file an opened design would be saved as, before anything else changes it.
-DesignFileLines savedLines(const ChuteDesign& design)
-{
-    ChuteBoxes boxes;
-    Form2Parameters form2;
-    DesignState state;
-    applyChuteDesign(design, boxes, form2, state);
-    return chuteFileLines(boxes, form2, state);
-}
-
-} // namespace
-
 std::optional<ChuteDesign> openChuteDesignFile(FileChooser& chooser, Messages& messages, DesignFileSlot& slot,
                                                DesignState& state)
 {
-    return openParsedDesignFile(kChuteFileFormat, chooser, messages, slot, state,
-                                savableDesign(parseChuteFile, savedLines));
+    return openParsedDesignFile(
+        kChuteFileFormat, chooser, messages, slot, state,
+        savableDesign<ChuteBoxes, Form2Parameters>(parseChuteFile, applyChuteDesign, chuteFileLines));
 }
 
 bool saveChuteDesignFile(FileChooser& chooser, Messages& messages, DesignFileSlot& slot, DesignState& state,

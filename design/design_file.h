@@ -143,14 +143,19 @@ auto openParsedDesignFile(const DesignFileFormat& format, FileChooser& chooser, 
         return std::nullopt;
     return design;
 }
-// A layout's parser that also refuses (TooLarge) a design whose file, as
-// `savedLines` writes it again, would be over the size that opening reads.
-template <typename Parse, typename SavedLines>
-auto savableDesign(Parse parse, SavedLines savedLines)
+// A layout's parser that also refuses (TooLarge) a design whose file would be over
+// the size that opening reads when it is saved again: the design is applied to fresh
+// boxes, parameters and state, and `fileLines` gives the lines saved from them.
+template <typename Boxes, typename Parameters, typename Parse, typename Apply, typename FileLines>
+auto savableDesign(Parse parse, Apply apply, FileLines fileLines)
 {
-    return [parse, savedLines](const DesignFileLines& lines) {
+    return [parse, apply, fileLines](const DesignFileLines& lines) {
         auto design = parse(lines);
-        checkSavedDesignFileSize(savedLines(design));
+        Boxes boxes;
+        Parameters parameters;
+        DesignState state;
+        apply(design, boxes, parameters, state);
+        checkSavedDesignFileSize(fileLines(boxes, parameters, state));
         return design;
     };
 }

@@ -61,25 +61,12 @@ void applyInclinedDropDesign(const InclinedDropDesign& design, InclinedDropBoxes
     state.BasinType = design.BasinType;
 }
 
-namespace {
-
-// The file an opened design would be saved as, before anything else changes it.
-DesignFileLines savedLines(const InclinedDropDesign& design)
-{
-    InclinedDropBoxes boxes;
-    Form2Parameters form2;
-    DesignState state;
-    applyInclinedDropDesign(design, boxes, form2, state);
-    return inclinedDropFileLines(boxes, form2, state);
-}
-
-} // namespace
-
 std::optional<InclinedDropDesign> openInclinedDropDesignFile(FileChooser& chooser, Messages& messages,
                                                              DesignFileSlot& slot, DesignState& state)
 {
     return openParsedDesignFile(kInclinedDropFileFormat, chooser, messages, slot, state,
-                                savableDesign(parseInclinedDropFile, savedLines));
+                                savableDesign<InclinedDropBoxes, Form2Parameters>(
+                                    parseInclinedDropFile, applyInclinedDropDesign, inclinedDropFileLines));
 }
 
 bool saveInclinedDropDesignFile(FileChooser& chooser, Messages& messages, DesignFileSlot& slot,

@@ -120,25 +120,14 @@ void applyVerticalDropDesign(const VerticalDropDesign& design, VerticalDropBoxes
     state.BasinType = design.BasinType;
 }
 
-namespace {
-
-// The file an opened design would be saved as, before anything else changes it.
-DesignFileLines savedLines(const VerticalDropDesign& design)
-{
-    VerticalDropBoxes boxes;
-    Form25Parameters form25;
-    DesignState state;
-    applyVerticalDropDesign(design, boxes, form25, state);
-    return verticalDropFileLines(boxes, form25);
-}
-
-} // namespace
-
 std::optional<VerticalDropDesign> openVerticalDropDesignFile(FileChooser& chooser, Messages& messages,
                                                              DesignFileSlot& slot, DesignState& state)
 {
     return openParsedDesignFile(kVerticalDropFileFormat, chooser, messages, slot, state,
-                                savableDesign(parseVerticalDropFile, savedLines));
+                                savableDesign<VerticalDropBoxes, Form25Parameters>(
+                                    parseVerticalDropFile, applyVerticalDropDesign,
+                                    [](const VerticalDropBoxes& boxes, const Form25Parameters& form25,
+                                       const DesignState&) { return verticalDropFileLines(boxes, form25); }));
 }
 
 bool saveVerticalDropDesignFile(FileChooser& chooser, Messages& messages, DesignFileSlot& slot,
