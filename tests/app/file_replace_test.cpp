@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 using namespace torlena;
 namespace fs = std::filesystem;
 
@@ -39,9 +41,9 @@ protected:
     void SetUp() override
     {
         static std::atomic<int> counter{0};
+        // Its own folder in every process and test, as ctest runs tests side by side.
         root = fs::temp_directory_path() /
-               ("torlena-replace-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                std::to_string(counter++));
+               ("torlena-replace-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         fs::remove_all(root);
         fs::create_directories(root / "planos");
         fs::create_directories(root / "otro");
