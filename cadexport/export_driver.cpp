@@ -60,6 +60,11 @@ const char* exportFailureMessage(const std::exception& failure)
     return calc && calc->fault() == Fault::TooManyElements ? kExportTooLarge : kExportFailed;
 }
 
+std::string exportSavedMessage(const std::string& fullName)
+{
+    return "El dibujo se ha guardado en el archivo " + fullName + ".";
+}
+
 FileDialogRequest exportFileRequest(const DesignState& state)
 {
     std::string name;
@@ -77,7 +82,8 @@ bool runExport(const StructureExport& structure, Session& session, const ExportO
     try {
         drawing = buildExportDrawing(structure, session, options, planAxisY, progress);
     } catch (const std::exception& failure) {
-        // Nothing was written; the bar keeps the point the export reached.
+        // Nothing was written; the bar starts again from empty.
+        progress.setProgress(0);
         messages.inform(exportFailureMessage(failure));
         return false;
     }
@@ -89,11 +95,13 @@ bool runExport(const StructureExport& structure, Session& session, const ExportO
     }
     try {
         writeDxfFile(chosen, drawing);
-    } catch (const DesignFileIoError& e) {
+    } catch (const FileIoError& e) {
+        progress.setProgress(0);
         messages.inform(e.what());
         return false;
     }
     progress.hideProgress();
+    messages.inform(exportSavedMessage(chosen));
     return true;
 }
 
