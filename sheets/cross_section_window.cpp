@@ -1,5 +1,6 @@
 #include "sheets/cross_section_window.h"
 
+#include "app/printout_ui.h"
 #include "app/session.h"
 #include "drawing/frame/canvas_widget.h"
 #include "sheets/sheet_toolbar_ui.h"
@@ -63,7 +64,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.fillRect(rect(), fill_);
+        p.fillRect(rect(), hatchFor(p, fill_));
         p.setPen(outline_);
         p.setBrush(Qt::NoBrush);
         p.drawRect(rect().adjusted(0, 0, -1, -1));

@@ -1,5 +1,6 @@
 #include "drawing/frame/drawing_window.h"
 
+#include "app/printout_ui.h"
 #include "app/session.h"
 #include "cadexport/export_window.h"
 #include "drawing/frame/drawing_toolbar.h"
@@ -53,7 +54,7 @@ protected:
         if (background_.isValid())
             p.fillRect(rect(), background_);
         if (pattern_ != Qt::NoBrush)
-            p.fillRect(rect(), QBrush(fill_, pattern_));
+            p.fillRect(rect(), hatchFor(p, QBrush(fill_, pattern_)));
         p.setPen(outline_);
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
@@ -83,7 +84,7 @@ protected:
         QPainter p(this);
         p.setPen(QColor(128, 128, 128));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
-        p.drawImage(1, 1, window_->graf_.image());
+        drawCanvasPicture(p, window_->graf_, QPoint(1, 1));
         const ZoomBand& band = window_->frame_->band();
         if (band.visible) {
             const Canvas& g = window_->graf_;
