@@ -2,6 +2,7 @@
 
 #include "app/numtext.h"
 #include "app/printout_ui.h"
+#include "app/twips.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -26,9 +27,6 @@
 namespace torlena {
 
 namespace {
-
-// Twips per pixel at the usual 96 dots per inch.
-constexpr double kTwipsPerPixel = 15.0;
 
 class SelectAllFilter : public QObject {
 public:

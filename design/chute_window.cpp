@@ -8,7 +8,6 @@
 #include "design/basin_length.h"
 #include "design/chute_calculation.h"
 #include "design/chute_file.h"
-#include "design/frame_pictures_ui.h"
 #include "sheets/flow_stability_window.h"
 #include "sheets/profile_table_window.h"
 #include "sheets/trajectory_window.h"

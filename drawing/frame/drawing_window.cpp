@@ -1,14 +1,11 @@
 #include "drawing/frame/drawing_window.h"
 
-#include "app/printout_ui.h"
 #include "app/session.h"
-#include "cadexport/export_window.h"
+#include "app/twips.h"
 #include "drawing/frame/drawing_toolbar.h"
+#include "drawing/frame/legend_swatch_widget.h"
 #include "drawing/frame/structure_layers.h"
 #include "drawing/frame/toolbar_pictures_ui.h"
-#include "sheets/cross_section_window.h"
-#include "sheets/profile_table_window.h"
-#include "sheets/trajectory_window.h"
 
 #include <QAction>
 #include <QFrame>
@@ -22,12 +19,6 @@ namespace torlena {
 
 namespace {
 
-// Layout in twips, at 15 twips per pixel.
-constexpr int px(int twips)
-{
-    return twips / 15;
-}
-
 const char* formName(DrawingStructure structure)
 {
     switch (structure) {
@@ -38,32 +29,17 @@ const char* formName(DrawingStructure structure)
     return "";
 }
 
-// A small rectangle of the legend: outline colour, fill colour and pattern.
-class Swatch : public QWidget {
+// What a window given no tool windows opens, prints and copies: nothing.
+class NoToolWindows final : public DrawingToolWindows {
 public:
-    Swatch(QWidget* parent, QColor outline, QColor fill, Qt::BrushStyle pattern, QColor background = Qt::white)
-        : QWidget(parent), outline_(outline), fill_(fill), pattern_(pattern), background_(background)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        if (background_.isValid())
-            p.fillRect(rect(), background_);
-        if (pattern_ != Qt::NoBrush)
-            p.fillRect(rect(), hatchFor(p, QBrush(fill_, pattern_)));
-        p.setPen(outline_);
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
-
-private:
-    QColor outline_, fill_;
-    Qt::BrushStyle pattern_;
-    QColor background_;
+    void crossSections(Session&, DrawingStructure) override {}
+    void profileTable(Session&) override {}
+    void trajectory(Session&) override {}
+    void exportWindow(Session&, DrawingStructure) override {}
+    void print(QWidget*) override {}
+    void copy(QWidget*) override {}
 };
+NoToolWindows noToolWindows;
 
 } // namespace
 
@@ -112,7 +88,8 @@ private:
 };
 
 DrawingWindow::DrawingWindow(Session& session, DrawingStructure structure, Messages* messages, QWidget* parent)
-    : QDialog(parent), session_(session), structure_(structure), boxMessages_(this), layers_(makeDrawingLayers(structure)),
+    : QDialog(parent), session_(session), structure_(structure), boxMessages_(this), toolWindows_(&noToolWindows),
+      layers_(makeDrawingLayers(structure)),
       graf_(int(kGrafPixelWidth), int(kGrafPixelHeight)),
       picture1_(px(13935), px(615), palette().color(QPalette::Window)),
       picture2_(px(975), px(6495), palette().color(QPalette::Window))
@@ -153,14 +130,14 @@ DrawingWindow::DrawingWindow(Session& session, DrawingStructure structure, Messa
 
     // The legend: child controls that stay over the drawing.
     const QColor border = palette().color(QPalette::Mid);
-    auto* shape2 = new Swatch(grafWidget_, border, Qt::white, Qt::NoBrush, QColor());
+    auto* shape2 = new LegendSwatch(grafWidget_, border, Qt::NoBrush);
     shape2->setObjectName("Shape2");
     shape2->setGeometry(px(11910), px(210), px(855), px(975));
     auto* label8 = new QLabel(QStringLiteral("LEYENDA"), grafWidget_);
     label8->setObjectName("Label8");
     label8->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label8->setGeometry(px(11910), px(240), px(855), px(255));
-    auto* line1 = new Swatch(grafWidget_, border, border, Qt::SolidPattern);
+    auto* line1 = new LegendSwatch(grafWidget_, border, QBrush(border), Qt::white);
     line1->setObjectName("Line1");
     line1->setGeometry(px(11910), px(435), px(12760) - px(11910), 1);
     struct Entry {
@@ -179,7 +156,7 @@ DrawingWindow::DrawingWindow(Session& session, DrawingStructure structure, Messa
     QFont arial("Arial");
     arial.setPixelSize(11);
     for (const Entry& e : entries) {
-        auto* swatch = new Swatch(grafWidget_, e.outline, e.fill, e.pattern);
+        auto* swatch = new LegendSwatch(grafWidget_, e.outline, QBrush(e.fill, e.pattern), Qt::white);
         swatch->setObjectName(e.shape);
         swatch->setGeometry(px(12000), px(e.y), px(120), px(120));
         auto* label = new QLabel(QString::fromUtf8(e.text), grafWidget_);
@@ -254,43 +231,6 @@ void DrawingWindow::Toolbar1_ButtonClick(const QString& key)
     refreshPictures();
 }
 
-void ModalToolWindows::crossSections(Session& session, DrawingStructure structure)
-{
-    const SectionStructure sections = structure == DrawingStructure::Chute          ? SectionStructure::Chute
-                                      : structure == DrawingStructure::InclinedDrop ? SectionStructure::InclinedDrop
-                                                                                    : SectionStructure::VerticalDrop;
-    CrossSectionWindow::showModal(session, sections, nullptr);
-}
-
-void ModalToolWindows::profileTable(Session& session)
-{
-    showProfileTable(session);
-}
-
-void ModalToolWindows::trajectory(Session& session)
-{
-    showTrajectory(session);
-}
-
-void ModalToolWindows::exportWindow(Session& session, DrawingStructure structure)
-{
-    // Form12, Form9 or Form18, modal and without an owner.
-    const ExportKind kind = structure == DrawingStructure::Chute          ? ExportKind::Chute
-                            : structure == DrawingStructure::InclinedDrop ? ExportKind::InclinedDrop
-                                                                          : ExportKind::VerticalDrop;
-    showExportWindow(session, kind, nullptr);
-}
-
-void ModalToolWindows::print(QWidget* window)
-{
-    printWindow(window);
-}
-
-void ModalToolWindows::copy(QWidget* window)
-{
-    copyWindow(window);
-}
-
 QWidget* DrawingWindow::GRAF() const
 {
     return grafWidget_;
@@ -329,9 +269,12 @@ void DrawingWindow::grafMouseUp(QPointF world)
     refreshPictures();
 }
 
-void DrawingWindow::showModal(Session& session, DrawingStructure structure, Messages* messages)
+void DrawingWindow::showModal(Session& session, DrawingStructure structure, DrawingToolWindows* tools,
+                              Messages* messages)
 {
     DrawingWindow window(session, structure, messages);
+    if (tools)
+        window.setToolWindows(*tools);
     window.load();
     window.exec();
 }

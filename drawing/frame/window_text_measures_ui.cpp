@@ -1,12 +1,10 @@
 #include "drawing/frame/window_text_measures_ui.h"
 
+#include "app/twips.h"
+
 #include <QFontMetricsF>
 
 namespace torlena {
-
-namespace {
-constexpr double kTwipsPerPixel = 15;
-}
 
 QFont WindowTextMeasures::drawingWindowFont()
 {

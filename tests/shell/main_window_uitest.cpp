@@ -1,5 +1,5 @@
-#include "app/about_window.h"
-#include "app/main_window.h"
+#include "shell/about_window.h"
+#include "shell/main_window.h"
 
 #include <QAction>
 #include <QLabel>
@@ -93,7 +93,7 @@ private slots:
         QVERIFY(opened.isEmpty());
 
         // The tool-bar buttons carry their keys.
-        auto* button = w.findChild<QAction*>(QStringLiteral("Toolbar1_canal"));
+        auto* button = w.findChild<QAction*>(QStringLiteral("canal"));
         QVERIFY(button);
         QCOMPARE(button->text(), QStringLiteral("Canal"));
         button->trigger();
