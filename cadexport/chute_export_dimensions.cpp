@@ -2,6 +2,7 @@
 
 #include "app/hydraulics.h"
 #include "cadexport/chute_export_stations.h"
+#include "drawing/frame/station_chain.h"
 
 namespace torlena {
 
@@ -18,8 +19,8 @@ std::vector<DimensionRow> chuteDimensionRows(const DesignState& s, float planAxi
     const double Xo = x.outletEnd;
     const double Eb = s.BasinFloorElevation;
     const double Eo = s.OutletElevation;
-    const double Lr = (static_cast<double>(s.RampTopElevation) - Eb) * s.EntryRampSlope;
-    const double Lx = (Eo - Eb) * s.ExitRampSlope;
+    const double Lr = entryRampRun<double>(s);
+    const double Lx = exitRampRun<double>(s);
     const double Lti = s.InletTransitionLength;
     const double Lc = s.CurveHorizontalLength;
     const double Lb = s.BasinLength;

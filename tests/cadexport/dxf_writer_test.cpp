@@ -11,6 +11,9 @@
 #include <iterator>
 #include <limits>
 #include <sstream>
+#include <string>
+
+#include <unistd.h>
 
 using namespace torlena;
 namespace fs = std::filesystem;
@@ -168,7 +171,7 @@ TEST(CadDimension, DownwardWidthReadsUpwards)
 
 TEST(DxfWriter, FileIsWrittenWholeAndReplacesTheOldOne)
 {
-    const fs::path dir = fs::temp_directory_path() / "torlena_dxf_writer_test";
+    const fs::path dir = fs::temp_directory_path() / ("torlena_dxf_writer_test_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     const std::string path = (dir / "plano.dxf").string();

@@ -5,6 +5,7 @@
 #include "app/checked.h"
 #include "cadexport/export_driver.h"
 #include "tests/drawing/drops/vertical_drop_fixture.h"
+#include "tests/support/expect_close.h"
 #include "tests/support/export_bench.h"
 #include "tests/support/fake_messages.h"
 #include "tests/support/scripted_chooser.h"
@@ -18,6 +19,7 @@
 #include <variant>
 #include <vector>
 
+using torlena::testing::expectClose;
 using namespace torlena;
 using torlena::testing::CountingProgress;
 using torlena::testing::entitiesOf;
@@ -27,7 +29,6 @@ using torlena::testing::RecordingProgress;
 namespace {
 
 constexpr float kPlanAxis = 110;
-constexpr double kTol = 1e-6;
 constexpr double q = 1.57075; // upright texts
 
 // The hand drop with slopes that show the rotations' signs, a ramp up to the outlet
@@ -73,10 +74,10 @@ void expectTexts(const std::vector<CadText>& actual, const std::vector<ExpectedT
     for (size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE("text " + std::to_string(i) + ": " + expected[i].text);
         EXPECT_EQ(actual[i].text, expected[i].text);
-        EXPECT_NEAR(actual[i].insertion.x, expected[i].x, kTol);
-        EXPECT_NEAR(actual[i].insertion.y, expected[i].y, kTol);
+        expectClose(actual[i].insertion.x, expected[i].x);
+        expectClose(actual[i].insertion.y, expected[i].y);
         EXPECT_EQ(actual[i].insertion.z, 0);
-        EXPECT_NEAR(actual[i].rotation, expected[i].rotation, kTol);
+        expectClose(actual[i].rotation, expected[i].rotation);
         EXPECT_EQ(actual[i].height, 0.075);
         EXPECT_EQ(actual[i].layer, "TEXT");
     }
@@ -198,8 +199,8 @@ TEST(VerticalDropExportTexts, EndStepCallOutStandsOnTheFloorPlusTheBasinDepth)
     const std::vector<CadText> texts = bench.annotate();
     ASSERT_GE(texts.size(), 4u);
     EXPECT_EQ(texts[2].text, "Est:1+006.75");
-    EXPECT_NEAR(texts[2].insertion.y, 99.9, kTol);
-    EXPECT_NEAR(texts[3].insertion.y, 99.9, kTol);
+    expectClose(texts[2].insertion.y, 99.9);
+    expectClose(texts[3].insertion.y, 99.9);
 }
 
 TEST(VerticalDropExportTexts, ProgressAfterTheCallOutsAfterY2AndAtTheEnd)
@@ -296,8 +297,8 @@ TEST(VerticalDropExportDimensions, SixteenInTableOrderThenTheVentCircle)
     // halfway between the crest 102 and the pool surface 99.5 + 0.75.
     const auto* circle = std::get_if<CadCircle>(&d.entities()[16]);
     ASSERT_NE(circle, nullptr);
-    EXPECT_NEAR(circle->centre.x, 1000 + 1.1946193 / 3, kTol);
-    EXPECT_NEAR(circle->centre.y, 101.125, kTol);
+    expectClose(circle->centre.x, 1000 + 1.1946193 / 3);
+    expectClose(circle->centre.y, 101.125);
     EXPECT_EQ(circle->centre.z, 0);
     EXPECT_EQ(circle->radius, 0.075);
     EXPECT_EQ(circle->layer, "RAS");
