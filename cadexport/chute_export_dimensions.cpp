@@ -42,7 +42,8 @@ std::vector<DimensionRow> chuteDimensionRows(const DesignState& s, float planAxi
     const bool depth = s.BasinDepth != 0;
     using K = DimensionStyleKind;
     return {
-        {inlet, {Xi, Yi}, {X0, Yi}, {Lti / 2, Yi + 0.5}, K::Length},
+        // The window writes the inlet transition with three decimals.
+        {inlet, {Xi, Yi}, {X0, Yi}, {Lti / 2, Yi + 0.5}, K::Length, false, DimensionText::ThreeDecimals},
         {inlet, {Xi, Yp + tu}, {Xi, Yp - tu}, {Xi - 0.2, Yp}, K::Width},
         {true, {Xpc, Eb}, {Xpt, Eb}, {Lc / 2, Eb - 0.5}, K::Length},
         {true, {Xpc, Yw}, {Xpt, Yw}, {Lc / 2, Yw + 0.5}, K::Length},

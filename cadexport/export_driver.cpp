@@ -52,6 +52,11 @@ CadDrawing buildExportDrawing(const StructureExport& structure, Session& session
     return drawing;
 }
 
+std::string exportSavedMessage(const std::string& fullName)
+{
+    return "El dibujo se ha guardado en el archivo " + fullName + ".";
+}
+
 FileDialogRequest exportFileRequest(const DesignState& state)
 {
     std::string name;
@@ -69,7 +74,8 @@ bool runExport(const StructureExport& structure, Session& session, const ExportO
     try {
         drawing = buildExportDrawing(structure, session, options, planAxisY, progress);
     } catch (const std::exception&) {
-        // Nothing was written; the bar keeps the point the export reached.
+        // Nothing was written; the bar starts again from empty.
+        progress.setProgress(0);
         messages.inform(kExportFailed);
         return false;
     }
@@ -81,11 +87,13 @@ bool runExport(const StructureExport& structure, Session& session, const ExportO
     }
     try {
         writeDxfFile(chosen, drawing);
-    } catch (const DesignFileIoError& e) {
+    } catch (const FileIoError& e) {
+        progress.setProgress(0);
         messages.inform(e.what());
         return false;
     }
     progress.hideProgress();
+    messages.inform(exportSavedMessage(chosen));
     return true;
 }
 

@@ -130,7 +130,11 @@ std::vector<DimensionRow> inclinedDropDimensionRows(DesignState& s, float planAx
         width(true, xMid, tb, -0.2),
         width(true, xI, td, 0.2),
     };
+    // The window writes the outlet transition with three decimals and the rise as the
+    // chains write their lengths.
+    rows[11].text = rows[12].text = DimensionText::ThreeDecimals;
     DimensionRow& rise = rows[14];
+    rise.text = DimensionText::Rounded;
     if (rise.added) {
         // At the foot of the sill face, from the canal bed up to the control floor.
         const double xs = g.SillToeX();

@@ -104,7 +104,7 @@ std::vector<DimensionRow> verticalDropDimensionRows(const DesignState& s, float 
     const bool control = s.ControlSectionLength != 0;
     const bool ramp = s.ExitRampSlope != 0 && s.BasinDepth != 0;
     const bool outlet = s.OutletTransitionLength != 0;
-    return {
+    std::vector<DimensionRow> rows{
         length(inlet, xB, xC, yS, g.Lti / 2, sectionTextY),
         length(inlet, xB, xC, yP, g.Lti / 2, planTextY),
         length(control, xC, xD, yS, g.Lc / 2, sectionTextY),
@@ -122,6 +122,10 @@ std::vector<DimensionRow> verticalDropDimensionRows(const DesignState& s, float 
         width(xM, s.BasinTopWidth, xM - 0.2),
         width(xG, s.DownstreamTopWidth, xG + 0.2),
     };
+    // The window writes the outlet transition and the distance to the blocks with three
+    // decimals.
+    rows[8].text = rows[9].text = rows[10].text = DimensionText::ThreeDecimals;
+    return rows;
 }
 
 void verticalDropExportDimensions(const ExportContext& context)

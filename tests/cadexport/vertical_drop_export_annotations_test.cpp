@@ -227,34 +227,39 @@ namespace {
 struct ExpectedDimension {
     CadPoint origin1, origin2, textPoint;
     CadDimensionStyle style;
+    const char* text = nullptr; // as the drawing window writes that length
 };
 
-constexpr CadDimensionStyle L{0.075, 0.075, 0.2, 0.075, 0, std::nullopt};
-constexpr CadDimensionStyle W{0.075, 0.075, 0.1, 0.075, 0, std::nullopt};
-constexpr CadDimensionStyle H{0.05, 0.05, 0.1, 0.05, 0, false};
+// The text gap of each style is a quarter of its text height.
+constexpr CadDimensionStyle L{0.075, 0.075, 0.2, 0.075, 0.01875, std::nullopt};
+constexpr CadDimensionStyle W{0.075, 0.075, 0.1, 0.075, 0.01875, std::nullopt};
+constexpr CadDimensionStyle H{0.05, 0.05, 0.1, 0.05, 0.0125, false};
 
 // The full table of the export drop: xB 996.5, xC 998.5, xD 1000, xE 1006, xF 1006.75,
 // xG 1008.75, xK 1002, xM 1003; section lengths at 99.05 (text 98.55), plan lengths on
-// 110 + 3/2 (text 112); widths 3, 2.5 and 3 about the axis 110.
+// 110 + 3/2 (text 112); widths 3, 2.5 and 3 about the axis 110. The texts as the
+// drawing window writes these lengths: the chains' rounded to three decimals without
+// trailing zeros, the outlet transition and the distance to the blocks by "0.000",
+// the depth, the drop height and the widths by "0.00".
 std::vector<ExpectedDimension> fullTable()
 {
     return {
-        {{996.5, 99.05}, {998.5, 99.05}, {1, 98.55}, L},
-        {{996.5, 111.5}, {998.5, 111.5}, {1, 112}, L},
-        {{998.5, 99.05}, {1000, 99.05}, {0.75, 98.55}, L},
-        {{998.5, 111.5}, {1000, 111.5}, {0.75, 112}, L},
-        {{1000, 99.05}, {1006, 99.05}, {3, 98.55}, L},
-        {{1000, 111.5}, {1006, 111.5}, {3, 112}, L},
-        {{1006, 99.05}, {1006.75, 99.05}, {0.375, 98.55}, L},
-        {{1006, 111.5}, {1006.75, 111.5}, {0.375, 112}, L},
-        {{1006.75, 99.05}, {1008.75, 99.05}, {1, 98.55}, L},
-        {{1006.75, 111.5}, {1008.75, 111.5}, {1, 112}, L},
-        {{1000, 99.35}, {1002, 99.35}, {1, 99}, L},
-        {{1006, 99.5}, {1006, 100}, {1005.8, 0.25}, H},
-        {{1000, 99.5}, {1000, 102}, {999.6, 1.25}, H},
-        {{996.5, 111.5}, {996.5, 108.5}, {996.3, 110}, W},
-        {{1003, 111.25}, {1003, 108.75}, {1002.8, 110}, W},
-        {{1008.75, 111.5}, {1008.75, 108.5}, {1008.95, 110}, W},
+        {{996.5, 99.05}, {998.5, 99.05}, {1, 98.55}, L, "2"},
+        {{996.5, 111.5}, {998.5, 111.5}, {1, 112}, L, "2"},
+        {{998.5, 99.05}, {1000, 99.05}, {0.75, 98.55}, L, "1.5"},
+        {{998.5, 111.5}, {1000, 111.5}, {0.75, 112}, L, "1.5"},
+        {{1000, 99.05}, {1006, 99.05}, {3, 98.55}, L, "6"},
+        {{1000, 111.5}, {1006, 111.5}, {3, 112}, L, "6"},
+        {{1006, 99.05}, {1006.75, 99.05}, {0.375, 98.55}, L, "0.75"},
+        {{1006, 111.5}, {1006.75, 111.5}, {0.375, 112}, L, "0.75"},
+        {{1006.75, 99.05}, {1008.75, 99.05}, {1, 98.55}, L, "2.000"},
+        {{1006.75, 111.5}, {1008.75, 111.5}, {1, 112}, L, "2.000"},
+        {{1000, 99.35}, {1002, 99.35}, {1, 99}, L, "2.000"},
+        {{1006, 99.5}, {1006, 100}, {1005.8, 0.25}, H, "0.50"},
+        {{1000, 99.5}, {1000, 102}, {999.6, 1.25}, H, "2.50"},
+        {{996.5, 111.5}, {996.5, 108.5}, {996.3, 110}, W, "3.00"},
+        {{1003, 111.25}, {1003, 108.75}, {1002.8, 110}, W, "2.50"},
+        {{1008.75, 111.5}, {1008.75, 108.5}, {1008.95, 110}, W, "3.00"},
     };
 }
 
@@ -276,6 +281,9 @@ void expectDimension(const CadDimension& actual, const ExpectedDimension& expect
     EXPECT_EQ(actual.style.arrowheadSize, expected.style.arrowheadSize);
     EXPECT_EQ(actual.style.textGap, expected.style.textGap);
     EXPECT_EQ(actual.style.textInside, expected.style.textInside);
+    if (expected.text) {
+        EXPECT_EQ(dimensionGeometry(actual).text, expected.text);
+    }
 }
 
 } // namespace
