@@ -1,12 +1,18 @@
 #pragma once
 // The canvas painted with QPainter into a retained image of the picture's inside
 // (nothing is repainted on exposure): the drawing window shows the image, and the
-// same image serves printing and the benchmarks.
+// same image serves the benchmarks. It also keeps what it painted since the last
+// clear, so that a printout paints the drawing again at the printer's resolution.
 #include "drawing/frame/canvas.h"
 
 #include <QColor>
 #include <QFont>
 #include <QImage>
+
+#include <functional>
+#include <vector>
+
+class QPainter;
 
 namespace torlena {
 
@@ -16,6 +22,11 @@ public:
 
     const QImage& image() const { return image_; }
     QColor background() const { return background_; }
+    // Paints the picture's inside again onto another painter, in the canvas's pixel
+    // units (the caller scales and clips): the background, then every primitive since
+    // the last clear, as on the retained image; on paper with the paper's lines and
+    // hatches.
+    void paintOn(QPainter& painter, bool onPaper) const;
 
     // The picture's font as Qt realises it (point sizes at 96 pixels per inch;
     // Arial falls back to a metric-compatible face where it is not installed).
@@ -33,12 +44,17 @@ protected:
     std::pair<double, double> measurePixels(const std::string& text) const override;
 
 private:
+    // One primitive with the pen, brush and font it was given, for any painter.
+    using Stroke = std::function<void(QPainter&, bool onPaper)>;
+    void paintStroke(Stroke stroke);
+
     QPointF device(float x, float y) const;
     QPen pen(Rgb color) const;
     QBrush brush() const;
 
     QImage image_;
     QColor background_;
+    std::vector<Stroke> strokes_;
 };
 
 } // namespace torlena
