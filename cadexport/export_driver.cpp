@@ -70,9 +70,11 @@ bool runExport(const StructureExport& structure, Session& session, const ExportO
         drawing = buildExportDrawing(structure, session, options, planAxisY, progress);
     } catch (const std::exception&) {
         // Nothing was written; the bar keeps the point the export reached.
+        progress.flushProgress();
         messages.inform(kExportFailed);
         return false;
     }
+    progress.flushProgress();
 
     const std::string chosen = chooser.chooseFileToSaveAs(exportFileRequest(session.state));
     if (chosen.empty() || confirmSaveTarget(messages, chosen) != SaveTarget::Write) {

@@ -3,12 +3,18 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPolygon>
+#include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace torlena {
 
 namespace {
+
+// Zooming makes a new font size at every step; past these the caches start afresh.
+constexpr size_t kMaxCachedFonts = 32;
+constexpr size_t kMaxCachedWidths = 2048;
 
 QColor qc(Rgb c)
 {
@@ -20,6 +26,17 @@ QString family(const std::string& name)
     return QString::fromStdString(name);
 }
 
+template <typename Map, typename Key, typename Make>
+auto& cached(Map& map, const Key& key, Make make)
+{
+    auto found = map.find(key);
+    if (found != map.end())
+        return found->second;
+    if (map.size() >= kMaxCachedFonts)
+        map.clear();
+    return map.emplace(key, make()).first->second;
+}
+
 } // namespace
 
 PainterCanvas::PainterCanvas(int pixelWidth, int pixelHeight, QColor background)
@@ -28,6 +45,26 @@ PainterCanvas::PainterCanvas(int pixelWidth, int pixelHeight, QColor background)
       background_(background)
 {
     image_.fill(background_);
+}
+
+PainterCanvas::~PainterCanvas() = default;
+
+const QImage& PainterCanvas::image() const
+{
+    endPainting();
+    return image_;
+}
+
+QPainter& PainterCanvas::painter()
+{
+    if (!painter_)
+        painter_ = std::make_unique<QPainter>(&image_);
+    return *painter_;
+}
+
+void PainterCanvas::endPainting() const
+{
+    painter_.reset();
 }
 
 QFont PainterCanvas::qtFont(const PictureFont& f)
@@ -51,6 +88,23 @@ QFont PainterCanvas::qtFont(const SelectedFont& f)
     const int pixels = int(std::lround(std::abs(f.cellHeight) * 100.0 / (cell > 0 ? cell : 100.0)));
     font.setPixelSize(std::max(1, pixels));
     return font;
+}
+
+PainterCanvas::RealisedFont PainterCanvas::realise(const QFont& font)
+{
+    const QFontMetricsF m(font);
+    return RealisedFont{font, m, m.ascent(), m.ascent() + m.descent(), {}, {}};
+}
+
+PainterCanvas::RealisedFont& PainterCanvas::realised(const PictureFont& f) const
+{
+    return cached(pictureFonts_, PictureFontKey{f.name, f.size, f.bold, f.underline},
+                  [&f] { return realise(qtFont(f)); });
+}
+
+PainterCanvas::RealisedFont& PainterCanvas::realised(const SelectedFont& f) const
+{
+    return cached(selectedFonts_, SelectedFontKey{f.face, f.cellHeight}, [&f] { return realise(qtFont(f)); });
 }
 
 QPointF PainterCanvas::device(float x, float y) const
@@ -88,19 +142,20 @@ QBrush PainterCanvas::brush() const
 
 void PainterCanvas::paintClear()
 {
+    endPainting();
     image_.fill(background_);
 }
 
 void PainterCanvas::paintLine(float x1, float y1, float x2, float y2, Rgb color)
 {
-    QPainter p(&image_);
+    QPainter& p = painter();
     p.setPen(pen(color));
     p.drawLine(device(x1, y1), device(x2, y2));
 }
 
 void PainterCanvas::paintBox(float x1, float y1, float x2, float y2, Rgb color)
 {
-    QPainter p(&image_);
+    QPainter& p = painter();
     p.setPen(pen(color));
     p.setBrush(brush());
     p.drawRect(QRectF(device(x1, y1), device(x2, y2)).normalized());
@@ -108,28 +163,53 @@ void PainterCanvas::paintBox(float x1, float y1, float x2, float y2, Rgb color)
 
 void PainterCanvas::paintCircle(float x, float y, float r, Rgb color)
 {
-    QPainter p(&image_);
+    QPainter& p = painter();
     p.setPen(pen(color));
     p.setBrush(brush());
     const double rp = std::abs(pixelX(double(x) + r) - pixelX(x));
     p.drawEllipse(device(x, y), rp, rp);
 }
 
+const QTextLayout& PainterCanvas::shaped(RealisedFont& font, const std::string& text)
+{
+    auto found = font.shaped.find(text);
+    if (found != font.shaped.end())
+        return *found->second;
+    if (font.shaped.size() >= kMaxCachedWidths)
+        font.shaped.clear();
+    auto layout = std::make_unique<QTextLayout>(QString::fromStdString(text), font.font);
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    layout->createLine();
+    layout->endLayout();
+    return *font.shaped.emplace(text, std::move(layout)).first->second;
+}
+
 void PainterCanvas::paintText(float x, float y, const std::string& text)
 {
-    QPainter p(&image_);
-    p.setPen(qc(ForeColor()));
-    const QString t = QString::fromStdString(text);
     const auto& selected = selectedFont();
-    const QFont font = selected ? qtFont(*selected) : qtFont(this->font());
-    p.setFont(font);
-    const QFontMetricsF m(font);
-    // Anchor: the top-left corner of the first character cell; Qt writes on the baseline
-    // and turns clockwise on a y-down device.
-    p.translate(device(x, y));
+    RealisedFont& font = selected ? realised(*selected) : realised(this->font());
+    const QTextLayout& layout = shaped(font, text);
+    const QTextLine line = layout.lineAt(0);
+    // Anchor: the top-left corner of the first character cell. A text whose cell, with a
+    // cell height around it for overhanging ink, turned about the anchor cannot reach the
+    // picture paints nothing; deep zooms leave most labels far outside at huge sizes.
+    const QPointF anchor = device(x, y);
+    const double reach = std::hypot(line.naturalTextWidth() + 2 * font.cellHeight, 3 * font.cellHeight) + 2;
+    const double outsideX = std::max({0.0, -anchor.x(), anchor.x() - pixelWidth()});
+    const double outsideY = std::max({0.0, -anchor.y(), anchor.y() - pixelHeight()});
+    if (std::hypot(outsideX, outsideY) > reach)
+        return;
+    QPainter& p = painter();
+    p.setPen(qc(ForeColor()));
+    p.setFont(font.font);
+    // Qt writes on the baseline, one ascent below the cell's top, and turns clockwise on
+    // a y-down device.
+    p.translate(anchor);
     if (selected)
         p.rotate(-selected->escapement / 10.0);
-    p.drawText(QPointF(0, m.ascent()), t);
+    line.draw(&p, QPointF(0, font.ascent - line.ascent()));
+    p.resetTransform();
 }
 
 void PainterCanvas::paintPolygon(const std::vector<PixelPoint>& points)
@@ -138,7 +218,7 @@ void PainterCanvas::paintPolygon(const std::vector<PixelPoint>& points)
     polygon.reserve(int(points.size()));
     for (const auto& pt : points)
         polygon << QPoint(pt.x, pt.y);
-    QPainter p(&image_);
+    QPainter& p = painter();
     p.setPen(pen(ForeColor()));
     p.setBrush(brush());
     p.drawPolygon(polygon, Qt::OddEvenFill);
@@ -146,8 +226,14 @@ void PainterCanvas::paintPolygon(const std::vector<PixelPoint>& points)
 
 std::pair<double, double> PainterCanvas::measurePixels(const std::string& text) const
 {
-    const QFontMetricsF m(qtFont(font()));
-    return {m.horizontalAdvance(QString::fromStdString(text)), m.ascent() + m.descent()};
+    RealisedFont& font = realised(this->font());
+    auto width = font.widths.find(text);
+    if (width == font.widths.end()) {
+        if (font.widths.size() >= kMaxCachedWidths)
+            font.widths.clear();
+        width = font.widths.emplace(text, font.metrics.horizontalAdvance(QString::fromStdString(text))).first;
+    }
+    return {width->second, font.cellHeight};
 }
 
 } // namespace torlena

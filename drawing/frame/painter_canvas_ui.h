@@ -6,15 +6,28 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+
+class QPainter;
+class QTextLayout;
 
 namespace torlena {
 
 class PainterCanvas : public Canvas {
 public:
     PainterCanvas(int pixelWidth, int pixelHeight, QColor background = Qt::white);
+    ~PainterCanvas() override;
 
-    const QImage& image() const { return image_; }
+    // The picture as painted so far. One painter paints a whole redraw; asking for
+    // the image ends it, and the next primitive opens another.
+    const QImage& image() const;
     QColor background() const { return background_; }
 
     // The picture's font as Qt realises it (point sizes at 96 pixels per inch;
@@ -33,12 +46,35 @@ protected:
     std::pair<double, double> measurePixels(const std::string& text) const override;
 
 private:
+    // A realised font with what placing and measuring its texts needs: the texts
+    // shaped in it (shaping took most of a redraw's text time) and their widths.
+    struct RealisedFont {
+        QFont font;
+        QFontMetricsF metrics;
+        double ascent = 0;
+        double cellHeight = 0; // ascent + descent
+        std::unordered_map<std::string, double> widths;
+        std::unordered_map<std::string, std::unique_ptr<QTextLayout>> shaped;
+    };
+    using PictureFontKey = std::tuple<std::string, float, bool, bool>;
+    using SelectedFontKey = std::pair<std::string, int32_t>;
+
+    static RealisedFont realise(const QFont& font);
+    static const QTextLayout& shaped(RealisedFont& font, const std::string& text);
+    QPainter& painter();
+    void endPainting() const;
+    RealisedFont& realised(const PictureFont& font) const;
+    RealisedFont& realised(const SelectedFont& font) const;
     QPointF device(float x, float y) const;
     QPen pen(Rgb color) const;
     QBrush brush() const;
 
-    QImage image_;
+    // Mutable: handing out the image ends the painter, and measuring fills the caches.
+    mutable QImage image_;
     QColor background_;
+    mutable std::unique_ptr<QPainter> painter_;
+    mutable std::map<PictureFontKey, RealisedFont> pictureFonts_;
+    mutable std::map<SelectedFontKey, RealisedFont> selectedFonts_;
 };
 
 } // namespace torlena

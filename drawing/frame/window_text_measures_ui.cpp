@@ -1,11 +1,11 @@
 #include "drawing/frame/window_text_measures_ui.h"
 
-#include <QFontMetricsF>
-
 namespace torlena {
 
 namespace {
 constexpr double kTwipsPerPixel = 15;
+// Zooming brings new ruler texts; past this many the cache starts afresh.
+constexpr size_t kMaxCachedWidths = 2048;
 }
 
 QFont WindowTextMeasures::drawingWindowFont()
@@ -16,14 +16,25 @@ QFont WindowTextMeasures::drawingWindowFont()
     return font;
 }
 
+WindowTextMeasures::WindowTextMeasures(QFont font)
+    : metrics_(font), height_(metrics_.height() * kTwipsPerPixel)
+{
+}
+
 double WindowTextMeasures::textWidth(const std::string& text) const
 {
-    return QFontMetricsF(font_).horizontalAdvance(QString::fromStdString(text)) * kTwipsPerPixel;
+    auto width = widths_.find(text);
+    if (width == widths_.end()) {
+        if (widths_.size() >= kMaxCachedWidths)
+            widths_.clear();
+        width = widths_.emplace(text, metrics_.horizontalAdvance(QString::fromStdString(text)) * kTwipsPerPixel).first;
+    }
+    return width->second;
 }
 
 double WindowTextMeasures::textHeight(const std::string&) const
 {
-    return QFontMetricsF(font_).height() * kTwipsPerPixel;
+    return height_;
 }
 
 } // namespace torlena
