@@ -112,32 +112,44 @@ QPointF PainterCanvas::device(float x, float y) const
     return {pixelX(x), pixelY(y)};
 }
 
-QPen PainterCanvas::pen(Rgb color) const
+const QPen& PainterCanvas::pen(Rgb color)
 {
+    if (penMade_ && color == penColor_ && DrawStyle() == penStyle_)
+        return pen_;
+    penMade_ = true;
+    penColor_ = color;
+    penStyle_ = DrawStyle();
     QPen p(qc(color));
     p.setWidth(0);
-    switch (DrawStyle()) {
+    switch (penStyle_) {
     case kDrawDash: p.setStyle(Qt::DashLine); break;
     case kDrawDot: p.setStyle(Qt::DotLine); break;
     case kDrawDashDot: p.setStyle(Qt::DashDotLine); break;
     case kDrawDashDotDot: p.setStyle(Qt::DashDotDotLine); break;
     default: p.setStyle(Qt::SolidLine); break;
     }
-    return p;
+    pen_ = p;
+    return pen_;
 }
 
-QBrush PainterCanvas::brush() const
+const QBrush& PainterCanvas::brush()
 {
-    switch (FillStyle()) {
-    case kFillSolid: return QBrush(qc(FillColor()), Qt::SolidPattern);
-    case 2: return QBrush(qc(FillColor()), Qt::HorPattern);
-    case 3: return QBrush(qc(FillColor()), Qt::VerPattern);
-    case 4: return QBrush(qc(FillColor()), Qt::FDiagPattern);
-    case 5: return QBrush(qc(FillColor()), Qt::BDiagPattern);
-    case 6: return QBrush(qc(FillColor()), Qt::CrossPattern);
-    case kFillDiagonalCross: return QBrush(qc(FillColor()), Qt::DiagCrossPattern);
-    default: return Qt::NoBrush;
+    if (brushMade_ && FillColor() == brushColor_ && FillStyle() == brushStyle_)
+        return brush_;
+    brushMade_ = true;
+    brushColor_ = FillColor();
+    brushStyle_ = FillStyle();
+    switch (brushStyle_) {
+    case kFillSolid: brush_ = QBrush(qc(brushColor_), Qt::SolidPattern); break;
+    case 2: brush_ = QBrush(qc(brushColor_), Qt::HorPattern); break;
+    case 3: brush_ = QBrush(qc(brushColor_), Qt::VerPattern); break;
+    case 4: brush_ = QBrush(qc(brushColor_), Qt::FDiagPattern); break;
+    case 5: brush_ = QBrush(qc(brushColor_), Qt::BDiagPattern); break;
+    case 6: brush_ = QBrush(qc(brushColor_), Qt::CrossPattern); break;
+    case kFillDiagonalCross: brush_ = QBrush(qc(brushColor_), Qt::DiagCrossPattern); break;
+    default: brush_ = QBrush(Qt::NoBrush); break;
     }
+    return brush_;
 }
 
 void PainterCanvas::paintClear()
@@ -170,44 +182,49 @@ void PainterCanvas::paintCircle(float x, float y, float r, Rgb color)
     p.drawEllipse(device(x, y), rp, rp);
 }
 
-const QTextLayout& PainterCanvas::shaped(RealisedFont& font, const std::string& text)
+const PainterCanvas::ShapedText& PainterCanvas::shaped(RealisedFont& font, const std::string& text)
 {
     auto found = font.shaped.find(text);
     if (found != font.shaped.end())
-        return *found->second;
+        return found->second;
     if (font.shaped.size() >= kMaxCachedWidths)
         font.shaped.clear();
-    auto layout = std::make_unique<QTextLayout>(QString::fromStdString(text), font.font);
-    layout->setCacheEnabled(true);
-    layout->beginLayout();
-    layout->createLine();
-    layout->endLayout();
-    return *font.shaped.emplace(text, std::move(layout)).first->second;
+    const QString qtext = QString::fromStdString(text);
+    ShapedText shaped{std::make_unique<QTextLayout>(qtext, font.font), {}};
+    shaped.layout->setCacheEnabled(true);
+    shaped.layout->beginLayout();
+    const QTextLine line = shaped.layout->createLine();
+    shaped.layout->endLayout();
+    // The glyphs' boxes on the baseline and the cell, with a wide margin for what
+    // antialiasing and the underline add.
+    const double margin = 2 + 0.1 * font.cellHeight;
+    shaped.ink = font.metrics.boundingRect(qtext)
+                     .translated(0, font.ascent)
+                     .united(QRectF(0, 0, line.naturalTextWidth(), font.cellHeight))
+                     .adjusted(-margin, -margin, margin, margin);
+    return font.shaped.emplace(text, std::move(shaped)).first->second;
 }
 
 void PainterCanvas::paintText(float x, float y, const std::string& text)
 {
     const auto& selected = selectedFont();
     RealisedFont& font = selected ? realised(*selected) : realised(this->font());
-    const QTextLayout& layout = shaped(font, text);
-    const QTextLine line = layout.lineAt(0);
-    // Anchor: the top-left corner of the first character cell. A text whose cell, with a
-    // cell height around it for overhanging ink, turned about the anchor cannot reach the
-    // picture paints nothing; deep zooms leave most labels far outside at huge sizes.
-    const QPointF anchor = device(x, y);
-    const double reach = std::hypot(line.naturalTextWidth() + 2 * font.cellHeight, 3 * font.cellHeight) + 2;
-    const double outsideX = std::max({0.0, -anchor.x(), anchor.x() - pixelWidth()});
-    const double outsideY = std::max({0.0, -anchor.y(), anchor.y() - pixelHeight()});
-    if (std::hypot(outsideX, outsideY) > reach)
+    const ShapedText& shapedText = shaped(font, text);
+    // Anchor: the top-left corner of the first character cell; Qt writes on the baseline,
+    // one ascent below it, and turns clockwise on a y-down device.
+    QTransform place;
+    place.translate(pixelX(x), pixelY(y));
+    if (selected)
+        place.rotate(-selected->escapement / 10.0);
+    // A text whose ink cannot reach the picture paints nothing: deep zooms leave most
+    // labels far outside, at sizes whose glyphs are costly to draw.
+    if (!place.mapRect(shapedText.ink).intersects(QRectF(0, 0, pixelWidth(), pixelHeight())))
         return;
     QPainter& p = painter();
     p.setPen(qc(ForeColor()));
     p.setFont(font.font);
-    // Qt writes on the baseline, one ascent below the cell's top, and turns clockwise on
-    // a y-down device.
-    p.translate(anchor);
-    if (selected)
-        p.rotate(-selected->escapement / 10.0);
+    p.setTransform(place);
+    const QTextLine line = shapedText.layout->lineAt(0);
     line.draw(&p, QPointF(0, font.ascent - line.ascent()));
     p.resetTransform();
 }

@@ -8,6 +8,9 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QBrush>
+#include <QPen>
+#include <QRectF>
 
 #include <map>
 #include <memory>
@@ -46,28 +49,33 @@ protected:
     std::pair<double, double> measurePixels(const std::string& text) const override;
 
 private:
-    // A realised font with what placing and measuring its texts needs: the texts
-    // shaped in it (shaping took most of a redraw's text time) and their widths.
+    // A text shaped in a font (shaping took most of a redraw's text time), and the box
+    // its ink stays in, from the top-left corner of its first character cell.
+    struct ShapedText {
+        std::unique_ptr<QTextLayout> layout;
+        QRectF ink;
+    };
+    // A realised font with what placing and measuring its texts needs.
     struct RealisedFont {
         QFont font;
         QFontMetricsF metrics;
         double ascent = 0;
         double cellHeight = 0; // ascent + descent
         std::unordered_map<std::string, double> widths;
-        std::unordered_map<std::string, std::unique_ptr<QTextLayout>> shaped;
+        std::unordered_map<std::string, ShapedText> shaped;
     };
     using PictureFontKey = std::tuple<std::string, float, bool, bool>;
     using SelectedFontKey = std::pair<std::string, int32_t>;
 
     static RealisedFont realise(const QFont& font);
-    static const QTextLayout& shaped(RealisedFont& font, const std::string& text);
+    static const ShapedText& shaped(RealisedFont& font, const std::string& text);
     QPainter& painter();
     void endPainting() const;
     RealisedFont& realised(const PictureFont& font) const;
     RealisedFont& realised(const SelectedFont& font) const;
     QPointF device(float x, float y) const;
-    QPen pen(Rgb color) const;
-    QBrush brush() const;
+    const QPen& pen(Rgb color);
+    const QBrush& brush();
 
     // Mutable: handing out the image ends the painter, and measuring fills the caches.
     mutable QImage image_;
@@ -75,6 +83,16 @@ private:
     mutable std::unique_ptr<QPainter> painter_;
     mutable std::map<PictureFontKey, RealisedFont> pictureFonts_;
     mutable std::map<SelectedFontKey, RealisedFont> selectedFonts_;
+    // The last pen and brush, with the colour and style they were made for: most
+    // primitives in a row share them.
+    QPen pen_;
+    bool penMade_ = false;
+    Rgb penColor_;
+    int penStyle_ = 0;
+    QBrush brush_;
+    bool brushMade_ = false;
+    Rgb brushColor_;
+    int brushStyle_ = 0;
 };
 
 } // namespace torlena
