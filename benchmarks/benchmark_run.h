@@ -1,8 +1,9 @@
 #pragma once
-// What the benchmark programs share: each benchmark states its target as the
-// counter "target_ms"; a run fails only when something failed or a benchmark took
-// more than ten times its target and more than 100 ms, so that a loaded machine
-// does not fail the test command while a real slowdown still does.
+// What the benchmark programs share: each benchmark states its target (CPU time)
+// as the counter "target_ms"; a run fails only when something failed or a
+// benchmark took more than ten times its target and more than 100 ms of CPU, so
+// that a loaded machine or a first run's cold memory does not fail the test
+// command while a real slowdown still does.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -29,7 +30,7 @@ public:
             const auto target = r.counters.find("target_ms");
             const double targetSeconds = target == r.counters.end() ? 0 : target->second.value / 1000;
             const double limit = std::max(0.100, 10 * targetSeconds);
-            if (r.real_accumulated_time / double(r.iterations) > limit)
+            if (r.cpu_accumulated_time / double(r.iterations) > limit)
                 failed = true;
         }
         ConsoleReporter::ReportRuns(runs);

@@ -40,6 +40,18 @@ Session calculated(Example example)
     return testing::calculatedVerticalDrop(true, false);
 }
 
+// Calculates the example; a benchmark whose example does not calculate is skipped.
+bool calculate(benchmark::State& run, Example example, Session& session)
+{
+    try {
+        session = calculated(example);
+        return true;
+    } catch (const std::exception&) {
+        run.SkipWithError("the example design did not calculate");
+        return false;
+    }
+}
+
 StructureExport structureExport(Example example)
 {
     switch (example) {
@@ -72,12 +84,8 @@ public:
 void exportCore(benchmark::State& run, Example example, const ExportOptions& options)
 {
     Session session;
-    try {
-        session = calculated(example);
-    } catch (const std::exception&) {
-        run.SkipWithError("the example design did not calculate");
+    if (!calculate(run, example, session))
         return;
-    }
     const StructureExport structure = structureExport(example);
     const float axis = structure.planAxisY(session.state);
     NoProgress progress;
@@ -111,12 +119,8 @@ void ExportDrawingDenseGrid(benchmark::State& run, Example example)
 {
     setTarget(run, 40);
     Session session;
-    try {
-        session = calculated(example);
-    } catch (const std::exception&) {
-        run.SkipWithError("the example design did not calculate");
+    if (!calculate(run, example, session))
         return;
-    }
     const GridExtent extent = structureExport(example).gridExtent(session.state);
     ExportOptions options;
     options.Text10 = densestInterval(extent.y1 - extent.y0);
@@ -144,12 +148,8 @@ void ExportThroughWindow(benchmark::State& run, Example example, ExportKind kind
 {
     setTarget(run, 3);
     Session session;
-    try {
-        session = calculated(example);
-    } catch (const std::exception&) {
-        run.SkipWithError("the example design did not calculate");
+    if (!calculate(run, example, session))
         return;
-    }
     TemporaryFile file;
     AnsweringUser user(file.path);
     ExportWindow window(session, kind);
