@@ -69,28 +69,6 @@ bool basinAppurtenanceGeometry(const DesignState& state, const Form2Parameters& 
     return true;
 }
 
-LayerElements basinBlocksLayer(const DesignState& state, const Form2Parameters& form2, BasinStructure structure,
-                               const BasinPlacement& at)
-{
-    AppurtenanceType type;
-    if (!appurtenanceTypeOf(state.BasinType, type))
-        return LayerElements{};
-    return LayerElements::build([&](LayerElements& out) {
-        out.fillColor(paletteColor(7));
-        out.fillStyle(kFillSolid);
-        AppurtenanceGeometry g;
-        basinAppurtenanceGeometry(state, form2, structure, at, g);
-        for (const auto& profile : g.profiles) {
-            std::vector<WorldPoint> points;
-            for (const WorldPoint& p : profile)
-                points.push_back(worldPoint(p.x, p.y));
-            out.polygon(std::move(points));
-        }
-        for (const Footprint& f : g.footprints)
-            out.box(worldPoint(f.xa, f.yHi), worldPoint(f.xb, f.yLo), paletteColor(7));
-    });
-}
-
 std::vector<VertexList> appurtenancePolylines(const AppurtenanceGeometry& geometry)
 {
     std::vector<VertexList> lists;

@@ -5,8 +5,8 @@
 // polylines; only the basin start (the export adds StartStation), the plan axis and the
 // source of the basin width differ between the callers.
 #include "app/design_state.h"
+#include "app/world_geometry.h"
 #include "basins/appurtenances.h"
-#include "drawing/frame/shapes.h"
 
 #include <vector>
 
@@ -54,13 +54,6 @@ AppurtenanceInputs appurtenanceInputs(const DesignState& state, BasinStructure s
 bool basinAppurtenanceGeometry(const DesignState& state, const Form2Parameters& form2,
                                BasinStructure structure, const BasinPlacement& at,
                                AppurtenanceGeometry& geometry);
-
-// The drawing windows' layer: fill colour palette 7, solid, set first and left in force;
-// then the profiles as filled polygons outlined with the picture's pen; then each
-// footprint as a box in palette colour 7 from (xa, yHi) to (xb, yLo). A zero count ends
-// the list after the fill settings, before any shape.
-LayerElements basinBlocksLayer(const DesignState& state, const Form2Parameters& form2, BasinStructure structure,
-                               const BasinPlacement& at);
 
 // The export's vertex list of a polyline: x, y, 0 per vertex.
 using VertexList = std::vector<double>;

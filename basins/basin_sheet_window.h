@@ -4,7 +4,6 @@
 // figure and the value labels over it, filled once when the window loads.
 #include "app/session.h"
 #include "basins/basin_sheets.h"
-#include "design/basin_grid.h"
 
 #include <QDialog>
 

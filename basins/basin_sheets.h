@@ -37,6 +37,9 @@ constexpr int kSheetFigureWidth = 628;
 constexpr int kSheetFigureHeight = 547;
 constexpr int kTwipsPerPixel = 15;
 
+// The dimension sheet that mntabla opens for the chosen type.
+enum class BasinTypeSheet { None, UsbrI, UsbrII, UsbrIII, Saf };
+
 // A sheet value: rounded to 3 decimals, halves to the even digit, in its shortest form.
 std::string sheetValue(double value);
 

@@ -54,24 +54,6 @@ FloorBlockShapes floorBlocksForDrawing(const DesignState& s, const Form25Paramet
     return shapes;
 }
 
-LayerElements floorBlocksLayer(const DesignState& s, const Form25Parameters& form25, double planAxisY,
-                               FloorBlockValues& values)
-{
-    if (s.BasinType != 0)
-        return LayerElements{};
-    return LayerElements::build([&](LayerElements& out) {
-        out.fillColor(paletteColor(7));
-        out.fillStyle(kFillSolid);
-        const FloorBlockShapes shapes = floorBlocksForDrawing(s, form25, planAxisY, values);
-        std::vector<WorldPoint> section;
-        for (const WorldPoint& p : shapes.section)
-            section.push_back(worldPoint(p.x, p.y));
-        out.polygon(std::move(section));
-        for (const Footprint& f : shapes.blocks)
-            out.box(worldPoint(f.xb, f.yHi), worldPoint(f.xa, f.yLo), paletteColor(7));
-    });
-}
-
 std::vector<VertexList> floorBlockPolylines(const DesignState& s, const Form25Parameters& form25,
                                             double planAxisY)
 {

@@ -36,14 +36,6 @@ constexpr int kMaxFloorBlockCount = 16383;
 FloorBlockShapes floorBlocksForDrawing(const DesignState& state, const Form25Parameters& form25,
                                        double planAxisY, FloorBlockValues& values);
 
-// The drawing window's layer for a basin with obstacles (BasinType 0; nothing for any
-// other value): fill colour palette 7, solid; then the row's section as a filled polygon
-// outlined with the picture's pen and each block as a box in palette colour 7 from its
-// downstream upper corner (x0 + 0.4·yc, yHi) to (x0, yLo). Without a row the list ends
-// after the fill settings, the three values stored as floorBlocksForDrawing says.
-LayerElements floorBlocksLayer(const DesignState& state, const Form25Parameters& form25, double planAxisY,
-                               FloorBlockValues& values);
-
 // The export's polylines, in double precision, about the export's plan axis and with
 // StartStation added to x: the section first, then one per block from the lower wall
 // upwards, each block walked from its downstream face. A count of 0 throws CalcError.

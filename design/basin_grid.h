@@ -6,6 +6,7 @@
 #include "app/colour.h"
 #include "app/design_state.h"
 #include "app/parameters.h"
+#include "basins/basin_sheets.h"
 
 #include <array>
 #include <cstdint>
@@ -96,8 +97,6 @@ void basinGridDoubleClick(DesignState& state, int row);
 // Whether mntabla is on after a calculation: BasinType exactly 2, 3, 4 or 5.
 bool tableMenuEnabledFor(float basinType);
 
-// The dimension sheet that mntabla opens for the chosen type.
-enum class BasinTypeSheet { None, UsbrI, UsbrII, UsbrIII, Saf };
 // mntabla_Click without the showing: in the chute window BasinWidth = ChuteBasinWidth
 // first; then the sheet of BasinType (2 USBR I, 3 USBR II, 4 USBR III, 5 SAF, else none).
 BasinTypeSheet basinTypeSheetToShow(DesignState& state, BasinGridWindow window);

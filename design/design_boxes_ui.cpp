@@ -1,6 +1,6 @@
 #include "design/design_boxes_ui.h"
 
-#include "design/frame_pictures_ui.h"
+#include "app/frame_pictures_ui.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -1,9 +1,9 @@
 #include "design/design_window_frame_ui.h"
 
 #include "app/common_widget.h"
+#include "app/frame_pictures_ui.h"
 #include "app/parameter_windows_ui.h"
 #include "design/chute_file.h"
-#include "design/frame_pictures_ui.h"
 #include "design/inclined_drop_file.h"
 #include "design/vertical_drop_file.h"
 #include "drawing/frame/drawing_window.h"
@@ -503,7 +503,7 @@ void DesignWindowFrame::mngrafico_Click()
     const DrawingStructure structure = kind_ == DesignKind::Chute          ? DrawingStructure::Chute
                                        : kind_ == DesignKind::InclinedDrop ? DrawingStructure::InclinedDrop
                                                                            : DrawingStructure::VerticalDrop;
-    DrawingWindow::showModal(session_, structure, &messages());
+    DrawingWindow::showModal(session_, structure, drawingTools_, &messages());
 }
 
 void DesignWindowFrame::mnst_Click()

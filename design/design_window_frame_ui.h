@@ -24,6 +24,8 @@ class QWidget;
 
 namespace torlena {
 
+class DrawingToolWindows;
+
 enum class DesignKind { Chute, InclinedDrop, VerticalDrop };
 
 class DesignWindowFrame : public QDialog {
@@ -78,6 +80,8 @@ public:
     // test hands in its own.
     void setMessages(Messages& messages) { messages_ = &messages; }
     void setFileChooser(FileChooser& chooser) { chooser_ = &chooser; }
+    // What the drawing window's tool bar opens; the shell hands in the program's windows.
+    void setDrawingToolWindows(DrawingToolWindows& tools) { drawingTools_ = &tools; }
 
     // The window's own commands.
     virtual void nuevo() {}
@@ -153,6 +157,7 @@ private:
     Messages* messages_ = &boxMessages_;
     FileDialogChooser dialogChooser_{this};
     FileChooser* chooser_ = &dialogChooser_;
+    DrawingToolWindows* drawingTools_ = nullptr;
     DesignFileSlot fileSlot_;
 };
 

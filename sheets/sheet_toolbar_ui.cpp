@@ -1,6 +1,6 @@
 #include "sheets/sheet_toolbar_ui.h"
 
-#include "design/frame_pictures_ui.h"
+#include "app/frame_pictures_ui.h"
 
 #include <QAction>
 #include <QToolBar>

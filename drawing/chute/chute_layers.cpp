@@ -9,6 +9,7 @@
 #include "drawing/chute/chute_sloped_texts.h"
 #include "drawing/chute/chute_water_body.h"
 #include "drawing/frame/annotation_painting.h"
+#include "drawing/frame/basin_block_layers.h"
 #include "drawing/frame/layer_painting.h"
 
 namespace torlena {
@@ -21,6 +22,11 @@ void ChuteLayers::POLIGONO(LayerContext& c)
 void ChuteLayers::PLANTA(LayerContext& c)
 {
     paintLayer(c, chutePlanLayer(c.state, c.window.PlanAxisY));
+}
+
+void ChuteLayers::DIBUBABLOCKS(LayerContext& c)
+{
+    paintBasinBlocks(c, structure(), [](const DesignState& s) { return chuteBreakPoints(s).BasinStartX(); });
 }
 
 void ChuteLayers::RAPIDA(LayerContext& c)

@@ -11,6 +11,7 @@ public:
     DrawingStructure structure() const override { return DrawingStructure::Chute; }
     void POLIGONO(LayerContext& c) override;
     void PLANTA(LayerContext& c) override;
+    void DIBUBABLOCKS(LayerContext& c) override;
     void RAPIDA(LayerContext& c) override;
     void CANAL(LayerContext& c) override;
     void CANALB(LayerContext& c) override;

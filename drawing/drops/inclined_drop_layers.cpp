@@ -7,6 +7,7 @@
 #include "drawing/drops/inclined_drop_layer_elements.h"
 #include "drawing/drops/inclined_drop_sloped_texts.h"
 #include "drawing/frame/annotation_painting.h"
+#include "drawing/frame/basin_block_layers.h"
 #include "drawing/frame/layer_painting.h"
 
 namespace torlena {
@@ -22,6 +23,11 @@ void InclinedDropLayers::PLANTA(LayerContext& c)
 {
     paintLayer(c, inclinedPlanLayer(c.state, c.window.PlanAxisY));
 }
+void InclinedDropLayers::DIBUBABLOCKS(LayerContext& c)
+{
+    paintBasinBlocks(c, structure(), [](const DesignState& s) { return inclinedDropGeometry(s).BasinStartX; });
+}
+
 void InclinedDropLayers::RAPIDA(LayerContext& c)
 {
     paintLayer(c, inclinedBodyLayer(c.state));

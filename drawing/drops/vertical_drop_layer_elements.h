@@ -1,8 +1,9 @@
 #pragma once
 // The vertical drop's filled and lined layers as element lists (water body, plan,
-// concrete, linings, marks with the aeration pipe, profile lines): what the drawing
-// window paints and the CAD export takes, moved to its stations.
+// concrete, linings, marks with the aeration pipe, profile lines, floor blocks): what
+// the drawing window paints and the CAD export takes, moved to its stations.
 #include "app/design_state.h"
+#include "basins/floor_blocks.h"
 #include "drawing/frame/shapes.h"
 
 namespace torlena::drops {
@@ -16,5 +17,13 @@ LayerElements verticalUpstreamLiningLayer(const DesignState& s);                
 LayerElements verticalDownstreamLiningLayer(const DesignState& s);                // CANALB
 LayerElements verticalMarksLayer(const DesignState& s);                           // COTAS
 LayerElements verticalProfileLinesLayer(const DesignState& s, double planAxisY);  // DIBUJACANAL
+
+// The drawing window's layer for a basin with obstacles (BasinType 0; nothing for any
+// other value): fill colour palette 7, solid; then the row's section as a filled polygon
+// outlined with the picture's pen and each block as a box in palette colour 7 from its
+// downstream upper corner (x0 + 0.4·yc, yHi) to (x0, yLo). Without a row the list ends
+// after the fill settings, the three values stored as floorBlocksForDrawing says.
+LayerElements floorBlocksLayer(const DesignState& state, const Form25Parameters& form25, double planAxisY,
+                               FloorBlockValues& values);
 
 } // namespace torlena::drops

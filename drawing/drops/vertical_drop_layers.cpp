@@ -1,6 +1,7 @@
 #include "drawing/drops/vertical_drop_layers.h"
 
 #include "app/design_state.h"
+#include "app/session.h"
 #include "drawing/drops/vertical_drop_annotations.h"
 #include "drawing/drops/vertical_drop_geometry.h"
 #include "drawing/drops/vertical_drop_layer_elements.h"
@@ -33,6 +34,13 @@ void VerticalDropLayers::POLIGONO(LayerContext& c)
 void VerticalDropLayers::PLANTA(LayerContext& c)
 {
     paintLayer(c, verticalPlanLayer(c.state, c.window.PlanAxisY));
+}
+
+void VerticalDropLayers::DIBUBABLOCKS(LayerContext& c)
+{
+    // TIPOI of the vertical drop: the floor blocks of its basin with obstacles.
+    if (basinBlocksFor(structure(), c.state.BasinType) == BasinBlocks::TIPOI)
+        paintLayer(c, floorBlocksLayer(c.state, c.session.form25, c.window.PlanAxisY, floorBlocks_));
 }
 
 void VerticalDropLayers::RAPIDA(LayerContext& c)
@@ -84,7 +92,7 @@ void VerticalDropLayers::DIMENSIONES(LayerContext& c)
     setLabelFont(c.GRAF);
     const PartialList<HorizontalLabel> labels =
         verticalLabels(c.state, verticalDropGeometry(c.state), c.window.PlanAxisY, c.text,
-                       labelLineHeight(c.GRAF, c.state), c.window.floorBlocks);
+                       labelLineHeight(c.GRAF, c.state), floorBlocks_);
     printLabels(c.GRAF, labels.items);
     labels.throwIfFailed();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The vertical-drop drawing window's layers.
 // Each layer computes its elements in the core and plays them on the picture.
+#include "basins/floor_blocks.h"
 #include "drawing/frame/layers.h"
 
 namespace torlena {
@@ -10,6 +11,7 @@ public:
     DrawingStructure structure() const override { return DrawingStructure::VerticalDrop; }
     void POLIGONO(LayerContext& c) override;
     void PLANTA(LayerContext& c) override;
+    void DIBUBABLOCKS(LayerContext& c) override;
     void RAPIDA(LayerContext& c) override;
     void CANAL(LayerContext& c) override;
     void CANALB(LayerContext& c) override;
@@ -18,6 +20,12 @@ public:
     void textrotate(LayerContext& c) override;
     void DIMENSIONES(LayerContext& c) override;
     void DIBUJACANAL(LayerContext& c) override;
+
+    // The floor-block row of the last redraw, which the labels print.
+    const FloorBlockValues& floorBlocks() const { return floorBlocks_; }
+
+private:
+    FloorBlockValues floorBlocks_;
 };
 
 } // namespace torlena

@@ -1,13 +1,9 @@
 #include "drawing/frame/drawing_window.h"
 
 #include "app/session.h"
-#include "cadexport/export_window.h"
 #include "drawing/frame/drawing_toolbar.h"
 #include "drawing/frame/structure_layers.h"
 #include "drawing/frame/toolbar_pictures_ui.h"
-#include "sheets/cross_section_window.h"
-#include "sheets/profile_table_window.h"
-#include "sheets/trajectory_window.h"
 
 #include <QAction>
 #include <QFrame>
@@ -36,6 +32,18 @@ const char* formName(DrawingStructure structure)
     }
     return "";
 }
+
+// What a window given no tool windows opens, prints and copies: nothing.
+class NoToolWindows final : public DrawingToolWindows {
+public:
+    void crossSections(Session&, DrawingStructure) override {}
+    void profileTable(Session&) override {}
+    void trajectory(Session&) override {}
+    void exportWindow(Session&, DrawingStructure) override {}
+    void print(QWidget*) override {}
+    void copy(QWidget*) override {}
+};
+NoToolWindows noToolWindows;
 
 // A small rectangle of the legend: outline colour, fill colour and pattern.
 class Swatch : public QWidget {
@@ -111,7 +119,8 @@ private:
 };
 
 DrawingWindow::DrawingWindow(Session& session, DrawingStructure structure, Messages* messages, QWidget* parent)
-    : QDialog(parent), session_(session), structure_(structure), boxMessages_(this), layers_(makeDrawingLayers(structure)),
+    : QDialog(parent), session_(session), structure_(structure), boxMessages_(this), toolWindows_(&noToolWindows),
+      layers_(makeDrawingLayers(structure)),
       graf_(int(kGrafPixelWidth), int(kGrafPixelHeight)),
       picture1_(px(13935), px(615), palette().color(QPalette::Window)),
       picture2_(px(975), px(6495), palette().color(QPalette::Window))
@@ -253,43 +262,6 @@ void DrawingWindow::Toolbar1_ButtonClick(const QString& key)
     refreshPictures();
 }
 
-void ModalToolWindows::crossSections(Session& session, DrawingStructure structure)
-{
-    const SectionStructure sections = structure == DrawingStructure::Chute          ? SectionStructure::Chute
-                                      : structure == DrawingStructure::InclinedDrop ? SectionStructure::InclinedDrop
-                                                                                    : SectionStructure::VerticalDrop;
-    CrossSectionWindow::showModal(session, sections, nullptr);
-}
-
-void ModalToolWindows::profileTable(Session& session)
-{
-    showProfileTable(session);
-}
-
-void ModalToolWindows::trajectory(Session& session)
-{
-    showTrajectory(session);
-}
-
-void ModalToolWindows::exportWindow(Session& session, DrawingStructure structure)
-{
-    // Form12, Form9 or Form18, modal and without an owner.
-    const ExportKind kind = structure == DrawingStructure::Chute          ? ExportKind::Chute
-                            : structure == DrawingStructure::InclinedDrop ? ExportKind::InclinedDrop
-                                                                          : ExportKind::VerticalDrop;
-    showExportWindow(session, kind, nullptr);
-}
-
-void ModalToolWindows::print(QWidget* window)
-{
-    printWindow(window);
-}
-
-void ModalToolWindows::copy(QWidget* window)
-{
-    copyWindow(window);
-}
-
 QWidget* DrawingWindow::GRAF() const
 {
     return grafWidget_;
@@ -328,9 +300,12 @@ void DrawingWindow::grafMouseUp(QPointF world)
     refreshPictures();
 }
 
-void DrawingWindow::showModal(Session& session, DrawingStructure structure, Messages* messages)
+void DrawingWindow::showModal(Session& session, DrawingStructure structure, DrawingToolWindows* tools,
+                              Messages* messages)
 {
     DrawingWindow window(session, structure, messages);
+    if (tools)
+        window.setToolWindows(*tools);
     window.load();
     window.exec();
 }

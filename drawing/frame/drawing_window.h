@@ -21,7 +21,9 @@ namespace torlena {
 
 class GrafWidget;
 
-// What the tool bar opens, prints and copies: the program's windows, or a test's fakes.
+// What the tool bar opens, prints and copies: the program's windows, which the shell
+// hands in, or a test's fakes. The sheets and the export stand above the drawing
+// windows, so the drawing window reaches them only through this.
 class DrawingToolWindows {
 public:
     virtual ~DrawingToolWindows() = default;
@@ -31,17 +33,6 @@ public:
     virtual void exportWindow(Session& session, DrawingStructure structure) = 0;
     virtual void print(QWidget* window) = 0;
     virtual void copy(QWidget* window) = 0;
-};
-
-// The program's: each window shown modally, without an owner, until it is closed.
-class ModalToolWindows : public DrawingToolWindows {
-public:
-    void crossSections(Session& session, DrawingStructure structure) override;
-    void profileTable(Session& session) override;
-    void trajectory(Session& session) override;
-    void exportWindow(Session& session, DrawingStructure structure) override;
-    void print(QWidget* window) override;
-    void copy(QWidget* window) override;
 };
 
 class DrawingWindow : public QDialog {
@@ -63,11 +54,14 @@ public:
 
     // A click on a tool-bar button, by its key: the view presets redraw; the sheets and
     // the export window open modally and nothing is redrawn when they close.
+    // A window given no tool windows opens, prints and copies nothing.
     void Toolbar1_ButtonClick(const QString& key);
     void setToolWindows(DrawingToolWindows& windows) { toolWindows_ = &windows; }
 
-    // Shows the drawing window of a structure modally, without an owner, and waits.
-    static void showModal(Session& session, DrawingStructure structure, Messages* messages = nullptr);
+    // Shows the drawing window of a structure modally, without an owner, and waits;
+    // `tools` (may be nullptr) is what its tool bar opens.
+    static void showModal(Session& session, DrawingStructure structure, DrawingToolWindows* tools,
+                          Messages* messages = nullptr);
 
 private:
     friend class GrafWidget;
@@ -81,8 +75,7 @@ private:
     Session& session_;
     DrawingStructure structure_;
     MessageBoxMessages boxMessages_;
-    ModalToolWindows modalWindows_;
-    DrawingToolWindows* toolWindows_ = &modalWindows_;
+    DrawingToolWindows* toolWindows_;
     std::unique_ptr<DrawingLayers> layers_;
     WindowTextMeasures text_;
     PainterCanvas graf_;

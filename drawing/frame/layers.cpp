@@ -2,7 +2,6 @@
 
 #include "app/checked.h"
 #include "app/design_state.h"
-#include "basins/basin_block_layers.h"
 #include "drawing/frame/shapes.h"
 
 namespace torlena {
@@ -43,22 +42,6 @@ BasinBlocks basinBlocksFor(DrawingStructure structure, float basinType)
     if (basinType == 5)
         return BasinBlocks::SAF;
     return BasinBlocks::None;
-}
-
-void DrawingLayers::DIBUBABLOCKS(LayerContext& c)
-{
-    torlena::DIBUBABLOCKS(c, structure());
-}
-
-void DIBUBABLOCKS(LayerContext& c, DrawingStructure structure)
-{
-    switch (basinBlocksFor(structure, c.state.BasinType)) {
-    case BasinBlocks::TIPOI: TIPOI(c, structure); break;
-    case BasinBlocks::TIPOII: TIPOII(c, structure); break;
-    case BasinBlocks::TIPOIII: TIPOIII(c, structure); break;
-    case BasinBlocks::SAF: SAF(c, structure); break;
-    case BasinBlocks::None: break;
-    }
 }
 
 } // namespace torlena

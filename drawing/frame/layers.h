@@ -5,7 +5,6 @@
 // world units, reads the shared design state and the window's values, changes
 // neither the world window nor GRAF's scale, and lets a CalcError end it: the
 // redraw decides what happens next.
-#include "basins/floor_blocks.h"
 #include "drawing/frame/canvas.h"
 #include "drawing/frame/text_measures.h"
 #include "drawing/frame/view.h"
@@ -28,8 +27,6 @@ struct DrawingWindowValues {
     float GraphPixelHeight = kGrafPixelHeight;
     // Scratch pixel points of the water-body layers.
     std::vector<PixelPoint> PolygonPoints;
-    // The vertical drop's floor-block row of the last redraw, for its labels.
-    FloorBlockValues floorBlocks;
 };
 
 // What a layer is given.
@@ -55,8 +52,8 @@ public:
 
     virtual void POLIGONO(LayerContext& c) = 0;
     virtual void PLANTA(LayerContext& c) = 0;
-    // The chosen basin's appurtenances, by the one dispatch the three windows share.
-    virtual void DIBUBABLOCKS(LayerContext& c);
+    // The chosen basin's appurtenances, as basinBlocksFor chooses them.
+    virtual void DIBUBABLOCKS(LayerContext& c) = 0;
     virtual void RAPIDA(LayerContext& c) = 0;
     virtual void CANAL(LayerContext& c) = 0;
     virtual void CANALB(LayerContext& c) = 0;
@@ -78,6 +75,5 @@ void beginWaterBody(Canvas& graf);
 // for BasinType 0. Any other value draws nothing. BasinType is compared exactly.
 enum class BasinBlocks { None, TIPOI, TIPOII, TIPOIII, SAF };
 BasinBlocks basinBlocksFor(DrawingStructure structure, float basinType);
-void DIBUBABLOCKS(LayerContext& c, DrawingStructure structure);
 
 } // namespace torlena

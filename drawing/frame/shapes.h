@@ -1,5 +1,5 @@
 #pragma once
-// What the three structure drawings share: world points, the colours and styles of the
+// What the three structure drawings share: the colours and styles of the
 // drawing picture, the list of elements a layer draws (state changes, filled polygons,
 // lines, boxes) and the shapes every structure builds the same way (the jump surface,
 // the plan polygons, the ramp symbol, the break-point mark).
@@ -9,6 +9,7 @@
 // painter draws every element before it and none of that one, and the CAD export sees
 // the failure and writes nothing.
 #include "app/checked.h"
+#include "app/world_geometry.h"
 #include "drawing/frame/canvas.h"
 
 #include <array>
@@ -17,13 +18,6 @@
 #include <vector>
 
 namespace torlena {
-
-struct WorldPoint {
-    double x = 0;
-    double y = 0;
-};
-inline bool operator==(const WorldPoint& a, const WorldPoint& b) { return a.x == b.x && a.y == b.y; }
-inline bool operator!=(const WorldPoint& a, const WorldPoint& b) { return !(a == b); }
 
 // A point whose coordinates must be finite: an overflow or an invalid operation in
 // its formula ends the element it belongs to.
@@ -146,11 +140,6 @@ PlanPolygons planPolygons(const std::vector<PlanStation>& stations, double axisY
 void addPlanLayer(LayerElements& out, const std::vector<PlanStation>& stations, double axisY);
 
 // --- Lines ------------------------------------------------------------------------------
-
-struct WorldSegment {
-    WorldPoint from;
-    WorldPoint to;
-};
 
 // The slope symbol of a ramp in the plan: five segments parallel to the axis y = axisY,
 // from the ramp's top edge at xt towards its foot at xf: on the axis and at ±2w/3 to the

@@ -1,6 +1,6 @@
 #pragma once
-#include "app/about_window.h"
 #include "app/session.h"
+#include "shell/about_window.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "app/common_widget.h"
-#include "app/main_window.h"
 #include "app/pictures_ui.h"
 #include "app/session.h"
+#include "shell/main_window.h"
 
 #include <QApplication>
 #include <clocale>

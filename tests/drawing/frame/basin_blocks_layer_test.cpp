@@ -1,5 +1,5 @@
-#include "basins/appurtenance_geometry.h"
-#include "basins/floor_blocks.h"
+#include "drawing/drops/vertical_drop_layer_elements.h"
+#include "drawing/frame/basin_block_layers.h"
 
 #include "tests/support/basin_designs.h"
 
@@ -143,14 +143,14 @@ TEST(FloorBlocksLayer, SectionThenBlocksFromTheLowerWall)
     DesignState s;
     testing::fillFloorBlockDrop(s);
     FloorBlockValues v;
-    const auto d = describe(floorBlocksLayer(s, Form25Parameters{}, 50, v));
+    const auto d = describe(drops::floorBlocksLayer(s, Form25Parameters{}, 50, v));
     ASSERT_EQ(d.size(), 2u + 1u + 6u);
     EXPECT_EQ(d[0], "FillColor 192,192,192");
     EXPECT_EQ(d[2], "Polygon 3.4000,95.0000 3.4000,95.4000 3.6000,95.4000 3.6000,95.0000 3.4000,95.0000");
     EXPECT_EQ(d[3], "Box 3.6000,49.1000 3.4000,48.9000 192,192,192");
     EXPECT_EQ(d[8], "Box 3.6000,51.1000 3.4000,50.9000 192,192,192");
     s.BasinType = 1;
-    EXPECT_TRUE(floorBlocksLayer(s, Form25Parameters{}, 50, v).elements().empty());
+    EXPECT_TRUE(drops::floorBlocksLayer(s, Form25Parameters{}, 50, v).elements().empty());
 }
 
 } // namespace

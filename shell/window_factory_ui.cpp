@@ -1,23 +1,39 @@
-#include "app/window_factory_ui.h"
+#include "shell/window_factory_ui.h"
 
 #include "app/conjugate_depths_window.h"
 #include "app/normal_critical_window.h"
 #include "design/chute_window.h"
 #include "design/inclined_drop_window.h"
 #include "design/vertical_drop_window.h"
+#include "shell/drawing_tool_windows_ui.h"
 
 #include <QDialog>
 
 namespace torlena {
 
+namespace {
+
+// A design window's drawing window opens the sheets and the export through these.
+ModalToolWindows drawingTools;
+
+template <class Window>
+QDialog* designWindow(Session& session)
+{
+    auto* window = new Window(session);
+    window->setDrawingToolWindows(drawingTools);
+    return window;
+}
+
+} // namespace
+
 QDialog* createMainMenuWindow(const QString& formName, Session& session)
 {
     if (formName == QLatin1String("Form10"))
-        return new ChuteWindow(session);
+        return designWindow<ChuteWindow>(session);
     if (formName == QLatin1String("Form1"))
-        return new InclinedDropWindow(session);
+        return designWindow<InclinedDropWindow>(session);
     if (formName == QLatin1String("Form16"))
-        return new VerticalDropWindow(session);
+        return designWindow<VerticalDropWindow>(session);
     if (formName == QLatin1String("Form14"))
         return new NormalCriticalWindow(session);
     if (formName == QLatin1String("Form15"))

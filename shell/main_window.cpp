@@ -1,9 +1,9 @@
-#include "app/main_window.h"
+#include "shell/main_window.h"
 
-#include "app/about_window.h"
 #include "app/common_widget.h"
 #include "app/pictures_ui.h"
-#include "app/window_factory_ui.h"
+#include "shell/about_window.h"
+#include "shell/window_factory_ui.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
-#include "app/about_window.h"
-#include "app/main_window.h"
+#include "shell/about_window.h"
+#include "shell/main_window.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,5 +1,6 @@
 #include "app/session.h"
-#include "basins/basin_block_layers.h"
+#include "drawing/chute/chute_layers.h"
+#include "drawing/drops/vertical_drop_layers.h"
 #include "drawing/frame/recording_canvas.h"
 #include "tests/support/basin_designs.h"
 #include "tests/support/fixed_text_measures.h"
@@ -19,6 +20,8 @@ struct Picture {
     DrawingWindowValues values;
     testing::FixedTextMeasures text;
     LayerContext context{graf, session, session.state, values, text};
+    ChuteLayers chute;
+    VerticalDropLayers vertical;
 
     Picture()
     {
@@ -38,7 +41,7 @@ TEST(BasinBlockPainting, ChuteUsbrIOnTheRecordingCanvas)
 {
     Picture p;
     p.session.state.BasinType = 2;
-    DIBUBABLOCKS(p.context, DrawingStructure::Chute);
+    p.chute.DIBUBABLOCKS(p.context);
     EXPECT_EQ(p.graf.log, (std::vector<std::string>{
                               "FillColor 192,192,192",
                               "FillStyle 0",
@@ -57,7 +60,7 @@ TEST(BasinBlockPainting, ChuteUsbrIIPaintsTheBaffleProfileSecond)
     Picture p;
     p.session.state.BasinType = 3;
     p.session.state.ChuteBasinWidth = 3.0f;
-    DIBUBABLOCKS(p.context, DrawingStructure::Chute);
+    p.chute.DIBUBABLOCKS(p.context);
     const auto prims = p.graf.primitives();
     ASSERT_EQ(prims.size(), 2u + 3u + 3u);
     // x3 = 1.6, h3 = 0.71: 27.6 -> 276, 100.71 -> 292.9 -> 293, 27.742 -> 277.42 -> 277, 28.452 -> 284.52 -> 285
@@ -69,7 +72,7 @@ TEST(BasinBlockPainting, NothingForTypesWithoutBlocks)
     for (float type : {0.0f, 1.0f, 6.0f}) {
         Picture p;
         p.session.state.BasinType = type;
-        DIBUBABLOCKS(p.context, DrawingStructure::Chute);
+        p.chute.DIBUBABLOCKS(p.context);
         EXPECT_TRUE(p.graf.log.empty()) << type;
     }
 }
@@ -79,7 +82,7 @@ TEST(BasinBlockPainting, ZeroCountSetsTheFillAndPaintsNothing)
     Picture p;
     p.session.state.BasinType = 4;
     p.session.state.ChuteBasinWidth = 0.5f; // N1 = Round(0.5 / 1) = 0
-    EXPECT_THROW(DIBUBABLOCKS(p.context, DrawingStructure::Chute), CalcError);
+    EXPECT_THROW(p.chute.DIBUBABLOCKS(p.context), CalcError);
     EXPECT_EQ(p.graf.log, (std::vector<std::string>{"FillColor 192,192,192", "FillStyle 0"}));
 }
 
@@ -88,23 +91,23 @@ TEST(BasinBlockPainting, VerticalDropFloorBlocksAndTheirLabelValues)
     Picture p;
     DesignState& s = p.session.state;
     testing::fillFloorBlockDrop(s);
-    DIBUBABLOCKS(p.context, DrawingStructure::VerticalDrop);
+    p.vertical.DIBUBABLOCKS(p.context);
     const auto prims = p.graf.primitives();
     ASSERT_EQ(prims.size(), 7u);
     EXPECT_EQ(prims[0], "Polygon 5: 34,350 34,346 36,346 36,350 34,350");
     EXPECT_EQ(prims[1], "Box 3.6,119.1-3.4,118.9 192,192,192");
-    EXPECT_FLOAT_EQ(p.values.floorBlocks.FloorBlockHeight, 0.4f);
-    EXPECT_EQ(p.values.floorBlocks.FloorBlockCount, 6);
-    EXPECT_FLOAT_EQ(p.values.floorBlocks.FloorBlockWidth, 0.2f);
+    EXPECT_FLOAT_EQ(p.vertical.floorBlocks().FloorBlockHeight, 0.4f);
+    EXPECT_EQ(p.vertical.floorBlocks().FloorBlockCount, 6);
+    EXPECT_FLOAT_EQ(p.vertical.floorBlocks().FloorBlockWidth, 0.2f);
 
     // A later redraw without a row: no block, count and width 0 beside the new height.
     s.BasinWidth = 0.1f;
     s.LateralContraction = 0.0f;
     p.graf.log.clear();
-    EXPECT_THROW(DIBUBABLOCKS(p.context, DrawingStructure::VerticalDrop), CalcError);
+    EXPECT_THROW(p.vertical.DIBUBABLOCKS(p.context), CalcError);
     EXPECT_TRUE(p.graf.primitives().empty());
-    EXPECT_EQ(p.values.floorBlocks.FloorBlockCount, 0);
-    EXPECT_EQ(p.values.floorBlocks.FloorBlockWidth, 0.0f);
+    EXPECT_EQ(p.vertical.floorBlocks().FloorBlockCount, 0);
+    EXPECT_EQ(p.vertical.floorBlocks().FloorBlockWidth, 0.0f);
 }
 
 } // namespace

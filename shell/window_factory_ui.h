@@ -1,7 +1,8 @@
 #pragma once
 // Creates the modal windows that the main window opens, by their form name
-// ("Form10", "Form1", "Form16", "Form14", "Form15"). Returns nullptr for a window
-// that the program does not have yet.
+// ("Form10", "Form1", "Form16", "Form14", "Form15"), and hands the design windows the
+// sheets and export windows that their drawing windows open. Returns nullptr for a
+// window that the program does not have yet.
 #include "app/session.h"
 
 #include <QString>

@@ -1,4 +1,4 @@
-#include "design/frame_pictures_ui.h"
+#include "app/frame_pictures_ui.h"
 
 #include "app/pictures_ui.h"
 

@@ -1,0 +1,23 @@
+#pragma once
+// The blocks and sills of the USBR I, II, III and SAF basins in the chute's and the
+// inclined drop's drawing windows: the longitudinal section and, about the window's
+// PlanAxisY, the plan. Each structure's layers hand in where their basin starts.
+#include "basins/appurtenance_geometry.h"
+#include "drawing/frame/layers.h"
+#include "drawing/frame/shapes.h"
+
+namespace torlena {
+
+// The layer's elements: fill colour palette 7, solid, set first and left in force;
+// then the profiles as filled polygons outlined with the picture's pen; then each
+// footprint as a box in palette colour 7 from (xa, yHi) to (xb, yLo). A zero count ends
+// the list after the fill settings, before any shape.
+LayerElements basinBlocksLayer(const DesignState& state, const Form2Parameters& form2, BasinStructure structure,
+                               const BasinPlacement& at);
+
+// DIBUBABLOCKS of the chute or the inclined drop: TIPOI, TIPOII, TIPOIII or SAF, as
+// basinBlocksFor chooses, in the basin that starts at `basinStartX` of the design; that
+// is asked only when there are blocks to draw.
+void paintBasinBlocks(LayerContext& c, DrawingStructure structure, double (*basinStartX)(const DesignState&));
+
+} // namespace torlena
