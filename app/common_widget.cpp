@@ -1,6 +1,7 @@
 #include "app/common_widget.h"
 
 #include "app/numtext.h"
+#include "app/twips.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -25,9 +26,6 @@
 namespace torlena {
 
 namespace {
-
-// Twips per pixel at the usual 96 dots per inch.
-constexpr double kTwipsPerPixel = 15.0;
 
 class SelectAllFilter : public QObject {
 public:

@@ -1,8 +1,7 @@
 #include "app/normal_critical_frame_ui.h"
 
-#include "app/pictures_ui.h"
+#include "app/print_copy_toolbar_ui.h"
 
-#include <QAction>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -22,26 +21,9 @@ namespace torlena {
 CalculatorWindow::CalculatorWindow(QWidget* parent)
     : QDialog(parent), boxMessages_(this), messages_(&boxMessages_)
 {
-    auto* bar = new QToolBar(this);
-    bar->setObjectName(QStringLiteral("Toolbar1"));
-    bar->setIconSize(QSize(24, 24));
-    struct Button {
-        const char* key;
-        QString tip;
-        QIcon icon;
-    };
-    const Button buttons[] = {
-        {"botonimprimir", QStringLiteral("Imprimir ventana activa"), pictures::printer()},
-        {"botoncopiar", QStringLiteral("Copiar ventana activa al portapapeles"), pictures::copyPages()},
-    };
-    for (const Button& b : buttons) {
-        QAction* action = bar->addAction(b.icon, b.tip);
-        action->setObjectName(QStringLiteral("Toolbar1_") + QLatin1String(b.key));
-        action->setData(QString::fromLatin1(b.key));
-        action->setToolTip(b.tip);
-    }
-    connect(bar, &QToolBar::actionTriggered, this,
-            [this](QAction* action) { Toolbar1_ButtonClick(action->data().toString()); });
+    QToolBar* bar = addPrintCopyToolBar(this, 24, QStringLiteral("Copiar ventana activa al portapapeles"),
+                                        PrintCopyPictures::Pages,
+                                        [this](const QString& key) { Toolbar1_ButtonClick(key); });
 
     body_ = new QVBoxLayout(this);
     body_->setMenuBar(bar);

@@ -27,8 +27,8 @@ public:
     void setMessages(Messages& messages) { messages_ = &messages; }
 
 protected:
-    // Lays the window out as the tool bar `Toolbar1` ("botonimprimir", "botoncopiar";
-    // actions named "Toolbar1_" + key) over `body()`, where the window puts its controls.
+    // Lays the window out as the print/copy tool bar `Toolbar1` over `body()`, where the
+    // window puts its controls.
     explicit CalculatorWindow(QWidget* parent);
     QVBoxLayout* body() const { return body_; }
     Messages& messages() { return *messages_; }

@@ -25,4 +25,13 @@ QIcon programIcon();
 QIcon printer();   // a printer with a sheet
 QIcon copyPages(); // two overlapping pages
 
+// The design windows' tool-bar pictures and their suggested-width buttons', drawn to
+// the size asked for; the sheets drawn over a figure take the print and copy ones.
+QPixmap newDesign(QSize size);     // a blank sheet with a folded corner
+QPixmap openFile(QSize size);      // an opened folder
+QPixmap saveFile(QSize size);      // a diskette
+QPixmap printWindow(QSize size);   // a printer with a sheet
+QPixmap copyWindow(QSize size);    // two overlapping windows
+QPixmap suggestWidth(QSize size);  // a width arrow between two walls
+
 } // namespace torlena::pictures

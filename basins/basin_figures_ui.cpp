@@ -1,5 +1,7 @@
 #include "basins/basin_figures_ui.h"
 
+#include "app/twips.h"
+
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>

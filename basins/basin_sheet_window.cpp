@@ -1,63 +1,40 @@
 #include "basins/basin_sheet_window.h"
 
 #include "app/common_widget.h"
-#include "app/pictures_ui.h"
+#include "app/print_copy_toolbar_ui.h"
+#include "app/twips.h"
 #include "basins/basin_figures_ui.h"
 
-#include <QAction>
 #include <QLabel>
 #include <QToolBar>
 
 namespace torlena {
-
-namespace {
-
-int pixels(int twips)
-{
-    return twips / kTwipsPerPixel;
-}
-
-} // namespace
 
 BasinSheetWindow::BasinSheetWindow(Session& session, AppurtenanceType type, QWidget* parent) : QDialog(parent)
 {
     const BasinSheet sheet = basinSheet(type, session.state, session.form2);
     setObjectName(qs(sheet.windowName));
     setWindowTitle(qs(sheet.caption));
-    setFixedSize(pixels(sheet.clientWidth), pixels(sheet.clientHeight));
+    setFixedSize(px(sheet.clientWidth), px(sheet.clientHeight));
     // The label places were laid out for a small 8-point sans-serif face.
     QFont small = font();
     small.setPixelSize(10);
     setFont(small);
 
-    auto* bar = new QToolBar(this);
-    bar->setObjectName(QStringLiteral("Toolbar1"));
-    bar->setIconSize(QSize(16, 16));
-    const struct {
-        const char* key;
-        const char* tip;
-        QIcon icon;
-    } buttons[] = {{"botonimprimir", "Imprimir ventana activa", pictures::printer()},
-                   {"botoncopiar", "Copiar Ventana al Portapapeles", pictures::copyPages()}};
-    for (const auto& b : buttons) {
-        QAction* action = bar->addAction(b.icon, QString::fromUtf8(b.tip));
-        action->setObjectName(QStringLiteral("Toolbar1_") + QLatin1String(b.key));
-        action->setData(QString::fromLatin1(b.key));
-        action->setToolTip(QString::fromUtf8(b.tip));
-    }
-    connect(bar, &QToolBar::actionTriggered, this,
-            [this](QAction* action) { Toolbar1_ButtonClick(action->data().toString()); });
-    bar->setGeometry(0, 0, width(), pixels(kSheetFigureTop));
+    QToolBar* bar = addPrintCopyToolBar(this, 16, QStringLiteral("Copiar Ventana al Portapapeles"),
+                                        PrintCopyPictures::Pages,
+                                        [this](const QString& key) { Toolbar1_ButtonClick(key); });
+    bar->setGeometry(0, 0, width(), px(kSheetFigureTop));
 
     auto* figure = new QLabel(this);
     figure->setObjectName(qs(sheet.figureName));
     figure->setPixmap(basinFigure(type, sheet));
-    figure->setGeometry(pixels(kSheetFigureLeft), pixels(kSheetFigureTop), kSheetFigureWidth, kSheetFigureHeight);
+    figure->setGeometry(px(kSheetFigureLeft), px(kSheetFigureTop), kSheetFigureWidth, kSheetFigureHeight);
 
     for (const SheetLabel& l : sheet.labels) {
         auto* label = new QLabel(qs(l.text), this);
         label->setObjectName(qs(l.name));
-        label->move(pixels(l.left), pixels(l.top));
+        label->move(px(l.left), px(l.top));
         if (l.white) {
             label->setAutoFillBackground(true);
             QPalette palette = label->palette();

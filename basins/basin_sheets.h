@@ -35,7 +35,6 @@ constexpr int kSheetFigureLeft = 60;
 constexpr int kSheetFigureTop = 420;
 constexpr int kSheetFigureWidth = 628;
 constexpr int kSheetFigureHeight = 547;
-constexpr int kTwipsPerPixel = 15;
 
 // The dimension sheet that mntabla opens for the chosen type.
 enum class BasinTypeSheet { None, UsbrI, UsbrII, UsbrIII, Saf };

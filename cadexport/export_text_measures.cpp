@@ -1,5 +1,6 @@
 #include "cadexport/export_text_measures.h"
 
+#include "app/twips.h"
 #include "design/cp1252.h"
 
 #include <array>
@@ -8,7 +9,6 @@ namespace torlena {
 
 namespace {
 
-constexpr double kTwipsPerPixel = 15;
 constexpr int kLineHeightPixels = 13;
 constexpr unsigned char kFirstCharacter = 32;
 constexpr unsigned char kDefaultCharacter = 129; // the font's stand-in for what it lacks
@@ -42,7 +42,7 @@ double ExportTextMeasures::textWidth(const std::string& text) const
             byte = kDefaultCharacter;
         pixels += kAdvanceWidths[byte - kFirstCharacter];
     }
-    return pixels * kTwipsPerPixel;
+    return static_cast<double>(pixels) * kTwipsPerPixel;
 }
 
 double ExportTextMeasures::textHeight(const std::string& /*text*/) const

@@ -1,6 +1,7 @@
 #include "cadexport/export_window.h"
 
 #include "app/checked.h"
+#include "app/twips.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -15,12 +16,6 @@
 namespace torlena {
 
 namespace {
-
-// The window is laid out in twips, 15 to a pixel.
-int px(int twips)
-{
-    return twips / 15;
-}
 
 void place(QWidget* w, int left, int top, int width, int height)
 {

@@ -6,6 +6,8 @@
 #include "app/messages.h"
 #include "app/parameters.h"
 
+#include <optional>
+
 namespace torlena {
 
 extern const char* const kChooseBasinTypeMessage;
@@ -15,6 +17,10 @@ extern const char* const kChooseBasinTypeMessage;
 // (K not read). K goes to BasinLengthFactor before the length is formed; nothing is
 // rounded. Returns false, changing nothing, for any other t. Arithmetic failures throw.
 bool applyBasinLengthRule(DesignState& state, const Form2Parameters& form2, float t);
+
+// The length the rule gives type t for the jump in `state`, changing nothing; none for
+// a t that is no basin type. Arithmetic failures throw.
+std::optional<float> basinLengthOfType(const DesignState& state, const Form2Parameters& form2, float t);
 
 // LONGPOZA: the rule for BasinType, or, when no type is chosen, a basin length of 0
 // and the request to choose one ("Seleccione el Tipo de Tanque Amortiguador a

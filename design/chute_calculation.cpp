@@ -7,6 +7,7 @@
 #include "design/chute_profile.h"
 #include "design/chute_trajectory.h"
 #include "design/design_input_check.h"
+#include "design/hydraulic_jump.h"
 #include "design/transitions.h"
 
 #include <array>
@@ -93,9 +94,16 @@ private:
 
         if (const std::optional<ChuteCalculationEnd> stop = reaches(y))
             return *stop;
-        const float energyDifference = endOfChuteAndDownstream(y);
+        endOfChuteAndDownstream(y);
 
-        const ChuteTrajectoryOutcome trajectory = chuteJumpAndTrajectory(s_, energyDifference, messages_);
+        startChuteJump(s_, messages_);
+        const double fall = static_cast<double>(s_.DropStartElevation) - s_.OutletElevation;
+        if (!solveJumpInBasin(s_, jumpEnergyDifference(s_, fall), form2_, BasinGridWindow::Chute)) {
+            messages_.inform(kNoJumpInBasinMessage);
+            return ChuteCalculationEnd::NoJump;
+        }
+        checkChuteBasinWidth(s_, messages_);
+        const ChuteTrajectoryOutcome trajectory = chuteTrajectory(s_, messages_);
         outcome_.Text21 = trajectory.Text21;
         if (trajectory.stopped)
             return ChuteCalculationEnd::RampNotSteeper;
@@ -228,9 +236,8 @@ private:
         return std::nullopt;
     }
 
-    // The flow where the trajectory starts and in the downstream canal; returns the
-    // outlet energy level minus the energy level at the start of the trajectory.
-    float endOfChuteAndDownstream(float y)
+    // The flow where the trajectory starts and in the downstream canal.
+    void endOfChuteAndDownstream(float y)
     {
         s_.DropStartDepth = y;
         const SectionFlow flow = sectionFlow(s_.Discharge, s_.ChuteBottomWidth, s_.ChuteSideSlope, y);
@@ -243,11 +250,6 @@ private:
         const double bd = s_.DownstreamBottomWidth;
         const double zd = s_.DownstreamSideSlope;
         s_.DownstreamVelocity = single(cdiv(s_.Discharge, (zd * ynd + bd) * ynd));
-        const double Vd = s_.DownstreamVelocity;
-        const double V = s_.DropStartVelocity;
-        const double outletEnergy = s_.OutletElevation + ynd + Vd * Vd / 19.62;
-        const double dropEnergy = s_.DropStartElevation + static_cast<double>(y) + V * V / 19.62;
-        return single(outletEnergy - dropEnergy);
     }
 
     void wallsAndResults()

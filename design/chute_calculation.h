@@ -38,6 +38,7 @@ enum class ChuteCalculationEnd {
     SupercriticalDeclined, // No to starting from the upstream normal depth
     ReachCount,            // a reach count other than 1, 2 or 3
     MissingReachData,      // an empty elevation or slope box of reach 2 or 3
+    NoJump,                // the jump found is no hydraulic jump a basin holds
     RampNotSteeper,        // the entry ramp does not fall faster than the last reach
     Failed,                // a run-time failure, reported with failureMessage
     InvalidInput,          // a box that cannot be used, named in failureMessage; nothing changed

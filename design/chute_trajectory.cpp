@@ -1,7 +1,6 @@
 #include "design/chute_trajectory.h"
 
 #include "app/checked.h"
-#include "app/hydraulics.h"
 #include "app/numtext.h"
 #include "design/hydraulic_jump.h"
 
@@ -38,13 +37,8 @@ double leastEntryRampSlope(double a, double b, double xF)
 
 void startChuteJump(DesignState& state, Messages& messages)
 {
-    const double Q = state.Discharge;
-    state.JumpDepth1 = single(SolveLowerConjugateDepth(messages, Q, state.DropStartDepth, state.DropStartVelocity,
-                                                       state.DropStartElevation, state.OutletElevation,
-                                                       state.ChuteBasinWidth));
-    const double y1 = state.JumpDepth1;
-    const double q = cdiv(Q, state.ChuteBasinWidth);
-    state.JumpDepth2 = single(-y1 / 2 + csqrt(y1 * y1 / 4 + cdiv(2 * q * q, 9.81 * y1)));
+    startJumpDepths(state, messages, static_cast<double>(state.DropStartElevation) - state.OutletElevation,
+                    state.ChuteBasinWidth);
 }
 
 void checkChuteBasinWidth(const DesignState& state, Messages& messages)
@@ -92,14 +86,6 @@ ChuteTrajectoryOutcome chuteTrajectory(DesignState& state, Messages& messages)
         outcome.Text21 = numText(Zc);
         state.EntryRampSlope = single(Zc);
     }
-}
-
-ChuteTrajectoryOutcome chuteJumpAndTrajectory(DesignState& state, float EnergyDifference, Messages& messages)
-{
-    startChuteJump(state, messages);
-    solveChuteJump(state, EnergyDifference);
-    checkChuteBasinWidth(state, messages);
-    return chuteTrajectory(state, messages);
 }
 
 } // namespace torlena

@@ -52,9 +52,4 @@ struct ChuteTrajectoryOutcome {
 // stops there.
 ChuteTrajectoryOutcome chuteTrajectory(DesignState& state, Messages& messages);
 
-// The whole phase after the flow at the end of the chute and downstream is known:
-// start values, the jump solver with `EnergyDifference`, the basin-width check and the
-// trajectory.
-ChuteTrajectoryOutcome chuteJumpAndTrajectory(DesignState& state, float EnergyDifference, Messages& messages);
-
 } // namespace torlena

@@ -2,7 +2,6 @@
 
 #include "app/checked.h"
 #include "app/common_widget.h"
-#include "app/frame_pictures_ui.h"
 #include "app/numtext.h"
 #include "basins/basin_sheet_window.h"
 #include "design/basin_grid_widget.h"

@@ -1,6 +1,6 @@
 #include "design/design_boxes_ui.h"
 
-#include "app/frame_pictures_ui.h"
+#include "app/pictures_ui.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -68,7 +68,7 @@ QPushButton* widthButton(QWidget* parent, const char* name, const QString& tip, 
 {
     auto* button = new QPushButton(parent);
     button->setObjectName(QLatin1String(name));
-    button->setIcon(QIcon(framepictures::suggestWidth(QSize(16, 16))));
+    button->setIcon(QIcon(pictures::suggestWidth(QSize(16, 16))));
     button->setToolTip(tip);
     button->setAutoDefault(false);
     button->setFixedSize(26, height);

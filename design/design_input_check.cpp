@@ -1,5 +1,6 @@
 #include "design/design_input_check.h"
 
+#include "app/checked.h"
 #include "app/input_check.h"
 #include "app/numtext.h"
 
@@ -45,6 +46,38 @@ void addBasinAndRamps(std::vector<BoxCheck>& checks, const std::string& width, c
                                 });
 }
 
+// The chute falls from its start through each reach in use to the start of the
+// trajectory: a start that does not lie above the next one leaves a reach that rises or
+// has no length. Compared as the calculation stores them, in single precision. An empty
+// reach box has its own message in the calculation, and a value too large to store its
+// failure there.
+std::optional<std::string> checkChuteFalls(const ChuteBoxes& b, double reachCount)
+{
+    struct Start {
+        const std::string& text;
+        const char* label;
+    };
+    std::vector<Start> starts = {{b.Text1, "Elev. inicio de la rápida"}};
+    if (reachCount >= 2)
+        starts.push_back({b.Text3, "Elev. inicio 2do tramo(m)"});
+    if (reachCount >= 3)
+        starts.push_back({b.Text27, "Elev. inicio 3er tramo(m)"});
+    starts.push_back({b.Text2, "Elev. inicio de trayectoria(m)"});
+    for (size_t i = 0; i + 1 < starts.size(); ++i) {
+        const Start& upper = starts[i];
+        const Start& lower = starts[i + 1];
+        if (upper.text.empty() || lower.text.empty())
+            continue;
+        try {
+            if (!(single(Val(upper.text)) > single(Val(lower.text))))
+                return "Ingrese un valor mayor que " + std::string(lower.label) + " en " + upper.label;
+        } catch (const CalcError&) {
+            continue;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<std::string> checkChuteBoxes(const ChuteBoxes& b)
@@ -83,7 +116,12 @@ std::optional<std::string> checkChuteBoxes(const ChuteBoxes& b)
     }
     addCanal(checks, {b.Text16, b.Text18, b.Text19, b.Text20}, "aguas abajo", "Pendiente(S)", labels);
     addBasinAndRamps(checks, b.Text23, b.Text24, b.Text21, b.Text22);
-    return checkBoxes(checks);
+    if (std::optional<std::string> wrong = checkBoxes(checks))
+        return wrong;
+    // Another reach count has its own message in the calculation.
+    if (count < 1 || count > 3)
+        return std::nullopt;
+    return checkChuteFalls(b, count);
 }
 
 std::optional<std::string> checkInclinedDropBoxes(const InclinedDropBoxes& b, bool supercriticalMode)

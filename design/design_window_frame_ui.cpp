@@ -1,8 +1,8 @@
 #include "design/design_window_frame_ui.h"
 
 #include "app/common_widget.h"
-#include "app/frame_pictures_ui.h"
 #include "app/parameter_windows_ui.h"
+#include "app/pictures_ui.h"
 #include "design/chute_file.h"
 #include "design/inclined_drop_file.h"
 #include "design/vertical_drop_file.h"
@@ -243,21 +243,20 @@ void DesignWindowFrame::buildToolBar()
         bool spaceBefore;
     };
     const Button buttons[] = {
-        {"nuevo", &framepictures::newDesign, QStringLiteral("Limpiar entrada de datos"), false},
-        {"abrir", &framepictures::openFile, chute ? QStringLiteral("Abrir archivo") : QString(), false},
-        {"guardar", &framepictures::saveFile, chute ? QStringLiteral("Guardar datos") : QString(), false},
-        {"imprimir", &framepictures::printWindow, QStringLiteral("Imprimir Ventana"), true},
-        {"Copiar", &framepictures::copyWindow, QStringLiteral("Copiar Ventana al Portapapeles"), false},
+        {"nuevo", &pictures::newDesign, QStringLiteral("Limpiar entrada de datos"), false},
+        {"abrir", &pictures::openFile, chute ? QStringLiteral("Abrir archivo") : QString(), false},
+        {"guardar", &pictures::saveFile, chute ? QStringLiteral("Guardar datos") : QString(), false},
+        {"imprimir", &pictures::printWindow, QStringLiteral("Imprimir Ventana"), true},
+        {"Copiar", &pictures::copyWindow, QStringLiteral("Copiar Ventana al Portapapeles"), false},
     };
     for (const Button& b : buttons) {
         if (b.spaceBefore)
             toolbar->addSeparator();
         // No text: a button without a tool tip of its own shows none.
         QAction* a = toolbar->addAction(QIcon(b.picture(QSize(20, 20))), QString());
-        a->setObjectName(QStringLiteral("Toolbar1_") + QLatin1String(b.key));
-        a->setData(QLatin1String(b.key));
+        a->setObjectName(QLatin1String(b.key));
         a->setToolTip(b.toolTip);
-        connect(a, &QAction::triggered, this, [this, a] { Toolbar1_ButtonClick(a->data().toString()); });
+        connect(a, &QAction::triggered, this, [this, a] { Toolbar1_ButtonClick(a->objectName()); });
     }
     layout()->addWidget(toolbar);
 }

@@ -1,13 +1,35 @@
 #include "design/hydraulic_jump.h"
 
 #include "app/checked.h"
+#include "app/hydraulics.h"
 #include "app/numtext.h"
+#include "design/basin_length.h"
 
 #include <cmath>
 
 namespace torlena {
 
-void TIRANTESCONJUGADOS(DesignState& state, float B, float Zb, float EnergyDifference, const JumpRules& rules)
+const char* const kNoJumpInBasinMessage = "No se forma el resalto hidráulico en la poza con estos datos: "
+                                          "modificar el ancho o la profundidad de la poza, o la elevación de salida";
+
+void startJumpDepths(DesignState& state, Messages& messages, double fall, float B)
+{
+    const double Q = state.Discharge;
+    state.JumpDepth1 =
+        single(SolveLowerConjugateDepth(messages, Q, state.DropStartDepth, state.DropStartVelocity, fall, 0, B));
+    const double y1 = state.JumpDepth1;
+    const double q = cdiv(Q, B);
+    state.JumpDepth2 = single(-y1 / 2 + csqrt(y1 * y1 / 4 + cdiv(2 * q * q, 9.81 * y1)));
+}
+
+float jumpEnergyDifference(const DesignState& state, double fall)
+{
+    const double outletHead = state.DownstreamNormalDepth + velocityHead(state.DownstreamVelocity);
+    const double dropHead = fall + state.DropStartDepth + velocityHead(state.DropStartVelocity);
+    return single(outletHead - dropHead);
+}
+
+double TIRANTESCONJUGADOS(DesignState& state, float B, float Zb, float EnergyDifference, const JumpRules& rules)
 {
     const double Q = state.Discharge;
     const double k = state.SubmergenceFactor;
@@ -60,25 +82,96 @@ void TIRANTESCONJUGADOS(DesignState& state, float B, float Zb, float EnergyDiffe
 
     state.JumpFroude1 = single(cdiv(V1, csqrt(cdiv(9.81 * A1, T1))));
 
-    const double outletEnergy = static_cast<double>(state.OutletElevation) + state.DownstreamNormalDepth +
-                                static_cast<double>(state.DownstreamVelocity) * state.DownstreamVelocity / 19.62;
+    // The floor where the submerged sequent energy meets the outlet energy, as a depth
+    // below the outlet bed; it never lies above that bed.
+    const double outletHead = static_cast<double>(state.DownstreamNormalDepth) +
+                              static_cast<double>(state.DownstreamVelocity) * state.DownstreamVelocity / 19.62;
     const double v2 = V2;
-    state.BasinFloorElevation = single(outletEnergy - (1 + k) * (state.JumpDepth2 + v2 * v2 / 19.62));
-    if (state.BasinFloorElevation > state.OutletElevation)
+    double depth = finite((1 + k) * (state.JumpDepth2 + v2 * v2 / 19.62) - outletHead);
+    state.BasinFloorElevation = single(static_cast<double>(state.OutletElevation) - depth);
+    if (!(state.BasinFloorElevation < state.OutletElevation)) {
         state.BasinFloorElevation = state.OutletElevation;
-    state.BasinDepth = single(static_cast<double>(state.OutletElevation) - state.BasinFloorElevation);
+        depth = 0;
+    }
+    state.BasinDepth = single(depth);
     if (rules.roundBasinDepth)
         state.BasinDepth = single(round05(state.BasinDepth));
+    return depth;
 }
 
-void solveChuteJump(DesignState& state, float EnergyDifference)
+double solveChuteJump(DesignState& state, float EnergyDifference)
 {
-    TIRANTESCONJUGADOS(state, state.ChuteBasinWidth, state.ChuteBasinSideSlope, EnergyDifference, kChuteJumpRules);
+    return TIRANTESCONJUGADOS(state, state.ChuteBasinWidth, state.ChuteBasinSideSlope, EnergyDifference,
+                              kChuteJumpRules);
 }
 
-void solveInclinedDropJump(DesignState& state, float EnergyDifference)
+double solveInclinedDropJump(DesignState& state, float EnergyDifference)
 {
-    TIRANTESCONJUGADOS(state, state.BasinWidth, state.BasinSideSlope, EnergyDifference, kInclinedDropJumpRules);
+    return TIRANTESCONJUGADOS(state, state.BasinWidth, state.BasinSideSlope, EnergyDifference,
+                              kInclinedDropJumpRules);
+}
+
+namespace {
+
+bool positiveFinite(double x)
+{
+    return std::isfinite(x) && x > 0;
+}
+
+// Every basin type's length, as the calculation or a click in the grid would leave it.
+bool everyBasinLengthPositive(const DesignState& state, const Form2Parameters& form2, BasinGridWindow window)
+{
+    for (int type = 1; type <= 6; ++type) {
+        try {
+            const std::optional<float> length = basinLengthOfType(state, form2, static_cast<float>(type));
+            if (!length || !positiveFinite(*length))
+                return false;
+            if (window == BasinGridWindow::Chute && !positiveFinite(round05(*length)))
+                return false;
+        } catch (const CalcError&) {
+            return false; // a length that cannot be formed is no basin either
+        }
+    }
+    return true;
+}
+
+// Both depths positive, the sequent one above the entering one.
+bool depthsOfAJump(const DesignState& state)
+{
+    const double y1 = state.JumpDepth1;
+    const double y2 = state.JumpDepth2;
+    // Written so that a NaN fails every test.
+    return positiveFinite(y1) && positiveFinite(y2) && y2 > y1;
+}
+
+} // namespace
+
+bool jumpFormsInBasin(const DesignState& state, const Form2Parameters& form2, BasinGridWindow window)
+{
+    if (!depthsOfAJump(state))
+        return false;
+    if (!(std::isfinite(state.JumpFroude1) && state.JumpFroude1 > 1))
+        return false;
+    if (!(std::isfinite(state.BasinDepth) && state.BasinDepth >= 0))
+        return false;
+    return everyBasinLengthPositive(state, form2, window);
+}
+
+std::optional<double> solveJumpInBasin(DesignState& state, float EnergyDifference, const Form2Parameters& form2,
+                                       BasinGridWindow window)
+{
+    double floorBelowOutlet = 0;
+    try {
+        floorBelowOutlet = window == BasinGridWindow::Chute ? solveChuteJump(state, EnergyDifference)
+                                                            : solveInclinedDropJump(state, EnergyDifference);
+    } catch (const CalcError&) {
+        if (depthsOfAJump(state))
+            throw;
+        return std::nullopt;
+    }
+    if (!jumpFormsInBasin(state, form2, window))
+        return std::nullopt;
+    return floorBelowOutlet;
 }
 
 } // namespace torlena

@@ -31,25 +31,6 @@ double area(double b, double Z, double y)
     return finite((b + Z * y) * y);
 }
 
-// Depth at the toe from the lossless energy balance, then the sequent depth of a
-// rectangular basin: the start values of the jump solver.
-void startJumpDepths(DesignState& s, Messages& messages)
-{
-    s.JumpDepth1 = single(SolveLowerConjugateDepth(messages, s.Discharge, s.DropStartDepth, s.DropStartVelocity,
-                                                   s.DropStartElevation, s.OutletElevation, s.BasinWidth));
-    const double y1 = s.JumpDepth1;
-    const double q = cdiv(s.Discharge, s.BasinWidth);
-    s.JumpDepth2 = single(-y1 / 2 + csqrt(y1 * y1 / 4 + cdiv(2 * q * q, 9.81 * y1)));
-}
-
-// Outlet energy level minus the energy level at the top of the drop.
-float energyDifference(const DesignState& s)
-{
-    return single((static_cast<double>(s.OutletElevation) + s.DownstreamNormalDepth +
-                   velocityHead(s.DownstreamVelocity)) -
-                  (static_cast<double>(s.DropStartElevation) + s.DropStartDepth + velocityHead(s.DropStartVelocity)));
-}
-
 // The submergence that puts the basin water level at the downstream one.
 float levelMatchSubmergence(const DesignState& s)
 {
@@ -68,7 +49,7 @@ class Calculation {
 public:
     Calculation(const InclinedDropBoxes& boxes, const Form2Parameters& form2, DesignState& state,
                 Messages& messages, InclinedDropOutcome& out)
-        : b_(boxes), form2_(form2), s_(state), messages_(messages), out_(out)
+        : b_(boxes), form2_(form2), s_(state), messages_(messages), out_(out), shownGrid_(out.display.grid)
     {
     }
 
@@ -121,6 +102,7 @@ private:
     // Steps N1 to N13; false when the calculation stops.
     bool normalBranch()
     {
+        const double typedTop = s_.DropStartElevation;
         s_.DownstreamBedSlope = boxValue(b_.Text20);
         s_.OutletElevation = boxValue(b_.Text4);
         if (static_cast<double>(s_.DropStartElevation) - s_.OutletElevation > 4.5 &&
@@ -153,11 +135,15 @@ private:
             // From here on the top of the drop is the control floor.
             s_.DropStartElevation = single(static_cast<double>(s_.DropStartElevation) + s_.ControlSectionRise);
         }
+        // The top of the drop above the outlet bed, with the rise on its own: added to a
+        // high elevation in single precision it would keep few of its digits.
+        const double fall = typedTop - s_.OutletElevation + s_.ControlSectionRise;
 
-        startJumpDepths(s_, messages_);
+        startJumpDepths(s_, messages_, fall, s_.BasinWidth);
         downstreamFlow();
-        out_.EnergyDifference = energyDifference(s_);
-        solveInclinedDropJump(s_, out_.EnergyDifference);
+        out_.EnergyDifference = jumpEnergyDifference(s_, fall);
+        if (!solveJumpInBasin(s_, out_.EnergyDifference, form2_, BasinGridWindow::InclinedDrop))
+            return noJump();
         SELECCIONARTANQUE(out_.display.grid, s_, form2_, BasinGridWindow::InclinedDrop);
         LONGPOZA(s_, form2_, messages_);
         s_.CurveRadius = single(round05(s_.CurveRadius));
@@ -181,6 +167,15 @@ private:
         s_.SillFaceSlope = single(cdiv(1, s_.UpstreamBedSlope));
     }
 
+    // The solver found no hydraulic jump the basin holds: the design stops, and its grid
+    // shows no verdict of an earlier pass.
+    bool noJump()
+    {
+        messages_.inform(kNoJumpInBasinMessage);
+        out_.display.grid = shownGrid_;
+        return false;
+    }
+
     void downstreamFlow()
     {
         s_.DownstreamNormalDepth = SolveNormalDepth(s_.Discharge, s_.DownstreamBottomWidth, s_.DownstreamSideSlope,
@@ -190,8 +185,9 @@ private:
     }
 
     // A circular arc tangent to the upstream bed at the top of the drop and to the
-    // entry ramp at its end, its centre below the bed.
-    void crestCurve()
+    // entry ramp at its end, its centre below the bed. Returns how far the ramp's top
+    // lies above the top of the drop (negative: below it).
+    double crestCurve()
     {
         const double theta = s_.UpstreamBedAngle;
         const double R = s_.CurveRadius;
@@ -199,7 +195,9 @@ private:
         const double root = csqrt(Z1 * Z1 + 1);
         s_.CurveHorizontalLength = single(R / root - R * std::sin(theta));
         s_.CurveInnerHorizontalLength = single((R - 0.15) / root - (R - 0.15) * std::sin(theta));
-        s_.RampTopElevation = single(s_.DropStartElevation - R * std::cos(theta) + R * Z1 / root);
+        const double rampTopAboveDrop = -R * std::cos(theta) + R * Z1 / root;
+        s_.RampTopElevation = single(s_.DropStartElevation + rampTopAboveDrop);
+        return rampTopAboveDrop;
     }
 
     // The supercritical mode; false when the calculation stops.
@@ -213,13 +211,17 @@ private:
         s_.CurveRadius = single(round05(s_.CurveRadius));
         if (s_.CurveRadius < 0.15f)
             s_.CurveRadius = 0.15f;
-        s_.OutletElevation = single(static_cast<double>(s_.DropStartElevation) - 0.5);
+        // The outlet bed's fall below the top of the drop, first estimated at 0.5 m. The
+        // iteration runs on this fall rather than on the outlet elevation: above 2048 m a
+        // single-precision elevation cannot change by less than the tolerance.
+        float fall = 0.5f;
+        s_.OutletElevation = single(static_cast<double>(s_.DropStartElevation) - fall);
         // The downstream canal continues the upstream grade.
         s_.DownstreamBedSlope = s_.UpstreamBedSlope;
         out_.boxes.Text20 = numText(s_.DownstreamBedSlope);
         downstreamFlow();
-        crestCurve();
-        startJumpDepths(s_, messages_);
+        const double rampTopAboveDrop = crestCurve();
+        startJumpDepths(s_, messages_, fall, s_.BasinWidth);
 
         // The outlet bed lies on the upstream grade line, at the horizontal length of
         // curve, entry ramp, basin and exit ramp from the top of the drop; the basin
@@ -227,24 +229,29 @@ private:
         for (;;) {
             if (++out_.outletPasses > kMaxIterations)
                 failNoConvergence();
-            const float previous = s_.OutletElevation;
-            out_.EnergyDifference = energyDifference(s_);
-            solveInclinedDropJump(s_, out_.EnergyDifference);
+            const float previous = fall;
+            out_.EnergyDifference = jumpEnergyDifference(s_, fall);
+            const std::optional<double> floorBelowOutlet =
+                solveJumpInBasin(s_, out_.EnergyDifference, form2_, BasinGridWindow::InclinedDrop);
+            if (!floorBelowOutlet)
+                return noJump();
             SELECCIONARTANQUE(out_.display.grid, s_, form2_, BasinGridWindow::InclinedDrop);
             // Without a basin type there is no basin length to place the outlet with:
             // the grid shows its verdicts, the user is asked once to choose.
             if (!LONGPOZA(s_, form2_, messages_))
                 return false;
-            const double Eb = s_.BasinFloorElevation;
-            const double run = (s_.RampTopElevation - Eb) * s_.EntryRampSlope + s_.CurveHorizontalLength +
-                               s_.BasinLength + (previous - Eb) * s_.ExitRampSlope;
-            s_.OutletElevation = single(s_.DropStartElevation - static_cast<double>(s_.UpstreamBedSlope) * run);
+            const double rampTopAboveFloor = rampTopAboveDrop + previous + *floorBelowOutlet;
+            const double run = rampTopAboveFloor * s_.EntryRampSlope + s_.CurveHorizontalLength + s_.BasinLength +
+                               *floorBelowOutlet * s_.ExitRampSlope;
+            fall = single(static_cast<double>(s_.UpstreamBedSlope) * run);
+            s_.OutletElevation = single(static_cast<double>(s_.DropStartElevation) - fall);
             s_.SubmergenceFactor = levelMatchSubmergence(s_);
-            if (std::fabs(static_cast<double>(previous) - s_.OutletElevation) < kOutletTolerance)
+            if (std::fabs(static_cast<double>(previous) - fall) < kOutletTolerance)
                 break;
         }
 
-        out_.boxes.Text4 = numText(Round(s_.OutletElevation, 3));
+        // From the fall: the single-precision elevation keeps too few decimals above 2048 m.
+        out_.boxes.Text4 = numText(Round(static_cast<double>(s_.DropStartElevation) - fall, 3));
         out_.boxes.Text3 = numText(Round(100.0 * s_.SubmergenceFactor, 2));
         out_.display.Label29 = submergenceText(s_.SubmergenceFactor);
         return true;
@@ -290,6 +297,7 @@ private:
     DesignState& s_;
     Messages& messages_;
     InclinedDropOutcome& out_;
+    const BasinGridContents shownGrid_;
 };
 
 } // namespace

@@ -58,7 +58,7 @@ struct InclinedDropOutcome {
     int outletPasses = 0;
 };
 
-// The iteration on the outlet elevation stops once a pass changes it by less than
+// The iteration on the outlet elevation stops once a pass moves the outlet bed by less than
 // this (m); kMaxIterations passes without settling is a failure.
 constexpr double kOutletTolerance = 0.0001;
 

@@ -1,6 +1,7 @@
 #include "sheets/basin_check_window.h"
 
-#include "sheets/sheet_toolbar_ui.h"
+#include "app/print_copy_toolbar_ui.h"
+#include "app/twips.h"
 
 #include <QAction>
 #include <QFontDatabase>
@@ -18,7 +19,6 @@ namespace torlena {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 constexpr int kCellMargin = 12;
 
 bool isFixedCell(int row, int column)
@@ -45,8 +45,9 @@ BasinCheckWindow::BasinCheckWindow(Session& session, BasinCheckStructure structu
     setObjectName(basinCheckWindowName(structure));
     setWindowTitle(QString::fromUtf8(kBasinCheckCaption));
 
-    QToolBar* bar = addSheetToolBar(this, 20, QStringLiteral("Copiar ventana activa al portapapeles"),
-                                    [this](const QString& key) { Toolbar1_ButtonClick(key); });
+    QToolBar* bar = addPrintCopyToolBar(this, 20, QStringLiteral("Copiar ventana activa al portapapeles"),
+                                        PrintCopyPictures::Windows,
+                                        [this](const QString& key) { Toolbar1_ButtonClick(key); });
 
     grid_ = new QTableWidget(kBasinCheckRows, kBasinCheckColumns, this);
     grid_->setObjectName(QStringLiteral("Grid1"));
@@ -70,12 +71,12 @@ BasinCheckWindow::BasinCheckWindow(Session& session, BasinCheckStructure structu
     text1_->setFont(courier);
     text1_->setReadOnly(true);
     text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    text1_->setFixedHeight(1695 / kTwipsPerPixel);
+    text1_->setFixedHeight(px(1695));
 
     command1_ = new QPushButton(QStringLiteral("&Cerrar"), this);
     command1_->setObjectName(QStringLiteral("Command1"));
     command1_->setAutoDefault(false);
-    command1_->setFixedSize(1515 / kTwipsPerPixel, 435 / kTwipsPerPixel);
+    command1_->setFixedSize(px(1515), px(435));
     connect(command1_, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
     auto* layout = new QVBoxLayout(this);
@@ -121,7 +122,7 @@ void BasinCheckWindow::fillGrid()
     // The widths of the table, widened where a text would be cut off.
     int gridWidth = 2 * grid_->frameWidth();
     for (int column = 0; column < kBasinCheckColumns; ++column) {
-        int width = kBasinCheckColumnWidths[static_cast<size_t>(column)] / kTwipsPerPixel;
+        int width = px(kBasinCheckColumnWidths[static_cast<size_t>(column)]);
         for (int row = 0; row < kBasinCheckRows; ++row)
             width = std::max(width, grid_->fontMetrics().horizontalAdvance(grid_->item(row, column)->text()) +
                                         kCellMargin);

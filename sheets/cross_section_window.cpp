@@ -1,8 +1,10 @@
 #include "sheets/cross_section_window.h"
 
+#include "app/print_copy_toolbar_ui.h"
 #include "app/session.h"
+#include "app/twips.h"
 #include "drawing/frame/canvas_widget.h"
-#include "sheets/sheet_toolbar_ui.h"
+#include "drawing/frame/legend_swatch_widget.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -18,12 +20,6 @@
 namespace torlena {
 
 namespace {
-
-// Layout in twips, at 15 twips per pixel.
-constexpr int px(int twips)
-{
-    return twips / 15;
-}
 
 const char* formName(SectionStructure structure)
 {
@@ -51,29 +47,6 @@ QIcon arrowPicture(bool down)
     return QIcon(pm);
 }
 
-// A legend swatch: an outlined rectangle with its fill.
-class Swatch : public QWidget {
-public:
-    Swatch(QWidget* parent, QColor outline, QBrush fill) : QWidget(parent), outline_(outline), fill_(std::move(fill))
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), fill_);
-        p.setPen(outline_);
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
-
-private:
-    QColor outline_;
-    QBrush fill_;
-};
-
 } // namespace
 
 CrossSectionWindow::CrossSectionWindow(Session& session, SectionStructure structure, QWidget* parent)
@@ -88,8 +61,9 @@ CrossSectionWindow::CrossSectionWindow(Session& session, SectionStructure struct
     setFont(WindowTextMeasures::drawingWindowFont());
     setFixedSize(px(8040), px(5550));
 
-    toolbar_ = addSheetToolBar(this, 16, QStringLiteral("Copiar Ventana al Portapapeles"),
-                               [this](const QString& key) { Toolbar1_ButtonClick(key); });
+    toolbar_ = addPrintCopyToolBar(this, 16, QStringLiteral("Copiar Ventana al Portapapeles"),
+                                   PrintCopyPictures::Windows,
+                                   [this](const QString& key) { Toolbar1_ButtonClick(key); });
     toolbar_->setGeometry(0, 0, width(), px(360));
 
     auto* label1 = new QLabel(QStringLiteral("Sección Transversal:"), this);
@@ -165,7 +139,7 @@ CrossSectionWindow::CrossSectionWindow(Session& session, SectionStructure struct
 
     // The legend: controls inside P that stay over the drawing and survive clearing.
     const QColor border = palette().color(QPalette::Dark);
-    auto* shape2 = new Swatch(pWidget_, border, Qt::NoBrush);
+    auto* shape2 = new LegendSwatch(pWidget_, border, Qt::NoBrush);
     shape2->setObjectName("Shape2");
     shape2->setGeometry(px(5820), px(120), px(855), px(975));
     QFont legendFont("Arial");
@@ -176,7 +150,7 @@ CrossSectionWindow::CrossSectionWindow(Session& session, SectionStructure struct
     label8->setFont(legendFont);
     label8->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label8->setGeometry(px(5820), px(150), px(855), px(255));
-    auto* line1 = new Swatch(pWidget_, border, QBrush(border));
+    auto* line1 = new LegendSwatch(pWidget_, border, QBrush(border));
     line1->setObjectName("Line1");
     line1->setGeometry(px(5820), px(345), px(6670) - px(5820), 1);
     struct Entry {
@@ -194,12 +168,12 @@ CrossSectionWindow::CrossSectionWindow(Session& session, SectionStructure struct
         {"Shape6", "Label11", "Ycrítico", 870, 6105, 840, QColor(255, 0, 0), QBrush(QColor(255, 0, 0))},
     };
     for (const Entry& e : entries) {
-        auto* swatch = new Swatch(pWidget_, e.outline, e.fill);
+        auto* swatch = new LegendSwatch(pWidget_, e.outline, e.fill);
         swatch->setObjectName(e.shape);
         swatch->setGeometry(px(5910), px(e.shapeTop), px(120), px(120));
         if (e.fill.style() == Qt::DiagCrossPattern) {
             // White under the hatch.
-            auto* under = new Swatch(pWidget_, e.outline, QBrush(Qt::white));
+            auto* under = new LegendSwatch(pWidget_, e.outline, QBrush(Qt::white));
             under->setGeometry(swatch->geometry());
             swatch->raise();
         }

@@ -1,7 +1,8 @@
 #include "sheets/sheet_grid_ui.h"
 
 #include "app/common_widget.h"
-#include "app/pictures_ui.h"
+#include "app/print_copy_toolbar_ui.h"
+#include "app/twips.h"
 
 #include <QAction>
 #include <QDialog>
@@ -19,32 +20,14 @@ namespace torlena {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 constexpr int kCellMargin = 10;
 
 } // namespace
 
 QToolBar* addSheetToolBar(QDialog* window)
 {
-    auto* bar = new QToolBar(window);
-    bar->setObjectName(QStringLiteral("Toolbar1"));
-    bar->setMovable(false);
-    bar->setIconSize(QSize(20, 20));
-    struct Button {
-        const char* key;
-        const char* tip;
-        QIcon icon;
-    };
-    const Button buttons[] = {{"botonimprimir", "Imprimir ventana activa", pictures::printer()},
-                              {"botoncopiar", "Copiar Ventana al Portapapeles", pictures::copyPages()}};
-    for (const Button& b : buttons) {
-        QAction* action = bar->addAction(b.icon, QString());
-        action->setObjectName(QLatin1String(b.key));
-        action->setToolTip(QString::fromUtf8(b.tip));
-    }
-    QObject::connect(bar, &QToolBar::actionTriggered, window,
-                     [window](QAction* action) { printOrCopyWindow(window, action->objectName()); });
-    return bar;
+    return addPrintCopyToolBar(window, 20, QStringLiteral("Copiar Ventana al Portapapeles"), PrintCopyPictures::Pages,
+                               [window](const QString& key) { printOrCopyWindow(window, key); });
 }
 
 QTableWidget* makeSheetGrid(QWidget* parent, const SheetTable& table, const SheetGridLayout& layout)
@@ -73,7 +56,7 @@ void fillSheetGrid(QTableWidget* grid, const SheetTable& table, const SheetGridL
     for (int column = 0; column < table.columns(); ++column) {
         int width = layout.columnTwips.empty()
                         ? metrics.horizontalAdvance(qs(table.cell(0, column))) + kCellMargin
-                        : layout.columnTwips.at(size_t(column)) / kTwipsPerPixel;
+                        : px(layout.columnTwips.at(size_t(column)));
         for (int row = 0; row < table.rows(); ++row) {
             const QString text = qs(table.cell(row, column));
             auto* item = new QTableWidgetItem(text);
@@ -127,7 +110,7 @@ QPushButton* layOutTableSheet(QDialog* window, QTableWidget* grid,
     auto* close = new QPushButton(QStringLiteral("&Cerrar"), window);
     close->setObjectName(QLatin1String(closeName));
     close->setAutoDefault(false);
-    close->setFixedSize(1515 / kTwipsPerPixel, 435 / kTwipsPerPixel);
+    close->setFixedSize(px(1515), px(435));
     QObject::connect(close, &QPushButton::clicked, window, &QDialog::close);
 
     auto* layout = new QVBoxLayout(window);

@@ -16,9 +16,8 @@ class QWidget;
 
 namespace torlena {
 
-// Toolbar1 with "botonimprimir" ("Imprimir ventana activa") and "botoncopiar" ("Copiar
-// Ventana al Portapapeles"), each key the object name of its button; a click prints
-// or copies `window`.
+// The table sheets' Toolbar1: "botonimprimir" ("Imprimir ventana activa") and
+// "botoncopiar" ("Copiar Ventana al Portapapeles"); a click prints or copies `window`.
 QToolBar* addSheetToolBar(QDialog* window);
 
 struct SheetGridLayout {

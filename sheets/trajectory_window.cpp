@@ -1,6 +1,7 @@
 #include "sheets/trajectory_window.h"
 
 #include "app/common_widget.h"
+#include "app/twips.h"
 #include "drawing/frame/canvas_widget.h"
 #include "sheets/sheet_grid_ui.h"
 #include "sheets/trajectory_sheet.h"
@@ -15,12 +16,6 @@
 namespace torlena {
 
 namespace {
-
-// Layout in twips, at 15 twips per pixel.
-constexpr int px(int twips)
-{
-    return twips / 15;
-}
 
 // P is 5115 × 4155 twips outside; the drawing takes its inside, within a one-pixel border.
 constexpr int kPInsideWidth = px(5115) - 2;

@@ -2,6 +2,7 @@
 
 #include "app/numtext.h"
 #include "app/pictures_ui.h"
+#include "app/twips.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -77,11 +78,10 @@ void AboutWindow::Form_Load()
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    constexpr double twips = 15.0;
     const QRect area = screen->geometry();
-    const long left = centredPosition(area.width() * twips, width() * twips);
-    const long top = centredPosition(area.height() * twips, 1.25 * height() * twips);
-    move(area.left() + static_cast<int>(left / twips), area.top() + static_cast<int>(top / twips));
+    const long left = centredPosition(area.width() * kTwipsPerPixel, width() * kTwipsPerPixel);
+    const long top = centredPosition(area.height() * kTwipsPerPixel, 1.25 * height() * kTwipsPerPixel);
+    move(area.left() + static_cast<int>(left / kTwipsPerPixel), area.top() + static_cast<int>(top / kTwipsPerPixel));
 }
 
 } // namespace torlena

@@ -97,9 +97,8 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
     };
     for (const Button& b : buttons) {
         QAction* action = toolbar_->addAction(QIcon(b.picture(QSize(28, 24))), b.text);
-        action->setObjectName(QStringLiteral("Toolbar1_") + QLatin1String(b.key));
-        action->setData(QLatin1String(b.key));
-        connect(action, &QAction::triggered, this, [this, action] { Toolbar1_ButtonClick(action->data().toString()); });
+        action->setObjectName(QLatin1String(b.key));
+        connect(action, &QAction::triggered, this, [this, action] { Toolbar1_ButtonClick(action->objectName()); });
     }
 }
 

@@ -12,6 +12,8 @@ using Dispatch = std::vector<std::pair<const char*, ToolbarCommand>>;
 
 } // namespace
 
+// "Exportar" says what the export does, as its window's label does: it saves the
+// drawing as a DXF file; no CAD program is driven.
 const std::vector<ToolbarButton>& drawingToolbarButtons(DrawingStructure structure)
 {
     static const std::vector<ToolbarButton> chute = {
@@ -31,7 +33,7 @@ const std::vector<ToolbarButton>& drawingToolbarButtons(DrawingStructure structu
         {"Imprimir", "Imprimir"},
         {"Copiar", "Copiar Ventana al Portapapeles"},
         kSeparator,
-        {"Exportar", "Exportar gráfico al AutoCad 2010"},
+        {"Exportar", "El dibujo se guarda como archivo DXF"},
         kSeparator,
     };
     static const std::vector<ToolbarButton> inclined = {
@@ -45,7 +47,7 @@ const std::vector<ToolbarButton>& drawingToolbarButtons(DrawingStructure structu
         {"Imprimir", nullptr},
         {"Copiar", "Copiar Ventana al Portapapeles"},
         kSeparator,
-        {"Exportar", "Exporta el dibujo al AutoCAD 2010"},
+        {"Exportar", "El dibujo se guarda como archivo DXF"},
         kSeparator,
     };
     static const std::vector<ToolbarButton> vertical = {
@@ -59,7 +61,7 @@ const std::vector<ToolbarButton>& drawingToolbarButtons(DrawingStructure structu
         {"Imprimir", "Imprimir Ventana"},
         {"Copiar", "Copiar Ventana al Portapapeles"},
         kSeparator,
-        {"Exportar", "Exporta el dibujo al AutoCAD 2010"},
+        {"Exportar", "El dibujo se guarda como archivo DXF"},
         kSeparator,
     };
     switch (structure) {

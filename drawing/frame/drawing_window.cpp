@@ -1,7 +1,9 @@
 #include "drawing/frame/drawing_window.h"
 
 #include "app/session.h"
+#include "app/twips.h"
 #include "drawing/frame/drawing_toolbar.h"
+#include "drawing/frame/legend_swatch_widget.h"
 #include "drawing/frame/structure_layers.h"
 #include "drawing/frame/toolbar_pictures_ui.h"
 
@@ -16,12 +18,6 @@
 namespace torlena {
 
 namespace {
-
-// Layout in twips, at 15 twips per pixel.
-constexpr int px(int twips)
-{
-    return twips / 15;
-}
 
 const char* formName(DrawingStructure structure)
 {
@@ -44,33 +40,6 @@ public:
     void copy(QWidget*) override {}
 };
 NoToolWindows noToolWindows;
-
-// A small rectangle of the legend: outline colour, fill colour and pattern.
-class Swatch : public QWidget {
-public:
-    Swatch(QWidget* parent, QColor outline, QColor fill, Qt::BrushStyle pattern, QColor background = Qt::white)
-        : QWidget(parent), outline_(outline), fill_(fill), pattern_(pattern), background_(background)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        if (background_.isValid())
-            p.fillRect(rect(), background_);
-        if (pattern_ != Qt::NoBrush)
-            p.fillRect(rect(), QBrush(fill_, pattern_));
-        p.setPen(outline_);
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
-
-private:
-    QColor outline_, fill_;
-    Qt::BrushStyle pattern_;
-    QColor background_;
-};
 
 } // namespace
 
@@ -161,14 +130,14 @@ DrawingWindow::DrawingWindow(Session& session, DrawingStructure structure, Messa
 
     // The legend: child controls that stay over the drawing.
     const QColor border = palette().color(QPalette::Mid);
-    auto* shape2 = new Swatch(grafWidget_, border, Qt::white, Qt::NoBrush, QColor());
+    auto* shape2 = new LegendSwatch(grafWidget_, border, Qt::NoBrush);
     shape2->setObjectName("Shape2");
     shape2->setGeometry(px(11910), px(210), px(855), px(975));
     auto* label8 = new QLabel(QStringLiteral("LEYENDA"), grafWidget_);
     label8->setObjectName("Label8");
     label8->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label8->setGeometry(px(11910), px(240), px(855), px(255));
-    auto* line1 = new Swatch(grafWidget_, border, border, Qt::SolidPattern);
+    auto* line1 = new LegendSwatch(grafWidget_, border, QBrush(border), Qt::white);
     line1->setObjectName("Line1");
     line1->setGeometry(px(11910), px(435), px(12760) - px(11910), 1);
     struct Entry {
@@ -187,7 +156,7 @@ DrawingWindow::DrawingWindow(Session& session, DrawingStructure structure, Messa
     QFont arial("Arial");
     arial.setPixelSize(11);
     for (const Entry& e : entries) {
-        auto* swatch = new Swatch(grafWidget_, e.outline, e.fill, e.pattern);
+        auto* swatch = new LegendSwatch(grafWidget_, e.outline, QBrush(e.fill, e.pattern), Qt::white);
         swatch->setObjectName(e.shape);
         swatch->setGeometry(px(12000), px(e.y), px(120), px(120));
         auto* label = new QLabel(QString::fromUtf8(e.text), grafWidget_);

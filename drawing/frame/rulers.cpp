@@ -2,6 +2,7 @@
 
 #include "app/checked.h"
 #include "app/numtext.h"
+#include "app/twips.h"
 #include "drawing/frame/masks.h"
 
 #include <cmath>
@@ -65,6 +66,7 @@ void EJEX(double From, double To, Canvas& pic, RulerFamily family, const RulerMe
     const RulerConstants& k = rulerConstants(family);
     pic.Cls();
     const float r = single(To - From);
+    // Ruler pictures have no border: their size in twips is their pixels' size.
     const double W = pic.pixelWidth() * kTwipsPerPixel;
     const double M = k.leftMargin;
     pic.Scale(From - r * M / (W - M), 2, To, 0);
@@ -119,7 +121,7 @@ void EJEY(double From, double To, Canvas& pic, RulerFamily family, const RulerMe
     const RulerConstants& k = rulerConstants(family);
     pic.Cls();
     const float r = single(To - From);
-    const double W = pic.pixelWidth() * kTwipsPerPixel;
+    const double W = pic.pixelWidth() * kTwipsPerPixel; // no border, as in EJEX
     const double H = pic.pixelHeight() * kTwipsPerPixel;
     pic.Scale(0, To, 2, From);
     const float s = chooseRulerStep(r, k.stepsSearched, scaleSteps);

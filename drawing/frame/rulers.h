@@ -33,9 +33,6 @@ struct RulerMeasures {
     const Canvas* sectionPicture = nullptr;
 };
 
-// Ruler pictures have no border: their twip size is 15 twips per pixel.
-constexpr double kTwipsPerPixel = 15;
-
 // Distance ruler from From (left end) to To (right end); clears pic first.
 void EJEX(double From, double To, Canvas& pic, RulerFamily family, const RulerMeasures& measures,
           const std::array<float, 32>& scaleSteps);

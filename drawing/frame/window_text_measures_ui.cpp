@@ -1,9 +1,10 @@
 #include "drawing/frame/window_text_measures_ui.h"
 
+#include "app/twips.h"
+
 namespace torlena {
 
 namespace {
-constexpr double kTwipsPerPixel = 15;
 // Zooming brings new ruler texts; past this many the cache starts afresh.
 constexpr size_t kMaxCachedWidths = 2048;
 }

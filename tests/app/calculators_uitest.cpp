@@ -69,8 +69,8 @@ private slots:
         QCOMPARE(caption(w, "Label14"), QStringLiteral("Pendiente Crítica(m/m):"));
         QVERIFY(!hidden(w, "Text4") && !hidden(w, "Text14"));
         QCOMPARE(w.findChild<QPushButton*>("Command1")->text(), QStringLiteral("&Calcular"));
-        QVERIFY(w.findChild<QAction*>("Toolbar1_botonimprimir"));
-        QVERIFY(w.findChild<QAction*>("Toolbar1_botoncopiar"));
+        QVERIFY(w.findChild<QAction*>("botonimprimir"));
+        QVERIFY(w.findChild<QAction*>("botoncopiar"));
     }
 
     void form14ComputesInEachMode_data()
@@ -249,7 +249,7 @@ private slots:
         QApplication::clipboard()->clear();
         w.Toolbar1_ButtonClick(QStringLiteral("Botoncopiar")); // wrong letter case: nothing
         QVERIFY(QApplication::clipboard()->image().isNull());
-        w.findChild<QAction*>("Toolbar1_botoncopiar")->trigger();
+        w.findChild<QAction*>("botoncopiar")->trigger();
         QVERIFY(!QApplication::clipboard()->image().isNull());
     }
 };

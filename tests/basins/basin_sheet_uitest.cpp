@@ -90,8 +90,8 @@ private slots:
         QCOMPARE(picture->geometry(), QRect(4, 28, 628, 547));
         QCOMPARE(labelText(&sheet, heightLabel.toLatin1().constData()), height);
         QCOMPARE(labelText(&sheet, "Label1"), QStringLiteral("Nro de Bloques:"));
-        QAction* print = item(&sheet, "Toolbar1_botonimprimir");
-        QAction* copy = item(&sheet, "Toolbar1_botoncopiar");
+        QAction* print = item(&sheet, "botonimprimir");
+        QAction* copy = item(&sheet, "botoncopiar");
         QVERIFY(print && copy);
         QCOMPARE(print->toolTip(), QStringLiteral("Imprimir ventana activa"));
         QCOMPARE(copy->toolTip(), QStringLiteral("Copiar Ventana al Portapapeles"));

@@ -11,6 +11,7 @@
 #include "design/chute_calculation.h"
 #include "design/chute_window.h"
 #include "design/design_file.h"
+#include "design/hydraulic_jump.h"
 #include "tests/support/design_window_fixture.h"
 #include "tests/support/example_designs.h"
 
@@ -607,22 +608,30 @@ void ChuteWindowCalcTest::basinTableMenuCopiesTheBasinWidth()
 
 void ChuteWindowCalcTest::failedCalculationLeavesNoEarlierResult_data()
 {
-    QTest::addColumn<int>("box");
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<BoxesEdit>("edit");
     QTest::addColumn<QString>("message");
-    QTest::newRow("zero discharge") << 5 << QStringLiteral("0")
+    QTest::newRow("zero discharge") << BoxesEdit([](ChuteBoxes& b, Form2Parameters&) { b.Text5 = "0"; })
                                     << QStringLiteral("Ingrese un valor mayor que cero en Caudal (Q)");
-    QTest::newRow("empty outlet") << 4 << QString() << QStringLiteral("Ingrese un valor numérico en Elev. Salida(m)");
+    QTest::newRow("empty outlet") << BoxesEdit([](ChuteBoxes& b, Form2Parameters&) { b.Text4.clear(); })
+                                  << QStringLiteral("Ingrese un valor numérico en Elev. Salida(m)");
     // Reach 1 at 0.001 runs subcritical at normal depth.
-    QTest::newRow("subcritical chute") << 13 << QStringLiteral("0.001") << QString::fromUtf8(kSubcriticalChuteMessage);
+    QTest::newRow("subcritical chute") << BoxesEdit([](ChuteBoxes& b, Form2Parameters&) { b.Text13 = "0.001"; })
+                                       << QString::fromUtf8(kSubcriticalChuteMessage);
+    // Reach 2 from 110 m rises to the trajectory at 112 m.
+    QTest::newRow("reach that rises") << BoxesEdit([](ChuteBoxes& b, Form2Parameters&) {
+        b = twoReachChute();
+        b.Text3 = "110";
+    }) << QStringLiteral("Ingrese un valor mayor que Elev. inicio de trayectoria(m) en Elev. inicio 2do tramo(m)");
+    QTest::newRow("no jump in the basin")
+        << BoxesEdit([](ChuteBoxes& b, Form2Parameters&) { b = drownedTwoReachChute(100); })
+        << QString::fromUtf8(kNoJumpInBasinMessage);
 }
 
 // After a good design with a chosen type, a calculation that stops shows its message
 // beside an empty grid: no verdict, no cyan row, no submergence, menus greyed.
 void ChuteWindowCalcTest::failedCalculationLeavesNoEarlierResult()
 {
-    QFETCH(int, box);
-    QFETCH(QString, text);
+    QFETCH(BoxesEdit, edit);
     QFETCH(QString, message);
     Fixture f;
     f.show();
@@ -631,7 +640,9 @@ void ChuteWindowCalcTest::failedCalculationLeavesNoEarlierResult()
     QCOMPARE(highlightedRow(f.window), 3);
     QVERIFY(!label(&f.window, "Label35")->text().isEmpty());
 
-    f.window.box(box)->setText(text);
+    ChuteBoxes boxes = f.window.boxes();
+    edit(boxes, f.session.form2);
+    f.window.setBoxes(boxes);
     pressOk(f.window);
     QCOMPARE(f.messages.texts(), std::vector<std::string>{message.toStdString()});
     for (int row = 1; row <= 6; ++row) {

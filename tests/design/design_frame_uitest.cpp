@@ -263,7 +263,7 @@ void DesignFrameTest::toolBarDispatch()
     for (QAction* a : bar->actions()) {
         if (a->isSeparator())
             continue;
-        keys << a->data().toString();
+        keys << a->objectName();
         a->trigger();
     }
     QCOMPARE(keys, (QStringList{"nuevo", "abrir", "guardar", "imprimir", "Copiar"}));
@@ -277,7 +277,7 @@ void DesignFrameTest::toolTipsPerKind()
     RecordingFrame chute(session, DesignKind::Chute);
     RecordingFrame vertical(session, DesignKind::VerticalDrop);
     const auto tip = [](QWidget* w, const char* key) {
-        return item(w, (QByteArray("Toolbar1_") + key).constData())->toolTip();
+        return item(w, key)->toolTip();
     };
     QCOMPARE(tip(&chute, "nuevo"), QStringLiteral("Limpiar entrada de datos"));
     QCOMPARE(tip(&chute, "abrir"), QStringLiteral("Abrir archivo"));

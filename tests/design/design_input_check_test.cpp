@@ -18,8 +18,9 @@ namespace {
 using testing::CaseName;
 using testing::FakeMessages;
 
-// What a box must hold, as the user is told.
-enum class Must { Number, AboveZero, ZeroOrMore };
+// What a box must hold, as the user is told. AboveTheNext: a number above the elevation
+// that follows it down the structure (0 and -1 lie below every example's).
+enum class Must { Number, AboveZero, ZeroOrMore, AboveTheNext };
 
 template <class Boxes>
 struct BoxRow {
@@ -27,6 +28,7 @@ struct BoxRow {
     std::string Boxes::*box;
     const char* label;
     Must must;
+    const char* next = nullptr; // the caption of the elevation below, for AboveTheNext
 };
 
 template <class Boxes>
@@ -46,12 +48,14 @@ std::vector<InputCase<Boxes>> casesOf(const std::vector<BoxRow<Boxes>>& rows)
     for (const BoxRow<Boxes>& r : rows) {
         const std::string label = r.label;
         const std::string number = "Ingrese un valor numérico en " + label;
-        const std::optional<std::string> zero =
+        std::optional<std::string> zero =
             r.must == Must::AboveZero ? std::optional<std::string>("Ingrese un valor mayor que cero en " + label)
                                       : std::nullopt;
         std::optional<std::string> negative = zero;
         if (r.must == Must::ZeroOrMore)
             negative = "Ingrese un valor mayor o igual a cero en " + label;
+        if (r.must == Must::AboveTheNext)
+            negative = zero = "Ingrese un valor mayor que " + std::string(r.next) + " en " + label;
         const std::string name = r.short_;
         cases.push_back({name + "_empty", r.box, "", number});
         cases.push_back({name + "_abc", r.box, "abc", number});
@@ -70,7 +74,8 @@ std::vector<InputCase<ChuteBoxes>> chuteCases()
         {"Q", &ChuteBoxes::Text5, "Caudal (Q)", Must::AboveZero},
         {"station", &ChuteBoxes::Text25, "Progresiva(m)", Must::Number},
         {"k", &ChuteBoxes::Text26, "k (% de ahogamiento)", Must::ZeroOrMore},
-        {"chute_start", &ChuteBoxes::Text1, "Elev. inicio de la rápida", Must::Number},
+        {"chute_start", &ChuteBoxes::Text1, "Elev. inicio de la rápida", Must::AboveTheNext,
+         "Elev. inicio de trayectoria(m)"},
         {"trajectory_start", &ChuteBoxes::Text2, "Elev. inicio de trayectoria(m)", Must::Number},
         {"outlet", &ChuteBoxes::Text4, "Elev. Salida(m)", Must::Number},
         {"b_up", &ChuteBoxes::Text6, "Ancho de base(b) aguas arriba", Must::ZeroOrMore},
@@ -121,13 +126,85 @@ TEST(ChuteInputs, LaterReachesAreCheckedOnlyWhenInUseAndEmptyIsLeftToTheirOwnMes
     EXPECT_EQ(outcome.end, ChuteCalculationEnd::MissingReachData);
 }
 
+// The chute's elevations must fall from its start through the reaches in use to the
+// trajectory. The examples: 120 → 112 m in one reach, 120 → 116 → 112 m in two,
+// 120 → 116 → 113 → 112 m in three.
+struct FallCase {
+    std::string name;
+    ChuteBoxes boxes;
+    std::optional<std::string> message;
+};
+
+ChuteBoxes withElevations(ChuteBoxes b, const char* start, const char* reach2, const char* reach3,
+                          const char* trajectory)
+{
+    b.Text1 = start;
+    b.Text3 = reach2;
+    b.Text27 = reach3;
+    b.Text2 = trajectory;
+    return b;
+}
+
+const char* const kStart = "Elev. inicio de la rápida";
+const char* const kReach2 = "Elev. inicio 2do tramo(m)";
+const char* const kReach3 = "Elev. inicio 3er tramo(m)";
+const char* const kTrajectory = "Elev. inicio de trayectoria(m)";
+
+std::string mustLieAbove(const char* box, const char* next)
+{
+    return "Ingrese un valor mayor que " + std::string(next) + " en " + box;
+}
+
+std::vector<FallCase> fallCases()
+{
+    const ChuteBoxes one = testing::oneReachChute();
+    const ChuteBoxes two = testing::twoReachChute();
+    const ChuteBoxes three = testing::threeReachChute();
+    return {
+        {"one reach falls", one, std::nullopt},
+        {"two reaches fall", two, std::nullopt},
+        {"three reaches fall", three, std::nullopt},
+        // No fall: a structure 0 m long.
+        {"one reach no fall", withElevations(one, "120", "", "", "120"), mustLieAbove(kStart, kTrajectory)},
+        {"one reach rises", withElevations(one, "110", "", "", "112"), mustLieAbove(kStart, kTrajectory)},
+        // 112.000001 is 112 once stored in single precision, as the calculation stores it.
+        {"one reach falls less than single precision holds", withElevations(one, "112.000001", "", "", "112"),
+         mustLieAbove(kStart, kTrajectory)},
+        {"two reaches, reach 2 starts at the chute start", withElevations(two, "120", "120", "", "112"),
+         mustLieAbove(kStart, kReach2)},
+        // Reach 2 from 110 m up to the trajectory at 112 m.
+        {"two reaches, reach 2 rises", withElevations(two, "120", "110", "", "112"),
+         mustLieAbove(kReach2, kTrajectory)},
+        {"three reaches, reach 2 rises", withElevations(three, "120", "116", "116.5", "112"),
+         mustLieAbove(kReach2, kReach3)},
+        {"three reaches, reach 3 without a fall", withElevations(three, "120", "116", "112", "112"),
+         mustLieAbove(kReach3, kTrajectory)},
+        // Greyed reach boxes keep what was typed and are not compared.
+        {"one reach ignores the greyed reach 2", withElevations(one, "120", "130", "", "112"), std::nullopt},
+        {"two reaches ignore the greyed reach 3", withElevations(two, "120", "116", "130", "112"), std::nullopt},
+        // An empty reach box is left to the calculation's own message.
+        {"two reaches without reach 2", withElevations(two, "120", "", "", "112"), std::nullopt},
+    };
+}
+
+class ChuteFalls : public ::testing::TestWithParam<FallCase> {};
+
+TEST_P(ChuteFalls, EachStartLiesAboveTheNext)
+{
+    EXPECT_EQ(checkChuteBoxes(GetParam().boxes), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Elevations, ChuteFalls, ::testing::ValuesIn(fallCases()), CaseName());
+
 TEST(ChuteInputs, WrongBoxStopsTheCalculationBeforeAnythingChanges)
 {
     // Q 2 with n 0 once gave yn 0.004 m and V 540 m/s; an empty outlet read as 0 m.
     for (const auto& [box, text, message] :
          {std::tuple{&ChuteBoxes::Text8, "0", "Ingrese un valor mayor que cero en Rugosidad(n) aguas arriba"},
           std::tuple{&ChuteBoxes::Text4, "", "Ingrese un valor numérico en Elev. Salida(m)"},
-          std::tuple{&ChuteBoxes::Text23, "-1", "Ingrese un valor mayor o igual a cero en Ancho Tanque(B)"}}) {
+          std::tuple{&ChuteBoxes::Text23, "-1", "Ingrese un valor mayor o igual a cero en Ancho Tanque(B)"},
+          std::tuple{&ChuteBoxes::Text2, "120",
+                     "Ingrese un valor mayor que Elev. inicio de trayectoria(m) en Elev. inicio de la rápida"}}) {
         ChuteBoxes boxes = testing::oneReachChute();
         boxes.*box = text;
         FakeMessages messages;

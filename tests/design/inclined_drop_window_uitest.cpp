@@ -9,6 +9,7 @@
 
 #include "app/checked.h"
 #include "design/basin_grid_widget.h"
+#include "design/hydraulic_jump.h"
 #include "design/inclined_drop_sketch_widget.h"
 #include "tests/support/design_window_fixture.h"
 #include "tests/support/example_designs.h"
@@ -328,6 +329,18 @@ void InclinedDropWindowTest::stoppedCalculationGreysTheResultMenus()
     nothingShown();
     for (const char* name : kResultMenus)
         QVERIFY2(!f.item(name)->isEnabled(), name);
+
+    // And for a design in which no jump can form.
+    f.window.box(24)->setText(QStringLiteral("0"));
+    f.window.Command3_Click();
+    QVERIFY(f.item("mngrafico")->isEnabled());
+    f.messages.log.clear();
+    f.window.setBoxes(drownedInclinedDrop());
+    f.window.Command3_Click();
+    QCOMPARE(f.messages.texts(), std::vector<std::string>{kNoJumpInBasinMessage});
+    nothingShown();
+    for (const char* name : kResultMenus)
+        QVERIFY2(!f.item(name)->isEnabled(), name);
 }
 
 void InclinedDropWindowTest::calculationInTheSupercriticalMode()
@@ -350,6 +363,19 @@ void InclinedDropWindowTest::calculationInTheSupercriticalMode()
     f.messages.log.clear();
     f.window.Command3_Click();
     QCOMPARE(f.messages.texts(), std::vector<std::string>{"Seleccione el Tipo de Tanque Amortiguador a utilizar"});
+    QVERIFY(!f.item("mngrafico")->isEnabled());
+
+    // No jump once the outlet is placed: the verdicts of the first pass do not stay, and
+    // neither outlet nor submergence is written.
+    f.session.state.BasinType = 1;
+    f.messages.log.clear();
+    f.window.setBoxes(drownedSupercriticalDrop());
+    f.window.Command3_Click();
+    QCOMPARE(f.messages.texts(), std::vector<std::string>{kNoJumpInBasinMessage});
+    QVERIFY(!hasBasinVerdicts(f.window.grid()->contents()));
+    QCOMPARE(f.window.box(4)->text(), QStringLiteral("98"));
+    QCOMPARE(f.window.box(3)->text(), QStringLiteral("10"));
+    QCOMPARE(f.label("Label29")->text(), QString());
     QVERIFY(!f.item("mngrafico")->isEnabled());
 }
 

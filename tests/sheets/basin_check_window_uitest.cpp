@@ -132,8 +132,8 @@ void BasinCheckWindowTest::layoutOfTheSheets()
 
     auto* bar = w.findChild<QToolBar*>(QStringLiteral("Toolbar1"));
     QVERIFY(bar);
-    QCOMPARE(item(&w, "Toolbar1_botonimprimir")->toolTip(), QStringLiteral("Imprimir ventana activa"));
-    QCOMPARE(item(&w, "Toolbar1_botoncopiar")->toolTip(), QStringLiteral("Copiar ventana activa al portapapeles"));
+    QCOMPARE(item(&w, "botonimprimir")->toolTip(), QStringLiteral("Imprimir ventana activa"));
+    QCOMPARE(item(&w, "botoncopiar")->toolTip(), QStringLiteral("Copiar ventana activa al portapapeles"));
 }
 
 void BasinCheckWindowTest::chuteMenuOpensForm13AndReopeningRecomputes()
@@ -221,7 +221,7 @@ void BasinCheckWindowTest::printAndCopy()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QGuiApplication::clipboard()->clear();
-    item(&w, "Toolbar1_botoncopiar")->trigger();
+    item(&w, "botoncopiar")->trigger();
     const QPixmap copied = QGuiApplication::clipboard()->pixmap();
     QVERIFY(!copied.isNull());
     QVERIFY(copied.width() >= grid(&w)->width());
@@ -230,7 +230,7 @@ void BasinCheckWindowTest::printAndCopy()
     const QString path = dir.filePath(QStringLiteral("hoja.pdf"));
     setPrinterAvailabilityForTests(false);
     setPdfFileAsker([&](QWidget*) { return path; });
-    item(&w, "Toolbar1_botonimprimir")->trigger();
+    item(&w, "botonimprimir")->trigger();
     setPdfFileAsker({});
     setPrinterAvailabilityForTests(std::nullopt);
     QFile pdf(path);

@@ -103,9 +103,9 @@ private slots:
         QCOMPARE(window.findChild<QLabel*>("Label11")->text(), QString("Ycrítico"));
         const QList<QAction*> buttons = window.Toolbar1()->actions();
         QCOMPARE(buttons.size(), 2);
-        QCOMPARE(buttons[0]->data().toString(), QString("botonimprimir"));
+        QCOMPARE(buttons[0]->objectName(), QString("botonimprimir"));
         QCOMPARE(buttons[0]->toolTip(), QString("Imprimir ventana activa"));
-        QCOMPARE(buttons[1]->data().toString(), QString("botoncopiar"));
+        QCOMPARE(buttons[1]->objectName(), QString("botoncopiar"));
         QCOMPARE(buttons[1]->toolTip(), QString("Copiar Ventana al Portapapeles"));
 
         // The upstream canal was drawn last: the scratch point is on its bed.

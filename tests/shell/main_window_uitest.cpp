@@ -93,7 +93,7 @@ private slots:
         QVERIFY(opened.isEmpty());
 
         // The tool-bar buttons carry their keys.
-        auto* button = w.findChild<QAction*>(QStringLiteral("Toolbar1_canal"));
+        auto* button = w.findChild<QAction*>(QStringLiteral("canal"));
         QVERIFY(button);
         QCOMPARE(button->text(), QStringLiteral("Canal"));
         button->trigger();

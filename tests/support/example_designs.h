@@ -3,6 +3,7 @@
 // the test of its window both use. What a hand calculation (python3 as a calculator,
 // from the design formulas) gives for them is written down in the calculation tests.
 #include "app/design_state.h"
+#include "app/numtext.h"
 #include "design/chute_boxes.h"
 #include "design/inclined_drop_boxes.h"
 #include "design/vertical_drop_boxes.h"
@@ -173,6 +174,91 @@ inline InclinedDropBoxes smallestCrestInclinedDrop()
     b.Text2 = "100";
     b.Text4 = "99";
     b.Text25 = "0";
+    return b;
+}
+
+// --- Designs in which no hydraulic jump can form ----------------------------------------------
+
+// A two-reach chute users met, with its elevations over a base E: start E + 24.738,
+// reach 2 E + 9.75, trajectory E, outlet E + 0.68. By hand (Manning and the profile as
+// the design rules give them): at the trajectory y 1.1968, V 8.9069, 5.240 m of energy
+// over its bed; the downstream canal ynd 6.3306, Vd 0.6790, 6.354 m over its bed 0.68 m
+// higher. The outlet energy lies 1.794 m above the jet's: a jump only loses energy, and
+// with k = 1.02 % the submerged sequent energy would have to reach 1.794/0.0102 = 176 m.
+inline ChuteBoxes drownedTwoReachChute(double E)
+{
+    ChuteBoxes b;
+    b.Text5 = "18.09";
+    b.Text6 = "3.44619";
+    b.Text7 = "0";
+    b.Text8 = "0.03226";
+    b.Text9 = "0.000166474";
+    b.Text10 = "1.697";
+    b.Text11 = "0";
+    b.Text12 = "0.01362";
+    b.Text17 = "2";
+    b.Text13 = "0.47";
+    b.Text15 = "0.035";
+    b.Text16 = "1.4229";
+    b.Text18 = "0.44";
+    b.Text19 = "0.0232";
+    b.Text20 = "0.000118";
+    b.Text23 = "3.68059";
+    b.Text24 = "0.24";
+    b.Text21 = "3.44";
+    b.Text22 = "2.82";
+    b.Text26 = "1.02";
+    b.Text25 = "1000";
+    b.Text1 = numText(E + 24.738);
+    b.Text3 = numText(E + 9.75);
+    b.Text2 = numText(E);
+    b.Text4 = numText(E + 0.68);
+    return b;
+}
+
+// An inclined drop users met: Q 3.7 from a canal b 1, Z 2, n 0.02, S 0.004 over a
+// 0.7-m drop into a basin 4.8 m wide, out into a narrow canal b 0.8, n 0.012, S 0.005.
+// By hand: rise 0.366, crest head 0.589 m; the narrow canal flows 1.668 m deep at
+// 2.772 m/s, 2.060 m of head over the outlet bed against 0.7 + 0.366 + 0.589 = 1.655 m
+// of the drop's: 0.405 m more, so the sequent energy would have to reach 0.405/0.1 =
+// 4.05 m (it once completed with y1 = y2 = 4.050).
+inline InclinedDropBoxes drownedInclinedDrop()
+{
+    InclinedDropBoxes b;
+    b.Text5 = "3.7";
+    b.Text6 = "1";
+    b.Text7 = "2";
+    b.Text8 = "0.02";
+    b.Text9 = "0.004";
+    b.Text16 = "0.8";
+    b.Text18 = "0";
+    b.Text19 = "0.012";
+    b.Text20 = "0.005";
+    b.Text23 = "4.8";
+    b.Text24 = "0";
+    b.Text2 = "100";
+    b.Text4 = "99.3";
+    b.Text25 = "0";
+    b.Text21 = "2";
+    b.Text22 = "1.5";
+    b.Text3 = "10";
+    return b;
+}
+
+// The steep canal at 2 % for the supercritical mode, with a 1-m rectangular canal of
+// n 0.06 downstream. By hand: 1.1725 m of head over the crest (y 0.3680, V 3.9730), the
+// canal's 1.6911 m (y 1.6127, V 1.2402): the drop brings more energy only with the
+// outlet at least 0.5185 m below the crest, 25.9 m of curve, ramps, basin and exit ramp
+// down the 2 % grade. A basin for 2 m³/s, 2.2 m wide, with its ramps is far shorter, so
+// once the iteration places the outlet (the first pass takes it 0.5 m down) the canal
+// carries more energy than the drop brings there: no jump forms.
+inline InclinedDropBoxes drownedSupercriticalDrop()
+{
+    InclinedDropBoxes b = supercriticalInclinedDrop();
+    b.Text9 = "0.02";
+    b.Text16 = "1";
+    b.Text18 = "0";
+    b.Text19 = "0.06";
     return b;
 }
 

@@ -73,18 +73,18 @@ TEST(ToolbarButtons, ChuteEighteen)
               "| todo:Ver todo max:Zoom aumentar min:Zoom disminuir | tanque:Ver perfil tanque planta:Ver planta "
               "scontrol:Ver sección de control seccion:Ver secciones transversales | Trayectoria:Trayectoria de la "
               "rápida Reporte:Perfil Hidráulico de la rápida | Imprimir:Imprimir Copiar:Copiar Ventana al "
-              "Portapapeles | Exportar:Exportar gráfico al AutoCad 2010 |");
+              "Portapapeles | Exportar:El dibujo se guarda como archivo DXF |");
 }
 
 TEST(ToolbarButtons, DropsTwelveWithTheirOwnTips)
 {
     EXPECT_EQ(layout(kInclined),
               "| todo max min tanque:Ver perfil y planta de caída seccion:Ver secciones transversales | Imprimir "
-              "Copiar:Copiar Ventana al Portapapeles | Exportar:Exporta el dibujo al AutoCAD 2010 |");
+              "Copiar:Copiar Ventana al Portapapeles | Exportar:El dibujo se guarda como archivo DXF |");
     EXPECT_EQ(layout(kVertical),
               "| todo max min tanque:Ver perfil y planta de caída vertical seccion:Ver secciones transversales | "
-              "Imprimir:Imprimir Ventana Copiar:Copiar Ventana al Portapapeles | Exportar:Exporta el dibujo al "
-              "AutoCAD 2010 |");
+              "Imprimir:Imprimir Ventana Copiar:Copiar Ventana al Portapapeles | Exportar:El dibujo se guarda "
+              "como archivo DXF |");
 }
 
 } // namespace

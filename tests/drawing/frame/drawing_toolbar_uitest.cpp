@@ -53,8 +53,9 @@ private slots:
         QCOMPARE(keys.join(' '), QString("| todo max min | tanque planta scontrol seccion | Trayectoria Reporte | "
                                          "Imprimir Copiar | Exportar |"));
         QCOMPARE(chute.Toolbar1()->findChild<QAction*>("scontrol")->toolTip(), QString("Ver sección de control"));
+        // The export saves a DXF file, as its window's label says; no CAD program is driven.
         QCOMPARE(chute.Toolbar1()->findChild<QAction*>("Exportar")->toolTip(),
-                 QString("Exportar gráfico al AutoCad 2010"));
+                 QString("El dibujo se guarda como archivo DXF"));
 
         DrawingWindow inclined(session, DrawingStructure::InclinedDrop, &messages);
         DrawingWindow vertical(session, DrawingStructure::VerticalDrop, &messages);

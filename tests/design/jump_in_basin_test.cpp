@@ -1,0 +1,374 @@
+// A design completes only with a hydraulic jump in its basin: the check of the jump the
+// solver found, designs without one through the chute's and the inclined drop's
+// calculations, and the worked designs unchanged when every elevation is raised.
+#include "app/numtext.h"
+#include "design/basin_grid.h"
+#include "design/basin_length.h"
+#include "design/chute_calculation.h"
+#include "design/hydraulic_jump.h"
+#include "design/inclined_drop_calculation.h"
+#include "tests/support/case_names.h"
+#include "tests/support/example_designs.h"
+#include "tests/support/fake_messages.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <deque>
+#include <functional>
+#include <limits>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace torlena {
+namespace {
+
+using testing::CaseName;
+using testing::FakeMessages;
+
+// --- The check ---------------------------------------------------------------------------
+
+// The worked jump of the jump rules (Q 2, B 2, rectangular): y1 0.114, y2 1.283, Froude
+// 8.32, floor 0.594 m below the outlet bed.
+DesignState workedJump()
+{
+    DesignState s;
+    s.JumpDepth1 = 0.114f;
+    s.JumpDepth2 = 1.283f;
+    s.JumpFroude1 = 8.32f;
+    s.BasinDepth = 0.594f;
+    return s;
+}
+
+struct CheckCase {
+    std::string name;
+    std::function<void(DesignState&, Form2Parameters&)> edit;
+    bool chute, inclinedDrop; // whether the jump forms, by window
+};
+
+class JumpCheck : public ::testing::TestWithParam<CheckCase> {};
+
+TEST_P(JumpCheck, FormsOnlyWithEveryConditionMet)
+{
+    const CheckCase& c = GetParam();
+    DesignState s = workedJump();
+    Form2Parameters form2;
+    c.edit(s, form2);
+    EXPECT_EQ(jumpFormsInBasin(s, form2, BasinGridWindow::Chute), c.chute);
+    EXPECT_EQ(jumpFormsInBasin(s, form2, BasinGridWindow::InclinedDrop), c.inclinedDrop);
+}
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Conditions, JumpCheck,
+    ::testing::Values(
+        CheckCase{"worked jump", [](DesignState&, Form2Parameters&) {}, true, true},
+        // A floor level with the outlet bed is a basin of depth 0: allowed.
+        CheckCase{"no basin depth", [](DesignState& s, Form2Parameters&) { s.BasinDepth = 0; }, true, true},
+        CheckCase{"negative entering depth", [](DesignState& s, Form2Parameters&) { s.JumpDepth1 = -0.114f; },
+                  false, false},
+        CheckCase{"entering depth 0", [](DesignState& s, Form2Parameters&) { s.JumpDepth1 = 0; }, false, false},
+        CheckCase{"entering depth not a number", [](DesignState& s, Form2Parameters&) { s.JumpDepth1 = kNaN; },
+                  false, false},
+        CheckCase{"negative sequent depth", [](DesignState& s, Form2Parameters&) { s.JumpDepth2 = -15.55f; },
+                  false, false},
+        CheckCase{"infinite sequent depth", [](DesignState& s, Form2Parameters&) { s.JumpDepth2 = kInfinity; },
+                  false, false},
+        // A pair once reported as a jump (175.86 m twice): equal depths are no jump.
+        CheckCase{"equal depths",
+                  [](DesignState& s, Form2Parameters&) { s.JumpDepth1 = s.JumpDepth2 = 175.86f; }, false, false},
+        CheckCase{"depths swapped",
+                  [](DesignState& s, Form2Parameters&) {
+                      s.JumpDepth1 = 1.283f;
+                      s.JumpDepth2 = 0.114f;
+                  },
+                  false, false},
+        CheckCase{"subcritical entry", [](DesignState& s, Form2Parameters&) { s.JumpFroude1 = 0.343f; }, false,
+                  false},
+        CheckCase{"Froude exactly 1", [](DesignState& s, Form2Parameters&) { s.JumpFroude1 = 1; }, false, false},
+        CheckCase{"Froude not a number", [](DesignState& s, Form2Parameters&) { s.JumpFroude1 = kNaN; }, false,
+                  false},
+        CheckCase{"basin floor above the outlet bed", [](DesignState& s, Form2Parameters&) { s.BasinDepth = -0.05f; },
+                  false, false},
+        CheckCase{"basin depth not a number", [](DesignState& s, Form2Parameters&) { s.BasinDepth = kNaN; }, false,
+                  false},
+        // A factor of 0 for one type gives that type a length of 0, even when another
+        // type is the chosen one.
+        CheckCase{"USBR III factor 0", [](DesignState&, Form2Parameters& f) { f.Text4 = "0"; }, false, false},
+        // y2 − y1 = 0.004: 5 · 0.004 = 0.02 m for the rectangular basin and 6 · 0.004 = 0.024 m
+        // for the trapezoidal one, both positive, but the chute's row click rounds them to
+        // 0.05 m: 0. (The other types: 6.1, 2.8, 4.4 · 1.004 and 4.5 · 1.004/1.5^0.76 = 3.29.)
+        CheckCase{"chute click rounds a length to 0",
+                  [](DesignState& s, Form2Parameters&) {
+                      s.JumpDepth1 = 1.0f;
+                      s.JumpDepth2 = 1.004f;
+                      s.JumpFroude1 = 1.5f;
+                  },
+                  false, true}),
+    CaseName());
+
+// --- Designs without a jump ----------------------------------------------------------------
+
+// What a stopped calculation left for the window.
+struct Stopped {
+    bool completed = true;
+    std::vector<std::string> messages;
+    bool verdicts = true;      // the basin grid shows verdicts
+    bool labelWritten = true;  // the submergence label was given a text
+    bool menusEnabled = true;
+};
+
+Stopped stoppedChute(const ChuteBoxes& boxes)
+{
+    DesignState state;
+    state.BasinType = 3;
+    FakeMessages messages;
+    const ChuteShown shown{ControlSectionView{}, basinGridAtLoad()};
+    const ChuteOutcome out = calculateChute(boxes, Form2Parameters{}, state, messages, shown);
+    EXPECT_EQ(out.end == ChuteCalculationEnd::NoJump, !out.completed());
+    return {out.completed(), messages.texts(), out.grid && hasBasinVerdicts(*out.grid), out.Label35.has_value(),
+            out.resultMenusEnabled || out.tableMenuEnabled};
+}
+
+Stopped stoppedInclinedDrop(const InclinedDropBoxes& boxes, bool supercriticalMode)
+{
+    DesignState state;
+    state.BasinType = 1;
+    FakeMessages messages;
+    const inclined::InclinedDropOutcome out = inclined::calculateInclinedDrop(
+        boxes, Form2Parameters{}, supercriticalMode, state, messages, inclined::InclinedDropDisplay{});
+    // The computed outlet and submergence are written only by a design that completes.
+    EXPECT_EQ(out.boxes.Text4, boxes.Text4);
+    EXPECT_EQ(out.boxes.Text3, boxes.Text3);
+    return {out.completed, messages.texts(), hasBasinVerdicts(out.display.grid), !out.display.Label29.empty(),
+            out.completed};
+}
+
+struct NoJumpCase {
+    std::string name;
+    std::function<Stopped()> run;
+};
+
+class NoJumpDesign : public ::testing::TestWithParam<NoJumpCase> {};
+
+TEST_P(NoJumpDesign, StopsWithItsMessageAndNothingOnScreen)
+{
+    const Stopped s = GetParam().run();
+    EXPECT_FALSE(s.completed);
+    EXPECT_EQ(s.messages, std::vector<std::string>{kNoJumpInBasinMessage});
+    EXPECT_FALSE(s.verdicts);
+    EXPECT_FALSE(s.labelWritten);
+    EXPECT_FALSE(s.menusEnabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reported, NoJumpDesign,
+    ::testing::Values(NoJumpCase{"chute two reaches at 100 m", [] { return stoppedChute(testing::drownedTwoReachChute(100)); }},
+                      NoJumpCase{"inclined drop normal mode",
+                                 [] { return stoppedInclinedDrop(testing::drownedInclinedDrop(), false); }},
+                      // A later pass of the outlet iteration: the verdicts of the first go too.
+                      NoJumpCase{"inclined drop supercritical mode",
+                                 [] { return stoppedInclinedDrop(testing::drownedSupercriticalDrop(), true); }}),
+    CaseName());
+
+// The same chute at every base elevation: which wrong root the solver found once
+// depended on it; no elevation may let the design complete.
+class NoJumpAtAnyElevation : public ::testing::TestWithParam<double> {};
+
+TEST_P(NoJumpAtAnyElevation, TwoReachChuteStops)
+{
+    const Stopped s = stoppedChute(testing::drownedTwoReachChute(GetParam()));
+    EXPECT_FALSE(s.completed);
+    EXPECT_EQ(s.messages, std::vector<std::string>{kNoJumpInBasinMessage});
+}
+
+INSTANTIATE_TEST_SUITE_P(Sweep, NoJumpAtAnyElevation, ::testing::Values(100, 500, 1000, 1500, 2000, 3000),
+                         [](const ::testing::TestParamInfo<double>& info) {
+                             return "E" + std::to_string(static_cast<int>(info.param));
+                         });
+
+// --- Worked designs raised by 3,500 m ----------------------------------------------------------
+
+// What the user reads of a completed design: results rounded to 3 decimals, elevations
+// less the raise, the messages and the submergence label.
+struct Shown {
+    std::map<std::string, double> values;
+    std::vector<std::string> messages;
+    std::string label;
+};
+
+std::string raised(const std::string& text, double raise)
+{
+    return text.empty() ? text : numText(Val(text) + raise);
+}
+
+void addJump(Shown& shown, const DesignState& s, double raise)
+{
+    const auto put = [&](const char* key, double value) { shown.values[key] = Round(value, 3); };
+    put("y0", s.DropStartDepth);
+    put("y1", s.JumpDepth1);
+    put("y2", s.JumpDepth2);
+    put("Fr", s.JumpFroude1);
+    put("floor", s.BasinFloorElevation - raise);
+    put("depth", s.BasinDepth);
+    put("length", s.BasinLength);
+    put("rampTop", s.RampTopElevation - raise);
+    put("xT", s.CurveHorizontalLength);
+}
+
+Shown shownChute(ChuteBoxes boxes, float basinType, double raise)
+{
+    for (std::string* elevation : {&boxes.Text1, &boxes.Text3, &boxes.Text27, &boxes.Text2, &boxes.Text4})
+        *elevation = raised(*elevation, raise);
+    DesignState state;
+    state.BasinType = basinType;
+    FakeMessages messages;
+    const ChuteShown before{ControlSectionView{}, basinGridAtLoad()};
+    const ChuteOutcome out = calculateChute(boxes, Form2Parameters{}, state, messages, before);
+    EXPECT_TRUE(out.completed());
+    Shown shown;
+    addJump(shown, state, raise);
+    shown.messages = messages.texts();
+    shown.label = out.Label35.value_or("");
+    return shown;
+}
+
+Shown shownInclinedDrop(InclinedDropBoxes boxes, bool supercriticalMode, float basinType, double raise,
+                        std::deque<bool> answers = {})
+{
+    boxes.Text2 = raised(boxes.Text2, raise);
+    boxes.Text4 = raised(boxes.Text4, raise);
+    DesignState state;
+    state.BasinType = basinType;
+    FakeMessages messages;
+    messages.answers = answers;
+    const inclined::InclinedDropOutcome out = inclined::calculateInclinedDrop(
+        boxes, Form2Parameters{}, supercriticalMode, state, messages, inclined::InclinedDropDisplay{});
+    EXPECT_TRUE(out.completed);
+    Shown shown;
+    addJump(shown, state, raise);
+    shown.values["Text4"] = Round(Val(out.boxes.Text4) - raise, 3);
+    shown.values["Text3"] = Val(out.boxes.Text3);
+    shown.messages = messages.texts();
+    shown.label = out.display.Label29;
+    return shown;
+}
+
+struct WorkedCase {
+    std::string name;
+    std::function<Shown(double raise)> run;
+    std::map<std::string, double> values; // what the design's own test holds, rounded
+    std::vector<std::string> messages;
+    const char* label; // nullptr: not given by the design's own test
+};
+
+class RaisedDesign : public ::testing::TestWithParam<std::tuple<WorkedCase, double>> {};
+
+TEST_P(RaisedDesign, RoundedResultsStay)
+{
+    const auto& [c, raise] = GetParam();
+    const Shown shown = c.run(raise);
+    for (const auto& [key, value] : c.values) {
+        SCOPED_TRACE(key);
+        ASSERT_EQ(shown.values.count(key), 1u);
+        EXPECT_NEAR(shown.values.at(key), value, 1e-9);
+    }
+    EXPECT_EQ(shown.messages, c.messages);
+    if (c.label) {
+        EXPECT_EQ(shown.label, c.label);
+    }
+}
+
+const char* const kChoose = "Seleccione el Tipo de Tanque Amortiguador a utilizar";
+
+// Each row's values are those of the design's own calculation test (hand calculations),
+// rounded to 3 decimals.
+const WorkedCase kWorkedDesigns[] = {
+    {"one reach chute",
+     [](double raise) { return shownChute(testing::oneReachChute(), 1, raise); },
+     {{"y0", 0.344},
+      {"y1", 0.130},
+      {"y2", 1.501},
+      {"Fr", 8.521},
+      {"floor", 109.736},
+      {"depth", 0.764},
+      {"length", 6.854},
+      {"rampTop", 110.532},
+      {"xT", 5.061}},
+     {"Ancho de poza debe ser menor de: 2.052"},
+     "k=  3.25%  ;Y2=h+Yw"},
+    {"two reach chute",
+     [](double raise) { return shownChute(testing::twoReachChute(), 0, raise); },
+     {{"y0", 0.275}, {"floor", 109.613}},
+     {"Ancho de poza debe ser menor de: 1.842", kChoose},
+     "k=  3.33%  ;Y2=h+Yw"},
+    {"three reach chute",
+     [](double raise) { return shownChute(testing::threeReachChute(), 0, raise); },
+     {{"y0", 0.346}, {"floor", 109.739}},
+     {"Ancho de poza debe ser menor de: 2.061", kChoose},
+     "k=  3.25%  ;Y2=h+Yw"},
+    {"inclined drop subcritical approach",
+     [](double raise) { return shownInclinedDrop(testing::subcriticalInclinedDrop(), false, 1, raise); },
+     {{"y0", 0.438},
+      {"y1", 0.104},
+      {"y2", 1.221},
+      {"Fr", 8.632},
+      {"floor", 96.616},
+      {"depth", 0.4},
+      {"length", 5.583},
+      {"rampTop", 100.168},
+      {"xT", 0.692}},
+     {},
+     "k=  0.73%  ;Y2=h+Yw"},
+    {"inclined drop of 5.5 m",
+     [](double raise) {
+         InclinedDropBoxes boxes = testing::subcriticalInclinedDrop();
+         boxes.Text2 = "105.5";
+         boxes.Text4 = "100";
+         return shownInclinedDrop(boxes, false, 1, raise, {true});
+     },
+     {{"y1", 0.081}, {"y2", 1.398}, {"Fr", 12.483}, {"floor", 99.428}, {"depth", 0.55}, {"length", 6.582}},
+     {"DESNIVEL > 4.50M; DESEA CONTINUAR EL CALCULO?"},
+     nullptr},
+    {"inclined drop supercritical approach",
+     [](double raise) {
+         InclinedDropBoxes boxes = testing::supercriticalInclinedDrop();
+         boxes.Text19 = "0.025";
+         boxes.Text20 = "0.001";
+         return shownInclinedDrop(boxes, false, 2, raise);
+     },
+     {{"y0", 0.283},
+      {"y1", 0.102},
+      {"y2", 1.233},
+      {"floor", 97.291},
+      {"length", 7.524},
+      {"rampTop", 99.755},
+      {"xT", 0.934}},
+     {"Ancho de poza debe ser menor de: 2.109"},
+     "k=  0.25%  ;Y2=h+Yw"},
+    {"inclined drop supercritical mode",
+     [](double raise) { return shownInclinedDrop(testing::supercriticalInclinedDrop(), true, 1, raise); },
+     {{"y1", 0.127},
+      {"y2", 1.090},
+      {"Fr", 6.417},
+      {"floor", 98.822},
+      {"depth", 0.75},
+      {"length", 4.817},
+      {"Text4", 99.564},
+      {"Text3", 8.85}},
+     {"Ancho de poza debe ser menor de: 1.482"},
+     "k=  8.85%  ;Y2=h+Yw"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Examples, RaisedDesign,
+                         ::testing::Combine(::testing::ValuesIn(kWorkedDesigns), ::testing::Values(0.0, 3500.0)),
+                         [](const ::testing::TestParamInfo<std::tuple<WorkedCase, double>>& info) {
+                             return testing::readableName(std::get<0>(info.param).name) + "_plus" +
+                                    std::to_string(static_cast<int>(std::get<1>(info.param)));
+                         });
+
+} // namespace
+} // namespace torlena
