@@ -46,6 +46,11 @@ std::optional<std::string> checkBoxes(const std::vector<BoxCheck>& checks)
             if (!(value > 0 && value < 90))
                 return named("Ingrese un ángulo mayor que 0 y menor que 90 en ", check.label);
             break;
+        case BoxRule::AboveZeroUpTo:
+            if (!(value > 0 && value <= check.most))
+                return "Ingrese un valor mayor que cero y menor o igual a " + numText(check.most) + " en " +
+                       std::string(check.label);
+            break;
         }
     }
     return std::nullopt;

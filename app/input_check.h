@@ -17,12 +17,14 @@ enum class BoxRule {
     AboveZero,     // discharge, Manning's n, length factors
     ZeroOrMore,    // widths, side slopes, ramp slopes, submergence, freeboards
     Angle,         // a transition angle: above 0 and below 90 degrees
+    AboveZeroUpTo, // above 0 and at most `most` (a text height)
 };
 
 struct BoxCheck {
     std::string_view text;  // the box's text as typed
     std::string_view label; // the box's caption, as the message names it
     BoxRule rule;
+    double most = 0;        // the largest value AboveZeroUpTo takes
 };
 
 // The message for the first box that breaks its rule, in list order; none when all

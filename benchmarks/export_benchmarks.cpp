@@ -129,13 +129,13 @@ void ExportDrawingDenseGrid(benchmark::State& run, Example example)
 }
 
 // Answers the export's file dialog with the temporary file at once, and yes to
-// replacing it; anything else it is shown fails the benchmark.
+// replacing it; the export's failure message or a warning fails the benchmark.
 class AnsweringUser : public FileChooser, public Messages {
 public:
     explicit AnsweringUser(std::string path) : path_(std::move(path)) {}
     std::string chooseFileToOpen(const FileDialogRequest&) override { return {}; }
     std::string chooseFileToSaveAs(const FileDialogRequest&) override { return path_; }
-    void inform(const std::string&) override { failed = true; }
+    void inform(const std::string& text) override { failed = failed || text == kExportFailed; }
     void warn(const std::string&) override { failed = true; }
     bool askYesNo(const std::string&) override { return true; }
     bool failed = false;

@@ -2,6 +2,7 @@
 
 #include "basins/appurtenance_geometry.h"
 #include "basins/floor_blocks.h"
+#include "drawing/frame/station_chain.h"
 
 namespace torlena {
 
@@ -23,25 +24,19 @@ void appurtenances(ExportContext& c, BasinStructure structure, double basinStart
         placeOnRas(c, appurtenancePolylines(geometry));
 }
 
-// Length of the entry ramp down to the basin floor.
-double entryRampLength(const DesignState& s)
-{
-    return (static_cast<double>(s.RampTopElevation) - s.BasinFloorElevation) * s.EntryRampSlope;
-}
-
 } // namespace
 
 void chuteBasinBlocks(ExportContext& c)
 {
     const DesignState& s = c.state();
-    appurtenances(c, BasinStructure::Chute,
-                  static_cast<double>(s.StructureLength) + s.CurveHorizontalLength + entryRampLength(s));
+    const double tangentPoint = static_cast<double>(s.StructureLength) + s.CurveHorizontalLength;
+    appurtenances(c, BasinStructure::Chute, basinStations(s, tangentPoint).basinStart);
 }
 
 void inclinedDropBasinBlocks(ExportContext& c)
 {
     const DesignState& s = c.state();
-    appurtenances(c, BasinStructure::InclinedDrop, s.CurveHorizontalLength + entryRampLength(s));
+    appurtenances(c, BasinStructure::InclinedDrop, basinStations(s, double(s.CurveHorizontalLength)).basinStart);
 }
 
 void verticalDropBasinBlocks(ExportContext& c)

@@ -119,7 +119,7 @@ void CadDrawing::addPolyline(const std::vector<double>& triples, const std::stri
 }
 
 void CadDrawing::addDimension(const CadPoint& origin1, const CadPoint& origin2, const CadPoint& textPoint,
-                              const CadDimensionStyle& style)
+                              const CadDimensionStyle& style, DimensionText text)
 {
     checkFinite(origin1);
     checkFinite(origin2);
@@ -127,7 +127,7 @@ void CadDrawing::addDimension(const CadPoint& origin1, const CadPoint& origin2, 
     checkPositive(style.textHeight);
     for (double v : {style.extensionLineExtend, style.extensionLineOffset, style.arrowheadSize, style.textGap})
         finite(v);
-    CadDimension dimension{origin1, origin2, textPoint, style};
+    CadDimension dimension{origin1, origin2, textPoint, style, text};
     dimensionGeometry(dimension); // its length must be finite too
     entities_.emplace_back(dimension);
 }
@@ -166,6 +166,19 @@ CadExtents CadDrawing::extents() const
         }
     }
     return box;
+}
+
+std::string dimensionText(double length, DimensionText rule)
+{
+    switch (rule) {
+    case DimensionText::TwoDecimals:
+        return maskText(length, "0.00");
+    case DimensionText::ThreeDecimals:
+        return maskText(length, "0.000");
+    case DimensionText::Rounded:
+        break;
+    }
+    return rounded3Text(length);
 }
 
 double estimatedTextWidth(const std::string& text, double height)
@@ -207,7 +220,7 @@ CadDimensionGeometry dimensionGeometry(const CadDimension& d)
     g.arrow2[1] = offset(g.dimensionEnd, -a * ux + half * nx, -a * uy + half * ny);
     g.arrow2[2] = offset(g.dimensionEnd, -a * ux - half * nx, -a * uy - half * ny);
 
-    g.text = maskText(length, "0.00");
+    g.text = dimensionText(length, d.text);
     g.textWidth = estimatedTextWidth(g.text, st.textHeight);
     // The text reads rightwards or upwards and stands on the side its top faces.
     double tx = ux, ty = uy;

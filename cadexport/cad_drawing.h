@@ -52,8 +52,18 @@ struct CadDimensionStyle {
     std::optional<bool> textInside; // unset: the drawing's default (text may move out)
 };
 
-// The style of the exports' length dimensions, also the drawing's default.
-inline constexpr CadDimensionStyle kLengthDimensionStyle{0.075, 0.075, 0.2, 0.075, 0, std::nullopt};
+// The style of the exports' length dimensions, also the drawing's default. The text
+// stands a quarter of its height above the line, clear of it.
+inline constexpr CadDimensionStyle kLengthDimensionStyle{0.075, 0.075, 0.2, 0.075, 0.075 / 4, std::nullopt};
+
+// How a dimension writes its measured length: as the drawing windows write that
+// length, so every reader of the file shows the window's value.
+enum class DimensionText {
+    Rounded,       // to three decimals, without trailing zeros (0.497, 3.5): the chains' lengths
+    TwoDecimals,   // "0.00": the plan widths, basin depths and drop heights
+    ThreeDecimals, // "0.000": the lengths the windows write by that mask
+};
+std::string dimensionText(double length, DimensionText rule);
 
 // Aligned dimension between two extension-line origins; it stays on layer "0".
 struct CadDimension {
@@ -61,6 +71,7 @@ struct CadDimension {
     CadPoint origin2;
     CadPoint textPoint;
     CadDimensionStyle style;
+    DimensionText text = DimensionText::Rounded;
 };
 
 struct CadCircle {
@@ -94,7 +105,7 @@ public:
     void addLine(double xa, double ya, double xb, double yb, const std::string& layer);
     void addPolyline(const std::vector<double>& triples, const std::string& layer);
     void addDimension(const CadPoint& origin1, const CadPoint& origin2, const CadPoint& textPoint,
-                      const CadDimensionStyle& style);
+                      const CadDimensionStyle& style, DimensionText text = DimensionText::Rounded);
     void addCircle(const CadPoint& centre, double radius, const std::string& layer);
 
     const std::vector<CadEntity>& entities() const { return entities_; }
@@ -119,8 +130,8 @@ private:
 
 // How a dimension is drawn: its dimension line at the text point's offset across
 // the measured direction, extension lines, two filled arrows and the measured
-// length "0.00" above the middle of the line, or beyond the second extension line
-// when it does not fit between the arrows.
+// length, written by its rule, the text gap above the middle of the line, or beyond
+// the second extension line when it does not fit between the arrows.
 struct CadDimensionGeometry {
     CadPoint dimensionStart, dimensionEnd;       // the dimension line
     CadPoint extension1Start, extension1End;

@@ -3,6 +3,7 @@
 #include "cadexport/chute_export_stations.h"
 #include "cadexport/export_annotations.h"
 #include "drawing/chute/chute_labels.h"
+#include "drawing/frame/station_chain.h"
 
 #include <cmath>
 #include <string>
@@ -38,9 +39,9 @@ void chuteExportAnnotations(const ExportContext& context)
     const float sR3 = sR2 + s.SegmentLength2;
     const float sPC = s.StartStation + s.StructureLength;
     const float sPT = sPC + s.CurveHorizontalLength;
-    const float sBS = sPT + (s.RampTopElevation - s.BasinFloorElevation) * s.EntryRampSlope;
-    const float sBE = sBS + s.BasinLength;
-    const float sOS = sBE + (s.OutletElevation - s.BasinFloorElevation) * s.ExitRampSlope;
+    const BasinStations<float> sBasin = basinStations(s, sPT);
+    const float sBS = sBasin.basinStart;
+    const float sOS = sBasin.exitRampTop;
 
     const double CSE = s.ChuteStartElevation;
     const double DSE = s.DropStartElevation;

@@ -2,6 +2,7 @@
 
 #include "app/hydraulics.h"
 #include "cadexport/chute_export_stations.h"
+#include "drawing/frame/station_chain.h"
 
 namespace torlena {
 
@@ -18,8 +19,8 @@ std::vector<DimensionRow> chuteDimensionRows(const DesignState& s, float planAxi
     const double Xo = x.outletEnd;
     const double Eb = s.BasinFloorElevation;
     const double Eo = s.OutletElevation;
-    const double Lr = (static_cast<double>(s.RampTopElevation) - Eb) * s.EntryRampSlope;
-    const double Lx = (Eo - Eb) * s.ExitRampSlope;
+    const double Lr = entryRampRun<double>(s);
+    const double Lx = exitRampRun<double>(s);
     const double Lti = s.InletTransitionLength;
     const double Lc = s.CurveHorizontalLength;
     const double Lb = s.BasinLength;
@@ -41,7 +42,8 @@ std::vector<DimensionRow> chuteDimensionRows(const DesignState& s, float planAxi
     const bool depth = s.BasinDepth != 0;
     using K = DimensionStyleKind;
     return {
-        {inlet, {Xi, Yi}, {X0, Yi}, {Lti / 2, Yi + 0.5}, K::Length},
+        // The window writes the inlet transition with three decimals.
+        {inlet, {Xi, Yi}, {X0, Yi}, {Lti / 2, Yi + 0.5}, K::Length, false, DimensionText::ThreeDecimals},
         {inlet, {Xi, Yp + tu}, {Xi, Yp - tu}, {Xi - 0.2, Yp}, K::Width},
         {true, {Xpc, Eb}, {Xpt, Eb}, {Lc / 2, Eb - 0.5}, K::Length},
         {true, {Xpc, Yw}, {Xpt, Yw}, {Lc / 2, Yw + 0.5}, K::Length},

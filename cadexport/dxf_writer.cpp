@@ -1,7 +1,7 @@
 #include "cadexport/dxf_writer.h"
 
+#include "app/file_replace.h"
 #include "design/cp1252.h"
-#include "design/design_file.h"
 
 #include <algorithm>
 #include <charconv>
@@ -145,6 +145,8 @@ void header(DxfOut& out, const CadExtents& extents)
     out.number(40, dim.arrowheadSize);
     out.tag(9, "$DIMGAP");
     out.number(40, dim.textGap);
+    out.tag(9, "$DIMTAD");
+    out.integer(70, 1);
     out.tag(0, "ENDSEC");
 }
 
@@ -217,6 +219,7 @@ void tables(DxfOut& out, const CadDrawing& drawing, const CadExtents& extents)
     out.number(44, dim.extensionLineExtend);
     out.number(140, dim.textHeight);
     out.number(147, dim.textGap);
+    out.integer(77, 1); // DIMTAD: the text above the dimension line
     out.tag(0, "ENDTAB");
 
     out.tag(0, "ENDSEC");
@@ -284,6 +287,16 @@ void blocks(DxfOut& out, const CadDrawing& drawing)
     out.tag(0, "ENDSEC");
 }
 
+// Where a reader that rebuilds a dimension centres its text. Some draw every
+// dimension's text at the drawing's height, whatever its own, so the point leaves
+// the taller of the two clear of the line, the text gap above it.
+CadPoint textCentre(const CadDimension& d, const CadDimensionGeometry& g)
+{
+    const double half = std::max(d.style.textHeight, kLengthDimensionStyle.textHeight) / 2;
+    return CadPoint{g.textMiddle.x - std::sin(g.textRotation) * half, g.textMiddle.y + std::cos(g.textRotation) * half,
+                    g.textMiddle.z};
+}
+
 void dimension(DxfOut& out, const CadDimension& d, int number)
 {
     const CadDimensionGeometry g = dimensionGeometry(d);
@@ -291,8 +304,11 @@ void dimension(DxfOut& out, const CadDimension& d, int number)
     out.tag(8, "0");
     out.tag(2, blockName(number));
     out.point(10, g.dimensionEnd);
-    out.point(11, g.textMiddle);
+    out.point(11, textCentre(d, g));
     out.integer(70, 1);
+    // The block's text, given explicitly: a reader that rebuilds the dimension from
+    // the style would otherwise write the length its own way.
+    out.text(1, g.text);
     out.tag(3, "STANDARD");
     out.point(13, d.origin1);
     out.point(14, d.origin2);

@@ -14,14 +14,21 @@ CadDimensionStyle dimensionStyle(DimensionStyleKind kind, bool textInsideFalse)
     case DimensionStyleKind::Length:
         return kLengthDimensionStyle;
     case DimensionStyleKind::Width:
-        return {0.075, 0.075, 0.1, 0.075, 0, std::nullopt};
+        return {0.075, 0.075, 0.1, 0.075, 0.075 / 4, std::nullopt};
     case DimensionStyleKind::Depth:
         break;
     }
-    CadDimensionStyle depth{0.05, 0.05, 0.1, 0.05, 0, std::nullopt};
+    CadDimensionStyle depth{0.05, 0.05, 0.1, 0.05, 0.05 / 4, std::nullopt};
     if (textInsideFalse)
         depth.textInside = false;
     return depth;
+}
+
+DimensionText dimensionTextOf(const DimensionRow& row)
+{
+    if (row.text)
+        return *row.text;
+    return row.style == DimensionStyleKind::Length ? DimensionText::Rounded : DimensionText::TwoDecimals;
 }
 
 float exportPlanWidth(const DesignState& s)
@@ -36,7 +43,8 @@ int addDimensionTable(CadDrawing& drawing, const std::vector<DimensionRow>& rows
     for (const DimensionRow& row : rows) {
         if (!row.added)
             continue;
-        drawing.addDimension(row.origin1, row.origin2, row.textPoint, dimensionStyle(row.style, row.textInsideFalse));
+        drawing.addDimension(row.origin1, row.origin2, row.textPoint, dimensionStyle(row.style, row.textInsideFalse),
+                             dimensionTextOf(row));
         ++added;
     }
     return added;

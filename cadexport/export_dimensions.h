@@ -10,20 +10,24 @@
 // heights, the control rise), and textInsideFalse, allowed with Depth only, then sets
 // TextInside to False. addDimensionTable adds every row whose condition holds, in
 // order, with the style's values in the order TextHeight, ExtensionLineExtend,
-// ExtensionLineOffset, ArrowheadSize, TextGap (then TextInside). A point that can only
+// ExtensionLineOffset, ArrowheadSize, TextGap (then TextInside), its length written
+// as the drawing window writes the same length. A point that can only
 // be computed when its row is added (a division) is computed under that condition;
 // every other failure is the drawing's (CalcError on a value that is not finite).
 #include "app/design_state.h"
 #include "cadexport/cad_drawing.h"
 
+#include <optional>
 #include <vector>
 
 namespace torlena {
 
+// The text gap is a quarter of the text height in each, so the value stands clear of
+// its line.
 enum class DimensionStyleKind {
-    Length, // L: 0.075, 0.075, 0.2, 0.075, 0
-    Width,  // T: 0.075, 0.075, 0.1, 0.075, 0
-    Depth,  // H: 0.05, 0.05, 0.1, 0.05, 0
+    Length, // L: 0.075, 0.075, 0.2, 0.075, 0.01875
+    Width,  // T: 0.075, 0.075, 0.1, 0.075, 0.01875
+    Depth,  // H: 0.05, 0.05, 0.1, 0.05, 0.0125
 };
 
 struct DimensionRow {
@@ -33,7 +37,13 @@ struct DimensionRow {
     CadPoint textPoint;
     DimensionStyleKind style = DimensionStyleKind::Length;
     bool textInsideFalse = false; // Depth only
+    // How the drawing window writes this length, where it differs from its kind's way
+    // (lengths as the chains write them, widths and depths with two decimals).
+    std::optional<DimensionText> text = std::nullopt;
 };
+
+// The way a row's length is written: its own, else its kind's.
+DimensionText dimensionTextOf(const DimensionRow& row);
 
 // The style values of a kind; TextInside False only for a Depth row that asks for it
 // (std::logic_error for any other kind that does).

@@ -52,6 +52,11 @@ CadDrawing buildExportDrawing(const StructureExport& structure, Session& session
     return drawing;
 }
 
+std::string exportSavedMessage(const std::string& fullName)
+{
+    return "El dibujo se ha guardado en el archivo " + fullName + ".";
+}
+
 FileDialogRequest exportFileRequest(const DesignState& state)
 {
     std::string name;
@@ -69,7 +74,10 @@ bool runExport(const StructureExport& structure, Session& session, const ExportO
     try {
         drawing = buildExportDrawing(structure, session, options, planAxisY, progress);
     } catch (const std::exception&) {
-        // Nothing was written; the bar keeps the point the export reached.
+        // Nothing was written; the bar takes the point the export reached, then starts
+        // again from empty.
+        progress.flushProgress();
+        progress.setProgress(0);
         progress.flushProgress();
         messages.inform(kExportFailed);
         return false;
@@ -83,11 +91,14 @@ bool runExport(const StructureExport& structure, Session& session, const ExportO
     }
     try {
         writeDxfFile(chosen, drawing);
-    } catch (const DesignFileIoError& e) {
+    } catch (const FileIoError& e) {
+        progress.setProgress(0);
+        progress.flushProgress();
         messages.inform(e.what());
         return false;
     }
     progress.hideProgress();
+    messages.inform(exportSavedMessage(chosen));
     return true;
 }
 

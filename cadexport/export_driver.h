@@ -62,11 +62,16 @@ CadDrawing buildExportDrawing(const StructureExport& structure, Session& session
 extern const char* const kExportFailed; // "Problemas con la conexión"
 
 // The whole command: builds the drawing, asks for the file (the name offered from
-// the design file's), asks before replacing one, and writes it. A failure while
-// building shows kExportFailed and leaves the bar at its last value; cancel shows
-// nothing; neither writes anything. Returns true when the file was written.
+// the design file's), asks before replacing one, writes it and says where. A
+// failure while building shows kExportFailed, one while writing its own message;
+// either empties the bar. Cancel shows nothing; none of them writes anything.
+// Returns true when the file was written.
 bool runExport(const StructureExport& structure, Session& session, const ExportOptions& options, float planAxisY,
                ProgressSink& progress, FileChooser& chooser, Messages& messages);
+
+// What a successful export says: "El dibujo se ha guardado en el archivo NAME."
+// with the folder.
+std::string exportSavedMessage(const std::string& fullName);
 
 // What the export's file dialog shows.
 FileDialogRequest exportFileRequest(const DesignState& state);

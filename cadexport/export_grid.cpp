@@ -29,6 +29,17 @@ std::vector<double> gridValues(double start, double end, float interval)
 
 } // namespace
 
+bool gridFits(const GridExtent& g, float verticalInterval, float horizontalInterval)
+{
+    try {
+        gridValues(g.y0, g.y1, verticalInterval);
+        gridValues(g.x0, g.x1, horizontalInterval);
+    } catch (const CalcError&) {
+        return false;
+    }
+    return true;
+}
+
 GridExtent chuteGridExtent(const DesignState& s)
 {
     GridExtent e;

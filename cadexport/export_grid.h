@@ -16,6 +16,8 @@ GridExtent dropGridExtent(const DesignState& state);
 
 // Lines of one kind a grid may have; more fail the export rather than fill the file.
 inline constexpr int kMaxGridLines = 10000;
+// Whether neither kind of line of that grid passes kMaxGridLines.
+bool gridFits(const GridExtent& extent, float verticalInterval, float horizontalInterval);
 
 // Elevation lines every `verticalInterval` from y0 with their labels, the top edge,
 // station lines every `horizontalInterval` from x0 with their labels, and the right

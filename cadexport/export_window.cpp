@@ -2,6 +2,7 @@
 
 #include "app/checked.h"
 #include "app/twips.h"
+#include "cadexport/export_box_check.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -140,6 +141,8 @@ ExportOptions ExportWindow::options() const
 
 void ExportWindow::Command3_Click()
 {
+    if (!boxesHold())
+        return;
     if (!planAxisY_) {
         showProgress();
         setProgress(0);
@@ -147,6 +150,21 @@ void ExportWindow::Command3_Click()
         return;
     }
     runExport(structure_, session_, options(), *planAxisY_, *this, *chooser_, *messages_);
+}
+
+bool ExportWindow::boxesHold()
+{
+    std::optional<GridExtent> extent;
+    try {
+        extent = structure_.gridExtent(session_.state);
+    } catch (const CalcError&) {
+        // A grid that cannot be placed fails the export itself, with its message.
+    }
+    if (const std::optional<std::string> wrong = checkExportBoxes(options(), extent)) {
+        messages_->inform(*wrong);
+        return false;
+    }
+    return true;
 }
 
 void ExportWindow::Command4_Click()

@@ -37,12 +37,14 @@ public:
     std::optional<float> planAxisY() const { return planAxisY_; }
     ExportOptions options() const;
 
-    // OK: exports the drawing and saves it as a DXF file.
+    // OK: checks the boxes, exports the drawing and saves it as a DXF file.
     void Command3_Click();
     // Closes the window.
     void Command4_Click();
 
 private:
+    // Checks Text10, Text11 and Text12; a wrong one is named in a message and false returned.
+    bool boxesHold();
     void showProgress() override;
     void setProgress(double value) override;
     void hideProgress() override;

@@ -3,6 +3,7 @@
 #include "app/checked.h"
 #include "cadexport/export_annotations.h"
 #include "drawing/drops/inclined_drop_geometry.h"
+#include "drawing/frame/station_chain.h"
 
 #include <cmath>
 
@@ -26,9 +27,9 @@ void inclinedDropExportAnnotations(ExportContext& context)
 
     // The stations the call-outs show, summed in single precision.
     const float sPT = s.StartStation + s.CurveHorizontalLength;
-    const float sXt = sPT + (s.RampTopElevation - s.BasinFloorElevation) * s.EntryRampSlope;
-    const float sXb = sXt + s.BasinLength;
-    const float sXe = sXb + (s.OutletElevation - s.BasinFloorElevation) * s.ExitRampSlope;
+    const BasinStations<float> sBasin = basinStations(s, sPT);
+    const float sXt = sBasin.basinStart;
+    const float sXe = sBasin.exitRampTop;
 
     placeCallOut(context, x0, s.StartStation, s.DropStartElevation, g.E0);
     placeCallOut(context, xPT, sPT, s.RampTopElevation, g.Er);
@@ -107,7 +108,7 @@ std::vector<DimensionRow> inclinedDropDimensionRows(DesignState& s, float planAx
     const bool outlet = s.OutletTransitionLength != 0;
     // Crest curve and ramp run from the crest, the origin of the geometry's abscissae.
     const double lr = g.BasinStartX;
-    const double le = (g.Eo - g.Eb) * g.Z2;
+    const double le = exitRampRun<double>(s);
 
     std::vector<DimensionRow> rows{
         section(inlet, xB, xC, g.Lti),
@@ -129,7 +130,11 @@ std::vector<DimensionRow> inclinedDropDimensionRows(DesignState& s, float planAx
         width(true, xMid, tb, -0.2),
         width(true, xI, td, 0.2),
     };
+    // The window writes the outlet transition with three decimals and the rise as the
+    // chains write their lengths.
+    rows[11].text = rows[12].text = DimensionText::ThreeDecimals;
     DimensionRow& rise = rows[14];
+    rise.text = DimensionText::Rounded;
     if (rise.added) {
         // At the foot of the sill face, from the canal bed up to the control floor.
         const double xs = g.SillToeX();

@@ -3,6 +3,7 @@
 #include "cadexport/export_annotations.h"
 #include "drawing/drops/vertical_drop_geometry.h"
 #include "drawing/frame/masks.h"
+#include "drawing/frame/station_chain.h"
 
 namespace torlena {
 
@@ -41,8 +42,7 @@ void verticalDropExportAnnotations(const ExportContext& context)
     const double xB = xW + g.BasinEndX;
     const double xE = xW + g.ExitRampTopX;
     // The station text shows the sum as the design's single values make it.
-    const float endStepStation = s.StartStation + s.StructureLength
-                                 + (s.OutletElevation - s.BasinFloorElevation) * s.ExitRampSlope;
+    const float endStepStation = outletStations(s, s.StartStation + s.StructureLength).exitRampTop;
 
     placeCallOut(context, xW, s.StartStation, s.DropStartElevation, g.Ed);
     placeCallOut(context, xE, endStepStation, s.OutletElevation, g.Eb + s.BasinDepth);
@@ -76,7 +76,7 @@ std::vector<DimensionRow> verticalDropDimensionRows(const DesignState& s, float 
     const double xE = xD + g.BasinEndX;
     const double xF = xD + g.ExitRampTopX;
     const double xG = xD + g.OutletEndX;
-    const double Lx = (g.Eo - g.Eb) * g.Z2;
+    const double Lx = exitRampRun<double>(s);
     const double blocks = static_cast<double>(s.SegmentLength1) + s.SegmentLength2;
     const double xK = xD + blocks;
     const double xM = xD + g.SL / 2;
@@ -104,7 +104,7 @@ std::vector<DimensionRow> verticalDropDimensionRows(const DesignState& s, float 
     const bool control = s.ControlSectionLength != 0;
     const bool ramp = s.ExitRampSlope != 0 && s.BasinDepth != 0;
     const bool outlet = s.OutletTransitionLength != 0;
-    return {
+    std::vector<DimensionRow> rows{
         length(inlet, xB, xC, yS, g.Lti / 2, sectionTextY),
         length(inlet, xB, xC, yP, g.Lti / 2, planTextY),
         length(control, xC, xD, yS, g.Lc / 2, sectionTextY),
@@ -122,19 +122,19 @@ std::vector<DimensionRow> verticalDropDimensionRows(const DesignState& s, float 
         width(xM, s.BasinTopWidth, xM - 0.2),
         width(xG, s.DownstreamTopWidth, xG + 0.2),
     };
+    // The window writes the outlet transition and the distance to the blocks with three
+    // decimals.
+    rows[8].text = rows[9].text = rows[10].text = DimensionText::ThreeDecimals;
+    return rows;
 }
 
 void verticalDropExportDimensions(const ExportContext& context)
 {
     const DesignState& s = context.state();
     addDimensionTable(context.drawing, verticalDropDimensionRows(s, context.planAxisY));
-    if (s.AerationMode == 1) {
-        // The opening's size is a symbol: the same whatever pipe the design chose.
-        const double r = drops::nappeReaches(s).Lp;
-        const double poolSurface = static_cast<double>(s.BasinFloorElevation) + s.PoolDepth;
-        context.drawing.addCircle({s.StartStation + r / 3, (s.DropStartElevation + poolSurface) / 2}, 0.075,
-                                  kLayerRas);
-    }
+    // The opening's size is a symbol: the same whatever pipe the design chose.
+    if (const std::optional<WorldPoint> pipe = drops::aerationPipeCentre(s))
+        context.drawing.addCircle({s.StartStation + pipe->x, pipe->y}, drops::kAerationPipeRadius, kLayerRas);
 }
 
 } // namespace torlena

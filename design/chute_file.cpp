@@ -61,7 +61,9 @@ void applyChuteDesign(const ChuteDesign& design, ChuteBoxes& boxes, Form2Paramet
 std::optional<ChuteDesign> openChuteDesignFile(FileChooser& chooser, Messages& messages, DesignFileSlot& slot,
                                                DesignState& state)
 {
-    return openParsedDesignFile(kChuteFileFormat, chooser, messages, slot, state, parseChuteFile);
+    return openParsedDesignFile(
+        kChuteFileFormat, chooser, messages, slot, state,
+        savableDesign<ChuteBoxes, Form2Parameters>(parseChuteFile, applyChuteDesign, chuteFileLines));
 }
 
 bool saveChuteDesignFile(FileChooser& chooser, Messages& messages, DesignFileSlot& slot, DesignState& state,

@@ -62,12 +62,9 @@ std::string formatMessage(const std::string& title, const DesignFileFormatError&
         return "El archivo " + title + " no es válido: la línea " + line + " debe contener un número.";
     if (e.problem() == DesignFileFormatError::Problem::NotAnOption)
         return "El archivo " + title + " no es válido: el valor de la línea " + line + " no es una opción.";
+    if (e.problem() == DesignFileFormatError::Problem::TooLarge)
+        return title + " no es un archivo de diseño: es demasiado grande.";
     return "El archivo " + title + " no es válido: el número de la línea " + line + " está fuera de rango.";
-}
-
-std::string saveFailure(const std::string& title, const std::string& reason)
-{
-    return "No se puede guardar el archivo " + title + ": " + reason + ".";
 }
 
 // Takes over the file after a successful open or save as.
@@ -198,12 +195,6 @@ std::string designFileTitle(const std::string& fullName)
     return fs::path(fullName).filename().string();
 }
 
-std::string designFileTempName(const std::string& fullName)
-{
-    const fs::path target(fullName);
-    return (target.parent_path() / ("." + target.filename().string() + ".torlena-tmp")).string();
-}
-
 DesignFileLines readDesignFileLines(const std::string& fullName, int lineCount)
 {
     const std::string title = designFileTitle(fullName);
@@ -254,50 +245,28 @@ DesignFileLines readDesignFileLines(const std::string& fullName, int lineCount)
     return lines;
 }
 
-void writeDesignFileLines(const std::string& fullName, const DesignFileLines& lines)
+std::string designFileText(const DesignFileLines& lines)
 {
     std::string bytes;
     for (const std::string& line : lines)
         bytes += utf8ToCp1252(line) + "\r\n";
-    writeFileReplacing(fullName, bytes);
+    return bytes;
 }
 
-void writeFileReplacing(const std::string& fullName, const std::string& bytes)
+void checkSavedDesignFileSize(const DesignFileLines& lines)
 {
-    const fs::path target(fullName);
-    const std::string title = designFileTitle(fullName);
-    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-    std::error_code ec;
-    if (!fs::is_directory(folder, ec))
-        throw DesignFileIoError(saveFailure(title, "la carpeta no existe"));
-    const fs::file_status old = fs::status(target, ec);
-    const bool replacing = fs::exists(old);
-    if (fs::is_directory(old))
-        throw DesignFileIoError(saveFailure(title, "es una carpeta"));
-    constexpr auto anyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-    if (replacing && (old.permissions() & anyWrite) == fs::perms::none)
-        throw DesignFileIoError(saveFailure(title, "es de solo lectura"));
+    if (designFileText(lines).size() > kMaxDesignFileSize)
+        throw DesignFileFormatError(DesignFileFormatError::Problem::TooLarge, 0);
+}
 
-    const std::string temp = designFileTempName(fullName);
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            throw DesignFileIoError(saveFailure(title, "no se puede escribir en la carpeta"));
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        out.close();
-        if (out.fail()) {
-            fs::remove(temp, ec);
-            throw DesignFileIoError(saveFailure(title, "no se ha podido escribir completo"));
-        }
-    }
-    if (replacing)
-        fs::permissions(temp, old.permissions(), ec); // keep the replaced file's access rights
-    fs::rename(temp, target, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        throw DesignFileIoError(saveFailure(title, "no se ha podido reemplazar el archivo anterior"));
-    }
+void writeDesignFileLines(const std::string& fullName, const DesignFileLines& lines)
+{
+    const std::string bytes = designFileText(lines);
+    // What opening would refuse is not written.
+    if (bytes.size() > kMaxDesignFileSize)
+        throw DesignFileIoError(
+            saveFailureMessage(fullName, "tendría más de 64 KB y no se podría volver a abrir"));
+    writeFileReplacing(fullName, bytes);
 }
 
 SaveTarget confirmSaveTarget(Messages& messages, const std::string& fullName)

@@ -8,6 +8,7 @@
 // writes a temporary file beside the target and puts it in place only once it is
 // complete, so a failure never leaves a half-read design or a half-written file.
 #include "app/design_state.h"
+#include "app/file_replace.h"
 #include "app/messages.h"
 #include "app/parameters.h"
 #include "design/file_chooser.h"
@@ -47,6 +48,7 @@ public:
         NotANumber,  // a number line that does not read as a number
         OutOfRange,  // a number too large for the value it goes into
         NotAnOption, // an option line whose value is none of its options
+        TooLarge,    // the design, saved again, would not open (line() is 0)
     };
     DesignFileFormatError(Problem problem, int line);
     Problem problem() const { return problem_; }
@@ -58,15 +60,7 @@ private:
 };
 
 // A file that cannot be read or written; what() is the message for the user.
-class DesignFileIoError : public std::runtime_error {
-public:
-    explicit DesignFileIoError(const std::string& message, bool notFound = false)
-        : std::runtime_error(message), notFound_(notFound) {}
-    bool notFound() const { return notFound_; }
-
-private:
-    bool notFound_;
-};
+using DesignFileIoError = FileIoError;
 
 extern const char* const kDesignFileNotFound; // "No se ha encontrado el archivo"
 
@@ -86,8 +80,14 @@ int16_t int16NumberLine(const DesignFileLines& lines, int lineNumber);
 float optionLine(const DesignFileLines& lines, int lineNumber, int lowest, int highest);
 
 // A design file is a few hundred bytes; anything larger, and anything that is not a
-// regular file (a pipe, a device), is refused before it is read.
+// regular file (a pipe, a device), is refused before it is read. A save never writes
+// more, and an open takes only a design whose saved file would not be more, so a
+// design that opens can be saved and opened again.
 constexpr std::uintmax_t kMaxDesignFileSize = 64 * 1024;
+// The bytes of the file that the lines are saved as.
+std::string designFileText(const DesignFileLines& lines);
+// Throws DesignFileFormatError (TooLarge) when the lines' file would be over the limit.
+void checkSavedDesignFileSize(const DesignFileLines& lines);
 
 // --- The Form2 boxes that the chute and inclined-drop files keep --------------------
 
@@ -108,20 +108,14 @@ void applyForm2Texts(const Form2FileTexts& texts, Form2Parameters& form2);
 // DesignFileIoError when the file is missing (notFound()), cannot be read, or has
 // fewer lines.
 DesignFileLines readDesignFileLines(const std::string& fullName, int lineCount);
-// Writes the lines, each followed by CR LF, in Windows-1252. The text goes to
-// designFileTempName(fullName) first, which then replaces the target; on any
-// failure the target is left as it was and DesignFileIoError is thrown.
+// Writes the lines, each followed by CR LF, in Windows-1252, through
+// writeFileReplacing; on any failure, a file over kMaxDesignFileSize included, the
+// target is left as it was and DesignFileIoError is thrown.
 void writeDesignFileLines(const std::string& fullName, const DesignFileLines& lines);
-// Writes `bytes` as the file `fullName` in the same way: a temporary file beside
-// it, then put in its place; on any failure the target is left as it was and
-// DesignFileIoError (the save message) is thrown.
-void writeFileReplacing(const std::string& fullName, const std::string& bytes);
 // What a save as may do with the file chosen: write it, or not, because it is a
 // folder (already told) or because the user would not replace the existing file.
 enum class SaveTarget { Write, Folder, Declined };
 SaveTarget confirmSaveTarget(Messages& messages, const std::string& fullName);
-// The temporary file a save writes before it replaces `fullName`.
-std::string designFileTempName(const std::string& fullName);
 // The file's name without its folder.
 std::string designFileTitle(const std::string& fullName);
 
@@ -148,6 +142,22 @@ auto openParsedDesignFile(const DesignFileFormat& format, FileChooser& chooser, 
                         [&](const DesignFileLines& lines) { design = parse(lines); }))
         return std::nullopt;
     return design;
+}
+// A layout's parser that also refuses (TooLarge) a design whose file would be over
+// the size that opening reads when it is saved again: the design is applied to fresh
+// boxes, parameters and state, and `fileLines` gives the lines saved from them.
+template <typename Boxes, typename Parameters, typename Parse, typename Apply, typename FileLines>
+auto savableDesign(Parse parse, Apply apply, FileLines fileLines)
+{
+    return [parse, apply, fileLines](const DesignFileLines& lines) {
+        auto design = parse(lines);
+        Boxes boxes;
+        Parameters parameters;
+        DesignState state;
+        apply(design, boxes, parameters, state);
+        checkSavedDesignFileSize(fileLines(boxes, parameters, state));
+        return design;
+    };
 }
 // Save: save as while the design is untitled, else writes the window's file.
 // Returns true when a file was written. Failures are shown with Messages::inform.

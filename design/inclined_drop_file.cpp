@@ -64,7 +64,9 @@ void applyInclinedDropDesign(const InclinedDropDesign& design, InclinedDropBoxes
 std::optional<InclinedDropDesign> openInclinedDropDesignFile(FileChooser& chooser, Messages& messages,
                                                              DesignFileSlot& slot, DesignState& state)
 {
-    return openParsedDesignFile(kInclinedDropFileFormat, chooser, messages, slot, state, parseInclinedDropFile);
+    return openParsedDesignFile(kInclinedDropFileFormat, chooser, messages, slot, state,
+                                savableDesign<InclinedDropBoxes, Form2Parameters>(
+                                    parseInclinedDropFile, applyInclinedDropDesign, inclinedDropFileLines));
 }
 
 bool saveInclinedDropDesignFile(FileChooser& chooser, Messages& messages, DesignFileSlot& slot,

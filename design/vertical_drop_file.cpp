@@ -123,7 +123,11 @@ void applyVerticalDropDesign(const VerticalDropDesign& design, VerticalDropBoxes
 std::optional<VerticalDropDesign> openVerticalDropDesignFile(FileChooser& chooser, Messages& messages,
                                                              DesignFileSlot& slot, DesignState& state)
 {
-    return openParsedDesignFile(kVerticalDropFileFormat, chooser, messages, slot, state, parseVerticalDropFile);
+    return openParsedDesignFile(kVerticalDropFileFormat, chooser, messages, slot, state,
+                                savableDesign<VerticalDropBoxes, Form25Parameters>(
+                                    parseVerticalDropFile, applyVerticalDropDesign,
+                                    [](const VerticalDropBoxes& boxes, const Form25Parameters& form25,
+                                       const DesignState&) { return verticalDropFileLines(boxes, form25); }));
 }
 
 bool saveVerticalDropDesignFile(FileChooser& chooser, Messages& messages, DesignFileSlot& slot,

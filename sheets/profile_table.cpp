@@ -4,6 +4,7 @@
 #include "app/hydraulics.h"
 #include "app/numtext.h"
 #include "drawing/frame/masks.h"
+#include "drawing/frame/station_chain.h"
 
 #include <functional>
 
@@ -123,8 +124,8 @@ SheetTable hydraulicProfileTable(const DesignState& s)
     }
 
     // P.C., the toe and the end of the jump, and the downstream canal.
-    const double Xb = double(s.StructureLength) + s.CurveHorizontalLength +
-                      (double(s.RampTopElevation) - s.BasinFloorElevation) * s.EntryRampSlope;
+    const BasinStations<double> basin = basinStations(s, double(s.StructureLength) + s.CurveHorizontalLength);
+    const double Xb = basin.basinStart;
     putCell(t, 24, Station, [&] { return station(Round(s.StructureLength, 2) + s.StartStation); });
     writeSection(t, {24, "Inicio de la Trayectoria", [&] { return double(s.DropStartElevation); },
                      [&] { return double(s.DropStartVelocity); }, [&] { return double(s.DropStartDepth); },
@@ -134,13 +135,12 @@ SheetTable hydraulicProfileTable(const DesignState& s)
     writeSection(t, {25, "Inicio del Resalto", [&] { return double(s.BasinFloorElevation); },
                      [&] { return double(s.JumpVelocity1); }, [&] { return double(s.JumpDepth1); },
                      [&] { return double(s.JumpDepth1); }, nullptr});
-    putCell(t, 26, Station, [&] { return station(Round(Xb + s.BasinLength, 2) + s.StartStation); });
+    putCell(t, 26, Station, [&] { return station(Round(basin.basinEnd, 2) + s.StartStation); });
     writeSection(t, {26, "Final del Resalto", [&] { return double(s.BasinFloorElevation); },
                      [&] { return double(s.JumpVelocity2); }, [&] { return double(s.JumpDepth2); },
                      [&] { return double(s.JumpDepth2); }, nullptr});
     putCell(t, 27, Station, [&] {
-        return station(Round(Xb + s.BasinLength, 2) +
-                       (double(s.OutletElevation) - s.BasinFloorElevation) * s.ExitRampSlope + s.StartStation);
+        return station(outletStations(s, Round(basin.basinEnd, 2)).exitRampTop + s.StartStation);
     });
     writeSection(t, {27, "Canal Aguas Abajo", [&] { return double(s.OutletElevation); },
                      [&] { return double(s.DownstreamVelocity); }, [&] { return double(s.DownstreamNormalDepth); },

@@ -5,9 +5,13 @@
 
 #include <QApplication>
 #include <clocale>
+#include <csignal>
 
 int main(int argc, char* argv[])
 {
+    // A save over the file-size limit then fails with a message and removes its
+    // temporary file, instead of the signal ending the program half-way.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     // Numbers never follow the regional settings.
     std::setlocale(LC_NUMERIC, "C");

@@ -1,5 +1,7 @@
 #include "drawing/chute/chute_break_points.h"
 
+#include "drawing/frame/station_chain.h"
+
 namespace torlena {
 
 ChuteBreakPoints chuteBreakPoints(const DesignState& s)
@@ -33,10 +35,11 @@ ChuteBreakPoints chuteBreakPoints(const DesignState& s)
     bp.reach3Start = worldPoint(bp.reachLength1 + bp.reachLength2, s.Reach3StartElevation);
     bp.trajectoryStart = worldPoint(Ls, s.DropStartElevation);
     bp.tangentPoint = worldPoint(Ls + Lc, Et);
-    bp.basinStart = worldPoint(bp.tangentPoint.x + (Et - Eb) * static_cast<double>(s.EntryRampSlope), Eb);
-    bp.basinEnd = worldPoint(bp.basinStart.x + static_cast<double>(s.BasinLength), Eb);
-    bp.exitRampEnd = worldPoint(bp.basinEnd.x + (Eo - Eb) * static_cast<double>(s.ExitRampSlope), Eo);
-    bp.outletEnd = worldPoint(bp.exitRampEnd.x + Lo, Eo - Sd * Lo);
+    const BasinStations<double> x = basinStations(s, bp.tangentPoint.x);
+    bp.basinStart = worldPoint(x.basinStart, Eb);
+    bp.basinEnd = worldPoint(x.basinEnd, Eb);
+    bp.exitRampEnd = worldPoint(x.exitRampTop, Eo);
+    bp.outletEnd = worldPoint(x.outletEnd, Eo - Sd * Lo);
     bp.canalEnd = worldPoint(bp.outletEnd.x + 5, Eo - (Lo + 5) * Sd);
     return bp;
 }

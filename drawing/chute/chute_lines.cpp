@@ -1,6 +1,7 @@
 #include "drawing/chute/chute_lines.h"
 
 #include "drawing/chute/chute_break_points.h"
+#include "drawing/frame/station_chain.h"
 
 namespace torlena {
 
@@ -113,7 +114,7 @@ double chuteTangentHalfBottomWidth(const DesignState& s)
     const double b = s.ChuteBottomWidth;
     const double B = s.ChuteBasinWidth;
     const double Lc = s.CurveHorizontalLength;
-    const double rampRun = (static_cast<double>(s.RampTopElevation) - s.BasinFloorElevation) * s.EntryRampSlope;
+    const double rampRun = entryRampRun<double>(s);
     return finite(cdiv((B - b) * Lc, rampRun + Lc) / 2 + b / 2);
 }
 

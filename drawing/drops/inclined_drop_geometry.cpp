@@ -1,5 +1,7 @@
 #include "drawing/drops/inclined_drop_geometry.h"
 
+#include "drawing/frame/station_chain.h"
+
 #include <cmath>
 
 namespace torlena::drops {
@@ -29,10 +31,11 @@ InclinedDropGeometry inclinedDropGeometry(const DesignState& s)
     g.ControlStartX = -g.Lc;
     g.InletStartX = g.ControlStartX - g.Lti;
     g.CrestEndX = g.L0;
-    g.BasinStartX = finite(g.CrestEndX + (g.Er - g.Eb) * g.Z1);
-    g.BasinEndX = finite(g.BasinStartX + g.LB);
-    g.ExitRampTopX = finite(g.BasinEndX + (g.Eo - g.Eb) * g.Z2);
-    g.OutletEndX = finite(g.ExitRampTopX + g.Lto);
+    const BasinStations<double> x = basinStations(s, g.CrestEndX);
+    g.BasinStartX = finite(x.basinStart);
+    g.BasinEndX = finite(x.basinEnd);
+    g.ExitRampTopX = finite(x.exitRampTop);
+    g.OutletEndX = finite(x.outletEnd);
     return g;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // The inclined-drop drawing window's layers.
-// Each layer is one call into the routine that draws it; a layer not drawn yet
-// has an empty body.
+// Each layer computes its elements in the core and plays them on the picture.
 #include "drawing/frame/layers.h"
 
 namespace torlena {

@@ -31,7 +31,8 @@ PartialList<SlopedText> inclinedSlopedTexts(const DesignState& s, const Inclined
         if (s.ExitRampSlope != 0 && s.BasinDepth != 0) {
             const double inverseZ2 = cdiv(1.0, g.Z2);
             add("1:" + shortText(s.ExitRampSlope), risingEscapement(inverseZ2),
-                Xt + g.LB + (g.Eo - g.Eb) * g.Z2 / 2, g.Eb + (g.Eo - g.Eb) / 2 - 0.35 * std::sin(std::atan(inverseZ2)));
+                g.BasinEndX + (g.Eo - g.Eb) * g.Z2 / 2,
+                g.Eb + (g.Eo - g.Eb) / 2 - 0.35 * std::sin(std::atan(inverseZ2)));
         }
 
         // Upstream canal: slope and flow data, a measured width upstream of the inlet.

@@ -104,7 +104,7 @@ PartialList<WorldSegment> verticalDimensionLines(const DesignState& s, const Ver
             lines.push_back({worldPoint(0.2, A + B / 2), worldPoint(0.2, A + hL)});
             lines.push_back({worldPoint(0.2, A - B / 2), worldPoint(0.2, A - hL)});
         }
-        widthArrows(lines, g.SL + (g.Eo - g.Eb) * g.Z2, B + 2 * c, A);
+        widthArrows(lines, g.ExitRampTopX, B + 2 * c, A);
         widthArrows(lines, g.OutletEndX, s.DownstreamTopWidth, A);
 
         // Floor-block chain from the drop wall to the blocks.

@@ -1,6 +1,7 @@
 #include "drawing/drops/vertical_drop_geometry.h"
 
 #include "app/checked.h"
+#include "drawing/frame/station_chain.h"
 
 namespace torlena::drops {
 
@@ -24,8 +25,9 @@ VerticalDropGeometry verticalDropGeometry(const DesignState& s)
     g.InletStartX = g.ControlStartX - g.Lti;
     g.BasinEndX = g.SL;
     // The design sets Eb = Eo − BasinDepth, so this is SL + BasinDepth·Z2.
-    g.ExitRampTopX = finite(g.SL + (g.Eo - g.Eb) * g.Z2);
-    g.OutletEndX = finite(g.ExitRampTopX + g.Lto);
+    const OutletStations<double> x = outletStations(s, g.SL);
+    g.ExitRampTopX = finite(x.exitRampTop);
+    g.OutletEndX = finite(x.outletEnd);
     return g;
 }
 
@@ -53,6 +55,14 @@ NappeReaches nappeReaches(const DesignState& s, float* scratch)
     }
     store(r.Lp);
     return r;
+}
+
+std::optional<WorldPoint> aerationPipeCentre(const DesignState& s)
+{
+    if (s.AerationMode != 1)
+        return std::nullopt;
+    const double poolSurface = static_cast<double>(s.BasinFloorElevation) + s.PoolDepth;
+    return worldPoint(nappeReaches(s).Lp / 3, (poolSurface + s.DropStartElevation) / 2);
 }
 
 int approachRows(const DesignState& s)

@@ -7,6 +7,8 @@
 #include "app/design_state.h"
 #include "drawing/frame/shapes.h"
 
+#include <optional>
+
 namespace torlena::drops {
 
 struct VerticalDropGeometry {
@@ -54,6 +56,12 @@ struct NappeReaches {
 // `scratch`, when given, receives Lu, then Lj, then Lp as each is known (the drawing
 // window's CurveHorizontalLength), so a failure leaves the last one stored.
 NappeReaches nappeReaches(const DesignState& state, float* scratch = nullptr);
+
+// The symbol of the aeration pipes (AerationMode 1, none otherwise): a circle under the
+// nappe a third of the way to where it meets the pool, halfway between the pool surface
+// and the crest. The drawing holds its radius in single precision, the export in double.
+inline constexpr double kAerationPipeRadius = 0.075;
+std::optional<WorldPoint> aerationPipeCentre(const DesignState& state);
 
 // The approach profile's row count; a profile without rows fails.
 int approachRows(const DesignState& state);

@@ -56,11 +56,9 @@ LayerElements verticalMarksLayer(const DesignState& s)
         const VerticalDropGeometry g = verticalDropGeometry(s);
         for (const WorldPoint& p : verticalBreakPoints(g))
             addBreakPointMark(out, p.x, p.y);
-        // The aeration pipe under the nappe, a third of the way to where it meets the pool.
-        if (s.AerationMode == 1) {
-            const double Xn = nappeReaches(s).Lp;
-            out.circle(worldPoint(Xn / 3, (g.Eb + s.PoolDepth + g.Ed) / 2), 0.075f);
-        }
+        static_assert(float(kAerationPipeRadius) == 0.075f);
+        if (const std::optional<WorldPoint> pipe = aerationPipeCentre(s))
+            out.circle(*pipe, float(kAerationPipeRadius));
     });
 }
 

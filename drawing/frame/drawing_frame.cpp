@@ -5,6 +5,7 @@
 #include "app/hydraulics.h"
 #include "app/session.h"
 #include "drawing/frame/masks.h"
+#include "drawing/frame/station_chain.h"
 
 #include <cmath>
 
@@ -17,8 +18,14 @@ namespace {
 // Xr: from the start of the curve into the basin to the top of the exit ramp.
 double rampsAndBasin(const DesignState& s)
 {
-    return double(s.CurveHorizontalLength) + (double(s.RampTopElevation) - s.BasinFloorElevation) * s.EntryRampSlope +
-           s.BasinLength + (double(s.OutletElevation) - s.BasinFloorElevation) * s.ExitRampSlope;
+    return basinStations(s, double(s.CurveHorizontalLength)).exitRampTop;
+}
+
+// The vertical drop from its wall to the end of the outlet transition, the exit ramp
+// measured as its presets and end station measure it.
+double verticalDropLength(const DesignState& s, ExitRampRise rise)
+{
+    return outletStations(s, double(s.StructureLength), rise).outletEnd;
 }
 
 double velocityHeadOf(float v)
@@ -36,8 +43,8 @@ float drawingEndStation(const DesignState& s, DrawingStructure structure)
     case DrawingStructure::InclinedDrop:
         return single(double(s.StartStation) + rampsAndBasin(s) + s.OutletTransitionLength);
     case DrawingStructure::VerticalDrop:
-        return single(double(s.StartStation) + s.StructureLength + double(s.ExitRampSlope) * s.BasinDepth +
-                      s.OutletTransitionLength);
+        return single(
+            outletStations(s, double(s.StartStation) + s.StructureLength, ExitRampRise::BasinDepth).outletEnd);
     }
     return 0;
 }
@@ -164,10 +171,7 @@ void DrawingFrame::ShowWholeDrawing()
         break;
     case DrawingStructure::VerticalDrop:
         setView([&] { return -5 - double(s.InletTransitionLength) - s.ControlSectionLength; },
-                [&] {
-                    return (double(s.OutletElevation) - s.BasinFloorElevation) * s.ExitRampSlope + s.StructureLength +
-                           s.OutletTransitionLength + 5;
-                },
+                [&] { return verticalDropLength(s, ExitRampRise::OutletAboveFloor) + 5; },
                 [&] { return double(s.BasinFloorElevation) - 1.1; },
                 [&] { return v.PlanMaxWidth / 2.0 + v.PlanAxisY + 0.15; }, RedrawOrder::A);
         break;
@@ -194,9 +198,7 @@ void DrawingFrame::ShowBasinView()
         break;
     case DrawingStructure::VerticalDrop:
         setView([&] { return -2 - double(s.ControlSectionLength) - s.InletTransitionLength; },
-                [&] {
-                    return double(s.ExitRampSlope) * s.BasinDepth + s.StructureLength + s.OutletTransitionLength + 1.5;
-                },
+                [&] { return verticalDropLength(s, ExitRampRise::BasinDepth) + 1.5; },
                 [&] { return double(s.BasinFloorElevation) - 1.1; },
                 [&] { return v.PlanMaxWidth / 2.0 + v.PlanAxisY + 0.2; }, RedrawOrder::B);
         break;

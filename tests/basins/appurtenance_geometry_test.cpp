@@ -3,13 +3,15 @@
 #include "app/checked.h"
 
 #include "tests/support/basin_designs.h"
+#include "tests/support/expect_close.h"
 
 #include <gtest/gtest.h>
+
+using torlena::testing::expectClose;
 
 namespace torlena {
 namespace {
 
-constexpr double kTol = 1e-9;
 
 DesignState basinState(float basinType, float width)
 {
@@ -20,17 +22,17 @@ void expectPoints(const std::vector<WorldPoint>& got, const std::vector<WorldPoi
 {
     ASSERT_EQ(got.size(), want.size());
     for (size_t i = 0; i < want.size(); ++i) {
-        EXPECT_NEAR(got[i].x, want[i].x, kTol) << "vertex " << i;
-        EXPECT_NEAR(got[i].y, want[i].y, kTol) << "vertex " << i;
+        expectClose(got[i].x, want[i].x) << "vertex " << i;
+        expectClose(got[i].y, want[i].y) << "vertex " << i;
     }
 }
 
 void expectFootprint(const Footprint& f, double xa, double xb, double lo, double hi)
 {
-    EXPECT_NEAR(f.xa, xa, kTol);
-    EXPECT_NEAR(f.xb, xb, kTol);
-    EXPECT_NEAR(f.yLo, lo, kTol);
-    EXPECT_NEAR(f.yHi, hi, kTol);
+    expectClose(f.xa, xa);
+    expectClose(f.xb, xb);
+    expectClose(f.yLo, lo);
+    expectClose(f.yHi, hi);
 }
 
 TEST(AppurtenanceGeometry, UsbrIWithThreeBlocks)
@@ -135,12 +137,12 @@ TEST(AppurtenancePolylines, ExportOrderVerticesAndStation)
     const VertexList profile{1010, 100, 0, 1010, 101, 0, 1008, 101, 0, 1010, 100, 0};
     ASSERT_EQ(lists[0].size(), profile.size());
     for (size_t i = 0; i < profile.size(); ++i)
-        EXPECT_NEAR(lists[0][i], profile[i], kTol);
+        expectClose(lists[0][i], profile[i]);
     // First footprint: first wall at 50 - 1.96875 = 48.03125, block 48.5 to 48.875.
     const VertexList block{1008, 48.5, 0, 1008, 48.875, 0, 1010, 48.875, 0, 1010, 48.5, 0, 1008, 48.5, 0};
     ASSERT_EQ(lists[1].size(), block.size());
     for (size_t i = 0; i < block.size(); ++i)
-        EXPECT_NEAR(lists[1][i], block[i], kTol);
+        expectClose(lists[1][i], block[i]);
 }
 
 } // namespace

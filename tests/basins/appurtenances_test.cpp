@@ -2,13 +2,15 @@
 
 #include "app/checked.h"
 #include "basins/appurtenance_geometry.h"
+#include "tests/support/expect_close.h"
 
 #include <gtest/gtest.h>
+
+using torlena::testing::expectClose;
 
 namespace torlena {
 namespace {
 
-constexpr double kTol = 1e-9;
 
 AppurtenanceInputs inputs(double y1, double y2, double B, double F1 = 6, double LB = 6, double Z1 = 2)
 {
@@ -95,13 +97,13 @@ TEST_P(ChuteBlockRow, HeightCountWidthSpaceAndWall)
     const RowCase& c = GetParam();
     const Form2Parameters p = c.minimum ? minimumOn(c.minimum) : minimumOff();
     const BasinAppurtenances set = basinAppurtenances(c.type, c.in, MinBlockHeight(p));
-    EXPECT_NEAR(set.chute.height, c.h, kTol);
+    expectClose(set.chute.height, c.h);
     EXPECT_EQ(set.chute.count, c.n);
     EXPECT_TRUE(set.chute.sized);
-    EXPECT_NEAR(set.chute.width, c.w, kTol);
-    EXPECT_NEAR(set.chute.space, c.s, kTol);
-    EXPECT_NEAR(set.chute.wall, c.e, kTol);
-    EXPECT_NEAR(set.topLength, c.in.Z1 * c.h, kTol);
+    expectClose(set.chute.width, c.w);
+    expectClose(set.chute.space, c.s);
+    expectClose(set.chute.wall, c.e);
+    expectClose(set.topLength, c.in.Z1 * c.h);
 }
 
 // Hand values: USBR I N1 = Round(B / (1.3125·2·y1)), w1 = B / (3.5·N1), s1 = 2.5·w1,
@@ -156,12 +158,12 @@ TEST(BasinAppurtenances, UsbrIIBaffleBlocks)
     // h3 = (0.168·5 + 0.58)·0.5 = 0.71; N3 = Round(3 / 1.065) = 3; w3 = 0.5; x3 = 0.8·y2 = 1.6
     const BasinAppurtenances set = basinAppurtenances(AppurtenanceType::UsbrII, inputs(0.5, 2.0, 3.0, 5),
                                                       MinBlockHeight(minimumOff()));
-    EXPECT_NEAR(set.baffle.height, 0.71, kTol);
+    expectClose(set.baffle.height, 0.71);
     EXPECT_EQ(set.baffle.count, 3);
-    EXPECT_NEAR(set.baffle.width, 0.5, kTol);
-    EXPECT_NEAR(set.baffle.space, 0.5, kTol);
-    EXPECT_NEAR(set.baffle.wall, 0.25, kTol);
-    EXPECT_NEAR(set.baffleX, 1.6, kTol);
+    expectClose(set.baffle.width, 0.5);
+    expectClose(set.baffle.space, 0.5);
+    expectClose(set.baffle.wall, 0.25);
+    expectClose(set.baffleX, 1.6);
 }
 
 TEST(BasinAppurtenances, SafBaffleBlocksRaisedOnTheirOwnAndEndSillNever)
@@ -169,12 +171,12 @@ TEST(BasinAppurtenances, SafBaffleBlocksRaisedOnTheirOwnAndEndSillNever)
     // y1 = 0.15 raised to 0.25 for both rows; h4 = 0.07·y2 = 0.14 stays below the minimum.
     const BasinAppurtenances set = basinAppurtenances(AppurtenanceType::Saf, inputs(0.15, 2.0, 3.0, 6, 7.5),
                                                       MinBlockHeight(minimumOn("0.25")));
-    EXPECT_NEAR(set.baffle.height, 0.25, kTol);
+    expectClose(set.baffle.height, 0.25);
     EXPECT_EQ(set.baffle.count, 8); // 3 / 0.375
-    EXPECT_NEAR(set.baffle.width, 0.1875, kTol);
-    EXPECT_NEAR(set.baffle.wall, 0.09375, kTol); // 3·h3/8
-    EXPECT_NEAR(set.baffleX, 2.5, kTol);         // LB / 3
-    EXPECT_NEAR(set.endSill, 0.14, kTol);
+    expectClose(set.baffle.width, 0.1875);
+    expectClose(set.baffle.wall, 0.09375); // 3·h3/8
+    expectClose(set.baffleX, 2.5);         // LB / 3
+    expectClose(set.endSill, 0.14);
 }
 
 TEST(BasinAppurtenances, DentateCountDividesInTheRulesOrder)
@@ -183,10 +185,10 @@ TEST(BasinAppurtenances, DentateCountDividesInTheRulesOrder)
     // is just above 2.5 and rounds to 3 (1.875 / 0.75 would give 2).
     const BasinAppurtenances set = basinAppurtenances(AppurtenanceType::UsbrIII, inputs(0.1, 2.5, 1.875),
                                                       MinBlockHeight(minimumOff()));
-    EXPECT_NEAR(set.dentate.height, 0.5, kTol);
+    expectClose(set.dentate.height, 0.5);
     EXPECT_EQ(set.dentate.count, 3);
-    EXPECT_NEAR(set.dentate.width, 1.875 / 5, kTol);
-    EXPECT_NEAR(set.dentate.space, 1.875 / 5, kTol);
+    expectClose(set.dentate.width, 1.875 / 5);
+    expectClose(set.dentate.space, 1.875 / 5);
 }
 
 TEST(BasinAppurtenances, OneDentateIsAsWideAsTheBasin)
@@ -197,8 +199,8 @@ TEST(BasinAppurtenances, OneDentateIsAsWideAsTheBasin)
     EXPECT_EQ(set.dentate.count, 1);
     const auto spans = dentateLayout(set);
     ASSERT_EQ(spans.size(), 1u);
-    EXPECT_NEAR(spans[0].from, 0, kTol);
-    EXPECT_NEAR(spans[0].to, 0.75, kTol);
+    expectClose(spans[0].from, 0);
+    expectClose(spans[0].to, 0.75);
 }
 
 // --- zero counts ---------------------------------------------------------------------

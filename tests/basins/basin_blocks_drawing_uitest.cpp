@@ -4,6 +4,7 @@
 #include "tests/support/basin_designs.h"
 #include "tests/support/drawing_design.h"
 #include "tests/support/fake_messages.h"
+#include "tests/support/screenshots.h"
 
 #include <QImage>
 #include <QtTest>
@@ -48,7 +49,7 @@ private slots:
         QVERIFY(greyPixels(window.grafCanvas().image()) > without + 50);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.grab().save(QStringLiteral("/tmp/basin_blocks_Form3.png"));
+        torlena::testing::saveScreenshot(window.grab(), "basin_blocks_Form3");
     }
 
     void verticalDropShowsItsFloorBlocks()
@@ -63,7 +64,7 @@ private slots:
         QVERIFY(greyPixels(window.grafCanvas().image()) > 0);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.grab().save(QStringLiteral("/tmp/basin_blocks_Form17.png"));
+        torlena::testing::saveScreenshot(window.grab(), "basin_blocks_Form17");
     }
 };
 

@@ -4,6 +4,7 @@
 #include "design/inclined_drop_window.h"
 #include "tests/support/basin_designs.h"
 #include "tests/support/design_window_fixture.h"
+#include "tests/support/screenshots.h"
 
 #include <QAction>
 #include <QApplication>
@@ -95,7 +96,7 @@ private slots:
         QVERIFY(print && copy);
         QCOMPARE(print->toolTip(), QStringLiteral("Imprimir ventana activa"));
         QCOMPARE(copy->toolTip(), QStringLiteral("Copiar Ventana al Portapapeles"));
-        sheet.grab().save(QStringLiteral("/tmp/basin_sheet_%1.png").arg(window));
+        torlena::testing::saveScreenshot(sheet.grab(), QStringLiteral("basin_sheet_%1").arg(window));
     }
 
     void labelsSitAtTheirTwips()

@@ -3,13 +3,15 @@
 #include "app/checked.h"
 
 #include "tests/support/basin_designs.h"
+#include "tests/support/expect_close.h"
 
 #include <gtest/gtest.h>
+
+using torlena::testing::expectClose;
 
 namespace torlena {
 namespace {
 
-constexpr double kTol = 1e-6;
 
 DesignState dropState()
 {
@@ -44,14 +46,14 @@ TEST_P(FloorBlockRow, HeightCountAndWidth)
     p.Text11 = c.minimum;
     FloorBlockValues v;
     const FloorBlockShapes shapes = floorBlocksForDrawing(s, p, 50, v);
-    EXPECT_NEAR(v.FloorBlockHeight, c.h, kTol);
+    expectClose(v.FloorBlockHeight, c.h);
     EXPECT_EQ(v.FloorBlockCount, c.n);
-    EXPECT_NEAR(v.FloorBlockWidth, c.w, kTol);
+    expectClose(v.FloorBlockWidth, c.w);
     EXPECT_EQ(shapes.blocks.size(), static_cast<size_t>(c.n));
     // n blocks and n - 1 gaps of w, w/2 at each wall: the row fills W.
     const double W = c.width + 2.0 * c.contraction;
-    EXPECT_NEAR(shapes.blocks.front().yLo - (50 - W / 2), c.w / 2.0, kTol);
-    EXPECT_NEAR((50 + W / 2) - shapes.blocks.back().yHi, c.w / 2.0, kTol);
+    expectClose(shapes.blocks.front().yLo - (50 - W / 2), c.w / 2.0);
+    expectClose((50 + W / 2) - shapes.blocks.back().yHi, c.w / 2.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -71,17 +73,17 @@ TEST(FloorBlocks, DrawingShapes)
     const std::vector<WorldPoint> section{{3.4, 95}, {3.4, 95.4}, {3.6, 95.4}, {3.6, 95}, {3.4, 95}};
     ASSERT_EQ(shapes.section.size(), section.size());
     for (size_t i = 0; i < section.size(); ++i) {
-        EXPECT_NEAR(shapes.section[i].x, section[i].x, kTol);
-        EXPECT_NEAR(shapes.section[i].y, section[i].y, kTol);
+        expectClose(shapes.section[i].x, section[i].x);
+        expectClose(shapes.section[i].y, section[i].y);
     }
     // Lower wall 50 - 1 - 0.2 = 48.8: block 1 from 48.9 to 49.1, block 6 from 50.9 to 51.1.
     ASSERT_EQ(shapes.blocks.size(), 6u);
-    EXPECT_NEAR(shapes.blocks[0].xa, 3.4, kTol);
-    EXPECT_NEAR(shapes.blocks[0].xb, 3.6, kTol);
-    EXPECT_NEAR(shapes.blocks[0].yLo, 48.9, kTol);
-    EXPECT_NEAR(shapes.blocks[0].yHi, 49.1, kTol);
-    EXPECT_NEAR(shapes.blocks[5].yLo, 50.9, kTol);
-    EXPECT_NEAR(shapes.blocks[5].yHi, 51.1, kTol);
+    expectClose(shapes.blocks[0].xa, 3.4);
+    expectClose(shapes.blocks[0].xb, 3.6);
+    expectClose(shapes.blocks[0].yLo, 48.9);
+    expectClose(shapes.blocks[0].yHi, 49.1);
+    expectClose(shapes.blocks[5].yLo, 50.9);
+    expectClose(shapes.blocks[5].yHi, 51.1);
 }
 
 TEST(FloorBlocks, NoRowStoresCountAndWidthZeroThenFails)
@@ -114,11 +116,11 @@ TEST(FloorBlocks, ExportIsTheDrawingPlusStartStation)
     const VertexList section{1003.4, 95, 0, 1003.4, 95.4, 0, 1003.6, 95.4, 0, 1003.6, 95, 0, 1003.4, 95, 0};
     ASSERT_EQ(lists[0].size(), section.size());
     for (size_t i = 0; i < section.size(); ++i)
-        EXPECT_NEAR(lists[0][i], section[i], kTol) << i;
+        expectClose(lists[0][i], section[i]) << i;
     // Each block starts at its downstream face X1 = X0 + 0.4·yc.
     const VertexList block1{1003.6, 48.9, 0, 1003.6, 49.1, 0, 1003.4, 49.1, 0, 1003.4, 48.9, 0, 1003.6, 48.9, 0};
     for (size_t i = 0; i < block1.size(); ++i)
-        EXPECT_NEAR(lists[1][i], block1[i], kTol) << i;
+        expectClose(lists[1][i], block1[i]) << i;
 }
 
 TEST(FloorBlocks, ExportFailsWithoutARow)
@@ -136,7 +138,7 @@ TEST(FloorBlocks, ReadsTheVerticalDropsOwnMinimum)
     p.Text11 = "0.50";
     const std::vector<VertexList> lists = floorBlockPolylines(dropState(), p, 50);
     EXPECT_EQ(lists.size(), 6u); // h = 0.5, n = 5
-    EXPECT_NEAR(lists[0][4], 95.5, kTol);
+    expectClose(lists[0][4], 95.5);
 }
 
 } // namespace

@@ -24,6 +24,7 @@ enum Style { L, T, H };
 struct Expected {
     CadPoint p1, p2, text;
     Style style;
+    const char* value = nullptr; // the text, as the drawing window writes that length
 };
 
 struct DimensionBench : ExportBench {
@@ -66,32 +67,38 @@ void expectDimensions(const std::vector<CadDimension>& got, const std::vector<Ex
         EXPECT_EQ(s.extensionLineExtend, small ? 0.05 : 0.075) << i;
         EXPECT_EQ(s.extensionLineOffset, want[i].style == L ? 0.2 : 0.1) << i;
         EXPECT_EQ(s.arrowheadSize, small ? 0.05 : 0.075) << i;
-        EXPECT_EQ(s.textGap, 0) << i;
+        EXPECT_EQ(s.textGap, (small ? 0.05 : 0.075) / 4) << i; // a quarter of the text height
         EXPECT_EQ(s.textInside, small ? std::optional<bool>(false) : std::nullopt) << i;
+        if (want[i].value) {
+            EXPECT_EQ(dimensionGeometry(got[i]).text, want[i].value) << i;
+        }
     }
 }
 
 TEST(ChuteExportDimensions, SeventeenInTableOrder)
 {
     DimensionBench bench;
+    // The texts as the drawing window writes these lengths: the chains' rounded to three
+    // decimals without trailing zeros, the inlet transition by "0.000", the basin depth
+    // and the plan widths by "0.00".
     expectDimensions(bench.run(), {
-                                      {{997, 112}, {1000, 112}, {1.5, 112.5}, L},
-                                      {{997, 112}, {997, 108}, {996.8, 110}, T},
-                                      {{1020, 95}, {1024, 95}, {2, 94.5}, L},
-                                      {{1020, 112.5}, {1024, 112.5}, {2, 113}, L},
-                                      {{1024, 95}, {1028, 95}, {2, 94.5}, L},
-                                      {{1024, 112.5}, {1028, 112.5}, {2, 113}, L},
-                                      {{1028, 95}, {1038, 95}, {5, 94.5}, L},
-                                      {{1028, 112.5}, {1038, 112.5}, {5, 113}, L},
-                                      {{1038, 95}, {1039.5, 95}, {0.75, 94.5}, L},
-                                      {{1038, 112.5}, {1039.5, 112.5}, {0.75, 113}, L},
-                                      {{1039.5, 95}, {1042.5, 95}, {1.5, 94.5}, L},
-                                      {{1039.5, 112.5}, {1042.5, 112.5}, {1.5, 113}, L},
-                                      {{1038, 95}, {1038, 96}, {1037.8, 0.5}, H},
-                                      {{1000, 110.625}, {1000, 109.375}, {1000.2, 110}, T},
-                                      {{1020, 110.625}, {1020, 109.375}, {1019.8, 110}, T},
-                                      {{1033, 111.25}, {1033, 108.75}, {1032.8, 110}, T},
-                                      {{1042.5, 112.5}, {1042.5, 107.5}, {1042.7, 110}, T},
+                                      {{997, 112}, {1000, 112}, {1.5, 112.5}, L, "3.000"},
+                                      {{997, 112}, {997, 108}, {996.8, 110}, T, "4.00"},
+                                      {{1020, 95}, {1024, 95}, {2, 94.5}, L, "4"},
+                                      {{1020, 112.5}, {1024, 112.5}, {2, 113}, L, "4"},
+                                      {{1024, 95}, {1028, 95}, {2, 94.5}, L, "4"},
+                                      {{1024, 112.5}, {1028, 112.5}, {2, 113}, L, "4"},
+                                      {{1028, 95}, {1038, 95}, {5, 94.5}, L, "10"},
+                                      {{1028, 112.5}, {1038, 112.5}, {5, 113}, L, "10"},
+                                      {{1038, 95}, {1039.5, 95}, {0.75, 94.5}, L, "1.5"},
+                                      {{1038, 112.5}, {1039.5, 112.5}, {0.75, 113}, L, "1.5"},
+                                      {{1039.5, 95}, {1042.5, 95}, {1.5, 94.5}, L, "3"},
+                                      {{1039.5, 112.5}, {1042.5, 112.5}, {1.5, 113}, L, "3"},
+                                      {{1038, 95}, {1038, 96}, {1037.8, 0.5}, H, "1.00"},
+                                      {{1000, 110.625}, {1000, 109.375}, {1000.2, 110}, T, "1.25"},
+                                      {{1020, 110.625}, {1020, 109.375}, {1019.8, 110}, T, "1.25"},
+                                      {{1033, 111.25}, {1033, 108.75}, {1032.8, 110}, T, "2.50"},
+                                      {{1042.5, 112.5}, {1042.5, 107.5}, {1042.7, 110}, T, "5.00"},
                                   });
 }
 

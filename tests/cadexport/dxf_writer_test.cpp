@@ -1,7 +1,7 @@
 #include "cadexport/dxf_writer.h"
 
 #include "app/checked.h"
-#include "design/design_file.h"
+#include "app/file_replace.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,9 @@
 #include <iterator>
 #include <limits>
 #include <sstream>
+#include <string>
+
+#include <unistd.h>
 
 using namespace torlena;
 namespace fs = std::filesystem;
@@ -42,10 +45,13 @@ CadDrawing tinyDrawing()
 
 } // namespace
 
-// The expected file was written by hand from the file format: header, tables, the
-// dimension's block (its line 1 m below, extension lines from 0.25 to 0.125 beyond,
-// arrows 0.375 long and 0.0625 wide each side, "4.00" 0.125 above the middle), the
-// entities, and the extents (0, -1.125) to (4, 2).
+// The expected file was written by hand from the file format: header, tables (the
+// text above the line, DIMTAD 1), the dimension's block (its line 1 m below,
+// extension lines from 0.25 to 0.125 beyond, arrows 0.375 long and 0.0625 wide each
+// side, "4" 0.125 above the middle, 0.8 · 0.25 wide so starting at x 1.9), the
+// entities (the dimension's text "4" given explicitly, its middle half its height
+// above the block text's base line, at (2, -0.75)), and the extents (0, -1.125) to
+// (4, 2).
 TEST(DxfWriter, TinyDrawingMatchesTheHandWrittenFileByteForByte)
 {
     const std::string expected = readBytes(fs::path(TORLENA_SOURCE_DIR) / "tests/cadexport/tiny_drawing.dxf");
@@ -137,15 +143,32 @@ TEST(CadDrawing, AddingALayerAgainSetsItsColour)
     EXPECT_EQ(d.layers()[1].colour, 3);
 }
 
+// The lengths of a reported drawing: 0.4966 and 3.5 as the window writes them.
+TEST(CadDimension, TextRulesOfTheDrawingWindows)
+{
+    struct Case {
+        double length;
+        DimensionText rule;
+        const char* text;
+    } cases[] = {
+        {0.4966, DimensionText::Rounded, "0.497"},      {3.5, DimensionText::Rounded, "3.5"},
+        {12, DimensionText::Rounded, "12"},             {0.0005, DimensionText::Rounded, "0"}, // half to even
+        {0.4966, DimensionText::TwoDecimals, "0.50"},   {3.5, DimensionText::TwoDecimals, "3.50"},
+        {0.4966, DimensionText::ThreeDecimals, "0.497"}, {3.5, DimensionText::ThreeDecimals, "3.500"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(dimensionText(c.length, c.rule), c.text) << c.length;
+}
+
 // A dimension too short for its text puts it beyond the second extension line.
 TEST(CadDimension, TextThatDoesNotFitGoesBeyondTheSecondExtensionLine)
 {
     const CadDimensionStyle style{0.25, 0.125, 0.25, 0.375, 0, std::nullopt};
-    // Text "0.50": 4 characters of 0.8·0.25 = 0.8 wide, plus two arrows 0.75 > 0.5.
+    // Text "0.5": 3 characters of 0.8·0.25 = 0.6 wide, plus two arrows 0.75 > 0.5.
     const CadDimensionGeometry g = dimensionGeometry(CadDimension{{0, 0, 0}, {0.5, 0, 0}, {0, 1, 0}, style});
-    EXPECT_EQ(g.text, "0.50");
+    EXPECT_EQ(g.text, "0.5");
     EXPECT_DOUBLE_EQ(g.dimensionStart.y, 1);
-    EXPECT_DOUBLE_EQ(g.textMiddle.x, 0.5 + 0.375 + 0.4);
+    EXPECT_DOUBLE_EQ(g.textMiddle.x, 0.5 + 0.375 + 0.3);
     CadDimensionStyle inside = style;
     inside.textInside = true;
     EXPECT_DOUBLE_EQ(dimensionGeometry(CadDimension{{0, 0, 0}, {0.5, 0, 0}, {0, 1, 0}, inside}).textMiddle.x, 0.25);
@@ -157,18 +180,44 @@ TEST(CadDimension, DownwardWidthReadsUpwards)
 {
     const CadDimensionGeometry g =
         dimensionGeometry(CadDimension{{10, 5, 0}, {10, 2, 0}, {11, 1.5, 0}, kLengthDimensionStyle});
-    EXPECT_EQ(g.text, "3.00");
+    EXPECT_EQ(g.text, "3");
     EXPECT_DOUBLE_EQ(g.textRotation, std::atan2(1.0, 0.0));
     EXPECT_DOUBLE_EQ(g.dimensionStart.x, 11);
     EXPECT_DOUBLE_EQ(g.dimensionEnd.x, 11);
     EXPECT_DOUBLE_EQ(g.extension1Start.x, 10.2);
     EXPECT_DOUBLE_EQ(g.extension1End.x, 11.075);
     EXPECT_DOUBLE_EQ(g.textMiddle.y, 3.5);
+    // Its top faces -x: the base line a gap (0.075 / 4) left of the line.
+    EXPECT_DOUBLE_EQ(g.textMiddle.x, 11 - 0.075 / 4);
+}
+
+// A dimension's text middle point leaves text of its own height and of the drawing's
+// (0.075) clear of the line: a gap, then half the taller of the two.
+TEST(DxfWriter, DimensionTextMiddleLeavesTheTextClearOfTheLine)
+{
+    struct Case {
+        double height, gap, across; // across: from the line to the text middle point
+    } cases[] = {
+        {0.05, 0.0125, 0.0125 + 0.075 / 2},  // a basin depth: the drawing's height is taller
+        {0.075, 0.01875, 0.01875 + 0.075 / 2},
+        {0.25, 0.125, 0.125 + 0.25 / 2},
+    };
+    for (const Case& c : cases) {
+        CadDrawing d;
+        // A width measured downwards at x 10, its line at x 11, its text reading upwards.
+        d.addDimension({10, 5, 0}, {10, 2, 0}, {11, 1.5, 0}, CadDimensionStyle{c.height, 0.05, 0.1, 0.05, c.gap, {}});
+        const std::string text = dxfText(d);
+        const size_t x = text.find(" 11\r\n", text.find("DIMENSION"));
+        const size_t y = text.find(" 21\r\n", x);
+        ASSERT_NE(y, std::string::npos);
+        EXPECT_NEAR(std::stod(text.substr(x + 5)), 11 - c.across, 1e-12) << c.height;
+        EXPECT_NEAR(std::stod(text.substr(y + 5)), 3.5, 1e-12) << c.height;
+    }
 }
 
 TEST(DxfWriter, FileIsWrittenWholeAndReplacesTheOldOne)
 {
-    const fs::path dir = fs::temp_directory_path() / "torlena_dxf_writer_test";
+    const fs::path dir = fs::temp_directory_path() / ("torlena_dxf_writer_test_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     const std::string path = (dir / "plano.dxf").string();
@@ -177,7 +226,8 @@ TEST(DxfWriter, FileIsWrittenWholeAndReplacesTheOldOne)
     }
     writeDxfFile(path, tinyDrawing());
     EXPECT_EQ(readBytes(path), dxfText(tinyDrawing()));
-    EXPECT_FALSE(fs::exists(designFileTempName(path)));
-    EXPECT_THROW(writeDxfFile((dir / "missing" / "x.dxf").string(), tinyDrawing()), DesignFileIoError);
+    // Only the file: its temporary file took its place.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+    EXPECT_THROW(writeDxfFile((dir / "missing" / "x.dxf").string(), tinyDrawing()), FileIoError);
     fs::remove_all(dir);
 }

@@ -22,7 +22,7 @@ void expectStyle(const CadDimensionStyle& s, double height, double extend, doubl
     EXPECT_EQ(s.extensionLineExtend, extend);
     EXPECT_EQ(s.extensionLineOffset, offset);
     EXPECT_EQ(s.arrowheadSize, arrow);
-    EXPECT_EQ(s.textGap, 0);
+    EXPECT_EQ(s.textGap, height / 4); // the value stands a quarter of its height clear of the line
     EXPECT_EQ(s.textInside, inside);
 }
 

@@ -383,7 +383,7 @@ TEST_F(ExportCommand, WritesTheChosenFile)
     EXPECT_EQ(chooser.requests[0].filterLabel, "Dibujo DXF(*.dxf)");
     EXPECT_EQ(chooser.requests[0].extension, "dxf");
     EXPECT_EQ(chooser.requests[0].fileName, "rapida.dxf");
-    EXPECT_TRUE(messages.log.empty());
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"El dibujo se ha guardado en el archivo " + path + "."});
     EXPECT_FALSE(progress.visible);
     const std::string bytes = readBytes(path);
     EXPECT_EQ(bytes.rfind("  0\r\nEOF\r\n"), bytes.size() - 10);
@@ -416,7 +416,8 @@ TEST_F(ExportCommand, AsksBeforeReplacingAFile)
     EXPECT_EQ(readBytes(path), "old");
     EXPECT_TRUE(run(chuteFrame()));
     EXPECT_EQ(messages.texts(), (std::vector<std::string>{"El archivo rapida.dxf ya existe. ¿Desea reemplazarlo?",
-                                                          "El archivo rapida.dxf ya existe. ¿Desea reemplazarlo?"}));
+                                                          "El archivo rapida.dxf ya existe. ¿Desea reemplazarlo?",
+                                                          "El dibujo se ha guardado en el archivo " + path + "."}));
     EXPECT_NE(readBytes(path), "old");
 }
 
@@ -435,7 +436,10 @@ TEST_F(ExportCommand, FailingBuilderWritesNothing)
     EXPECT_EQ(readBytes(path), "old drawing");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
     EXPECT_TRUE(progress.visible);
-    EXPECT_DOUBLE_EQ(progress.values.back(), 97); // after the third step, before the fourth
+    // It got past the third step, then the bar was emptied.
+    ASSERT_GE(progress.values.size(), 2u);
+    EXPECT_DOUBLE_EQ(progress.values[progress.values.size() - 2], 97);
+    EXPECT_DOUBLE_EQ(progress.values.back(), 0);
 }
 
 TEST_F(ExportCommand, UnwritableFileGetsTheSaveMessage)
@@ -444,4 +448,6 @@ TEST_F(ExportCommand, UnwritableFileGetsTheSaveMessage)
     chooser.answers = {missing};
     EXPECT_FALSE(run(chuteFrame()));
     EXPECT_EQ(messages.texts(), (std::vector<std::string>{"No se puede guardar el archivo x.dxf: la carpeta no existe."}));
+    EXPECT_TRUE(progress.visible);
+    EXPECT_DOUBLE_EQ(progress.values.back(), 0); // emptied after reaching 100
 }

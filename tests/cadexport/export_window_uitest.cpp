@@ -15,6 +15,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <limits>
+
 using namespace torlena;
 using torlena::testing::FakeMessages;
 using torlena::testing::ScriptedChooser;
@@ -49,6 +52,19 @@ struct Scripted {
         window.setFileChooser(chooser);
     }
 };
+
+// The whole chute of the worked example of the break points, on a grid from station
+// 95 to 163 (68 m) and from elevation 94 to 101 (7 m).
+void wholeChute(Session& s)
+{
+    DesignState& d = s.state;
+    d = torlena::testing::breakPointExample(2);
+    d.StartStation = 100;
+    d.InletTransitionLength = 0;
+    d.EndStation = 150;
+    d.OutletTransitionLength = 8;
+    d.DesignFileName = "rapida.tch";
+}
 
 QByteArray fileBytes(const QString& path)
 {
@@ -136,18 +152,13 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("rapida.dxf");
         Scripted s(ExportKind::Chute);
-        // A whole chute, the worked example of the break points, on the grid's stations.
-        DesignState& d = s.session.state;
-        d = torlena::testing::breakPointExample(2);
-        d.StartStation = 100;
-        d.InletTransitionLength = 0;
-        d.EndStation = 150;
-        d.OutletTransitionLength = 8;
-        d.DesignFileName = "rapida.tch";
+        wholeChute(s.session);
         s.chooser.answers = {path.toStdString()};
         child<QLineEdit>(s.window, "Text11")->setText("10");
         QTest::mouseClick(child<QPushButton>(s.window, "Command3"), Qt::LeftButton);
-        QVERIFY(s.messages.log.empty());
+        // It says where the file went.
+        QCOMPARE(s.messages.texts(),
+                 std::vector<std::string>{"El dibujo se ha guardado en el archivo " + path.toStdString() + "."});
         QCOMPARE(s.chooser.requests.size(), size_t(1));
         QCOMPARE(s.chooser.requests[0].fileName, std::string("rapida.dxf"));
         const QByteArray bytes = fileBytes(path);
@@ -171,16 +182,89 @@ private slots:
         QVERIFY(child<QProgressBar>(s.window, "osProgress1")->isHidden());
     }
 
-    void failureKeepsTheBarAtItsLastValue()
+    void failureEmptiesTheBar_data()
     {
+        QTest::addColumn<bool>("whileWriting"); // else while building the drawing
+        QTest::newRow("building") << false;
+        QTest::newRow("writing") << true;
+    }
+    // A failure after the bar has risen shows its message and leaves the bar empty.
+    void failureEmptiesTheBar()
+    {
+        QFETCH(bool, whileWriting);
+        QTemporaryDir dir;
         Scripted s(ExportKind::Chute);
-        child<QLineEdit>(s.window, "Text12")->setText("0"); // labels of no height
-        s.window.Command3_Click();
-        QCOMPARE(s.messages.texts(), std::vector<std::string>{"Problemas con la conexión"});
-        QVERIFY(s.chooser.requests.empty());
+        std::vector<std::string> expected{"Problemas con la conexión"};
+        if (whileWriting) {
+            wholeChute(s.session);
+            const std::string path = dir.filePath("falta/rapida.dxf").toStdString();
+            s.chooser.answers = {path};
+            expected = {"No se puede guardar el archivo rapida.dxf: la carpeta no existe."};
+        } else {
+            wholeChute(s.session);
+            s.session.state.BasinLength = std::numeric_limits<float>::infinity(); // drawn after the grid
+        }
         auto* bar = child<QProgressBar>(s.window, "osProgress1");
+        int highest = 0;
+        connect(bar, &QProgressBar::valueChanged, [&highest](int value) { highest = std::max(highest, value); });
+        s.window.Command3_Click();
+        QCOMPARE(s.messages.texts(), expected);
+        QCOMPARE(s.chooser.requests.size(), size_t(whileWriting ? 1 : 0));
+        QVERIFY2(highest >= 300, "the export got past the grid"); // tenths of a per cent
         QVERIFY(!bar->isHidden());
         QCOMPARE(bar->value(), 0);
+    }
+
+    void boxesAreCheckedBeforeTheExport_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message"); // none: the export goes on to the file dialog
+        const QString number = QStringLiteral("Ingrese un valor numérico en ");
+        const QString zeroOrMore = QStringLiteral("Ingrese un valor mayor o igual a cero en ");
+        const QString height =
+            QStringLiteral("Ingrese un valor mayor que cero y menor o igual a 10 en Altura de Texto");
+        const QString dense = QStringLiteral("La cuadrícula tendría más de 10000 líneas: ingrese un intervalo mayor "
+                                             "en Intervalo Vertical o Intervalo Horizontal");
+        QTest::newRow("vertical interval not a number") << "Text10" << "abc" << number + "Intervalo Vertical";
+        QTest::newRow("vertical interval below 0") << "Text10" << "-5" << zeroOrMore + "Intervalo Vertical";
+        QTest::newRow("vertical interval past single precision") << "Text10" << "1e39" << number + "Intervalo Vertical";
+        QTest::newRow("horizontal interval empty") << "Text11" << "" << number + "Intervalo Horizontal";
+        QTest::newRow("horizontal interval below 0") << "Text11" << "-0.5" << zeroOrMore + "Intervalo Horizontal";
+        // 7 m / 0.0005 = 14000 and 68 m / 0.005 = 13600 lines, more than 10000.
+        QTest::newRow("elevation lines too dense") << "Text10" << "0.0005" << dense;
+        QTest::newRow("station lines too dense") << "Text11" << "0.005" << dense;
+        QTest::newRow("text height 0") << "Text12" << "0" << height;
+        QTest::newRow("text height 1e30") << "Text12" << "1e30" << height;
+        QTest::newRow("text height just over 10") << "Text12" << "10.01" << height;
+        // 0 draws no lines of its kind; 7 m / 0.001 + 1 = 7001 and 68 m / 0.01 + 1 = 6801 lines fit.
+        QTest::newRow("vertical interval 0") << "Text10" << "0" << QString();
+        QTest::newRow("elevation lines at 7001") << "Text10" << "0.001" << QString();
+        QTest::newRow("station lines at 6801") << "Text11" << "0.01" << QString();
+        QTest::newRow("text height 10") << "Text12" << "10" << QString();
+    }
+    // A wrong box is named by its caption before the file dialog; nothing is exported
+    // and the grid options of the design stay as they were.
+    void boxesAreCheckedBeforeTheExport()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        Scripted s(ExportKind::Chute);
+        wholeChute(s.session);
+        const float interval = s.session.state.GridVerticalInterval;
+        child<QLineEdit>(s.window, box.toLatin1().constData())->setText(text);
+        s.chooser.answers = {""};
+        s.window.Command3_Click();
+        if (message.isEmpty()) {
+            QVERIFY(s.messages.log.empty());
+            QCOMPARE(s.chooser.requests.size(), size_t(1));
+            return;
+        }
+        QCOMPARE(s.messages.texts(), std::vector<std::string>{message.toStdString()});
+        QVERIFY(s.chooser.requests.empty());
+        QCOMPARE(s.session.state.GridVerticalInterval, interval);
+        QCOMPARE(child<QProgressBar>(s.window, "osProgress1")->value(), 0);
     }
 };
 

@@ -255,12 +255,14 @@ struct ExpectedDimension {
     int number; // in the table
     CadPoint origin1, origin2, textPoint;
     CadDimensionStyle style;
+    const char* text = nullptr; // as the drawing window writes that length
 };
 
-const CadDimensionStyle kL{0.075, 0.075, 0.2, 0.075, 0, std::nullopt};
-const CadDimensionStyle kT{0.075, 0.075, 0.1, 0.075, 0, std::nullopt};
-const CadDimensionStyle kH{0.05, 0.05, 0.1, 0.05, 0, std::nullopt};
-const CadDimensionStyle kHOutside{0.05, 0.05, 0.1, 0.05, 0, false};
+// The text gap of each style is a quarter of its text height.
+const CadDimensionStyle kL{0.075, 0.075, 0.2, 0.075, 0.01875, std::nullopt};
+const CadDimensionStyle kT{0.075, 0.075, 0.1, 0.075, 0.01875, std::nullopt};
+const CadDimensionStyle kH{0.05, 0.05, 0.1, 0.05, 0.0125, std::nullopt};
+const CadDimensionStyle kHOutside{0.05, 0.05, 0.1, 0.05, 0.0125, false};
 
 void expectPoint(const CadPoint& actual, const CadPoint& expected)
 {
@@ -284,6 +286,9 @@ void expectDimensions(const std::vector<CadDimension>& actual, const std::vector
         EXPECT_EQ(actual[i].style.arrowheadSize, e.style.arrowheadSize);
         EXPECT_EQ(actual[i].style.textGap, e.style.textGap);
         EXPECT_EQ(actual[i].style.textInside, e.style.textInside);
+        if (e.text) {
+            EXPECT_EQ(dimensionGeometry(actual[i]).text, e.text);
+        }
     }
 }
 
@@ -313,27 +318,30 @@ TEST(InclinedDropExportDimensions, AllEighteenInTableOrder)
     e.session.state.DrawY1 = 8;
     const double xs = 1000 - 2.496015936;
     const double toeBed = 99.5 + 0.002 * 2.496015936;
+    // The texts as the drawing window writes these lengths: the chains' and the rise
+    // rounded to three decimals without trailing zeros, the outlet transition by
+    // "0.000", the basin depth and the widths by "0.00".
     expectDimensions(e.dimensions(),
                      {
-                         {1, {996.5, 96}, {998.5, 96}, {1, 95.5}, kL},
-                         {2, {996.5, 123}, {998.5, 123}, {1, 123.5}, kL},
-                         {3, {996.5, 122.75}, {996.5, 117.25}, {996.3, 120}, kT},
-                         {4, {998.5, 96}, {1000, 96}, {0.75, 95.5}, kL},
-                         {5, {998.5, 123}, {1000, 123}, {0.75, 123.5}, kL},
-                         {6, {1000, 96}, {1008, 96}, {4, 95.5}, kL},
-                         {7, {1000, 123}, {1008, 123}, {4, 123.5}, kL},
-                         {8, {1008, 96}, {1018, 96}, {5, 95.5}, kL},
-                         {9, {1008, 123}, {1018, 123}, {5, 123.5}, kL},
-                         {10, {1018, 96}, {1019.5, 96}, {0.75, 95.5}, kL},
-                         {11, {1018, 123}, {1019.5, 123}, {0.75, 123.5}, kL},
-                         {12, {1019.5, 96}, {1022.5, 96}, {1.5, 95.5}, kL},
-                         {13, {1019.5, 123}, {1022.5, 123}, {1.5, 123.5}, kL},
-                         {14, {1018, 96}, {1018, 97}, {1017.8, 0.5}, kHOutside},
-                         {15, {xs, toeBed}, {xs, toeBed + 0.5}, {xs - 0.2, 99.75}, kH},
+                         {1, {996.5, 96}, {998.5, 96}, {1, 95.5}, kL, "2"},
+                         {2, {996.5, 123}, {998.5, 123}, {1, 123.5}, kL, "2"},
+                         {3, {996.5, 122.75}, {996.5, 117.25}, {996.3, 120}, kT, "5.50"},
+                         {4, {998.5, 96}, {1000, 96}, {0.75, 95.5}, kL, "1.5"},
+                         {5, {998.5, 123}, {1000, 123}, {0.75, 123.5}, kL, "1.5"},
+                         {6, {1000, 96}, {1008, 96}, {4, 95.5}, kL, "8"},
+                         {7, {1000, 123}, {1008, 123}, {4, 123.5}, kL, "8"},
+                         {8, {1008, 96}, {1018, 96}, {5, 95.5}, kL, "10"},
+                         {9, {1008, 123}, {1018, 123}, {5, 123.5}, kL, "10"},
+                         {10, {1018, 96}, {1019.5, 96}, {0.75, 95.5}, kL, "1.5"},
+                         {11, {1018, 123}, {1019.5, 123}, {0.75, 123.5}, kL, "1.5"},
+                         {12, {1019.5, 96}, {1022.5, 96}, {1.5, 95.5}, kL, "3.000"},
+                         {13, {1019.5, 123}, {1022.5, 123}, {1.5, 123.5}, kL, "3.000"},
+                         {14, {1018, 96}, {1018, 97}, {1017.8, 0.5}, kHOutside, "1.00"},
+                         {15, {xs, toeBed}, {xs, toeBed + 0.5}, {xs - 0.2, 99.75}, kH, "0.5"},
                          // wc = (2·0.5·1.25 + 2.5)/2 = 1.875.
-                         {16, {998.5, 121.875}, {998.5, 118.125}, {998.7, 120}, kT},
-                         {17, {1013, 121.75}, {1013, 118.25}, {1012.8, 120}, kT},
-                         {18, {1022.5, 122.25}, {1022.5, 117.75}, {1022.7, 120}, kT},
+                         {16, {998.5, 121.875}, {998.5, 118.125}, {998.7, 120}, kT, "3.75"},
+                         {17, {1013, 121.75}, {1013, 118.25}, {1012.8, 120}, kT, "3.50"},
+                         {18, {1022.5, 122.25}, {1022.5, 117.75}, {1022.7, 120}, kT, "4.50"},
                      });
     EXPECT_NEAR(e.session.state.DrawX1, -2.496015936, 1e-8);
     EXPECT_NEAR(e.session.state.DrawY1, toeBed, 1e-8);

@@ -8,6 +8,7 @@
 #include "tests/drawing/drops/inclined_drop_fixture.h"
 #include "tests/support/calculated_inclined_drop.h"
 #include "tests/support/example_designs.h"
+#include "tests/support/expect_close.h"
 
 #include <gtest/gtest.h>
 
@@ -15,13 +16,13 @@
 #include <functional>
 #include <string>
 
+using torlena::testing::expectClose;
 using namespace torlena;
 namespace examples = torlena::testing;
 using examples::handInclinedDrop;
 
 namespace {
 
-constexpr double kTol = 1e-4; // single-precision inputs around 100 m and 1000 m
 constexpr double kAxis = 110;  // a plan axis of round numbers for the hand values
 
 enum class List { Outline, WallTop, Radii, Upstream, Downstream, Water, Energy, LowerWall, UpperWall };
@@ -47,17 +48,17 @@ size_t vertexCount(const VertexList& l) { return l.size() / 3; }
 void expectVertex(const VertexList& l, size_t k, double x, double y, const std::string& what)
 {
     ASSERT_LT(3 * k + 2, l.size()) << what;
-    EXPECT_NEAR(l[3 * k], x, kTol) << what;
-    EXPECT_NEAR(l[3 * k + 1], y, kTol) << what;
+    expectClose(l[3 * k], x) << what;
+    expectClose(l[3 * k + 1], y) << what;
     EXPECT_EQ(l[3 * k + 2], 0) << what;
 }
 
 void expectSegment(const WorldSegment& s, double x0, double y0, double x1, double y1, const std::string& what)
 {
-    EXPECT_NEAR(s.from.x, x0, kTol) << what;
-    EXPECT_NEAR(s.from.y, y0, kTol) << what;
-    EXPECT_NEAR(s.to.x, x1, kTol) << what;
-    EXPECT_NEAR(s.to.y, y1, kTol) << what;
+    expectClose(s.from.x, x0) << what;
+    expectClose(s.from.y, y0) << what;
+    expectClose(s.to.x, x1) << what;
+    expectClose(s.to.y, y1) << what;
 }
 
 // The hand drop on a canal sloping 0.05 with its crest curve tangent to the 1:2 ramp:
@@ -235,8 +236,8 @@ TEST(InclinedExportLists, DrawingKeepsItsOwnKeyBottom)
     DesignState s = handInclinedDrop();
     s.DownstreamBedSlope = 0.02f;
     const drops::InclinedDropGeometry g = drops::inclinedDropGeometry(s);
-    EXPECT_NEAR(drops::inclinedDropBody(g)[36].y, 97.693, kTol);
-    EXPECT_NEAR(drops::inclinedDropBody(g, drops::OutletKeyBottom::BelowBedAtEnd)[36].y, 97.69, kTol);
+    expectClose(drops::inclinedDropBody(g)[36].y, 97.693);
+    expectClose(drops::inclinedDropBody(g, drops::OutletKeyBottom::BelowBedAtEnd)[36].y, 97.69);
     const std::vector<WorldPoint> drawn = drops::inclinedBodyLayer(s).polygons().at(0);
-    EXPECT_NEAR(drawn[36].y, 97.693, kTol);
+    expectClose(drawn[36].y, 97.693);
 }

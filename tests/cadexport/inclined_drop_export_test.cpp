@@ -7,6 +7,7 @@
 #include "tests/drawing/drops/inclined_drop_fixture.h"
 #include "tests/support/calculated_inclined_drop.h"
 #include "tests/support/example_designs.h"
+#include "tests/support/expect_close.h"
 #include "tests/support/export_bench.h"
 #include "tests/support/fake_messages.h"
 #include "tests/support/scripted_chooser.h"
@@ -19,6 +20,7 @@
 #include <functional>
 #include <string>
 
+using torlena::testing::expectClose;
 using namespace torlena;
 namespace examples = torlena::testing;
 using examples::entitiesOf;
@@ -28,7 +30,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr double kTol = 1e-4;
 
 ExportOptions noGrid(bool energyLine = true)
 {
@@ -214,7 +215,7 @@ TEST(InclinedExport, BuildersLeaveTheScratchPointsAsTheWindowDid)
     auto expectScratch = [&](std::vector<double> expected, const char* what) {
         const std::vector<double> got = scratch();
         for (size_t i = 0; i < 4; ++i)
-            EXPECT_NEAR(got[i], expected[i], kTol) << what << " " << i;
+            expectClose(got[i], expected[i]) << what << " " << i;
     };
     s.DrawX2 = s.DrawY2 = -1;
 

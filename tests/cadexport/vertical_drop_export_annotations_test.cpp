@@ -5,6 +5,7 @@
 #include "app/checked.h"
 #include "cadexport/export_driver.h"
 #include "tests/drawing/drops/vertical_drop_fixture.h"
+#include "tests/support/expect_close.h"
 #include "tests/support/export_bench.h"
 #include "tests/support/fake_messages.h"
 #include "tests/support/scripted_chooser.h"
@@ -18,6 +19,7 @@
 #include <variant>
 #include <vector>
 
+using torlena::testing::expectClose;
 using namespace torlena;
 using torlena::testing::CountingProgress;
 using torlena::testing::entitiesOf;
@@ -27,7 +29,6 @@ using torlena::testing::RecordingProgress;
 namespace {
 
 constexpr float kPlanAxis = 110;
-constexpr double kTol = 1e-6;
 constexpr double q = 1.57075; // upright texts
 
 // The hand drop with slopes that show the rotations' signs, a ramp up to the outlet
@@ -73,10 +74,10 @@ void expectTexts(const std::vector<CadText>& actual, const std::vector<ExpectedT
     for (size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE("text " + std::to_string(i) + ": " + expected[i].text);
         EXPECT_EQ(actual[i].text, expected[i].text);
-        EXPECT_NEAR(actual[i].insertion.x, expected[i].x, kTol);
-        EXPECT_NEAR(actual[i].insertion.y, expected[i].y, kTol);
+        expectClose(actual[i].insertion.x, expected[i].x);
+        expectClose(actual[i].insertion.y, expected[i].y);
         EXPECT_EQ(actual[i].insertion.z, 0);
-        EXPECT_NEAR(actual[i].rotation, expected[i].rotation, kTol);
+        expectClose(actual[i].rotation, expected[i].rotation);
         EXPECT_EQ(actual[i].height, 0.075);
         EXPECT_EQ(actual[i].layer, "TEXT");
     }
@@ -198,8 +199,8 @@ TEST(VerticalDropExportTexts, EndStepCallOutStandsOnTheFloorPlusTheBasinDepth)
     const std::vector<CadText> texts = bench.annotate();
     ASSERT_GE(texts.size(), 4u);
     EXPECT_EQ(texts[2].text, "Est:1+006.75");
-    EXPECT_NEAR(texts[2].insertion.y, 99.9, kTol);
-    EXPECT_NEAR(texts[3].insertion.y, 99.9, kTol);
+    expectClose(texts[2].insertion.y, 99.9);
+    expectClose(texts[3].insertion.y, 99.9);
 }
 
 TEST(VerticalDropExportTexts, ProgressAfterTheCallOutsAfterY2AndAtTheEnd)
@@ -226,34 +227,39 @@ namespace {
 struct ExpectedDimension {
     CadPoint origin1, origin2, textPoint;
     CadDimensionStyle style;
+    const char* text = nullptr; // as the drawing window writes that length
 };
 
-constexpr CadDimensionStyle L{0.075, 0.075, 0.2, 0.075, 0, std::nullopt};
-constexpr CadDimensionStyle W{0.075, 0.075, 0.1, 0.075, 0, std::nullopt};
-constexpr CadDimensionStyle H{0.05, 0.05, 0.1, 0.05, 0, false};
+// The text gap of each style is a quarter of its text height.
+constexpr CadDimensionStyle L{0.075, 0.075, 0.2, 0.075, 0.01875, std::nullopt};
+constexpr CadDimensionStyle W{0.075, 0.075, 0.1, 0.075, 0.01875, std::nullopt};
+constexpr CadDimensionStyle H{0.05, 0.05, 0.1, 0.05, 0.0125, false};
 
 // The full table of the export drop: xB 996.5, xC 998.5, xD 1000, xE 1006, xF 1006.75,
 // xG 1008.75, xK 1002, xM 1003; section lengths at 99.05 (text 98.55), plan lengths on
-// 110 + 3/2 (text 112); widths 3, 2.5 and 3 about the axis 110.
+// 110 + 3/2 (text 112); widths 3, 2.5 and 3 about the axis 110. The texts as the
+// drawing window writes these lengths: the chains' rounded to three decimals without
+// trailing zeros, the outlet transition and the distance to the blocks by "0.000",
+// the depth, the drop height and the widths by "0.00".
 std::vector<ExpectedDimension> fullTable()
 {
     return {
-        {{996.5, 99.05}, {998.5, 99.05}, {1, 98.55}, L},
-        {{996.5, 111.5}, {998.5, 111.5}, {1, 112}, L},
-        {{998.5, 99.05}, {1000, 99.05}, {0.75, 98.55}, L},
-        {{998.5, 111.5}, {1000, 111.5}, {0.75, 112}, L},
-        {{1000, 99.05}, {1006, 99.05}, {3, 98.55}, L},
-        {{1000, 111.5}, {1006, 111.5}, {3, 112}, L},
-        {{1006, 99.05}, {1006.75, 99.05}, {0.375, 98.55}, L},
-        {{1006, 111.5}, {1006.75, 111.5}, {0.375, 112}, L},
-        {{1006.75, 99.05}, {1008.75, 99.05}, {1, 98.55}, L},
-        {{1006.75, 111.5}, {1008.75, 111.5}, {1, 112}, L},
-        {{1000, 99.35}, {1002, 99.35}, {1, 99}, L},
-        {{1006, 99.5}, {1006, 100}, {1005.8, 0.25}, H},
-        {{1000, 99.5}, {1000, 102}, {999.6, 1.25}, H},
-        {{996.5, 111.5}, {996.5, 108.5}, {996.3, 110}, W},
-        {{1003, 111.25}, {1003, 108.75}, {1002.8, 110}, W},
-        {{1008.75, 111.5}, {1008.75, 108.5}, {1008.95, 110}, W},
+        {{996.5, 99.05}, {998.5, 99.05}, {1, 98.55}, L, "2"},
+        {{996.5, 111.5}, {998.5, 111.5}, {1, 112}, L, "2"},
+        {{998.5, 99.05}, {1000, 99.05}, {0.75, 98.55}, L, "1.5"},
+        {{998.5, 111.5}, {1000, 111.5}, {0.75, 112}, L, "1.5"},
+        {{1000, 99.05}, {1006, 99.05}, {3, 98.55}, L, "6"},
+        {{1000, 111.5}, {1006, 111.5}, {3, 112}, L, "6"},
+        {{1006, 99.05}, {1006.75, 99.05}, {0.375, 98.55}, L, "0.75"},
+        {{1006, 111.5}, {1006.75, 111.5}, {0.375, 112}, L, "0.75"},
+        {{1006.75, 99.05}, {1008.75, 99.05}, {1, 98.55}, L, "2.000"},
+        {{1006.75, 111.5}, {1008.75, 111.5}, {1, 112}, L, "2.000"},
+        {{1000, 99.35}, {1002, 99.35}, {1, 99}, L, "2.000"},
+        {{1006, 99.5}, {1006, 100}, {1005.8, 0.25}, H, "0.50"},
+        {{1000, 99.5}, {1000, 102}, {999.6, 1.25}, H, "2.50"},
+        {{996.5, 111.5}, {996.5, 108.5}, {996.3, 110}, W, "3.00"},
+        {{1003, 111.25}, {1003, 108.75}, {1002.8, 110}, W, "2.50"},
+        {{1008.75, 111.5}, {1008.75, 108.5}, {1008.95, 110}, W, "3.00"},
     };
 }
 
@@ -275,6 +281,9 @@ void expectDimension(const CadDimension& actual, const ExpectedDimension& expect
     EXPECT_EQ(actual.style.arrowheadSize, expected.style.arrowheadSize);
     EXPECT_EQ(actual.style.textGap, expected.style.textGap);
     EXPECT_EQ(actual.style.textInside, expected.style.textInside);
+    if (expected.text) {
+        EXPECT_EQ(dimensionGeometry(actual).text, expected.text);
+    }
 }
 
 } // namespace
@@ -296,8 +305,8 @@ TEST(VerticalDropExportDimensions, SixteenInTableOrderThenTheVentCircle)
     // halfway between the crest 102 and the pool surface 99.5 + 0.75.
     const auto* circle = std::get_if<CadCircle>(&d.entities()[16]);
     ASSERT_NE(circle, nullptr);
-    EXPECT_NEAR(circle->centre.x, 1000 + 1.1946193 / 3, kTol);
-    EXPECT_NEAR(circle->centre.y, 101.125, kTol);
+    expectClose(circle->centre.x, 1000 + 1.1946193 / 3);
+    expectClose(circle->centre.y, 101.125);
     EXPECT_EQ(circle->centre.z, 0);
     EXPECT_EQ(circle->radius, 0.075);
     EXPECT_EQ(circle->layer, "RAS");

@@ -7,6 +7,7 @@
 #include "drawing/drops/vertical_drop_layer_elements.h"
 #include "tests/drawing/drops/vertical_drop_fixture.h"
 #include "tests/support/calculated_vertical_drop.h"
+#include "tests/support/expect_close.h"
 #include "tests/support/export_bench.h"
 #include "tests/support/fake_messages.h"
 #include "tests/support/scripted_chooser.h"
@@ -17,13 +18,13 @@
 #include <utility>
 #include <vector>
 
+using torlena::testing::expectClose;
 using namespace torlena;
 using torlena::testing::entitiesOf;
 using torlena::testing::handVerticalDrop;
 
 namespace {
 
-constexpr double kTol = 1e-6;
 constexpr float kAxis = 110; // the export window's plan axis in these tests
 
 // One export window's context on a design, with a drawing that has only its layers.
@@ -42,8 +43,8 @@ void expectList(const VertexList& list, const Points& expected, const std::strin
 {
     ASSERT_EQ(list.size(), expected.size() * 3) << what;
     for (size_t k = 0; k < expected.size(); ++k) {
-        EXPECT_NEAR(list[3 * k], expected[k].first, kTol) << what << " x of vertex " << k;
-        EXPECT_NEAR(list[3 * k + 1], expected[k].second, kTol) << what << " y of vertex " << k;
+        expectClose(list[3 * k], expected[k].first) << what << " x of vertex " << k;
+        expectClose(list[3 * k + 1], expected[k].second) << what << " y of vertex " << k;
         EXPECT_EQ(list[3 * k + 2], 0) << what << " z of vertex " << k;
     }
 }
@@ -51,8 +52,8 @@ void expectList(const VertexList& list, const Points& expected, const std::strin
 void expectVertex(const VertexList& list, size_t k, double x, double y, const std::string& what)
 {
     ASSERT_LT(3 * k + 2, list.size()) << what;
-    EXPECT_NEAR(list[3 * k], x, kTol) << what << " x of vertex " << k;
-    EXPECT_NEAR(list[3 * k + 1], y, kTol) << what << " y of vertex " << k;
+    expectClose(list[3 * k], x) << what << " x of vertex " << k;
+    expectClose(list[3 * k + 1], y) << what << " y of vertex " << k;
 }
 
 size_t vertexCount(const VertexList& list)
@@ -338,10 +339,10 @@ TEST(VerticalDropExportPlan, WallsAndNineteenLinesByHand)
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string what = "line " + std::to_string(i + 1);
         EXPECT_EQ(lines[i].layer, "GRID") << what;
-        EXPECT_NEAR(lines[i].start.x, expected[i].first.first, kTol) << what;
-        EXPECT_NEAR(lines[i].start.y, expected[i].first.second, kTol) << what;
-        EXPECT_NEAR(lines[i].end.x, expected[i].second.first, kTol) << what;
-        EXPECT_NEAR(lines[i].end.y, expected[i].second.second, kTol) << what;
+        expectClose(lines[i].start.x, expected[i].first.first) << what;
+        expectClose(lines[i].start.y, expected[i].first.second) << what;
+        expectClose(lines[i].end.x, expected[i].second.first) << what;
+        expectClose(lines[i].end.y, expected[i].second.second) << what;
     }
 }
 
@@ -358,8 +359,8 @@ TEST(VerticalDropExportPlan, PipesWithoutContractionStraightenTheWalls)
     expectVertex(walls[0], 4, 1000, 109, "step of zero width");
     const std::vector<CadLine> lines = entitiesOf<CadLine>(e.drawing);
     ASSERT_EQ(lines.size(), 19u);
-    EXPECT_NEAR(lines[6].start.y, lines[7].start.y, kTol) << "lines 7 and 8 coincide";
-    EXPECT_NEAR(lines[15].start.y, 109, kTol) << "outlet edges start at the basin width";
+    expectClose(lines[6].start.y, lines[7].start.y) << "lines 7 and 8 coincide";
+    expectClose(lines[15].start.y, 109) << "outlet edges start at the basin width";
 }
 
 // --- The drawing's shapes, moved to their stations ------------------------------------------

@@ -2,6 +2,7 @@
 #include "app/session.h"
 #include "design/basin_grid.h"
 #include "design/basin_grid_widget.h"
+#include "tests/support/screenshots.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -227,9 +228,7 @@ private slots:
             for (int column = 0; column < kBasinGridColumns; ++column)
                 QVERIFY(grid.fontMetrics().horizontalAdvance(grid.item(row, column)->text()) <
                         grid.columnWidth(column));
-        const QString path = qEnvironmentVariable("TORLENA_SHOTS");
-        if (!path.isEmpty())
-            QVERIFY(grid.grab().save(path + "/basin_grid.png"));
+        QVERIFY(torlena::testing::saveScreenshot(grid.grab(), "basin_grid"));
     }
 };
 

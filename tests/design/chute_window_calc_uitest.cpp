@@ -14,6 +14,7 @@
 #include "design/hydraulic_jump.h"
 #include "tests/support/design_window_fixture.h"
 #include "tests/support/example_designs.h"
+#include "tests/support/file_size_limit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,6 +29,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -541,14 +543,15 @@ void ChuteWindowCalcTest::overwriteQuestion()
 void ChuteWindowCalcTest::failedSaveKeepsTheOldFile_data()
 {
     QTest::addColumn<bool>("titled");        // save on a titled design, else save as
-    QTest::addColumn<bool>("missingFolder"); // else a folder sits at the temporary file's name
-    QTest::newRow("save as, temporary name taken") << false << false;
-    QTest::newRow("save, temporary name taken") << true << false;
+    QTest::addColumn<bool>("missingFolder"); // else the file-size limit stops the temporary file
+    QTest::newRow("save as, file-size limit") << false << false;
+    QTest::newRow("save, file-size limit") << true << false;
     QTest::newRow("save as, missing folder") << false << true;
 }
 
-// The save fails for root too: a folder where the temporary file must go, or a folder
-// that does not exist. The old file stays byte for byte and nothing is taken over.
+// The save fails for root too: a file-size limit that the temporary file passes, or a
+// folder that does not exist. The old file stays byte for byte, no temporary file is
+// left and nothing is taken over.
 void ChuteWindowCalcTest::failedSaveKeepsTheOldFile()
 {
     QFETCH(bool, titled);
@@ -567,18 +570,25 @@ void ChuteWindowCalcTest::failedSaveKeepsTheOldFile()
     } else if (!missingFolder) {
         writeBytes(path, old);
     }
-    if (!missingFolder)
-        QVERIFY(QDir().mkpath(QString::fromStdString(designFileTempName(path.toStdString()))));
     const QString title = f.window.windowTitle();
     const bool untitled = f.session.state.DesignIsUntitled;
     f.messages.log.clear();
 
-    if (titled) {
-        item(&f.window, "mnguardar")->trigger();
-    } else {
-        f.messages.answers = {true}; // replace the old file
-        f.saveAs(path);
+    {
+        std::optional<torlena::testing::FileSizeLimit> limit;
+        if (!missingFolder) {
+            limit.emplace(old.size()); // the old file fits, the design's file does not
+            QVERIFY(limit->applied());
+        }
+        if (titled) {
+            item(&f.window, "mnguardar")->trigger();
+        } else {
+            f.messages.answers = {true}; // replace the old file
+            f.saveAs(path);
+        }
     }
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             missingFolder ? QStringList() : QStringList{QStringLiteral("canal.tch")});
 
     QVERIFY(!f.messages.log.empty());
     QVERIFY(f.messages.log.back().kind == FakeMessages::Kind::Inform);

@@ -6,6 +6,7 @@
 #include "tests/support/fake_messages.h"
 #include "tests/support/scripted_chooser.h"
 #include "tests/support/case_names.h"
+#include "tests/support/file_size_limit.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -83,6 +86,13 @@ protected:
         fs::remove_all(folder, ec);
     }
     std::string path(const std::string& name) const { return (folder / name).string(); }
+    std::set<std::string> folderNames() const
+    {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
 
     std::optional<ChuteDesign> open() { return openChuteDesignFile(chooser, messages, slot, state); }
     bool save() { return saveChuteDesignFile(chooser, messages, slot, state, boxes, form2); }
@@ -351,9 +361,11 @@ TEST_P(DesignFileSaveFailure, LeavesTheOldFileAndTheStateAsTheyWere)
     const std::string what = GetParam().what;
     const std::string old = chuteFileText(37);
     std::string target = path("canal.tch");
-    if (what == "temporary path taken") {
+    std::optional<torlena::testing::FileSizeLimit> limit;
+    if (what == "file-size limit") {
         writeBytes(target, old);
-        fs::create_directory(designFileTempName(target)); // the save cannot create its temporary file
+        limit.emplace(16); // the save cannot write its temporary file whole
+        ASSERT_TRUE(limit->applied());
     } else if (what == "read-only file") {
         writeBytes(target, old);
         fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
@@ -364,6 +376,7 @@ TEST_P(DesignFileSaveFailure, LeavesTheOldFileAndTheStateAsTheyWere)
     messages.answers = {true};
 
     EXPECT_FALSE(saveAs());
+    limit.reset();
     ASSERT_FALSE(messages.log.empty());
     EXPECT_EQ(messages.log.back().kind, FakeMessages::Kind::Inform);
     EXPECT_EQ(messages.log.back().text, GetParam().message);
@@ -373,12 +386,13 @@ TEST_P(DesignFileSaveFailure, LeavesTheOldFileAndTheStateAsTheyWere)
         EXPECT_FALSE(fs::exists(target));
     else
         EXPECT_EQ(readBytes(target), old);
+    EXPECT_EQ(folderNames(), what == "missing folder" ? std::set<std::string>{} : std::set<std::string>{"canal.tch"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, DesignFileSaveFailure,
     ::testing::Values(
-        SaveFailureCase{"temporary path taken", "No se puede guardar el archivo canal.tch: no se puede escribir en la carpeta."},
+        SaveFailureCase{"file-size limit", "No se puede guardar el archivo canal.tch: no se ha podido escribir completo."},
         SaveFailureCase{"read-only file", "No se puede guardar el archivo canal.tch: es de solo lectura."},
         SaveFailureCase{"missing folder", "No se puede guardar el archivo canal.tch: la carpeta no existe."}));
 
@@ -386,10 +400,13 @@ TEST_F(DesignFileCommands, FailedSaveOfTitledDesignKeepsTheFile)
 {
     const std::string old = chuteFileText(37);
     writeBytes(folder / "canal.tch", old);
-    fs::create_directory(designFileTempName(path("canal.tch")));
     slot.fullName = path("canal.tch");
     state.DesignIsUntitled = false;
-    EXPECT_FALSE(save());
+    {
+        const torlena::testing::FileSizeLimit limit(16);
+        ASSERT_TRUE(limit.applied());
+        EXPECT_FALSE(save());
+    }
     ASSERT_EQ(messages.log.size(), 1u);
     EXPECT_EQ(messages.log[0].kind, FakeMessages::Kind::Inform);
     EXPECT_EQ(readBytes(folder / "canal.tch"), old);
@@ -459,4 +476,67 @@ TEST_F(DesignFileCommands, ReplacedFileKeepsItsAccessRights)
     ASSERT_TRUE(save());
     EXPECT_EQ(fs::status(folder / "canal.tch").permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// A chute file whose lines (those of chuteFileText, line 1 padded) end in `end`, and
+// whose CR LF form, the one a save writes, is `savedBytes` long.
+std::string chuteFileSavedAs(size_t savedBytes, const std::string& end)
+{
+    std::string rest;
+    for (int n = 2; n <= 37; ++n)
+        rest += (n == 36 ? "2" : n == 37 ? "1" : std::to_string(n)) + end;
+    const size_t endsGrowth = 37 * (2 - end.size());
+    return std::string(savedBytes - endsGrowth - rest.size() - end.size(), 'Q') + end + rest;
+}
+
+struct SizeEdgeCase {
+    const char* name;
+    size_t savedBytes; // the file as a save writes it, CR LF line ends
+    const char* end;   // the line ends of the file opened
+    bool opens;
+};
+
+class DesignFileSizeEdge : public DesignFileCommands, public ::testing::WithParamInterface<SizeEdgeCase> {};
+
+// Opening and saving agree on 64 KiB = 65536 bytes: a design that opens saves that
+// same file and opens again; one whose saved file would be larger does not open,
+// even when its LF line ends keep the file itself under the limit.
+TEST_P(DesignFileSizeEdge, DesignThatOpensSavesAndOpensAgain)
+{
+    const SizeEdgeCase& c = GetParam();
+    writeBytes(folder / "x.tch", chuteFileSavedAs(c.savedBytes, c.end));
+    chooser.answers = {path("x.tch")};
+    const std::optional<ChuteDesign> design = open();
+    if (!c.opens) {
+        EXPECT_FALSE(design.has_value());
+        ASSERT_EQ(messages.texts(), std::vector<std::string>{"x.tch no es un archivo de diseño: es demasiado grande."});
+        return;
+    }
+    ASSERT_TRUE(design.has_value());
+    applyChuteDesign(*design, boxes, form2, state);
+    chooser.answers = {path("copia.tch"), path("copia.tch")};
+    ASSERT_TRUE(saveAs());
+    EXPECT_EQ(readBytes(folder / "copia.tch"), chuteFileSavedAs(c.savedBytes, "\r\n"));
+    EXPECT_EQ(readBytes(folder / "copia.tch").size(), 65536u);
+    EXPECT_TRUE(open().has_value());
+    EXPECT_TRUE(messages.log.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, DesignFileSizeEdge,
+    ::testing::Values(SizeEdgeCase{"crlf_at_the_limit", 65536, "\r\n", true},
+                      SizeEdgeCase{"crlf_one_byte_over", 65537, "\r\n", false},
+                      SizeEdgeCase{"lf_saved_at_the_limit", 65536, "\n", true},
+                      SizeEdgeCase{"lf_saved_one_byte_over", 65537, "\n", false}),
+    ::torlena::testing::CaseName());
+
+TEST_F(DesignFileCommands, DesignOverTheLimitIsNotSaved)
+{
+    boxes.Text5 = std::string(65536, '1'); // the box lines alone pass 64 KiB
+    chooser.answers = {path("canal.tch")};
+    EXPECT_FALSE(saveAs());
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"No se puede guardar el archivo canal.tch: tendría más de 64 KB "
+                                                         "y no se podría volver a abrir."});
+    EXPECT_TRUE(folderNames().empty());
+    expectUntouched();
 }

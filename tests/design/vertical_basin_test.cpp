@@ -1,12 +1,14 @@
 #include "app/checked.h"
 #include "app/design_state.h"
 #include "design/vertical_basin.h"
+#include "tests/support/expect_close.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 
+using torlena::testing::expectClose;
 using namespace torlena;
 
 namespace {
@@ -42,7 +44,6 @@ using BasinProcedure = std::function<void(DesignState&, VerticalBasinDisplay&)>;
 const BasinProcedure kWithout = [](DesignState& s, VerticalBasinDisplay& d) { SINOBSTACULOS(s, d); };
 const BasinProcedure kWith = [](DesignState& s, VerticalBasinDisplay& d) { CONOBSTACULOS(s, d); };
 
-constexpr double kTol = 1e-5;
 
 } // namespace
 
@@ -62,21 +63,21 @@ TEST(VerticalBasinWithout, MatchesWorkedExample)
     EXPECT_NEAR(s.BasinLength, 4.266, 0.0005);
     EXPECT_NEAR(s.StructureLength, 6.914, 0.0005);
 
-    EXPECT_NEAR(s.PoolDepth, 0.76591933, kTol);
-    EXPECT_NEAR(s.JumpDepth1, 0.16910295, kTol);
-    EXPECT_NEAR(s.JumpVelocity1, 5.9135575, kTol);
-    EXPECT_NEAR(s.JumpDepth2, 1.0222406, kTol);
-    EXPECT_NEAR(s.BasinLength, 4.2656884, kTol);
-    EXPECT_NEAR(s.StructureLength, 6.9136610, kTol);
+    expectClose(s.PoolDepth, 0.76591933);
+    expectClose(s.JumpDepth1, 0.16910295);
+    expectClose(s.JumpVelocity1, 5.9135575);
+    expectClose(s.JumpDepth2, 1.0222406);
+    expectClose(s.BasinLength, 4.2656884);
+    expectClose(s.StructureLength, 6.9136610);
     // Tail: V2 = 1/y2; downstream normal depth 0.5948 (rounds to the solver example
     // 0.595); E2 − En = 1.07102 − 0.65143 = 0.4196 → 0.40.
-    EXPECT_NEAR(s.JumpVelocity2, 0.97824323, kTol);
-    EXPECT_NEAR(s.DownstreamNormalDepth, 0.59478009, kTol);
-    EXPECT_NEAR(s.DownstreamVelocity, 1.0542480, kTol);
+    expectClose(s.JumpVelocity2, 0.97824323);
+    expectClose(s.DownstreamNormalDepth, 0.59478009);
+    expectClose(s.DownstreamVelocity, 1.0542480);
     EXPECT_FLOAT_EQ(s.BasinDepth, 0.4f);
     EXPECT_FLOAT_EQ(s.BasinFloorElevation, 99.6f);
     // Nappe: a = −9.81·(1 + S²)/(2·Vc²) with Vc = 1/0.467, b = −S.
-    EXPECT_NEAR(s.TrajectoryCoefA, -1.0697277, kTol);
+    expectClose(s.TrajectoryCoefA, -1.0697277);
     EXPECT_FLOAT_EQ(s.TrajectoryCoefB, -0.001f);
     // E = 0.595 + 1.05371²/19.62 = 0.65158; qs = 1.48·E^1.5 = 0.77844; Q/qs = 1.2846.
     ASSERT_TRUE(display.statusPanel1.has_value());
@@ -107,19 +108,19 @@ TEST(VerticalBasinWith, MatchesHandCalculation)
     VerticalBasinDisplay display;
     CONOBSTACULOS(s, display);
 
-    EXPECT_NEAR(s.JumpDepth2, 1.0040500, kTol);
-    EXPECT_NEAR(s.SegmentLength1, 2.2125778, kTol);
-    EXPECT_NEAR(s.SegmentLength2, 0.3736, kTol);
-    EXPECT_NEAR(s.SegmentLength3, 0.81725, kTol);
-    EXPECT_NEAR(s.StructureLength, 3.4034278, kTol);
-    EXPECT_NEAR(s.BasinLength, 1.19085, kTol);
-    EXPECT_NEAR(s.PoolDepth, 0.68599606, kTol);
-    EXPECT_NEAR(s.JumpDepth1, 0.094319418, kTol);
+    expectClose(s.JumpDepth2, 1.0040500);
+    expectClose(s.SegmentLength1, 2.2125778);
+    expectClose(s.SegmentLength2, 0.3736);
+    expectClose(s.SegmentLength3, 0.81725);
+    expectClose(s.StructureLength, 3.4034278);
+    expectClose(s.BasinLength, 1.19085);
+    expectClose(s.PoolDepth, 0.68599606);
+    expectClose(s.JumpDepth1, 0.094319418);
     EXPECT_NEAR(s.JumpVelocity1, 7.5730505, 1e-4);
-    EXPECT_NEAR(s.JumpVelocity2, 0.71140450, kTol);
+    expectClose(s.JumpVelocity2, 0.71140450);
     EXPECT_FLOAT_EQ(s.BasinDepth, 0.4f);
     EXPECT_FLOAT_EQ(s.BasinFloorElevation, 99.6f);
-    EXPECT_NEAR(s.TrajectoryCoefA, -1.0697277, kTol);
+    expectClose(s.TrajectoryCoefA, -1.0697277);
     ASSERT_TRUE(display.statusPanel1.has_value());
     EXPECT_EQ(*display.statusPanel1, "Ancho de poza calculado(B): 1.285");
 }
@@ -195,6 +196,6 @@ TEST(VerticalBasinWith, NegativeRootFailsAfterWritingSequentDepth)
     } catch (const CalcError& e) {
         EXPECT_EQ(e.fault(), Fault::InvalidArgument);
     }
-    EXPECT_NEAR(s.JumpDepth2, 2.15 * 0.467, kTol);
+    expectClose(s.JumpDepth2, 2.15 * 0.467);
     EXPECT_EQ(s.SegmentLength1, -1);
 }

@@ -3,6 +3,7 @@
 #include "design/vertical_drop_boxes.h"
 #include "design/vertical_drop_calculation.h"
 #include "tests/support/example_designs.h"
+#include "tests/support/expect_close.h"
 #include "tests/support/fake_messages.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <string>
 
+using torlena::testing::expectClose;
 using namespace torlena;
 using namespace torlena::vertical;
 using namespace torlena::testing;
@@ -26,7 +28,6 @@ namespace {
 // example of the basin rules (q = 1, y1 ≈ 0.169, y2 ≈ 1.022, Yp ≈ 0.766,
 // basin ≈ 4.266, whole length ≈ 6.914).
 
-constexpr double kTol = 2e-6;
 constexpr float kUntouched = 9.5f; // a value no step of these designs produces
 
 struct VerticalDropCalculation : ::testing::Test {
@@ -110,20 +111,20 @@ TEST_P(VerticalDropWholeDesign, MatchesHandCalculation)
     EXPECT_EQ(state.BasinType, c.option1 ? 1.0f : 0.0f);
     EXPECT_EQ(state.AerationMode, c.pipes ? 1.0f : 0.0f);
     EXPECT_EQ(state.VentPipeDiameterText, c.inches);
-    EXPECT_NEAR(state.LateralContraction, c.contraction, kTol);
-    EXPECT_NEAR(state.JumpDepth1, c.y1, kTol);
-    EXPECT_NEAR(state.JumpDepth2, c.y2, kTol);
-    EXPECT_NEAR(state.PoolDepth, c.pool, kTol);
-    EXPECT_NEAR(state.BasinLength, c.basinLength, 4 * kTol);
-    EXPECT_NEAR(state.StructureLength, c.structureLength, 4 * kTol);
-    EXPECT_NEAR(state.JumpVelocity2, c.V2, kTol);
-    EXPECT_NEAR(state.BasinTopWidth, c.basinTopWidth, kTol);
-    EXPECT_NEAR(state.OutletTransitionLength, c.outletLength, kTol);
-    EXPECT_NEAR(state.SegmentLength1, c.L1, 4 * kTol);
-    EXPECT_NEAR(state.SegmentLength2, c.L2, kTol);
-    EXPECT_NEAR(state.SegmentLength3, c.L3, kTol);
+    expectClose(state.LateralContraction, c.contraction);
+    expectClose(state.JumpDepth1, c.y1);
+    expectClose(state.JumpDepth2, c.y2);
+    expectClose(state.PoolDepth, c.pool);
+    expectClose(state.BasinLength, c.basinLength);
+    expectClose(state.StructureLength, c.structureLength);
+    expectClose(state.JumpVelocity2, c.V2);
+    expectClose(state.BasinTopWidth, c.basinTopWidth);
+    expectClose(state.OutletTransitionLength, c.outletLength);
+    expectClose(state.SegmentLength1, c.L1);
+    expectClose(state.SegmentLength2, c.L2);
+    expectClose(state.SegmentLength3, c.L3);
     // E2 − En rounds to 0.40 m in all four: floor 0.4 m below the outlet bed.
-    EXPECT_NEAR(state.BasinDepth, 0.4, kTol);
+    expectClose(state.BasinDepth, 0.4);
     EXPECT_NEAR(state.BasinFloorElevation, 99.6, 1e-4);
     EXPECT_EQ(state.VentPipeCount, c.pipeCount);
     EXPECT_EQ(state.VentPipeMaterial, c.material);
@@ -143,26 +144,26 @@ TEST_F(VerticalDropCalculation, CanalsControlSectionAndProfileOfTheExample)
     EXPECT_EQ(state.ExitRampSlope, 0.0f);
     EXPECT_EQ(state.TransitionAngle, 12.5f);
     EXPECT_EQ(state.BasinLengthFactor, 5.0f);
-    EXPECT_NEAR(state.UpstreamNormalDepth, 0.59478009, kTol);
+    expectClose(state.UpstreamNormalDepth, 0.59478009);
     // Wall heights: normal depth plus freeboard, not rounded to 0.05 m.
-    EXPECT_NEAR(state.UpstreamWallHeight, 0.79478008, kTol);
-    EXPECT_NEAR(state.DownstreamWallHeight, 0.79478008, kTol);
-    EXPECT_NEAR(state.UpstreamVelocity, 1.0542480, kTol);
-    EXPECT_NEAR(state.UpstreamFroude, 0.51139688, kTol);
+    expectClose(state.UpstreamWallHeight, 0.79478008);
+    expectClose(state.DownstreamWallHeight, 0.79478008);
+    expectClose(state.UpstreamVelocity, 1.0542480);
+    expectClose(state.UpstreamFroude, 0.51139688);
     EXPECT_EQ(state.ControlWidth, 1.0f);
-    EXPECT_NEAR(state.ControlDepth, 0.46713641, kTol);
+    expectClose(state.ControlDepth, 0.46713641);
     EXPECT_EQ(state.DropStartDepth, state.ControlDepth);
-    EXPECT_NEAR(state.DropStartVelocity, 2.1407022, kTol);
+    expectClose(state.DropStartVelocity, 2.1407022);
     // Canal top width at normal depth 2.19 against B = 1: 0.5·1.19/tan 12.5° = 2.68 → 2.70.
-    EXPECT_NEAR(state.InletTransitionLength, 2.7, kTol);
+    expectClose(state.InletTransitionLength, 2.7);
     // 3.5·yc = 1.635 → 1.65.
-    EXPECT_NEAR(state.ControlSectionLength, 1.65, kTol);
-    EXPECT_NEAR(state.DownstreamNormalDepth, 0.59478009, kTol);
-    EXPECT_NEAR(state.DownstreamVelocity, 1.0542480, kTol);
-    EXPECT_NEAR(state.UpstreamTopWidth, 2.5895600, kTol);
-    EXPECT_NEAR(state.DownstreamTopWidth, 2.5895600, kTol);
+    expectClose(state.ControlSectionLength, 1.65);
+    expectClose(state.DownstreamNormalDepth, 0.59478009);
+    expectClose(state.DownstreamVelocity, 1.0542480);
+    expectClose(state.UpstreamTopWidth, 2.5895600);
+    expectClose(state.DownstreamTopWidth, 2.5895600);
     EXPECT_EQ(state.ControlTopWidth, 1.0f);
-    EXPECT_NEAR(state.TrajectoryCoefA, -1.0703527, kTol);
+    expectClose(state.TrajectoryCoefA, -1.0703527);
     EXPECT_NEAR(state.TrajectoryCoefB, -0.001, 1e-9);
     EXPECT_NEAR(state.VentPipeDiameter, 0.0508, 1e-7);
     EXPECT_EQ(state.VentPipeLength, 2.0f);
@@ -292,10 +293,10 @@ TEST_F(VerticalDropCalculation, SupercriticalApproachStopsAfterTheUpstreamCanal)
     EXPECT_EQ(messages.log[0].kind, FakeMessages::Kind::Inform);
     EXPECT_EQ(messages.log[0].text, "FLUJO SUPER CRITICO, EN CANAL AGUAS ARRIBA, SE RECOMIENDA DISEÑAR COMO CAIDA "
                                     "INCLINADA EN REGIMEN SUPER CRITICO");
-    EXPECT_NEAR(state.UpstreamNormalDepth, 0.18124056, kTol);
-    EXPECT_NEAR(state.UpstreamWallHeight, 0.38124055, kTol);
-    EXPECT_NEAR(state.UpstreamVelocity, 4.6709614, 4 * kTol);
-    EXPECT_NEAR(state.UpstreamFroude, 3.7621851, 4 * kTol);
+    expectClose(state.UpstreamNormalDepth, 0.18124056);
+    expectClose(state.UpstreamWallHeight, 0.38124055);
+    expectClose(state.UpstreamVelocity, 4.6709614);
+    expectClose(state.UpstreamFroude, 3.7621851);
     EXPECT_EQ(state.ControlDepth, controlDepth);
     EXPECT_EQ(state.BasinLength, basinLength);
 }

@@ -12,6 +12,7 @@
 #include "sheets/basin_check_window.h"
 #include "tests/support/design_window_fixture.h"
 #include "tests/support/example_designs.h"
+#include "tests/support/screenshots.h"
 
 #include <QAction>
 #include <QApplication>
@@ -257,13 +258,13 @@ void BasinCheckWindowTest::screenshots()
         BasinCheckStructure structure;
         const char* file;
     };
-    for (const Shot& shot : {Shot{&chute, BasinCheckStructure::Chute, "/tmp/basin_check_Form13.png"},
-                             Shot{&inclinedDrop, BasinCheckStructure::InclinedDrop, "/tmp/basin_check_Form7.png"},
-                             Shot{&verticalDrop, BasinCheckStructure::VerticalDrop, "/tmp/basin_check_Form26.png"}}) {
+    for (const Shot& shot : {Shot{&chute, BasinCheckStructure::Chute, "basin_check_Form13"},
+                             Shot{&inclinedDrop, BasinCheckStructure::InclinedDrop, "basin_check_Form7"},
+                             Shot{&verticalDrop, BasinCheckStructure::VerticalDrop, "basin_check_Form26"}}) {
         BasinCheckWindow w(*shot.session, shot.structure, messages);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QVERIFY(w.grab().save(QString::fromLatin1(shot.file)));
+        QVERIFY(saveScreenshot(w.grab(), QString::fromLatin1(shot.file)));
     }
 }
 

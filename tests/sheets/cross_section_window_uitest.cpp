@@ -10,6 +10,7 @@
 #include "sheets/cross_section_window.h"
 #include "tests/support/example_designs.h"
 #include "tests/support/fake_messages.h"
+#include "tests/support/screenshots.h"
 
 #include <QAction>
 #include <QApplication>
@@ -126,7 +127,7 @@ private slots:
 
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.grab().save(QString("/tmp/section_%1.png").arg(name));
+        torlena::testing::saveScreenshot(window.grab(), QString("section_%1").arg(name));
     }
 
     void arrowsStepAndWrapBothWays()

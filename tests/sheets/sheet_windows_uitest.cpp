@@ -8,6 +8,7 @@
 #include "sheets/trajectory_window.h"
 #include "tests/support/example_designs.h"
 #include "tests/support/fake_messages.h"
+#include "tests/support/screenshots.h"
 
 #include <QAction>
 #include <QApplication>
@@ -45,7 +46,7 @@ QString openModal(const std::function<void()>& open, const std::function<void(QW
             return;
         name = modal->objectName();
         inspect(modal);
-        modal->grab().save(QString("/tmp/sheet_%1.png").arg(name));
+        torlena::testing::saveScreenshot(modal->grab(), QString("sheet_%1").arg(name));
         modal->close();
     });
     open();

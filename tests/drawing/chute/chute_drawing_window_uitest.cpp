@@ -1,5 +1,5 @@
 // Form3 on calculated chutes: every view preset shows the chute's water, concrete and
-// lines (the screenshots go to /tmp/form3_*.png for a look).
+// lines (form3_*.png under TORLENA_SCREENSHOTS, when it is set, for a look).
 #include "app/session.h"
 #include "design/basin_grid.h"
 #include "design/chute_calculation.h"
@@ -8,6 +8,7 @@
 #include "drawing/frame/painter_canvas_ui.h"
 #include "tests/support/example_designs.h"
 #include "tests/support/fake_messages.h"
+#include "tests/support/screenshots.h"
 
 #include <QtTest>
 
@@ -83,7 +84,7 @@ void ChuteDrawingWindowTest::everyPresetShowsTheChute()
         QVERIFY2(hasInk(image, grey), p.name);
         if (p.section)
             QVERIFY2(hasInk(image, red), p.name);
-        window.grab().save(QString("/tmp/form3_%1reach_%2.png").arg(reaches).arg(p.name));
+        torlena::testing::saveScreenshot(window.grab(), QString("form3_%1reach_%2").arg(reaches).arg(p.name));
     }
 }
 

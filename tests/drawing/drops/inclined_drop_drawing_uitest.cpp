@@ -1,10 +1,11 @@
 // Form4 on calculated inclined drops, in both modes with a basin type chosen: every
-// layer draws at every preset, and the pictures are kept under /tmp for a look.
+// layer draws at every preset; the pictures go under TORLENA_SCREENSHOTS, when set.
 #include "app/session.h"
 #include "design/inclined_drop_calculation.h"
 #include "drawing/frame/drawing_window.h"
 #include "tests/support/example_designs.h"
 #include "tests/support/fake_messages.h"
+#include "tests/support/screenshots.h"
 
 #include <QtTest>
 
@@ -59,7 +60,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QString mode = supercritical ? "supercritical" : "normal";
-        window.grab().save(QString("/tmp/form4_%1_basin.png").arg(mode));
+        torlena::testing::saveScreenshot(window.grab(), QString("form4_%1_basin").arg(mode));
 
         DrawingFrame& frame = window.frame();
         struct Preset {
@@ -79,7 +80,8 @@ private slots:
                 QFAIL(qPrintable(QString("%1: %2").arg(preset.name, e.what())));
             }
             QVERIFY2(inkShare(window.grafCanvas().image()) > 0.05, preset.name);
-            window.grafCanvas().image().save(QString("/tmp/form4_%1_%2.png").arg(mode, preset.name));
+            torlena::testing::saveScreenshot(window.grafCanvas().image(),
+                                             QString("form4_%1_%2").arg(mode, preset.name));
         }
     }
 };

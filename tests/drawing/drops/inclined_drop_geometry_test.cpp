@@ -4,23 +4,24 @@
 #include "drawing/drops/inclined_drop_geometry.h"
 
 #include "tests/drawing/drops/inclined_drop_fixture.h"
+#include "tests/support/expect_close.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+using torlena::testing::expectClose;
 using namespace torlena;
 using namespace torlena::drops;
 using torlena::testing::handInclinedDrop;
 
 namespace {
 
-constexpr double kTol = 1e-4; // single-precision inputs around 100 m
 
 void expectPoint(const WorldPoint& p, double x, double y, const char* what)
 {
-    EXPECT_NEAR(p.x, x, kTol) << what;
-    EXPECT_NEAR(p.y, y, kTol) << what;
+    expectClose(p.x, x) << what;
+    expectClose(p.y, y) << what;
 }
 
 } // namespace
@@ -28,14 +29,14 @@ void expectPoint(const WorldPoint& p, double x, double y, const char* what)
 TEST(InclinedDropGeometry, BreakAbscissaeFromTheCrest)
 {
     const InclinedDropGeometry g = inclinedDropGeometry(handInclinedDrop());
-    EXPECT_NEAR(g.InletStartX, -3.5, kTol);
-    EXPECT_NEAR(g.ControlStartX, -1.5, kTol);
-    EXPECT_NEAR(g.SillToeX(), -1.9, kTol); // −(0 + 0.2 + 1.5/2) / (1/2 + 0)
-    EXPECT_NEAR(g.CrestEndX, 0.4472136, kTol);
-    EXPECT_NEAR(g.BasinStartX, 6.636068, kTol);
-    EXPECT_NEAR(g.BasinEndX, 12.636068, kTol);
-    EXPECT_NEAR(g.ExitRampTopX, 14.136068, kTol);
-    EXPECT_NEAR(g.OutletEndX, 17.136068, kTol);
+    expectClose(g.InletStartX, -3.5);
+    expectClose(g.ControlStartX, -1.5);
+    expectClose(g.SillToeX(), -1.9); // −(0 + 0.2 + 1.5/2) / (1/2 + 0)
+    expectClose(g.CrestEndX, 0.4472136);
+    expectClose(g.BasinStartX, 6.636068);
+    expectClose(g.BasinEndX, 12.636068);
+    expectClose(g.ExitRampTopX, 14.136068);
+    expectClose(g.OutletEndX, 17.136068);
     // The station is not part of the frame.
     DesignState moved = handInclinedDrop();
     moved.StartStation = 0;
@@ -45,13 +46,13 @@ TEST(InclinedDropGeometry, BreakAbscissaeFromTheCrest)
 TEST(InclinedDropGeometry, BedLinesAndCrestCircle)
 {
     const InclinedDropGeometry g = inclinedDropGeometry(handInclinedDrop());
-    EXPECT_NEAR(g.UpstreamBedY(-1.9), 100.0, kTol);
-    EXPECT_NEAR(g.ControlFloorY(-1.5), 100.2, kTol);
-    EXPECT_NEAR(g.DownstreamBedY(20), 98.0, kTol);
+    expectClose(g.UpstreamBedY(-1.9), 100.0);
+    expectClose(g.ControlFloorY(-1.5), 100.2);
+    expectClose(g.DownstreamBedY(20), 98.0);
     expectPoint(g.CrestCentre(), 0, 99.2, "centre below the crest on a level bed");
     // The arc passes through the crest and ends at the ramp top, tangent to the ramp.
-    EXPECT_NEAR(g.CrestCurveY(0, g.R), 100.2, kTol);
-    EXPECT_NEAR(g.CrestCurveY(g.CrestEndX, g.R), 100.0944272, kTol);
+    expectClose(g.CrestCurveY(0, g.R), 100.2);
+    expectClose(g.CrestCurveY(g.CrestEndX, g.R), 100.0944272);
 }
 
 TEST(InclinedDropGeometry, SlopingBedCentreAndSillToe)
@@ -63,9 +64,9 @@ TEST(InclinedDropGeometry, SlopingBedCentreAndSillToe)
     s.UpstreamBedAngle = std::atan(0.05);
     const InclinedDropGeometry g = inclinedDropGeometry(s);
     expectPoint(g.CrestCentre(), -0.0499376, 100.2 - 0.9987523, "centre");
-    EXPECT_NEAR(g.SillToeX(), -1.8636364, kTol);
-    EXPECT_NEAR(g.UpstreamBedY(g.SillToeX()), 100.2 - 0.2 + 0.05 * 1.8636364, kTol);
-    EXPECT_NEAR(g.ControlFloorY(g.ControlStartX), 100.2 + 0.075, kTol);
+    expectClose(g.SillToeX(), -1.8636364);
+    expectClose(g.UpstreamBedY(g.SillToeX()), 100.2 - 0.2 + 0.05 * 1.8636364);
+    expectClose(g.ControlFloorY(g.ControlStartX), 100.2 + 0.075);
 }
 
 TEST(InclinedDropGeometry, SillToeFailures)

@@ -5,10 +5,12 @@
 #include "drawing/drops/inclined_drop_water.h"
 
 #include "tests/drawing/drops/inclined_drop_fixture.h"
+#include "tests/support/expect_close.h"
 #include "tests/support/fixed_text_measures.h"
 
 #include <gtest/gtest.h>
 
+using torlena::testing::expectClose;
 using namespace torlena;
 using namespace torlena::drops;
 using torlena::testing::FixedTextMeasures;
@@ -16,16 +18,16 @@ using torlena::testing::handInclinedDrop;
 
 namespace {
 
-constexpr double kTol = 1e-4;
 constexpr double kPlanAxis = 110;
 // 90 twips a character, 230 twips a line.
 const FixedTextMeasures kMeasures{90, 230};
 constexpr double kBarb = 0.0288665; // 0.05·tan(30·3.1415/180)
 
-void expectPoint(const WorldPoint& p, double x, double y, const std::string& what)
+void expectPoint(const WorldPoint& p, double x, double y, const std::string& what,
+                 double xTolerance = torlena::testing::kCloseTolerance)
 {
-    EXPECT_NEAR(p.x, x, kTol) << what;
-    EXPECT_NEAR(p.y, y, kTol) << what;
+    expectClose(p.x, x, xTolerance) << what;
+    expectClose(p.y, y) << what;
 }
 
 void expectSegment(const WorldSegment& s, double x0, double y0, double x1, double y1, const std::string& what)
@@ -44,7 +46,9 @@ TEST(InclinedDropLines, WallTopMeetsTheRampWallAtX1AndTheBasinWallAtX2)
     // X2 = (100.0944272 + c − 97 − 1.5)·2 + 0.4472136.
     ASSERT_EQ(top.size(), 6u);
     expectPoint(top[0], -8.5, 101.2, "upstream end");
-    expectPoint(top[1], -0.4222912, 101.2, "X1");
+    // X1 is a difference of elevations near 100 m, over 0.5: their single-precision
+    // rounding (some 1e-5 here), not X1's own size, decides how close it can come.
+    expectPoint(top[1], -0.4222912, 101.2, "X1", 1e-4);
     expectPoint(top[2], 4.9777088, 98.5, "X2");
     expectPoint(top[3], 12.636068, 98.5, "basin end");
     expectPoint(top[4], 17.136068, 99.2, "outlet end");
@@ -84,12 +88,12 @@ TEST(InclinedDropLines, PlanLinesSpanTheirWidths)
     expectSegment(edges[13], 6.636068, kPlanAxis + 1.2, 14.136068, kPlanAxis + 1.2, "basin, above");
 
     const RampInPlan entry = entryRampInPlan(g, W);
-    EXPECT_NEAR(entry.xt, 0.4472136, kTol);
-    EXPECT_NEAR(entry.xf, 6.636068, kTol);
+    expectClose(entry.xt, 0.4472136);
+    expectClose(entry.xf, 6.636068);
     const RampInPlan exit = exitRampInPlan(s, g);
-    EXPECT_NEAR(exit.xt, 14.136068, kTol);
-    EXPECT_NEAR(exit.xf, 12.636068, kTol);
-    EXPECT_NEAR(exit.w, 1.2, kTol);
+    expectClose(exit.xt, 14.136068);
+    expectClose(exit.xf, 12.636068);
+    expectClose(exit.w, 1.2);
 }
 
 TEST(InclinedDropLines, RampToeAtTheCrestFailsTheHalfWidth)

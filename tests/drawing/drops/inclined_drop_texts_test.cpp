@@ -4,6 +4,7 @@
 #include "drawing/drops/inclined_drop_sloped_texts.h"
 
 #include "tests/drawing/drops/inclined_drop_fixture.h"
+#include "tests/support/expect_close.h"
 #include "tests/support/fixed_text_measures.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <string>
 
+using torlena::testing::expectClose;
 using namespace torlena;
 using namespace torlena::drops;
 using torlena::testing::FixedTextMeasures;
@@ -18,7 +20,6 @@ using torlena::testing::handInclinedDrop;
 
 namespace {
 
-constexpr double kTol = 1e-4;
 constexpr double kPlanAxis = 110;
 // 90 twips a character, 230 twips a line.
 const FixedTextMeasures kMeasures{90, 230};
@@ -82,8 +83,8 @@ TEST(InclinedDropLabels, AllTwentyTwoInOrderWithTheirAnchors)
     for (size_t i = 0; i < list.items.size(); ++i) {
         SCOPED_TRACE("label " + std::to_string(i + 1));
         EXPECT_EQ(list.items[i].text, expected[i].text);
-        EXPECT_NEAR(list.items[i].anchor.x, expected[i].x, kTol);
-        EXPECT_NEAR(list.items[i].anchor.y, expected[i].y, kTol);
+        expectClose(list.items[i].anchor.x, expected[i].x);
+        expectClose(list.items[i].anchor.y, expected[i].y);
         EXPECT_EQ(list.items[i].title, i >= 20);
     }
 }
@@ -156,8 +157,8 @@ TEST(InclinedDropMarks, SixBreakPoints)
                                  {"ramp top", 14.136068, 98},   {"outlet end", 17.136068, 98 - 0.03}};
     ASSERT_EQ(points.size(), 6u);
     for (size_t i = 0; i < 6; ++i) {
-        EXPECT_NEAR(points[i].x, expected[i].x, kTol) << expected[i].text;
-        EXPECT_NEAR(points[i].y, expected[i].y, kTol) << expected[i].text;
+        expectClose(points[i].x, expected[i].x) << expected[i].text;
+        expectClose(points[i].y, expected[i].y) << expected[i].text;
     }
 }
 
@@ -197,8 +198,8 @@ TEST(InclinedDropSlopedTexts, SixteenTextsByHand)
         SCOPED_TRACE("text " + std::to_string(i + 1));
         EXPECT_EQ(list.items[i].text, rows[i].text);
         EXPECT_EQ(list.items[i].escapement, rows[i].escapement);
-        EXPECT_NEAR(list.items[i].anchor.x, rows[i].x, kTol);
-        EXPECT_NEAR(list.items[i].anchor.y, rows[i].y, kTol);
+        expectClose(list.items[i].anchor.x, rows[i].x);
+        expectClose(list.items[i].anchor.y, rows[i].y);
     }
 }
 

@@ -1,5 +1,5 @@
 // Form17 on calculated vertical drops with each basin option and each aeration mode:
-// every layer draws at every preset, and the pictures are kept under /tmp for a look.
+// every layer draws at every preset; the pictures go under TORLENA_SCREENSHOTS, when set.
 #include "app/session.h"
 #include "design/vertical_drop_window.h"
 #include "design/vertical_drop_calculation.h"
@@ -7,6 +7,7 @@
 #include "tests/support/example_designs.h"
 #include "tests/support/design_window_fixture.h"
 #include "tests/support/fake_messages.h"
+#include "tests/support/screenshots.h"
 
 #include <QRadioButton>
 
@@ -68,7 +69,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QString name = QTest::currentDataTag();
-        window.grab().save(QString("/tmp/form17_%1_basin.png").arg(name));
+        torlena::testing::saveScreenshot(window.grab(), QString("form17_%1_basin").arg(name));
 
         DrawingFrame& frame = window.frame();
         struct Preset {
@@ -87,7 +88,8 @@ private slots:
                 QFAIL(qPrintable(QString("%1: %2").arg(preset.name, e.what())));
             }
             QVERIFY2(inkShare(window.grafCanvas().image()) > 0.05, preset.name);
-            window.grafCanvas().image().save(QString("/tmp/form17_%1_%2.png").arg(name, preset.name));
+            torlena::testing::saveScreenshot(window.grafCanvas().image(),
+                                             QString("form17_%1_%2").arg(name, preset.name));
         }
     }
 

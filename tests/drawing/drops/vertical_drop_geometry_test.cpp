@@ -6,23 +6,24 @@
 #include "drawing/drops/vertical_drop_lines.h"
 
 #include "tests/drawing/drops/vertical_drop_fixture.h"
+#include "tests/support/expect_close.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+using torlena::testing::expectClose;
 using namespace torlena;
 using namespace torlena::drops;
 using torlena::testing::handVerticalDrop;
 
 namespace {
 
-constexpr double kTol = 1e-5;
 
 void expectPoint(const WorldPoint& p, double x, double y, const std::string& what)
 {
-    EXPECT_NEAR(p.x, x, kTol) << what;
-    EXPECT_NEAR(p.y, y, kTol) << what;
+    expectClose(p.x, x) << what;
+    expectClose(p.y, y) << what;
 }
 
 } // namespace
@@ -40,9 +41,9 @@ TEST(VerticalDropGeometry, BreakAbscissaeAndNappeReaches)
 
     float scratch = -1;
     const NappeReaches r = nappeReaches(s, &scratch);
-    EXPECT_NEAR(r.Lj, 1.5641238, kTol);
-    EXPECT_NEAR(r.Lu, 1.4391238, kTol);
-    EXPECT_NEAR(r.Lp, 1.1946193, kTol);
+    expectClose(r.Lj, 1.5641238);
+    expectClose(r.Lu, 1.4391238);
+    expectClose(r.Lp, 1.1946193);
     EXPECT_FLOAT_EQ(scratch, static_cast<float>(r.Lp)) << "the window's scratch is left at Lp";
 }
 

@@ -2,6 +2,7 @@
 #include "drawing/frame/drawing_window.h"
 #include "tests/support/drawing_design.h"
 #include "tests/support/fake_messages.h"
+#include "tests/support/screenshots.h"
 
 #include <QAction>
 #include <QToolBar>
@@ -117,7 +118,7 @@ private slots:
 
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.grab().save("/tmp/drawing_toolbar_Form17.png");
+        torlena::testing::saveScreenshot(window.grab(), "drawing_toolbar_Form17");
     }
 };
 

@@ -3,6 +3,7 @@
 #include "drawing/frame/drawing_window.h"
 #include "tests/support/drawing_design.h"
 #include "tests/support/fake_messages.h"
+#include "tests/support/screenshots.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -67,7 +68,7 @@ private slots:
         }
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.grab().save(QString("/tmp/drawing_%1.png").arg(name));
+        torlena::testing::saveScreenshot(window.grab(), QString("drawing_%1").arg(name));
     }
 
     void dragZoomsAndTheReadoutFollows()

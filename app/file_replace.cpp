@@ -1,0 +1,173 @@
+#include "app/file_replace.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace torlena {
+
+namespace {
+
+// Enough fresh names to get past any that happen to be taken.
+constexpr int kAttempts = 100;
+
+const char* const kNameTooLong = "el nombre es demasiado largo";
+
+std::uint64_t randomBits()
+{
+    try {
+        std::random_device device;
+        return (std::uint64_t{device()} << 32) ^ device();
+    } catch (const std::exception&) {
+        // No random source: the clock and a counter still differ from call to call.
+        static std::uint64_t counter = 0;
+        return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+               (++counter << 48) ^ static_cast<std::uint64_t>(::getpid());
+    }
+}
+
+// The longest file name the folder takes.
+size_t nameMaxOf(const fs::path& folder)
+{
+    const long max = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    return max > 0 ? static_cast<size_t>(max) : 255;
+}
+
+// The temporary file while it is written: removed unless it took the target's place.
+class TemporaryFile {
+public:
+    TemporaryFile(std::string path, int fd) : path_(std::move(path)), fd_(fd) {}
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    ~TemporaryFile()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        if (!placed_)
+            ::unlink(path_.c_str());
+    }
+    int fd() const { return fd_; }
+    const std::string& path() const { return path_; }
+    bool close()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+    void placed() { placed_ = true; }
+
+private:
+    std::string path_;
+    int fd_;
+    bool placed_ = false;
+};
+
+bool writeAll(int fd, const std::string& bytes)
+{
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+} // namespace
+
+std::string saveFailureMessage(const std::string& fullName, const std::string& reason)
+{
+    return "No se puede guardar el archivo " + fs::path(fullName).filename().string() + ": " + reason + ".";
+}
+
+std::string temporaryFileName(const std::string& fileName, size_t nameMax)
+{
+    char digits[17];
+    std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(randomBits()));
+    const std::string suffix = std::string(".") + digits + ".torlena-tmp";
+    std::string stem = fileName;
+    const size_t room = nameMax > suffix.size() + 1 ? nameMax - suffix.size() - 1 : 0;
+    if (stem.size() > room) {
+        stem.resize(room);
+        // Never end in half a UTF-8 character: drop the last one if it lost bytes.
+        size_t last = stem.size();
+        while (last > 0 && (static_cast<unsigned char>(stem[last - 1]) & 0xC0) == 0x80)
+            --last;
+        if (last > 0) {
+            const unsigned char lead = static_cast<unsigned char>(stem[last - 1]);
+            const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+            if (stem.size() - (last - 1) < length)
+                stem.resize(last - 1);
+        }
+    }
+    return "." + stem + suffix;
+}
+
+void writeFileReplacing(const std::string& fullName, const std::string& bytes)
+{
+    const fs::path target(fullName);
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    const std::string name = target.filename().string();
+    const size_t nameMax = nameMaxOf(folder);
+    writeFileReplacing(fullName, bytes, [&](int) { return temporaryFileName(name, nameMax); });
+}
+
+void writeFileReplacing(const std::string& fullName, const std::string& bytes, const TemporaryNames& names)
+{
+    auto failure = [&](const std::string& reason) { return FileIoError(saveFailureMessage(fullName, reason)); };
+    const fs::path target(fullName);
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    std::error_code ec;
+    const bool folderExists = fs::is_directory(folder, ec);
+    if (ec == std::errc::filename_too_long)
+        throw failure(kNameTooLong);
+    if (!folderExists)
+        throw failure("la carpeta no existe");
+    const fs::file_status old = fs::status(target, ec);
+    if (ec == std::errc::filename_too_long)
+        throw failure(kNameTooLong);
+    const bool replacing = fs::exists(old);
+    if (fs::is_directory(old))
+        throw failure("es una carpeta");
+    constexpr auto anyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    if (replacing && (old.permissions() & anyWrite) == fs::perms::none)
+        throw failure("es de solo lectura");
+
+    // O_EXCL never opens what is already there, a link included; O_NOFOLLOW says so twice.
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < kAttempts && fd < 0; ++attempt) {
+        temp = (folder / names(attempt)).string();
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0)
+        throw failure(errno == ENAMETOOLONG ? kNameTooLong : "no se puede escribir en la carpeta");
+    TemporaryFile file(temp, fd);
+
+    if (!writeAll(file.fd(), bytes))
+        throw failure("no se ha podido escribir completo");
+    if (replacing) // keep the replaced file's access rights
+        ::fchmod(file.fd(), static_cast<mode_t>(old.permissions() & fs::perms::mask));
+    if (!file.close())
+        throw failure("no se ha podido escribir completo");
+    if (::rename(file.path().c_str(), fullName.c_str()) != 0)
+        throw failure(errno == ENAMETOOLONG ? kNameTooLong : "no se ha podido reemplazar el archivo anterior");
+    file.placed();
+}
+
+} // namespace torlena

@@ -1,0 +1,43 @@
+#pragma once
+// Replacing a file whole or not at all, for the design files and the DXF export.
+// The bytes go to a temporary file beside the target, created under a fresh name,
+// exclusively and without following a link, so nothing left in the folder (a file,
+// a symbolic link) can redirect the write; the temporary file then takes the
+// target's place, or is removed on any failure.
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+namespace torlena {
+
+// A file that cannot be read or written; what() is the message for the user.
+class FileIoError : public std::runtime_error {
+public:
+    explicit FileIoError(const std::string& message, bool notFound = false)
+        : std::runtime_error(message), notFound_(notFound) {}
+    bool notFound() const { return notFound_; }
+
+private:
+    bool notFound_;
+};
+
+// "No se puede guardar el archivo NAME: REASON."
+std::string saveFailureMessage(const std::string& fullName, const std::string& reason);
+
+// Writes `bytes` as the file `fullName`. On success the file holds exactly them (a
+// replaced file keeps its access rights); on any failure the target is left as it
+// was, no temporary file remains and FileIoError says why. A write over the
+// process's file-size limit fails like any other once SIGXFSZ is ignored.
+void writeFileReplacing(const std::string& fullName, const std::string& bytes);
+
+// The name (without folder) of the temporary file tried at attempt 0, 1, ...
+using TemporaryNames = std::function<std::string(int attempt)>;
+// The same write trying the names given, for tests that plant files at them.
+void writeFileReplacing(const std::string& fullName, const std::string& bytes, const TemporaryNames& names);
+
+// A hidden name beside the file `fileName`, fresh at every call and never longer
+// than `nameMax` bytes: "." + the file's name (cut at a character when too long) +
+// "." + 16 random hexadecimal digits + ".torlena-tmp".
+std::string temporaryFileName(const std::string& fileName, size_t nameMax = 255);
+
+} // namespace torlena

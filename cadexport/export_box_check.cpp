@@ -1,0 +1,45 @@
+#include "cadexport/export_box_check.h"
+
+#include "app/checked.h"
+#include "app/input_check.h"
+#include "app/numtext.h"
+
+namespace torlena {
+
+namespace {
+
+const char* const kVertical = "Intervalo Vertical";
+const char* const kHorizontal = "Intervalo Horizontal";
+
+// The interval as the export stores it; none when it does not fit.
+std::optional<float> storedInterval(const std::string& text)
+{
+    try {
+        return single(Val(text));
+    } catch (const CalcError&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::optional<std::string> checkExportBoxes(const ExportOptions& options, const std::optional<GridExtent>& extent)
+{
+    using R = BoxRule;
+    if (auto wrong = checkBoxes({{options.Text10, kVertical, R::ZeroOrMore},
+                                 {options.Text11, kHorizontal, R::ZeroOrMore},
+                                 {options.Text12, "Altura de Texto", R::AboveZeroUpTo, kMaxExportTextHeight}}))
+        return wrong;
+    const std::optional<float> vertical = storedInterval(options.Text10);
+    if (!vertical)
+        return std::string("Ingrese un valor numérico en ") + kVertical;
+    const std::optional<float> horizontal = storedInterval(options.Text11);
+    if (!horizontal)
+        return std::string("Ingrese un valor numérico en ") + kHorizontal;
+    if (extent && !gridFits(*extent, *vertical, *horizontal))
+        return "La cuadrícula tendría más de " + numText(kMaxGridLines) +
+               " líneas: ingrese un intervalo mayor en " + kVertical + " o " + kHorizontal;
+    return std::nullopt;
+}
+
+} // namespace torlena

@@ -1,0 +1,199 @@
+// Replacing a file through a temporary file that nothing planted in the folder can
+// redirect, and that no failure leaves behind.
+#include "app/file_replace.h"
+
+#include "tests/support/case_names.h"
+#include "tests/support/file_size_limit.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+using namespace torlena;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readBytes(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const fs::path& p, const std::string& bytes)
+{
+    std::ofstream(p, std::ios::binary) << bytes;
+}
+
+// A folder for the target and, beside it, one for an unrelated file that a planted
+// link points at.
+class FileReplace : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        static std::atomic<int> counter{0};
+        // Its own folder in every process and test, as ctest runs tests side by side.
+        root = fs::temp_directory_path() /
+               ("torlena-replace-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        fs::remove_all(root);
+        fs::create_directories(root / "planos");
+        fs::create_directories(root / "otro");
+        folder = root / "planos";
+        unrelated = root / "otro" / "ajeno.txt";
+        writeBytes(unrelated, "no tocar\n");
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+    std::set<std::string> folderNames() const
+    {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
+
+    fs::path root, folder, unrelated;
+};
+
+TEST_F(FileReplace, WritesTheBytesAndLeavesOnlyTheFile)
+{
+    writeBytes(folder / "canal.dxf", "viejo");
+    writeFileReplacing((folder / "canal.dxf").string(), "nuevo\r\n");
+    EXPECT_EQ(readBytes(folder / "canal.dxf"), "nuevo\r\n");
+    EXPECT_EQ(folderNames(), std::set<std::string>{"canal.dxf"});
+}
+
+// A link waiting at the name the save tries first is neither followed nor removed:
+// the save goes on under the next name.
+TEST_F(FileReplace, LinkAtTheTemporaryNameIsNotFollowed)
+{
+    fs::create_symlink(unrelated, folder / ".canal.dxf.trampa");
+    fs::create_symlink(root / "otro" / "nuevo.txt", folder / ".canal.dxf.colgante"); // to nothing yet
+    std::vector<std::string> tried;
+    const std::string names[] = {".canal.dxf.trampa", ".canal.dxf.colgante", ".canal.dxf.libre"};
+    writeFileReplacing((folder / "canal.dxf").string(), "dibujo", [&](int attempt) {
+        tried.push_back(names[std::min(attempt, 2)]);
+        return tried.back();
+    });
+    EXPECT_EQ(tried, (std::vector<std::string>{".canal.dxf.trampa", ".canal.dxf.colgante", ".canal.dxf.libre"}));
+    EXPECT_EQ(readBytes(folder / "canal.dxf"), "dibujo");
+    EXPECT_EQ(readBytes(unrelated), "no tocar\n");
+    EXPECT_FALSE(fs::exists(root / "otro" / "nuevo.txt"));
+    EXPECT_TRUE(fs::is_symlink(folder / ".canal.dxf.trampa"));
+    EXPECT_EQ(folderNames(), (std::set<std::string>{"canal.dxf", ".canal.dxf.trampa", ".canal.dxf.colgante"}));
+}
+
+// The name the saves once always used, now taken by a link, changes nothing either.
+TEST_F(FileReplace, LinkAtTheOldFixedNameIsNotFollowed)
+{
+    fs::create_symlink(unrelated, folder / ".canal.tch.torlena-tmp");
+    writeFileReplacing((folder / "canal.tch").string(), "diseño");
+    EXPECT_EQ(readBytes(folder / "canal.tch"), "diseño");
+    EXPECT_EQ(readBytes(unrelated), "no tocar\n");
+    EXPECT_EQ(folderNames(), (std::set<std::string>{"canal.tch", ".canal.tch.torlena-tmp"}));
+}
+
+TEST_F(FileReplace, EveryNameTakenFailsAndWritesNothing)
+{
+    writeBytes(folder / "canal.dxf", "viejo");
+    fs::create_symlink(unrelated, folder / ".tomado");
+    try {
+        writeFileReplacing((folder / "canal.dxf").string(), "nuevo", [](int) { return std::string(".tomado"); });
+        FAIL() << "the save went through";
+    } catch (const FileIoError& e) {
+        EXPECT_STREQ(e.what(), "No se puede guardar el archivo canal.dxf: no se puede escribir en la carpeta.");
+    }
+    EXPECT_EQ(readBytes(folder / "canal.dxf"), "viejo");
+    EXPECT_EQ(readBytes(unrelated), "no tocar\n");
+    EXPECT_EQ(folderNames(), (std::set<std::string>{"canal.dxf", ".tomado"}));
+}
+
+// Under a file-size limit the write fails part-way: the message, the old file as it
+// was and no temporary file, and the process goes on (SIGXFSZ ignored).
+TEST_F(FileReplace, WriteOverTheFileSizeLimitFailsCleanly)
+{
+    writeBytes(folder / "canal.dxf", "viejo");
+    {
+        const torlena::testing::FileSizeLimit limit(16);
+        ASSERT_TRUE(limit.applied());
+        try {
+            writeFileReplacing((folder / "canal.dxf").string(), std::string(1000, 'x'));
+            ADD_FAILURE() << "the save went through";
+        } catch (const FileIoError& e) {
+            EXPECT_STREQ(e.what(), "No se puede guardar el archivo canal.dxf: no se ha podido escribir completo.");
+        }
+    }
+    EXPECT_EQ(readBytes(folder / "canal.dxf"), "viejo");
+    EXPECT_EQ(folderNames(), std::set<std::string>{"canal.dxf"});
+}
+
+struct NameLengthCase {
+    const char* name;
+    size_t bytes;     // of the file's name; a name takes at most 255 on Linux file systems
+    bool saved;
+};
+
+class FileReplaceNameLength : public FileReplace, public ::testing::WithParamInterface<NameLengthCase> {};
+
+// A name that fits is saved, however little room its temporary name leaves; one too
+// long for the file system is named as such.
+TEST_P(FileReplaceNameLength, SavedOrToldTheNameIsTooLong)
+{
+    const std::string name = std::string(GetParam().bytes - 4, 'a') + ".tch";
+    const std::string path = (folder / name).string();
+    if (GetParam().saved) {
+        writeFileReplacing(path, "diseño");
+        EXPECT_EQ(readBytes(path), "diseño");
+        EXPECT_EQ(folderNames(), std::set<std::string>{name});
+    } else {
+        try {
+            writeFileReplacing(path, "diseño");
+            FAIL() << "the save went through";
+        } catch (const FileIoError& e) {
+            EXPECT_EQ(std::string(e.what()), "No se puede guardar el archivo " + name + ": el nombre es demasiado largo.");
+        }
+        EXPECT_TRUE(folderNames().empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, FileReplaceNameLength,
+                         ::testing::Values(NameLengthCase{"bytes250", 250, true}, NameLengthCase{"bytes255", 255, true},
+                                           NameLengthCase{"bytes256", 256, false},
+                                           NameLengthCase{"bytes300", 300, false}),
+                         ::torlena::testing::CaseName());
+
+TEST(TemporaryFileName, HiddenFreshAndNeverTooLong)
+{
+    const std::string a = temporaryFileName("canal.tch");
+    const std::string b = temporaryFileName("canal.tch");
+    EXPECT_NE(a, b);
+    // "." + "canal.tch" + "." + 16 digits + ".torlena-tmp"
+    EXPECT_EQ(a.size(), 1 + 9 + 1 + 16 + 12);
+    EXPECT_EQ(a.rfind(".canal.tch.", 0), 0u);
+    EXPECT_EQ(a.substr(a.size() - 12), ".torlena-tmp");
+
+    // 200 "ñ" (2 bytes each) cut to fit 255 bytes: 255 - 30 = 225 bytes of room, so 112
+    // whole characters, never half of one.
+    std::string spanish;
+    for (int i = 0; i < 200; ++i)
+        spanish += "ñ";
+    const std::string cut = temporaryFileName(spanish);
+    EXPECT_LE(cut.size(), 255u);
+    EXPECT_EQ(cut.substr(1, 224), spanish.substr(0, 224));
+    EXPECT_EQ(cut[225], '.');
+    EXPECT_LE(temporaryFileName(spanish, 100).size(), 100u);
+}
+
+} // namespace

@@ -1,0 +1,68 @@
+#pragma once
+// "Close" for the computation tests, decided one way: a result is close to its expected
+// value when they differ by at most kCloseTolerance times the expected value's size (or
+// kCloseTolerance itself below 1). That allows for the single-precision rounding of the
+// design values and of what is stored from them, and for expected numbers worked out
+// by hand to eight digits, but not for a wrong term. A test whose point is a tolerance
+// of its own passes it explicitly.
+//
+//     expectClose(g.BasinEndX, 38) << "basin end";
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <string>
+
+namespace torlena::testing {
+
+inline constexpr double kCloseTolerance = 1e-6;
+
+// Reports a failure at the caller's line when the comparison fails, with whatever was
+// streamed into it.
+class CloseCheck {
+public:
+    CloseCheck(double actual, double expected, double tolerance, const char* file, int line)
+        : file_(file), line_(line)
+    {
+        const double allowed = tolerance * std::max(1.0, std::fabs(expected));
+        if (std::fabs(actual - expected) <= allowed)
+            return;
+        failed_ = true;
+        message_.precision(12);
+        message_ << "expected " << expected << " within " << allowed << ", got " << actual << " (off by "
+                 << actual - expected << ")";
+    }
+    CloseCheck(const CloseCheck&) = delete;
+    CloseCheck& operator=(const CloseCheck&) = delete;
+    ~CloseCheck()
+    {
+        if (failed_)
+            ADD_FAILURE_AT(file_, line_) << message_.str();
+    }
+
+    template <class T>
+    CloseCheck& operator<<(const T& what)
+    {
+        if (failed_)
+            message_ << (streamed_ ? "" : ": ") << what;
+        streamed_ = true;
+        return *this;
+    }
+
+private:
+    const char* file_;
+    int line_;
+    bool failed_ = false;
+    bool streamed_ = false;
+    std::ostringstream message_;
+};
+
+// Use as a statement; `<<` adds to the failure message.
+inline CloseCheck expectClose(double actual, double expected, double tolerance = kCloseTolerance,
+                              const char* file = __builtin_FILE(), int line = __builtin_LINE())
+{
+    return CloseCheck(actual, expected, tolerance, file, line);
+}
+
+} // namespace torlena::testing
