@@ -1,6 +1,7 @@
 #include "app/common_widget.h"
 
 #include "app/numtext.h"
+#include "app/printout_ui.h"
 #include "app/twips.h"
 
 #include <QApplication>
@@ -151,6 +152,7 @@ void printWindow(QWidget* window)
     } else {
         printer.emplace(QPrinterInfo::defaultPrinter());
     }
+    printer->setPageOrientation(pageOrientationFor(window));
     QPainter painter;
     if (!painter.begin(&*printer)) {
         if (toPdf)
@@ -158,10 +160,7 @@ void printWindow(QWidget* window)
                                               ss(QFileInfo(pdfName).fileName()) + ".");
         return;
     }
-    const QPixmap image = window->grab();
-    const QRect page = painter.viewport();
-    const QSize scaled = image.size().scaled(page.size(), Qt::KeepAspectRatio);
-    painter.drawPixmap(QRect(page.topLeft(), scaled.boundedTo(image.size() * 4)), image);
+    paintWindowOnPage(painter, window);
     painter.end();
 }
 

@@ -24,9 +24,9 @@ void centerOnScreen(QWidget* window);
 void selectAllOnFocus(QLineEdit* box);
 void selectAllOnFocus(QComboBox* editableCombo);
 
-// Prints the window's image on the default printer, without a dialog. With no printer
-// installed the same page is saved as a PDF file that the user names in a save dialog
-// ("Guardar como PDF").
+// Prints the window on the default printer, without a dialog, as large as the page
+// allows (printout_ui.h). With no printer installed the same page is saved as a PDF
+// file that the user names in a save dialog ("Guardar como PDF").
 void printWindow(QWidget* window);
 // Asks for the PDF file's name; an empty name cancels. Tests hand in their own; an
 // empty function restores the save dialog.

@@ -24,6 +24,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <functional>
@@ -395,10 +396,22 @@ void DesignWindowFrame::fitAndCentre()
         size.rheight() += bar;
     setFixedSize(size.boundedTo(room));
     centerOnScreen(this);
-    // Centring is on the whole screen; the window must stay within the free area.
+    // Centring is on the whole screen; the window, its title bar included, must stay
+    // within the free area.
     const QRect frame(pos(), this->size() + decoration);
-    move(std::max(available.left(), std::min(frame.left(), available.right() + 1 - frame.width())),
-         std::max(available.top(), std::min(frame.top(), available.bottom() + 1 - frame.height())));
+    moveFrameTo(QPoint(std::max(available.left(), std::min(frame.left(), available.right() + 1 - frame.width())),
+                       std::max(available.top(), std::min(frame.top(), available.bottom() + 1 - frame.height()))));
+}
+
+void DesignWindowFrame::moveFrameTo(QPoint topLeft)
+{
+    // Once the window exists, a move places its inside whenever the window system has not
+    // yet told the frame's size (until the window is first shown): the title bar would
+    // end above `topLeft`. Its window places the frame itself.
+    if (testAttribute(Qt::WA_WState_Created) && windowHandle())
+        windowHandle()->setFramePosition(topLeft);
+    else
+        move(topLeft);
 }
 
 void DesignWindowFrame::setUpRampSlopeBoxes(QLineEdit* entry, QLineEdit* exit)

@@ -130,6 +130,8 @@ protected:
 
     // Sizes the window to its contents, once they are laid out, and centres it on the screen.
     void fitAndCentre();
+    // Places the window's frame, title bar included, with its top-left corner at `topLeft`.
+    void moveFrameTo(QPoint topLeft);
     // The window's ramp-slope boxes (the vertical drop has no entry ramp): narrow, and
     // watched for the mouse moves that show their hints.
     void setUpRampSlopeBoxes(QLineEdit* entry, QLineEdit* exit);

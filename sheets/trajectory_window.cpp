@@ -6,12 +6,19 @@
 #include "sheets/sheet_grid_ui.h"
 #include "sheets/trajectory_sheet.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QStyle>
 #include <QToolBar>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <vector>
 
 namespace torlena {
 
@@ -32,6 +39,71 @@ QPixmap upwardCaption(QSize size, const QFont& font, const QString& text)
     p.rotate(-90);
     p.drawText(QRect(0, 0, caption.height(), caption.width()), Qt::AlignCenter, text);
     return caption;
+}
+
+// The width a column needs to show its widest text whole: the text, the item's margin
+// on each side and the grid line.
+int neededWidth(const QTableWidget* grid, int column)
+{
+    const QFontMetricsF metrics(grid->font());
+    const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    double widest = 0;
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        if (const QTableWidgetItem* item = grid->item(r, column))
+            widest = std::max(widest, metrics.horizontalAdvance(item->text()));
+    }
+    return int(std::ceil(widest)) + 2 * margin + 1;
+}
+
+// Takes up to `excess` pixels off the columns, from each in proportion to what it can
+// give and never more; returns what is still to take.
+int narrowColumns(QTableWidget* grid, const std::vector<int>& canGive, int excess)
+{
+    const int available = std::accumulate(canGive.begin(), canGive.end(), 0);
+    const int taking = std::min(excess, available);
+    if (taking <= 0)
+        return excess;
+    std::vector<int> cut(canGive.size());
+    int taken = 0;
+    for (size_t c = 0; c < canGive.size(); ++c) {
+        cut[c] = int(qint64(taking) * canGive[c] / available);
+        taken += cut[c];
+    }
+    // What the rounding left, a pixel from each column that can still give.
+    for (size_t c = 0; taken < taking; c = (c + 1) % canGive.size()) {
+        if (cut[c] < canGive[c]) {
+            ++cut[c];
+            ++taken;
+        }
+    }
+    for (size_t c = 0; c < canGive.size(); ++c)
+        grid->setColumnWidth(int(c), grid->columnWidth(int(c)) - cut[c]);
+    return excess - taken;
+}
+
+// The columns share the grid's width; a vertical scroll bar takes its part of it only
+// when the rows overflow, since it shows only then. Where the columns are too wide,
+// they give first the room their texts do not need, and only then room they do.
+void fitColumns(QTableWidget* grid)
+{
+    int rows = 0;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        rows += grid->rowHeight(r);
+    const bool overflow = rows > grid->height() - 2 * grid->frameWidth();
+    const int room = grid->width() - 2 * grid->frameWidth() -
+                     (overflow ? grid->verticalScrollBar()->sizeHint().width() : 0);
+    std::vector<int> slack, widths;
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        widths.push_back(grid->columnWidth(c));
+        slack.push_back(std::max(0, widths.back() - neededWidth(grid, c)));
+    }
+    int excess = std::accumulate(widths.begin(), widths.end(), 0) - room;
+    excess = narrowColumns(grid, slack, excess);
+    if (excess > 0) {
+        for (int c = 0; c < grid->columnCount(); ++c)
+            widths[size_t(c)] = grid->columnWidth(c);
+        narrowColumns(grid, widths, excess);
+    }
 }
 
 } // namespace
@@ -79,13 +151,7 @@ TrajectoryWindow::TrajectoryWindow(Session& session, QWidget* parent)
     const SheetTable table = trajectoryTable(session.state);
     grid_ = makeSheetGrid(this, table, {1, 1, {}, false});
     grid_->setGeometry(px(6480), px(780), px(3000), px(4125));
-    // The columns share the grid's width beside its scroll bar.
-    const int room = grid_->width() - 2 * grid_->frameWidth() - grid_->verticalScrollBar()->sizeHint().width();
-    int total = 0;
-    for (int c = 0; c < grid_->columnCount(); ++c)
-        total += grid_->columnWidth(c);
-    for (int c = 0; total > room && c < grid_->columnCount(); ++c)
-        grid_->setColumnWidth(c, grid_->columnWidth(c) * room / total);
+    fitColumns(grid_);
 
     auto* command1 = new QPushButton(QStringLiteral("&Cerrar"), this);
     command1->setObjectName(QStringLiteral("Command1"));

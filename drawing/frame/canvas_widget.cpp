@@ -1,8 +1,23 @@
 #include "drawing/frame/canvas_widget.h"
 
+#include "app/printout_ui.h"
+
 #include <QPainter>
 
 namespace torlena {
+
+void drawCanvasPicture(QPainter& p, const PainterCanvas& canvas, QPoint at)
+{
+    if (!paintsOnPaper(p)) {
+        p.drawImage(at, canvas.image());
+        return;
+    }
+    p.save();
+    p.translate(at);
+    p.setClipRect(QRect(0, 0, canvas.pixelWidth(), canvas.pixelHeight()), Qt::IntersectClip);
+    canvas.paintOn(p, true);
+    p.restore();
+}
 
 CanvasWidget::CanvasWidget(const PainterCanvas& canvas, QWidget* parent, bool border)
     : QWidget(parent), canvas_(canvas), border_(border)
@@ -17,9 +32,9 @@ void CanvasWidget::paintEvent(QPaintEvent*)
     if (border_) {
         p.setPen(QColor(128, 128, 128));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
-        p.drawImage(1, 1, canvas_.image());
+        drawCanvasPicture(p, canvas_, QPoint(1, 1));
     } else {
-        p.drawImage(0, 0, canvas_.image());
+        drawCanvasPicture(p, canvas_, QPoint(0, 0));
     }
     if (line_) {
         p.setPen(Qt::black);

@@ -10,6 +10,11 @@
 
 namespace torlena {
 
+// Draws a canvas's picture with its top-left corner at `at`: the retained image where
+// pixels are painted (the screen, a copy of the window); on a printer or a PDF the
+// drawing itself, painted again at the page's resolution so that it prints sharp.
+void drawCanvasPicture(QPainter& p, const PainterCanvas& canvas, QPoint at);
+
 class CanvasWidget : public QWidget {
 public:
     // With a border the widget is two pixels larger than the canvas on each axis.

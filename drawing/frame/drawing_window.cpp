@@ -60,7 +60,7 @@ protected:
         QPainter p(this);
         p.setPen(QColor(128, 128, 128));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
-        p.drawImage(1, 1, window_->graf_.image());
+        drawCanvasPicture(p, window_->graf_, QPoint(1, 1));
         const ZoomBand& band = window_->frame_->band();
         if (band.visible) {
             const Canvas& g = window_->graf_;

@@ -1,5 +1,7 @@
 #include "drawing/frame/legend_swatch_widget.h"
 
+#include "app/printout_ui.h"
+
 #include <QPainter>
 
 namespace torlena {
@@ -16,7 +18,7 @@ void LegendSwatch::paintEvent(QPaintEvent*)
     if (background_.isValid())
         p.fillRect(rect(), background_);
     if (fill_.style() != Qt::NoBrush)
-        p.fillRect(rect(), fill_);
+        p.fillRect(rect(), hatchFor(p, fill_));
     p.setPen(outline_);
     p.setBrush(Qt::NoBrush);
     p.drawRect(rect().adjusted(0, 0, -1, -1));

@@ -1,5 +1,7 @@
 #include "drawing/frame/painter_canvas_ui.h"
 
+#include "app/printout_ui.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPolygon>
@@ -24,6 +26,21 @@ QColor qc(Rgb c)
 QString family(const std::string& name)
 {
     return QString::fromStdString(name);
+}
+
+// The pen as the canvas chose it; on paper as wide as paper lines are.
+QPen penFor(const QPen& pen, bool onPaper)
+{
+    if (!onPaper)
+        return pen;
+    QPen wide(pen);
+    wide.setWidthF(kPaperLineWidth);
+    return wide;
+}
+
+QBrush brushFor(const QBrush& brush, bool onPaper)
+{
+    return onPaper ? hatchOnPaper(brush) : brush;
 }
 
 template <typename Map, typename Key, typename Make>
@@ -152,34 +169,57 @@ const QBrush& PainterCanvas::brush()
     return brush_;
 }
 
+void PainterCanvas::paintStroke(Stroke stroke)
+{
+    stroke(painter(), false);
+    strokes_.push_back(std::move(stroke));
+}
+
+void PainterCanvas::paintOn(QPainter& painter, bool onPaper) const
+{
+    painter.fillRect(QRectF(0, 0, pixelWidth(), pixelHeight()), background_);
+    for (const Stroke& stroke : strokes_) {
+        painter.save();
+        stroke(painter, onPaper);
+        painter.restore();
+    }
+}
+
 void PainterCanvas::paintClear()
 {
+    strokes_.clear();
     endPainting();
     image_.fill(background_);
 }
 
 void PainterCanvas::paintLine(float x1, float y1, float x2, float y2, Rgb color)
 {
-    QPainter& p = painter();
-    p.setPen(pen(color));
-    p.drawLine(device(x1, y1), device(x2, y2));
+    const QLineF line(device(x1, y1), device(x2, y2));
+    paintStroke([pen = pen(color), line](QPainter& p, bool onPaper) {
+        p.setPen(penFor(pen, onPaper));
+        p.drawLine(line);
+    });
 }
 
 void PainterCanvas::paintBox(float x1, float y1, float x2, float y2, Rgb color)
 {
-    QPainter& p = painter();
-    p.setPen(pen(color));
-    p.setBrush(brush());
-    p.drawRect(QRectF(device(x1, y1), device(x2, y2)).normalized());
+    const QRectF box = QRectF(device(x1, y1), device(x2, y2)).normalized();
+    paintStroke([pen = pen(color), brush = brush(), box](QPainter& p, bool onPaper) {
+        p.setPen(penFor(pen, onPaper));
+        p.setBrush(brushFor(brush, onPaper));
+        p.drawRect(box);
+    });
 }
 
 void PainterCanvas::paintCircle(float x, float y, float r, Rgb color)
 {
-    QPainter& p = painter();
-    p.setPen(pen(color));
-    p.setBrush(brush());
     const double rp = std::abs(pixelX(double(x) + r) - pixelX(x));
-    p.drawEllipse(device(x, y), rp, rp);
+    const QPointF centre = device(x, y);
+    paintStroke([pen = pen(color), brush = brush(), centre, rp](QPainter& p, bool onPaper) {
+        p.setPen(penFor(pen, onPaper));
+        p.setBrush(brushFor(brush, onPaper));
+        p.drawEllipse(centre, rp, rp);
+    });
 }
 
 const PainterCanvas::ShapedText& PainterCanvas::shaped(RealisedFont& font, const std::string& text)
@@ -216,17 +256,30 @@ void PainterCanvas::paintText(float x, float y, const std::string& text)
     place.translate(pixelX(x), pixelY(y));
     if (selected)
         place.rotate(-selected->escapement / 10.0);
-    // A text whose ink cannot reach the picture paints nothing: deep zooms leave most
-    // labels far outside, at sizes whose glyphs are costly to draw.
-    if (!place.mapRect(shapedText.ink).intersects(QRectF(0, 0, pixelWidth(), pixelHeight())))
-        return;
-    QPainter& p = painter();
-    p.setPen(qc(ForeColor()));
-    p.setFont(font.font);
-    p.setTransform(place);
-    const QTextLine line = shapedText.layout->lineAt(0);
-    line.draw(&p, QPointF(0, font.ascent - line.ascent()));
-    p.resetTransform();
+    // A text whose ink cannot reach the picture paints nothing on the image: deep zooms
+    // leave most labels far outside, at sizes whose glyphs are costly to draw.
+    if (place.mapRect(shapedText.ink).intersects(QRectF(0, 0, pixelWidth(), pixelHeight()))) {
+        QPainter& p = painter();
+        p.setPen(qc(ForeColor()));
+        p.setFont(font.font);
+        p.setTransform(place);
+        const QTextLine line = shapedText.layout->lineAt(0);
+        line.draw(&p, QPointF(0, font.ascent - line.ascent()));
+        p.resetTransform();
+    }
+    // A printout lays the text out again at its own resolution.
+    const double angle = selected ? -selected->escapement / 10.0 : 0.0;
+    const bool turned = selected.has_value();
+    strokes_.push_back([colour = qc(ForeColor()), t = QString::fromStdString(text), font = font.font,
+                        at = QPointF(pixelX(x), pixelY(y)), angle, turned](QPainter& p, bool) {
+        p.setPen(colour);
+        p.setFont(font);
+        const QFontMetricsF m(font);
+        p.translate(at);
+        if (turned)
+            p.rotate(angle);
+        p.drawText(QPointF(0, m.ascent()), t);
+    });
 }
 
 void PainterCanvas::paintPolygon(const std::vector<PixelPoint>& points)
@@ -235,10 +288,11 @@ void PainterCanvas::paintPolygon(const std::vector<PixelPoint>& points)
     polygon.reserve(int(points.size()));
     for (const auto& pt : points)
         polygon << QPoint(pt.x, pt.y);
-    QPainter& p = painter();
-    p.setPen(pen(ForeColor()));
-    p.setBrush(brush());
-    p.drawPolygon(polygon, Qt::OddEvenFill);
+    paintStroke([pen = pen(ForeColor()), brush = brush(), polygon](QPainter& p, bool onPaper) {
+        p.setPen(penFor(pen, onPaper));
+        p.setBrush(brushFor(brush, onPaper));
+        p.drawPolygon(polygon, Qt::OddEvenFill);
+    });
 }
 
 std::pair<double, double> PainterCanvas::measurePixels(const std::string& text) const

@@ -1,7 +1,8 @@
 #pragma once
 // The canvas painted with QPainter into a retained image of the picture's inside
 // (nothing is repainted on exposure): the drawing window shows the image, and the
-// same image serves printing and the benchmarks.
+// same image serves the benchmarks. It also keeps what it painted since the last
+// clear, so that a printout paints the drawing again at the printer's resolution.
 #include "drawing/frame/canvas.h"
 
 #include <QColor>
@@ -12,11 +13,13 @@
 #include <QPen>
 #include <QRectF>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 class QPainter;
 class QTextLayout;
@@ -32,6 +35,11 @@ public:
     // the image ends it, and the next primitive opens another.
     const QImage& image() const;
     QColor background() const { return background_; }
+    // Paints the picture's inside again onto another painter, in the canvas's pixel
+    // units (the caller scales and clips): the background, then every primitive since
+    // the last clear, as on the retained image; on paper with the paper's lines and
+    // hatches.
+    void paintOn(QPainter& painter, bool onPaper) const;
 
     // The picture's font as Qt realises it (point sizes at 96 pixels per inch;
     // Arial falls back to a metric-compatible face where it is not installed).
@@ -67,6 +75,11 @@ private:
     using PictureFontKey = std::tuple<std::string, float, bool, bool>;
     using SelectedFontKey = std::pair<std::string, int32_t>;
 
+    // One primitive with the pen, brush and font it was given, for any painter.
+    using Stroke = std::function<void(QPainter&, bool onPaper)>;
+    // Paints a primitive on the image and keeps it for printouts.
+    void paintStroke(Stroke stroke);
+
     static RealisedFont realise(const QFont& font);
     static const ShapedText& shaped(RealisedFont& font, const std::string& text);
     QPainter& painter();
@@ -81,6 +94,7 @@ private:
     mutable QImage image_;
     QColor background_;
     mutable std::unique_ptr<QPainter> painter_;
+    std::vector<Stroke> strokes_;
     mutable std::map<PictureFontKey, RealisedFont> pictureFonts_;
     mutable std::map<SelectedFontKey, RealisedFont> selectedFonts_;
     // The last pen and brush, with the colour and style they were made for: most

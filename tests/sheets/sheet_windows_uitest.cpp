@@ -12,8 +12,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -114,6 +117,53 @@ private slots:
             QCOMPARE(w->findChild<QPushButton*>("Command1")->text(), QString("&Cerrar"));
         });
         QCOMPARE(name, QString("Form8"));
+    }
+
+    // The columns share the grid's width and make room for the vertical scroll bar only
+    // when the rows overflow: a short trajectory reads its headers whole; a long one
+    // scrolls and its columns still fit beside the bar.
+    void trajectoryColumnsFitTheGrid_data()
+    {
+        QTest::addColumn<float>("curveLength");
+        QTest::addColumn<int>("pointRows");
+        QTest::addColumn<bool>("scrolls");
+        // L = 5.36 m: step 0.5, points 0.00 to 5.00 and the end row, 12 rows (as shown).
+        QTest::newRow("fits") << 5.36f << 12 << false;
+        // L = 30 m: step 1, points 0 to 30 and the end row, 32 rows, more than the grid's
+        // 4125 twips (275 pixels) show.
+        QTest::newRow("overflows") << 30.0f << 32 << true;
+    }
+
+    void trajectoryColumnsFitTheGrid()
+    {
+        QFETCH(float, curveLength);
+        QFETCH(int, pointRows);
+        QFETCH(bool, scrolls);
+        Session session;
+        calculateExample(session);
+        session.state.CurveHorizontalLength = curveLength;
+        TrajectoryWindow window(session);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTableWidget* grid = window.Grid1();
+        QCOMPARE(grid->rowCount(), 1 + pointRows);
+        QCOMPARE(grid->verticalScrollBar()->isVisible(), scrolls);
+        QVERIFY(!grid->horizontalScrollBar()->isVisible());
+        int total = 0;
+        for (int c = 0; c < grid->columnCount(); ++c)
+            total += grid->columnWidth(c);
+        QVERIFY2(total <= grid->viewport()->width(), qPrintable(QString::number(total)));
+        if (scrolls)
+            return;
+        // Each header whole, not cut to "…": an item shows its text, blanks included, within
+        // a margin on each side of its cell.
+        const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+        const QFontMetricsF metrics(grid->font());
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            const QTableWidgetItem* header = grid->item(0, c);
+            QVERIFY2(grid->visualItemRect(header).width() - 2 * margin >= metrics.horizontalAdvance(header->text()),
+                     qPrintable(header->text()));
+        }
     }
 
     void flowStabilityFromTheChuteMenu()

@@ -2,6 +2,7 @@
 #include "drawing/frame/painter_canvas_ui.h"
 
 #include <QGuiApplication>
+#include <QPainter>
 #include <QtTest>
 
 using namespace torlena;
@@ -83,6 +84,84 @@ private slots:
         for (int x = 20; x < 80; ++x)
             white += c.image().pixelColor(x, 50) == Qt::white;
         QVERIFY(white > 10 && white < 60);
+    }
+
+    // A printout paints the picture again from what the canvas kept: on the same pixels
+    // it must come out as the retained image, each primitive with the colours, styles
+    // and fonts it had when it was drawn; a clear forgets what came before.
+    void paintingAgainReproducesTheRetainedImage()
+    {
+        PainterCanvas c(160, 120);
+        c.Scale(0, 12, 16, 0);  // 10 pixels per metre, y up
+        auto paintedAgain = [&c] {
+            QImage copy(c.image().size(), c.image().format());
+            QPainter p(&copy);
+            c.paintOn(p, false);
+            return copy;
+        };
+        c.setForeColor(Rgb{0, 0, 255});
+        c.setFillColor(Rgb{0, 255, 255});
+        c.setFillStyle(kFillSolid);
+        c.Polygon({{10, 10}, {70, 10}, {70, 60}, {10, 60}});
+        c.setForeColor(Rgb{0, 0, 0});
+        c.setFillColor(Rgb{128, 128, 128});
+        c.setFillStyle(kFillDiagonalCross);
+        c.Box(8, 11, 15, 7);
+        c.Circle(3, 3, 1.5, Rgb{255, 0, 0});
+        c.setDrawStyle(kDrawDashDot);
+        c.Line(0.5, 0.5, 15.5, 11.5, Rgb{128, 64, 0});
+        c.setDrawStyle(kDrawSolid);
+        c.setCurrentX(1);
+        c.setCurrentY(11);
+        c.Print("P.C.: 112");
+        c.selectFont(SelectedFont{"Arial", 14, 450});
+        c.setCurrentX(9);
+        c.setCurrentY(3);
+        c.Print("1.050");
+        c.setForeColor(Rgb{255, 0, 0});  // after the last primitive: changes none of them
+        QVERIFY(paintedAgain() == c.image());
+
+        c.Cls();
+        c.Line(1, 1, 15, 1);
+        const QImage again = paintedAgain();
+        QVERIFY(again == c.image());
+        QVERIFY(inkBox(again).height() == 1);
+    }
+
+    // On paper the drawing is painted enlarged: its lines stay visible (a printer's
+    // single dot would be a hairline) and its hatch keeps the screen's 8-pixel spacing
+    // instead of shrinking to the printer's dots.
+    void onPaperLinesAndHatchesGrowWithThePage()
+    {
+        constexpr int kEnlarged = 10;
+        PainterCanvas c(40, 40);
+        c.Scale(0, 40, 40, 0);
+        c.Line(0, 35, 40, 35);
+        c.setFillColor(Rgb{0, 0, 0});
+        c.setFillStyle(kFillDiagonalCross);
+        c.setForeColor(Rgb{255, 255, 255});
+        c.Polygon({{0, 16}, {40, 16}, {40, 40}, {0, 40}});
+        QImage page(c.pixelWidth() * kEnlarged, c.pixelHeight() * kEnlarged, QImage::Format_RGB32);
+        QPainter p(&page);
+        p.scale(kEnlarged, kEnlarged);
+        c.paintOn(p, true);
+        p.end();
+
+        // The line at pixel row 5 is 0.7 screen pixels thick: 7 rows of the page.
+        int thick = 0;
+        for (int y = 0; y < page.height(); ++y)
+            thick += qGray(page.pixel(200, y)) < 128 && y < 16 * kEnlarged;
+        QVERIFY2(thick >= 5 && thick <= 9, qPrintable(QString::number(thick)));
+        // Along a row of the hatch, its diagonals cross every 4 screen pixels (two
+        // families 8 pixels apart): 40 page pixels.
+        int crossings = 0;
+        bool inLine = false;
+        for (int x = 0; x < page.width(); ++x) {
+            const bool dark = qGray(page.pixel(x, 300)) < 128;
+            crossings += dark && !inLine;
+            inLine = dark;
+        }
+        QVERIFY2(crossings >= 9 && crossings <= 11, qPrintable(QString::number(crossings)));
     }
 
     void pointsOutsideThePixelRangeFail()
