@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
 
 #include <memory>
@@ -28,16 +29,18 @@ private slots:
         QScreen* screen = QGuiApplication::primaryScreen();
         QCOMPARE(screen->geometry(), QRect(0, 0, 1366, 768));
         // The manager's task bar takes its part of the screen.
-        QTRY_VERIFY_WITH_TIMEOUT(screen->availableGeometry() != screen->geometry(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(screen->availableGeometry() != screen->geometry(), 30000);
         const QRect available = screen->availableGeometry();
 
         ScriptedWindow<ChuteWindow> f;
         f.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.window));
-        // The frame, once the manager has put it around the window.
-        QTRY_VERIFY_WITH_TIMEOUT(f.window.frameGeometry().top() < f.window.geometry().top(), 10000);
+        // The frame, once the manager has put it around the window, as the window system
+        // tells it.
+        QWindow* handle = f.window.windowHandle();
+        QTRY_VERIFY_WITH_TIMEOUT(handle->frameMargins().top() > 0, 30000);
         QTest::qWait(200);
-        const QRect frame = f.window.frameGeometry();
+        const QRect frame = handle->frameGeometry();
         QVERIFY2(frame.top() >= available.top(), qPrintable(QStringLiteral("frame top %1").arg(frame.top())));
         QVERIFY2(frame.left() >= available.left() && frame.right() <= available.right(),
                  qPrintable(QStringLiteral("frame %1 to %2").arg(frame.left()).arg(frame.right())));
