@@ -110,6 +110,9 @@ public:
     void addCircle(const CadPoint& centre, double radius, const std::string& layer);
 
     const std::vector<CadEntity>& entities() const { return entities_; }
+    // Room for `more` entities beyond those drawn, so that a step that adds thousands
+    // does not move the drawing again and again as it grows.
+    void reserve(size_t more) { entities_.reserve(entities_.size() + more); }
 
     // The box around everything drawn (texts and dimension texts by an estimate
     // of their size).

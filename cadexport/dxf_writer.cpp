@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace torlena {
 
@@ -13,17 +14,60 @@ namespace {
 
 constexpr double kRadiansToDegrees = 180.0 / 3.14159265358979323846;
 
+void appendNumber(std::string& text, double value)
+{
+    if (value == 0) {
+        text += '0';
+        return;
+    }
+    char buf[400];
+    const auto result = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+    text.append(buf, result.ptr);
+}
+
+// Bytes of the file, over-estimated a little from the entities so that the buffer
+// is reserved once: tables and header, then each entity with numbers of about 20 digits.
+size_t expectedSize(const CadDrawing& drawing)
+{
+    size_t size = 2048 + 80 * drawing.layers().size();
+    for (const CadEntity& entity : drawing.entities()) {
+        if (const auto* t = std::get_if<CadText>(&entity))
+            size += 240 + t->text.size() + t->layer.size();
+        else if (std::holds_alternative<CadLine>(entity))
+            size += 240;
+        else if (const auto* p = std::get_if<CadPolyline>(&entity))
+            size += 160 + p->vertices.size() * (100 + p->layer.size());
+        else if (std::holds_alternative<CadDimension>(entity))
+            size += 2000;
+        else
+            size += 140;
+    }
+    return size;
+}
+
+// Appends tags to one buffer reserved for the whole file: growing it by copies and
+// making a string for every tag took most of an export's time.
 class DxfOut {
 public:
-    void tag(int code, const std::string& value)
+    explicit DxfOut(size_t expectedSize) { text_.reserve(expectedSize); }
+    void tag(int code, std::string_view value)
     {
-        std::string c = std::to_string(code);
-        if (c.size() < 3)
-            c.insert(0, 3 - c.size(), ' ');
-        text_ += c + "\r\n" + value + "\r\n";
+        beginTag(code);
+        text_ += value;
+        text_ += "\r\n";
     }
-    void number(int code, double value) { tag(code, dxfNumber(value)); }
-    void integer(int code, int value) { tag(code, std::to_string(value)); }
+    void number(int code, double value)
+    {
+        beginTag(code);
+        appendNumber(text_, value);
+        text_ += "\r\n";
+    }
+    void integer(int code, int value)
+    {
+        beginTag(code);
+        appendInteger(value);
+        text_ += "\r\n";
+    }
     // A point as the codes base, base + 10, base + 20.
     void point(int base, const CadPoint& p)
     {
@@ -32,10 +76,35 @@ public:
         number(base + 20, p.z);
     }
     void point(int base, double x, double y) { point(base, CadPoint{x, y, 0}); }
-    void text(int code, const std::string& utf8) { tag(code, utf8ToCp1252Escaped(utf8)); }
-    const std::string& str() const { return text_; }
+    void text(int code, const std::string& utf8)
+    {
+        // Plain ASCII, as every layer name and most texts are, is its own code-page form.
+        if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+            tag(code, utf8);
+        else
+            tag(code, utf8ToCp1252Escaped(utf8));
+    }
+    std::string take() { return std::move(text_); }
 
 private:
+    // The group code right-aligned in three places (wider codes as they are).
+    void beginTag(int code)
+    {
+        char buf[16];
+        const auto result = std::to_chars(buf, buf + sizeof buf, code);
+        const auto length = static_cast<size_t>(result.ptr - buf);
+        if (length < 3)
+            text_.append(3 - length, ' ');
+        text_.append(buf, length);
+        text_ += "\r\n";
+    }
+    void appendInteger(int value)
+    {
+        char buf[16];
+        const auto result = std::to_chars(buf, buf + sizeof buf, value);
+        text_.append(buf, result.ptr);
+    }
+
     std::string text_;
 };
 
@@ -308,23 +377,21 @@ void entities(DxfOut& out, const CadDrawing& drawing)
 
 std::string dxfNumber(double value)
 {
-    if (value == 0)
-        return "0";
-    char buf[400];
-    const auto result = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
-    return std::string(buf, result.ptr);
+    std::string text;
+    appendNumber(text, value);
+    return text;
 }
 
 std::string dxfText(const CadDrawing& drawing)
 {
     const CadExtents extents = drawing.extents();
-    DxfOut out;
+    DxfOut out(expectedSize(drawing));
     header(out, extents.empty ? CadExtents{false, 0, 0, 0, 0} : extents);
     tables(out, drawing, extents.empty ? CadExtents{false, 0, 0, 0, 0} : extents);
     blocks(out, drawing);
     entities(out, drawing);
     out.tag(0, "EOF");
-    return out.str();
+    return out.take();
 }
 
 void writeDxfFile(const std::string& fullName, const CadDrawing& drawing)

@@ -37,6 +37,9 @@ public:
     virtual void showProgress() = 0;
     virtual void setProgress(double value) = 0;
     virtual void hideProgress() = 0;
+    // The work has stopped for a message or a dialog: a bar that shows its values
+    // only now and then shows the last one now.
+    virtual void flushProgress() {}
 };
 
 // (x, y, z) triples of one polyline, in metres.

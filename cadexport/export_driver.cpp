@@ -82,11 +82,15 @@ bool runExport(const StructureExport& structure, Session& session, const ExportO
     try {
         drawing = buildExportDrawing(structure, session, options, planAxisY, progress);
     } catch (const std::exception& failure) {
-        // Nothing was written; the bar starts again from empty.
+        // Nothing was written; the bar takes the point the export reached, then starts
+        // again from empty.
+        progress.flushProgress();
         progress.setProgress(0);
+        progress.flushProgress();
         messages.inform(exportFailureMessage(failure));
         return false;
     }
+    progress.flushProgress();
 
     const std::string chosen = chooser.chooseFileToSaveAs(exportFileRequest(session.state));
     if (chosen.empty() || confirmSaveTarget(messages, chosen) != SaveTarget::Write) {
@@ -97,6 +101,7 @@ bool runExport(const StructureExport& structure, Session& session, const ExportO
         writeDxfFile(chosen, drawing);
     } catch (const FileIoError& e) {
         progress.setProgress(0);
+        progress.flushProgress();
         messages.inform(e.what());
         return false;
     }

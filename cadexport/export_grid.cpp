@@ -65,6 +65,10 @@ void drawExportGrid(ExportContext& c, const GridExtent& g, float verticalInterva
     // Both lists first: a grid that would be too dense draws nothing.
     const std::vector<double> elevations = gridValues(g.y0, g.y1, verticalInterval);
     const std::vector<double> stations = gridValues(g.x0, g.x1, horizontalInterval);
+    // A label and a line each, the two edges, and the few hundred entities of the
+    // structure drawn over the grid.
+    constexpr size_t kStructureEntities = 512;
+    c.drawing.reserve(2 * (elevations.size() + stations.size()) + 2 + kStructureEntities);
 
     for (double e : elevations) {
         c.placeText(maskText(e, "0.00"), g.x0 - 1, e);

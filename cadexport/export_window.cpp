@@ -65,6 +65,8 @@ KindLayout layoutOf(ExportKind kind)
 
 const char* const kSavedAsDxf = "El dibujo se guarda como archivo DXF";
 
+constexpr qint64 kProgressInterval = 20; // ms
+
 } // namespace
 
 ExportWindow::ExportWindow(Session& session, ExportKind kind, QWidget* parent)
@@ -173,15 +175,32 @@ void ExportWindow::Command4_Click()
 void ExportWindow::showProgress()
 {
     progress_->setVisible(true);
+    progressShown_.invalidate(); // the export's first value shows at once
 }
 
 void ExportWindow::setProgress(double value)
 {
-    progress_->setValue(static_cast<int>(std::lround(value * 10)));
+    pendingProgress_ = static_cast<int>(std::lround(value * 10));
+    // An export sets dozens of values in a few milliseconds; the bar takes one at
+    // most every 20 ms.
+    if (!progressShown_.isValid() || progressShown_.elapsed() >= kProgressInterval)
+        flushProgress();
+}
+
+void ExportWindow::flushProgress()
+{
+    progressShown_.start();
+    if (progress_->value() == pendingProgress_)
+        return;
+    // The bar would repaint at once on every value; it is painted with the window instead.
+    progress_->setUpdatesEnabled(false);
+    progress_->setValue(pendingProgress_);
+    progress_->setUpdatesEnabled(true);
 }
 
 void ExportWindow::hideProgress()
 {
+    flushProgress();
     progress_->setVisible(false);
 }
 

@@ -8,6 +8,7 @@
 #include "design/file_dialog_ui.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 
 #include <optional>
 
@@ -47,6 +48,7 @@ private:
     void showProgress() override;
     void setProgress(double value) override;
     void hideProgress() override;
+    void flushProgress() override;
 
     Session& session_;
     StructureExport structure_;
@@ -56,6 +58,9 @@ private:
     QLineEdit* text12_;
     QCheckBox* check1_;
     QProgressBar* progress_;
+    // The value the export last set, in tenths, and when the bar last took one.
+    int pendingProgress_ = 0;
+    QElapsedTimer progressShown_;
     MessageBoxMessages boxMessages_{this};
     FileDialogChooser dialogChooser_{this};
     Messages* messages_ = &boxMessages_;

@@ -5,12 +5,18 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPolygon>
+#include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace torlena {
 
 namespace {
+
+// Zooming makes a new font size at every step; past these the caches start afresh.
+constexpr size_t kMaxCachedFonts = 32;
+constexpr size_t kMaxCachedWidths = 2048;
 
 QColor qc(Rgb c)
 {
@@ -37,6 +43,17 @@ QBrush brushFor(const QBrush& brush, bool onPaper)
     return onPaper ? hatchOnPaper(brush) : brush;
 }
 
+template <typename Map, typename Key, typename Make>
+auto& cached(Map& map, const Key& key, Make make)
+{
+    auto found = map.find(key);
+    if (found != map.end())
+        return found->second;
+    if (map.size() >= kMaxCachedFonts)
+        map.clear();
+    return map.emplace(key, make()).first->second;
+}
+
 } // namespace
 
 PainterCanvas::PainterCanvas(int pixelWidth, int pixelHeight, QColor background)
@@ -45,6 +62,26 @@ PainterCanvas::PainterCanvas(int pixelWidth, int pixelHeight, QColor background)
       background_(background)
 {
     image_.fill(background_);
+}
+
+PainterCanvas::~PainterCanvas() = default;
+
+const QImage& PainterCanvas::image() const
+{
+    endPainting();
+    return image_;
+}
+
+QPainter& PainterCanvas::painter()
+{
+    if (!painter_)
+        painter_ = std::make_unique<QPainter>(&image_);
+    return *painter_;
+}
+
+void PainterCanvas::endPainting() const
+{
+    painter_.reset();
 }
 
 QFont PainterCanvas::qtFont(const PictureFont& f)
@@ -70,43 +107,71 @@ QFont PainterCanvas::qtFont(const SelectedFont& f)
     return font;
 }
 
+PainterCanvas::RealisedFont PainterCanvas::realise(const QFont& font)
+{
+    const QFontMetricsF m(font);
+    return RealisedFont{font, m, m.ascent(), m.ascent() + m.descent(), {}, {}};
+}
+
+PainterCanvas::RealisedFont& PainterCanvas::realised(const PictureFont& f) const
+{
+    return cached(pictureFonts_, PictureFontKey{f.name, f.size, f.bold, f.underline},
+                  [&f] { return realise(qtFont(f)); });
+}
+
+PainterCanvas::RealisedFont& PainterCanvas::realised(const SelectedFont& f) const
+{
+    return cached(selectedFonts_, SelectedFontKey{f.face, f.cellHeight}, [&f] { return realise(qtFont(f)); });
+}
+
 QPointF PainterCanvas::device(float x, float y) const
 {
     return {pixelX(x), pixelY(y)};
 }
 
-QPen PainterCanvas::pen(Rgb color) const
+const QPen& PainterCanvas::pen(Rgb color)
 {
+    if (penMade_ && color == penColor_ && DrawStyle() == penStyle_)
+        return pen_;
+    penMade_ = true;
+    penColor_ = color;
+    penStyle_ = DrawStyle();
     QPen p(qc(color));
     p.setWidth(0);
-    switch (DrawStyle()) {
+    switch (penStyle_) {
     case kDrawDash: p.setStyle(Qt::DashLine); break;
     case kDrawDot: p.setStyle(Qt::DotLine); break;
     case kDrawDashDot: p.setStyle(Qt::DashDotLine); break;
     case kDrawDashDotDot: p.setStyle(Qt::DashDotDotLine); break;
     default: p.setStyle(Qt::SolidLine); break;
     }
-    return p;
+    pen_ = p;
+    return pen_;
 }
 
-QBrush PainterCanvas::brush() const
+const QBrush& PainterCanvas::brush()
 {
-    switch (FillStyle()) {
-    case kFillSolid: return QBrush(qc(FillColor()), Qt::SolidPattern);
-    case 2: return QBrush(qc(FillColor()), Qt::HorPattern);
-    case 3: return QBrush(qc(FillColor()), Qt::VerPattern);
-    case 4: return QBrush(qc(FillColor()), Qt::FDiagPattern);
-    case 5: return QBrush(qc(FillColor()), Qt::BDiagPattern);
-    case 6: return QBrush(qc(FillColor()), Qt::CrossPattern);
-    case kFillDiagonalCross: return QBrush(qc(FillColor()), Qt::DiagCrossPattern);
-    default: return Qt::NoBrush;
+    if (brushMade_ && FillColor() == brushColor_ && FillStyle() == brushStyle_)
+        return brush_;
+    brushMade_ = true;
+    brushColor_ = FillColor();
+    brushStyle_ = FillStyle();
+    switch (brushStyle_) {
+    case kFillSolid: brush_ = QBrush(qc(brushColor_), Qt::SolidPattern); break;
+    case 2: brush_ = QBrush(qc(brushColor_), Qt::HorPattern); break;
+    case 3: brush_ = QBrush(qc(brushColor_), Qt::VerPattern); break;
+    case 4: brush_ = QBrush(qc(brushColor_), Qt::FDiagPattern); break;
+    case 5: brush_ = QBrush(qc(brushColor_), Qt::BDiagPattern); break;
+    case 6: brush_ = QBrush(qc(brushColor_), Qt::CrossPattern); break;
+    case kFillDiagonalCross: brush_ = QBrush(qc(brushColor_), Qt::DiagCrossPattern); break;
+    default: brush_ = QBrush(Qt::NoBrush); break;
     }
+    return brush_;
 }
 
 void PainterCanvas::paintStroke(Stroke stroke)
 {
-    QPainter p(&image_);
-    stroke(p, false);
+    stroke(painter(), false);
     strokes_.push_back(std::move(stroke));
 }
 
@@ -123,6 +188,7 @@ void PainterCanvas::paintOn(QPainter& painter, bool onPaper) const
 void PainterCanvas::paintClear()
 {
     strokes_.clear();
+    endPainting();
     image_.fill(background_);
 }
 
@@ -156,19 +222,59 @@ void PainterCanvas::paintCircle(float x, float y, float r, Rgb color)
     });
 }
 
+const PainterCanvas::ShapedText& PainterCanvas::shaped(RealisedFont& font, const std::string& text)
+{
+    auto found = font.shaped.find(text);
+    if (found != font.shaped.end())
+        return found->second;
+    if (font.shaped.size() >= kMaxCachedWidths)
+        font.shaped.clear();
+    const QString qtext = QString::fromStdString(text);
+    ShapedText shaped{std::make_unique<QTextLayout>(qtext, font.font), {}};
+    shaped.layout->setCacheEnabled(true);
+    shaped.layout->beginLayout();
+    const QTextLine line = shaped.layout->createLine();
+    shaped.layout->endLayout();
+    // The glyphs' boxes on the baseline and the cell, with a wide margin for what
+    // antialiasing and the underline add.
+    const double margin = 2 + 0.1 * font.cellHeight;
+    shaped.ink = font.metrics.boundingRect(qtext)
+                     .translated(0, font.ascent)
+                     .united(QRectF(0, 0, line.naturalTextWidth(), font.cellHeight))
+                     .adjusted(-margin, -margin, margin, margin);
+    return font.shaped.emplace(text, std::move(shaped)).first->second;
+}
+
 void PainterCanvas::paintText(float x, float y, const std::string& text)
 {
     const auto& selected = selectedFont();
-    const QFont font = selected ? qtFont(*selected) : qtFont(this->font());
+    RealisedFont& font = selected ? realised(*selected) : realised(this->font());
+    const ShapedText& shapedText = shaped(font, text);
+    // Anchor: the top-left corner of the first character cell; Qt writes on the baseline,
+    // one ascent below it, and turns clockwise on a y-down device.
+    QTransform place;
+    place.translate(pixelX(x), pixelY(y));
+    if (selected)
+        place.rotate(-selected->escapement / 10.0);
+    // A text whose ink cannot reach the picture paints nothing on the image: deep zooms
+    // leave most labels far outside, at sizes whose glyphs are costly to draw.
+    if (place.mapRect(shapedText.ink).intersects(QRectF(0, 0, pixelWidth(), pixelHeight()))) {
+        QPainter& p = painter();
+        p.setPen(qc(ForeColor()));
+        p.setFont(font.font);
+        p.setTransform(place);
+        const QTextLine line = shapedText.layout->lineAt(0);
+        line.draw(&p, QPointF(0, font.ascent - line.ascent()));
+        p.resetTransform();
+    }
+    // A printout lays the text out again at its own resolution.
     const double angle = selected ? -selected->escapement / 10.0 : 0.0;
     const bool turned = selected.has_value();
-    paintStroke([colour = qc(ForeColor()), t = QString::fromStdString(text), font, at = device(x, y), angle,
-                 turned](QPainter& p, bool) {
+    strokes_.push_back([colour = qc(ForeColor()), t = QString::fromStdString(text), font = font.font,
+                        at = QPointF(pixelX(x), pixelY(y)), angle, turned](QPainter& p, bool) {
         p.setPen(colour);
         p.setFont(font);
         const QFontMetricsF m(font);
-        // Anchor: the top-left corner of the first character cell; Qt writes on the baseline
-        // and turns clockwise on a y-down device.
         p.translate(at);
         if (turned)
             p.rotate(angle);
@@ -191,8 +297,14 @@ void PainterCanvas::paintPolygon(const std::vector<PixelPoint>& points)
 
 std::pair<double, double> PainterCanvas::measurePixels(const std::string& text) const
 {
-    const QFontMetricsF m(qtFont(font()));
-    return {m.horizontalAdvance(QString::fromStdString(text)), m.ascent() + m.descent()};
+    RealisedFont& font = realised(this->font());
+    auto width = font.widths.find(text);
+    if (width == font.widths.end()) {
+        if (font.widths.size() >= kMaxCachedWidths)
+            font.widths.clear();
+        width = font.widths.emplace(text, font.metrics.horizontalAdvance(QString::fromStdString(text))).first;
+    }
+    return {width->second, font.cellHeight};
 }
 
 } // namespace torlena

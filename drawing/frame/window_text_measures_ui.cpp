@@ -2,9 +2,12 @@
 
 #include "app/twips.h"
 
-#include <QFontMetricsF>
-
 namespace torlena {
+
+namespace {
+// Zooming brings new ruler texts; past this many the cache starts afresh.
+constexpr size_t kMaxCachedWidths = 2048;
+}
 
 QFont WindowTextMeasures::drawingWindowFont()
 {
@@ -14,14 +17,25 @@ QFont WindowTextMeasures::drawingWindowFont()
     return font;
 }
 
+WindowTextMeasures::WindowTextMeasures(QFont font)
+    : metrics_(font), height_(metrics_.height() * kTwipsPerPixel)
+{
+}
+
 double WindowTextMeasures::textWidth(const std::string& text) const
 {
-    return QFontMetricsF(font_).horizontalAdvance(QString::fromStdString(text)) * kTwipsPerPixel;
+    auto width = widths_.find(text);
+    if (width == widths_.end()) {
+        if (widths_.size() >= kMaxCachedWidths)
+            widths_.clear();
+        width = widths_.emplace(text, metrics_.horizontalAdvance(QString::fromStdString(text)) * kTwipsPerPixel).first;
+    }
+    return width->second;
 }
 
 double WindowTextMeasures::textHeight(const std::string&) const
 {
-    return QFontMetricsF(font_).height() * kTwipsPerPixel;
+    return height_;
 }
 
 } // namespace torlena

@@ -4,6 +4,10 @@
 #include "drawing/frame/text_measures.h"
 
 #include <QFont>
+#include <QFontMetricsF>
+
+#include <string>
+#include <unordered_map>
 
 namespace torlena {
 
@@ -11,12 +15,15 @@ class WindowTextMeasures : public TextMeasures {
 public:
     // The drawing windows' font: a plain sans serif of 8 points.
     static QFont drawingWindowFont();
-    explicit WindowTextMeasures(QFont font = drawingWindowFont()) : font_(std::move(font)) {}
+    explicit WindowTextMeasures(QFont font = drawingWindowFont());
     double textWidth(const std::string& text) const override;
     double textHeight(const std::string& text) const override;
 
 private:
-    QFont font_;
+    QFontMetricsF metrics_;
+    double height_;
+    // Every redraw measures the same ruler and label texts again.
+    mutable std::unordered_map<std::string, double> widths_;
 };
 
 } // namespace torlena

@@ -1,0 +1,197 @@
+// Time of a DXF export of each structure's calculated example with the export
+// window's default options, written to a temporary file: built and written by the
+// core (target 1 ms), the chute at the densest grid the export accepts (40 ms), and
+// through the export window with its file dialog answered at once (3 ms).
+#include "app/session.h"
+#include "benchmarks/benchmark_run.h"
+#include "cadexport/dxf_writer.h"
+#include "cadexport/export_driver.h"
+#include "cadexport/export_window.h"
+#include "tests/support/calculated_chute.h"
+#include "tests/support/calculated_inclined_drop.h"
+#include "tests/support/calculated_vertical_drop.h"
+#include "tests/support/example_designs.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+using namespace torlena;
+using torlena::benchmarks::setTarget;
+
+namespace {
+
+enum class Example { Chute, InclinedDrop, VerticalDrop };
+
+// The designs of the DXF audit's samples: each with the blocks of its basin.
+Session calculated(Example example)
+{
+    switch (example) {
+    case Example::Chute: return testing::calculatedChute(testing::oneReachChute(), 3);
+    case Example::InclinedDrop:
+        return testing::calculatedInclinedDrop(testing::subcriticalInclinedDrop(), false, 4);
+    case Example::VerticalDrop: break;
+    }
+    return testing::calculatedVerticalDrop(true, false);
+}
+
+// Calculates the example; a benchmark whose example does not calculate is skipped.
+bool calculate(benchmark::State& run, Example example, Session& session)
+{
+    try {
+        session = calculated(example);
+        return true;
+    } catch (const std::exception&) {
+        run.SkipWithError("the example design did not calculate");
+        return false;
+    }
+}
+
+StructureExport structureExport(Example example)
+{
+    switch (example) {
+    case Example::Chute: return chuteExport();
+    case Example::InclinedDrop: return inclinedDropExport();
+    case Example::VerticalDrop: break;
+    }
+    return verticalDropExport();
+}
+
+// A file in the temporary folder, removed at the end of the benchmark.
+struct TemporaryFile {
+    std::string path = (std::filesystem::temp_directory_path() /
+                        ("torlena_benchmark_" + std::to_string(::getpid()) + ".dxf"))
+                           .string();
+    ~TemporaryFile()
+    {
+        std::error_code ec;
+        std::filesystem::remove(path, ec);
+    }
+};
+
+class NoProgress : public ProgressSink {
+public:
+    void showProgress() override {}
+    void setProgress(double) override {}
+    void hideProgress() override {}
+};
+
+void exportCore(benchmark::State& run, Example example, const ExportOptions& options)
+{
+    Session session;
+    if (!calculate(run, example, session))
+        return;
+    const StructureExport structure = structureExport(example);
+    const float axis = structure.planAxisY(session.state);
+    NoProgress progress;
+    TemporaryFile file;
+    for (auto _ : run) {
+        try {
+            writeDxfFile(file.path, buildExportDrawing(structure, session, options, axis, progress));
+        } catch (const std::exception&) {
+            run.SkipWithError("the export failed");
+            return;
+        }
+    }
+    run.counters["bytes"] = benchmark::Counter(double(std::filesystem::file_size(file.path)));
+}
+
+void ExportDrawing(benchmark::State& run, Example example)
+{
+    setTarget(run, 1);
+    exportCore(run, example, ExportOptions{});
+}
+
+// An interval of the extent over 9999 gives 9999 or 10000 lines, the most a grid may have.
+std::string densestInterval(double extent)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", extent / 9999);
+    return text;
+}
+
+void ExportDrawingDenseGrid(benchmark::State& run, Example example)
+{
+    setTarget(run, 40);
+    Session session;
+    if (!calculate(run, example, session))
+        return;
+    const GridExtent extent = structureExport(example).gridExtent(session.state);
+    ExportOptions options;
+    options.Text10 = densestInterval(extent.y1 - extent.y0);
+    options.Text11 = densestInterval(extent.x1 - extent.x0);
+    exportCore(run, example, options);
+}
+
+// Answers the export's file dialog with the temporary file at once, and yes to
+// replacing it; the export's failure message or a warning fails the benchmark.
+class AnsweringUser : public FileChooser, public Messages {
+public:
+    explicit AnsweringUser(std::string path) : path_(std::move(path)) {}
+    std::string chooseFileToOpen(const FileDialogRequest&) override { return {}; }
+    std::string chooseFileToSaveAs(const FileDialogRequest&) override { return path_; }
+    void inform(const std::string& text) override { failed = failed || text == kExportFailed; }
+    void warn(const std::string&) override { failed = true; }
+    bool askYesNo(const std::string&) override { return true; }
+    bool failed = false;
+
+private:
+    std::string path_;
+};
+
+void ExportThroughWindow(benchmark::State& run, Example example, ExportKind kind)
+{
+    setTarget(run, 3);
+    Session session;
+    if (!calculate(run, example, session))
+        return;
+    TemporaryFile file;
+    AnsweringUser user(file.path);
+    ExportWindow window(session, kind);
+    window.setMessages(user);
+    window.setFileChooser(user);
+    window.show();
+    QCoreApplication::processEvents();
+    for (auto _ : run) {
+        window.Command3_Click();
+        // What the window paints once the export returns to the event loop counts too.
+        QCoreApplication::processEvents();
+        if (user.failed) {
+            run.SkipWithError("the export showed a message");
+            return;
+        }
+    }
+}
+
+void registerBenchmarks()
+{
+    const auto ms = benchmark::kMillisecond;
+    benchmark::RegisterBenchmark("ExportDrawing/Chute", ExportDrawing, Example::Chute)->Unit(ms);
+    benchmark::RegisterBenchmark("ExportDrawing/InclinedDrop", ExportDrawing, Example::InclinedDrop)->Unit(ms);
+    benchmark::RegisterBenchmark("ExportDrawing/VerticalDrop", ExportDrawing, Example::VerticalDrop)->Unit(ms);
+    benchmark::RegisterBenchmark("ExportDrawing/ChuteDenseGrid", ExportDrawingDenseGrid, Example::Chute)->Unit(ms);
+    benchmark::RegisterBenchmark("ExportWindow/Form12", ExportThroughWindow, Example::Chute, ExportKind::Chute)
+        ->Unit(ms);
+    benchmark::RegisterBenchmark("ExportWindow/Form9", ExportThroughWindow, Example::InclinedDrop,
+                                 ExportKind::InclinedDrop)
+        ->Unit(ms);
+    benchmark::RegisterBenchmark("ExportWindow/Form18", ExportThroughWindow, Example::VerticalDrop,
+                                 ExportKind::VerticalDrop)
+        ->Unit(ms);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
+                                                                      : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    registerBenchmarks();
+    return benchmarks::runBenchmarks(argc, argv);
+}
