@@ -25,22 +25,14 @@ CalcError::CalcError(Fault fault)
 {
 }
 
-double finite(double x)
+void failNotFinite(double x)
 {
-    if (std::isnan(x))
-        throw CalcError(Fault::InvalidArgument);
-    if (std::isinf(x))
-        throw CalcError(Fault::Overflow);
-    return x;
+    throw CalcError(std::isnan(x) ? Fault::InvalidArgument : Fault::Overflow);
 }
 
-double cdiv(double a, double b)
+void failDivisionByZero(double a)
 {
-    finite(a);
-    finite(b);
-    if (b == 0.0)
-        throw CalcError(a == 0.0 ? Fault::Overflow : Fault::DivisionByZero);
-    return finite(a / b);
+    throw CalcError(a == 0.0 ? Fault::Overflow : Fault::DivisionByZero);
 }
 
 double csqrt(double x)
@@ -103,7 +95,10 @@ float single(double x)
 
 double roundHalfEven(double x)
 {
+    // Setting the rounding mode is costly; it is nearly always to nearest already.
     const int saved = std::fegetround();
+    if (saved == FE_TONEAREST)
+        return std::nearbyint(x);
     std::fesetround(FE_TONEAREST);
     const double r = std::nearbyint(x);
     std::fesetround(saved);

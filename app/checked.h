@@ -4,6 +4,7 @@
 // number). Plain floating point silently yields inf or NaN instead, so every
 // computation goes through these helpers, which throw CalcError with a fixed
 // Spanish description that the windows show to the user.
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -36,10 +37,28 @@ private:
     Fault fault_;
 };
 
+// The failures of finite and cdiv, out of line so that the checks inline small.
+[[noreturn]] void failNotFinite(double x);
+[[noreturn]] void failDivisionByZero(double a);
+
 // Throws Overflow on infinity and InvalidArgument on NaN; returns x otherwise.
-double finite(double x);
+// Inline: a redraw converts every point through it.
+inline double finite(double x)
+{
+    if (!std::isfinite(x))
+        failNotFinite(x);
+    return x;
+}
+
 // a / b: DivisionByZero for b == 0 (Overflow for 0 / 0), Overflow if the quotient is infinite.
-double cdiv(double a, double b);
+inline double cdiv(double a, double b)
+{
+    finite(a);
+    finite(b);
+    if (b == 0.0)
+        failDivisionByZero(a);
+    return finite(a / b);
+}
 // Square root: InvalidArgument for x < 0.
 double csqrt(double x);
 // x raised to y: InvalidArgument for a negative base with a fractional exponent,

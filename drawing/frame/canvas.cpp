@@ -41,32 +41,37 @@ void Canvas::setScale(const PictureScale& scale)
     if (scale.width == 0 || scale.height == 0)
         throw CalcError(Fault::DivisionByZero);
     scale_ = scale;
-    stateChanged("Scale " + numText(scale.left) + "," + numText(scale.top) + "," +
-                 numText(scale.width) + "," + numText(scale.height));
+    if (logsState())
+        stateChanged("Scale " + numText(scale.left) + "," + numText(scale.top) + "," +
+                     numText(scale.width) + "," + numText(scale.height));
 }
 
 void Canvas::setForeColor(Rgb c)
 {
     foreColor_ = c;
-    stateChanged("ForeColor " + rgbText(c));
+    if (logsState())
+        stateChanged("ForeColor " + rgbText(c));
 }
 
 void Canvas::setFillColor(Rgb c)
 {
     fillColor_ = c;
-    stateChanged("FillColor " + rgbText(c));
+    if (logsState())
+        stateChanged("FillColor " + rgbText(c));
 }
 
 void Canvas::setFillStyle(int style)
 {
     fillStyle_ = style;
-    stateChanged("FillStyle " + std::to_string(style));
+    if (logsState())
+        stateChanged("FillStyle " + std::to_string(style));
 }
 
 void Canvas::setDrawStyle(int style)
 {
     drawStyle_ = style;
-    stateChanged("DrawStyle " + std::to_string(style));
+    if (logsState())
+        stateChanged("DrawStyle " + std::to_string(style));
 }
 
 void Canvas::setCurrentX(double x)
@@ -83,8 +88,9 @@ void Canvas::setFont(const PictureFont& font)
 {
     font_ = font;
     selected_.reset();
-    stateChanged("Font " + font.name + " " + numText(font.size) + (font.bold ? " bold" : "") +
-                 (font.underline ? " underline" : ""));
+    if (logsState())
+        stateChanged("Font " + font.name + " " + numText(font.size) + (font.bold ? " bold" : "") +
+                     (font.underline ? " underline" : ""));
 }
 
 void Canvas::setFontName(const std::string& name)
@@ -119,6 +125,8 @@ std::optional<SelectedFont> Canvas::selectFont(std::optional<SelectedFont> font)
 {
     std::optional<SelectedFont> previous = std::move(selected_);
     selected_ = std::move(font);
+    if (!logsState())
+        return previous;
     if (selected_)
         stateChanged("SelectFont " + selected_->face + " " + std::to_string(selected_->cellHeight) +
                      " " + std::to_string(selected_->escapement));

@@ -130,6 +130,9 @@ public:
 protected:
     // Hooks of the implementations. The world coordinates handed over have passed
     // the whole-pixel check, so converting them cannot overflow.
+    // Only a canvas that logs its state is told of changes: writing their texts is a
+    // sizeable part of a redraw.
+    virtual bool logsState() const { return false; }
     virtual void stateChanged(const std::string& what) { (void)what; }
     virtual void paintClear() = 0;
     virtual void paintLine(float x1, float y1, float x2, float y2, Rgb color) = 0;

@@ -3,6 +3,7 @@
 #include "app/printout_ui.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QPolygon>
 #include <QTextLayout>
@@ -41,6 +42,32 @@ QPen penFor(const QPen& pen, bool onPaper)
 QBrush brushFor(const QBrush& brush, bool onPaper)
 {
     return onPaper ? hatchOnPaper(brush) : brush;
+}
+
+// Qt fills more runs of a non-solid brush than this at once by handing them out to a
+// pool of threads, 64 at a time; waking the threads costs far more than such a fill.
+// Larger hatches are therefore filled a band of rows at a time.
+constexpr int kRunsFilledAtOnce = 95;
+
+bool isHatch(Qt::BrushStyle style)
+{
+    return style >= Qt::Dense1Pattern && style <= Qt::DiagCrossPattern;
+}
+
+// A hatch brush's bits, colour and alignment as a texture 256 pixels wide: Qt tiles an
+// 8-pixel pattern 8 pixels at a time, a wide texture in long runs.
+const QBrush& hatchTexture(const QBrush& hatch)
+{
+    static QHash<QPair<int, QRgb>, QBrush> made;
+    const auto key = qMakePair(int(hatch.style()), hatch.color().rgba());
+    if (const auto found = made.constFind(key); found != made.constEnd())
+        return *found;
+    QImage tile(256, 8, QImage::Format_ARGB32_Premultiplied);
+    tile.fill(Qt::transparent);
+    QPainter p(&tile);
+    p.fillRect(tile.rect(), hatch);
+    p.end();
+    return *made.insert(key, QBrush(tile));
 }
 
 template <typename Map, typename Key, typename Make>
@@ -129,11 +156,10 @@ QPointF PainterCanvas::device(float x, float y) const
     return {pixelX(x), pixelY(y)};
 }
 
-const QPen& PainterCanvas::pen(Rgb color)
+uint32_t PainterCanvas::pen(Rgb color)
 {
-    if (penMade_ && color == penColor_ && DrawStyle() == penStyle_)
-        return pen_;
-    penMade_ = true;
+    if (penIndex_ >= 0 && color == penColor_ && DrawStyle() == penStyle_)
+        return uint32_t(penIndex_);
     penColor_ = color;
     penStyle_ = DrawStyle();
     QPen p(qc(color));
@@ -145,81 +171,220 @@ const QPen& PainterCanvas::pen(Rgb color)
     case kDrawDashDotDot: p.setStyle(Qt::DashDotDotLine); break;
     default: p.setStyle(Qt::SolidLine); break;
     }
-    pen_ = p;
-    return pen_;
+    keptPens_.push_back(p);
+    penIndex_ = int(keptPens_.size()) - 1;
+    return uint32_t(penIndex_);
 }
 
-const QBrush& PainterCanvas::brush()
+uint32_t PainterCanvas::brush()
 {
-    if (brushMade_ && FillColor() == brushColor_ && FillStyle() == brushStyle_)
-        return brush_;
-    brushMade_ = true;
+    if (brushIndex_ >= 0 && FillColor() == brushColor_ && FillStyle() == brushStyle_)
+        return uint32_t(brushIndex_);
     brushColor_ = FillColor();
     brushStyle_ = FillStyle();
+    QBrush b;
     switch (brushStyle_) {
-    case kFillSolid: brush_ = QBrush(qc(brushColor_), Qt::SolidPattern); break;
-    case 2: brush_ = QBrush(qc(brushColor_), Qt::HorPattern); break;
-    case 3: brush_ = QBrush(qc(brushColor_), Qt::VerPattern); break;
-    case 4: brush_ = QBrush(qc(brushColor_), Qt::FDiagPattern); break;
-    case 5: brush_ = QBrush(qc(brushColor_), Qt::BDiagPattern); break;
-    case 6: brush_ = QBrush(qc(brushColor_), Qt::CrossPattern); break;
-    case kFillDiagonalCross: brush_ = QBrush(qc(brushColor_), Qt::DiagCrossPattern); break;
-    default: brush_ = QBrush(Qt::NoBrush); break;
+    case kFillSolid: b = QBrush(qc(brushColor_), Qt::SolidPattern); break;
+    case 2: b = QBrush(qc(brushColor_), Qt::HorPattern); break;
+    case 3: b = QBrush(qc(brushColor_), Qt::VerPattern); break;
+    case 4: b = QBrush(qc(brushColor_), Qt::FDiagPattern); break;
+    case 5: b = QBrush(qc(brushColor_), Qt::BDiagPattern); break;
+    case 6: b = QBrush(qc(brushColor_), Qt::CrossPattern); break;
+    case kFillDiagonalCross: b = QBrush(qc(brushColor_), Qt::DiagCrossPattern); break;
+    default: b = QBrush(Qt::NoBrush); break;
     }
-    return brush_;
+    hatched_ = isHatch(b.style());
+    screenBrush_ = hatched_ ? hatchTexture(b) : b;
+    keptBrushes_.push_back(b);
+    brushIndex_ = int(keptBrushes_.size()) - 1;
+    return uint32_t(brushIndex_);
 }
 
-void PainterCanvas::paintStroke(Stroke stroke)
+uint32_t PainterCanvas::keptFont(const QFont& font)
 {
-    stroke(painter(), false);
-    strokes_.push_back(std::move(stroke));
+    // Texts in a row mostly share their font; a copy shares Qt's font data.
+    if (keptFonts_.empty() || !(keptFonts_.back() == font))
+        keptFonts_.push_back(font);
+    return uint32_t(keptFonts_.size() - 1);
 }
 
 void PainterCanvas::paintOn(QPainter& painter, bool onPaper) const
 {
     painter.fillRect(QRectF(0, 0, pixelWidth(), pixelHeight()), background_);
-    for (const Stroke& stroke : strokes_) {
+    for (const Kept& k : kept_) {
         painter.save();
-        stroke(painter, onPaper);
+        switch (k.kind) {
+        case Kept::Kind::Line:
+            painter.setPen(penFor(keptPens_[k.pen], onPaper));
+            painter.drawLine(QLineF(k.a, k.b, k.c, k.d));
+            break;
+        case Kept::Kind::Box:
+            painter.setPen(penFor(keptPens_[k.pen], onPaper));
+            painter.setBrush(brushFor(keptBrushes_[k.brush], onPaper));
+            painter.drawRect(QRectF(k.a, k.b, k.c, k.d));
+            break;
+        case Kept::Kind::Circle:
+            painter.setPen(penFor(keptPens_[k.pen], onPaper));
+            painter.setBrush(brushFor(keptBrushes_[k.brush], onPaper));
+            painter.drawEllipse(QPointF(k.a, k.b), k.c, k.c);
+            break;
+        case Kept::Kind::Polygon:
+            painter.setPen(penFor(keptPens_[k.pen], onPaper));
+            painter.setBrush(brushFor(keptBrushes_[k.brush], onPaper));
+            painter.drawPolygon(keptPoints_.data() + k.first, int(k.count), Qt::OddEvenFill);
+            break;
+        case Kept::Kind::Text: {
+            // A printout lays the text out again at its own resolution.
+            const QFont& font = keptFonts_[k.font];
+            painter.setPen(qc(k.colour));
+            painter.setFont(font);
+            const QFontMetricsF m(font);
+            painter.translate(QPointF(k.a, k.b));
+            if (k.turned)
+                painter.rotate(k.c);
+            painter.drawText(QPointF(0, m.ascent()), QString::fromUtf8(keptText_.data() + k.first, int(k.count)));
+            break;
+        }
+        }
         painter.restore();
     }
 }
 
 void PainterCanvas::paintClear()
 {
-    strokes_.clear();
+    kept_.clear();
+    keptPens_.clear();
+    keptBrushes_.clear();
+    keptFonts_.clear();
+    keptPoints_.clear();
+    keptText_.clear();
+    penIndex_ = -1;
+    brushIndex_ = -1;
     endPainting();
     image_.fill(background_);
+}
+
+void PainterCanvas::runsInRows(int top, int bottom)
+{
+    rowRuns_.assign(size_t(pixelHeight()), 0);
+    for (int y = std::max(top, 0); y < std::min(bottom, pixelHeight()); ++y)
+        rowRuns_[size_t(y)] = 1;
+}
+
+void PainterCanvas::runsOfPolygon(const std::vector<PixelPoint>& points)
+{
+    // A row's runs are at most half the edges that reach it (with a row's margin).
+    const int64_t height = pixelHeight();
+    rowRuns_.assign(size_t(height) + 1, 0);
+    for (size_t i = 0; i < points.size(); ++i) {
+        const PixelPoint& p = points[i];
+        const PixelPoint& q = points[(i + 1) % points.size()];
+        if (p.y == q.y)
+            continue;
+        const int64_t from = std::max<int64_t>(int64_t(std::min(p.y, q.y)) - 1, 0);
+        const int64_t to = std::min<int64_t>(int64_t(std::max(p.y, q.y)) + 1, height);
+        if (from >= to)
+            continue;
+        ++rowRuns_[size_t(from)];
+        --rowRuns_[size_t(to)];
+    }
+    int edges = 0;
+    for (int64_t y = 0; y < height; ++y) {
+        edges += rowRuns_[size_t(y)];
+        rowRuns_[size_t(y)] = (edges + 1) / 2;
+    }
+    rowRuns_.pop_back();
+}
+
+template <typename Draw>
+void PainterCanvas::paintShape(const QPen& pen, Draw draw)
+{
+    QPainter& p = painter();
+    int runs = 0;
+    if (hatched_)
+        for (int r : rowRuns_)
+            runs += r;
+    if (runs <= kRunsFilledAtOnce) {
+        p.setPen(pen);
+        p.setBrush(screenBrush_);
+        draw(p);
+        return;
+    }
+    // The fill band by band, then the outline over it, as Qt paints the two.
+    p.setPen(Qt::NoPen);
+    p.setBrush(screenBrush_);
+    const int height = int(rowRuns_.size());
+    int top = 0;
+    while (top < height) {
+        if (rowRuns_[size_t(top)] == 0) {
+            ++top;
+            continue;
+        }
+        int bottom = top + 1;
+        int band = rowRuns_[size_t(top)];
+        while (bottom < height && band + rowRuns_[size_t(bottom)] <= kRunsFilledAtOnce)
+            band += rowRuns_[size_t(bottom++)];
+        p.setClipRect(QRect(0, top, pixelWidth(), bottom - top));
+        draw(p);
+        top = bottom;
+    }
+    p.setClipping(false);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    draw(p);
 }
 
 void PainterCanvas::paintLine(float x1, float y1, float x2, float y2, Rgb color)
 {
     const QLineF line(device(x1, y1), device(x2, y2));
-    paintStroke([pen = pen(color), line](QPainter& p, bool onPaper) {
-        p.setPen(penFor(pen, onPaper));
-        p.drawLine(line);
-    });
+    const uint32_t linePen = pen(color);
+    QPainter& p = painter();
+    p.setPen(keptPens_[linePen]);
+    p.drawLine(line);
+    Kept k;
+    k.kind = Kept::Kind::Line;
+    k.pen = linePen;
+    k.a = line.x1();
+    k.b = line.y1();
+    k.c = line.x2();
+    k.d = line.y2();
+    kept_.push_back(k);
 }
 
 void PainterCanvas::paintBox(float x1, float y1, float x2, float y2, Rgb color)
 {
     const QRectF box = QRectF(device(x1, y1), device(x2, y2)).normalized();
-    paintStroke([pen = pen(color), brush = brush(), box](QPainter& p, bool onPaper) {
-        p.setPen(penFor(pen, onPaper));
-        p.setBrush(brushFor(brush, onPaper));
-        p.drawRect(box);
-    });
+    Kept k;
+    k.kind = Kept::Kind::Box;
+    k.pen = pen(color);
+    k.brush = brush();
+    k.a = box.x();
+    k.b = box.y();
+    k.c = box.width();
+    k.d = box.height();
+    if (hatched_)
+        runsInRows(int(std::floor(box.top())) - 1, int(std::ceil(box.bottom())) + 1);
+    paintShape(keptPens_[k.pen], [&box](QPainter& p) { p.drawRect(box); });
+    kept_.push_back(k);
 }
 
 void PainterCanvas::paintCircle(float x, float y, float r, Rgb color)
 {
     const double rp = std::abs(pixelX(double(x) + r) - pixelX(x));
     const QPointF centre = device(x, y);
-    paintStroke([pen = pen(color), brush = brush(), centre, rp](QPainter& p, bool onPaper) {
-        p.setPen(penFor(pen, onPaper));
-        p.setBrush(brushFor(brush, onPaper));
-        p.drawEllipse(centre, rp, rp);
-    });
+    Kept k;
+    k.kind = Kept::Kind::Circle;
+    k.pen = pen(color);
+    k.brush = brush();
+    k.a = centre.x();
+    k.b = centre.y();
+    k.c = rp;
+    // Qt paints a circle's fill and outline together, so it keeps the pattern brush.
+    QPainter& p = painter();
+    p.setPen(keptPens_[k.pen]);
+    p.setBrush(keptBrushes_[k.brush]);
+    p.drawEllipse(centre, rp, rp);
+    kept_.push_back(k);
 }
 
 const PainterCanvas::ShapedText& PainterCanvas::shaped(RealisedFont& font, const std::string& text)
@@ -267,32 +432,35 @@ void PainterCanvas::paintText(float x, float y, const std::string& text)
         line.draw(&p, QPointF(0, font.ascent - line.ascent()));
         p.resetTransform();
     }
-    // A printout lays the text out again at its own resolution.
-    const double angle = selected ? -selected->escapement / 10.0 : 0.0;
-    const bool turned = selected.has_value();
-    strokes_.push_back([colour = qc(ForeColor()), t = QString::fromStdString(text), font = font.font,
-                        at = QPointF(pixelX(x), pixelY(y)), angle, turned](QPainter& p, bool) {
-        p.setPen(colour);
-        p.setFont(font);
-        const QFontMetricsF m(font);
-        p.translate(at);
-        if (turned)
-            p.rotate(angle);
-        p.drawText(QPointF(0, m.ascent()), t);
-    });
+    Kept k;
+    k.kind = Kept::Kind::Text;
+    k.turned = selected.has_value();
+    k.colour = ForeColor();
+    k.font = keptFont(font.font);
+    k.first = uint32_t(keptText_.size());
+    k.count = uint32_t(text.size());
+    k.a = pixelX(x);
+    k.b = pixelY(y);
+    k.c = selected ? -selected->escapement / 10.0 : 0.0;
+    keptText_ += text;
+    kept_.push_back(k);
 }
 
 void PainterCanvas::paintPolygon(const std::vector<PixelPoint>& points)
 {
-    QPolygon polygon;
-    polygon.reserve(int(points.size()));
+    Kept k;
+    k.kind = Kept::Kind::Polygon;
+    k.pen = pen(ForeColor());
+    k.brush = brush();
+    k.first = uint32_t(keptPoints_.size());
+    k.count = uint32_t(points.size());
     for (const auto& pt : points)
-        polygon << QPoint(pt.x, pt.y);
-    paintStroke([pen = pen(ForeColor()), brush = brush(), polygon](QPainter& p, bool onPaper) {
-        p.setPen(penFor(pen, onPaper));
-        p.setBrush(brushFor(brush, onPaper));
-        p.drawPolygon(polygon, Qt::OddEvenFill);
-    });
+        keptPoints_.emplace_back(pt.x, pt.y);
+    if (hatched_)
+        runsOfPolygon(points);
+    const QPoint* polygon = keptPoints_.data() + k.first;
+    paintShape(keptPens_[k.pen], [polygon, &k](QPainter& p) { p.drawPolygon(polygon, int(k.count), Qt::OddEvenFill); });
+    kept_.push_back(k);
 }
 
 std::pair<double, double> PainterCanvas::measurePixels(const std::string& text) const

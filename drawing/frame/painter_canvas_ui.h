@@ -11,9 +11,10 @@
 #include <QImage>
 #include <QBrush>
 #include <QPen>
+#include <QPoint>
 #include <QRectF>
 
-#include <functional>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -75,10 +76,22 @@ private:
     using PictureFontKey = std::tuple<std::string, float, bool, bool>;
     using SelectedFontKey = std::pair<std::string, int32_t>;
 
-    // One primitive with the pen, brush and font it was given, for any painter.
-    using Stroke = std::function<void(QPainter&, bool onPaper)>;
-    // Paints a primitive on the image and keeps it for printouts.
-    void paintStroke(Stroke stroke);
+    // A primitive kept for printouts, in plain values; its pen, brush and font are
+    // indexes into the tables below, which most primitives in a row share.
+    struct Kept {
+        enum class Kind : uint8_t { Line, Box, Circle, Text, Polygon };
+        Kind kind = Kind::Line;
+        bool turned = false;  // a text in a selected font, turned by its angle
+        Rgb colour;           // a text's colour
+        uint32_t pen = 0;
+        uint32_t brush = 0;
+        uint32_t font = 0;
+        uint32_t first = 0;   // a polygon's points in keptPoints_, a text's bytes in keptText_
+        uint32_t count = 0;
+        // Line: the two ends. Box: left, top, width, height. Circle: centre and radius.
+        // Text: where its first cell's top-left corner lies, and its angle.
+        double a = 0, b = 0, c = 0, d = 0;
+    };
 
     static RealisedFont realise(const QFont& font);
     static const ShapedText& shaped(RealisedFont& font, const std::string& text);
@@ -87,26 +100,42 @@ private:
     RealisedFont& realised(const PictureFont& font) const;
     RealisedFont& realised(const SelectedFont& font) const;
     QPointF device(float x, float y) const;
-    const QPen& pen(Rgb color);
-    const QBrush& brush();
+    // The pen and brush of the next primitive, as indexes into keptPens_ and keptBrushes_.
+    uint32_t pen(Rgb color);
+    uint32_t brush();
+    uint32_t keptFont(const QFont& font);
+    // Fills and outlines a box or polygon on the image; draw paints it with the
+    // painter's pen and brush. For a hatch, rowRuns_ holds at most how many runs of
+    // pixels the fill has in each row of the picture.
+    template <typename Draw>
+    void paintShape(const QPen& pen, Draw draw);
+    void runsInRows(int top, int bottom);
+    void runsOfPolygon(const std::vector<PixelPoint>& points);
 
     // Mutable: handing out the image ends the painter, and measuring fills the caches.
     mutable QImage image_;
     QColor background_;
     mutable std::unique_ptr<QPainter> painter_;
-    std::vector<Stroke> strokes_;
+    std::vector<Kept> kept_;
+    std::vector<QPen> keptPens_;
+    std::vector<QBrush> keptBrushes_;
+    std::vector<QFont> keptFonts_;
+    std::vector<QPoint> keptPoints_;
+    std::string keptText_;
     mutable std::map<PictureFontKey, RealisedFont> pictureFonts_;
     mutable std::map<SelectedFontKey, RealisedFont> selectedFonts_;
-    // The last pen and brush, with the colour and style they were made for: most
-    // primitives in a row share them.
-    QPen pen_;
-    bool penMade_ = false;
+    // The last pen and brush, with the colour and style they were made for.
+    int penIndex_ = -1;
     Rgb penColor_;
     int penStyle_ = 0;
-    QBrush brush_;
-    bool brushMade_ = false;
+    int brushIndex_ = -1;
     Rgb brushColor_;
     int brushStyle_ = 0;
+    // The brush the image is filled with: a hatch as a wide 32-bit texture of the same
+    // bits, which Qt fills in long runs rather than 8 pixels at a time.
+    QBrush screenBrush_;
+    bool hatched_ = false;
+    std::vector<int> rowRuns_;
 };
 
 } // namespace torlena

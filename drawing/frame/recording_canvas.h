@@ -22,6 +22,7 @@ public:
     static std::pair<double, double> fixedMeasure(const PictureFont& font, const std::string& text);
 
 protected:
+    bool logsState() const override { return true; }
     void stateChanged(const std::string& what) override { log.push_back(what); }
     void paintClear() override;
     void paintLine(float x1, float y1, float x2, float y2, Rgb color) override;

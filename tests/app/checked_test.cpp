@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -34,6 +35,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FaultCase{"1/0", [] { cdiv(1, 0); }, Fault::DivisionByZero, "División por cero"},
         FaultCase{"0/0", [] { cdiv(0, 0); }, Fault::Overflow, "Desbordamiento"},
+        FaultCase{"nan/1", [] { cdiv(std::nan(""), 1); }, Fault::InvalidArgument, "Argumento no válido"},
+        FaultCase{"1e308/1e-308", [] { cdiv(1e308, 1e-308); }, Fault::Overflow, "Desbordamiento"},
+        FaultCase{"finite(inf)", [] { torlena::finite(std::numeric_limits<double>::infinity()); }, Fault::Overflow,
+                  "Desbordamiento"},
+        FaultCase{"finite(nan)", [] { torlena::finite(std::nan("")); }, Fault::InvalidArgument, "Argumento no válido"},
         FaultCase{"sqrt(-1)", [] { csqrt(-1); }, Fault::InvalidArgument, "Argumento no válido"},
         FaultCase{"(-8)^0.5", [] { cpow(-8, 0.5); }, Fault::InvalidArgument, "Argumento no válido"},
         FaultCase{"0^-1", [] { cpow(0, -1); }, Fault::DivisionByZero, "División por cero"},
@@ -56,4 +62,21 @@ TEST(CheckedValues, PassFiniteResultsThrough)
     EXPECT_EQ(toInt16(3.5), 4);
     EXPECT_EQ(toInt16(-32768), -32768);
     EXPECT_FLOAT_EQ(single(0.1), 0.1f);
+}
+
+// Ties go to the even neighbour whatever rounding the caller has set, and the
+// caller's rounding is left as it was.
+TEST(CheckedValues, RoundHalfEvenUnderEveryRoundingMode)
+{
+    for (const int mode : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+        ASSERT_EQ(std::fesetround(mode), 0);
+        const double ties[] = {roundHalfEven(2.5), roundHalfEven(3.5), roundHalfEven(-2.5), roundHalfEven(0.4)};
+        const int after = std::fegetround();
+        std::fesetround(FE_TONEAREST);
+        EXPECT_EQ(after, mode);
+        EXPECT_EQ(ties[0], 2.0) << mode;
+        EXPECT_EQ(ties[1], 4.0) << mode;
+        EXPECT_EQ(ties[2], -2.0) << mode;
+        EXPECT_EQ(ties[3], 0.0) << mode;
+    }
 }

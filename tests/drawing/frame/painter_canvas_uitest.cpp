@@ -164,6 +164,90 @@ private slots:
         QVERIFY2(crossings >= 9 && crossings <= 11, qPrintable(QString::number(crossings)));
     }
 
+    // The image fills hatches in its own way (large ones a band of rows at a time, from
+    // a wide texture); every pixel must still be what Qt paints with its pattern brush
+    // in one call: over a solid fill, for a box and polygons larger than a band, with many
+    // runs in a row, far beyond the picture, and small enough for one call.
+    void hatchesPaintAsQtPatternBrushes_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("qtStyle");
+        QTest::newRow("horizontal") << 2 << int(Qt::HorPattern);
+        QTest::newRow("vertical") << 3 << int(Qt::VerPattern);
+        QTest::newRow("falling") << 4 << int(Qt::FDiagPattern);
+        QTest::newRow("rising") << 5 << int(Qt::BDiagPattern);
+        QTest::newRow("cross") << 6 << int(Qt::CrossPattern);
+        QTest::newRow("diagonal cross") << kFillDiagonalCross << int(Qt::DiagCrossPattern);
+    }
+
+    void hatchesPaintAsQtPatternBrushes()
+    {
+        QFETCH(int, style);
+        QFETCH(int, qtStyle);
+        constexpr int kWidth = 301;
+        constexpr int kHeight = 243;
+        PainterCanvas c(kWidth, kHeight);
+        c.Scale(0, kHeight, kWidth, 0);  // one unit per pixel, y up: pixel y = 243 - y
+        QImage expected(kWidth, kHeight, QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        QPainter p(&expected);
+        auto pen = [](QColor colour, Qt::PenStyle dashes) {
+            QPen made(colour);
+            made.setWidth(0);
+            made.setStyle(dashes);
+            return made;
+        };
+        const QColor blue(0, 0, 255), cyan(0, 255, 255), grey(128, 128, 128), red(255, 0, 0);
+
+        // A solid fill for the hatches' gaps to show.
+        c.setForeColor(Rgb{0, 0, 255});
+        c.setFillColor(Rgb{0, 255, 255});
+        c.setFillStyle(kFillSolid);
+        const std::vector<PixelPoint> under{{-20, 30}, {250, -10}, {320, 200}, {40, 260}};
+        c.Polygon(under);
+        p.setPen(pen(blue, Qt::SolidLine));
+        p.setBrush(cyan);
+        p.drawPolygon(QPolygon({QPoint(-20, 30), QPoint(250, -10), QPoint(320, 200), QPoint(40, 260)}),
+                      Qt::OddEvenFill);
+
+        c.setFillColor(Rgb{128, 128, 128});
+        c.setFillStyle(style);
+        p.setBrush(QBrush(grey, Qt::BrushStyle(qtStyle)));
+        // A box past every side: x from -10.5 to 310.25, pixel rows from 243 - 250.75 to 243 + 5.5.
+        c.Box(-10.5, 250.75, 310.25, -5.5, Rgb{255, 0, 0});
+        p.setPen(pen(red, Qt::SolidLine));
+        p.drawRect(QRectF(QPointF(-10.5, -7.75), QPointF(310.25, 248.5)));
+        // A box of 40 rows: rows 243 - 60.25 to 243 - 20.5.
+        c.Box(20.5, 60.25, 80.75, 20.5, Rgb{255, 0, 0});
+        p.drawRect(QRectF(QPointF(20.5, 182.75), QPointF(80.75, 222.5)));
+        // A saw of 40 teeth over every row, with a dashed outline: 40 runs in most rows.
+        std::vector<PixelPoint> saw;
+        QPolygon qsaw;
+        for (int i = 0; i < 40; ++i) {
+            saw.push_back({7 * i + 1, 2});
+            saw.push_back({7 * i + 4, 240});
+        }
+        saw.push_back({290, 242});
+        saw.push_back({0, 242});
+        for (const PixelPoint& pt : saw)
+            qsaw << QPoint(pt.x, pt.y);
+        c.setDrawStyle(kDrawDash);
+        c.setForeColor(Rgb{0, 0, 255});
+        c.Polygon(saw);
+        p.setPen(pen(blue, Qt::DashLine));
+        p.drawPolygon(qsaw, Qt::OddEvenFill);
+        // Corners millions of pixels away, as at the deepest zoom.
+        c.setDrawStyle(kDrawSolid);
+        const std::vector<PixelPoint> far{{-5000000, -400000}, {4000000, -300000}, {4500000, 900000}, {-200, 700000}};
+        c.Polygon(far);
+        p.setPen(pen(blue, Qt::SolidLine));
+        p.drawPolygon(QPolygon({QPoint(-5000000, -400000), QPoint(4000000, -300000), QPoint(4500000, 900000),
+                                QPoint(-200, 700000)}),
+                      Qt::OddEvenFill);
+        p.end();
+        QVERIFY(c.image() == expected);
+    }
+
     void pointsOutsideThePixelRangeFail()
     {
         PainterCanvas c(100, 100);
