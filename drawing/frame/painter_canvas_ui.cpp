@@ -200,6 +200,11 @@ uint32_t PainterCanvas::brush()
     return uint32_t(brushIndex_);
 }
 
+PainterCanvas::Kept& PainterCanvas::keep(Kept::Kind kind, double a, double b, double c, double d)
+{
+    return kept_.emplace_back(kind, a, b, c, d);
+}
+
 uint32_t PainterCanvas::keptFont(const QFont& font)
 {
     // Texts in a row mostly share their font; a copy shares Qt's font data.
@@ -337,54 +342,36 @@ void PainterCanvas::paintShape(const QPen& pen, Draw draw)
 void PainterCanvas::paintLine(float x1, float y1, float x2, float y2, Rgb color)
 {
     const QLineF line(device(x1, y1), device(x2, y2));
-    const uint32_t linePen = pen(color);
+    Kept& k = keep(Kept::Kind::Line, line.x1(), line.y1(), line.x2(), line.y2());
+    k.pen = pen(color);
     QPainter& p = painter();
-    p.setPen(keptPens_[linePen]);
+    p.setPen(keptPens_[k.pen]);
     p.drawLine(line);
-    Kept k;
-    k.kind = Kept::Kind::Line;
-    k.pen = linePen;
-    k.a = line.x1();
-    k.b = line.y1();
-    k.c = line.x2();
-    k.d = line.y2();
-    kept_.push_back(k);
 }
 
 void PainterCanvas::paintBox(float x1, float y1, float x2, float y2, Rgb color)
 {
     const QRectF box = QRectF(device(x1, y1), device(x2, y2)).normalized();
-    Kept k;
-    k.kind = Kept::Kind::Box;
+    Kept& k = keep(Kept::Kind::Box, box.x(), box.y(), box.width(), box.height());
     k.pen = pen(color);
     k.brush = brush();
-    k.a = box.x();
-    k.b = box.y();
-    k.c = box.width();
-    k.d = box.height();
     if (hatched_)
         runsInRows(int(std::floor(box.top())) - 1, int(std::ceil(box.bottom())) + 1);
     paintShape(keptPens_[k.pen], [&box](QPainter& p) { p.drawRect(box); });
-    kept_.push_back(k);
 }
 
 void PainterCanvas::paintCircle(float x, float y, float r, Rgb color)
 {
     const double rp = std::abs(pixelX(double(x) + r) - pixelX(x));
     const QPointF centre = device(x, y);
-    Kept k;
-    k.kind = Kept::Kind::Circle;
+    Kept& k = keep(Kept::Kind::Circle, centre.x(), centre.y(), rp);
     k.pen = pen(color);
     k.brush = brush();
-    k.a = centre.x();
-    k.b = centre.y();
-    k.c = rp;
     // Qt paints a circle's fill and outline together, so it keeps the pattern brush.
     QPainter& p = painter();
     p.setPen(keptPens_[k.pen]);
     p.setBrush(keptBrushes_[k.brush]);
     p.drawEllipse(centre, rp, rp);
-    kept_.push_back(k);
 }
 
 const PainterCanvas::ShapedText& PainterCanvas::shaped(RealisedFont& font, const std::string& text)
@@ -432,24 +419,18 @@ void PainterCanvas::paintText(float x, float y, const std::string& text)
         line.draw(&p, QPointF(0, font.ascent - line.ascent()));
         p.resetTransform();
     }
-    Kept k;
-    k.kind = Kept::Kind::Text;
+    Kept& k = keep(Kept::Kind::Text, pixelX(x), pixelY(y), selected ? -selected->escapement / 10.0 : 0.0);
     k.turned = selected.has_value();
     k.colour = ForeColor();
     k.font = keptFont(font.font);
     k.first = uint32_t(keptText_.size());
     k.count = uint32_t(text.size());
-    k.a = pixelX(x);
-    k.b = pixelY(y);
-    k.c = selected ? -selected->escapement / 10.0 : 0.0;
     keptText_ += text;
-    kept_.push_back(k);
 }
 
 void PainterCanvas::paintPolygon(const std::vector<PixelPoint>& points)
 {
-    Kept k;
-    k.kind = Kept::Kind::Polygon;
+    Kept& k = keep(Kept::Kind::Polygon);
     k.pen = pen(ForeColor());
     k.brush = brush();
     k.first = uint32_t(keptPoints_.size());
@@ -459,8 +440,8 @@ void PainterCanvas::paintPolygon(const std::vector<PixelPoint>& points)
     if (hatched_)
         runsOfPolygon(points);
     const QPoint* polygon = keptPoints_.data() + k.first;
-    paintShape(keptPens_[k.pen], [polygon, &k](QPainter& p) { p.drawPolygon(polygon, int(k.count), Qt::OddEvenFill); });
-    kept_.push_back(k);
+    const int count = int(k.count);
+    paintShape(keptPens_[k.pen], [polygon, count](QPainter& p) { p.drawPolygon(polygon, count, Qt::OddEvenFill); });
 }
 
 std::pair<double, double> PainterCanvas::measurePixels(const std::string& text) const

@@ -80,7 +80,8 @@ private:
     // indexes into the tables below, which most primitives in a row share.
     struct Kept {
         enum class Kind : uint8_t { Line, Box, Circle, Text, Polygon };
-        Kind kind = Kind::Line;
+        Kept(Kind kind, double a, double b, double c, double d) : kind(kind), a(a), b(b), c(c), d(d) {}
+        Kind kind;
         bool turned = false;  // a text in a selected font, turned by its angle
         Rgb colour;           // a text's colour
         uint32_t pen = 0;
@@ -90,7 +91,7 @@ private:
         uint32_t count = 0;
         // Line: the two ends. Box: left, top, width, height. Circle: centre and radius.
         // Text: where its first cell's top-left corner lies, and its angle.
-        double a = 0, b = 0, c = 0, d = 0;
+        double a, b, c, d;
     };
 
     static RealisedFont realise(const QFont& font);
@@ -104,6 +105,8 @@ private:
     uint32_t pen(Rgb color);
     uint32_t brush();
     uint32_t keptFont(const QFont& font);
+    // A new kept primitive with its plain values.
+    Kept& keep(Kept::Kind kind, double a = 0, double b = 0, double c = 0, double d = 0);
     // Fills and outlines a box or polygon on the image; draw paints it with the
     // painter's pen and brush. For a hatch, rowRuns_ holds at most how many runs of
     // pixels the fill has in each row of the picture.
