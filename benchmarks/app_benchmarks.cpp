@@ -1,0 +1,310 @@
+// Time of what a user waits for outside the drawings and the export: a design
+// calculation in the core, the opening of each window a calculated design's result
+// menus open (built, shown and painted for the first time), and the main window
+// as the program starts it. Each target is the median CPU time on the machine these
+// benchmarks were written on, rounded up: 0.2 ms for the three-reach chute's
+// calculation and 0.02 ms for each drop's, 2 to 8 ms a window, 5 ms the start.
+#include "app/design_state.h"
+#include "app/session.h"
+#include "basins/basin_sheet_window.h"
+#include "benchmarks/benchmark_run.h"
+#include "design/basin_grid.h"
+#include "design/chute_calculation.h"
+#include "design/inclined_drop_calculation.h"
+#include "design/vertical_drop_calculation.h"
+#include "drawing/frame/drawing_window.h"
+#include "sheets/basin_check_window.h"
+#include "sheets/cross_section_window.h"
+#include "sheets/flow_stability_window.h"
+#include "sheets/profile_table_window.h"
+#include "sheets/trajectory_window.h"
+#include "shell/main_window.h"
+#include "tests/support/calculated_chute.h"
+#include "tests/support/calculated_inclined_drop.h"
+#include "tests/support/calculated_vertical_drop.h"
+#include "tests/support/example_designs.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+using namespace torlena;
+using torlena::benchmarks::setTarget;
+
+namespace {
+
+// Takes the messages a calculation shows on its way (the three-reach chute's basin is
+// wider than the jump advises) and answers no to a question; the last one names why
+// a calculation did not complete.
+class QuietMessages : public Messages {
+public:
+    void inform(const std::string& text) override { shown = text; }
+    void warn(const std::string& text) override { shown = text; }
+    bool askYesNo(const std::string& text) override
+    {
+        shown = text;
+        return false;
+    }
+    std::string shown;
+};
+
+// --- Calculations ---------------------------------------------------------------------
+
+// Calcular pressed again and again on one design window whose basin type (the USBR II
+// row of the grid) is chosen: each run writes the same state.
+template <class Calculate>
+void calculate(benchmark::State& run, double targetMs, Calculate calculateOnce)
+{
+    setTarget(run, targetMs);
+    Session session;
+    fillScaleSteps(session.state);  // as the program's start does
+    session.state.BasinType = 3;
+    QuietMessages messages;
+    for (auto _ : run) {
+        if (!calculateOnce(session, messages)) {
+            run.SkipWithError(("the example design did not complete: " + messages.shown).c_str());
+            return;
+        }
+        benchmark::ClobberMemory();
+    }
+}
+
+void ChuteThreeReach(benchmark::State& run)
+{
+    const ChuteBoxes boxes = testing::threeReachChute();
+    const ChuteShown shown{ControlSectionView{}, basinGridAtLoad()};
+    calculate(run, 0.2, [&](Session& session, Messages& messages) {
+        return calculateChute(boxes, session.form2, session.state, messages, shown).completed();
+    });
+}
+
+void InclinedDrop(benchmark::State& run)
+{
+    const InclinedDropBoxes boxes = testing::subcriticalInclinedDrop();
+    calculate(run, 0.02, [&](Session& session, Messages& messages) {
+        return inclined::calculateInclinedDrop(boxes, session.form2, false, session.state, messages,
+                                               inclined::InclinedDropDisplay{})
+            .completed;
+    });
+}
+
+void VerticalDrop(benchmark::State& run)
+{
+    const VerticalDropBoxes boxes = testing::verticalDropExample();
+    calculate(run, 0.02, [&](Session& session, Messages& messages) {
+        return vertical::CalculateVerticalDrop(boxes, session.form25, session.state, messages).end
+               == vertical::CalculationEnd::Completed;
+    });
+}
+
+// --- Windows --------------------------------------------------------------------------
+
+// Notes the first paint of a window.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget& window) : window_(window) { window.installEventFilter(this); }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &window_ && event->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+
+private:
+    QWidget& window_;
+};
+
+// Shows the window and lets the event loop run until it has been painted once; the
+// children are painted in the same pass. False when it never was.
+bool showAndPaint(QWidget& window)
+{
+    PaintWatch watch(window);
+    window.show();
+    for (int round = 0; round < 1000 && !watch.painted; ++round)
+        QCoreApplication::processEvents();
+    return watch.painted;
+}
+
+// Closes a window out of the timing, with what its closing leaves for the event loop.
+void dispose(benchmark::State& run, std::unique_ptr<QWidget>& window)
+{
+    run.PauseTiming();
+    window.reset();
+    QCoreApplication::processEvents();
+    run.ResumeTiming();
+}
+
+using MakeWindow = std::function<std::unique_ptr<QWidget>(Session&)>;
+
+// Building, showing and the first paint of a window over a calculated design.
+void OpenSheet(benchmark::State& run, double targetMs, const std::function<Session()>& design,
+               const MakeWindow& make)
+{
+    setTarget(run, targetMs);
+    Session session;
+    try {
+        session = design();
+    } catch (const std::exception&) {
+        run.SkipWithError("the example design did not calculate");
+        return;
+    }
+    fillScaleSteps(session.state);
+    for (auto _ : run) {
+        std::unique_ptr<QWidget> window = make(session);
+        if (!showAndPaint(*window)) {
+            run.SkipWithError("the window was not painted");
+            return;
+        }
+        dispose(run, window);
+    }
+}
+
+// The example designs as their windows leave them after Calcular and a click on a
+// basin type with blocks, with the end station their drawing windows compute.
+Session chute(int basinRow)
+{
+    return testing::calculatedChute(testing::threeReachChute(), basinRow);
+}
+Session chute()
+{
+    return chute(3);
+}
+Session inclinedDrop()
+{
+    return testing::calculatedInclinedDrop(testing::subcriticalInclinedDrop(), false, 4);
+}
+Session verticalDrop()
+{
+    return testing::calculatedVerticalDrop(true, false);
+}
+
+// Where the basin checks' solver and the drawing windows' load would show a message box.
+QuietMessages windowMessages;
+
+template <class Window, class... Args>
+MakeWindow windowOf(Args... args)
+{
+    return [=](Session& session) -> std::unique_ptr<QWidget> { return std::make_unique<Window>(session, args...); };
+}
+
+MakeWindow basinCheck(BasinCheckStructure structure)
+{
+    return [=](Session& session) -> std::unique_ptr<QWidget> {
+        return std::make_unique<BasinCheckWindow>(session, structure, windowMessages);
+    };
+}
+
+MakeWindow drawing(DrawingStructure structure)
+{
+    return [=](Session& session) -> std::unique_ptr<QWidget> {
+        auto w = std::make_unique<DrawingWindow>(session, structure, &windowMessages);
+        w->load();
+        return w;
+    };
+}
+
+struct Sheet {
+    const char* name;
+    double targetMs;
+    Session (*design)();
+    MakeWindow make;
+};
+
+// The basin-type sheets vary most from run to run: their figure is a large fresh
+// picture each time, and the machine's page faults are slow at times.
+void registerSheets()
+{
+    const Sheet sheets[] = {
+        {"Form11", 7, chute, windowOf<ProfileTableWindow>()},
+        {"Form8", 3, chute, windowOf<TrajectoryWindow>()},
+        {"Form6", 8, chute, windowOf<FlowStabilityWindow>()},
+        {"Form13", 8, chute, basinCheck(BasinCheckStructure::Chute)},
+        {"Form7", 4, inclinedDrop, basinCheck(BasinCheckStructure::InclinedDrop)},
+        {"Form26", 4, verticalDrop, basinCheck(BasinCheckStructure::VerticalDrop)},
+        {"Form19", 2, chute, windowOf<CrossSectionWindow>(SectionStructure::Chute)},
+        {"Form20", 2, inclinedDrop, windowOf<CrossSectionWindow>(SectionStructure::InclinedDrop)},
+        {"Form24", 2, verticalDrop, windowOf<CrossSectionWindow>(SectionStructure::VerticalDrop)},
+        {"Form22", 5, [] { return chute(2); }, windowOf<BasinSheetWindow>(AppurtenanceType::UsbrI)},
+        {"Form5", 5, [] { return chute(3); }, windowOf<BasinSheetWindow>(AppurtenanceType::UsbrII)},
+        {"Form21", 5, [] { return chute(4); }, windowOf<BasinSheetWindow>(AppurtenanceType::UsbrIII)},
+        {"Form23", 5, [] { return chute(5); }, windowOf<BasinSheetWindow>(AppurtenanceType::Saf)},
+        {"Form3", 3, chute, drawing(DrawingStructure::Chute)},
+        {"Form4", 3, inclinedDrop, drawing(DrawingStructure::InclinedDrop)},
+        {"Form17", 3, verticalDrop, drawing(DrawingStructure::VerticalDrop)},
+    };
+    for (const Sheet& s : sheets)
+        benchmark::RegisterBenchmark((std::string("OpenSheet/") + s.name).c_str(), OpenSheet, s.targetMs,
+                                     s.design, s.make)
+            ->Unit(benchmark::kMillisecond);
+}
+
+// --- Start ----------------------------------------------------------------------------
+
+// The main window as main() starts it: built, shown, its load run (which opens the
+// About box) and painted. Within one process: only the first run meets cold fonts
+// and pictures.
+void ColdStart(benchmark::State& run)
+{
+    setTarget(run, 5);
+    for (auto _ : run) {
+        Session session;
+        auto window = std::make_unique<MainWindow>(session);
+        PaintWatch watch(*window);
+        window->show();
+        window->MDIForm_Load();
+        QPointer<QWidget> about = window->aboutWindow();
+        PaintWatch aboutWatch(*about);
+        for (int round = 0; round < 1000 && !(watch.painted && aboutWatch.painted); ++round)
+            QCoreApplication::processEvents();
+        if (!watch.painted || !aboutWatch.painted) {
+            run.SkipWithError("the main window or the About box was not painted");
+            return;
+        }
+        run.PauseTiming();
+        delete about.data();
+        window.reset();
+        QCoreApplication::processEvents();
+        run.ResumeTiming();
+    }
+}
+
+void registerBenchmarks()
+{
+    const auto ms = benchmark::kMillisecond;
+    benchmark::RegisterBenchmark("Calculate/ChuteThreeReach", ChuteThreeReach)->Unit(ms);
+    benchmark::RegisterBenchmark("Calculate/InclinedDrop", InclinedDrop)->Unit(ms);
+    benchmark::RegisterBenchmark("Calculate/VerticalDrop", VerticalDrop)->Unit(ms);
+    registerSheets();
+    benchmark::RegisterBenchmark("ColdStart/MainWindow", ColdStart)->Unit(ms);
+}
+
+QtMessageHandler qtMessages = nullptr;
+
+// The offscreen platform says at every raise and size hint that it has none; that says
+// nothing about the windows.
+void quietPlatform(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (!text.startsWith(QLatin1String("This plugin does not support")))
+        qtMessages(type, context, text);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
+                                                                      : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    qtMessages = qInstallMessageHandler(quietPlatform);
+    registerBenchmarks();
+    return benchmarks::runBenchmarks(argc, argv);
+}
