@@ -383,28 +383,21 @@ void DesignWindowFrame::showFileCaption()
     setWindowTitle(qs(designCaption(format, session_.state)));
 }
 
-void DesignWindowFrame::fitAndCentre()
+QSize DesignWindowFrame::naturalSize()
 {
     ensurePolished();
     layout()->activate();
     // The size of the whole window: the scroll area's own hint is bounded, the body's is not.
     const QSize bodySize = body_->sizeHint();
     const QSize hint = sizeHint();
-    const QSize natural(std::max(hint.width(), bodySize.width()),
-                        hint.height() - scrollArea_->sizeHint().height() + bodySize.height());
-    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), natural);
-    // The title bar and borders; before the window system has given them, a title bar
-    // of the style's height and thin borders.
-    QSize decoration = frameGeometry().size() - geometry().size();
-    if (decoration.isEmpty())
-        decoration = QSize(8, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8);
-    const QSize room = available.size() - decoration;
-    if (natural.width() <= room.width() && natural.height() <= room.height()) {
-        setFixedSize(natural);
-        centerOnScreen(this);
-        return;
-    }
+    return QSize(std::max(hint.width(), bodySize.width()),
+                 hint.height() - scrollArea_->sizeHint().height() + bodySize.height());
+}
+
+QSize DesignWindowFrame::sizeWithin(QSize natural, QSize room) const
+{
+    if (natural.width() <= room.width() && natural.height() <= room.height())
+        return natural;
     // On a small screen the window takes the free area and its controls scroll, so that
     // every box can be reached; menus, tool bar and status bar (which carries the
     // suggested widths) stay in view.
@@ -414,13 +407,68 @@ void DesignWindowFrame::fitAndCentre()
         size.rwidth() += bar;
     if (natural.width() > room.width())
         size.rheight() += bar;
-    setFixedSize(size.boundedTo(room));
+    return size.boundedTo(room);
+}
+
+QRect DesignWindowFrame::availableArea() const
+{
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+void DesignWindowFrame::fitAndCentre()
+{
+    const QSize natural = naturalSize();
+    QRect available = availableArea();
+    if (!available.isValid())
+        available = QRect(QPoint(0, 0), natural);
+    // The title bar and borders; before the window system has given them, a title bar
+    // of the style's height and thin borders, checked again once they are known.
+    QSize decoration = frameGeometry().size() - geometry().size();
+    decorationGuessed_ = decoration.isEmpty();
+    if (decorationGuessed_)
+        decoration = QSize(8, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8);
+    const QSize size = sizeWithin(natural, available.size() - decoration);
+    setFixedSize(size);
     centerOnScreen(this);
+    if (size == natural)
+        return;
     // Centring is on the whole screen; the window, its title bar included, must stay
     // within the free area.
-    const QRect frame(pos(), this->size() + decoration);
-    moveFrameTo(QPoint(std::max(available.left(), std::min(frame.left(), available.right() + 1 - frame.width())),
-                       std::max(available.top(), std::min(frame.top(), available.bottom() + 1 - frame.height()))));
+    placeFrameWithin(QRect(pos(), size + decoration), available);
+}
+
+void DesignWindowFrame::fitToKnownFrame()
+{
+    QWindow* window = windowHandle();
+    if (!decorationGuessed_ || !window || window->frameMargins().isNull())
+        return;
+    // Once only: later the user places the window.
+    decorationGuessed_ = false;
+    const QRect available = availableArea();
+    if (!available.isValid() || available.contains(window->frameGeometry()))
+        return;
+    const QMargins margins = window->frameMargins();
+    const QSize decoration(margins.left() + margins.right(), margins.top() + margins.bottom());
+    const QSize size = sizeWithin(naturalSize(), available.size() - decoration);
+    setFixedSize(size);
+    placeFrameWithin(QRect(window->framePosition(), size + decoration), available);
+}
+
+void DesignWindowFrame::placeFrameWithin(const QRect& frame, const QRect& area)
+{
+    moveFrameTo(QPoint(std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())),
+                       std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()))));
+}
+
+void DesignWindowFrame::showEvent(QShowEvent* event)
+{
+    // The window system tells the frame's size only once the window is on screen.
+    if (QWindow* window = windowHandle(); window && !watchingFrame_) {
+        watchingFrame_ = true;
+        window->installEventFilter(this);
+    }
+    QDialog::showEvent(event);
 }
 
 void DesignWindowFrame::moveFrameTo(QPoint topLeft)
@@ -465,6 +513,9 @@ void DesignWindowFrame::Text22_MouseMove()
 
 bool DesignWindowFrame::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == windowHandle() &&
+        (event->type() == QEvent::Expose || event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        fitToKnownFrame();
     if (event->type() == QEvent::MouseMove && watched) {
         if (watched == entryRampBox_)
             Text21_MouseMove();

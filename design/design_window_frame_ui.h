@@ -20,6 +20,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
+class QShowEvent;
 class QWidget;
 
 namespace torlena {
@@ -162,11 +163,22 @@ protected:
     void fitAndCentre();
     // Places the window's frame, title bar included, with its top-left corner at `topLeft`.
     void moveFrameTo(QPoint topLeft);
+    void showEvent(QShowEvent* event) override;
     // The window's ramp-slope boxes (the vertical drop has no entry ramp): narrow, and
     // watched for the mouse moves that show their hints.
     void setUpRampSlopeBoxes(QLineEdit* entry, QLineEdit* exit);
 
 private:
+    // The window's size with every control unscrolled.
+    QSize naturalSize();
+    // The window's size for `room`: natural, or bounded with scroll bars where it does not fit.
+    QSize sizeWithin(QSize natural, QSize room) const;
+    QRect availableArea() const;
+    // Places a frame of the given rectangle's size as near its place as lies within `area`.
+    void placeFrameWithin(const QRect& frame, const QRect& area);
+    // A window fitted to a guessed frame is fitted again when the real frame exceeds the
+    // free area.
+    void fitToKnownFrame();
     // Whether a key combination is the shortcut of one of this window's enabled menu items.
     bool isMenuShortcut(const QKeySequence& keys) const;
     void buildMenus();
@@ -193,6 +205,8 @@ private:
     DesignFileSlot fileSlot_;
     DesignState previewState_;
     int ownBoxWrites_ = 0;
+    bool decorationGuessed_ = false;
+    bool watchingFrame_ = false;
 };
 
 } // namespace torlena

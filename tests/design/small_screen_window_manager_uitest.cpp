@@ -1,8 +1,8 @@
 // The small-screen test's laptop, 1366 × 768, on an X server under a real window manager
 // with its task bar. The manager draws the frame and tells its size only once the
 // window is shown; a window placed by its inside then has its title bar above the
-// screen's top edge, out of reach. The test starts its own virtual X server and
-// manager and stops them.
+// screen's top edge, out of reach, and one sized for a guessed frame reaches over the
+// task bar. The test starts its own virtual X server and manager and stops them.
 #include "design/chute_window.h"
 #include "tests/support/design_window_fixture.h"
 
@@ -24,7 +24,7 @@ class SmallScreenWindowManagerTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void chuteWindowKeepsItsTitleBarOnScreen()
+    void chuteWindowKeepsItsWholeFrameInTheFreeArea()
     {
         QScreen* screen = QGuiApplication::primaryScreen();
         QCOMPARE(screen->geometry(), QRect(0, 0, 1366, 768));
@@ -39,11 +39,23 @@ private slots:
         // tells it.
         QWindow* handle = f.window.windowHandle();
         QTRY_VERIFY_WITH_TIMEOUT(handle->frameMargins().top() > 0, 30000);
-        QTest::qWait(200);
-        const QRect frame = handle->frameGeometry();
-        QVERIFY2(frame.top() >= available.top(), qPrintable(QStringLiteral("frame top %1").arg(frame.top())));
-        QVERIFY2(frame.left() >= available.left() && frame.right() <= available.right(),
-                 qPrintable(QStringLiteral("frame %1 to %2").arg(frame.left()).arg(frame.right())));
+        // The window is too tall for the screen: it takes the free area's height, and its
+        // frame, title bar and bottom border alike, lies within the free area (above the
+        // task bar) once the window has taken the frame's real size into account. A loaded
+        // machine may take a while.
+        const auto fills = [handle, available] {
+            const QRect frame = handle->frameGeometry();
+            return available.contains(frame) && frame.height() == available.height();
+        };
+        const auto where = [handle] {
+            const QRect frame = handle->frameGeometry();
+            return QStringLiteral("frame (%1, %2) to (%3, %4)")
+                .arg(frame.left())
+                .arg(frame.top())
+                .arg(frame.right())
+                .arg(frame.bottom());
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(fills(), qPrintable(where()), 15000);
     }
 };
 

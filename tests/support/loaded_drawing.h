@@ -8,6 +8,7 @@
 #include "design/inclined_drop_calculation.h"
 #include "design/vertical_drop_calculation.h"
 #include "drawing/frame/drawing_frame.h"
+#include "drawing/frame/station_chain.h"
 #include "drawing/frame/structure_layers.h"
 #include "drawing/frame/window_text_measures_ui.h"
 #include "tests/support/example_designs.h"
@@ -71,12 +72,12 @@ struct LoadedDrawing {
     bool zoomToSmallestView()
     {
         const DesignState& s = session.state;
-        const double ramp = (double(s.RampTopElevation) - s.BasinFloorElevation) * s.EntryRampSlope;
         double cx = s.StructureLength / 2.0;  // the vertical drop's floor starts at the wall
         if (frame->structure() == DrawingStructure::Chute)
-            cx = double(s.StructureLength) + s.CurveHorizontalLength + ramp + s.BasinLength / 2.0;
+            cx = basinStations<double>(s, double(s.StructureLength) + s.CurveHorizontalLength).basinStart +
+                 s.BasinLength / 2.0;
         else if (frame->structure() == DrawingStructure::InclinedDrop)
-            cx = double(s.CurveHorizontalLength) + ramp + s.BasinLength / 2.0;
+            cx = basinStations<double>(s, double(s.CurveHorizontalLength)).basinStart + s.BasinLength / 2.0;
         const double cy = s.BasinFloorElevation;
         for (double half = 0.005; half < 0.006; half *= 1.0001) {
             frame->mouseDown(float(cx - half), float(cy - half));
