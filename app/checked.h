@@ -37,6 +37,13 @@ private:
     Fault fault_;
 };
 
+// Throws TooManyElements for a drawing or row of more than kMaxDrawingElements elements.
+inline void checkDrawingElements(long long count)
+{
+    if (count > kMaxDrawingElements)
+        throw CalcError(Fault::TooManyElements);
+}
+
 // The failures of finite and cdiv, out of line so that the checks inline small.
 [[noreturn]] void failNotFinite(double x);
 [[noreturn]] void failDivisionByZero(double a);

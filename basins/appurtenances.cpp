@@ -116,13 +116,6 @@ ElementRow dentates(const AppurtenanceInputs& in, const MinBlockHeight& minimum)
     return row;
 }
 
-// A row is laid out element by element; one that no drawing may hold fails instead.
-void checkRowLength(const ElementRow& row)
-{
-    if (row.count > kMaxDrawingElements)
-        throw CalcError(Fault::TooManyElements);
-}
-
 } // namespace
 
 BasinAppurtenances basinAppurtenances(AppurtenanceType type, const AppurtenanceInputs& in,
@@ -149,7 +142,7 @@ std::vector<AcrossSpan> chuteBlockLayout(const BasinAppurtenances& set, double B
     const ElementRow& r = set.chute;
     if (!r.sized)
         return spans;
-    checkRowLength(r);
+    checkDrawingElements(r.count);
     const double w = r.width;
     const double e = r.wall;
     switch (set.type) {
@@ -180,7 +173,7 @@ std::vector<AcrossSpan> baffleBlockLayout(const BasinAppurtenances& set)
     const ElementRow& r = set.baffle;
     if (!set.hasBaffles() || !r.sized)
         return spans;
-    checkRowLength(r);
+    checkDrawingElements(r.count);
     // "USBR - II" leaves half a block width at the first wall, SAF 3·h3/8.
     const double start = set.type == AppurtenanceType::UsbrII ? r.width / 2 : r.wall;
     for (int i = 1; i <= r.count; ++i)
@@ -194,7 +187,7 @@ std::vector<AcrossSpan> dentateLayout(const BasinAppurtenances& set)
     const ElementRow& r = set.dentate;
     if (!set.hasDentates() || !r.sized)
         return spans;
-    checkRowLength(r);
+    checkDrawingElements(r.count);
     for (int i = 1; i <= r.count; ++i)
         spans.push_back({2 * (i - 1) * r.width, (2 * i - 1) * r.width});
     return spans;

@@ -16,8 +16,7 @@ std::vector<WorldPoint> rowSection(double x0, double length, double eb, double h
 // longer than any drawing may hold fails instead of being laid out.
 std::vector<Footprint> rowBlocks(double x0, double length, double yW, double w, int n)
 {
-    if (n > kMaxDrawingElements)
-        throw CalcError(Fault::TooManyElements);
+    checkDrawingElements(n);
     std::vector<Footprint> blocks;
     for (int i = 1; i <= n; ++i) {
         const double lo = yW + w / 2 + 2 * (i - 1) * w;

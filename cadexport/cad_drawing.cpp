@@ -142,8 +142,7 @@ void CadDrawing::addCircle(const CadPoint& centre, double radius, const std::str
 
 void CadDrawing::append(CadEntity entity)
 {
-    if (entities_.size() >= static_cast<size_t>(kMaxDrawingElements))
-        throw CalcError(Fault::TooManyElements);
+    checkDrawingElements(static_cast<long long>(entities_.size()) + 1);
     entities_.push_back(std::move(entity));
 }
 

@@ -97,8 +97,7 @@ private:
         endOfChuteAndDownstream(y);
 
         startChuteJump(s_, messages_);
-        const double fall = static_cast<double>(s_.DropStartElevation) - s_.OutletElevation;
-        if (!solveJumpInBasin(s_, jumpEnergyDifference(s_, fall), form2_, BasinGridWindow::Chute)) {
+        if (!solveJumpInBasin(s_, jumpEnergyDifference(s_, chuteJumpFall(s_)), form2_, BasinGridWindow::Chute)) {
             messages_.inform(kNoJumpInBasinMessage);
             return ChuteCalculationEnd::NoJump;
         }

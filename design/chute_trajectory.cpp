@@ -35,10 +35,14 @@ double leastEntryRampSlope(double a, double b, double xF)
     return cdiv(-1, 2 * a * xF + b);
 }
 
+double chuteJumpFall(const DesignState& state)
+{
+    return static_cast<double>(state.DropStartElevation) - state.OutletElevation;
+}
+
 void startChuteJump(DesignState& state, Messages& messages)
 {
-    startJumpDepths(state, messages, static_cast<double>(state.DropStartElevation) - state.OutletElevation,
-                    state.ChuteBasinWidth);
+    startJumpDepths(state, messages, chuteJumpFall(state), state.ChuteBasinWidth);
 }
 
 void checkChuteBasinWidth(const DesignState& state, Messages& messages)

@@ -29,6 +29,10 @@ double floorReachX(double a, double b, double fall);
 // The least ramp slope Z1 whose P.T. lies no farther from P.C. than xF.
 double leastEntryRampSlope(double a, double b, double xF);
 
+// The top of the chute's drop, where the trajectory starts, above the outlet bed: the
+// fall from which the jump's energy balances measure their heads.
+double chuteJumpFall(const DesignState& state);
+
 // Start values of the jump: the toe depth from the energy at the end of the chute
 // (JumpDepth1; 0 after the solver's own message when there is none) and the sequent
 // depth of a rectangular basin (JumpDepth2). A toe depth of 0 fails here.

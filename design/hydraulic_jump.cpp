@@ -12,6 +12,16 @@ namespace torlena {
 const char* const kNoJumpInBasinMessage = "No se forma el resalto hidráulico en la poza con estos datos: "
                                           "modificar el ancho o la profundidad de la poza, o la elevación de salida";
 
+namespace {
+
+// The outlet's energy head over its own bed.
+double outletHead(const DesignState& state)
+{
+    return state.DownstreamNormalDepth + velocityHead(state.DownstreamVelocity);
+}
+
+} // namespace
+
 void startJumpDepths(DesignState& state, Messages& messages, double fall, float B)
 {
     const double Q = state.Discharge;
@@ -24,9 +34,8 @@ void startJumpDepths(DesignState& state, Messages& messages, double fall, float 
 
 float jumpEnergyDifference(const DesignState& state, double fall)
 {
-    const double outletHead = state.DownstreamNormalDepth + velocityHead(state.DownstreamVelocity);
     const double dropHead = fall + state.DropStartDepth + velocityHead(state.DropStartVelocity);
-    return single(outletHead - dropHead);
+    return single(outletHead(state) - dropHead);
 }
 
 double TIRANTESCONJUGADOS(DesignState& state, float B, float Zb, float EnergyDifference, const JumpRules& rules)
@@ -84,10 +93,8 @@ double TIRANTESCONJUGADOS(DesignState& state, float B, float Zb, float EnergyDif
 
     // The floor where the submerged sequent energy meets the outlet energy, as a depth
     // below the outlet bed; it never lies above that bed.
-    const double outletHead = static_cast<double>(state.DownstreamNormalDepth) +
-                              static_cast<double>(state.DownstreamVelocity) * state.DownstreamVelocity / 19.62;
     const double v2 = V2;
-    double depth = finite((1 + k) * (state.JumpDepth2 + v2 * v2 / 19.62) - outletHead);
+    double depth = finite((1 + k) * (state.JumpDepth2 + v2 * v2 / 19.62) - outletHead(state));
     state.BasinFloorElevation = single(static_cast<double>(state.OutletElevation) - depth);
     if (!(state.BasinFloorElevation < state.OutletElevation)) {
         state.BasinFloorElevation = state.OutletElevation;

@@ -1,6 +1,7 @@
 #include "drawing/frame/painter_canvas_ui.h"
 
 #include "app/printout_ui.h"
+#include "drawing/frame/bounded_cache.h"
 
 #include <QFontMetricsF>
 #include <QHash>
@@ -70,17 +71,6 @@ const QBrush& hatchTexture(const QBrush& hatch)
     return *made.insert(key, QBrush(tile));
 }
 
-template <typename Map, typename Key, typename Make>
-auto& cached(Map& map, const Key& key, Make make)
-{
-    auto found = map.find(key);
-    if (found != map.end())
-        return found->second;
-    if (map.size() >= kMaxCachedFonts)
-        map.clear();
-    return map.emplace(key, make()).first->second;
-}
-
 } // namespace
 
 PainterCanvas::PainterCanvas(int pixelWidth, int pixelHeight, QColor background)
@@ -142,13 +132,14 @@ PainterCanvas::RealisedFont PainterCanvas::realise(const QFont& font)
 
 PainterCanvas::RealisedFont& PainterCanvas::realised(const PictureFont& f) const
 {
-    return cached(pictureFonts_, PictureFontKey{f.name, f.size, f.bold, f.underline},
-                  [&f] { return realise(qtFont(f)); });
+    return boundedCached(pictureFonts_, PictureFontKey{f.name, f.size, f.bold, f.underline}, kMaxCachedFonts,
+                         [&f] { return realise(qtFont(f)); });
 }
 
 PainterCanvas::RealisedFont& PainterCanvas::realised(const SelectedFont& f) const
 {
-    return cached(selectedFonts_, SelectedFontKey{f.face, f.cellHeight}, [&f] { return realise(qtFont(f)); });
+    return boundedCached(selectedFonts_, SelectedFontKey{f.face, f.cellHeight}, kMaxCachedFonts,
+                         [&f] { return realise(qtFont(f)); });
 }
 
 QPointF PainterCanvas::device(float x, float y) const
@@ -376,11 +367,11 @@ void PainterCanvas::paintCircle(float x, float y, float r, Rgb color)
 
 const PainterCanvas::ShapedText& PainterCanvas::shaped(RealisedFont& font, const std::string& text)
 {
-    auto found = font.shaped.find(text);
-    if (found != font.shaped.end())
-        return found->second;
-    if (font.shaped.size() >= kMaxCachedWidths)
-        font.shaped.clear();
+    return boundedCached(font.shaped, text, kMaxCachedWidths, [&] { return shape(font, text); });
+}
+
+PainterCanvas::ShapedText PainterCanvas::shape(const RealisedFont& font, const std::string& text)
+{
     const QString qtext = QString::fromStdString(text);
     ShapedText shaped{std::make_unique<QTextLayout>(qtext, font.font), {}};
     shaped.layout->setCacheEnabled(true);
@@ -394,7 +385,7 @@ const PainterCanvas::ShapedText& PainterCanvas::shaped(RealisedFont& font, const
                      .translated(0, font.ascent)
                      .united(QRectF(0, 0, line.naturalTextWidth(), font.cellHeight))
                      .adjusted(-margin, -margin, margin, margin);
-    return font.shaped.emplace(text, std::move(shaped)).first->second;
+    return shaped;
 }
 
 void PainterCanvas::paintText(float x, float y, const std::string& text)
@@ -447,13 +438,9 @@ void PainterCanvas::paintPolygon(const std::vector<PixelPoint>& points)
 std::pair<double, double> PainterCanvas::measurePixels(const std::string& text) const
 {
     RealisedFont& font = realised(this->font());
-    auto width = font.widths.find(text);
-    if (width == font.widths.end()) {
-        if (font.widths.size() >= kMaxCachedWidths)
-            font.widths.clear();
-        width = font.widths.emplace(text, font.metrics.horizontalAdvance(QString::fromStdString(text))).first;
-    }
-    return {width->second, font.cellHeight};
+    const double width = boundedCached(font.widths, text, kMaxCachedWidths,
+                                       [&] { return font.metrics.horizontalAdvance(QString::fromStdString(text)); });
+    return {width, font.cellHeight};
 }
 
 } // namespace torlena

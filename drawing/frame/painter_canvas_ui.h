@@ -95,7 +95,9 @@ private:
     };
 
     static RealisedFont realise(const QFont& font);
+    // The text shaped in the font, from the font's cache.
     static const ShapedText& shaped(RealisedFont& font, const std::string& text);
+    static ShapedText shape(const RealisedFont& font, const std::string& text);
     QPainter& painter();
     void endPainting() const;
     RealisedFont& realised(const PictureFont& font) const;

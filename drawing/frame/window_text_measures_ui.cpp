@@ -1,6 +1,7 @@
 #include "drawing/frame/window_text_measures_ui.h"
 
 #include "app/twips.h"
+#include "drawing/frame/bounded_cache.h"
 
 namespace torlena {
 
@@ -24,13 +25,8 @@ WindowTextMeasures::WindowTextMeasures(QFont font)
 
 double WindowTextMeasures::textWidth(const std::string& text) const
 {
-    auto width = widths_.find(text);
-    if (width == widths_.end()) {
-        if (widths_.size() >= kMaxCachedWidths)
-            widths_.clear();
-        width = widths_.emplace(text, metrics_.horizontalAdvance(QString::fromStdString(text)) * kTwipsPerPixel).first;
-    }
-    return width->second;
+    return boundedCached(widths_, text, kMaxCachedWidths,
+                         [&] { return metrics_.horizontalAdvance(QString::fromStdString(text)) * kTwipsPerPixel; });
 }
 
 double WindowTextMeasures::textHeight(const std::string&) const
