@@ -20,8 +20,7 @@
 #include "sheets/trajectory_window.h"
 #include "shell/main_window.h"
 #include "tests/support/calculated_chute.h"
-#include "tests/support/calculated_inclined_drop.h"
-#include "tests/support/calculated_vertical_drop.h"
+#include "tests/support/calculated_example.h"
 #include "tests/support/example_designs.h"
 
 #include <QApplication>
@@ -151,12 +150,8 @@ void OpenSheet(benchmark::State& run, double targetMs, const std::function<Sessi
 {
     setTarget(run, targetMs);
     Session session;
-    try {
-        session = design();
-    } catch (const std::exception&) {
-        run.SkipWithError("the example design did not calculate");
+    if (!benchmarks::calculateOrSkip(run, session, design))
         return;
-    }
     fillScaleSteps(session.state);
     for (auto _ : run) {
         std::unique_ptr<QWidget> window = make(session);
@@ -180,11 +175,11 @@ Session chute()
 }
 Session inclinedDrop()
 {
-    return testing::calculatedInclinedDrop(testing::subcriticalInclinedDrop(), false, 4);
+    return testing::calculatedExample(DrawingStructure::InclinedDrop);
 }
 Session verticalDrop()
 {
-    return testing::calculatedVerticalDrop(true, false);
+    return testing::calculatedExample(DrawingStructure::VerticalDrop);
 }
 
 // Where the basin checks' solver and the drawing windows' load would show a message box.
@@ -301,8 +296,7 @@ void quietPlatform(QtMsgType type, const QMessageLogContext& context, const QStr
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
-                                                                      : qgetenv("QT_QPA_PLATFORM"));
+    benchmarks::useOffscreenPlatformUnlessSet();
     QApplication app(argc, argv);
     qtMessages = qInstallMessageHandler(quietPlatform);
     registerBenchmarks();

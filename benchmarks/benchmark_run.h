@@ -4,10 +4,14 @@
 // benchmark took more than ten times its target and more than 100 ms of CPU, so
 // that a loaded machine or a first run's cold memory does not fail the test
 // command while a real slowdown still does.
+#include <QByteArray>
+#include <QtGlobal>
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <vector>
 
 namespace torlena::benchmarks {
@@ -15,6 +19,28 @@ namespace torlena::benchmarks {
 inline void setTarget(benchmark::State& run, double milliseconds)
 {
     run.counters["target_ms"] = benchmark::Counter(milliseconds);
+}
+
+// Sets `design` to what `calculate` returns; a benchmark whose example design does not
+// calculate (`calculate` throws) is skipped. False then.
+template <class Design, class Calculate>
+bool calculateOrSkip(benchmark::State& run, Design& design, const Calculate& calculate)
+{
+    try {
+        design = calculate();
+        return true;
+    } catch (const std::exception&) {
+        run.SkipWithError("the example design did not calculate");
+        return false;
+    }
+}
+
+// The benchmarks' windows need no screen: the offscreen platform unless another is chosen.
+// Before the application is made.
+inline void useOffscreenPlatformUnlessSet()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
 }
 
 class LimitReporter : public benchmark::ConsoleReporter {

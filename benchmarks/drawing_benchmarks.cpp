@@ -65,8 +65,7 @@ BENCHMARK_CAPTURE(RedrawWindowDeepZoom, Form17, DrawingStructure::VerticalDrop)-
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
-                                                                      : qgetenv("QT_QPA_PLATFORM"));
+    benchmarks::useOffscreenPlatformUnlessSet();
     QGuiApplication app(argc, argv);
     return benchmarks::runBenchmarks(argc, argv);
 }

@@ -7,10 +7,7 @@
 #include "cadexport/dxf_writer.h"
 #include "cadexport/export_driver.h"
 #include "cadexport/export_window.h"
-#include "tests/support/calculated_chute.h"
-#include "tests/support/calculated_inclined_drop.h"
-#include "tests/support/calculated_vertical_drop.h"
-#include "tests/support/example_designs.h"
+#include "tests/support/calculated_example.h"
 
 #include <QApplication>
 
@@ -26,30 +23,13 @@ using torlena::benchmarks::setTarget;
 
 namespace {
 
-enum class Example { Chute, InclinedDrop, VerticalDrop };
-
 // The designs of the DXF audit's samples: each with the blocks of its basin.
-Session calculated(Example example)
-{
-    switch (example) {
-    case Example::Chute: return testing::calculatedChute(testing::oneReachChute(), 3);
-    case Example::InclinedDrop:
-        return testing::calculatedInclinedDrop(testing::subcriticalInclinedDrop(), false, 4);
-    case Example::VerticalDrop: break;
-    }
-    return testing::calculatedVerticalDrop(true, false);
-}
+using Example = DrawingStructure;
 
-// Calculates the example; a benchmark whose example does not calculate is skipped.
+// A benchmark whose example does not calculate is skipped.
 bool calculate(benchmark::State& run, Example example, Session& session)
 {
-    try {
-        session = calculated(example);
-        return true;
-    } catch (const std::exception&) {
-        run.SkipWithError("the example design did not calculate");
-        return false;
-    }
+    return benchmarks::calculateOrSkip(run, session, [&] { return testing::calculatedExample(example); });
 }
 
 StructureExport structureExport(Example example)
@@ -189,8 +169,7 @@ void registerBenchmarks()
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
-                                                                      : qgetenv("QT_QPA_PLATFORM"));
+    benchmarks::useOffscreenPlatformUnlessSet();
     QApplication app(argc, argv);
     registerBenchmarks();
     return benchmarks::runBenchmarks(argc, argv);

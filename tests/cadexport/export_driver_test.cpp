@@ -2,8 +2,7 @@
 
 #include "app/checked.h"
 #include "cadexport/dxf_writer.h"
-#include "design/vertical_drop_calculation.h"
-#include "drawing/frame/drawing_frame.h"
+#include "tests/support/calculated_vertical_drop.h"
 #include "tests/support/example_designs.h"
 #include "tests/support/export_bench.h"
 #include "tests/support/fake_messages.h"
@@ -469,14 +468,10 @@ TEST_F(ExportCommand, DrawingPastTheEntityLimitIsRefusedWithItsReason)
          }},
         {"floor blocks across a 1000-m basin",
          [](Session& s) {
-             s = Session{};
              VerticalDropBoxes boxes = torlena::testing::verticalDropExample();
              boxes.Text23 = "1000";
              boxes.Option1 = false;
-             FakeMessages calculation;
-             EXPECT_EQ(vertical::CalculateVerticalDrop(boxes, s.form25, s.state, calculation).end,
-                       vertical::CalculationEnd::Completed);
-             s.state.EndStation = drawingEndStation(s.state, DrawingStructure::VerticalDrop);
+             EXPECT_NO_THROW(s = torlena::testing::calculatedVerticalDrop(boxes, false));
              return verticalDropExport();
          }},
     };

@@ -201,9 +201,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, InclinedDropHeight,
 
 TEST(InclinedDropCalculation, AfterYesToTheHighDropTheDesignGoesOn)
 {
-    InclinedDropBoxes boxes = subcriticalInclinedDrop();
-    boxes.Text2 = "105.5";
-    boxes.Text4 = "100";
+    const InclinedDropBoxes boxes = highInclinedDrop();
     DesignRun run;
     run.state = earlierDesign(1);
     run.messages.answers = {true};
@@ -240,9 +238,7 @@ TEST(InclinedDropCalculation, NormalModeWithSupercriticalApproach)
 {
     // The steep canal without the supercritical mode: no control section, the crest
     // starts at the upstream normal depth; downstream a level canal 2 m lower.
-    InclinedDropBoxes boxes = supercriticalInclinedDrop();
-    boxes.Text19 = "0.025";
-    boxes.Text20 = "0.001";
+    const InclinedDropBoxes boxes = steepApproachInclinedDrop();
     DesignRun run;
     run.state = earlierDesign(2);
     calculate(run, boxes, false);

@@ -3,7 +3,6 @@
 // calculations, and the worked designs unchanged when every elevation is raised.
 #include "app/numtext.h"
 #include "design/basin_grid.h"
-#include "design/basin_length.h"
 #include "design/chute_calculation.h"
 #include "design/hydraulic_jump.h"
 #include "design/inclined_drop_calculation.h"
@@ -14,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <deque>
 #include <functional>
 #include <limits>
@@ -330,22 +328,12 @@ const WorkedCase kWorkedDesigns[] = {
      {},
      "k=  0.73%  ;Y2=h+Yw"},
     {"inclined drop of 5.5 m",
-     [](double raise) {
-         InclinedDropBoxes boxes = testing::subcriticalInclinedDrop();
-         boxes.Text2 = "105.5";
-         boxes.Text4 = "100";
-         return shownInclinedDrop(boxes, false, 1, raise, {true});
-     },
+     [](double raise) { return shownInclinedDrop(testing::highInclinedDrop(), false, 1, raise, {true}); },
      {{"y1", 0.081}, {"y2", 1.398}, {"Fr", 12.483}, {"floor", 99.428}, {"depth", 0.55}, {"length", 6.582}},
      {"DESNIVEL > 4.50M; DESEA CONTINUAR EL CALCULO?"},
      nullptr},
     {"inclined drop supercritical approach",
-     [](double raise) {
-         InclinedDropBoxes boxes = testing::supercriticalInclinedDrop();
-         boxes.Text19 = "0.025";
-         boxes.Text20 = "0.001";
-         return shownInclinedDrop(boxes, false, 2, raise);
-     },
+     [](double raise) { return shownInclinedDrop(testing::steepApproachInclinedDrop(), false, 2, raise); },
      {{"y0", 0.283},
       {"y1", 0.102},
       {"y2", 1.233},

@@ -11,7 +11,6 @@
 #include "tests/support/design_window_fixture.h"
 #include "tests/support/example_designs.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>

@@ -13,19 +13,25 @@
 
 namespace torlena::testing {
 
-inline Session calculatedVerticalDrop(bool floorBlocks, bool pipes)
+// A vertical drop typed in its boxes (Option1 without floor blocks).
+inline Session calculatedVerticalDrop(const VerticalDropBoxes& boxes, bool pipes)
 {
     Session session;
     if (pipes)
         session.form25.selectPipes();
-    VerticalDropBoxes boxes = verticalDropExample();
-    boxes.Option1 = !floorBlocks;
     FakeMessages messages;
     if (vertical::CalculateVerticalDrop(boxes, session.form25, session.state, messages).end
         != vertical::CalculationEnd::Completed)
         throw std::logic_error("the example vertical drop does not calculate");
     session.state.EndStation = drawingEndStation(session.state, DrawingStructure::VerticalDrop);
     return session;
+}
+
+inline Session calculatedVerticalDrop(bool floorBlocks, bool pipes)
+{
+    VerticalDropBoxes boxes = verticalDropExample();
+    boxes.Option1 = !floorBlocks;
+    return calculatedVerticalDrop(boxes, pipes);
 }
 
 } // namespace torlena::testing

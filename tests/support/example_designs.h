@@ -154,6 +154,26 @@ inline InclinedDropBoxes supercriticalInclinedDrop()
     return b;
 }
 
+// The same drop 5.5 m high, 105.5 m to 100 m: above 4.5 m the calculation asks
+// whether to go on.
+inline InclinedDropBoxes highInclinedDrop()
+{
+    InclinedDropBoxes b = subcriticalInclinedDrop();
+    b.Text2 = "105.5";
+    b.Text4 = "100";
+    return b;
+}
+
+// The steep canal with the slow canal's roughness and slope downstream, for the normal
+// mode: the flow reaches the crest faster than critical and no control section forms.
+inline InclinedDropBoxes steepApproachInclinedDrop()
+{
+    InclinedDropBoxes b = supercriticalInclinedDrop();
+    b.Text19 = "0.025";
+    b.Text20 = "0.001";
+    return b;
+}
+
 // The smallest crest radius on a sloping canal, for the supercritical mode: Q 0.5; both
 // canals b 1, Z 1, n 0.025, S 0.02; basin 1.2 m rectangular; start 100 m, outlet 99 m;
 // station 0. The calculation leaves CurveRadius 0.15.

@@ -10,8 +10,7 @@
 #include "sheets/profile_table_window.h"
 #include "sheets/trajectory_window.h"
 #include "tests/support/calculated_chute.h"
-#include "tests/support/calculated_inclined_drop.h"
-#include "tests/support/calculated_vertical_drop.h"
+#include "tests/support/calculated_example.h"
 #include "tests/support/example_designs.h"
 
 #include <QImage>
@@ -80,8 +79,8 @@ int widestImage(const QString& pdf)
 // One design of each structure, calculated as its window leaves it.
 struct Designs {
     Session chute = testing::calculatedChute(testing::threeReachChute(), 2);
-    Session inclined = testing::calculatedInclinedDrop(testing::subcriticalInclinedDrop(), false, 4);
-    Session vertical = testing::calculatedVerticalDrop(true, false);
+    Session inclined = testing::calculatedExample(DrawingStructure::InclinedDrop);
+    Session vertical = testing::calculatedExample(DrawingStructure::VerticalDrop);
     Designs()
     {
         for (Session* s : {&chute, &inclined, &vertical})
