@@ -109,7 +109,7 @@ void ResultsFollowInputsTest::anEditGreysTheResultsUntilOk()
     Chute f;
     f.calculate(triedChute(), kUsbrII);
     QVERIFY(menusAre(&f.window, true, true));
-    QCOMPARE(highlightedRow(f.window), 3);
+    QCOMPARE(highlightedRow(f.window), kUsbrII);
     const QString label35 = label(&f.window, "Label35")->text();
     QVERIFY(!label35.isEmpty());
     const DesignState completed = f.session.state;
@@ -136,7 +136,7 @@ void ResultsFollowInputsTest::anEditGreysTheResultsUntilOk()
 
     pressOk(f.window);
     QVERIFY(menusAre(&f.window, true, true)); // USBR II stays chosen
-    QCOMPARE(highlightedRow(f.window), 3);
+    QCOMPARE(highlightedRow(f.window), kUsbrII);
     QVERIFY(!label(&f.window, "Label35")->text().isEmpty());
     QCOMPARE(f.session.state.Discharge, 3.0f);
 }
@@ -176,7 +176,7 @@ void ResultsFollowInputsTest::chuteInputs()
     edit(f.window);
     QVERIFY(menusAre(&f.window, !greys, !greys));
     QCOMPARE(verdictsEmpty(f.window), greys);
-    QCOMPARE(highlightedRow(f.window), greys ? -1 : 3);
+    QCOMPARE(highlightedRow(f.window), greys ? -1 : kUsbrII);
     QCOMPARE(label(&f.window, "Label35")->text().isEmpty(), greys);
     QCOMPARE(firstDifference(f.session.state, completed), std::string());
 }
