@@ -8,9 +8,9 @@
 // for a wrong term.
 //
 // expectWithin: an absolute allowance, for values whose size says nothing of how close
-// they must come. A station or an elevation of 1000 m is held to the same micrometre as
-// one of 0 m (kStationTolerance), since a station carried in single precision is off there
-// by up to 3e-5 m, which a relative millionth (1e-3 m) would let through. Shapes worked
+// they must come. A station, elevation or plan ordinate of 1000 m is held to the same
+// micrometre as one of 0 m (kStationTolerance), since a station carried in single precision
+// is off there by up to 3e-5 m, which a relative millionth (1e-3 m) would let through. Shapes worked
 // out in double from inputs exact in binary are held to their rounding (kRoundingTolerance).
 // A test whose point is a tolerance of its own passes it explicitly to either form.
 //
