@@ -3,36 +3,25 @@
 #include "app/file_replace.h"
 
 #include "tests/support/case_names.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/file_size_limit.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 using namespace torlena;
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string readBytes(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const fs::path& p, const std::string& bytes)
-{
-    std::ofstream(p, std::ios::binary) << bytes;
-}
+using torlena::testing::folderNames;
+using torlena::testing::readBytes;
+using torlena::testing::writeBytes;
 
 // A folder for the target and, beside it, one for an unrelated file that a planted
 // link points at.
@@ -40,31 +29,15 @@ class FileReplace : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        static std::atomic<int> counter{0};
-        // Its own folder in every process and test, as ctest runs tests side by side.
-        root = fs::temp_directory_path() /
-               ("torlena-replace-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::remove_all(root);
         fs::create_directories(root / "planos");
         fs::create_directories(root / "otro");
-        folder = root / "planos";
-        unrelated = root / "otro" / "ajeno.txt";
         writeBytes(unrelated, "no tocar\n");
     }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-    std::set<std::string> folderNames() const
-    {
-        std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder))
-            names.insert(entry.path().filename().string());
-        return names;
-    }
 
-    fs::path root, folder, unrelated;
+    torlena::testing::TestFolder scratch{"torlena-replace-"};
+    const fs::path root = scratch.path();
+    const fs::path folder = root / "planos";
+    const fs::path unrelated = root / "otro" / "ajeno.txt";
 };
 
 TEST_F(FileReplace, WritesTheBytesAndLeavesOnlyTheFile)
@@ -72,7 +45,7 @@ TEST_F(FileReplace, WritesTheBytesAndLeavesOnlyTheFile)
     writeBytes(folder / "canal.dxf", "viejo");
     writeFileReplacing((folder / "canal.dxf").string(), "nuevo\r\n");
     EXPECT_EQ(readBytes(folder / "canal.dxf"), "nuevo\r\n");
-    EXPECT_EQ(folderNames(), std::set<std::string>{"canal.dxf"});
+    EXPECT_EQ(folderNames(folder), std::set<std::string>{"canal.dxf"});
 }
 
 // A link waiting at the name the save tries first is neither followed nor removed:
@@ -92,7 +65,7 @@ TEST_F(FileReplace, LinkAtTheTemporaryNameIsNotFollowed)
     EXPECT_EQ(readBytes(unrelated), "no tocar\n");
     EXPECT_FALSE(fs::exists(root / "otro" / "nuevo.txt"));
     EXPECT_TRUE(fs::is_symlink(folder / ".canal.dxf.trampa"));
-    EXPECT_EQ(folderNames(), (std::set<std::string>{"canal.dxf", ".canal.dxf.trampa", ".canal.dxf.colgante"}));
+    EXPECT_EQ(folderNames(folder), (std::set<std::string>{"canal.dxf", ".canal.dxf.trampa", ".canal.dxf.colgante"}));
 }
 
 // The name the saves once always used, now taken by a link, changes nothing either.
@@ -102,7 +75,7 @@ TEST_F(FileReplace, LinkAtTheOldFixedNameIsNotFollowed)
     writeFileReplacing((folder / "canal.tch").string(), "diseño");
     EXPECT_EQ(readBytes(folder / "canal.tch"), "diseño");
     EXPECT_EQ(readBytes(unrelated), "no tocar\n");
-    EXPECT_EQ(folderNames(), (std::set<std::string>{"canal.tch", ".canal.tch.torlena-tmp"}));
+    EXPECT_EQ(folderNames(folder), (std::set<std::string>{"canal.tch", ".canal.tch.torlena-tmp"}));
 }
 
 TEST_F(FileReplace, EveryNameTakenFailsAndWritesNothing)
@@ -117,7 +90,7 @@ TEST_F(FileReplace, EveryNameTakenFailsAndWritesNothing)
     }
     EXPECT_EQ(readBytes(folder / "canal.dxf"), "viejo");
     EXPECT_EQ(readBytes(unrelated), "no tocar\n");
-    EXPECT_EQ(folderNames(), (std::set<std::string>{"canal.dxf", ".tomado"}));
+    EXPECT_EQ(folderNames(folder), (std::set<std::string>{"canal.dxf", ".tomado"}));
 }
 
 // Under a file-size limit the write fails part-way: the message, the old file as it
@@ -136,7 +109,7 @@ TEST_F(FileReplace, WriteOverTheFileSizeLimitFailsCleanly)
         }
     }
     EXPECT_EQ(readBytes(folder / "canal.dxf"), "viejo");
-    EXPECT_EQ(folderNames(), std::set<std::string>{"canal.dxf"});
+    EXPECT_EQ(folderNames(folder), std::set<std::string>{"canal.dxf"});
 }
 
 struct NameLengthCase {
@@ -156,7 +129,7 @@ TEST_P(FileReplaceNameLength, SavedOrToldTheNameIsTooLong)
     if (GetParam().saved) {
         writeFileReplacing(path, "diseño");
         EXPECT_EQ(readBytes(path), "diseño");
-        EXPECT_EQ(folderNames(), std::set<std::string>{name});
+        EXPECT_EQ(folderNames(folder), std::set<std::string>{name});
     } else {
         try {
             writeFileReplacing(path, "diseño");
@@ -164,7 +137,7 @@ TEST_P(FileReplaceNameLength, SavedOrToldTheNameIsTooLong)
         } catch (const FileIoError& e) {
             EXPECT_EQ(std::string(e.what()), "No se puede guardar el archivo " + name + ": el nombre es demasiado largo.");
         }
-        EXPECT_TRUE(folderNames().empty());
+        EXPECT_TRUE(folderNames(folder).empty());
     }
 }
 

@@ -7,7 +7,8 @@
 
 #include <gtest/gtest.h>
 
-using torlena::testing::expectClose;
+using torlena::testing::expectWithin;
+using torlena::testing::kRoundingTolerance;
 
 namespace torlena {
 namespace {
@@ -22,17 +23,17 @@ void expectPoints(const std::vector<WorldPoint>& got, const std::vector<WorldPoi
 {
     ASSERT_EQ(got.size(), want.size());
     for (size_t i = 0; i < want.size(); ++i) {
-        expectClose(got[i].x, want[i].x) << "vertex " << i;
-        expectClose(got[i].y, want[i].y) << "vertex " << i;
+        expectWithin(got[i].x, want[i].x, kRoundingTolerance) << "vertex " << i;
+        expectWithin(got[i].y, want[i].y, kRoundingTolerance) << "vertex " << i;
     }
 }
 
 void expectFootprint(const Footprint& f, double xa, double xb, double lo, double hi)
 {
-    expectClose(f.xa, xa);
-    expectClose(f.xb, xb);
-    expectClose(f.yLo, lo);
-    expectClose(f.yHi, hi);
+    expectWithin(f.xa, xa, kRoundingTolerance);
+    expectWithin(f.xb, xb, kRoundingTolerance);
+    expectWithin(f.yLo, lo, kRoundingTolerance);
+    expectWithin(f.yHi, hi, kRoundingTolerance);
 }
 
 TEST(AppurtenanceGeometry, UsbrIWithThreeBlocks)
@@ -137,12 +138,12 @@ TEST(AppurtenancePolylines, ExportOrderVerticesAndStation)
     const VertexList profile{1010, 100, 0, 1010, 101, 0, 1008, 101, 0, 1010, 100, 0};
     ASSERT_EQ(lists[0].size(), profile.size());
     for (size_t i = 0; i < profile.size(); ++i)
-        expectClose(lists[0][i], profile[i]);
+        expectWithin(lists[0][i], profile[i], kRoundingTolerance);
     // First footprint: first wall at 50 - 1.96875 = 48.03125, block 48.5 to 48.875.
     const VertexList block{1008, 48.5, 0, 1008, 48.875, 0, 1010, 48.875, 0, 1010, 48.5, 0, 1008, 48.5, 0};
     ASSERT_EQ(lists[1].size(), block.size());
     for (size_t i = 0; i < block.size(); ++i)
-        expectClose(lists[1][i], block[i]);
+        expectWithin(lists[1][i], block[i], kRoundingTolerance);
 }
 
 } // namespace

@@ -6,7 +6,8 @@
 
 #include <gtest/gtest.h>
 
-using torlena::testing::expectClose;
+using torlena::testing::expectWithin;
+using torlena::testing::kRoundingTolerance;
 
 namespace torlena {
 namespace {
@@ -97,13 +98,13 @@ TEST_P(ChuteBlockRow, HeightCountWidthSpaceAndWall)
     const RowCase& c = GetParam();
     const Form2Parameters p = c.minimum ? minimumOn(c.minimum) : minimumOff();
     const BasinAppurtenances set = basinAppurtenances(c.type, c.in, MinBlockHeight(p));
-    expectClose(set.chute.height, c.h);
+    expectWithin(set.chute.height, c.h, kRoundingTolerance);
     EXPECT_EQ(set.chute.count, c.n);
     EXPECT_TRUE(set.chute.sized);
-    expectClose(set.chute.width, c.w);
-    expectClose(set.chute.space, c.s);
-    expectClose(set.chute.wall, c.e);
-    expectClose(set.topLength, c.in.Z1 * c.h);
+    expectWithin(set.chute.width, c.w, kRoundingTolerance);
+    expectWithin(set.chute.space, c.s, kRoundingTolerance);
+    expectWithin(set.chute.wall, c.e, kRoundingTolerance);
+    expectWithin(set.topLength, c.in.Z1 * c.h, kRoundingTolerance);
 }
 
 // Hand values: USBR I N1 = Round(B / (1.3125·2·y1)), w1 = B / (3.5·N1), s1 = 2.5·w1,
@@ -158,12 +159,12 @@ TEST(BasinAppurtenances, UsbrIIBaffleBlocks)
     // h3 = (0.168·5 + 0.58)·0.5 = 0.71; N3 = Round(3 / 1.065) = 3; w3 = 0.5; x3 = 0.8·y2 = 1.6
     const BasinAppurtenances set = basinAppurtenances(AppurtenanceType::UsbrII, inputs(0.5, 2.0, 3.0, 5),
                                                       MinBlockHeight(minimumOff()));
-    expectClose(set.baffle.height, 0.71);
+    expectWithin(set.baffle.height, 0.71, kRoundingTolerance);
     EXPECT_EQ(set.baffle.count, 3);
-    expectClose(set.baffle.width, 0.5);
-    expectClose(set.baffle.space, 0.5);
-    expectClose(set.baffle.wall, 0.25);
-    expectClose(set.baffleX, 1.6);
+    expectWithin(set.baffle.width, 0.5, kRoundingTolerance);
+    expectWithin(set.baffle.space, 0.5, kRoundingTolerance);
+    expectWithin(set.baffle.wall, 0.25, kRoundingTolerance);
+    expectWithin(set.baffleX, 1.6, kRoundingTolerance);
 }
 
 TEST(BasinAppurtenances, SafBaffleBlocksRaisedOnTheirOwnAndEndSillNever)
@@ -171,12 +172,12 @@ TEST(BasinAppurtenances, SafBaffleBlocksRaisedOnTheirOwnAndEndSillNever)
     // y1 = 0.15 raised to 0.25 for both rows; h4 = 0.07·y2 = 0.14 stays below the minimum.
     const BasinAppurtenances set = basinAppurtenances(AppurtenanceType::Saf, inputs(0.15, 2.0, 3.0, 6, 7.5),
                                                       MinBlockHeight(minimumOn("0.25")));
-    expectClose(set.baffle.height, 0.25);
+    expectWithin(set.baffle.height, 0.25, kRoundingTolerance);
     EXPECT_EQ(set.baffle.count, 8); // 3 / 0.375
-    expectClose(set.baffle.width, 0.1875);
-    expectClose(set.baffle.wall, 0.09375); // 3·h3/8
-    expectClose(set.baffleX, 2.5);         // LB / 3
-    expectClose(set.endSill, 0.14);
+    expectWithin(set.baffle.width, 0.1875, kRoundingTolerance);
+    expectWithin(set.baffle.wall, 0.09375, kRoundingTolerance); // 3·h3/8
+    expectWithin(set.baffleX, 2.5, kRoundingTolerance);         // LB / 3
+    expectWithin(set.endSill, 0.14, kRoundingTolerance);
 }
 
 TEST(BasinAppurtenances, DentateCountDividesInTheRulesOrder)
@@ -185,10 +186,10 @@ TEST(BasinAppurtenances, DentateCountDividesInTheRulesOrder)
     // is just above 2.5 and rounds to 3 (1.875 / 0.75 would give 2).
     const BasinAppurtenances set = basinAppurtenances(AppurtenanceType::UsbrIII, inputs(0.1, 2.5, 1.875),
                                                       MinBlockHeight(minimumOff()));
-    expectClose(set.dentate.height, 0.5);
+    expectWithin(set.dentate.height, 0.5, kRoundingTolerance);
     EXPECT_EQ(set.dentate.count, 3);
-    expectClose(set.dentate.width, 1.875 / 5);
-    expectClose(set.dentate.space, 1.875 / 5);
+    expectWithin(set.dentate.width, 1.875 / 5, kRoundingTolerance);
+    expectWithin(set.dentate.space, 1.875 / 5, kRoundingTolerance);
 }
 
 TEST(BasinAppurtenances, OneDentateIsAsWideAsTheBasin)
@@ -199,8 +200,8 @@ TEST(BasinAppurtenances, OneDentateIsAsWideAsTheBasin)
     EXPECT_EQ(set.dentate.count, 1);
     const auto spans = dentateLayout(set);
     ASSERT_EQ(spans.size(), 1u);
-    expectClose(spans[0].from, 0);
-    expectClose(spans[0].to, 0.75);
+    expectWithin(spans[0].from, 0, kRoundingTolerance);
+    expectWithin(spans[0].to, 0.75, kRoundingTolerance);
 }
 
 // --- zero counts ---------------------------------------------------------------------

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 using torlena::testing::expectClose;
+using torlena::testing::expectWithin;
+using torlena::testing::kStationTolerance;
 
 namespace torlena {
 namespace {
@@ -73,17 +75,17 @@ TEST(FloorBlocks, DrawingShapes)
     const std::vector<WorldPoint> section{{3.4, 95}, {3.4, 95.4}, {3.6, 95.4}, {3.6, 95}, {3.4, 95}};
     ASSERT_EQ(shapes.section.size(), section.size());
     for (size_t i = 0; i < section.size(); ++i) {
-        expectClose(shapes.section[i].x, section[i].x);
-        expectClose(shapes.section[i].y, section[i].y);
+        expectWithin(shapes.section[i].x, section[i].x, kStationTolerance);
+        expectWithin(shapes.section[i].y, section[i].y, kStationTolerance);
     }
     // Lower wall 50 - 1 - 0.2 = 48.8: block 1 from 48.9 to 49.1, block 6 from 50.9 to 51.1.
     ASSERT_EQ(shapes.blocks.size(), 6u);
-    expectClose(shapes.blocks[0].xa, 3.4);
-    expectClose(shapes.blocks[0].xb, 3.6);
-    expectClose(shapes.blocks[0].yLo, 48.9);
-    expectClose(shapes.blocks[0].yHi, 49.1);
-    expectClose(shapes.blocks[5].yLo, 50.9);
-    expectClose(shapes.blocks[5].yHi, 51.1);
+    expectWithin(shapes.blocks[0].xa, 3.4, kStationTolerance);
+    expectWithin(shapes.blocks[0].xb, 3.6, kStationTolerance);
+    expectWithin(shapes.blocks[0].yLo, 48.9, kStationTolerance);
+    expectWithin(shapes.blocks[0].yHi, 49.1, kStationTolerance);
+    expectWithin(shapes.blocks[5].yLo, 50.9, kStationTolerance);
+    expectWithin(shapes.blocks[5].yHi, 51.1, kStationTolerance);
 }
 
 TEST(FloorBlocks, NoRowStoresCountAndWidthZeroThenFails)
@@ -116,11 +118,11 @@ TEST(FloorBlocks, ExportIsTheDrawingPlusStartStation)
     const VertexList section{1003.4, 95, 0, 1003.4, 95.4, 0, 1003.6, 95.4, 0, 1003.6, 95, 0, 1003.4, 95, 0};
     ASSERT_EQ(lists[0].size(), section.size());
     for (size_t i = 0; i < section.size(); ++i)
-        expectClose(lists[0][i], section[i]) << i;
+        expectWithin(lists[0][i], section[i], kStationTolerance) << i;
     // Each block starts at its downstream face X1 = X0 + 0.4·yc.
     const VertexList block1{1003.6, 48.9, 0, 1003.6, 49.1, 0, 1003.4, 49.1, 0, 1003.4, 48.9, 0, 1003.6, 48.9, 0};
     for (size_t i = 0; i < block1.size(); ++i)
-        expectClose(lists[1][i], block1[i]) << i;
+        expectWithin(lists[1][i], block1[i], kStationTolerance) << i;
 }
 
 TEST(FloorBlocks, ExportFailsWithoutARow)
@@ -138,7 +140,7 @@ TEST(FloorBlocks, ReadsTheVerticalDropsOwnMinimum)
     p.Text11 = "0.50";
     const std::vector<VertexList> lists = floorBlockPolylines(dropState(), p, 50);
     EXPECT_EQ(lists.size(), 6u); // h = 0.5, n = 5
-    expectClose(lists[0][4], 95.5);
+    expectWithin(lists[0][4], 95.5, kStationTolerance);
 }
 
 } // namespace

@@ -2,12 +2,12 @@
 
 #include "app/checked.h"
 #include "app/file_replace.h"
+#include "tests/support/file_bytes.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <limits>
 #include <sstream>
@@ -16,15 +16,11 @@
 #include <unistd.h>
 
 using namespace torlena;
+using torlena::testing::readBytes;
+using torlena::testing::writeBytes;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // One entity of each kind, a text with "m³/s", one with "ó" and rotated.
 CadDrawing tinyDrawing()
@@ -237,9 +233,7 @@ TEST(DxfWriter, FileIsWrittenWholeAndReplacesTheOldOne)
     fs::remove_all(dir);
     fs::create_directories(dir);
     const std::string path = (dir / "plano.dxf").string();
-    {
-        std::ofstream(path) << "old";
-    }
+    writeBytes(path, "old");
     writeDxfFile(path, tinyDrawing());
     EXPECT_EQ(readBytes(path), dxfText(tinyDrawing()));
     // Only the file: its temporary file took its place.

@@ -6,20 +6,22 @@
 #include "tests/support/example_designs.h"
 #include "tests/support/export_bench.h"
 #include "tests/support/fake_messages.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/scripted_chooser.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iterator>
 
 using namespace torlena;
 using torlena::testing::entitiesOf;
 using torlena::testing::FakeMessages;
+using torlena::testing::readBytes;
 using torlena::testing::RecordingProgress;
 using torlena::testing::ScriptedChooser;
+using torlena::testing::writeBytes;
 namespace fs = std::filesystem;
 
 namespace {
@@ -76,12 +78,6 @@ GridRun runGrid(const ExportOptions& o)
     GridRun run;
     run.drawing = buildExportDrawing(chuteFrame(), s, o, 0, run.progress);
     return run;
-}
-
-std::string readBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 } // namespace
@@ -412,7 +408,7 @@ TEST_F(ExportCommand, CancelWritesAndShowsNothingAndHidesTheBar)
 
 TEST_F(ExportCommand, AsksBeforeReplacingAFile)
 {
-    std::ofstream(path) << "old";
+    writeBytes(path, "old");
     chooser.answers = {path, path};
     messages.answers = {false, true};
     EXPECT_FALSE(run(chuteFrame()));
@@ -426,7 +422,7 @@ TEST_F(ExportCommand, AsksBeforeReplacingAFile)
 
 TEST_F(ExportCommand, FailingBuilderWritesNothing)
 {
-    std::ofstream(path) << "old drawing";
+    writeBytes(path, "old drawing");
     StructureExport e = chuteFrame();
     e.steps[3].build = [](ExportContext& c) -> std::vector<VertexList> {
         c.placeLine(kLayerGrid, 0, 0, 1, 1);

@@ -17,6 +17,8 @@
 #include <string>
 
 using torlena::testing::expectClose;
+using torlena::testing::expectWithin;
+using torlena::testing::kSingleInputTolerance;
 using namespace torlena;
 namespace examples = torlena::testing;
 using examples::handInclinedDrop;
@@ -48,17 +50,17 @@ size_t vertexCount(const VertexList& l) { return l.size() / 3; }
 void expectVertex(const VertexList& l, size_t k, double x, double y, const std::string& what)
 {
     ASSERT_LT(3 * k + 2, l.size()) << what;
-    expectClose(l[3 * k], x) << what;
-    expectClose(l[3 * k + 1], y) << what;
+    expectWithin(l[3 * k], x, kSingleInputTolerance) << what;
+    expectWithin(l[3 * k + 1], y, kSingleInputTolerance) << what;
     EXPECT_EQ(l[3 * k + 2], 0) << what;
 }
 
 void expectSegment(const WorldSegment& s, double x0, double y0, double x1, double y1, const std::string& what)
 {
-    expectClose(s.from.x, x0) << what;
-    expectClose(s.from.y, y0) << what;
-    expectClose(s.to.x, x1) << what;
-    expectClose(s.to.y, y1) << what;
+    expectWithin(s.from.x, x0, kSingleInputTolerance) << what;
+    expectWithin(s.from.y, y0, kSingleInputTolerance) << what;
+    expectWithin(s.to.x, x1, kSingleInputTolerance) << what;
+    expectWithin(s.to.y, y1, kSingleInputTolerance) << what;
 }
 
 // The hand drop on a canal sloping 0.05 with its crest curve tangent to the 1:2 ramp:

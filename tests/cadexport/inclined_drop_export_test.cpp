@@ -20,7 +20,8 @@
 #include <functional>
 #include <string>
 
-using torlena::testing::expectClose;
+using torlena::testing::expectWithin;
+using torlena::testing::kSingleInputTolerance;
 using namespace torlena;
 namespace examples = torlena::testing;
 using examples::entitiesOf;
@@ -215,7 +216,7 @@ TEST(InclinedExport, BuildersLeaveTheScratchPointsAsTheWindowDid)
     auto expectScratch = [&](std::vector<double> expected, const char* what) {
         const std::vector<double> got = scratch();
         for (size_t i = 0; i < 4; ++i)
-            expectClose(got[i], expected[i]) << what << " " << i;
+            expectWithin(got[i], expected[i], kSingleInputTolerance) << what << " " << i;
     };
     s.DrawX2 = s.DrawY2 = -1;
 

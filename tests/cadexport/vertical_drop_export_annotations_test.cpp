@@ -19,7 +19,9 @@
 #include <variant>
 #include <vector>
 
-using torlena::testing::expectClose;
+using torlena::testing::expectWithin;
+using torlena::testing::kCloseTolerance;
+using torlena::testing::kStationTolerance;
 using namespace torlena;
 using torlena::testing::CountingProgress;
 using torlena::testing::entitiesOf;
@@ -74,10 +76,10 @@ void expectTexts(const std::vector<CadText>& actual, const std::vector<ExpectedT
     for (size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE("text " + std::to_string(i) + ": " + expected[i].text);
         EXPECT_EQ(actual[i].text, expected[i].text);
-        expectClose(actual[i].insertion.x, expected[i].x);
-        expectClose(actual[i].insertion.y, expected[i].y);
+        expectWithin(actual[i].insertion.x, expected[i].x, kStationTolerance);
+        expectWithin(actual[i].insertion.y, expected[i].y, kStationTolerance);
         EXPECT_EQ(actual[i].insertion.z, 0);
-        expectClose(actual[i].rotation, expected[i].rotation);
+        expectWithin(actual[i].rotation, expected[i].rotation, kCloseTolerance); // a millionth of a radian
         EXPECT_EQ(actual[i].height, 0.075);
         EXPECT_EQ(actual[i].layer, "TEXT");
     }
@@ -199,8 +201,8 @@ TEST(VerticalDropExportTexts, EndStepCallOutStandsOnTheFloorPlusTheBasinDepth)
     const std::vector<CadText> texts = bench.annotate();
     ASSERT_GE(texts.size(), 4u);
     EXPECT_EQ(texts[2].text, "Est:1+006.75");
-    expectClose(texts[2].insertion.y, 99.9);
-    expectClose(texts[3].insertion.y, 99.9);
+    expectWithin(texts[2].insertion.y, 99.9, kStationTolerance);
+    expectWithin(texts[3].insertion.y, 99.9, kStationTolerance);
 }
 
 TEST(VerticalDropExportTexts, ProgressAfterTheCallOutsAfterY2AndAtTheEnd)
@@ -305,8 +307,8 @@ TEST(VerticalDropExportDimensions, SixteenInTableOrderThenTheVentCircle)
     // halfway between the crest 102 and the pool surface 99.5 + 0.75.
     const auto* circle = std::get_if<CadCircle>(&d.entities()[16]);
     ASSERT_NE(circle, nullptr);
-    expectClose(circle->centre.x, 1000 + 1.1946193 / 3);
-    expectClose(circle->centre.y, 101.125);
+    expectWithin(circle->centre.x, 1000 + 1.1946193 / 3, kStationTolerance);
+    expectWithin(circle->centre.y, 101.125, kStationTolerance);
     EXPECT_EQ(circle->centre.z, 0);
     EXPECT_EQ(circle->radius, 0.075);
     EXPECT_EQ(circle->layer, "RAS");

@@ -18,7 +18,8 @@
 #include <utility>
 #include <vector>
 
-using torlena::testing::expectClose;
+using torlena::testing::expectWithin;
+using torlena::testing::kStationTolerance;
 using namespace torlena;
 using torlena::testing::entitiesOf;
 using torlena::testing::handVerticalDrop;
@@ -43,8 +44,8 @@ void expectList(const VertexList& list, const Points& expected, const std::strin
 {
     ASSERT_EQ(list.size(), expected.size() * 3) << what;
     for (size_t k = 0; k < expected.size(); ++k) {
-        expectClose(list[3 * k], expected[k].first) << what << " x of vertex " << k;
-        expectClose(list[3 * k + 1], expected[k].second) << what << " y of vertex " << k;
+        expectWithin(list[3 * k], expected[k].first, kStationTolerance) << what << " x of vertex " << k;
+        expectWithin(list[3 * k + 1], expected[k].second, kStationTolerance) << what << " y of vertex " << k;
         EXPECT_EQ(list[3 * k + 2], 0) << what << " z of vertex " << k;
     }
 }
@@ -52,8 +53,8 @@ void expectList(const VertexList& list, const Points& expected, const std::strin
 void expectVertex(const VertexList& list, size_t k, double x, double y, const std::string& what)
 {
     ASSERT_LT(3 * k + 2, list.size()) << what;
-    expectClose(list[3 * k], x) << what << " x of vertex " << k;
-    expectClose(list[3 * k + 1], y) << what << " y of vertex " << k;
+    expectWithin(list[3 * k], x, kStationTolerance) << what << " x of vertex " << k;
+    expectWithin(list[3 * k + 1], y, kStationTolerance) << what << " y of vertex " << k;
 }
 
 size_t vertexCount(const VertexList& list)
@@ -339,10 +340,10 @@ TEST(VerticalDropExportPlan, WallsAndNineteenLinesByHand)
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string what = "line " + std::to_string(i + 1);
         EXPECT_EQ(lines[i].layer, "GRID") << what;
-        expectClose(lines[i].start.x, expected[i].first.first) << what;
-        expectClose(lines[i].start.y, expected[i].first.second) << what;
-        expectClose(lines[i].end.x, expected[i].second.first) << what;
-        expectClose(lines[i].end.y, expected[i].second.second) << what;
+        expectWithin(lines[i].start.x, expected[i].first.first, kStationTolerance) << what;
+        expectWithin(lines[i].start.y, expected[i].first.second, kStationTolerance) << what;
+        expectWithin(lines[i].end.x, expected[i].second.first, kStationTolerance) << what;
+        expectWithin(lines[i].end.y, expected[i].second.second, kStationTolerance) << what;
     }
 }
 
@@ -359,8 +360,8 @@ TEST(VerticalDropExportPlan, PipesWithoutContractionStraightenTheWalls)
     expectVertex(walls[0], 4, 1000, 109, "step of zero width");
     const std::vector<CadLine> lines = entitiesOf<CadLine>(e.drawing);
     ASSERT_EQ(lines.size(), 19u);
-    expectClose(lines[6].start.y, lines[7].start.y) << "lines 7 and 8 coincide";
-    expectClose(lines[15].start.y, 109) << "outlet edges start at the basin width";
+    expectWithin(lines[6].start.y, lines[7].start.y, kStationTolerance) << "lines 7 and 8 coincide";
+    expectWithin(lines[15].start.y, 109, kStationTolerance) << "outlet edges start at the basin width";
 }
 
 // --- The drawing's shapes, moved to their stations ------------------------------------------

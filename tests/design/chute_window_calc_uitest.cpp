@@ -66,18 +66,11 @@ void writeBytes(const QString& path, const QByteArray& bytes)
 }
 
 // A chute window whose messages and file dialogs the test scripts.
-struct Fixture : ScriptedWindow<ChuteWindow> {
+struct Fixture : ScriptedChute {
     void show()
     {
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-    }
-    // Types the design and presses "OK"; the messages of that run are then forgotten.
-    void calculate(const ChuteBoxes& boxes)
-    {
-        window.setBoxes(boxes);
-        pressOk(window);
-        messages.log.clear();
     }
     void saveAs(const QString& path)
     {
@@ -619,10 +612,7 @@ void ChuteWindowCalcTest::failedCalculationLeavesNoEarlierResult()
     f.window.setBoxes(boxes);
     pressOk(f.window);
     QCOMPARE(f.messages.texts(), std::vector<std::string>{message.toStdString()});
-    for (int row = 1; row <= 6; ++row) {
-        QCOMPARE(f.window.grid()->item(row, 2)->text(), QString());
-        QCOMPARE(f.window.grid()->item(row, 3)->text(), QString());
-    }
+    QVERIFY(verdictsEmpty(f.window));
     QCOMPARE(highlightedRow(f.window), -1);
     QCOMPARE(label(&f.window, "Label35")->text(), QString());
     QVERIFY(menusAre(&f.window, false, false));

@@ -4,6 +4,7 @@
 // and hand calculations in python3 from the formulas (see chute_control_test.cpp).
 #include "design/basin_grid_widget.h"
 #include "design/chute_window.h"
+#include "tests/support/chute_window_checks.h"
 #include "tests/support/design_window_fixture.h"
 
 #include <QAction>
@@ -20,8 +21,6 @@ namespace {
 
 const char* const kReach2Labels[] = {"Label36", "Label81", "Label82", "Label76", "Label75"};
 const char* const kReach3Labels[] = {"Label79", "Label78", "Label80", "Label45", "Label46"};
-const char* const kResultMenus[] = {"mngrafico", "mntperfil", "mnst",       "mntrayectoria",
-                                    "mntabla",   "mntanque",  "mnformondas"};
 
 bool isGrey(QLabel* l)
 {
@@ -98,8 +97,7 @@ void ChuteWindowTest::freshWindow()
     QVERIFY(!reachEnabled(w, 2));
     QVERIFY(!reachEnabled(w, 3));
     QCOMPARE(session.state.ChuteReachCount, int16_t(3)); // the load greys without touching it
-    for (const char* name : kResultMenus)
-        QVERIFY2(!item(&w, name)->isEnabled(), name);
+    QVERIFY(menusAre(&w, false, false));
     QCOMPARE(session.form2.Label30, std::string("En canal rápida:"));
     QVERIFY(session.state.DesignIsUntitled);
     QCOMPARE(session.state.BasinType, 0.0f);
@@ -237,8 +235,7 @@ void ChuteWindowTest::nuevo()
     QVERIFY(!reachEnabled(w, 2));
     QVERIFY(!reachEnabled(w, 3));
     QCOMPARE(w.windowTitle(), QStringLiteral("Rápida"));
-    for (const char* name : kResultMenus)
-        QVERIFY2(!item(&w, name)->isEnabled(), name);
+    QVERIFY(menusAre(&w, false, false));
     QVERIFY(session.state.DesignIsUntitled);
     QCOMPARE(label(&w, "Label41")->text(), QString());
     QVERIFY(!w.findChild<QGroupBox*>(QStringLiteral("Frame1"))->isHidden());

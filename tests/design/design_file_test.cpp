@@ -6,15 +6,13 @@
 #include "tests/support/fake_messages.h"
 #include "tests/support/scripted_chooser.h"
 #include "tests/support/case_names.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/file_size_limit.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <atomic>
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <optional>
 #include <set>
@@ -30,17 +28,9 @@ namespace {
 
 using FakeChooser = torlena::testing::ScriptedChooser;
 
-std::string readBytes(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const fs::path& p, const std::string& bytes)
-{
-    std::ofstream out(p, std::ios::binary);
-    out << bytes;
-}
+using torlena::testing::folderNames;
+using torlena::testing::readBytes;
+using torlena::testing::writeBytes;
 
 // The lines as they are written (ASCII texts only).
 std::string joined(const DesignFileLines& lines)
@@ -65,34 +55,12 @@ class DesignFileCommands : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        static std::atomic<int> counter{0};
-        // A parameterised test's name holds a "/", which would nest the folder that
-        // TearDown removes inside one it leaves behind.
-        std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(test.begin(), test.end(), '/', '-');
-        folder = fs::temp_directory_path()
-                 / ("torlena-files-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-"
-                    + std::to_string(counter++) + "-" + test);
-        fs::remove_all(folder);
-        fs::create_directories(folder);
         state.DesignIsUntitled = true;
         state.DesignFileName = "anterior.tch";
         state.BasinType = 4;
         boxes.Text5 = "2.5";
     }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::remove_all(folder, ec);
-    }
     std::string path(const std::string& name) const { return (folder / name).string(); }
-    std::set<std::string> folderNames() const
-    {
-        std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder))
-            names.insert(entry.path().filename().string());
-        return names;
-    }
 
     std::optional<ChuteDesign> open() { return openChuteDesignFile(chooser, messages, slot, state); }
     bool save() { return saveChuteDesignFile(chooser, messages, slot, state, boxes, form2); }
@@ -107,7 +75,8 @@ protected:
         EXPECT_EQ(state.BasinType, 4.0f);
     }
 
-    fs::path folder;
+    torlena::testing::TestFolder scratch{"torlena-files-"};
+    const fs::path folder = scratch.path();
     FakeChooser chooser;
     FakeMessages messages;
     DesignFileSlot slot;
@@ -386,7 +355,7 @@ TEST_P(DesignFileSaveFailure, LeavesTheOldFileAndTheStateAsTheyWere)
         EXPECT_FALSE(fs::exists(target));
     else
         EXPECT_EQ(readBytes(target), old);
-    EXPECT_EQ(folderNames(), what == "missing folder" ? std::set<std::string>{} : std::set<std::string>{"canal.tch"});
+    EXPECT_EQ(folderNames(folder), what == "missing folder" ? std::set<std::string>{} : std::set<std::string>{"canal.tch"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -537,6 +506,6 @@ TEST_F(DesignFileCommands, DesignOverTheLimitIsNotSaved)
     EXPECT_FALSE(saveAs());
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"No se puede guardar el archivo canal.tch: tendría más de 64 KB "
                                                          "y no se podría volver a abrir."});
-    EXPECT_TRUE(folderNames().empty());
+    EXPECT_TRUE(folderNames(folder).empty());
     expectUntouched();
 }

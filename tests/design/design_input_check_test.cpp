@@ -39,6 +39,12 @@ struct InputCase {
     std::optional<std::string> message;
 };
 
+// The message of an elevation `box` that does not lie above the elevation `next` below it.
+std::string mustLieAbove(const char* box, const char* next)
+{
+    return "Ingrese un valor mayor que " + std::string(next) + " en " + box;
+}
+
 // Each box empty, "abc", 0 and -1, with the message a user must get (none where the
 // value is allowed and the calculation itself decides).
 template <class Boxes>
@@ -55,7 +61,7 @@ std::vector<InputCase<Boxes>> casesOf(const std::vector<BoxRow<Boxes>>& rows)
         if (r.must == Must::ZeroOrMore)
             negative = "Ingrese un valor mayor o igual a cero en " + label;
         if (r.must == Must::AboveTheNext)
-            negative = zero = "Ingrese un valor mayor que " + std::string(r.next) + " en " + label;
+            negative = zero = mustLieAbove(r.label, r.next);
         const std::string name = r.short_;
         cases.push_back({name + "_empty", r.box, "", number});
         cases.push_back({name + "_abc", r.box, "abc", number});
@@ -149,11 +155,6 @@ const char* const kStart = "Elev. inicio de la rápida";
 const char* const kReach2 = "Elev. inicio 2do tramo(m)";
 const char* const kReach3 = "Elev. inicio 3er tramo(m)";
 const char* const kTrajectory = "Elev. inicio de trayectoria(m)";
-
-std::string mustLieAbove(const char* box, const char* next)
-{
-    return "Ingrese un valor mayor que " + std::string(next) + " en " + box;
-}
 
 std::vector<FallCase> fallCases()
 {

@@ -64,25 +64,12 @@ bool anyResultMenuOn(QWidget* w)
     return false;
 }
 
-bool verdictsEmpty(const ChuteWindow& w)
-{
-    for (int row = 1; row <= 6; ++row)
-        if (!w.grid()->item(row, 2)->text().isEmpty() || !w.grid()->item(row, 3)->text().isEmpty())
-            return false;
-    return true;
-}
-
-struct Chute : ScriptedWindow<ChuteWindow> {
+struct Chute : ScriptedChute {
     Chute() { showActive(window); }
-    // "OK" on the boxes given, then USBR II chosen in the grid.
-    void calculate(const ChuteBoxes& boxes)
-    {
-        window.setBoxes(boxes);
-        pressOk(window);
-        clickRow(window, 3);
-        messages.log.clear();
-    }
 };
+
+// The basin grid's row of USBR II, the type chosen after each "OK" here.
+constexpr int kUsbrII = 3;
 
 // Shows the parameter window of `w` from its menu; `whileShown` works on it and hides it.
 void withParameterWindow(DesignWindowFrame& w, const std::function<void(QWidget*)>& whileShown)
@@ -119,9 +106,9 @@ private slots:
 void ResultsFollowInputsTest::anEditGreysTheResultsUntilOk()
 {
     Chute f;
-    f.calculate(triedChute());
+    f.calculate(triedChute(), kUsbrII);
     QVERIFY(menusAre(&f.window, true, true));
-    QCOMPARE(highlightedRow(f.window), 3);
+    QCOMPARE(highlightedRow(f.window), kUsbrII);
     const QString label35 = label(&f.window, "Label35")->text();
     QVERIFY(!label35.isEmpty());
     const DesignState completed = f.session.state;
@@ -148,7 +135,7 @@ void ResultsFollowInputsTest::anEditGreysTheResultsUntilOk()
 
     pressOk(f.window);
     QVERIFY(menusAre(&f.window, true, true)); // USBR II stays chosen
-    QCOMPARE(highlightedRow(f.window), 3);
+    QCOMPARE(highlightedRow(f.window), kUsbrII);
     QVERIFY(!label(&f.window, "Label35")->text().isEmpty());
     QCOMPARE(f.session.state.Discharge, 3.0f);
 }
@@ -182,13 +169,13 @@ void ResultsFollowInputsTest::chuteInputs()
     QFETCH(ChuteEdit, edit);
     QFETCH(bool, greys);
     Chute f;
-    f.calculate(triedChute());
+    f.calculate(triedChute(), kUsbrII);
     const DesignState completed = f.session.state;
 
     edit(f.window);
     QVERIFY(menusAre(&f.window, !greys, !greys));
     QCOMPARE(verdictsEmpty(f.window), greys);
-    QCOMPARE(highlightedRow(f.window), greys ? -1 : 3);
+    QCOMPARE(highlightedRow(f.window), greys ? -1 : kUsbrII);
     QCOMPARE(label(&f.window, "Label35")->text().isEmpty(), greys);
     QCOMPARE(firstDifference(f.session.state, completed), std::string());
 }
@@ -224,7 +211,7 @@ void ResultsFollowInputsTest::parameterWindow()
     QFETCH(ParameterEdit, edit);
     QFETCH(bool, greys);
     Chute f;
-    f.calculate(triedChute());
+    f.calculate(triedChute(), kUsbrII);
     const DesignState completed = f.session.state;
 
     withParameterWindow(f.window, edit);
@@ -269,7 +256,7 @@ void ResultsFollowInputsTest::modeAndOptionOfTheDrops()
 void ResultsFollowInputsTest::newLeavesTheSubmergenceLabel()
 {
     Chute f;
-    f.calculate(triedChute());
+    f.calculate(triedChute(), kUsbrII);
     const QString label35 = label(&f.window, "Label35")->text();
     item(&f.window, "mnnuevo")->trigger();
     QCOMPARE(label(&f.window, "Label35")->text(), label35);

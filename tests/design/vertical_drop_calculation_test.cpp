@@ -13,6 +13,7 @@
 #include <string>
 
 using torlena::testing::expectClose;
+using torlena::testing::expectWithin;
 using namespace torlena;
 using namespace torlena::vertical;
 using namespace torlena::testing;
@@ -30,6 +31,9 @@ namespace {
 // basin ≈ 4.266, whole length ≈ 6.914).
 
 constexpr float kUntouched = 9.5f; // a value no step of these designs produces
+// Results of a few metres, stored in single precision, to two of a float's last steps at
+// 8 m; the relative default holds those below 2 m tighter still.
+constexpr double kFewMetresTolerance = 2e-6;
 
 struct VerticalDropCalculation : ::testing::Test {
     VerticalDropBoxes boxes = verticalDropExample();
@@ -120,10 +124,10 @@ TEST_P(VerticalDropWholeDesign, MatchesHandCalculation)
     expectClose(state.StructureLength, c.structureLength);
     expectClose(state.JumpVelocity2, c.V2);
     expectClose(state.BasinTopWidth, c.basinTopWidth);
-    expectClose(state.OutletTransitionLength, c.outletLength);
-    expectClose(state.SegmentLength1, c.L1);
-    expectClose(state.SegmentLength2, c.L2);
-    expectClose(state.SegmentLength3, c.L3);
+    expectWithin(state.OutletTransitionLength, c.outletLength, kFewMetresTolerance);
+    expectWithin(state.SegmentLength1, c.L1, 4 * kFewMetresTolerance);
+    expectWithin(state.SegmentLength2, c.L2, kFewMetresTolerance);
+    expectWithin(state.SegmentLength3, c.L3, kFewMetresTolerance);
     // E2 − En rounds to 0.40 m in all four: floor 0.4 m below the outlet bed.
     expectClose(state.BasinDepth, 0.4);
     EXPECT_NEAR(state.BasinFloorElevation, 99.6, 1e-4);
@@ -154,15 +158,15 @@ TEST_F(VerticalDropCalculation, CanalsControlSectionAndProfileOfTheExample)
     EXPECT_EQ(state.ControlWidth, 1.0f);
     expectClose(state.ControlDepth, 0.46713641);
     EXPECT_EQ(state.DropStartDepth, state.ControlDepth);
-    expectClose(state.DropStartVelocity, 2.1407022);
+    expectWithin(state.DropStartVelocity, 2.1407022, kFewMetresTolerance);
     // Canal top width at normal depth 2.19 against B = 1: 0.5·1.19/tan 12.5° = 2.68 → 2.70.
-    expectClose(state.InletTransitionLength, 2.7);
+    expectWithin(state.InletTransitionLength, 2.7, kFewMetresTolerance);
     // 3.5·yc = 1.635 → 1.65.
     expectClose(state.ControlSectionLength, 1.65);
     expectClose(state.DownstreamNormalDepth, 0.59478009);
     expectClose(state.DownstreamVelocity, 1.0542480);
-    expectClose(state.UpstreamTopWidth, 2.5895600);
-    expectClose(state.DownstreamTopWidth, 2.5895600);
+    expectWithin(state.UpstreamTopWidth, 2.5895600, kFewMetresTolerance);
+    expectWithin(state.DownstreamTopWidth, 2.5895600, kFewMetresTolerance);
     EXPECT_EQ(state.ControlTopWidth, 1.0f);
     expectClose(state.TrajectoryCoefA, -1.0703527);
     EXPECT_NEAR(state.TrajectoryCoefB, -0.001, 1e-9);

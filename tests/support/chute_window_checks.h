@@ -1,6 +1,7 @@
 #pragma once
 // What the chute window's tests press and look at: "OK", a row of the basin grid, the
-// row highlighted in cyan and the state of the seven result menus.
+// row highlighted in cyan, the grid's verdicts and the state of the seven result menus;
+// and a scripted chute window that calculates a design.
 #include "design/basin_grid_widget.h"
 #include "design/chute_window.h"
 #include "tests/support/design_window_fixture.h"
@@ -46,5 +47,30 @@ inline int highlightedRow(const ChuteWindow& w)
             found = row;
     return found;
 }
+
+// Whether no row of the basin grid shows a verdict (its columns 2 and 3 are empty).
+inline bool verdictsEmpty(const ChuteWindow& w)
+{
+    for (int row = 1; row <= 6; ++row)
+        for (int column : {2, 3})
+            if (!w.grid()->item(row, column)->text().isEmpty()) {
+                qWarning("row %d, column %d holds a verdict", row, column);
+                return false;
+            }
+    return true;
+}
+
+struct ScriptedChute : ScriptedWindow<ChuteWindow> {
+    // Types the design and presses "OK", then clicks row `chosenRow` of the basin grid
+    // where one is given; the messages of it all are then forgotten.
+    void calculate(const ChuteBoxes& boxes, int chosenRow = -1)
+    {
+        window.setBoxes(boxes);
+        pressOk(window);
+        if (chosenRow >= 0)
+            clickRow(window, chosenRow);
+        messages.log.clear();
+    }
+};
 
 } // namespace torlena::testing

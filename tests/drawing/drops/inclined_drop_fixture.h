@@ -10,6 +10,10 @@
 
 namespace torlena::testing {
 
+// Elevations and stations of this drop come from single-precision inputs near 100 m and
+// 1234.5 m, which round there by up to 4e-6 and 6e-5 m: hand values are held to 1e-4 m.
+inline constexpr double kSingleInputTolerance = 1e-4;
+
 inline DesignState handInclinedDrop()
 {
     DesignState s;

@@ -11,6 +11,8 @@
 #include <cmath>
 
 using torlena::testing::expectClose;
+using torlena::testing::expectWithin;
+using torlena::testing::kSingleInputTolerance;
 using namespace torlena;
 using namespace torlena::drops;
 using torlena::testing::handInclinedDrop;
@@ -21,7 +23,7 @@ namespace {
 void expectPoint(const WorldPoint& p, double x, double y, const char* what)
 {
     expectClose(p.x, x) << what;
-    expectClose(p.y, y) << what;
+    expectWithin(p.y, y, kSingleInputTolerance) << what;
 }
 
 } // namespace
@@ -46,13 +48,13 @@ TEST(InclinedDropGeometry, BreakAbscissaeFromTheCrest)
 TEST(InclinedDropGeometry, BedLinesAndCrestCircle)
 {
     const InclinedDropGeometry g = inclinedDropGeometry(handInclinedDrop());
-    expectClose(g.UpstreamBedY(-1.9), 100.0);
-    expectClose(g.ControlFloorY(-1.5), 100.2);
-    expectClose(g.DownstreamBedY(20), 98.0);
+    expectWithin(g.UpstreamBedY(-1.9), 100.0, kSingleInputTolerance);
+    expectWithin(g.ControlFloorY(-1.5), 100.2, kSingleInputTolerance);
+    expectWithin(g.DownstreamBedY(20), 98.0, kSingleInputTolerance);
     expectPoint(g.CrestCentre(), 0, 99.2, "centre below the crest on a level bed");
     // The arc passes through the crest and ends at the ramp top, tangent to the ramp.
-    expectClose(g.CrestCurveY(0, g.R), 100.2);
-    expectClose(g.CrestCurveY(g.CrestEndX, g.R), 100.0944272);
+    expectWithin(g.CrestCurveY(0, g.R), 100.2, kSingleInputTolerance);
+    expectWithin(g.CrestCurveY(g.CrestEndX, g.R), 100.0944272, kSingleInputTolerance);
 }
 
 TEST(InclinedDropGeometry, SlopingBedCentreAndSillToe)
@@ -65,8 +67,8 @@ TEST(InclinedDropGeometry, SlopingBedCentreAndSillToe)
     const InclinedDropGeometry g = inclinedDropGeometry(s);
     expectPoint(g.CrestCentre(), -0.0499376, 100.2 - 0.9987523, "centre");
     expectClose(g.SillToeX(), -1.8636364);
-    expectClose(g.UpstreamBedY(g.SillToeX()), 100.2 - 0.2 + 0.05 * 1.8636364);
-    expectClose(g.ControlFloorY(g.ControlStartX), 100.2 + 0.075);
+    expectWithin(g.UpstreamBedY(g.SillToeX()), 100.2 - 0.2 + 0.05 * 1.8636364, kSingleInputTolerance);
+    expectWithin(g.ControlFloorY(g.ControlStartX), 100.2 + 0.075, kSingleInputTolerance);
 }
 
 TEST(InclinedDropGeometry, SillToeFailures)

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 using torlena::testing::expectClose;
+using torlena::testing::expectWithin;
+using torlena::testing::kSingleInputTolerance;
 using namespace torlena;
 using namespace torlena::drops;
 using torlena::testing::FixedTextMeasures;
@@ -27,7 +29,7 @@ void expectPoint(const WorldPoint& p, double x, double y, const std::string& wha
                  double xTolerance = torlena::testing::kCloseTolerance)
 {
     expectClose(p.x, x, xTolerance) << what;
-    expectClose(p.y, y) << what;
+    expectWithin(p.y, y, kSingleInputTolerance) << what;
 }
 
 void expectSegment(const WorldSegment& s, double x0, double y0, double x1, double y1, const std::string& what)

@@ -13,6 +13,8 @@
 #include <string>
 
 using torlena::testing::expectClose;
+using torlena::testing::expectWithin;
+using torlena::testing::kSingleInputTolerance;
 using namespace torlena;
 using namespace torlena::drops;
 using torlena::testing::FixedTextMeasures;
@@ -84,7 +86,7 @@ TEST(InclinedDropLabels, AllTwentyTwoInOrderWithTheirAnchors)
         SCOPED_TRACE("label " + std::to_string(i + 1));
         EXPECT_EQ(list.items[i].text, expected[i].text);
         expectClose(list.items[i].anchor.x, expected[i].x);
-        expectClose(list.items[i].anchor.y, expected[i].y);
+        expectWithin(list.items[i].anchor.y, expected[i].y, kSingleInputTolerance);
         EXPECT_EQ(list.items[i].title, i >= 20);
     }
 }
@@ -158,7 +160,7 @@ TEST(InclinedDropMarks, SixBreakPoints)
     ASSERT_EQ(points.size(), 6u);
     for (size_t i = 0; i < 6; ++i) {
         expectClose(points[i].x, expected[i].x) << expected[i].text;
-        expectClose(points[i].y, expected[i].y) << expected[i].text;
+        expectWithin(points[i].y, expected[i].y, kSingleInputTolerance) << expected[i].text;
     }
 }
 
@@ -199,7 +201,7 @@ TEST(InclinedDropSlopedTexts, SixteenTextsByHand)
         EXPECT_EQ(list.items[i].text, rows[i].text);
         EXPECT_EQ(list.items[i].escapement, rows[i].escapement);
         expectClose(list.items[i].anchor.x, rows[i].x);
-        expectClose(list.items[i].anchor.y, rows[i].y);
+        expectWithin(list.items[i].anchor.y, rows[i].y, kSingleInputTolerance);
     }
 }
 

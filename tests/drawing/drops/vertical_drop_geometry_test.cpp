@@ -13,17 +13,21 @@
 #include <cmath>
 
 using torlena::testing::expectClose;
+using torlena::testing::expectWithin;
 using namespace torlena;
 using namespace torlena::drops;
 using torlena::testing::handVerticalDrop;
 
 namespace {
 
+// Slopes and depths of this drop are single precision; its elevations near 100 m carry
+// their rounding, some 4e-6 m.
+constexpr double kPointTolerance = 1e-5;
 
 void expectPoint(const WorldPoint& p, double x, double y, const std::string& what)
 {
-    expectClose(p.x, x) << what;
-    expectClose(p.y, y) << what;
+    expectWithin(p.x, x, kPointTolerance) << what;
+    expectWithin(p.y, y, kPointTolerance) << what;
 }
 
 } // namespace
