@@ -382,10 +382,13 @@ ChuteParametersWindow::ChuteParametersWindow(QWidget* parent) : ParameterWindow(
         std::string Form2Parameters::*member;
         const char* unit;
     } freeboardRows[] = {
-        {namedLabel("Label3", QStringLiteral("En canal aguas arriba:")), "Text5", &Form2Parameters::Text5, "Label29"},
-        {label30_, "Text6", &Form2Parameters::Text6, "Label31"},
-        {namedLabel("Label45", QStringLiteral("En poza de disipación:")), "Text7", &Form2Parameters::Text7, "Label46"},
-        {namedLabel("Label65", QStringLiteral("En canal aguas abajo:")), "Text8", &Form2Parameters::Text8, "Label66"},
+        {namedLabel("Label3", QStringLiteral("En canal aguas arriba:")), "Text5", &Form2Parameters::freeboardUpstream,
+         "Label29"},
+        {label30_, "Text6", &Form2Parameters::freeboardSlopingChannel, "Label31"},
+        {namedLabel("Label45", QStringLiteral("En poza de disipación:")), "Text7", &Form2Parameters::freeboardBasin,
+         "Label46"},
+        {namedLabel("Label65", QStringLiteral("En canal aguas abajo:")), "Text8", &Form2Parameters::freeboardDownstream,
+         "Label66"},
     };
     int row = 0;
     for (const auto& r : freeboardRows) {
@@ -398,7 +401,7 @@ ChuteParametersWindow::ChuteParametersWindow(QWidget* parent) : ParameterWindow(
     freeboards->setColumnMinimumWidth(0, label30_->fontMetrics().horizontalAdvance(
                                              QString::fromUtf8(kRampChannelFreeboardLabel)) + 8);
 
-    QWidget* freeboardTab = tabPage({frame2, transitionFrame(box("Text9", &Form2Parameters::Text9))});
+    QWidget* freeboardTab = tabPage({frame2, transitionFrame(box("Text9", &Form2Parameters::transitionAngle))});
 
     // Tab "Tanque Amortiguador"
     QGroupBox* frame1 = namedFrame("Frame1", QStringLiteral("Longitud de Tanque ó Poza (LB)"));
@@ -412,12 +415,17 @@ ChuteParametersWindow::ChuteParametersWindow(QWidget* parent) : ParameterWindow(
         const char* typeName;
         const char* type;
     } factorRows[] = {
-        {"Label1", "LB= K (Y2 - Y1);     K=", "Text1", &Form2Parameters::Text1, "Label2", "Tanque Rectangular Sin Obstáculos"},
-        {"Label4", "LB= K (Y2);            K=", "Text2", &Form2Parameters::Text2, "Label5", "Tanque USBR - 1"},
-        {"Label6", "LB= K (Y2);            K=", "Text3", &Form2Parameters::Text3, "Label7", "Tanque USBR - 2"},
-        {"Label8", "LB= K (Y2);            K=", "Text4", &Form2Parameters::Text4, "Label9", "Tanque USBR - 3"},
+        {"Label1", "LB= K (Y2 - Y1);     K=", "Text1", &Form2Parameters::lengthFactorRectangular, "Label2",
+         "Tanque Rectangular Sin Obstáculos"},
+        {"Label4", "LB= K (Y2);            K=", "Text2", &Form2Parameters::lengthFactorUsbrI, "Label5",
+         "Tanque USBR - 1"},
+        {"Label6", "LB= K (Y2);            K=", "Text3", &Form2Parameters::lengthFactorUsbrII, "Label7",
+         "Tanque USBR - 2"},
+        {"Label8", "LB= K (Y2);            K=", "Text4", &Form2Parameters::lengthFactorUsbrIII, "Label9",
+         "Tanque USBR - 3"},
         {"Label10", "LB= 4.5 (Y2)/F^0.76", nullptr, nullptr, "Label11", "Tanque SAF"},
-        {"Label16", "LB= K (Y2 - Y1);     K=", "Text10", &Form2Parameters::Text10, "Label15", "Tanque Trapezoidal Sin Obstáculos"},
+        {"Label16", "LB= K (Y2 - Y1);     K=", "Text10", &Form2Parameters::lengthFactorTrapezoidal, "Label15",
+         "Tanque Trapezoidal Sin Obstáculos"},
     };
     row = 0;
     for (const auto& r : factorRows) {
@@ -445,7 +453,7 @@ ChuteParametersWindow::ChuteParametersWindow(QWidget* parent) : ParameterWindow(
     factors->setRowMinimumHeight(row, image2->pixmap().height() + 12);
 
     QCheckBox* check1 = nullptr;
-    QWidget* basinTab = tabPage({frame1, blocksFrame(box("Text11", &Form2Parameters::Text11), &check1)});
+    QWidget* basinTab = tabPage({frame1, blocksFrame(box("Text11", &Form2Parameters::minBlockHeight), &check1)});
     linkCheck(check1, [this]() -> bool& { return session().form2.Check1; });
 
     auto* tabs = new QTabWidget;

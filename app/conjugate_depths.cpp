@@ -18,6 +18,19 @@ const char* const kNoJumpLengthMessage =
 
 namespace {
 
+// The window's result boxes, by what they show.
+namespace box {
+constexpr const char* sequentDepth = "Text6"; // y2
+constexpr const char* depthRatio = "Text7";   // y2/y1
+constexpr const char* jumpLength = "Text8";
+constexpr const char* energyLoss = "Text9"; // E1 - E2
+constexpr const char* froude1 = "Text10";
+constexpr const char* froude2 = "Text11";
+constexpr const char* relativeEnergy = "Text12"; // 100·E2/E1
+constexpr const char* velocity1 = "Text13";
+constexpr const char* velocity2 = "Text14";
+} // namespace box
+
 // The sequent depth must lie above y1 and carry subcritical flow; Newton can end on a
 // negative depth or fall back onto y1 itself when it starts below the critical depth.
 void requireSequentDepth(double Q, double y1, double y2, double b, double z)
@@ -35,10 +48,10 @@ void requireSequentDepth(double Q, double y1, double y2, double b, double z)
 std::optional<bool> formsJump(const JumpInputs& in)
 {
     try {
-        const double Q = single(Val(in.Text1));
-        const double z = Val(in.Text2);
-        const double b = Val(in.Text3);
-        const double y1 = single(Val(in.Text4));
+        const double Q = single(Val(in.discharge));
+        const double z = Val(in.sideSlope);
+        const double b = Val(in.bottomWidth);
+        const double y1 = single(Val(in.depthBeforeJump));
         const double A1 = sectionArea(b, z, y1);
         const double T1 = sectionTopWidth(b, z, y1);
         return froudeNumber(cdiv(Q, A1), A1, T1) > 1;
@@ -96,10 +109,11 @@ CalculatorOutput calculateJump(const JumpInputs& in, DesignState& state)
 {
     CalculatorOutput out;
     // A y1 of 0, or at or above the critical depth, has the calculator's own messages.
-    const std::optional<std::string> wrong = checkBoxes({{in.Text1, "Caudal (m³/s)", BoxRule::AboveZero},
-                                                         {in.Text2, "Talud, Z(H:V)", BoxRule::ZeroOrMore},
-                                                         {in.Text3, "Ancho de base (m)", BoxRule::ZeroOrMore},
-                                                         {in.Text4, "Tirante aguas arriba, y1", BoxRule::ZeroOrMore}});
+    const std::optional<std::string> wrong =
+        checkBoxes({{in.discharge, "Caudal (m³/s)", BoxRule::AboveZero},
+                    {in.sideSlope, "Talud, Z(H:V)", BoxRule::ZeroOrMore},
+                    {in.bottomWidth, "Ancho de base (m)", BoxRule::ZeroOrMore},
+                    {in.depthBeforeJump, "Tirante aguas arriba, y1", BoxRule::ZeroOrMore}});
     if (wrong) {
         out.failed = true;
         out.message = *wrong;
@@ -111,10 +125,10 @@ CalculatorOutput calculateJump(const JumpInputs& in, DesignState& state)
         return out;
     }
     try {
-        state.Discharge = single(Val(in.Text1));
-        const double z = Val(in.Text2);
-        const double b = Val(in.Text3);
-        state.JumpDepth1 = single(Val(in.Text4));
+        state.Discharge = single(Val(in.discharge));
+        const double z = Val(in.sideSlope);
+        const double b = Val(in.bottomWidth);
+        state.JumpDepth1 = single(Val(in.depthBeforeJump));
         state.JumpDepth2 = Y(state.Discharge, state.JumpDepth1, b, z, state);
 
         const double Q = state.Discharge;
@@ -140,18 +154,18 @@ CalculatorOutput calculateJump(const JumpInputs& in, DesignState& state)
         if (lengthKnown)
             state.StructureLength = single(K * (y2 - y1));
 
-        showRounded(out, "Text6", y2);
-        showRounded(out, "Text7", cdiv(y2, y1));
+        showRounded(out, box::sequentDepth, y2);
+        showRounded(out, box::depthRatio, cdiv(y2, y1));
         if (lengthKnown)
-            showRounded(out, "Text8", state.StructureLength);
+            showRounded(out, box::jumpLength, state.StructureLength);
         else
-            out.boxes.push_back({"Text8", ""}); // no earlier length may stand there
-        showRounded(out, "Text9", E1 - E2);
-        showRounded(out, "Text10", F1);
-        showRounded(out, "Text11", F2);
-        showRounded(out, "Text12", cdiv(100 * E2, E1));
-        showRounded(out, "Text13", V1);
-        showRounded(out, "Text14", V2);
+            out.boxes.push_back({box::jumpLength, ""}); // no earlier length may stand there
+        showRounded(out, box::energyLoss, E1 - E2);
+        showRounded(out, box::froude1, F1);
+        showRounded(out, box::froude2, F2);
+        showRounded(out, box::relativeEnergy, cdiv(100 * E2, E1));
+        showRounded(out, box::velocity1, V1);
+        showRounded(out, box::velocity2, V2);
         if (!lengthKnown)
             out.message = kNoJumpLengthMessage;
     } catch (const CalcError&) {

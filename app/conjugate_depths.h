@@ -14,12 +14,12 @@ extern const char* const kNoJumpMessage;
 // (the factor polynomial is fitted for side slopes 0 to 1.5).
 extern const char* const kNoJumpLengthMessage;
 
-// The texts of the input boxes Text1 to Text4.
+// The texts of the four input boxes.
 struct JumpInputs {
-    std::string Text1; // discharge Q
-    std::string Text2; // side slope z (0 = rectangular)
-    std::string Text3; // bottom width b
-    std::string Text4; // depth before the jump y1
+    std::string discharge;       // discharge Q
+    std::string sideSlope;       // side slope z (0 = rectangular)
+    std::string bottomWidth;     // bottom width b
+    std::string depthBeforeJump; // depth before the jump y1
 };
 
 // Sequent depth y2 of a jump from y1, conserving the momentum function

@@ -287,10 +287,10 @@ void ConjugateDepthsWindow::Text2_Change()
 void ConjugateDepthsWindow::Command1_Click()
 {
     JumpInputs inputs;
-    inputs.Text1 = ss(text(1)->text());
-    inputs.Text2 = ss(text(2)->text());
-    inputs.Text3 = ss(text(3)->text());
-    inputs.Text4 = ss(text(4)->text());
+    inputs.discharge = ss(text(1)->text());
+    inputs.sideSlope = ss(text(2)->text());
+    inputs.bottomWidth = ss(text(3)->text());
+    inputs.depthBeforeJump = ss(text(4)->text());
     // No result of an earlier case may stand beside this one's message.
     for (int number = 6; number <= 14; ++number)
         text(number)->clear();

@@ -9,6 +9,22 @@ namespace torlena {
 
 const char* const kCalculatorFailureMessage = "Ingreso de datos incorrectos";
 
+namespace {
+// The window's result boxes, by what they show; the captions of the first three change
+// with the mode (channelModeLayout).
+namespace box {
+constexpr const char* criticalDepthOrRadius = "Text6";
+constexpr const char* velocityHeadOrPerimeter = "Text7";
+constexpr const char* perimeterOrFroude = "Text8";
+constexpr const char* topWidth = "Text9";
+constexpr const char* radius = "Text10";
+constexpr const char* normalDepth = "Text11";
+constexpr const char* area = "Text12";
+constexpr const char* velocity = "Text13";
+constexpr const char* criticalSlope = "Text14";
+} // namespace box
+} // namespace
+
 const std::string* writtenText(const CalculatorOutput& output, const std::string& box)
 {
     const std::string* found = nullptr;
@@ -31,18 +47,18 @@ ChannelModeLayout channelModeLayout(ChannelMode mode)
         layout.Label1 = "Tirante (m):";
         layout.Label6 = "Radio hidráulico (m):";
         layout.Label7 = "Perímetro Mojado (m):";
-        layout.showText4Text5 = false;
-        layout.showText8 = false;
-        layout.showText10Text13 = false;
-        layout.showText11Text14 = false;
+        layout.showRoughnessAndSlope = false;
+        layout.showPerimeterOrFroude = false;
+        layout.showRadiusAndVelocity = false;
+        layout.showNormalDepthAndCriticalSlope = false;
         break;
     case ChannelMode::CriticalDepth:
         layout.Label1 = "Caudal (m³/s):";
         layout.Label6 = "Tirante Crítico (m):";
         layout.Label7 = "Altura de velocidad (m):";
         layout.Label8 = "Perímetro Mojado(m):";
-        layout.showText4Text5 = false;
-        layout.showText11Text14 = false;
+        layout.showRoughnessAndSlope = false;
+        layout.showNormalDepthAndCriticalSlope = false;
         break;
     case ChannelMode::NormalDepth:
         layout.Label1 = "Caudal (m³/s):";
@@ -56,8 +72,15 @@ ChannelModeLayout channelModeLayout(ChannelMode mode)
 
 const std::vector<std::string>& channelResultBoxes()
 {
-    static const std::vector<std::string> boxes = {"Text6",  "Text7",  "Text8",  "Text9", "Text10",
-                                                   "Text11", "Text12", "Text13", "Text14"};
+    static const std::vector<std::string> boxes = {box::criticalDepthOrRadius,
+                                                   box::velocityHeadOrPerimeter,
+                                                   box::perimeterOrFroude,
+                                                   box::topWidth,
+                                                   box::radius,
+                                                   box::normalDepth,
+                                                   box::area,
+                                                   box::velocity,
+                                                   box::criticalSlope};
     return boxes;
 }
 
@@ -103,23 +126,23 @@ Section sectionAt(double b, double z, double y)
 
 void parametersMode(const ChannelInputs& in, ChannelOutput& out)
 {
-    const double y = Val(in.Text1);
-    const double z = Val(in.Text2);
-    const double b = Val(in.Text3);
+    const double y = Val(in.dischargeOrDepth);
+    const double z = Val(in.sideSlope);
+    const double b = Val(in.bottomWidth);
     out.sketchCleared = true;
     out.sketch = SECANAL(y, 0, b, z);
     const Section s = sectionAt(b, z, y);
-    showRounded(out, "Text6", s.R);
-    showRounded(out, "Text7", s.P);
-    showRounded(out, "Text9", s.T);
-    showRounded(out, "Text12", s.A);
+    showRounded(out, box::criticalDepthOrRadius, s.R);
+    showRounded(out, box::velocityHeadOrPerimeter, s.P);
+    showRounded(out, box::topWidth, s.T);
+    showRounded(out, box::area, s.A);
 }
 
 void criticalMode(const ChannelInputs& in, DesignState& state, ChannelOutput& out)
 {
-    state.Discharge = single(Val(in.Text1));
-    const double z = Val(in.Text2);
-    const double b = Val(in.Text3);
+    state.Discharge = single(Val(in.dischargeOrDepth));
+    const double z = Val(in.sideSlope);
+    const double b = Val(in.bottomWidth);
     const double Q = state.Discharge;
     const float yc = SolveCriticalDepth(Q, b, z);
     out.sketchCleared = true;
@@ -127,22 +150,22 @@ void criticalMode(const ChannelInputs& in, DesignState& state, ChannelOutput& ou
     const Section s = sectionAt(b, z, yc);
     const double V = cdiv(Q, s.A);
     const double hv = velocityHead(V);
-    showRounded(out, "Text6", yc);
-    showRounded(out, "Text7", hv);
-    showRounded(out, "Text8", s.P);
-    showRounded(out, "Text9", s.T);
-    showRounded(out, "Text10", s.R);
-    showRounded(out, "Text12", s.A);
-    showRounded(out, "Text13", V);
+    showRounded(out, box::criticalDepthOrRadius, yc);
+    showRounded(out, box::velocityHeadOrPerimeter, hv);
+    showRounded(out, box::perimeterOrFroude, s.P);
+    showRounded(out, box::topWidth, s.T);
+    showRounded(out, box::radius, s.R);
+    showRounded(out, box::area, s.A);
+    showRounded(out, box::velocity, V);
 }
 
 void normalMode(const ChannelInputs& in, DesignState& state, ChannelOutput& out)
 {
-    state.Discharge = single(Val(in.Text1));
-    const double z = Val(in.Text2);
-    const double b = Val(in.Text3);
-    const double n = Val(in.Text4);
-    const double S = Val(in.Text5);
+    state.Discharge = single(Val(in.dischargeOrDepth));
+    const double z = Val(in.sideSlope);
+    const double b = Val(in.bottomWidth);
+    const double n = Val(in.roughness);
+    const double S = Val(in.bedSlope);
     const double Q = state.Discharge;
 
     const float yn = SolveNormalDepth(Q, b, z, n, S);
@@ -150,21 +173,21 @@ void normalMode(const ChannelInputs& in, DesignState& state, ChannelOutput& out)
     const double V = cdiv(Q, s.A);
     const double hv = velocityHead(V);
     const double F = froudeNumber(V, s.A, s.T);
-    showRounded(out, "Text7", hv);
-    showRounded(out, "Text8", F);
-    showRounded(out, "Text9", s.T);
-    showRounded(out, "Text10", s.R);
-    showRounded(out, "Text11", yn);
-    showRounded(out, "Text12", s.A);
-    showRounded(out, "Text13", V);
+    showRounded(out, box::velocityHeadOrPerimeter, hv);
+    showRounded(out, box::perimeterOrFroude, F);
+    showRounded(out, box::topWidth, s.T);
+    showRounded(out, box::radius, s.R);
+    showRounded(out, box::normalDepth, yn);
+    showRounded(out, box::area, s.A);
+    showRounded(out, box::velocity, V);
 
     // Critical depth, and the slope at which it would be the normal depth.
     const float yc = SolveCriticalDepth(Q, b, z);
     const Section c = sectionAt(b, z, yc);
     const double Vc = cdiv(Q, c.A);
     const double Sc = cpow(cdiv(Vc * n, cpow(c.R, 2.0 / 3.0)), 2);
-    showRounded(out, "Text6", yc);
-    showRounded(out, "Text14", Sc, 5);
+    showRounded(out, box::criticalDepthOrRadius, yc);
+    showRounded(out, box::criticalSlope, Sc, 5);
 
     out.sketchCleared = true;
     out.sketch = SECANAL(yn, yc, b, z);
@@ -176,15 +199,15 @@ std::optional<std::string> checkChannelInputs(ChannelMode mode, const ChannelInp
 {
     using R = BoxRule;
     if (mode == ChannelMode::Parameters)
-        return checkBoxes({{in.Text1, "Tirante (m)", R::ZeroOrMore},
-                           {in.Text2, "Talud(Z)", R::ZeroOrMore},
-                           {in.Text3, "Ancho de Base (m)", R::ZeroOrMore}});
-    std::vector<BoxCheck> checks = {{in.Text1, "Caudal (m³/s)", R::AboveZero},
-                                    {in.Text2, "Talud(Z)", R::ZeroOrMore},
-                                    {in.Text3, "Ancho de Base (m)", R::ZeroOrMore}};
+        return checkBoxes({{in.dischargeOrDepth, "Tirante (m)", R::ZeroOrMore},
+                           {in.sideSlope, "Talud(Z)", R::ZeroOrMore},
+                           {in.bottomWidth, "Ancho de Base (m)", R::ZeroOrMore}});
+    std::vector<BoxCheck> checks = {{in.dischargeOrDepth, "Caudal (m³/s)", R::AboveZero},
+                                    {in.sideSlope, "Talud(Z)", R::ZeroOrMore},
+                                    {in.bottomWidth, "Ancho de Base (m)", R::ZeroOrMore}};
     if (mode == ChannelMode::NormalDepth) {
-        checks.push_back({in.Text4, "n de Manning", R::AboveZero});
-        checks.push_back({in.Text5, "Pendiente (m/m)", R::Number});
+        checks.push_back({in.roughness, "n de Manning", R::AboveZero});
+        checks.push_back({in.bedSlope, "Pendiente (m/m)", R::Number});
     }
     return checkBoxes(checks);
 }

@@ -45,13 +45,13 @@ enum class ChannelMode {
     NormalDepth,   // Option3 "Tirante Normal" (the mode at load)
 };
 
-// The texts of the input boxes Text1 to Text5.
+// The texts of the five input boxes.
 struct ChannelInputs {
-    std::string Text1; // discharge, or the depth in the "Parámetros" mode
-    std::string Text2; // side slope z
-    std::string Text3; // bottom width b
-    std::string Text4; // Manning's n
-    std::string Text5; // bed slope S
+    std::string dischargeOrDepth; // discharge, or the depth in the "Parámetros" mode
+    std::string sideSlope;        // side slope z
+    std::string bottomWidth;      // bottom width b
+    std::string roughness;        // Manning's n
+    std::string bedSlope;         // bed slope S
 };
 
 // Captions and visibility that a mode gives the window. A label and its box are
@@ -61,10 +61,10 @@ struct ChannelModeLayout {
     std::string Label6;
     std::string Label7;
     std::optional<std::string> Label8; // absent: the caption stays as it is
-    bool showText4Text5 = true;        // n and S
-    bool showText8 = true;
-    bool showText10Text13 = true;
-    bool showText11Text14 = true;
+    bool showRoughnessAndSlope = true; // n and S
+    bool showPerimeterOrFroude = true;
+    bool showRadiusAndVelocity = true;
+    bool showNormalDepthAndCriticalSlope = true;
 };
 ChannelModeLayout channelModeLayout(ChannelMode mode);
 
@@ -89,9 +89,9 @@ struct SectionSketch {
     double top = 0;
     double right = 0;
     double bottom = 0;
-    SketchSegment axis;   // channel axis: blue, dash-dot, width 1
-    SketchSegment levelA; // water level at the first depth: red
-    SketchSegment levelB; // water level at the second depth: green, drawn over the red
+    SketchSegment axis;               // channel axis: blue, dash-dot, width 1
+    SketchSegment levelA;             // water level at the first depth: red
+    SketchSegment levelB;             // water level at the second depth: green, drawn over the red
     std::array<SketchPoint, 6> banks; // bank tops, side slopes and bottom: width 2
 };
 

@@ -185,13 +185,13 @@ void NormalCriticalWindow::applyMode(ChannelMode mode)
         label(i)->setVisible(shown);
         text(i)->setVisible(shown);
     };
-    showPair(4, l.showText4Text5);
-    showPair(5, l.showText4Text5);
-    showPair(8, l.showText8);
-    showPair(10, l.showText10Text13);
-    showPair(13, l.showText10Text13);
-    showPair(11, l.showText11Text14);
-    showPair(14, l.showText11Text14);
+    showPair(4, l.showRoughnessAndSlope);
+    showPair(5, l.showRoughnessAndSlope);
+    showPair(8, l.showPerimeterOrFroude);
+    showPair(10, l.showRadiusAndVelocity);
+    showPair(13, l.showRadiusAndVelocity);
+    showPair(11, l.showNormalDepthAndCriticalSlope);
+    showPair(14, l.showNormalDepthAndCriticalSlope);
     for (const std::string& name : channelResultBoxes())
         box(name)->clear();
 }
@@ -223,11 +223,11 @@ void NormalCriticalWindow::Command1_Click()
     else
         return;
     ChannelInputs inputs;
-    inputs.Text1 = ss(text(1)->text());
-    inputs.Text2 = ss(text(2)->text());
-    inputs.Text3 = ss(text(3)->text());
-    inputs.Text4 = ss(text(4)->text());
-    inputs.Text5 = ss(text(5)->text());
+    inputs.dischargeOrDepth = ss(text(1)->text());
+    inputs.sideSlope = ss(text(2)->text());
+    inputs.bottomWidth = ss(text(3)->text());
+    inputs.roughness = ss(text(4)->text());
+    inputs.bedSlope = ss(text(5)->text());
 
     // No result of an earlier case may stand beside this one's message, and a failed
     // case shows none of its own half-done values either.

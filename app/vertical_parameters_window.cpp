@@ -60,26 +60,26 @@ VerticalParametersWindow::VerticalParametersWindow(QWidget* parent) : ParameterW
     QGroupBox* frame2 = namedFrame("Frame2", QStringLiteral("Bordo libre:"));
     auto* freeboards = new QGridLayout(frame2);
     freeboards->addWidget(namedLabel("Label3", QStringLiteral("En canal aguas arriba:")), 0, 0);
-    freeboards->addWidget(box("Text5", &Form25Parameters::Text5), 0, 1);
+    freeboards->addWidget(box("Text5", &Form25Parameters::freeboardUpstream), 0, 1);
     freeboards->addWidget(unitLabel("Label29", QStringLiteral("m")), 0, 2);
     freeboards->addWidget(namedLabel("Label65", QStringLiteral("En canal aguas abajo:")), 1, 0);
-    freeboards->addWidget(box("Text8", &Form25Parameters::Text8), 1, 1);
+    freeboards->addWidget(box("Text8", &Form25Parameters::freeboardDownstream), 1, 1);
     freeboards->addWidget(unitLabel("Label66", QStringLiteral("m")), 1, 2);
     freeboards->setColumnStretch(3, 1);
 
-    QWidget* freeboardTab = tabPage({frame2, transitionFrame(box("Text9", &Form25Parameters::Text9))});
+    QWidget* freeboardTab = tabPage({frame2, transitionFrame(box("Text9", &Form25Parameters::transitionAngle))});
 
     // Tab "Poza"
     QGroupBox* frame1 = namedFrame("Frame1", QStringLiteral("Longitud de Tanque ó Poza (LB)"));
     auto* factor = new QHBoxLayout(frame1);
     factor->addWidget(namedLabel("Label1", QStringLiteral("LB= K (Y2 - Y1);     K=")));
-    factor->addWidget(box("Text1", &Form25Parameters::Text1));
+    factor->addWidget(box("Text1", &Form25Parameters::lengthFactorRectangular));
     factor->addSpacing(6);
     factor->addWidget(namedLabel("Label2", QStringLiteral("Tanque Rectangular Sin Obstáculos")));
     factor->addStretch();
 
     QCheckBox* check1 = nullptr;
-    QWidget* basinTab = tabPage({frame1, blocksFrame(box("Text11", &Form25Parameters::Text11), &check1)});
+    QWidget* basinTab = tabPage({frame1, blocksFrame(box("Text11", &Form25Parameters::minBlockHeight), &check1)});
     linkCheck(check1, [this]() -> bool& { return session().form25.Check1; });
 
     // Tab "Ventilación"
@@ -88,12 +88,12 @@ VerticalParametersWindow::VerticalParametersWindow(QWidget* parent) : ParameterW
     option3_->setObjectName(QStringLiteral("Option3"));
     option4_ = new QRadioButton(QStringLiteral("Agujeros de Ventilación:"));
     option4_->setObjectName(QStringLiteral("Option4"));
-    QLineEdit* text2 = box("Text2", &Form25Parameters::Text2);
+    QLineEdit* text2 = box("Text2", &Form25Parameters::lateralContraction);
     QLabel* label4 = unitLabel("Label4", QStringLiteral("m"));
     QComboBox* combo1 = listBox("Combo1", kVentPipeMaterials, 18);
     linkText(combo1, [this]() -> std::string& { return session().form25.Combo1; });
     QLabel* label27 = namedLabel("Label27", QStringLiteral("Long. Tubería: "));
-    QLineEdit* text10 = box("Text10", &Form25Parameters::Text10);
+    QLineEdit* text10 = box("Text10", &Form25Parameters::ventPipeLength);
     QLabel* label50 = unitLabel("Label50", QStringLiteral("m"));
     QLabel* label52 = namedLabel("Label52", QStringLiteral("Diámetro de Tubería:"));
     QComboBox* combo2 = listBox("Combo2", kVentPipeDiameters, 8);

@@ -103,8 +103,8 @@ void ExportDrawingDenseGrid(benchmark::State& run, Example example)
         return;
     const GridExtent extent = structureExport(example).gridExtent(session.state);
     ExportOptions options;
-    options.Text10 = densestInterval(extent.y1 - extent.y0);
-    options.Text11 = densestInterval(extent.x1 - extent.x0);
+    options.elevationInterval = densestInterval(extent.y1 - extent.y0);
+    options.stationInterval = densestInterval(extent.x1 - extent.x0);
     exportCore(run, example, options);
 }
 

@@ -26,14 +26,14 @@ std::optional<float> storedInterval(const std::string& text)
 std::optional<std::string> checkExportBoxes(const ExportOptions& options, const std::optional<GridExtent>& extent)
 {
     using R = BoxRule;
-    if (auto wrong = checkBoxes({{options.Text10, kVertical, R::ZeroOrMore},
-                                 {options.Text11, kHorizontal, R::ZeroOrMore},
-                                 {options.Text12, "Altura de Texto", R::AboveZeroUpTo, kMaxExportTextHeight}}))
+    if (auto wrong = checkBoxes({{options.elevationInterval, kVertical, R::ZeroOrMore},
+                                 {options.stationInterval, kHorizontal, R::ZeroOrMore},
+                                 {options.labelHeight, "Altura de Texto", R::AboveZeroUpTo, kMaxExportTextHeight}}))
         return wrong;
-    const std::optional<float> vertical = storedInterval(options.Text10);
+    const std::optional<float> vertical = storedInterval(options.elevationInterval);
     if (!vertical)
         return std::string("Ingrese un valor numérico en ") + kVertical;
-    const std::optional<float> horizontal = storedInterval(options.Text11);
+    const std::optional<float> horizontal = storedInterval(options.stationInterval);
     if (!horizontal)
         return std::string("Ingrese un valor numérico en ") + kHorizontal;
     if (extent && !gridFits(*extent, *vertical, *horizontal))

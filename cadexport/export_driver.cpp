@@ -18,9 +18,10 @@ CadDrawing buildExportDrawing(const StructureExport& structure, Session& session
                               float planAxisY, ProgressSink& progress)
 {
     DesignState& s = session.state;
-    s.GridVerticalInterval = single(Val(options.Text10));
-    s.GridHorizontalInterval = single(Val(options.Text11));
-    s.DrawingTextHeight = single(Val(options.Text12));
+    s.GridVerticalInterval = single(Val(options.elevationInterval));
+    s.GridHorizontalInterval = single(Val(options.stationInterval));
+    const float labelHeight = single(Val(options.labelHeight));
+    s.DrawingTextHeight = labelHeight;
 
     CadDrawing drawing;
     for (const ExportLayer& layer : kExportLayers)
@@ -37,7 +38,7 @@ CadDrawing buildExportDrawing(const StructureExport& structure, Session& session
     if (structure.progressBeforeBuilders)
         progress.setProgress(*structure.progressBeforeBuilders);
     for (const BuilderStep& step : structure.steps) {
-        if (step.energyLineOnly && !options.Check1)
+        if (step.energyLineOnly && !options.energyLine)
             continue;
         if (step.build) {
             const std::vector<VertexList> lists = step.build(context);

@@ -19,10 +19,10 @@ namespace torlena {
 
 // The export window's boxes and check box as the user left them.
 struct ExportOptions {
-    std::string Text10 = "1";    // elevation grid interval (m)
-    std::string Text11 = "5";    // station grid interval (m)
-    std::string Text12 = "0.15"; // grid label height (m)
-    bool Check1 = false;         // draw the energy grade line
+    std::string elevationInterval = "1"; // elevation grid interval (m)
+    std::string stationInterval = "5";   // station grid interval (m)
+    std::string labelHeight = "0.15";    // grid label height (m)
+    bool energyLine = false;             // draw the energy grade line
 };
 
 // One step of a builder sequence: the procedure fills its vertex lists (it may also

@@ -132,10 +132,10 @@ ExportWindow::ExportWindow(Session& session, ExportKind kind, QWidget* parent)
 ExportOptions ExportWindow::options() const
 {
     ExportOptions o;
-    o.Text10 = ss(text10_->text());
-    o.Text11 = ss(text11_->text());
-    o.Text12 = ss(text12_->text());
-    o.Check1 = check1_->isChecked();
+    o.elevationInterval = ss(text10_->text());
+    o.stationInterval = ss(text11_->text());
+    o.labelHeight = ss(text12_->text());
+    o.energyLine = check1_->isChecked();
     return o;
 }
 

@@ -50,7 +50,7 @@ void AGUJEROS(DesignState& s, const Form25Parameters& form25)
     const double qs = 1.48 * cpow(E, 1.5);
     const double airDemand = cdiv(0.1 * s.BasinWidth * qs, cpow(cdiv(s.PoolDepth, yn), 1.5));
 
-    s.VentPipeLength = single(Val(form25.Text10));
+    s.VentPipeLength = single(Val(form25.ventPipeLength));
     s.VentPipeDiameter = single(Val(form25.Combo2) * 2.54 / 100);
     s.VentPipeMaterial = form25.Combo1;
     const double f = frictionFactor(s.VentPipeMaterial);

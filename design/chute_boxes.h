@@ -6,33 +6,33 @@
 namespace torlena {
 
 struct ChuteBoxes {
-    std::string Text1;          // start elevation of the chute
-    std::string Text2;          // start elevation of the trajectory
-    std::string Text3;          // start elevation of reach 2
-    std::string Text4;          // outlet elevation
-    std::string Text5;          // discharge
-    std::string Text6;          // upstream canal: bottom width
-    std::string Text7;          //   side slope
-    std::string Text8;          //   Manning's n
-    std::string Text9;          //   bed slope
-    std::string Text10;         // chute channel: bottom width
-    std::string Text11;         //   side slope
-    std::string Text12;         //   Manning's n
-    std::string Text13;         //   slope of reach 1
-    std::string Text14;         //   slope of reach 3
-    std::string Text15;         //   slope of reach 2
-    std::string Text16;         // downstream canal: bottom width
-    std::string Text17 = "1";   //   number of reaches
-    std::string Text18;         //   side slope
-    std::string Text19;         //   Manning's n
-    std::string Text20;         //   bed slope
-    std::string Text21 = "2";   // entry ramp slope Z1
-    std::string Text22 = "1.5"; // exit ramp slope Z2
-    std::string Text23;         // basin width
-    std::string Text24;         // basin side slope
-    std::string Text25;         // start station
-    std::string Text26 = "10";  // submergence k (%)
-    std::string Text27;         // start elevation of reach 3
+    std::string chuteStartElevation;       // start elevation of the chute
+    std::string trajectoryStartElevation;  // start elevation of the trajectory
+    std::string reach2StartElevation;      // start elevation of reach 2
+    std::string outletElevation;           // outlet elevation
+    std::string discharge;                 // discharge
+    std::string upstreamBottomWidth;       // upstream canal: bottom width
+    std::string upstreamSideSlope;         //   side slope
+    std::string upstreamRoughness;         //   Manning's n
+    std::string upstreamBedSlope;          //   bed slope
+    std::string chuteBottomWidth;          // chute channel: bottom width
+    std::string chuteSideSlope;            //   side slope
+    std::string chuteRoughness;            //   Manning's n
+    std::string slopeReach1;               //   slope of reach 1
+    std::string slopeReach3;               //   slope of reach 3
+    std::string slopeReach2;               //   slope of reach 2
+    std::string downstreamBottomWidth;     // downstream canal: bottom width
+    std::string reachCount = "1";          //   number of reaches
+    std::string downstreamSideSlope;       //   side slope
+    std::string downstreamRoughness;       //   Manning's n
+    std::string downstreamBedSlope;        //   bed slope
+    std::string entryRampSlope = "2";      // entry ramp slope Z1
+    std::string exitRampSlope = "1.5";     // exit ramp slope Z2
+    std::string basinWidth;                // basin width
+    std::string basinSideSlope;            // basin side slope
+    std::string startStation;              // start station
+    std::string submergencePercent = "10"; // submergence k (%)
+    std::string reach3StartElevation;      // start elevation of reach 3
 };
 
 } // namespace torlena

@@ -103,7 +103,7 @@ private:
         }
         checkChuteBasinWidth(s_, messages_);
         const ChuteTrajectoryOutcome trajectory = chuteTrajectory(s_, messages_);
-        outcome_.Text21 = trajectory.Text21;
+        outcome_.correctedEntryRampSlope = trajectory.correctedEntryRampSlope;
         if (trajectory.stopped)
             return ChuteCalculationEnd::RampNotSteeper;
 
@@ -118,34 +118,34 @@ private:
     void readInputs()
     {
         const auto in = [](const std::string& text) { return single(Val(text)); };
-        s_.Discharge = in(boxes_.Text5);
-        s_.UpstreamBottomWidth = in(boxes_.Text6);
-        s_.UpstreamSideSlope = in(boxes_.Text7);
-        s_.UpstreamManningN = in(boxes_.Text8);
-        s_.UpstreamBedSlope = in(boxes_.Text9);
-        s_.ChuteBottomWidth = in(boxes_.Text10);
-        s_.ChuteSideSlope = in(boxes_.Text11);
-        s_.ChuteManningN = in(boxes_.Text12);
-        s_.ChuteSlope1 = in(boxes_.Text13);
-        s_.ChuteSlope2 = in(boxes_.Text15);
-        s_.ChuteSlope3 = in(boxes_.Text14);
-        s_.DownstreamBottomWidth = in(boxes_.Text16);
-        s_.DownstreamSideSlope = in(boxes_.Text18);
-        s_.DownstreamManningN = in(boxes_.Text19);
-        s_.DownstreamBedSlope = in(boxes_.Text20);
-        s_.ChuteBasinWidth = in(boxes_.Text23);
-        s_.ChuteBasinSideSlope = in(boxes_.Text24);
-        s_.ChuteStartElevation = in(boxes_.Text1);
-        s_.Reach2StartElevation = in(boxes_.Text3);
-        s_.Reach3StartElevation = in(boxes_.Text27);
-        s_.DropStartElevation = in(boxes_.Text2);
-        s_.OutletElevation = in(boxes_.Text4);
-        s_.EntryRampSlope = in(boxes_.Text21);
-        s_.ExitRampSlope = in(boxes_.Text22);
+        s_.Discharge = in(boxes_.discharge);
+        s_.UpstreamBottomWidth = in(boxes_.upstreamBottomWidth);
+        s_.UpstreamSideSlope = in(boxes_.upstreamSideSlope);
+        s_.UpstreamManningN = in(boxes_.upstreamRoughness);
+        s_.UpstreamBedSlope = in(boxes_.upstreamBedSlope);
+        s_.ChuteBottomWidth = in(boxes_.chuteBottomWidth);
+        s_.ChuteSideSlope = in(boxes_.chuteSideSlope);
+        s_.ChuteManningN = in(boxes_.chuteRoughness);
+        s_.ChuteSlope1 = in(boxes_.slopeReach1);
+        s_.ChuteSlope2 = in(boxes_.slopeReach2);
+        s_.ChuteSlope3 = in(boxes_.slopeReach3);
+        s_.DownstreamBottomWidth = in(boxes_.downstreamBottomWidth);
+        s_.DownstreamSideSlope = in(boxes_.downstreamSideSlope);
+        s_.DownstreamManningN = in(boxes_.downstreamRoughness);
+        s_.DownstreamBedSlope = in(boxes_.downstreamBedSlope);
+        s_.ChuteBasinWidth = in(boxes_.basinWidth);
+        s_.ChuteBasinSideSlope = in(boxes_.basinSideSlope);
+        s_.ChuteStartElevation = in(boxes_.chuteStartElevation);
+        s_.Reach2StartElevation = in(boxes_.reach2StartElevation);
+        s_.Reach3StartElevation = in(boxes_.reach3StartElevation);
+        s_.DropStartElevation = in(boxes_.trajectoryStartElevation);
+        s_.OutletElevation = in(boxes_.outletElevation);
+        s_.EntryRampSlope = in(boxes_.entryRampSlope);
+        s_.ExitRampSlope = in(boxes_.exitRampSlope);
         s_.TransitionAngle = single(form2_.TransitionAngle());
-        s_.StartStation = in(boxes_.Text25);
-        s_.SubmergenceFactor = single(Val(boxes_.Text26) / 100);
-        s_.ChuteReachCount = toInt16(Val(boxes_.Text17));
+        s_.StartStation = in(boxes_.startStation);
+        s_.SubmergenceFactor = single(Val(boxes_.submergencePercent) / 100);
+        s_.ChuteReachCount = toInt16(Val(boxes_.reachCount));
     }
 
     void upstreamCanal()
@@ -174,8 +174,8 @@ private:
         const double V = s_.UpstreamVelocity;
         const double E1 = finite(yn + V * V / 19.62);
         // The chute section as the preview reads it.
-        const double zc = Val(boxes_.Text11);
-        const double bc = Val(boxes_.Text10);
+        const double zc = Val(boxes_.chuteSideSlope);
+        const double bc = Val(boxes_.chuteBottomWidth);
         const double yc = SolveCriticalDepth(Q, bc, zc);
         const double Vc = cdiv(Q, (yc * zc + bc) * yc);
         const double Ec = finite(yc + Vc * Vc / 19.62);
@@ -200,12 +200,12 @@ private:
             messages_.inform(kReachCountMessage);
             return ChuteCalculationEnd::ReachCount;
         }
-        if (count == 2 && (boxes_.Text3.empty() || boxes_.Text15.empty())) {
+        if (count == 2 && (boxes_.reach2StartElevation.empty() || boxes_.slopeReach2.empty())) {
             messages_.inform(kMissingReach2Message);
             return ChuteCalculationEnd::MissingReachData;
         }
-        if (count == 3 && (boxes_.Text3.empty() || boxes_.Text15.empty() || boxes_.Text14.empty() ||
-                           boxes_.Text27.empty())) {
+        if (count == 3 && (boxes_.reach2StartElevation.empty() || boxes_.slopeReach2.empty() ||
+                           boxes_.slopeReach3.empty() || boxes_.reach3StartElevation.empty())) {
             messages_.inform(kMissingReachesMessage);
             return ChuteCalculationEnd::MissingReachData;
         }

@@ -54,8 +54,8 @@ struct ChuteOutcome {
     // The control-section preview as the calculation left it: Frame1 visible or not,
     // Label27 (the rise), Label41 (the supercritical warning) and status panel 1.
     ControlSectionView controlSection;
-    // The corrected entry-ramp slope for Text21, when the ramp was corrected.
-    std::optional<std::string> Text21;
+    // The corrected entry-ramp slope for correctedEntryRampSlope, when the ramp was corrected.
+    std::optional<std::string> correctedEntryRampSlope;
     // The new caption of Label35 (the level-matching submergence; an empty text clears
     // it), when the calculation got that far.
     std::optional<std::string> Label35;

@@ -37,10 +37,10 @@ double basinWidth(double Q)
 template <typename Width>
 std::optional<std::string> widthText(const ChuteBoxes& boxes, DesignState& state, const char* prefix, Width width)
 {
-    if (boxes.Text5.empty())
+    if (boxes.discharge.empty())
         return std::string();
     try {
-        state.Discharge = single(Val(boxes.Text5));
+        state.Discharge = single(Val(boxes.discharge));
         return prefix + numText(width(state.Discharge));
     } catch (const CalcError&) {
         return std::nullopt;
@@ -51,8 +51,9 @@ std::optional<std::string> widthText(const ChuteBoxes& boxes, DesignState& state
 
 ControlSectionView SECONTROL(const ChuteBoxes& boxes, DesignState& state, ControlSectionView shown)
 {
-    for (const std::string* text : {&boxes.Text5, &boxes.Text6, &boxes.Text7, &boxes.Text8, &boxes.Text9,
-                                    &boxes.Text10, &boxes.Text11}) {
+    for (const std::string* text :
+         {&boxes.discharge, &boxes.upstreamBottomWidth, &boxes.upstreamSideSlope, &boxes.upstreamRoughness,
+          &boxes.upstreamBedSlope, &boxes.chuteBottomWidth, &boxes.chuteSideSlope}) {
         if (text->empty()) {
             shown.status.clear();
             shown.Label27.clear();
@@ -60,12 +61,12 @@ ControlSectionView SECONTROL(const ChuteBoxes& boxes, DesignState& state, Contro
         }
     }
     DesignState& s = state;
-    step([&] { s.Discharge = single(Val(boxes.Text5)); });
+    step([&] { s.Discharge = single(Val(boxes.discharge)); });
     step([&] { shown.status = "Ancho canal rápida calculado(b): " + numText(dadenkovWidth(s.Discharge)); });
-    step([&] { s.UpstreamBottomWidth = single(Val(boxes.Text6)); });
-    step([&] { s.UpstreamSideSlope = single(Val(boxes.Text7)); });
-    step([&] { s.UpstreamManningN = single(Val(boxes.Text8)); });
-    step([&] { s.UpstreamBedSlope = single(Val(boxes.Text9)); });
+    step([&] { s.UpstreamBottomWidth = single(Val(boxes.upstreamBottomWidth)); });
+    step([&] { s.UpstreamSideSlope = single(Val(boxes.upstreamSideSlope)); });
+    step([&] { s.UpstreamManningN = single(Val(boxes.upstreamRoughness)); });
+    step([&] { s.UpstreamBedSlope = single(Val(boxes.upstreamBedSlope)); });
     step([&] {
         s.UpstreamNormalDepth = SolveNormalDepth(s.Discharge, s.UpstreamBottomWidth, s.UpstreamSideSlope,
                                                  s.UpstreamManningN, s.UpstreamBedSlope);
@@ -91,9 +92,9 @@ ControlSectionView SECONTROL(const ChuteBoxes& boxes, DesignState& state, Contro
         shown.Label41.clear();
         const double V = s.UpstreamVelocity;
         double E1 = 0, zc = 0, bc = 0;
-        step([&] { E1 = finite(yn + V * V / 19.62); });
-        step([&] { zc = Val(boxes.Text11); });
-        step([&] { bc = Val(boxes.Text10); });
+        step([&] { E1 = finite(yn + velocityHead(V)); });
+        step([&] { zc = Val(boxes.chuteSideSlope); });
+        step([&] { bc = Val(boxes.chuteBottomWidth); });
         step([&] { s.ControlDepth = SolveCriticalDepth(Q, bc, zc); });
         const double yc = s.ControlDepth;
         double Ac = 0, Vc = 0, Ec = 0;
@@ -109,27 +110,27 @@ ControlSectionView SECONTROL(const ChuteBoxes& boxes, DesignState& state, Contro
 
 ControlSectionView dischargeChanged(const ChuteBoxes& boxes, DesignState& state, ControlSectionView shown)
 {
-    if (boxes.Text5.empty()) {
+    if (boxes.discharge.empty()) {
         shown.status.clear();
         return shown;
     }
-    step([&] { state.Discharge = single(Val(boxes.Text5)); });
+    step([&] { state.Discharge = single(Val(boxes.discharge)); });
     return SECONTROL(boxes, state, std::move(shown));
 }
 
 SuggestedChuteWidth suggestChuteWidth(const ChuteBoxes& boxes, DesignState& state)
 {
     SuggestedChuteWidth result;
-    if (boxes.Text5.empty())
+    if (boxes.discharge.empty())
         result.status = std::string();
     else
-        result.Text10 = widthText(boxes, state, "", dadenkovWidth);
+        result.chuteBottomWidth = widthText(boxes, state, "", dadenkovWidth);
     return result;
 }
 
 std::optional<std::string> suggestBasinWidth(const ChuteBoxes& boxes, DesignState& state)
 {
-    if (boxes.Text5.empty())
+    if (boxes.discharge.empty())
         return std::nullopt;
     return widthText(boxes, state, "", basinWidth);
 }

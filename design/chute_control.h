@@ -21,29 +21,29 @@ struct ControlSectionView {
 
 extern const char* const kSupercriticalUpstreamWarning; // "FLUJO SUPER CRITICO, EN CANAL AGUAS ARRIBA"
 
-// SECONTROL: the upstream normal flow from Text5..Text9 and, for subcritical flow,
-// the rise at which the chute channel (Text10, Text11) runs at critical depth.
+// SECONTROL: the upstream normal flow from the discharge and upstream canal boxes and, for
+// subcritical flow, the rise at which the chute channel runs at critical depth.
 // Writes the shared variables it computes and returns the view as it is to be
 // shown, starting from `shown` (what the window shows now).
 ControlSectionView SECONTROL(const ChuteBoxes& boxes, DesignState& state, ControlSectionView shown);
 
-// Text5_Change: an emptied discharge box only clears the status; otherwise the
+// An emptied discharge box only clears the status; otherwise the
 // discharge is taken and SECONTROL runs.
 ControlSectionView dischargeChanged(const ChuteBoxes& boxes, DesignState& state, ControlSectionView shown);
 
-// Command1_Click: the suggested chute bottom width (b = 0.765·Q^0.4) for Text10,
+// Command1_Click: the suggested chute bottom width (b = 0.765·Q^0.4) for its box,
 // or, with the discharge box empty, an empty status text.
 struct SuggestedChuteWidth {
-    std::optional<std::string> Text10;
+    std::optional<std::string> chuteBottomWidth;
     std::optional<std::string> status;
 };
 SuggestedChuteWidth suggestChuteWidth(const ChuteBoxes& boxes, DesignState& state);
 
-// Command6_Click: the suggested basin width (B = 18.78·√Q / (10.11 + Q)) for Text23;
+// Command6_Click: the suggested basin width (B = 18.78·√Q / (10.11 + Q)) for its box;
 // nothing with the discharge box empty or a discharge without a real width.
 std::optional<std::string> suggestBasinWidth(const ChuteBoxes& boxes, DesignState& state);
 
-// Status hints when Text10 (chute width) or Text23/Text24 (basin width) get the focus:
+// Status hints when the chute width or the basin width and side slope boxes get the focus:
 // the new status text, or nothing to keep the shown one (a discharge without a real width).
 std::optional<std::string> chuteWidthHint(const ChuteBoxes& boxes, DesignState& state);
 std::optional<std::string> basinWidthHint(const ChuteBoxes& boxes, DesignState& state);

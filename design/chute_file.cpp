@@ -12,13 +12,32 @@ const DesignFileFormat kChuteFileFormat{37, "tch", "TDI File(*.TCH)", "Rápida -
 namespace {
 
 // The box lines 1 to 26, in file order.
-constexpr std::array<std::string ChuteBoxes::*, 26> kBoxLines = {
-    &ChuteBoxes::Text5,  &ChuteBoxes::Text6,  &ChuteBoxes::Text7,  &ChuteBoxes::Text8,  &ChuteBoxes::Text9,
-    &ChuteBoxes::Text10, &ChuteBoxes::Text11, &ChuteBoxes::Text12, &ChuteBoxes::Text13, &ChuteBoxes::Text15,
-    &ChuteBoxes::Text14, &ChuteBoxes::Text16, &ChuteBoxes::Text18, &ChuteBoxes::Text19, &ChuteBoxes::Text20,
-    &ChuteBoxes::Text23, &ChuteBoxes::Text24, &ChuteBoxes::Text1,  &ChuteBoxes::Text3,  &ChuteBoxes::Text27,
-    &ChuteBoxes::Text2,  &ChuteBoxes::Text4,  &ChuteBoxes::Text21, &ChuteBoxes::Text22, &ChuteBoxes::Text25,
-    &ChuteBoxes::Text26};
+constexpr std::array<std::string ChuteBoxes::*, 26> kBoxLines = {&ChuteBoxes::discharge,
+                                                                 &ChuteBoxes::upstreamBottomWidth,
+                                                                 &ChuteBoxes::upstreamSideSlope,
+                                                                 &ChuteBoxes::upstreamRoughness,
+                                                                 &ChuteBoxes::upstreamBedSlope,
+                                                                 &ChuteBoxes::chuteBottomWidth,
+                                                                 &ChuteBoxes::chuteSideSlope,
+                                                                 &ChuteBoxes::chuteRoughness,
+                                                                 &ChuteBoxes::slopeReach1,
+                                                                 &ChuteBoxes::slopeReach2,
+                                                                 &ChuteBoxes::slopeReach3,
+                                                                 &ChuteBoxes::downstreamBottomWidth,
+                                                                 &ChuteBoxes::downstreamSideSlope,
+                                                                 &ChuteBoxes::downstreamRoughness,
+                                                                 &ChuteBoxes::downstreamBedSlope,
+                                                                 &ChuteBoxes::basinWidth,
+                                                                 &ChuteBoxes::basinSideSlope,
+                                                                 &ChuteBoxes::chuteStartElevation,
+                                                                 &ChuteBoxes::reach2StartElevation,
+                                                                 &ChuteBoxes::reach3StartElevation,
+                                                                 &ChuteBoxes::trajectoryStartElevation,
+                                                                 &ChuteBoxes::outletElevation,
+                                                                 &ChuteBoxes::entryRampSlope,
+                                                                 &ChuteBoxes::exitRampSlope,
+                                                                 &ChuteBoxes::startStation,
+                                                                 &ChuteBoxes::submergencePercent};
 
 constexpr int kForm2FirstLine = 27;
 constexpr int kBasinTypeLine = 36;
@@ -34,7 +53,7 @@ DesignFileLines chuteFileLines(const ChuteBoxes& boxes, const Form2Parameters& f
     appendForm2Lines(lines, form2);
     lines.push_back(numText(state.BasinType));
     // The count the window shows, so the file always matches its own slope boxes.
-    lines.push_back(numText(static_cast<int>(toInt16(Val(boxes.Text17)))));
+    lines.push_back(numText(static_cast<int>(toInt16(Val(boxes.reachCount)))));
     return lines;
 }
 
@@ -46,7 +65,7 @@ ChuteDesign parseChuteFile(const DesignFileLines& lines)
     design.parameters = form2TextsFromLines(lines, kForm2FirstLine);
     design.BasinType = optionLine(lines, kBasinTypeLine, 0, 6);
     design.ChuteReachCount = int16NumberLine(lines, kReachCountLine);
-    design.boxes.Text17 = lines.at(kReachCountLine - 1);
+    design.boxes.reachCount = lines.at(kReachCountLine - 1);
     return design;
 }
 

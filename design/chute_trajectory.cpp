@@ -87,7 +87,7 @@ ChuteTrajectoryOutcome chuteTrajectory(DesignState& state, Messages& messages)
         // The next 0.05 step at least 0.025 above the least slope.
         const double Zc = Round(cdiv(Zmin + 0.05, 0.05)) * 0.05;
         messages.inform(kEntryRampSlopeMessage + numText(Zc));
-        outcome.Text21 = numText(Zc);
+        outcome.correctedEntryRampSlope = numText(Zc);
         state.EntryRampSlope = single(Zc);
     }
 }

@@ -44,8 +44,8 @@ void checkChuteBasinWidth(const DesignState& state, Messages& messages);
 
 // What the trajectory leaves for the window.
 struct ChuteTrajectoryOutcome {
-    bool stopped = false;              // the ramp does not fall faster than the last reach
-    std::optional<std::string> Text21; // the corrected entry-ramp slope, when corrected
+    bool stopped = false;                               // the ramp does not fall faster than the last reach
+    std::optional<std::string> correctedEntryRampSlope; // the corrected entry-ramp slope, when corrected
 };
 
 // TrajectoryCoefA, TrajectoryCoefB, P.T. (CurveHorizontalLength, RampTopElevation) and

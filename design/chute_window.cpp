@@ -33,13 +33,33 @@ namespace {
 
 // The box of each Text number in ChuteBoxes.
 const BoxField<ChuteBoxes> kBoxFields[] = {
-    {1, &ChuteBoxes::Text1}, {2, &ChuteBoxes::Text2}, {3, &ChuteBoxes::Text3}, {4, &ChuteBoxes::Text4},
-    {5, &ChuteBoxes::Text5}, {6, &ChuteBoxes::Text6}, {7, &ChuteBoxes::Text7}, {8, &ChuteBoxes::Text8},
-    {9, &ChuteBoxes::Text9}, {10, &ChuteBoxes::Text10}, {11, &ChuteBoxes::Text11}, {12, &ChuteBoxes::Text12},
-    {13, &ChuteBoxes::Text13}, {14, &ChuteBoxes::Text14}, {15, &ChuteBoxes::Text15}, {16, &ChuteBoxes::Text16},
-    {17, &ChuteBoxes::Text17}, {18, &ChuteBoxes::Text18}, {19, &ChuteBoxes::Text19}, {20, &ChuteBoxes::Text20},
-    {21, &ChuteBoxes::Text21}, {22, &ChuteBoxes::Text22}, {23, &ChuteBoxes::Text23}, {24, &ChuteBoxes::Text24},
-    {25, &ChuteBoxes::Text25}, {26, &ChuteBoxes::Text26}, {27, &ChuteBoxes::Text27},
+    {1, &ChuteBoxes::chuteStartElevation},
+    {2, &ChuteBoxes::trajectoryStartElevation},
+    {3, &ChuteBoxes::reach2StartElevation},
+    {4, &ChuteBoxes::outletElevation},
+    {5, &ChuteBoxes::discharge},
+    {6, &ChuteBoxes::upstreamBottomWidth},
+    {7, &ChuteBoxes::upstreamSideSlope},
+    {8, &ChuteBoxes::upstreamRoughness},
+    {9, &ChuteBoxes::upstreamBedSlope},
+    {10, &ChuteBoxes::chuteBottomWidth},
+    {11, &ChuteBoxes::chuteSideSlope},
+    {12, &ChuteBoxes::chuteRoughness},
+    {13, &ChuteBoxes::slopeReach1},
+    {14, &ChuteBoxes::slopeReach3},
+    {15, &ChuteBoxes::slopeReach2},
+    {16, &ChuteBoxes::downstreamBottomWidth},
+    {17, &ChuteBoxes::reachCount},
+    {18, &ChuteBoxes::downstreamSideSlope},
+    {19, &ChuteBoxes::downstreamRoughness},
+    {20, &ChuteBoxes::downstreamBedSlope},
+    {21, &ChuteBoxes::entryRampSlope},
+    {22, &ChuteBoxes::exitRampSlope},
+    {23, &ChuteBoxes::basinWidth},
+    {24, &ChuteBoxes::basinSideSlope},
+    {25, &ChuteBoxes::startStation},
+    {26, &ChuteBoxes::submergencePercent},
+    {27, &ChuteBoxes::reach3StartElevation},
 };
 
 // The controls of each reach beyond the first, greyed while the chute has fewer reaches.
@@ -589,8 +609,8 @@ void ChuteWindow::Command3_Click()
     const ChuteOutcome outcome = calculateChute(boxes(), session().form2, session().state, messages(), shown);
     showControlSection(outcome.controlSection);
     // Text21 has no change handling: the corrected slope only waits for the next calculation.
-    if (outcome.Text21)
-        box(21)->setText(qs(*outcome.Text21));
+    if (outcome.correctedEntryRampSlope)
+        box(21)->setText(qs(*outcome.correctedEntryRampSlope));
     if (outcome.Label35) {
         label35_->setText(qs(*outcome.Label35));
         label35_->adjustSize();
@@ -733,8 +753,8 @@ void ChuteWindow::Command1_Click()
     const SuggestedChuteWidth width = suggestChuteWidth(boxes(), previewState());
     if (width.status)
         setStatusText(qs(*width.status));
-    if (width.Text10)
-        box(10)->setText(qs(*width.Text10));
+    if (width.chuteBottomWidth)
+        box(10)->setText(qs(*width.chuteBottomWidth));
 }
 
 void ChuteWindow::Command6_Click()

@@ -162,8 +162,10 @@ int16_t int16NumberLine(const DesignFileLines& lines, int lineNumber)
 
 void appendForm2Lines(DesignFileLines& lines, const Form2Parameters& form2)
 {
-    for (const std::string* text : {&form2.Text1, &form2.Text2, &form2.Text3, &form2.Text4, &form2.Text5,
-                                    &form2.Text6, &form2.Text7, &form2.Text8, &form2.Text10})
+    for (const std::string* text :
+         {&form2.lengthFactorRectangular, &form2.lengthFactorUsbrI, &form2.lengthFactorUsbrII,
+          &form2.lengthFactorUsbrIII, &form2.freeboardUpstream, &form2.freeboardSlopingChannel, &form2.freeboardBasin,
+          &form2.freeboardDownstream, &form2.lengthFactorTrapezoidal})
         lines.push_back(*text);
 }
 
@@ -171,23 +173,24 @@ Form2FileTexts form2TextsFromLines(const DesignFileLines& lines, int firstLine)
 {
     Form2FileTexts t;
     int n = firstLine;
-    for (std::string* text : {&t.Text1, &t.Text2, &t.Text3, &t.Text4, &t.Text5, &t.Text6, &t.Text7, &t.Text8,
-                              &t.Text10})
+    for (std::string* text : {&t.lengthFactorRectangular, &t.lengthFactorUsbrI, &t.lengthFactorUsbrII,
+                              &t.lengthFactorUsbrIII, &t.freeboardUpstream, &t.freeboardSlopingChannel,
+                              &t.freeboardBasin, &t.freeboardDownstream, &t.lengthFactorTrapezoidal})
         *text = lineAt(lines, n++);
     return t;
 }
 
 void applyForm2Texts(const Form2FileTexts& texts, Form2Parameters& form2)
 {
-    form2.Text1 = texts.Text1;
-    form2.Text2 = texts.Text2;
-    form2.Text3 = texts.Text3;
-    form2.Text4 = texts.Text4;
-    form2.Text5 = texts.Text5;
-    form2.Text6 = texts.Text6;
-    form2.Text7 = texts.Text7;
-    form2.Text8 = texts.Text8;
-    form2.Text10 = texts.Text10;
+    form2.lengthFactorRectangular = texts.lengthFactorRectangular;
+    form2.lengthFactorUsbrI = texts.lengthFactorUsbrI;
+    form2.lengthFactorUsbrII = texts.lengthFactorUsbrII;
+    form2.lengthFactorUsbrIII = texts.lengthFactorUsbrIII;
+    form2.freeboardUpstream = texts.freeboardUpstream;
+    form2.freeboardSlopingChannel = texts.freeboardSlopingChannel;
+    form2.freeboardBasin = texts.freeboardBasin;
+    form2.freeboardDownstream = texts.freeboardDownstream;
+    form2.lengthFactorTrapezoidal = texts.lengthFactorTrapezoidal;
 }
 
 std::string designFileTitle(const std::string& fullName)

@@ -92,11 +92,12 @@ void checkSavedDesignFileSize(const DesignFileLines& lines);
 // --- The Form2 boxes that the chute and inclined-drop files keep --------------------
 
 struct Form2FileTexts {
-    std::string Text1, Text2, Text3, Text4; // basin-length factors of types 1 to 4
-    std::string Text5, Text6, Text7, Text8; // freeboards
-    std::string Text10;                     // basin-length factor of type 6
+    // Basin-length factors of types 1 to 4
+    std::string lengthFactorRectangular, lengthFactorUsbrI, lengthFactorUsbrII, lengthFactorUsbrIII;
+    std::string freeboardUpstream, freeboardSlopingChannel, freeboardBasin, freeboardDownstream;
+    std::string lengthFactorTrapezoidal; // basin-length factor of type 6
 };
-// Appends the nine lines Text1 to Text8, Text10 in that order.
+// Appends the nine lines in the order of Form2FileTexts.
 void appendForm2Lines(DesignFileLines& lines, const Form2Parameters& form2);
 // Takes those nine lines, starting at line `firstLine`.
 Form2FileTexts form2TextsFromLines(const DesignFileLines& lines, int firstLine);

@@ -57,12 +57,12 @@ std::optional<std::string> checkChuteFalls(const ChuteBoxes& b, double reachCoun
         const std::string& text;
         const char* label;
     };
-    std::vector<Start> starts = {{b.Text1, "Elev. inicio de la rápida"}};
+    std::vector<Start> starts = {{b.chuteStartElevation, "Elev. inicio de la rápida"}};
     if (reachCount >= 2)
-        starts.push_back({b.Text3, "Elev. inicio 2do tramo(m)"});
+        starts.push_back({b.reach2StartElevation, "Elev. inicio 2do tramo(m)"});
     if (reachCount >= 3)
-        starts.push_back({b.Text27, "Elev. inicio 3er tramo(m)"});
-    starts.push_back({b.Text2, "Elev. inicio de trayectoria(m)"});
+        starts.push_back({b.reach3StartElevation, "Elev. inicio 3er tramo(m)"});
+    starts.push_back({b.trajectoryStartElevation, "Elev. inicio de trayectoria(m)"});
     for (size_t i = 0; i + 1 < starts.size(); ++i) {
         const Start& upper = starts[i];
         const Start& lower = starts[i + 1];
@@ -85,37 +85,39 @@ std::optional<std::string> checkChuteBoxes(const ChuteBoxes& b)
     std::vector<std::string> labels;
     labels.reserve(8);
     std::vector<BoxCheck> checks = {
-        {b.Text5, "Caudal (Q)", R::AboveZero},
-        {b.Text25, "Progresiva(m)", R::Number},
-        {b.Text26, "k (% de ahogamiento)", R::ZeroOrMore},
-        {b.Text1, "Elev. inicio de la rápida", R::Number},
-        {b.Text2, "Elev. inicio de trayectoria(m)", R::Number},
-        {b.Text4, "Elev. Salida(m)", R::Number},
+        {b.discharge, "Caudal (Q)", R::AboveZero},
+        {b.startStation, "Progresiva(m)", R::Number},
+        {b.submergencePercent, "k (% de ahogamiento)", R::ZeroOrMore},
+        {b.chuteStartElevation, "Elev. inicio de la rápida", R::Number},
+        {b.trajectoryStartElevation, "Elev. inicio de trayectoria(m)", R::Number},
+        {b.outletElevation, "Elev. Salida(m)", R::Number},
     };
-    addCanal(checks, {b.Text6, b.Text7, b.Text8, b.Text9}, "aguas arriba", "Pendiente(S)", labels);
+    addCanal(checks, {b.upstreamBottomWidth, b.upstreamSideSlope, b.upstreamRoughness, b.upstreamBedSlope},
+             "aguas arriba", "Pendiente(S)", labels);
     checks.insert(checks.end(), {
-                                    {b.Text10, "Ancho de base(b) del canal de la rápida", R::ZeroOrMore},
-                                    {b.Text11, "Talud(Z) del canal de la rápida", R::ZeroOrMore},
-                                    {b.Text12, "Rugosidad(n) del canal de la rápida", R::AboveZero},
-                                    {b.Text13, "Pendiente tramo 1(S1)", R::Number},
+                                    {b.chuteBottomWidth, "Ancho de base(b) del canal de la rápida", R::ZeroOrMore},
+                                    {b.chuteSideSlope, "Talud(Z) del canal de la rápida", R::ZeroOrMore},
+                                    {b.chuteRoughness, "Rugosidad(n) del canal de la rápida", R::AboveZero},
+                                    {b.slopeReach1, "Pendiente tramo 1(S1)", R::Number},
                                 });
     // The later reaches: an empty box has its own message in the calculation.
     double count = 0;
     try {
-        count = std::nearbyint(Val(b.Text17));
+        count = std::nearbyint(Val(b.reachCount));
     } catch (...) {
         count = 0; // the calculation reports a count it cannot read
     }
     if (count >= 2) {
-        checks.push_back({b.Text3, "Elev. inicio 2do tramo(m)", R::NumberIfGiven});
-        checks.push_back({b.Text15, "Pendiente tramo 2(S2)", R::NumberIfGiven});
+        checks.push_back({b.reach2StartElevation, "Elev. inicio 2do tramo(m)", R::NumberIfGiven});
+        checks.push_back({b.slopeReach2, "Pendiente tramo 2(S2)", R::NumberIfGiven});
     }
     if (count >= 3) {
-        checks.push_back({b.Text27, "Elev. inicio 3er tramo(m)", R::NumberIfGiven});
-        checks.push_back({b.Text14, "Pendiente tramo 3(S3)", R::NumberIfGiven});
+        checks.push_back({b.reach3StartElevation, "Elev. inicio 3er tramo(m)", R::NumberIfGiven});
+        checks.push_back({b.slopeReach3, "Pendiente tramo 3(S3)", R::NumberIfGiven});
     }
-    addCanal(checks, {b.Text16, b.Text18, b.Text19, b.Text20}, "aguas abajo", "Pendiente(S)", labels);
-    addBasinAndRamps(checks, b.Text23, b.Text24, b.Text21, b.Text22);
+    addCanal(checks, {b.downstreamBottomWidth, b.downstreamSideSlope, b.downstreamRoughness, b.downstreamBedSlope},
+             "aguas abajo", "Pendiente(S)", labels);
+    addBasinAndRamps(checks, b.basinWidth, b.basinSideSlope, b.entryRampSlope, b.exitRampSlope);
     if (std::optional<std::string> wrong = checkBoxes(checks))
         return wrong;
     // Another reach count has its own message in the calculation.
@@ -129,18 +131,20 @@ std::optional<std::string> checkInclinedDropBoxes(const InclinedDropBoxes& b, bo
     std::vector<std::string> labels;
     labels.reserve(8);
     std::vector<BoxCheck> checks = {
-        {b.Text5, "Caudal (Q)", R::AboveZero},
-        {b.Text25, "Progresiva(m)", R::Number},
-        {b.Text2, "Elev. Inicio de Caída(m)", R::Number},
+        {b.discharge, "Caudal (Q)", R::AboveZero},
+        {b.startStation, "Progresiva(m)", R::Number},
+        {b.dropStartElevation, "Elev. Inicio de Caída(m)", R::Number},
     };
     if (!supercriticalMode)
-        checks.push_back({b.Text4, "Elev. Salida(m)", R::Number});
-    checks.push_back({b.Text3, "k (% de ahogamiento)", R::ZeroOrMore});
-    addCanal(checks, {b.Text6, b.Text7, b.Text8, b.Text9}, "aguas arriba", "Pendiente(So)", labels);
-    addCanal(checks, {b.Text16, b.Text18, b.Text19, b.Text20}, "aguas abajo", "Pendiente(So)", labels);
+        checks.push_back({b.outletElevation, "Elev. Salida(m)", R::Number});
+    checks.push_back({b.submergencePercent, "k (% de ahogamiento)", R::ZeroOrMore});
+    addCanal(checks, {b.upstreamBottomWidth, b.upstreamSideSlope, b.upstreamRoughness, b.upstreamBedSlope},
+             "aguas arriba", "Pendiente(So)", labels);
+    addCanal(checks, {b.downstreamBottomWidth, b.downstreamSideSlope, b.downstreamRoughness, b.downstreamBedSlope},
+             "aguas abajo", "Pendiente(So)", labels);
     if (supercriticalMode)
         checks.pop_back(); // the downstream slope continues the upstream one
-    addBasinAndRamps(checks, b.Text23, b.Text24, b.Text21, b.Text22);
+    addBasinAndRamps(checks, b.basinWidth, b.basinSideSlope, b.entryRampSlope, b.exitRampSlope);
     return checkBoxes(checks);
 }
 
@@ -149,16 +153,18 @@ std::optional<std::string> checkVerticalDropBoxes(const VerticalDropBoxes& b)
     std::vector<std::string> labels;
     labels.reserve(8);
     std::vector<BoxCheck> checks = {
-        {b.Text5, "Caudal (Q)", R::AboveZero},
-        {b.Text25, "Progresiva(m)", R::Number},
-        {b.Text2, "Elev. Inicio de Caída(m)", R::Number},
-        {b.Text4, "Elev. Salida(m)", R::Number},
+        {b.discharge, "Caudal (Q)", R::AboveZero},
+        {b.startStation, "Progresiva(m)", R::Number},
+        {b.dropStartElevation, "Elev. Inicio de Caída(m)", R::Number},
+        {b.outletElevation, "Elev. Salida(m)", R::Number},
     };
-    addCanal(checks, {b.Text6, b.Text7, b.Text8, b.Text9}, "aguas arriba", "Pendiente(S)", labels);
-    addCanal(checks, {b.Text16, b.Text18, b.Text19, b.Text20}, "aguas abajo", "Pendiente(S)", labels);
+    addCanal(checks, {b.upstreamBottomWidth, b.upstreamSideSlope, b.upstreamRoughness, b.upstreamBedSlope},
+             "aguas arriba", "Pendiente(S)", labels);
+    addCanal(checks, {b.downstreamBottomWidth, b.downstreamSideSlope, b.downstreamRoughness, b.downstreamBedSlope},
+             "aguas abajo", "Pendiente(S)", labels);
     checks.insert(checks.end(), {
-                                    {b.Text23, "Ancho poza(B)", R::ZeroOrMore},
-                                    {b.Text22, "Talud de rampa de salida (Z2)", R::ZeroOrMore},
+                                    {b.basinWidth, "Ancho poza(B)", R::ZeroOrMore},
+                                    {b.exitRampSlope, "Talud de rampa de salida (Z2)", R::ZeroOrMore},
                                 });
     return checkBoxes(checks);
 }

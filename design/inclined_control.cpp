@@ -64,19 +64,19 @@ double suggestedBasinWidth(double discharge)
 ControlPreview SECONTROL(const InclinedDropBoxes& boxes, bool supercriticalMode, DesignState& s,
                          ControlPreview view)
 {
-    if (boxes.Text5.empty() || boxes.Text6.empty() || boxes.Text7.empty() || boxes.Text8.empty() ||
-        boxes.Text9.empty()) {
+    if (boxes.discharge.empty() || boxes.upstreamBottomWidth.empty() || boxes.upstreamSideSlope.empty() ||
+        boxes.upstreamRoughness.empty() || boxes.upstreamBedSlope.empty()) {
         view.status.clear();
         view.Label27.clear();
         return view;
     }
 
-    skipOnFailure([&] { s.Discharge = single(Val(boxes.Text5)); });
+    skipOnFailure([&] { s.Discharge = single(Val(boxes.discharge)); });
     skipOnFailure([&] { view.status = kBasinWidthHint + numText(suggestedBasinWidth(s.Discharge)); });
-    skipOnFailure([&] { s.UpstreamBottomWidth = single(Val(boxes.Text6)); });
-    skipOnFailure([&] { s.UpstreamSideSlope = single(Val(boxes.Text7)); });
-    skipOnFailure([&] { s.UpstreamManningN = single(Val(boxes.Text8)); });
-    skipOnFailure([&] { s.UpstreamBedSlope = single(Val(boxes.Text9)); });
+    skipOnFailure([&] { s.UpstreamBottomWidth = single(Val(boxes.upstreamBottomWidth)); });
+    skipOnFailure([&] { s.UpstreamSideSlope = single(Val(boxes.upstreamSideSlope)); });
+    skipOnFailure([&] { s.UpstreamManningN = single(Val(boxes.upstreamRoughness)); });
+    skipOnFailure([&] { s.UpstreamBedSlope = single(Val(boxes.upstreamBedSlope)); });
     skipOnFailure([&] {
         s.UpstreamNormalDepth = SolveNormalDepth(s.Discharge, s.UpstreamBottomWidth, s.UpstreamSideSlope,
                                                  s.UpstreamManningN, s.UpstreamBedSlope);
@@ -106,9 +106,9 @@ ControlPreview SECONTROL(const InclinedDropBoxes& boxes, bool supercriticalMode,
 
     applySubcriticalApproach(view);
     double energyUp = 0, Zb = 0, B = 0, Ac = 0, Vc = 0, Ec = 0;
-    skipOnFailure([&] { energyUp = finite(yn + V * V / 19.62); });
-    skipOnFailure([&] { Zb = Val(boxes.Text24); });
-    skipOnFailure([&] { B = Val(boxes.Text23); });
+    skipOnFailure([&] { energyUp = finite(yn + velocityHead(V)); });
+    skipOnFailure([&] { Zb = Val(boxes.basinSideSlope); });
+    skipOnFailure([&] { B = Val(boxes.basinWidth); });
     // The control section has the basin's width and side slope.
     skipOnFailure([&] { s.ControlDepth = SolveCriticalDepth(Q, B, Zb); });
     const double yc = s.ControlDepth;
@@ -120,15 +120,15 @@ ControlPreview SECONTROL(const InclinedDropBoxes& boxes, bool supercriticalMode,
     return view;
 }
 
-ControlPreview Text5_Change(const InclinedDropBoxes& boxes, bool supercriticalMode, DesignState& s,
-                            ControlPreview view)
+ControlPreview dischargeChanged(const InclinedDropBoxes& boxes, bool supercriticalMode, DesignState& s,
+                                ControlPreview view)
 {
-    if (boxes.Text5.empty()) {
+    if (boxes.discharge.empty()) {
         view.status.clear();
         return view;
     }
     try {
-        s.Discharge = single(Val(boxes.Text5));
+        s.Discharge = single(Val(boxes.discharge));
         view.status = kBasinWidthHint + numText(suggestedBasinWidth(s.Discharge));
     } catch (const CalcError&) {
         // No width for this discharge (negative, or −10.11): no hint rather than a stale one.
@@ -139,10 +139,10 @@ ControlPreview Text5_Change(const InclinedDropBoxes& boxes, bool supercriticalMo
 
 std::optional<std::string> Command6_Click(const InclinedDropBoxes& boxes, DesignState& s)
 {
-    if (boxes.Text5.empty())
+    if (boxes.discharge.empty())
         return std::nullopt;
     try {
-        s.Discharge = single(Val(boxes.Text5));
+        s.Discharge = single(Val(boxes.discharge));
         return numText(suggestedBasinWidth(s.Discharge));
     } catch (const CalcError&) {
         return std::nullopt; // no width for this discharge: the box keeps its text

@@ -63,11 +63,11 @@ ControlPreview SECONTROL(const InclinedDropBoxes& boxes, bool supercriticalMode,
                          ControlPreview shown);
 
 // An edit of the discharge box: the hint, then the control-section update.
-ControlPreview Text5_Change(const InclinedDropBoxes& boxes, bool supercriticalMode, DesignState& state,
-                            ControlPreview shown);
+ControlPreview dischargeChanged(const InclinedDropBoxes& boxes, bool supercriticalMode, DesignState& state,
+                                ControlPreview shown);
 
-// The suggested-width button: the text to write into Text23 (whose change then runs
-// SECONTROL), or nothing when Text23 must stay as it is (discharge box empty, or no
+// The suggested-width button: the text to write into the basin-width box (whose change
+// then runs SECONTROL), or nothing when that box must stay as it is (discharge box empty, or no
 // width for the discharge typed). Writes Discharge.
 std::optional<std::string> Command6_Click(const InclinedDropBoxes& boxes, DesignState& state);
 

@@ -7,23 +7,23 @@
 namespace torlena {
 
 struct InclinedDropBoxes {
-    std::string Text2;          // elevation at the start of the drop
-    std::string Text3 = "10";   // submergence k (%)
-    std::string Text4;          // outlet elevation
-    std::string Text5;          // discharge
-    std::string Text6;          // upstream canal: bottom width
-    std::string Text7;          //   side slope
-    std::string Text8;          //   Manning's n
-    std::string Text9;          //   bed slope
-    std::string Text16;         // downstream canal: bottom width
-    std::string Text18;         //   side slope
-    std::string Text19;         //   Manning's n
-    std::string Text20;         //   bed slope
-    std::string Text21 = "2";   // entry ramp slope Z1
-    std::string Text22 = "1.5"; // exit ramp slope Z2
-    std::string Text23;         // basin width
-    std::string Text24;         // basin side slope
-    std::string Text25;         // start station
+    std::string dropStartElevation;        // elevation at the start of the drop
+    std::string submergencePercent = "10"; // submergence k (%)
+    std::string outletElevation;           // outlet elevation
+    std::string discharge;                 // discharge
+    std::string upstreamBottomWidth;       // upstream canal: bottom width
+    std::string upstreamSideSlope;         //   side slope
+    std::string upstreamRoughness;         //   Manning's n
+    std::string upstreamBedSlope;          //   bed slope
+    std::string downstreamBottomWidth;     // downstream canal: bottom width
+    std::string downstreamSideSlope;       //   side slope
+    std::string downstreamRoughness;       //   Manning's n
+    std::string downstreamBedSlope;        //   bed slope
+    std::string entryRampSlope = "2";      // entry ramp slope Z1
+    std::string exitRampSlope = "1.5";     // exit ramp slope Z2
+    std::string basinWidth;                // basin width
+    std::string basinSideSlope;            // basin side slope
+    std::string startStation;              // start station
 };
 
 } // namespace torlena

@@ -65,24 +65,24 @@ public:
 private:
     void head()
     {
-        s_.Discharge = boxValue(b_.Text5);
-        s_.UpstreamBottomWidth = boxValue(b_.Text6);
-        s_.UpstreamSideSlope = boxValue(b_.Text7);
-        s_.UpstreamManningN = boxValue(b_.Text8);
-        s_.UpstreamBedSlope = boxValue(b_.Text9);
-        s_.BasinWidth = boxValue(b_.Text23);
-        s_.BasinSideSlope = boxValue(b_.Text24);
-        s_.DownstreamBottomWidth = boxValue(b_.Text16);
-        s_.DownstreamSideSlope = boxValue(b_.Text18);
-        s_.DownstreamManningN = boxValue(b_.Text19);
-        s_.DropStartElevation = boxValue(b_.Text2);
-        s_.EntryRampSlope = boxValue(b_.Text21);
-        s_.ExitRampSlope = boxValue(b_.Text22);
+        s_.Discharge = boxValue(b_.discharge);
+        s_.UpstreamBottomWidth = boxValue(b_.upstreamBottomWidth);
+        s_.UpstreamSideSlope = boxValue(b_.upstreamSideSlope);
+        s_.UpstreamManningN = boxValue(b_.upstreamRoughness);
+        s_.UpstreamBedSlope = boxValue(b_.upstreamBedSlope);
+        s_.BasinWidth = boxValue(b_.basinWidth);
+        s_.BasinSideSlope = boxValue(b_.basinSideSlope);
+        s_.DownstreamBottomWidth = boxValue(b_.downstreamBottomWidth);
+        s_.DownstreamSideSlope = boxValue(b_.downstreamSideSlope);
+        s_.DownstreamManningN = boxValue(b_.downstreamRoughness);
+        s_.DropStartElevation = boxValue(b_.dropStartElevation);
+        s_.EntryRampSlope = boxValue(b_.entryRampSlope);
+        s_.ExitRampSlope = boxValue(b_.exitRampSlope);
         s_.TransitionAngle = single(form2_.TransitionAngle());
         s_.SillFaceSlope = 2;
         s_.UpstreamBedAngle = std::atan(static_cast<double>(s_.UpstreamBedSlope));
-        s_.SubmergenceFactor = single(Val(b_.Text3) / 100);
-        s_.StartStation = boxValue(b_.Text25);
+        s_.SubmergenceFactor = single(Val(b_.submergencePercent) / 100);
+        s_.StartStation = boxValue(b_.startStation);
 
         s_.UpstreamNormalDepth = upstreamNormalDepth();
         const double yn = s_.UpstreamNormalDepth;
@@ -103,8 +103,8 @@ private:
     bool normalBranch()
     {
         const double typedTop = s_.DropStartElevation;
-        s_.DownstreamBedSlope = boxValue(b_.Text20);
-        s_.OutletElevation = boxValue(b_.Text4);
+        s_.DownstreamBedSlope = boxValue(b_.downstreamBedSlope);
+        s_.OutletElevation = boxValue(b_.outletElevation);
         if (static_cast<double>(s_.DropStartElevation) - s_.OutletElevation > 4.5 &&
             !messages_.askYesNo(kDropHeightQuestion))
             return false;
@@ -218,7 +218,7 @@ private:
         s_.OutletElevation = single(static_cast<double>(s_.DropStartElevation) - fall);
         // The downstream canal continues the upstream grade.
         s_.DownstreamBedSlope = s_.UpstreamBedSlope;
-        out_.boxes.Text20 = numText(s_.DownstreamBedSlope);
+        out_.boxes.downstreamBedSlope = numText(s_.DownstreamBedSlope);
         downstreamFlow();
         const double rampTopAboveDrop = crestCurve();
         startJumpDepths(s_, messages_, fall, s_.BasinWidth);
@@ -251,8 +251,8 @@ private:
         }
 
         // From the fall: the single-precision elevation keeps too few decimals above 2048 m.
-        out_.boxes.Text4 = numText(Round(static_cast<double>(s_.DropStartElevation) - fall, 3));
-        out_.boxes.Text3 = numText(Round(100.0 * s_.SubmergenceFactor, 2));
+        out_.boxes.outletElevation = numText(Round(static_cast<double>(s_.DropStartElevation) - fall, 3));
+        out_.boxes.submergencePercent = numText(Round(100.0 * s_.SubmergenceFactor, 2));
         out_.display.Label29 = submergenceText(s_.SubmergenceFactor);
         return true;
     }

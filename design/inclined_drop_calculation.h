@@ -46,8 +46,8 @@ struct InclinedDropDisplay {
 
 struct InclinedDropOutcome {
     InclinedDropDisplay display;
-    // The boxes afterwards: the supercritical mode writes the downstream slope (Text20),
-    // the outlet elevation (Text4) and the submergence (Text3).
+    // The boxes afterwards: the supercritical mode writes the downstream bed slope, the
+    // outlet elevation and the submergence.
     InclinedDropBoxes boxes;
     // Reached its end (after the width check): only then are the result menus enabled.
     bool completed = false;

@@ -13,12 +13,15 @@ namespace {
 
 // The box lines 1 to 17, in file order.
 constexpr std::array<std::string InclinedDropBoxes::*, 17> kBoxLines = {
-    &InclinedDropBoxes::Text5,  &InclinedDropBoxes::Text2,  &InclinedDropBoxes::Text25,
-    &InclinedDropBoxes::Text21, &InclinedDropBoxes::Text22, &InclinedDropBoxes::Text4,
-    &InclinedDropBoxes::Text3,  &InclinedDropBoxes::Text6,  &InclinedDropBoxes::Text7,
-    &InclinedDropBoxes::Text8,  &InclinedDropBoxes::Text9,  &InclinedDropBoxes::Text16,
-    &InclinedDropBoxes::Text18, &InclinedDropBoxes::Text19, &InclinedDropBoxes::Text20,
-    &InclinedDropBoxes::Text23, &InclinedDropBoxes::Text24};
+    &InclinedDropBoxes::discharge,           &InclinedDropBoxes::dropStartElevation,
+    &InclinedDropBoxes::startStation,        &InclinedDropBoxes::entryRampSlope,
+    &InclinedDropBoxes::exitRampSlope,       &InclinedDropBoxes::outletElevation,
+    &InclinedDropBoxes::submergencePercent,  &InclinedDropBoxes::upstreamBottomWidth,
+    &InclinedDropBoxes::upstreamSideSlope,   &InclinedDropBoxes::upstreamRoughness,
+    &InclinedDropBoxes::upstreamBedSlope,    &InclinedDropBoxes::downstreamBottomWidth,
+    &InclinedDropBoxes::downstreamSideSlope, &InclinedDropBoxes::downstreamRoughness,
+    &InclinedDropBoxes::downstreamBedSlope,  &InclinedDropBoxes::basinWidth,
+    &InclinedDropBoxes::basinSideSlope};
 
 constexpr int kForm2FirstLine = 18;
 constexpr int kAngleLine = 27;
@@ -56,7 +59,7 @@ void applyInclinedDropDesign(const InclinedDropDesign& design, InclinedDropBoxes
 {
     boxes = design.boxes;
     applyForm2Texts(design.parameters, form2);
-    form2.Text9 = numText(design.TransitionAngle);
+    form2.transitionAngle = numText(design.TransitionAngle);
     state.TransitionAngle = single(design.TransitionAngle);
     state.BasinType = design.BasinType;
 }

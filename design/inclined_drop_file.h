@@ -1,9 +1,9 @@
 #pragma once
 // The inclined-drop design file (*.tdi), 28 lines:
-//   1-17  the window's boxes Text5, Text2, Text25, Text21, Text22, Text4, Text3, Text6,
-//         Text7, Text8, Text9, Text16, Text18, Text19, Text20, Text23, Text24
-//   18-26 Form2's boxes Text1 to Text8 and Text10
-//   27    the transition angle of Form2's Text9 (number)
+//   1-17  the window's boxes, in the order of the line table
+//   18-26 Form2's length factors of types 1 to 4, its four freeboards and the length
+//         factor of type 6
+//   27    Form2's transition angle (number)
 //   28    BasinType (number)
 #include "app/design_state.h"
 #include "app/messages.h"
@@ -26,13 +26,13 @@ struct InclinedDropDesign {
     float BasinType = 0;         // line 28
 };
 
-// The 28 lines of a save; line 27 is Val(Form2.Text9), the angle the design uses.
+// The 28 lines of a save; line 27 is Val(form2.transitionAngle), the angle the design uses.
 DesignFileLines inclinedDropFileLines(const InclinedDropBoxes& boxes, const Form2Parameters& form2,
                                       const DesignState& state);
 // Parses lines read from a file (at least 28). Throws DesignFileFormatError.
 InclinedDropDesign parseInclinedDropFile(const DesignFileLines& lines);
-// Puts a read design in place: every box text, Form2's nine boxes and its angle box
-// Text9, TransitionAngle and BasinType.
+// Puts a read design in place: every box text, Form2's nine boxes and its angle box,
+// TransitionAngle and BasinType.
 void applyInclinedDropDesign(const InclinedDropDesign& design, InclinedDropBoxes& boxes, Form2Parameters& form2,
                              DesignState& state);
 

@@ -26,12 +26,23 @@ const char* const kCaption = "Caída Inclinada";
 
 // The box of each Text number in InclinedDropBoxes.
 const BoxField<InclinedDropBoxes> kBoxFields[] = {
-    {2, &InclinedDropBoxes::Text2},   {3, &InclinedDropBoxes::Text3},   {4, &InclinedDropBoxes::Text4},
-    {5, &InclinedDropBoxes::Text5},   {6, &InclinedDropBoxes::Text6},   {7, &InclinedDropBoxes::Text7},
-    {8, &InclinedDropBoxes::Text8},   {9, &InclinedDropBoxes::Text9},   {16, &InclinedDropBoxes::Text16},
-    {18, &InclinedDropBoxes::Text18}, {19, &InclinedDropBoxes::Text19}, {20, &InclinedDropBoxes::Text20},
-    {21, &InclinedDropBoxes::Text21}, {22, &InclinedDropBoxes::Text22}, {23, &InclinedDropBoxes::Text23},
-    {24, &InclinedDropBoxes::Text24}, {25, &InclinedDropBoxes::Text25},
+    {2, &InclinedDropBoxes::dropStartElevation},
+    {3, &InclinedDropBoxes::submergencePercent},
+    {4, &InclinedDropBoxes::outletElevation},
+    {5, &InclinedDropBoxes::discharge},
+    {6, &InclinedDropBoxes::upstreamBottomWidth},
+    {7, &InclinedDropBoxes::upstreamSideSlope},
+    {8, &InclinedDropBoxes::upstreamRoughness},
+    {9, &InclinedDropBoxes::upstreamBedSlope},
+    {16, &InclinedDropBoxes::downstreamBottomWidth},
+    {18, &InclinedDropBoxes::downstreamSideSlope},
+    {19, &InclinedDropBoxes::downstreamRoughness},
+    {20, &InclinedDropBoxes::downstreamBedSlope},
+    {21, &InclinedDropBoxes::entryRampSlope},
+    {22, &InclinedDropBoxes::exitRampSlope},
+    {23, &InclinedDropBoxes::basinWidth},
+    {24, &InclinedDropBoxes::basinSideSlope},
+    {25, &InclinedDropBoxes::startStation},
 };
 
 // Parts of the sketch that belong to one mode only.
@@ -305,7 +316,7 @@ void InclinedDropWindow::SECONTROL()
 
 void InclinedDropWindow::Text5_Change()
 {
-    showPreview(inclined::Text5_Change(boxes(), isSupercriticalChecked(), previewState(), shownPreview()));
+    showPreview(inclined::dischargeChanged(boxes(), isSupercriticalChecked(), previewState(), shownPreview()));
 }
 
 void InclinedDropWindow::Command6_Click()
@@ -354,9 +365,9 @@ void InclinedDropWindow::Command3_Click()
         boxes(), session().form2, isSupercriticalChecked(), session().state, messages(), shownDisplay());
     showDisplay(outcome.display);
     // The boxes the supercritical mode writes have no change handling of their own.
-    box(20)->setText(qs(outcome.boxes.Text20));
-    box(4)->setText(qs(outcome.boxes.Text4));
-    box(3)->setText(qs(outcome.boxes.Text3));
+    box(20)->setText(qs(outcome.boxes.downstreamBedSlope));
+    box(4)->setText(qs(outcome.boxes.outletElevation));
+    box(3)->setText(qs(outcome.boxes.submergencePercent));
     EnergyDifference_ = outcome.EnergyDifference;
     LevelMatchSubmergence_ = outcome.LevelMatchSubmergence;
     if (outcome.completed) {

@@ -26,14 +26,14 @@ bool skipOnFailure(Step&& step)
 
 bool anyCanalBoxEmpty(const VerticalDropBoxes& boxes)
 {
-    return boxes.Text5.empty() || boxes.Text6.empty() || boxes.Text7.empty() || boxes.Text8.empty() ||
-           boxes.Text9.empty();
+    return boxes.discharge.empty() || boxes.upstreamBottomWidth.empty() || boxes.upstreamSideSlope.empty() ||
+           boxes.upstreamRoughness.empty() || boxes.upstreamBedSlope.empty();
 }
 
 bool allCanalBoxesEmpty(const VerticalDropBoxes& boxes)
 {
-    return boxes.Text5.empty() && boxes.Text6.empty() && boxes.Text7.empty() && boxes.Text8.empty() &&
-           boxes.Text9.empty();
+    return boxes.discharge.empty() && boxes.upstreamBottomWidth.empty() && boxes.upstreamSideSlope.empty() &&
+           boxes.upstreamRoughness.empty() && boxes.upstreamBedSlope.empty();
 }
 
 bool isDigit(char c)
@@ -103,11 +103,11 @@ struct UpstreamFlow {
 UpstreamFlow upstreamFlow(const VerticalDropBoxes& boxes, DesignState& s, bool withWidth)
 {
     UpstreamFlow f;
-    bool ok = skipOnFailure([&] { s.Discharge = single(Val(boxes.Text5)); });
-    ok &= skipOnFailure([&] { s.UpstreamBottomWidth = single(Val(boxes.Text6)); });
-    ok &= skipOnFailure([&] { s.UpstreamSideSlope = single(Val(boxes.Text7)); });
-    ok &= skipOnFailure([&] { s.UpstreamManningN = single(Val(boxes.Text8)); });
-    ok &= skipOnFailure([&] { s.UpstreamBedSlope = single(Val(boxes.Text9)); });
+    bool ok = skipOnFailure([&] { s.Discharge = single(Val(boxes.discharge)); });
+    ok &= skipOnFailure([&] { s.UpstreamBottomWidth = single(Val(boxes.upstreamBottomWidth)); });
+    ok &= skipOnFailure([&] { s.UpstreamSideSlope = single(Val(boxes.upstreamSideSlope)); });
+    ok &= skipOnFailure([&] { s.UpstreamManningN = single(Val(boxes.upstreamRoughness)); });
+    ok &= skipOnFailure([&] { s.UpstreamBedSlope = single(Val(boxes.upstreamBedSlope)); });
     ok &= skipOnFailure([&] {
         s.UpstreamNormalDepth = SolveNormalDepth(s.Discharge, s.UpstreamBottomWidth, s.UpstreamSideSlope,
                                                  s.UpstreamManningN, s.UpstreamBedSlope);
@@ -130,7 +130,7 @@ UpstreamFlow upstreamFlow(const VerticalDropBoxes& boxes, DesignState& s, bool w
 
 ControlPreview SECONTROL(const VerticalDropBoxes& boxes, DesignState& s, ControlPreview view)
 {
-    if (allCanalBoxesEmpty(boxes) || !widthGiven(boxes.Text23)) {
+    if (allCanalBoxesEmpty(boxes) || !widthGiven(boxes.basinWidth)) {
         view.status.clear();
         view.Label48.clear();
         return view;
@@ -161,7 +161,7 @@ ControlPreview SECONTROL(const VerticalDropBoxes& boxes, DesignState& s, Control
     const double Q = s.Discharge;
     const double E1 = up.E;
     double B = 0, Vc = 0, Ec = 0, rise = 0;
-    skipOnFailure([&] { B = Val(boxes.Text23); });
+    skipOnFailure([&] { B = Val(boxes.basinWidth); });
     // A rectangular section as wide as the basin.
     skipOnFailure([&] { s.ControlDepth = SolveCriticalDepth(Q, B, 0); });
     const double yc = s.ControlDepth;
@@ -173,7 +173,7 @@ ControlPreview SECONTROL(const VerticalDropBoxes& boxes, DesignState& s, Control
     return view;
 }
 
-ControlPreview Text5_Change(const VerticalDropBoxes& boxes, DesignState& s, ControlPreview view)
+ControlPreview dischargeChanged(const VerticalDropBoxes& boxes, DesignState& s, ControlPreview view)
 {
     if (anyCanalBoxEmpty(boxes)) {
         view.status.clear();

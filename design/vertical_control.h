@@ -30,18 +30,18 @@ struct ControlPreview {
 };
 
 // The control-section update. It stops, blanking the hint and the rise, only when all
-// five canal boxes (Text5 to Text9) are empty or the width box Text23 is empty, not a
+// five canal boxes (discharge and upstream canal) are empty or the width box is empty, not a
 // number, or 0. Writes Discharge, the four upstream canal values, UpstreamNormalDepth,
 // UpstreamVelocity and UpstreamFroude, and with a subcritical approach ControlDepth
 // and ControlSectionRise.
 ControlPreview SECONTROL(const VerticalDropBoxes& boxes, DesignState& state, ControlPreview shown);
 
-// An edit of the discharge box: with any of Text5 to Text9 empty it only blanks the
+// An edit of the discharge box: with any of the five canal boxes empty it only blanks the
 // hint; otherwise it refreshes the upstream flow and runs SECONTROL.
-ControlPreview Text5_Change(const VerticalDropBoxes& boxes, DesignState& state, ControlPreview shown);
+ControlPreview dischargeChanged(const VerticalDropBoxes& boxes, DesignState& state, ControlPreview shown);
 
-// The suggested-width button: the text to write into Text23 (whose change then runs
-// SECONTROL), or nothing when Text23 must stay as it is (one of Text5 to Text9 empty,
+// The suggested-width button: the text to write into the basin-width box (whose change
+// then runs SECONTROL), or nothing when that box must stay as it is (one canal box empty,
 // or no width can be worked out from the data typed). Refreshes the upstream flow.
 std::optional<std::string> Command6_Click(const VerticalDropBoxes& boxes, DesignState& state);
 

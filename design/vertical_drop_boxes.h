@@ -7,20 +7,20 @@
 namespace torlena {
 
 struct VerticalDropBoxes {
-    std::string Text2;          // elevation at the start of the drop
-    std::string Text4;          // outlet elevation
-    std::string Text5;          // discharge
-    std::string Text6;          // upstream canal: bottom width
-    std::string Text7;          //   side slope
-    std::string Text8;          //   Manning's n
-    std::string Text9;          //   bed slope
-    std::string Text16;         // downstream canal: bottom width
-    std::string Text18;         //   side slope
-    std::string Text19;         //   Manning's n
-    std::string Text20;         //   bed slope
-    std::string Text22 = "0";   // exit ramp slope Z2
-    std::string Text23;         // pool width
-    std::string Text25;         // start station
+    std::string dropStartElevation;    // elevation at the start of the drop
+    std::string outletElevation;       // outlet elevation
+    std::string discharge;             // discharge
+    std::string upstreamBottomWidth;   // upstream canal: bottom width
+    std::string upstreamSideSlope;     //   side slope
+    std::string upstreamRoughness;     //   Manning's n
+    std::string upstreamBedSlope;      //   bed slope
+    std::string downstreamBottomWidth; // downstream canal: bottom width
+    std::string downstreamSideSlope;   //   side slope
+    std::string downstreamRoughness;   //   Manning's n
+    std::string downstreamBedSlope;    //   bed slope
+    std::string exitRampSlope = "0";   // exit ramp slope Z2
+    std::string basinWidth;            // pool width
+    std::string startStation;          // start station
     // Basin option shown: true = Option1 (without obstacles), false = Option2
     // (floor blocks and end sill).
     bool Option1 = true;

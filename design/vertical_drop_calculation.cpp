@@ -32,22 +32,22 @@ float readBox(const std::string& text)
 // The inputs, in the order the calculation reads them.
 void readInputs(const VerticalDropBoxes& boxes, const Form25Parameters& form25, DesignState& s)
 {
-    s.Discharge = readBox(boxes.Text5);
-    s.UpstreamBottomWidth = readBox(boxes.Text6);
-    s.UpstreamSideSlope = readBox(boxes.Text7);
-    s.UpstreamManningN = readBox(boxes.Text8);
-    s.UpstreamBedSlope = readBox(boxes.Text9);
-    s.BasinWidth = readBox(boxes.Text23);
-    s.DownstreamBottomWidth = readBox(boxes.Text16);
-    s.DownstreamSideSlope = readBox(boxes.Text18);
-    s.DownstreamManningN = readBox(boxes.Text19);
-    s.DownstreamBedSlope = readBox(boxes.Text20);
-    s.DropStartElevation = readBox(boxes.Text2);
-    s.OutletElevation = readBox(boxes.Text4);
-    s.ExitRampSlope = readBox(boxes.Text22);
+    s.Discharge = readBox(boxes.discharge);
+    s.UpstreamBottomWidth = readBox(boxes.upstreamBottomWidth);
+    s.UpstreamSideSlope = readBox(boxes.upstreamSideSlope);
+    s.UpstreamManningN = readBox(boxes.upstreamRoughness);
+    s.UpstreamBedSlope = readBox(boxes.upstreamBedSlope);
+    s.BasinWidth = readBox(boxes.basinWidth);
+    s.DownstreamBottomWidth = readBox(boxes.downstreamBottomWidth);
+    s.DownstreamSideSlope = readBox(boxes.downstreamSideSlope);
+    s.DownstreamManningN = readBox(boxes.downstreamRoughness);
+    s.DownstreamBedSlope = readBox(boxes.downstreamBedSlope);
+    s.DropStartElevation = readBox(boxes.dropStartElevation);
+    s.OutletElevation = readBox(boxes.outletElevation);
+    s.ExitRampSlope = readBox(boxes.exitRampSlope);
     s.TransitionAngle = single(form25.TransitionAngle());
     s.BasinLengthFactor = single(form25.BasinLengthFactorRectangular());
-    s.StartStation = readBox(boxes.Text25);
+    s.StartStation = readBox(boxes.startStation);
 
     // The design's aeration is the option shown in Form25; with aeration pipes the
     // basin walls follow the drop width. The drawing prints the diameter as typed.

@@ -13,17 +13,21 @@ namespace {
 
 // The box lines 1 to 14, in file order.
 constexpr std::array<std::string VerticalDropBoxes::*, 14> kBoxLines = {
-    &VerticalDropBoxes::Text5,  &VerticalDropBoxes::Text25, &VerticalDropBoxes::Text2,
-    &VerticalDropBoxes::Text4,  &VerticalDropBoxes::Text22, &VerticalDropBoxes::Text6,
-    &VerticalDropBoxes::Text7,  &VerticalDropBoxes::Text8,  &VerticalDropBoxes::Text9,
-    &VerticalDropBoxes::Text16, &VerticalDropBoxes::Text18, &VerticalDropBoxes::Text19,
-    &VerticalDropBoxes::Text20, &VerticalDropBoxes::Text23};
+    &VerticalDropBoxes::discharge,           &VerticalDropBoxes::startStation,
+    &VerticalDropBoxes::dropStartElevation,  &VerticalDropBoxes::outletElevation,
+    &VerticalDropBoxes::exitRampSlope,       &VerticalDropBoxes::upstreamBottomWidth,
+    &VerticalDropBoxes::upstreamSideSlope,   &VerticalDropBoxes::upstreamRoughness,
+    &VerticalDropBoxes::upstreamBedSlope,    &VerticalDropBoxes::downstreamBottomWidth,
+    &VerticalDropBoxes::downstreamSideSlope, &VerticalDropBoxes::downstreamRoughness,
+    &VerticalDropBoxes::downstreamBedSlope,  &VerticalDropBoxes::basinWidth};
 
 // The Form25 box lines 15 to 18, in file order.
 constexpr std::array<std::string Form25Parameters::*, 4> kForm25Lines = {
-    &Form25Parameters::Text2, &Form25Parameters::Text1, &Form25Parameters::Text5, &Form25Parameters::Text8};
+    &Form25Parameters::lateralContraction, &Form25Parameters::lengthFactorRectangular,
+    &Form25Parameters::freeboardUpstream, &Form25Parameters::freeboardDownstream};
 constexpr std::array<std::string Form25FileTexts::*, 4> kForm25Texts = {
-    &Form25FileTexts::Text2, &Form25FileTexts::Text1, &Form25FileTexts::Text5, &Form25FileTexts::Text8};
+    &Form25FileTexts::lateralContraction, &Form25FileTexts::lengthFactorRectangular,
+    &Form25FileTexts::freeboardUpstream, &Form25FileTexts::freeboardDownstream};
 
 constexpr int kForm25FirstLine = 15;
 constexpr int kAngleLine = 19;
@@ -98,9 +102,9 @@ void applyVerticalDropDesign(const VerticalDropDesign& design, VerticalDropBoxes
 
     for (size_t i = 0; i < kForm25Lines.size(); ++i)
         form25.*kForm25Lines[i] = design.parameters.*kForm25Texts[i];
-    form25.Text9 = numText(design.TransitionAngle);
+    form25.transitionAngle = numText(design.TransitionAngle);
     form25.Combo1 = design.VentPipeMaterial;
-    form25.Text10 = numText(design.VentPipeLength);
+    form25.ventPipeLength = numText(design.VentPipeLength);
     form25.Combo2 = numText(single(inchesOfMetres(design.VentPipeDiameter)));
     if (design.AerationMode == 0 || design.AerationMode == 1) {
         // As a click on the option: it enables its own controls.

@@ -1,11 +1,10 @@
 #pragma once
 // The vertical-drop design file (*.tdv), 24 lines:
-//   1-14  the window's boxes Text5, Text25, Text2, Text4, Text22, Text6, Text7, Text8,
-//         Text9, Text16, Text18, Text19, Text20, Text23
-//   15-18 Form25's boxes Text2 (lateral contraction), Text1, Text5, Text8
-//   19    the transition angle of Form25's Text9 (number)
+//   1-14  the window's boxes, in the order of the line table
+//   15-18 Form25's lateral contraction, length factor and the two freeboards
+//   19    Form25's transition angle (number)
 //   20    the pipe material, the text of Form25's Combo1
-//   21    the pipe length of Form25's Text10 (number, m)
+//   21    Form25's pipe length (number, m)
 //   22    the pipe diameter of Form25's Combo2 in metres (number)
 //   23    the aeration option shown in Form25: 1 pipes (Option4), 0 lateral contraction
 //   24    the basin option shown: 1 without obstacles (Option1), 0 with floor blocks
@@ -25,22 +24,22 @@ extern const DesignFileFormat kVerticalDropFileFormat; // 24 lines, "tdv", "Caí
 
 // The Form25 boxes the file keeps.
 struct Form25FileTexts {
-    std::string Text2; // lateral contraction
-    std::string Text1; // basin-length factor
-    std::string Text5; // freeboard upstream
-    std::string Text8; // freeboard downstream
+    std::string lateralContraction;      // lateral contraction
+    std::string lengthFactorRectangular; // basin-length factor
+    std::string freeboardUpstream;       // freeboard upstream
+    std::string freeboardDownstream;     // freeboard downstream
 };
 
 // A vertical-drop design as read from its file.
 struct VerticalDropDesign {
-    VerticalDropBoxes boxes;       // lines 1-14 (Option1 stays at its default here)
-    Form25FileTexts parameters;    // lines 15-18
-    double TransitionAngle = 0;    // line 19 (degrees)
-    std::string VentPipeMaterial;  // line 20
-    double VentPipeLength = 0;     // line 21 (m)
-    double VentPipeDiameter = 0;   // line 22 (m)
-    float AerationMode = 0;        // line 23
-    float BasinType = 0;           // line 24
+    VerticalDropBoxes boxes;      // lines 1-14 (Option1 stays at its default here)
+    Form25FileTexts parameters;   // lines 15-18
+    double TransitionAngle = 0;   // line 19 (degrees)
+    std::string VentPipeMaterial; // line 20
+    double VentPipeLength = 0;    // line 21 (m)
+    double VentPipeDiameter = 0;  // line 22 (m)
+    float AerationMode = 0;       // line 23
+    float BasinType = 0;          // line 24
 };
 
 // The pipe diameter in metres as the aeration-pipe routine forms it from Combo2's

@@ -22,11 +22,20 @@ const char* const kCaption = "Caída Vertical";
 
 // The box of each Text number in VerticalDropBoxes.
 const BoxField<VerticalDropBoxes> kBoxFields[] = {
-    {2, &VerticalDropBoxes::Text2},   {4, &VerticalDropBoxes::Text4},   {5, &VerticalDropBoxes::Text5},
-    {6, &VerticalDropBoxes::Text6},   {7, &VerticalDropBoxes::Text7},   {8, &VerticalDropBoxes::Text8},
-    {9, &VerticalDropBoxes::Text9},   {16, &VerticalDropBoxes::Text16}, {18, &VerticalDropBoxes::Text18},
-    {19, &VerticalDropBoxes::Text19}, {20, &VerticalDropBoxes::Text20}, {22, &VerticalDropBoxes::Text22},
-    {23, &VerticalDropBoxes::Text23}, {25, &VerticalDropBoxes::Text25},
+    {2, &VerticalDropBoxes::dropStartElevation},
+    {4, &VerticalDropBoxes::outletElevation},
+    {5, &VerticalDropBoxes::discharge},
+    {6, &VerticalDropBoxes::upstreamBottomWidth},
+    {7, &VerticalDropBoxes::upstreamSideSlope},
+    {8, &VerticalDropBoxes::upstreamRoughness},
+    {9, &VerticalDropBoxes::upstreamBedSlope},
+    {16, &VerticalDropBoxes::downstreamBottomWidth},
+    {18, &VerticalDropBoxes::downstreamSideSlope},
+    {19, &VerticalDropBoxes::downstreamRoughness},
+    {20, &VerticalDropBoxes::downstreamBedSlope},
+    {22, &VerticalDropBoxes::exitRampSlope},
+    {23, &VerticalDropBoxes::basinWidth},
+    {25, &VerticalDropBoxes::startStation},
 };
 
 } // namespace
@@ -307,7 +316,7 @@ void VerticalDropWindow::SECONTROL()
 
 void VerticalDropWindow::Text5_Change()
 {
-    showPreview(vertical::Text5_Change(boxes(), previewState(), shownPreview()));
+    showPreview(vertical::dischargeChanged(boxes(), previewState(), shownPreview()));
 }
 
 void VerticalDropWindow::Command6_Click()

@@ -47,7 +47,7 @@ float CheckReachEndDepth(double Q, double y, double b, double Z, double n, doubl
 
 // Where the factor K of the trapezoidal basin (type 6) comes from.
 enum class TrapezoidalFactor {
-    Form2Box,            // the chute: Form2.Text10
+    Form2Box,            // the chute: Form2's lengthFactorTrapezoidal
     SideSlopePolynomial, // the inclined drop: Round(2.249·Z³ − 3.594·Z² + 7.007·Z + 5.002, 2)
 };
 
@@ -62,7 +62,7 @@ void LONGRESALTO(BasinRowState& row, const Form2Parameters& form2, float basinTy
 extern const char* const kJumpSubmergenceAdvice; // chute and inclined drop
 extern const char* const kPoolDepthAdvice;       // vertical drop
 
-// The verdict (Text1) from columns 1 and 9 of the data rows: acceptance when every row
+// The verdict from columns 1 and 9 of the data rows: acceptance when every row
 // reads "OK"; otherwise a "Para Q=" line per row that reads "--" (the jump is swept
 // out) or that could not be computed (column 9 empty), and the advice when a row
 // reads "--". Lines end in CR LF.

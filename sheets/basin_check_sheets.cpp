@@ -212,7 +212,7 @@ BasinCheckSheet chuteBasinCheck(const DesignState& s, const Form2Parameters& for
         completeTrapezoidalRow(v, row, s, form2, basin, TrapezoidalFactor::Form2Box, y1);
         writeRow(sheet.cells, i, v);
     }
-    sheet.Text1 = WriteBasinVerdict(sheet.cells, kJumpSubmergenceAdvice);
+    sheet.verdict = WriteBasinVerdict(sheet.cells, kJumpSubmergenceAdvice);
     return sheet;
 }
 
@@ -254,7 +254,7 @@ BasinCheckSheet inclinedDropBasinCheck(const DesignState& s, const Form2Paramete
         completeTrapezoidalRow(v, row, s, form2, basin, TrapezoidalFactor::SideSlopePolynomial, y1);
         writeRow(sheet.cells, i, v);
     }
-    sheet.Text1 = WriteBasinVerdict(sheet.cells, kJumpSubmergenceAdvice);
+    sheet.verdict = WriteBasinVerdict(sheet.cells, kJumpSubmergenceAdvice);
     return sheet;
 }
 
@@ -342,7 +342,7 @@ BasinCheckSheet verticalDropBasinCheck(const DesignState& s)
         v.Edown = attempt([&] { return downstreamEnergy(s, Qi); });
         writeRow(sheet.cells, i, v);
     }
-    sheet.Text1 = WriteBasinVerdict(sheet.cells, kPoolDepthAdvice);
+    sheet.verdict = WriteBasinVerdict(sheet.cells, kPoolDepthAdvice);
     return sheet;
 }
 

@@ -26,7 +26,7 @@ extern const std::array<int, kBasinCheckColumns> kBasinCheckColumnWidths;
 
 struct BasinCheckSheet {
     BasinCheckCells cells; // Grid1, header rows included
-    std::string Text1;     // the verdict, lines ending in CR LF
+    std::string verdict;   // the verdict, lines ending in CR LF
     const std::string& cell(int row, int column) const
     {
         return cells.at(static_cast<size_t>(row)).at(static_cast<size_t>(column));

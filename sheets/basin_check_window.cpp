@@ -97,7 +97,7 @@ void BasinCheckWindow::Form_Load(Session& session, Messages& messages)
     sheet_ = basinCheck(structure_, session.state, session.form2, messages);
     fillGrid();
     // The box shows one line per CR LF.
-    text1_->setPlainText(qs(sheet_.Text1).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    text1_->setPlainText(qs(sheet_.verdict).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     adjustSize();
     centerOnScreen(this);
 }

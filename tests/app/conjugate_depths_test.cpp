@@ -124,7 +124,7 @@ TEST(JumpFailures, SubcriticalDepthBeforeTheJumpChangesNothing)
     for (const JumpInputs& in : cases) {
         DesignState state = markedState();
         const CalculatorOutput out = calculateJump(in, state);
-        EXPECT_TRUE(out.failed) << in.Text4;
+        EXPECT_TRUE(out.failed) << in.depthBeforeJump;
         EXPECT_EQ(out.message, "El tirante Y1 debe ser menor que el tirante crítico: no se forma resalto");
         EXPECT_TRUE(out.boxes.empty());
         EXPECT_EQ(state.Discharge, -1.0f);
@@ -156,14 +156,14 @@ TEST(JumpFailures, NewtonThatMissesTheSequentDepthIsNoResult)
     for (const JumpInputs& in : cases) {
         DesignState state = markedState();
         const CalculatorOutput out = calculateJump(in, state);
-        EXPECT_TRUE(out.failed) << in.Text1;
+        EXPECT_TRUE(out.failed) << in.discharge;
         EXPECT_EQ(out.message, "Ingreso de datos incorrectos");
         EXPECT_TRUE(out.boxes.empty());
         EXPECT_EQ(state.JumpDepth2, -3.0f);
 
         DesignState direct;
-        EXPECT_THROW(Y(static_cast<float>(std::stod(in.Text1)), static_cast<float>(std::stod(in.Text4)), 1,
-                       std::stod(in.Text2), direct),
+        EXPECT_THROW(Y(static_cast<float>(std::stod(in.discharge)), static_cast<float>(std::stod(in.depthBeforeJump)),
+                       1, std::stod(in.sideSlope), direct),
                      CalcError);
     }
 }

@@ -29,19 +29,19 @@ TEST(DesignState, ProfileIndexOutsideTableFails)
 TEST(Form2Parameters, DefaultFactorsLeaveFreeboardsAngleAndCheck)
 {
     Form2Parameters p;
-    p.Text5 = "0.5";
-    p.Text9 = "20";
+    p.freeboardUpstream = "0.5";
+    p.transitionAngle = "20";
     p.Check1 = true;
-    p.Text1 = "9";
-    p.Text11 = "0.20";
+    p.lengthFactorRectangular = "9";
+    p.minBlockHeight = "0.20";
     p.restoreDefaultFactors();
-    EXPECT_EQ(p.Text1, "5");
-    EXPECT_EQ(p.Text2, "6.1");
-    EXPECT_EQ(p.Text3, "2.8");
-    EXPECT_EQ(p.Text4, "4.4");
-    EXPECT_EQ(p.Text10, "6");
-    EXPECT_EQ(p.Text11, "0.2");
-    EXPECT_EQ(p.Text5, "0.5");
-    EXPECT_EQ(p.Text9, "20");
+    EXPECT_EQ(p.lengthFactorRectangular, "5");
+    EXPECT_EQ(p.lengthFactorUsbrI, "6.1");
+    EXPECT_EQ(p.lengthFactorUsbrII, "2.8");
+    EXPECT_EQ(p.lengthFactorUsbrIII, "4.4");
+    EXPECT_EQ(p.lengthFactorTrapezoidal, "6");
+    EXPECT_EQ(p.minBlockHeight, "0.2");
+    EXPECT_EQ(p.freeboardUpstream, "0.5");
+    EXPECT_EQ(p.transitionAngle, "20");
     EXPECT_TRUE(p.Check1);
 }

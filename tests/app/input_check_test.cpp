@@ -65,7 +65,7 @@ struct CalculatorCase {
 
 void setBox(ChannelInputs& in, int box, const std::string& text)
 {
-    std::string* boxes[] = {&in.Text1, &in.Text2, &in.Text3, &in.Text4, &in.Text5};
+    std::string* boxes[] = {&in.dischargeOrDepth, &in.sideSlope, &in.bottomWidth, &in.roughness, &in.bedSlope};
     *boxes[box - 1] = text;
 }
 
@@ -193,42 +193,45 @@ const std::string kAngle = "Ingrese un ángulo mayor que 0 y menor que 90 en Án
 
 INSTANTIATE_TEST_SUITE_P(
     EachBox, Form2Values,
-    ::testing::Values(
-        ParameterCase{"angle_zero", &Form2Parameters::Text9, "0", kAngle},
-        ParameterCase{"angle_90", &Form2Parameters::Text9, "90", kAngle},
-        ParameterCase{"angle_empty", &Form2Parameters::Text9, "", kNumber + "Ángulo de la transición (Ø)"},
-        ParameterCase{"angle_45", &Form2Parameters::Text9, "45", std::nullopt},
-        ParameterCase{"freeboard_upstream_negative", &Form2Parameters::Text5, "-0.1",
-                      kZeroOrMore + "Bordo libre en canal aguas arriba"},
-        ParameterCase{"freeboard_chute_negative", &Form2Parameters::Text6, "-1",
-                      kZeroOrMore + "Bordo libre en canal rápida"},
-        ParameterCase{"freeboard_basin_negative", &Form2Parameters::Text7, "-1",
-                      kZeroOrMore + "Bordo libre en poza de disipación"},
-        ParameterCase{"freeboard_downstream_abc", &Form2Parameters::Text8, "abc",
-                      kNumber + "Bordo libre en canal aguas abajo"},
-        ParameterCase{"freeboard_zero", &Form2Parameters::Text8, "0", std::nullopt},
-        ParameterCase{"factor_rectangular_zero", &Form2Parameters::Text1, "0",
-                      kAboveZero + "K del Tanque Rectangular Sin Obstáculos"},
-        ParameterCase{"factor_usbr1_negative", &Form2Parameters::Text2, "-6.1", kAboveZero + "K del Tanque USBR - 1"},
-        ParameterCase{"factor_usbr2_empty", &Form2Parameters::Text3, "", kNumber + "K del Tanque USBR - 2"},
-        ParameterCase{"factor_usbr3_zero", &Form2Parameters::Text4, "0", kAboveZero + "K del Tanque USBR - 3"},
-        ParameterCase{"factor_trapezoidal_zero", &Form2Parameters::Text10, "0",
-                      kAboveZero + "K del Tanque Trapezoidal Sin Obstáculos"},
-        ParameterCase{"block_height_negative", &Form2Parameters::Text11, "-0.2",
-                      kZeroOrMore + "Limitar altura mínima de Bloques"}),
+    ::testing::Values(ParameterCase{"angle_zero", &Form2Parameters::transitionAngle, "0", kAngle},
+                      ParameterCase{"angle_90", &Form2Parameters::transitionAngle, "90", kAngle},
+                      ParameterCase{"angle_empty", &Form2Parameters::transitionAngle, "",
+                                    kNumber + "Ángulo de la transición (Ø)"},
+                      ParameterCase{"angle_45", &Form2Parameters::transitionAngle, "45", std::nullopt},
+                      ParameterCase{"freeboard_upstream_negative", &Form2Parameters::freeboardUpstream, "-0.1",
+                                    kZeroOrMore + "Bordo libre en canal aguas arriba"},
+                      ParameterCase{"freeboard_chute_negative", &Form2Parameters::freeboardSlopingChannel, "-1",
+                                    kZeroOrMore + "Bordo libre en canal rápida"},
+                      ParameterCase{"freeboard_basin_negative", &Form2Parameters::freeboardBasin, "-1",
+                                    kZeroOrMore + "Bordo libre en poza de disipación"},
+                      ParameterCase{"freeboard_downstream_abc", &Form2Parameters::freeboardDownstream, "abc",
+                                    kNumber + "Bordo libre en canal aguas abajo"},
+                      ParameterCase{"freeboard_zero", &Form2Parameters::freeboardDownstream, "0", std::nullopt},
+                      ParameterCase{"factor_rectangular_zero", &Form2Parameters::lengthFactorRectangular, "0",
+                                    kAboveZero + "K del Tanque Rectangular Sin Obstáculos"},
+                      ParameterCase{"factor_usbr1_negative", &Form2Parameters::lengthFactorUsbrI, "-6.1",
+                                    kAboveZero + "K del Tanque USBR - 1"},
+                      ParameterCase{"factor_usbr2_empty", &Form2Parameters::lengthFactorUsbrII, "",
+                                    kNumber + "K del Tanque USBR - 2"},
+                      ParameterCase{"factor_usbr3_zero", &Form2Parameters::lengthFactorUsbrIII, "0",
+                                    kAboveZero + "K del Tanque USBR - 3"},
+                      ParameterCase{"factor_trapezoidal_zero", &Form2Parameters::lengthFactorTrapezoidal, "0",
+                                    kAboveZero + "K del Tanque Trapezoidal Sin Obstáculos"},
+                      ParameterCase{"block_height_negative", &Form2Parameters::minBlockHeight, "-0.2",
+                                    kZeroOrMore + "Limitar altura mínima de Bloques"}),
     CaseName());
 
 TEST(Form25Values, WrongValueIsNamed)
 {
     Form25Parameters form25;
     EXPECT_EQ(checkForm25(form25), std::nullopt);
-    form25.Text9 = "95";
+    form25.transitionAngle = "95";
     EXPECT_EQ(checkForm25(form25), kAngle);
-    form25.Text9 = "12.5";
-    form25.Text1 = "0";
+    form25.transitionAngle = "12.5";
+    form25.lengthFactorRectangular = "0";
     EXPECT_EQ(checkForm25(form25), kAboveZero + "K del Tanque Rectangular Sin Obstáculos");
-    form25.Text1 = "5";
-    form25.Text8 = "-0.2";
+    form25.lengthFactorRectangular = "5";
+    form25.freeboardDownstream = "-0.2";
     EXPECT_EQ(checkForm25(form25), kZeroOrMore + "Bordo libre en canal aguas abajo");
 }
 

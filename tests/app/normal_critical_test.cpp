@@ -169,21 +169,23 @@ TEST(ChannelModeLayout, CaptionsAndVisibilityPerMode)
     EXPECT_EQ(p.Label6, "Radio hidráulico (m):");
     EXPECT_EQ(p.Label7, "Perímetro Mojado (m):");
     EXPECT_FALSE(p.Label8.has_value());
-    EXPECT_FALSE(p.showText4Text5 || p.showText8 || p.showText10Text13 || p.showText11Text14);
+    EXPECT_FALSE(p.showRoughnessAndSlope || p.showPerimeterOrFroude || p.showRadiusAndVelocity ||
+                 p.showNormalDepthAndCriticalSlope);
 
     const ChannelModeLayout c = channelModeLayout(ChannelMode::CriticalDepth);
     EXPECT_EQ(c.Label1, "Caudal (m³/s):");
     EXPECT_EQ(c.Label6, "Tirante Crítico (m):");
     EXPECT_EQ(c.Label7, "Altura de velocidad (m):");
     EXPECT_EQ(c.Label8, "Perímetro Mojado(m):"); // no blank before "(m)" here
-    EXPECT_FALSE(c.showText4Text5);
-    EXPECT_TRUE(c.showText8 && c.showText10Text13);
-    EXPECT_FALSE(c.showText11Text14);
+    EXPECT_FALSE(c.showRoughnessAndSlope);
+    EXPECT_TRUE(c.showPerimeterOrFroude && c.showRadiusAndVelocity);
+    EXPECT_FALSE(c.showNormalDepthAndCriticalSlope);
 
     const ChannelModeLayout n = channelModeLayout(ChannelMode::NormalDepth);
     EXPECT_EQ(n.Label1, "Caudal (m³/s):");
     EXPECT_EQ(n.Label8, "Número de Froude:");
-    EXPECT_TRUE(n.showText4Text5 && n.showText8 && n.showText10Text13 && n.showText11Text14);
+    EXPECT_TRUE(n.showRoughnessAndSlope && n.showPerimeterOrFroude && n.showRadiusAndVelocity &&
+                n.showNormalDepthAndCriticalSlope);
 }
 
 } // namespace

@@ -143,7 +143,7 @@ private slots:
         child<QTabWidget>(w, "SSTab1")->setCurrentIndex(0);
         typeInto(child<QLineEdit>(w, "Text5"), QStringLiteral("0.45"));
         typeInto(child<QLineEdit>(w, "Text9"), QStringLiteral("20"));
-        QCOMPARE(session.form2.Text1, std::string("9"));
+        QCOMPARE(session.form2.lengthFactorRectangular, std::string("9"));
         QVERIFY(session.form2.Check1);
 
         child<QTabWidget>(w, "SSTab1")->setCurrentIndex(1);
@@ -156,8 +156,8 @@ private slots:
         for (const auto& [name, value] : expected)
             QVERIFY2(text(w, name) == value, name);
         QVERIFY(child<QCheckBox>(w, "Check1")->isChecked());
-        QCOMPARE(session.form2.Text11, std::string("0.2"));
-        QCOMPARE(session.form2.Text5, std::string("0.45"));
+        QCOMPARE(session.form2.minBlockHeight, std::string("0.2"));
+        QCOMPARE(session.form2.freeboardUpstream, std::string("0.45"));
         QCOMPARE(session.form2.TransitionAngle(), 20.0);
         QVERIFY(session.form2.Check1);
         w->hide();
@@ -180,7 +180,7 @@ private slots:
             });
             QVERIFY2(shownModally, button);
             QVERIFY2(w && !w->isVisible(), button);
-            QCOMPARE(session.form2.Text6, std::string("0.55"));
+            QCOMPARE(session.form2.freeboardSlopingChannel, std::string("0.55"));
             QCOMPARE(session.form2.FreeboardChute(), 0.55);
             QString reopened;
             runModal([&] { showForm2(session, nullptr); }, [&] {
@@ -189,7 +189,7 @@ private slots:
             });
             QCOMPARE(reopened, QStringLiteral("0.55"));
             QCOMPARE(form2Instance(session), w.data()); // one window for the whole run
-            session.form2.Text6 = "0.30";
+            session.form2.freeboardSlopingChannel = "0.30";
         }
     }
 
@@ -229,7 +229,7 @@ private slots:
     void form2ShowsTheModelWhenShown()
     {
         form2Instance(session);
-        session.form2.Text7 = "0.75";
+        session.form2.freeboardBasin = "0.75";
         session.form2.Check1 = true;
         QDialog* w = form2Instance(session);
         QCOMPARE(text(w, "Text7"), QStringLiteral("0.75"));

@@ -34,7 +34,7 @@ Form2Parameters minimumOn(const char* text)
 {
     Form2Parameters p;
     p.Check1 = true;
-    p.Text11 = text;
+    p.minBlockHeight = text;
     return p;
 }
 
@@ -54,7 +54,7 @@ TEST_P(MinimumHeight, RaisesOnlyHeightsStrictlyBelowTheTypedMinimum)
 {
     Form2Parameters p;
     p.Check1 = GetParam().check;
-    p.Text11 = GetParam().text;
+    p.minBlockHeight = GetParam().text;
     EXPECT_DOUBLE_EQ(MinBlockHeight(p).raise(GetParam().height), GetParam().expected);
 }
 
@@ -73,7 +73,7 @@ TEST(MinimumHeight, ReadsTheBoxesAtEveryRaise)
     Form2Parameters p = minimumOn("0.20");
     const MinBlockHeight rule(p);
     EXPECT_DOUBLE_EQ(rule.raise(0.1), 0.2);
-    p.Text11 = "0.40";
+    p.minBlockHeight = "0.40";
     EXPECT_DOUBLE_EQ(rule.raise(0.1), 0.4);
     p.Check1 = false;
     EXPECT_DOUBLE_EQ(rule.raise(0.1), 0.1);

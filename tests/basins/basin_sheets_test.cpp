@@ -126,7 +126,7 @@ TEST(SheetLabels, MinimumHeightRaisesAllButUsbrI)
     s.JumpDepth1 = 0.15f;
     Form2Parameters p;
     p.Check1 = true;
-    p.Text11 = "0.20";
+    p.minBlockHeight = "0.20";
     EXPECT_EQ(textsOf(basinSheet(AppurtenanceType::UsbrI, s, p))["Label8"], "0.3");
     EXPECT_EQ(textsOf(basinSheet(AppurtenanceType::UsbrII, s, p))["Label10"], "0.2");
     EXPECT_EQ(textsOf(basinSheet(AppurtenanceType::UsbrIII, s, p))["Label5"], "0.2");

@@ -45,7 +45,7 @@ TEST_P(FloorBlockRow, HeightCountAndWidth)
     s.LateralContraction = c.contraction;
     Form25Parameters p;
     p.Check1 = c.check;
-    p.Text11 = c.minimum;
+    p.minBlockHeight = c.minimum;
     FloorBlockValues v;
     const FloorBlockShapes shapes = floorBlocksForDrawing(s, p, 50, v);
     expectClose(v.FloorBlockHeight, c.h);
@@ -137,7 +137,7 @@ TEST(FloorBlocks, ReadsTheVerticalDropsOwnMinimum)
 {
     Form25Parameters p;
     p.Check1 = true;
-    p.Text11 = "0.50";
+    p.minBlockHeight = "0.50";
     const std::vector<VertexList> lists = floorBlockPolylines(dropState(), p, 50);
     EXPECT_EQ(lists.size(), 6u); // h = 0.5, n = 5
     expectWithin(lists[0][4], 95.5, kStationTolerance);

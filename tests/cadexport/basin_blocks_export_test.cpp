@@ -204,7 +204,7 @@ TEST(ExportBasinBlocks, VerticalDropFloorBlocks)
 
     // With the minimum height 0.50: h = 0.5, n = Round(4.8) = 5, w = 0.24.
     s.form25.Check1 = true;
-    s.form25.Text11 = "0.50";
+    s.form25.minBlockHeight = "0.50";
     const BlocksRun raised = blocks(s, verticalDropBasinBlocks);
     ASSERT_EQ(raised.polylines.size(), 1u + 5);
     expectVertices(raised.polylines[1], {{1003.1, 118.92}, {1003.1, 119.16}, {1002.9, 119.16}, {1002.9, 118.92}, {1003.1, 118.92}});
@@ -219,8 +219,8 @@ TEST(ExportBasinBlocks, EachExportCallsItsOwn)
     Session s = basin(2);
     NoProgress progress;
     ExportOptions o;
-    o.Text10 = "-1";
-    o.Text11 = "-1";
+    o.elevationInterval = "-1";
+    o.stationInterval = "-1";
     // The basin alone: the builders and the annotations have no chute to draw here.
     StructureExport e = chuteExport();
     e.annotations = nullptr;

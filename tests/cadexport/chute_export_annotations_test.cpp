@@ -262,8 +262,8 @@ TEST(ChuteExportWiring, AnnotationsThenProgressThenDimensions)
         if (std::string(step.name) != "ACOTAR")
             step.build = nullptr;
     ExportOptions o;
-    o.Text10 = "-1";
-    o.Text11 = "-1";
+    o.elevationInterval = "-1";
+    o.stationInterval = "-1";
     torlena::testing::RecordingProgress progress;
     const CadDrawing d = buildExportDrawing(e, session, o, 110, progress);
     EXPECT_EQ(progress.values, (std::vector<double>{30, 75, 80, 85, 90, 95, 97, 100}));

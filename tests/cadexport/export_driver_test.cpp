@@ -53,9 +53,9 @@ StructureExport chuteFrame() { return withoutDrawing(chuteExport()); }
 ExportOptions options(const char* vertical, const char* horizontal, const char* height = "0.15")
 {
     ExportOptions o;
-    o.Text10 = vertical;
-    o.Text11 = horizontal;
-    o.Text12 = height;
+    o.elevationInterval = vertical;
+    o.stationInterval = horizontal;
+    o.labelHeight = height;
     return o;
 }
 
@@ -259,7 +259,7 @@ TEST(ExportDriver, LayersEvenWhenEmptyAndTheEnergyLineOnlyWhenAsked)
     // Each step's lists go on its layers, one list each; the extra list is dropped.
     EXPECT_EQ(polylinesOn(off, "RAS"), 1 + 1 + 1 + 2);
     EXPECT_EQ(polylinesOn(off, "CANAL"), 1);
-    o.Check1 = true;
+    o.energyLine = true;
     CadDrawing on = buildExportDrawing(e, s, o, 0, progress);
     EXPECT_EQ(polylinesOn(on, "LGRADIENTE"), 1);
 }
@@ -291,7 +291,7 @@ TEST_P(ExportDriverProgress, PointsOfTheBuilderSequence)
     s.state.BasinType = 1; // no blocks in any of the three
     RecordingProgress progress;
     ExportOptions o = options("-1", "-5");
-    o.Check1 = true;
+    o.energyLine = true;
     buildExportDrawing(withoutDrawing(GetParam().structure()), s, o, 0, progress);
     std::vector<double> expected{30};
     expected.insert(expected.end(), GetParam().builderValues.begin(), GetParam().builderValues.end());
@@ -465,7 +465,7 @@ TEST_F(ExportCommand, DrawingPastTheEntityLimitIsRefusedWithItsReason)
         {"floor blocks across a 1000-m basin",
          [](Session& s) {
              VerticalDropBoxes boxes = torlena::testing::verticalDropExample();
-             boxes.Text23 = "1000";
+             boxes.basinWidth = "1000";
              boxes.Option1 = false;
              EXPECT_NO_THROW(s = torlena::testing::calculatedVerticalDrop(boxes, false));
              return verticalDropExport();

@@ -459,8 +459,8 @@ TEST(InclinedDropExportTexts, InTheWholeExport)
     Session session = torlena::testing::calculatedInclinedDrop(torlena::testing::subcriticalInclinedDrop(), false, 2);
     torlena::testing::RecordingProgress progress;
     ExportOptions options;
-    options.Text10 = "-1";
-    options.Text11 = "-5";
+    options.elevationInterval = "-1";
+    options.stationInterval = "-5";
     const StructureExport e = inclinedDropExport();
     const CadDrawing d = buildExportDrawing(e, session, options, e.planAxisY(session.state), progress);
     EXPECT_EQ(progress.values, (std::vector<double>{30, 75, 80, 85, 90, 95, 100}));

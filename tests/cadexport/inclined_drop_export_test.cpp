@@ -35,9 +35,9 @@ namespace {
 ExportOptions noGrid(bool energyLine = true)
 {
     ExportOptions o;
-    o.Text10 = "-1";
-    o.Text11 = "-1";
-    o.Check1 = energyLine;
+    o.elevationInterval = "-1";
+    o.stationInterval = "-1";
+    o.energyLine = energyLine;
     return o;
 }
 

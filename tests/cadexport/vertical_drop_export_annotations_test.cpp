@@ -406,7 +406,7 @@ TEST(VerticalDropExport, AnnotationsAtTheirOwnHeightWhateverTheGridLabels)
 {
     DropBench bench;
     ExportOptions options;
-    options.Text12 = "0.4";
+    options.labelHeight = "0.4";
     RecordingProgress progress;
     const CadDrawing d = buildExportDrawing(verticalDropExport(), bench.session, options, kPlanAxis, progress);
     size_t annotations = 0, labels = 0;

@@ -43,7 +43,7 @@ Form25Parameters pipes(const std::string& material, const std::string& length, c
 {
     Form25Parameters p;
     p.Combo1 = material;
-    p.Text10 = length;
+    p.ventPipeLength = length;
     p.Combo2 = inches;
     return p;
 }

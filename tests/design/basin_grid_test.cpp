@@ -39,7 +39,13 @@ TEST_P(BasinLengthRule, LengthAndFactor)
     s.BasinLengthFactor = -1; // to see whether it is kept
     Form2Parameters form2;
     if (c.factorBox) {
-        std::string* boxes[] = {nullptr, &form2.Text1, &form2.Text2, &form2.Text3, &form2.Text4, nullptr, &form2.Text10};
+        std::string* boxes[] = {nullptr,
+                                &form2.lengthFactorRectangular,
+                                &form2.lengthFactorUsbrI,
+                                &form2.lengthFactorUsbrII,
+                                &form2.lengthFactorUsbrIII,
+                                nullptr,
+                                &form2.lengthFactorTrapezoidal};
         *boxes[static_cast<int>(c.type)] = c.factorBox;
     }
     FakeMessages messages;
@@ -294,7 +300,7 @@ TEST(SelectBasinTrapezoidal, ShowsTheFactorOfTheParameterWindow)
     DesignState s;
     s.ChuteBasinSideSlope = 1;
     Form2Parameters form2;
-    form2.Text10 = "7.9 ";
+    form2.lengthFactorTrapezoidal = "7.9 ";
     BasinGridContents grid = basinGridAtLoad();
     SELECCIONARTANQUE(grid, s, form2, W::Chute);
     EXPECT_EQ(grid.text(6, 3), "Long. Tanque= 7.9(Y2-Y1)");
@@ -340,7 +346,7 @@ TEST_F(GridClick, RectangularRowInBothWindows)
 TEST_F(GridClick, OnlyTheChuteRoundsTheLength)
 {
     // K = 5.03: 5.03 · 2.1 = 10.563 (hand); the chute stores 10.55.
-    form2.Text1 = "5.03";
+    form2.lengthFactorRectangular = "5.03";
     DesignState chute = state;
     DesignState drop = state;
     basinGridClick(grid, chute, form2, 1, W::Chute);

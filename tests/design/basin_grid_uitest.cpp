@@ -103,7 +103,7 @@ private slots:
 
     void clickChoosesATypeInTheChute()
     {
-        session.form2.Text1 = "5.03";
+        session.form2.lengthFactorRectangular = "5.03";
         BasinGridWidget grid(session, true);
         grid.resize(900, 200);
         calculated(grid);
@@ -129,7 +129,7 @@ private slots:
 
     void inclinedDropKeepsTheLengthUnrounded()
     {
-        session.form2.Text1 = "5.03";
+        session.form2.lengthFactorRectangular = "5.03";
         BasinGridWidget grid(session, false);
         grid.resize(900, 200);
         calculated(grid);

@@ -102,7 +102,7 @@ TEST_F(ChuteCalculationTest, OneReachChuteEndToEnd)
     EXPECT_NEAR(s.CurveHorizontalLength, 5.06122, 1e-3);
     EXPECT_NEAR(s.RampTopElevation, 110.53225, 1e-3);
     EXPECT_FLOAT_EQ(s.EntryRampSlope, 2);
-    EXPECT_FALSE(out.Text21.has_value());
+    EXPECT_FALSE(out.correctedEntryRampSlope.has_value());
     // Walls: downstream 0.84 + 0.2 → 1.05, chute 0.344 + 0.3 → 0.65, basin 1.50 + 0.3 → 1.8
     // (raised to 1.814 to reach the canal wall top 111.55, rounded back to 1.8).
     EXPECT_FLOAT_EQ(s.DownstreamWallHeight, 1.05f);
@@ -241,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
 ChuteBoxes supercriticalApproach()
 {
     ChuteBoxes b = oneReachChute();
-    b.Text9 = "0.02";
+    b.upstreamBedSlope = "0.02";
     return b;
 }
 
@@ -285,14 +285,14 @@ TEST_F(ChuteCalculationTest, TooFlatEntryRampIsCorrected)
     // With Z1 = 1.5 the least slope is 1.6176: corrected to 1.65; the width check keeps
     // the typed 1.5 (Bmax 1.8873); P.T. with 1.65 at 6.3393 m, elevation 109.8254 m.
     ChuteBoxes boxes = oneReachChute();
-    boxes.Text21 = "1.5";
+    boxes.entryRampSlope = "1.5";
     const ChuteOutcome out = calculate(boxes);
     EXPECT_TRUE(out.completed());
     const std::vector<std::string> expected = {"Ancho de poza debe ser menor de: 1.887",
                                                "El Talud(Z) de la rampa de ingreso a la poza debe ser >=1.65",
                                                kChooseBasinTypeMessage};
     EXPECT_EQ(messages.texts(), expected);
-    EXPECT_EQ(out.Text21, std::string("1.65"));
+    EXPECT_EQ(out.correctedEntryRampSlope, std::string("1.65"));
     EXPECT_FLOAT_EQ(state.EntryRampSlope, 1.65f);
     EXPECT_NEAR(state.CurveHorizontalLength, 6.3393, 1e-3);
     EXPECT_NEAR(state.RampTopElevation, 109.8254, 1e-3);
@@ -303,7 +303,7 @@ TEST_F(ChuteCalculationTest, RampNoSteeperThanTheLastReachStops)
     // 12.5 · 0.08 = 1: the ramp falls as slowly as the reach. (So flat a ramp lets the jet
     // spread wider than the basin, hence no width message.)
     ChuteBoxes boxes = oneReachChute();
-    boxes.Text21 = "12.5";
+    boxes.entryRampSlope = "12.5";
     const DesignState before = state;
     const ChuteOutcome out = calculate(boxes);
     EXPECT_EQ(out.end, ChuteCalculationEnd::RampNotSteeper);
@@ -338,20 +338,22 @@ TEST_P(ChuteCalculationStops, StopBeforeTheProfileWithItsMessage)
     EXPECT_TRUE(out.failureMessage.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Inputs, ChuteCalculationStops,
-    ::testing::Values(
-        // Reach 1 at 0.001 runs subcritical at normal depth (Froude 0.311).
-        Stop{"SubcriticalChute", [](ChuteBoxes& b) { b.Text13 = "0.001"; }, kSubcriticalChuteMessage,
-             ChuteCalculationEnd::SubcriticalChute},
-        Stop{"NoReaches", [](ChuteBoxes& b) { b.Text17 = "0"; }, kReachCountMessage, ChuteCalculationEnd::ReachCount},
-        Stop{"FourReaches", [](ChuteBoxes& b) { b.Text17 = "4"; }, kReachCountMessage,
-             ChuteCalculationEnd::ReachCount},
-        Stop{"TwoReachesWithoutSlope2", [](ChuteBoxes& b) { b = twoReachChute(), b.Text15.clear(); },
-             kMissingReach2Message, ChuteCalculationEnd::MissingReachData},
-        Stop{"ThreeReachesWithoutElevation3", [](ChuteBoxes& b) { b = threeReachChute(), b.Text27.clear(); },
-             kMissingReachesMessage, ChuteCalculationEnd::MissingReachData}),
-    [](const ::testing::TestParamInfo<Stop>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Inputs, ChuteCalculationStops,
+                         ::testing::Values(
+                             // Reach 1 at 0.001 runs subcritical at normal depth (Froude 0.311).
+                             Stop{"SubcriticalChute", [](ChuteBoxes& b) { b.slopeReach1 = "0.001"; },
+                                  kSubcriticalChuteMessage, ChuteCalculationEnd::SubcriticalChute},
+                             Stop{"NoReaches", [](ChuteBoxes& b) { b.reachCount = "0"; }, kReachCountMessage,
+                                  ChuteCalculationEnd::ReachCount},
+                             Stop{"FourReaches", [](ChuteBoxes& b) { b.reachCount = "4"; }, kReachCountMessage,
+                                  ChuteCalculationEnd::ReachCount},
+                             Stop{"TwoReachesWithoutSlope2",
+                                  [](ChuteBoxes& b) { b = twoReachChute(), b.slopeReach2.clear(); },
+                                  kMissingReach2Message, ChuteCalculationEnd::MissingReachData},
+                             Stop{"ThreeReachesWithoutElevation3",
+                                  [](ChuteBoxes& b) { b = threeReachChute(), b.reach3StartElevation.clear(); },
+                                  kMissingReachesMessage, ChuteCalculationEnd::MissingReachData}),
+                         [](const ::testing::TestParamInfo<Stop>& info) { return std::string(info.param.name); });
 
 struct Failure {
     const char* name;
@@ -381,31 +383,35 @@ TEST_P(ChuteCalculationFailures, EndWithTheFailureMessage)
 
 const std::string kDivisionByZeroFailure = "División por cero: Ingresar datos correctamente, verificar";
 
-INSTANTIATE_TEST_SUITE_P(
-    Inputs, ChuteCalculationFailures,
-    ::testing::Values(
-        // A level reach 1: the chute's normal depth divides by √0.
-        Failure{"LevelReach1", [](ChuteBoxes& b, Form2Parameters&) { b.Text13 = "0"; },
-                {kDivisionByZeroFailure}, false},
-        // A basin 0.3 m wide and the outlet 0.1 m below P.C.: 3.14 m of energy is less than
-        // 1.5 times the basin's critical depth 2.17 m, so there is no toe depth.
-        Failure{"NoToeDepth",
-                [](ChuteBoxes& b, Form2Parameters&) {
-                    b.Text23 = "0.3";
-                    b.Text4 = "111.9";
-                },
-                {kNoLowerConjugateMessage, kDivisionByZeroFailure}, false},
-        // A flare angle of 0 fails in the inlet transition, after the grid was filled.
-        Failure{"ZeroTransitionAngle", [](ChuteBoxes&, Form2Parameters& f) { f.Text9 = "0"; },
-                {"Ancho de poza debe ser menor de: 2.052", kDivisionByZeroFailure}, true}),
-    [](const ::testing::TestParamInfo<Failure>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Inputs, ChuteCalculationFailures,
+                         ::testing::Values(
+                             // A level reach 1: the chute's normal depth divides by √0.
+                             Failure{"LevelReach1",
+                                     [](ChuteBoxes& b, Form2Parameters&) { b.slopeReach1 = "0"; },
+                                     {kDivisionByZeroFailure},
+                                     false},
+                             // A basin 0.3 m wide and the outlet 0.1 m below P.C.: 3.14 m of energy is less than
+                             // 1.5 times the basin's critical depth 2.17 m, so there is no toe depth.
+                             Failure{"NoToeDepth",
+                                     [](ChuteBoxes& b, Form2Parameters&) {
+                                         b.basinWidth = "0.3";
+                                         b.outletElevation = "111.9";
+                                     },
+                                     {kNoLowerConjugateMessage, kDivisionByZeroFailure},
+                                     false},
+                             // A flare angle of 0 fails in the inlet transition, after the grid was filled.
+                             Failure{"ZeroTransitionAngle",
+                                     [](ChuteBoxes&, Form2Parameters& f) { f.transitionAngle = "0"; },
+                                     {"Ancho de poza debe ser menor de: 2.052", kDivisionByZeroFailure},
+                                     true}),
+                         [](const ::testing::TestParamInfo<Failure>& info) { return std::string(info.param.name); });
 
 TEST_F(ChuteCalculationTest, NegativeLevelMatchingSubmergenceClearsLabel35)
 {
     // A slow downstream canal (b = 3, S = 0.0001: Vd 0.5828 < V2 0.8430) gives k < 0.
     ChuteBoxes boxes = oneReachChute();
-    boxes.Text16 = "3";
-    boxes.Text20 = "0.0001";
+    boxes.downstreamBottomWidth = "3";
+    boxes.downstreamBedSlope = "0.0001";
     const ChuteOutcome out = calculate(boxes);
     EXPECT_TRUE(out.completed());
     EXPECT_EQ(out.Label35, std::string());
@@ -418,8 +424,8 @@ TEST_F(ChuteCalculationTest, EmptyChuteSideSlopeIsRefusedByName)
     // An empty box once read as 0 and designed a rectangular chute without a word.
     state.ControlSectionRise = 9;
     ChuteBoxes boxes = oneReachChute();
-    boxes.Text10 = "3";
-    boxes.Text11.clear();
+    boxes.chuteBottomWidth = "3";
+    boxes.chuteSideSlope.clear();
     const ChuteOutcome out = calculate(boxes);
     EXPECT_EQ(out.end, ChuteCalculationEnd::InvalidInput);
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"Ingrese un valor numérico en Talud(Z) del canal de la rápida"});
@@ -431,8 +437,8 @@ TEST_F(ChuteCalculationTest, ZeroChuteSideSlopeIsARectangularChute)
     // A chute 3 m wide needs less energy than the canal brings: E1 − Ec = 0.225 m.
     state.ControlSectionRise = 9;
     ChuteBoxes boxes = oneReachChute();
-    boxes.Text10 = "3";
-    boxes.Text11 = "0";
+    boxes.chuteBottomWidth = "3";
+    boxes.chuteSideSlope = "0";
     const ChuteOutcome out = calculate(boxes);
     EXPECT_TRUE(out.completed());
     EXPECT_FLOAT_EQ(state.ControlSectionRise, 0.225f);
@@ -456,12 +462,12 @@ TEST_F(ChuteCalculationTest, UpstreamFroudeExactlyOneStartsAtCriticalDepthWithAF
     state.ControlSectionRise = 9;
     state.ControlDepth = 9;
     ChuteBoxes boxes = oneReachChute();
-    boxes.Text5 = "1";
-    boxes.Text6 = "2";
-    boxes.Text7 = "0";
-    boxes.Text8 = "0.015";
-    boxes.Text9 = "0.00468060886";
-    boxes.Text10 = "3";
+    boxes.discharge = "1";
+    boxes.upstreamBottomWidth = "2";
+    boxes.upstreamSideSlope = "0";
+    boxes.upstreamRoughness = "0.015";
+    boxes.upstreamBedSlope = "0.00468060886";
+    boxes.chuteBottomWidth = "3";
     const ChuteOutcome out = calculate(boxes);
     EXPECT_TRUE(out.completed());
     EXPECT_EQ(state.UpstreamFroude, 1.0f);
@@ -480,7 +486,7 @@ TEST_F(ChuteCalculationTest, ChuteFreeboardChangesOnlyTheChuteWall)
     // tan(12.5°) = 6.428 → 6.45 becomes 5.977 → 6.0 (hand). The downstream canal wall (1.05),
     // the basin wall (1.8) and the outlet transition (5.05) stay.
     ChuteBoxes boxes = oneReachChute();
-    boxes.Text11 = "0.5";
+    boxes.chuteSideSlope = "0.5";
     struct Case {
         const char* freeboard;
         float wall, topWidth, inlet;
@@ -488,7 +494,7 @@ TEST_F(ChuteCalculationTest, ChuteFreeboardChangesOnlyTheChuteWall)
     for (const Case& c : {Case{"0.30", 0.6f, 1.8f, 6.45f}, Case{"0.5", 0.8f, 2.0f, 6.0f}}) {
         SCOPED_TRACE(c.freeboard);
         state = DesignState{};
-        form2.Text6 = c.freeboard;
+        form2.freeboardSlopingChannel = c.freeboard;
         EXPECT_TRUE(calculate(boxes).completed());
         EXPECT_NEAR(state.DropStartDepth, 0.304832, 1e-5);
         EXPECT_FLOAT_EQ(state.ChuteWallHeight, c.wall);

@@ -18,13 +18,13 @@ ChuteBoxes canal(const char* Q, const char* b, const char* z, const char* n, con
                  const char* zc)
 {
     ChuteBoxes boxes;
-    boxes.Text5 = Q;
-    boxes.Text6 = b;
-    boxes.Text7 = z;
-    boxes.Text8 = n;
-    boxes.Text9 = S;
-    boxes.Text10 = bc;
-    boxes.Text11 = zc;
+    boxes.discharge = Q;
+    boxes.upstreamBottomWidth = b;
+    boxes.upstreamSideSlope = z;
+    boxes.upstreamRoughness = n;
+    boxes.upstreamBedSlope = S;
+    boxes.chuteBottomWidth = bc;
+    boxes.chuteSideSlope = zc;
     return boxes;
 }
 
@@ -81,11 +81,11 @@ TEST_P(ChuteSubcriticalPreview, ShowsTheRiseAndWritesTheControlSection)
     EXPECT_NEAR(s.UpstreamNormalDepth, c.normalDepth, 1e-6);
     EXPECT_NEAR(s.UpstreamFroude, c.froude, 1e-6);
     EXPECT_NEAR(s.ControlDepth, c.controlDepth, 1e-6);
-    EXPECT_FLOAT_EQ(s.Discharge, static_cast<float>(Val(c.boxes.Text5)));
-    EXPECT_FLOAT_EQ(s.UpstreamBottomWidth, static_cast<float>(Val(c.boxes.Text6)));
-    EXPECT_FLOAT_EQ(s.UpstreamSideSlope, static_cast<float>(Val(c.boxes.Text7)));
-    EXPECT_FLOAT_EQ(s.UpstreamManningN, static_cast<float>(Val(c.boxes.Text8)));
-    EXPECT_FLOAT_EQ(s.UpstreamBedSlope, static_cast<float>(Val(c.boxes.Text9)));
+    EXPECT_FLOAT_EQ(s.Discharge, static_cast<float>(Val(c.boxes.discharge)));
+    EXPECT_FLOAT_EQ(s.UpstreamBottomWidth, static_cast<float>(Val(c.boxes.upstreamBottomWidth)));
+    EXPECT_FLOAT_EQ(s.UpstreamSideSlope, static_cast<float>(Val(c.boxes.upstreamSideSlope)));
+    EXPECT_FLOAT_EQ(s.UpstreamManningN, static_cast<float>(Val(c.boxes.upstreamRoughness)));
+    EXPECT_FLOAT_EQ(s.UpstreamBedSlope, static_cast<float>(Val(c.boxes.upstreamBedSlope)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -163,9 +163,10 @@ TEST_P(ChuteEmptyBox, BlanksStatusAndRiseAndChangesNothingElse)
 }
 
 INSTANTIATE_TEST_SUITE_P(EachOfTheSeven, ChuteEmptyBox,
-                         ::testing::Values(&ChuteBoxes::Text5, &ChuteBoxes::Text6, &ChuteBoxes::Text7,
-                                           &ChuteBoxes::Text8, &ChuteBoxes::Text9, &ChuteBoxes::Text10,
-                                           &ChuteBoxes::Text11));
+                         ::testing::Values(&ChuteBoxes::discharge, &ChuteBoxes::upstreamBottomWidth,
+                                           &ChuteBoxes::upstreamSideSlope, &ChuteBoxes::upstreamRoughness,
+                                           &ChuteBoxes::upstreamBedSlope, &ChuteBoxes::chuteBottomWidth,
+                                           &ChuteBoxes::chuteSideSlope));
 
 TEST(ChuteControlSection, ZeroBedSlopeSkipsTheNormalDepthAndGoesOnWithTheOldOne)
 {
@@ -228,8 +229,8 @@ TEST(ChuteControlSection, TypedDischargeRunsThePreview)
 // Suggested widths: b = 0.765·Q^0.4 and B = 18.78·√Q / (10.11 + Q), to three decimals.
 struct WidthCase {
     const char* discharge;
-    std::optional<std::string> chute; // Command1 → Text10
-    std::optional<std::string> basin; // Command6 → Text23
+    std::optional<std::string> chute; // Command1 → chute bottom width
+    std::optional<std::string> basin; // Command6 → basin width
 };
 
 class ChuteSuggestedWidths : public ::testing::TestWithParam<WidthCase> {};
@@ -238,10 +239,10 @@ TEST_P(ChuteSuggestedWidths, ButtonsAndFocusHints)
 {
     const WidthCase& c = GetParam();
     ChuteBoxes boxes;
-    boxes.Text5 = c.discharge;
+    boxes.discharge = c.discharge;
     DesignState s;
     const SuggestedChuteWidth chute = suggestChuteWidth(boxes, s);
-    EXPECT_EQ(chute.Text10, c.chute);
+    EXPECT_EQ(chute.chuteBottomWidth, c.chute);
     EXPECT_EQ(chute.status, std::nullopt);
     EXPECT_EQ(suggestBasinWidth(boxes, s), c.basin);
     EXPECT_FLOAT_EQ(s.Discharge, static_cast<float>(Val(c.discharge)));
@@ -266,11 +267,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ChuteControlSection, EmptyDischargeForTheSuggestedWidths)
 {
-    ChuteBoxes boxes; // Text5 empty
+    ChuteBoxes boxes; // discharge empty
     DesignState s;
     s.Discharge = 3;
     const SuggestedChuteWidth chute = suggestChuteWidth(boxes, s);
-    EXPECT_EQ(chute.Text10, std::nullopt);
+    EXPECT_EQ(chute.chuteBottomWidth, std::nullopt);
     EXPECT_EQ(chute.status, std::string()); // Command1 clears the status panel
     EXPECT_EQ(suggestBasinWidth(boxes, s), std::nullopt); // Command6 changes nothing
     EXPECT_EQ(chuteWidthHint(boxes, s), std::string());

@@ -15,19 +15,50 @@ namespace {
 ChuteBoxes namedBoxes()
 {
     ChuteBoxes b;
-    b.Text1 = "t1"; b.Text2 = "t2"; b.Text3 = "t3"; b.Text4 = "t4"; b.Text5 = "t5"; b.Text6 = "t6";
-    b.Text7 = "t7"; b.Text8 = "t8"; b.Text9 = "t9"; b.Text10 = "t10"; b.Text11 = "t11"; b.Text12 = "t12";
-    b.Text13 = "t13"; b.Text14 = "t14"; b.Text15 = "t15"; b.Text16 = "t16"; b.Text17 = "2"; b.Text18 = "t18";
-    b.Text19 = "t19"; b.Text20 = "t20"; b.Text21 = "t21"; b.Text22 = "t22"; b.Text23 = "t23"; b.Text24 = "t24";
-    b.Text25 = "t25"; b.Text26 = "t26"; b.Text27 = "t27";
+    b.chuteStartElevation = "t1";
+    b.trajectoryStartElevation = "t2";
+    b.reach2StartElevation = "t3";
+    b.outletElevation = "t4";
+    b.discharge = "t5";
+    b.upstreamBottomWidth = "t6";
+    b.upstreamSideSlope = "t7";
+    b.upstreamRoughness = "t8";
+    b.upstreamBedSlope = "t9";
+    b.chuteBottomWidth = "t10";
+    b.chuteSideSlope = "t11";
+    b.chuteRoughness = "t12";
+    b.slopeReach1 = "t13";
+    b.slopeReach3 = "t14";
+    b.slopeReach2 = "t15";
+    b.downstreamBottomWidth = "t16";
+    b.reachCount = "2";
+    b.downstreamSideSlope = "t18";
+    b.downstreamRoughness = "t19";
+    b.downstreamBedSlope = "t20";
+    b.entryRampSlope = "t21";
+    b.exitRampSlope = "t22";
+    b.basinWidth = "t23";
+    b.basinSideSlope = "t24";
+    b.startStation = "t25";
+    b.submergencePercent = "t26";
+    b.reach3StartElevation = "t27";
     return b;
 }
 
 Form2Parameters namedForm2()
 {
     Form2Parameters f;
-    f.Text1 = "f1"; f.Text2 = "f2"; f.Text3 = "f3"; f.Text4 = "f4"; f.Text5 = "f5"; f.Text6 = "f6";
-    f.Text7 = "f7"; f.Text8 = "f8"; f.Text9 = "f9"; f.Text10 = "f10"; f.Text11 = "f11";
+    f.lengthFactorRectangular = "f1";
+    f.lengthFactorUsbrI = "f2";
+    f.lengthFactorUsbrII = "f3";
+    f.lengthFactorUsbrIII = "f4";
+    f.freeboardUpstream = "f5";
+    f.freeboardSlopingChannel = "f6";
+    f.freeboardBasin = "f7";
+    f.freeboardDownstream = "f8";
+    f.transitionAngle = "f9";
+    f.lengthFactorTrapezoidal = "f10";
+    f.minBlockHeight = "f11";
     return f;
 }
 
@@ -52,26 +83,26 @@ TEST(ChuteFile, RoundTripRestoresBoxesParametersAndVariables)
     DesignState saved;
     saved.BasinType = 3;
     ChuteBoxes boxes = namedBoxes();
-    boxes.Text5 = "";        // empty boxes come back empty
-    boxes.Text6 = " 1,5 m "; // and texts that are not numbers come back verbatim
+    boxes.discharge = "";                  // empty boxes come back empty
+    boxes.upstreamBottomWidth = " 1,5 m "; // and texts that are not numbers come back verbatim
     const Form2Parameters form2 = namedForm2();
 
     const ChuteDesign design = parseChuteFile(chuteFileLines(boxes, form2, saved));
     ChuteBoxes shown;
     Form2Parameters params;
-    params.Text9 = "20";
-    params.Text11 = "0.5";
+    params.transitionAngle = "20";
+    params.minBlockHeight = "0.5";
     DesignState state;
     applyChuteDesign(design, shown, params, state);
 
     // The reopened design saves to the same lines.
     EXPECT_EQ(chuteFileLines(shown, params, state), chuteFileLines(boxes, form2, saved));
-    EXPECT_EQ(shown.Text17, "2");
-    EXPECT_EQ(shown.Text5, "");
-    EXPECT_EQ(shown.Text6, " 1,5 m ");
+    EXPECT_EQ(shown.reachCount, "2");
+    EXPECT_EQ(shown.discharge, "");
+    EXPECT_EQ(shown.upstreamBottomWidth, " 1,5 m ");
     // Not in the chute file: the angle and the minimum block height stay.
-    EXPECT_EQ(params.Text9, "20");
-    EXPECT_EQ(params.Text11, "0.5");
+    EXPECT_EQ(params.transitionAngle, "20");
+    EXPECT_EQ(params.minBlockHeight, "0.5");
     EXPECT_EQ(state.BasinType, 3.0f);
     EXPECT_EQ(state.ChuteReachCount, 2);
 }
@@ -90,7 +121,7 @@ TEST_P(ChuteReachCountLine, ConvertsToWholeNumber)
     lines[36] = GetParam().line37;
     const ChuteDesign design = parseChuteFile(lines);
     EXPECT_EQ(design.ChuteReachCount, GetParam().count);
-    EXPECT_EQ(design.boxes.Text17, GetParam().line37); // the box shows the line as written
+    EXPECT_EQ(design.boxes.reachCount, GetParam().line37); // the box shows the line as written
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, ChuteReachCountLine,
@@ -101,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, ChuteReachCountLine,
 TEST(ChuteFile, LineThirtySevenIsTheCountTheWindowShows)
 {
     ChuteBoxes boxes;
-    boxes.Text17 = "3";
+    boxes.reachCount = "3";
     DesignState state;
     state.ChuteReachCount = 1;
     EXPECT_EQ(chuteFileLines(boxes, Form2Parameters{}, state).at(36), "3");

@@ -50,7 +50,7 @@ struct TrajectoryCase {
     double xT;       // CurveHorizontalLength
     double below;    // DropStartElevation − RampTopElevation
     std::vector<std::string> messages;
-    const char* Text21; // nullptr: not corrected
+    const char* correctedSlope; // nullptr: not corrected
 };
 
 class ChuteTrajectoryRamp : public ::testing::TestWithParam<TrajectoryCase> {};
@@ -68,10 +68,10 @@ TEST_P(ChuteTrajectoryRamp, TangentPointAndRampCheck)
     EXPECT_NEAR(s.CurveHorizontalLength, c.xT, 5e-5);
     EXPECT_NEAR(100.0 - s.RampTopElevation, c.below, 5e-5);
     EXPECT_EQ(messages.texts(), c.messages);
-    if (c.Text21)
-        EXPECT_EQ(outcome.Text21, std::string(c.Text21));
+    if (c.correctedSlope)
+        EXPECT_EQ(outcome.correctedEntryRampSlope, std::string(c.correctedSlope));
     else
-        EXPECT_FALSE(outcome.Text21.has_value());
+        EXPECT_FALSE(outcome.correctedEntryRampSlope.has_value());
 }
 
 // Expected values: the worked example (Z1 = 2: 2.2709 and 0.6813 below; Z1 = 3: 1.3247 and

@@ -235,7 +235,7 @@ void ChuteWindowCalcTest::entryRampCorrectionShowsInItsBox()
     // With Z1 = 1.5 the least slope the jet allows is 1.6176: corrected to 1.65.
     Fixture f;
     ChuteBoxes boxes = oneReachChute();
-    boxes.Text21 = "1.5";
+    boxes.entryRampSlope = "1.5";
     f.window.setBoxes(boxes);
     pressOk(f.window);
     QCOMPARE(f.messages.texts(), (std::vector<std::string>{"Ancho de poza debe ser menor de: 1.887",
@@ -259,20 +259,21 @@ void ChuteWindowCalcTest::recalculation_data()
     const QString failure = QString::fromUtf8(kFailureSuffix);
     // No earlier submergence stays beside a stop or a failure.
     // A level reach 1 fails in the chute's normal depth.
-    QTest::newRow("failure") << BoxesEdit([](ChuteBoxes& b, Form2Parameters&) { b.Text13 = "0"; }) << false
+    QTest::newRow("failure") << BoxesEdit([](ChuteBoxes& b, Form2Parameters&) { b.slopeReach1 = "0"; }) << false
                              << failure << false << QString();
     // A flare angle of 0 fails in the inlet transition, after the grid was filled.
     QTest::newRow("failure after the grid")
-        << BoxesEdit([](ChuteBoxes&, Form2Parameters& p) { p.Text9 = "0"; }) << false << failure << false << QString();
+        << BoxesEdit([](ChuteBoxes&, Form2Parameters& p) { p.transitionAngle = "0"; }) << false << failure << false
+        << QString();
     // The upstream canal at S = 0.02 runs supercritical; No stops the design.
     QTest::newRow("supercritical approach declined")
-        << BoxesEdit([](ChuteBoxes& b, Form2Parameters&) { b.Text9 = "0.02"; }) << false
+        << BoxesEdit([](ChuteBoxes& b, Form2Parameters&) { b.upstreamBedSlope = "0.02"; }) << false
         << QString::fromUtf8(kSupercriticalApproachQuestion) << false << QString();
     // A slow downstream canal (Vd 0.5828 < V2 0.8430) gives a negative submergence:
     // the label no longer shows the earlier design's.
     QTest::newRow("negative submergence") << BoxesEdit([](ChuteBoxes& b, Form2Parameters&) {
-        b.Text16 = "3";
-        b.Text20 = "0.0001";
+        b.downstreamBottomWidth = "3";
+        b.downstreamBedSlope = "0.0001";
     }) << false << QString::fromUtf8(kChooseBasinTypeMessage)
                                           << true << QString();
 }
@@ -317,8 +318,8 @@ void ChuteWindowCalcTest::roundTrip()
     QCOMPARE(first.window.box(17)->text(), QStringLiteral("2"));
     first.calculate(twoReachChute());
     clickRow(first.window, 3);
-    first.session.form2.Text3 = "3";   // the USBR II factor
-    first.session.form2.Text7 = "0.4"; // the basin freeboard
+    first.session.form2.lengthFactorUsbrII = "3"; // the USBR II factor
+    first.session.form2.freeboardBasin = "0.4";   // the basin freeboard
     first.saveAs(path);
     QVERIFY(first.messages.log.empty());
     QCOMPARE(first.window.windowTitle(), QStringLiteral("Rápida - canal.tch"));
@@ -340,8 +341,8 @@ void ChuteWindowCalcTest::roundTrip()
     QCOMPARE(second.session.state.ChuteReachCount, int16_t(2));
     QVERIFY(second.window.box(15)->isEnabled());
     QVERIFY(!second.window.box(14)->isEnabled());
-    QCOMPARE(second.session.form2.Text3, std::string("3"));
-    QCOMPARE(second.session.form2.Text7, std::string("0.4"));
+    QCOMPARE(second.session.form2.lengthFactorUsbrII, std::string("3"));
+    QCOMPARE(second.session.form2.freeboardBasin, std::string("0.4"));
     QCOMPARE(second.window.windowTitle(), QStringLiteral("Rápida - canal.tch"));
     QCOMPARE(second.session.state.DesignFileName, std::string("canal.tch"));
     QVERIFY(!second.session.state.DesignIsUntitled);
@@ -419,8 +420,8 @@ void ChuteWindowCalcTest::openFailuresChangeNothing()
         QVERIFY2(QString::fromStdString(f.messages.log[0].text).startsWith(message), f.messages.log[0].text.c_str());
     }
     QCOMPARE(boxTexts(f.window), before);
-    QCOMPARE(f.session.form2.Text1, form2.Text1);
-    QCOMPARE(f.session.form2.Text10, form2.Text10);
+    QCOMPARE(f.session.form2.lengthFactorRectangular, form2.lengthFactorRectangular);
+    QCOMPARE(f.session.form2.lengthFactorTrapezoidal, form2.lengthFactorTrapezoidal);
     QCOMPARE(f.session.state.BasinType, 0.0f);
     QCOMPARE(f.session.state.Discharge, discharge);
     QCOMPARE(f.window.windowTitle(), QStringLiteral("Rápida - propio.tch"));
@@ -577,17 +578,17 @@ void ChuteWindowCalcTest::failedCalculationLeavesNoEarlierResult_data()
 {
     QTest::addColumn<BoxesEdit>("edit");
     QTest::addColumn<QString>("message");
-    QTest::newRow("zero discharge") << BoxesEdit([](ChuteBoxes& b, Form2Parameters&) { b.Text5 = "0"; })
+    QTest::newRow("zero discharge") << BoxesEdit([](ChuteBoxes& b, Form2Parameters&) { b.discharge = "0"; })
                                     << QStringLiteral("Ingrese un valor mayor que cero en Caudal (Q)");
-    QTest::newRow("empty outlet") << BoxesEdit([](ChuteBoxes& b, Form2Parameters&) { b.Text4.clear(); })
+    QTest::newRow("empty outlet") << BoxesEdit([](ChuteBoxes& b, Form2Parameters&) { b.outletElevation.clear(); })
                                   << QStringLiteral("Ingrese un valor numérico en Elev. Salida(m)");
     // Reach 1 at 0.001 runs subcritical at normal depth.
-    QTest::newRow("subcritical chute") << BoxesEdit([](ChuteBoxes& b, Form2Parameters&) { b.Text13 = "0.001"; })
+    QTest::newRow("subcritical chute") << BoxesEdit([](ChuteBoxes& b, Form2Parameters&) { b.slopeReach1 = "0.001"; })
                                        << QString::fromUtf8(kSubcriticalChuteMessage);
     // Reach 2 from 110 m rises to the trajectory at 112 m.
     QTest::newRow("reach that rises") << BoxesEdit([](ChuteBoxes& b, Form2Parameters&) {
         b = twoReachChute();
-        b.Text3 = "110";
+        b.reach2StartElevation = "110";
     }) << QStringLiteral("Ingrese un valor mayor que Elev. inicio de trayectoria(m) en Elev. inicio 2do tramo(m)");
     QTest::newRow("no jump in the basin")
         << BoxesEdit([](ChuteBoxes& b, Form2Parameters&) { b = drownedTwoReachChute(100); })

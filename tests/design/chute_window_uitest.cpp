@@ -46,13 +46,13 @@ bool reachEnabled(ChuteWindow& w, int reach)
 ChuteBoxes subcriticalDesign()
 {
     ChuteBoxes b;
-    b.Text5 = "1";
-    b.Text6 = "1";
-    b.Text7 = "1";
-    b.Text8 = "0.015";
-    b.Text9 = "0.001";
-    b.Text10 = "1.5";
-    b.Text11 = "0";
+    b.discharge = "1";
+    b.upstreamBottomWidth = "1";
+    b.upstreamSideSlope = "1";
+    b.upstreamRoughness = "0.015";
+    b.upstreamBedSlope = "0.001";
+    b.chuteBottomWidth = "1.5";
+    b.chuteSideSlope = "0";
     return b;
 }
 
@@ -212,8 +212,10 @@ void ChuteWindowTest::nuevo()
             w.box(n)->setText(QStringLiteral("%1").arg(n));
     w.setBoxes([&] {
         ChuteBoxes all = w.boxes();
-        all.Text5 = b.Text5, all.Text6 = b.Text6, all.Text7 = b.Text7, all.Text8 = b.Text8;
-        all.Text9 = "0.05", all.Text10 = b.Text10, all.Text11 = b.Text11; // supercritical: Frame1 hidden
+        all.discharge = b.discharge, all.upstreamBottomWidth = b.upstreamBottomWidth,
+        all.upstreamSideSlope = b.upstreamSideSlope, all.upstreamRoughness = b.upstreamRoughness;
+        all.upstreamBedSlope = "0.05", all.chuteBottomWidth = b.chuteBottomWidth,
+        all.chuteSideSlope = b.chuteSideSlope; // supercritical: Frame1 hidden
         return all;
     }());
     QVERIFY(w.findChild<QGroupBox*>(QStringLiteral("Frame1"))->isHidden());
@@ -384,24 +386,69 @@ void ChuteWindowTest::boxesRoundTrip()
     ChuteWindow w(session);
     ChuteBoxes in;
     int n = 0;
-    for (std::string* field : {&in.Text1,  &in.Text2,  &in.Text3,  &in.Text4,  &in.Text5,  &in.Text6,  &in.Text7,
-                               &in.Text8,  &in.Text9,  &in.Text10, &in.Text11, &in.Text12, &in.Text13, &in.Text14,
-                               &in.Text15, &in.Text16, &in.Text17, &in.Text18, &in.Text19, &in.Text20, &in.Text21,
-                               &in.Text22, &in.Text23, &in.Text24, &in.Text25, &in.Text26, &in.Text27})
+    for (std::string* field : {&in.chuteStartElevation,
+                               &in.trajectoryStartElevation,
+                               &in.reach2StartElevation,
+                               &in.outletElevation,
+                               &in.discharge,
+                               &in.upstreamBottomWidth,
+                               &in.upstreamSideSlope,
+                               &in.upstreamRoughness,
+                               &in.upstreamBedSlope,
+                               &in.chuteBottomWidth,
+                               &in.chuteSideSlope,
+                               &in.chuteRoughness,
+                               &in.slopeReach1,
+                               &in.slopeReach3,
+                               &in.slopeReach2,
+                               &in.downstreamBottomWidth,
+                               &in.reachCount,
+                               &in.downstreamSideSlope,
+                               &in.downstreamRoughness,
+                               &in.downstreamBedSlope,
+                               &in.entryRampSlope,
+                               &in.exitRampSlope,
+                               &in.basinWidth,
+                               &in.basinSideSlope,
+                               &in.startStation,
+                               &in.submergencePercent,
+                               &in.reach3StartElevation})
         *field = "v" + std::to_string(++n) + " á"; // verbatim, also when not a number
     w.setBoxes(in);
     const ChuteBoxes out = w.boxes();
-    QCOMPARE(QString::fromStdString(out.Text1), QStringLiteral("v1 á"));
-    QCOMPARE(QString::fromStdString(out.Text17), QStringLiteral("v17 á"));
-    QCOMPARE(QString::fromStdString(out.Text27), QStringLiteral("v27 á"));
+    QCOMPARE(QString::fromStdString(out.chuteStartElevation), QStringLiteral("v1 á"));
+    QCOMPARE(QString::fromStdString(out.reachCount), QStringLiteral("v17 á"));
+    QCOMPARE(QString::fromStdString(out.reach3StartElevation), QStringLiteral("v27 á"));
     QCOMPARE(w.box(14)->text(), QStringLiteral("v14 á"));
     QCOMPARE(w.box(15)->text(), QStringLiteral("v15 á"));
     n = 0;
-    for (const std::string* field :
-         {&out.Text1,  &out.Text2,  &out.Text3,  &out.Text4,  &out.Text5,  &out.Text6,  &out.Text7,
-          &out.Text8,  &out.Text9,  &out.Text10, &out.Text11, &out.Text12, &out.Text13, &out.Text14,
-          &out.Text15, &out.Text16, &out.Text17, &out.Text18, &out.Text19, &out.Text20, &out.Text21,
-          &out.Text22, &out.Text23, &out.Text24, &out.Text25, &out.Text26, &out.Text27})
+    for (const std::string* field : {&out.chuteStartElevation,
+                                     &out.trajectoryStartElevation,
+                                     &out.reach2StartElevation,
+                                     &out.outletElevation,
+                                     &out.discharge,
+                                     &out.upstreamBottomWidth,
+                                     &out.upstreamSideSlope,
+                                     &out.upstreamRoughness,
+                                     &out.upstreamBedSlope,
+                                     &out.chuteBottomWidth,
+                                     &out.chuteSideSlope,
+                                     &out.chuteRoughness,
+                                     &out.slopeReach1,
+                                     &out.slopeReach3,
+                                     &out.slopeReach2,
+                                     &out.downstreamBottomWidth,
+                                     &out.reachCount,
+                                     &out.downstreamSideSlope,
+                                     &out.downstreamRoughness,
+                                     &out.downstreamBedSlope,
+                                     &out.entryRampSlope,
+                                     &out.exitRampSlope,
+                                     &out.basinWidth,
+                                     &out.basinSideSlope,
+                                     &out.startStation,
+                                     &out.submergencePercent,
+                                     &out.reach3StartElevation})
         QCOMPARE(QString::fromStdString(*field), QStringLiteral("v%1 á").arg(++n));
 }
 

@@ -58,7 +58,7 @@ protected:
         state.DesignIsUntitled = true;
         state.DesignFileName = "anterior.tch";
         state.BasinType = 4;
-        boxes.Text5 = "2.5";
+        boxes.discharge = "2.5";
     }
     std::string path(const std::string& name) const { return (folder / name).string(); }
 
@@ -97,8 +97,8 @@ TEST(DesignFileNumbers, WholeLineMustBeANumber)
 
 TEST_F(DesignFileCommands, SavedChuteFileHasTheseExactBytes)
 {
-    boxes.Text25 = "Progresiva í";  // "í" is the single byte 0xED
-    boxes.Text12 = "n ≈ 0.014";     // "≈" has no Windows-1252 byte
+    boxes.startStation = "Progresiva í"; // "í" is the single byte 0xED
+    boxes.chuteRoughness = "n ≈ 0.014";  // "≈" has no Windows-1252 byte
     state.BasinType = 3;
     chooser.answers = {path("canal.tch")};
     ASSERT_TRUE(saveAs());
@@ -122,9 +122,9 @@ TEST_F(DesignFileCommands, OpenTakesOverTheFile)
     const auto design = open();
 
     ASSERT_TRUE(design.has_value());
-    EXPECT_EQ(design->boxes.Text5, "1");
-    EXPECT_EQ(design->boxes.Text26, "26");
-    EXPECT_EQ(design->parameters.Text10, "35");
+    EXPECT_EQ(design->boxes.discharge, "1");
+    EXPECT_EQ(design->boxes.submergencePercent, "26");
+    EXPECT_EQ(design->parameters.lengthFactorTrapezoidal, "35");
     EXPECT_EQ(design->BasinType, 2.0f);
     EXPECT_EQ(design->ChuteReachCount, 1);
     EXPECT_EQ(state.DesignFileName, "canal.tch");
@@ -384,10 +384,10 @@ TEST_F(DesignFileCommands, FailedSaveOfTitledDesignKeepsTheFile)
 TEST_F(DesignFileCommands, InclinedDropDesignSurvivesSaveAndOpen)
 {
     InclinedDropBoxes drop;
-    drop.Text5 = "3";
-    drop.Text4 = "98.765"; // an outlet the supercritical mode computed
-    form2.Text9 = "14";
-    form2.Text6 = "0.35";
+    drop.discharge = "3";
+    drop.outletElevation = "98.765"; // an outlet the supercritical mode computed
+    form2.transitionAngle = "14";
+    form2.freeboardSlopingChannel = "0.35";
     state.BasinType = 6;
     chooser.answers = {path("caida.tdi"), path("caida.tdi")};
     ASSERT_TRUE(saveInclinedDropDesignFileAs(chooser, messages, slot, state, drop, form2));
@@ -402,14 +402,14 @@ TEST_F(DesignFileCommands, InclinedDropDesignSurvivesSaveAndOpen)
     Form2Parameters params;
     applyInclinedDropDesign(*design, shown, params, later);
     EXPECT_EQ(inclinedDropFileLines(shown, params, later), inclinedDropFileLines(drop, form2, state));
-    EXPECT_EQ(params.Text9, "14");
+    EXPECT_EQ(params.transitionAngle, "14");
     EXPECT_EQ(later.DesignFileName, "caida.tdi");
 }
 
 TEST_F(DesignFileCommands, VerticalDropDesignSurvivesSaveAndOpen)
 {
     VerticalDropBoxes drop;
-    drop.Text5 = "1.2";
+    drop.discharge = "1.2";
     drop.Option1 = false;
     Form25Parameters form25;
     form25.Option3 = false;
@@ -501,7 +501,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DesignFileCommands, DesignOverTheLimitIsNotSaved)
 {
-    boxes.Text5 = std::string(65536, '1'); // the box lines alone pass 64 KiB
+    boxes.discharge = std::string(65536, '1'); // the box lines alone pass 64 KiB
     chooser.answers = {path("canal.tch")};
     EXPECT_FALSE(saveAs());
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"No se puede guardar el archivo canal.tch: tendría más de 64 KB "

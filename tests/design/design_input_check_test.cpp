@@ -77,29 +77,29 @@ using ChuteRow = BoxRow<ChuteBoxes>;
 std::vector<InputCase<ChuteBoxes>> chuteCases()
 {
     return casesOf<ChuteBoxes>({
-        {"Q", &ChuteBoxes::Text5, "Caudal (Q)", Must::AboveZero},
-        {"station", &ChuteBoxes::Text25, "Progresiva(m)", Must::Number},
-        {"k", &ChuteBoxes::Text26, "k (% de ahogamiento)", Must::ZeroOrMore},
-        {"chute_start", &ChuteBoxes::Text1, "Elev. inicio de la rápida", Must::AboveTheNext,
+        {"Q", &ChuteBoxes::discharge, "Caudal (Q)", Must::AboveZero},
+        {"station", &ChuteBoxes::startStation, "Progresiva(m)", Must::Number},
+        {"k", &ChuteBoxes::submergencePercent, "k (% de ahogamiento)", Must::ZeroOrMore},
+        {"chute_start", &ChuteBoxes::chuteStartElevation, "Elev. inicio de la rápida", Must::AboveTheNext,
          "Elev. inicio de trayectoria(m)"},
-        {"trajectory_start", &ChuteBoxes::Text2, "Elev. inicio de trayectoria(m)", Must::Number},
-        {"outlet", &ChuteBoxes::Text4, "Elev. Salida(m)", Must::Number},
-        {"b_up", &ChuteBoxes::Text6, "Ancho de base(b) aguas arriba", Must::ZeroOrMore},
-        {"Z_up", &ChuteBoxes::Text7, "Talud(Z) aguas arriba", Must::ZeroOrMore},
-        {"n_up", &ChuteBoxes::Text8, "Rugosidad(n) aguas arriba", Must::AboveZero},
-        {"S_up", &ChuteBoxes::Text9, "Pendiente(S) aguas arriba", Must::Number},
-        {"b_chute", &ChuteBoxes::Text10, "Ancho de base(b) del canal de la rápida", Must::ZeroOrMore},
-        {"Z_chute", &ChuteBoxes::Text11, "Talud(Z) del canal de la rápida", Must::ZeroOrMore},
-        {"n_chute", &ChuteBoxes::Text12, "Rugosidad(n) del canal de la rápida", Must::AboveZero},
-        {"S1", &ChuteBoxes::Text13, "Pendiente tramo 1(S1)", Must::Number},
-        {"b_down", &ChuteBoxes::Text16, "Ancho de base(b) aguas abajo", Must::ZeroOrMore},
-        {"Z_down", &ChuteBoxes::Text18, "Talud(Z) aguas abajo", Must::ZeroOrMore},
-        {"n_down", &ChuteBoxes::Text19, "Rugosidad(n) aguas abajo", Must::AboveZero},
-        {"S_down", &ChuteBoxes::Text20, "Pendiente(S) aguas abajo", Must::Number},
-        {"B", &ChuteBoxes::Text23, "Ancho Tanque(B)", Must::ZeroOrMore},
-        {"Z_basin", &ChuteBoxes::Text24, "Talud(Z) de la poza", Must::ZeroOrMore},
-        {"Z1", &ChuteBoxes::Text21, "Talud de rampa de ingreso (Z1)", Must::ZeroOrMore},
-        {"Z2", &ChuteBoxes::Text22, "Talud de rampa de salida (Z2)", Must::ZeroOrMore},
+        {"trajectory_start", &ChuteBoxes::trajectoryStartElevation, "Elev. inicio de trayectoria(m)", Must::Number},
+        {"outlet", &ChuteBoxes::outletElevation, "Elev. Salida(m)", Must::Number},
+        {"b_up", &ChuteBoxes::upstreamBottomWidth, "Ancho de base(b) aguas arriba", Must::ZeroOrMore},
+        {"Z_up", &ChuteBoxes::upstreamSideSlope, "Talud(Z) aguas arriba", Must::ZeroOrMore},
+        {"n_up", &ChuteBoxes::upstreamRoughness, "Rugosidad(n) aguas arriba", Must::AboveZero},
+        {"S_up", &ChuteBoxes::upstreamBedSlope, "Pendiente(S) aguas arriba", Must::Number},
+        {"b_chute", &ChuteBoxes::chuteBottomWidth, "Ancho de base(b) del canal de la rápida", Must::ZeroOrMore},
+        {"Z_chute", &ChuteBoxes::chuteSideSlope, "Talud(Z) del canal de la rápida", Must::ZeroOrMore},
+        {"n_chute", &ChuteBoxes::chuteRoughness, "Rugosidad(n) del canal de la rápida", Must::AboveZero},
+        {"S1", &ChuteBoxes::slopeReach1, "Pendiente tramo 1(S1)", Must::Number},
+        {"b_down", &ChuteBoxes::downstreamBottomWidth, "Ancho de base(b) aguas abajo", Must::ZeroOrMore},
+        {"Z_down", &ChuteBoxes::downstreamSideSlope, "Talud(Z) aguas abajo", Must::ZeroOrMore},
+        {"n_down", &ChuteBoxes::downstreamRoughness, "Rugosidad(n) aguas abajo", Must::AboveZero},
+        {"S_down", &ChuteBoxes::downstreamBedSlope, "Pendiente(S) aguas abajo", Must::Number},
+        {"B", &ChuteBoxes::basinWidth, "Ancho Tanque(B)", Must::ZeroOrMore},
+        {"Z_basin", &ChuteBoxes::basinSideSlope, "Talud(Z) de la poza", Must::ZeroOrMore},
+        {"Z1", &ChuteBoxes::entryRampSlope, "Talud de rampa de ingreso (Z1)", Must::ZeroOrMore},
+        {"Z2", &ChuteBoxes::exitRampSlope, "Talud de rampa de salida (Z2)", Must::ZeroOrMore},
     });
 }
 
@@ -118,13 +118,13 @@ INSTANTIATE_TEST_SUITE_P(EachBox, ChuteInputs, ::testing::ValuesIn(chuteCases())
 TEST(ChuteInputs, LaterReachesAreCheckedOnlyWhenInUseAndEmptyIsLeftToTheirOwnMessage)
 {
     ChuteBoxes boxes = testing::oneReachChute();
-    boxes.Text3 = "abc"; // reach 2 is not in use
+    boxes.reach2StartElevation = "abc"; // reach 2 is not in use
     EXPECT_EQ(checkChuteBoxes(boxes), std::nullopt);
     boxes = testing::twoReachChute();
-    boxes.Text3 = "abc";
+    boxes.reach2StartElevation = "abc";
     EXPECT_EQ(checkChuteBoxes(boxes), "Ingrese un valor numérico en Elev. inicio 2do tramo(m)");
     boxes = testing::twoReachChute();
-    boxes.Text15 = "";
+    boxes.slopeReach2 = "";
     EXPECT_EQ(checkChuteBoxes(boxes), std::nullopt);
     FakeMessages messages;
     DesignState state;
@@ -144,10 +144,10 @@ struct FallCase {
 ChuteBoxes withElevations(ChuteBoxes b, const char* start, const char* reach2, const char* reach3,
                           const char* trajectory)
 {
-    b.Text1 = start;
-    b.Text3 = reach2;
-    b.Text27 = reach3;
-    b.Text2 = trajectory;
+    b.chuteStartElevation = start;
+    b.reach2StartElevation = reach2;
+    b.reach3StartElevation = reach3;
+    b.trajectoryStartElevation = trajectory;
     return b;
 }
 
@@ -201,10 +201,11 @@ TEST(ChuteInputs, WrongBoxStopsTheCalculationBeforeAnythingChanges)
 {
     // Q 2 with n 0 once gave yn 0.004 m and V 540 m/s; an empty outlet read as 0 m.
     for (const auto& [box, text, message] :
-         {std::tuple{&ChuteBoxes::Text8, "0", "Ingrese un valor mayor que cero en Rugosidad(n) aguas arriba"},
-          std::tuple{&ChuteBoxes::Text4, "", "Ingrese un valor numérico en Elev. Salida(m)"},
-          std::tuple{&ChuteBoxes::Text23, "-1", "Ingrese un valor mayor o igual a cero en Ancho Tanque(B)"},
-          std::tuple{&ChuteBoxes::Text2, "120",
+         {std::tuple{&ChuteBoxes::upstreamRoughness, "0",
+                     "Ingrese un valor mayor que cero en Rugosidad(n) aguas arriba"},
+          std::tuple{&ChuteBoxes::outletElevation, "", "Ingrese un valor numérico en Elev. Salida(m)"},
+          std::tuple{&ChuteBoxes::basinWidth, "-1", "Ingrese un valor mayor o igual a cero en Ancho Tanque(B)"},
+          std::tuple{&ChuteBoxes::trajectoryStartElevation, "120",
                      "Ingrese un valor mayor que Elev. inicio de trayectoria(m) en Elev. inicio de la rápida"}}) {
         ChuteBoxes boxes = testing::oneReachChute();
         boxes.*box = text;
@@ -229,23 +230,23 @@ std::vector<InputCase<InclinedDropBoxes>> inclinedCases()
 {
     using B = InclinedDropBoxes;
     return casesOf<B>({
-        {"Q", &B::Text5, "Caudal (Q)", Must::AboveZero},
-        {"station", &B::Text25, "Progresiva(m)", Must::Number},
-        {"drop_start", &B::Text2, "Elev. Inicio de Caída(m)", Must::Number},
-        {"outlet", &B::Text4, "Elev. Salida(m)", Must::Number},
-        {"k", &B::Text3, "k (% de ahogamiento)", Must::ZeroOrMore},
-        {"b_up", &B::Text6, "Ancho de base(b) aguas arriba", Must::ZeroOrMore},
-        {"Z_up", &B::Text7, "Talud(Z) aguas arriba", Must::ZeroOrMore},
-        {"n_up", &B::Text8, "Rugosidad(n) aguas arriba", Must::AboveZero},
-        {"S_up", &B::Text9, "Pendiente(So) aguas arriba", Must::Number},
-        {"b_down", &B::Text16, "Ancho de base(b) aguas abajo", Must::ZeroOrMore},
-        {"Z_down", &B::Text18, "Talud(Z) aguas abajo", Must::ZeroOrMore},
-        {"n_down", &B::Text19, "Rugosidad(n) aguas abajo", Must::AboveZero},
-        {"S_down", &B::Text20, "Pendiente(So) aguas abajo", Must::Number},
-        {"B", &B::Text23, "Ancho Tanque(B)", Must::ZeroOrMore},
-        {"Z_basin", &B::Text24, "Talud(Z) de la poza", Must::ZeroOrMore},
-        {"Z1", &B::Text21, "Talud de rampa de ingreso (Z1)", Must::ZeroOrMore},
-        {"Z2", &B::Text22, "Talud de rampa de salida (Z2)", Must::ZeroOrMore},
+        {"Q", &B::discharge, "Caudal (Q)", Must::AboveZero},
+        {"station", &B::startStation, "Progresiva(m)", Must::Number},
+        {"drop_start", &B::dropStartElevation, "Elev. Inicio de Caída(m)", Must::Number},
+        {"outlet", &B::outletElevation, "Elev. Salida(m)", Must::Number},
+        {"k", &B::submergencePercent, "k (% de ahogamiento)", Must::ZeroOrMore},
+        {"b_up", &B::upstreamBottomWidth, "Ancho de base(b) aguas arriba", Must::ZeroOrMore},
+        {"Z_up", &B::upstreamSideSlope, "Talud(Z) aguas arriba", Must::ZeroOrMore},
+        {"n_up", &B::upstreamRoughness, "Rugosidad(n) aguas arriba", Must::AboveZero},
+        {"S_up", &B::upstreamBedSlope, "Pendiente(So) aguas arriba", Must::Number},
+        {"b_down", &B::downstreamBottomWidth, "Ancho de base(b) aguas abajo", Must::ZeroOrMore},
+        {"Z_down", &B::downstreamSideSlope, "Talud(Z) aguas abajo", Must::ZeroOrMore},
+        {"n_down", &B::downstreamRoughness, "Rugosidad(n) aguas abajo", Must::AboveZero},
+        {"S_down", &B::downstreamBedSlope, "Pendiente(So) aguas abajo", Must::Number},
+        {"B", &B::basinWidth, "Ancho Tanque(B)", Must::ZeroOrMore},
+        {"Z_basin", &B::basinSideSlope, "Talud(Z) de la poza", Must::ZeroOrMore},
+        {"Z1", &B::entryRampSlope, "Talud de rampa de ingreso (Z1)", Must::ZeroOrMore},
+        {"Z2", &B::exitRampSlope, "Talud de rampa de salida (Z2)", Must::ZeroOrMore},
     });
 }
 
@@ -264,8 +265,8 @@ INSTANTIATE_TEST_SUITE_P(EachBox, InclinedDropInputs, ::testing::ValuesIn(inclin
 TEST(InclinedDropInputs, SupercriticalModeDoesNotReadTheOutletOrTheDownstreamSlope)
 {
     InclinedDropBoxes boxes = testing::supercriticalInclinedDrop();
-    boxes.Text4 = "";
-    boxes.Text20 = "";
+    boxes.outletElevation = "";
+    boxes.downstreamBedSlope = "";
     EXPECT_EQ(checkInclinedDropBoxes(boxes, true), std::nullopt);
     EXPECT_EQ(checkInclinedDropBoxes(boxes, false), "Ingrese un valor numérico en Elev. Salida(m)");
 }
@@ -273,7 +274,7 @@ TEST(InclinedDropInputs, SupercriticalModeDoesNotReadTheOutletOrTheDownstreamSlo
 TEST(InclinedDropInputs, WrongBoxStopsTheCalculationBeforeAnythingChanges)
 {
     InclinedDropBoxes boxes = testing::subcriticalInclinedDrop();
-    boxes.Text5 = "-2";
+    boxes.discharge = "-2";
     FakeMessages messages;
     DesignState state;
     state.Discharge = 9.5f;
@@ -290,20 +291,20 @@ std::vector<InputCase<VerticalDropBoxes>> verticalCases()
 {
     using B = VerticalDropBoxes;
     return casesOf<B>({
-        {"Q", &B::Text5, "Caudal (Q)", Must::AboveZero},
-        {"station", &B::Text25, "Progresiva(m)", Must::Number},
-        {"drop_start", &B::Text2, "Elev. Inicio de Caída(m)", Must::Number},
-        {"outlet", &B::Text4, "Elev. Salida(m)", Must::Number},
-        {"b_up", &B::Text6, "Ancho de base(b) aguas arriba", Must::ZeroOrMore},
-        {"Z_up", &B::Text7, "Talud(Z) aguas arriba", Must::ZeroOrMore},
-        {"n_up", &B::Text8, "Rugosidad(n) aguas arriba", Must::AboveZero},
-        {"S_up", &B::Text9, "Pendiente(S) aguas arriba", Must::Number},
-        {"b_down", &B::Text16, "Ancho de base(b) aguas abajo", Must::ZeroOrMore},
-        {"Z_down", &B::Text18, "Talud(Z) aguas abajo", Must::ZeroOrMore},
-        {"n_down", &B::Text19, "Rugosidad(n) aguas abajo", Must::AboveZero},
-        {"S_down", &B::Text20, "Pendiente(S) aguas abajo", Must::Number},
-        {"B", &B::Text23, "Ancho poza(B)", Must::ZeroOrMore},
-        {"Z2", &B::Text22, "Talud de rampa de salida (Z2)", Must::ZeroOrMore},
+        {"Q", &B::discharge, "Caudal (Q)", Must::AboveZero},
+        {"station", &B::startStation, "Progresiva(m)", Must::Number},
+        {"drop_start", &B::dropStartElevation, "Elev. Inicio de Caída(m)", Must::Number},
+        {"outlet", &B::outletElevation, "Elev. Salida(m)", Must::Number},
+        {"b_up", &B::upstreamBottomWidth, "Ancho de base(b) aguas arriba", Must::ZeroOrMore},
+        {"Z_up", &B::upstreamSideSlope, "Talud(Z) aguas arriba", Must::ZeroOrMore},
+        {"n_up", &B::upstreamRoughness, "Rugosidad(n) aguas arriba", Must::AboveZero},
+        {"S_up", &B::upstreamBedSlope, "Pendiente(S) aguas arriba", Must::Number},
+        {"b_down", &B::downstreamBottomWidth, "Ancho de base(b) aguas abajo", Must::ZeroOrMore},
+        {"Z_down", &B::downstreamSideSlope, "Talud(Z) aguas abajo", Must::ZeroOrMore},
+        {"n_down", &B::downstreamRoughness, "Rugosidad(n) aguas abajo", Must::AboveZero},
+        {"S_down", &B::downstreamBedSlope, "Pendiente(S) aguas abajo", Must::Number},
+        {"B", &B::basinWidth, "Ancho poza(B)", Must::ZeroOrMore},
+        {"Z2", &B::exitRampSlope, "Talud de rampa de salida (Z2)", Must::ZeroOrMore},
     });
 }
 
@@ -322,7 +323,7 @@ INSTANTIATE_TEST_SUITE_P(EachBox, VerticalDropInputs, ::testing::ValuesIn(vertic
 TEST(VerticalDropInputs, WrongBoxStopsTheCalculationBeforeAnythingChanges)
 {
     VerticalDropBoxes boxes = testing::verticalDropExample();
-    boxes.Text19 = "abc";
+    boxes.downstreamRoughness = "abc";
     FakeMessages messages;
     DesignState state;
     state.Discharge = 9.5f;

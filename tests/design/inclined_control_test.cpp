@@ -72,12 +72,12 @@ class InclinedSuggestedWidth : public ::testing::TestWithParam<InclinedWidthCase
 TEST_P(InclinedSuggestedWidth, ButtonHintAndUpdateAgree)
 {
     InclinedDropBoxes boxes = inclinedPreviewBoxes(kSlowCanal);
-    boxes.Text5 = GetParam().discharge;
+    boxes.discharge = GetParam().discharge;
     DesignState s;
     EXPECT_EQ(Command6_Click(boxes, s), std::optional<std::string>(GetParam().width));
     EXPECT_FLOAT_EQ(s.Discharge, static_cast<float>(Val(GetParam().discharge)));
 
-    const ControlPreview view = Text5_Change(boxes, false, s, ControlPreview{});
+    const ControlPreview view = dischargeChanged(boxes, false, s, ControlPreview{});
     EXPECT_EQ(view.status, std::string("Ancho de poza calculado (B): ") + GetParam().width);
 }
 
@@ -89,18 +89,18 @@ TEST(InclinedCommand6, EmptyOrNegativeDischargeLeavesTheWidthBox)
 {
     InclinedDropBoxes boxes = inclinedPreviewBoxes(kSlowCanal);
     DesignState s = sentinelState();
-    boxes.Text5 = "";
+    boxes.discharge = "";
     EXPECT_EQ(Command6_Click(boxes, s), std::nullopt);
     EXPECT_EQ(s.Discharge, 9.5f); // nothing read
 
     // No square root of a negative discharge, and no division by Q + 10.11 = 0.
     for (const char* q : {"-2", "-10.11"}) {
-        boxes.Text5 = q;
+        boxes.discharge = q;
         EXPECT_EQ(Command6_Click(boxes, s), std::nullopt) << q;
     }
 }
 
-TEST(InclinedText5Change, EmptyBoxesStopBeforeTheUpdate)
+TEST(InclinedDischargeChanged, EmptyBoxesStopBeforeTheUpdate)
 {
     // An empty discharge box only clears the hint. With a canal box empty the hint is
     // written and the update it runs clears it again at once, with the rise.
@@ -109,12 +109,12 @@ TEST(InclinedText5Change, EmptyBoxesStopBeforeTheUpdate)
         const char* Label27;
         float Discharge;
     };
-    for (const Case& c : {Case{&InclinedDropBoxes::Text5, "0.5", 9.5f},
-                          Case{&InclinedDropBoxes::Text6, "", 2.0f}}) {
+    for (const Case& c :
+         {Case{&InclinedDropBoxes::discharge, "0.5", 9.5f}, Case{&InclinedDropBoxes::upstreamBottomWidth, "", 2.0f}}) {
         InclinedDropBoxes boxes = inclinedPreviewBoxes(kSlowCanal);
         (boxes.*c.emptied).clear();
         DesignState s = sentinelState();
-        const ControlPreview view = Text5_Change(boxes, false, s, supercriticalView());
+        const ControlPreview view = dischargeChanged(boxes, false, s, supercriticalView());
         EXPECT_EQ(view.status, "");
         EXPECT_EQ(view.Label27, c.Label27);
         expectSupercriticalSketch(view);
@@ -142,10 +142,10 @@ TEST_P(InclinedEmptyBox, BlanksHintAndRiseOnly)
     EXPECT_EQ(s.ControlSectionRise, 9.5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Text5ToText9, InclinedEmptyBox,
-                         ::testing::Values(&InclinedDropBoxes::Text5, &InclinedDropBoxes::Text6,
-                                           &InclinedDropBoxes::Text7, &InclinedDropBoxes::Text8,
-                                           &InclinedDropBoxes::Text9));
+INSTANTIATE_TEST_SUITE_P(DischargeAndUpstreamCanal, InclinedEmptyBox,
+                         ::testing::Values(&InclinedDropBoxes::discharge, &InclinedDropBoxes::upstreamBottomWidth,
+                                           &InclinedDropBoxes::upstreamSideSlope, &InclinedDropBoxes::upstreamRoughness,
+                                           &InclinedDropBoxes::upstreamBedSlope));
 
 namespace {
 struct InclinedRiseCase {
@@ -162,8 +162,8 @@ TEST_P(InclinedSubcritical, ShowsTheRiseAtTheBasinSection)
 {
     const InclinedRiseCase& c = GetParam();
     InclinedDropBoxes boxes = inclinedPreviewBoxes(kSlowCanal);
-    boxes.Text23 = c.width;
-    boxes.Text24 = c.sideSlope;
+    boxes.basinWidth = c.width;
+    boxes.basinSideSlope = c.sideSlope;
     DesignState s = sentinelState();
     const ControlPreview view = SECONTROL(boxes, false, s, supercriticalView());
 
@@ -254,7 +254,7 @@ TEST(InclinedSupercriticalMode, RefreshesOnlyTheHintAndTheUpstreamFlow)
 TEST(InclinedFailingStep, ZeroSlopeKeepsThePreviousNormalDepthAndGoesOn)
 {
     InclinedDropBoxes boxes = inclinedPreviewBoxes(kSlowCanal);
-    boxes.Text9 = "0";
+    boxes.upstreamBedSlope = "0";
     DesignState s = sentinelState();
     s.UpstreamNormalDepth = 0.8f;
     const ControlPreview view = SECONTROL(boxes, false, s, supercriticalView());
@@ -273,8 +273,8 @@ TEST(InclinedFailingStep, LocalsOfFailedStepsCountAsZero)
     // depth, no Froude number (0.5 kept, subcritical). Hand: E_up = 0.5 (V counts
     // as 0), Ec of the 2.2-m basin = 0.65757, rise = −0.15757 -> −0.158.
     InclinedDropBoxes boxes = inclinedPreviewBoxes(kSlowCanal);
-    boxes.Text6 = "0";
-    boxes.Text7 = "0";
+    boxes.upstreamBottomWidth = "0";
+    boxes.upstreamSideSlope = "0";
     DesignState s = sentinelState();
     s.UpstreamNormalDepth = 0.5f;
     s.UpstreamFroude = 0.5f;
@@ -291,7 +291,7 @@ TEST(InclinedFailingStep, EmptyBasinWidthKeepsThePreviousControlDepth)
     // so the previous one (0.43837807, that of the 2.2-m basin) is kept and Ec is
     // worked out without a velocity. Hand: E_up = 0.98980 -> rise 0.55142 -> 0.551.
     InclinedDropBoxes boxes = inclinedPreviewBoxes(kSlowCanal);
-    boxes.Text23 = "";
+    boxes.basinWidth = "";
     DesignState s = sentinelState();
     s.ControlDepth = 0.43837807f;
     const ControlPreview view = SECONTROL(boxes, false, s, ControlPreview{});
@@ -304,12 +304,12 @@ TEST(InclinedFailingStep, NegativeDischargeHasNoHint)
     // No square root of a negative discharge: the discharge edit clears the hint, any
     // other trigger keeps the one shown; the update goes on either way.
     InclinedDropBoxes boxes = inclinedPreviewBoxes(kSlowCanal);
-    boxes.Text5 = "-2";
+    boxes.discharge = "-2";
     DesignState s = sentinelState();
     EXPECT_EQ(SECONTROL(boxes, false, s, supercriticalView()).status, "previous hint");
     EXPECT_EQ(s.Discharge, -2.0f);
     EXPECT_EQ(s.UpstreamBedSlope, 0.001f);
-    EXPECT_EQ(Text5_Change(boxes, false, s, supercriticalView()).status, "");
+    EXPECT_EQ(dischargeChanged(boxes, false, s, supercriticalView()).status, "");
 }
 
 TEST(InclinedSketch, VariantsNameEveryElementInSwitchingOrder)

@@ -148,8 +148,8 @@ TEST(InclinedDropCalculation, NormalModeWithSubcriticalApproach)
     EXPECT_EQ(out.display.grid.text(1, 3), "Fr= 8.632; Y1= 0.104 m");
     EXPECT_EQ(out.display.grid.text(6, 3), "Tanque Rectangular");
     // The boxes stay as typed.
-    EXPECT_EQ(out.boxes.Text4, "97");
-    EXPECT_EQ(out.boxes.Text3, "10");
+    EXPECT_EQ(out.boxes.outletElevation, "97");
+    EXPECT_EQ(out.boxes.submergencePercent, "10");
 }
 
 TEST(InclinedDropCalculation, RepeatedRunsDoNotAccumulateTheRise)
@@ -174,7 +174,7 @@ TEST_P(InclinedDropHeight, AsksAboveFourAndAHalfMetres)
 {
     const DropQuestionCase& c = GetParam();
     InclinedDropBoxes boxes = subcriticalInclinedDrop();
-    boxes.Text2 = c.top;
+    boxes.dropStartElevation = c.top;
     DesignRun run;
     run.state = earlierDesign(1);
     run.messages.answers = c.answers;
@@ -221,7 +221,7 @@ TEST(InclinedDropCalculation, NegativeRiseStopsWithTheRiseShown)
 {
     // A 1-m basin: its critical flow needs more energy than the canal brings (hand: rise −0.123).
     InclinedDropBoxes boxes = subcriticalInclinedDrop();
-    boxes.Text23 = "1";
+    boxes.basinWidth = "1";
     DesignRun run;
     run.state = earlierDesign(1);
     calculate(run, boxes, false);
@@ -272,8 +272,8 @@ TEST(InclinedDropCalculation, NegativeLevelMatchSubmergenceClearsItsLabel)
 {
     // A wide downstream canal flows slower than the end of the jump (hand: −0.00242).
     InclinedDropBoxes boxes = subcriticalInclinedDrop();
-    boxes.Text16 = "6";
-    boxes.Text18 = "1.5";
+    boxes.downstreamBottomWidth = "6";
+    boxes.downstreamSideSlope = "1.5";
     DesignRun run;
     calculate(run, boxes, false);
     EXPECT_TRUE(run.outcome.completed);
@@ -297,7 +297,7 @@ TEST(InclinedDropCalculation, RunTimeFailuresEndWithTheirDescription)
     // A level upstream canal has no normal depth.
     {
         InclinedDropBoxes boxes = subcriticalInclinedDrop();
-        boxes.Text9 = "0";
+        boxes.upstreamBedSlope = "0";
         DesignRun run;
         run.state = earlierDesign(1);
         calculate(run, boxes, false);
@@ -310,8 +310,8 @@ TEST(InclinedDropCalculation, RunTimeFailuresEndWithTheirDescription)
     // message), it gives 0, and the sequent depth then divides by zero.
     {
         InclinedDropBoxes boxes = subcriticalInclinedDrop();
-        boxes.Text2 = "97";
-        boxes.Text4 = "97.8";
+        boxes.dropStartElevation = "97";
+        boxes.outletElevation = "97.8";
         DesignRun run;
         run.state = earlierDesign(1);
         calculate(run, boxes, false);
@@ -323,7 +323,7 @@ TEST(InclinedDropCalculation, RunTimeFailuresEndWithTheirDescription)
     // A transition angle of 0 fails in the tail, after the jump and the basin.
     {
         Form2Parameters form2;
-        form2.Text9 = "0";
+        form2.transitionAngle = "0";
         DesignRun run;
         run.state = earlierDesign(1);
         calculate(run, subcriticalInclinedDrop(), false, form2);
@@ -350,8 +350,8 @@ TEST(InclinedDropCalculation, SupercriticalModeNeedsASteepSupercriticalCanal)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.slope);
         InclinedDropBoxes boxes = supercriticalInclinedDrop();
-        boxes.Text9 = c.slope;
-        boxes.Text8 = c.manningN;
+        boxes.upstreamBedSlope = c.slope;
+        boxes.upstreamRoughness = c.manningN;
         DesignRun run;
         run.state = earlierDesign(1);
         calculate(run, boxes, true);
@@ -362,7 +362,7 @@ TEST(InclinedDropCalculation, SupercriticalModeNeedsASteepSupercriticalCanal)
         if (!c.passes) {
             EXPECT_EQ(run.messages.log.size(), 1u);
             EXPECT_FLOAT_EQ(run.state.ControlWidth, kSentinel); // nothing of the branch written
-            EXPECT_EQ(run.outcome.boxes.Text20, boxes.Text20);
+            EXPECT_EQ(run.outcome.boxes.downstreamBedSlope, boxes.downstreamBedSlope);
         }
     }
 }
@@ -383,9 +383,9 @@ TEST(InclinedDropCalculation, SupercriticalModeFindsTheOutletElevation)
     EXPECT_NEAR(s.OutletElevation, 99.563591, 1e-4);
     EXPECT_NEAR(s.SubmergenceFactor, 0.0884647, 1e-5);
     EXPECT_NEAR(out.LevelMatchSubmergence, 0.0884647, 1e-5);
-    EXPECT_EQ(out.boxes.Text20, "0.05");
-    EXPECT_EQ(out.boxes.Text4, "99.564");
-    EXPECT_EQ(out.boxes.Text3, "8.85");
+    EXPECT_EQ(out.boxes.downstreamBedSlope, "0.05");
+    EXPECT_EQ(out.boxes.outletElevation, "99.564");
+    EXPECT_EQ(out.boxes.submergencePercent, "8.85");
     EXPECT_EQ(out.display.Label29, "k=  8.85%  ;Y2=h+Yw");
     // No control section; the crest and the jump of the last pass.
     EXPECT_FLOAT_EQ(s.ControlSectionRise, 0);
@@ -424,7 +424,7 @@ TEST(InclinedDropCalculation, SupercriticalModeWithoutBasinTypeAsksOnceAndStops)
     EXPECT_EQ(run.outcome.display.grid.text(1, 2), "Factible");
     // Stopped: the earlier design stays whole for the readers, whose menus are greyed.
     EXPECT_EQ(firstDifference(run.state, earlierDesign(0)), "");
-    EXPECT_EQ(run.outcome.boxes.Text4, "98");
+    EXPECT_EQ(run.outcome.boxes.outletElevation, "98");
     EXPECT_EQ(run.outcome.display.Label29, "k=  5%  ;Y2=h+Yw");
 }
 
@@ -434,13 +434,13 @@ TEST(InclinedDropCalculation, SupercriticalModeThatDoesNotSettleFails)
     // (hand: 99.5, 93.76, 85.49, 76.21, ... still falling by some 65 m a pass after
     // a thousand passes).
     InclinedDropBoxes boxes = supercriticalInclinedDrop();
-    boxes.Text9 = "0.5";
-    boxes.Text22 = "3";
+    boxes.upstreamBedSlope = "0.5";
+    boxes.exitRampSlope = "3";
     DesignRun run;
     run.state = earlierDesign(1);
     calculate(run, boxes, true);
     EXPECT_FALSE(run.outcome.completed);
     EXPECT_EQ(run.outcome.outletPasses, kMaxIterations + 1);
     EXPECT_EQ(run.messages.texts(), std::vector<std::string>{failure(Fault::NoConvergence)});
-    EXPECT_EQ(run.outcome.boxes.Text4, "98"); // no outlet written into the box
+    EXPECT_EQ(run.outcome.boxes.outletElevation, "98"); // no outlet written into the box
 }

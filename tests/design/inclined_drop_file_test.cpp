@@ -12,17 +12,40 @@ namespace {
 InclinedDropBoxes namedBoxes()
 {
     InclinedDropBoxes b;
-    b.Text2 = "t2"; b.Text3 = "t3"; b.Text4 = "t4"; b.Text5 = "t5"; b.Text6 = "t6"; b.Text7 = "t7";
-    b.Text8 = "t8"; b.Text9 = "t9"; b.Text16 = "t16"; b.Text18 = "t18"; b.Text19 = "t19"; b.Text20 = "t20";
-    b.Text21 = "t21"; b.Text22 = "t22"; b.Text23 = "t23"; b.Text24 = "t24"; b.Text25 = "t25";
+    b.dropStartElevation = "t2";
+    b.submergencePercent = "t3";
+    b.outletElevation = "t4";
+    b.discharge = "t5";
+    b.upstreamBottomWidth = "t6";
+    b.upstreamSideSlope = "t7";
+    b.upstreamRoughness = "t8";
+    b.upstreamBedSlope = "t9";
+    b.downstreamBottomWidth = "t16";
+    b.downstreamSideSlope = "t18";
+    b.downstreamRoughness = "t19";
+    b.downstreamBedSlope = "t20";
+    b.entryRampSlope = "t21";
+    b.exitRampSlope = "t22";
+    b.basinWidth = "t23";
+    b.basinSideSlope = "t24";
+    b.startStation = "t25";
     return b;
 }
 
 Form2Parameters namedForm2()
 {
     Form2Parameters f;
-    f.Text1 = "f1"; f.Text2 = "f2"; f.Text3 = "f3"; f.Text4 = "f4"; f.Text5 = "f5"; f.Text6 = "f6";
-    f.Text7 = "f7"; f.Text8 = "f8"; f.Text9 = "15.25"; f.Text10 = "f10"; f.Text11 = "f11";
+    f.lengthFactorRectangular = "f1";
+    f.lengthFactorUsbrI = "f2";
+    f.lengthFactorUsbrII = "f3";
+    f.lengthFactorUsbrIII = "f4";
+    f.freeboardUpstream = "f5";
+    f.freeboardSlopingChannel = "f6";
+    f.freeboardBasin = "f7";
+    f.freeboardDownstream = "f8";
+    f.transitionAngle = "15.25";
+    f.lengthFactorTrapezoidal = "f10";
+    f.minBlockHeight = "f11";
     return f;
 }
 
@@ -48,11 +71,11 @@ struct AngleCase {
 
 class InclinedDropAngleLine : public ::testing::TestWithParam<AngleCase> {};
 
-// Line 27 is Val(Form2.Text9) by the number-writing rule.
+// Line 27 is Val(form2.transitionAngle) by the number-writing rule.
 TEST_P(InclinedDropAngleLine, IsTheParameterWindowsAngle)
 {
     Form2Parameters form2;
-    form2.Text9 = GetParam().text9;
+    form2.transitionAngle = GetParam().text9;
     EXPECT_EQ(inclinedDropFileLines(InclinedDropBoxes{}, form2, DesignState{}).at(26), GetParam().line27);
 }
 
@@ -70,16 +93,16 @@ TEST(InclinedDropFile, RoundTripRestoresTheSavedDesign)
     const InclinedDropDesign design = parseInclinedDropFile(inclinedDropFileLines(boxes, form2, saved));
     InclinedDropBoxes shown;
     Form2Parameters params;
-    params.Text11 = "0.5";
+    params.minBlockHeight = "0.5";
     DesignState state;
     state.TransitionAngle = 30;
     applyInclinedDropDesign(design, shown, params, state);
 
     EXPECT_EQ(inclinedDropFileLines(shown, params, state), inclinedDropFileLines(boxes, form2, saved));
-    EXPECT_EQ(params.Text9, "15.25"); // the angle goes back into the parameter window
+    EXPECT_EQ(params.transitionAngle, "15.25"); // the angle goes back into the parameter window
     EXPECT_EQ(state.TransitionAngle, 15.25f);
     EXPECT_EQ(state.BasinType, 5.0f);
-    EXPECT_EQ(params.Text11, "0.5"); // not in the file
+    EXPECT_EQ(params.minBlockHeight, "0.5"); // not in the file
 }
 
 TEST(InclinedDropFile, NumberLinesAreChecked)

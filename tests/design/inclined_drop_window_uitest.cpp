@@ -75,11 +75,13 @@ void InclinedDropWindowTest::opensEmptyInTheNormalMode()
     QCOMPARE(session.form2.Label30, std::string("En canal de rampa:"));
     QVERIFY(session.state.DesignIsUntitled);
     const InclinedDropBoxes b = window.boxes();
-    QCOMPARE(b.Text3, std::string("10"));
-    QCOMPARE(b.Text21, std::string("2"));
-    QCOMPARE(b.Text22, std::string("1.5"));
-    for (const std::string* text : {&b.Text2, &b.Text4, &b.Text5, &b.Text6, &b.Text7, &b.Text8, &b.Text9, &b.Text16,
-                                    &b.Text18, &b.Text19, &b.Text20, &b.Text23, &b.Text24, &b.Text25})
+    QCOMPARE(b.submergencePercent, std::string("10"));
+    QCOMPARE(b.entryRampSlope, std::string("2"));
+    QCOMPARE(b.exitRampSlope, std::string("1.5"));
+    for (const std::string* text :
+         {&b.dropStartElevation, &b.outletElevation, &b.discharge, &b.upstreamBottomWidth, &b.upstreamSideSlope,
+          &b.upstreamRoughness, &b.upstreamBedSlope, &b.downstreamBottomWidth, &b.downstreamSideSlope,
+          &b.downstreamRoughness, &b.downstreamBedSlope, &b.basinWidth, &b.basinSideSlope, &b.startStation})
         QVERIFY(text->empty());
     for (const char* name : kResultMenus)
         QVERIFY2(!window.findChild<QAction*>(QLatin1String(name))->isEnabled(), name);
@@ -125,8 +127,8 @@ void InclinedDropWindowTest::suggestedBasinWidth()
     QFETCH(QString, width);
     Fixture f;
     InclinedDropBoxes canal = subcriticalInclinedDrop();
-    canal.Text5.clear();
-    canal.Text23.clear();
+    canal.discharge.clear();
+    canal.basinWidth.clear();
     f.window.setBoxes(canal);
     f.window.box(5)->setText(discharge);
     QCOMPARE(f.status(), QStringLiteral("Ancho de poza calculado (B): ") + width);
@@ -138,7 +140,7 @@ void InclinedDropWindowTest::previewTriggers()
 {
     Fixture f;
     InclinedDropBoxes b = subcriticalInclinedDrop();
-    b.Text23.clear();
+    b.basinWidth.clear();
     f.window.setBoxes(b);
     // Typing the basin width runs the preview: the rise of the control floor appears.
     f.window.box(23)->setText(QStringLiteral("2.2"));
@@ -238,9 +240,11 @@ void InclinedDropWindowTest::newKeepsTheMode()
     f.window.findChild<QAction*>(QStringLiteral("mnnuevo"))->trigger();
     const InclinedDropBoxes b = f.window.boxes();
     // The ramp slopes and the submergence become empty, not their defaults.
-    for (const std::string* text : {&b.Text2, &b.Text3, &b.Text4, &b.Text5, &b.Text6, &b.Text7, &b.Text8, &b.Text9,
-                                    &b.Text16, &b.Text18, &b.Text19, &b.Text20, &b.Text21, &b.Text22, &b.Text23,
-                                    &b.Text24, &b.Text25})
+    for (const std::string* text :
+         {&b.dropStartElevation, &b.submergencePercent, &b.outletElevation, &b.discharge, &b.upstreamBottomWidth,
+          &b.upstreamSideSlope, &b.upstreamRoughness, &b.upstreamBedSlope, &b.downstreamBottomWidth,
+          &b.downstreamSideSlope, &b.downstreamRoughness, &b.downstreamBedSlope, &b.entryRampSlope, &b.exitRampSlope,
+          &b.basinWidth, &b.basinSideSlope, &b.startStation})
         QVERIFY(text->empty());
     QCOMPARE(f.session.state.UpstreamFroude, 0.0f);
     // The basin type belongs to the design: New leaves none chosen.
@@ -396,8 +400,8 @@ void InclinedDropWindowTest::designFileRoundTrip()
         window.findChild<QAction*>(QStringLiteral("mnsuper"))->trigger();
         window.Command3_Click();
         saved = window.boxes(); // with the computed outlet, slope and submergence
-        session.form2.Text9 = "15";
-        session.form2.Text3 = "3";
+        session.form2.transitionAngle = "15";
+        session.form2.lengthFactorUsbrII = "3";
         session.state.BasinType = 3;
         // Save on an untitled design asks for a name, as save as does.
         first.chooser.answers.push_back(file);
@@ -418,7 +422,7 @@ void InclinedDropWindowTest::designFileRoundTrip()
     // Another run opens it: the boxes, Form2's boxes and angle, and the type come back.
     Fixture second;
     Session& other = second.session;
-    other.form2.Text9 = "12.5";
+    other.form2.transitionAngle = "12.5";
     FakeMessages& otherMessages = second.messages;
     InclinedDropWindow& window = second.window;
     second.chooser.answers.push_back(file);
@@ -429,13 +433,13 @@ void InclinedDropWindowTest::designFileRoundTrip()
     QCOMPARE(other.state.DesignFileName, std::string("caida.tdi"));
     QVERIFY(!other.state.DesignIsUntitled);
     const InclinedDropBoxes opened = window.boxes();
-    QCOMPARE(opened.Text4, saved.Text4);
-    QCOMPARE(opened.Text3, std::string("8.85"));
-    QCOMPARE(opened.Text20, std::string("0.05"));
-    QCOMPARE(opened.Text5, saved.Text5);
-    QCOMPARE(opened.Text19, saved.Text19);
-    QCOMPARE(other.form2.Text9, std::string("15"));
-    QCOMPARE(other.form2.Text3, std::string("3"));
+    QCOMPARE(opened.outletElevation, saved.outletElevation);
+    QCOMPARE(opened.submergencePercent, std::string("8.85"));
+    QCOMPARE(opened.downstreamBedSlope, std::string("0.05"));
+    QCOMPARE(opened.discharge, saved.discharge);
+    QCOMPARE(opened.downstreamRoughness, saved.downstreamRoughness);
+    QCOMPARE(other.form2.transitionAngle, std::string("15"));
+    QCOMPARE(other.form2.lengthFactorUsbrII, std::string("3"));
     QCOMPARE(other.state.TransitionAngle, 15.0f); // the calculation took the reopened angle
     QCOMPARE(other.state.BasinType, 3.0f);
     QVERIFY(!window.findChild<QAction*>(QStringLiteral("mnsuper"))->isChecked());

@@ -67,36 +67,35 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"worked jump", [](DesignState&, Form2Parameters&) {}, true, true},
         // A floor level with the outlet bed is a basin of depth 0: allowed.
         CheckCase{"no basin depth", [](DesignState& s, Form2Parameters&) { s.BasinDepth = 0; }, true, true},
-        CheckCase{"negative entering depth", [](DesignState& s, Form2Parameters&) { s.JumpDepth1 = -0.114f; },
-                  false, false},
+        CheckCase{"negative entering depth", [](DesignState& s, Form2Parameters&) { s.JumpDepth1 = -0.114f; }, false,
+                  false},
         CheckCase{"entering depth 0", [](DesignState& s, Form2Parameters&) { s.JumpDepth1 = 0; }, false, false},
-        CheckCase{"entering depth not a number", [](DesignState& s, Form2Parameters&) { s.JumpDepth1 = kNaN; },
-                  false, false},
-        CheckCase{"negative sequent depth", [](DesignState& s, Form2Parameters&) { s.JumpDepth2 = -15.55f; },
-                  false, false},
-        CheckCase{"infinite sequent depth", [](DesignState& s, Form2Parameters&) { s.JumpDepth2 = kInfinity; },
-                  false, false},
+        CheckCase{"entering depth not a number", [](DesignState& s, Form2Parameters&) { s.JumpDepth1 = kNaN; }, false,
+                  false},
+        CheckCase{"negative sequent depth", [](DesignState& s, Form2Parameters&) { s.JumpDepth2 = -15.55f; }, false,
+                  false},
+        CheckCase{"infinite sequent depth", [](DesignState& s, Form2Parameters&) { s.JumpDepth2 = kInfinity; }, false,
+                  false},
         // A pair once reported as a jump (175.86 m twice): equal depths are no jump.
-        CheckCase{"equal depths",
-                  [](DesignState& s, Form2Parameters&) { s.JumpDepth1 = s.JumpDepth2 = 175.86f; }, false, false},
+        CheckCase{"equal depths", [](DesignState& s, Form2Parameters&) { s.JumpDepth1 = s.JumpDepth2 = 175.86f; },
+                  false, false},
         CheckCase{"depths swapped",
                   [](DesignState& s, Form2Parameters&) {
                       s.JumpDepth1 = 1.283f;
                       s.JumpDepth2 = 0.114f;
                   },
                   false, false},
-        CheckCase{"subcritical entry", [](DesignState& s, Form2Parameters&) { s.JumpFroude1 = 0.343f; }, false,
-                  false},
+        CheckCase{"subcritical entry", [](DesignState& s, Form2Parameters&) { s.JumpFroude1 = 0.343f; }, false, false},
         CheckCase{"Froude exactly 1", [](DesignState& s, Form2Parameters&) { s.JumpFroude1 = 1; }, false, false},
-        CheckCase{"Froude not a number", [](DesignState& s, Form2Parameters&) { s.JumpFroude1 = kNaN; }, false,
-                  false},
+        CheckCase{"Froude not a number", [](DesignState& s, Form2Parameters&) { s.JumpFroude1 = kNaN; }, false, false},
         CheckCase{"basin floor above the outlet bed", [](DesignState& s, Form2Parameters&) { s.BasinDepth = -0.05f; },
                   false, false},
         CheckCase{"basin depth not a number", [](DesignState& s, Form2Parameters&) { s.BasinDepth = kNaN; }, false,
                   false},
         // A factor of 0 for one type gives that type a length of 0, even when another
         // type is the chosen one.
-        CheckCase{"USBR III factor 0", [](DesignState&, Form2Parameters& f) { f.Text4 = "0"; }, false, false},
+        CheckCase{"USBR III factor 0", [](DesignState&, Form2Parameters& f) { f.lengthFactorUsbrIII = "0"; }, false,
+                  false},
         // y2 − y1 = 0.004: 5 · 0.004 = 0.02 m for the rectangular basin and 6 · 0.004 = 0.024 m
         // for the trapezoidal one, both positive, but the chute's row click rounds them to
         // 0.05 m: 0. (The other types: 6.1, 2.8, 4.4 · 1.004 and 4.5 · 1.004/1.5^0.76 = 3.29.)
@@ -143,8 +142,8 @@ Stopped stoppedInclinedDrop(const InclinedDropBoxes& boxes, bool supercriticalMo
     const inclined::InclinedDropOutcome out = inclined::calculateInclinedDrop(
         boxes, Form2Parameters{}, supercriticalMode, state, messages, inclined::InclinedDropDisplay{});
     // The computed outlet and submergence are written only by a design that completes.
-    EXPECT_EQ(out.boxes.Text4, boxes.Text4);
-    EXPECT_EQ(out.boxes.Text3, boxes.Text3);
+    EXPECT_EQ(out.boxes.outletElevation, boxes.outletElevation);
+    EXPECT_EQ(out.boxes.submergencePercent, boxes.submergencePercent);
     return {out.completed, messages.texts(), hasBasinVerdicts(out.display.grid), !out.display.Label29.empty(),
             out.completed, testing::firstDifference(state, before)};
 }
@@ -225,7 +224,8 @@ void addJump(Shown& shown, const DesignState& s, double raise)
 
 Shown shownChute(ChuteBoxes boxes, float basinType, double raise)
 {
-    for (std::string* elevation : {&boxes.Text1, &boxes.Text3, &boxes.Text27, &boxes.Text2, &boxes.Text4})
+    for (std::string* elevation : {&boxes.chuteStartElevation, &boxes.reach2StartElevation, &boxes.reach3StartElevation,
+                                   &boxes.trajectoryStartElevation, &boxes.outletElevation})
         *elevation = raised(*elevation, raise);
     DesignState state;
     state.BasinType = basinType;
@@ -243,8 +243,8 @@ Shown shownChute(ChuteBoxes boxes, float basinType, double raise)
 Shown shownInclinedDrop(InclinedDropBoxes boxes, bool supercriticalMode, float basinType, double raise,
                         std::deque<bool> answers = {})
 {
-    boxes.Text2 = raised(boxes.Text2, raise);
-    boxes.Text4 = raised(boxes.Text4, raise);
+    boxes.dropStartElevation = raised(boxes.dropStartElevation, raise);
+    boxes.outletElevation = raised(boxes.outletElevation, raise);
     DesignState state;
     state.BasinType = basinType;
     FakeMessages messages;
@@ -254,8 +254,8 @@ Shown shownInclinedDrop(InclinedDropBoxes boxes, bool supercriticalMode, float b
     EXPECT_TRUE(out.completed);
     Shown shown;
     addJump(shown, state, raise);
-    shown.values["Text4"] = Round(Val(out.boxes.Text4) - raise, 3);
-    shown.values["Text3"] = Val(out.boxes.Text3);
+    shown.values["Text4"] = Round(Val(out.boxes.outletElevation) - raise, 3);
+    shown.values["Text3"] = Val(out.boxes.submergencePercent);
     shown.messages = messages.texts();
     shown.label = out.display.Label29;
     return shown;

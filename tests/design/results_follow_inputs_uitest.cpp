@@ -31,28 +31,28 @@ namespace {
 ChuteBoxes triedChute()
 {
     ChuteBoxes b;
-    b.Text5 = "2";
-    for (std::string* canal : {&b.Text6, &b.Text16})
+    b.discharge = "2";
+    for (std::string* canal : {&b.upstreamBottomWidth, &b.downstreamBottomWidth})
         *canal = "1";
-    for (std::string* slope : {&b.Text7, &b.Text18})
+    for (std::string* slope : {&b.upstreamSideSlope, &b.downstreamSideSlope})
         *slope = "1";
-    for (std::string* n : {&b.Text8, &b.Text19, &b.Text12})
+    for (std::string* n : {&b.upstreamRoughness, &b.downstreamRoughness, &b.chuteRoughness})
         *n = "0.015";
-    b.Text9 = "0.001";
-    b.Text20 = "0.001";
-    b.Text10 = "1";
-    b.Text11 = "0";
-    b.Text13 = "0.1";
-    b.Text1 = "100";
-    b.Text2 = "95";
-    b.Text4 = "94";
-    b.Text23 = "2";
-    b.Text24 = "0";
-    b.Text21 = "2";
-    b.Text22 = "1.5";
-    b.Text25 = "0";
-    b.Text26 = "10";
-    b.Text17 = "1";
+    b.upstreamBedSlope = "0.001";
+    b.downstreamBedSlope = "0.001";
+    b.chuteBottomWidth = "1";
+    b.chuteSideSlope = "0";
+    b.slopeReach1 = "0.1";
+    b.chuteStartElevation = "100";
+    b.trajectoryStartElevation = "95";
+    b.outletElevation = "94";
+    b.basinWidth = "2";
+    b.basinSideSlope = "0";
+    b.entryRampSlope = "2";
+    b.exitRampSlope = "1.5";
+    b.startStation = "0";
+    b.submergencePercent = "10";
+    b.reachCount = "1";
     return b;
 }
 

@@ -26,8 +26,9 @@ namespace {
 
 // The five canal boxes, each of which the button and the discharge edit need.
 using Box = std::string VerticalDropBoxes::*;
-const Box kCanalBoxes[] = {&VerticalDropBoxes::Text5, &VerticalDropBoxes::Text6, &VerticalDropBoxes::Text7,
-                           &VerticalDropBoxes::Text8, &VerticalDropBoxes::Text9};
+const Box kCanalBoxes[] = {&VerticalDropBoxes::discharge, &VerticalDropBoxes::upstreamBottomWidth,
+                           &VerticalDropBoxes::upstreamSideSlope, &VerticalDropBoxes::upstreamRoughness,
+                           &VerticalDropBoxes::upstreamBedSlope};
 
 ControlPreview supercriticalView()
 {
@@ -64,7 +65,7 @@ class VerticalSuggestedWidth : public ::testing::TestWithParam<VerticalWidthCase
 TEST_P(VerticalSuggestedWidth, ButtonAndHintAgree)
 {
     VerticalDropBoxes boxes = verticalPreviewBoxes(kSlowCanal);
-    boxes.Text5 = GetParam().discharge;
+    boxes.discharge = GetParam().discharge;
     DesignState s;
     EXPECT_EQ(Command6_Click(boxes, s), std::optional<std::string>(GetParam().width));
     EXPECT_FLOAT_EQ(s.Discharge, static_cast<float>(Val(GetParam().discharge)));
@@ -88,7 +89,7 @@ TEST(VerticalCommand6, SupercriticalCanalWidth)
 TEST(VerticalCommand6, NoWidthFromAStaleNormalDepth)
 {
     VerticalDropBoxes boxes = verticalPreviewBoxes(kSlowCanal);
-    boxes.Text9 = "0"; // no normal depth on a level bed
+    boxes.upstreamBedSlope = "0"; // no normal depth on a level bed
     DesignState s = previewSentinelState();
     EXPECT_EQ(Command6_Click(boxes, s), std::nullopt);
     EXPECT_EQ(s.Discharge, 2.0f);
@@ -113,7 +114,7 @@ TEST_P(VerticalBlankTest, BlanksHintAndRiseOnly)
     if (GetParam().canalEmpty)
         for (Box box : kCanalBoxes)
             boxes.*box = "";
-    boxes.Text23 = GetParam().width;
+    boxes.basinWidth = GetParam().width;
     DesignState s = previewSentinelState();
     const ControlPreview view = SECONTROL(boxes, s, supercriticalView());
     EXPECT_EQ(view.status, "");
@@ -132,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, VerticalBlankTest,
 TEST(VerticalWidthText, BlanksAroundANumberAreAllowed)
 {
     VerticalDropBoxes boxes = verticalPreviewBoxes(kSlowCanal);
-    boxes.Text23 = " 2.2 ";
+    boxes.basinWidth = " 2.2 ";
     DesignState s;
     EXPECT_EQ(SECONTROL(boxes, s, ControlPreview{}).Label48, "0.332");
 }
@@ -144,8 +145,8 @@ TEST(VerticalFailingStep, OnlyTheDischargeFilledGoesOnWithZeros)
     // subcritical). Hand: E = 0.5 + 0.7²/19.62 = 0.52497, Bs = 3.5527 -> 3.553;
     // Ec of the 2.2-m basin = 0.65757, rise = −0.13259 -> −0.133.
     VerticalDropBoxes boxes;
-    boxes.Text5 = "2";
-    boxes.Text23 = "2.2";
+    boxes.discharge = "2";
+    boxes.basinWidth = "2.2";
     DesignState s = previewSentinelState();
     s.UpstreamNormalDepth = 0.5f;
     s.UpstreamVelocity = 0.7f;
@@ -179,7 +180,7 @@ TEST_P(VerticalSubcritical, ShowsTheRiseAtTheBasinWidth)
 {
     const VerticalRiseCase& c = GetParam();
     VerticalDropBoxes boxes = verticalPreviewBoxes(kSlowCanal);
-    boxes.Text23 = c.width;
+    boxes.basinWidth = c.width;
     DesignState s = previewSentinelState();
     const ControlPreview view = SECONTROL(boxes, s, supercriticalView());
     EXPECT_TRUE(view.Frame1Visible);
@@ -222,7 +223,7 @@ TEST(VerticalCritical, FroudeExactlyOneChangesOnlyHintAndUpstreamFlow)
     // hand: Q = 0.99999994 in a 1-m rectangular canal, n = 0.015, S = 0.006855838:
     // yn = 0.46713635, V stored in single, F stored in single as exactly 1; Bs = 1.152.
     VerticalDropBoxes boxes = verticalPreviewBoxes({"0.99999994", "1", "0", "0.015", "0.006855838"});
-    boxes.Text23 = "1.5";
+    boxes.basinWidth = "1.5";
     for (const ControlPreview& shown : {ControlPreview{}, supercriticalView()}) {
         DesignState s = previewSentinelState();
         const ControlPreview view = SECONTROL(boxes, s, shown);
@@ -246,7 +247,7 @@ TEST(VerticalCanalBoxes, AnyEmptyStopsTheButtonAndTheDischargeEdit)
         boxes.*box = "";
         DesignState s = previewSentinelState();
         EXPECT_EQ(Command6_Click(boxes, s), std::nullopt);
-        const ControlPreview view = Text5_Change(boxes, s, supercriticalView());
+        const ControlPreview view = dischargeChanged(boxes, s, supercriticalView());
         EXPECT_EQ(view.status, "");
         EXPECT_EQ(view.Label48, "0.5");
         EXPECT_FALSE(view.Frame1Visible);
@@ -254,12 +255,12 @@ TEST(VerticalCanalBoxes, AnyEmptyStopsTheButtonAndTheDischargeEdit)
     }
 }
 
-TEST(VerticalText5Change, RefreshesTheUpstreamFlowEvenWithoutAWidth)
+TEST(VerticalDischargeChanged, RefreshesTheUpstreamFlowEvenWithoutAWidth)
 {
     VerticalDropBoxes boxes = verticalPreviewBoxes(kSlowCanal);
-    boxes.Text23 = "";
+    boxes.basinWidth = "";
     DesignState s = previewSentinelState();
-    const ControlPreview view = Text5_Change(boxes, s, supercriticalView());
+    const ControlPreview view = dischargeChanged(boxes, s, supercriticalView());
     EXPECT_EQ(view.status, "");
     EXPECT_EQ(view.Label48, "");
     EXPECT_EQ(s.Discharge, 2.0f);
@@ -269,10 +270,10 @@ TEST(VerticalText5Change, RefreshesTheUpstreamFlowEvenWithoutAWidth)
     EXPECT_EQ(s.ControlSectionRise, 9.5f);
 }
 
-TEST(VerticalText5Change, RunsTheUpdate)
+TEST(VerticalDischargeChanged, RunsTheUpdate)
 {
     DesignState s = previewSentinelState();
-    const ControlPreview view = Text5_Change(verticalPreviewBoxes(kSlowCanal), s, supercriticalView());
+    const ControlPreview view = dischargeChanged(verticalPreviewBoxes(kSlowCanal), s, supercriticalView());
     EXPECT_EQ(view.status, "Ancho de poza calculado(B): 1.372");
     EXPECT_EQ(view.Label48, "0.332");
     EXPECT_TRUE(view.Frame1Visible);

@@ -69,7 +69,7 @@ struct WholeDesignCase {
     bool option1;         // basin without obstacles
     bool pipes;           // Form25's "Agujeros de Ventilación:"
     const char* material; // Form25.Combo1
-    const char* length;   // Form25.Text10 (m)
+    const char* length;   // Form25 pipe length (m)
     const char* inches;   // Form25.Combo2
     // expected
     float contraction, y1, y2, pool, basinLength, structureLength, V2, basinTopWidth, outletLength;
@@ -81,7 +81,7 @@ const WholeDesignCase kWholeDesigns[] = {
     // Contraction 0.2 m per side; 2-inch PVC pipes: area ratio 1.836 → 2 + 1 pipes.
     {"WithoutObstaclesContraction", true, false, "Tubería de PVC", "2", "2", 0.2f, 0.16910295f, 1.0222406f,
      0.76591933f, 4.2656884f, 6.9136610f, 0.69874519f, 1.4f, 1.8f, kUntouched, kUntouched, kUntouched, 3},
-    // Pipes: no contraction whatever Text2 holds; 6-inch pipes: ratio 0.204 → 0 + 1 pipe.
+    // Pipes: no contraction whatever the contraction box holds; 6-inch pipes: ratio 0.204 → 0 + 1 pipe.
     {"WithoutObstaclesPipes", true, true, "Tubería de PVC", "2", "6", 0, 0.16910295f, 1.0222406f, 0.76591933f,
      4.2656884f, 6.9136610f, 0.97824323f, 1.0f, 2.7f, kUntouched, kUntouched, kUntouched, 1},
     // Floor blocks: y2 = 2.15·yc, y1 the rectangular conjugate of y2 at Q/(B + 2c);
@@ -102,9 +102,9 @@ TEST_P(VerticalDropWholeDesign, MatchesHandCalculation)
     boxes.Option1 = c.option1;
     if (c.pipes)
         form25.selectPipes();
-    form25.Text2 = c.pipes ? "0.35" : "0.20";
+    form25.lateralContraction = c.pipes ? "0.35" : "0.20";
     form25.Combo1 = c.material;
-    form25.Text10 = c.length;
+    form25.ventPipeLength = c.length;
     form25.Combo2 = c.inches;
     state.SegmentLength1 = state.SegmentLength2 = state.SegmentLength3 = kUntouched;
 
@@ -197,7 +197,7 @@ TEST_F(VerticalDropCalculation, CanalsControlSectionAndProfileOfTheExample)
 // Depths: hand calculation with python3.
 TEST_F(VerticalDropCalculation, BasinAsWideAsTheCanalGivesTenProfileRows)
 {
-    boxes.Text23 = "2.19";
+    boxes.basinWidth = "2.19";
     const CalculationOutcome out = run();
     ASSERT_EQ(out.end, CalculationEnd::Completed);
     EXPECT_TRUE(messages.log.empty());
@@ -217,7 +217,7 @@ TEST_F(VerticalDropCalculation, BasinAsWideAsTheCanalGivesTenProfileRows)
 // calculation goes on to the end.
 TEST_F(VerticalDropCalculation, ZeroControlSectionLengthKeepsBrinkDepthAtTheDrop)
 {
-    boxes.Text5 = "0.001";
+    boxes.discharge = "0.001";
     const CalculationOutcome out = run();
     ASSERT_EQ(out.end, CalculationEnd::Completed);
     EXPECT_EQ(state.ControlSectionLength, 0.0f);
@@ -239,8 +239,8 @@ class VerticalDropHeight : public VerticalDropCalculation, public ::testing::Wit
 
 TEST_P(VerticalDropHeight, AsksOnlyAbove4Point6)
 {
-    boxes.Text2 = GetParam().start;
-    boxes.Text4 = GetParam().outlet;
+    boxes.dropStartElevation = GetParam().start;
+    boxes.outletElevation = GetParam().outlet;
     if (GetParam().asks)
         messages.answers.push_back(true);
     const CalculationOutcome out = run();
@@ -262,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(Falls, VerticalDropHeight,
 
 TEST_F(VerticalDropCalculation, NoToTheHeightQuestionStopsBeforeTheCanal)
 {
-    boxes.Text2 = "104.7";
+    boxes.dropStartElevation = "104.7";
     messages.answers.push_back(false);
     state.UpstreamNormalDepth = kUntouched;
     state.BasinType = kUntouched;
@@ -287,8 +287,8 @@ TEST_F(VerticalDropCalculation, SupercriticalApproachStopsAfterTheUpstreamCanal)
     ASSERT_EQ(run().end, CalculationEnd::Completed);
     const DesignState completed = state;
 
-    boxes.Text8 = "0.013";
-    boxes.Text9 = "0.05";
+    boxes.upstreamRoughness = "0.013";
+    boxes.upstreamBedSlope = "0.05";
     const CalculationOutcome out = run();
 
     EXPECT_EQ(out.end, CalculationEnd::Supercritical);
@@ -313,9 +313,9 @@ TEST_F(VerticalDropCalculation, SupercriticalApproachStopsAfterTheUpstreamCanal)
 // (1.469 m for this canal) designs through without it.
 TEST_F(VerticalDropCalculation, BasinMuchWiderThanTheCanalPassesThroughCriticalDepth)
 {
-    boxes.Text7 = "1.5";
-    boxes.Text18 = "1.5";
-    boxes.Text23 = "2";
+    boxes.upstreamSideSlope = "1.5";
+    boxes.downstreamSideSlope = "1.5";
+    boxes.basinWidth = "2";
 
     CalculationOutcome out = run();
 
@@ -339,7 +339,7 @@ TEST_F(VerticalDropCalculation, BasinMuchWiderThanTheCanalPassesThroughCriticalD
     EXPECT_GT(state.VentPipeCount, 0.0f); // the aeration pipes ran after the profile
 
     messages.log.clear();
-    boxes.Text23 = "1.47";
+    boxes.basinWidth = "1.47";
     out = run();
     EXPECT_EQ(out.end, CalculationEnd::Completed);
     EXPECT_TRUE(messages.log.empty());
@@ -365,9 +365,9 @@ class VerticalDropWideBasin : public VerticalDropCalculation, public ::testing::
 TEST_P(VerticalDropWideBasin, CompletesWithSoundApproachDepths)
 {
     const WideBasinCase& c = GetParam();
-    boxes.Text5 = c.Q;
-    boxes.Text7 = boxes.Text18 = c.z;
-    boxes.Text23 = c.B;
+    boxes.discharge = c.Q;
+    boxes.upstreamSideSlope = boxes.downstreamSideSlope = c.z;
+    boxes.basinWidth = c.B;
 
     const CalculationOutcome out = run();
 
@@ -421,13 +421,13 @@ struct FailureCase {
 
 const FailureCase kFailures[] = {
     // tan 0 = 0: the inlet transition divides by zero; the basin is never reached.
-    {"TransitionAngleZero", [](VerticalDropBoxes&, Form25Parameters& f) { f.Text9 = "0"; },
+    {"TransitionAngleZero", [](VerticalDropBoxes&, Form25Parameters& f) { f.transitionAngle = "0"; },
      "División por cero: Ingresar datos correctamente, verificar", false},
     // The critical-depth solver, or a later division, fails on a zero width.
-    {"BasinWidthZero", [](VerticalDropBoxes& b, Form25Parameters&) { b.Text23 = "0"; }, nullptr, false},
+    {"BasinWidthZero", [](VerticalDropBoxes& b, Form25Parameters&) { b.basinWidth = "0"; }, nullptr, false},
     // Outlet above the top of the drop: the basin's negative drop number has no
     // fractional power.
-    {"OutletAboveTheDrop", [](VerticalDropBoxes& b, Form25Parameters&) { b.Text4 = "103"; },
+    {"OutletAboveTheDrop", [](VerticalDropBoxes& b, Form25Parameters&) { b.outletElevation = "103"; },
      "Argumento no válido: Ingresar datos correctamente, verificar", true},
     // A pipe diameter reading 0: the pipe count divides by a zero area.
     {"PipeDiameterZero", [](VerticalDropBoxes&, Form25Parameters& f) { f.Combo2 = "x"; },

@@ -12,9 +12,20 @@ namespace {
 VerticalDropBoxes namedBoxes()
 {
     VerticalDropBoxes b;
-    b.Text2 = "t2"; b.Text4 = "t4"; b.Text5 = "t5"; b.Text6 = "t6"; b.Text7 = "t7"; b.Text8 = "t8";
-    b.Text9 = "t9"; b.Text16 = "t16"; b.Text18 = "t18"; b.Text19 = "t19"; b.Text20 = "t20";
-    b.Text22 = "t22"; b.Text23 = "t23"; b.Text25 = "t25";
+    b.dropStartElevation = "t2";
+    b.outletElevation = "t4";
+    b.discharge = "t5";
+    b.upstreamBottomWidth = "t6";
+    b.upstreamSideSlope = "t7";
+    b.upstreamRoughness = "t8";
+    b.upstreamBedSlope = "t9";
+    b.downstreamBottomWidth = "t16";
+    b.downstreamSideSlope = "t18";
+    b.downstreamRoughness = "t19";
+    b.downstreamBedSlope = "t20";
+    b.exitRampSlope = "t22";
+    b.basinWidth = "t23";
+    b.startStation = "t25";
     b.Option1 = false;
     return b;
 }
@@ -23,13 +34,18 @@ VerticalDropBoxes namedBoxes()
 Form25Parameters namedForm25()
 {
     Form25Parameters f;
-    f.Text1 = "f1"; f.Text2 = "f2"; f.Text5 = "f5"; f.Text8 = "f8"; f.Text9 = "10"; f.Text11 = "f11";
+    f.lengthFactorRectangular = "f1";
+    f.lateralContraction = "f2";
+    f.freeboardUpstream = "f5";
+    f.freeboardDownstream = "f8";
+    f.transitionAngle = "10";
+    f.minBlockHeight = "f11";
     f.Option3 = false;
     f.Option4 = true;
     f.contractionControlsEnabled = false;
     f.pipeControlsEnabled = true;
     f.Combo1 = "Tubería de Fierro";
-    f.Text10 = "3";
+    f.ventPipeLength = "3";
     f.Combo2 = "2.5";
     return f;
 }
@@ -82,7 +98,7 @@ TEST(VerticalDropFile, RoundTripRestoresBoxesOptionsAndParameters)
 
     VerticalDropBoxes shown; // Option1 selected, as a fresh window
     Form25Parameters params; // contraction, PVC, 2 in
-    params.Text11 = "0.5";
+    params.minBlockHeight = "0.5";
     DesignState state;
     applyVerticalDropDesign(design, shown, params, state);
 
@@ -93,7 +109,7 @@ TEST(VerticalDropFile, RoundTripRestoresBoxesOptionsAndParameters)
     EXPECT_FALSE(params.Option3);
     EXPECT_TRUE(params.pipeControlsEnabled);
     EXPECT_FALSE(params.contractionControlsEnabled);
-    EXPECT_EQ(params.Text11, "0.5"); // not in the file
+    EXPECT_EQ(params.minBlockHeight, "0.5"); // not in the file
 
     EXPECT_EQ(state.TransitionAngle, 10.0f);
     EXPECT_EQ(state.VentPipeMaterial, "Tubería de Fierro");

@@ -104,7 +104,7 @@ void VerticalDropWindowTest::loadSelectsLateralContractionInForm25()
 {
     Session session;
     session.form25.selectPipes();
-    session.form25.Text2 = "0.35";
+    session.form25.lateralContraction = "0.35";
     session.form25.Combo2 = "4";
     session.state.AerationMode = 1;
     session.state.VentPipeDiameterText = "6";
@@ -115,7 +115,7 @@ void VerticalDropWindowTest::loadSelectsLateralContractionInForm25()
     QVERIFY(session.form25.contractionControlsEnabled);
     QCOMPARE(session.state.AerationMode, 0.0f);
     QCOMPARE(session.state.VentPipeDiameterText, std::string("4")); // the diameter shown
-    QCOMPARE(session.form25.Text2, std::string("0.35")); // the user's value stays
+    QCOMPARE(session.form25.lateralContraction, std::string("0.35")); // the user's value stays
 }
 
 // A type chosen in the inclined drop's grid (USBR II, code 3) means nothing here:
@@ -386,13 +386,13 @@ void VerticalDropWindowTest::designFileRoundTrip()
     option(&w, "Option2")->click();
     Form25Parameters& f = session.form25;
     f.selectPipes();
-    f.Text2 = "0.3";
-    f.Text1 = "6";
-    f.Text5 = "0.25";
-    f.Text8 = "0.3";
-    f.Text9 = "15";
+    f.lateralContraction = "0.3";
+    f.lengthFactorRectangular = "6";
+    f.freeboardUpstream = "0.25";
+    f.freeboardDownstream = "0.3";
+    f.transitionAngle = "15";
     f.Combo1 = "Tubería de Fierro";
-    f.Text10 = "3";
+    f.ventPipeLength = "3";
     f.Combo2 = "2.5";
 
     chooser.answers.push_back(path.toStdString());
@@ -422,25 +422,27 @@ void VerticalDropWindowTest::designFileRoundTrip()
 
     QVERIFY(messages.log.empty());
     VerticalDropBoxes expectedBoxes = verticalDropExample();
-    expectedBoxes.Text22 = "1.5";
+    expectedBoxes.exitRampSlope = "1.5";
     const VerticalDropBoxes back = w.boxes();
-    for (auto field : {&VerticalDropBoxes::Text2, &VerticalDropBoxes::Text4, &VerticalDropBoxes::Text5,
-                       &VerticalDropBoxes::Text6, &VerticalDropBoxes::Text7, &VerticalDropBoxes::Text8,
-                       &VerticalDropBoxes::Text9, &VerticalDropBoxes::Text16, &VerticalDropBoxes::Text18,
-                       &VerticalDropBoxes::Text19, &VerticalDropBoxes::Text20, &VerticalDropBoxes::Text22,
-                       &VerticalDropBoxes::Text23, &VerticalDropBoxes::Text25})
+    for (auto field :
+         {&VerticalDropBoxes::dropStartElevation, &VerticalDropBoxes::outletElevation, &VerticalDropBoxes::discharge,
+          &VerticalDropBoxes::upstreamBottomWidth, &VerticalDropBoxes::upstreamSideSlope,
+          &VerticalDropBoxes::upstreamRoughness, &VerticalDropBoxes::upstreamBedSlope,
+          &VerticalDropBoxes::downstreamBottomWidth, &VerticalDropBoxes::downstreamSideSlope,
+          &VerticalDropBoxes::downstreamRoughness, &VerticalDropBoxes::downstreamBedSlope,
+          &VerticalDropBoxes::exitRampSlope, &VerticalDropBoxes::basinWidth, &VerticalDropBoxes::startStation})
         QCOMPARE(back.*field, expectedBoxes.*field);
     QVERIFY(option(&w, "Option2")->isChecked());
     QVERIFY(w.findChild<QWidget*>(QStringLiteral("Shape1"))->isVisibleTo(&w));
     QVERIFY(f.Option4);
     QVERIFY(f.pipeControlsEnabled);
-    QCOMPARE(f.Text2, std::string("0.3"));
-    QCOMPARE(f.Text1, std::string("6"));
-    QCOMPARE(f.Text5, std::string("0.25"));
-    QCOMPARE(f.Text8, std::string("0.3"));
-    QCOMPARE(f.Text9, std::string("15"));
+    QCOMPARE(f.lateralContraction, std::string("0.3"));
+    QCOMPARE(f.lengthFactorRectangular, std::string("6"));
+    QCOMPARE(f.freeboardUpstream, std::string("0.25"));
+    QCOMPARE(f.freeboardDownstream, std::string("0.3"));
+    QCOMPARE(f.transitionAngle, std::string("15"));
     QCOMPARE(f.Combo1, std::string("Tubería de Fierro"));
-    QCOMPARE(f.Text10, std::string("3"));
+    QCOMPARE(f.ventPipeLength, std::string("3"));
     QCOMPARE(f.Combo2, std::string("2.5"));
     QCOMPARE(w.windowTitle(), QStringLiteral("Caída Vertical - caida.tdv"));
     // The calculation ran on the reopened design: basin with blocks, pipes.

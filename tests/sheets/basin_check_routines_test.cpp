@@ -137,22 +137,22 @@ TEST_P(LengthTable, LengthOfTheRow)
 constexpr auto kBox = TrapezoidalFactor::Form2Box;
 constexpr auto kPolynomial = TrapezoidalFactor::SideSlopePolynomial;
 
-INSTANTIATE_TEST_SUITE_P(
-    Types, LengthTable,
-    ::testing::Values(
-        // Default factors 5, 6.1, 2.8, 4.4 and (chute, Text10) 6; y1 = 0.25, y2 = 1.5.
-        LengthCase{"Rectangular", 1, 3, 2, 0, kBox, 6.25f}, LengthCase{"UsbrI", 2, 3, 2, 0, kBox, 9.15f},
-        LengthCase{"UsbrII", 3, 3, 2, 0, kBox, 4.2f}, LengthCase{"UsbrIII", 4, 3, 2, 0, kBox, 6.6f},
-        LengthCase{"TrapezoidalChuteBox", 6, 3, 2, 1, kBox, 7.5f},
-        // The inclined drop: K = Round(2.249·Z³ − 3.594·Z² + 7.007·Z + 5.002, 2).
-        LengthCase{"TrapezoidalDropZ0", 6, 3, 2, 0, kPolynomial, 6.25f},
-        LengthCase{"TrapezoidalDropZ1", 6, 3, 2, 1, kPolynomial, 13.325f},
-        LengthCase{"TrapezoidalDropZHalf", 6, 3, 2, 0.5, kPolynomial, 9.8625f},
-        // SAF: 4.5·y2/F1^0.76 with F1 of the row's own discharge at the toe.
-        LengthCase{"SafDesignDischarge", 5, 3, 2, 0, kBox, 2.4319814f},
-        LengthCase{"SafTenthOfTheDischarge", 5, 0.3, 2, 0, kBox, 13.994592f},
-        LengthCase{"SafTrapezoidal", 5, 0.3, 2, 1, kPolynomial, 14.704434f}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Types, LengthTable,
+                         ::testing::Values(
+                             // Default factors 5, 6.1, 2.8, 4.4 and (chute, trapezoidal factor) 6; y1 = 0.25, y2 = 1.5.
+                             LengthCase{"Rectangular", 1, 3, 2, 0, kBox, 6.25f},
+                             LengthCase{"UsbrI", 2, 3, 2, 0, kBox, 9.15f}, LengthCase{"UsbrII", 3, 3, 2, 0, kBox, 4.2f},
+                             LengthCase{"UsbrIII", 4, 3, 2, 0, kBox, 6.6f},
+                             LengthCase{"TrapezoidalChuteBox", 6, 3, 2, 1, kBox, 7.5f},
+                             // The inclined drop: K = Round(2.249·Z³ − 3.594·Z² + 7.007·Z + 5.002, 2).
+                             LengthCase{"TrapezoidalDropZ0", 6, 3, 2, 0, kPolynomial, 6.25f},
+                             LengthCase{"TrapezoidalDropZ1", 6, 3, 2, 1, kPolynomial, 13.325f},
+                             LengthCase{"TrapezoidalDropZHalf", 6, 3, 2, 0.5, kPolynomial, 9.8625f},
+                             // SAF: 4.5·y2/F1^0.76 with F1 of the row's own discharge at the toe.
+                             LengthCase{"SafDesignDischarge", 5, 3, 2, 0, kBox, 2.4319814f},
+                             LengthCase{"SafTenthOfTheDischarge", 5, 0.3, 2, 0, kBox, 13.994592f},
+                             LengthCase{"SafTrapezoidal", 5, 0.3, 2, 1, kPolynomial, 14.704434f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LONGRESALTO, NoTypeChosenLeavesTheLength)
 {
@@ -169,10 +169,10 @@ TEST(LONGRESALTO, ReadsTheFactorBoxAtEveryCall)
     BasinRowState row{0.25f, 1.5f, 0};
     LONGRESALTO(row, form2, 2, 3, 2, 0, kBox);
     EXPECT_FLOAT_EQ(row.RowJumpLength, 9.15f);
-    form2.Text2 = "7abc";
+    form2.lengthFactorUsbrI = "7abc";
     LONGRESALTO(row, form2, 2, 3, 2, 0, kBox);
     EXPECT_FLOAT_EQ(row.RowJumpLength, 10.5f);
-    form2.Text2 = "";
+    form2.lengthFactorUsbrI = "";
     LONGRESALTO(row, form2, 2, 3, 2, 0, kBox);
     EXPECT_EQ(row.RowJumpLength, 0.0f);
 }

@@ -105,7 +105,7 @@ TEST(ChuteBasinCheck, WholeSheetOfTheRectangularBasin)
         {"0.600", "0.033", "0.4650", "0.605", "0.4650", "2.8610", "110.3500", "110.8920", "OK"},
         {"0.300", "0.017", "0.2250", "0.424", "0.2250", "2.0370", "110.1650", "110.7640", "OK"},
     }});
-    EXPECT_EQ(sheet.Text1, kAccepted);
+    EXPECT_EQ(sheet.verdict, kAccepted);
     EXPECT_TRUE(messages.log.empty());
 }
 
@@ -146,12 +146,12 @@ TEST(ChuteBasinCheck, AFailedReachLeavesItsRowsEmpty)
     std::string expected = "EL DISEÑO NO ES ACEPTABLE.\r\n\r\n";
     for (const char* q : {"3.000", "2.700", "2.400", "2.100", "1.800", "1.500", "1.200", "0.900", "0.600", "0.300"})
         expected += std::string("Para Q=") + q + ", no es posible calcular el resalto\r\n";
-    EXPECT_EQ(sheet.Text1, expected);
+    EXPECT_EQ(sheet.verdict, expected);
     EXPECT_TRUE(messages.log.empty());
 }
 
 // The inclined drop's example with the trapezoidal basin chosen: K from the side-slope
-// polynomial, 5.00 for Z = 0 (Text10 says 6 and is not read); y1 unrounded, "0.000".
+// polynomial, 5.00 for Z = 0 (the trapezoidal factor box says 6 and is not read); y1 unrounded, "0.000".
 TEST(InclinedDropBasinCheck, WholeSheetOfTheTrapezoidalBasin)
 {
     DesignState state = calculatedInclinedDrop();
@@ -170,7 +170,7 @@ TEST(InclinedDropBasinCheck, WholeSheetOfTheTrapezoidalBasin)
         {"0.400", "0.022", "0.3410", "0.546", "0.3410", "2.6210", "97.1670", "97.4040", "OK"},
         {"0.200", "0.011", "0.1690", "0.386", "0.1690", "1.8770", "97.0050", "97.2690", "OK"},
     }});
-    EXPECT_EQ(sheet.Text1, kAccepted);
+    EXPECT_EQ(sheet.verdict, kAccepted);
 }
 
 // The head is taken from DropStartElevation, which the calculation has already raised
@@ -217,10 +217,10 @@ TEST(InclinedDropBasinCheck, RowsWithoutAToeDepthStayEmptyAndAreNamed)
         EXPECT_NE(sheet.cell(r, 1), "");
         EXPECT_NE(sheet.cell(r, 8), "");
     }
-    EXPECT_NE(sheet.Text1.find("EL DISEÑO NO ES ACEPTABLE.\r\n\r\n"), std::string::npos);
-    EXPECT_NE(sheet.Text1.find("Para Q=0.600, no es posible calcular el resalto\r\n"
-                               "Para Q=0.400, no es posible calcular el resalto\r\n"
-                               "Para Q=0.200, no es posible calcular el resalto\r\n"),
+    EXPECT_NE(sheet.verdict.find("EL DISEÑO NO ES ACEPTABLE.\r\n\r\n"), std::string::npos);
+    EXPECT_NE(sheet.verdict.find("Para Q=0.600, no es posible calcular el resalto\r\n"
+                                 "Para Q=0.400, no es posible calcular el resalto\r\n"
+                                 "Para Q=0.200, no es posible calcular el resalto\r\n"),
               std::string::npos);
 }
 
@@ -244,8 +244,8 @@ TEST(VerticalDropBasinCheck, WholeSheetWithoutObstacles)
         {"0.100", "0.023", "0.0320", "0.305", "0.0680", "2.2030", "99.9080", "100.1750", "OK"},
     }});
     const std::string swept = ", La energía al final del resalto es mayor que aguas abajo, resalto barrido!!\r\n";
-    EXPECT_EQ(sheet.Text1, "EL DISEÑO NO ES ACEPTABLE.\r\n\r\nPara Q=1.000" + swept + "Para Q=0.900" + swept +
-                               "\r\nSE RECOMIENDA INCREMENTAR LA PROFUNDIDAD DE LA POZA");
+    EXPECT_EQ(sheet.verdict, "EL DISEÑO NO ES ACEPTABLE.\r\n\r\nPara Q=1.000" + swept + "Para Q=0.900" + swept +
+                                 "\r\nSE RECOMIENDA INCREMENTAR LA PROFUNDIDAD DE LA POZA");
 }
 
 // With floor blocks and end sill: y2 = 2.15·yc at the drop width, y1 its conjugate in W.
@@ -266,7 +266,7 @@ TEST(VerticalDropBasinCheck, WholeSheetWithFloorBlocks)
         {"0.200", "0.032", "0.0910", "0.343", "0.0910", "1.6980", "99.9520", "100.2640", "OK"},
         {"0.100", "0.020", "0.0360", "0.216", "0.0360", "1.2720", "99.8220", "100.1750", "OK"},
     }});
-    EXPECT_EQ(sheet.Text1, kAccepted);
+    EXPECT_EQ(sheet.verdict, kAccepted);
 }
 
 // A zero drop height leaves no drop number: every row keeps only its discharge and its
@@ -282,9 +282,10 @@ TEST(VerticalDropBasinCheck, ZeroDropHeightComputesNoJump)
         EXPECT_EQ(sheet.cell(r, 9), "");
         EXPECT_NE(sheet.cell(r, 8), "");
     }
-    EXPECT_EQ(sheet.Text1.rfind("EL DISEÑO NO ES ACEPTABLE.\r\n\r\nPara Q=1.000, no es posible calcular el resalto\r\n", 0),
-              0u);
-    EXPECT_EQ(sheet.Text1.find("SE RECOMIENDA"), std::string::npos);
+    EXPECT_EQ(
+        sheet.verdict.rfind("EL DISEÑO NO ES ACEPTABLE.\r\n\r\nPara Q=1.000, no es posible calcular el resalto\r\n", 0),
+        0u);
+    EXPECT_EQ(sheet.verdict.find("SE RECOMIENDA"), std::string::npos);
 }
 
 } // namespace

@@ -18,29 +18,29 @@ namespace torlena::testing {
 inline ChuteBoxes oneReachChute()
 {
     ChuteBoxes b;
-    b.Text5 = "3";
-    b.Text6 = "1.5";
-    b.Text7 = "1.5";
-    b.Text8 = "0.014";
-    b.Text9 = "0.0008";
-    b.Text10 = "1.2";
-    b.Text11 = "0";
-    b.Text12 = "0.014";
-    b.Text13 = "0.08";
-    b.Text16 = "1.5";
-    b.Text18 = "1.5";
-    b.Text19 = "0.014";
-    b.Text20 = "0.0008";
-    b.Text23 = "2.4";
-    b.Text24 = "0";
-    b.Text1 = "120";
-    b.Text2 = "112";
-    b.Text4 = "110.5";
-    b.Text21 = "2";
-    b.Text22 = "1.5";
-    b.Text25 = "1000";
-    b.Text26 = "10";
-    b.Text17 = "1";
+    b.discharge = "3";
+    b.upstreamBottomWidth = "1.5";
+    b.upstreamSideSlope = "1.5";
+    b.upstreamRoughness = "0.014";
+    b.upstreamBedSlope = "0.0008";
+    b.chuteBottomWidth = "1.2";
+    b.chuteSideSlope = "0";
+    b.chuteRoughness = "0.014";
+    b.slopeReach1 = "0.08";
+    b.downstreamBottomWidth = "1.5";
+    b.downstreamSideSlope = "1.5";
+    b.downstreamRoughness = "0.014";
+    b.downstreamBedSlope = "0.0008";
+    b.basinWidth = "2.4";
+    b.basinSideSlope = "0";
+    b.chuteStartElevation = "120";
+    b.trajectoryStartElevation = "112";
+    b.outletElevation = "110.5";
+    b.entryRampSlope = "2";
+    b.exitRampSlope = "1.5";
+    b.startStation = "1000";
+    b.submergencePercent = "10";
+    b.reachCount = "1";
     return b;
 }
 
@@ -48,9 +48,9 @@ inline ChuteBoxes oneReachChute()
 inline ChuteBoxes twoReachChute()
 {
     ChuteBoxes b = oneReachChute();
-    b.Text17 = "2";
-    b.Text3 = "116";
-    b.Text15 = "0.2";
+    b.reachCount = "2";
+    b.reach2StartElevation = "116";
+    b.slopeReach2 = "0.2";
     return b;
 }
 
@@ -58,18 +58,18 @@ inline ChuteBoxes twoReachChute()
 inline ChuteBoxes threeReachChute()
 {
     ChuteBoxes b = oneReachChute();
-    b.Text17 = "3";
-    b.Text3 = "116";
-    b.Text15 = "0.15";
-    b.Text27 = "113";
-    b.Text14 = "0.05";
+    b.reachCount = "3";
+    b.reach2StartElevation = "116";
+    b.slopeReach2 = "0.15";
+    b.reach3StartElevation = "113";
+    b.slopeReach3 = "0.05";
     return b;
 }
 
 // --- The drops' upstream canals ----------------------------------------------------------
 
-// An upstream canal as typed: discharge (Text5), bottom width, side slope, Manning's n
-// and bed slope (Text6 to Text9).
+// An upstream canal as typed: discharge, bottom width, side slope, Manning's n and bed
+// slope.
 struct CanalTexts {
     const char* Q;
     const char* b;
@@ -85,11 +85,11 @@ inline constexpr CanalTexts kSteepCanal{"2", "1", "1", "0.014", "0.05"};
 template <class Boxes>
 void typeUpstreamCanal(Boxes& boxes, const CanalTexts& canal)
 {
-    boxes.Text5 = canal.Q;
-    boxes.Text6 = canal.b;
-    boxes.Text7 = canal.Z;
-    boxes.Text8 = canal.n;
-    boxes.Text9 = canal.S;
+    boxes.discharge = canal.Q;
+    boxes.upstreamBottomWidth = canal.b;
+    boxes.upstreamSideSlope = canal.Z;
+    boxes.upstreamRoughness = canal.n;
+    boxes.upstreamBedSlope = canal.S;
 }
 
 // What the inclined drop's live preview reads: the canal and a 2.2-m rectangular basin.
@@ -97,8 +97,8 @@ inline InclinedDropBoxes inclinedPreviewBoxes(const CanalTexts& canal)
 {
     InclinedDropBoxes boxes;
     typeUpstreamCanal(boxes, canal);
-    boxes.Text23 = "2.2";
-    boxes.Text24 = "0";
+    boxes.basinWidth = "2.2";
+    boxes.basinSideSlope = "0";
     return boxes;
 }
 
@@ -107,7 +107,7 @@ inline VerticalDropBoxes verticalPreviewBoxes(const CanalTexts& canal)
 {
     VerticalDropBoxes boxes;
     typeUpstreamCanal(boxes, canal);
-    boxes.Text23 = "2.2";
+    boxes.basinWidth = "2.2";
     return boxes;
 }
 
@@ -127,17 +127,17 @@ inline DesignState previewSentinelState(float value = 9.5f)
 
 // A 3-m drop, 100 m to 97 m, from the slow canal into the 2.2-m rectangular basin, the
 // same canal downstream; station 1250 (hand: rise 0.332, y1 = 0.1042, y2 = 1.2207,
-// Fr1 = 8.632). Text3 "10", Text21 "2" and Text22 "1.5" as the window opens.
+// Fr1 = 8.632). Submergence "10", ramp slopes "2" and "1.5" as the window opens.
 inline InclinedDropBoxes subcriticalInclinedDrop()
 {
     InclinedDropBoxes b = inclinedPreviewBoxes(kSlowCanal);
-    b.Text16 = "1.5";
-    b.Text18 = "1";
-    b.Text19 = "0.025";
-    b.Text20 = "0.001";
-    b.Text2 = "100";
-    b.Text4 = "97";
-    b.Text25 = "1250";
+    b.downstreamBottomWidth = "1.5";
+    b.downstreamSideSlope = "1";
+    b.downstreamRoughness = "0.025";
+    b.downstreamBedSlope = "0.001";
+    b.dropStartElevation = "100";
+    b.outletElevation = "97";
+    b.startStation = "1250";
     return b;
 }
 
@@ -147,10 +147,10 @@ inline InclinedDropBoxes supercriticalInclinedDrop()
 {
     InclinedDropBoxes b = subcriticalInclinedDrop();
     typeUpstreamCanal(b, kSteepCanal);
-    b.Text16 = "3";
-    b.Text18 = "1.5";
-    b.Text19 = "0.06";
-    b.Text4 = "98";
+    b.downstreamBottomWidth = "3";
+    b.downstreamSideSlope = "1.5";
+    b.downstreamRoughness = "0.06";
+    b.outletElevation = "98";
     return b;
 }
 
@@ -159,8 +159,8 @@ inline InclinedDropBoxes supercriticalInclinedDrop()
 inline InclinedDropBoxes highInclinedDrop()
 {
     InclinedDropBoxes b = subcriticalInclinedDrop();
-    b.Text2 = "105.5";
-    b.Text4 = "100";
+    b.dropStartElevation = "105.5";
+    b.outletElevation = "100";
     return b;
 }
 
@@ -169,8 +169,8 @@ inline InclinedDropBoxes highInclinedDrop()
 inline InclinedDropBoxes steepApproachInclinedDrop()
 {
     InclinedDropBoxes b = supercriticalInclinedDrop();
-    b.Text19 = "0.025";
-    b.Text20 = "0.001";
+    b.downstreamRoughness = "0.025";
+    b.downstreamBedSlope = "0.001";
     return b;
 }
 
@@ -180,20 +180,20 @@ inline InclinedDropBoxes steepApproachInclinedDrop()
 inline InclinedDropBoxes smallestCrestInclinedDrop()
 {
     InclinedDropBoxes b;
-    b.Text5 = "0.5";
-    b.Text6 = "1";
-    b.Text7 = "1";
-    b.Text8 = "0.025";
-    b.Text9 = "0.02";
-    b.Text16 = "1";
-    b.Text18 = "1";
-    b.Text19 = "0.025";
-    b.Text20 = "0.02";
-    b.Text23 = "1.2";
-    b.Text24 = "0";
-    b.Text2 = "100";
-    b.Text4 = "99";
-    b.Text25 = "0";
+    b.discharge = "0.5";
+    b.upstreamBottomWidth = "1";
+    b.upstreamSideSlope = "1";
+    b.upstreamRoughness = "0.025";
+    b.upstreamBedSlope = "0.02";
+    b.downstreamBottomWidth = "1";
+    b.downstreamSideSlope = "1";
+    b.downstreamRoughness = "0.025";
+    b.downstreamBedSlope = "0.02";
+    b.basinWidth = "1.2";
+    b.basinSideSlope = "0";
+    b.dropStartElevation = "100";
+    b.outletElevation = "99";
+    b.startStation = "0";
     return b;
 }
 
@@ -208,31 +208,31 @@ inline InclinedDropBoxes smallestCrestInclinedDrop()
 inline ChuteBoxes drownedTwoReachChute(double E)
 {
     ChuteBoxes b;
-    b.Text5 = "18.09";
-    b.Text6 = "3.44619";
-    b.Text7 = "0";
-    b.Text8 = "0.03226";
-    b.Text9 = "0.000166474";
-    b.Text10 = "1.697";
-    b.Text11 = "0";
-    b.Text12 = "0.01362";
-    b.Text17 = "2";
-    b.Text13 = "0.47";
-    b.Text15 = "0.035";
-    b.Text16 = "1.4229";
-    b.Text18 = "0.44";
-    b.Text19 = "0.0232";
-    b.Text20 = "0.000118";
-    b.Text23 = "3.68059";
-    b.Text24 = "0.24";
-    b.Text21 = "3.44";
-    b.Text22 = "2.82";
-    b.Text26 = "1.02";
-    b.Text25 = "1000";
-    b.Text1 = numText(E + 24.738);
-    b.Text3 = numText(E + 9.75);
-    b.Text2 = numText(E);
-    b.Text4 = numText(E + 0.68);
+    b.discharge = "18.09";
+    b.upstreamBottomWidth = "3.44619";
+    b.upstreamSideSlope = "0";
+    b.upstreamRoughness = "0.03226";
+    b.upstreamBedSlope = "0.000166474";
+    b.chuteBottomWidth = "1.697";
+    b.chuteSideSlope = "0";
+    b.chuteRoughness = "0.01362";
+    b.reachCount = "2";
+    b.slopeReach1 = "0.47";
+    b.slopeReach2 = "0.035";
+    b.downstreamBottomWidth = "1.4229";
+    b.downstreamSideSlope = "0.44";
+    b.downstreamRoughness = "0.0232";
+    b.downstreamBedSlope = "0.000118";
+    b.basinWidth = "3.68059";
+    b.basinSideSlope = "0.24";
+    b.entryRampSlope = "3.44";
+    b.exitRampSlope = "2.82";
+    b.submergencePercent = "1.02";
+    b.startStation = "1000";
+    b.chuteStartElevation = numText(E + 24.738);
+    b.reach2StartElevation = numText(E + 9.75);
+    b.trajectoryStartElevation = numText(E);
+    b.outletElevation = numText(E + 0.68);
     return b;
 }
 
@@ -245,23 +245,23 @@ inline ChuteBoxes drownedTwoReachChute(double E)
 inline InclinedDropBoxes drownedInclinedDrop()
 {
     InclinedDropBoxes b;
-    b.Text5 = "3.7";
-    b.Text6 = "1";
-    b.Text7 = "2";
-    b.Text8 = "0.02";
-    b.Text9 = "0.004";
-    b.Text16 = "0.8";
-    b.Text18 = "0";
-    b.Text19 = "0.012";
-    b.Text20 = "0.005";
-    b.Text23 = "4.8";
-    b.Text24 = "0";
-    b.Text2 = "100";
-    b.Text4 = "99.3";
-    b.Text25 = "0";
-    b.Text21 = "2";
-    b.Text22 = "1.5";
-    b.Text3 = "10";
+    b.discharge = "3.7";
+    b.upstreamBottomWidth = "1";
+    b.upstreamSideSlope = "2";
+    b.upstreamRoughness = "0.02";
+    b.upstreamBedSlope = "0.004";
+    b.downstreamBottomWidth = "0.8";
+    b.downstreamSideSlope = "0";
+    b.downstreamRoughness = "0.012";
+    b.downstreamBedSlope = "0.005";
+    b.basinWidth = "4.8";
+    b.basinSideSlope = "0";
+    b.dropStartElevation = "100";
+    b.outletElevation = "99.3";
+    b.startStation = "0";
+    b.entryRampSlope = "2";
+    b.exitRampSlope = "1.5";
+    b.submergencePercent = "10";
     return b;
 }
 
@@ -275,10 +275,10 @@ inline InclinedDropBoxes drownedInclinedDrop()
 inline InclinedDropBoxes drownedSupercriticalDrop()
 {
     InclinedDropBoxes b = supercriticalInclinedDrop();
-    b.Text9 = "0.02";
-    b.Text16 = "1";
-    b.Text18 = "0";
-    b.Text19 = "0.06";
+    b.upstreamBedSlope = "0.02";
+    b.downstreamBottomWidth = "1";
+    b.downstreamSideSlope = "0";
+    b.downstreamRoughness = "0.06";
     return b;
 }
 
@@ -289,20 +289,20 @@ inline InclinedDropBoxes drownedSupercriticalDrop()
 inline VerticalDropBoxes verticalDropExample()
 {
     VerticalDropBoxes b;
-    b.Text5 = "1";
-    b.Text25 = "1000";
-    b.Text2 = "102";
-    b.Text4 = "100";
-    b.Text22 = "0";
-    b.Text6 = "1";
-    b.Text7 = "1";
-    b.Text8 = "0.015";
-    b.Text9 = "0.001";
-    b.Text16 = "1";
-    b.Text18 = "1";
-    b.Text19 = "0.015";
-    b.Text20 = "0.001";
-    b.Text23 = "1";
+    b.discharge = "1";
+    b.startStation = "1000";
+    b.dropStartElevation = "102";
+    b.outletElevation = "100";
+    b.exitRampSlope = "0";
+    b.upstreamBottomWidth = "1";
+    b.upstreamSideSlope = "1";
+    b.upstreamRoughness = "0.015";
+    b.upstreamBedSlope = "0.001";
+    b.downstreamBottomWidth = "1";
+    b.downstreamSideSlope = "1";
+    b.downstreamRoughness = "0.015";
+    b.downstreamBedSlope = "0.001";
+    b.basinWidth = "1";
     return b;
 }
 
