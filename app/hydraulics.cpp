@@ -32,12 +32,12 @@ double froudeNumber(double V, double A, double T)
 
 double velocityHead(double V)
 {
-    return finite(V * V / 19.62);
+    return finite(V * V / (2 * kGravity));
 }
 
 float SolveCriticalDepth(double Q, double b, double z)
 {
-    const double K = cdiv(Q * Q, 9.81);
+    const double K = cdiv(Q * Q, kGravity);
     float y = 1.0f;
     float yPrev = 0.0f;
     int steps = 0;
@@ -86,8 +86,8 @@ double MaxOf(double a, double b)
 double SolveLowerConjugateDepth(Messages& messages, double Q, double y0, double V0, double Z0,
                                 double Zb, double B)
 {
-    const double a = -(Z0 + y0 - Zb + V0 * V0 / 19.62);
-    const double c = cdiv(Q * Q, 19.62 * B * B);
+    const double a = -(Z0 + y0 - Zb + velocityHead(V0));
+    const double c = cdiv(Q * Q, (2 * kGravity) * B * B);
     const double p = -a * a / 3;
     const double r = (2 * a * a * a + 27 * c) / 27;
     const double D = finite(r * r / 4 + p * p * p / 27);

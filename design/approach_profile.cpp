@@ -61,8 +61,8 @@ NewtonStep newtonStep(double Q, double b, double z, double n, double dx, double 
         const double T = sectionTopWidth(b, z, y);
         const double kq = cdiv(Q * Q, cpow(A, 3));
         const double cubeRootR = cpow(R, 1.0 / 3.0);
-        const double F = y + kq * A / 19.62 + cdiv(dx * kq * P * n * n, 2 * cubeRootR) - H;
-        const double Fp = 1 - kq * T / 9.81 + cdiv(dx * kq * n * n * (4 * w - cdiv(5 * T, R)), 3 * cubeRootR);
+        const double F = y + kq * A / (2 * kGravity) + cdiv(dx * kq * P * n * n, 2 * cubeRootR) - H;
+        const double Fp = 1 - kq * T / kGravity + cdiv(dx * kq * n * n * (4 * w - cdiv(5 * T, R)), 3 * cubeRootR);
         y = finite(y - cdiv(F, Fp));
         last = {A, R};
     } while (!(std::fabs(yp - y) < kDepthTolerance));

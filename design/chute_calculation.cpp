@@ -37,7 +37,7 @@ SectionFlow sectionFlow(double Q, double b, double z, double y)
     const float V = single(cdiv(Q, A));
     const double T = finite(2 * z * y + b);
     const double D = cdiv(A, T);
-    return {V, single(cdiv(V, csqrt(D * 9.81)))};
+    return {V, single(cdiv(V, csqrt(D * kGravity)))};
 }
 
 class ChuteCalculation {
@@ -172,13 +172,13 @@ private:
         const double Q = s_.Discharge;
         const double yn = s_.UpstreamNormalDepth;
         const double V = s_.UpstreamVelocity;
-        const double E1 = finite(yn + V * V / 19.62);
+        const double E1 = finite(yn + velocityHead(V));
         // The chute section as the preview reads it.
         const double zc = Val(boxes_.chuteSideSlope);
         const double bc = Val(boxes_.chuteBottomWidth);
         const double yc = SolveCriticalDepth(Q, bc, zc);
         const double Vc = cdiv(Q, (yc * zc + bc) * yc);
-        const double Ec = finite(yc + Vc * Vc / 19.62);
+        const double Ec = finite(yc + velocityHead(Vc));
         // A chute section that needs more energy than the canal brings gets no rise.
         const float rise = single(Round(E1 - Ec, 3));
         s_.ControlSectionRise = rise < 0 ? 0.0f : rise;
@@ -278,7 +278,7 @@ private:
         // one has no meaning, and the label must not keep an earlier design's value.
         const double Vd = s_.DownstreamVelocity;
         const double V2 = s_.JumpVelocity2;
-        const float k = single(cdiv(Vd * Vd - V2 * V2, V2 * V2 + 2 * 9.81 * s_.JumpDepth2));
+        const float k = single(cdiv(Vd * Vd - V2 * V2, V2 * V2 + 2 * kGravity * s_.JumpDepth2));
         outcome_.Label35 = k >= 0 ? "k=  " + numText(Round(single(100.0 * k), 2)) + "%  ;Y2=h+Yw" : std::string();
 
         const bool tableMenu = tableMenuEnabledFor(s_.BasinType);

@@ -82,7 +82,7 @@ ControlSectionView SECONTROL(const ChuteBoxes& boxes, DesignState& state, Contro
     step([&] { s.UpstreamVelocity = single(cdiv(Q, A)); });
     step([&] { T = finite(2 * z * yn + b); });
     step([&] { D = cdiv(A, T); });
-    step([&] { s.UpstreamFroude = single(cdiv(s.UpstreamVelocity, csqrt(D * 9.81))); });
+    step([&] { s.UpstreamFroude = single(cdiv(s.UpstreamVelocity, csqrt(D * kGravity))); });
 
     if (s.UpstreamFroude > 1) {
         shown.Frame1Visible = false;
@@ -100,7 +100,7 @@ ControlSectionView SECONTROL(const ChuteBoxes& boxes, DesignState& state, Contro
         double Ac = 0, Vc = 0, Ec = 0;
         step([&] { Ac = finite((yc * zc + bc) * yc); });
         step([&] { Vc = cdiv(Q, Ac); });
-        step([&] { Ec = finite(yc + Vc * Vc / 19.62); });
+        step([&] { Ec = finite(yc + velocityHead(Vc)); });
         step([&] { s.ControlSectionRise = single(Round(E1 - Ec, 3)); });
         step([&] { shown.Label27 = numText(Round(s.ControlSectionRise, 3)); });
     }

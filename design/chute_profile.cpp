@@ -1,6 +1,7 @@
 #include "design/chute_profile.h"
 
 #include "app/checked.h"
+#include "app/hydraulics.h"
 
 #include <cmath>
 
@@ -18,7 +19,7 @@ float YO(DesignState& state, ProfilePosition& position, double y0, double b, dou
     const double A0 = y0 * (y0 * z + b);
     const double V0 = cdiv(Q, A0);
     // The first step carries no friction term of its starting section.
-    double H = y0 + dz + V0 * V0 / 19.62;
+    double H = y0 + dz + velocityHead(V0);
     double y = y0 / 2;
     double zb = zStart;
     float yPrev = 0;
@@ -38,8 +39,8 @@ float YO(DesignState& state, ProfilePosition& position, double y0, double b, dou
             const double P = b + 2 * y * sideFactor;
             const double R = cdiv(A, P);
             Sf = finite(std::pow(cdiv(V * n, cpow(R, 2.0 / 3.0)), 2));
-            const double G = y + V * V / 19.62 + 0.5 * ds * Sf - H;
-            const double dG = (1 - cdiv(V * V * T, 9.81 * A)) -
+            const double G = y + velocityHead(V) + 0.5 * ds * Sf - H;
+            const double dG = (1 - cdiv(V * V * T, kGravity * A)) -
                               cdiv(0.5 * ds * n * n, cpow(R, 7.0 / 3.0)) *
                                   (cdiv(2 * R * T * V * V, A) +
                                    cdiv(4 * V * V, 3 * P * P) * (P * T - 2 * A * sideFactor));
@@ -56,9 +57,9 @@ float YO(DesignState& state, ProfilePosition& position, double y0, double b, dou
         profile(row, 2) = single(y);
         profile(row, 3) = single(zb);
         profile(row, 4) = single(V);
-        profile(row, 5) = single(zb + y + V * V / 19.62);
+        profile(row, 5) = single(zb + y + velocityHead(V));
 
-        H = y + dz + V * V / 19.62 - Sf * ds / 2;
+        H = y + dz + velocityHead(V) - Sf * ds / 2;
         y = 0.9 * y;
     }
     return yPrev;

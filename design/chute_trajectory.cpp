@@ -1,6 +1,7 @@
 #include "design/chute_trajectory.h"
 
 #include "app/checked.h"
+#include "app/hydraulics.h"
 #include "app/numtext.h"
 #include "design/hydraulic_jump.h"
 
@@ -59,7 +60,7 @@ ChuteTrajectoryOutcome chuteTrajectory(DesignState& state, Messages& messages)
     ChuteTrajectoryOutcome outcome;
     const double S = state.LastReachSlope;
     const double V = state.DropStartVelocity;
-    state.TrajectoryCoefA = single(cdiv(-9.81 * (1 + S * S), 4.5 * V * V));
+    state.TrajectoryCoefA = single(cdiv(-kGravity * (1 + S * S), 4.5 * V * V));
     state.TrajectoryCoefB = single(-S);
     const double a = state.TrajectoryCoefA;
     const double b = state.TrajectoryCoefB;

@@ -29,7 +29,7 @@ void startJumpDepths(DesignState& state, Messages& messages, double fall, float 
         single(SolveLowerConjugateDepth(messages, Q, state.DropStartDepth, state.DropStartVelocity, fall, 0, B));
     const double y1 = state.JumpDepth1;
     const double q = cdiv(Q, B);
-    state.JumpDepth2 = single(-y1 / 2 + csqrt(y1 * y1 / 4 + cdiv(2 * q * q, 9.81 * y1)));
+    state.JumpDepth2 = single(-y1 / 2 + csqrt(y1 * y1 / 4 + cdiv(2 * q * q, kGravity * y1)));
 }
 
 float jumpEnergyDifference(const DesignState& state, double fall)
@@ -71,13 +71,13 @@ double TIRANTESCONJUGADOS(DesignState& state, float B, float Zb, float EnergyDif
         const double c2 = single(zb * y2 / 3 + b / 2);
         const double v1 = V1, v2 = V2, a1 = A1, a2 = A2, t1 = T1, t2 = T2;
 
-        const double FE = finite((1 + k) * (y2 + v2 * v2 / 19.62) - y1 - 1.1 * v1 * v1 / 19.62 - dE);
-        const double FM = finite(c2 * y2 * y2 + Q * v2 / 9.81 - c1 * y1 * y1 - Q * v1 / 9.81);
+        const double FE = finite((1 + k) * (y2 + velocityHead(v2)) - y1 - 1.1 * v1 * v1 / (2 * kGravity) - dE);
+        const double FM = finite(c2 * y2 * y2 + Q * v2 / kGravity - c1 * y1 * y1 - Q * v1 / kGravity);
 
-        const double J11 = cdiv(1.1 * v1 * v1 * t1, 9.81 * a1) - 1;
-        const double J12 = (1 + k) * (1 - cdiv(v2 * v2 * t2, 9.81 * a2));
-        const double J21 = v1 * v1 * t1 / 9.81 - 2 * c1 * y1 - zb * y1 * y1 / 3;
-        const double J22 = 2 * c2 * y2 + zb * y2 * y2 / 3 - v2 * v2 * t2 / 9.81;
+        const double J11 = cdiv(1.1 * v1 * v1 * t1, kGravity * a1) - 1;
+        const double J12 = (1 + k) * (1 - cdiv(v2 * v2 * t2, kGravity * a2));
+        const double J21 = v1 * v1 * t1 / kGravity - 2 * c1 * y1 - zb * y1 * y1 / 3;
+        const double J22 = 2 * c2 * y2 + zb * y2 * y2 / 3 - v2 * v2 * t2 / kGravity;
 
         p1 = state.JumpDepth1;
         p2 = state.JumpDepth2;
@@ -89,12 +89,12 @@ double TIRANTESCONJUGADOS(DesignState& state, float B, float Zb, float EnergyDif
         state.JumpDepth2 = newY2;
     }
 
-    state.JumpFroude1 = single(cdiv(V1, csqrt(cdiv(9.81 * A1, T1))));
+    state.JumpFroude1 = single(cdiv(V1, csqrt(cdiv(kGravity * A1, T1))));
 
     // The floor where the submerged sequent energy meets the outlet energy, as a depth
     // below the outlet bed; it never lies above that bed.
     const double v2 = V2;
-    double depth = finite((1 + k) * (state.JumpDepth2 + v2 * v2 / 19.62) - outletHead(state));
+    double depth = finite((1 + k) * (state.JumpDepth2 + velocityHead(v2)) - outletHead(state));
     state.BasinFloorElevation = single(static_cast<double>(state.OutletElevation) - depth);
     if (!(state.BasinFloorElevation < state.OutletElevation)) {
         state.BasinFloorElevation = state.OutletElevation;

@@ -92,7 +92,7 @@ ControlPreview SECONTROL(const InclinedDropBoxes& boxes, bool supercriticalMode,
     skipOnFailure([&] { V = cdiv(Q, A); });
     skipOnFailure([&] { T = finite(b + 2 * Z * yn); });
     skipOnFailure([&] { D = cdiv(A, T); });
-    skipOnFailure([&] { s.UpstreamFroude = single(cdiv(V, csqrt(9.81 * D))); });
+    skipOnFailure([&] { s.UpstreamFroude = single(cdiv(V, csqrt(kGravity * D))); });
 
     if (supercriticalMode)
         return view;
@@ -114,7 +114,7 @@ ControlPreview SECONTROL(const InclinedDropBoxes& boxes, bool supercriticalMode,
     const double yc = s.ControlDepth;
     skipOnFailure([&] { Ac = finite((B + Zb * yc) * yc); });
     skipOnFailure([&] { Vc = cdiv(Q, Ac); });
-    skipOnFailure([&] { Ec = finite(yc + Vc * Vc / 19.62); });
+    skipOnFailure([&] { Ec = finite(yc + velocityHead(Vc)); });
     skipOnFailure([&] { view.Label27 = numText(Round(energyUp - Ec, 3)); });
     skipOnFailure([&] { s.ControlSectionRise = single(Round(energyUp - Ec, 3)); });
     return view;

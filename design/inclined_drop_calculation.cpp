@@ -37,7 +37,7 @@ float levelMatchSubmergence(const DesignState& s)
     const double Vd = s.DownstreamVelocity;
     const double V2 = s.JumpVelocity2;
     const double y2 = s.JumpDepth2;
-    return single(cdiv(Vd * Vd - V2 * V2, V2 * V2 + 2 * y2 * 9.81));
+    return single(cdiv(Vd * Vd - V2 * V2, V2 * V2 + 2 * y2 * kGravity));
 }
 
 std::string submergenceText(float k)

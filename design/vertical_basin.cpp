@@ -31,7 +31,7 @@ double commonHead(const DesignState& s, VerticalBasinDisplay& display)
 // gives a negative number, whose fractional powers then fail.
 double dropNumber(double q, double dZ)
 {
-    return cdiv(q * q, 9.81 * cpow(dZ, 3));
+    return cdiv(q * q, kGravity * cpow(dZ, 3));
 }
 
 // Width between the basin walls: the lateral contraction widens each side.
@@ -65,7 +65,7 @@ void commonTail(DesignState& s)
 
     const double S = s.UpstreamBedSlope;
     const double Vc = s.DropStartVelocity;
-    s.TrajectoryCoefA = single(cdiv(-9.81 * (1 + S * S), 2 * Vc * Vc));
+    s.TrajectoryCoefA = single(cdiv(-kGravity * (1 + S * S), 2 * Vc * Vc));
     // A difference, so that a level bed gives 0 rather than a negative zero.
     s.TrajectoryCoefB = single(0.0 - S);
 }
@@ -125,7 +125,7 @@ void CONOBSTACULOS(DesignState& s, VerticalBasinDisplay& display)
     s.PoolDepth = single(dZ * cpow(D, 0.22));
 
     const double qb = cdiv(static_cast<double>(s.Discharge), wallWidth(s));
-    s.JumpDepth1 = single(-y2 / 2 + csqrt(y2 * y2 / 4 + cdiv(2 * qb * qb, 9.81 * y2)));
+    s.JumpDepth1 = single(-y2 / 2 + csqrt(y2 * y2 / 4 + cdiv(2 * qb * qb, kGravity * y2)));
     s.JumpVelocity1 = single(cdiv(static_cast<double>(s.Discharge), wallWidth(s) * s.JumpDepth1));
 
     commonTail(s);

@@ -118,7 +118,7 @@ UpstreamFlow upstreamFlow(const VerticalDropBoxes& boxes, DesignState& s, bool w
     if (withWidth) {
         const double V = s.UpstreamVelocity;
         double qs = 0;
-        ok &= skipOnFailure([&] { f.E = finite(yn + V * V / 19.62); });
+        ok &= skipOnFailure([&] { f.E = finite(yn + velocityHead(V)); });
         ok &= skipOnFailure([&] { qs = finite(1.48 * cpow(f.E, 1.5)); });
         ok &= skipOnFailure([&] { f.Bs = cdiv(s.Discharge, qs); });
     }
@@ -145,7 +145,7 @@ ControlPreview SECONTROL(const VerticalDropBoxes& boxes, DesignState& s, Control
     double T = 0, D = 0;
     skipOnFailure([&] { T = finite(2 * z * yn + b); });
     skipOnFailure([&] { D = cdiv(up.A, T); });
-    skipOnFailure([&] { s.UpstreamFroude = single(cdiv(s.UpstreamVelocity, csqrt(D * 9.81))); });
+    skipOnFailure([&] { s.UpstreamFroude = single(cdiv(s.UpstreamVelocity, csqrt(D * kGravity))); });
 
     if (s.UpstreamFroude > 1) {
         // No control section: ControlDepth, ControlSectionRise and Label48 stay as they were.
@@ -166,7 +166,7 @@ ControlPreview SECONTROL(const VerticalDropBoxes& boxes, DesignState& s, Control
     skipOnFailure([&] { s.ControlDepth = SolveCriticalDepth(Q, B, 0); });
     const double yc = s.ControlDepth;
     skipOnFailure([&] { Vc = cdiv(Q, B * yc); });
-    skipOnFailure([&] { Ec = finite(yc + Vc * Vc / 19.62); });
+    skipOnFailure([&] { Ec = finite(yc + velocityHead(Vc)); });
     skipOnFailure([&] { rise = Round(E1 - Ec, 3); });
     view.Label48 = numText(rise);
     skipOnFailure([&] { s.ControlSectionRise = single(rise); });

@@ -80,7 +80,7 @@ void upstreamCanal(const Form25Parameters& form25, DesignState& s)
     s.UpstreamVelocity = single(cdiv(s.Discharge, A));
     const double T = finite(2 * z * yn + b);
     const double D = cdiv(A, T);
-    s.UpstreamFroude = single(cdiv(s.UpstreamVelocity, csqrt(9.81 * D)));
+    s.UpstreamFroude = single(cdiv(s.UpstreamVelocity, csqrt(kGravity * D)));
 }
 
 // A rectangular control section as wide as the basin, at critical depth.

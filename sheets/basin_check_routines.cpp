@@ -16,7 +16,7 @@ float Yoo(Messages& messages, double Q, double y0, double b0, double Z0, double 
 {
     const double A0 = (b0 + Z0 * y0) * y0;
     const double V0 = cdiv(Q, A0);
-    const double H = finite(y0 + (Etop - Ebasin) + V0 * V0 / 19.62);
+    const double H = finite(y0 + (Etop - Ebasin) + velocityHead(V0));
     // No lossless depth: the user has been told, and the zero start fails below.
     double y = SolveLowerConjugateDepth(messages, Q, y0, V0, Etop, Ebasin, B);
     float yPrev = 0;
@@ -28,8 +28,8 @@ float Yoo(Messages& messages, double Q, double y0, double b0, double Z0, double 
         const double T = B + 2 * Zb * y;
         const double A = y * (B + Zb * y);
         const double V = cdiv(Q, A);
-        const double f = finite(y + 1.1 * V * V / 19.62 - H);
-        const double fp = 1 - cdiv(1.1 * Q * Q * T, 9.81 * cpow(A, 3));
+        const double f = finite(y + 1.1 * V * V / (2 * kGravity) - H);
+        const double fp = 1 - cdiv(1.1 * Q * Q * T, kGravity * cpow(A, 3));
         y = finite(y - cdiv(f, fp));
     } while (!(std::fabs(static_cast<double>(yPrev) - y) < 0.00001));
     // The depth the last step started from, not the one it reached.
@@ -40,11 +40,11 @@ float YY(double Q, double y1, double B, double Z)
 {
     if (Z == 0) {
         const double q = cdiv(Q, B);
-        return single(-y1 / 2 + csqrt(cdiv(2 * q * q, 9.81 * y1) + y1 * y1 / 4));
+        return single(-y1 / 2 + csqrt(cdiv(2 * q * q, kGravity * y1) + y1 * y1 / 4));
     }
     const double A1 = (B + Z * y1) * y1;
     const double V1 = cdiv(Q, A1);
-    const double M1 = finite(y1 * y1 * (B / 2 + Z * y1 / 3) + Q * V1 / 9.81);
+    const double M1 = finite(y1 * y1 * (B / 2 + Z * y1 / 3) + Q * V1 / kGravity);
     float y = single(10 * y1);
     float yPrev = 0;
     int iterations = 0;
@@ -54,8 +54,8 @@ float YY(double Q, double y1, double B, double Z)
         const double A = (B + Z * y) * y;
         const double V = cdiv(Q, A);
         const double T = B + 2 * Z * y;
-        const double f = finite(static_cast<double>(y) * y * (B / 2 + Z * y / 3) + Q * V / 9.81 - M1);
-        const double fp = finite(Z * y * y / 3 + 2 * y * (B / 2 + Z * y / 3) - T * V * V / 9.81);
+        const double f = finite(static_cast<double>(y) * y * (B / 2 + Z * y / 3) + Q * V / kGravity - M1);
+        const double fp = finite(Z * y * y / 3 + 2 * y * (B / 2 + Z * y / 3) - T * V * V / kGravity);
         yPrev = y;
         y = single(y - cdiv(f, fp));
     }
@@ -72,7 +72,7 @@ float CheckReachEndDepth(double Q, double y, double b, double Z, double n, doubl
     const double A0 = (b + Z * y) * y;
     const double V0 = cdiv(Q, A0);
     // The start of the first step carries no friction term.
-    double E = finite(dz + y + V0 * V0 / 19.62);
+    double E = finite(dz + y + velocityHead(V0));
     double depth = y / 2;
     float yPrev = 0;
     for (int step = 1; step <= 100; ++step) {
@@ -89,15 +89,15 @@ float CheckReachEndDepth(double Q, double y, double b, double Z, double n, doubl
             const double P = b + 2 * depth * side;
             const double R = cdiv(A, P);
             Sf = finite(std::pow(cdiv(n * V, cpow(R, 2.0 / 3.0)), 2));
-            const double f = finite(depth + V * V / 19.62 + 0.5 * dL * Sf - E);
-            const double fp = finite(1 - cdiv(T * V * V, 9.81 * A) -
-                                     cdiv(0.5 * dL * n * n, cpow(R, 7.0 / 3.0)) *
-                                         (cdiv(2 * R * T * V * V, A) +
-                                          cdiv(4.0, 3 * P * P) * V * V * (T * P - 2 * A * side)));
+            const double f = finite(depth + velocityHead(V) + 0.5 * dL * Sf - E);
+            const double fp =
+                finite(1 - cdiv(T * V * V, kGravity * A) -
+                       cdiv(0.5 * dL * n * n, cpow(R, 7.0 / 3.0)) *
+                           (cdiv(2 * R * T * V * V, A) + cdiv(4.0, 3 * P * P) * V * V * (T * P - 2 * A * side)));
             depth = finite(depth - cdiv(f, fp));
         } while (!(std::fabs(static_cast<double>(yPrev) - depth) < 0.00001));
         // V and Sf as last evaluated, at the depth the last step started from.
-        E = finite(dz + depth + V * V / 19.62 - dL * Sf / 2);
+        E = finite(dz + depth + velocityHead(V) - dL * Sf / 2);
         depth = depth / 2;
     }
     return yPrev;
@@ -122,7 +122,7 @@ void LONGRESALTO(BasinRowState& row, const Form2Parameters& form2, float basinTy
         const double A1 = (Z * y1 + B) * y1;
         const double T1 = 2 * Z * y1 + B;
         const double V1 = cdiv(Qi, A1);
-        const double F1 = cdiv(V1, csqrt(cdiv(9.81 * A1, T1)));
+        const double F1 = cdiv(V1, csqrt(cdiv(kGravity * A1, T1)));
         L = cdiv(4.5 * y2, cpow(F1, 0.76));
     } else if (basinType == 6) {
         const double K = trapezoidal == TrapezoidalFactor::Form2Box

@@ -79,7 +79,7 @@ double downstreamEnergy(const DesignState& s, double Qi)
                                        s.DownstreamBedSlope);
     const double Ad = yd * (s.DownstreamBottomWidth + s.DownstreamSideSlope * yd);
     const double Vd = cdiv(Qi, Ad);
-    return finite(s.OutletElevation + yd + Vd * Vd / 19.62);
+    return finite(s.OutletElevation + yd + velocityHead(Vd));
 }
 
 // The chute and inclined-drop rows after the toe depth: momenta, sequent depth, energy
@@ -97,7 +97,7 @@ double trapezoidalMomentum(const TrapezoidalBasin& basin, double Qi, double y)
     const double T = 2 * basin.Z * y + B;
     const double M = basin.momentumOverThree ? cdiv(A * y * (2 * B + T), B + T) / 3
                                              : cdiv(A * y * (2 * B + T), 3 * (B + T));
-    return finite(cdiv(Qi * Qi, 9.81 * A) + M);
+    return finite(cdiv(Qi * Qi, kGravity * A) + M);
 }
 
 void completeTrapezoidalRow(RowValues& v, BasinRowState& row, const DesignState& s, const Form2Parameters& form2,
@@ -116,7 +116,7 @@ void completeTrapezoidalRow(RowValues& v, BasinRowState& row, const DesignState&
         v.Epool = attempt([&] {
             const double A2 = (basin.Z * y2 + basin.B) * y2;
             const double V2 = cdiv(Qi, A2);
-            return finite(s.BasinFloorElevation + y2 + V2 * V2 / (2 * 9.81));
+            return finite(s.BasinFloorElevation + y2 + velocityHead(V2));
         });
     }
     v.Edown = attempt([&] { return downstreamEnergy(s, Qi); });
@@ -277,7 +277,7 @@ BasinCheckSheet verticalDropBasinCheck(const DesignState& s)
             // Basin without obstacles: the drop number gives every depth and length.
             const auto D = attempt([&] {
                 const double q = cdiv(Qi, B);
-                return cdiv(q * q, 9.81 * cpow(dZ, 3));
+                return cdiv(q * q, kGravity * cpow(dZ, 3));
             });
             if (D) {
                 y1 = attempt([&] { return single(0.54 * dZ * cpow(*D, 0.425)); });
@@ -315,13 +315,13 @@ BasinCheckSheet verticalDropBasinCheck(const DesignState& s)
                 y1 = attempt([&] {
                     const double d2 = *y2;
                     const double q = cdiv(Qi, W);
-                    return single(-d2 / 2 + csqrt(d2 * d2 / 4 + cdiv(2 * q * q, 9.81 * d2)));
+                    return single(-d2 / 2 + csqrt(d2 * d2 / 4 + cdiv(2 * q * q, kGravity * d2)));
                 });
         }
         // Momentum in the rectangular basin of width W.
         auto momentum = [&](double y) {
             const double A = W * y;
-            return finite(cdiv(Qi * Qi, 9.81 * A) + A * y / 2);
+            return finite(cdiv(Qi * Qi, kGravity * A) + A * y / 2);
         };
         if (y1) {
             row.RowJumpDepth1 = *y1;
@@ -334,7 +334,7 @@ BasinCheckSheet verticalDropBasinCheck(const DesignState& s)
             v.M2 = attempt([&] { return momentum(*y2); });
             v.Epool = attempt([&] {
                 const double V2 = cdiv(Qi, W * *y2);
-                return finite(s.BasinFloorElevation + *y2 + V2 * V2 / 19.62);
+                return finite(s.BasinFloorElevation + *y2 + velocityHead(V2));
             });
         }
         if (!(y1 && y2))

@@ -45,7 +45,7 @@ float YO(ProfileRun& run, double y0, double S, double zStart, double zEnd)
 
     const double V0 = cdiv(Q, sectionArea(b, Z, y0));
     // The first step carries no friction term of its upstream section.
-    double E1 = dz + y0 + V0 * V0 / 19.62;
+    double E1 = dz + y0 + velocityHead(V0);
     double z = zStart;
     double y = y0 / 2;
     float yPrev = 0;
@@ -63,8 +63,8 @@ float YO(ProfileRun& run, double y0, double S, double zStart, double zEnd)
             const double P = b + 2 * y * side;
             R = cdiv(A, P);
             const double friction = cdiv(n * V, cpow(R, 2.0 / 3.0));
-            const double F = y + V * V / 19.62 + 0.5 * ds * friction * friction - E1;
-            const double dF = 1 - cdiv(T * V * V, 9.81 * A) -
+            const double F = y + velocityHead(V) + 0.5 * ds * friction * friction - E1;
+            const double dF = 1 - cdiv(T * V * V, kGravity * A) -
                               cdiv(0.5 * ds * n * n, cpow(R, 7.0 / 3.0)) *
                                   (cdiv(2 * R * T * V * V, A) + cdiv(4 * V * V * (T * P - 2 * A * side), 3 * P * P));
             y = finite(y - cdiv(F, dF));
@@ -76,7 +76,7 @@ float YO(ProfileRun& run, double y0, double S, double zStart, double zEnd)
         StabilityPoint point;
         point.x = run.ProfileStation;
         try {
-            const double E = z + y + V * V / 19.62;
+            const double E = z + y + velocityHead(V);
             const StabilityNumbers numbers =
                 stabilityNumbers(run.ProfileStation, run.ControlEnergyLevel - E, y, V, A, T, b, Z);
             point.Nv = single(numbers.Nv);
@@ -87,7 +87,7 @@ float YO(ProfileRun& run, double y0, double S, double zStart, double zEnd)
         run.profile.rows.push_back(point);
 
         const double friction = cdiv(n * V, cpow(R, 2.0 / 3.0));
-        E1 = finite(dz + y + V * V / 19.62 - friction * friction * ds / 2);
+        E1 = finite(dz + y + velocityHead(V) - friction * friction * ds / 2);
         y = 0.9 * y;
     }
     return yPrev;
@@ -117,10 +117,10 @@ StabilityNumbers stabilityNumbers(double x, double drop, double y, double V, dou
     if (!(DcosTheta > 0))
         throw CalcError(Fault::InvalidArgument);
     const double G = shapeFactor(y, b, Z);
-    const double F = cdiv(V, csqrt(9.81 * DcosTheta));
+    const double F = cdiv(V, csqrt(kGravity * DcosTheta));
     StabilityNumbers out;
     out.Nv = finite(2.0 / 3.0 * G * F);
-    out.M = cdiv(V * V, 9.81 * h * cosTheta);
+    out.M = cdiv(V * V, kGravity * h * cosTheta);
     return out;
 }
 
@@ -144,8 +144,7 @@ StabilityProfile stabilityProfile(const DesignState& s, double Q)
     try {
         const float yc = SolveCriticalDepth(Q, run.b, run.Z);
         const double Vc = cdiv(Q, sectionArea(run.b, run.Z, yc));
-        run.ControlEnergyLevel =
-            finite((double(s.ChuteStartElevation) + s.ControlSectionRise) + yc + Vc * Vc / 19.62);
+        run.ControlEnergyLevel = finite((double(s.ChuteStartElevation) + s.ControlSectionRise) + yc + velocityHead(Vc));
 
         const int count = s.ChuteReachCount;
         if (count < 1 || count > 3)
@@ -162,7 +161,7 @@ StabilityProfile stabilityProfile(const DesignState& s, double Q)
         const double A = sectionArea(run.b, run.Z, y);
         const double T = sectionTopWidth(run.b, run.Z, y);
         const double V = cdiv(Q, A);
-        const double E = double(s.DropStartElevation) + y + V * V / 19.62;
+        const double E = double(s.DropStartElevation) + y + velocityHead(V);
         run.profile.end = stabilityNumbers(s.StructureLength, run.ControlEnergyLevel - E, y, V, A, T, run.b, run.Z);
     } catch (const CalcError&) {
         // The rest of this discharge's profile cannot be computed; its cells stay empty.

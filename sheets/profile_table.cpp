@@ -28,7 +28,7 @@ std::string station(double metres)
 
 double energyLevel(double bed, double depth, double velocity)
 {
-    return finite(bed + depth + velocity * velocity / 19.62);
+    return finite(bed + depth + velocityHead(velocity));
 }
 
 // One section row: bed elevation, velocity and depth; its energy elevation is formed
@@ -61,7 +61,7 @@ double YA(double y, double V, double b, double z)
     const double A = (b + z * y) * y;
     const double T = b + 2 * z * y;
     const double D = cdiv(A, T);
-    const double F = cdiv(V, csqrt(9.81 * D));
+    const double F = cdiv(V, csqrt(kGravity * D));
     if (F <= 1.6)
         return y;
     if (F <= 8.2)

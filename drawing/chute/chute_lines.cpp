@@ -1,13 +1,10 @@
 #include "drawing/chute/chute_lines.h"
 
+#include "app/hydraulics.h"
 #include "drawing/chute/chute_break_points.h"
 #include "drawing/frame/station_chain.h"
 
 namespace torlena {
-
-namespace {
-double velocityHead(double V) { return V * V / 19.62; }
-} // namespace
 
 WorldPoint chuteWallCorner(const DesignState& s)
 {

@@ -2,6 +2,7 @@
 // What the two drop drawings' element lists share: the concrete fill, polylines from a
 // current point and the velocity head of the energy lines.
 #include "app/checked.h"
+#include "app/hydraulics.h"
 #include "drawing/frame/shapes.h"
 
 #include <vector>
@@ -24,10 +25,10 @@ inline void addPolyline(LayerElements& out, const std::vector<WorldPoint>& point
         out.lineTo(points[i], colour);
 }
 
-// V²/19.62, the square by the power function.
+// V²/2g, the square by the power function (as the drop drawings have always taken it).
 inline double velocityHead(double v)
 {
-    return cpow(v, 2) / 19.62;
+    return cpow(v, 2) / (2 * kGravity);
 }
 
 } // namespace torlena::drops

@@ -1,6 +1,7 @@
 #include "drawing/drops/vertical_drop_geometry.h"
 
 #include "app/checked.h"
+#include "app/hydraulics.h"
 #include "drawing/frame/station_chain.h"
 
 namespace torlena::drops {
@@ -41,7 +42,7 @@ NappeReaches nappeReaches(const DesignState& s, float* scratch)
     const double Eb = s.BasinFloorElevation;
     NappeReaches r;
     // Horizontal travel at the crest velocity during the free fall from the water surface.
-    r.Lj = finite(s.DropStartVelocity * csqrt(2 * (s.DropStartDepth + Ed - Eb) / 9.81));
+    r.Lj = finite(s.DropStartVelocity * csqrt(2 * (s.DropStartDepth + Ed - Eb) / kGravity));
     r.Lu = r.Lj - s.JumpDepth1;
     store(r.Lu);
     store(r.Lj);

@@ -32,7 +32,7 @@ double verticalDropLength(const DesignState& s, ExitRampRise rise)
 
 double velocityHeadOf(float v)
 {
-    return double(v) * v / (2 * 9.81);
+    return velocityHead(v);
 }
 
 } // namespace
