@@ -28,10 +28,8 @@ CadDrawing buildExportDrawing(const StructureExport& structure, Session& session
         drawing.addLayer(layer.name, layer.colour);
     ExportContext context{session, drawing, progress, planAxisY};
 
-    context.textHeight = s.DrawingTextHeight;
-    drawExportGrid(context, structure.gridExtent(s), s.GridVerticalInterval, s.GridHorizontalInterval);
+    drawExportGrid(context, structure.gridExtent(s), s.GridVerticalInterval, s.GridHorizontalInterval, labelHeight);
 
-    context.textHeight = AnnotationTextHeight;
     if (structure.annotations)
         structure.annotations(context);
 

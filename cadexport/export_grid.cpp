@@ -60,7 +60,8 @@ GridExtent dropGridExtent(const DesignState& s)
     return e;
 }
 
-void drawExportGrid(ExportContext& c, const GridExtent& g, float verticalInterval, float horizontalInterval)
+void drawExportGrid(ExportContext& c, const GridExtent& g, float verticalInterval, float horizontalInterval,
+                    double labelHeight)
 {
     // Both lists first: a grid that would be too dense draws nothing.
     const std::vector<double> elevations = gridValues(g.y0, g.y1, verticalInterval);
@@ -71,7 +72,7 @@ void drawExportGrid(ExportContext& c, const GridExtent& g, float verticalInterva
     c.drawing.reserve(2 * (elevations.size() + stations.size()) + 2 + kStructureEntities);
 
     for (double e : elevations) {
-        c.placeText(maskText(e, "0.00"), g.x0 - 1, e);
+        c.placeText(maskText(e, "0.00"), g.x0 - 1, e, labelHeight, 0);
         c.placeLine(kLayerGrid, g.x0, e, g.x1, e);
         c.progress.setProgress(Round(cdiv(30 * (e - g.y0), g.y1 - g.y0), 1));
     }
@@ -79,7 +80,7 @@ void drawExportGrid(ExportContext& c, const GridExtent& g, float verticalInterva
     c.progress.setProgress(30);
 
     for (double x : stations) {
-        c.placeText(maskText(x, "0+000"), x, g.y0 - 1, kQuarterTurn);
+        c.placeText(maskText(x, "0+000"), x, g.y0 - 1, labelHeight, kQuarterTurn);
         c.placeLine(kLayerGrid, x, g.y0, x, g.y1);
         c.progress.setProgress(30 + Round(cdiv(40 * (x - g.x0), g.x1 - g.x0), 1));
     }

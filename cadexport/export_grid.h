@@ -22,9 +22,9 @@ bool gridFits(const GridExtent& extent, float verticalInterval, float horizontal
 // Elevation lines every `verticalInterval` from y0 with their labels, the top edge,
 // station lines every `horizontalInterval` from x0 with their labels, and the right
 // edge; the progress rises to 30 with the elevations, then to 70 with the stations.
-// An interval of zero or below draws none of its lines, only its edge. Labels take
-// the context's text height.
-void drawExportGrid(ExportContext& context, const GridExtent& extent, float verticalInterval,
-                    float horizontalInterval);
+// An interval of zero or below draws none of its lines, only its edge. Labels are
+// `labelHeight` high.
+void drawExportGrid(ExportContext& context, const GridExtent& extent, float verticalInterval, float horizontalInterval,
+                    double labelHeight);
 
 } // namespace torlena
