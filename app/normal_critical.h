@@ -55,7 +55,7 @@ struct ChannelInputs {
 };
 
 // Captions and visibility that a mode gives the window. A label and its box are
-// shown or hidden together; Text6, Text7, Text9 and Text12 are always shown.
+// shown or hidden together; the other result boxes are always shown.
 struct ChannelModeLayout {
     std::string Label1;
     std::string Label6;

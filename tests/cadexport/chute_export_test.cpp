@@ -45,7 +45,7 @@ protected:
     CadDrawing build(const StructureExport& e, bool energyLine = true)
     {
         ExportOptions options;
-        options.Check1 = energyLine;
+        options.energyLine = energyLine;
         Session copy = session;
         return buildExportDrawing(e, copy, options, chuteExportPlanAxisY(copy.state), progress);
     }

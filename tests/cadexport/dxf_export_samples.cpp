@@ -66,7 +66,7 @@ void exportOne(const StructureExport& e, Session session, const std::string& pat
 {
     NoProgress progress;
     ExportOptions options;
-    options.Check1 = true;
+    options.energyLine = true;
     const float axis = e.planAxisY(session.state);
     writeDxfFile(path, buildExportDrawing(e, session, options, axis, progress));
 }

@@ -476,7 +476,7 @@ TEST(VerticalDropExportSequence, PolylinesInTheDriversOrder)
     session.state.BasinType = 1; // no floor blocks
     torlena::testing::RecordingProgress progress;
     ExportOptions options;
-    options.Check1 = true;
+    options.energyLine = true;
     const CadDrawing d = buildExportDrawing(verticalDropExport(), session, options, kAxis, progress);
     std::vector<std::pair<std::string, size_t>> got;
     for (const CadPolyline& p : entitiesOf<CadPolyline>(d))

@@ -254,8 +254,8 @@ Shown shownInclinedDrop(InclinedDropBoxes boxes, bool supercriticalMode, float b
     EXPECT_TRUE(out.completed);
     Shown shown;
     addJump(shown, state, raise);
-    shown.values["Text4"] = Round(Val(out.boxes.outletElevation) - raise, 3);
-    shown.values["Text3"] = Val(out.boxes.submergencePercent);
+    shown.values["outlet"] = Round(Val(out.boxes.outletElevation) - raise, 3);
+    shown.values["submergence"] = Val(out.boxes.submergencePercent);
     shown.messages = messages.texts();
     shown.label = out.display.Label29;
     return shown;
@@ -351,8 +351,8 @@ const WorkedCase kWorkedDesigns[] = {
       {"floor", 98.822},
       {"depth", 0.75},
       {"length", 4.817},
-      {"Text4", 99.564},
-      {"Text3", 8.85}},
+      {"outlet", 99.564},
+      {"submergence", 8.85}},
      {"Ancho de poza debe ser menor de: 1.482"},
      "k=  8.85%  ;Y2=h+Yw"},
 };
