@@ -118,14 +118,15 @@ private slots:
                                                  "503f55cb8a94ffdd ae2bcc3922b282e7 78b51204886c94c1",
                                                  "da01e83875c6b72f d78f445dae7fc274 434277a6eb7965a3",
                                                  "ec3f0b3140789f5d a35b95d946b5c6fc 957a77ee7389e113"};
+        // The example vertical drop with its floor 0.45 m below the outlet bed.
         QTest::newRow("Form17") << int(DrawingStructure::VerticalDrop)
-                                << QByteArrayList{"c38b59cb67c1fd26 1994803791bd4434 6afc9fc43b69b043",
-                                                  "47b30ab0675fb995 9c48d5f472fbb0d4 b8f44b493e24121f",
-                                                  "aaface453caa0a55 e4e02bfab8489002 933cf71049813883",
-                                                  "6eea0a6ce29c948e e76f99e8cf6c7bf4 b2046fd1ac5db140",
-                                                  "bda119f855e6f95f 14203080c9c840d0 95d963fdf9188535",
-                                                  "c38b59cb67c1fd26 1994803791bd4434 6afc9fc43b69b043",
-                                                  "437c56841521b9d3 26ce0e0c73f73061 d4407cd1f7ca4058"};
+                                << QByteArrayList{"66792190333ac846 2b57e61631da56dc eed0c6a365ddd01e",
+                                                  "f473963cc2659188 aacd814c6025a07f 323876cc5e1dbffd",
+                                                  "778856e62a4b2e28 9b1a52984bd09bd4 076dda487537d13c",
+                                                  "88a29270efb2d4a7 b49fccc43cc6e2bb 39b7f38078308875",
+                                                  "bd3fea264754a0b8 dba03da563c6fd66 64bf86fabaa273ee",
+                                                  "66792190333ac846 2b57e61631da56dc eed0c6a365ddd01e",
+                                                  "437c56841521b9d3 19234636533958f9 df1c31318c9f0baa"};
     }
 
     void structures()
