@@ -141,7 +141,19 @@ std::optional<std::string> checkInclinedDropBoxes(const InclinedDropBoxes& b, bo
     if (supercriticalMode)
         checks.pop_back(); // the downstream slope continues the upstream one
     addBasinAndRamps(checks, b.Text23, b.Text24, b.Text21, b.Text22);
-    return checkBoxes(checks);
+    if (std::optional<std::string> wrong = checkBoxes(checks))
+        return wrong;
+    // The drop must fall to its outlet, compared as stored, in single precision; in the
+    // supercritical mode the outlet is computed below the top.
+    if (supercriticalMode)
+        return std::nullopt;
+    try {
+        if (!(single(Val(b.Text2)) > single(Val(b.Text4))))
+            return std::string("Ingrese un valor mayor que Elev. Salida(m) en Elev. Inicio de Caída(m)");
+    } catch (const CalcError&) {
+        // A value too large to store has its failure in the calculation.
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> checkVerticalDropBoxes(const VerticalDropBoxes& b)

@@ -183,6 +183,7 @@ TEST_P(SelectBasin, Verdicts)
     s.JumpVelocity1 = c.velocity;
     s.Discharge = c.discharge;
     s.JumpDepth1 = c.y1;
+    s.JumpDepth2 = 2; // every type's basin long enough to build
     BasinGridContents grid = basinGridAtLoad();
     for (int row = 1; row <= 6; ++row) // left over from an earlier calculation
         grid.at(row, 2).text = grid.at(row, 3).text = "old";
@@ -293,6 +294,7 @@ TEST(SelectBasinTrapezoidal, ShowsTheFactorOfTheParameterWindow)
 {
     DesignState s;
     s.ChuteBasinSideSlope = 1;
+    s.JumpDepth2 = 2; // a basin long enough to build
     Form2Parameters form2;
     form2.Text10 = "7.9 ";
     BasinGridContents grid = basinGridAtLoad();

@@ -231,7 +231,7 @@ std::vector<InputCase<InclinedDropBoxes>> inclinedCases()
     return casesOf<B>({
         {"Q", &B::Text5, "Caudal (Q)", Must::AboveZero},
         {"station", &B::Text25, "Progresiva(m)", Must::Number},
-        {"drop_start", &B::Text2, "Elev. Inicio de Caída(m)", Must::Number},
+        {"drop_start", &B::Text2, "Elev. Inicio de Caída(m)", Must::AboveTheNext, "Elev. Salida(m)"},
         {"outlet", &B::Text4, "Elev. Salida(m)", Must::Number},
         {"k", &B::Text3, "k (% de ahogamiento)", Must::ZeroOrMore},
         {"b_up", &B::Text6, "Ancho de base(b) aguas arriba", Must::ZeroOrMore},
@@ -268,6 +268,25 @@ TEST(InclinedDropInputs, SupercriticalModeDoesNotReadTheOutletOrTheDownstreamSlo
     boxes.Text20 = "";
     EXPECT_EQ(checkInclinedDropBoxes(boxes, true), std::nullopt);
     EXPECT_EQ(checkInclinedDropBoxes(boxes, false), "Ingrese un valor numérico en Elev. Salida(m)");
+}
+
+TEST(InclinedDropInputs, TopOfTheDropMustLieAboveTheOutlet)
+{
+    // The drop whose start and outlet were both 1568.58 m once completed with a jump of
+    // rounding noise; a start above the outlet by less than single precision holds is
+    // no fall either. The supercritical mode computes its outlet below the top.
+    const std::string message = mustLieAbove("Elev. Inicio de Caída(m)", "Elev. Salida(m)");
+    for (const auto& [start, outlet, refused] : {std::tuple{"1568.58", "1568.58", true},
+                                                 std::tuple{"1568.58001", "1568.58", true},
+                                                 std::tuple{"97", "97.8", true},
+                                                 std::tuple{"1568.6", "1568.58", false}}) {
+        InclinedDropBoxes boxes = testing::subcriticalInclinedDrop();
+        boxes.Text2 = start;
+        boxes.Text4 = outlet;
+        EXPECT_EQ(checkInclinedDropBoxes(boxes, false), refused ? std::optional<std::string>(message) : std::nullopt)
+            << start << " over " << outlet;
+        EXPECT_EQ(checkInclinedDropBoxes(boxes, true), std::nullopt);
+    }
 }
 
 TEST(InclinedDropInputs, WrongBoxStopsTheCalculationBeforeAnythingChanges)
