@@ -10,6 +10,7 @@
 
 namespace torlena {
 
+// A rectangular basin must have a width (chute and inclined drop).
 // The chute's elevations must fall: its start above reach 2's, reach 2's above reach
 // 3's, the last reach's start above the trajectory's (for the reach count in use).
 std::optional<std::string> checkChuteBoxes(const ChuteBoxes& boxes);

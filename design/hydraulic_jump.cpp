@@ -25,8 +25,8 @@ double outletHead(const DesignState& state)
     return state.DownstreamNormalDepth + velocityHead(state.DownstreamVelocity);
 }
 
-// Bisection of f on [lo, hi], where f(lo) and f(hi) differ in sign (f(lo) < 0 for
-// `rising`); returns the end of the last bracket on the side of hi.
+// Bisection of f on [lo, hi], where f(lo) < 0 <= f(hi), down to the last digits of a
+// double.
 template <typename F>
 double bisect(F f, double lo, double hi)
 {
