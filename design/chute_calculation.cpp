@@ -21,6 +21,8 @@ const char* const kMissingReach2Message = "Ingrese datos 2do tramo canal de la r
 const char* const kMissingReachesMessage = "Ingrese cotas y pendientes de los tramos del canal de la rápida";
 const char* const kReachCountMessage = "El número de tramos del canal de la rápida debe ser 1, 2 ó 3";
 const char* const kFailureSuffix = ": Ingresar datos correctamente, verificar";
+const char* const kFloorAboveChuteEndMessage = "El piso de la poza quedaría sobre el final de la rápida: bajar la "
+                                               "Elev. Salida(m) por debajo de la Elev. inicio de trayectoria(m)";
 
 namespace {
 
@@ -96,10 +98,16 @@ private:
             return *stop;
         endOfChuteAndDownstream(y);
 
-        startChuteJump(s_, messages_);
-        if (!solveJumpInBasin(s_, jumpEnergyDifference(s_, chuteJumpFall(s_)), form2_, BasinGridWindow::Chute)) {
-            messages_.inform(kNoJumpInBasinMessage);
+        startChuteJump(s_);
+        if (!solveJumpInBasin(s_, jumpEnergyDifference(s_, chuteJumpFall(s_)), BasinGridWindow::Chute)) {
+            messages_.inform(kNoJumpChuteMessage);
             return ChuteCalculationEnd::NoJump;
+        }
+        // The jet falls from the end of the chute onto the floor: one at or above that
+        // end has no trajectory.
+        if (!(s_.BasinFloorElevation < s_.DropStartElevation)) {
+            messages_.inform(kFloorAboveChuteEndMessage);
+            return ChuteCalculationEnd::FloorAboveChuteEnd;
         }
         checkChuteBasinWidth(s_, messages_);
         const ChuteTrajectoryOutcome trajectory = chuteTrajectory(s_, messages_);
@@ -111,7 +119,8 @@ private:
         SELECCIONARTANQUE(grid, s_, form2_, BasinGridWindow::Chute);
         outcome_.grid = grid;
 
-        wallsAndResults();
+        if (!wallsAndResults())
+            return ChuteCalculationEnd::ShortBasin;
         return ChuteCalculationEnd::Completed;
     }
 
@@ -251,7 +260,8 @@ private:
         s_.DownstreamVelocity = single(cdiv(s_.Discharge, (zd * ynd + bd) * ynd));
     }
 
-    void wallsAndResults()
+    // False when the chosen basin type's length is too short to build.
+    bool wallsAndResults()
     {
         s_.DownstreamWallHeight = single(round05(s_.DownstreamNormalDepth + form2_.FreeboardDownstream()));
         s_.ChuteWallHeight = single(round05(s_.DropStartDepth + form2_.FreeboardChute()));
@@ -282,9 +292,13 @@ private:
         outcome_.Label35 = k >= 0 ? "k=  " + numText(Round(single(100.0 * k), 2)) + "%  ;Y2=h+Yw" : std::string();
 
         const bool tableMenu = tableMenuEnabledFor(s_.BasinType);
-        LONGPOZA(s_, form2_, messages_);
+        if (LONGPOZA(s_, form2_, messages_) && basinTooShort(s_.BasinLength, BasinGridWindow::Chute)) {
+            messages_.inform(kShortBasinMessage);
+            return false;
+        }
         outcome_.resultMenusEnabled = true;
         outcome_.tableMenuEnabled = tableMenu;
+        return true;
     }
 
     const ChuteBoxes& boxes_;

@@ -40,9 +40,9 @@ double chuteJumpFall(const DesignState& state)
     return static_cast<double>(state.DropStartElevation) - state.OutletElevation;
 }
 
-void startChuteJump(DesignState& state, Messages& messages)
+void startChuteJump(DesignState& state)
 {
-    startJumpDepths(state, messages, chuteJumpFall(state), state.ChuteBasinWidth);
+    startJumpDepths(state, chuteJumpFall(state), state.ChuteBasinWidth);
 }
 
 void checkChuteBasinWidth(const DesignState& state, Messages& messages)

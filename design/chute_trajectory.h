@@ -34,9 +34,8 @@ double leastEntryRampSlope(double a, double b, double xF);
 double chuteJumpFall(const DesignState& state);
 
 // Start values of the jump: the toe depth from the energy at the end of the chute
-// (JumpDepth1; 0 after the solver's own message when there is none) and the sequent
-// depth of a rectangular basin (JumpDepth2). A toe depth of 0 fails here.
-void startChuteJump(DesignState& state, Messages& messages);
+// (JumpDepth1) and the sequent depth of a rectangular basin (JumpDepth2).
+void startChuteJump(DesignState& state);
 
 // Basin-width check: tells the user when ChuteBasinWidth is not narrower than the
 // spread of the jet (with the entry-ramp slope as read); the calculation goes on.

@@ -78,6 +78,15 @@ std::optional<std::string> checkChuteFalls(const ChuteBoxes& b, double reachCoun
     return std::nullopt;
 }
 
+// A rectangular basin (side slope 0) of no width holds no flow; a triangular one may
+// have no bottom width. Read after both boxes passed their own checks.
+std::optional<std::string> checkBasinHasWidth(const std::string& width, const std::string& sideSlope)
+{
+    if (Val(width) == 0 && Val(sideSlope) == 0)
+        return std::string("Ingrese un valor mayor que cero en Ancho Tanque(B)");
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<std::string> checkChuteBoxes(const ChuteBoxes& b)
@@ -118,6 +127,8 @@ std::optional<std::string> checkChuteBoxes(const ChuteBoxes& b)
     addBasinAndRamps(checks, b.Text23, b.Text24, b.Text21, b.Text22);
     if (std::optional<std::string> wrong = checkBoxes(checks))
         return wrong;
+    if (std::optional<std::string> wrong = checkBasinHasWidth(b.Text23, b.Text24))
+        return wrong;
     // Another reach count has its own message in the calculation.
     if (count < 1 || count > 3)
         return std::nullopt;
@@ -141,7 +152,21 @@ std::optional<std::string> checkInclinedDropBoxes(const InclinedDropBoxes& b, bo
     if (supercriticalMode)
         checks.pop_back(); // the downstream slope continues the upstream one
     addBasinAndRamps(checks, b.Text23, b.Text24, b.Text21, b.Text22);
-    return checkBoxes(checks);
+    if (std::optional<std::string> wrong = checkBoxes(checks))
+        return wrong;
+    if (std::optional<std::string> wrong = checkBasinHasWidth(b.Text23, b.Text24))
+        return wrong;
+    // The drop must fall to its outlet, compared as stored, in single precision; in the
+    // supercritical mode the outlet is computed below the top.
+    if (supercriticalMode)
+        return std::nullopt;
+    try {
+        if (!(single(Val(b.Text2)) > single(Val(b.Text4))))
+            return std::string("Ingrese un valor mayor que Elev. Salida(m) en Elev. Inicio de Caída(m)");
+    } catch (const CalcError&) {
+        // A value too large to store has its failure in the calculation.
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> checkVerticalDropBoxes(const VerticalDropBoxes& b)

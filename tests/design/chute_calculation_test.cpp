@@ -387,14 +387,6 @@ INSTANTIATE_TEST_SUITE_P(
         // A level reach 1: the chute's normal depth divides by √0.
         Failure{"LevelReach1", [](ChuteBoxes& b, Form2Parameters&) { b.Text13 = "0"; },
                 {kDivisionByZeroFailure}, false},
-        // A basin 0.3 m wide and the outlet 0.1 m below P.C.: 3.14 m of energy is less than
-        // 1.5 times the basin's critical depth 2.17 m, so there is no toe depth.
-        Failure{"NoToeDepth",
-                [](ChuteBoxes& b, Form2Parameters&) {
-                    b.Text23 = "0.3";
-                    b.Text4 = "111.9";
-                },
-                {kNoLowerConjugateMessage, kDivisionByZeroFailure}, false},
         // A flare angle of 0 fails in the inlet transition, after the grid was filled.
         Failure{"ZeroTransitionAngle", [](ChuteBoxes&, Form2Parameters& f) { f.Text9 = "0"; },
                 {"Ancho de poza debe ser menor de: 2.052", kDivisionByZeroFailure}, true}),

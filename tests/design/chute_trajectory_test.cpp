@@ -161,26 +161,21 @@ TEST(ChuteJumpStart, ToeDepthAndRectangularSequentDepth)
     // Toe depth 0.289 for 0.9 m of energy (the toe-depth example); sequent start value by
     // hand: −y1/2 + √(y1²/4 + 2·1²/(9.81·y1)) = 0.70832 with y1 = 0.2886925.
     DesignState s = fallOnto(0.6f);
-    FakeMessages messages;
-    startChuteJump(s, messages);
+    startChuteJump(s);
     EXPECT_NEAR(s.JumpDepth1, 0.2886925, 1e-6);
     EXPECT_NEAR(s.JumpDepth2, 0.7083156, 1e-6);
-    EXPECT_TRUE(messages.log.empty());
 }
 
-TEST(ChuteJumpStart, NoToeDepthTellsAndFails)
+TEST(ChuteJumpStart, NoToeDepthStartsFromHalfTheCriticalDepth)
 {
-    // 0.7 m of energy is below 1.5 times the critical depth: the solver's message, then
-    // the sequent formula divides by the zero toe depth.
+    // 0.7 m of energy is below 1.5 times the critical depth (1/9.81)^(1/3) = 0.46714: no
+    // toe depth on a floor at the outlet bed, but the basin's floor may lie lower, so the
+    // start is half the critical depth, 0.233568, and its rectangular sequent depth by hand
+    // 0.824759; nothing is said and nothing fails.
     DesignState s = fallOnto(0.4f);
-    FakeMessages messages;
-    try {
-        startChuteJump(s, messages);
-        FAIL() << "a zero toe depth must fail";
-    } catch (const CalcError& e) {
-        EXPECT_EQ(e.fault(), Fault::DivisionByZero);
-    }
-    EXPECT_EQ(messages.texts(), std::vector<std::string>{kNoLowerConjugateMessage});
+    startChuteJump(s);
+    EXPECT_NEAR(s.JumpDepth1, 0.2335682, 1e-6);
+    EXPECT_NEAR(s.JumpDepth2, 0.8247593, 2e-6);
 }
 
 } // namespace

@@ -591,7 +591,7 @@ void ChuteWindowCalcTest::failedCalculationLeavesNoEarlierResult_data()
     }) << QStringLiteral("Ingrese un valor mayor que Elev. inicio de trayectoria(m) en Elev. inicio 2do tramo(m)");
     QTest::newRow("no jump in the basin")
         << BoxesEdit([](ChuteBoxes& b, Form2Parameters&) { b = drownedTwoReachChute(100); })
-        << QString::fromUtf8(kNoJumpInBasinMessage);
+        << QString::fromUtf8(kNoJumpChuteMessage);
 }
 
 // After a good design with a chosen type, a calculation that stops shows its message
