@@ -10,6 +10,7 @@
 #include "tests/support/expect_close.h"
 #include "tests/support/export_bench.h"
 #include "tests/support/fake_messages.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/scripted_chooser.h"
 
 #include <gtest/gtest.h>
@@ -346,9 +347,8 @@ INSTANTIATE_TEST_SUITE_P(
 // A design fault shows the export's one message and writes no file.
 TEST(InclinedExport, FaultWritesNoFile)
 {
-    const fs::path dir = fs::temp_directory_path() / ("torlena_inclined_export_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const examples::TestFolder folder("torlena_inclined_export_");
+    const fs::path& dir = folder.path();
     Session session = examples::inclinedDropExportSession(handInclinedDrop());
     session.state.SillFaceSlope = 0;
     RecordingProgress progress;
@@ -360,5 +360,4 @@ TEST(InclinedExport, FaultWritesNoFile)
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"Problemas con la conexión"});
     EXPECT_TRUE(chooser.requests.empty());
     EXPECT_TRUE(fs::is_empty(dir));
-    fs::remove_all(dir);
 }
