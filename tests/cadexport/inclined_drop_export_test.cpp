@@ -28,6 +28,8 @@ namespace examples = torlena::testing;
 using examples::entitiesOf;
 using examples::handInclinedDrop;
 using examples::RecordingProgress;
+using torlena::testing::kRoundingTolerance;
+using torlena::testing::kStationTolerance;
 namespace fs = std::filesystem;
 
 namespace {
@@ -63,7 +65,7 @@ void expectDrawingList(const VertexList& exported, const std::vector<WorldPoint>
 {
     ASSERT_EQ(exported.size(), 3 * drawn.size()) << what;
     for (size_t k = 0; k < drawn.size(); ++k) {
-        EXPECT_NEAR(exported[3 * k] - station, drawn[k].x, 1e-9) << what << " vertex " << k;
+        expectWithin(exported[3 * k] - station, drawn[k].x, kRoundingTolerance) << what << " vertex " << k;
         if (k != skip) {
             EXPECT_DOUBLE_EQ(exported[3 * k + 1], drawn[k].y) << what << " vertex " << k;
         }
@@ -120,7 +122,7 @@ TEST_F(InclinedExportAsDrawn, BodyBesideTheOutletKey)
     expectDrawingList(outline, drawn, station, "body", 36);
     // Vertex 36 lies level with vertex 37, 0.15·S2 below the drawing's.
     EXPECT_DOUBLE_EQ(outline[3 * 36 + 1], outline[3 * 37 + 1]);
-    EXPECT_NEAR(outline[3 * 36 + 1] - drawn[36].y, -0.15 * s().DownstreamBedSlope, 1e-6);
+    expectWithin(outline[3 * 36 + 1] - drawn[36].y, -0.15 * s().DownstreamBedSlope, kStationTolerance);
 }
 
 TEST_F(InclinedExportAsDrawn, Linings)
@@ -159,9 +161,9 @@ TEST_F(InclinedExportAsDrawn, PlanWallsAndBottomEdgesOnTheExportsAxis)
     for (size_t i = 0; i < 14; ++i) {
         const WorldSegment& e = plan.lines[8 + i];
         const WorldSegment& d = drawn.dashDotSegments[8 + i];
-        EXPECT_NEAR(e.from.x - station, d.from.x, 1e-9) << i;
+        expectWithin(e.from.x - station, d.from.x, kRoundingTolerance) << i;
         EXPECT_DOUBLE_EQ(e.from.y, d.from.y) << i;
-        EXPECT_NEAR(e.to.x - station, d.to.x, 1e-9) << i;
+        expectWithin(e.to.x - station, d.to.x, kRoundingTolerance) << i;
         EXPECT_DOUBLE_EQ(e.to.y, d.to.y) << i;
     }
 }
@@ -285,7 +287,7 @@ TEST(InclinedExport, SmallestCrestRadiusOnASlopingCanalExportsItsBody)
     const double centreY = s.DropStartElevation - 0.15 * std::cos(std::atan(double(s.UpstreamBedSlope)));
     for (size_t i = 21; i <= 31; ++i) {
         EXPECT_NEAR(body.vertices[i].x, s.StartStation, 1e-7) << i;
-        EXPECT_NEAR(body.vertices[i].y, centreY, 1e-6) << i;
+        expectWithin(body.vertices[i].y, centreY, kStationTolerance) << i;
     }
 }
 
