@@ -16,11 +16,11 @@
 
 namespace torlena::testing {
 
-// Canals, basin and jump of the vertical drop set by hand.
-inline Session commonExportDesign()
+// A vertical drop set by hand as its calculation leaves it: canals, basin and jump, then the drop.
+inline Session handSetVerticalDrop()
 {
-    Session s;
-    DesignState& d = s.state;
+    Session vertical;
+    DesignState& d = vertical.state;
     d.Discharge = 3;
     d.StartStation = 1000;
     d.UpstreamVelocity = 0.9f;
@@ -49,13 +49,6 @@ inline Session commonExportDesign()
     d.SegmentLength2 = 0.6f;
     d.StructureLength = 100;
     d.DesignFileName = "ejemplo";
-    return s;
-}
-
-inline Session handSetVerticalDrop()
-{
-    Session vertical = commonExportDesign();
-    DesignState& d = vertical.state;
     d.DropStartElevation = 112;
     d.ControlSectionLength = 1.2f;
     d.LateralContraction = 0.2f;
