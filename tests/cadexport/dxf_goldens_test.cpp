@@ -1,6 +1,6 @@
 // One golden DXF file per structure: the export of its sample, byte for byte (numbers,
 // handles-free R12 tags, CR LF, code page), with a header of DXF comments saying how it
-// is made again. ezdxf audits the same files (dxf_audit_goldens).
+// is made again. ezdxf audits the same files (dxf_audit_golden_exports).
 #include "tests/support/case_names.h"
 #include "tests/support/export_samples.h"
 #include "tests/support/golden_file.h"
