@@ -21,6 +21,7 @@ using torlena::testing::FakeMessages;
 using torlena::testing::readBytes;
 using torlena::testing::RecordingProgress;
 using torlena::testing::ScriptedChooser;
+using torlena::testing::TestFolder;
 using torlena::testing::writeBytes;
 namespace fs = std::filesystem;
 
@@ -351,21 +352,18 @@ class ExportCommand : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir = fs::temp_directory_path() / ("torlena_export_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
         path = (dir / "rapida.dxf").string();
         session = gridChute();
         session.state.DesignFileName = "rapida.tch";
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     bool run(const StructureExport& e, const ExportOptions& o = ExportOptions{})
     {
         return runExport(e, session, o, 0, progress, chooser, messages);
     }
 
-    fs::path dir;
+    TestFolder folder{"torlena_export_"};
+    const fs::path& dir = folder.path();
     std::string path;
     Session session;
     RecordingProgress progress;
