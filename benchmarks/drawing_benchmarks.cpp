@@ -1,7 +1,7 @@
 // Time of what a user waits for in a drawing window, from the click up to the window's
 // repaint: the window's opening, a click on the zoom button to a scale the window has
-// not drawn before and to one it has, a drag of the zoom band, a wheel turned over the
-// drawing; and, apart from the window, the canvas's redraw of a view already drawn.
+// not drawn before and to one it has, a drag of the zoom band, a sequence of zoom
+// clicks in and back, a wheel turned over the drawing; and, apart from the window, the canvas's redraw of a view already drawn.
 // Targets (CPU of the whole process, as "target_ms"): a zoom click at a new scale
 // 1.5 ms, a repeated one 0.5 ms, a window opened 4 ms.
 //
@@ -242,6 +242,29 @@ void DragZoomNewScale(benchmark::State& run, DrawingStructure structure)
     inNewWindow(run, structure, [](DrawingWindow& window) { return dragAndRepaint(window, 144); });
 }
 
+// A user looking the drawing over in a window just opened: Zoom aumentar eight times,
+// down towards the smallest view, then back to the basin view, twice over; each click
+// with its repaint. The first pass lands on scales new to the window, the second on
+// the same scales again, whose fonts and texts caches that keep what the views in hand
+// use still hold.
+void ZoomSequence(benchmark::State& run, DrawingStructure structure)
+{
+    inNewWindow(run, structure, [](DrawingWindow& window) {
+        QWidget* zoomIn = toolButton(window, "max");
+        QWidget* basinView = toolButton(window, "tanque");
+        if (!zoomIn || !basinView)
+            return false;
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int click = 0; click < 8; ++click)
+                if (!clickAndRepaint(window, *zoomIn))
+                    return false;
+            if (!clickAndRepaint(window, *basinView))
+                return false;
+        }
+        return true;
+    });
+}
+
 // A turn of the mouse wheel over the drawing. The window does not zoom by the wheel:
 // this holds that a turn costs no redraw.
 void Wheel(benchmark::State& run, DrawingStructure structure)
@@ -327,6 +350,9 @@ void registerBenchmarks()
             ->Unit(ms)
             ->MeasureProcessCPUTime();
         benchmark::RegisterBenchmark(name("DragZoom/NewScale", w.form).c_str(), DragZoomNewScale, w.structure)
+            ->Unit(ms)
+            ->MeasureProcessCPUTime();
+        benchmark::RegisterBenchmark(name("ZoomSequence", w.form).c_str(), ZoomSequence, w.structure)
             ->Unit(ms)
             ->MeasureProcessCPUTime();
         benchmark::RegisterBenchmark(name("Wheel", w.form).c_str(), Wheel, w.structure)

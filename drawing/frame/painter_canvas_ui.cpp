@@ -377,13 +377,13 @@ PainterCanvas::ShapedText PainterCanvas::shape(const RealisedFont& font, const s
     shaped.layout->beginLayout();
     const QTextLine line = shaped.layout->createLine();
     shaped.layout->endLayout();
-    // The glyphs' boxes on the baseline and the cell, with a wide margin for what
-    // antialiasing and the underline add.
-    const double margin = 2 + 0.1 * font.cellHeight;
-    shaped.ink = font.metrics.boundingRect(qtext)
-                     .translated(0, font.ascent)
-                     .united(QRectF(0, 0, line.naturalTextWidth(), font.cellHeight))
-                     .adjusted(-margin, -margin, margin, margin);
+    // A box the glyphs' ink cannot leave: the cell over the text's advance, widened by a
+    // whole cell on each side (no glyph of a text face reaches a cell beyond its advance
+    // box, underline and accents included). Measuring the ink itself shaped the text a
+    // second time; a box a little too large only lets a text just outside be painted
+    // on nothing.
+    const double margin = 2 + font.cellHeight;
+    shaped.ink = QRectF(0, 0, line.naturalTextWidth(), font.cellHeight).adjusted(-margin, -margin, margin, margin);
     return shaped;
 }
 

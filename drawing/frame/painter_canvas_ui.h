@@ -58,12 +58,13 @@ protected:
     std::pair<double, double> measurePixels(const std::string& text) const override;
 
 private:
-    // Zooming brings a new font size at every few steps and new ruler texts at each;
-    // past these the caches give up what was used longest ago.
-    static constexpr size_t kMaxCachedFonts = 32;
+    // Zooming brings new font sizes and ruler texts at each step; past these the caches
+    // give up what was used longest ago. A user zooming in to the smallest view and out
+    // again meets some 50 fonts, and a font realised anew costs Qt half a millisecond.
+    static constexpr size_t kMaxCachedFonts = 96;
     static constexpr size_t kMaxCachedTexts = 2048;
 
-    // A text shaped in a font (shaping took most of a redraw's text time), and the box
+    // A text shaped in a font (shaping took most of a redraw's text time), and a box
     // its ink stays in, from the top-left corner of its first character cell.
     struct ShapedText {
         std::unique_ptr<QTextLayout> layout;
