@@ -30,6 +30,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 using namespace torlena;
 using torlena::benchmarks::PaintWatch;
