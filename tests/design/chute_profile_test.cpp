@@ -1,12 +1,17 @@
 #include "app/checked.h"
 #include "app/design_state.h"
+#include "design/basin_grid.h"
+#include "design/chute_calculation.h"
 #include "design/chute_profile.h"
+#include "tests/support/example_designs.h"
+#include "tests/support/fake_messages.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 using namespace torlena;
+using torlena::testing::FakeMessages;
 
 namespace {
 
@@ -180,6 +185,54 @@ TEST_F(ChuteProfileTest, MildReachWithoutSupercriticalDepthStops)
         const double y = col(written, 2);
         EXPECT_GT(kQ / (kB * y) / std::sqrt(9.81 * y), 1.0) << "the rows before stay supercritical";
     }
+}
+
+TEST(ChuteProfileDesign, StartFromASubcriticalCanalDepthRunsSupercriticalDownTheReach)
+{
+    // A supercritical canal (S = 0.02: normal depth 0.3573 m) into a chute 6 m wide, started,
+    // as the user answers, from the canal's normal depth: in the wide chute that depth runs
+    // subcritical (V = 3/(6·0.3573) = 1.40 m/s, F = 0.75). Down the steep reach the flow must
+    // take the supercritical depth of each step, and the jet leaves the chute fast enough to
+    // land in the basin below it.
+    ChuteBoxes boxes = torlena::testing::oneReachChute();
+    boxes.Text9 = "0.02";
+    boxes.Text10 = "6";
+    boxes.Text23 = "6";
+    DesignState state;
+    FakeMessages messages;
+    messages.answers = {true};
+    const ChuteOutcome out =
+        calculateChute(boxes, Form2Parameters{}, state, messages, {ControlSectionView{}, basinGridAtLoad()});
+    ASSERT_TRUE(out.completed()) << (messages.texts().empty() ? "" : messages.texts().back());
+    for (int row = 1; row <= 100; ++row) {
+        const double y = state.ChuteProfile(row, 2);
+        EXPECT_GT(3.0 / (6.0 * y) / std::sqrt(9.81 * y), 1.0) << "row " << row;
+    }
+    EXPECT_GE(state.RampTopElevation, state.BasinFloorElevation);
+    EXPECT_LE(state.RampTopElevation, state.DropStartElevation);
+    EXPECT_GT(state.CurveHorizontalLength, 0.0f);
+}
+
+TEST(ChuteProfileDesign, MildReachStopsWithItsMessage)
+{
+    // The example's third reach laid at 0.001 from 113 m to 112 m (1000 m, mild: its normal
+    // depth runs subcritical) slows the flow to critical: the design stops and names it.
+    ChuteBoxes boxes = torlena::testing::threeReachChute();
+    boxes.Text14 = "0.001";
+    DesignState state;
+    const DesignState before = state;
+    FakeMessages messages;
+    const ChuteOutcome out =
+        calculateChute(boxes, Form2Parameters{}, state, messages, {ControlSectionView{}, basinGridAtLoad()});
+    EXPECT_EQ(out.end, ChuteCalculationEnd::SubcriticalChute);
+    ASSERT_EQ(messages.texts().size(), 1u);
+    EXPECT_EQ(messages.texts()[0].rfind("El flujo en el canal de la rápida no es supercrítico: en el tramo 3, a ", 0),
+              0u);
+    EXPECT_NE(messages.texts()[0].find("Aumente la Pendiente tramo 3(S3) o reduzca la Rugosidad(n) del canal de la "
+                                       "rápida."),
+              std::string::npos);
+    EXPECT_FALSE(out.resultMenusEnabled);
+    EXPECT_FLOAT_EQ(state.StructureLength, before.StructureLength); // nothing reaches the readers
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "design/basin_grid.h"
 #include "design/basin_length.h"
 #include "design/chute_calculation.h"
+#include "design/inclined_drop_calculation.h"
 #include "design/wall_warnings.h"
 #include "tests/support/example_designs.h"
 #include "tests/support/fake_messages.h"
@@ -10,7 +11,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -339,6 +342,88 @@ TEST(RampWall, DepthAtTheTopOfTheDropAboveTheRampWallIsTold)
               "Transición- Tanque Amortiguador\" a por lo menos 0.4 m.");
     s.DropStartDepth = 0.8f;
     EXPECT_EQ(rampWallMessage(s), std::nullopt);
+}
+
+// --- Through the calculations ---------------------------------------------------------
+
+struct ToldCase {
+    const char* name;
+    std::function<std::vector<std::string>()> messages; // of a completed design
+    std::string told;                                    // the start of the message it must hold
+};
+
+class CompletedDesignTells : public ::testing::TestWithParam<ToldCase> {};
+
+TEST_P(CompletedDesignTells, WaterAboveAWallItSized)
+{
+    const std::vector<std::string> texts = GetParam().messages();
+    const std::string& told = GetParam().told;
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [&](const std::string& t) { return t.rfind(told, 0) == 0; }),
+              1);
+}
+
+std::vector<std::string> chuteMessages(const ChuteBoxes& boxes, const Form2Parameters& form2)
+{
+    DesignState state;
+    FakeMessages messages;
+    const ChuteOutcome out = calculateChute(boxes, form2, state, messages, {ControlSectionView{}, basinGridAtLoad()});
+    EXPECT_TRUE(out.completed());
+    return messages.texts();
+}
+
+std::vector<std::string> inclinedMessages(const InclinedDropBoxes& boxes, const Form2Parameters& form2)
+{
+    DesignState state;
+    FakeMessages messages;
+    const inclined::InclinedDropOutcome out =
+        inclined::calculateInclinedDrop(boxes, form2, false, state, messages, inclined::InclinedDropDisplay{});
+    EXPECT_TRUE(out.completed);
+    return messages.texts();
+}
+
+// A submergence of 40 % puts the basin's design water 0.4·y2 above y2, more than the 0.30-m
+// freeboard over a wall of y2 + 0.30 (rounded to 0.05) holds when y2 exceeds 0.81 m (the
+// example chute's y2 is about 1.5 m, the drop's 1.2 m). A steep outlet canal (S 0.02) keeps
+// the top of its wall low: its fast water (velocity head near 0.8 m) needs a floor less
+// deep, so the basin wall is not raised to reach it. With no ramp freeboard, the example drop's ramp wall is the mean of 0.438 and
+// 0.104, 0.271 → 0.25, below the 0.438 m at the top of the drop; 0.45 holds it, a freeboard
+// of 0.18.
+INSTANTIATE_TEST_SUITE_P(
+    Examples, CompletedDesignTells,
+    ::testing::Values(
+        ToldCase{"ChuteBasin",
+                 [] {
+                     ChuteBoxes boxes = torlena::testing::oneReachChute();
+                     boxes.Text26 = "40";
+                     boxes.Text20 = "0.02";
+                     return chuteMessages(boxes, Form2Parameters{});
+                 },
+                 "El agua de diseño en la poza, (1 + k)·Y2 = "},
+        ToldCase{"InclinedDropBasin",
+                 [] {
+                     InclinedDropBoxes boxes = torlena::testing::subcriticalInclinedDrop();
+                     boxes.Text3 = "40";
+                     boxes.Text19 = "0.014";
+                     boxes.Text20 = "0.02";
+                     return inclinedMessages(boxes, Form2Parameters{});
+                 },
+                 "El agua de diseño en la poza, (1 + k)·Y2 = "},
+        ToldCase{"InclinedDropRamp",
+                 [] {
+                     Form2Parameters form2;
+                     form2.Text6 = "0";
+                     return inclinedMessages(torlena::testing::subcriticalInclinedDrop(), form2);
+                 },
+                 "El agua sobrepasa el muro de la rampa (0.25 m): un tirante de 0.438 m al inicio de la caída, "
+                 "0.188 m por encima. Aumente el Bordo libre \"En canal de rampa:\" de la ventana \"Bordo Libre - "
+                 "Transición- Tanque Amortiguador\" a por lo menos 0.18 m."}),
+    [](const ::testing::TestParamInfo<ToldCase>& info) { return std::string(info.param.name); });
+
+TEST(CompletedDesignTells, NothingOfWallsThatHoldTheirWater)
+{
+    // The example drop keeps its water below every wall: it says nothing of them.
+    for (const std::string& text : inclinedMessages(torlena::testing::subcriticalInclinedDrop(), Form2Parameters{}))
+        EXPECT_EQ(text.find("sobrepasa"), std::string::npos) << text;
 }
 
 } // namespace
