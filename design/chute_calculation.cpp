@@ -298,10 +298,6 @@ private:
         outcome_.tableMenuEnabled = tableMenu;
     }
 
-    const ChuteBoxes& boxes_;
-    const Form2Parameters& form2_;
-    DesignState& s_;
-    Messages& messages_;
     // What a completed design says about water its walls do not hold, one message each:
     // the inlet, the chute's walls, the basin's.
     void tellWarnings()
@@ -313,6 +309,10 @@ private:
             messages_.inform(warning);
     }
 
+    const ChuteBoxes& boxes_;
+    const Form2Parameters& form2_;
+    DesignState& s_;
+    Messages& messages_;
     const ChuteShown& shown_;
     ChuteOutcome outcome_;
     std::vector<std::string> warnings_;
