@@ -9,8 +9,10 @@
 #include "design/design_input_check.h"
 #include "design/hydraulic_jump.h"
 #include "design/transitions.h"
+#include "design/wall_warnings.h"
 
 #include <array>
+#include <vector>
 
 namespace torlena {
 
@@ -191,6 +193,9 @@ private:
         // A chute section that needs more energy than the canal brings gets no rise.
         const float rise = single(Round(E1 - Ec, 3));
         s_.ControlSectionRise = rise < 0 ? 0.0f : rise;
+        // The canal must then rise at the inlet: told when the design completes.
+        if (rise < 0)
+            warnings_.push_back(chuteInletMessage(s_, E1, Ec, -rise));
     }
 
     bool chuteRunsSupercritical() const
@@ -236,8 +241,13 @@ private:
         ProfilePosition position;
         const std::array<float*, 2> reachEndDepths = {&s_.Reach1EndDepth, &s_.Reach2EndDepth};
         for (size_t i = 0; i < static_cast<size_t>(count); ++i) {
-            y = YO(s_, position, y, s_.ChuteBottomWidth, s_.ChuteSideSlope, s_.ChuteManningN, slopes[i], bed[i],
-                   bed[i + 1]);
+            try {
+                y = YO(s_, position, y, s_.ChuteBottomWidth, s_.ChuteSideSlope, s_.ChuteManningN, slopes[i],
+                       bed[i], bed[i + 1]);
+            } catch (const ChuteFlowNotSupercritical& stop) {
+                messages_.inform(chuteFlowNotSupercriticalMessage(static_cast<int>(i) + 1, stop.station));
+                return ChuteCalculationEnd::SubcriticalChute;
+            }
             if (i + 1 < static_cast<size_t>(count))
                 *reachEndDepths[i] = y;
         }
@@ -291,6 +301,7 @@ private:
         const float k = single(cdiv(Vd * Vd - V2 * V2, V2 * V2 + 2 * 9.81 * s_.JumpDepth2));
         outcome_.Label35 = k >= 0 ? "k=  " + numText(Round(single(100.0 * k), 2)) + "%  ;Y2=h+Yw" : std::string();
 
+        tellWarnings();
         const bool tableMenu = tableMenuEnabledFor(s_.BasinType);
         if (LONGPOZA(s_, form2_, messages_) && basinTooShort(s_.BasinLength, BasinGridWindow::Chute)) {
             messages_.inform(kShortBasinMessage);
@@ -301,12 +312,24 @@ private:
         return true;
     }
 
+    // What a completed design says about water its walls do not hold, one message each:
+    // the inlet, the chute's walls, the basin's.
+    void tellWarnings()
+    {
+        for (const std::optional<std::string>& wall : {chuteWallMessage(s_), basinWallMessage(s_)})
+            if (wall)
+                warnings_.push_back(*wall);
+        for (const std::string& warning : warnings_)
+            messages_.inform(warning);
+    }
+
     const ChuteBoxes& boxes_;
     const Form2Parameters& form2_;
     DesignState& s_;
     Messages& messages_;
     const ChuteShown& shown_;
     ChuteOutcome outcome_;
+    std::vector<std::string> warnings_;
 };
 
 } // namespace

@@ -36,7 +36,7 @@ struct ChuteShown {
 // How a calculation ended.
 enum class ChuteCalculationEnd {
     Completed,             // every step ran, LONGPOZA last
-    SubcriticalChute,      // reach 1 runs subcritical at normal depth
+    SubcriticalChute,      // reach 1 runs subcritical at normal depth, or a reach cannot keep it supercritical
     SupercriticalDeclined, // No to starting from the upstream normal depth
     ReachCount,            // a reach count other than 1, 2 or 3
     MissingReachData,      // an empty elevation or slope box of reach 2 or 3

@@ -41,7 +41,9 @@ void addBasinAndRamps(std::vector<BoxCheck>& checks, const std::string& width, c
     checks.insert(checks.end(), {
                                     {width, "Ancho Tanque(B)", R::ZeroOrMore},
                                     {sideSlope, "Talud(Z) de la poza", R::ZeroOrMore},
-                                    {entryRamp, "Talud de rampa de ingreso (Z1)", R::ZeroOrMore},
+                                    // A level entry ramp meets no jet: the trajectory and the
+                                    // basin-width check divide by its slope.
+                                    {entryRamp, "Talud de rampa de ingreso (Z1)", R::AboveZero},
                                     {exitRamp, "Talud de rampa de salida (Z2)", R::ZeroOrMore},
                                 });
 }

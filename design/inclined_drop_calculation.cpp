@@ -7,6 +7,7 @@
 #include "design/design_input_check.h"
 #include "design/hydraulic_jump.h"
 #include "design/transitions.h"
+#include "design/wall_warnings.h"
 
 #include <cmath>
 
@@ -305,6 +306,15 @@ private:
                                    3.0 * s_.UpstreamFroude));
         if (Bmax <= s_.BasinWidth)
             messages_.inform(kBasinWidthMessage + numText(Round(Bmax, 3)));
+        tellWallWarnings();
+    }
+
+    // Water above a wall this design sized, one message per wall.
+    void tellWallWarnings()
+    {
+        for (const std::optional<std::string>& wall : {rampWallMessage(s_), basinWallMessage(s_)})
+            if (wall)
+                messages_.inform(*wall);
     }
 
     const InclinedDropBoxes& b_;

@@ -178,7 +178,8 @@ void ChuteWindowCalcTest::okDesignsTheChute()
     f.window.setBoxes(oneReachChute());
     pressOk(f.window);
 
-    QCOMPARE(f.messages.texts(), (std::vector<std::string>{kWidthMessage, kChooseBasinTypeMessage}));
+    QCOMPARE(f.messages.texts(),
+             (std::vector<std::string>{kWidthMessage, kExampleChuteInletMessage, kChooseBasinTypeMessage}));
     for (const auto& entry : f.messages.log)
         QVERIFY(entry.kind == FakeMessages::Kind::Inform);
     // The control section: E1 − Ec = −0.365 is shown, the floor gets no rise.
@@ -224,7 +225,7 @@ void ChuteWindowCalcTest::okDesignsTheChute()
     clickRow(f.window, 3);
     f.messages.log.clear();
     pressOk(f.window);
-    QCOMPARE(f.messages.texts(), std::vector<std::string>{kWidthMessage});
+    QCOMPARE(f.messages.texts(), (std::vector<std::string>{kWidthMessage, kExampleChuteInletMessage}));
     QVERIFY(qAbs(f.session.state.BasinLength - 4.202414f) < 2e-4f);
     QCOMPARE(highlightedRow(f.window), 3);
     QVERIFY(menusAre(&f.window, true, true));
@@ -240,7 +241,7 @@ void ChuteWindowCalcTest::entryRampCorrectionShowsInItsBox()
     pressOk(f.window);
     QCOMPARE(f.messages.texts(), (std::vector<std::string>{"Ancho de poza debe ser menor de: 1.887",
                                                           "El Talud(Z) de la rampa de ingreso a la poza debe ser >=1.65",
-                                                          kChooseBasinTypeMessage}));
+                                                          kExampleChuteInletMessage, kChooseBasinTypeMessage}));
     QCOMPARE(f.window.box(21)->text(), QStringLiteral("1.65"));
     QCOMPARE(f.session.state.EntryRampSlope, 1.65f);
     QVERIFY(menusAre(&f.window, true, false));
@@ -333,8 +334,10 @@ void ChuteWindowCalcTest::roundTrip()
     second.show();
     second.open(path);
 
-    // Only the basin-width message: the basin type came with the file.
-    QCOMPARE(second.messages.texts(), std::vector<std::string>{"Ancho de poza debe ser menor de: 1.842"});
+    // No request to choose a basin type: it came with the file.
+    QCOMPARE(second.messages.texts(), (std::vector<std::string>{"Ancho de poza debe ser menor de: 1.842",
+                                                                kExampleChuteInletMessage,
+                                                                kTwoReachChuteWallMessage}));
     QCOMPARE(boxTexts(second.window), boxTexts(first.window));
     QCOMPARE(second.window.box(17)->text(), QStringLiteral("2"));
     QCOMPARE(second.session.state.ChuteReachCount, int16_t(2));

@@ -101,7 +101,7 @@ std::vector<InputCase<ChuteBoxes>> chuteCases()
         {"S_down", &ChuteBoxes::Text20, "Pendiente(S) aguas abajo", Must::Number},
         {"B", &ChuteBoxes::Text23, "Ancho Tanque(B)", Must::BasinWidth},
         {"Z_basin", &ChuteBoxes::Text24, "Talud(Z) de la poza", Must::ZeroOrMore},
-        {"Z1", &ChuteBoxes::Text21, "Talud de rampa de ingreso (Z1)", Must::ZeroOrMore},
+        {"Z1", &ChuteBoxes::Text21, "Talud de rampa de ingreso (Z1)", Must::AboveZero},
         {"Z2", &ChuteBoxes::Text22, "Talud de rampa de salida (Z2)", Must::ZeroOrMore},
     });
 }
@@ -247,7 +247,7 @@ std::vector<InputCase<InclinedDropBoxes>> inclinedCases()
         {"S_down", &B::Text20, "Pendiente(So) aguas abajo", Must::Number},
         {"B", &B::Text23, "Ancho Tanque(B)", Must::BasinWidth},
         {"Z_basin", &B::Text24, "Talud(Z) de la poza", Must::ZeroOrMore},
-        {"Z1", &B::Text21, "Talud de rampa de ingreso (Z1)", Must::ZeroOrMore},
+        {"Z1", &B::Text21, "Talud de rampa de ingreso (Z1)", Must::AboveZero},
         {"Z2", &B::Text22, "Talud de rampa de salida (Z2)", Must::ZeroOrMore},
     });
 }
