@@ -159,7 +159,7 @@ void SaveQuestionTest::eachAnswerOnClosing()
         QCOMPARE(file.readLine(), QByteArray("2.5\r\n")); // the discharge line, with a point
     }
     if (saveAs == "bad")
-        QCOMPARE(w.messages.log.back().kind, FakeMessages::Kind::Warn);
+        QCOMPARE(w.messages.log.back().text, std::string("No se puede guardar el archivo x.dat: la carpeta no existe."));
     // A window kept open keeps what was typed, still unsaved.
     if (!closed) {
         QCOMPARE(w.discharge()->text(), QStringLiteral("2,5"));
