@@ -30,7 +30,7 @@ void addCanal(std::vector<BoxCheck>& checks, const Canal& canal, const char* sid
     const size_t first = labels.size() - 4;
     checks.push_back({canal.width, labels[first], R::ZeroOrMore});
     checks.push_back({canal.sideSlope, labels[first + 1], R::ZeroOrMore});
-    checks.push_back({canal.manningN, labels[first + 2], R::AboveZero});
+    checks.push_back({canal.manningN, labels[first + 2], R::AboveZero, kLargestManningN});
     checks.push_back({canal.bedSlope, labels[first + 3], R::Number});
 }
 
@@ -107,7 +107,7 @@ std::optional<std::string> checkChuteBoxes(const ChuteBoxes& b)
     checks.insert(checks.end(), {
                                     {b.Text10, "Ancho de base(b) del canal de la rápida", R::ZeroOrMore},
                                     {b.Text11, "Talud(Z) del canal de la rápida", R::ZeroOrMore},
-                                    {b.Text12, "Rugosidad(n) del canal de la rápida", R::AboveZero},
+                                    {b.Text12, "Rugosidad(n) del canal de la rápida", R::AboveZero, kLargestManningN},
                                     {b.Text13, "Pendiente tramo 1(S1)", R::Number},
                                 });
     // The later reaches: an empty box has its own message in the calculation.
@@ -127,7 +127,7 @@ std::optional<std::string> checkChuteBoxes(const ChuteBoxes& b)
     }
     addCanal(checks, {b.Text16, b.Text18, b.Text19, b.Text20}, "aguas abajo", "Pendiente(S)", labels);
     addBasinAndRamps(checks, b.Text23, b.Text24, b.Text21, b.Text22);
-    if (std::optional<std::string> wrong = checkBoxes(checks))
+    if (std::optional<std::string> wrong = checkBoxes(checks, kLargestTypedValue))
         return wrong;
     if (std::optional<std::string> wrong = checkBasinHasWidth(b.Text23, b.Text24))
         return wrong;
@@ -154,7 +154,7 @@ std::optional<std::string> checkInclinedDropBoxes(const InclinedDropBoxes& b, bo
     if (supercriticalMode)
         checks.pop_back(); // the downstream slope continues the upstream one
     addBasinAndRamps(checks, b.Text23, b.Text24, b.Text21, b.Text22);
-    if (std::optional<std::string> wrong = checkBoxes(checks))
+    if (std::optional<std::string> wrong = checkBoxes(checks, kLargestTypedValue))
         return wrong;
     if (std::optional<std::string> wrong = checkBasinHasWidth(b.Text23, b.Text24))
         return wrong;
@@ -187,7 +187,7 @@ std::optional<std::string> checkVerticalDropBoxes(const VerticalDropBoxes& b)
                                     {b.Text23, "Ancho poza(B)", R::ZeroOrMore},
                                     {b.Text22, "Talud de rampa de salida (Z2)", R::ZeroOrMore},
                                 });
-    return checkBoxes(checks);
+    return checkBoxes(checks, kLargestTypedValue);
 }
 
 } // namespace torlena

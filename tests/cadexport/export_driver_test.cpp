@@ -482,6 +482,40 @@ TEST_F(ExportCommand, DrawingPastTheEntityLimitIsRefusedWithItsReason)
     }
 }
 
+// Wider basins keep saying why: at 20,000 m the inlet transition alone spans about
+// 20000 / (2 tan 12.5°) = 45 km, so 5-m station lines would pass 10,000 and the grid
+// says so; with lines 1000 m apart the floor blocks pass the entity limit.
+TEST_F(ExportCommand, VeryWideBasinIsRefusedWithItsReasonAtAnySize)
+{
+    struct Case {
+        const char* width;
+        const char* stationInterval;
+        std::string message;
+    };
+    const std::string grid = "La cuadrícula tendría más de 10000 líneas: ingrese un intervalo mayor en Intervalo "
+                             "Vertical o Intervalo Horizontal";
+    const Case cases[] = {
+        {"20000", "5", grid},
+        {"20000", "1000", kExportTooLarge},
+        {"1000000", "5", grid},
+        {"1000000", "100000", kExportTooLarge},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.width) + " m every " + c.stationInterval + " m");
+        VerticalDropBoxes boxes = torlena::testing::verticalDropExample();
+        boxes.Text23 = c.width;
+        boxes.Option1 = false;
+        ASSERT_NO_THROW(session = torlena::testing::calculatedVerticalDrop(boxes, false));
+        messages.log.clear();
+        ExportOptions o;
+        o.Text11 = c.stationInterval;
+        EXPECT_FALSE(run(verticalDropExport(), o));
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{c.message});
+        EXPECT_TRUE(chooser.requests.empty());
+        EXPECT_TRUE(fs::is_empty(dir));
+    }
+}
+
 TEST_F(ExportCommand, UnwritableFileGetsTheSaveMessage)
 {
     const std::string missing = (dir / "no" / "x.dxf").string();

@@ -80,7 +80,7 @@ struct Fixture : ScriptedChute {
     void open(const QString& path)
     {
         chooser.answers.push_back(path.toStdString());
-        item(&window, "mnabrir")->trigger();
+        discarding(window, messages, [&] { item(&window, "mnabrir")->trigger(); });
     }
     // Save on a titled design: no dialog (none is scripted), no message, the file
     // written anew; returns what it holds.
@@ -162,7 +162,7 @@ void ChuteWindowCalcTest::reachCountIsTheCalculatedDesigns()
     QCOMPARE(s.ChuteReachCount, int16_t(2));
     QCOMPARE(s.ChuteProfile.rows(), 200);
 
-    item(&f.window, "mnnuevo")->trigger();
+    discarding(f.window, f.messages, [&] { item(&f.window, "mnnuevo")->trigger(); });
     QCOMPARE(s.ChuteReachCount, int16_t(1));
 
     f.open(path); // the one-reach count saved above
@@ -629,7 +629,7 @@ void ChuteWindowCalcTest::gridBeforeACalculationChoosesNothing()
 {
     Fixture f;
     f.show();
-    item(&f.window, "mnnuevo")->trigger();
+    discarding(f.window, f.messages, [&] { item(&f.window, "mnnuevo")->trigger(); });
     clickRow(f.window, 3);
     QCOMPARE(f.session.state.BasinType, 0.0f);
     QCOMPARE(highlightedRow(f.window), -1);

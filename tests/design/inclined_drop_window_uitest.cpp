@@ -235,7 +235,7 @@ void InclinedDropWindowTest::newKeepsTheMode()
     f.window.setWindowTitle(QStringLiteral("Caída Inclinada - x.tdi"));
     f.session.state.DesignIsUntitled = false;
 
-    f.window.findChild<QAction*>(QStringLiteral("mnnuevo"))->trigger();
+    discarding(f.window, f.messages, [&] { f.window.findChild<QAction*>(QStringLiteral("mnnuevo"))->trigger(); });
     const InclinedDropBoxes b = f.window.boxes();
     // The ramp slopes and the submergence become empty, not their defaults.
     for (const std::string* text : {&b.Text2, &b.Text3, &b.Text4, &b.Text5, &b.Text6, &b.Text7, &b.Text8, &b.Text9,
