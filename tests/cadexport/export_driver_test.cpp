@@ -482,9 +482,11 @@ TEST_F(ExportCommand, DrawingPastTheEntityLimitIsRefusedWithItsReason)
     }
 }
 
-// Wider basins keep saying why: at 20,000 m the inlet transition alone spans about
-// 20000 / (2 tan 12.5°) = 45 km, so 5-m station lines would pass 10,000 and the grid
-// says so; with lines 1000 m apart the floor blocks pass the entity limit.
+// Wider basins keep saying why. The canals are as wide as the pool and carry 0.05 m³/s
+// per metre, so that the pool still holds a jump (a metre-wide canal's discharge spread
+// over kilometres forms none). Station lines a millimetre apart pass 10,000 over the
+// structure's length and the grid says so; with coarser lines the floor blocks pass
+// the entity limit.
 TEST_F(ExportCommand, VeryWideBasinIsRefusedWithItsReasonAtAnySize)
 {
     struct Case {
@@ -495,15 +497,19 @@ TEST_F(ExportCommand, VeryWideBasinIsRefusedWithItsReasonAtAnySize)
     const std::string grid = "La cuadrícula tendría más de 10000 líneas: ingrese un intervalo mayor en Intervalo "
                              "Vertical o Intervalo Horizontal";
     const Case cases[] = {
-        {"20000", "5", grid},
+        {"20000", "0.001", grid},
+        {"20000", "5", kExportTooLarge},
         {"20000", "1000", kExportTooLarge},
-        {"1000000", "5", grid},
+        {"1000000", "0.001", grid},
         {"1000000", "100000", kExportTooLarge},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.width) + " m every " + c.stationInterval + " m");
         VerticalDropBoxes boxes = torlena::testing::verticalDropExample();
         boxes.Text23 = c.width;
+        boxes.Text6 = c.width;
+        boxes.Text16 = c.width;
+        boxes.Text5 = std::to_string(0.05 * std::stod(c.width));
         boxes.Option1 = false;
         ASSERT_NO_THROW(session = torlena::testing::calculatedVerticalDrop(boxes, false));
         messages.log.clear();
