@@ -113,7 +113,8 @@ CalculatorOutput calculateJump(const JumpInputs& in, DesignState& state)
         checkBoxes({{in.discharge, "Caudal (m³/s)", BoxRule::AboveZero},
                     {in.sideSlope, "Talud, Z(H:V)", BoxRule::ZeroOrMore},
                     {in.bottomWidth, "Ancho de base (m)", BoxRule::ZeroOrMore},
-                    {in.depthBeforeJump, "Tirante aguas arriba, y1", BoxRule::ZeroOrMore}});
+                    {in.depthBeforeJump, "Tirante aguas arriba, y1", BoxRule::ZeroOrMore}},
+                   kLargestTypedValue);
     if (wrong) {
         out.failed = true;
         out.message = *wrong;

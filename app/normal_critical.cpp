@@ -201,15 +201,16 @@ std::optional<std::string> checkChannelInputs(ChannelMode mode, const ChannelInp
     if (mode == ChannelMode::Parameters)
         return checkBoxes({{in.dischargeOrDepth, "Tirante (m)", R::ZeroOrMore},
                            {in.sideSlope, "Talud(Z)", R::ZeroOrMore},
-                           {in.bottomWidth, "Ancho de Base (m)", R::ZeroOrMore}});
+                           {in.bottomWidth, "Ancho de Base (m)", R::ZeroOrMore}},
+                          kLargestTypedValue);
     std::vector<BoxCheck> checks = {{in.dischargeOrDepth, "Caudal (m³/s)", R::AboveZero},
                                     {in.sideSlope, "Talud(Z)", R::ZeroOrMore},
                                     {in.bottomWidth, "Ancho de Base (m)", R::ZeroOrMore}};
     if (mode == ChannelMode::NormalDepth) {
-        checks.push_back({in.roughness, "n de Manning", R::AboveZero});
+        checks.push_back({in.roughness, "n de Manning", R::AboveZero, kLargestManningN});
         checks.push_back({in.bedSlope, "Pendiente (m/m)", R::Number});
     }
-    return checkBoxes(checks);
+    return checkBoxes(checks, kLargestTypedValue);
 }
 
 } // namespace

@@ -72,7 +72,7 @@ std::optional<std::string> checkForm2(const Form2Parameters& f)
         {f.lengthFactorUsbrIII, "K del Tanque USBR - 3", R::AboveZero},
         {f.lengthFactorTrapezoidal, "K del Tanque Trapezoidal Sin Obstáculos", R::AboveZero},
         {f.minBlockHeight, "Limitar altura mínima de Bloques", R::ZeroOrMore},
-    });
+    }, kLargestTypedValue);
 }
 
 std::optional<std::string> checkForm25(const Form25Parameters& f)
@@ -84,7 +84,10 @@ std::optional<std::string> checkForm25(const Form25Parameters& f)
         {f.transitionAngle, "Ángulo de la transición (Ø)", R::Angle},
         {f.lengthFactorRectangular, "K del Tanque Rectangular Sin Obstáculos", R::AboveZero},
         {f.minBlockHeight, "Limitar altura mínima de Bloques", R::ZeroOrMore},
-    });
+        {f.lateralContraction, "Contracción Lateral", R::AsTyped},
+        {f.ventPipeLength, "Long. Tubería", R::AsTyped},
+        {f.Combo2, "Diámetro de Tubería", R::AsTyped},
+    }, kLargestTypedValue);
 }
 
 } // namespace torlena

@@ -20,7 +20,8 @@ using testing::FakeMessages;
 
 // What a box must hold, as the user is told. AboveTheNext: a number above the elevation
 // that follows it down the structure (0 and -1 lie below every example's).
-enum class Must { Number, AboveZero, ZeroOrMore, AboveTheNext };
+// BasinWidth: not below zero, and above zero in a rectangular basin (every example's).
+enum class Must { Number, AboveZero, ZeroOrMore, AboveTheNext, BasinWidth };
 
 template <class Boxes>
 struct BoxRow {
@@ -58,8 +59,10 @@ std::vector<InputCase<Boxes>> casesOf(const std::vector<BoxRow<Boxes>>& rows)
             r.must == Must::AboveZero ? std::optional<std::string>("Ingrese un valor mayor que cero en " + label)
                                       : std::nullopt;
         std::optional<std::string> negative = zero;
-        if (r.must == Must::ZeroOrMore)
+        if (r.must == Must::ZeroOrMore || r.must == Must::BasinWidth)
             negative = "Ingrese un valor mayor o igual a cero en " + label;
+        if (r.must == Must::BasinWidth)
+            zero = "Ingrese un valor mayor que cero en " + label;
         if (r.must == Must::AboveTheNext)
             negative = zero = mustLieAbove(r.label, r.next);
         const std::string name = r.short_;
@@ -96,9 +99,9 @@ std::vector<InputCase<ChuteBoxes>> chuteCases()
         {"Z_down", &ChuteBoxes::downstreamSideSlope, "Talud(Z) aguas abajo", Must::ZeroOrMore},
         {"n_down", &ChuteBoxes::downstreamRoughness, "Rugosidad(n) aguas abajo", Must::AboveZero},
         {"S_down", &ChuteBoxes::downstreamBedSlope, "Pendiente(S) aguas abajo", Must::Number},
-        {"B", &ChuteBoxes::basinWidth, "Ancho Tanque(B)", Must::ZeroOrMore},
+        {"B", &ChuteBoxes::basinWidth, "Ancho Tanque(B)", Must::BasinWidth},
         {"Z_basin", &ChuteBoxes::basinSideSlope, "Talud(Z) de la poza", Must::ZeroOrMore},
-        {"Z1", &ChuteBoxes::entryRampSlope, "Talud de rampa de ingreso (Z1)", Must::ZeroOrMore},
+        {"Z1", &ChuteBoxes::entryRampSlope, "Talud de rampa de ingreso (Z1)", Must::AboveZero},
         {"Z2", &ChuteBoxes::exitRampSlope, "Talud de rampa de salida (Z2)", Must::ZeroOrMore},
     });
 }
@@ -232,7 +235,7 @@ std::vector<InputCase<InclinedDropBoxes>> inclinedCases()
     return casesOf<B>({
         {"Q", &B::discharge, "Caudal (Q)", Must::AboveZero},
         {"station", &B::startStation, "Progresiva(m)", Must::Number},
-        {"drop_start", &B::dropStartElevation, "Elev. Inicio de Caída(m)", Must::Number},
+        {"drop_start", &B::dropStartElevation, "Elev. Inicio de Caída(m)", Must::AboveTheNext, "Elev. Salida(m)"},
         {"outlet", &B::outletElevation, "Elev. Salida(m)", Must::Number},
         {"k", &B::submergencePercent, "k (% de ahogamiento)", Must::ZeroOrMore},
         {"b_up", &B::upstreamBottomWidth, "Ancho de base(b) aguas arriba", Must::ZeroOrMore},
@@ -243,9 +246,9 @@ std::vector<InputCase<InclinedDropBoxes>> inclinedCases()
         {"Z_down", &B::downstreamSideSlope, "Talud(Z) aguas abajo", Must::ZeroOrMore},
         {"n_down", &B::downstreamRoughness, "Rugosidad(n) aguas abajo", Must::AboveZero},
         {"S_down", &B::downstreamBedSlope, "Pendiente(So) aguas abajo", Must::Number},
-        {"B", &B::basinWidth, "Ancho Tanque(B)", Must::ZeroOrMore},
+        {"B", &B::basinWidth, "Ancho Tanque(B)", Must::BasinWidth},
         {"Z_basin", &B::basinSideSlope, "Talud(Z) de la poza", Must::ZeroOrMore},
-        {"Z1", &B::entryRampSlope, "Talud de rampa de ingreso (Z1)", Must::ZeroOrMore},
+        {"Z1", &B::entryRampSlope, "Talud de rampa de ingreso (Z1)", Must::AboveZero},
         {"Z2", &B::exitRampSlope, "Talud de rampa de salida (Z2)", Must::ZeroOrMore},
     });
 }
@@ -269,6 +272,35 @@ TEST(InclinedDropInputs, SupercriticalModeDoesNotReadTheOutletOrTheDownstreamSlo
     boxes.downstreamBedSlope = "";
     EXPECT_EQ(checkInclinedDropBoxes(boxes, true), std::nullopt);
     EXPECT_EQ(checkInclinedDropBoxes(boxes, false), "Ingrese un valor numérico en Elev. Salida(m)");
+}
+
+TEST(BasinInputs, TriangularBasinMayHaveNoBottomWidth)
+{
+    ChuteBoxes chute = testing::oneReachChute();
+    InclinedDropBoxes drop = testing::subcriticalInclinedDrop();
+    chute.basinWidth = drop.basinWidth = "0";
+    chute.basinSideSlope = drop.basinSideSlope = "0.5";
+    EXPECT_EQ(checkChuteBoxes(chute), std::nullopt);
+    EXPECT_EQ(checkInclinedDropBoxes(drop, false), std::nullopt);
+}
+
+TEST(InclinedDropInputs, TopOfTheDropMustLieAboveTheOutlet)
+{
+    // The drop whose start and outlet were both 1568.58 m once completed with a jump of
+    // rounding noise; a start above the outlet by less than single precision holds is
+    // no fall either. The supercritical mode computes its outlet below the top.
+    const std::string message = mustLieAbove("Elev. Inicio de Caída(m)", "Elev. Salida(m)");
+    for (const auto& [start, outlet, refused] : {std::tuple{"1568.58", "1568.58", true},
+                                                 std::tuple{"1568.58001", "1568.58", true},
+                                                 std::tuple{"97", "97.8", true},
+                                                 std::tuple{"1568.6", "1568.58", false}}) {
+        InclinedDropBoxes boxes = testing::subcriticalInclinedDrop();
+        boxes.dropStartElevation = start;
+        boxes.outletElevation = outlet;
+        EXPECT_EQ(checkInclinedDropBoxes(boxes, false), refused ? std::optional<std::string>(message) : std::nullopt)
+            << start << " over " << outlet;
+        EXPECT_EQ(checkInclinedDropBoxes(boxes, true), std::nullopt);
+    }
 }
 
 TEST(InclinedDropInputs, WrongBoxStopsTheCalculationBeforeAnythingChanges)
