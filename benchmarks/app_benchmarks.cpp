@@ -12,7 +12,7 @@
 #include "design/chute_calculation.h"
 #include "design/inclined_drop_calculation.h"
 #include "design/vertical_drop_calculation.h"
-#include "drawing/frame/drawing_window.h"
+#include "drawing/structures/drawing_window.h"
 #include "sheets/basin_check_window.h"
 #include "sheets/cross_section_window.h"
 #include "sheets/flow_stability_window.h"
@@ -175,11 +175,11 @@ Session chute()
 }
 Session inclinedDrop()
 {
-    return testing::calculatedExample(DrawingStructure::InclinedDrop);
+    return testing::calculatedExample(Structure::InclinedDrop);
 }
 Session verticalDrop()
 {
-    return testing::calculatedExample(DrawingStructure::VerticalDrop);
+    return testing::calculatedExample(Structure::VerticalDrop);
 }
 
 // Where the basin checks' solver and the drawing windows' load would show a message box.
@@ -191,14 +191,14 @@ MakeWindow windowOf(Args... args)
     return [=](Session& session) -> std::unique_ptr<QWidget> { return std::make_unique<Window>(session, args...); };
 }
 
-MakeWindow basinCheck(BasinCheckStructure structure)
+MakeWindow basinCheck(Structure structure)
 {
     return [=](Session& session) -> std::unique_ptr<QWidget> {
         return std::make_unique<BasinCheckWindow>(session, structure, windowMessages);
     };
 }
 
-MakeWindow drawing(DrawingStructure structure)
+MakeWindow drawing(Structure structure)
 {
     return [=](Session& session) -> std::unique_ptr<QWidget> {
         auto w = std::make_unique<DrawingWindow>(session, structure, &windowMessages);
@@ -222,19 +222,19 @@ void registerSheets()
         {"Form11", 7, chute, windowOf<ProfileTableWindow>()},
         {"Form8", 3, chute, windowOf<TrajectoryWindow>()},
         {"Form6", 8, chute, windowOf<FlowStabilityWindow>()},
-        {"Form13", 8, chute, basinCheck(BasinCheckStructure::Chute)},
-        {"Form7", 4, inclinedDrop, basinCheck(BasinCheckStructure::InclinedDrop)},
-        {"Form26", 4, verticalDrop, basinCheck(BasinCheckStructure::VerticalDrop)},
-        {"Form19", 2, chute, windowOf<CrossSectionWindow>(SectionStructure::Chute)},
-        {"Form20", 2, inclinedDrop, windowOf<CrossSectionWindow>(SectionStructure::InclinedDrop)},
-        {"Form24", 2, verticalDrop, windowOf<CrossSectionWindow>(SectionStructure::VerticalDrop)},
+        {"Form13", 8, chute, basinCheck(Structure::Chute)},
+        {"Form7", 4, inclinedDrop, basinCheck(Structure::InclinedDrop)},
+        {"Form26", 4, verticalDrop, basinCheck(Structure::VerticalDrop)},
+        {"Form19", 2, chute, windowOf<CrossSectionWindow>(Structure::Chute)},
+        {"Form20", 2, inclinedDrop, windowOf<CrossSectionWindow>(Structure::InclinedDrop)},
+        {"Form24", 2, verticalDrop, windowOf<CrossSectionWindow>(Structure::VerticalDrop)},
         {"Form22", 5, [] { return chute(2); }, windowOf<BasinSheetWindow>(AppurtenanceType::UsbrI)},
         {"Form5", 5, [] { return chute(3); }, windowOf<BasinSheetWindow>(AppurtenanceType::UsbrII)},
         {"Form21", 5, [] { return chute(4); }, windowOf<BasinSheetWindow>(AppurtenanceType::UsbrIII)},
         {"Form23", 5, [] { return chute(5); }, windowOf<BasinSheetWindow>(AppurtenanceType::Saf)},
-        {"Form3", 3, chute, drawing(DrawingStructure::Chute)},
-        {"Form4", 3, inclinedDrop, drawing(DrawingStructure::InclinedDrop)},
-        {"Form17", 3, verticalDrop, drawing(DrawingStructure::VerticalDrop)},
+        {"Form3", 3, chute, drawing(Structure::Chute)},
+        {"Form4", 3, inclinedDrop, drawing(Structure::InclinedDrop)},
+        {"Form17", 3, verticalDrop, drawing(Structure::VerticalDrop)},
     };
     for (const Sheet& s : sheets)
         benchmark::RegisterBenchmark((std::string("OpenSheet/") + s.name).c_str(), OpenSheet, s.targetMs,

@@ -27,7 +27,7 @@ void redraw(benchmark::State& run, Window& w, RedrawOrder order)
     }
 }
 
-void RedrawWindow(benchmark::State& run, DrawingStructure structure)
+void RedrawWindow(benchmark::State& run, Structure structure)
 {
     setTarget(run, 0.5);
     Window w;
@@ -38,7 +38,7 @@ void RedrawWindow(benchmark::State& run, DrawingStructure structure)
     redraw(run, w, RedrawOrder::B);
 }
 
-void RedrawWindowDeepZoom(benchmark::State& run, DrawingStructure structure)
+void RedrawWindowDeepZoom(benchmark::State& run, Structure structure)
 {
     setTarget(run, 0.7);
     Window w;
@@ -54,12 +54,12 @@ void RedrawWindowDeepZoom(benchmark::State& run, DrawingStructure structure)
     redraw(run, w, RedrawOrder::A);
 }
 
-BENCHMARK_CAPTURE(RedrawWindow, Form3, DrawingStructure::Chute)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RedrawWindow, Form4, DrawingStructure::InclinedDrop)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RedrawWindow, Form17, DrawingStructure::VerticalDrop)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RedrawWindowDeepZoom, Form3, DrawingStructure::Chute)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RedrawWindowDeepZoom, Form4, DrawingStructure::InclinedDrop)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RedrawWindowDeepZoom, Form17, DrawingStructure::VerticalDrop)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RedrawWindow, Form3, Structure::Chute)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RedrawWindow, Form4, Structure::InclinedDrop)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RedrawWindow, Form17, Structure::VerticalDrop)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RedrawWindowDeepZoom, Form3, Structure::Chute)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RedrawWindowDeepZoom, Form4, Structure::InclinedDrop)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RedrawWindowDeepZoom, Form17, Structure::VerticalDrop)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

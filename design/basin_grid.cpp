@@ -129,13 +129,13 @@ void highlightBasinRow(BasinGridContents& grid, int row)
 }
 
 void SELECCIONARTANQUE(BasinGridContents& grid, const DesignState& state, const Form2Parameters& form2,
-                       BasinGridWindow window)
+                       Structure window)
 {
     for (int column = 2; column <= 3; ++column)
         for (int row = 1; row <= 6; ++row)
             grid.at(row, column).text.clear();
 
-    const float Z = window == BasinGridWindow::Chute ? state.ChuteBasinSideSlope : state.BasinSideSlope;
+    const float Z = window == Structure::Chute ? state.ChuteBasinSideSlope : state.BasinSideSlope;
     if (Z != 0) {
         for (int row = 1; row <= 5; ++row)
             setVerdict(grid, row, kNotFeasible, "Tanque Trapezoidal");
@@ -173,7 +173,7 @@ void SELECCIONARTANQUE(BasinGridContents& grid, const DesignState& state, const 
     // them; at exactly 15.24 m/s neither is written.
     const std::string velocityPart = ";  V= " + R(V1) + " m/s";
     if (Fr >= 4.5f && V1 < 15.24f) {
-        const char* froudeLabel = window == BasinGridWindow::Chute ? "F= " : "Fr= ";
+        const char* froudeLabel = window == Structure::Chute ? "F= " : "Fr= ";
         setVerdict(grid, 3, kFeasible, froudeLabel + R(Fr) + velocityPart);
         setVerdict(grid, 4, kNotFeasible, "V < 15.24 m/s");
     } else if (Fr < 4.5f) {
@@ -196,7 +196,7 @@ bool hasBasinVerdicts(const BasinGridContents& grid)
 }
 
 MenuChange basinGridClick(BasinGridContents& grid, DesignState& state, const Form2Parameters& form2, int row,
-                          BasinGridWindow window)
+                          Structure window)
 {
     if (!hasBasinVerdicts(grid))
         return MenuChange::Unchanged;
@@ -216,7 +216,7 @@ MenuChange basinGridClick(BasinGridContents& grid, DesignState& state, const For
         } catch (const CalcError&) {
         }
     }
-    if (window == BasinGridWindow::Chute) {
+    if (window == Structure::Chute) {
         try {
             state.BasinLength = single(round05(state.BasinLength));
         } catch (const CalcError&) {
@@ -233,22 +233,14 @@ void basinGridDoubleClick(DesignState& state, int row)
 
 bool tableMenuEnabledFor(float basinType)
 {
-    return basinType == 2.0f || basinType == 3.0f || basinType == 4.0f || basinType == 5.0f;
+    return basinBlocksOf(Structure::Chute, basinType).appurtenances.has_value();
 }
 
-BasinTypeSheet basinTypeSheetToShow(DesignState& state, BasinGridWindow window)
+std::optional<AppurtenanceType> basinTypeSheetToShow(DesignState& state, Structure window)
 {
-    if (window == BasinGridWindow::Chute)
+    if (window == Structure::Chute)
         state.BasinWidth = state.ChuteBasinWidth;
-    if (state.BasinType == 2.0f)
-        return BasinTypeSheet::UsbrI;
-    if (state.BasinType == 3.0f)
-        return BasinTypeSheet::UsbrII;
-    if (state.BasinType == 4.0f)
-        return BasinTypeSheet::UsbrIII;
-    if (state.BasinType == 5.0f)
-        return BasinTypeSheet::Saf;
-    return BasinTypeSheet::None;
+    return basinBlocksOf(window, state.BasinType).appurtenances;
 }
 
 } // namespace torlena

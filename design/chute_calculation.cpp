@@ -97,7 +97,7 @@ private:
         endOfChuteAndDownstream(y);
 
         startChuteJump(s_, messages_);
-        if (!solveJumpInBasin(s_, jumpEnergyDifference(s_, chuteJumpFall(s_)), form2_, BasinGridWindow::Chute)) {
+        if (!solveJumpInBasin(s_, jumpEnergyDifference(s_, chuteJumpFall(s_)), form2_, Structure::Chute)) {
             messages_.inform(kNoJumpInBasinMessage);
             return ChuteCalculationEnd::NoJump;
         }
@@ -108,7 +108,7 @@ private:
             return ChuteCalculationEnd::RampNotSteeper;
 
         BasinGridContents grid = shown_.grid;
-        SELECCIONARTANQUE(grid, s_, form2_, BasinGridWindow::Chute);
+        SELECCIONARTANQUE(grid, s_, form2_, Structure::Chute);
         outcome_.grid = grid;
 
         wallsAndResults();
@@ -263,8 +263,8 @@ private:
             s_.BasinWallHeight = single(outlet + s_.DownstreamWallHeight - floor);
         s_.BasinWallHeight = single(round05(s_.BasinWallHeight));
 
-        ComputeInletTransitionLength(s_, TransitionStructure::Chute);
-        ComputeOutletTransitionLength(s_, TransitionStructure::Chute);
+        ComputeInletTransitionLength(s_, Structure::Chute);
+        ComputeOutletTransitionLength(s_, Structure::Chute);
         // The canal top widths at wall height again: the jump solver used these two as scratch.
         const auto topWidth = [](double wallHeight, double sideSlope, double bottomWidth) {
             return single(2 * wallHeight * sideSlope + bottomWidth);

@@ -218,7 +218,7 @@ private:
 } // namespace
 
 ChuteWindow::ChuteWindow(Session& session, QWidget* parent)
-    : DesignWindowFrame(session, DesignKind::Chute, parent)
+    : DesignWindowFrame(session, Structure::Chute, parent)
 {
     setObjectName(QStringLiteral("Form10"));
     setWindowTitle(QStringLiteral("Rápida"));
@@ -636,7 +636,7 @@ bool ChuteWindow::writeDesignFile(bool saveAs)
 
 void ChuteWindow::mntabla_Click()
 {
-    showBasinTypeSheet(session(), basinTypeSheetToShow(session().state, BasinGridWindow::Chute), this);
+    showBasinTypeSheet(session(), basinTypeSheetToShow(session().state, Structure::Chute), this);
 }
 
 void ChuteWindow::mntperfil_Click()

@@ -126,14 +126,14 @@ bool positiveFinite(double x)
 }
 
 // Every basin type's length, as the calculation or a click in the grid would leave it.
-bool everyBasinLengthPositive(const DesignState& state, const Form2Parameters& form2, BasinGridWindow window)
+bool everyBasinLengthPositive(const DesignState& state, const Form2Parameters& form2, Structure window)
 {
     for (int type = 1; type <= 6; ++type) {
         try {
             const std::optional<float> length = basinLengthOfType(state, form2, static_cast<float>(type));
             if (!length || !positiveFinite(*length))
                 return false;
-            if (window == BasinGridWindow::Chute && !positiveFinite(round05(*length)))
+            if (window == Structure::Chute && !positiveFinite(round05(*length)))
                 return false;
         } catch (const CalcError&) {
             return false; // a length that cannot be formed is no basin either
@@ -153,7 +153,7 @@ bool depthsOfAJump(const DesignState& state)
 
 } // namespace
 
-bool jumpFormsInBasin(const DesignState& state, const Form2Parameters& form2, BasinGridWindow window)
+bool jumpFormsInBasin(const DesignState& state, const Form2Parameters& form2, Structure window)
 {
     if (!depthsOfAJump(state))
         return false;
@@ -165,11 +165,11 @@ bool jumpFormsInBasin(const DesignState& state, const Form2Parameters& form2, Ba
 }
 
 std::optional<double> solveJumpInBasin(DesignState& state, float EnergyDifference, const Form2Parameters& form2,
-                                       BasinGridWindow window)
+                                       Structure window)
 {
     double floorBelowOutlet = 0;
     try {
-        floorBelowOutlet = window == BasinGridWindow::Chute ? solveChuteJump(state, EnergyDifference)
+        floorBelowOutlet = window == Structure::Chute ? solveChuteJump(state, EnergyDifference)
                                                             : solveInclinedDropJump(state, EnergyDifference);
     } catch (const CalcError&) {
         if (depthsOfAJump(state))

@@ -60,13 +60,13 @@ extern const char* const kNoJumpInBasinMessage;
 // entering flow supercritical, the sequent depth above the entering one, a positive
 // finite basin length for every basin type (as the window's grid click leaves it:
 // the chute's rounded to 0.05 m) and a finite basin depth not below 0.
-bool jumpFormsInBasin(const DesignState& state, const Form2Parameters& form2, BasinGridWindow window);
+bool jumpFormsInBasin(const DesignState& state, const Form2Parameters& form2, Structure window);
 
 // The window's solver, then the check of the jump it found. Returns the floor's depth
 // below the outlet bed, or nothing when the solver found no hydraulic jump the basin
 // holds: also when its closing steps failed on depths that are none (the Froude number
 // of a negative depth). Other failures throw.
 std::optional<double> solveJumpInBasin(DesignState& state, float EnergyDifference, const Form2Parameters& form2,
-                                       BasinGridWindow window);
+                                       Structure window);
 
 } // namespace torlena

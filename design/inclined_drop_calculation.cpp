@@ -142,9 +142,9 @@ private:
         startJumpDepths(s_, messages_, fall, s_.BasinWidth);
         downstreamFlow();
         out_.EnergyDifference = jumpEnergyDifference(s_, fall);
-        if (!solveJumpInBasin(s_, out_.EnergyDifference, form2_, BasinGridWindow::InclinedDrop))
+        if (!solveJumpInBasin(s_, out_.EnergyDifference, form2_, Structure::InclinedDrop))
             return noJump();
-        SELECCIONARTANQUE(out_.display.grid, s_, form2_, BasinGridWindow::InclinedDrop);
+        SELECCIONARTANQUE(out_.display.grid, s_, form2_, Structure::InclinedDrop);
         LONGPOZA(s_, form2_, messages_);
         s_.CurveRadius = single(round05(s_.CurveRadius));
         if (s_.CurveRadius < 0.15f)
@@ -232,10 +232,10 @@ private:
             const float previous = fall;
             out_.EnergyDifference = jumpEnergyDifference(s_, fall);
             const std::optional<double> floorBelowOutlet =
-                solveJumpInBasin(s_, out_.EnergyDifference, form2_, BasinGridWindow::InclinedDrop);
+                solveJumpInBasin(s_, out_.EnergyDifference, form2_, Structure::InclinedDrop);
             if (!floorBelowOutlet)
                 return noJump();
-            SELECCIONARTANQUE(out_.display.grid, s_, form2_, BasinGridWindow::InclinedDrop);
+            SELECCIONARTANQUE(out_.display.grid, s_, form2_, Structure::InclinedDrop);
             // Without a basin type there is no basin length to place the outlet with:
             // the grid shows its verdicts, the user is asked once to choose.
             if (!LONGPOZA(s_, form2_, messages_))
@@ -259,7 +259,7 @@ private:
 
     void tail()
     {
-        ComputeInletTransitionLength(s_, TransitionStructure::InclinedDrop);
+        ComputeInletTransitionLength(s_, Structure::InclinedDrop);
         s_.DownstreamWallHeight = single(round05(s_.DownstreamNormalDepth + form2_.FreeboardDownstream()));
         // The ramp wall from the mean of the depths at the top of the drop and at the toe.
         s_.ChuteWallHeight = single(
@@ -269,7 +269,7 @@ private:
         const double downstreamWallTop = static_cast<double>(s_.OutletElevation) + s_.DownstreamWallHeight;
         if (downstreamWallTop > static_cast<double>(s_.BasinFloorElevation) + s_.BasinWallHeight)
             s_.BasinWallHeight = single(downstreamWallTop - s_.BasinFloorElevation);
-        ComputeOutletTransitionLength(s_, TransitionStructure::InclinedDrop);
+        ComputeOutletTransitionLength(s_, Structure::InclinedDrop);
 
         // The canal top widths at wall height replace the jump's that the solver left.
         s_.UpstreamTopWidth = single(2.0 * s_.UpstreamWallHeight * s_.UpstreamSideSlope + s_.UpstreamBottomWidth);

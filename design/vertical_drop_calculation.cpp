@@ -142,7 +142,7 @@ CalculationOutcome CalculateVerticalDrop(const VerticalDropBoxes& boxes, const F
         }
 
         controlSection(s);
-        ComputeInletTransitionLength(s, TransitionStructure::VerticalDrop);
+        ComputeInletTransitionLength(s, Structure::VerticalDrop);
 
         if (boxes.Option1) {
             s.BasinType = 1;
@@ -155,7 +155,7 @@ CalculationOutcome CalculateVerticalDrop(const VerticalDropBoxes& boxes, const F
 
         s.ControlSectionLength = single(round05(3.5 * s.ControlDepth));
         downstreamCanal(form25, s);
-        ComputeOutletTransitionLength(s, TransitionStructure::VerticalDrop);
+        ComputeOutletTransitionLength(s, Structure::VerticalDrop);
         topWidthsAtWallHeight(s);
 
         outcome.profile = ComputeApproachProfile(s);

@@ -54,8 +54,8 @@ TEST_P(JumpCheck, FormsOnlyWithEveryConditionMet)
     DesignState s = workedJump();
     Form2Parameters form2;
     c.edit(s, form2);
-    EXPECT_EQ(jumpFormsInBasin(s, form2, BasinGridWindow::Chute), c.chute);
-    EXPECT_EQ(jumpFormsInBasin(s, form2, BasinGridWindow::InclinedDrop), c.inclinedDrop);
+    EXPECT_EQ(jumpFormsInBasin(s, form2, Structure::Chute), c.chute);
+    EXPECT_EQ(jumpFormsInBasin(s, form2, Structure::InclinedDrop), c.inclinedDrop);
 }
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();

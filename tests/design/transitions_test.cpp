@@ -10,7 +10,7 @@ using namespace torlena;
 
 namespace {
 
-using S = TransitionStructure;
+using S = Structure;
 
 // Sets up a state whose two compared top widths are `from` (upstream canal or basin)
 // and `to` (structure section or downstream canal) through each window's own variables,

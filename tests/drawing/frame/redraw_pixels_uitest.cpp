@@ -59,7 +59,7 @@ struct View {
 
 // The views in the order they are reached: the load's basin view, then the tool bar's
 // presets and zooms, then the smallest view a drag reaches.
-std::vector<View> views(DrawingStructure structure)
+std::vector<View> views(Structure structure)
 {
     auto preset = [](void (DrawingFrame::*f)()) { return [f](DrawingFrame& frame) { (frame.*f)(); return true; }; };
     std::vector<View> v{{"basin view", [](DrawingFrame&) { return true; }},
@@ -67,7 +67,7 @@ std::vector<View> views(DrawingStructure structure)
                         {"zoomed in", preset(&DrawingFrame::ZoomIn)},
                         {"zoomed in twice", preset(&DrawingFrame::ZoomIn)},
                         {"zoomed out", preset(&DrawingFrame::ZoomOut)}};
-    if (structure == DrawingStructure::Chute) {
+    if (structure == Structure::Chute) {
         v.push_back({"basin plan view", preset(&DrawingFrame::ShowBasinPlanView)});
         v.push_back({"control section view", preset(&DrawingFrame::ShowControlSectionView)});
     }
@@ -100,7 +100,7 @@ private slots:
         QTest::addColumn<QByteArrayList>("expected");
         // GRAF, Picture1 and Picture2 after each view, then at the smallest view, as the
         // program painted them with a painter for every primitive.
-        QTest::newRow("Form3") << int(DrawingStructure::Chute)
+        QTest::newRow("Form3") << int(Structure::Chute)
                                << QByteArrayList{"09712d0842d77b45 e084d10f90cf5a3d 7d5f733b15def080",
                                                  "b512ea9a6b73ea18 1458722a3a5ecd3f 8fb194042b9854f9",
                                                  "fdea49b71408b9ee b482eea4826ddfb7 02e9d46ed36673e0",
@@ -110,7 +110,7 @@ private slots:
                                                  "70bfd95be494145b 3b7c736200fc7d4c 79d94ac9d7c2d976",
                                                  "09712d0842d77b45 e084d10f90cf5a3d 7d5f733b15def080",
                                                  "7c1da7999320f18d 02d3a2ae40adaabe 181ba661b343d315"};
-        QTest::newRow("Form4") << int(DrawingStructure::InclinedDrop)
+        QTest::newRow("Form4") << int(Structure::InclinedDrop)
                                << QByteArrayList{"da01e83875c6b72f d78f445dae7fc274 434277a6eb7965a3",
                                                  "489145e4f2d77d78 784d9f2ade9e8472 621b693d9e6ea535",
                                                  "49dcadcc7fdc90a0 80532d3f87d5e13d e4a7eb08e873f981",
@@ -118,7 +118,7 @@ private slots:
                                                  "503f55cb8a94ffdd ae2bcc3922b282e7 78b51204886c94c1",
                                                  "da01e83875c6b72f d78f445dae7fc274 434277a6eb7965a3",
                                                  "ec3f0b3140789f5d a35b95d946b5c6fc 957a77ee7389e113"};
-        QTest::newRow("Form17") << int(DrawingStructure::VerticalDrop)
+        QTest::newRow("Form17") << int(Structure::VerticalDrop)
                                 << QByteArrayList{"c38b59cb67c1fd26 1994803791bd4434 6afc9fc43b69b043",
                                                   "47b30ab0675fb995 9c48d5f472fbb0d4 b8f44b493e24121f",
                                                   "aaface453caa0a55 e4e02bfab8489002 933cf71049813883",
@@ -134,10 +134,10 @@ private slots:
         QFETCH(QByteArrayList, expected);
         LoadedDrawing<PainterCanvas> one;
         LoadedDrawing<PerPrimitiveCanvas> each;
-        QVERIFY(one.load(DrawingStructure(structure)));
-        QVERIFY(each.load(DrawingStructure(structure)));
+        QVERIFY(one.load(Structure(structure)));
+        QVERIFY(each.load(Structure(structure)));
         QByteArrayList hashes;
-        for (const View& view : views(DrawingStructure(structure))) {
+        for (const View& view : views(Structure(structure))) {
             QVERIFY(view.step(*one.frame));
             QVERIFY(view.step(*each.frame));
             QCOMPARE(one.graf.image(), each.graf.image());
