@@ -203,4 +203,16 @@ bool MessageBoxMessages::askYesNo(const std::string& text)
            QMessageBox::Yes;
 }
 
+Messages::Answer MessageBoxMessages::askYesNoCancel(const std::string& text)
+{
+    switch (showBox(parent_, QMessageBox::Warning, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel; // Cancel, Escape or the box's own close
+    }
+}
+
 } // namespace torlena

@@ -53,6 +53,7 @@ public:
     void inform(const std::string& text) override;
     void warn(const std::string& text) override;
     bool askYesNo(const std::string& text) override;
+    Answer askYesNoCancel(const std::string& text) override;
 
 private:
     QWidget* parent_;

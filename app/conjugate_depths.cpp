@@ -99,7 +99,8 @@ CalculatorOutput calculateJump(const JumpInputs& in, DesignState& state)
     const std::optional<std::string> wrong = checkBoxes({{in.Text1, "Caudal (m³/s)", BoxRule::AboveZero},
                                                          {in.Text2, "Talud, Z(H:V)", BoxRule::ZeroOrMore},
                                                          {in.Text3, "Ancho de base (m)", BoxRule::ZeroOrMore},
-                                                         {in.Text4, "Tirante aguas arriba, y1", BoxRule::ZeroOrMore}});
+                                                         {in.Text4, "Tirante aguas arriba, y1", BoxRule::ZeroOrMore}},
+                                                        kLargestTypedValue);
     if (wrong) {
         out.failed = true;
         out.message = *wrong;

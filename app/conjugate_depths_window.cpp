@@ -274,6 +274,7 @@ ConjugateDepthsWindow::ConjugateDepthsWindow(Session& session, QWidget* parent)
 
     body()->addLayout(top);
     body()->addWidget(frame2);
+    clearResultsOnEdit({1, 2, 3, 4}, [this] { clearResults(); });
     finishLoad();
 }
 
@@ -284,6 +285,12 @@ void ConjugateDepthsWindow::Text2_Change()
     p22_->setVisible(rectangular);
 }
 
+void ConjugateDepthsWindow::clearResults()
+{
+    for (int number = 6; number <= 14; ++number)
+        text(number)->clear();
+}
+
 void ConjugateDepthsWindow::Command1_Click()
 {
     JumpInputs inputs;
@@ -292,8 +299,7 @@ void ConjugateDepthsWindow::Command1_Click()
     inputs.Text3 = ss(text(3)->text());
     inputs.Text4 = ss(text(4)->text());
     // No result of an earlier case may stand beside this one's message.
-    for (int number = 6; number <= 14; ++number)
-        text(number)->clear();
+    clearResults();
     const CalculatorOutput out = calculateJump(inputs, session_.state);
     if (!out.failed) {
         for (const BoxText& written : out.boxes)

@@ -28,6 +28,8 @@ public:
     void Command1_Click();
 
 private:
+    // Every result box emptied.
+    void clearResults();
     Session& session_;
     QPushButton* command1_ = nullptr;
     QLabel* p11_ = nullptr;

@@ -3,6 +3,8 @@
 #include "app/checked.h"
 #include "app/numtext.h"
 
+#include <cmath>
+
 namespace torlena {
 
 namespace {
@@ -14,10 +16,12 @@ std::string named(const char* what, std::string_view label)
 
 } // namespace
 
-std::optional<std::string> checkBoxes(const std::vector<BoxCheck>& checks)
+std::optional<std::string> checkBoxes(const std::vector<BoxCheck>& checks, double largest)
 {
     for (const BoxCheck& check : checks) {
-        if (check.rule == BoxRule::NumberIfGiven && check.text.empty())
+        if (hasStrayComma(check.text))
+            return named("Escriba el decimal con un punto en ", check.label);
+        if (check.rule == BoxRule::AsTyped || (check.rule == BoxRule::NumberIfGiven && check.text.empty()))
             continue;
         double value = 0;
         bool number = hasLeadingNumber(check.text);
@@ -33,10 +37,13 @@ std::optional<std::string> checkBoxes(const std::vector<BoxCheck>& checks)
         switch (check.rule) {
         case BoxRule::Number:
         case BoxRule::NumberIfGiven:
+        case BoxRule::AsTyped:
             break;
         case BoxRule::AboveZero:
             if (!(value > 0))
                 return named("Ingrese un valor mayor que cero en ", check.label);
+            if (check.most > 0 && value > check.most)
+                return "Ingrese un valor menor o igual a " + numText(check.most) + " en " + std::string(check.label);
             break;
         case BoxRule::ZeroOrMore:
             if (!(value >= 0))
@@ -51,6 +58,14 @@ std::optional<std::string> checkBoxes(const std::vector<BoxCheck>& checks)
                 return "Ingrese un valor mayor que cero y menor o igual a " + numText(check.most) + " en " +
                        std::string(check.label);
             break;
+        }
+        // Within the rule's own side of 0; the angle and the text height have their own limits.
+        const bool ownLimit = check.rule == BoxRule::Angle || check.rule == BoxRule::AboveZeroUpTo;
+        if (std::fabs(value) > largest && !ownLimit) {
+            const std::string most = numText(largest);
+            if (check.rule == BoxRule::AboveZero || check.rule == BoxRule::ZeroOrMore)
+                return "Ingrese un valor menor o igual a " + most + " en " + std::string(check.label);
+            return "Ingrese un valor entre -" + most + " y " + most + " en " + std::string(check.label);
         }
     }
     return std::nullopt;

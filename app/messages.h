@@ -14,6 +14,11 @@ public:
     virtual void warn(const std::string& text) = 0;
     // Questions: Yes and No with the exclamation icon; true for Yes.
     virtual bool askYesNo(const std::string& text) = 0;
+
+    enum class Answer { Yes, No, Cancel };
+    // Questions that may also be withdrawn: Yes, No and Cancel with the exclamation
+    // icon. A stand-in that offers only Yes and No answers with one of them.
+    virtual Answer askYesNoCancel(const std::string& text) { return askYesNo(text) ? Answer::Yes : Answer::No; }
 };
 
 } // namespace torlena

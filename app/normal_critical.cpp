@@ -178,15 +178,16 @@ std::optional<std::string> checkChannelInputs(ChannelMode mode, const ChannelInp
     if (mode == ChannelMode::Parameters)
         return checkBoxes({{in.Text1, "Tirante (m)", R::ZeroOrMore},
                            {in.Text2, "Talud(Z)", R::ZeroOrMore},
-                           {in.Text3, "Ancho de Base (m)", R::ZeroOrMore}});
+                           {in.Text3, "Ancho de Base (m)", R::ZeroOrMore}},
+                          kLargestTypedValue);
     std::vector<BoxCheck> checks = {{in.Text1, "Caudal (m³/s)", R::AboveZero},
                                     {in.Text2, "Talud(Z)", R::ZeroOrMore},
                                     {in.Text3, "Ancho de Base (m)", R::ZeroOrMore}};
     if (mode == ChannelMode::NormalDepth) {
-        checks.push_back({in.Text4, "n de Manning", R::AboveZero});
+        checks.push_back({in.Text4, "n de Manning", R::AboveZero, kLargestManningN});
         checks.push_back({in.Text5, "Pendiente (m/m)", R::Number});
     }
-    return checkBoxes(checks);
+    return checkBoxes(checks, kLargestTypedValue);
 }
 
 } // namespace

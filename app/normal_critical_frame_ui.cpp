@@ -4,7 +4,6 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -75,21 +74,19 @@ QPushButton* CalculatorWindow::createCalculateButton()
     auto* button = new QPushButton(QStringLiteral("&Calcular"), this);
     button->setObjectName(QStringLiteral("Command1"));
     button->setAutoDefault(false);
+    button->setDefault(true);
     return button;
+}
+
+void CalculatorWindow::clearResultsOnEdit(std::initializer_list<int> inputs, const std::function<void()>& clear)
+{
+    for (int number : inputs)
+        connect(text(number), &QLineEdit::textChanged, this, clear);
 }
 
 void CalculatorWindow::Toolbar1_ButtonClick(const QString& key)
 {
     printOrCopyWindow(this, key);
-}
-
-void CalculatorWindow::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        event->ignore();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace torlena

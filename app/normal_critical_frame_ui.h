@@ -1,12 +1,13 @@
 #pragma once
 // What both canal calculators share as windows: the tool bar that prints or copies
-// the window, message boxes for their messages, and no closing on Escape (they have
-// no cancel button).
+// the window, message boxes for their messages, Enter to calculate and Escape to
+// close, and results that go as soon as an input they came from is edited.
 #include "app/common_widget.h"
 
 #include <QDialog>
 
 #include <array>
+#include <functional>
 #include <initializer_list>
 
 class QGroupBox;
@@ -43,10 +44,12 @@ protected:
     // A frame of label and box pairs, one column per list of numbers.
     QGroupBox* pairsFrame(const QString& title, const char* name,
                           std::initializer_list<std::initializer_list<int>> columns);
-    // The calculate button `Command1` "&Calcular" (Enter in a box does not press it).
+    // The calculate button `Command1` "&Calcular", the dialog's default: Enter in any
+    // box presses it.
     QPushButton* createCalculateButton();
-
-    void keyPressEvent(QKeyEvent* event) override;
+    // Any edit of these input boxes runs `clear`, which empties every result shown: no
+    // result stands beside inputs it was not calculated from.
+    void clearResultsOnEdit(std::initializer_list<int> inputs, const std::function<void()>& clear);
 
 private:
     MessageBoxMessages boxMessages_;

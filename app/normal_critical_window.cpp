@@ -165,7 +165,15 @@ NormalCriticalWindow::NormalCriticalWindow(Session& session, QWidget* parent)
 
     body()->addLayout(top);
     body()->addWidget(frame2);
+    clearResultsOnEdit({1, 2, 3, 4, 5}, [this] { clearResults(); });
     finishLoad();
+}
+
+void NormalCriticalWindow::clearResults()
+{
+    for (const std::string& name : channelResultBoxes())
+        box(name)->clear();
+    p1_->clear();
 }
 
 QLineEdit* NormalCriticalWindow::box(const std::string& name) const
@@ -231,9 +239,7 @@ void NormalCriticalWindow::Command1_Click()
 
     // No result of an earlier case may stand beside this one's message, and a failed
     // case shows none of its own half-done values either.
-    for (const std::string& name : channelResultBoxes())
-        box(name)->clear();
-    p1_->clear();
+    clearResults();
     const ChannelOutput out = calculateChannel(mode, inputs, session_.state);
     if (!out.failed) {
         for (const BoxText& written : out.boxes)

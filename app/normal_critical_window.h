@@ -46,6 +46,8 @@ public:
 
 private:
     void applyMode(ChannelMode mode);
+    // Every result box and the sketch emptied.
+    void clearResults();
     QLineEdit* box(const std::string& name) const;
 
     Session& session_;

@@ -62,11 +62,26 @@ std::string shortest(double value, int digits)
 
 } // namespace
 
+std::string withDecimalPoint(std::string_view text)
+{
+    std::string out(text);
+    const size_t comma = out.find(',');
+    if (comma != std::string::npos && out.find(',', comma + 1) == std::string::npos &&
+        out.find('.') == std::string::npos)
+        out[comma] = '.';
+    return out;
+}
+
+bool hasStrayComma(std::string_view text)
+{
+    return withDecimalPoint(text).find(',') != std::string::npos;
+}
+
 bool hasLeadingNumber(std::string_view text)
 {
     // Blanks are skipped wherever they stand, as Val skips them.
     std::string compact;
-    for (char c : text)
+    for (char c : withDecimalPoint(text))
         if (!isSkipped(c))
             compact += c;
     size_t i = 0;
@@ -86,7 +101,7 @@ double Val(std::string_view text)
     bool exponentDigits = false;
     bool exponentSign = false;
     size_t exponentAt = 0;
-    for (char c : text) {
+    for (char c : withDecimalPoint(text)) {
         if (isSkipped(c))
             continue;
         if (number.empty() && (c == '+' || c == '-')) {

@@ -1,7 +1,8 @@
 #pragma once
-// Numbers between text and values, the same on every machine: "." is the only
-// decimal separator and the regional settings are never consulted, so a number
-// written into a box or a design file reads back with the same value.
+// Numbers between text and values, the same on every machine: the regional settings
+// are never consulted, so a number written into a box or a design file reads back
+// with the same value. "." is the decimal separator; a text with one comma and no
+// point reads the comma as one too ("2,5" is 2.5), since users type it by habit.
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,7 @@ namespace torlena {
 
 // Reads the leading number of a text (blanks, tabs and line feeds are skipped
 // wherever they stand; E or D starts the exponent; anything else ends the number).
+// The text is first taken through withDecimalPoint.
 // A text without a leading number reads as 0. Throws CalcError(Overflow) when
 // the number is too large for a double.
 double Val(std::string_view text);
@@ -17,6 +19,13 @@ double Val(std::string_view text);
 // sign, then a digit or a decimal point followed by a digit), rather than reading as 0
 // for want of one.
 bool hasLeadingNumber(std::string_view text);
+
+// The text with its comma as a point when it has exactly one comma and no point;
+// any other text as it is (a comma beside a point, or a second one, ends a number).
+std::string withDecimalPoint(std::string_view text);
+// Whether a text has a comma that withDecimalPoint leaves (beside a point or another
+// comma): such a text cannot be read as meant.
+bool hasStrayComma(std::string_view text);
 
 // Shortest text of a single-precision value (up to 7 significant digits).
 std::string numText(float value);

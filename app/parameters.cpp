@@ -69,7 +69,7 @@ std::optional<std::string> checkForm2(const Form2Parameters& f)
         {f.Text4, "K del Tanque USBR - 3", R::AboveZero},
         {f.Text10, "K del Tanque Trapezoidal Sin Obstáculos", R::AboveZero},
         {f.Text11, "Limitar altura mínima de Bloques", R::ZeroOrMore},
-    });
+    }, kLargestTypedValue);
 }
 
 std::optional<std::string> checkForm25(const Form25Parameters& f)
@@ -81,7 +81,10 @@ std::optional<std::string> checkForm25(const Form25Parameters& f)
         {f.Text9, "Ángulo de la transición (Ø)", R::Angle},
         {f.Text1, "K del Tanque Rectangular Sin Obstáculos", R::AboveZero},
         {f.Text11, "Limitar altura mínima de Bloques", R::ZeroOrMore},
-    });
+        {f.Text2, "Contracción Lateral", R::AsTyped},
+        {f.Text10, "Long. Tubería", R::AsTyped},
+        {f.Combo2, "Diámetro de Tubería", R::AsTyped},
+    }, kLargestTypedValue);
 }
 
 } // namespace torlena

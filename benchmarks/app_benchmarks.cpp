@@ -1,18 +1,19 @@
 // Time of what a user waits for outside the drawings and the export: a design
-// calculation in the core, the opening of each window a calculated design's result
-// menus open (built, shown and painted for the first time), and the main window
-// as the program starts it. Each target is the median CPU time on the machine these
-// benchmarks were written on, rounded up: 0.2 ms for the three-reach chute's
-// calculation and 0.02 ms for each drop's, 2 to 8 ms a window, 5 ms the start.
+// calculation in the core, the opening of each sheet a calculated design's result
+// menus open (built, shown and painted for the first time), and the program's start.
+// Each target is the median CPU time on the machine these benchmarks were written on,
+// rounded up: 0.2 ms for the three-reach chute's calculation and 0.02 ms for each
+// drop's, 2 to 8 ms a sheet, 5 ms a main window opened again in the process; a whole
+// start of the program at most 1.2 times the start of a bare Qt window.
 #include "app/design_state.h"
 #include "app/session.h"
 #include "basins/basin_sheet_window.h"
 #include "benchmarks/benchmark_run.h"
+#include "benchmarks/window_paint.h"
 #include "design/basin_grid.h"
 #include "design/chute_calculation.h"
 #include "design/inclined_drop_calculation.h"
 #include "design/vertical_drop_calculation.h"
-#include "drawing/structures/drawing_window.h"
 #include "sheets/basin_check_window.h"
 #include "sheets/cross_section_window.h"
 #include "sheets/flow_stability_window.h"
@@ -32,9 +33,18 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+extern char** environ;
 
 using namespace torlena;
+using torlena::benchmarks::PaintWatch;
 using torlena::benchmarks::setTarget;
+using torlena::benchmarks::showAndPaint;
 
 namespace {
 
@@ -104,35 +114,6 @@ void VerticalDrop(benchmark::State& run)
 
 // --- Windows --------------------------------------------------------------------------
 
-// Notes the first paint of a window.
-class PaintWatch : public QObject {
-public:
-    explicit PaintWatch(QWidget& window) : window_(window) { window.installEventFilter(this); }
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == &window_ && event->type() == QEvent::Paint)
-            painted = true;
-        return false;
-    }
-
-private:
-    QWidget& window_;
-};
-
-// Shows the window and lets the event loop run until it has been painted once; the
-// children are painted in the same pass. False when it never was.
-bool showAndPaint(QWidget& window)
-{
-    PaintWatch watch(window);
-    window.show();
-    for (int round = 0; round < 1000 && !watch.painted; ++round)
-        QCoreApplication::processEvents();
-    return watch.painted;
-}
-
 // Closes a window out of the timing, with what its closing leaves for the event loop.
 void dispose(benchmark::State& run, std::unique_ptr<QWidget>& window)
 {
@@ -198,15 +179,6 @@ MakeWindow basinCheck(Structure structure)
     };
 }
 
-MakeWindow drawing(Structure structure)
-{
-    return [=](Session& session) -> std::unique_ptr<QWidget> {
-        auto w = std::make_unique<DrawingWindow>(session, structure, &windowMessages);
-        w->load();
-        return w;
-    };
-}
-
 struct Sheet {
     const char* name;
     double targetMs;
@@ -232,9 +204,6 @@ void registerSheets()
         {"Form5", 5, [] { return chute(3); }, windowOf<BasinSheetWindow>(AppurtenanceType::UsbrII)},
         {"Form21", 5, [] { return chute(4); }, windowOf<BasinSheetWindow>(AppurtenanceType::UsbrIII)},
         {"Form23", 5, [] { return chute(5); }, windowOf<BasinSheetWindow>(AppurtenanceType::Saf)},
-        {"Form3", 3, chute, drawing(Structure::Chute)},
-        {"Form4", 3, inclinedDrop, drawing(Structure::InclinedDrop)},
-        {"Form17", 3, verticalDrop, drawing(Structure::VerticalDrop)},
     };
     for (const Sheet& s : sheets)
         benchmark::RegisterBenchmark((std::string("OpenSheet/") + s.name).c_str(), OpenSheet, s.targetMs,
@@ -245,9 +214,9 @@ void registerSheets()
 // --- Start ----------------------------------------------------------------------------
 
 // The main window as main() starts it: built, shown, its load run (which opens the
-// About box) and painted. Within one process: only the first run meets cold fonts
-// and pictures.
-void ColdStart(benchmark::State& run)
+// About box) and painted, once more in a process that has opened it before: what the
+// program's own code costs of a start, without loading Qt, its fonts and plugins.
+void OpenMainWindowAgain(benchmark::State& run)
 {
     setTarget(run, 5);
     for (auto _ : run) {
@@ -272,6 +241,65 @@ void ColdStart(benchmark::State& run)
     }
 }
 
+// --- A whole start ----------------------------------------------------------------------
+
+// CPU seconds (user and system) that a program took from its start to its end; -1 when
+// it did not start or did not end well.
+double cpuSecondsOfRun(std::vector<std::string> command)
+{
+    std::vector<char*> argv;
+    for (std::string& word : command)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+        return -1;
+    int status = 0;
+    rusage used{};
+    if (wait4(child, &status, 0, &used) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return seconds(used.ru_utime) + seconds(used.ru_stime);
+}
+
+// The program started as a user starts it, up to its main window and About box painted
+// (it then ends, told so by the variable below, which only this benchmark sets), against
+// a bare Qt window of the main window's size, shown and painted; the two started in
+// turn so that the machine's load falls on both alike. The time is the program's CPU;
+// "ratio" is the program's CPU over the bare window's, whose target is "target_ratio".
+void ProcessStart(benchmark::State& run)
+{
+    QSize size;
+    {
+        Session session;
+        size = MainWindow(session).size();
+    }
+    const std::vector<std::string> program{TORLENA_PROGRAM};
+    const std::vector<std::string> bare{BARE_WINDOW_PROGRAM, std::to_string(size.width()),
+                                        std::to_string(size.height())};
+    qputenv("TORLENA_QUIT_WHEN_PAINTED", "1");
+    double programSeconds = 0;
+    double bareSeconds = 0;
+    for (auto _ : run) {
+        const double p = cpuSecondsOfRun(program);
+        const double b = cpuSecondsOfRun(bare);
+        if (p < 0 || b < 0) {
+            run.SkipWithError("the program or the bare window did not start and end well");
+            break;
+        }
+        run.SetIterationTime(p);
+        programSeconds += p;
+        bareSeconds += b;
+    }
+    qunsetenv("TORLENA_QUIT_WHEN_PAINTED");
+    if (bareSeconds <= 0)
+        return;
+    run.counters["program_ms"] = benchmark::Counter(1000 * programSeconds, benchmark::Counter::kAvgIterations);
+    run.counters["bare_window_ms"] = benchmark::Counter(1000 * bareSeconds, benchmark::Counter::kAvgIterations);
+    run.counters["ratio"] = benchmark::Counter(programSeconds / bareSeconds);
+    run.counters["target_ratio"] = benchmark::Counter(1.2);
+}
+
 void registerBenchmarks()
 {
     const auto ms = benchmark::kMillisecond;
@@ -279,17 +307,9 @@ void registerBenchmarks()
     benchmark::RegisterBenchmark("Calculate/InclinedDrop", InclinedDrop)->Unit(ms);
     benchmark::RegisterBenchmark("Calculate/VerticalDrop", VerticalDrop)->Unit(ms);
     registerSheets();
-    benchmark::RegisterBenchmark("ColdStart/MainWindow", ColdStart)->Unit(ms);
-}
-
-QtMessageHandler qtMessages = nullptr;
-
-// The offscreen platform says at every raise and size hint that it has none; that says
-// nothing about the windows.
-void quietPlatform(QtMsgType type, const QMessageLogContext& context, const QString& text)
-{
-    if (!text.startsWith(QLatin1String("This plugin does not support")))
-        qtMessages(type, context, text);
+    benchmark::RegisterBenchmark("OpenMainWindow/AgainInProcess", OpenMainWindowAgain)->Unit(ms);
+    // A start is a few hundred milliseconds of a child's CPU; its time is the child's.
+    benchmark::RegisterBenchmark("ProcessStart/AgainstBareWindow", ProcessStart)->Unit(ms)->UseManualTime();
 }
 
 } // namespace
@@ -298,7 +318,7 @@ int main(int argc, char** argv)
 {
     benchmarks::useOffscreenPlatformUnlessSet();
     QApplication app(argc, argv);
-    qtMessages = qInstallMessageHandler(quietPlatform);
+    benchmarks::quietOffscreenPlatform();
     registerBenchmarks();
     return benchmarks::runBenchmarks(argc, argv);
 }

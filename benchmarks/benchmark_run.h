@@ -1,10 +1,13 @@
 #pragma once
 // What the benchmark programs share: each benchmark states its target (CPU time)
-// as the counter "target_ms"; a run fails only when something failed or a
+// as the counter "target_ms", and the report sets the CPU time a run took (a child
+// process's, for those that time one) over it beside it as "of_target" (1 is the
+// target met exactly); a run fails only when something failed or a
 // benchmark took more than ten times its target and more than 100 ms of CPU, so
 // that a loaded machine or a first run's cold memory does not fail the test
 // command while a real slowdown still does.
 #include <QByteArray>
+#include <QString>
 #include <QtGlobal>
 
 #include <benchmark/benchmark.h>
@@ -43,23 +46,46 @@ inline void useOffscreenPlatformUnlessSet()
         qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
 }
 
+namespace detail {
+inline QtMessageHandler qtMessages = nullptr;
+
+inline void quietPlatform(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (!text.startsWith(QLatin1String("This plugin does not support")))
+        qtMessages(type, context, text);
+}
+} // namespace detail
+
+// The offscreen platform says at every raise and size hint that it has none; that says
+// nothing about the windows. After the application is made.
+inline void quietOffscreenPlatform()
+{
+    detail::qtMessages = qInstallMessageHandler(detail::quietPlatform);
+}
+
 class LimitReporter : public benchmark::ConsoleReporter {
 public:
     bool failed = false;
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const Run& r : runs) {
+        std::vector<Run> reported = runs;
+        for (Run& r : reported) {
             if (r.error_occurred)
                 failed = true;
             if (r.run_type != Run::RT_Iteration || r.iterations <= 0)
                 continue;
             const auto target = r.counters.find("target_ms");
             const double targetSeconds = target == r.counters.end() ? 0 : target->second.value / 1000;
-            const double limit = std::max(0.100, 10 * targetSeconds);
-            if (r.cpu_accumulated_time / double(r.iterations) > limit)
+            const double cpuSeconds = r.cpu_accumulated_time / double(r.iterations);
+            // A benchmark that times a child process reports the child's CPU as its time.
+            const bool childTime = r.run_name.time_type == "manual_time";
+            const double timed = childTime ? r.real_accumulated_time / double(r.iterations) : cpuSeconds;
+            if (targetSeconds > 0)
+                r.counters["of_target"] = benchmark::Counter(timed / targetSeconds);
+            if (cpuSeconds > std::max(0.100, 10 * targetSeconds))
                 failed = true;
         }
-        ConsoleReporter::ReportRuns(runs);
+        ConsoleReporter::ReportRuns(reported);
     }
 };
 

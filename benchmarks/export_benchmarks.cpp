@@ -2,6 +2,12 @@
 // window's default options, written to a temporary file: built and written by the
 // core (target 1 ms), the chute at the densest grid the export accepts (40 ms), and
 // through the export window with its file dialog answered at once (3 ms).
+//
+// A session's first two dense exports cost several times a later one (the memory they
+// take is new to the process, and the allocator hands large blocks back at first), so
+// each is timed on its own in a process of its own: this program run again as a child
+// that exports twice and tells the CPU time of each. The later ones run in a process
+// that has made two dense exports before, whatever ran earlier.
 #include "app/session.h"
 #include "benchmarks/benchmark_run.h"
 #include "cadexport/dxf_writer.h"
@@ -14,9 +20,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 using namespace torlena;
 using torlena::benchmarks::setTarget;
@@ -95,17 +104,95 @@ std::string densestInterval(double extent)
     return text;
 }
 
-void ExportDrawingDenseGrid(benchmark::State& run, Example example)
+ExportOptions denseGrid(Example example, const Session& session)
+{
+    const GridExtent extent = structureExport(example).gridExtent(session.state);
+    ExportOptions options;
+    options.Text10 = densestInterval(extent.y1 - extent.y0);
+    options.Text11 = densestInterval(extent.x1 - extent.x0);
+    return options;
+}
+
+// One dense export of the chute, out of any benchmark's timing.
+void exportDenseOnce(Session& session, const std::string& path)
+{
+    const StructureExport structure = structureExport(Example::Chute);
+    NoProgress progress;
+    writeDxfFile(path, buildExportDrawing(structure, session, denseGrid(Example::Chute, session),
+                                          structure.planAxisY(session.state), progress));
+}
+
+void ExportDrawingDenseGridLater(benchmark::State& run, Example example)
 {
     setTarget(run, 40);
     Session session;
     if (!calculate(run, example, session))
         return;
-    const GridExtent extent = structureExport(example).gridExtent(session.state);
-    ExportOptions options;
-    options.Text10 = densestInterval(extent.y1 - extent.y0);
-    options.Text11 = densestInterval(extent.x1 - extent.x0);
-    exportCore(run, example, options);
+    {
+        TemporaryFile file;
+        exportDenseOnce(session, file.path);
+        exportDenseOnce(session, file.path);
+    }
+    exportCore(run, example, denseGrid(example, session));
+}
+
+// The child's part: a fresh process that calculates the chute and exports it densely
+// twice, writing the CPU milliseconds of each export on a line.
+constexpr const char* kDenseChild = "--dense-exports-child";
+
+double cpuMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+int denseExportsChild()
+{
+    try {
+        Session session = testing::calculatedExample(Example::Chute);
+        TemporaryFile file;
+        for (int i = 0; i < 2; ++i) {
+            const double start = cpuMilliseconds();
+            exportDenseOnce(session, file.path);
+            std::printf("%.6f\n", cpuMilliseconds() - start);
+        }
+        return 0;
+    } catch (const std::exception&) {
+        return 1;
+    }
+}
+
+// The CPU milliseconds of a fresh process's first two dense exports; empty on failure.
+std::vector<double> denseExportsInNewProcess(const char* self)
+{
+    const std::string command = std::string("'") + self + "' " + kDenseChild;
+    FILE* child = popen(command.c_str(), "r");
+    if (!child)
+        return {};
+    std::vector<double> times;
+    double ms = 0;
+    while (std::fscanf(child, "%lf", &ms) == 1)
+        times.push_back(ms);
+    if (pclose(child) != 0 || times.size() != 2)
+        return {};
+    return times;
+}
+
+const char* selfPath = nullptr;
+
+// The first (0) or second (1) dense export of a session; the time is the export's CPU.
+void ExportDrawingDenseGridInNewProcess(benchmark::State& run, int which)
+{
+    setTarget(run, 40);
+    for (auto _ : run) {
+        const std::vector<double> times = denseExportsInNewProcess(selfPath);
+        if (times.empty()) {
+            run.SkipWithError("the child's dense exports failed");
+            return;
+        }
+        run.SetIterationTime(times[size_t(which)] / 1000);
+    }
 }
 
 // Answers the export's file dialog with the temporary file at once, and yes to
@@ -154,7 +241,15 @@ void registerBenchmarks()
     benchmark::RegisterBenchmark("ExportDrawing/Chute", ExportDrawing, Example::Chute)->Unit(ms);
     benchmark::RegisterBenchmark("ExportDrawing/InclinedDrop", ExportDrawing, Example::InclinedDrop)->Unit(ms);
     benchmark::RegisterBenchmark("ExportDrawing/VerticalDrop", ExportDrawing, Example::VerticalDrop)->Unit(ms);
-    benchmark::RegisterBenchmark("ExportDrawing/ChuteDenseGrid", ExportDrawingDenseGrid, Example::Chute)->Unit(ms);
+    benchmark::RegisterBenchmark("ExportDrawing/ChuteDenseGrid/FirstInProcess", ExportDrawingDenseGridInNewProcess, 0)
+        ->Unit(ms)
+        ->UseManualTime();
+    benchmark::RegisterBenchmark("ExportDrawing/ChuteDenseGrid/SecondInProcess", ExportDrawingDenseGridInNewProcess,
+                                 1)
+        ->Unit(ms)
+        ->UseManualTime();
+    benchmark::RegisterBenchmark("ExportDrawing/ChuteDenseGrid/Later", ExportDrawingDenseGridLater, Example::Chute)
+        ->Unit(ms);
     benchmark::RegisterBenchmark("ExportWindow/Form12", ExportThroughWindow, Example::Chute, Structure::Chute)
         ->Unit(ms);
     benchmark::RegisterBenchmark("ExportWindow/Form9", ExportThroughWindow, Example::InclinedDrop,
@@ -169,6 +264,9 @@ void registerBenchmarks()
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && std::strcmp(argv[1], kDenseChild) == 0)
+        return denseExportsChild();
+    selfPath = argv[0];
     benchmarks::useOffscreenPlatformUnlessSet();
     QApplication app(argc, argv);
     registerBenchmarks();

@@ -37,8 +37,7 @@ std::optional<std::string> checkExportBoxes(const ExportOptions& options, const 
     if (!horizontal)
         return std::string("Ingrese un valor numérico en ") + kHorizontal;
     if (extent && !gridFits(*extent, *vertical, *horizontal))
-        return "La cuadrícula tendría más de " + numText(kMaxGridLines) +
-               " líneas: ingrese un intervalo mayor en " + kVertical + " o " + kHorizontal;
+        return gridTooDenseMessage();
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include "app/checked.h"
 #include "app/numtext.h"
 #include "cadexport/dxf_writer.h"
+#include "cadexport/export_grid.h"
 #include "design/design_file.h"
 
 #include <exception>
@@ -54,8 +55,10 @@ CadDrawing buildExportDrawing(const StructureExport& structure, Session& session
     return drawing;
 }
 
-const char* exportFailureMessage(const std::exception& failure)
+std::string exportFailureMessage(const std::exception& failure)
 {
+    if (dynamic_cast<const GridTooDense*>(&failure))
+        return gridTooDenseMessage();
     const auto* calc = dynamic_cast<const CalcError*>(&failure);
     return calc && calc->fault() == Fault::TooManyElements ? kExportTooLarge : kExportFailed;
 }

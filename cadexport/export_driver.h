@@ -58,9 +58,9 @@ CadDrawing buildExportDrawing(const StructureExport& structure, Session& session
 extern const char* const kExportFailed;   // "Problemas con la conexión"
 extern const char* const kExportTooLarge; // "El dibujo tendría más de 50000 entidades y no se exporta: …"
 
-// The message of a failed build: the drawing past kMaxDrawingElements says so, any
-// other failure is kExportFailed.
-const char* exportFailureMessage(const std::exception& failure);
+// The message of a failed build: a grid too dense and the drawing past
+// kMaxDrawingElements say so, any other failure is kExportFailed.
+std::string exportFailureMessage(const std::exception& failure);
 
 // The whole command: builds the drawing, asks for the file (the name offered from
 // the design file's), asks before replacing one, writes it and says where. A

@@ -21,13 +21,19 @@ std::vector<double> gridValues(double start, double end, float interval)
         if (value > end + 1e-9)
             break;
         if (k == kMaxGridLines)
-            throw CalcError(Fault::Overflow);
+            throw GridTooDense();
         values.push_back(value);
     }
     return values;
 }
 
 } // namespace
+
+std::string gridTooDenseMessage()
+{
+    return "La cuadrícula tendría más de " + numText(kMaxGridLines) +
+           " líneas: ingrese un intervalo mayor en Intervalo Vertical o Intervalo Horizontal";
+}
 
 bool gridFits(const GridExtent& g, float verticalInterval, float horizontalInterval)
 {

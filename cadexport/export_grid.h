@@ -1,8 +1,11 @@
 #pragma once
 // The labelled elevation and station grid that every export draws first, behind
 // the structure, with its extent from each structure's design values.
+#include "app/checked.h"
 #include "app/design_state.h"
 #include "cadexport/export_context.h"
+
+#include <string>
 
 namespace torlena {
 
@@ -18,6 +21,13 @@ GridExtent dropGridExtent(const DesignState& state);
 inline constexpr int kMaxGridLines = 10000;
 // Whether neither kind of line of that grid passes kMaxGridLines.
 bool gridFits(const GridExtent& extent, float verticalInterval, float horizontalInterval);
+// The failure of a grid past kMaxGridLines lines of a kind, and what the user is told:
+// that the grid is too dense for the design's size, and which boxes to change.
+class GridTooDense : public CalcError {
+public:
+    GridTooDense() : CalcError(Fault::TooManyElements) {}
+};
+std::string gridTooDenseMessage();
 
 // Elevation lines every `verticalInterval` from y0 with their labels, the top edge,
 // station lines every `horizontalInterval` from x0 with their labels, and the right

@@ -61,16 +61,25 @@ void AGUJEROS(DesignState& s, const Form25Parameters& form25)
     const double C1 = kAirToWaterDensity * kLossCoefficients;
     const double C0 = kAirToWaterDensity * f * s.VentPipeLength;
 
+    // The equation has one positive root, above the diameter where F is least. Newton
+    // from a diameter where F is positive (doubling 0.5 m until it is) comes down to
+    // that root from above and never crosses it, F being convex for D > 0; from a
+    // point below it a step could leave for a negative root.
+    const auto F = [&](double D) { return finite(C5 * cpow(D, 5) - C1 * D - C0); };
     double D = kStartDiameter;
+    for (int doubling = 0; !(F(D) > 0); ++doubling) {
+        if (doubling > kMaxIterations)
+            failNoConvergence();
+        D *= 2;
+    }
     double Dp = 0;
     int iterations = 0;
     do {
         if (++iterations > kMaxIterations)
             failNoConvergence();
         Dp = D;
-        const double F = C5 * cpow(D, 5) - C1 * D - C0;
         const double Fp = 5 * C5 * cpow(D, 4) - C1;
-        D = finite(D - cdiv(F, Fp));
+        D = finite(D - cdiv(F(D), Fp));
     } while (!(std::fabs(Dp - D) < kDiameterTolerance));
 
     s.VentPipeCount = VentPipeCountFromAreaRatio(cdiv(circleArea(D), circleArea(s.VentPipeDiameter)));

@@ -4,6 +4,8 @@
 #include "app/numtext.h"
 #include "design/basin_length.h"
 
+#include <cmath>
+
 namespace torlena {
 
 namespace {
@@ -51,6 +53,18 @@ const char* const kBasinGridFormat =
     "|^        Número de Froude        "
     "|^   Factibilidad   "
     "|^                                      Causas                                       ";
+const char* const kShortBasinCause = "Long. de poza < 0.01 m";
+const char* const kShortBasinMessage = "La longitud de poza del tipo de tanque elegido sería menor de 0.01 m: "
+                                       "elegir otro tipo en la tabla o aumentar su factor de longitud";
+
+bool basinTooShort(float length, Structure window)
+{
+    double kept = length;
+    if (window == Structure::Chute && std::isfinite(kept))
+        kept = round05(kept);
+    return !(kept >= kShortestBasin);
+}
+
 const char* const kBasinGridToolTip = "Seleccionar el Tipo de Tanque para calcular longitud de la Poza o Tanque";
 
 bool isSystemColour(GridColour colour)
@@ -128,8 +142,11 @@ void highlightBasinRow(BasinGridContents& grid, int row)
     paintRow(grid, row, kCyan);
 }
 
-void SELECCIONARTANQUE(BasinGridContents& grid, const DesignState& state, const Form2Parameters& form2,
-                       Structure window)
+namespace {
+
+// The verdicts by the Froude range of each type.
+void judgeBasinTypes(BasinGridContents& grid, const DesignState& state, const Form2Parameters& form2,
+                     Structure window)
 {
     for (int column = 2; column <= 3; ++column)
         for (int row = 1; row <= 6; ++row)
@@ -186,6 +203,32 @@ void SELECCIONARTANQUE(BasinGridContents& grid, const DesignState& state, const 
         setVerdict(grid, 4, kNotFeasibleBlank, "Fr < 4.5");
     }
 }
+
+
+// Rows 1..6 whose basin would be too short to build get that as their verdict.
+void markShortBasins(BasinGridContents& grid, const DesignState& state, const Form2Parameters& form2,
+                     Structure window)
+{
+    for (int row = 1; row <= 6; ++row) {
+        bool tooShort = true;
+        try {
+            tooShort = basinTooShort(basinLengthOfType(state, form2, static_cast<float>(row)).value_or(0), window);
+        } catch (const CalcError&) {
+        }
+        if (tooShort)
+            setVerdict(grid, row, kNotFeasible, kShortBasinCause);
+    }
+}
+
+} // namespace
+
+void SELECCIONARTANQUE(BasinGridContents& grid, const DesignState& state, const Form2Parameters& form2,
+                       Structure window)
+{
+    judgeBasinTypes(grid, state, form2, window);
+    markShortBasins(grid, state, form2, window);
+}
+
 
 bool hasBasinVerdicts(const BasinGridContents& grid)
 {

@@ -71,9 +71,21 @@ void clearBasinVerdicts(BasinGridContents& grid);
 // `row` cyan; row 0 paints the header. A row outside 0..6 fails with OutOfRange.
 void highlightBasinRow(BasinGridContents& grid, int row);
 
+// Shortest basin a type may have (m); the cause a shorter one gets in the grid, and
+// what a design whose chosen type is shorter is told.
+constexpr double kShortestBasin = 0.01;
+extern const char* const kShortBasinCause;
+extern const char* const kShortBasinMessage;
+
+// Whether a basin `length` long is under the shortest one, as the window would keep it:
+// the chute's grid click rounds it to 0.05 m first.
+bool basinTooShort(float length, Structure window);
+
 // The verdicts of a calculation (columns 2 and 3) from the jump just solved:
 // JumpFroude1, JumpVelocity1, JumpDepth1, Discharge and the basin side slope
-// (ChuteBasinSideSlope in the chute, BasinSideSlope in the inclined drop).
+// (ChuteBasinSideSlope in the chute, BasinSideSlope in the inclined drop). A type whose
+// basin length (Form2's factors) would be too short to build is "No Factible" whatever
+// its Froude range says, with kShortBasinCause.
 void SELECCIONARTANQUE(BasinGridContents& grid, const DesignState& state, const Form2Parameters& form2,
                        Structure window);
 

@@ -9,8 +9,10 @@
 #include "design/design_input_check.h"
 #include "design/hydraulic_jump.h"
 #include "design/transitions.h"
+#include "design/wall_warnings.h"
 
 #include <array>
+#include <vector>
 
 namespace torlena {
 
@@ -21,6 +23,8 @@ const char* const kMissingReach2Message = "Ingrese datos 2do tramo canal de la r
 const char* const kMissingReachesMessage = "Ingrese cotas y pendientes de los tramos del canal de la rápida";
 const char* const kReachCountMessage = "El número de tramos del canal de la rápida debe ser 1, 2 ó 3";
 const char* const kFailureSuffix = ": Ingresar datos correctamente, verificar";
+const char* const kFloorAboveChuteEndMessage = "El piso de la poza quedaría sobre el final de la rápida: bajar la "
+                                               "Elev. Salida(m) por debajo de la Elev. inicio de trayectoria(m)";
 
 namespace {
 
@@ -96,10 +100,16 @@ private:
             return *stop;
         endOfChuteAndDownstream(y);
 
-        startChuteJump(s_, messages_);
-        if (!solveJumpInBasin(s_, jumpEnergyDifference(s_, chuteJumpFall(s_)), form2_, Structure::Chute)) {
-            messages_.inform(kNoJumpInBasinMessage);
+        startChuteJump(s_);
+        if (!solveJumpInBasin(s_, jumpEnergyDifference(s_, chuteJumpFall(s_)), Structure::Chute)) {
+            messages_.inform(kNoJumpChuteMessage);
             return ChuteCalculationEnd::NoJump;
+        }
+        // The jet falls from the end of the chute onto the floor: one at or above that
+        // end has no trajectory.
+        if (!(s_.BasinFloorElevation < s_.DropStartElevation)) {
+            messages_.inform(kFloorAboveChuteEndMessage);
+            return ChuteCalculationEnd::FloorAboveChuteEnd;
         }
         checkChuteBasinWidth(s_, messages_);
         const ChuteTrajectoryOutcome trajectory = chuteTrajectory(s_, messages_);
@@ -111,7 +121,8 @@ private:
         SELECCIONARTANQUE(grid, s_, form2_, Structure::Chute);
         outcome_.grid = grid;
 
-        wallsAndResults();
+        if (!wallsAndResults())
+            return ChuteCalculationEnd::ShortBasin;
         return ChuteCalculationEnd::Completed;
     }
 
@@ -182,6 +193,9 @@ private:
         // A chute section that needs more energy than the canal brings gets no rise.
         const float rise = single(Round(E1 - Ec, 3));
         s_.ControlSectionRise = rise < 0 ? 0.0f : rise;
+        // The canal must then rise at the inlet: told when the design completes.
+        if (rise < 0)
+            warnings_.push_back(chuteInletMessage(s_, E1, Ec, -rise));
     }
 
     bool chuteRunsSupercritical() const
@@ -227,8 +241,13 @@ private:
         ProfilePosition position;
         const std::array<float*, 2> reachEndDepths = {&s_.Reach1EndDepth, &s_.Reach2EndDepth};
         for (size_t i = 0; i < static_cast<size_t>(count); ++i) {
-            y = YO(s_, position, y, s_.ChuteBottomWidth, s_.ChuteSideSlope, s_.ChuteManningN, slopes[i], bed[i],
-                   bed[i + 1]);
+            try {
+                y = YO(s_, position, y, s_.ChuteBottomWidth, s_.ChuteSideSlope, s_.ChuteManningN, slopes[i],
+                       bed[i], bed[i + 1]);
+            } catch (const ChuteFlowNotSupercritical& stop) {
+                messages_.inform(chuteFlowNotSupercriticalMessage(static_cast<int>(i) + 1, stop.station));
+                return ChuteCalculationEnd::SubcriticalChute;
+            }
             if (i + 1 < static_cast<size_t>(count))
                 *reachEndDepths[i] = y;
         }
@@ -251,7 +270,8 @@ private:
         s_.DownstreamVelocity = single(cdiv(s_.Discharge, (zd * ynd + bd) * ynd));
     }
 
-    void wallsAndResults()
+    // False when the chosen basin type's length is too short to build.
+    bool wallsAndResults()
     {
         s_.DownstreamWallHeight = single(round05(s_.DownstreamNormalDepth + form2_.FreeboardDownstream()));
         s_.ChuteWallHeight = single(round05(s_.DropStartDepth + form2_.FreeboardChute()));
@@ -281,10 +301,26 @@ private:
         const float k = single(cdiv(Vd * Vd - V2 * V2, V2 * V2 + 2 * 9.81 * s_.JumpDepth2));
         outcome_.Label35 = k >= 0 ? "k=  " + numText(Round(single(100.0 * k), 2)) + "%  ;Y2=h+Yw" : std::string();
 
+        tellWarnings();
         const bool tableMenu = tableMenuEnabledFor(s_.BasinType);
-        LONGPOZA(s_, form2_, messages_);
+        if (LONGPOZA(s_, form2_, messages_) && basinTooShort(s_.BasinLength, Structure::Chute)) {
+            messages_.inform(kShortBasinMessage);
+            return false;
+        }
         outcome_.resultMenusEnabled = true;
         outcome_.tableMenuEnabled = tableMenu;
+        return true;
+    }
+
+    // What a completed design says about water its walls do not hold, one message each:
+    // the inlet, the chute's walls, the basin's.
+    void tellWarnings()
+    {
+        for (const std::optional<std::string>& wall : {chuteWallMessage(s_), basinWallMessage(s_)})
+            if (wall)
+                warnings_.push_back(*wall);
+        for (const std::string& warning : warnings_)
+            messages_.inform(warning);
     }
 
     const ChuteBoxes& boxes_;
@@ -293,6 +329,7 @@ private:
     Messages& messages_;
     const ChuteShown& shown_;
     ChuteOutcome outcome_;
+    std::vector<std::string> warnings_;
 };
 
 } // namespace

@@ -25,6 +25,7 @@ extern const char* const kMissingReach2Message;        // "Ingrese datos 2do tra
 extern const char* const kMissingReachesMessage;       // "Ingrese cotas y pendientes de los tramos ..."
 extern const char* const kReachCountMessage;           // a reach count other than 1, 2 or 3
 extern const char* const kFailureSuffix;               // ": Ingresar datos correctamente, verificar"
+extern const char* const kFloorAboveChuteEndMessage;   // the floor at or above the end of the chute
 
 // What the window shows now and the calculation starts from.
 struct ChuteShown {
@@ -35,11 +36,13 @@ struct ChuteShown {
 // How a calculation ended.
 enum class ChuteCalculationEnd {
     Completed,             // every step ran, LONGPOZA last
-    SubcriticalChute,      // reach 1 runs subcritical at normal depth
+    SubcriticalChute,      // reach 1 runs subcritical at normal depth, or a reach cannot keep it supercritical
     SupercriticalDeclined, // No to starting from the upstream normal depth
     ReachCount,            // a reach count other than 1, 2 or 3
     MissingReachData,      // an empty elevation or slope box of reach 2 or 3
-    NoJump,                // the jump found is no hydraulic jump a basin holds
+    NoJump,                // the energy balance has no hydraulic jump a basin holds
+    FloorAboveChuteEnd,    // the basin floor would not lie below the end of the chute
+    ShortBasin,            // the chosen basin type's length would be under a centimetre
     RampNotSteeper,        // the entry ramp does not fall faster than the last reach
     Failed,                // a run-time failure, reported with failureMessage
     InvalidInput,          // a box that cannot be used, named in failureMessage; nothing changed

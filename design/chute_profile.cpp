@@ -1,10 +1,90 @@
 #include "design/chute_profile.h"
 
 #include "app/checked.h"
+#include "app/numtext.h"
 
 #include <cmath>
 
 namespace torlena {
+
+namespace {
+
+// The energy balance of one step, y + V²/2g + Δs·Sf/2 = H, as a function of the depth
+// y at the end of the step, and its slope.
+struct StepEnergy {
+    double Q, b, z, n, ds, H;
+
+    double area(double y) const { return y * (y * z + b); }
+    double velocity(double y) const { return Q / area(y); }
+    double frictionSlope(double y) const
+    {
+        const double R = area(y) / (b + 2 * y * std::sqrt(1 + z * z));
+        const double f = velocity(y) * n / std::pow(R, 2.0 / 3.0);
+        return f * f;
+    }
+    double residual(double y) const
+    {
+        const double V = velocity(y);
+        return y + V * V / 19.62 + 0.5 * ds * frictionSlope(y) - H;
+    }
+    // By a central difference: only its sign matters, and it is far from 0 except at
+    // the bottom of the curve.
+    double slope(double y) const
+    {
+        const double h = 1e-7 * y;
+        return (residual(y + h) - residual(y - h)) / (2 * h);
+    }
+};
+
+// The residual falls from +∞ at a vanishing depth to a least value and rises again;
+// the supercritical depth is its root below that least value. Found by halving
+// brackets, so that no start value can send it to the deep root. Throws
+// ChuteFlowNotSupercritical when the least value lies above 0: the step has not the
+// energy to carry the discharge supercritical.
+double supercriticalDepth(const StepEnergy& e, const ProfilePosition& position, double dz, double S)
+{
+    constexpr int kHalvings = 200;
+    const auto slopeAt = [&](double y) {
+        const double d = e.slope(y);
+        return std::isfinite(d) ? d : -1.0; // overflow only at vanishing depths, where it falls
+    };
+    // A depth past the bottom of the curve and one before it.
+    double deep = 1;
+    for (int i = 0; i < kHalvings && !(slopeAt(deep) > 0); ++i)
+        deep *= 2;
+    double shallow = deep;
+    for (int i = 0; i < kHalvings && !(slopeAt(shallow) < 0); ++i)
+        shallow /= 2;
+    if (!(slopeAt(deep) > 0) || !(slopeAt(shallow) < 0))
+        failNoConvergence();
+    for (int i = 0; i < kHalvings; ++i) {
+        const double mid = (shallow + deep) / 2;
+        (slopeAt(mid) < 0 ? shallow : deep) = mid;
+    }
+    const double bottom = shallow;
+    if (!(e.residual(bottom) <= 0))
+        throw ChuteFlowNotSupercritical{single(position.ProfileStation + dz / S)};
+    double low = bottom;
+    for (int i = 0; i < kHalvings && !(e.residual(low) > 0); ++i)
+        low /= 2;
+    double high = bottom;
+    for (int i = 0; i < kHalvings; ++i) {
+        const double mid = (low + high) / 2;
+        (e.residual(mid) > 0 ? low : high) = mid;
+    }
+    return finite(high);
+}
+
+} // namespace
+
+std::string chuteFlowNotSupercriticalMessage(int reach, float station)
+{
+    const std::string n = std::to_string(reach);
+    return "El flujo en el canal de la rápida no es supercrítico: en el tramo " + n + ", a " +
+           numText(Round(station, 2)) +
+           " m del inicio de la rápida, el agua ya no tiene la energía para seguir en régimen supercrítico. "
+           "Aumente la Pendiente tramo " + n + "(S" + n + ") o reduzca la Rugosidad(n) del canal de la rápida.";
+}
 
 float YO(DesignState& state, ProfilePosition& position, double y0, double b, double z, double n, double S,
          double zStart, double zEnd)
@@ -27,24 +107,36 @@ float YO(DesignState& state, ProfilePosition& position, double y0, double b, dou
         position.ProfileRow = toInt16(position.ProfileRow + 1);
 
         double V = 0, Sf = 0;
-        int iterations = 0;
-        do {
-            if (++iterations > kMaxIterations)
-                failNoConvergence();
+        const StepEnergy energy{Q, b, z, n, ds, H};
+        try {
+            int iterations = 0;
+            do {
+                if (++iterations > kMaxIterations)
+                    failNoConvergence();
+                yPrev = single(y);
+                const double T = b + 2 * z * y;
+                const double A = y * (y * z + b);
+                V = cdiv(Q, A);
+                const double P = b + 2 * y * sideFactor;
+                const double R = cdiv(A, P);
+                Sf = finite(std::pow(cdiv(V * n, cpow(R, 2.0 / 3.0)), 2));
+                const double G = y + V * V / 19.62 + 0.5 * ds * Sf - H;
+                const double dG = (1 - cdiv(V * V * T, 9.81 * A)) -
+                                  cdiv(0.5 * ds * n * n, cpow(R, 7.0 / 3.0)) *
+                                      (cdiv(2 * R * T * V * V, A) +
+                                       cdiv(4 * V * V, 3 * P * P) * (P * T - 2 * A * sideFactor));
+                y = finite(y - cdiv(G, dG));
+            } while (!(std::fabs(static_cast<double>(yPrev) - y) < 0.00001));
+            // Newton may settle on the deep root of the step, where the energy balance
+            // also holds: the flow would slow down a steep reach.
+            if (!(y > 0) || !(energy.slope(y) < 0))
+                throw CalcError(Fault::InvalidArgument);
+        } catch (const CalcError&) {
+            y = supercriticalDepth(energy, position, dz, S);
             yPrev = single(y);
-            const double T = b + 2 * z * y;
-            const double A = y * (y * z + b);
-            V = cdiv(Q, A);
-            const double P = b + 2 * y * sideFactor;
-            const double R = cdiv(A, P);
-            Sf = finite(std::pow(cdiv(V * n, cpow(R, 2.0 / 3.0)), 2));
-            const double G = y + V * V / 19.62 + 0.5 * ds * Sf - H;
-            const double dG = (1 - cdiv(V * V * T, 9.81 * A)) -
-                              cdiv(0.5 * ds * n * n, cpow(R, 7.0 / 3.0)) *
-                                  (cdiv(2 * R * T * V * V, A) +
-                                   cdiv(4 * V * V, 3 * P * P) * (P * T - 2 * A * sideFactor));
-            y = finite(y - cdiv(G, dG));
-        } while (!(std::fabs(static_cast<double>(yPrev) - y) < 0.00001));
+            V = energy.velocity(y);
+            Sf = energy.frictionSlope(y);
+        }
 
         position.ProfileStation = single(position.ProfileStation + cdiv(dz, S));
         zb -= dz;

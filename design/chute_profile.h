@@ -4,6 +4,7 @@
 #include "app/design_state.h"
 
 #include <cstdint>
+#include <string>
 
 namespace torlena {
 
@@ -15,13 +16,25 @@ struct ProfilePosition {
     std::int16_t ProfileRow = 0;
 };
 
+// The flow down a reach cannot stay supercritical: the energy it brings to the end of a
+// step is less than the least the discharge needs there.
+struct ChuteFlowNotSupercritical {
+    float station; // from the chute start, the end of the step that fails
+};
+
+// What the chute calculation says then: where (reach 1 to 3, station from the chute
+// start) and what to change.
+std::string chuteFlowNotSupercriticalMessage(int reach, float station);
+
 // YO: fills the next 100 rows of ChuteProfile (station, depth, bed elevation,
 // velocity, energy elevation at the end of each step) for a reach from bed elevation
 // zStart down to zEnd at slope S, starting at depth y0, with the discharge Discharge.
 // ChuteProfile must already be sized by the caller. Returns the depth at the end of
-// the reach. Failures (a zero slope or area, a row outside the table, a step that does
-// not settle within kMaxIterations Newton iterations) throw CalcError; rows written
-// before stay.
+// the reach. Each step keeps to the supercritical branch: where Newton's method does not
+// settle on it (it may find the deep root of the step's energy balance, or fail on the
+// way), the depth is found by halving brackets instead; a step without a supercritical
+// depth throws ChuteFlowNotSupercritical. Failures (a zero slope or area, a row outside
+// the table) throw CalcError; rows written before stay.
 float YO(DesignState& state, ProfilePosition& position, double y0, double b, double z, double n, double S,
          double zStart, double zEnd);
 

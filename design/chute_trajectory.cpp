@@ -13,6 +13,10 @@ const char* const kEntryRampSlopeMessage = "El Talud(Z) de la rampa de ingreso a
 const char* const kRampNotSteeperMessage =
     "La rampa de ingreso a la poza debe ser más empinada que el último tramo de la rápida; "
     "el Talud(Z) de la rampa debe ser menor de: ";
+const char* const kRampLimitsMessage = " y menor de ";
+const char* const kRampLimitsChange =
+    " (más empinada que el último tramo de la rápida), y no hay talud entre ambos límites: baje la Elev. "
+    "Salida(m) o reduzca la pendiente del último tramo de la rápida";
 
 double maxBasinWidth(double chuteBottomWidth, double Z1, double fall, double froude)
 {
@@ -35,14 +39,29 @@ double leastEntryRampSlope(double a, double b, double xF)
     return cdiv(-1, 2 * a * xF + b);
 }
 
+std::optional<double> correctedEntryRampSlope(double Zmin, float S)
+{
+    // The next 0.05 step at least 0.025 above the least slope first; where that is as flat
+    // as the last reach, the first 0.05, 0.01 or 0.001 step at or above the least slope.
+    const auto up = [&](double step) { return std::ceil(Zmin / step) * step; };
+    const double candidates[] = {Round(cdiv(Zmin + 0.05, 0.05)) * 0.05, up(0.05), up(0.01), up(0.001)};
+    for (const double Z : candidates) {
+        // Checked as the next pass stores and compares it.
+        const double Z1 = single(Z);
+        if (!(Z1 < Zmin) && single(Z1 * static_cast<double>(S)) < 1.0f)
+            return Z;
+    }
+    return std::nullopt;
+}
+
 double chuteJumpFall(const DesignState& state)
 {
     return static_cast<double>(state.DropStartElevation) - state.OutletElevation;
 }
 
-void startChuteJump(DesignState& state, Messages& messages)
+void startChuteJump(DesignState& state)
 {
-    startJumpDepths(state, messages, chuteJumpFall(state), state.ChuteBasinWidth);
+    startJumpDepths(state, chuteJumpFall(state), state.ChuteBasinWidth);
 }
 
 void checkChuteBasinWidth(const DesignState& state, Messages& messages)
@@ -84,11 +103,16 @@ ChuteTrajectoryOutcome chuteTrajectory(DesignState& state, Messages& messages)
         const double Zmin = leastEntryRampSlope(a, b, floorReachX(a, b, fall));
         if (!(Z1 < Zmin))
             return outcome;
-        // The next 0.05 step at least 0.025 above the least slope.
-        const double Zc = Round(cdiv(Zmin + 0.05, 0.05)) * 0.05;
-        messages.inform(kEntryRampSlopeMessage + numText(Zc));
-        outcome.Text21 = numText(Zc);
-        state.EntryRampSlope = single(Zc);
+        const std::optional<double> Zc = correctedEntryRampSlope(Zmin, state.LastReachSlope);
+        if (!Zc) {
+            messages.inform(kEntryRampSlopeMessage + numText(Round(Zmin, 3)) + kRampLimitsMessage +
+                            numText(Round(cdiv(1, S), 3)) + kRampLimitsChange);
+            outcome.stopped = true;
+            return outcome;
+        }
+        messages.inform(kEntryRampSlopeMessage + numText(*Zc));
+        outcome.Text21 = numText(*Zc);
+        state.EntryRampSlope = single(*Zc);
     }
 }
 

@@ -17,6 +17,10 @@ namespace torlena {
 extern const char* const kBasinWidthMessage;      // "Ancho de poza debe ser menor de: "
 extern const char* const kEntryRampSlopeMessage;  // "El Talud(Z) de la rampa de ingreso a la poza debe ser >="
 extern const char* const kRampNotSteeperMessage;  // the ramp does not fall faster than the last reach
+// With kEntryRampSlopeMessage, the least slope, this, 1/S and kRampLimitsChange: no ramp
+// slope lies between the two limits.
+extern const char* const kRampLimitsMessage;
+extern const char* const kRampLimitsChange;
 
 // The widest basin the jet spreads into: b + 2·Z1·h·√(1 + 1/Z1²) / (3·F), with b the
 // chute bottom width, h the fall from P.C. to the basin floor and F the Froude number
@@ -29,14 +33,18 @@ double floorReachX(double a, double b, double fall);
 // The least ramp slope Z1 whose P.T. lies no farther from P.C. than xF.
 double leastEntryRampSlope(double a, double b, double xF);
 
+// The slope an entry ramp steeper than `Zmin` is corrected to: at or above the least slope
+// and steeper than the last reach (Z·S below 1, as stored in single precision); nothing
+// when no such slope exists.
+std::optional<double> correctedEntryRampSlope(double Zmin, float S);
+
 // The top of the chute's drop, where the trajectory starts, above the outlet bed: the
 // fall from which the jump's energy balances measure their heads.
 double chuteJumpFall(const DesignState& state);
 
 // Start values of the jump: the toe depth from the energy at the end of the chute
-// (JumpDepth1; 0 after the solver's own message when there is none) and the sequent
-// depth of a rectangular basin (JumpDepth2). A toe depth of 0 fails here.
-void startChuteJump(DesignState& state, Messages& messages);
+// (JumpDepth1) and the sequent depth of a rectangular basin (JumpDepth2).
+void startChuteJump(DesignState& state);
 
 // Basin-width check: tells the user when ChuteBasinWidth is not narrower than the
 // spread of the jet (with the entry-ramp slope as read); the calculation goes on.
@@ -50,8 +58,9 @@ struct ChuteTrajectoryOutcome {
 
 // TrajectoryCoefA, TrajectoryCoefB, P.T. (CurveHorizontalLength, RampTopElevation) and
 // the entry-ramp check: a ramp too flat for P.T. to lie before the point where the jet
-// reaches the basin floor is raised to the next 0.05 step above the least slope, with a
-// message, and P.T. is recomputed. A ramp that is not steeper than the last reach
+// reaches the basin floor is raised to a slope inside both limits (correctedEntryRampSlope),
+// with a message, and P.T. is recomputed; where none exists, one message names both
+// limits and the calculation stops. A ramp that is not steeper than the last reach
 // (Z1·S >= 1) would put P.T. at or behind P.C.: the user is told and the calculation
 // stops there.
 ChuteTrajectoryOutcome chuteTrajectory(DesignState& state, Messages& messages);

@@ -224,6 +224,8 @@ ChuteWindow::ChuteWindow(Session& session, QWidget* parent)
     setWindowTitle(QStringLiteral("Rápida"));
 
     grid_ = new BasinGridWidget(session, /*chute*/ true, body());
+    // A chosen basin type is saved with the design.
+    connect(grid_, &QTableWidget::cellClicked, this, [this] { designChanged(); });
     connect(grid_, &BasinGridWidget::tableMenuEnabled, this, &ChuteWindow::setTableMenuEnabled);
 
     auto* buttons = new QVBoxLayout;
@@ -610,6 +612,8 @@ void ChuteWindow::OpenDesignFile()
     const std::optional<ChuteDesign> design = openChuteDesignFile(fileChooser(), messages(), fileSlot(), state);
     if (!design)
         return;
+    // The design is the file's from here on, however its recalculation ends.
+    const SettleOnExit settle(*this);
     ChuteBoxes read = boxes();
     applyChuteDesign(*design, read, session().form2, state);
     showFileCaption();

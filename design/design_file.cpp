@@ -248,8 +248,10 @@ DesignFileLines readDesignFileLines(const std::string& fullName, int lineCount)
 std::string designFileText(const DesignFileLines& lines)
 {
     std::string bytes;
+    // A decimal comma typed in a box is saved as a point: the file keeps the format
+    // every design file has, and the line reads back to the same value.
     for (const std::string& line : lines)
-        bytes += utf8ToCp1252(line) + "\r\n";
+        bytes += utf8ToCp1252(withDecimalPoint(line)) + "\r\n";
     return bytes;
 }
 

@@ -30,7 +30,7 @@ void addCanal(std::vector<BoxCheck>& checks, const Canal& canal, const char* sid
     const size_t first = labels.size() - 4;
     checks.push_back({canal.width, labels[first], R::ZeroOrMore});
     checks.push_back({canal.sideSlope, labels[first + 1], R::ZeroOrMore});
-    checks.push_back({canal.manningN, labels[first + 2], R::AboveZero});
+    checks.push_back({canal.manningN, labels[first + 2], R::AboveZero, kLargestManningN});
     checks.push_back({canal.bedSlope, labels[first + 3], R::Number});
 }
 
@@ -41,7 +41,9 @@ void addBasinAndRamps(std::vector<BoxCheck>& checks, const std::string& width, c
     checks.insert(checks.end(), {
                                     {width, "Ancho Tanque(B)", R::ZeroOrMore},
                                     {sideSlope, "Talud(Z) de la poza", R::ZeroOrMore},
-                                    {entryRamp, "Talud de rampa de ingreso (Z1)", R::ZeroOrMore},
+                                    // A level entry ramp meets no jet: the trajectory and the
+                                    // basin-width check divide by its slope.
+                                    {entryRamp, "Talud de rampa de ingreso (Z1)", R::AboveZero},
                                     {exitRamp, "Talud de rampa de salida (Z2)", R::ZeroOrMore},
                                 });
 }
@@ -78,6 +80,15 @@ std::optional<std::string> checkChuteFalls(const ChuteBoxes& b, double reachCoun
     return std::nullopt;
 }
 
+// A rectangular basin (side slope 0) of no width holds no flow; a triangular one may
+// have no bottom width. Read after both boxes passed their own checks.
+std::optional<std::string> checkBasinHasWidth(const std::string& width, const std::string& sideSlope)
+{
+    if (Val(width) == 0 && Val(sideSlope) == 0)
+        return std::string("Ingrese un valor mayor que cero en Ancho Tanque(B)");
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<std::string> checkChuteBoxes(const ChuteBoxes& b)
@@ -96,7 +107,7 @@ std::optional<std::string> checkChuteBoxes(const ChuteBoxes& b)
     checks.insert(checks.end(), {
                                     {b.Text10, "Ancho de base(b) del canal de la rápida", R::ZeroOrMore},
                                     {b.Text11, "Talud(Z) del canal de la rápida", R::ZeroOrMore},
-                                    {b.Text12, "Rugosidad(n) del canal de la rápida", R::AboveZero},
+                                    {b.Text12, "Rugosidad(n) del canal de la rápida", R::AboveZero, kLargestManningN},
                                     {b.Text13, "Pendiente tramo 1(S1)", R::Number},
                                 });
     // The later reaches: an empty box has its own message in the calculation.
@@ -116,7 +127,9 @@ std::optional<std::string> checkChuteBoxes(const ChuteBoxes& b)
     }
     addCanal(checks, {b.Text16, b.Text18, b.Text19, b.Text20}, "aguas abajo", "Pendiente(S)", labels);
     addBasinAndRamps(checks, b.Text23, b.Text24, b.Text21, b.Text22);
-    if (std::optional<std::string> wrong = checkBoxes(checks))
+    if (std::optional<std::string> wrong = checkBoxes(checks, kLargestTypedValue))
+        return wrong;
+    if (std::optional<std::string> wrong = checkBasinHasWidth(b.Text23, b.Text24))
         return wrong;
     // Another reach count has its own message in the calculation.
     if (count < 1 || count > 3)
@@ -141,7 +154,21 @@ std::optional<std::string> checkInclinedDropBoxes(const InclinedDropBoxes& b, bo
     if (supercriticalMode)
         checks.pop_back(); // the downstream slope continues the upstream one
     addBasinAndRamps(checks, b.Text23, b.Text24, b.Text21, b.Text22);
-    return checkBoxes(checks);
+    if (std::optional<std::string> wrong = checkBoxes(checks, kLargestTypedValue))
+        return wrong;
+    if (std::optional<std::string> wrong = checkBasinHasWidth(b.Text23, b.Text24))
+        return wrong;
+    // The drop must fall to its outlet, compared as stored, in single precision; in the
+    // supercritical mode the outlet is computed below the top.
+    if (supercriticalMode)
+        return std::nullopt;
+    try {
+        if (!(single(Val(b.Text2)) > single(Val(b.Text4))))
+            return std::string("Ingrese un valor mayor que Elev. Salida(m) en Elev. Inicio de Caída(m)");
+    } catch (const CalcError&) {
+        // A value too large to store has its failure in the calculation.
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> checkVerticalDropBoxes(const VerticalDropBoxes& b)
@@ -160,7 +187,7 @@ std::optional<std::string> checkVerticalDropBoxes(const VerticalDropBoxes& b)
                                     {b.Text23, "Ancho poza(B)", R::ZeroOrMore},
                                     {b.Text22, "Talud de rampa de salida (Z2)", R::ZeroOrMore},
                                 });
-    return checkBoxes(checks);
+    return checkBoxes(checks, kLargestTypedValue);
 }
 
 } // namespace torlena

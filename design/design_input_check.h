@@ -10,11 +10,12 @@
 
 namespace torlena {
 
+// A rectangular basin must have a width (chute and inclined drop).
 // The chute's elevations must fall: its start above reach 2's, reach 2's above reach
 // 3's, the last reach's start above the trajectory's (for the reach count in use).
 std::optional<std::string> checkChuteBoxes(const ChuteBoxes& boxes);
 // In the supercritical mode the outlet elevation and the downstream slope are
-// results, not inputs.
+// results, not inputs; in the normal mode the top of the drop must lie above the outlet.
 std::optional<std::string> checkInclinedDropBoxes(const InclinedDropBoxes& boxes, bool supercriticalMode);
 std::optional<std::string> checkVerticalDropBoxes(const VerticalDropBoxes& boxes);
 

@@ -12,6 +12,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -163,8 +165,8 @@ void DesignWindowFrame::buildMenus()
                                      : QStringLiteral("Bordo Libre, Transición y Tanque Amortiguador");
 
     const Item archivo[] = {
-        {"mnnuevo", "Nuevo", kAll, &DesignWindowFrame::nuevo, "Ctrl+N"},
-        {"mnabrir", "Abrir", kAll, &DesignWindowFrame::OpenDesignFile, "Ctrl+A"},
+        {"mnnuevo", "Nuevo", kAll, &DesignWindowFrame::newDesign, "Ctrl+N"},
+        {"mnabrir", "Abrir", kAll, &DesignWindowFrame::openDesign, "Ctrl+A"},
         {"mnrray", nullptr, kAll},
         {"mnguardar", "Guardar", kAll, &DesignWindowFrame::Guardar_Archivo, "Ctrl+G"},
         {"mnguardarcomo", "Guardar como...", kAll, &DesignWindowFrame::Guardarcomo_Archivo},
@@ -322,6 +324,7 @@ void DesignWindowFrame::inputsChanged()
 {
     if (ownBoxWrites_ > 0)
         return;
+    designChanged();
     greyResultMenus();
     clearShownResults();
 }
@@ -352,9 +355,9 @@ void DesignWindowFrame::mnsuper_Click()
 void DesignWindowFrame::Toolbar1_ButtonClick(const QString& key)
 {
     if (key == QLatin1String("nuevo"))
-        nuevo();
+        newDesign();
     else if (key == QLatin1String("abrir"))
-        OpenDesignFile();
+        openDesign();
     else if (key == QLatin1String("guardar"))
         Guardar_Archivo();
     else if (key == QLatin1String("Copiar"))
@@ -365,14 +368,70 @@ void DesignWindowFrame::Toolbar1_ButtonClick(const QString& key)
 
 void DesignWindowFrame::Guardar_Archivo()
 {
-    if (writeDesignFile(false))
+    if (writeDesignFile(false)) {
         showFileCaption();
+        designSettled();
+    }
 }
 
 void DesignWindowFrame::Guardarcomo_Archivo()
 {
-    if (writeDesignFile(true))
+    if (writeDesignFile(true)) {
         showFileCaption();
+        designSettled();
+    }
+}
+
+void DesignWindowFrame::newDesign()
+{
+    if (!mayLeaveDesign())
+        return;
+    nuevo();
+    designSettled();
+}
+
+void DesignWindowFrame::openDesign()
+{
+    // The window's open settles the design once a file is read; a cancelled or failed
+    // open leaves the design as changed as it was.
+    if (mayLeaveDesign())
+        OpenDesignFile();
+}
+
+std::string DesignWindowFrame::saveQuestion() const
+{
+    if (session_.state.DesignIsUntitled) {
+        const char* structure = kind_ == Structure::Chute          ? "de la rápida"
+                                : kind_ == Structure::InclinedDrop ? "de la caída inclinada"
+                                                                    : "de la caída vertical";
+        return std::string("¿Guardar los cambios del diseño ") + structure + " sin nombre?";
+    }
+    return "¿Guardar los cambios en " + ss(QFileInfo(qs(fileSlot_.fullName)).fileName()) + "?";
+}
+
+bool DesignWindowFrame::mayLeaveDesign()
+{
+    if (!changedSinceSaved_)
+        return true;
+    switch (messages().askYesNoCancel(saveQuestion())) {
+    case Messages::Answer::Yes:
+        // Save as while untitled; a cancelled or failed save keeps the design here.
+        Guardar_Archivo();
+        return !changedSinceSaved_;
+    case Messages::Answer::No:
+        return true;
+    case Messages::Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void DesignWindowFrame::closeEvent(QCloseEvent* event)
+{
+    if (leaving_ || mayLeaveDesign())
+        QDialog::closeEvent(event);
+    else
+        event->ignore();
 }
 
 void DesignWindowFrame::showFileCaption()
@@ -542,9 +601,14 @@ void DesignWindowFrame::mncopiar_Click()
 
 void DesignWindowFrame::Command2_Click()
 {
+    // Asked before the basin type is forgotten: Cancelar in the question keeps it.
+    if (!mayLeaveDesign())
+        return;
     if (kind_ != Structure::VerticalDrop)
         session_.state.BasinType = 0;
+    leaving_ = true;
     close();
+    leaving_ = false;
 }
 
 void DesignWindowFrame::mncerrar_Click()

@@ -16,7 +16,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
+
 class QAction;
+class QCloseEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -75,8 +78,17 @@ public:
     // Tool-bar keys, compared exactly (letter case included) in the order
     // "nuevo", "abrir", "guardar", "Copiar", "imprimir"; other keys do nothing.
     void Toolbar1_ButtonClick(const QString& key);
+    // New and Open as the menu and the tool bar give them: a changed design is first
+    // offered for saving (see mayLeaveDesign).
+    void newDesign();
+    void openDesign();
+    // Whether the design changed since the window opened, last saved, opened a file or
+    // made New.
+    bool changedSinceSaved() const { return changedSinceSaved_; }
+
     // Cancel: the chute and inclined drop forget the chosen basin type (BasinType 0),
-    // then the window closes; the vertical drop only closes.
+    // then the window closes; the vertical drop only closes. Like every other way of
+    // closing, it first offers a changed design for saving.
     void Command2_Click();
     void mncerrar_Click();
     // Shows the parameter window of this kind modally (Form2, or Form25 for the vertical drop).
@@ -137,6 +149,26 @@ protected:
     // What the window shows of a calculation beside the result menus (the basin grid's
     // verdicts and highlight, the submergence label); cleared when the inputs change.
     virtual void clearShownResults() {}
+    // A change of the design that the results do not depend on (a chosen basin type).
+    void designChanged() { changedSinceSaved_ = true; }
+    // The design as the window now shows it is the one opened, saved or made New.
+    void designSettled() { changedSinceSaved_ = false; }
+    // Settles the design when it goes out of scope, whichever way a file's opening ends.
+    class SettleOnExit {
+    public:
+        explicit SettleOnExit(DesignWindowFrame& frame) : frame_(frame) {}
+        ~SettleOnExit() { frame_.designSettled(); }
+        SettleOnExit(const SettleOnExit&) = delete;
+        SettleOnExit& operator=(const SettleOnExit&) = delete;
+
+    private:
+        DesignWindowFrame& frame_;
+    };
+    // Before a changed design goes (closing, New, Open) asks "¿Guardar los cambios …?":
+    // Sí saves it (through Save as when untitled), No lets it go, Cancelar keeps it.
+    // True when the design may go: unchanged, saved, or let go.
+    bool mayLeaveDesign();
+    void closeEvent(QCloseEvent* event) override;
     // Every change of these boxes' texts is a change of the inputs.
     void watchInputs(const QList<QLineEdit*>& boxes);
     // While one lives, box writes are the window's own (New emptying the boxes, a
@@ -168,6 +200,7 @@ protected:
     void setUpRampSlopeBoxes(QLineEdit* entry, QLineEdit* exit);
 
 private:
+    std::string saveQuestion() const;
     // The window's size with every control unscrolled.
     QSize naturalSize();
     // The window's size for `room`: natural, or bounded with scroll bars where it does not fit.
@@ -204,6 +237,8 @@ private:
     DesignFileSlot fileSlot_;
     DesignState previewState_;
     int ownBoxWrites_ = 0;
+    bool changedSinceSaved_ = false;
+    bool leaving_ = false; // Cancelar has asked already: its close does not ask again
     bool decorationGuessed_ = false;
     bool watchingFrame_ = false;
 };

@@ -2,15 +2,20 @@
 
 #include "app/checked.h"
 #include "app/hydraulics.h"
+#include "app/messages.h"
 #include "app/numtext.h"
-#include "design/basin_length.h"
 
 #include <cmath>
 
 namespace torlena {
 
-const char* const kNoJumpInBasinMessage = "No se forma el resalto hidráulico en la poza con estos datos: "
-                                          "modificar el ancho o la profundidad de la poza, o la elevación de salida";
+const char* const kNoJumpChuteMessage = "No se forma el resalto hidráulico en la poza con estos datos: "
+                                        "bajar la Elev. Salida(m) o subir k (% de ahogamiento)";
+const char* const kNoJumpInclinedDropMessage = "No se forma el resalto hidráulico en la poza con estos datos: "
+                                               "bajar la Elev. Salida(m), subir la Elev. Inicio de Caída(m) o "
+                                               "subir k (% de ahogamiento)";
+const char* const kNoJumpSupercriticalMessage = "No se forma el resalto hidráulico en la poza con estos datos: "
+                                                "aumentar el Ancho de base(b) aguas abajo";
 
 namespace {
 
@@ -20,14 +25,167 @@ double outletHead(const DesignState& state)
     return state.DownstreamNormalDepth + velocityHead(state.DownstreamVelocity);
 }
 
+// Bisection of f on [lo, hi], where f(lo) < 0 <= f(hi), down to the last digits of a
+// double.
+template <typename F>
+double bisect(F f, double lo, double hi)
+{
+    for (int i = 0; i < 200 && hi - lo > 1e-14 * hi; ++i) {
+        const double mid = 0.5 * (lo + hi);
+        if (f(mid) < 0)
+            lo = mid;
+        else
+            hi = mid;
+    }
+    return 0.5 * (lo + hi);
+}
+
+// The trapezoidal basin section of the method, in double precision.
+struct BasinSection {
+    double Q, B, Z;
+
+    double area(double y) const { return (Z * y + B) * y; }
+    double topWidth(double y) const { return 2 * Z * y + B; }
+    double velocityHeadAt(double y) const
+    {
+        const double V = Q / area(y);
+        return V * V / 19.62;
+    }
+    // Q²·T/(g·A³) − factor: 0 where the flow is critical (factor 1).
+    double criticalExcess(double y, double factor) const
+    {
+        const double A = area(y);
+        return Q * Q * topWidth(y) / (9.81 * A * A * A) - factor;
+    }
+    double momentum(double y) const { return Q * Q / (9.81 * area(y)) + y * y * (B / 2 + Z * y / 3); }
+
+    // The depth where Q²·T/(g·A³) equals `factor` (1: the critical depth).
+    double criticalDepth(double factor) const
+    {
+        double hi = 1;
+        for (int i = 0; i < 200 && criticalExcess(hi, factor) > 0; ++i)
+            hi *= 2;
+        double lo = hi;
+        for (int i = 0; i < 400 && criticalExcess(lo, factor) < 0; ++i)
+            lo /= 2;
+        return bisect([&](double y) { return -criticalExcess(y, factor); }, lo, hi);
+    }
+
+    // The subcritical depth with the momentum of the supercritical depth y1.
+    double sequentDepth(double y1, double yc) const
+    {
+        const double M1 = momentum(y1);
+        double hi = 2 * yc;
+        for (int i = 0; i < 200 && momentum(hi) < M1; ++i)
+            hi *= 2;
+        return bisect([&](double y) { return momentum(y) - M1; }, yc, hi);
+    }
+};
+
+BasinSection basinSection(double Q, double B, double Zb)
+{
+    // A basin of no width carries nothing: the same failure as the Part's own arithmetic.
+    if (!(B > 0 || Zb > 0))
+        throw CalcError(Fault::DivisionByZero);
+    return {Q, B, Zb};
+}
+
 } // namespace
 
-void startJumpDepths(DesignState& state, Messages& messages, double fall, float B)
+std::optional<JumpDepths> methodJump(double Q, double B, double Zb, double k, double dE)
+{
+    const BasinSection basin = basinSection(Q, B, Zb);
+    const double yc = basin.criticalDepth(1);
+    // The energy balance at a toe depth y1 below critical, y2 its conjugate.
+    const auto balance = [&](double y1) {
+        const double y2 = basin.sequentDepth(y1, yc);
+        return (1 + k) * (y2 + basin.velocityHeadAt(y2)) - y1 - 1.1 * basin.velocityHeadAt(y1) - dE;
+    };
+    // The toe's velocity head grows without bound as y1 falls: a depth where the balance
+    // is negative lies below any root.
+    double lo = yc / 2;
+    for (int i = 0; i < 200 && !(balance(lo) < 0); ++i)
+        lo /= 2;
+    if (!(balance(lo) < 0))
+        return std::nullopt;
+    // Up towards the critical depth in small steps; the first sign change holds the root.
+    constexpr int kSteps = 400;
+    const double ratio = std::pow(yc / lo, 1.0 / kSteps);
+    double below = lo;
+    for (int i = 1; i <= kSteps; ++i) {
+        const double above = i == kSteps ? yc : lo * std::pow(ratio, i);
+        if (!(balance(above) < 0)) {
+            const double y1 = bisect(balance, below, above);
+            return JumpDepths{y1, basin.sequentDepth(y1, yc)};
+        }
+        below = above;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// The supercritical depth where y + factor·V²/19.62 equals H; none when H lies at or
+// below the least value of that energy.
+std::optional<double> supercriticalDepth(const BasinSection& basin, double H, double factor)
+{
+    const auto energy = [&](double y) { return y + factor * basin.velocityHeadAt(y); };
+    // The energy is least where Q²·T/(g·A³) = 1/factor; below that depth it falls as y rises.
+    const double yLeast = basin.criticalDepth(1 / factor);
+    if (!(energy(yLeast) < H))
+        return std::nullopt;
+    double lo = yLeast / 2;
+    for (int i = 0; i < 200 && !(energy(lo) > H); ++i)
+        lo /= 2;
+    return bisect([&](double y) { return H - energy(y); }, lo, yLeast);
+}
+
+} // namespace
+
+std::optional<JumpDepths> jumpOnFloor(double Q, double B, double Zb, double H)
+{
+    const BasinSection basin = basinSection(Q, B, Zb);
+    const std::optional<double> y1 = supercriticalDepth(basin, H, 1.1);
+    const double yc = basin.criticalDepth(1);
+    // A toe at or above the critical depth is no supercritical entry.
+    if (!y1 || !(*y1 < yc))
+        return std::nullopt;
+    return JumpDepths{*y1, basin.sequentDepth(*y1, yc)};
+}
+
+namespace {
+
+// Hears the closed form's own message: where that form has no toe depth, the start
+// value comes from a bracket instead, and the user hears of a missing jump only once.
+class Unheard : public Messages {
+public:
+    void inform(const std::string&) override {}
+    void warn(const std::string&) override {}
+    bool askYesNo(const std::string&) override { return false; }
+};
+
+} // namespace
+
+void startJumpDepths(DesignState& state, double fall, float B)
 {
     const double Q = state.Discharge;
-    state.JumpDepth1 =
-        single(SolveLowerConjugateDepth(messages, Q, state.DropStartDepth, state.DropStartVelocity, fall, 0, B));
-    const double y1 = state.JumpDepth1;
+    if (!(B > 0)) {
+        // No rectangle to start from (a triangular basin): no start values, and the
+        // solver takes the method's own pair.
+        state.JumpDepth1 = 0;
+        state.JumpDepth2 = 0;
+        return;
+    }
+    Unheard unheard;
+    double y1 = SolveLowerConjugateDepth(unheard, Q, state.DropStartDepth, state.DropStartVelocity, fall, 0, B);
+    if (!(y1 > 0)) {
+        // The same lossless toe depth on a rectangular floor at the outlet bed, bracketed.
+        const BasinSection floor = basinSection(Q, B, 0);
+        const double H = fall + state.DropStartDepth + velocityHead(state.DropStartVelocity);
+        y1 = supercriticalDepth(floor, H, 1).value_or(0.5 * floor.criticalDepth(1));
+    }
+    state.JumpDepth1 = single(y1);
+    y1 = state.JumpDepth1;
     const double q = cdiv(Q, B);
     state.JumpDepth2 = single(-y1 / 2 + csqrt(y1 * y1 / 4 + cdiv(2 * q * q, 9.81 * y1)));
 }
@@ -38,38 +196,45 @@ float jumpEnergyDifference(const DesignState& state, double fall)
     return single(outletHead(state) - dropHead);
 }
 
-double TIRANTESCONJUGADOS(DesignState& state, float B, float Zb, float EnergyDifference, const JumpRules& rules)
+namespace {
+
+// What the jump leaves of its last pass, in single precision.
+struct JumpPass {
+    float A1 = 0, A2 = 0, V1 = 0, V2 = 0, T1 = 0, T2 = 0;
+};
+
+// The section values at depths y1, y2 of a basin B wide with side slope Zb.
+JumpPass passAt(double Q, double b, double zb, double y1, double y2)
+{
+    JumpPass p;
+    p.A1 = single((zb * y1 + b) * y1);
+    p.A2 = single((zb * y2 + b) * y2);
+    p.V1 = single(cdiv(Q, p.A1));
+    p.V2 = single(cdiv(Q, p.A2));
+    p.T1 = single(2 * zb * y1 + b);
+    p.T2 = single(2 * zb * y2 + b);
+    return p;
+}
+
+// Newton on both depths from JumpDepth1 and JumpDepth2; leaves the last iterates there
+// and returns the values of the last pass. Without any pass they stay 0.
+JumpPass newtonJump(DesignState& state, double b, double zb, double dE, double tolerance)
 {
     const double Q = state.Discharge;
     const double k = state.SubmergenceFactor;
-    const double dE = EnergyDifference;
-    const double b = B;
-    const double zb = Zb;
-
-    // Values of the last pass, held in single precision. Without any pass they stay 0
-    // and the Froude number below fails, as it must.
-    float A1 = 0, A2 = 0, V1 = 0, V2 = 0, T1 = 0, T2 = 0;
+    JumpPass pass;
     float p1 = 0, p2 = 0;
     int passes = 0;
-    while (!(std::fabs(static_cast<double>(state.JumpDepth1) - p1) < rules.tolerance &&
-             std::fabs(static_cast<double>(state.JumpDepth2) - p2) < rules.tolerance)) {
+    while (!(std::fabs(static_cast<double>(state.JumpDepth1) - p1) < tolerance &&
+             std::fabs(static_cast<double>(state.JumpDepth2) - p2) < tolerance)) {
         if (++passes > kMaxIterations)
             failNoConvergence();
         const double y1 = state.JumpDepth1;
         const double y2 = state.JumpDepth2;
-        A1 = single((zb * y1 + b) * y1);
-        A2 = single((zb * y2 + b) * y2);
-        V1 = single(cdiv(Q, A1));
-        V2 = single(cdiv(Q, A2));
-        state.JumpVelocity1 = V1;
-        state.JumpVelocity2 = V2;
-        T1 = single(2 * zb * y1 + b);
-        T2 = single(2 * zb * y2 + b);
-        state.UpstreamTopWidth = T1;
-        state.DownstreamTopWidth = T2;
+        pass = passAt(Q, b, zb, y1, y2);
         const double c1 = single(zb * y1 / 3 + b / 2);
         const double c2 = single(zb * y2 / 3 + b / 2);
-        const double v1 = V1, v2 = V2, a1 = A1, a2 = A2, t1 = T1, t2 = T2;
+        const double v1 = pass.V1, v2 = pass.V2, a1 = pass.A1, a2 = pass.A2, t1 = pass.T1, t2 = pass.T2;
 
         const double FE = finite((1 + k) * (y2 + v2 * v2 / 19.62) - y1 - 1.1 * v1 * v1 / 19.62 - dE);
         const double FM = finite(c2 * y2 * y2 + Q * v2 / 9.81 - c1 * y1 * y1 - Q * v1 / 9.81);
@@ -88,13 +253,77 @@ double TIRANTESCONJUGADOS(DesignState& state, float B, float Zb, float EnergyDif
         state.JumpDepth1 = newY1;
         state.JumpDepth2 = newY2;
     }
+    return pass;
+}
 
-    state.JumpFroude1 = single(cdiv(V1, csqrt(cdiv(9.81 * A1, T1))));
+// Newton from the depths in `state`; true when it settled on a pair of positive finite
+// depths with y2 above y1 after at least one pass (momentum equal on both sides of the
+// critical depth: a jump, not the trivial pair y1 = y2 or a negative one).
+bool newtonFindsJump(DesignState& state, double b, double zb, double dE, double tolerance, JumpPass& pass)
+{
+    try {
+        pass = newtonJump(state, b, zb, dE, tolerance);
+    } catch (const CalcError&) {
+        return false;
+    }
+    const double y1 = state.JumpDepth1;
+    const double y2 = state.JumpDepth2;
+    return pass.A1 > 0 && std::isfinite(y1) && std::isfinite(y2) && y1 > 0 && y2 > y1;
+}
+
+// Takes the pair `jump` as the solver's last iterates and pass.
+void takeJump(DesignState& state, double b, double zb, const JumpDepths& jump, JumpPass& pass)
+{
+    state.JumpDepth1 = single(jump.y1);
+    state.JumpDepth2 = single(jump.y2);
+    pass = passAt(state.Discharge, b, zb, state.JumpDepth1, state.JumpDepth2);
+}
+
+} // namespace
+
+std::optional<double> TIRANTESCONJUGADOS(DesignState& state, float B, float Zb, float EnergyDifference,
+                                         const JumpRules& rules)
+{
+    const double Q = state.Discharge;
+    const double k = state.SubmergenceFactor;
+    const double dE = EnergyDifference;
+    const double b = B;
+    const double zb = Zb;
+
+    DesignState solved = state;
+    JumpPass pass;
+    if (!newtonFindsJump(solved, b, zb, dE, rules.tolerance, pass)) {
+        // The start values led elsewhere: the method's own pair, polished by Newton
+        // when it can, taken as it is when not.
+        const std::optional<JumpDepths> jump = methodJump(Q, b, zb, k, dE);
+        if (!jump)
+            return std::nullopt;
+        solved = state;
+        solved.JumpDepth1 = single(jump->y1);
+        solved.JumpDepth2 = single(jump->y2);
+        if (!newtonFindsJump(solved, b, zb, dE, rules.tolerance, pass))
+            takeJump(solved, b, zb, *jump, pass);
+    }
 
     // The floor where the submerged sequent energy meets the outlet energy, as a depth
-    // below the outlet bed; it never lies above that bed.
-    const double v2 = V2;
-    double depth = finite((1 + k) * (state.JumpDepth2 + v2 * v2 / 19.62) - outletHead(state));
+    // below the outlet bed.
+    const double v2 = pass.V2;
+    double depth = finite((1 + k) * (static_cast<double>(solved.JumpDepth2) + v2 * v2 / 19.62) - outletHead(solved));
+    if (depth < 0) {
+        // The floor is built at the outlet bed, higher than the method's: the jet
+        // reaches it with less energy, and the jump that forms there is solved again.
+        const std::optional<JumpDepths> jump = jumpOnFloor(Q, b, zb, outletHead(solved) - dE);
+        if (!jump)
+            return std::nullopt;
+        takeJump(solved, b, zb, *jump, pass);
+    }
+    state = solved;
+    state.JumpVelocity1 = pass.V1;
+    state.JumpVelocity2 = pass.V2;
+    state.UpstreamTopWidth = pass.T1;
+    state.DownstreamTopWidth = pass.T2;
+    state.JumpFroude1 = single(cdiv(pass.V1, csqrt(cdiv(9.81 * pass.A1, pass.T1))));
+
     state.BasinFloorElevation = single(static_cast<double>(state.OutletElevation) - depth);
     if (!(state.BasinFloorElevation < state.OutletElevation)) {
         state.BasinFloorElevation = state.OutletElevation;
@@ -106,77 +335,36 @@ double TIRANTESCONJUGADOS(DesignState& state, float B, float Zb, float EnergyDif
     return depth;
 }
 
-double solveChuteJump(DesignState& state, float EnergyDifference)
+std::optional<double> solveChuteJump(DesignState& state, float EnergyDifference)
 {
     return TIRANTESCONJUGADOS(state, state.ChuteBasinWidth, state.ChuteBasinSideSlope, EnergyDifference,
                               kChuteJumpRules);
 }
 
-double solveInclinedDropJump(DesignState& state, float EnergyDifference)
+std::optional<double> solveInclinedDropJump(DesignState& state, float EnergyDifference)
 {
     return TIRANTESCONJUGADOS(state, state.BasinWidth, state.BasinSideSlope, EnergyDifference,
                               kInclinedDropJumpRules);
 }
 
-namespace {
-
-bool positiveFinite(double x)
-{
-    return std::isfinite(x) && x > 0;
-}
-
-// Every basin type's length, as the calculation or a click in the grid would leave it.
-bool everyBasinLengthPositive(const DesignState& state, const Form2Parameters& form2, Structure window)
-{
-    for (int type = 1; type <= 6; ++type) {
-        try {
-            const std::optional<float> length = basinLengthOfType(state, form2, static_cast<float>(type));
-            if (!length || !positiveFinite(*length))
-                return false;
-            if (window == Structure::Chute && !positiveFinite(round05(*length)))
-                return false;
-        } catch (const CalcError&) {
-            return false; // a length that cannot be formed is no basin either
-        }
-    }
-    return true;
-}
-
-// Both depths positive, the sequent one above the entering one.
-bool depthsOfAJump(const DesignState& state)
+bool jumpFormsInBasin(const DesignState& state)
 {
     const double y1 = state.JumpDepth1;
     const double y2 = state.JumpDepth2;
     // Written so that a NaN fails every test.
-    return positiveFinite(y1) && positiveFinite(y2) && y2 > y1;
-}
-
-} // namespace
-
-bool jumpFormsInBasin(const DesignState& state, const Form2Parameters& form2, Structure window)
-{
-    if (!depthsOfAJump(state))
+    if (!(std::isfinite(y1) && std::isfinite(y2) && y1 > 0 && y2 - y1 >= kJumpMargin))
         return false;
     if (!(std::isfinite(state.JumpFroude1) && state.JumpFroude1 > 1))
         return false;
-    if (!(std::isfinite(state.BasinDepth) && state.BasinDepth >= 0))
-        return false;
-    return everyBasinLengthPositive(state, form2, window);
+    return std::isfinite(state.BasinDepth) && state.BasinDepth >= 0;
 }
 
-std::optional<double> solveJumpInBasin(DesignState& state, float EnergyDifference, const Form2Parameters& form2,
-                                       Structure window)
+std::optional<double> solveJumpInBasin(DesignState& state, float EnergyDifference, Structure window)
 {
-    double floorBelowOutlet = 0;
-    try {
-        floorBelowOutlet = window == Structure::Chute ? solveChuteJump(state, EnergyDifference)
-                                                            : solveInclinedDropJump(state, EnergyDifference);
-    } catch (const CalcError&) {
-        if (depthsOfAJump(state))
-            throw;
-        return std::nullopt;
-    }
-    if (!jumpFormsInBasin(state, form2, window))
+    const std::optional<double> floorBelowOutlet = window == Structure::Chute
+                                                       ? solveChuteJump(state, EnergyDifference)
+                                                       : solveInclinedDropJump(state, EnergyDifference);
+    if (!floorBelowOutlet || !jumpFormsInBasin(state))
         return std::nullopt;
     return floorBelowOutlet;
 }

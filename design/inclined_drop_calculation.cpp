@@ -7,6 +7,7 @@
 #include "design/design_input_check.h"
 #include "design/hydraulic_jump.h"
 #include "design/transitions.h"
+#include "design/wall_warnings.h"
 
 #include <cmath>
 
@@ -139,13 +140,14 @@ private:
         // high elevation in single precision it would keep few of its digits.
         const double fall = typedTop - s_.OutletElevation + s_.ControlSectionRise;
 
-        startJumpDepths(s_, messages_, fall, s_.BasinWidth);
+        startJumpDepths(s_, fall, s_.BasinWidth);
         downstreamFlow();
         out_.EnergyDifference = jumpEnergyDifference(s_, fall);
-        if (!solveJumpInBasin(s_, out_.EnergyDifference, form2_, Structure::InclinedDrop))
-            return noJump();
+        if (!solveJumpInBasin(s_, out_.EnergyDifference, Structure::InclinedDrop))
+            return noJump(kNoJumpInclinedDropMessage);
         SELECCIONARTANQUE(out_.display.grid, s_, form2_, Structure::InclinedDrop);
-        LONGPOZA(s_, form2_, messages_);
+        if (LONGPOZA(s_, form2_, messages_) && !basinLongEnough())
+            return false;
         s_.CurveRadius = single(round05(s_.CurveRadius));
         if (s_.CurveRadius < 0.15f)
             s_.CurveRadius = 0.15f;
@@ -167,12 +169,22 @@ private:
         s_.SillFaceSlope = single(cdiv(1, s_.UpstreamBedSlope));
     }
 
-    // The solver found no hydraulic jump the basin holds: the design stops, and its grid
-    // shows no verdict of an earlier pass.
-    bool noJump()
+    // The design has no hydraulic jump the basin holds: it stops with `message`, and its
+    // grid shows no verdict of an earlier pass.
+    bool noJump(const char* message)
     {
-        messages_.inform(kNoJumpInBasinMessage);
+        messages_.inform(message);
         out_.display.grid = shownGrid_;
+        return false;
+    }
+
+    // The chosen type's basin, at least a centimetre long; otherwise the user is told and
+    // the design stops with the grid's verdicts shown, to choose from.
+    bool basinLongEnough()
+    {
+        if (!basinTooShort(s_.BasinLength, Structure::InclinedDrop))
+            return true;
+        messages_.inform(kShortBasinMessage);
         return false;
     }
 
@@ -221,20 +233,20 @@ private:
         out_.boxes.Text20 = numText(s_.DownstreamBedSlope);
         downstreamFlow();
         const double rampTopAboveDrop = crestCurve();
-        startJumpDepths(s_, messages_, fall, s_.BasinWidth);
+        startJumpDepths(s_, fall, s_.BasinWidth);
 
         // The outlet bed lies on the upstream grade line, at the horizontal length of
         // curve, entry ramp, basin and exit ramp from the top of the drop; the basin
-        // floor and length depend on it in turn.
+        // floor and length depend on it in turn. Each pass solves its own jump; the
+        // design is judged on the one the loop settles on.
         for (;;) {
             if (++out_.outletPasses > kMaxIterations)
                 failNoConvergence();
             const float previous = fall;
             out_.EnergyDifference = jumpEnergyDifference(s_, fall);
-            const std::optional<double> floorBelowOutlet =
-                solveJumpInBasin(s_, out_.EnergyDifference, form2_, Structure::InclinedDrop);
+            const std::optional<double> floorBelowOutlet = solveInclinedDropJump(s_, out_.EnergyDifference);
             if (!floorBelowOutlet)
-                return noJump();
+                return noJump(kNoJumpSupercriticalMessage);
             SELECCIONARTANQUE(out_.display.grid, s_, form2_, Structure::InclinedDrop);
             // Without a basin type there is no basin length to place the outlet with:
             // the grid shows its verdicts, the user is asked once to choose.
@@ -249,6 +261,10 @@ private:
             if (std::fabs(static_cast<double>(previous) - fall) < kOutletTolerance)
                 break;
         }
+        if (!jumpFormsInBasin(s_))
+            return noJump(kNoJumpSupercriticalMessage);
+        if (!basinLongEnough())
+            return false;
 
         // From the fall: the single-precision elevation keeps too few decimals above 2048 m.
         out_.boxes.Text4 = numText(Round(static_cast<double>(s_.DropStartElevation) - fall, 3));
@@ -290,6 +306,15 @@ private:
                                    3.0 * s_.UpstreamFroude));
         if (Bmax <= s_.BasinWidth)
             messages_.inform(kBasinWidthMessage + numText(Round(Bmax, 3)));
+        tellWallWarnings();
+    }
+
+    // Water above a wall this design sized, one message per wall.
+    void tellWallWarnings()
+    {
+        for (const std::optional<std::string>& wall : {rampWallMessage(s_), basinWallMessage(s_)})
+            if (wall)
+                messages_.inform(*wall);
     }
 
     const InclinedDropBoxes& b_;

@@ -52,6 +52,8 @@ InclinedDropWindow::InclinedDropWindow(Session& session, QWidget* parent)
     setWindowTitle(QString::fromUtf8(kCaption));
 
     grid_ = new BasinGridWidget(session, /*chute*/ false, body());
+    // A chosen basin type is saved with the design.
+    connect(grid_, &QTableWidget::cellClicked, this, [this] { designChanged(); });
     connect(grid_, &BasinGridWidget::tableMenuEnabled, this, &InclinedDropWindow::setTableMenuEnabled);
 
     auto* basinColumn = new QVBoxLayout;
@@ -417,6 +419,8 @@ void InclinedDropWindow::OpenDesignFile()
     const auto design = openInclinedDropDesignFile(fileChooser(), messages(), fileSlot(), s.state);
     if (!design)
         return;
+    // The design is the file's from here on, however its recalculation ends.
+    const SettleOnExit settle(*this);
     // The file does not record the mode: a design always opens in the normal mode,
     // and its boxes are previewed as such.
     setSupercriticalChecked(false);

@@ -3,6 +3,11 @@
 #include "app/checked.h"
 #include "app/hydraulics.h"
 #include "app/numtext.h"
+#include "drawing/frame/masks.h"
+#include "sheets/basin_check_routines.h"
+#include "sheets/basin_check_sheets.h"
+
+#include <cmath>
 
 namespace torlena {
 
@@ -11,9 +16,15 @@ const char* const kSuggestedBasinWidthPrefix = "Ancho de poza calculado(B): ";
 namespace {
 
 // Fall from the upstream bed at the drop to the outlet bed.
-double fall(const DesignState& s)
+double fallToOutlet(const DesignState& s)
 {
     return static_cast<double>(s.DropStartElevation) - s.OutletElevation;
+}
+
+// Fall from the upstream bed at the drop to the basin floor, as the basin check takes it.
+double fallToFloor(const DesignState& s)
+{
+    return static_cast<double>(s.DropStartElevation) - s.BasinFloorElevation;
 }
 
 // Unit discharge that a control section passes with the upstream specific energy,
@@ -40,29 +51,42 @@ double wallWidth(const DesignState& s)
     return static_cast<double>(s.BasinWidth) + 2.0 * static_cast<double>(s.LateralContraction);
 }
 
-// Downstream end of both basins: the floor depth below the outlet bed from the
-// energy at y2 against the downstream canal at normal depth, then the nappe.
-void commonTail(DesignState& s)
+void downstreamFlow(DesignState& s)
 {
-    const double Q = s.Discharge;
-    s.JumpVelocity2 = single(cdiv(Q, wallWidth(s) * s.JumpDepth2));
-    const double E2 = velocityHead(s.JumpVelocity2) + s.JumpDepth2;
-
-    s.DownstreamNormalDepth = SolveNormalDepth(Q, s.DownstreamBottomWidth, s.DownstreamSideSlope,
+    s.DownstreamNormalDepth = SolveNormalDepth(s.Discharge, s.DownstreamBottomWidth, s.DownstreamSideSlope,
                                                s.DownstreamManningN, s.DownstreamBedSlope);
     const double yd = s.DownstreamNormalDepth;
     const double bd = s.DownstreamBottomWidth;
     const double zd = s.DownstreamSideSlope;
-    s.DownstreamVelocity = single(cdiv(Q, (zd * yd + bd) * yd));
-    const double En = velocityHead(s.DownstreamVelocity) + yd;
+    s.DownstreamVelocity = single(cdiv(s.Discharge, (zd * yd + bd) * yd));
+}
 
-    // Rounded to 0.05 m first, clamped afterwards; "<= 0" also clears a negative zero.
-    s.BasinDepth = single(E2 - En);
-    s.BasinDepth = single(round05(s.BasinDepth));
-    if (s.BasinDepth <= 0)
-        s.BasinDepth = 0.0f;
-    s.BasinFloorElevation = single(static_cast<double>(s.OutletElevation) - s.BasinDepth);
+void jumpEndVelocity(DesignState& s)
+{
+    s.JumpVelocity2 = single(cdiv(s.Discharge, wallWidth(s) * s.JumpDepth2));
+}
 
+// Lowers the floor from the outlet bed in steps of 0.05 m until the basin check at the
+// design discharge passes; `sizeAtFloor` sizes the basin for the floor it is given. A
+// deeper floor only lowers the energy level at the end of the jump (the nappe's
+// sequent depth grows far slower than the fall), so the first floor that passes is
+// the highest one that does.
+template <class SizeAtFloor>
+void lowestPassingFloor(DesignState& s, SizeAtFloor sizeAtFloor)
+{
+    for (int steps = 0;; ++steps) {
+        if (steps > kMaxIterations)
+            failNoConvergence();
+        s.BasinDepth = single(steps * 0.05);
+        s.BasinFloorElevation = single(static_cast<double>(s.OutletElevation) - s.BasinDepth);
+        sizeAtFloor();
+        if (verticalDropCheckPasses(s, s.Discharge))
+            return;
+    }
+}
+
+void nappeCurve(DesignState& s)
+{
     const double S = s.UpstreamBedSlope;
     const double Vc = s.DropStartVelocity;
     s.TrajectoryCoefA = single(cdiv(-9.81 * (1 + S * S), 2 * Vc * Vc));
@@ -70,30 +94,37 @@ void commonTail(DesignState& s)
     s.TrajectoryCoefB = single(0.0 - S);
 }
 
+std::string metres(double value)
+{
+    return maskText(Round(value, 3), "0.000");
+}
+
 } // namespace
 
-void SINOBSTACULOS(DesignState& s, VerticalBasinDisplay& display)
+VerticalNappe SINOBSTACULOS(DesignState& s, VerticalBasinDisplay& display)
 {
     commonHead(s, display);
     const double Q = s.Discharge;
-    const double dZ = fall(s);
     const double q = cdiv(Q, s.BasinWidth);
-    const double D = dropNumber(q, dZ);
-    const double nappeLength = 4.3 * dZ * cpow(D, 0.27);
-
-    s.PoolDepth = single(dZ * cpow(D, 0.22));
-    s.JumpDepth1 = single(0.54 * dZ * cpow(D, 0.425));
-    s.JumpVelocity1 = single(cdiv(Q, wallWidth(s) * s.JumpDepth1));
-    s.JumpDepth2 = single(1.66 * dZ * cpow(D, 0.27));
-    s.BasinLength = single((static_cast<double>(s.JumpDepth2) - s.JumpDepth1) * s.BasinLengthFactor);
-    s.StructureLength = single(nappeLength + s.BasinLength);
-
-    commonTail(s);
+    downstreamFlow(s);
+    FreeNappe nappe{};
+    lowestPassingFloor(s, [&] {
+        nappe = freeNappe(q, fallToFloor(s));
+        s.PoolDepth = single(nappe.poolDepth);
+        s.JumpDepth1 = single(nappe.toeDepth);
+        s.JumpVelocity1 = single(cdiv(Q, wallWidth(s) * s.JumpDepth1));
+        s.JumpDepth2 = single(nappe.sequentDepth);
+        s.BasinLength = single((static_cast<double>(s.JumpDepth2) - s.JumpDepth1) * s.BasinLengthFactor);
+        s.StructureLength = single(nappe.nappeLength + s.BasinLength);
+        jumpEndVelocity(s);
+    });
+    nappeCurve(s);
+    return {fallToFloor(s), nappe.dropNumber};
 }
 
-void CONOBSTACULOS(DesignState& s, VerticalBasinDisplay& display)
+VerticalNappe CONOBSTACULOS(DesignState& s, VerticalBasinDisplay& display)
 {
-    const double dZ = fall(s);
+    const double dZ = fallToOutlet(s);
     const double qs = commonHead(s, display);
 
     s.JumpDepth2 = single(2.15 * static_cast<double>(s.DropStartDepth));
@@ -104,6 +135,16 @@ void CONOBSTACULOS(DesignState& s, VerticalBasinDisplay& display)
     const double h = -(dZ - s.UpstreamNormalDepth);
     const double ht = h - y2;
 
+    // The blocks' nappe relations hold while the upstream surface stands at most
+    // 3.195/4.368 critical depths above the outlet bed (ht lies below h).
+    if (3.195 - 4.368 * cdiv(h, yc) < 0) {
+        const double smallest = s.UpstreamNormalDepth - 3.195 / 4.368 * yc;
+        throw VerticalDropOutsideMethod(
+            "La caída con obstáculos no es posible con estos datos: el desnivel de " + metres(dZ) +
+            " m entre Elev. Inicio de Caída(m) y Elev. Salida(m) es menor que el tirante normal aguas arriba "
+            "menos 0.73 veces el tirante crítico (" + metres(std::ceil(smallest * 1000) / 1000) +
+            " m). Aumente el desnivel o elija Caída Vertical Sin Obstáculos.");
+    }
     const double Lf1 = (csqrt(3.195 - 4.368 * cdiv(ht, yc)) - 0.406) * yc;
     const double Lf2 = (csqrt(3.195 - 4.368 * cdiv(h, yc)) - 0.406) * yc;
     const double r2 = cdiv(Lf2, yc);
@@ -128,7 +169,12 @@ void CONOBSTACULOS(DesignState& s, VerticalBasinDisplay& display)
     s.JumpDepth1 = single(-y2 / 2 + csqrt(y2 * y2 / 4 + cdiv(2 * qb * qb, 9.81 * y2)));
     s.JumpVelocity1 = single(cdiv(static_cast<double>(s.Discharge), wallWidth(s) * s.JumpDepth1));
 
-    commonTail(s);
+    jumpEndVelocity(s);
+    downstreamFlow(s);
+    // The sequent depth does not depend on the fall: only the floor moves.
+    lowestPassingFloor(s, [] {});
+    nappeCurve(s);
+    return {dZ, D};
 }
 
 } // namespace torlena

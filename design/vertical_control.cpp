@@ -41,10 +41,12 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// Whether the whole text is one number (blanks around it allowed): "12abc" or "1,5"
-// are not, although their leading part reads as a number.
-bool isNumberText(const std::string& text)
+// Whether the whole text is one number (blanks around it allowed; a lone decimal
+// comma as Val reads it): "12abc" or "1,000.5" are not, although their leading part
+// reads as a number.
+bool isNumberText(const std::string& typed)
 {
+    const std::string text = withDecimalPoint(typed);
     size_t i = 0;
     const size_t n = text.size();
     auto blanks = [&] {

@@ -7,6 +7,11 @@
 #include "design/design_input_check.h"
 #include "design/transitions.h"
 #include "design/vertical_basin.h"
+#include "drawing/frame/masks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace torlena::vertical {
 
@@ -18,6 +23,8 @@ const char* const kFailureSuffix = ": Ingresar datos correctamente, verificar";
 const char* const kApproachThroughCriticalMessage =
     "El perfil de aproximación pasa por el tirante crítico antes de la caída: la poza es más ancha que la "
     "sección que controla el flujo";
+
+const char* const kNoJumpAtDropPrefix = "No se forma el resalto hidráulico al pie de la caída con estos datos: ";
 
 namespace {
 
@@ -111,6 +118,70 @@ void topWidthsAtWallHeight(DesignState& s)
     s.BasinTopWidth = single(2.0 * s.LateralContraction + s.BasinWidth);
 }
 
+std::string metres(double value)
+{
+    return maskText(Round(value, 3), "0.000");
+}
+
+// The sequent depth must clear the toe depth by more than rounding does.
+constexpr double kSequentDepthMargin = 0.001; // m
+constexpr double kShortestBasin = 0.01;       // m
+
+// Why the basin holds no hydraulic jump, or nothing when it does.
+std::optional<std::string> noJumpCause(const DesignState& s)
+{
+    const double y1 = s.JumpDepth1;
+    const double y2 = s.JumpDepth2;
+    if (!(y1 > 0) || !std::isfinite(y2))
+        return std::string("el tirante Y1 al pie de la caída no es positivo");
+    if (!(y2 - y1 >= kSequentDepthMargin))
+        return "el tirante conjugado Y2 (" + metres(y2) + " m) no supera al tirante Y1 (" + metres(y1) + " m)";
+    const double F1 = s.JumpVelocity1 / std::sqrt(9.81 * y1);
+    if (!(F1 > 1))
+        return "el flujo al pie de la caída no es supercrítico (Froude F1 = " + maskText(Round(F1, 3), "0.000") +
+               ")";
+    if (!(s.BasinLength >= kShortestBasin) || !(s.StructureLength >= kShortestBasin))
+        return std::string("la longitud de la poza es menor de 1 cm");
+    return std::nullopt;
+}
+
+void checkJump(const DesignState& s)
+{
+    const std::optional<std::string> cause = noJumpCause(s);
+    if (!cause)
+        return;
+    std::string text = kNoJumpAtDropPrefix + *cause +
+                       ". Modifique el Ancho poza(B) o las elevaciones Elev. Inicio de Caída(m) y Elev. Salida(m)";
+    if (s.BasinType == 1)
+        text += ", o el factor K de LB= K (Y2 - Y1) en Bordo Libre - Transición - Poza - Ventilación";
+    throw VerticalDropOutsideMethod(text + ".");
+}
+
+// What a completed design lying outside the method's range should be told.
+std::vector<std::string> completionWarnings(const DesignState& s, const VerticalNappe& nappe,
+                                            const ProfileRun& profile)
+{
+    std::vector<std::string> warnings;
+    if (nappe.dropNumber > 1) {
+        std::string text = "La lámina vertiente queda ahogada: el colchón de agua bajo la lámina (Yp = " +
+                           metres(s.PoolDepth) + " m) sobrepasa la altura de caída (" + metres(nappe.fall) +
+                           " m), fuera del alcance del método, y su ventilación no tiene sentido. Aumente el "
+                           "desnivel entre Elev. Inicio de Caída(m) y Elev. Salida(m)";
+        // Only the basin without obstacles takes its drop number from the basin width.
+        text += s.BasinType == 1 ? ", o el Ancho poza(B)." : ".";
+        warnings.push_back(text);
+    }
+    // The rows past the control section lie between the upstream canal's walls.
+    double deepest = 0;
+    for (int r = 6; r <= s.ApproachProfile.rows() && r <= profile.ProfileRow; ++r)
+        deepest = std::max(deepest, s.ApproachProfile(r, 2));
+    if (deepest > s.UpstreamWallHeight)
+        warnings.push_back("El agua de aproximación sobrepasa los muros del canal aguas arriba: tirante de " +
+                           metres(deepest) + " m contra una altura de muro de " + metres(s.UpstreamWallHeight) +
+                           " m. La poza es demasiado angosta para el caudal: aumente el Ancho poza(B).");
+    return warnings;
+}
+
 } // namespace
 
 CalculationOutcome CalculateVerticalDrop(const VerticalDropBoxes& boxes, const Form25Parameters& form25,
@@ -120,6 +191,7 @@ CalculationOutcome CalculateVerticalDrop(const VerticalDropBoxes& boxes, const F
     DesignState s = state;
     CalculationOutcome outcome;
     VerticalBasinDisplay basinDisplay;
+    std::vector<std::string> warnings;
     if (std::optional<std::string> wrong = checkVerticalDropBoxes(boxes)) {
         messages.inform(*wrong);
         outcome.end = CalculationEnd::InvalidInput;
@@ -144,14 +216,16 @@ CalculationOutcome CalculateVerticalDrop(const VerticalDropBoxes& boxes, const F
         controlSection(s);
         ComputeInletTransitionLength(s, Structure::VerticalDrop);
 
+        VerticalNappe nappe;
         if (boxes.Option1) {
             s.BasinType = 1;
-            SINOBSTACULOS(s, basinDisplay);
+            nappe = SINOBSTACULOS(s, basinDisplay);
         } else {
             s.BasinType = 0;
-            CONOBSTACULOS(s, basinDisplay);
+            nappe = CONOBSTACULOS(s, basinDisplay);
         }
         outcome.statusPanel1 = basinDisplay.statusPanel1;
+        checkJump(s);
 
         s.ControlSectionLength = single(round05(3.5 * s.ControlDepth));
         downstreamCanal(form25, s);
@@ -162,12 +236,20 @@ CalculationOutcome CalculateVerticalDrop(const VerticalDropBoxes& boxes, const F
         if (outcome.profile.tookCriticalDepth)
             messages.inform(kApproachThroughCriticalMessage);
         AGUJEROS(s, form25);
+        warnings = completionWarnings(s, nappe, outcome.profile);
+    } catch (const VerticalDropOutsideMethod& e) {
+        outcome.statusPanel1 = basinDisplay.statusPanel1;
+        messages.inform(e.what());
+        outcome.end = CalculationEnd::OutsideMethod;
+        return outcome;
     } catch (const CalcError& e) {
         outcome.statusPanel1 = basinDisplay.statusPanel1;
         messages.inform(std::string(e.what()) + kFailureSuffix);
         outcome.end = CalculationEnd::Failed;
         return outcome;
     }
+    for (const std::string& warning : warnings)
+        messages.warn(warning);
     outcome.end = CalculationEnd::Completed;
     outcome.resultMenusEnabled = true;
     state = std::move(s);

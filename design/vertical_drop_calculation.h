@@ -26,6 +26,9 @@ extern const char* const kSupercriticalStop;
 extern const char* const kFailureSuffix;
 // Shown once when a step of the approach profile took its section's critical depth.
 extern const char* const kApproachThroughCriticalMessage;
+// Starts the stop of a design whose basin holds no hydraulic jump; the cause and what
+// to change follow.
+extern const char* const kNoJumpAtDropPrefix;
 
 // How a calculation ended.
 enum class CalculationEnd {
@@ -33,6 +36,7 @@ enum class CalculationEnd {
     Declined,      // the user answered No to the drop-height question
     Supercritical, // the upstream flow is supercritical: design it as an inclined drop
     Failed,        // a run-time failure, reported with its description
+    OutsideMethod, // the basin's rules do not cover the design: the message says what to change
     InvalidInput,  // a box that cannot be used, named in the message; nothing changed
 };
 
@@ -52,7 +56,9 @@ struct CalculationOutcome {
 };
 
 // Runs the whole calculation. Questions, stops and failures go through `messages`;
-// `state` takes the design only when the calculation completes.
+// `state` takes the design only when the calculation completes. A completed design
+// whose nappe is drowned (drop number above 1) or whose approach water rises above the
+// upstream canal's walls is kept as computed, with a warning for each.
 CalculationOutcome CalculateVerticalDrop(const VerticalDropBoxes& boxes, const Form25Parameters& form25,
                                          DesignState& state, Messages& messages);
 

@@ -264,6 +264,8 @@ void VerticalDropWindow::OpenDesignFile()
     const auto design = openVerticalDropDesignFile(fileChooser(), messages(), fileSlot(), state);
     if (!design)
         return;
+    // The design is the file's from here on, however its recalculation ends.
+    const SettleOnExit settle(*this);
     // The file's boxes, Form25's boxes, angle, pipe data and aeration option, and
     // the variables of its number lines.
     VerticalDropBoxes read = boxes();

@@ -10,6 +10,7 @@ namespace torlena {
 
 const char* const kJumpSubmergenceAdvice = "SE RECOMIENDA INCREMENTAR EL % DE AHOGAMIENTO DEL RESALTO";
 const char* const kPoolDepthAdvice = "SE RECOMIENDA INCREMENTAR LA PROFUNDIDAD DE LA POZA";
+const char* const kNoJumpMark = "SIN RESALTO";
 
 float Yoo(Messages& messages, double Q, double y0, double b0, double Z0, double B, double Zb, double Etop,
           double Ebasin)
@@ -36,16 +37,43 @@ float Yoo(Messages& messages, double Q, double y0, double b0, double Z0, double 
     return yPrev;
 }
 
-float YY(double Q, double y1, double B, double Z)
+double basinCriticalDepth(double Q, double B, double Z)
 {
+    // A³/T grows with the depth from 0: double the bracket until it holds the root, then halve it.
+    const double target = cdiv(Q * Q, 9.81);
+    const auto excess = [&](double y) { return finite(cpow((B + Z * y) * y, 3) / (B + 2 * Z * y)) - target; };
+    double low = 0;
+    double high = 1;
+    for (int doubling = 0; excess(high) < 0; ++doubling) {
+        if (doubling > kMaxIterations)
+            failNoConvergence();
+        low = high;
+        high *= 2;
+    }
+    for (int halving = 0; halving < 200 && high - low > 1e-12 * high; ++halving) {
+        const double middle = (low + high) / 2;
+        (excess(middle) < 0 ? low : high) = middle;
+    }
+    return (low + high) / 2;
+}
+
+std::optional<float> YY(double Q, double y1, double B, double Z)
+{
+    const double A1 = (B + Z * y1) * y1;
+    const double V1 = cdiv(Q, A1);
+    const double yc = basinCriticalDepth(Q, B, Z);
+    if (!(y1 < yc))
+        return std::nullopt;
     if (Z == 0) {
         const double q = cdiv(Q, B);
         return single(-y1 / 2 + csqrt(cdiv(2 * q * q, 9.81 * y1) + y1 * y1 / 4));
     }
-    const double A1 = (B + Z * y1) * y1;
-    const double V1 = cdiv(Q, A1);
     const double M1 = finite(y1 * y1 * (B / 2 + Z * y1 / 3) + Q * V1 / 9.81);
+    // Above the critical depth the momentum grows and is convex, so Newton from there
+    // stays on the sequent depth's side.
     float y = single(10 * y1);
+    if (!(y > yc))
+        y = single(2 * yc);
     float yPrev = 0;
     int iterations = 0;
     while (std::fabs(static_cast<double>(y) - yPrev) >= 0.0001) {
@@ -59,7 +87,21 @@ float YY(double Q, double y1, double B, double Z)
         yPrev = y;
         y = single(y - cdiv(f, fp));
     }
+    if (!(y > yc))
+        return std::nullopt;
     return y;
+}
+
+FreeNappe freeNappe(double q, double fall)
+{
+    FreeNappe nappe{};
+    nappe.dropNumber = cdiv(q * q, 9.81 * cpow(fall, 3));
+    const double D = nappe.dropNumber;
+    nappe.nappeLength = finite(4.3 * fall * cpow(D, 0.27));
+    nappe.poolDepth = finite(fall * cpow(D, 0.22));
+    nappe.toeDepth = finite(0.54 * fall * cpow(D, 0.425));
+    nappe.sequentDepth = finite(1.66 * fall * cpow(D, 0.27));
+    return nappe;
 }
 
 float CheckReachEndDepth(double Q, double y, double b, double Z, double n, double S, double Ea, double Eb)
@@ -146,6 +188,10 @@ std::string WriteBasinVerdict(const BasinCheckCells& cells, const std::string& a
             lines += "Para Q=" + discharge +
                      ", La energía al final del resalto es mayor que aguas abajo, resalto barrido!!\r\n";
             swept = true;
+        } else if (mark == kNoJumpMark) {
+            lines += "Para Q=" + discharge +
+                     ", no se forma el resalto hidráulico: el tirante Y1 no es menor que el tirante crítico de la "
+                     "poza\r\n";
         } else if (mark.empty()) {
             // A row whose jump could not be computed proves nothing for that discharge.
             lines += "Para Q=" + discharge + ", no es posible calcular el resalto\r\n";

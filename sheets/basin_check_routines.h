@@ -6,6 +6,7 @@
 #include "app/parameters.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace torlena {
@@ -34,9 +35,29 @@ struct BasinRowState {
 float Yoo(Messages& messages, double Q, double y0, double b0, double Z0, double B, double Zb, double Etop,
           double Ebasin);
 
-// Sequent depth by equal momentum in a basin of width B and side slope Z: closed form
-// when Z is exactly 0, else Newton from 10·y1 until a step is below 0.0001 m.
-float YY(double Q, double y1, double B, double Z);
+// Critical depth of the basin section (width B, side slope Z) at discharge Q, in double
+// precision: the bracketed root of A³/T = Q²/9.81.
+double basinCriticalDepth(double Q, double B, double Z);
+
+// Sequent depth by equal momentum in a basin of width B and side slope Z, always the
+// one above the critical depth: closed form when Z is exactly 0, else Newton from 10·y1
+// (from twice the critical depth when 10·y1 is not above it, so that it never reaches
+// the root below) until a step is below 0.0001 m. None when y1 is not below the
+// critical depth: the flow entering the basin is not supercritical and no jump forms.
+std::optional<float> YY(double Q, double y1, double B, double Z);
+
+// The free nappe of a vertical drop with unit discharge q falling `fall` metres, by the
+// drop number D = q²/(9.81·fall³).
+struct FreeNappe {
+    double dropNumber;   // D
+    double nappeLength;  // drop wall to the toe of the jump, 4.3·fall·D^0.27
+    double poolDepth;    // water under the nappe, fall·D^0.22
+    double toeDepth;     // y1 = 0.54·fall·D^0.425
+    double sequentDepth; // y2 = 1.66·fall·D^0.27
+};
+// Throws CalcError for a fall or unit discharge that gives no drop number (a zero or
+// negative fall).
+FreeNappe freeNappe(double q, double fall);
 
 // Depth at the end of one chute reach for discharge Q, from depth y at its start:
 // standard step in 100 equal steps with Manning friction (b, Z, n the chute section,
@@ -62,10 +83,13 @@ void LONGRESALTO(BasinRowState& row, const Form2Parameters& form2, float basinTy
 extern const char* const kJumpSubmergenceAdvice; // chute and inclined drop
 extern const char* const kPoolDepthAdvice;       // vertical drop
 
+// Column 9 of a row in which no hydraulic jump forms (no sequent depth above critical).
+extern const char* const kNoJumpMark; // "SIN RESALTO"
+
 // The verdict (Text1) from columns 1 and 9 of the data rows: acceptance when every row
 // reads "OK"; otherwise a "Para Q=" line per row that reads "--" (the jump is swept
-// out) or that could not be computed (column 9 empty), and the advice when a row
-// reads "--". Lines end in CR LF.
+// out), in which no jump forms (kNoJumpMark) or that could not be computed (column 9
+// empty), and the advice when a row reads "--". Lines end in CR LF.
 std::string WriteBasinVerdict(const BasinCheckCells& cells, const std::string& advice);
 
 } // namespace torlena

@@ -32,6 +32,7 @@ struct RowValues {
     double Qi = 0;
     std::optional<std::string> y1Text;
     std::optional<double> M1, y2, M2, L, Epool, Edown;
+    bool noJump = false; // no sequent depth above critical: the row's cells stay empty
 };
 
 // Masked texts; a value too large to write leaves its cell empty.
@@ -63,7 +64,9 @@ void writeRow(BasinCheckCells& cells, int i, const RowValues& v)
         row[7] = levelText(*v.Epool);
     if (v.Edown)
         row[8] = levelText(*v.Edown);
-    if (v.Epool && v.Edown)
+    if (v.noJump)
+        row[9] = kNoJumpMark;
+    else if (v.Epool && v.Edown)
         row[9] = *v.Edown > *v.Epool ? "OK" : "--"; // equal levels do not pass
 }
 
@@ -107,7 +110,12 @@ void completeTrapezoidalRow(RowValues& v, BasinRowState& row, const DesignState&
     if (y1) {
         row.RowJumpDepth1 = *y1;
         v.M1 = attempt([&] { return trapezoidalMomentum(basin, Qi, *y1); });
-        v.y2 = attempt([&] { return static_cast<double>(YY(Qi, *y1, basin.B, basin.Z)); });
+        if (const auto y2 = attempt([&] { return YY(Qi, *y1, basin.B, basin.Z); })) {
+            if (*y2)
+                v.y2 = static_cast<double>(**y2);
+            else
+                v.noJump = true;
+        }
     }
     if (v.y2) {
         const double y2 = *v.y2;
@@ -258,90 +266,99 @@ BasinCheckSheet inclinedDropBasinCheck(const DesignState& s, const Form2Paramete
     return sheet;
 }
 
-BasinCheckSheet verticalDropBasinCheck(const DesignState& s)
-{
-    BasinCheckSheet sheet;
-    sheet.cells = basinCheckHeader(Structure::VerticalDrop);
-    BasinRowState row;
+namespace {
 
+// One row of the vertical drop's check at discharge Qi.
+RowValues verticalDropRow(const DesignState& s, double Qi)
+{
+    RowValues v;
+    v.Qi = Qi;
     const double B = s.BasinWidth;
     const double W = B + 2 * static_cast<double>(s.LateralContraction);
     const double dZ = static_cast<double>(s.DropStartElevation) - s.BasinFloorElevation;
     const double K = s.BasinLengthFactor;
-    for (int i = 1; i <= 10; ++i) {
-        RowValues v;
-        v.Qi = rowDischarge(s, i);
-        const double Qi = v.Qi;
-        std::optional<float> y1, y2;
-        if (s.BasinType == 1) {
-            // Basin without obstacles: the drop number gives every depth and length.
-            const auto D = attempt([&] {
-                const double q = cdiv(Qi, B);
-                return cdiv(q * q, 9.81 * cpow(dZ, 3));
+    std::optional<float> y1, y2;
+    if (s.BasinType == 1) {
+        // Basin without obstacles: the drop number gives every depth and length.
+        if (const auto nappe = attempt([&] { return freeNappe(cdiv(Qi, B), dZ); })) {
+            y1 = attempt([&] { return single(nappe->toeDepth); });
+            y2 = attempt([&] { return single(nappe->sequentDepth); });
+            if (y1 && y2)
+                v.L = attempt(
+                    [&] { return finite(K * (static_cast<double>(*y2) - *y1) + nappe->nappeLength); });
+        }
+    } else if (s.BasinType == 0) {
+        // Floor blocks and end sill: y2 from the critical depth at the drop width,
+        // y1 its conjugate in the basin of width W.
+        const auto yc = attempt([&] { return static_cast<double>(SolveCriticalDepth(Qi, B, 0)); });
+        if (yc) {
+            y2 = attempt([&] { return single(2.15 * *yc); });
+            const auto yn = attempt([&] {
+                return static_cast<double>(SolveNormalDepth(Qi, s.UpstreamBottomWidth, s.UpstreamSideSlope,
+                                                            s.UpstreamManningN, s.UpstreamBedSlope));
             });
-            if (D) {
-                y1 = attempt([&] { return single(0.54 * dZ * cpow(*D, 0.425)); });
-                y2 = attempt([&] { return single(1.66 * dZ * cpow(*D, 0.27)); });
-                if (y1 && y2)
-                    v.L = attempt([&] {
-                        const double Ld = 4.3 * dZ * cpow(*D, 0.27);
-                        return finite(K * (static_cast<double>(*y2) - *y1) + Ld);
-                    });
-            }
-        } else if (s.BasinType == 0) {
-            // Floor blocks and end sill: y2 from the critical depth at the drop width,
-            // y1 its conjugate in the basin of width W.
-            const auto yc = attempt([&] { return static_cast<double>(SolveCriticalDepth(Qi, B, 0)); });
-            if (yc) {
-                y2 = attempt([&] { return single(2.15 * *yc); });
-                const auto yn = attempt([&] {
-                    return static_cast<double>(SolveNormalDepth(Qi, s.UpstreamBottomWidth, s.UpstreamSideSlope,
-                                                                s.UpstreamManningN, s.UpstreamBedSlope));
-                });
-                if (y2 && yn)
-                    v.L = attempt([&] {
-                        const double c = *yc;
-                        const double h1 = *yn - dZ;
-                        const double h2 = h1 - *y2;
-                        const double La = c * (csqrt(3.195 - 4.368 * cdiv(h2, c)) - 0.406);
-                        const double Lb = c * (csqrt(3.195 - 4.368 * cdiv(h1, c)) - 0.406);
-                        const double r = cdiv(Lb, c);
-                        const double Ls = c * cdiv(0.691 + 0.228 * r * r - cdiv(h2, c), 0.185 + 0.456 * r);
-                        const double L1 = (La + Ls) / 2;
-                        return finite(L1 + 0.8 * c + 1.75 * c);
-                    });
-            }
-            if (y2)
-                y1 = attempt([&] {
-                    const double d2 = *y2;
-                    const double q = cdiv(Qi, W);
-                    return single(-d2 / 2 + csqrt(d2 * d2 / 4 + cdiv(2 * q * q, 9.81 * d2)));
+            if (y2 && yn)
+                v.L = attempt([&] {
+                    const double c = *yc;
+                    const double h1 = *yn - dZ;
+                    const double h2 = h1 - *y2;
+                    const double La = c * (csqrt(3.195 - 4.368 * cdiv(h2, c)) - 0.406);
+                    const double Lb = c * (csqrt(3.195 - 4.368 * cdiv(h1, c)) - 0.406);
+                    const double r = cdiv(Lb, c);
+                    const double Ls = c * cdiv(0.691 + 0.228 * r * r - cdiv(h2, c), 0.185 + 0.456 * r);
+                    const double L1 = (La + Ls) / 2;
+                    return finite(L1 + 0.8 * c + 1.75 * c);
                 });
         }
-        // Momentum in the rectangular basin of width W.
-        auto momentum = [&](double y) {
-            const double A = W * y;
-            return finite(cdiv(Qi * Qi, 9.81 * A) + A * y / 2);
-        };
-        if (y1) {
-            row.RowJumpDepth1 = *y1;
-            v.y1Text = depthText(*y1);
-            v.M1 = attempt([&] { return momentum(*y1); });
-        }
-        if (y2) {
-            row.RowJumpDepth2 = *y2;
-            v.y2 = *y2;
-            v.M2 = attempt([&] { return momentum(*y2); });
-            v.Epool = attempt([&] {
-                const double V2 = cdiv(Qi, W * *y2);
-                return finite(s.BasinFloorElevation + *y2 + V2 * V2 / 19.62);
+        if (y2)
+            y1 = attempt([&] {
+                const double d2 = *y2;
+                const double q = cdiv(Qi, W);
+                return single(-d2 / 2 + csqrt(d2 * d2 / 4 + cdiv(2 * q * q, 9.81 * d2)));
             });
-        }
-        if (!(y1 && y2))
-            v.L.reset(); // a length without both depths of its row means nothing
-        v.Edown = attempt([&] { return downstreamEnergy(s, Qi); });
-        writeRow(sheet.cells, i, v);
     }
+    // Momentum in the rectangular basin of width W.
+    auto momentum = [&](double y) {
+        const double A = W * y;
+        return finite(cdiv(Qi * Qi, 9.81 * A) + A * y / 2);
+    };
+    if (y1) {
+        v.y1Text = depthText(*y1);
+        v.M1 = attempt([&] { return momentum(*y1); });
+    }
+    // A jump needs the toe below the basin's critical depth and the sequent depth above it.
+    if (y1 && y2) {
+        const auto yc = attempt([&] { return basinCriticalDepth(Qi, W, 0); });
+        v.noJump = yc && !(*y1 < *yc && *y2 > *yc);
+    }
+    if (y2 && !v.noJump) {
+        v.y2 = *y2;
+        v.M2 = attempt([&] { return momentum(*y2); });
+        v.Epool = attempt([&] {
+            const double V2 = cdiv(Qi, W * *y2);
+            return finite(s.BasinFloorElevation + *y2 + V2 * V2 / 19.62);
+        });
+    }
+    if (!(y1 && y2) || v.noJump)
+        v.L.reset(); // a length without both depths of a jump means nothing
+    v.Edown = attempt([&] { return downstreamEnergy(s, Qi); });
+    return v;
+}
+
+} // namespace
+
+bool verticalDropCheckPasses(const DesignState& state, double Q)
+{
+    const RowValues v = verticalDropRow(state, Q);
+    return !v.noJump && v.Epool && v.Edown && *v.Edown > *v.Epool;
+}
+
+BasinCheckSheet verticalDropBasinCheck(const DesignState& s)
+{
+    BasinCheckSheet sheet;
+    sheet.cells = basinCheckHeader(Structure::VerticalDrop);
+    for (int i = 1; i <= 10; ++i)
+        writeRow(sheet.cells, i, verticalDropRow(s, rowDischarge(s, i)));
     sheet.Text1 = WriteBasinVerdict(sheet.cells, kPoolDepthAdvice);
     return sheet;
 }

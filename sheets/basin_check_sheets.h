@@ -46,6 +46,9 @@ BasinCheckSheet inclinedDropBasinCheck(const DesignState& state, const Form2Para
 // with floor blocks and end sill (BasinType 0) in the basin of width
 // BasinWidth + 2·LateralContraction.
 BasinCheckSheet verticalDropBasinCheck(const DesignState& state);
+// Whether Form26's row for discharge Q reads "OK": a jump forms and the energy at its
+// end stays strictly below the downstream canal's. The design sizes its pool with it.
+bool verticalDropCheckPasses(const DesignState& state, double Q);
 
 // The sheet of a structure.
 BasinCheckSheet basinCheck(Structure structure, const DesignState& state, const Form2Parameters& form2,

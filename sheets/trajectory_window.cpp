@@ -81,17 +81,32 @@ int narrowColumns(QTableWidget* grid, const std::vector<int>& canGive, int exces
     return excess - taken;
 }
 
-// The columns share the grid's width; a vertical scroll bar takes its part of it only
-// when the rows overflow, since it shows only then. Where the columns are too wide,
-// they give first the room their texts do not need, and only then room they do.
-void fitColumns(QTableWidget* grid)
+// The width the columns share: the grid's inside, less a vertical scroll bar only when
+// the rows overflow, since it shows only then.
+int columnRoom(const QTableWidget* grid)
 {
     int rows = 0;
     for (int r = 0; r < grid->rowCount(); ++r)
         rows += grid->rowHeight(r);
     const bool overflow = rows > grid->height() - 2 * grid->frameWidth();
-    const int room = grid->width() - 2 * grid->frameWidth() -
-                     (overflow ? grid->verticalScrollBar()->sizeHint().width() : 0);
+    return grid->width() - 2 * grid->frameWidth() - (overflow ? grid->verticalScrollBar()->sizeHint().width() : 0);
+}
+
+// How much wider the grid must be for every column to show its texts whole: nothing in
+// the font the sheet was laid out for, some in a wider one.
+int missingRoom(const QTableWidget* grid)
+{
+    int needed = 0;
+    for (int c = 0; c < grid->columnCount(); ++c)
+        needed += neededWidth(grid, c);
+    return std::max(0, needed - columnRoom(grid));
+}
+
+// The columns share the grid's width. Where they are too wide, they give first the room
+// their texts do not need, and only then room they do.
+void fitColumns(QTableWidget* grid)
+{
+    const int room = columnRoom(grid);
     std::vector<int> slack, widths;
     for (int c = 0; c < grid->columnCount(); ++c) {
         widths.push_back(grid->columnWidth(c));
@@ -151,12 +166,21 @@ TrajectoryWindow::TrajectoryWindow(Session& session, QWidget* parent)
     const SheetTable table = trajectoryTable(session.state);
     grid_ = makeSheetGrid(this, table, {1, 1, {}, false});
     grid_->setGeometry(px(6480), px(780), px(3000), px(4125));
+    // A font wider than the sheet's own widens the grid, and the window with it, so that
+    // every heading and number shows whole without a horizontal scroll bar.
+    const int wider = missingRoom(grid_);
+    if (wider > 0) {
+        grid_->resize(grid_->width() + wider, grid_->height());
+        setFixedSize(width() + wider, height());
+        bar->resize(width(), bar->height());
+        label3->move(label3->x() + wider / 2, label3->y());
+    }
     fitColumns(grid_);
 
     auto* command1 = new QPushButton(QStringLiteral("&Cerrar"), this);
     command1->setObjectName(QStringLiteral("Command1"));
     command1->setAutoDefault(false);
-    command1->setGeometry(px(7980), px(5160), px(1515), px(435));
+    command1->setGeometry(px(7980) + wider, px(5160), px(1515), px(435));
     connect(command1, &QPushButton::clicked, this, &TrajectoryWindow::Command1_Click);
 
     centerOnScreen(this);

@@ -11,6 +11,7 @@
 #include "drawing/frame/masks.h"
 
 #include <cmath>
+#include <string>
 
 namespace torlena {
 
@@ -37,11 +38,33 @@ void VerticalDropLayers::PLANTA(LayerContext& c)
     paintLayer(c, verticalPlanLayer(c.state, c.window.PlanAxisY));
 }
 
+namespace {
+
+// Why a basin's floor-block row was not formed: too many blocks across it, or none.
+std::string floorBlocksLeftOut(const DesignState& s, const FloorBlockValues& row)
+{
+    const double width = static_cast<double>(s.BasinWidth) + 2.0 * s.LateralContraction;
+    const double height = row.FloorBlockHeight;
+    const std::string blocks = " bloques de " + rounded3Text(height) + " m de altura";
+    if (height > 0 && width / height > kMaxFloorBlockCount)
+        return "No se dibujan los bloques del piso: en la poza de " + rounded3Text(width) +
+               " m de ancho irían más de " + std::to_string(kMaxFloorBlockCount) + blocks + ".";
+    return "No se dibujan los bloques del piso: en la poza de " + rounded3Text(width) + " m de ancho no cabe una fila de" +
+           blocks + ".";
+}
+
+} // namespace
+
 void VerticalDropLayers::DIBUBABLOCKS(LayerContext& c)
 {
+    leftOut_.clear();
     // TIPOI of the vertical drop: the floor blocks of its basin with obstacles.
-    if (basinBlocksOf(structure(), c.state.BasinType).floorBlocks)
-        paintLayer(c, floorBlocksLayer(c.state, c.session.form25, c.window.PlanAxisY, floorBlocks_));
+    if (!basinBlocksOf(structure(), c.state.BasinType).floorBlocks)
+        return;
+    const LayerElements layer = floorBlocksLayer(c.state, c.session.form25, c.window.PlanAxisY, floorBlocks_);
+    if (layer.failed())
+        leftOut_ = floorBlocksLeftOut(c.state, floorBlocks_);
+    paintLayer(c, layer);
 }
 
 void VerticalDropLayers::RAPIDA(LayerContext& c)

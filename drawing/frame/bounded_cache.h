@@ -1,21 +1,52 @@
 #pragma once
 // A cache of measured or realised text values that zooming cannot grow without bound:
-// every zoom step brings new font sizes and ruler texts, so a full cache starts afresh.
+// every zoom step brings new font sizes and ruler texts. A full cache gives up the
+// value used longest ago, one at a time, so that what the views in hand keep using
+// stays: emptying it whole made the next redraw realise and shape everything again.
 #include <cstddef>
+#include <list>
+#include <unordered_map>
+#include <utility>
 
 namespace torlena {
 
-// The value of `key` in `map`, made by `make()` when missing; a map holding `limit`
-// values is emptied before a new one goes in.
-template <typename Map, typename Key, typename Make>
-auto& boundedCached(Map& map, const Key& key, std::size_t limit, Make make)
-{
-    auto found = map.find(key);
-    if (found != map.end())
-        return found->second;
-    if (map.size() >= limit)
-        map.clear();
-    return map.emplace(key, make()).first->second;
-}
+// Index is the map that finds a key's entry: std::unordered_map, or std::map for keys
+// without a hash.
+template <typename Key, typename Value, template <typename...> class Index = std::unordered_map>
+class BoundedCache {
+public:
+    explicit BoundedCache(std::size_t limit) : limit_(limit < 1 ? 1 : limit) {}
+
+    // The value of `key`, made by `make()` when missing. A full cache first gives up
+    // its least recently used value; a `make` that throws changes nothing. The value
+    // stays where it is until it is given up, so a reference to it outlives later hits.
+    template <typename Make>
+    Value& get(const Key& key, Make make)
+    {
+        const auto found = index_.find(key);
+        if (found != index_.end()) {
+            entries_.splice(entries_.begin(), entries_, found->second);
+            return found->second->second;
+        }
+        Value made = make();
+        if (entries_.size() >= limit_) {
+            index_.erase(entries_.back().first);
+            entries_.pop_back();
+        }
+        entries_.emplace_front(key, std::move(made));
+        index_.emplace(key, entries_.begin());
+        return entries_.front().second;
+    }
+
+    std::size_t size() const { return entries_.size(); }
+    bool contains(const Key& key) const { return index_.find(key) != index_.end(); }
+
+private:
+    // Most recently used first.
+    using Entries = std::list<std::pair<const Key, Value>>;
+    std::size_t limit_;
+    Entries entries_;
+    Index<Key, typename Entries::iterator> index_;
+};
 
 } // namespace torlena

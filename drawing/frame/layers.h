@@ -10,6 +10,7 @@
 #include "drawing/frame/text_measures.h"
 #include "drawing/frame/view.h"
 
+#include <string>
 #include <vector>
 
 namespace torlena {
@@ -66,6 +67,10 @@ public:
     virtual void textrotate(LayerContext& c) = 0;
     virtual void DIMENSIONES(LayerContext& c) = 0;
     virtual void DIBUJACANAL(LayerContext& c) = 0;
+
+    // What the last redraw had to leave out of the drawing, for the window's status;
+    // empty when the drawing is whole.
+    virtual std::string leftOut() const { return {}; }
 };
 
 // The opening settings of every water-body layer: fore colour palette 9, fill colour

@@ -1,7 +1,6 @@
 #include "drawing/frame/painter_canvas_ui.h"
 
 #include "app/printout_ui.h"
-#include "drawing/frame/bounded_cache.h"
 
 #include <QFontMetricsF>
 #include <QHash>
@@ -15,10 +14,6 @@
 namespace torlena {
 
 namespace {
-
-// Zooming makes a new font size at every step; past these the caches start afresh.
-constexpr size_t kMaxCachedFonts = 32;
-constexpr size_t kMaxCachedWidths = 2048;
 
 QColor qc(Rgb c)
 {
@@ -105,7 +100,7 @@ QFont PainterCanvas::qtFont(const PictureFont& f)
 {
     QFont font(family(f.name));
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(std::max(1, int(std::lround(f.size * 96.0 / 72.0))));
+    font.setPixelSize(pixelSize(f));
     font.setBold(f.bold);
     font.setUnderline(f.underline);
     return font;
@@ -124,22 +119,26 @@ QFont PainterCanvas::qtFont(const SelectedFont& f)
     return font;
 }
 
+int PainterCanvas::pixelSize(const PictureFont& f)
+{
+    return std::max(1, int(std::lround(f.size * 96.0 / 72.0)));
+}
+
 PainterCanvas::RealisedFont PainterCanvas::realise(const QFont& font)
 {
     const QFontMetricsF m(font);
-    return RealisedFont{font, m, m.ascent(), m.ascent() + m.descent(), {}, {}};
+    return RealisedFont{font, m, m.ascent(), m.ascent() + m.descent()};
 }
 
 PainterCanvas::RealisedFont& PainterCanvas::realised(const PictureFont& f) const
 {
-    return boundedCached(pictureFonts_, PictureFontKey{f.name, f.size, f.bold, f.underline}, kMaxCachedFonts,
-                         [&f] { return realise(qtFont(f)); });
+    return pictureFonts_.get(PictureFontKey{f.name, pixelSize(f), f.bold, f.underline},
+                             [&f] { return realise(qtFont(f)); });
 }
 
 PainterCanvas::RealisedFont& PainterCanvas::realised(const SelectedFont& f) const
 {
-    return boundedCached(selectedFonts_, SelectedFontKey{f.face, f.cellHeight}, kMaxCachedFonts,
-                         [&f] { return realise(qtFont(f)); });
+    return selectedFonts_.get(SelectedFontKey{f.face, f.cellHeight}, [&f] { return realise(qtFont(f)); });
 }
 
 QPointF PainterCanvas::device(float x, float y) const
@@ -367,7 +366,7 @@ void PainterCanvas::paintCircle(float x, float y, float r, Rgb color)
 
 const PainterCanvas::ShapedText& PainterCanvas::shaped(RealisedFont& font, const std::string& text)
 {
-    return boundedCached(font.shaped, text, kMaxCachedWidths, [&] { return shape(font, text); });
+    return font.shaped.get(text, [&] { return shape(font, text); });
 }
 
 PainterCanvas::ShapedText PainterCanvas::shape(const RealisedFont& font, const std::string& text)
@@ -378,13 +377,13 @@ PainterCanvas::ShapedText PainterCanvas::shape(const RealisedFont& font, const s
     shaped.layout->beginLayout();
     const QTextLine line = shaped.layout->createLine();
     shaped.layout->endLayout();
-    // The glyphs' boxes on the baseline and the cell, with a wide margin for what
-    // antialiasing and the underline add.
-    const double margin = 2 + 0.1 * font.cellHeight;
-    shaped.ink = font.metrics.boundingRect(qtext)
-                     .translated(0, font.ascent)
-                     .united(QRectF(0, 0, line.naturalTextWidth(), font.cellHeight))
-                     .adjusted(-margin, -margin, margin, margin);
+    // A box the glyphs' ink cannot leave: the cell over the text's advance, widened by a
+    // whole cell on each side (no glyph of a text face reaches a cell beyond its advance
+    // box, underline and accents included). Measuring the ink itself shaped the text a
+    // second time; a box a little too large only lets a text just outside be painted
+    // on nothing.
+    const double margin = 2 + font.cellHeight;
+    shaped.ink = QRectF(0, 0, line.naturalTextWidth(), font.cellHeight).adjusted(-margin, -margin, margin, margin);
     return shaped;
 }
 
@@ -438,8 +437,8 @@ void PainterCanvas::paintPolygon(const std::vector<PixelPoint>& points)
 std::pair<double, double> PainterCanvas::measurePixels(const std::string& text) const
 {
     RealisedFont& font = realised(this->font());
-    const double width = boundedCached(font.widths, text, kMaxCachedWidths,
-                                       [&] { return font.metrics.horizontalAdvance(QString::fromStdString(text)); });
+    const double width =
+        font.widths.get(text, [&] { return font.metrics.horizontalAdvance(QString::fromStdString(text)); });
     return {width, font.cellHeight};
 }
 

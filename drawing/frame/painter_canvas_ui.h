@@ -3,6 +3,7 @@
 // (nothing is repainted on exposure): the drawing window shows the image, and the
 // same image serves the benchmarks. It also keeps what it painted since the last
 // clear, so that a printout paints the drawing again at the printer's resolution.
+#include "drawing/frame/bounded_cache.h"
 #include "drawing/frame/canvas.h"
 
 #include <QColor>
@@ -13,17 +14,16 @@
 #include <QPen>
 #include <QPoint>
 #include <QRectF>
+#include <QTextLayout>
 
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <tuple>
-#include <unordered_map>
 #include <vector>
 
 class QPainter;
-class QTextLayout;
 
 namespace torlena {
 
@@ -58,7 +58,13 @@ protected:
     std::pair<double, double> measurePixels(const std::string& text) const override;
 
 private:
-    // A text shaped in a font (shaping took most of a redraw's text time), and the box
+    // Zooming brings new font sizes and ruler texts at each step; past these the caches
+    // give up what was used longest ago. A user zooming in to the smallest view and out
+    // again meets some 50 fonts, and a font realised anew costs Qt half a millisecond.
+    static constexpr size_t kMaxCachedFonts = 96;
+    static constexpr size_t kMaxCachedTexts = 2048;
+
+    // A text shaped in a font (shaping took most of a redraw's text time), and a box
     // its ink stays in, from the top-left corner of its first character cell.
     struct ShapedText {
         std::unique_ptr<QTextLayout> layout;
@@ -70,10 +76,12 @@ private:
         QFontMetricsF metrics;
         double ascent = 0;
         double cellHeight = 0; // ascent + descent
-        std::unordered_map<std::string, double> widths;
-        std::unordered_map<std::string, ShapedText> shaped;
+        BoundedCache<std::string, double> widths{kMaxCachedTexts};
+        BoundedCache<std::string, ShapedText> shaped{kMaxCachedTexts};
     };
-    using PictureFontKey = std::tuple<std::string, float, bool, bool>;
+    // A picture font by what Qt realises of it: point sizes that round to one pixel
+    // size (every zoom step makes a new one) share their realised font.
+    using PictureFontKey = std::tuple<std::string, int, bool, bool>;
     using SelectedFontKey = std::pair<std::string, int32_t>;
 
     // A primitive kept for printouts, in plain values; its pen, brush and font are
@@ -95,6 +103,7 @@ private:
     };
 
     static RealisedFont realise(const QFont& font);
+    static int pixelSize(const PictureFont& font);
     // The text shaped in the font, from the font's cache.
     static const ShapedText& shaped(RealisedFont& font, const std::string& text);
     static ShapedText shape(const RealisedFont& font, const std::string& text);
@@ -127,8 +136,8 @@ private:
     std::vector<QFont> keptFonts_;
     std::vector<QPoint> keptPoints_;
     std::string keptText_;
-    mutable std::map<PictureFontKey, RealisedFont> pictureFonts_;
-    mutable std::map<SelectedFontKey, RealisedFont> selectedFonts_;
+    mutable BoundedCache<PictureFontKey, RealisedFont, std::map> pictureFonts_{kMaxCachedFonts};
+    mutable BoundedCache<SelectedFontKey, RealisedFont, std::map> selectedFonts_{kMaxCachedFonts};
     // The last pen and brush, with the colour and style they were made for.
     int penIndex_ = -1;
     Rgb penColor_;

@@ -1,14 +1,8 @@
 #include "drawing/frame/window_text_measures_ui.h"
 
 #include "app/twips.h"
-#include "drawing/frame/bounded_cache.h"
 
 namespace torlena {
-
-namespace {
-// Zooming brings new ruler texts; past this many the cache starts afresh.
-constexpr size_t kMaxCachedWidths = 2048;
-}
 
 QFont WindowTextMeasures::drawingWindowFont()
 {
@@ -25,8 +19,7 @@ WindowTextMeasures::WindowTextMeasures(QFont font)
 
 double WindowTextMeasures::textWidth(const std::string& text) const
 {
-    return boundedCached(widths_, text, kMaxCachedWidths,
-                         [&] { return metrics_.horizontalAdvance(QString::fromStdString(text)) * kTwipsPerPixel; });
+    return widths_.get(text, [&] { return metrics_.horizontalAdvance(QString::fromStdString(text)) * kTwipsPerPixel; });
 }
 
 double WindowTextMeasures::textHeight(const std::string&) const

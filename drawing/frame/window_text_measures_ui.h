@@ -1,13 +1,13 @@
 #pragma once
 // The drawing windows' own text measures: width and line height in twips of a
 // text in the window's font, at 15 twips per pixel.
+#include "drawing/frame/bounded_cache.h"
 #include "drawing/frame/text_measures.h"
 
 #include <QFont>
 #include <QFontMetricsF>
 
 #include <string>
-#include <unordered_map>
 
 namespace torlena {
 
@@ -22,8 +22,9 @@ public:
 private:
     QFontMetricsF metrics_;
     double height_;
-    // Every redraw measures the same ruler and label texts again.
-    mutable std::unordered_map<std::string, double> widths_;
+    // Every redraw measures the same ruler and label texts again; zooming brings new
+    // ruler texts, and past this many the one measured longest ago goes.
+    mutable BoundedCache<std::string, double> widths_{2048};
 };
 
 } // namespace torlena

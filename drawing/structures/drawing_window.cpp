@@ -181,6 +181,11 @@ DrawingWindow::DrawingWindow(Session& session, Structure structure, Messages* me
     label4->setObjectName("Label4");
     label4->setGeometry(px(6960), px(7320), px(1470), px(195));
 
+    // What the drawing leaves out, said under it.
+    status_ = new QLabel(this);
+    status_->setObjectName("StatusText");
+    status_->setGeometry(px(120), px(7980), px(12180), px(255));
+
     auto* close = new QPushButton(QStringLiteral("&Cerrar"), chute ? panel : static_cast<QWidget*>(this));
     close->setObjectName("Command1");
     close->setGeometry(px(12420), chute ? px(7140) : px(7620), px(1515), px(495));
@@ -245,6 +250,7 @@ void DrawingWindow::load()
 
 void DrawingWindow::refreshPictures()
 {
+    status_->setText(qs(layers_->leftOut()));
     grafWidget_->setEnabled(frame_->grafEnabled());
     grafWidget_->update();
     picture1Widget_->update();

@@ -87,6 +87,7 @@ private:
     CanvasWidget* picture1Widget_ = nullptr;
     CanvasWidget* picture2Widget_ = nullptr;
     QLabel* label5_ = nullptr;
+    QLabel* status_ = nullptr; // StatusText: what the last redraw left out
 };
 
 } // namespace torlena

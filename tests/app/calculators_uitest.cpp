@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include <memory>
+
 using namespace torlena;
 
 namespace {
@@ -238,6 +240,89 @@ private slots:
         for (const std::string& box : channelResultBoxes())
             QCOMPARE(shown(w, box.c_str()), QString());
         QVERIFY(!w.findChild<SectionSketchWidget*>("P1")->sketch().has_value());
+    }
+
+    // Any edit of an input takes the results away until the next calculation.
+    void editOfAnInputClearsTheResults_data()
+    {
+        QTest::addColumn<bool>("form14");
+        QTest::addColumn<QString>("box");
+        for (const char* box : {"Text1", "Text2", "Text3", "Text4", "Text5"})
+            QTest::addRow("Form14 %s", box) << true << box;
+        for (const char* box : {"Text1", "Text2", "Text3", "Text4"})
+            QTest::addRow("Form15 %s", box) << false << box;
+    }
+
+    void editOfAnInputClearsTheResults()
+    {
+        QFETCH(bool, form14);
+        QFETCH(QString, box);
+        Session session;
+        testing::FakeMessages messages;
+        std::unique_ptr<CalculatorWindow> w;
+        if (form14) {
+            w = std::make_unique<NormalCriticalWindow>(session);
+            typeBoxes(*w, {"2", "1", "1", "0.015", "0.001"});
+        } else {
+            w = std::make_unique<ConjugateDepthsWindow>(session);
+            typeBoxes(*w, {"1", "0", "1", "0.2"});
+        }
+        w->setMessages(messages);
+        QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        const char* result = form14 ? "Text11" : "Text6";
+        QVERIFY(!shown(*w, result).isEmpty());
+
+        QLineEdit* edited = w->findChild<QLineEdit*>(box);
+        edited->setFocus();
+        edited->end(false);
+        QTest::keyClick(edited, Qt::Key_Backspace); // "2" becomes "", "0.015" "0.01", …
+        for (int number = 6; number <= 14; ++number) {
+            const QByteArray name = QByteArrayLiteral("Text") + QByteArray::number(number);
+            if (w->findChild<QLineEdit*>(QString::fromLatin1(name)))
+                QCOMPARE(shown(*w, name.constData()), QString());
+        }
+        if (form14)
+            QVERIFY(!w->findChild<SectionSketchWidget*>("P1")->sketch().has_value());
+        QVERIFY(messages.log.empty()); // cleared, not calculated
+    }
+
+    // Enter in a box calculates, Escape closes.
+    void enterCalculatesAndEscapeCloses_data()
+    {
+        QTest::addColumn<bool>("form14");
+        QTest::addColumn<int>("key");
+        QTest::newRow("Form14 Return") << true << int(Qt::Key_Return);
+        QTest::newRow("Form14 keypad Enter") << true << int(Qt::Key_Enter);
+        QTest::newRow("Form15 Return") << false << int(Qt::Key_Return);
+    }
+
+    void enterCalculatesAndEscapeCloses()
+    {
+        QFETCH(bool, form14);
+        QFETCH(int, key);
+        Session session;
+        testing::FakeMessages messages;
+        std::unique_ptr<CalculatorWindow> w;
+        if (form14)
+            w = std::make_unique<NormalCriticalWindow>(session);
+        else
+            w = std::make_unique<ConjugateDepthsWindow>(session);
+        w->setMessages(messages);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        // Typed with decimal commas, read as points.
+        const char* texts[] = {"1", form14 ? "1" : "0", "1", form14 ? "0,015" : "0,2", "0,001"};
+        for (int number = 1; number <= (form14 ? 5 : 4); ++number) {
+            QLineEdit* edit = w->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(number));
+            edit->setFocus();
+            QTest::keyClicks(edit, QString::fromLatin1(texts[number - 1]));
+        }
+        QTest::keyClick(w->findChild<QLineEdit*>("Text2"), Qt::Key(key));
+        QVERIFY(messages.log.empty());
+        // The worked examples: normal depth 0.595 m; the jump from 0.2 m to 0.915 m.
+        QCOMPARE(shown(*w, form14 ? "Text11" : "Text6"), form14 ? QStringLiteral("0.595") : QStringLiteral("0.915"));
+        QTest::keyClick(w->findChild<QLineEdit*>("Text1"), Qt::Key_Escape);
+        QVERIFY(!w->isVisible());
     }
 
     void copyPutsTheWindowOnTheClipboard()

@@ -6,11 +6,16 @@
 #include "app/conjugate_depths.h"
 
 #include "app/checked.h"
+#include "tests/support/expect_close.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+using torlena::testing::expectWithin;
+using torlena::testing::kRoundingTolerance;
+using torlena::testing::kStationTolerance;
 
 namespace torlena {
 namespace {
@@ -92,7 +97,7 @@ TEST(JumpSharedState, EightVariablesFromTheTrapezoidalJump)
     EXPECT_NEAR(state.JumpDepth2, 0.70236, 1e-5);
     EXPECT_NEAR(state.JumpVelocity1, 4.16667, 1e-5);
     EXPECT_NEAR(state.JumpVelocity2, 0.83635, 1e-5);
-    EXPECT_NEAR(state.UpstreamTopWidth, 1.4, 1e-6);
+    expectWithin(state.UpstreamTopWidth, 1.4, kStationTolerance);
     EXPECT_NEAR(state.DownstreamTopWidth, 2.40472, 1e-5);
     EXPECT_NEAR(state.StructureLength, 10.6 * (0.70236 - 0.2), 1e-4);
 }
@@ -188,9 +193,9 @@ TEST(JumpLength, FactorPolynomial)
 {
     // K(z) = −6.9689·z⁵ + 27.378·z⁴ − 36.044·z³ + 18.822·z² + 2.4133·z + 5.
     EXPECT_DOUBLE_EQ(JumpLengthFactorPolynomial(0), 5.0);
-    EXPECT_NEAR(JumpLengthFactorPolynomial(1), 10.6004, 1e-9);
-    EXPECT_NEAR(JumpLengthFactorPolynomial(1.5), 15.001990625, 1e-9);
-    EXPECT_NEAR(JumpLengthFactorPolynomial(2), 11.8058, 1e-9);
+    expectWithin(JumpLengthFactorPolynomial(1), 10.6004, kRoundingTolerance);
+    expectWithin(JumpLengthFactorPolynomial(1.5), 15.001990625, kRoundingTolerance);
+    expectWithin(JumpLengthFactorPolynomial(2), 11.8058, kRoundingTolerance);
 }
 
 TEST(JumpPicture, RectangularWhenTheSideSlopeReadsAsZero)

@@ -22,9 +22,9 @@ const std::string kZeroOrMore = "Ingrese un valor mayor o igual a cero en ";
 
 TEST(LeadingNumber, ReadsAsNumberReadingWould)
 {
-    for (const char* text : {"1", "-1", "+2.5", ".5", " 3", "1 2", "4abc", "1E3", "- 1", "0"})
+    for (const char* text : {"1", "-1", "+2.5", ".5", " 3", "1 2", "4abc", "1E3", "- 1", "0", ",5", "-0,5"})
         EXPECT_TRUE(hasLeadingNumber(text)) << text;
-    for (const char* text : {"", " ", "abc", "-", ".", "-.", "E3", ",5", "x1"})
+    for (const char* text : {"", " ", "abc", "-", ".", "-.", "E3", ",", ",,5", "x1"})
         EXPECT_FALSE(hasLeadingNumber(text)) << text;
 }
 

@@ -19,13 +19,33 @@ TEST_P(ValReading, ReadsLeadingNumber)
 
 INSTANTIATE_TEST_SUITE_P(
     ReadingRule, ValReading,
-    ::testing::Values(ValCase{"0.20", 0.2}, ValCase{"1,5", 1}, ValCase{" 2 5", 25},
+    ::testing::Values(ValCase{"0.20", 0.2}, ValCase{" 2 5", 25},
                       ValCase{"12abc", 12}, ValCase{"abc", 0}, ValCase{"", 0},
                       ValCase{"1e3", 1000}, ValCase{"-.5", -0.5}, ValCase{"1D2", 100},
                       ValCase{"\t7\n.5", 7.5}, ValCase{"1e", 1}, ValCase{"1e+", 1},
                       ValCase{"+3", 3}, ValCase{"1.2.3", 1.2}, ValCase{"inf", 0},
                       ValCase{"nan", 0}, ValCase{"0x10", 0}, ValCase{"-", 0},
                       ValCase{"2.5E-3m", 0.0025}));
+
+// A lone comma is the decimal mark typed by habit; beside a point or a second comma it
+// ends the number as any other character does (the box checks refuse such a text).
+INSTANTIATE_TEST_SUITE_P(
+    DecimalComma, ValReading,
+    ::testing::Values(ValCase{"1,5", 1.5}, ValCase{"2,5", 2.5}, ValCase{"0,015", 0.015}, ValCase{",5", 0.5},
+                      ValCase{"-1,5E2", -150}, ValCase{" 2 , 5 ", 2.5}, ValCase{"2,5 m", 2.5},
+                      ValCase{"1,000.5", 1}, ValCase{"1.000,5", 1}, ValCase{"1,2,5", 1}, ValCase{"2,", 2}));
+
+TEST(DecimalComma, OnlyALoneCommaBecomesAPoint)
+{
+    EXPECT_EQ(withDecimalPoint("2,5"), "2.5");
+    EXPECT_EQ(withDecimalPoint("abc,d"), "abc.d");
+    for (const char* kept : {"2.5", "1,000.5", "1.000,5", "1,2,5", "", "abc"})
+        EXPECT_EQ(withDecimalPoint(kept), kept);
+    EXPECT_FALSE(hasStrayComma("2,5"));
+    EXPECT_FALSE(hasStrayComma("2.5"));
+    for (const char* stray : {"1,000.5", "1.000,5", "1,2,5", ",,"})
+        EXPECT_TRUE(hasStrayComma(stray)) << stray;
+}
 
 TEST(ValReading, HugeNumberOverflows)
 {

@@ -8,6 +8,7 @@
 
 using torlena::testing::expectWithin;
 using torlena::testing::kRoundingTolerance;
+using torlena::testing::kStationTolerance;
 
 namespace torlena {
 namespace {
@@ -272,8 +273,8 @@ void expectSpans(const std::vector<AcrossSpan>& got, const std::vector<AcrossSpa
 {
     ASSERT_EQ(got.size(), want.size());
     for (size_t i = 0; i < want.size(); ++i) {
-        EXPECT_NEAR(got[i].from, want[i].from, 1e-6) << "element " << i;
-        EXPECT_NEAR(got[i].to, want[i].to, 1e-6) << "element " << i;
+        expectWithin(got[i].from, want[i].from, kStationTolerance) << "element " << i;
+        expectWithin(got[i].to, want[i].to, kStationTolerance) << "element " << i;
     }
 }
 

@@ -2,10 +2,14 @@
 
 #include "app/checked.h"
 #include "cadexport/export_driver.h"
+#include "tests/support/expect_close.h"
 
 #include <gtest/gtest.h>
 
 using namespace torlena;
+using torlena::testing::expectWithin;
+using torlena::testing::kRoundingTolerance;
+using torlena::testing::kStationTolerance;
 
 namespace {
 
@@ -60,8 +64,8 @@ void expectVertices(const CadPolyline& p, const std::vector<std::pair<double, do
 {
     ASSERT_EQ(p.vertices.size(), xy.size());
     for (size_t i = 0; i < xy.size(); ++i) {
-        EXPECT_NEAR(p.vertices[i].x, xy[i].first, 1e-6) << "vertex " << i + 1;
-        EXPECT_NEAR(p.vertices[i].y, xy[i].second, 1e-6) << "vertex " << i + 1;
+        expectWithin(p.vertices[i].x, xy[i].first, kStationTolerance) << "vertex " << i + 1;
+        expectWithin(p.vertices[i].y, xy[i].second, kStationTolerance) << "vertex " << i + 1;
         EXPECT_EQ(p.vertices[i].z, 0);
     }
 }
@@ -174,9 +178,9 @@ TEST(ExportBasinBlocks, StationMovesXOnlyAndTheDropStartsAtItsRampFoot)
     for (size_t i = 0; i < at0.polylines.size(); ++i) {
         for (size_t k = 0; k < at0.polylines[i].vertices.size(); ++k) {
             const CadPoint& a = at0.polylines[i].vertices[k];
-            EXPECT_NEAR(at1000.polylines[i].vertices[k].x, a.x + 1000, 1e-9);
+            expectWithin(at1000.polylines[i].vertices[k].x, a.x + 1000, kRoundingTolerance);
             EXPECT_EQ(at1000.polylines[i].vertices[k].y, a.y);
-            EXPECT_NEAR(drop.polylines[i].vertices[k].x, a.x - 50, 1e-9);
+            expectWithin(drop.polylines[i].vertices[k].x, a.x - 50, kRoundingTolerance);
             EXPECT_EQ(drop.polylines[i].vertices[k].y, a.y);
         }
     }

@@ -11,6 +11,7 @@
 #include "tests/drawing/chute/chute_drawing_fixture.h"
 #include "tests/support/case_names.h"
 #include "tests/support/example_designs.h"
+#include "tests/support/expect_close.h"
 #include "tests/support/export_bench.h"
 #include "tests/support/fake_messages.h"
 
@@ -26,6 +27,9 @@ using torlena::testing::CaseName;
 using torlena::testing::CountingProgress;
 using torlena::testing::entitiesOf;
 using torlena::testing::ExportBench;
+using torlena::testing::expectWithin;
+using torlena::testing::kRoundingTolerance;
+using torlena::testing::kStationTolerance;
 
 namespace {
 
@@ -54,10 +58,10 @@ struct ChuteBench : ExportBench {
 void expectText(const CadText& t, const std::string& text, double x, double y, double rotation = 0)
 {
     EXPECT_EQ(t.text, text);
-    EXPECT_NEAR(t.insertion.x, x, 1e-6) << text;
-    EXPECT_NEAR(t.insertion.y, y, 1e-6) << text;
+    expectWithin(t.insertion.x, x, kStationTolerance) << text;
+    expectWithin(t.insertion.y, y, kStationTolerance) << text;
     EXPECT_DOUBLE_EQ(t.height, ht) << text;
-    EXPECT_NEAR(t.rotation, rotation, 1e-9) << text;
+    expectWithin(t.rotation, rotation, kRoundingTolerance) << text;
     EXPECT_EQ(t.layer, "TEXT") << text;
 }
 
@@ -118,15 +122,15 @@ TEST(ChuteExportAnnotations, UnderlineAndLeaderOfTheEquationOnGrid)
     ASSERT_EQ(lines.size(), 2u);
     const double A = 1020 + 4 / 2.75;
     // Underline: the equation's 2340 twips over 1500, one text height under the middle level.
-    EXPECT_NEAR(lines[0].start.x, A - 1.56, 1e-9);
-    EXPECT_NEAR(lines[0].start.y, 96.425, 1e-9);
-    EXPECT_NEAR(lines[0].end.x, A, 1e-9);
-    EXPECT_NEAR(lines[0].end.y, 96.425, 1e-9);
+    expectWithin(lines[0].start.x, A - 1.56, kRoundingTolerance);
+    expectWithin(lines[0].start.y, 96.425, kRoundingTolerance);
+    expectWithin(lines[0].end.x, A, kRoundingTolerance);
+    expectWithin(lines[0].end.y, 96.425, kRoundingTolerance);
     // Leader to the jet at half the trajectory: 98 − 0.1·2 − 0.0375·4.
-    EXPECT_NEAR(lines[1].start.x, A, 1e-9);
-    EXPECT_NEAR(lines[1].start.y, 96.425, 1e-9);
-    EXPECT_NEAR(lines[1].end.x, 1022, 1e-9);
-    EXPECT_NEAR(lines[1].end.y, 97.65, 1e-6);
+    expectWithin(lines[1].start.x, A, kRoundingTolerance);
+    expectWithin(lines[1].start.y, 96.425, kRoundingTolerance);
+    expectWithin(lines[1].end.x, 1022, kRoundingTolerance);
+    expectWithin(lines[1].end.y, 97.65, kStationTolerance);
     for (const CadLine& l : lines)
         EXPECT_EQ(l.layer, "GRID");
 }
@@ -271,7 +275,7 @@ TEST(ChuteExportWiring, AnnotationsThenProgressThenDimensions)
     ASSERT_EQ(texts.size(), 29u);
     // Measured in the export window's font: "Sección de control" is 89 pixels, 1335 twips.
     EXPECT_EQ(texts[18].text, "Sección de control");
-    EXPECT_NEAR(texts[18].insertion.x, 1000 - 0.445, 1e-9);
+    expectWithin(texts[18].insertion.x, 1000 - 0.445, kRoundingTolerance);
     EXPECT_EQ(entitiesOf<CadLine>(d).size(), 2u + 2); // the grid's two edges, underline and leader
     EXPECT_EQ(entitiesOf<CadDimension>(d).size(), 17u);
 }

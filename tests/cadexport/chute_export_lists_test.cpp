@@ -10,6 +10,7 @@
 #include "drawing/chute/chute_plan.h"
 #include "drawing/chute/chute_water_body.h"
 #include "tests/drawing/chute/chute_drawing_fixture.h"
+#include "tests/support/expect_close.h"
 #include "tests/support/export_bench.h"
 #include "tests/support/layer_elements.h"
 
@@ -23,6 +24,9 @@ namespace {
 
 using testing::breakPointExample;
 using testing::elementsOf;
+using torlena::testing::expectClose;
+using torlena::testing::expectWithin;
+using torlena::testing::kRoundingTolerance;
 
 DesignState atStation1000(int reaches = 2)
 {
@@ -234,9 +238,9 @@ TEST(ChuteExportPlan, PlantaPlacesItsLinesAndReturnsTheWalls)
     ASSERT_EQ(bench.drawing.entities().size(), 22u);
     for (const CadLine& l : lines)
         EXPECT_EQ(l.layer, "GRID");
-    EXPECT_NEAR(bench.state().DrawX1, 1028, 1e-9);
+    expectWithin(bench.state().DrawX1, 1028, kRoundingTolerance);
     EXPECT_NEAR(bench.state().DrawY1, 111.2, 1e-5);
-    EXPECT_NEAR(bench.state().DrawX2, 1039.5, 1e-9);
+    expectWithin(bench.state().DrawX2, 1039.5, kRoundingTolerance);
     EXPECT_NEAR(bench.state().DrawY2, 111.2, 1e-5);
     EXPECT_EQ(lines.back().end.x, bench.state().DrawX2);
 }
@@ -248,7 +252,7 @@ void expectDrawingPoints(const VertexList& list, const std::vector<WorldPoint>& 
 {
     ASSERT_EQ(vertexCount(list), drawing.size());
     for (size_t k = 0; k < drawing.size(); ++k) {
-        EXPECT_NEAR(list[3 * k] - station, drawing[k].x, 1e-9) << "vertex " << k;
+        expectWithin(list[3 * k] - station, drawing[k].x, kRoundingTolerance) << "vertex " << k;
         EXPECT_EQ(list[3 * k + 1], drawing[k].y) << "vertex " << k;
     }
 }
@@ -278,7 +282,7 @@ TEST_P(ChuteExportAsDrawn, ConcreteOutlines)
     std::vector<WorldPoint> expected = drawn;
     expected[33].y = drawn[34].y;
     expectDrawingPoints(v, expected, station);
-    EXPECT_NEAR(drawn[33].y - v[3 * 33 + 1], 0.15 * 0.002, 1e-6);
+    expectClose(drawn[33].y - v[3 * 33 + 1], 0.15 * 0.002);
 
     expectDrawingPoints(chuteUpstreamLiningOutline(s), chuteUpstreamLiningLayer(s).polygons().at(0), station);
     expectDrawingPoints(chuteDownstreamLiningOutline(s), chuteDownstreamLiningLayer(s).polygons().at(0), station);
@@ -312,9 +316,9 @@ TEST_P(ChuteExportAsDrawn, PlanWallsAndLinesAboutTheSameAxis)
     ASSERT_EQ(segments.size(), 10u + 22);
     ASSERT_EQ(plan.lines.size(), 22u);
     for (size_t i = 0; i < 22; ++i) {
-        EXPECT_NEAR(plan.lines[i].from.x - station, segments[10 + i].from.x, 1e-9) << "line " << i + 1;
+        expectWithin(plan.lines[i].from.x - station, segments[10 + i].from.x, kRoundingTolerance) << "line " << i + 1;
         EXPECT_EQ(plan.lines[i].from.y, segments[10 + i].from.y) << "line " << i + 1;
-        EXPECT_NEAR(plan.lines[i].to.x - station, segments[10 + i].to.x, 1e-9) << "line " << i + 1;
+        expectWithin(plan.lines[i].to.x - station, segments[10 + i].to.x, kRoundingTolerance) << "line " << i + 1;
         EXPECT_EQ(plan.lines[i].to.y, segments[10 + i].to.y) << "line " << i + 1;
     }
 }

@@ -9,6 +9,7 @@
 #include "tests/support/example_designs.h"
 #include "tests/support/export_bench.h"
 #include "tests/support/fake_messages.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/scripted_chooser.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +17,6 @@
 #include <filesystem>
 #include <map>
 #include <string>
-
-#include <unistd.h>
 
 namespace torlena {
 namespace {
@@ -130,9 +129,8 @@ TEST_F(CalculatedChuteExport, SequenceOfTheBuilders)
 TEST_F(CalculatedChuteExport, FailingBuilderLeavesNoFile)
 {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("torlena_chute_export_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const testing::TestFolder folder("torlena_chute_export_");
+    const fs::path& dir = folder.path();
     session.state.ChuteSlope1 = session.state.UpstreamBedSlope; // the upstream lining has no underside corner
     testing::ScriptedChooser chooser;
     chooser.answers = {(dir / "rapida.dxf").string()};
@@ -142,7 +140,6 @@ TEST_F(CalculatedChuteExport, FailingBuilderLeavesNoFile)
     EXPECT_EQ(messages.texts(), (std::vector<std::string>{"Problemas con la conexión"}));
     EXPECT_TRUE(chooser.requests.empty());
     EXPECT_TRUE(fs::is_empty(dir));
-    fs::remove_all(dir);
 }
 
 } // namespace

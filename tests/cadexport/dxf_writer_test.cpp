@@ -13,10 +13,9 @@
 #include <sstream>
 #include <string>
 
-#include <unistd.h>
-
 using namespace torlena;
 using torlena::testing::readBytes;
+using torlena::testing::TestFolder;
 using torlena::testing::writeBytes;
 namespace fs = std::filesystem;
 
@@ -229,9 +228,8 @@ TEST(DxfWriter, DimensionTextMiddleLeavesTheTextClearOfTheLine)
 
 TEST(DxfWriter, FileIsWrittenWholeAndReplacesTheOldOne)
 {
-    const fs::path dir = fs::temp_directory_path() / ("torlena_dxf_writer_test_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const TestFolder folder("torlena_dxf_writer_test_");
+    const fs::path& dir = folder.path();
     const std::string path = (dir / "plano.dxf").string();
     writeBytes(path, "old");
     writeDxfFile(path, tinyDrawing());
@@ -239,5 +237,4 @@ TEST(DxfWriter, FileIsWrittenWholeAndReplacesTheOldOne)
     // Only the file: its temporary file took its place.
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
     EXPECT_THROW(writeDxfFile((dir / "missing" / "x.dxf").string(), tinyDrawing()), FileIoError);
-    fs::remove_all(dir);
 }

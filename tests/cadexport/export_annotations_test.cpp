@@ -4,6 +4,7 @@
 
 #include "app/checked.h"
 #include "tests/support/case_names.h"
+#include "tests/support/expect_close.h"
 #include "tests/support/export_bench.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@
 using namespace torlena;
 using torlena::testing::CaseName;
 using torlena::testing::ExportBench;
+using torlena::testing::expectWithin;
+using torlena::testing::kRoundingTolerance;
 
 namespace {
 
@@ -21,8 +24,8 @@ constexpr double ht = 0.075;
 void expectText(const CadText& t, const std::string& text, double x, double y, double rotation)
 {
     EXPECT_EQ(t.text, text);
-    EXPECT_NEAR(t.insertion.x, x, 1e-9) << text;
-    EXPECT_NEAR(t.insertion.y, y, 1e-9) << text;
+    expectWithin(t.insertion.x, x, kRoundingTolerance) << text;
+    expectWithin(t.insertion.y, y, kRoundingTolerance) << text;
     EXPECT_EQ(t.insertion.z, 0) << text;
     EXPECT_DOUBLE_EQ(t.height, ht) << text;
     EXPECT_NEAR(t.rotation, rotation, 1e-12) << text;
@@ -109,9 +112,9 @@ TEST_F(UpstreamCanal, SlopeTextItsWidthBeforeAndFlowTextByTheGivenDepth)
     placeUpstreamCanalTexts(bench.context(), 10, 100, 1.2, UpstreamSlopeTextStart::WidthBefore);
     const auto t = bench.texts();
     ASSERT_EQ(t.size(), 2u);
-    EXPECT_NEAR(t[0].insertion.y, 100.5625, 1e-9);
-    EXPECT_NEAR(t[1].insertion.x, 9.13, 1e-9);
-    EXPECT_NEAR(t[1].insertion.y, 99.825, 1e-9);
+    expectWithin(t[0].insertion.y, 100.5625, kRoundingTolerance);
+    expectWithin(t[1].insertion.x, 9.13, kRoundingTolerance);
+    expectWithin(t[1].insertion.y, 99.825, kRoundingTolerance);
 }
 
 TEST(ExportCanalTexts, DownstreamFromTheTopOfTheExitRamp)

@@ -24,6 +24,7 @@ using torlena::testing::FakeMessages;
 using torlena::testing::readBytes;
 using torlena::testing::RecordingProgress;
 using torlena::testing::ScriptedChooser;
+using torlena::testing::TestFolder;
 using torlena::testing::writeBytes;
 namespace fs = std::filesystem;
 
@@ -354,21 +355,18 @@ class ExportCommand : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir = fs::temp_directory_path() / ("torlena_export_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
         path = (dir / "rapida.dxf").string();
         session = gridChute();
         session.state.DesignFileName = "rapida.tch";
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     bool run(const StructureExport& e, const ExportOptions& o = ExportOptions{})
     {
         return runExport(e, session, o, 0, progress, chooser, messages);
     }
 
-    fs::path dir;
+    TestFolder folder{"torlena_export_"};
+    const fs::path& dir = folder.path();
     std::string path;
     Session session;
     RecordingProgress progress;
@@ -482,6 +480,46 @@ TEST_F(ExportCommand, DrawingPastTheEntityLimitIsRefusedWithItsReason)
         const StructureExport e = c.prepare(session);
         EXPECT_FALSE(run(e));
         EXPECT_EQ(messages.texts(), std::vector<std::string>{kExportTooLarge});
+        EXPECT_TRUE(chooser.requests.empty());
+        EXPECT_TRUE(fs::is_empty(dir));
+    }
+}
+
+// Wider basins keep saying why. The canals are as wide as the pool and carry 0.05 m³/s
+// per metre, so that the pool still holds a jump (a metre-wide canal's discharge spread
+// over kilometres forms none). Station lines a millimetre apart pass 10,000 over the
+// structure's length and the grid says so; with coarser lines the floor blocks pass
+// the entity limit.
+TEST_F(ExportCommand, VeryWideBasinIsRefusedWithItsReasonAtAnySize)
+{
+    struct Case {
+        const char* width;
+        const char* stationInterval;
+        std::string message;
+    };
+    const std::string grid = "La cuadrícula tendría más de 10000 líneas: ingrese un intervalo mayor en Intervalo "
+                             "Vertical o Intervalo Horizontal";
+    const Case cases[] = {
+        {"20000", "0.001", grid},
+        {"20000", "5", kExportTooLarge},
+        {"20000", "1000", kExportTooLarge},
+        {"1000000", "0.001", grid},
+        {"1000000", "100000", kExportTooLarge},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.width) + " m every " + c.stationInterval + " m");
+        VerticalDropBoxes boxes = torlena::testing::verticalDropExample();
+        boxes.Text23 = c.width;
+        boxes.Text6 = c.width;
+        boxes.Text16 = c.width;
+        boxes.Text5 = std::to_string(0.05 * std::stod(c.width));
+        boxes.Option1 = false;
+        ASSERT_NO_THROW(session = torlena::testing::calculatedVerticalDrop(boxes, false));
+        messages.log.clear();
+        ExportOptions o;
+        o.Text11 = c.stationInterval;
+        EXPECT_FALSE(run(verticalDropExport(), o));
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{c.message});
         EXPECT_TRUE(chooser.requests.empty());
         EXPECT_TRUE(fs::is_empty(dir));
     }

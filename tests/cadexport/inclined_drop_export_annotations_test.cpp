@@ -5,6 +5,7 @@
 #include "drawing/drops/inclined_drop_drawing.h"
 #include "tests/support/calculated_inclined_drop.h"
 #include "tests/support/example_designs.h"
+#include "tests/support/expect_close.h"
 #include "tests/support/export_bench.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,9 @@ using namespace torlena;
 using torlena::testing::CountingProgress;
 using torlena::testing::entitiesOf;
 using torlena::testing::ExportBench;
+using torlena::testing::expectWithin;
+using torlena::testing::kRoundingTolerance;
+using torlena::testing::kStationTolerance;
 
 namespace {
 
@@ -150,9 +154,9 @@ TEST(InclinedDropExportTexts, EveryTextOfTheRoundDrop)
     for (size_t i = 0; i < texts.size(); ++i) {
         SCOPED_TRACE(expected[i].text);
         EXPECT_EQ(texts[i].text, expected[i].text);
-        EXPECT_NEAR(texts[i].insertion.x, expected[i].x, 1e-6);
-        EXPECT_NEAR(texts[i].insertion.y, expected[i].y, 1e-6);
-        EXPECT_NEAR(texts[i].rotation, expected[i].rotation, 1e-6);
+        expectWithin(texts[i].insertion.x, expected[i].x, kStationTolerance);
+        expectWithin(texts[i].insertion.y, expected[i].y, kStationTolerance);
+        expectWithin(texts[i].rotation, expected[i].rotation, kStationTolerance);
         EXPECT_EQ(texts[i].insertion.z, 0);
         EXPECT_EQ(texts[i].height, 0.075);
         EXPECT_EQ(texts[i].layer, "TEXT");
@@ -234,8 +238,8 @@ TEST(InclinedDropExportTexts, ControlSectionNameUnderANegativeRise)
     Export e([](DesignState& s) { s.ControlSectionRise = -0.2f; });
     for (const CadText& t : e.annotate())
         if (t.text == "Sección de control") {
-            EXPECT_NEAR(t.insertion.x, 999.46, 1e-9);
-            EXPECT_NEAR(t.insertion.y, 100 + 0.2 - 0.15 - 0.0375, 1e-6);
+            expectWithin(t.insertion.x, 999.46, kRoundingTolerance);
+            expectWithin(t.insertion.y, 100 + 0.2 - 0.15 - 0.0375, kStationTolerance);
             return;
         }
     ADD_FAILURE() << "no control-section name";

@@ -11,6 +11,7 @@
 #include "tests/support/expect_close.h"
 #include "tests/support/export_bench.h"
 #include "tests/support/fake_messages.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/scripted_chooser.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,8 @@ namespace examples = torlena::testing;
 using examples::entitiesOf;
 using examples::handInclinedDrop;
 using examples::RecordingProgress;
+using torlena::testing::kRoundingTolerance;
+using torlena::testing::kStationTolerance;
 namespace fs = std::filesystem;
 
 namespace {
@@ -63,7 +66,7 @@ void expectDrawingList(const VertexList& exported, const std::vector<WorldPoint>
 {
     ASSERT_EQ(exported.size(), 3 * drawn.size()) << what;
     for (size_t k = 0; k < drawn.size(); ++k) {
-        EXPECT_NEAR(exported[3 * k] - station, drawn[k].x, 1e-9) << what << " vertex " << k;
+        expectWithin(exported[3 * k] - station, drawn[k].x, kRoundingTolerance) << what << " vertex " << k;
         if (k != skip) {
             EXPECT_DOUBLE_EQ(exported[3 * k + 1], drawn[k].y) << what << " vertex " << k;
         }
@@ -120,7 +123,7 @@ TEST_F(InclinedExportAsDrawn, BodyBesideTheOutletKey)
     expectDrawingList(outline, drawn, station, "body", 36);
     // Vertex 36 lies level with vertex 37, 0.15·S2 below the drawing's.
     EXPECT_DOUBLE_EQ(outline[3 * 36 + 1], outline[3 * 37 + 1]);
-    EXPECT_NEAR(outline[3 * 36 + 1] - drawn[36].y, -0.15 * s().DownstreamBedSlope, 1e-6);
+    expectWithin(outline[3 * 36 + 1] - drawn[36].y, -0.15 * s().DownstreamBedSlope, kStationTolerance);
 }
 
 TEST_F(InclinedExportAsDrawn, Linings)
@@ -159,9 +162,9 @@ TEST_F(InclinedExportAsDrawn, PlanWallsAndBottomEdgesOnTheExportsAxis)
     for (size_t i = 0; i < 14; ++i) {
         const WorldSegment& e = plan.lines[8 + i];
         const WorldSegment& d = drawn.dashDotSegments[8 + i];
-        EXPECT_NEAR(e.from.x - station, d.from.x, 1e-9) << i;
+        expectWithin(e.from.x - station, d.from.x, kRoundingTolerance) << i;
         EXPECT_DOUBLE_EQ(e.from.y, d.from.y) << i;
-        EXPECT_NEAR(e.to.x - station, d.to.x, 1e-9) << i;
+        expectWithin(e.to.x - station, d.to.x, kRoundingTolerance) << i;
         EXPECT_DOUBLE_EQ(e.to.y, d.to.y) << i;
     }
 }
@@ -285,7 +288,7 @@ TEST(InclinedExport, SmallestCrestRadiusOnASlopingCanalExportsItsBody)
     const double centreY = s.DropStartElevation - 0.15 * std::cos(std::atan(double(s.UpstreamBedSlope)));
     for (size_t i = 21; i <= 31; ++i) {
         EXPECT_NEAR(body.vertices[i].x, s.StartStation, 1e-7) << i;
-        EXPECT_NEAR(body.vertices[i].y, centreY, 1e-6) << i;
+        expectWithin(body.vertices[i].y, centreY, kStationTolerance) << i;
     }
 }
 
@@ -347,9 +350,8 @@ INSTANTIATE_TEST_SUITE_P(
 // A design fault shows the export's one message and writes no file.
 TEST(InclinedExport, FaultWritesNoFile)
 {
-    const fs::path dir = fs::temp_directory_path() / ("torlena_inclined_export_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const examples::TestFolder folder("torlena_inclined_export_");
+    const fs::path& dir = folder.path();
     Session session = examples::inclinedDropExportSession(handInclinedDrop());
     session.state.SillFaceSlope = 0;
     RecordingProgress progress;
@@ -361,5 +363,4 @@ TEST(InclinedExport, FaultWritesNoFile)
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"Problemas con la conexión"});
     EXPECT_TRUE(chooser.requests.empty());
     EXPECT_TRUE(fs::is_empty(dir));
-    fs::remove_all(dir);
 }

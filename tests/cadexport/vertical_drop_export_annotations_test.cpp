@@ -27,6 +27,7 @@ using torlena::testing::CountingProgress;
 using torlena::testing::entitiesOf;
 using torlena::testing::ExportBench;
 using torlena::testing::RecordingProgress;
+using torlena::testing::kRoundingTolerance;
 
 namespace {
 
@@ -267,8 +268,8 @@ std::vector<ExpectedDimension> fullTable()
 
 void expectPoint(const CadPoint& actual, const CadPoint& expected)
 {
-    EXPECT_NEAR(actual.x, expected.x, 1e-9);
-    EXPECT_NEAR(actual.y, expected.y, 1e-9);
+    expectWithin(actual.x, expected.x, kRoundingTolerance);
+    expectWithin(actual.y, expected.y, kRoundingTolerance);
     EXPECT_EQ(actual.z, 0);
 }
 
@@ -387,8 +388,8 @@ TEST(VerticalDropExportDimensions, CrestNotAboveThePoolPutsTheCircleATenthOverTh
     const CadDrawing d = bench.dimension();
     const auto* circle = std::get_if<CadCircle>(&d.entities().back());
     ASSERT_NE(circle, nullptr);
-    EXPECT_NEAR(circle->centre.x, 1000 + 0.1 / 3, 1e-9);
-    EXPECT_NEAR(circle->centre.y, 102, 1e-9);
+    expectWithin(circle->centre.x, 1000 + 0.1 / 3, kRoundingTolerance);
+    expectWithin(circle->centre.y, 102, kRoundingTolerance);
     EXPECT_EQ(circle->radius, 0.075);
 }
 

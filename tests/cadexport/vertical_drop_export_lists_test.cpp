@@ -39,6 +39,7 @@ struct VerticalExport : torlena::testing::ExportBench {
 };
 
 using Points = std::vector<std::pair<double, double>>;
+using torlena::testing::kRoundingTolerance;
 
 void expectList(const VertexList& list, const Points& expected, const std::string& what)
 {
@@ -271,8 +272,8 @@ TEST_P(VerticalDropExportApproach, WaterSurfaceAndNappeUndersideByHand)
     expectVertex(underside, 10, 1000 + kLp / 10, 102 - 1.22625 * (kLp / 10) * (kLp / 10), "a tenth of r out");
     expectVertex(underside, 11, 1000, 102, "the brink");
 
-    EXPECT_NEAR(e.state().CurveHorizontalLength, kLj, 1e-6) << "Ld, not the reduced length";
-    EXPECT_NEAR(e.state().CurveInnerHorizontalLength, kLp, 1e-6);
+    expectWithin(e.state().CurveHorizontalLength, kLj, kStationTolerance) << "Ld, not the reduced length";
+    expectWithin(e.state().CurveInnerHorizontalLength, kLp, kStationTolerance);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, VerticalDropExportApproach,
@@ -379,8 +380,8 @@ void expectSameShape(const VertexList& exported, const std::vector<WorldPoint>& 
 {
     ASSERT_EQ(vertexCount(exported), drawn.size()) << what;
     for (size_t k = 0; k < drawn.size(); ++k) {
-        EXPECT_NEAR(exported[3 * k] - startStation, drawn[k].x, 1e-9) << what << " vertex " << k;
-        EXPECT_NEAR(exported[3 * k + 1], drawn[k].y, 1e-9) << what << " vertex " << k;
+        expectWithin(exported[3 * k] - startStation, drawn[k].x, kRoundingTolerance) << what << " vertex " << k;
+        expectWithin(exported[3 * k + 1], drawn[k].y, kRoundingTolerance) << what << " vertex " << k;
     }
 }
 
@@ -460,10 +461,10 @@ TEST(VerticalDropExportIsTheDrawing, Plan)
     ASSERT_EQ(lines.size(), 19u);
     for (size_t i = 0; i < lines.size(); ++i) {
         const WorldSegment& s = drawn.segments[i + 1];
-        EXPECT_NEAR(lines[i].start.x - x0, s.from.x, 1e-9) << "line " << i + 1;
-        EXPECT_NEAR(lines[i].start.y, s.from.y, 1e-9) << "line " << i + 1;
-        EXPECT_NEAR(lines[i].end.x - x0, s.to.x, 1e-9) << "line " << i + 1;
-        EXPECT_NEAR(lines[i].end.y, s.to.y, 1e-9) << "line " << i + 1;
+        expectWithin(lines[i].start.x - x0, s.from.x, kRoundingTolerance) << "line " << i + 1;
+        expectWithin(lines[i].start.y, s.from.y, kRoundingTolerance) << "line " << i + 1;
+        expectWithin(lines[i].end.x - x0, s.to.x, kRoundingTolerance) << "line " << i + 1;
+        expectWithin(lines[i].end.y, s.to.y, kRoundingTolerance) << "line " << i + 1;
     }
 }
 
@@ -491,8 +492,8 @@ TEST(VerticalDropExportSequence, PolylinesInTheDriversOrder)
     EXPECT_DOUBLE_EQ(session.state.DrawY1, 110.5);
     EXPECT_DOUBLE_EQ(session.state.DrawX2, 1013);
     EXPECT_DOUBLE_EQ(session.state.DrawY2, 110.5);
-    EXPECT_NEAR(session.state.CurveHorizontalLength, kLj, 1e-6);
-    EXPECT_NEAR(session.state.CurveInnerHorizontalLength, kLp, 1e-6);
+    expectWithin(session.state.CurveHorizontalLength, kLj, kStationTolerance);
+    expectWithin(session.state.CurveInnerHorizontalLength, kLp, kStationTolerance);
 }
 
 namespace {

@@ -2,9 +2,11 @@
 #include "app/design_state.h"
 #include "app/parameters.h"
 #include "design/aeration_pipes.h"
+#include "tests/support/vertical_drop_reference.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 using namespace torlena;
@@ -141,4 +143,74 @@ TEST(AerationPipes, ZeroPoolDepthFails)
     DesignState s = exampleDrop();
     s.PoolDepth = 0;
     EXPECT_THROW(AGUJEROS(s, pipes("Tubería de PVC", "2", "2")), CalcError);
+}
+
+// --- The positive root, whatever the air demand ------------------------------------------
+
+namespace {
+
+namespace ref = torlena::testing::reference;
+
+// A large drop: Q = 22.662 from a canal b = 2.863, z = 1.5, n = 0.025, S = 0.000793767
+// into a pool 4.045 m wide; the pool depth under the nappe is set for the air demand
+// wanted.
+DesignState largeDropWithAirDemand(double Qa)
+{
+    DesignState s;
+    s.Discharge = 22.662f;
+    s.UpstreamBottomWidth = 2.863f;
+    s.UpstreamSideSlope = 1.5f;
+    s.UpstreamNormalDepth = static_cast<float>(ref::normalDepth(22.662, 2.863, 1.5, 0.025, 0.000793767));
+    s.BasinWidth = 4.045f;
+    const double E = ref::normalEnergy(22.662, 2.863, 1.5, 0.025, 0.000793767);
+    s.PoolDepth = static_cast<float>(s.UpstreamNormalDepth * std::pow(0.1 * 4.045 * 1.48 * std::pow(E, 1.5) / Qa,
+                                                                       2.0 / 3.0));
+    return s;
+}
+
+// The reference's count for the state's own air demand: the diameter carrying it,
+// its area over a 2-inch pipe's, stored in single, half to even, plus one.
+float referenceCount(const DesignState& s, double length)
+{
+    const double yn = s.UpstreamNormalDepth;
+    const double V = s.Discharge / ref::area(s.UpstreamBottomWidth, s.UpstreamSideSlope, yn);
+    const double Qa = ref::airDemand(s.BasinWidth, yn + V * V / 19.62, s.PoolDepth, yn);
+    const double D = ref::ventPipeDiameter(Qa, 0.02, length);
+    return static_cast<float>(std::nearbyint(static_cast<float>(D * D / (0.0508 * 0.0508))) + 1);
+}
+
+} // namespace
+
+// Across the air demand of about 6.95 m³/s, where the pipe equation's slope at 0.5 m
+// turns negative, and for pipes from 1 to 5 m: the count is the positive root's, and a
+// longer pipe (more friction) never needs fewer.
+TEST(AerationPipes, CountAcrossTheAirDemandWhereTheSlopeTurns)
+{
+    for (double Qa : {5.0, 6.9, 6.95, 7.0, 7.05, 8.0}) {
+        float previous = 0;
+        for (const char* length : {"1", "2", "3", "5"}) {
+            DesignState s = largeDropWithAirDemand(Qa);
+            AGUJEROS(s, pipes("Tubería de PVC", length, "2"));
+            EXPECT_EQ(s.VentPipeCount, referenceCount(s, std::stod(length))) << Qa << " m³/s, " << length << " m";
+            EXPECT_GE(s.VentPipeCount, previous) << Qa << " m³/s, " << length << " m";
+            previous = s.VentPipeCount;
+        }
+    }
+}
+
+// A 0.43-m drop from 123.93 m to 123.50 m with the pool under the nappe of that fall
+// (Yp = 0.9694 m by the drop number): an air demand of 10.04 m³/s needs one pipe 0.902 m
+// across, 317 pipes of 2 inches (one pipe was given once).
+TEST(AerationPipes, LargeAirDemandGetsItsPipes)
+{
+    DesignState s = largeDropWithAirDemand(1); // canal and pool; its pool depth follows
+    const ref::Nappe n = ref::nappe(22.662 / 4.045, 0.43);
+    s.PoolDepth = static_cast<float>(n.Yp);
+    const double yn = s.UpstreamNormalDepth;
+    const double V = s.Discharge / ref::area(s.UpstreamBottomWidth, s.UpstreamSideSlope, yn);
+    const double Qa = ref::airDemand(s.BasinWidth, yn + V * V / 19.62, s.PoolDepth, yn);
+    EXPECT_NEAR(Qa, 10.04, 0.005);
+    EXPECT_NEAR(ref::ventPipeDiameter(Qa, 0.02, 2), 0.902, 0.0005);
+    AGUJEROS(s, pipes("Tubería de PVC", "2", "2"));
+    EXPECT_EQ(s.VentPipeCount, 317.0f);
 }

@@ -1,6 +1,7 @@
 #include "app/checked.h"
 #include "app/design_state.h"
 #include "design/approach_profile.h"
+#include "tests/support/expect_close.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,10 @@
 #include <vector>
 
 using namespace torlena;
+using torlena::testing::expectClose;
+using torlena::testing::expectWithin;
+using torlena::testing::kRoundingTolerance;
+using torlena::testing::kStationTolerance;
 
 namespace {
 
@@ -72,7 +77,7 @@ TEST(ApproachProfile, ThreeReachesMatchHandCalculation)
     for (int r = 1; r <= 15; ++r) {
         const Row& e = expected[r - 1];
         EXPECT_DOUBLE_EQ(s.ApproachProfile(r, 1), e.station) << "row " << r;
-        EXPECT_NEAR(s.ApproachProfile(r, 2), e.depth, 1e-9) << "row " << r;
+        expectWithin(s.ApproachProfile(r, 2), e.depth, kRoundingTolerance) << "row " << r;
         EXPECT_NEAR(run.sections[r - 1].bottomWidth, e.b, 1e-12) << "row " << r;
         EXPECT_NEAR(run.sections[r - 1].sideSlope, e.z, 1e-12) << "row " << r;
     }
@@ -145,11 +150,11 @@ TEST(ApproachProfile, TransitionMovesLinearlyIntoCanalSection)
         EXPECT_NEAR(run.sections[k].bottomWidth, widths[k], 1e-12) << "step " << k + 1;
         EXPECT_NEAR(run.sections[k].sideSlope, slopes[k], 1e-12) << "step " << k + 1;
         EXPECT_DOUBLE_EQ(s.ApproachProfile(6 + k, 1), stations[k]) << "step " << k + 1;
-        EXPECT_NEAR(s.ApproachProfile(6 + k, 2), depths[k], 1e-6) << "step " << k + 1;
+        expectWithin(s.ApproachProfile(6 + k, 2), depths[k], kStationTolerance) << "step " << k + 1;
     }
     EXPECT_EQ(run.ProfileRow, 10);
-    EXPECT_NEAR(y, 0.5942596, 1e-6);
-    EXPECT_NEAR(s.JumpVelocity1, 1 / 1.2, 1e-6); // start velocity Q/(B·y0)
+    expectClose(y, 0.5942596);
+    expectClose(s.JumpVelocity1, 1 / 1.2); // start velocity Q/(B·y0)
 }
 
 // A zero control-section length (3.5·yc rounds to 0 below yc = 0.00714 m): Q =
@@ -169,7 +174,7 @@ TEST(ApproachProfile, ZeroControlLengthKeepsBrinkDepthThenGoesOn)
     for (int r = 1; r <= 5; ++r) {
         EXPECT_EQ(s.ApproachProfile(r, 1), 0.0) << "row " << r;
         EXPECT_FALSE(std::signbit(s.ApproachProfile(r, 1))) << "row " << r;
-        EXPECT_NEAR(s.ApproachProfile(r, 2), 0.0027031440, 1e-9) << "row " << r;
+        expectWithin(s.ApproachProfile(r, 2), 0.0027031440, kRoundingTolerance) << "row " << r;
     }
     EXPECT_NEAR(s.ApproachProfile(10, 2), 0.0052036486, 1e-8);
     EXPECT_NEAR(s.ApproachProfile(15, 2), 0.0066550208, 1e-8);
@@ -198,7 +203,7 @@ TEST(ApproachProfile, NoSubcriticalDepthInNarrowerTransitionTakesCriticalDepth)
                                0.3101808118, 0.3272406313, 0.3452628495, 0.3639417131, 0.3828868272,
                                0.4069765044, 0.4155840126, 0.4219322975, 0.4271404348, 0.4315948443};
     for (int r = 1; r <= 15; ++r)
-        EXPECT_NEAR(s.ApproachProfile(r, 2), depths[r - 1], 1e-9) << "row " << r;
+        expectWithin(s.ApproachProfile(r, 2), depths[r - 1], kRoundingTolerance) << "row " << r;
     expectNoNaN(s);
 }
 
@@ -215,8 +220,8 @@ TEST(ApproachProfile, SupercriticalNewtonDepthGivesWayToSubcriticalOne)
     const float y = Yrm(s, run, 1, 0.3, 1, 1, 1, 1, kN, kS, -5);
     const double depths[5] = {0.5797829040, 0.5799224282, 0.5800605211, 0.5801972096, 0.5803325102};
     for (int r = 1; r <= 5; ++r)
-        EXPECT_NEAR(s.ApproachProfile(r, 2), depths[r - 1], 1e-9) << "row " << r;
-    EXPECT_NEAR(y, 0.5803325, 1e-6);
+        expectWithin(s.ApproachProfile(r, 2), depths[r - 1], kRoundingTolerance) << "row " << r;
+    expectClose(y, 0.5803325);
     EXPECT_FALSE(run.tookCriticalDepth);
 }
 
@@ -250,7 +255,7 @@ TEST_P(ApproachProfileNewton, KeepsTheWrittenRule)
 
     ASSERT_EQ(s.ApproachProfile.rows(), static_cast<int>(c.depths.size()));
     for (int r = 1; r <= s.ApproachProfile.rows(); ++r)
-        EXPECT_NEAR(s.ApproachProfile(r, 2), c.depths[r - 1], 1e-9) << "row " << r;
+        expectWithin(s.ApproachProfile(r, 2), c.depths[r - 1], kRoundingTolerance) << "row " << r;
     EXPECT_FALSE(run.tookCriticalDepth);
 }
 

@@ -183,6 +183,7 @@ TEST_P(SelectBasin, Verdicts)
     s.JumpVelocity1 = c.velocity;
     s.Discharge = c.discharge;
     s.JumpDepth1 = c.y1;
+    s.JumpDepth2 = 2; // every type's basin long enough to build
     BasinGridContents grid = basinGridAtLoad();
     for (int row = 1; row <= 6; ++row) // left over from an earlier calculation
         grid.at(row, 2).text = grid.at(row, 3).text = "old";
@@ -289,10 +290,66 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// A type whose basin would be under a centimetre long is not feasible, whatever its
+// Froude range says; in the chute as the row click would keep it, rounded to 0.05 m.
+struct ShortCase {
+    const char* name;
+    W window;
+    float sideSlope, y1, y2;
+    const char* box; // the factor box of Form2 changed, and its text
+    const char* text;
+    int shortRow;    // the row marked too short (0: none)
+};
+
+class SelectBasinShort : public ::testing::TestWithParam<ShortCase> {};
+
+TEST_P(SelectBasinShort, MarksTheTypeThatCannotBeBuilt)
+{
+    const ShortCase& c = GetParam();
+    DesignState s;
+    (c.window == W::Chute ? s.ChuteBasinSideSlope : s.BasinSideSlope) = c.sideSlope;
+    s.JumpFroude1 = 8;
+    s.JumpVelocity1 = 8;
+    s.Discharge = 2;
+    s.JumpDepth1 = c.y1;
+    s.JumpDepth2 = c.y2;
+    Form2Parameters form2;
+    const std::string box = c.box;
+    (box == "Text4" ? form2.Text4 : box == "Text10" ? form2.Text10 : form2.Text1) = c.text;
+    BasinGridContents grid = basinGridAtLoad();
+    SELECCIONARTANQUE(grid, s, form2, c.window);
+    for (int row = 1; row <= 6; ++row) {
+        SCOPED_TRACE(row);
+        if (row == c.shortRow) {
+            EXPECT_EQ(grid.text(row, 2), "No Factible");
+            EXPECT_EQ(grid.text(row, 3), kShortBasinCause);
+        } else {
+            EXPECT_NE(grid.text(row, 3), kShortBasinCause);
+        }
+    }
+}
+
+// y1 0.15, y2 1.5 (Fr 8, V 8): USBR II is feasible, the others by their own rules.
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, SelectBasinShort,
+    ::testing::Values(
+        // USBR III: 0.01 · 1.5 = 0.015 m; the chute keeps 0 after the 0.05-m rounding.
+        ShortCase{"UsbrIIIChute", W::Chute, 0, 0.15f, 1.5f, "Text4", "0.01", 4},
+        ShortCase{"UsbrIIIInclined", W::InclinedDrop, 0, 0.15f, 1.5f, "Text4", "0.01", 0},
+        ShortCase{"UsbrIIIFactorZero", W::InclinedDrop, 0, 0.15f, 1.5f, "Text4", "0", 4},
+        // Rectangular without obstacles: 0.007 · 1.35 = 0.00945 m.
+        ShortCase{"RectangularInclined", W::InclinedDrop, 0, 0.15f, 1.5f, "Text1", "0.007", 1},
+        // 0.0075 · 1.35 = 0.010125: long enough in the inclined drop.
+        ShortCase{"RectangularInclinedCentimetre", W::InclinedDrop, 0, 0.15f, 1.5f, "Text1", "0.0075", 0},
+        // The trapezoidal basin, feasible by its side slope, but 0 long.
+        ShortCase{"Trapezoidal", W::Chute, 1, 0.15f, 1.5f, "Text10", "0", 6}),
+    [](const ::testing::TestParamInfo<ShortCase>& info) { return std::string(info.param.name); });
+
 TEST(SelectBasinTrapezoidal, ShowsTheFactorOfTheParameterWindow)
 {
     DesignState s;
     s.ChuteBasinSideSlope = 1;
+    s.JumpDepth2 = 2; // a basin long enough to build
     Form2Parameters form2;
     form2.Text10 = "7.9 ";
     BasinGridContents grid = basinGridAtLoad();

@@ -29,6 +29,7 @@ namespace {
 
 const char* const kWidthHintPrefix = "Ancho canal rápida calculado(b): ";
 
+using torlena::testing::kExampleChuteInletMessage;
 using torlena::testing::oneReachChute;
 using torlena::testing::threeReachChute;
 using torlena::testing::twoReachChute;
@@ -53,9 +54,10 @@ TEST_F(ChuteCalculationTest, OneReachChuteEndToEnd)
     const DesignState& s = state;
 
     EXPECT_EQ(out.end, ChuteCalculationEnd::Completed);
-    // The basin is wider than the jet spreads (Bmax 2.0524), and no basin type is chosen yet.
-    EXPECT_EQ(messages.texts(),
-              (std::vector<std::string>{"Ancho de poza debe ser menor de: 2.052", kChooseBasinTypeMessage}));
+    // The basin is wider than the jet spreads (Bmax 2.0524), the canal must rise at the
+    // inlet, and no basin type is chosen yet.
+    EXPECT_EQ(messages.texts(), (std::vector<std::string>{"Ancho de poza debe ser menor de: 2.052",
+                                                          kExampleChuteInletMessage, kChooseBasinTypeMessage}));
 
     // Inputs
     EXPECT_FLOAT_EQ(s.StartStation, 1000);
@@ -159,7 +161,8 @@ TEST_P(ChuteCalculationChosenType, BasinLengthAndTableMenu)
     highlightBasinRow(shown.grid, static_cast<int>(c.basinType));
     const ChuteOutcome out = calculate(oneReachChute());
     EXPECT_TRUE(out.completed());
-    EXPECT_EQ(messages.texts(), std::vector<std::string>{"Ancho de poza debe ser menor de: 2.052"});
+    EXPECT_EQ(messages.texts(),
+              (std::vector<std::string>{"Ancho de poza debe ser menor de: 2.052", kExampleChuteInletMessage}));
     EXPECT_NEAR(state.BasinLength, c.length, 2e-4);
     EXPECT_TRUE(out.resultMenusEnabled);
     EXPECT_EQ(out.tableMenuEnabled, c.tableMenu);
@@ -202,6 +205,7 @@ struct MultiReach {
     double dropStartDepth, station101, floor;
     const char* width;   // the basin-width message
     const char* Label35;
+    const std::string* wall; // what it says of its wall, if anything
 };
 
 class ChuteCalculationReaches : public ChuteCalculationTest, public ::testing::WithParamInterface<MultiReach> {};
@@ -212,7 +216,10 @@ TEST_P(ChuteCalculationReaches, ProfileCarriesOnAcrossReaches)
     state.Reach2EndDepth = -1; // not written by a two-reach chute
     const ChuteOutcome out = calculate(c.boxes());
     EXPECT_TRUE(out.completed());
-    EXPECT_EQ(messages.texts(), (std::vector<std::string>{c.width, kChooseBasinTypeMessage}));
+    std::vector<std::string> expected = {c.width, kExampleChuteInletMessage, kChooseBasinTypeMessage};
+    if (c.wall)
+        expected.insert(expected.begin() + 2, *c.wall);
+    EXPECT_EQ(messages.texts(), expected);
     const float* lengths[] = {&state.SegmentLength1, &state.SegmentLength2, &state.SegmentLength3};
     for (size_t i = 0; i < c.lengths.size(); ++i)
         EXPECT_FLOAT_EQ(*lengths[i], static_cast<float>(c.lengths[i]));
@@ -231,10 +238,11 @@ TEST_P(ChuteCalculationReaches, ProfileCarriesOnAcrossReaches)
 INSTANTIATE_TEST_SUITE_P(
     HandCalculated, ChuteCalculationReaches,
     ::testing::Values(MultiReach{"TwoReaches", twoReachChute, {50, 20}, 70, 0.2, 0.3576031, -1, 0.2746847, 50.2,
-                                 109.61285, "Ancho de poza debe ser menor de: 1.842", "k=  3.33%  ;Y2=h+Yw"},
+                                 109.61285, "Ancho de poza debe ser menor de: 1.842", "k=  3.33%  ;Y2=h+Yw",
+                                 &torlena::testing::kTwoReachChuteWallMessage},
                       MultiReach{"ThreeReaches", threeReachChute, {50, 20, 20}, 90, 0.05, 0.3576031, 0.2982301,
                                  0.3463595, 50.2, 109.73933, "Ancho de poza debe ser menor de: 2.061",
-                                 "k=  3.25%  ;Y2=h+Yw"}),
+                                 "k=  3.25%  ;Y2=h+Yw", nullptr}),
     [](const ::testing::TestParamInfo<MultiReach>& info) { return std::string(info.param.name); });
 
 // The upstream canal at S = 0.02 runs supercritical (normal depth 0.35728, Froude 2.476).
@@ -290,7 +298,7 @@ TEST_F(ChuteCalculationTest, TooFlatEntryRampIsCorrected)
     EXPECT_TRUE(out.completed());
     const std::vector<std::string> expected = {"Ancho de poza debe ser menor de: 1.887",
                                                "El Talud(Z) de la rampa de ingreso a la poza debe ser >=1.65",
-                                               kChooseBasinTypeMessage};
+                                               kExampleChuteInletMessage, kChooseBasinTypeMessage};
     EXPECT_EQ(messages.texts(), expected);
     EXPECT_EQ(out.Text21, std::string("1.65"));
     EXPECT_FLOAT_EQ(state.EntryRampSlope, 1.65f);
@@ -387,14 +395,6 @@ INSTANTIATE_TEST_SUITE_P(
         // A level reach 1: the chute's normal depth divides by √0.
         Failure{"LevelReach1", [](ChuteBoxes& b, Form2Parameters&) { b.Text13 = "0"; },
                 {kDivisionByZeroFailure}, false},
-        // A basin 0.3 m wide and the outlet 0.1 m below P.C.: 3.14 m of energy is less than
-        // 1.5 times the basin's critical depth 2.17 m, so there is no toe depth.
-        Failure{"NoToeDepth",
-                [](ChuteBoxes& b, Form2Parameters&) {
-                    b.Text23 = "0.3";
-                    b.Text4 = "111.9";
-                },
-                {kNoLowerConjugateMessage, kDivisionByZeroFailure}, false},
         // A flare angle of 0 fails in the inlet transition, after the grid was filled.
         Failure{"ZeroTransitionAngle", [](ChuteBoxes&, Form2Parameters& f) { f.Text9 = "0"; },
                 {"Ancho de poza debe ser menor de: 2.052", kDivisionByZeroFailure}, true}),

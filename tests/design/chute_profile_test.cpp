@@ -1,12 +1,17 @@
 #include "app/checked.h"
 #include "app/design_state.h"
+#include "design/basin_grid.h"
+#include "design/chute_calculation.h"
 #include "design/chute_profile.h"
+#include "tests/support/example_designs.h"
+#include "tests/support/fake_messages.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 using namespace torlena;
+using torlena::testing::FakeMessages;
 
 namespace {
 
@@ -131,6 +136,103 @@ TEST_F(ChuteProfileTest, FailuresStopTheReach)
         EXPECT_EQ(e.fault(), Fault::OutOfRange);
     }
     EXPECT_GT(state.ChuteProfile(50, 2), 0.0f) << "rows written before the failure stay";
+}
+
+// The energy balance of one step written from the hydraulics: depth, velocity head and
+// half the Manning friction over the step's length along the bed, for the rectangular reach.
+double stepEnergy(double y, double ds, int side)
+{
+    const double A = kB * y;
+    const double V = kQ / A;
+    const double R = A / (kB + 2 * y);
+    const double Sf = std::pow(V * kN / std::pow(R, 2.0 / 3.0), 2);
+    return y + V * V / 19.62 + side * 0.5 * ds * Sf;
+}
+
+TEST_F(ChuteProfileTest, DeepStartTakesTheSupercriticalDepthOfEachStep)
+{
+    // A start 2 m deep (subcritical: the critical depth is 0.566 m) on the steep reach. Each
+    // step has a deep and a shallow depth that balance its energy; the flow down a steep
+    // reach takes the shallow one, so every row runs supercritical and balances the step.
+    const double S = kS;
+    runReach(2.0, S, 100, 90);
+    const double dz = 0.1, ds = 1.0 * std::sqrt(1 + S * S);
+    for (int row = 1; row <= 100; ++row) {
+        SCOPED_TRACE(row);
+        const double y = col(row, 2);
+        EXPECT_GT(kQ / (kB * y) / std::sqrt(9.81 * y), 1.0);
+        if (row == 1)
+            continue; // the first step carries no friction of its start
+        const double upstream = col(row - 1, 2);
+        EXPECT_NEAR(stepEnergy(y, ds, +1), stepEnergy(upstream, ds, -1) + dz, 2e-4);
+    }
+}
+
+TEST_F(ChuteProfileTest, MildReachWithoutSupercriticalDepthStops)
+{
+    // At S = 0.0005 the reach is mild (normal depth 1.356 m, above the critical 0.566 m): a
+    // supercritical start 0.4 m deep (E = 0.966 m) loses about 0.0126 m of energy per metre
+    // to friction and runs out of the 0.117 m above the critical energy after about 10 m,
+    // before the end of the 20-m reach.
+    try {
+        runReach(0.4, 0.0005, 100, 99.99);
+        FAIL() << "the flow cannot stay supercritical down the whole reach";
+    } catch (const ChuteFlowNotSupercritical& stop) {
+        EXPECT_GT(stop.station, 0.0f);
+        EXPECT_LT(stop.station, 20.0f);
+        const int written = position.ProfileRow - 1;
+        ASSERT_GT(written, 0);
+        const double y = col(written, 2);
+        EXPECT_GT(kQ / (kB * y) / std::sqrt(9.81 * y), 1.0) << "the rows before stay supercritical";
+    }
+}
+
+TEST(ChuteProfileDesign, StartFromASubcriticalCanalDepthRunsSupercriticalDownTheReach)
+{
+    // A supercritical canal (S = 0.02: normal depth 0.3573 m) into a chute 6 m wide, started,
+    // as the user answers, from the canal's normal depth: in the wide chute that depth runs
+    // subcritical (V = 3/(6·0.3573) = 1.40 m/s, F = 0.75). Down the steep reach the flow must
+    // take the supercritical depth of each step, and the jet leaves the chute fast enough to
+    // land in the basin below it.
+    ChuteBoxes boxes = torlena::testing::oneReachChute();
+    boxes.Text9 = "0.02";
+    boxes.Text10 = "6";
+    boxes.Text23 = "6";
+    DesignState state;
+    FakeMessages messages;
+    messages.answers = {true};
+    const ChuteOutcome out =
+        calculateChute(boxes, Form2Parameters{}, state, messages, {ControlSectionView{}, basinGridAtLoad()});
+    ASSERT_TRUE(out.completed()) << (messages.texts().empty() ? "" : messages.texts().back());
+    for (int row = 1; row <= 100; ++row) {
+        const double y = state.ChuteProfile(row, 2);
+        EXPECT_GT(3.0 / (6.0 * y) / std::sqrt(9.81 * y), 1.0) << "row " << row;
+    }
+    EXPECT_GE(state.RampTopElevation, state.BasinFloorElevation);
+    EXPECT_LE(state.RampTopElevation, state.DropStartElevation);
+    EXPECT_GT(state.CurveHorizontalLength, 0.0f);
+}
+
+TEST(ChuteProfileDesign, MildReachStopsWithItsMessage)
+{
+    // The example's third reach laid at 0.001 from 113 m to 112 m (1000 m, mild: its normal
+    // depth runs subcritical) slows the flow to critical: the design stops and names it.
+    ChuteBoxes boxes = torlena::testing::threeReachChute();
+    boxes.Text14 = "0.001";
+    DesignState state;
+    const DesignState before = state;
+    FakeMessages messages;
+    const ChuteOutcome out =
+        calculateChute(boxes, Form2Parameters{}, state, messages, {ControlSectionView{}, basinGridAtLoad()});
+    EXPECT_EQ(out.end, ChuteCalculationEnd::SubcriticalChute);
+    ASSERT_EQ(messages.texts().size(), 1u);
+    EXPECT_EQ(messages.texts()[0].rfind("El flujo en el canal de la rápida no es supercrítico: en el tramo 3, a ", 0),
+              0u);
+    EXPECT_NE(messages.texts()[0].find("Aumente la Pendiente tramo 3(S3) o reduzca la Rugosidad(n) del canal de la "
+                                       "rápida."),
+              std::string::npos);
+    EXPECT_FALSE(out.resultMenusEnabled);
+    EXPECT_FLOAT_EQ(state.StructureLength, before.StructureLength); // nothing reaches the readers
 }
 
 } // namespace

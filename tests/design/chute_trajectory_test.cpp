@@ -2,11 +2,16 @@
 #include "app/design_state.h"
 #include "app/hydraulics.h"
 #include "app/numtext.h"
+#include "design/basin_grid.h"
+#include "design/chute_calculation.h"
 #include "design/chute_trajectory.h"
+#include "tests/support/example_designs.h"
 #include "tests/support/fake_messages.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -108,6 +113,85 @@ TEST(ChuteTrajectory, ZeroRampSlopeFails)
     EXPECT_THROW(chuteTrajectory(s, messages), CalcError);
 }
 
+struct CorrectionCase {
+    const char* name;
+    double Zmin;
+    float S;
+    std::optional<double> slope;
+};
+
+class EntryRampCorrection : public ::testing::TestWithParam<CorrectionCase> {};
+
+TEST_P(EntryRampCorrection, PicksASlopeInsideBothLimits)
+{
+    const CorrectionCase& c = GetParam();
+    const std::optional<double> slope = correctedEntryRampSlope(c.Zmin, c.S);
+    ASSERT_EQ(slope.has_value(), c.slope.has_value());
+    if (slope) {
+        EXPECT_NEAR(*slope, *c.slope, 1e-9);
+    }
+}
+
+// The limits: at least Zmin, and Z·S below 1 (1/0.368 = 2.71739). The worked jet keeps the
+// next 0.05 step 0.025 above its least slope; the issue's chute (least slope between 2.675
+// and 2.70) gets 2.70 where that step, 2.75, is too flat; closer to 1/S the first 0.01 or
+// 0.001 step above the least slope; 2.718·0.368 = 1.0002 leaves none.
+INSTANTIATE_TEST_SUITE_P(
+    Limits, EntryRampCorrection,
+    ::testing::Values(CorrectionCase{"WorkedJet", 0.9682, 0.1f, 1.0},
+                      CorrectionCase{"IssueChute", 2.69, 0.368f, 2.7},
+                      CorrectionCase{"HundredthStep", 2.705, 0.368f, 2.71},
+                      CorrectionCase{"ThousandthStep", 2.7155, 0.368f, 2.716},
+                      CorrectionCase{"NoneBetween", 2.7173, 0.368f, std::nullopt}),
+    [](const ::testing::TestParamInfo<CorrectionCase>& info) { return std::string(info.param.name); });
+
+TEST(ChuteTrajectory, NoSlopeBetweenTheLimitsStopsWithOneMessage)
+{
+    // A floor 1e-6 m below P.C. (elevations near 1 m keep it in single precision): the jet
+    // reaches it after xF ≈ 1.0e-5 m, so the least slope 1/(0.1 + 2·0.088072·xF) = 9.99982
+    // is as flat as the reach itself (1/S = 10).
+    DesignState s = workedJet(2);
+    s.DropStartElevation = 1;
+    s.BasinFloorElevation = 0.999999f;
+    FakeMessages messages;
+    const ChuteTrajectoryOutcome outcome = chuteTrajectory(s, messages);
+    EXPECT_TRUE(outcome.stopped);
+    EXPECT_FALSE(outcome.Text21.has_value());
+    EXPECT_FLOAT_EQ(s.EntryRampSlope, 2.0f);
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{std::string(kEntryRampSlopeMessage) + "10" +
+                                                         kRampLimitsMessage + "10" + kRampLimitsChange});
+}
+
+TEST(ChuteTrajectory, IssueChuteRampCorrectedBelowTheLastReach)
+{
+    // Q 0.31; canals b 0.69, Z 0, n 0.016, S 0.0005; chute b 0.54, n 0.014, S 0.368 from
+    // 102.97 to 100; outlet 99.987; basin 0.68; Z1 0.67; k 6 %. The next 0.05 step above
+    // the least slope, 2.75, is flatter than the reach (2.75·0.368 > 1); 2.70 completes.
+    ChuteBoxes b = torlena::testing::oneReachChute();
+    b.Text5 = "0.31";
+    b.Text6 = b.Text16 = "0.69";
+    b.Text7 = b.Text18 = "0";
+    b.Text8 = b.Text19 = "0.016";
+    b.Text9 = b.Text20 = "0.0005";
+    b.Text10 = "0.54";
+    b.Text13 = "0.368";
+    b.Text1 = "102.97";
+    b.Text2 = "100";
+    b.Text4 = "99.987";
+    b.Text23 = "0.68";
+    b.Text21 = "0.67";
+    b.Text26 = "6";
+    Form2Parameters form2;
+    DesignState state;
+    FakeMessages messages;
+    const ChuteOutcome out = calculateChute(b, form2, state, messages, {ControlSectionView{}, basinGridAtLoad()});
+    EXPECT_TRUE(out.completed());
+    EXPECT_EQ(out.Text21, std::string("2.7"));
+    EXPECT_FLOAT_EQ(state.EntryRampSlope, 2.7f);
+    const std::vector<std::string> texts = messages.texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string(kEntryRampSlopeMessage) + "2.7"), 1);
+}
+
 struct BasinWidthCase {
     const char* name;
     float basinWidth;
@@ -161,26 +245,21 @@ TEST(ChuteJumpStart, ToeDepthAndRectangularSequentDepth)
     // Toe depth 0.289 for 0.9 m of energy (the toe-depth example); sequent start value by
     // hand: −y1/2 + √(y1²/4 + 2·1²/(9.81·y1)) = 0.70832 with y1 = 0.2886925.
     DesignState s = fallOnto(0.6f);
-    FakeMessages messages;
-    startChuteJump(s, messages);
+    startChuteJump(s);
     EXPECT_NEAR(s.JumpDepth1, 0.2886925, 1e-6);
     EXPECT_NEAR(s.JumpDepth2, 0.7083156, 1e-6);
-    EXPECT_TRUE(messages.log.empty());
 }
 
-TEST(ChuteJumpStart, NoToeDepthTellsAndFails)
+TEST(ChuteJumpStart, NoToeDepthStartsFromHalfTheCriticalDepth)
 {
-    // 0.7 m of energy is below 1.5 times the critical depth: the solver's message, then
-    // the sequent formula divides by the zero toe depth.
+    // 0.7 m of energy is below 1.5 times the critical depth (1/9.81)^(1/3) = 0.46714: no
+    // toe depth on a floor at the outlet bed, but the basin's floor may lie lower, so the
+    // start is half the critical depth, 0.233568, and its rectangular sequent depth by hand
+    // 0.824759; nothing is said and nothing fails.
     DesignState s = fallOnto(0.4f);
-    FakeMessages messages;
-    try {
-        startChuteJump(s, messages);
-        FAIL() << "a zero toe depth must fail";
-    } catch (const CalcError& e) {
-        EXPECT_EQ(e.fault(), Fault::DivisionByZero);
-    }
-    EXPECT_EQ(messages.texts(), std::vector<std::string>{kNoLowerConjugateMessage});
+    startChuteJump(s);
+    EXPECT_NEAR(s.JumpDepth1, 0.2335682, 1e-6);
+    EXPECT_NEAR(s.JumpDepth2, 0.8247593, 2e-6);
 }
 
 } // namespace

@@ -80,7 +80,7 @@ struct Fixture : ScriptedChute {
     void open(const QString& path)
     {
         chooser.answers.push_back(path.toStdString());
-        item(&window, "mnabrir")->trigger();
+        discarding(window, messages, [&] { item(&window, "mnabrir")->trigger(); });
     }
     // Save on a titled design: no dialog (none is scripted), no message, the file
     // written anew; returns what it holds.
@@ -162,7 +162,7 @@ void ChuteWindowCalcTest::reachCountIsTheCalculatedDesigns()
     QCOMPARE(s.ChuteReachCount, int16_t(2));
     QCOMPARE(s.ChuteProfile.rows(), 200);
 
-    item(&f.window, "mnnuevo")->trigger();
+    discarding(f.window, f.messages, [&] { item(&f.window, "mnnuevo")->trigger(); });
     QCOMPARE(s.ChuteReachCount, int16_t(1));
 
     f.open(path); // the one-reach count saved above
@@ -178,7 +178,8 @@ void ChuteWindowCalcTest::okDesignsTheChute()
     f.window.setBoxes(oneReachChute());
     pressOk(f.window);
 
-    QCOMPARE(f.messages.texts(), (std::vector<std::string>{kWidthMessage, kChooseBasinTypeMessage}));
+    QCOMPARE(f.messages.texts(),
+             (std::vector<std::string>{kWidthMessage, kExampleChuteInletMessage, kChooseBasinTypeMessage}));
     for (const auto& entry : f.messages.log)
         QVERIFY(entry.kind == FakeMessages::Kind::Inform);
     // The control section: E1 − Ec = −0.365 is shown, the floor gets no rise.
@@ -224,7 +225,7 @@ void ChuteWindowCalcTest::okDesignsTheChute()
     clickRow(f.window, 3);
     f.messages.log.clear();
     pressOk(f.window);
-    QCOMPARE(f.messages.texts(), std::vector<std::string>{kWidthMessage});
+    QCOMPARE(f.messages.texts(), (std::vector<std::string>{kWidthMessage, kExampleChuteInletMessage}));
     QVERIFY(qAbs(f.session.state.BasinLength - 4.202414f) < 2e-4f);
     QCOMPARE(highlightedRow(f.window), 3);
     QVERIFY(menusAre(&f.window, true, true));
@@ -240,7 +241,7 @@ void ChuteWindowCalcTest::entryRampCorrectionShowsInItsBox()
     pressOk(f.window);
     QCOMPARE(f.messages.texts(), (std::vector<std::string>{"Ancho de poza debe ser menor de: 1.887",
                                                           "El Talud(Z) de la rampa de ingreso a la poza debe ser >=1.65",
-                                                          kChooseBasinTypeMessage}));
+                                                          kExampleChuteInletMessage, kChooseBasinTypeMessage}));
     QCOMPARE(f.window.box(21)->text(), QStringLiteral("1.65"));
     QCOMPARE(f.session.state.EntryRampSlope, 1.65f);
     QVERIFY(menusAre(&f.window, true, false));
@@ -333,8 +334,10 @@ void ChuteWindowCalcTest::roundTrip()
     second.show();
     second.open(path);
 
-    // Only the basin-width message: the basin type came with the file.
-    QCOMPARE(second.messages.texts(), std::vector<std::string>{"Ancho de poza debe ser menor de: 1.842"});
+    // No request to choose a basin type: it came with the file.
+    QCOMPARE(second.messages.texts(), (std::vector<std::string>{"Ancho de poza debe ser menor de: 1.842",
+                                                                kExampleChuteInletMessage,
+                                                                kTwoReachChuteWallMessage}));
     QCOMPARE(boxTexts(second.window), boxTexts(first.window));
     QCOMPARE(second.window.box(17)->text(), QStringLiteral("2"));
     QCOMPARE(second.session.state.ChuteReachCount, int16_t(2));
@@ -591,7 +594,7 @@ void ChuteWindowCalcTest::failedCalculationLeavesNoEarlierResult_data()
     }) << QStringLiteral("Ingrese un valor mayor que Elev. inicio de trayectoria(m) en Elev. inicio 2do tramo(m)");
     QTest::newRow("no jump in the basin")
         << BoxesEdit([](ChuteBoxes& b, Form2Parameters&) { b = drownedTwoReachChute(100); })
-        << QString::fromUtf8(kNoJumpInBasinMessage);
+        << QString::fromUtf8(kNoJumpChuteMessage);
 }
 
 // After a good design with a chosen type, a calculation that stops shows its message
@@ -626,7 +629,7 @@ void ChuteWindowCalcTest::gridBeforeACalculationChoosesNothing()
 {
     Fixture f;
     f.show();
-    item(&f.window, "mnnuevo")->trigger();
+    discarding(f.window, f.messages, [&] { item(&f.window, "mnnuevo")->trigger(); });
     clickRow(f.window, 3);
     QCOMPARE(f.session.state.BasinType, 0.0f);
     QCOMPARE(highlightedRow(f.window), -1);

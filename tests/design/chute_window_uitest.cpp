@@ -428,12 +428,12 @@ void ChuteWindowTest::cancelAndCerrar()
 
 void ChuteWindowTest::ctrlNInABox()
 {
-    Session session;
-    ChuteWindow w(session);
+    ScriptedWindow<ChuteWindow> scripted;
+    ChuteWindow& w = scripted.window;
     showActive(w);
     w.box(6)->setText(QStringLiteral("1.25"));
     w.box(6)->setFocus();
-    QTest::keyClick(w.box(6), Qt::Key_N, Qt::ControlModifier);
+    discarding(w, scripted.messages, [&] { QTest::keyClick(w.box(6), Qt::Key_N, Qt::ControlModifier); });
     QCOMPARE(w.box(6)->text(), QString());
     QVERIFY(w.isVisible());
 }

@@ -20,7 +20,8 @@ using testing::FakeMessages;
 
 // What a box must hold, as the user is told. AboveTheNext: a number above the elevation
 // that follows it down the structure (0 and -1 lie below every example's).
-enum class Must { Number, AboveZero, ZeroOrMore, AboveTheNext };
+// BasinWidth: not below zero, and above zero in a rectangular basin (every example's).
+enum class Must { Number, AboveZero, ZeroOrMore, AboveTheNext, BasinWidth };
 
 template <class Boxes>
 struct BoxRow {
@@ -58,8 +59,10 @@ std::vector<InputCase<Boxes>> casesOf(const std::vector<BoxRow<Boxes>>& rows)
             r.must == Must::AboveZero ? std::optional<std::string>("Ingrese un valor mayor que cero en " + label)
                                       : std::nullopt;
         std::optional<std::string> negative = zero;
-        if (r.must == Must::ZeroOrMore)
+        if (r.must == Must::ZeroOrMore || r.must == Must::BasinWidth)
             negative = "Ingrese un valor mayor o igual a cero en " + label;
+        if (r.must == Must::BasinWidth)
+            zero = "Ingrese un valor mayor que cero en " + label;
         if (r.must == Must::AboveTheNext)
             negative = zero = mustLieAbove(r.label, r.next);
         const std::string name = r.short_;
@@ -96,9 +99,9 @@ std::vector<InputCase<ChuteBoxes>> chuteCases()
         {"Z_down", &ChuteBoxes::Text18, "Talud(Z) aguas abajo", Must::ZeroOrMore},
         {"n_down", &ChuteBoxes::Text19, "Rugosidad(n) aguas abajo", Must::AboveZero},
         {"S_down", &ChuteBoxes::Text20, "Pendiente(S) aguas abajo", Must::Number},
-        {"B", &ChuteBoxes::Text23, "Ancho Tanque(B)", Must::ZeroOrMore},
+        {"B", &ChuteBoxes::Text23, "Ancho Tanque(B)", Must::BasinWidth},
         {"Z_basin", &ChuteBoxes::Text24, "Talud(Z) de la poza", Must::ZeroOrMore},
-        {"Z1", &ChuteBoxes::Text21, "Talud de rampa de ingreso (Z1)", Must::ZeroOrMore},
+        {"Z1", &ChuteBoxes::Text21, "Talud de rampa de ingreso (Z1)", Must::AboveZero},
         {"Z2", &ChuteBoxes::Text22, "Talud de rampa de salida (Z2)", Must::ZeroOrMore},
     });
 }
@@ -231,7 +234,7 @@ std::vector<InputCase<InclinedDropBoxes>> inclinedCases()
     return casesOf<B>({
         {"Q", &B::Text5, "Caudal (Q)", Must::AboveZero},
         {"station", &B::Text25, "Progresiva(m)", Must::Number},
-        {"drop_start", &B::Text2, "Elev. Inicio de Caída(m)", Must::Number},
+        {"drop_start", &B::Text2, "Elev. Inicio de Caída(m)", Must::AboveTheNext, "Elev. Salida(m)"},
         {"outlet", &B::Text4, "Elev. Salida(m)", Must::Number},
         {"k", &B::Text3, "k (% de ahogamiento)", Must::ZeroOrMore},
         {"b_up", &B::Text6, "Ancho de base(b) aguas arriba", Must::ZeroOrMore},
@@ -242,9 +245,9 @@ std::vector<InputCase<InclinedDropBoxes>> inclinedCases()
         {"Z_down", &B::Text18, "Talud(Z) aguas abajo", Must::ZeroOrMore},
         {"n_down", &B::Text19, "Rugosidad(n) aguas abajo", Must::AboveZero},
         {"S_down", &B::Text20, "Pendiente(So) aguas abajo", Must::Number},
-        {"B", &B::Text23, "Ancho Tanque(B)", Must::ZeroOrMore},
+        {"B", &B::Text23, "Ancho Tanque(B)", Must::BasinWidth},
         {"Z_basin", &B::Text24, "Talud(Z) de la poza", Must::ZeroOrMore},
-        {"Z1", &B::Text21, "Talud de rampa de ingreso (Z1)", Must::ZeroOrMore},
+        {"Z1", &B::Text21, "Talud de rampa de ingreso (Z1)", Must::AboveZero},
         {"Z2", &B::Text22, "Talud de rampa de salida (Z2)", Must::ZeroOrMore},
     });
 }
@@ -268,6 +271,35 @@ TEST(InclinedDropInputs, SupercriticalModeDoesNotReadTheOutletOrTheDownstreamSlo
     boxes.Text20 = "";
     EXPECT_EQ(checkInclinedDropBoxes(boxes, true), std::nullopt);
     EXPECT_EQ(checkInclinedDropBoxes(boxes, false), "Ingrese un valor numérico en Elev. Salida(m)");
+}
+
+TEST(BasinInputs, TriangularBasinMayHaveNoBottomWidth)
+{
+    ChuteBoxes chute = testing::oneReachChute();
+    InclinedDropBoxes drop = testing::subcriticalInclinedDrop();
+    chute.Text23 = drop.Text23 = "0";
+    chute.Text24 = drop.Text24 = "0.5";
+    EXPECT_EQ(checkChuteBoxes(chute), std::nullopt);
+    EXPECT_EQ(checkInclinedDropBoxes(drop, false), std::nullopt);
+}
+
+TEST(InclinedDropInputs, TopOfTheDropMustLieAboveTheOutlet)
+{
+    // The drop whose start and outlet were both 1568.58 m once completed with a jump of
+    // rounding noise; a start above the outlet by less than single precision holds is
+    // no fall either. The supercritical mode computes its outlet below the top.
+    const std::string message = mustLieAbove("Elev. Inicio de Caída(m)", "Elev. Salida(m)");
+    for (const auto& [start, outlet, refused] : {std::tuple{"1568.58", "1568.58", true},
+                                                 std::tuple{"1568.58001", "1568.58", true},
+                                                 std::tuple{"97", "97.8", true},
+                                                 std::tuple{"1568.6", "1568.58", false}}) {
+        InclinedDropBoxes boxes = testing::subcriticalInclinedDrop();
+        boxes.Text2 = start;
+        boxes.Text4 = outlet;
+        EXPECT_EQ(checkInclinedDropBoxes(boxes, false), refused ? std::optional<std::string>(message) : std::nullopt)
+            << start << " over " << outlet;
+        EXPECT_EQ(checkInclinedDropBoxes(boxes, true), std::nullopt);
+    }
 }
 
 TEST(InclinedDropInputs, WrongBoxStopsTheCalculationBeforeAnythingChanges)

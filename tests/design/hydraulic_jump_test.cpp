@@ -104,12 +104,19 @@ TEST(HydraulicJump, FailuresReachTheCaller)
     DesignState noWidth = workedBasin(0, true);
     noWidth.ChuteBasinWidth = 0;
     EXPECT_THROW(solveChuteJump(noWidth, -3.0f), CalcError);
+}
 
-    // Start values already below the tolerance: no pass, so no Froude number can be formed.
+TEST(HydraulicJump, StartValuesBelowTheToleranceStillFindTheJump)
+{
+    // Start values already below the tolerance give Newton no pass: the method's own pair
+    // is taken instead, the worked jump (y1 0.114, y2 1.283, floor 99.406).
     DesignState tiny = workedBasin(0, true);
     tiny.JumpDepth1 = 0.0005f;
     tiny.JumpDepth2 = 0.0005f;
-    EXPECT_THROW(solveChuteJump(tiny, -3.0f), CalcError);
+    ASSERT_TRUE(solveChuteJump(tiny, -3.0f));
+    EXPECT_DOUBLE_EQ(Round(tiny.JumpDepth1, 3), 0.114);
+    EXPECT_DOUBLE_EQ(Round(tiny.JumpDepth2, 3), 1.283);
+    EXPECT_DOUBLE_EQ(Round(tiny.BasinFloorElevation, 3), 99.406);
 }
 
 } // namespace

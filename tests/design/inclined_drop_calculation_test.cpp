@@ -306,8 +306,8 @@ TEST(InclinedDropCalculation, RunTimeFailuresEndWithTheirDescription)
         // Not even what was read before the failure reaches the state.
         EXPECT_EQ(firstDifference(run.state, earlierDesign(1)), "");
     }
-    // An outlet above the top of the drop: the toe depth has no solution (its own
-    // message), it gives 0, and the sequent depth then divides by zero.
+    // An outlet above the top of the drop once ended with the toe-depth solver's message
+    // and a division by zero; the boxes are refused by name before anything runs.
     {
         InclinedDropBoxes boxes = subcriticalInclinedDrop();
         boxes.Text2 = "97";
@@ -317,7 +317,7 @@ TEST(InclinedDropCalculation, RunTimeFailuresEndWithTheirDescription)
         calculate(run, boxes, false);
         EXPECT_FALSE(run.outcome.completed);
         EXPECT_EQ(run.messages.texts(),
-                  (std::vector<std::string>{kNoLowerConjugateMessage, failure(Fault::DivisionByZero)}));
+                  std::vector<std::string>{"Ingrese un valor mayor que Elev. Salida(m) en Elev. Inicio de Caída(m)"});
         EXPECT_EQ(firstDifference(run.state, earlierDesign(1)), "");
     }
     // A transition angle of 0 fails in the tail, after the jump and the basin.

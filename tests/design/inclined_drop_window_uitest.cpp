@@ -235,7 +235,7 @@ void InclinedDropWindowTest::newKeepsTheMode()
     f.window.setWindowTitle(QStringLiteral("Caída Inclinada - x.tdi"));
     f.session.state.DesignIsUntitled = false;
 
-    f.window.findChild<QAction*>(QStringLiteral("mnnuevo"))->trigger();
+    discarding(f.window, f.messages, [&] { f.window.findChild<QAction*>(QStringLiteral("mnnuevo"))->trigger(); });
     const InclinedDropBoxes b = f.window.boxes();
     // The ramp slopes and the submergence become empty, not their defaults.
     for (const std::string* text : {&b.Text2, &b.Text3, &b.Text4, &b.Text5, &b.Text6, &b.Text7, &b.Text8, &b.Text9,
@@ -338,7 +338,7 @@ void InclinedDropWindowTest::stoppedCalculationGreysTheResultMenus()
     f.messages.log.clear();
     f.window.setBoxes(drownedInclinedDrop());
     f.window.Command3_Click();
-    QCOMPARE(f.messages.texts(), std::vector<std::string>{kNoJumpInBasinMessage});
+    QCOMPARE(f.messages.texts(), std::vector<std::string>{kNoJumpInclinedDropMessage});
     nothingShown();
     for (const char* name : kResultMenus)
         QVERIFY2(!f.item(name)->isEnabled(), name);
@@ -372,7 +372,7 @@ void InclinedDropWindowTest::calculationInTheSupercriticalMode()
     f.messages.log.clear();
     f.window.setBoxes(drownedSupercriticalDrop());
     f.window.Command3_Click();
-    QCOMPARE(f.messages.texts(), std::vector<std::string>{kNoJumpInBasinMessage});
+    QCOMPARE(f.messages.texts(), std::vector<std::string>{kNoJumpSupercriticalMessage});
     QVERIFY(!hasBasinVerdicts(f.window.grid()->contents()));
     QCOMPARE(f.window.box(4)->text(), QStringLiteral("98"));
     QCOMPARE(f.window.box(3)->text(), QStringLiteral("10"));

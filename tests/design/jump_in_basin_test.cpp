@@ -42,8 +42,8 @@ DesignState workedJump()
 
 struct CheckCase {
     std::string name;
-    std::function<void(DesignState&, Form2Parameters&)> edit;
-    bool chute, inclinedDrop; // whether the jump forms, by window
+    std::function<void(DesignState&)> edit;
+    bool forms; // whether the jump forms
 };
 
 class JumpCheck : public ::testing::TestWithParam<CheckCase> {};
@@ -52,10 +52,8 @@ TEST_P(JumpCheck, FormsOnlyWithEveryConditionMet)
 {
     const CheckCase& c = GetParam();
     DesignState s = workedJump();
-    Form2Parameters form2;
-    c.edit(s, form2);
-    EXPECT_EQ(jumpFormsInBasin(s, form2, Structure::Chute), c.chute);
-    EXPECT_EQ(jumpFormsInBasin(s, form2, Structure::InclinedDrop), c.inclinedDrop);
+    c.edit(s);
+    EXPECT_EQ(jumpFormsInBasin(s), c.forms);
 }
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
@@ -64,49 +62,57 @@ constexpr float kInfinity = std::numeric_limits<float>::infinity();
 INSTANTIATE_TEST_SUITE_P(
     Conditions, JumpCheck,
     ::testing::Values(
-        CheckCase{"worked jump", [](DesignState&, Form2Parameters&) {}, true, true},
+        CheckCase{"worked jump", [](DesignState&) {}, true},
         // A floor level with the outlet bed is a basin of depth 0: allowed.
-        CheckCase{"no basin depth", [](DesignState& s, Form2Parameters&) { s.BasinDepth = 0; }, true, true},
-        CheckCase{"negative entering depth", [](DesignState& s, Form2Parameters&) { s.JumpDepth1 = -0.114f; },
-                  false, false},
-        CheckCase{"entering depth 0", [](DesignState& s, Form2Parameters&) { s.JumpDepth1 = 0; }, false, false},
-        CheckCase{"entering depth not a number", [](DesignState& s, Form2Parameters&) { s.JumpDepth1 = kNaN; },
-                  false, false},
-        CheckCase{"negative sequent depth", [](DesignState& s, Form2Parameters&) { s.JumpDepth2 = -15.55f; },
-                  false, false},
-        CheckCase{"infinite sequent depth", [](DesignState& s, Form2Parameters&) { s.JumpDepth2 = kInfinity; },
-                  false, false},
+        CheckCase{"no basin depth", [](DesignState& s) { s.BasinDepth = 0; }, true},
+        CheckCase{"negative entering depth", [](DesignState& s) { s.JumpDepth1 = -0.114f; },
+                  false},
+        CheckCase{"entering depth 0", [](DesignState& s) { s.JumpDepth1 = 0; }, false},
+        CheckCase{"entering depth not a number", [](DesignState& s) { s.JumpDepth1 = kNaN; },
+                  false},
+        CheckCase{"negative sequent depth", [](DesignState& s) { s.JumpDepth2 = -15.55f; },
+                  false},
+        CheckCase{"infinite sequent depth", [](DesignState& s) { s.JumpDepth2 = kInfinity; },
+                  false},
         // A pair once reported as a jump (175.86 m twice): equal depths are no jump.
         CheckCase{"equal depths",
-                  [](DesignState& s, Form2Parameters&) { s.JumpDepth1 = s.JumpDepth2 = 175.86f; }, false, false},
+                  [](DesignState& s) { s.JumpDepth1 = s.JumpDepth2 = 175.86f; }, false},
         CheckCase{"depths swapped",
-                  [](DesignState& s, Form2Parameters&) {
+                  [](DesignState& s) {
                       s.JumpDepth1 = 1.283f;
                       s.JumpDepth2 = 0.114f;
                   },
-                  false, false},
-        CheckCase{"subcritical entry", [](DesignState& s, Form2Parameters&) { s.JumpFroude1 = 0.343f; }, false,
                   false},
-        CheckCase{"Froude exactly 1", [](DesignState& s, Form2Parameters&) { s.JumpFroude1 = 1; }, false, false},
-        CheckCase{"Froude not a number", [](DesignState& s, Form2Parameters&) { s.JumpFroude1 = kNaN; }, false,
+        CheckCase{"subcritical entry", [](DesignState& s) { s.JumpFroude1 = 0.343f; }, false},
+        CheckCase{"Froude exactly 1", [](DesignState& s) { s.JumpFroude1 = 1; }, false},
+        CheckCase{"Froude not a number", [](DesignState& s) { s.JumpFroude1 = kNaN; }, false},
+        CheckCase{"basin floor above the outlet bed", [](DesignState& s) { s.BasinDepth = -0.05f; },
                   false},
-        CheckCase{"basin floor above the outlet bed", [](DesignState& s, Form2Parameters&) { s.BasinDepth = -0.05f; },
-                  false, false},
-        CheckCase{"basin depth not a number", [](DesignState& s, Form2Parameters&) { s.BasinDepth = kNaN; }, false,
-                  false},
-        // A factor of 0 for one type gives that type a length of 0, even when another
-        // type is the chosen one.
-        CheckCase{"USBR III factor 0", [](DesignState&, Form2Parameters& f) { f.Text4 = "0"; }, false, false},
-        // y2 − y1 = 0.004: 5 · 0.004 = 0.02 m for the rectangular basin and 6 · 0.004 = 0.024 m
-        // for the trapezoidal one, both positive, but the chute's row click rounds them to
-        // 0.05 m: 0. (The other types: 6.1, 2.8, 4.4 · 1.004 and 4.5 · 1.004/1.5^0.76 = 3.29.)
-        CheckCase{"chute click rounds a length to 0",
-                  [](DesignState& s, Form2Parameters&) {
+        CheckCase{"basin depth not a number", [](DesignState& s) { s.BasinDepth = kNaN; }, false},
+        // A sequent depth 4 mm above the entering one is rounding noise next to the
+        // centimetre a jump must rise at least (it once passed in the inclined drop).
+        CheckCase{"sequent depth 4 mm above",
+                  [](DesignState& s) {
                       s.JumpDepth1 = 1.0f;
                       s.JumpDepth2 = 1.004f;
                       s.JumpFroude1 = 1.5f;
                   },
-                  false, true}),
+                  false},
+        // The depths of a drop whose start and outlet were once both 1568.58 m.
+        CheckCase{"equal to seven digits",
+                  [](DesignState& s) {
+                      s.JumpDepth1 = 0.367358f;
+                      s.JumpDepth2 = 0.3673581f;
+                      s.JumpFroude1 = 1.0000001f;
+                  },
+                  false},
+        CheckCase{"sequent depth 1 cm above",
+                  [](DesignState& s) {
+                      s.JumpDepth1 = 0.5f;
+                      s.JumpDepth2 = 0.5100001f;
+                      s.JumpFroude1 = 1.02f;
+                  },
+                  true}),
     CaseName());
 
 // --- Designs without a jump ----------------------------------------------------------------
@@ -152,6 +158,7 @@ Stopped stoppedInclinedDrop(const InclinedDropBoxes& boxes, bool supercriticalMo
 struct NoJumpCase {
     std::string name;
     std::function<Stopped()> run;
+    const char* message;
 };
 
 class NoJumpDesign : public ::testing::TestWithParam<NoJumpCase> {};
@@ -160,7 +167,7 @@ TEST_P(NoJumpDesign, StopsWithItsMessageAndNothingOnScreen)
 {
     const Stopped s = GetParam().run();
     EXPECT_FALSE(s.completed);
-    EXPECT_EQ(s.messages, std::vector<std::string>{kNoJumpInBasinMessage});
+    EXPECT_EQ(s.messages, std::vector<std::string>{GetParam().message});
     EXPECT_FALSE(s.verdicts);
     EXPECT_FALSE(s.labelWritten);
     EXPECT_FALSE(s.menusEnabled);
@@ -169,12 +176,15 @@ TEST_P(NoJumpDesign, StopsWithItsMessageAndNothingOnScreen)
 
 INSTANTIATE_TEST_SUITE_P(
     Reported, NoJumpDesign,
-    ::testing::Values(NoJumpCase{"chute two reaches at 100 m", [] { return stoppedChute(testing::drownedTwoReachChute(100)); }},
+    ::testing::Values(NoJumpCase{"chute two reaches at 100 m",
+                                 [] { return stoppedChute(testing::drownedTwoReachChute(100)); }, kNoJumpChuteMessage},
                       NoJumpCase{"inclined drop normal mode",
-                                 [] { return stoppedInclinedDrop(testing::drownedInclinedDrop(), false); }},
+                                 [] { return stoppedInclinedDrop(testing::drownedInclinedDrop(), false); },
+                                 kNoJumpInclinedDropMessage},
                       // A later pass of the outlet iteration: the verdicts of the first go too.
                       NoJumpCase{"inclined drop supercritical mode",
-                                 [] { return stoppedInclinedDrop(testing::drownedSupercriticalDrop(), true); }}),
+                                 [] { return stoppedInclinedDrop(testing::drownedSupercriticalDrop(), true); },
+                                 kNoJumpSupercriticalMessage}),
     CaseName());
 
 // The same chute at every base elevation: which wrong root the solver found once
@@ -185,7 +195,7 @@ TEST_P(NoJumpAtAnyElevation, TwoReachChuteStops)
 {
     const Stopped s = stoppedChute(testing::drownedTwoReachChute(GetParam()));
     EXPECT_FALSE(s.completed);
-    EXPECT_EQ(s.messages, std::vector<std::string>{kNoJumpInBasinMessage});
+    EXPECT_EQ(s.messages, std::vector<std::string>{kNoJumpChuteMessage});
     EXPECT_EQ(s.stateChanged, "");
 }
 
@@ -302,17 +312,18 @@ const WorkedCase kWorkedDesigns[] = {
       {"length", 6.854},
       {"rampTop", 110.532},
       {"xT", 5.061}},
-     {"Ancho de poza debe ser menor de: 2.052"},
+     {"Ancho de poza debe ser menor de: 2.052", testing::kExampleChuteInletMessage},
      "k=  3.25%  ;Y2=h+Yw"},
     {"two reach chute",
      [](double raise) { return shownChute(testing::twoReachChute(), 0, raise); },
      {{"y0", 0.275}, {"floor", 109.613}},
-     {"Ancho de poza debe ser menor de: 1.842", kChoose},
+     {"Ancho de poza debe ser menor de: 1.842", testing::kExampleChuteInletMessage,
+      testing::kTwoReachChuteWallMessage, kChoose},
      "k=  3.33%  ;Y2=h+Yw"},
     {"three reach chute",
      [](double raise) { return shownChute(testing::threeReachChute(), 0, raise); },
      {{"y0", 0.346}, {"floor", 109.739}},
-     {"Ancho de poza debe ser menor de: 2.061", kChoose},
+     {"Ancho de poza debe ser menor de: 2.061", testing::kExampleChuteInletMessage, kChoose},
      "k=  3.25%  ;Y2=h+Yw"},
     {"inclined drop subcritical approach",
      [](double raise) { return shownInclinedDrop(testing::subcriticalInclinedDrop(), false, 1, raise); },

@@ -258,7 +258,7 @@ void ResultsFollowInputsTest::newLeavesTheSubmergenceLabel()
     Chute f;
     f.calculate(triedChute(), kUsbrII);
     const QString label35 = label(&f.window, "Label35")->text();
-    item(&f.window, "mnnuevo")->trigger();
+    discarding(f.window, f.messages, [&] { item(&f.window, "mnnuevo")->trigger(); });
     QCOMPARE(label(&f.window, "Label35")->text(), label35);
     QVERIFY(menusAre(&f.window, false, false));
     QVERIFY(verdictsEmpty(f.window));

@@ -1,6 +1,7 @@
 #include "app/checked.h"
 #include "app/design_state.h"
 #include "design/transitions.h"
+#include "tests/support/expect_close.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@ using namespace torlena;
 namespace {
 
 using S = Structure;
+using torlena::testing::expectWithin;
+using torlena::testing::kStationTolerance;
 
 // Sets up a state whose two compared top widths are `from` (upstream canal or basin)
 // and `to` (structure section or downstream canal) through each window's own variables,
@@ -87,14 +90,14 @@ TEST_P(TransitionExamples, Length)
     if (c.inlet) {
         DesignState s = inletState(c.structure, c.width1, c.width2);
         ComputeInletTransitionLength(s, c.structure);
-        EXPECT_NEAR(s.UpstreamTopWidth, c.width1, 1e-6);
-        EXPECT_NEAR(s.ControlTopWidth, c.width2, 1e-6);
+        expectWithin(s.UpstreamTopWidth, c.width1, kStationTolerance);
+        expectWithin(s.ControlTopWidth, c.width2, kStationTolerance);
         EXPECT_FLOAT_EQ(s.InletTransitionLength, c.expected);
     } else {
         DesignState s = outletState(c.structure, c.width1, c.width2);
         ComputeOutletTransitionLength(s, c.structure);
-        EXPECT_NEAR(s.BasinTopWidth, c.width1, 1e-6);
-        EXPECT_NEAR(s.DownstreamTopWidth, c.width2, 1e-6);
+        expectWithin(s.BasinTopWidth, c.width1, kStationTolerance);
+        expectWithin(s.DownstreamTopWidth, c.width2, kStationTolerance);
         EXPECT_FLOAT_EQ(s.OutletTransitionLength, c.expected);
     }
 }

@@ -1,15 +1,19 @@
 #include "app/checked.h"
 #include "app/design_state.h"
 #include "design/vertical_basin.h"
+#include "sheets/basin_check_sheets.h"
 #include "tests/support/expect_close.h"
+#include "tests/support/vertical_drop_reference.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+#include <string>
 
 using torlena::testing::expectClose;
 using namespace torlena;
+namespace ref = torlena::testing::reference;
 
 namespace {
 
@@ -41,47 +45,60 @@ DesignState basinInputs()
 
 using BasinProcedure = std::function<void(DesignState&, VerticalBasinDisplay&)>;
 
-const BasinProcedure kWithout = [](DesignState& s, VerticalBasinDisplay& d) { SINOBSTACULOS(s, d); };
-const BasinProcedure kWith = [](DesignState& s, VerticalBasinDisplay& d) { CONOBSTACULOS(s, d); };
+// The calculation sets BasinType before the basin, and the basin check reads it.
+const BasinProcedure kWithout = [](DesignState& s, VerticalBasinDisplay& d) {
+    s.BasinType = 1;
+    SINOBSTACULOS(s, d);
+};
+const BasinProcedure kWith = [](DesignState& s, VerticalBasinDisplay& d) {
+    s.BasinType = 0;
+    CONOBSTACULOS(s, d);
+};
 
 
 } // namespace
 
-// Example of the basin without obstacles: q = 1, D = 1/(9.81·8) ≈ 0.012742,
-// Ld ≈ 2.648, Yp ≈ 0.766, y1 ≈ 0.169, y2 ≈ 1.022, basin 5·(y2 − y1) ≈ 4.266,
-// whole basin ≈ 6.914. The finer digits and the downstream tail are a hand
-// calculation with python3 of the same formulas (single precision at each store).
+// Example of the basin without obstacles. The drop-number relations of the worked
+// example (fall 2 m to the outlet bed: Yp ≈ 0.766, y2 ≈ 1.022) are held by the nappe
+// routine's own test; with them the floor 0.40 m down (E2 − En = 0.4196 to the nearest
+// 0.05 m) left the jump's end energy above the downstream canal's, since the nappe then
+// falls 2.4 m. The floor that holds the fall it builds: E2(2 + d) − En = d at d = 0.457
+// (the reference's bracketed root), rounded up to 0.50; every nappe value is that of
+// the 2.5-m fall to the floor 99.50.
 TEST(VerticalBasinWithout, MatchesWorkedExample)
 {
     DesignState s = basinInputs();
     VerticalBasinDisplay display;
-    SINOBSTACULOS(s, display);
+    kWithout(s, display);
 
-    EXPECT_NEAR(s.PoolDepth, 0.766, 0.0005);
-    EXPECT_NEAR(s.JumpDepth1, 0.169, 0.0005);
-    EXPECT_NEAR(s.JumpDepth2, 1.022, 0.0005);
-    EXPECT_NEAR(s.BasinLength, 4.266, 0.0005);
-    EXPECT_NEAR(s.StructureLength, 6.914, 0.0005);
+    const double En = ref::normalEnergy(1, 1, 1, 0.015, 0.001);
+    const double balance = ref::poolDepthBalance(1, 1, 1, 2, En);
+    EXPECT_NEAR(balance, 0.457, 0.0005);
+    EXPECT_FLOAT_EQ(s.BasinDepth, 0.5f);
+    EXPECT_FLOAT_EQ(s.BasinDepth, static_cast<float>(ref::roundedUpDepth(balance)));
+    EXPECT_FLOAT_EQ(s.BasinFloorElevation, 99.5f);
 
-    expectClose(s.PoolDepth, 0.76591933);
-    expectClose(s.JumpDepth1, 0.16910295);
-    expectClose(s.JumpVelocity1, 5.9135575);
-    expectClose(s.JumpDepth2, 1.0222406);
-    expectClose(s.BasinLength, 4.2656884);
-    expectClose(s.StructureLength, 6.9136610);
-    // Tail: V2 = 1/y2; downstream normal depth 0.5948 (rounds to the solver example
-    // 0.595); E2 − En = 1.07102 − 0.65143 = 0.4196 → 0.40.
-    expectClose(s.JumpVelocity2, 0.97824323);
-    expectClose(s.DownstreamNormalDepth, 0.59478009);
+    const ref::Nappe n = ref::nappe(1, 2.5);
+    expectClose(s.PoolDepth, n.Yp);
+    expectClose(s.JumpDepth1, n.y1);
+    expectClose(s.JumpVelocity1, 1 / n.y1);
+    expectClose(s.JumpDepth2, n.y2);
+    expectClose(s.BasinLength, 5 * (n.y2 - n.y1));
+    expectClose(s.StructureLength, n.Ld + 5 * (n.y2 - n.y1));
+    expectClose(s.JumpVelocity2, 1 / n.y2);
+    // Downstream canal at normal depth 0.5948 (the solver example 0.595).
+    expectClose(s.DownstreamNormalDepth, ref::normalDepth(1, 1, 1, 0.015, 0.001));
     expectClose(s.DownstreamVelocity, 1.0542480);
-    EXPECT_FLOAT_EQ(s.BasinDepth, 0.4f);
-    EXPECT_FLOAT_EQ(s.BasinFloorElevation, 99.6f);
     // Nappe: a = −9.81·(1 + S²)/(2·Vc²) with Vc = 1/0.467, b = −S.
     expectClose(s.TrajectoryCoefA, -1.0697277);
     EXPECT_FLOAT_EQ(s.TrajectoryCoefB, -0.001f);
     // E = 0.595 + 1.05371²/19.62 = 0.65158; qs = 1.48·E^1.5 = 0.77844; Q/qs = 1.2846.
     ASSERT_TRUE(display.statusPanel1.has_value());
     EXPECT_EQ(*display.statusPanel1, "Ancho de poza calculado(B): 1.285");
+    // The basin check at the design discharge passes; 0.05 m shallower it would not.
+    EXPECT_TRUE(verticalDropCheckPasses(s, 1));
+    s.BasinFloorElevation = 99.55f;
+    EXPECT_FALSE(verticalDropCheckPasses(s, 1));
 }
 
 TEST(VerticalBasinWithout, LeavesBlockDistancesOfAnEarlierBasinWithObstacles)
@@ -91,7 +108,7 @@ TEST(VerticalBasinWithout, LeavesBlockDistancesOfAnEarlierBasinWithObstacles)
     s.SegmentLength2 = 8;
     s.SegmentLength3 = 9;
     VerticalBasinDisplay display;
-    SINOBSTACULOS(s, display);
+    kWithout(s, display);
     EXPECT_EQ(s.SegmentLength1, 7);
     EXPECT_EQ(s.SegmentLength2, 8);
     EXPECT_EQ(s.SegmentLength3, 9);
@@ -106,7 +123,7 @@ TEST(VerticalBasinWith, MatchesHandCalculation)
     DesignState s = basinInputs();
     s.LateralContraction = 0.2f;
     VerticalBasinDisplay display;
-    CONOBSTACULOS(s, display);
+    kWith(s, display);
 
     expectClose(s.JumpDepth2, 1.0040500);
     expectClose(s.SegmentLength1, 2.2125778);
@@ -169,9 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
     Data, VerticalBasinFailure,
     ::testing::Values(
         BasinFailure{"no fall, without", kWithout, [](DesignState& s) { s.OutletElevation = 102; }},
-        BasinFailure{"no fall, with", kWith, [](DesignState& s) { s.OutletElevation = 102; }},
         BasinFailure{"outlet above the drop, without", kWithout, [](DesignState& s) { s.OutletElevation = 103; }},
-        BasinFailure{"outlet above the drop, with", kWith, [](DesignState& s) { s.OutletElevation = 103; }},
         BasinFailure{"zero basin width, without", kWithout, [](DesignState& s) { s.BasinWidth = 0; }},
         BasinFailure{"zero basin width, with", kWith, [](DesignState& s) { s.BasinWidth = 0; }},
         BasinFailure{"zero critical depth, with", kWith,
@@ -180,22 +195,50 @@ INSTANTIATE_TEST_SUITE_P(
         BasinFailure{"level downstream canal, without", kWithout,
                      [](DesignState& s) { s.DownstreamBedSlope = 0; }}));
 
-// A fall of 0.1 m with a normal depth of 0.595 m gives h = 0.495 and
-// 4.368·h/yc = 4.63 > 3.195: the root of step Lf2 is of a negative number. The
-// values written before it (y2 and the status text) keep their new values.
-TEST(VerticalBasinWith, NegativeRootFailsAfterWritingSequentDepth)
+// The floor blocks' nappe relations need the upstream surface at most 3.195/4.368 =
+// 0.73145 critical depths above the outlet bed: with yn = 0.595 and yc = 0.467 the
+// fall must reach 0.595 − 0.73145·0.467 = 0.25341 m. Below it the drop stops with its
+// own message, naming the elevations and the other basin, after writing y2 and the
+// status text but no distance; a centimetre above it completes.
+struct BlocksFall {
+    const char* what;
+    float outlet;
+    bool completes;
+};
+
+class VerticalBasinBlocksFall : public ::testing::TestWithParam<BlocksFall> {};
+
+TEST_P(VerticalBasinBlocksFall, SaysWhenTheDropIsTooSmallForTheBlocks)
 {
+    const BlocksFall& c = GetParam();
+    const double limit = 0.595 - 3.195 / 4.368 * 0.467;
+    ASSERT_NEAR(limit, 0.25341, 1e-5);
     DesignState s = basinInputs();
-    s.OutletElevation = 101.9f;
-    s.JumpDepth2 = -1;
+    s.OutletElevation = c.outlet;
     s.SegmentLength1 = -1;
     VerticalBasinDisplay display;
+    if (c.completes) {
+        EXPECT_NO_THROW(kWith(s, display)) << c.what;
+        EXPECT_GT(s.SegmentLength1, 0) << c.what;
+        return;
+    }
     try {
-        CONOBSTACULOS(s, display);
-        FAIL() << "expected a failure";
-    } catch (const CalcError& e) {
-        EXPECT_EQ(e.fault(), Fault::InvalidArgument);
+        kWith(s, display);
+        FAIL() << c.what << ": expected the drop to stop";
+    } catch (const VerticalDropOutsideMethod& e) {
+        const std::string text = e.what();
+        EXPECT_NE(text.find("Elev. Inicio de Caída(m) y Elev. Salida(m)"), std::string::npos) << text;
+        EXPECT_NE(text.find("(0.254 m)"), std::string::npos) << text;
+        EXPECT_NE(text.find("Caída Vertical Sin Obstáculos"), std::string::npos) << text;
     }
     expectClose(s.JumpDepth2, 2.15 * 0.467);
-    EXPECT_EQ(s.SegmentLength1, -1);
+    EXPECT_EQ(s.SegmentLength1, -1) << c.what;
+    EXPECT_TRUE(display.statusPanel1.has_value()) << c.what;
 }
+
+INSTANTIATE_TEST_SUITE_P(Falls, VerticalBasinBlocksFall,
+                         ::testing::Values(BlocksFall{"a centimetre above the limit", 101.7366f, true},
+                                           BlocksFall{"a centimetre below the limit", 101.7566f, false},
+                                           BlocksFall{"a fall of 0.1 m", 101.9f, false},
+                                           BlocksFall{"no fall", 102, false},
+                                           BlocksFall{"outlet above the drop", 103, false}));

@@ -1,22 +1,28 @@
+#include "app/checked.h"
 #include "app/design_state.h"
 #include "app/parameters.h"
 #include "design/vertical_drop_boxes.h"
 #include "design/vertical_drop_calculation.h"
+#include "sheets/basin_check_sheets.h"
 #include "tests/support/design_state_compare.h"
 #include "tests/support/example_designs.h"
 #include "tests/support/expect_close.h"
 #include "tests/support/fake_messages.h"
+#include "tests/support/vertical_drop_reference.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 using torlena::testing::expectClose;
 using torlena::testing::expectWithin;
 using namespace torlena;
 using namespace torlena::vertical;
 using namespace torlena::testing;
+namespace ref = torlena::testing::reference;
 
 namespace {
 
@@ -27,8 +33,10 @@ namespace {
 // The design: verticalDropExample(), Q = 1 m³/s; both canals b = 1 m, z = 1,
 // n = 0.015, S = 0.001 (normal depth 0.5947801); basin B = 1 m; a 2 m drop from
 // 102 to 100; the parameter window at its defaults. Its basin without obstacles is the worked
-// example of the basin rules (q = 1, y1 ≈ 0.169, y2 ≈ 1.022, Yp ≈ 0.766,
-// basin ≈ 4.266, whole length ≈ 6.914).
+// example of the basin rules; its floor now lies 0.50 m below the outlet bed (0.40 m when
+// the nappe's fall was taken to the outlet bed and the depth rounded to the nearest
+// 0.05 m), so its nappe values are those of the 2.5-m fall to the floor, from the
+// independent reference.
 
 constexpr float kUntouched = 9.5f; // a value no step of these designs produces
 // Results of a few metres, stored in single precision, to two of a float's last steps at
@@ -77,13 +85,17 @@ struct WholeDesignCase {
     float pipeCount;
 };
 
+// Without obstacles the nappe values come from the reference at the 2.5-m fall to the
+// floor (kFromNappe), the pipe counts from the reference's air demand and diameter.
+constexpr float kFromNappe = -1;
+
 const WholeDesignCase kWholeDesigns[] = {
-    // Contraction 0.2 m per side; 2-inch PVC pipes: area ratio 1.836 → 2 + 1 pipes.
-    {"WithoutObstaclesContraction", true, false, "Tubería de PVC", "2", "2", 0.2f, 0.16910295f, 1.0222406f,
-     0.76591933f, 4.2656884f, 6.9136610f, 0.69874519f, 1.4f, 1.8f, kUntouched, kUntouched, kUntouched, 3},
-    // Pipes: no contraction whatever Text2 holds; 6-inch pipes: ratio 0.204 → 0 + 1 pipe.
-    {"WithoutObstaclesPipes", true, true, "Tubería de PVC", "2", "6", 0, 0.16910295f, 1.0222406f, 0.76591933f,
-     4.2656884f, 6.9136610f, 0.97824323f, 1.0f, 2.7f, kUntouched, kUntouched, kUntouched, 1},
+    // Contraction 0.2 m per side; 2-inch PVC pipes.
+    {"WithoutObstaclesContraction", true, false, "Tubería de PVC", "2", "2", 0.2f, kFromNappe, kFromNappe,
+     kFromNappe, kFromNappe, kFromNappe, kFromNappe, 1.4f, 1.8f, kUntouched, kUntouched, kUntouched, kFromNappe},
+    // Pipes: no contraction whatever Text2 holds; 6-inch pipes.
+    {"WithoutObstaclesPipes", true, true, "Tubería de PVC", "2", "6", 0, kFromNappe, kFromNappe, kFromNappe,
+     kFromNappe, kFromNappe, kFromNappe, 1.0f, 2.7f, kUntouched, kUntouched, kUntouched, kFromNappe},
     // Floor blocks: y2 = 2.15·yc, y1 the rectangular conjugate of y2 at Q/(B + 2c);
     // 3 m iron pipes: ratio 2.237 → 3 pipes.
     {"WithObstaclesContraction", false, false, "Tubería de Fierro", "3", "2", 0.2f, 0.094270878f, 1.0043433f,
@@ -93,12 +105,51 @@ const WholeDesignCase kWholeDesigns[] = {
      1.1911979f, 3.4043443f, 0.99567550f, 1.0f, 2.7f, 2.2131464f, 0.37370914f, 0.81748873f, 2},
 };
 
+// The example's basin depth by the reference: without obstacles the floor where the
+// jump's end energy, the nappe falling 2 m + depth, meets the downstream canal's (0.457 m
+// for the wall width W = 1, 0.433 m for W = 1 + 2·0.2); with floor blocks the sequent
+// depth 2.15·yc does not depend on the fall, E2 − En being 0.403 m for W = 1 and
+// 0.378 m for W = 1.4. Each rounded up: 0.50, 0.45, 0.45, 0.40 (0.40 in all four when
+// the fall was taken to the outlet bed and the depth rounded to the nearest 0.05 m).
+double referenceDepth(const WholeDesignCase& c)
+{
+    const double W = 1 + 2.0 * c.contraction;
+    const double En = ref::normalEnergy(1, 1, 1, 0.015, 0.001);
+    const double balance = c.option1
+                               ? ref::poolDepthBalance(1, 1, W, 2, En)
+                               : ref::jumpEndEnergy(1, W, 2.15 * ref::criticalDepth(1, 1, 0)) - En;
+    return ref::roundedUpDepth(balance);
+}
+
+// Without obstacles the expected nappe values at the fall to the floor, and the pipe
+// count from the reference's air demand and diameter.
+WholeDesignCase withNappeValues(WholeDesignCase c)
+{
+    if (!c.option1)
+        return c;
+    const double W = 1 + 2.0 * c.contraction;
+    const double yn = ref::normalDepth(1, 1, 1, 0.015, 0.001);
+    const double En = ref::normalEnergy(1, 1, 1, 0.015, 0.001);
+    const ref::Nappe n = ref::nappe(1, 2 + referenceDepth(c));
+    c.y1 = static_cast<float>(n.y1);
+    c.y2 = static_cast<float>(n.y2);
+    c.pool = static_cast<float>(n.Yp);
+    c.basinLength = static_cast<float>(5 * (n.y2 - n.y1));
+    c.structureLength = static_cast<float>(n.Ld + 5 * (n.y2 - n.y1));
+    c.V2 = static_cast<float>(1 / (W * n.y2));
+    const double Qa = ref::airDemand(1, En, n.Yp, yn);
+    const double D = ref::ventPipeDiameter(Qa, 0.02, 2);
+    const double pipe = std::stod(c.inches) * 0.0254;
+    c.pipeCount = static_cast<float>(std::nearbyint(D * D / (pipe * pipe)) + 1);
+    return c;
+}
+
 class VerticalDropWholeDesign : public VerticalDropCalculation,
                                 public ::testing::WithParamInterface<WholeDesignCase> {};
 
 TEST_P(VerticalDropWholeDesign, MatchesHandCalculation)
 {
-    const WholeDesignCase& c = GetParam();
+    const WholeDesignCase c = withNappeValues(GetParam());
     boxes.Option1 = c.option1;
     if (c.pipes)
         form25.selectPipes();
@@ -128,9 +179,9 @@ TEST_P(VerticalDropWholeDesign, MatchesHandCalculation)
     expectWithin(state.SegmentLength1, c.L1, 4 * kFewMetresTolerance);
     expectWithin(state.SegmentLength2, c.L2, kFewMetresTolerance);
     expectWithin(state.SegmentLength3, c.L3, kFewMetresTolerance);
-    // E2 − En rounds to 0.40 m in all four: floor 0.4 m below the outlet bed.
-    expectClose(state.BasinDepth, 0.4);
-    EXPECT_NEAR(state.BasinFloorElevation, 99.6, 1e-4);
+    const double depth = referenceDepth(c);
+    expectClose(state.BasinDepth, depth);
+    EXPECT_NEAR(state.BasinFloorElevation, 100 - depth, 1e-4);
     EXPECT_EQ(state.VentPipeCount, c.pipeCount);
     EXPECT_EQ(state.VentPipeMaterial, c.material);
 }
@@ -461,6 +512,280 @@ TEST_P(VerticalDropFailure, EndsWithTheFailureMessage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, VerticalDropFailure, ::testing::ValuesIn(kFailures),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- The pool holds the fall it builds --------------------------------------------------
+
+// A design as typed: discharge, both canals (b, Z, n, S), basin width, elevations.
+using CanalBoxes = std::array<const char*, 4>; // b, Z, n, S
+
+struct PoolDesign {
+    const char* name;
+    const char* Q;
+    CanalBoxes up;
+    CanalBoxes down;
+    const char* B;
+    const char* top;
+    const char* outlet;
+    bool pipes;
+};
+
+// A design whose downstream canal is the upstream one.
+PoolDesign oneCanal(const char* name, const char* Q, const CanalBoxes& canal, const char* B, const char* top,
+                    const char* outlet, bool pipes)
+{
+    return {name, Q, canal, canal, B, top, outlet, pipes};
+}
+
+VerticalDropBoxes typed(const PoolDesign& d)
+{
+    VerticalDropBoxes b = verticalDropExample();
+    b.Text5 = d.Q;
+    b.Text6 = d.up[0];
+    b.Text7 = d.up[1];
+    b.Text8 = d.up[2];
+    b.Text9 = d.up[3];
+    b.Text16 = d.down[0];
+    b.Text18 = d.down[1];
+    b.Text19 = d.down[2];
+    b.Text20 = d.down[3];
+    b.Text23 = d.B;
+    b.Text2 = d.top;
+    b.Text4 = d.outlet;
+    return b;
+}
+
+double typedNumber(const char* text)
+{
+    return std::stod(text);
+}
+
+// The basin without obstacles by the reference: the balance depth with the nappe falling
+// to the floor (the fall from the elevations as stored, in single precision), rounded up.
+double referencePoolDepth(const PoolDesign& d, double contraction)
+{
+    const double Q = typedNumber(d.Q);
+    const double B = typedNumber(d.B);
+    const double fall0 = static_cast<double>(static_cast<float>(typedNumber(d.top))) -
+                         static_cast<float>(typedNumber(d.outlet));
+    const double En = ref::normalEnergy(Q, typedNumber(d.down[0]), typedNumber(d.down[1]),
+                                        typedNumber(d.down[2]), typedNumber(d.down[3]));
+    return ref::roundedUpDepth(ref::poolDepthBalance(Q, B, B + 2 * contraction, fall0, En));
+}
+
+class VerticalDropPoolDepth : public VerticalDropCalculation, public ::testing::WithParamInterface<PoolDesign> {};
+
+// The floor is the reference's, the design passes its own basin check at the design
+// discharge, and a floor 0.05 m higher would not.
+TEST_P(VerticalDropPoolDepth, HoldsTheFallItBuildsAndPassesItsOwnCheck)
+{
+    const PoolDesign& d = GetParam();
+    boxes = typed(d);
+    if (d.pipes)
+        form25.selectPipes();
+    const CalculationOutcome out = run();
+    ASSERT_EQ(out.end, CalculationEnd::Completed) << (messages.log.empty() ? "" : messages.log.back().text);
+
+    const double depth = referencePoolDepth(d, state.LateralContraction);
+    EXPECT_NEAR(state.BasinDepth, depth, 1e-6);
+    const double fall = static_cast<double>(state.DropStartElevation) - state.BasinFloorElevation;
+    const ref::Nappe n = ref::nappe(typedNumber(d.Q) / typedNumber(d.B), fall);
+    expectClose(state.JumpDepth2, n.y2);
+    expectClose(state.PoolDepth, n.Yp);
+    EXPECT_LT(state.JumpDepth1, state.JumpDepth2);
+
+    const BasinCheckSheet sheet = verticalDropBasinCheck(state);
+    EXPECT_EQ(sheet.cell(3, 9), "OK");
+    if (state.BasinDepth > 0) {
+        DesignState higher = state;
+        higher.BasinFloorElevation = single(static_cast<double>(state.BasinFloorElevation) + 0.05);
+        EXPECT_FALSE(verticalDropCheckPasses(higher, state.Discharge));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, VerticalDropPoolDepth,
+    ::testing::Values(
+        // The worked example aerated by pipes: 0.40 m before, 0.457 m needed, 0.50 m.
+        oneCanal("ExampleWithPipes", "1", {"1", "1", "0.015", "0.001"}, "1", "102", "100", true),
+        // A high drop site: 2.75 m before, 3.381 m needed, 3.40 m.
+        PoolDesign{"HighSite",
+                   "19.347",
+                   {"3.158", "0", "0.014", "0.000461577"},
+                   {"5.04", "0", "0.012", "0.000251885"},
+                   "1.2",
+                   "3796.86",
+                   "3793.53",
+                   false},
+        // A narrow pool under a large discharge that once ended without a jump (y1 5.566
+        // above y2 5.085 at the 0.37-m fall): the floor sinks until the nappe's jump holds.
+        oneCanal("NarrowPoolLargeDischarge", "26.601", {"4.446", "1.443", "0.01394", "0.00020686"}, "0.753",
+                 "1560.8", "1560.43", true),
+        // A deep tailwater: the outlet bed already holds the jump, no floor is lowered.
+        PoolDesign{"DeepTailwater", "1", {"1", "1", "0.015", "0.001"}, {"1", "1", "0.03", "0.00005"}, "1", "102",
+                   "100", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Over a spread of discharges, widths and drops, both basins: every design that
+// completes passes its own check at the design discharge.
+TEST_F(VerticalDropCalculation, EveryCompletedDesignPassesItsOwnCheck)
+{
+    for (const char* Q : {"0.3", "2", "9"})
+        for (const char* B : {"0.6", "1.5", "3"})
+            for (const char* top : {"100.6", "102", "104.2"})
+                for (bool withoutObstacles : {true, false}) {
+                    boxes = verticalDropExample();
+                    boxes.Text5 = Q;
+                    boxes.Text23 = B;
+                    boxes.Text2 = top;
+                    boxes.Option1 = withoutObstacles;
+                    messages.log.clear();
+                    const CalculationOutcome out = run();
+                    const std::string what = std::string("Q ") + Q + ", B " + B + ", top " + top +
+                                             (withoutObstacles ? ", without" : ", with");
+                    if (out.end == CalculationEnd::OutsideMethod)
+                        continue;
+                    ASSERT_EQ(out.end, CalculationEnd::Completed) << what;
+                    EXPECT_EQ(verticalDropBasinCheck(state).cell(3, 9), "OK") << what;
+                    EXPECT_NEAR(std::fmod(state.BasinDepth + 1e-6, 0.05), 0, 1e-5) << what;
+                }
+}
+
+// --- Designs outside the method --------------------------------------------------------
+
+struct OutsideCase {
+    const char* name;
+    PoolDesign design;
+    bool floorBlocks;
+    CalculationEnd end;
+    std::vector<std::string> fragments; // what the one message says; none: no message
+};
+
+class VerticalDropOutside : public VerticalDropCalculation, public ::testing::WithParamInterface<OutsideCase> {};
+
+// A drowned nappe and water over the upstream walls complete with a warning and the
+// values as computed; blocks on too small a drop stop with their own message.
+TEST_P(VerticalDropOutside, SaysSo)
+{
+    const OutsideCase& c = GetParam();
+    boxes = typed(c.design);
+    boxes.Option1 = !c.floorBlocks;
+    if (c.design.pipes)
+        form25.selectPipes();
+    const CalculationOutcome out = run();
+    EXPECT_EQ(out.end, c.end);
+    EXPECT_EQ(out.resultMenusEnabled, c.end == CalculationEnd::Completed);
+    if (c.fragments.empty()) {
+        EXPECT_TRUE(messages.log.empty()) << messages.log.front().text;
+        return;
+    }
+    ASSERT_EQ(messages.log.size(), 1u);
+    EXPECT_EQ(messages.log[0].kind,
+              c.end == CalculationEnd::Completed ? FakeMessages::Kind::Warn : FakeMessages::Kind::Inform);
+    for (const std::string& fragment : c.fragments)
+        EXPECT_NE(messages.log[0].text.find(fragment), std::string::npos) << messages.log[0].text;
+}
+
+const PoolDesign kDrownedNappe =
+    oneCanal("", "22.155", {"2.437", "1", "0.014", "0.000396925"}, "3.739", "1565.12", "1564.28", true);
+// The same canals with the crest 1.40 m and 1.45 m above the outlet bed: the floor sinks
+// 0.10 m in both, and the drop number at the fall to the floor is 1.060 and 0.961
+// (reference, the critical depth of q = 5.925 being 1.529 m).
+PoolDesign withCrest(PoolDesign d, const char* top)
+{
+    d.top = top;
+    return d;
+}
+
+const PoolDesign kNarrowPool =
+    oneCanal("", "16.973", {"2.879", "0", "0.025", "0.00250551"}, "1.222", "340.54", "337.68", false);
+
+PoolDesign withWidth(PoolDesign d, const char* B)
+{
+    d.B = B;
+    return d;
+}
+
+const PoolDesign kSmallDropForBlocks =
+    oneCanal("", "25.725", {"4.315", "0", "0.017", "0.000336301"}, "2.381", "215.31", "212.8", false);
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, VerticalDropOutside,
+    ::testing::Values(
+        // The pool under the nappe stands 1.248 m deep over a 0.84-m fall (drop number 6.04).
+        OutsideCase{"DrownedNappe", kDrownedNappe, false, CalculationEnd::Completed,
+                    {"La lámina vertiente queda ahogada", "Yp = 1.248 m", "(0.840 m)",
+                     "Elev. Inicio de Caída(m) y Elev. Salida(m)", "Ancho poza(B)"}},
+        OutsideCase{"JustDrowned", withCrest(kDrownedNappe, "1565.68"), false, CalculationEnd::Completed,
+                    {"La lámina vertiente queda ahogada", "(1.500 m)"}},
+        OutsideCase{"JustFree", withCrest(kDrownedNappe, "1565.73"), false, CalculationEnd::Completed, {}},
+        // The approach water some 4.21 m deep between walls 3.199 m high (normal depth
+        // 2.999 m and 0.20 m of freeboard); a pool 2.5 m wide keeps it below them.
+        OutsideCase{"WaterOverTheWalls", kNarrowPool, false, CalculationEnd::Completed,
+                    {"sobrepasa los muros del canal aguas arriba", "tirante de 4.2", "3.199 m", "Ancho poza(B)"}},
+        OutsideCase{"WiderPool", withWidth(kNarrowPool, "2.5"), false, CalculationEnd::Completed, {}},
+        // The drop is smaller than the upstream normal depth minus 0.73 critical depths.
+        OutsideCase{"SmallDropForBlocks", kSmallDropForBlocks, true, CalculationEnd::OutsideMethod,
+                    {"La caída con obstáculos no es posible", "Elev. Inicio de Caída(m) y Elev. Salida(m)",
+                     "Caída Vertical Sin Obstáculos"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The same design without obstacles completes.
+TEST_F(VerticalDropCalculation, SmallDropCompletesWithoutObstacles)
+{
+    boxes = typed(kSmallDropForBlocks);
+    EXPECT_EQ(run().end, CalculationEnd::Completed);
+}
+
+// --- The jump at the foot of the drop -------------------------------------------------------
+
+struct JumpCase {
+    const char* name;
+    bool floorBlocks;
+    const char* Q;
+    const char* K; // Form25.Text1
+    bool completes;
+};
+
+class VerticalDropJump : public VerticalDropCalculation, public ::testing::WithParamInterface<JumpCase> {};
+
+// A basin shorter than a centimetre holds no jump: the design stops with its own message,
+// naming the boxes to change, and nothing reaches the state.
+TEST_P(VerticalDropJump, StopsWithoutABasinOfAtLeastACentimetre)
+{
+    const JumpCase& c = GetParam();
+    boxes.Option1 = !c.floorBlocks;
+    boxes.Text5 = c.Q;
+    form25.selectPipes();
+    form25.Text1 = c.K;
+    state.BasinType = kUntouched;
+    const DesignState before = state;
+    const CalculationOutcome out = run();
+    if (c.completes) {
+        EXPECT_EQ(out.end, CalculationEnd::Completed);
+        EXPECT_GE(state.BasinLength, 0.01f);
+        return;
+    }
+    EXPECT_EQ(out.end, CalculationEnd::OutsideMethod);
+    EXPECT_FALSE(out.resultMenusEnabled);
+    ASSERT_EQ(messages.log.size(), 1u);
+    const std::string& text = messages.log[0].text;
+    EXPECT_EQ(text.rfind(kNoJumpAtDropPrefix, 0), 0u) << text;
+    EXPECT_NE(text.find("la longitud de la poza es menor de 1 cm"), std::string::npos) << text;
+    EXPECT_NE(text.find("Ancho poza(B)"), std::string::npos) << text;
+    EXPECT_EQ(text.find("LB= K (Y2 - Y1)") != std::string::npos, !c.floorBlocks) << text;
+    EXPECT_EQ(firstDifference(state, before), "");
+}
+
+// Without obstacles y2 − y1 = 0.9075 m (reference, fall 2.5 m): K·0.9075 reaches 1 cm at
+// K = 0.01102. With floor blocks the basin is 2.55·yc long: 1 cm at yc = 0.00392 m,
+// Q = 0.00077 m³/s in the 1-m pool (yc 0.00253 m at Q 0.0004, 0.00528 m at Q 0.0012).
+INSTANTIATE_TEST_SUITE_P(Basins, VerticalDropJump,
+                         ::testing::Values(JumpCase{"FactorZero", false, "1", "0", false},
+                                           JumpCase{"FactorJustShort", false, "1", "0.0105", false},
+                                           JumpCase{"FactorJustLong", false, "1", "0.0115", true},
+                                           JumpCase{"BlocksTinyDischarge", true, "0.0004", "5", false},
+                                           JumpCase{"BlocksSmallDischarge", true, "0.0012", "5", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

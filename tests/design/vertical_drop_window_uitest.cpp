@@ -185,7 +185,7 @@ void VerticalDropWindowTest::nuevo()
     session.state.DesignIsUntitled = false;
     w.setWindowTitle(QStringLiteral("Caída Vertical - x.tdv"));
 
-    item(&w, "mnnuevo")->trigger();
+    discarding(w, scripted.messages, [&] { item(&w, "mnnuevo")->trigger(); });
 
     for (int number : kAllBoxes)
         QCOMPARE(w.box(number)->text(), QString()); // the exit-ramp slope too, not "0"
@@ -414,11 +414,11 @@ void VerticalDropWindowTest::designFileRoundTrip()
         QCOMPARE(lines[i], expected[i] + QByteArray("\r"));
 
     // Change everything, then open the file.
-    item(&w, "mnnuevo")->trigger();
+    discarding(w, messages, [&] { item(&w, "mnnuevo")->trigger(); });
     option(&w, "Option1")->click();
     f = Form25Parameters();
     chooser.answers.push_back(path.toStdString());
-    item(&w, "mnabrir")->trigger();
+    discarding(w, messages, [&] { item(&w, "mnabrir")->trigger(); });
 
     QVERIFY(messages.log.empty());
     VerticalDropBoxes expectedBoxes = verticalDropExample();

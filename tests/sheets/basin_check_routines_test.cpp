@@ -5,15 +5,19 @@
 #include "app/checked.h"
 #include "app/hydraulics.h"
 #include "tests/support/fake_messages.h"
+#include "tests/support/vertical_drop_reference.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
 #include <string>
 
 namespace torlena {
 namespace {
 
 using testing::FakeMessages;
+namespace ref = testing::reference;
 
 // --- Toe depth -----------------------------------------------------------------------------
 
@@ -65,7 +69,9 @@ class YYTable : public ::testing::TestWithParam<YYCase> {};
 TEST_P(YYTable, SequentDepth)
 {
     const YYCase& c = GetParam();
-    EXPECT_NEAR(YY(c.Q, c.y1, c.B, c.Z), c.expected, 2e-6);
+    const std::optional<float> y2 = YY(c.Q, c.y1, c.B, c.Z);
+    ASSERT_TRUE(y2.has_value());
+    EXPECT_NEAR(*y2, c.expected, 2e-6);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -78,6 +84,70 @@ INSTANTIATE_TEST_SUITE_P(
         YYCase{"TrapezoidalZ1", 2, 0.1f, 1.5, 1, 1.4178176f},
         YYCase{"TrapezoidalZ2", 0.5, 0.05f, 1, 2, 0.6850585f}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Trapezoidal basins at low discharges, where 10·y1 lies below the critical depth (a
+// Newton from there once reached the negative root: y2 −1.848 at Q 0.042): the sequent
+// depth above critical by the reference's bracketed momentum balance.
+struct LowDischargeCase {
+    const char* name;
+    double Q, y1, B, Z;
+};
+
+class YYLowDischarge : public ::testing::TestWithParam<LowDischargeCase> {};
+
+TEST_P(YYLowDischarge, TakesTheSequentDepthAboveCritical)
+{
+    const LowDischargeCase& c = GetParam();
+    ASSERT_LT(10 * c.y1, ref::criticalDepth(c.Q, c.B, c.Z)) << "a case where Newton from 10·y1 went wrong";
+    const std::optional<float> y2 = YY(c.Q, c.y1, c.B, c.Z);
+    ASSERT_TRUE(y2.has_value());
+    EXPECT_NEAR(*y2, ref::sequentDepth(c.Q, c.y1, c.B, c.Z), 1e-5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Basins, YYLowDischarge,
+                         ::testing::Values(LowDischargeCase{"NarrowSteepSides", 0.042, 0.01, 0.3, 0.95},
+                                           LowDischargeCase{"WideFlatSides", 2.13, 0.02, 3, 1.5},
+                                           LowDischargeCase{"WideRoomyBasin", 0.213, 0.004, 2.2, 0.95}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A toe depth at or above the basin's critical depth enters no jump, in any section.
+TEST(YY, NoSequentDepthForFlowThatIsNotSupercritical)
+{
+    const double ycTrapezoid = ref::criticalDepth(1, 2, 1);
+    const double ycRectangle = ref::criticalDepth(1, 1, 0);
+    EXPECT_FALSE(YY(1, 1.001 * ycTrapezoid, 2, 1).has_value());
+    EXPECT_FALSE(YY(1, 1.001 * ycRectangle, 1, 0).has_value());
+    EXPECT_FALSE(YY(1, 2 * ycRectangle, 1, 0).has_value());
+    EXPECT_TRUE(YY(1, 0.999 * ycTrapezoid, 2, 1).has_value());
+    EXPECT_TRUE(YY(1, 0.999 * ycRectangle, 1, 0).has_value());
+}
+
+TEST(BasinCriticalDepth, MatchesTheReference)
+{
+    const std::array<std::array<double, 3>, 3> sections{{{1, 1, 0}, {0.042, 0.3, 0.95}, {25, 4, 2}}};
+    for (const auto& [Q, B, Z] : sections)
+        EXPECT_NEAR(basinCriticalDepth(Q, B, Z), ref::criticalDepth(Q, B, Z), 1e-10);
+}
+
+// --- The free nappe ------------------------------------------------------------------------
+
+// The worked example of the drop-number relations: q = 1 over a 2-m fall gives
+// D = 1/(9.81·8) ≈ 0.012742, Ld ≈ 2.648, Yp ≈ 0.766, y1 ≈ 0.169, y2 ≈ 1.022.
+TEST(FreeNappe, MatchesWorkedExample)
+{
+    const FreeNappe n = freeNappe(1, 2);
+    EXPECT_NEAR(n.dropNumber, 0.012742, 5e-7);
+    EXPECT_NEAR(n.nappeLength, 2.648, 5e-4);
+    EXPECT_NEAR(n.poolDepth, 0.766, 5e-4);
+    EXPECT_NEAR(n.toeDepth, 0.169, 5e-4);
+    EXPECT_NEAR(n.sequentDepth, 1.022, 5e-4);
+}
+
+TEST(FreeNappe, NoFallFails)
+{
+    EXPECT_THROW(freeNappe(1, 0), CalcError);
+    EXPECT_THROW(freeNappe(1, -0.5), CalcError);
+}
 
 TEST(YY, ZeroToeDepthFails)
 {
@@ -220,6 +290,8 @@ const std::string kSmallestFails = std::string("EL DISEÑO NO ES ACEPTABLE.\r\n\
 const std::string kTwoRows = std::string("EL DISEÑO NO ES ACEPTABLE.\r\n\r\nPara Q=3.000") + kSwept + "Para Q=2.400" +
                              kSwept + "\r\nSE RECOMIENDA INCREMENTAR LA PROFUNDIDAD DE LA POZA";
 const std::string kFailedRow = "EL DISEÑO NO ES ACEPTABLE.\r\n\r\nPara Q=0.600, no es posible calcular el resalto\r\n";
+const std::string kNoJumpRow = "EL DISEÑO NO ES ACEPTABLE.\r\n\r\nPara Q=0.300, no se forma el resalto hidráulico: el "
+                               "tirante Y1 no es menor que el tirante crítico de la poza\r\n";
 const std::string kFailedAndSwept = std::string("EL DISEÑO NO ES ACEPTABLE.\r\n\r\nPara Q=2.700") + kSwept +
                                     "Para Q=0.600, no es posible calcular el resalto\r\n" +
                                     "\r\nSE RECOMIENDA INCREMENTAR EL % DE AHOGAMIENTO DEL RESALTO";
@@ -252,7 +324,12 @@ INSTANTIATE_TEST_SUITE_P(
         VerdictCase{"FailedAndSweptRows",
                     {"OK", "--", "OK", "OK", "OK", "OK", "OK", "OK", "", "OK"},
                     kJumpSubmergenceAdvice,
-                    kFailedAndSwept.c_str()}),
+                    kFailedAndSwept.c_str()},
+        // A row without a jump is not accepted either, and names its cause.
+        VerdictCase{"NoJumpRow",
+                    {"OK", "OK", "OK", "OK", "OK", "OK", "OK", "OK", "OK", kNoJumpMark},
+                    kJumpSubmergenceAdvice,
+                    kNoJumpRow.c_str()}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

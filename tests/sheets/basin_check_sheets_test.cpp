@@ -4,15 +4,19 @@
 #include "sheets/basin_check_sheets.h"
 
 #include "app/hydraulics.h"
+#include "app/numtext.h"
 #include "design/chute_calculation.h"
 #include "design/inclined_drop_calculation.h"
 #include "design/vertical_drop_calculation.h"
+#include "drawing/frame/masks.h"
 #include "tests/support/example_designs.h"
 #include "tests/support/fake_messages.h"
+#include "tests/support/vertical_drop_reference.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -20,6 +24,7 @@ namespace torlena {
 namespace {
 
 using testing::FakeMessages;
+namespace ref = testing::reference;
 
 // Columns 1 to 9 of one data row.
 using Row = std::array<const char*, 9>;
@@ -224,12 +229,15 @@ TEST(InclinedDropBasinCheck, RowsWithoutAToeDepthStayEmptyAndAreNamed)
               std::string::npos);
 }
 
-// The vertical drop without obstacles (K = 5, W = 1 + 2·0.2): the two largest
-// discharges sweep the jump out, so the verdict names them with the pool advice.
+// The vertical drop without obstacles (K = 5, W = 1 + 2·0.2) on the floor 99.60 that a
+// depth rounded to the nearest 0.05 m with the fall taken to the outlet bed gave it: the
+// two largest discharges sweep the jump out, so the verdict names them with the pool
+// advice.
 TEST(VerticalDropBasinCheck, WholeSheetWithoutObstacles)
 {
-    const DesignState state = calculatedVerticalDrop(true);
+    DesignState state = calculatedVerticalDrop(true);
     ASSERT_EQ(state.BasinType, 1.0f);
+    state.BasinFloorElevation = 99.6f;
     const BasinCheckSheet sheet = verticalDropBasinCheck(state);
     expectRows(sheet, {{
         {"1.000", "0.161", "0.4710", "1.058", "0.8530", "7.2290", "100.6810", "100.6510", "--"},
@@ -246,6 +254,21 @@ TEST(VerticalDropBasinCheck, WholeSheetWithoutObstacles)
     const std::string swept = ", La energía al final del resalto es mayor que aguas abajo, resalto barrido!!\r\n";
     EXPECT_EQ(sheet.Text1, "EL DISEÑO NO ES ACEPTABLE.\r\n\r\nPara Q=1.000" + swept + "Para Q=0.900" + swept +
                                "\r\nSE RECOMIENDA INCREMENTAR LA PROFUNDIDAD DE LA POZA");
+}
+
+// The example as designed now, its floor 0.45 m below the outlet bed (the reference's
+// balance depth 0.433 m with the nappe falling to the floor, rounded up): every row holds
+// its jump, and the design discharge's row is the design's own jump.
+TEST(VerticalDropBasinCheck, TheDesignPassesAtItsDischarge)
+{
+    const DesignState state = calculatedVerticalDrop(true);
+    EXPECT_FLOAT_EQ(state.BasinFloorElevation, 99.55f);
+    const BasinCheckSheet sheet = verticalDropBasinCheck(state);
+    EXPECT_EQ(sheet.Text1, kAccepted);
+    const ref::Nappe n = ref::nappe(1, 2.45);
+    EXPECT_EQ(sheet.cell(3, 2), maskText(Round(n.y1, 3), "0.000"));
+    EXPECT_EQ(sheet.cell(3, 4), maskText(Round(n.y2, 3), "0.000"));
+    EXPECT_FLOAT_EQ(state.JumpDepth2, static_cast<float>(n.y2));
 }
 
 // With floor blocks and end sill: y2 = 2.15·yc at the drop width, y1 its conjugate in W.
@@ -267,6 +290,62 @@ TEST(VerticalDropBasinCheck, WholeSheetWithFloorBlocks)
         {"0.100", "0.020", "0.0360", "0.216", "0.0360", "1.2720", "99.8220", "100.1750", "OK"},
     }});
     EXPECT_EQ(sheet.Text1, kAccepted);
+}
+
+// Rows whose toe depth is not below the basin's critical depth hold no jump: a narrow
+// contraction-free pool 0.01 m below a crest (drop number far above 1 at every row).
+// Their sequent-depth cells stay empty, they are marked and counted as not passing.
+TEST(VerticalDropBasinCheck, RowsWithoutAJumpAreMarkedAndNamed)
+{
+    DesignState state = calculatedVerticalDrop(true);
+    state.LateralContraction = 0;
+    state.BasinFloorElevation = state.DropStartElevation - 0.01f;
+    const BasinCheckSheet sheet = verticalDropBasinCheck(state);
+    const double fall = static_cast<double>(state.DropStartElevation) - state.BasinFloorElevation;
+    for (int i = 1; i <= 10; ++i) {
+        const double Qi = (11 - i) / 10.0;
+        const ref::Nappe n = ref::nappe(Qi, fall);
+        ASSERT_GE(n.y1, ref::criticalDepth(Qi, 1, 0)) << i;
+        EXPECT_EQ(sheet.cell(i + 2, 9), kNoJumpMark) << i;
+        for (int column : {4, 5, 6, 7})
+            EXPECT_EQ(sheet.cell(i + 2, column), "") << i << ", " << column;
+    }
+    EXPECT_EQ(sheet.Text1.rfind("EL DISEÑO NO ES ACEPTABLE.\r\n\r\nPara Q=1.000, no se forma el resalto hidráulico", 0),
+              0u);
+}
+
+// Trapezoidal basins at low discharges: the inclined drop's example in a basin with
+// sides of 0.95 (and the chute's in one of 1.5). No row shows a negative or absurd
+// depth: each sequent depth lies above the basin's critical depth, its momentum equals
+// the toe's, and its energy level stays near the floor.
+TEST(TrapezoidalBasinCheck, RowsTakeTheSequentDepthAboveCritical)
+{
+    DesignState inclined = calculatedInclinedDrop();
+    inclined.BasinType = 6;
+    inclined.BasinSideSlope = 0.95f;
+    DesignState chute = calculatedChute();
+    chute.ChuteBasinSideSlope = 1.5f;
+    FakeMessages messages;
+    struct Sheet {
+        BasinCheckSheet sheet;
+        double B, Z, floor;
+    };
+    const Sheet sheets[] = {
+        {inclinedDropBasinCheck(inclined, Form2Parameters{}, messages), inclined.BasinWidth, 0.95,
+         inclined.BasinFloorElevation},
+        {chuteBasinCheck(chute, Form2Parameters{}, messages), chute.ChuteBasinWidth, 1.5, chute.BasinFloorElevation},
+    };
+    for (const Sheet& s : sheets) {
+        for (int i = 1; i <= 10; ++i) {
+            const int r = i + 2;
+            const double Qi = std::stod(s.sheet.cell(r, 1));
+            ASSERT_NE(s.sheet.cell(r, 4), "") << "row " << i;
+            const double y2 = std::stod(s.sheet.cell(r, 4));
+            EXPECT_GT(y2, ref::criticalDepth(Qi, s.B, s.Z)) << "row " << i;
+            EXPECT_NEAR(std::stod(s.sheet.cell(r, 3)), std::stod(s.sheet.cell(r, 5)), 0.0015) << "row " << i;
+            EXPECT_LT(std::stod(s.sheet.cell(r, 7)), s.floor + 5) << "row " << i;
+        }
+    }
 }
 
 // A zero drop height leaves no drop number: every row keeps only its discharge and its

@@ -3,16 +3,19 @@
 // computation at every opening. The numbers shown are the hand-calculated rows of
 // basin_check_sheets_test.cpp for the same example designs.
 #include "app/common_widget.h"
+#include "app/numtext.h"
 #include "design/chute_calculation.h"
 #include "design/chute_window.h"
 #include "design/inclined_drop_calculation.h"
 #include "design/inclined_drop_window.h"
 #include "design/vertical_drop_calculation.h"
 #include "design/vertical_drop_window.h"
+#include "drawing/frame/masks.h"
 #include "sheets/basin_check_window.h"
 #include "tests/support/design_window_fixture.h"
 #include "tests/support/example_designs.h"
 #include "tests/support/screenshots.h"
+#include "tests/support/vertical_drop_reference.h"
 
 #include <QAction>
 #include <QApplication>
@@ -208,10 +211,16 @@ void BasinCheckWindowTest::verticalDropMenuOpensForm26()
                            verdict = sheet->findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->toPlainText();
                        }),
              QStringLiteral("Form26"));
-    QCOMPARE(row3,
-             (QStringList{"1.000", "0.161", "0.4710", "1.058", "0.8530", "7.2290", "100.6810", "100.6510", "--"}));
-    QVERIFY(verdict.startsWith(QStringLiteral("EL DISEÑO NO ES ACEPTABLE.\n\nPara Q=1.000, La energía")));
-    QVERIFY(verdict.endsWith(QStringLiteral("\n\nSE RECOMIENDA INCREMENTAR LA PROFUNDIDAD DE LA POZA")));
+    // The example's floor lies 0.45 m below the outlet bed (walls 1.4 m apart): its
+    // design discharge sees the jump of the nappe falling 2.45 m (reference), held.
+    const torlena::testing::reference::Nappe n = torlena::testing::reference::nappe(1, 2.45);
+    const auto depth = [](double y) { return QString::fromStdString(maskText(Round(y, 3), "0.000")); };
+    QCOMPARE(row3.size(), 9);
+    QCOMPARE(row3[0], QStringLiteral("1.000"));
+    QCOMPARE(row3[1], depth(n.y1));
+    QCOMPARE(row3[3], depth(n.y2));
+    QCOMPARE(row3[8], QStringLiteral("OK"));
+    QCOMPARE(verdict, QStringLiteral("EL DISEÑO ES ACEPTABLE,\nEL RESALTO HIDRAULICO ES CONTENIDO DENTRO DE LA POZA"));
 }
 
 void BasinCheckWindowTest::printAndCopy()

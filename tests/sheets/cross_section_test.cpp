@@ -7,6 +7,7 @@
 #include "drawing/frame/recording_canvas.h"
 #include "sheets/cross_section.h"
 #include "tests/support/case_names.h"
+#include "tests/support/expect_close.h"
 #include "tests/support/fixed_text_measures.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,8 @@
 #include <vector>
 
 using namespace torlena;
+using torlena::testing::expectWithin;
+using torlena::testing::kStationTolerance;
 
 namespace {
 
@@ -247,7 +250,7 @@ TEST_F(CrossSectionState, LabelRoomIsMeasuredInThePreviousWindow)
 
     // Drawn again, it measures in the window it left: lw0 = 33 · 5.4140927 / 451.
     SECCION(state, sheet.pictures, trapezoid);
-    EXPECT_NEAR(sheet.P.ScaleLeft(), -(2.19142136 + 0.5 * 33 * 5.41409274 / 451), 1e-6);
+    expectWithin(sheet.P.ScaleLeft(), -(2.19142136 + 0.5 * 33 * 5.41409274 / 451), kStationTolerance);
 }
 
 TEST_F(CrossSectionState, RulersSpanTheSectionWindow)

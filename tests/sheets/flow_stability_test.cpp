@@ -7,6 +7,7 @@
 #include "sheets/flow_stability.h"
 #include "sheets/profile_table.h"
 #include "tests/support/example_designs.h"
+#include "tests/support/expect_close.h"
 #include "tests/support/fake_messages.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,8 @@
 #include <vector>
 
 using namespace torlena;
+using torlena::testing::expectWithin;
+using torlena::testing::kRoundingTolerance;
 
 // Expected numbers are hand calculations of the point formulas (python3 as a calculator).
 
@@ -32,7 +35,7 @@ class ShapeFactor : public ::testing::TestWithParam<ShapeCase> {};
 TEST_P(ShapeFactor, OneMinusRTimesDPdA)
 {
     const ShapeCase& c = GetParam();
-    EXPECT_NEAR(shapeFactor(c.y, c.b, c.Z), c.G, 1e-9);
+    expectWithin(shapeFactor(c.y, c.b, c.Z), c.G, kRoundingTolerance);
 }
 
 // Rectangle: 1/(1 + 2·0.25). Trapezoid b = 2, Z = 1, y = 0.5: 1.676777/1.707107/1.5 =

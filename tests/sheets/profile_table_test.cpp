@@ -1,6 +1,7 @@
 #include "app/checked.h"
 #include "app/design_state.h"
 #include "sheets/profile_table.h"
+#include "tests/support/expect_close.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 #include <vector>
 
 using namespace torlena;
+using torlena::testing::expectWithin;
+using torlena::testing::kRoundingTolerance;
 
 // Expected numbers are hand calculations of the sheet's formulas (python3 as a calculator).
 
@@ -29,7 +32,7 @@ TEST_P(YaRanges, DepthForEveryFroudeNumber)
 {
     ASSERT_EQ(9.81 * kYFourOverG, 4.0);
     const YaCase& c = GetParam();
-    EXPECT_NEAR(YA(kYFourOverG, c.V, 1, 0) / kYFourOverG, c.expectedRatio, 1e-9);
+    expectWithin(YA(kYFourOverG, c.V, 1, 0) / kYFourOverG, c.expectedRatio, kRoundingTolerance);
 }
 
 // F = V/2. The ranges are closed at their upper ends: 1.6 still gives y, 8.2 still

@@ -3,6 +3,7 @@
 #include "design/basin_grid.h"
 #include "design/chute_calculation.h"
 #include "design/chute_window.h"
+#include "drawing/frame/window_text_measures_ui.h"
 #include "sheets/flow_stability_window.h"
 #include "sheets/profile_table_window.h"
 #include "sheets/trajectory_window.h"
@@ -12,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
@@ -89,6 +91,17 @@ private slots:
             QCOMPARE(w->findChild<QPushButton*>("Command4")->text(), QString("&Cerrar"));
         });
         QCOMPARE(name, QString("Form11"));
+    }
+
+    // A run that maps Arial to another font (TORLENA_ARIAL_RESOLVES_TO names it) checks the
+    // windows under that font only when the mapping took hold.
+    void arialResolvesAsTheRunAsks()
+    {
+        const QString expected = qEnvironmentVariable("TORLENA_ARIAL_RESOLVES_TO");
+        if (expected.isEmpty())
+            QSKIP("Arial resolves as the machine has it");
+        QCOMPARE(QFontInfo(QFont(QStringLiteral("Arial"))).family(), expected);
+        QCOMPARE(QFontInfo(WindowTextMeasures::drawingWindowFont()).family(), expected);
     }
 
     void trajectoryFromTheChuteMenu()

@@ -11,6 +11,8 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include <cstddef>
+
 namespace torlena::testing {
 
 template <class Window>
@@ -26,6 +28,22 @@ struct ScriptedWindow {
         window.setFileChooser(chooser);
     }
 };
+
+// Before New, Open or a close lets a changed design go, the window asks whether to save
+// it. Runs `command` as a user who means to discard the design: the question, when the
+// window asks it, is answered No and left out of the log, which keeps what the command
+// itself shows.
+template <class Window, class Command>
+void discarding(const Window& window, FakeMessages& messages, Command command)
+{
+    const bool asks = window.changedSinceSaved();
+    const size_t at = messages.log.size();
+    if (asks)
+        messages.choices.push_back(Messages::Answer::No);
+    command();
+    if (asks && messages.log.size() > at && messages.log[at].kind == FakeMessages::Kind::Ask)
+        messages.log.erase(messages.log.begin() + static_cast<std::ptrdiff_t>(at));
+}
 
 inline QAction* item(QWidget* window, const char* name)
 {

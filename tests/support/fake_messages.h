@@ -30,6 +30,16 @@ public:
         return answer;
     }
 
+    Answer askYesNoCancel(const std::string& text) override
+    {
+        log.push_back({Kind::Ask, text});
+        if (choices.empty())
+            throw std::logic_error("unscripted question: " + text);
+        const Answer answer = choices.front();
+        choices.pop_front();
+        return answer;
+    }
+
     // Texts in the order shown, whatever their kind.
     std::vector<std::string> texts() const
     {
@@ -39,7 +49,8 @@ public:
         return out;
     }
 
-    std::deque<bool> answers;
+    std::deque<bool> answers;           // for askYesNo
+    std::deque<Answer> choices;         // for askYesNoCancel
     std::vector<Entry> log;
 };
 

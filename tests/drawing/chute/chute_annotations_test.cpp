@@ -5,12 +5,16 @@
 #include "drawing/chute/chute_sloped_texts.h"
 #include "drawing/frame/masks.h"
 #include "tests/drawing/chute/chute_drawing_fixture.h"
+#include "tests/support/expect_close.h"
 #include "tests/support/fixed_text_measures.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+using torlena::testing::expectWithin;
+using torlena::testing::kRoundingTolerance;
 
 namespace torlena {
 namespace {
@@ -116,22 +120,22 @@ TEST(ChuteLabels, ReachLengthsFollowTheReachCountCentredByTheirPlainText)
     };
     const auto one = labelsOf(example(1)).items;
     EXPECT_EQ(one[4].text, " 20 ");
-    EXPECT_NEAR(one[4].anchor.x, 10 - 0.09, 1e-9);
+    expectWithin(one[4].anchor.x, 10 - 0.09, kRoundingTolerance);
     EXPECT_EQ(one[5].text, "CANAL DE LA RAPIDA");
     const auto three = labelsOf(example(3)).items;
     ASSERT_GE(three.size(), 8u);
     EXPECT_EQ(std::vector<std::string>({three[4].text, three[5].text, three[6].text}),
               (std::vector<std::string>{" 8 ", " 6 ", " 6 "}));
-    EXPECT_NEAR(three[4].anchor.x, 4 - 0.045, 1e-9);
-    EXPECT_NEAR(three[5].anchor.x, 11 - 0.045, 1e-9);
-    EXPECT_NEAR(three[6].anchor.x, 17 - 0.045, 1e-9);
+    expectWithin(three[4].anchor.x, 4 - 0.045, kRoundingTolerance);
+    expectWithin(three[5].anchor.x, 11 - 0.045, kRoundingTolerance);
+    expectWithin(three[6].anchor.x, 17 - 0.045, kRoundingTolerance);
     // A length whose stored single has a long plain text is centred by that text: 12.34567
     // is measured as "12.34567" (8 characters) and written rounded.
     DesignState s = example(1);
     s.StructureLength = 12.34567f;
     const auto long1 = labelsOf(s).items;
     EXPECT_EQ(long1[4].text, " 12.346 ");
-    EXPECT_NEAR(long1[4].anchor.x, 12.34567f / 2.0 - 8 * 90 / 2000.0, 1e-9);
+    expectWithin(long1[4].anchor.x, 12.34567f / 2.0 - 8 * 90 / 2000.0, kRoundingTolerance);
     EXPECT_EQ(chain(example(2)).size() + 1, chain(example(3)).size());
 }
 
@@ -169,14 +173,14 @@ TEST(ChuteLabels, ConditionsLeaveOutOnlyTheirOwnTexts)
     flat.ControlSectionRise = 0;
     const auto l = labelsOf(flat).items;
     EXPECT_EQ(l[2].text, "Yc= 0.8");
-    EXPECT_NEAR(l[2].anchor.x, -0.18, 1e-9);
+    expectWithin(l[2].anchor.x, -0.18, kRoundingTolerance);
     EXPECT_NEAR(l[2].anchor.y, 100 + 0.4 + 0.078, 1e-5);
     // No outlet transition: the downstream canal's name 0.1 m past the exit-ramp top.
     DesignState noOutlet = example();
     noOutlet.OutletTransitionLength = 0;
     for (const auto& label : labelsOf(noOutlet).items) {
         if (label.text == "Canal Aguas Abajo") {
-            EXPECT_NEAR(label.anchor.x, 39.6, 1e-9);
+            expectWithin(label.anchor.x, 39.6, kRoundingTolerance);
         }
     }
 }
@@ -259,7 +263,7 @@ TEST(ChuteSlopedTexts, CallOutsAndReachSlopesByReachCount)
                                                  "Est:1+028.00", "E:95.000", "Est:1+039.50", "E:96.000"}));
     // Reach 2's slope at its middle: 8 + 3 m, on its bed 98.6 + 6·0.1/2.
     const auto three = slopedOf(example(3)).items;
-    EXPECT_NEAR(three[16].anchor.x, 11, 1e-9);
+    expectWithin(three[16].anchor.x, 11, kRoundingTolerance);
     EXPECT_NEAR(three[16].anchor.y, 98.6 + 0.3 - 0.078, 1e-5);
 }
 

@@ -3,6 +3,7 @@
 #include "drawing/chute/chute_break_points.h"
 
 #include "tests/drawing/chute/chute_drawing_fixture.h"
+#include "tests/support/expect_close.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@ namespace torlena {
 namespace {
 
 using testing::breakPointExample;
+using torlena::testing::expectWithin;
+using torlena::testing::kStationTolerance;
 
 void expectPoint(const WorldPoint& p, double x, double y, const char* what)
 {
@@ -38,11 +41,11 @@ TEST(ChuteBreakPoints, WorkedExample)
 TEST(ChuteBreakPoints, BedLinesBetweenThePoints)
 {
     const ChuteBreakPoints bp = chuteBreakPoints(breakPointExample(2));
-    EXPECT_NEAR(bp.upstreamBedY(-5), 100.005, 1e-6);
+    expectWithin(bp.upstreamBedY(-5), 100.005, kStationTolerance);
     EXPECT_NEAR(bp.reachBedY(1, 6), 99.4, 1e-5);   // half-way down reach 1
     EXPECT_NEAR(bp.reachBedY(2, 16), 98.4, 1e-5);  // half-way down reach 2, to P.C.
-    EXPECT_NEAR(bp.trajectoryBedY(4), 97, 1e-6);   // 98 − 0.1·4 − 0.0375·16
-    EXPECT_NEAR(bp.outletBedY(42.5), 95.994, 1e-6);
+    expectWithin(bp.trajectoryBedY(4), 97, kStationTolerance);   // 98 − 0.1·4 − 0.0375·16
+    expectWithin(bp.outletBedY(42.5), 95.994, kStationTolerance);
 }
 
 TEST(ChuteBreakPoints, AReachOfLengthZeroHasNoBed)

@@ -3,6 +3,7 @@
 #include "drawing/chute/chute_concrete.h"
 
 #include "tests/drawing/chute/chute_drawing_fixture.h"
+#include "tests/support/expect_close.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@ namespace torlena {
 namespace {
 
 using testing::breakPointExample;
+using torlena::testing::expectWithin;
+using torlena::testing::kRoundingTolerance;
 
 void expectPoint(const WorldPoint& p, double x, double y, int index)
 {
@@ -19,9 +22,9 @@ void expectPoint(const WorldPoint& p, double x, double y, int index)
 
 TEST(ChuteConcrete, LiningDepthAndMitre)
 {
-    EXPECT_NEAR(liningDepth(0.1, 0.1), 0.1004987562, 1e-9);  // 0.1 · √1.01
-    EXPECT_NEAR(rampFootMitre(2), 0.0354101966, 1e-9);       // 0.15 · (√5 − 2)
-    EXPECT_NEAR(rampFootMitre(1.5), 0.0454163457, 1e-9);
+    expectWithin(liningDepth(0.1, 0.1), 0.1004987562, kRoundingTolerance);  // 0.1 · √1.01
+    expectWithin(rampFootMitre(2), 0.0354101966, kRoundingTolerance);       // 0.15 · (√5 − 2)
+    expectWithin(rampFootMitre(1.5), 0.0454163457, kRoundingTolerance);
     EXPECT_THROW(rampFootMitre(0), CalcError);
 }
 

@@ -4,11 +4,16 @@
 #include "drawing/chute/chute_dimensions.h"
 #include "drawing/frame/dimension_lines.h"
 #include "tests/drawing/chute/chute_drawing_fixture.h"
+#include "tests/support/expect_close.h"
 #include "tests/support/fixed_text_measures.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+
+using torlena::testing::expectClose;
+using torlena::testing::expectWithin;
+using torlena::testing::kStationTolerance;
 
 namespace torlena {
 namespace {
@@ -24,10 +29,10 @@ PartialList<WorldSegment> section(const DesignState& s)
 
 void expectSegment(const WorldSegment& seg, WorldPoint from, WorldPoint to)
 {
-    EXPECT_NEAR(seg.from.x, from.x, 1e-6);
-    EXPECT_NEAR(seg.from.y, from.y, 1e-6);
-    EXPECT_NEAR(seg.to.x, to.x, 1e-6);
-    EXPECT_NEAR(seg.to.y, to.y, 1e-6);
+    expectWithin(seg.from.x, from.x, kStationTolerance);
+    expectWithin(seg.from.y, from.y, kStationTolerance);
+    expectWithin(seg.to.x, to.x, kStationTolerance);
+    expectWithin(seg.to.y, to.y, kStationTolerance);
 }
 
 TEST(ChuteSectionDimensions, SegmentsByReachCount)
@@ -102,7 +107,7 @@ TEST(ChuteSectionDimensions, EquationUnderlineAndLeaderArrowhead)
     // θ = atan(1.345 / (4/6)) = 63.636°: the barbs lie below the target.
     expectSegment(l[74], {22.0036612, 97.5923817}, {22, 97.65});
     expectSegment(l[75], {21.9519312, 97.6180209}, {22, 97.65});
-    EXPECT_NEAR(aimedBarbLength(), 0.057735, 1e-6);
+    expectClose(aimedBarbLength(), 0.057735);
 
     // An underline above the trajectory point: θ = −34.31°, the arrowhead points down
     // and to the right, its barbs above and to the left of the target.

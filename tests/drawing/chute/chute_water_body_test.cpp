@@ -3,6 +3,7 @@
 #include "drawing/chute/chute_water_body.h"
 
 #include "tests/drawing/chute/chute_drawing_fixture.h"
+#include "tests/support/expect_close.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@ namespace torlena {
 namespace {
 
 using testing::breakPointExample;
+using torlena::testing::expectWithin;
+using torlena::testing::kStationTolerance;
 
 void expectPoint(const WorldPoint& p, double x, double y)
 {
@@ -109,7 +112,7 @@ TEST(ChuteWaterBody, NoBasinLengthRaisesTheJumpVerticallyAtTheToe)
     const size_t k = 104;
     for (size_t i = k + 11; i <= k + 25; ++i)
         EXPECT_DOUBLE_EQ(p[i].x, 28) << i;
-    EXPECT_NEAR(p[k + 25].y, 97, 1e-6);
+    expectWithin(p[k + 25].y, 97, kStationTolerance);
 }
 
 TEST(ChuteWaterBody, LayerClearsFillsAndLeavesTheBlackPen)

@@ -16,6 +16,7 @@ using torlena::testing::kSingleInputTolerance;
 using namespace torlena;
 using namespace torlena::drops;
 using torlena::testing::handInclinedDrop;
+using torlena::testing::kStationTolerance;
 
 namespace {
 
@@ -90,10 +91,10 @@ TEST(InclinedDropGeometry, SupercriticalApproachPutsTheSillToeAtTheControlSectio
     s.SillFaceSlope = 20;
     s.ControlSectionLength = 0.15f;
     const InclinedDropGeometry g = inclinedDropGeometry(s);
-    EXPECT_NEAR(g.SillToeX(), g.ControlStartX, 1e-6);
+    expectWithin(g.SillToeX(), g.ControlStartX, kStationTolerance);
     const std::vector<WorldPoint> lining = upstreamLining(g);
-    EXPECT_NEAR(lining[0].x, lining[1].x, 1e-6);
-    EXPECT_NEAR(lining[0].y, lining[1].y, 1e-6);
+    expectWithin(lining[0].x, lining[1].x, kStationTolerance);
+    expectWithin(lining[0].y, lining[1].y, kStationTolerance);
 }
 
 TEST(InclinedDropConcrete, BodyVerticesByHand)

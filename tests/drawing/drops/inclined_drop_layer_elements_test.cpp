@@ -3,6 +3,7 @@
 #include "drawing/drops/inclined_drop_layer_elements.h"
 
 #include "tests/drawing/drops/inclined_drop_fixture.h"
+#include "tests/support/expect_close.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,8 @@ std::vector<std::string> kinds(const LayerElements& layer)
 }
 
 using Kinds = std::vector<std::string>;
+using torlena::testing::expectWithin;
+using torlena::testing::kStationTolerance;
 
 Kinds repeated(const std::string& kind, int n)
 {
@@ -112,11 +115,11 @@ TEST(InclinedDropLayerElements, PlanThreePolygonsOfNineteen)
     const auto polygons = layer.polygons();
     const auto& water = polygons.at(0);
     EXPECT_NEAR(water[3].x, 0, 1e-12);
-    EXPECT_NEAR(water[3].y, kPlanAxis - 1, 1e-6);
+    expectWithin(water[3].y, kPlanAxis - 1, kStationTolerance);
     EXPECT_NEAR(water[4].x, 6.636068, 1e-4);
-    EXPECT_NEAR(water[4].y, kPlanAxis - 1.2, 1e-6);
+    expectWithin(water[4].y, kPlanAxis - 1.2, kStationTolerance);
     // The basin width is kept over the exit ramp.
-    EXPECT_NEAR(water[6].y, kPlanAxis - 1.2, 1e-6);
+    expectWithin(water[6].y, kPlanAxis - 1.2, kStationTolerance);
     EXPECT_NEAR(water[18].x, water[0].x, 1e-12);
 }
 
@@ -181,11 +184,11 @@ TEST(InclinedDropLayerElements, ExitRampSymbolRunsFromTheTopEdge)
     EXPECT_NEAR(axis.from.x, 14.136068, 1e-4);
     EXPECT_NEAR(axis.to.x, 13.386068, 1e-4);
     const auto& upperThird = std::get<element::Segment>(e[12]);
-    EXPECT_NEAR(upperThird.from.y, kPlanAxis + 0.4, 1e-6);
+    expectWithin(upperThird.from.y, kPlanAxis + 0.4, kStationTolerance);
     EXPECT_NEAR(upperThird.to.x, 12.636068, 1e-4);
     const auto& outer = std::get<element::Segment>(e[14]);
     EXPECT_NEAR(outer.from.x, 13.386068, 1e-4);
-    EXPECT_NEAR(outer.from.y, kPlanAxis + 0.8, 1e-6);
+    expectWithin(outer.from.y, kPlanAxis + 0.8, kStationTolerance);
     EXPECT_NEAR(outer.to.x, 14.136068, 1e-4);
 }
 

@@ -17,6 +17,7 @@ using namespace torlena;
 using namespace torlena::drops;
 using torlena::testing::FixedTextMeasures;
 using torlena::testing::handInclinedDrop;
+using torlena::testing::kStationTolerance;
 
 namespace {
 
@@ -73,7 +74,7 @@ TEST(InclinedDropLines, PlanLinesSpanTheirWidths)
     const InclinedDropGeometry g = inclinedDropGeometry(s);
     // W = ((2.4 − 2)·0.4472136/6.636068)/2 + 2/2.
     const float W = crestEndHalfWidth(s, g);
-    EXPECT_NEAR(W, 1.0134783, 1e-6);
+    expectWithin(W, 1.0134783, kStationTolerance);
     const auto across = inclinedTransverseLines(s, g, kPlanAxis, W);
     const double expected[][2] = {{-3.5, 1.95},      {-1.5, 1},       {0.4472136, 1.0134783}, {0, 1},
                                   {6.636068, 1.2}, {12.636068, 1.2}, {14.136068, 1.2},       {17.136068, 1.95}};

@@ -9,6 +9,7 @@
 #include "tests/support/fake_messages.h"
 #include "tests/support/screenshots.h"
 
+#include <QLabel>
 #include <QRadioButton>
 
 #include <QtTest>
@@ -91,6 +92,48 @@ private slots:
             torlena::testing::saveScreenshot(window.grafCanvas().image(),
                                              QString("form17_%1_%2").arg(name, preset.name));
         }
+    }
+
+    // A floor-block row that cannot be formed is said under the drawing. In a 1000-m
+    // basin the control depth is about (1/(9.81·1000²))^(1/3) = 0.005 m, so blocks
+    // 0.8 of it high would number about 1000.4 / 0.004 = 250,000, past 16,383.
+    void leftOutFloorBlocksAreSaid_data()
+    {
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<bool>("floorBlocks");
+        QTest::addColumn<QString>("status");
+        const QString leftOut = QStringLiteral("No se dibujan los bloques del piso: en la poza de 1000.4 m de ancho "
+                                               "irían más de 16383 bloques de ");
+        QTest::newRow("1000-m basin with blocks") << "1000" << true << leftOut;
+        QTest::newRow("1000-m basin without blocks") << "1000" << false << QString();
+        QTest::newRow("example with blocks") << QString() << true << QString();
+    }
+
+    void leftOutFloorBlocksAreSaid()
+    {
+        QFETCH(QString, width);
+        QFETCH(bool, floorBlocks);
+        QFETCH(QString, status);
+        Session session;
+        fillScaleSteps(session.state);
+        session.form25.selectContraction();
+        testing::FakeMessages messages;
+        VerticalDropBoxes boxes = testing::verticalDropExample();
+        boxes.Option1 = !floorBlocks;
+        if (!width.isEmpty())
+            boxes.Text23 = width.toStdString();
+        QCOMPARE(vertical::CalculateVerticalDrop(boxes, session.form25, session.state, messages).end,
+                 vertical::CalculationEnd::Completed);
+        DrawingWindow window(session, Structure::VerticalDrop, &messages);
+        window.load();
+        const QString shown = window.findChild<QLabel*>(QStringLiteral("StatusText"))->text();
+        if (status.isEmpty())
+            QCOMPARE(shown, QString());
+        else
+            QVERIFY2(shown.startsWith(status) && shown.endsWith(QStringLiteral(" m de altura.")), qPrintable(shown));
+        // Another view redraws, and says it again.
+        window.Toolbar1_ButtonClick(QStringLiteral("todo"));
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("StatusText"))->text(), shown);
     }
 
     // The basin and aeration options clicked after a calculation take effect with the

@@ -17,6 +17,7 @@ using torlena::testing::expectWithin;
 using namespace torlena;
 using namespace torlena::drops;
 using torlena::testing::handVerticalDrop;
+using torlena::testing::kRoundingTolerance;
 
 namespace {
 
@@ -208,7 +209,7 @@ TEST_P(VerticalDropPlan, SeventeenVerticesWithTheStepAtTheDropWall)
     // The upper wall mirrors the lower one in the same order.
     for (size_t k = 0; k < 17; ++k) {
         EXPECT_DOUBLE_EQ(plan.upperWall[k].x, plan.lowerWall[k].x) << k;
-        EXPECT_NEAR(plan.upperWall[k].y - A, A - plan.lowerWall[k].y, 1e-9) << k;
+        expectWithin(plan.upperWall[k].y - A, A - plan.lowerWall[k].y, kRoundingTolerance) << k;
     }
 }
 

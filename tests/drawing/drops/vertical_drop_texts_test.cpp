@@ -2,6 +2,7 @@
 #include "drawing/drops/vertical_drop_annotations.h"
 
 #include "tests/drawing/drops/vertical_drop_fixture.h"
+#include "tests/support/expect_close.h"
 #include "tests/support/fixed_text_measures.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,9 @@ using namespace torlena;
 using namespace torlena::drops;
 using torlena::testing::FixedTextMeasures;
 using torlena::testing::handVerticalDrop;
+using torlena::testing::expectWithin;
+using torlena::testing::kRoundingTolerance;
+using torlena::testing::kStationTolerance;
 
 namespace {
 
@@ -110,7 +114,7 @@ TEST(VerticalDropLabels, TextsWithTheirBlanksAndPlaces)
     const HorizontalLabel* planta = find(labels, "PLANTA");
     ASSERT_TRUE(planta);
     EXPECT_TRUE(planta->title);
-    EXPECT_NEAR(planta->anchor.y, kPlanAxis - 1 - 0.3 - 0.25, 1e-6);
+    expectWithin(planta->anchor.y, kPlanAxis - 1 - 0.3 - 0.25, kStationTolerance);
 
     s.VentPipeDiameterText = "";
     EXPECT_NE(find(labelsOf(s), "Diámetro tubería=  pulg."), nullptr) << "an empty box prints as it stands";
@@ -126,8 +130,8 @@ TEST(VerticalDropLabels, StacksReadDownwardAtEveryLineHeight)
         const double pipes = find(labels, "Nro de Tubos")->anchor.y;
         const double diameter = find(labels, "Diámetro")->anchor.y;
         EXPECT_DOUBLE_EQ(diameter, 99.5 + hL) << "the diameter's line ends on the floor";
-        EXPECT_NEAR(pipes - diameter, hL, 1e-9);
-        EXPECT_NEAR(title - pipes, hL, 1e-9);
+        expectWithin(pipes - diameter, hL, kRoundingTolerance);
+        expectWithin(title - pipes, hL, kRoundingTolerance);
         const double count = find(labels, "Nro de Bloques")->anchor.y;
         const double width = find(labels, "Ancho y")->anchor.y;
         const double height = find(labels, "Altura")->anchor.y;
@@ -137,7 +141,7 @@ TEST(VerticalDropLabels, StacksReadDownwardAtEveryLineHeight)
 
         s.AerationMode = 0;
         labels = labelsOf(s, hL);
-        EXPECT_NEAR(find(labels, "Contracción")->anchor.y, kPlanAxis + 1 + 0.125 + hL / 2, 1e-6);
+        expectWithin(find(labels, "Contracción")->anchor.y, kPlanAxis + 1 + 0.125 + hL / 2, kStationTolerance);
     }
 }
 
@@ -189,9 +193,9 @@ TEST(VerticalDropSlopedTexts, ElevenWithAnExitRampTenWithout)
     EXPECT_EQ(texts.items[0].text, "s=-0");
     // Row 3 placed with the approach depth (row 15: 0.65) but printing Yn.
     EXPECT_EQ(texts.items[1].text, "Q= 2m³/s; V=0.8m/s; Yn=0.6m");
-    EXPECT_NEAR(texts.items[1].anchor.y, 102 + 0.65 / 2 + 200 / 2500.0, 1e-9);
+    expectWithin(texts.items[1].anchor.y, 102 + 0.65 / 2 + 200 / 2500.0, kRoundingTolerance);
     EXPECT_EQ(texts.items[4].text, "s=-0");
-    EXPECT_NEAR(texts.items[4].anchor.x, 8.2, 1e-9) << "0.2 m beyond the outlet transition";
+    expectWithin(texts.items[4].anchor.x, 8.2, kRoundingTolerance) << "0.2 m beyond the outlet transition";
     EXPECT_EQ(texts.items[5].text, "Proyección de canal");
     EXPECT_EQ(texts.items[8].text, "Est:1+006.00");
     EXPECT_EQ(texts.items[8].escapement, 900);
@@ -252,30 +256,30 @@ TEST(VerticalDropDimensions, ChainLevelsGapsAndTheContraction)
     const auto lines = verticalDimensionLines(s, verticalDropGeometry(s), kPlanAxis, kMeasures, kLine).items;
     ASSERT_EQ(lines.size(), 91u);
     // Extension lines r − 0.5 to r − 0.8, the dimension line at r − 0.7 from the outlet end.
-    EXPECT_NEAR(lines[0].from.y, 99.0, 1e-9);
-    EXPECT_NEAR(lines[0].to.y, 98.7, 1e-9);
-    EXPECT_NEAR(lines[7].from.x, 8, 1e-9);
-    EXPECT_NEAR(lines[7].to.x, -3.5, 1e-9);
-    EXPECT_NEAR(lines[7].from.y, 98.8, 1e-9);
+    expectWithin(lines[0].from.y, 99.0, kRoundingTolerance);
+    expectWithin(lines[0].to.y, 98.7, kRoundingTolerance);
+    expectWithin(lines[7].from.x, 8, kRoundingTolerance);
+    expectWithin(lines[7].to.x, -3.5, kRoundingTolerance);
+    expectWithin(lines[7].from.y, 98.8, kRoundingTolerance);
     // Basin depth at the ramp top (after 28 chain lines, two normal-depth pieces and four
     // arrowheads): its gap is 2d = 0.2 centred on the middle of the 0.5 m.
     const double d = 200 / 2000.0;
-    EXPECT_NEAR(lines[38].to.y, 100 - 0.25 + d, 1e-9);
-    EXPECT_NEAR(lines[39].to.y, 99.5 + 0.25 - d, 1e-9);
+    expectWithin(lines[38].to.y, 100 - 0.25 + d, kRoundingTolerance);
+    expectWithin(lines[39].to.y, 99.5 + 0.25 - d, kRoundingTolerance);
     // Drop height at XH = 0.075 − 360/500 with its 0.45-m tick.
     const double w500 = 360 / 500.0;
     const WorldSegment tick = lines[50];
-    EXPECT_NEAR(tick.from.x, -0.15 - w500, 1e-9);
-    EXPECT_NEAR(tick.to.x, 0.3 - w500, 1e-9);
-    EXPECT_NEAR(lines[51].from.x, 0.075 - w500, 1e-9);
+    expectWithin(tick.from.x, -0.15 - w500, kRoundingTolerance);
+    expectWithin(tick.to.x, 0.3 - w500, kRoundingTolerance);
+    expectWithin(lines[51].from.x, 0.075 - w500, kRoundingTolerance);
     // The basin width broken about the axis by hL, at x = 0.2.
     const auto gap = std::find_if(lines.begin(), lines.end(), [](const WorldSegment& l) {
         return l.from.x == 0.2 && l.to.x == 0.2 && l.from.y == kPlanAxis + 1;
     });
     ASSERT_NE(gap, lines.end());
-    EXPECT_NEAR(gap->to.y, kPlanAxis + kLine, 1e-9);
+    expectWithin(gap->to.y, kPlanAxis + kLine, kRoundingTolerance);
     // The floor-block chain at r − 0.4 from the wall to L1 + L2 = 1.9.
-    EXPECT_NEAR(lines[86].from.x, 0, 1e-9);
-    EXPECT_NEAR(lines[86].to.x, 1.9, 1e-6);
-    EXPECT_NEAR(lines[86].to.y, 99.1, 1e-9);
+    expectWithin(lines[86].from.x, 0, kRoundingTolerance);
+    expectWithin(lines[86].to.x, 1.9, kStationTolerance);
+    expectWithin(lines[86].to.y, 99.1, kRoundingTolerance);
 }

@@ -1,6 +1,7 @@
 #include "app/design_state.h"
 #include "drawing/frame/recording_canvas.h"
 #include "drawing/frame/rulers.h"
+#include "tests/support/expect_close.h"
 #include "tests/support/fixed_text_measures.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 
 using namespace torlena;
 using torlena::testing::FixedTextMeasures;
+using torlena::testing::expectWithin;
+using torlena::testing::kStationTolerance;
 
 namespace {
 
@@ -103,7 +106,7 @@ TEST(StationRuler, LabelsCentredOnThePlainNumberAndClippedAtTheEnds)
     ASSERT_EQ(labels.size(), 9u);
     EXPECT_EQ(labels.front().substr(0, 16), "Print '0+015.00'");
     EXPECT_NEAR(printAt(labels.front()).first, 15 - 0.3163006, 1e-5);
-    EXPECT_NEAR(printAt(labels.front()).second, 1.6, 1e-6);
+    expectWithin(printAt(labels.front()).second, 1.6, kStationTolerance);
     EXPECT_EQ(labels.back().substr(0, 16), "Print '0+055.00'");
     // The scale puts From at twip 960 of the 13935-twip ruler and To at its right edge.
     EXPECT_NEAR(ruler.ScaleLeft(), 12.3 - 45.6 * 960 / 12975, 1e-5);
@@ -133,7 +136,7 @@ TEST(ElevationRuler, LabelsCentredOnTheirTicksInsideTheRange)
     EXPECT_EQ(labels[0].substr(0, 12), "Print ' 96 '");
     EXPECT_EQ(labels[4].substr(0, 13), "Print ' 104 '");
     // x = 1.5 − 2·180/975 = 1.1307692, y = 96 + 0.1501155
-    EXPECT_NEAR(printAt(labels[0]).first, 1.1307692, 1e-6);
+    expectWithin(printAt(labels[0]).first, 1.1307692, kStationTolerance);
     EXPECT_NEAR(printAt(labels[0]).second, 96.1501155, 1e-5);
     // Majors from 1.75 to 2, minors from 1.88.
     int majors = 0, minors = 0;

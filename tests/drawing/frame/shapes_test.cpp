@@ -1,18 +1,22 @@
 // The shapes the three structure drawings share. Expected numbers by hand.
 #include "drawing/frame/shapes.h"
+#include "tests/support/expect_close.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
+using torlena::testing::expectWithin;
+using torlena::testing::kRoundingTolerance;
+
 namespace torlena {
 namespace {
 
 void expectPoint(const WorldPoint& p, double x, double y)
 {
-    EXPECT_NEAR(p.x, x, 1e-9);
-    EXPECT_NEAR(p.y, y, 1e-9);
+    expectWithin(p.x, x, kRoundingTolerance);
+    expectWithin(p.y, y, kRoundingTolerance);
 }
 
 TEST(JumpSurface, ToeThenTheFourteenRowsOverTheFirstHalfOfTheBasin)

@@ -2,10 +2,13 @@
 #include "app/design_state.h"
 #include "drawing/frame/recording_canvas.h"
 #include "drawing/frame/view.h"
+#include "tests/support/expect_close.h"
 
 #include <gtest/gtest.h>
 
 using namespace torlena;
+using torlena::testing::expectWithin;
+using torlena::testing::kRoundingTolerance;
 
 namespace {
 
@@ -74,9 +77,9 @@ TEST(PixelTransforms, CornersOfTheFittedWindow)
 {
     const PictureScale scale = fitWindow({0, 100, 95, 105});
     const WorldWindow w = windowOf(scale);
-    EXPECT_NEAR(Px(scale, kGrafPixelWidth, w.xMin), 0, 1e-9);
+    expectWithin(Px(scale, kGrafPixelWidth, w.xMin), 0, kRoundingTolerance);
     EXPECT_NEAR(Px(scale, kGrafPixelWidth, w.xMax), 863, 1e-4);
-    EXPECT_NEAR(Py(scale, kGrafPixelHeight, w.yMax), 0, 1e-9);
+    expectWithin(Py(scale, kGrafPixelHeight, w.yMax), 0, kRoundingTolerance);
     EXPECT_NEAR(Py(scale, kGrafPixelHeight, w.yMin), 431, 1e-4);
 }
 

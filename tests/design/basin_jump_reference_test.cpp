@@ -1,0 +1,706 @@
+// The chute's and the inclined drop's basin jump held to an independent reference of the
+// method, written here from the hydraulics in double precision: continuity, specific
+// energy with the toe's velocity head counted 1.1 times and the sequent energy
+// submerged by k, the momentum function of the trapezoidal basin, roots by bracket and
+// bisection. Designs with a jump complete with the jump that forms on the floor that is
+// built; designs without one stop with one message, and the change it names completes
+// them.
+#include "app/numtext.h"
+#include "design/basin_grid.h"
+#include "design/chute_calculation.h"
+#include "design/hydraulic_jump.h"
+#include "design/inclined_drop_calculation.h"
+#include "tests/support/case_names.h"
+#include "tests/support/example_designs.h"
+#include "tests/support/fake_messages.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace torlena {
+namespace {
+
+using testing::CaseName;
+using testing::FakeMessages;
+
+// ------------------------------------------------------------------ the reference
+
+namespace ref {
+
+constexpr double g = 9.81;
+
+// Root of f between lo and hi, where f(lo) and f(hi) have opposite signs.
+double bisection(const std::function<double(double)>& f, double lo, double hi)
+{
+    const bool lowNegative = f(lo) < 0;
+    for (int i = 0; i < 120; ++i) {
+        const double mid = (lo + hi) / 2;
+        if ((f(mid) < 0) == lowNegative)
+            lo = mid;
+        else
+            hi = mid;
+    }
+    return (lo + hi) / 2;
+}
+
+struct Trapezoid {
+    Trapezoid(double Q_, double b_, double z_) : Q(Q_), b(b_), z(z_) {}
+    double Q, b, z;
+    mutable double critical = 0; // yc, once found
+    double A(double y) const { return (b + z * y) * y; }
+    double T(double y) const { return b + 2 * z * y; }
+    double V(double y) const { return Q / A(y); }
+    double hv(double y) const { return V(y) * V(y) / (2 * g); }
+    double E(double y) const { return y + hv(y); }
+    // Momentum function: Q²/(g·A) plus the hydrostatic moment A·ȳ of the trapezoid.
+    double M(double y) const { return Q * Q / (g * A(y)) + b * y * y / 2 + z * y * y * y / 3; }
+    double froude(double y) const { return V(y) / std::sqrt(g * A(y) / T(y)); }
+    // The critical depth: least momentum, where the Froude number is 1.
+    double yc() const
+    {
+        if (critical == 0)
+            critical = bisection([&](double y) { return froude(y) - 1; }, 1e-6, 100);
+        return critical;
+    }
+    double conjugate(double y1) const
+    {
+        if (!(M(yc()) < M(y1)))
+            return yc(); // at the critical depth itself
+        return bisection([&](double y) { return M(y) - M(y1); }, yc(), 1000);
+    }
+};
+
+// Manning's normal depth.
+double normalDepth(const Trapezoid& s, double n, double S)
+{
+    return bisection(
+        [&](double y) {
+            const double P = s.b + 2 * y * std::sqrt(1 + s.z * s.z);
+            return s.A(y) * std::pow(s.A(y) / P, 2.0 / 3) * std::sqrt(S) / n - s.Q;
+        },
+        1e-6, 100);
+}
+
+struct Jump {
+    double y1, y2;
+    double floorBelowOutlet; // 0 when the floor is held at the outlet bed
+    double froude;
+};
+
+// The method's jump for a drop whose top energy lies `topHead` above the outlet bed
+// (the fall plus the depth and velocity head at the top) into an outlet `outletHead`
+// over its own bed, with submergence k: y1 below critical where
+// (1+k)·E(y2) − y1 − 1.1·hv(y1) = outletHead − topHead, y2 its conjugate; the floor
+// where the submerged sequent energy meets the outlet's; a floor above the outlet bed
+// is built at the bed, and y1 comes from topHead = y1 + 1.1·hv(y1) there. None when no
+// jump forms (y2 not a centimetre above y1 counts as none).
+std::optional<Jump> jump(const Trapezoid& basin, double k, double topHead, double outletHead)
+{
+    const double yc = basin.yc();
+    const double dE = outletHead - topHead;
+    const auto balance = [&](double y1) {
+        return (1 + k) * basin.E(basin.conjugate(y1)) - y1 - 1.1 * basin.hv(y1) - dE;
+    };
+    // Scan down from the critical depth in steps of 0.5 %: the largest toe depth at which
+    // the balance changes sign from negative (small y1) to positive.
+    std::optional<double> y1;
+    double above = yc * (1 - 1e-7);
+    if (balance(above) < 0)
+        return std::nullopt;
+    for (double y = above * 0.995; y > yc * 1e-4; y *= 0.995) {
+        if (balance(y) < 0) {
+            y1 = bisection(balance, y, above);
+            break;
+        }
+        above = y;
+    }
+    if (!y1)
+        return std::nullopt;
+    Jump j{*y1, basin.conjugate(*y1), 0, 0};
+    j.floorBelowOutlet = (1 + k) * basin.E(j.y2) - outletHead;
+    if (j.floorBelowOutlet < 0) {
+        const auto toe = [&](double y) { return y + 1.1 * basin.hv(y) - topHead; };
+        // The toe energy is least near the critical depth; below it, it falls as y rises.
+        if (!(toe(yc) < 0))
+            return std::nullopt;
+        j.y1 = bisection(toe, yc * 1e-4, yc);
+        j.y2 = basin.conjugate(j.y1);
+        j.floorBelowOutlet = 0;
+    }
+    if (!(j.y2 - j.y1 >= 0.01))
+        return std::nullopt;
+    j.froude = basin.froude(j.y1);
+    return j;
+}
+
+double number(const std::string& text)
+{
+    return std::stod(text);
+}
+
+// The inclined drop's normal mode with a subcritical approach: the control section has
+// the basin's section at critical depth, raised by the rise (3 decimals) of the canal's
+// energy over it.
+std::optional<Jump> inclinedDropJump(const InclinedDropBoxes& b)
+{
+    const double Q = number(b.Text5);
+    const Trapezoid up{Q, number(b.Text6), number(b.Text7)};
+    const Trapezoid down{Q, number(b.Text16), number(b.Text18)};
+    const Trapezoid basin{Q, number(b.Text23), number(b.Text24)};
+    const double yn = normalDepth(up, number(b.Text8), number(b.Text9));
+    const double control = basin.E(basin.yc());
+    const double rise = std::nearbyint((up.E(yn) - control) * 1000) / 1000;
+    const double outletHead = down.E(normalDepth(down, number(b.Text19), number(b.Text20)));
+    const double fall = number(b.Text2) - number(b.Text4) + rise;
+    return jump(basin, number(b.Text3) / 100, fall + control, outletHead);
+}
+
+// What the supercritical mode settles on: the outlet on the upstream grade line at the
+// run of crest curve, entry ramp, basin (type 1: 5·(y2 − y1), type 3: 2.8·y2) and exit
+// ramp from the top, the submergence that levels the basin water with the downstream
+// canal's.
+struct Settled {
+    std::optional<Jump> jump;
+    double fall = 0, k = 0;
+};
+
+Settled supercriticalDesign(const InclinedDropBoxes& b, int basinType = 1)
+{
+    const double Q = number(b.Text5);
+    const double S = number(b.Text9);
+    const double Z1 = number(b.Text21), Z2 = number(b.Text22);
+    const Trapezoid up{Q, number(b.Text6), number(b.Text7)};
+    const Trapezoid down{Q, number(b.Text16), number(b.Text18)};
+    const Trapezoid basin{Q, number(b.Text23), number(b.Text24)};
+    const double y0 = normalDepth(up, number(b.Text8), S);
+    const double F = up.froude(y0);
+    const double R = std::max(0.15, std::nearbyint(y0 / (std::exp(1.5 / (F * F)) - 1) / 0.05) * 0.05);
+    const double theta = std::atan(S);
+    const double root = std::sqrt(Z1 * Z1 + 1);
+    const double curve = R / root - R * std::sin(theta);
+    const double rampTopAboveTop = -R * std::cos(theta) + R * Z1 / root;
+    const double yd = normalDepth(down, number(b.Text19), S);
+    const double outletHead = down.E(yd);
+    Settled s;
+    s.fall = 0.5;
+    s.k = number(b.Text3) / 100;
+    for (int pass = 0; pass < 200; ++pass) {
+        s.jump = jump(basin, s.k, s.fall + up.E(y0), outletHead);
+        if (!s.jump)
+            return s;
+        const Jump& j = *s.jump;
+        const double length = basinType == 3 ? 2.8 * j.y2 : 5 * (j.y2 - j.y1);
+        const double run =
+            (rampTopAboveTop + s.fall + j.floorBelowOutlet) * Z1 + curve + length + j.floorBelowOutlet * Z2;
+        const double next = S * run;
+        const double V2 = basin.V(j.y2), Vd = down.V(yd);
+        s.k = (Vd * Vd - V2 * V2) / (V2 * V2 + 2 * g * j.y2);
+        const bool settled = std::fabs(next - s.fall) < 1e-5;
+        s.fall = next;
+        if (settled)
+            return s;
+    }
+    return s;
+}
+
+// The one-reach chute example at the end of its reach (hand calculation of its own
+// test): y 0.3438022, V 7.271623; its downstream canal y 0.8403617, V 1.2931848.
+std::optional<Jump> oneReachChuteJump(const ChuteBoxes& b)
+{
+    const double topHead = 0.3438022 + 7.271623 * 7.271623 / (2 * g) + number(b.Text2) - number(b.Text4);
+    const double outletHead = 0.8403617 + 1.2931848 * 1.2931848 / (2 * g);
+    const Trapezoid basin{number(b.Text5), number(b.Text23), number(b.Text24)};
+    return jump(basin, number(b.Text26) / 100, topHead, outletHead);
+}
+
+// The elevation between `inside` (a jump) and `past` (none) where the jump stops forming.
+double limit(const std::function<bool(double)>& hasJump, double inside, double past)
+{
+    for (int i = 0; i < 60; ++i) {
+        const double mid = (inside + past) / 2;
+        (hasJump(mid) ? inside : past) = mid;
+    }
+    return (inside + past) / 2;
+}
+
+} // namespace ref
+
+// ------------------------------------------------------------------ runs of the calculations
+
+struct DesignRun {
+    bool completed = false;
+    std::vector<std::string> messages;
+    DesignState state;
+    BasinGridContents grid;
+    std::string Text3, Text4;
+};
+
+DesignRun runChute(const ChuteBoxes& boxes, float basinType = 1, const Form2Parameters& form2 = {})
+{
+    DesignRun r;
+    r.state.BasinType = basinType;
+    FakeMessages messages;
+    const ChuteOutcome out =
+        calculateChute(boxes, form2, r.state, messages, ChuteShown{ControlSectionView{}, basinGridAtLoad()});
+    r.completed = out.completed();
+    r.messages = messages.texts();
+    if (out.grid)
+        r.grid = *out.grid;
+    return r;
+}
+
+DesignRun runInclinedDrop(const InclinedDropBoxes& boxes, bool supercriticalMode, float basinType = 1)
+{
+    DesignRun r;
+    r.state.BasinType = basinType;
+    FakeMessages messages;
+    messages.answers = {true, true};
+    inclined::InclinedDropDisplay shown;
+    shown.grid = basinGridAtLoad();
+    const inclined::InclinedDropOutcome out =
+        inclined::calculateInclinedDrop(boxes, Form2Parameters{}, supercriticalMode, r.state, messages, shown);
+    r.completed = out.completed;
+    r.messages = messages.texts();
+    r.grid = out.display.grid;
+    r.Text3 = out.boxes.Text3;
+    r.Text4 = out.boxes.Text4;
+    return r;
+}
+
+bool isNoJumpMessage(const std::string& text)
+{
+    return text == kNoJumpChuteMessage || text == kNoJumpInclinedDropMessage || text == kNoJumpSupercriticalMessage;
+}
+
+// The jump a completed design reports against the reference: depths within 0.25 %, the
+// Froude number within 1 % (it is that of the solver's last pass, up to a tolerance
+// away), the floor within 1.4 mm.
+void expectJump(const DesignRun& r, const ref::Jump& j)
+{
+    ASSERT_TRUE(r.completed) << (r.messages.empty() ? "" : r.messages.back());
+    EXPECT_NEAR(r.state.JumpDepth1, j.y1, 0.0025 * j.y1);
+    EXPECT_NEAR(r.state.JumpDepth2, j.y2, 0.0025 * j.y2);
+    EXPECT_NEAR(r.state.JumpFroude1, j.froude, 0.01 * j.froude);
+    const double floorBelowOutlet = static_cast<double>(r.state.OutletElevation) - r.state.BasinFloorElevation;
+    // Beside the 1.4 mm, the floor elevation's own single-precision step.
+    EXPECT_NEAR(floorBelowOutlet, j.floorBelowOutlet, 0.0014 + 2.4e-7 * std::fabs(r.state.OutletElevation));
+    // The length the sheets read is formed from the same jump.
+    const double y1 = r.state.JumpDepth1, y2 = r.state.JumpDepth2;
+    EXPECT_NEAR(r.state.BasinLength, r.state.BasinType == 3 ? 2.8 * y2 : 5 * (y2 - y1), 1e-4);
+}
+
+// ------------------------------------------------------------------ the solver itself
+
+struct SolverCase {
+    std::string name;
+    float B, Zb, k, dE;
+    float start1, start2; // start values, however far from the pair
+};
+
+class JumpSolver : public ::testing::TestWithParam<SolverCase> {};
+
+// The worked basin (Q 2, outlet 100 m, downstream 0.8 m deep at 1 m/s) from any start.
+TEST_P(JumpSolver, FindsThePairOfTheMethodFromAnyStart)
+{
+    const SolverCase& c = GetParam();
+    for (bool chute : {true, false}) {
+        DesignState s;
+        s.Discharge = 2;
+        s.SubmergenceFactor = c.k;
+        s.OutletElevation = 100;
+        s.DownstreamNormalDepth = 0.8f;
+        s.DownstreamVelocity = 1;
+        s.JumpDepth1 = c.start1;
+        s.JumpDepth2 = c.start2;
+        (chute ? s.ChuteBasinWidth : s.BasinWidth) = c.B;
+        (chute ? s.ChuteBasinSideSlope : s.BasinSideSlope) = c.Zb;
+        const std::optional<double> floor =
+            chute ? solveChuteJump(s, c.dE) : solveInclinedDropJump(s, c.dE);
+        const double outletHead = 0.8 + 1.0 / 19.62;
+        const std::optional<ref::Jump> j = ref::jump({2, c.B, c.Zb}, c.k, outletHead - c.dE, outletHead);
+        ASSERT_TRUE(j);
+        ASSERT_TRUE(floor);
+        EXPECT_NEAR(s.JumpDepth1, j->y1, 0.0025 * j->y1);
+        EXPECT_NEAR(s.JumpDepth2, j->y2, 0.0025 * j->y2);
+        EXPECT_NEAR(*floor, j->floorBelowOutlet, 0.0014);
+        EXPECT_NEAR(s.JumpFroude1, j->froude, 0.01 * j->froude);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, JumpSolver,
+    ::testing::Values(
+        // The start values the calculations form (the worked jump).
+        SolverCase{"worked start", 2, 0, 0.1f, -3, 0.1145f, 1.2781f},
+        // Where a Newton run once went after the submergence jumped between two passes.
+        SolverCase{"negative equal depths", 2, 0, 0.1f, -3, -0.443f, -0.443f},
+        SolverCase{"equal depths", 2, 0, 0.1f, -3, 1, 1},
+        SolverCase{"depths swapped", 2, 0, 0.1f, -3, 1.2781f, 0.1145f},
+        SolverCase{"no start", 2, 0, 0.1f, -3, 0, 0},
+        // A submergence of 145 % from start values of 9 %, as in the supercritical mode.
+        SolverCase{"strong submergence, start of a weak one", 2.35f, 0, 1.45f, -2.2f, 0.1145f, 1.2781f},
+        SolverCase{"trapezoidal far start", 2, 1, 0.1f, -3, 5, 0.01f},
+        // Half a metre of fall: a weak jump.
+        SolverCase{"weak jump", 2, 0, 0.1f, -0.5f, 0.1145f, 1.2781f}),
+    CaseName());
+
+TEST(JumpSolverLimit, NoJumpOnlyWhereTheEnergyBalanceHasNone)
+{
+    // Rectangular basin, q = 1: yc = (1/9.81)^(1/3) = 0.46714. At y1 = y2 = yc the balance
+    // is k·Ec − 0.1·hv_c − dE = 0.1·yc − dE with k = 0.1 (Ec = 1.5·yc, hv_c = yc/2): a jump
+    // for dE below 0.046714, none above.
+    for (const auto& [dE, forms] : {std::pair{0.0367f, true}, std::pair{0.0567f, false}, std::pair{1.0f, false}}) {
+        DesignState s;
+        s.Discharge = 2;
+        s.SubmergenceFactor = 0.1f;
+        s.OutletElevation = 100;
+        s.DownstreamNormalDepth = 3; // ample tailwater: the method's floor lies below the bed
+        s.DownstreamVelocity = 0.1f;
+        s.BasinWidth = 2;
+        s.JumpDepth1 = 0.3f;
+        s.JumpDepth2 = 0.6f;
+        const DesignState before = s;
+        const std::optional<double> floor = solveInclinedDropJump(s, dE);
+        EXPECT_EQ(floor.has_value(), forms) << dE;
+        if (!forms) {
+            // Nothing of a pair that is no jump is left for a reader.
+            EXPECT_EQ(s.JumpDepth1, before.JumpDepth1);
+            EXPECT_EQ(s.BasinFloorElevation, before.BasinFloorElevation);
+        }
+    }
+}
+
+TEST(JumpSolverClamp, FloorHeldAtTheOutletBedSolvesTheJumpOnIt)
+{
+    // Deep tailwater over the worked basin: the method's floor would lie above the outlet
+    // bed. On the bed the jet has 3 m + 0.8 + 1/19.62 of energy: y1 + 1.1·hv(y1) = 3.85097.
+    for (bool chute : {true, false}) {
+        DesignState s;
+        s.Discharge = 2;
+        s.SubmergenceFactor = 0.1f;
+        s.OutletElevation = 100;
+        s.DownstreamNormalDepth = 2;
+        s.DownstreamVelocity = 0.25f;
+        s.JumpDepth1 = 0.1145f;
+        s.JumpDepth2 = 1.2781f;
+        (chute ? s.ChuteBasinWidth : s.BasinWidth) = 2;
+        const std::optional<double> floor = chute ? solveChuteJump(s, -3.0f) : solveInclinedDropJump(s, -3.0f);
+        ASSERT_TRUE(floor);
+        EXPECT_EQ(*floor, 0.0);
+        EXPECT_EQ(s.BasinFloorElevation, 100.0f);
+        const double outletHead = 2 + 0.25 * 0.25 / 19.62;
+        const ref::Trapezoid basin{2, 2, 0};
+        const double y1 =
+            ref::bisection([&](double y) { return y + 1.1 * basin.hv(y) - (outletHead + 3); }, 0.01, basin.yc());
+        EXPECT_NEAR(s.JumpDepth1, y1, 1e-5);
+        EXPECT_NEAR(s.JumpDepth2, basin.conjugate(y1), 1e-4);
+        EXPECT_NEAR(s.JumpVelocity1, basin.V(y1), 1e-3);
+        EXPECT_NEAR(s.JumpVelocity2, basin.V(basin.conjugate(y1)), 1e-4);
+        EXPECT_NEAR(s.JumpFroude1, basin.froude(y1), 1e-3);
+    }
+}
+
+// ------------------------------------------------------------------ designs
+
+// The supercritical-mode design the issue met: Q 2.56, canals b 2.02, Z 0, n 0.013,
+// S 0.068; basin 2.35, Z 0; Z1 2, Z2 1.5; k 9 %; top 101.736.
+InclinedDropBoxes strongSupercriticalDrop()
+{
+    InclinedDropBoxes b;
+    b.Text5 = "2.56";
+    b.Text6 = b.Text16 = "2.02";
+    b.Text7 = b.Text18 = "0";
+    b.Text8 = b.Text19 = "0.013";
+    b.Text9 = b.Text20 = "0.068";
+    b.Text23 = "2.35";
+    b.Text24 = "0";
+    b.Text21 = "2";
+    b.Text22 = "1.5";
+    b.Text3 = "9";
+    b.Text2 = "101.736";
+    b.Text4 = "";
+    b.Text25 = "0";
+    return b;
+}
+
+// A high, wide trapezoidal canal on 2.9 %: Q 21.807; b 2.933, Z 1.949, n 0.018466;
+// basin 2.576, Z 0; top 2728.52.
+InclinedDropBoxes highSupercriticalDrop()
+{
+    InclinedDropBoxes b = strongSupercriticalDrop();
+    b.Text5 = "21.807";
+    b.Text6 = b.Text16 = "2.933";
+    b.Text7 = b.Text18 = "1.949";
+    b.Text8 = b.Text19 = "0.018466";
+    b.Text9 = b.Text20 = "0.029";
+    b.Text23 = "2.576";
+    b.Text3 = "10";
+    b.Text2 = "2728.52";
+    return b;
+}
+
+// Ample tailwater (1.57 m deep) in the normal mode: Q 1.39; canals b 0.93, Z 0, n 0.015, S 0.0008;
+// basin 2.03, Z 0; Z1 1.9, Z2 1.5; k 12 %; top 103.777, outlet 103.197.
+InclinedDropBoxes heldFloorDrop()
+{
+    InclinedDropBoxes b;
+    b.Text5 = "1.39";
+    b.Text6 = b.Text16 = "0.93";
+    b.Text7 = b.Text18 = "0";
+    b.Text8 = b.Text19 = "0.015";
+    b.Text9 = b.Text20 = "0.0008";
+    b.Text23 = "2.03";
+    b.Text24 = "0";
+    b.Text21 = "1.9";
+    b.Text22 = "1.5";
+    b.Text3 = "12";
+    b.Text2 = "103.777";
+    b.Text4 = "103.197";
+    b.Text25 = "0";
+    return b;
+}
+
+// The one-reach chute into a basin 0.3 m wide, narrower than the chute: the jet's 3.04 m
+// of energy is less than the basin's critical energy, so the floor lies below the chute's
+// end even where the jump stops forming.
+ChuteBoxes narrowBasinChute(double outlet)
+{
+    ChuteBoxes b = testing::oneReachChute();
+    b.Text23 = "0.3";
+    b.Text4 = numText(Round(outlet, 3));
+    return b;
+}
+
+InclinedDropBoxes withOutlet(InclinedDropBoxes b, double outlet)
+{
+    b.Text4 = numText(Round(outlet, 3));
+    return b;
+}
+
+InclinedDropBoxes withDownstreamWidth(InclinedDropBoxes b, double width)
+{
+    b.Text16 = numText(Round(width, 3));
+    return b;
+}
+
+TEST(SupercriticalMode, StrongJumpOnceRefusedCompletes)
+{
+    // By the method: fall about 0.611 m, k about 145 %, y1 0.134, y2 1.277, Froude 7.1,
+    // floor about 1.07 m below the outlet.
+    const DesignRun r = runInclinedDrop(strongSupercriticalDrop(), true, 3);
+    ASSERT_TRUE(r.completed);
+    EXPECT_NEAR(101.736 - Val(r.Text4), 0.611, 0.0015);
+    EXPECT_NEAR(Val(r.Text3), 145, 0.5);
+    EXPECT_NEAR(r.state.JumpDepth1, 0.134, 0.0005);
+    EXPECT_NEAR(r.state.JumpDepth2, 1.277, 0.0005);
+    EXPECT_NEAR(r.state.JumpFroude1, 7.1, 0.05);
+    EXPECT_NEAR(static_cast<double>(r.state.OutletElevation) - r.state.BasinFloorElevation, 1.07, 0.005);
+}
+
+TEST(SupercriticalMode, DesignTheOutletLoopSettlesOnMatchesTheReference)
+{
+    for (const auto& [boxes, type] : {std::pair{strongSupercriticalDrop(), 3}, std::pair{highSupercriticalDrop(), 1}}) {
+        const ref::Settled settled = ref::supercriticalDesign(boxes, type);
+        ASSERT_TRUE(settled.jump);
+        const DesignRun r = runInclinedDrop(boxes, true, static_cast<float>(type));
+        expectJump(r, *settled.jump);
+        EXPECT_NEAR(Val(boxes.Text2) - Val(r.Text4), settled.fall, 0.0015);
+        EXPECT_NEAR(Val(r.Text3), 100 * settled.k, 0.05);
+    }
+}
+
+TEST(HeldFloor, JumpOnTheBuiltFloorIsReported)
+{
+    // On the floor at the outlet bed: y1 0.112, Froude 5.81, y2 0.868 (the method's floor
+    // would lie 0.72 m above the bed, with y1 0.140, Froude 4.16, y2 0.758).
+    const DesignRun r = runInclinedDrop(heldFloorDrop(), false);
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.state.BasinFloorElevation, r.state.OutletElevation);
+    EXPECT_EQ(r.state.BasinDepth, 0.0f);
+    EXPECT_NEAR(r.state.JumpDepth1, 0.112, 0.0005);
+    EXPECT_NEAR(r.state.JumpFroude1, 5.81, 0.005);
+    EXPECT_NEAR(r.state.JumpDepth2, 0.868, 0.0005);
+    // The grid judges the real jump: the rectangular basin without obstacles (4.5 < Fr).
+    EXPECT_EQ(r.grid.text(1, 2), "Factible");
+    EXPECT_EQ(r.grid.text(2, 2), "No Factible");
+    std::optional<ref::Jump> j = ref::inclinedDropJump(heldFloorDrop());
+    ASSERT_TRUE(j);
+    expectJump(r, *j);
+}
+
+TEST(HeldFloor, DesignsEitherSideOfTheClamp)
+{
+    // The outlet where the method's floor reaches the outlet bed, by the reference; a
+    // centimetre lower the floor is the method's, a centimetre higher it is held.
+    const InclinedDropBoxes base = heldFloorDrop();
+    const auto held = [&](double outlet) {
+        const std::optional<ref::Jump> j = ref::inclinedDropJump(withOutlet(base, outlet));
+        return j && j->floorBelowOutlet == 0;
+    };
+    const double clamp = ref::limit([&](double outlet) { return !held(outlet); }, 90, 103.197);
+    for (const double outlet : {clamp - 0.01, clamp + 0.01}) {
+        SCOPED_TRACE(outlet);
+        const InclinedDropBoxes boxes = withOutlet(base, outlet);
+        const std::optional<ref::Jump> j = ref::inclinedDropJump(boxes);
+        ASSERT_TRUE(j);
+        EXPECT_EQ(j->floorBelowOutlet == 0, outlet > clamp);
+        expectJump(runInclinedDrop(boxes, false), *j);
+    }
+}
+
+// Designs either side of the point where the jump stops forming: a centimetre inside
+// completes with the reference's jump, a centimetre past stops with the message alone.
+struct LimitCase {
+    std::string name;
+    std::function<std::optional<ref::Jump>(double)> reference;
+    std::function<DesignRun(double)> run;
+    double inside, past; // values of the varied input with and without a jump
+    const char* message;
+};
+
+class NoJumpLimit : public ::testing::TestWithParam<LimitCase> {};
+
+TEST_P(NoJumpLimit, CentimetreInsideCompletesCentimetrePastStops)
+{
+    const LimitCase& c = GetParam();
+    const double at = ref::limit([&](double x) { return c.reference(x).has_value(); }, c.inside, c.past);
+    const double step = c.past > c.inside ? 0.01 : -0.01;
+    const std::optional<ref::Jump> inside = c.reference(at - step);
+    ASSERT_TRUE(inside);
+    expectJump(c.run(at - step), *inside);
+    ASSERT_FALSE(c.reference(at + step));
+    const DesignRun past = c.run(at + step);
+    EXPECT_FALSE(past.completed);
+    EXPECT_EQ(past.messages, std::vector<std::string>{c.message});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, NoJumpLimit,
+    ::testing::Values(
+        LimitCase{"chute outlet", [](double z) { return ref::oneReachChuteJump(narrowBasinChute(z)); },
+                  [](double z) { return runChute(narrowBasinChute(z)); }, 110.5, 116, kNoJumpChuteMessage},
+        LimitCase{"inclined drop outlet",
+                  [](double z) { return ref::inclinedDropJump(withOutlet(testing::drownedInclinedDrop(), z)); },
+                  [](double z) { return runInclinedDrop(withOutlet(testing::drownedInclinedDrop(), z), false); },
+                  97, 99.3, kNoJumpInclinedDropMessage},
+        LimitCase{"supercritical mode downstream width",
+                  [](double b) {
+                      return ref::supercriticalDesign(withDownstreamWidth(testing::drownedSupercriticalDrop(), b)).jump;
+                  },
+                  [](double b) {
+                      return runInclinedDrop(withDownstreamWidth(testing::drownedSupercriticalDrop(), b), true);
+                  },
+                  3, 1, kNoJumpSupercriticalMessage}),
+    CaseName());
+
+// Each change the message of a stopped design names makes it complete.
+struct RemedyCase {
+    std::string name;
+    std::function<DesignRun()> stopped;
+    std::function<DesignRun()> changed;
+};
+
+class NamedChange : public ::testing::TestWithParam<RemedyCase> {};
+
+TEST_P(NamedChange, CompletesTheStoppedDesign)
+{
+    const DesignRun before = GetParam().stopped();
+    ASSERT_FALSE(before.completed);
+    ASSERT_EQ(before.messages.size(), 1u);
+    EXPECT_TRUE(isNoJumpMessage(before.messages[0]));
+    const DesignRun after = GetParam().changed();
+    EXPECT_TRUE(after.completed) << (after.messages.empty() ? "" : after.messages.back());
+    EXPECT_TRUE(jumpFormsInBasin(after.state));
+}
+
+// The drowned designs: the chute two reaches at 100 m (outlet 100.68, k 1.02 %), the
+// inclined drop (outlet 99.3, k 10 %) and the supercritical drop (downstream b 1).
+ChuteBoxes drownedChute(const char* outlet, const char* k)
+{
+    ChuteBoxes b = testing::drownedTwoReachChute(100);
+    b.Text4 = outlet;
+    b.Text26 = k;
+    return b;
+}
+
+InclinedDropBoxes drownedDrop(const char* start, const char* outlet, const char* k)
+{
+    InclinedDropBoxes b = testing::drownedInclinedDrop();
+    b.Text2 = start;
+    b.Text4 = outlet;
+    b.Text3 = k;
+    return b;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, NamedChange,
+    ::testing::Values(
+        RemedyCase{"chute lower outlet", [] { return runChute(drownedChute("100.68", "1.02")); },
+                   [] { return runChute(drownedChute("97", "1.02")); }},
+        RemedyCase{"chute higher k", [] { return runChute(drownedChute("100.68", "1.02")); },
+                   [] { return runChute(drownedChute("100.68", "300")); }},
+        RemedyCase{"inclined lower outlet", [] { return runInclinedDrop(drownedDrop("100", "99.3", "10"), false); },
+                   [] { return runInclinedDrop(drownedDrop("100", "98.8", "10"), false); }},
+        RemedyCase{"inclined higher start", [] { return runInclinedDrop(drownedDrop("100", "99.3", "10"), false); },
+                   [] { return runInclinedDrop(drownedDrop("100.5", "99.3", "10"), false); }},
+        RemedyCase{"inclined higher k", [] { return runInclinedDrop(drownedDrop("100", "99.3", "10"), false); },
+                   [] { return runInclinedDrop(drownedDrop("100", "99.3", "100"), false); }},
+        RemedyCase{"supercritical wider downstream canal",
+                   [] { return runInclinedDrop(testing::drownedSupercriticalDrop(), true); },
+                   [] { return runInclinedDrop(withDownstreamWidth(testing::drownedSupercriticalDrop(), 2), true); }}),
+    CaseName());
+
+TEST(ChuteFloor, AboveTheEndOfTheChuteStopsWithItsMessage)
+{
+    // The one-reach chute with its outlet 1 m above the end of the chute (112 m): the
+    // jet's 3.04 m over its end give a jump whose floor lies above that end, where the
+    // jet cannot fall to it.
+    ChuteBoxes boxes = testing::oneReachChute();
+    boxes.Text4 = "113";
+    const DesignRun above = runChute(boxes);
+    EXPECT_FALSE(above.completed);
+    EXPECT_EQ(above.messages, std::vector<std::string>{kFloorAboveChuteEndMessage});
+    // Lowered below the end as the message asks, it completes.
+    boxes.Text4 = "111.9";
+    EXPECT_TRUE(runChute(boxes).completed);
+}
+
+TEST(UnusedBasinType, ItsFactorNeverStopsASoundChute)
+{
+    // USBR III with a factor of 0.01: 0.01·y2 = 0.015 m, 0 after the chute's 0.05-m
+    // rounding. USBR II (2.8·y2) is the chosen type: the chute completes and the grid
+    // marks USBR III as too short to build.
+    Form2Parameters form2;
+    form2.Text4 = "0.01";
+    const DesignRun r = runChute(testing::oneReachChute(), 3, form2);
+    ASSERT_TRUE(r.completed) << (r.messages.empty() ? "" : r.messages.back());
+    EXPECT_NEAR(r.state.JumpFroude1, 8.521, 0.0005);
+    EXPECT_EQ(r.grid.text(4, 2), "No Factible");
+    EXPECT_EQ(r.grid.text(4, 3), kShortBasinCause);
+    EXPECT_EQ(r.grid.text(3, 2), "Factible");
+    // Chosen, its length would be no basin: the user is told, nothing is published.
+    const DesignRun chosen = runChute(testing::oneReachChute(), 4, form2);
+    EXPECT_FALSE(chosen.completed);
+    EXPECT_EQ(chosen.messages.back(), kShortBasinMessage);
+    EXPECT_EQ(chosen.grid.text(4, 3), kShortBasinCause);
+}
+
+TEST(ToeStart, WeakJumpWithoutAClosedFormStartCompletes)
+{
+    // The one-reach chute into the 0.3-m basin with its outlet 0.1 m below the end of the
+    // chute: 3.14 m of energy over the outlet bed is less than 1.5 times the basin's
+    // critical depth 2.17 m, so no start value of the toe depth can be formed there; the
+    // method's floor lies lower, and the design completes with its jump.
+    const ChuteBoxes boxes = narrowBasinChute(111.9);
+    const std::optional<ref::Jump> j = ref::oneReachChuteJump(boxes);
+    ASSERT_TRUE(j);
+    expectJump(runChute(boxes), *j);
+}
+
+} // namespace
+} // namespace torlena
