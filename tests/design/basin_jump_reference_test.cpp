@@ -199,8 +199,10 @@ Settled supercriticalDesign(const InclinedDropBoxes& b, int basinType = 1)
             (rampTopAboveTop + s.fall + j.floorBelowOutlet) * Z1 + curve + length + j.floorBelowOutlet * Z2;
         const double next = S * run;
         const double V2 = basin.V(j.y2), Vd = down.V(yd);
-        s.k = (Vd * Vd - V2 * V2) / (V2 * V2 + 2 * g * j.y2);
-        const bool settled = std::fabs(next - s.fall) < 1e-5;
+        const double k = (Vd * Vd - V2 * V2) / (V2 * V2 + 2 * g * j.y2);
+        // Settled when neither the fall nor the submergence its jump was solved with moves.
+        const bool settled = std::fabs(next - s.fall) < 1e-5 && std::fabs(k - s.k) < 1e-6;
+        s.k = k;
         s.fall = next;
         if (settled)
             return s;
