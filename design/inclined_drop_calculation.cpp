@@ -243,6 +243,7 @@ private:
             if (++out_.outletPasses > kMaxIterations)
                 failNoConvergence();
             const float previous = fall;
+            const float previousSubmergence = s_.SubmergenceFactor;
             out_.EnergyDifference = jumpEnergyDifference(s_, fall);
             const std::optional<double> floorBelowOutlet = solveInclinedDropJump(s_, out_.EnergyDifference);
             if (!floorBelowOutlet)
@@ -258,7 +259,11 @@ private:
             fall = single(static_cast<double>(s_.UpstreamBedSlope) * run);
             s_.OutletElevation = single(static_cast<double>(s_.DropStartElevation) - fall);
             s_.SubmergenceFactor = levelMatchSubmergence(s_);
-            if (std::fabs(static_cast<double>(previous) - fall) < kOutletTolerance)
+            // Settled only when the submergence is too: a first pass can land its outlet
+            // back at the estimate while k still jumps from the typed value to the
+            // level-matching one, and its jump would not be the design's.
+            if (std::fabs(static_cast<double>(previous) - fall) < kOutletTolerance &&
+                std::fabs(static_cast<double>(previousSubmergence) - s_.SubmergenceFactor) < kSubmergenceTolerance)
                 break;
         }
         if (!jumpFormsInBasin(s_))
