@@ -44,27 +44,27 @@ AppurtenanceGeometry appurtenanceGeometry(const BasinAppurtenances& set, const A
     return g;
 }
 
-AppurtenanceInputs appurtenanceInputs(const DesignState& state, BasinStructure structure)
+AppurtenanceInputs appurtenanceInputs(const DesignState& state, Structure structure)
 {
     AppurtenanceInputs in;
     in.y1 = state.JumpDepth1;
     in.y2 = state.JumpDepth2;
     in.F1 = state.JumpFroude1;
-    in.B = structure == BasinStructure::Chute ? state.ChuteBasinWidth : state.BasinWidth;
+    in.B = structure == Structure::Chute ? state.ChuteBasinWidth : state.BasinWidth;
     in.LB = state.BasinLength;
     in.Z1 = state.EntryRampSlope;
     return in;
 }
 
 bool basinAppurtenanceGeometry(const DesignState& state, const Form2Parameters& form2,
-                               BasinStructure structure, const BasinPlacement& at,
+                               Structure structure, const BasinPlacement& at,
                                AppurtenanceGeometry& geometry)
 {
-    AppurtenanceType type;
-    if (!appurtenanceTypeOf(state.BasinType, type))
+    const std::optional<AppurtenanceType> type = basinBlocksOf(structure, state.BasinType).appurtenances;
+    if (!type)
         return false;
     const AppurtenanceInputs in = appurtenanceInputs(state, structure);
-    const BasinAppurtenances set = basinAppurtenances(type, in, MinBlockHeight(form2), ZeroCount::Fails);
+    const BasinAppurtenances set = basinAppurtenances(*type, in, MinBlockHeight(form2), ZeroCount::Fails);
     geometry = appurtenanceGeometry(set, in, at);
     return true;
 }

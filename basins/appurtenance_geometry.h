@@ -5,6 +5,7 @@
 // polylines; only the basin start (the export adds StartStation), the plan axis and the
 // source of the basin width differ between the callers.
 #include "app/design_state.h"
+#include "app/structure.h"
 #include "app/world_geometry.h"
 #include "basins/appurtenances.h"
 
@@ -40,19 +41,16 @@ struct BasinPlacement {
 AppurtenanceGeometry appurtenanceGeometry(const BasinAppurtenances& set, const AppurtenanceInputs& in,
                                           const BasinPlacement& at);
 
-// Which structure the basin belongs to: it decides the basin width B.
-enum class BasinStructure { Chute, InclinedDrop };
-
 // The rules' inputs from the shared state: B is ChuteBasinWidth for a chute and
 // BasinWidth for an inclined drop (and in every dimension sheet, which passes InclinedDrop
 // after the chute's menu command has copied the width).
-AppurtenanceInputs appurtenanceInputs(const DesignState& state, BasinStructure structure);
+AppurtenanceInputs appurtenanceInputs(const DesignState& state, Structure structure);
 
 // The whole evaluation for a drawing layer or the export: nothing for BasinType 0, 1, 6
 // or any other code without appurtenances (returns false); otherwise every dimension is
 // evaluated before any shape is formed, so a zero count throws CalcError with no shape.
 bool basinAppurtenanceGeometry(const DesignState& state, const Form2Parameters& form2,
-                               BasinStructure structure, const BasinPlacement& at,
+                               Structure structure, const BasinPlacement& at,
                                AppurtenanceGeometry& geometry);
 
 // The export's vertex list of a polyline: x, y, 0 per vertex.

@@ -21,21 +21,6 @@ float MinBlockHeight::raise(float height) const
     return height < minimum ? minimum : height;
 }
 
-bool appurtenanceTypeOf(float basinType, AppurtenanceType& type)
-{
-    if (basinType == 2.0f)
-        type = AppurtenanceType::UsbrI;
-    else if (basinType == 3.0f)
-        type = AppurtenanceType::UsbrII;
-    else if (basinType == 4.0f)
-        type = AppurtenanceType::UsbrIII;
-    else if (basinType == 5.0f)
-        type = AppurtenanceType::Saf;
-    else
-        return false;
-    return true;
-}
-
 namespace {
 
 // Round(B / (k·h)): nearest whole number, halves to the even one.

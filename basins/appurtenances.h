@@ -4,6 +4,7 @@
 // (the dimension sheets, the drawing layers, the CAD export) evaluates the set afresh
 // from plain inputs, so nothing is cached and nothing is written back.
 #include "app/parameters.h"
+#include "basins/basin_type.h"
 
 #include <string>
 #include <vector>
@@ -27,12 +28,6 @@ private:
     const bool* check_;
     const std::string* text_;
 };
-
-// Basin types with appurtenances, by their code in BasinType.
-enum class AppurtenanceType { UsbrI = 2, UsbrII = 3, UsbrIII = 4, Saf = 5 };
-
-// The type of a BasinType code with appurtenances; false for 0, 1, 6 or any other value.
-bool appurtenanceTypeOf(float basinType, AppurtenanceType& type);
 
 // What the rules are evaluated from; the design state keeps these in single precision
 // and the rules compute in double.

@@ -52,27 +52,11 @@ void BasinSheetWindow::Toolbar1_ButtonClick(const QString& key)
     printOrCopyWindow(this, key);
 }
 
-void showBasinTypeSheet(Session& session, BasinTypeSheet sheet, QWidget* parent)
+void showBasinTypeSheet(Session& session, std::optional<AppurtenanceType> type, QWidget* parent)
 {
-    AppurtenanceType type;
-    switch (sheet) {
-    case BasinTypeSheet::UsbrI:
-        type = AppurtenanceType::UsbrI;
-        break;
-    case BasinTypeSheet::UsbrII:
-        type = AppurtenanceType::UsbrII;
-        break;
-    case BasinTypeSheet::UsbrIII:
-        type = AppurtenanceType::UsbrIII;
-        break;
-    case BasinTypeSheet::Saf:
-        type = AppurtenanceType::Saf;
-        break;
-    case BasinTypeSheet::None:
-    default:
+    if (!type)
         return;
-    }
-    BasinSheetWindow window(session, type, parent);
+    BasinSheetWindow window(session, *type, parent);
     window.exec();
 }
 

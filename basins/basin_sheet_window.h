@@ -7,6 +7,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 namespace torlena {
 
 class BasinSheetWindow : public QDialog {
@@ -18,8 +20,8 @@ public:
     void Toolbar1_ButtonClick(const QString& key);
 };
 
-// mntabla's showing: the sheet that basinTypeSheetToShow chose, modally over `parent`;
-// None shows nothing.
-void showBasinTypeSheet(Session& session, BasinTypeSheet sheet, QWidget* parent);
+// mntabla's showing: the sheet of the type that basinTypeSheetToShow chose, modally
+// over `parent`; none shows nothing.
+void showBasinTypeSheet(Session& session, std::optional<AppurtenanceType> type, QWidget* parent);
 
 } // namespace torlena

@@ -49,7 +49,7 @@ private:
 
 BasinSheet basinSheet(AppurtenanceType type, const DesignState& state, const Form2Parameters& form2)
 {
-    const AppurtenanceInputs in = appurtenanceInputs(state, BasinStructure::InclinedDrop);
+    const AppurtenanceInputs in = appurtenanceInputs(state, Structure::InclinedDrop);
     const BasinAppurtenances d = basinAppurtenances(type, in, MinBlockHeight(form2), ZeroCount::LeavesUnsized);
     const ElementRow& c = d.chute;
     const ElementRow& b = d.baffle;

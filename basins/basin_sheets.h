@@ -36,9 +36,6 @@ constexpr int kSheetFigureTop = 420;
 constexpr int kSheetFigureWidth = 628;
 constexpr int kSheetFigureHeight = 547;
 
-// The dimension sheet that mntabla opens for the chosen type.
-enum class BasinTypeSheet { None, UsbrI, UsbrII, UsbrIII, Saf };
-
 // A sheet value: rounded to 3 decimals, halves to the even digit, in its shortest form.
 std::string sheetValue(double value);
 

@@ -156,11 +156,11 @@ Session chute()
 }
 Session inclinedDrop()
 {
-    return testing::calculatedExample(DrawingStructure::InclinedDrop);
+    return testing::calculatedExample(Structure::InclinedDrop);
 }
 Session verticalDrop()
 {
-    return testing::calculatedExample(DrawingStructure::VerticalDrop);
+    return testing::calculatedExample(Structure::VerticalDrop);
 }
 
 // Where the basin checks' solver and the drawing windows' load would show a message box.
@@ -172,7 +172,7 @@ MakeWindow windowOf(Args... args)
     return [=](Session& session) -> std::unique_ptr<QWidget> { return std::make_unique<Window>(session, args...); };
 }
 
-MakeWindow basinCheck(BasinCheckStructure structure)
+MakeWindow basinCheck(Structure structure)
 {
     return [=](Session& session) -> std::unique_ptr<QWidget> {
         return std::make_unique<BasinCheckWindow>(session, structure, windowMessages);
@@ -194,12 +194,12 @@ void registerSheets()
         {"Form11", 7, chute, windowOf<ProfileTableWindow>()},
         {"Form8", 3, chute, windowOf<TrajectoryWindow>()},
         {"Form6", 8, chute, windowOf<FlowStabilityWindow>()},
-        {"Form13", 8, chute, basinCheck(BasinCheckStructure::Chute)},
-        {"Form7", 4, inclinedDrop, basinCheck(BasinCheckStructure::InclinedDrop)},
-        {"Form26", 4, verticalDrop, basinCheck(BasinCheckStructure::VerticalDrop)},
-        {"Form19", 2, chute, windowOf<CrossSectionWindow>(SectionStructure::Chute)},
-        {"Form20", 2, inclinedDrop, windowOf<CrossSectionWindow>(SectionStructure::InclinedDrop)},
-        {"Form24", 2, verticalDrop, windowOf<CrossSectionWindow>(SectionStructure::VerticalDrop)},
+        {"Form13", 8, chute, basinCheck(Structure::Chute)},
+        {"Form7", 4, inclinedDrop, basinCheck(Structure::InclinedDrop)},
+        {"Form26", 4, verticalDrop, basinCheck(Structure::VerticalDrop)},
+        {"Form19", 2, chute, windowOf<CrossSectionWindow>(Structure::Chute)},
+        {"Form20", 2, inclinedDrop, windowOf<CrossSectionWindow>(Structure::InclinedDrop)},
+        {"Form24", 2, verticalDrop, windowOf<CrossSectionWindow>(Structure::VerticalDrop)},
         {"Form22", 5, [] { return chute(2); }, windowOf<BasinSheetWindow>(AppurtenanceType::UsbrI)},
         {"Form5", 5, [] { return chute(3); }, windowOf<BasinSheetWindow>(AppurtenanceType::UsbrII)},
         {"Form21", 5, [] { return chute(4); }, windowOf<BasinSheetWindow>(AppurtenanceType::UsbrIII)},

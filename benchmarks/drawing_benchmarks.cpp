@@ -13,7 +13,7 @@
 #include "app/session.h"
 #include "benchmarks/benchmark_run.h"
 #include "benchmarks/window_paint.h"
-#include "drawing/frame/drawing_window.h"
+#include "drawing/structures/drawing_window.h"
 #include "drawing/frame/painter_canvas_ui.h"
 #include "tests/support/calculated_chute.h"
 #include "tests/support/calculated_example.h"
@@ -44,7 +44,7 @@ namespace {
 
 // The design each window opens over: the example designs of the pixel tests, and the
 // three-reach chute, whose drawing has the most to draw.
-Session designOf(DrawingStructure structure, bool threeReaches)
+Session designOf(Structure structure, bool threeReaches)
 {
     Session session = threeReaches ? testing::calculatedChute(testing::threeReachChute(), 3)
                                    : testing::calculatedExample(structure);
@@ -58,7 +58,7 @@ struct OpenWindow {
     std::unique_ptr<DrawingWindow> window;
 
     // Built, loaded, shown and painted once, as the tool bar of the design window opens it.
-    bool open(DrawingStructure structure)
+    bool open(Structure structure)
     {
         window = std::make_unique<DrawingWindow>(session, structure, &messages);
         window->load();
@@ -68,7 +68,7 @@ struct OpenWindow {
 
 // A window over the structure's example, opened and painted; nullptr, with the
 // benchmark skipped, when the example does not calculate or the window is not painted.
-std::unique_ptr<OpenWindow> openedWindow(benchmark::State& run, DrawingStructure structure)
+std::unique_ptr<OpenWindow> openedWindow(benchmark::State& run, Structure structure)
 {
     auto w = std::make_unique<OpenWindow>();
     if (!benchmarks::calculateOrSkip(run, w->session, [&] { return designOf(structure, false); }))
@@ -82,7 +82,7 @@ std::unique_ptr<OpenWindow> openedWindow(benchmark::State& run, DrawingStructure
 
 // What a window needs of the process before its time says anything: Qt's fonts and the
 // glyphs of the basin view, found and drawn by one window opened and closed.
-void warmProcess(DrawingStructure structure)
+void warmProcess(Structure structure)
 {
     static bool warmed[3] = {};
     bool& done = warmed[int(structure)];
@@ -103,7 +103,7 @@ void warmProcess(DrawingStructure structure)
 
 // Building, loading, showing and the first paint of a drawing window, closed out of the
 // timing; the process has opened one before.
-void OpenDrawingWindow(benchmark::State& run, DrawingStructure structure, bool threeReaches)
+void OpenDrawingWindow(benchmark::State& run, Structure structure, bool threeReaches)
 {
     setTarget(run, 4);
     warmProcess(structure);
@@ -174,7 +174,7 @@ bool dragAndRepaint(DrawingWindow& window, int halfWidth)
 // a new window each run: the window has drawn its basin view only, and none of its
 // caches hold more.
 template <class Act>
-void inNewWindow(benchmark::State& run, DrawingStructure structure, Act act)
+void inNewWindow(benchmark::State& run, Structure structure, Act act)
 {
     warmProcess(structure);
     Session session;
@@ -200,7 +200,7 @@ void inNewWindow(benchmark::State& run, DrawingStructure structure, Act act)
 
 // A click on Zoom aumentar in a window just opened: the scale it lands on is new to the
 // window, whose caches hold the basin view's fonts and texts only.
-void ZoomClickNewScale(benchmark::State& run, DrawingStructure structure)
+void ZoomClickNewScale(benchmark::State& run, Structure structure)
 {
     setTarget(run, 1.5);
     inNewWindow(run, structure, [](DrawingWindow& window) {
@@ -211,7 +211,7 @@ void ZoomClickNewScale(benchmark::State& run, DrawingStructure structure)
 
 // The same click again after going back to the basin view: the scale it lands on was
 // drawn before.
-void ZoomClickRepeat(benchmark::State& run, DrawingStructure structure)
+void ZoomClickRepeat(benchmark::State& run, Structure structure)
 {
     setTarget(run, 0.5);
     warmProcess(structure);
@@ -238,7 +238,7 @@ void ZoomClickRepeat(benchmark::State& run, DrawingStructure structure)
 
 // A whole drag of the zoom band, over a third of the picture's width, in a window just
 // opened: to a scale new to the window.
-void DragZoomNewScale(benchmark::State& run, DrawingStructure structure)
+void DragZoomNewScale(benchmark::State& run, Structure structure)
 {
     inNewWindow(run, structure, [](DrawingWindow& window) { return dragAndRepaint(window, 144); });
 }
@@ -248,7 +248,7 @@ void DragZoomNewScale(benchmark::State& run, DrawingStructure structure)
 // with its repaint. The first pass lands on scales new to the window, the second on
 // the same scales again, whose fonts and texts caches that keep what the views in hand
 // use still hold.
-void ZoomSequence(benchmark::State& run, DrawingStructure structure)
+void ZoomSequence(benchmark::State& run, Structure structure)
 {
     inNewWindow(run, structure, [](DrawingWindow& window) {
         QWidget* zoomIn = toolButton(window, "max");
@@ -268,7 +268,7 @@ void ZoomSequence(benchmark::State& run, DrawingStructure structure)
 
 // A turn of the mouse wheel over the drawing. The window does not zoom by the wheel:
 // this holds that a turn costs no redraw.
-void Wheel(benchmark::State& run, DrawingStructure structure)
+void Wheel(benchmark::State& run, Structure structure)
 {
     warmProcess(structure);
     const auto w = openedWindow(run, structure);
@@ -300,7 +300,7 @@ void redraw(benchmark::State& run, Pictures& p, RedrawOrder order)
 
 // The basin view drawn again and again into the pictures, with no window: every text
 // is measured and shaped already. Target 0.5 ms.
-void CanvasRedrawSameView(benchmark::State& run, DrawingStructure structure)
+void CanvasRedrawSameView(benchmark::State& run, Structure structure)
 {
     setTarget(run, 0.5);
     Pictures p;
@@ -312,7 +312,7 @@ void CanvasRedrawSameView(benchmark::State& run, DrawingStructure structure)
 }
 
 // The smallest view a drag zooms to, drawn again and again. Target 0.7 ms.
-void CanvasRedrawSmallestView(benchmark::State& run, DrawingStructure structure)
+void CanvasRedrawSmallestView(benchmark::State& run, Structure structure)
 {
     setTarget(run, 0.7);
     Pictures p;
@@ -332,16 +332,16 @@ void registerBenchmarks()
 {
     struct Window {
         const char* form;
-        DrawingStructure structure;
+        Structure structure;
     };
-    const Window windows[] = {{"Form3", DrawingStructure::Chute},
-                              {"Form4", DrawingStructure::InclinedDrop},
-                              {"Form17", DrawingStructure::VerticalDrop}};
+    const Window windows[] = {{"Form3", Structure::Chute},
+                              {"Form4", Structure::InclinedDrop},
+                              {"Form17", Structure::VerticalDrop}};
     const auto ms = benchmark::kMillisecond;
     auto name = [](const char* what, const char* form) { return (std::string(what) + "/" + form); };
     for (const Window& w : windows) {
         benchmark::RegisterBenchmark(name("OpenDrawingWindow", w.form).c_str(), OpenDrawingWindow, w.structure,
-                                     w.structure == DrawingStructure::Chute)
+                                     w.structure == Structure::Chute)
             ->Unit(ms)
             ->MeasureProcessCPUTime();
         benchmark::RegisterBenchmark(name("ZoomClick/NewScale", w.form).c_str(), ZoomClickNewScale, w.structure)

@@ -33,7 +33,7 @@ using torlena::benchmarks::setTarget;
 namespace {
 
 // The designs of the DXF audit's samples: each with the blocks of its basin.
-using Example = DrawingStructure;
+using Example = Structure;
 
 // A benchmark whose example does not calculate is skipped.
 bool calculate(benchmark::State& run, Example example, Session& session)
@@ -211,7 +211,7 @@ private:
     std::string path_;
 };
 
-void ExportThroughWindow(benchmark::State& run, Example example, ExportKind kind)
+void ExportThroughWindow(benchmark::State& run, Example example, Structure kind)
 {
     setTarget(run, 3);
     Session session;
@@ -250,13 +250,13 @@ void registerBenchmarks()
         ->UseManualTime();
     benchmark::RegisterBenchmark("ExportDrawing/ChuteDenseGrid/Later", ExportDrawingDenseGridLater, Example::Chute)
         ->Unit(ms);
-    benchmark::RegisterBenchmark("ExportWindow/Form12", ExportThroughWindow, Example::Chute, ExportKind::Chute)
+    benchmark::RegisterBenchmark("ExportWindow/Form12", ExportThroughWindow, Example::Chute, Structure::Chute)
         ->Unit(ms);
     benchmark::RegisterBenchmark("ExportWindow/Form9", ExportThroughWindow, Example::InclinedDrop,
-                                 ExportKind::InclinedDrop)
+                                 Structure::InclinedDrop)
         ->Unit(ms);
     benchmark::RegisterBenchmark("ExportWindow/Form18", ExportThroughWindow, Example::VerticalDrop,
-                                 ExportKind::VerticalDrop)
+                                 Structure::VerticalDrop)
         ->Unit(ms);
 }
 

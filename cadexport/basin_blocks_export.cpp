@@ -15,7 +15,7 @@ void placeOnRas(ExportContext& c, const std::vector<VertexList>& lists)
 }
 
 // Every dimension is evaluated before the first polyline, so a count of 0 adds none.
-void appurtenances(ExportContext& c, BasinStructure structure, double basinStartX)
+void appurtenances(ExportContext& c, Structure structure, double basinStartX)
 {
     const DesignState& s = c.state();
     const BasinPlacement at{s.StartStation + basinStartX, s.BasinFloorElevation, c.planAxisY};
@@ -30,18 +30,18 @@ void chuteBasinBlocks(ExportContext& c)
 {
     const DesignState& s = c.state();
     const double tangentPoint = static_cast<double>(s.StructureLength) + s.CurveHorizontalLength;
-    appurtenances(c, BasinStructure::Chute, basinStations(s, tangentPoint).basinStart);
+    appurtenances(c, Structure::Chute, basinStations(s, tangentPoint).basinStart);
 }
 
 void inclinedDropBasinBlocks(ExportContext& c)
 {
     const DesignState& s = c.state();
-    appurtenances(c, BasinStructure::InclinedDrop, basinStations(s, double(s.CurveHorizontalLength)).basinStart);
+    appurtenances(c, Structure::InclinedDrop, basinStations(s, double(s.CurveHorizontalLength)).basinStart);
 }
 
 void verticalDropBasinBlocks(ExportContext& c)
 {
-    if (c.state().BasinType == 0)
+    if (basinBlocksOf(Structure::VerticalDrop, c.state().BasinType).floorBlocks)
         placeOnRas(c, floorBlockPolylines(c.state(), c.session.form25, c.planAxisY));
 }
 

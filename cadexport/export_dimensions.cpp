@@ -1,6 +1,6 @@
 #include "cadexport/export_dimensions.h"
 
-#include "drawing/frame/drawing_frame.h"
+#include "drawing/chute/chute_drawing.h"
 
 #include <stdexcept>
 
@@ -34,7 +34,7 @@ DimensionText dimensionTextOf(const DimensionRow& row)
 float exportPlanWidth(const DesignState& s)
 {
     // The chute drawing's plan width is the same four widths without a contraction.
-    return drawingPlanMaxWidth(s, DrawingStructure::Chute);
+    return kChuteDrawing.planMaxWidth(s);
 }
 
 int addDimensionTable(CadDrawing& drawing, const std::vector<DimensionRow>& rows)

@@ -50,11 +50,6 @@ StructureExport chuteExport();
 StructureExport inclinedDropExport();
 StructureExport verticalDropExport();
 
-// The plan-axis ordinate of each export window, computed once when it opens.
-float chuteExportPlanAxisY(const DesignState& state);
-float inclinedDropExportPlanAxisY(const DesignState& state);
-float verticalDropExportPlanAxisY(const DesignState& state);
-
 // Builds the drawing of an export, zoomed to its extents. Writes the three grid
 // options into the design state as it reads them. Any failure throws.
 CadDrawing buildExportDrawing(const StructureExport& structure, Session& session, const ExportOptions& options,

@@ -1,10 +1,8 @@
-// Each structure's part of the export: its plan axis, grid extent, annotations,
+// Each structure's part of the export: its plan axis (from its drawing), grid extent, annotations,
 // builder sequence with the layers of its lists and its progress points, and its
 // basin blocks. Slots without a procedure are the builders still to come.
 #include "cadexport/export_driver.h"
 
-#include "app/checked.h"
-#include "app/hydraulics.h"
 #include "cadexport/basin_blocks_export.h"
 #include "cadexport/chute_export_annotations.h"
 #include "cadexport/chute_export_dimensions.h"
@@ -13,6 +11,9 @@
 #include "cadexport/inclined_drop_export_lists.h"
 #include "cadexport/vertical_drop_export_annotations.h"
 #include "cadexport/vertical_drop_export_lists.h"
+#include "drawing/chute/chute_drawing.h"
+#include "drawing/drops/inclined_drop_drawing.h"
+#include "drawing/drops/vertical_drop_drawing.h"
 
 #include <cmath>
 
@@ -34,33 +35,10 @@ BuilderStep energyLineSlot()
 
 } // namespace
 
-float chuteExportPlanAxisY(const DesignState& s)
-{
-    return single(velocityHead(s.UpstreamVelocity)
-                  + (static_cast<double>(s.InletTransitionLength) + 5) * s.UpstreamBedSlope + s.ChuteStartElevation
-                  + s.UpstreamNormalDepth + s.ControlSectionRise + s.UpstreamBottomWidth / 2.0
-                  + s.UpstreamTopWidth / 2.0 + 1.0);
-}
-
-float inclinedDropExportPlanAxisY(const DesignState& s)
-{
-    return single(velocityHead(s.DropStartVelocity) + 5.0 * s.UpstreamBedSlope + s.DropStartElevation
-                  + s.DropStartDepth + s.ControlSectionRise + s.BasinWidth / 2.0 + s.BasinTopWidth / 2.0 + 1.0);
-}
-
-float verticalDropExportPlanAxisY(const DesignState& s)
-{
-    const double w = MaxOf(MaxOf(s.UpstreamTopWidth, s.DownstreamTopWidth),
-                           MaxOf(s.ControlTopWidth, static_cast<double>(s.LateralContraction) + s.BasinTopWidth));
-    return single(velocityHead(s.UpstreamVelocity)
-                  + (static_cast<double>(s.InletTransitionLength) + 5 + s.ControlSectionLength) * s.UpstreamBedSlope
-                  + s.DropStartElevation + s.UpstreamNormalDepth + w / 2 + 0.6);
-}
-
 StructureExport chuteExport()
 {
     StructureExport e;
-    e.planAxisY = chuteExportPlanAxisY;
+    e.planAxisY = kChuteDrawing.exportPlanAxisY;
     e.gridExtent = chuteGridExtent;
     e.annotations = chuteExportAnnotations;
     e.progressBeforeBuilders = 95;
@@ -86,7 +64,7 @@ StructureExport chuteExport()
 StructureExport inclinedDropExport()
 {
     StructureExport e;
-    e.planAxisY = inclinedDropExportPlanAxisY;
+    e.planAxisY = kInclinedDropDrawing.exportPlanAxisY;
     e.gridExtent = dropGridExtent;
     e.annotations = inclinedDropExportAnnotations;
     e.steps = {
@@ -111,7 +89,7 @@ StructureExport inclinedDropExport()
 StructureExport verticalDropExport()
 {
     StructureExport e;
-    e.planAxisY = verticalDropExportPlanAxisY;
+    e.planAxisY = kVerticalDropDrawing.exportPlanAxisY;
     e.gridExtent = dropGridExtent;
     e.annotations = verticalDropExportAnnotations;
     const auto builtBy = [](BuilderStep step, std::vector<VertexList> (*build)(ExportContext&)) {

@@ -50,14 +50,14 @@ struct KindLayout {
     int command4Left;
 };
 
-KindLayout layoutOf(ExportKind kind)
+KindLayout layoutOf(Structure kind)
 {
     switch (kind) {
-    case ExportKind::Chute:
+    case Structure::Chute:
         return {"Form12", chuteExport, 240, 4080};
-    case ExportKind::InclinedDrop:
+    case Structure::InclinedDrop:
         return {"Form9", inclinedDropExport, 240, 4020};
-    case ExportKind::VerticalDrop:
+    case Structure::VerticalDrop:
         break;
     }
     return {"Form18", verticalDropExport, 300, 4020};
@@ -69,7 +69,7 @@ constexpr qint64 kProgressInterval = 20; // ms
 
 } // namespace
 
-ExportWindow::ExportWindow(Session& session, ExportKind kind, QWidget* parent)
+ExportWindow::ExportWindow(Session& session, Structure kind, QWidget* parent)
     : QDialog(parent), session_(session)
 {
     const KindLayout layout = layoutOf(kind);
@@ -204,7 +204,7 @@ void ExportWindow::hideProgress()
     progress_->setVisible(false);
 }
 
-void showExportWindow(Session& session, ExportKind kind, QWidget* parent)
+void showExportWindow(Session& session, Structure kind, QWidget* parent)
 {
     ExportWindow window(session, kind, parent);
     window.exec();

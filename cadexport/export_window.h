@@ -4,6 +4,7 @@
 // progress bar, and "&Salir". The export itself is the shared driver's.
 #include "app/common_widget.h"
 #include "app/session.h"
+#include "app/structure.h"
 #include "cadexport/export_driver.h"
 #include "design/file_dialog_ui.h"
 
@@ -20,12 +21,10 @@ class QPushButton;
 
 namespace torlena {
 
-enum class ExportKind { Chute, InclinedDrop, VerticalDrop };
-
 class ExportWindow : public QDialog, private ProgressSink {
     Q_OBJECT
 public:
-    ExportWindow(Session& session, ExportKind kind, QWidget* parent = nullptr);
+    ExportWindow(Session& session, Structure kind, QWidget* parent = nullptr);
 
     // Messages go to message boxes and the file is chosen in a file dialog, unless a
     // test hands in its own.
@@ -69,6 +68,6 @@ private:
 
 // What the "Exportar" key of a drawing window's tool bar does: shows the export
 // window of that structure modally, then lets it go.
-void showExportWindow(Session& session, ExportKind kind, QWidget* parent = nullptr);
+void showExportWindow(Session& session, Structure kind, QWidget* parent = nullptr);
 
 } // namespace torlena

@@ -1,5 +1,6 @@
 #include "cadexport/vertical_drop_export_annotations.h"
 
+#include "basins/basin_type.h"
 #include "cadexport/export_annotations.h"
 #include "drawing/drops/vertical_drop_geometry.h"
 #include "drawing/frame/masks.h"
@@ -78,6 +79,7 @@ std::vector<DimensionRow> verticalDropDimensionRows(const DesignState& s, float 
     const double xG = xD + g.OutletEndX;
     const double Lx = exitRampRun<double>(s);
     const double blocks = static_cast<double>(s.SegmentLength1) + s.SegmentLength2;
+    const bool floorBlocks = basinBlocksOf(Structure::VerticalDrop, s.BasinType).floorBlocks;
     const double xK = xD + blocks;
     const double xM = xD + g.SL / 2;
 
@@ -115,7 +117,7 @@ std::vector<DimensionRow> verticalDropDimensionRows(const DesignState& s, float 
         length(ramp, xE, xF, yP, Lx / 2, planTextY),
         length(outlet, xF, xG, yS, g.Lto / 2, sectionTextY),
         length(outlet, xF, xG, yP, g.Lto / 2, planTextY),
-        length(s.BasinType == 0, xD, xK, Eb - 0.15, blocks / 2, Eb - 0.5),
+        length(floorBlocks, xD, xK, Eb - 0.15, blocks / 2, Eb - 0.5),
         height(s.BasinDepth != 0, xE, g.Eo, xE - 0.2),
         height(true, xD, g.Ed, xD - 0.4),
         width(xB, s.UpstreamTopWidth, xB - 0.2),

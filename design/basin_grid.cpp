@@ -57,10 +57,10 @@ const char* const kShortBasinCause = "Long. de poza < 0.01 m";
 const char* const kShortBasinMessage = "La longitud de poza del tipo de tanque elegido sería menor de 0.01 m: "
                                        "elegir otro tipo en la tabla o aumentar su factor de longitud";
 
-bool basinTooShort(float length, BasinGridWindow window)
+bool basinTooShort(float length, Structure window)
 {
     double kept = length;
-    if (window == BasinGridWindow::Chute && std::isfinite(kept))
+    if (window == Structure::Chute && std::isfinite(kept))
         kept = round05(kept);
     return !(kept >= kShortestBasin);
 }
@@ -146,13 +146,13 @@ namespace {
 
 // The verdicts by the Froude range of each type.
 void judgeBasinTypes(BasinGridContents& grid, const DesignState& state, const Form2Parameters& form2,
-                     BasinGridWindow window)
+                     Structure window)
 {
     for (int column = 2; column <= 3; ++column)
         for (int row = 1; row <= 6; ++row)
             grid.at(row, column).text.clear();
 
-    const float Z = window == BasinGridWindow::Chute ? state.ChuteBasinSideSlope : state.BasinSideSlope;
+    const float Z = window == Structure::Chute ? state.ChuteBasinSideSlope : state.BasinSideSlope;
     if (Z != 0) {
         for (int row = 1; row <= 5; ++row)
             setVerdict(grid, row, kNotFeasible, "Tanque Trapezoidal");
@@ -190,7 +190,7 @@ void judgeBasinTypes(BasinGridContents& grid, const DesignState& state, const Fo
     // them; at exactly 15.24 m/s neither is written.
     const std::string velocityPart = ";  V= " + R(V1) + " m/s";
     if (Fr >= 4.5f && V1 < 15.24f) {
-        const char* froudeLabel = window == BasinGridWindow::Chute ? "F= " : "Fr= ";
+        const char* froudeLabel = window == Structure::Chute ? "F= " : "Fr= ";
         setVerdict(grid, 3, kFeasible, froudeLabel + R(Fr) + velocityPart);
         setVerdict(grid, 4, kNotFeasible, "V < 15.24 m/s");
     } else if (Fr < 4.5f) {
@@ -207,7 +207,7 @@ void judgeBasinTypes(BasinGridContents& grid, const DesignState& state, const Fo
 
 // Rows 1..6 whose basin would be too short to build get that as their verdict.
 void markShortBasins(BasinGridContents& grid, const DesignState& state, const Form2Parameters& form2,
-                     BasinGridWindow window)
+                     Structure window)
 {
     for (int row = 1; row <= 6; ++row) {
         bool tooShort = true;
@@ -223,7 +223,7 @@ void markShortBasins(BasinGridContents& grid, const DesignState& state, const Fo
 } // namespace
 
 void SELECCIONARTANQUE(BasinGridContents& grid, const DesignState& state, const Form2Parameters& form2,
-                       BasinGridWindow window)
+                       Structure window)
 {
     judgeBasinTypes(grid, state, form2, window);
     markShortBasins(grid, state, form2, window);
@@ -239,7 +239,7 @@ bool hasBasinVerdicts(const BasinGridContents& grid)
 }
 
 MenuChange basinGridClick(BasinGridContents& grid, DesignState& state, const Form2Parameters& form2, int row,
-                          BasinGridWindow window)
+                          Structure window)
 {
     if (!hasBasinVerdicts(grid))
         return MenuChange::Unchanged;
@@ -259,7 +259,7 @@ MenuChange basinGridClick(BasinGridContents& grid, DesignState& state, const For
         } catch (const CalcError&) {
         }
     }
-    if (window == BasinGridWindow::Chute) {
+    if (window == Structure::Chute) {
         try {
             state.BasinLength = single(round05(state.BasinLength));
         } catch (const CalcError&) {
@@ -276,22 +276,14 @@ void basinGridDoubleClick(DesignState& state, int row)
 
 bool tableMenuEnabledFor(float basinType)
 {
-    return basinType == 2.0f || basinType == 3.0f || basinType == 4.0f || basinType == 5.0f;
+    return basinBlocksOf(Structure::Chute, basinType).appurtenances.has_value();
 }
 
-BasinTypeSheet basinTypeSheetToShow(DesignState& state, BasinGridWindow window)
+std::optional<AppurtenanceType> basinTypeSheetToShow(DesignState& state, Structure window)
 {
-    if (window == BasinGridWindow::Chute)
+    if (window == Structure::Chute)
         state.BasinWidth = state.ChuteBasinWidth;
-    if (state.BasinType == 2.0f)
-        return BasinTypeSheet::UsbrI;
-    if (state.BasinType == 3.0f)
-        return BasinTypeSheet::UsbrII;
-    if (state.BasinType == 4.0f)
-        return BasinTypeSheet::UsbrIII;
-    if (state.BasinType == 5.0f)
-        return BasinTypeSheet::Saf;
-    return BasinTypeSheet::None;
+    return basinBlocksOf(window, state.BasinType).appurtenances;
 }
 
 } // namespace torlena

@@ -6,10 +6,12 @@
 #include "app/colour.h"
 #include "app/design_state.h"
 #include "app/parameters.h"
+#include "app/structure.h"
 #include "basins/basin_sheets.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,9 +28,6 @@ constexpr GridColour kButtonFace = 0x8000000F;
 bool isSystemColour(GridColour colour);
 // The red, green and blue parts of an &HBBGGRR number (not meaningful for system colours).
 Rgb rgbOf(GridColour colour);
-
-// Which window the grid belongs to; the two differ in a few details.
-enum class BasinGridWindow { Chute, InclinedDrop };
 
 constexpr int kBasinGridRows = 7;    // row 0 is the header, rows 1..6 the basin types
 constexpr int kBasinGridColumns = 4; // type, Froude range, verdict, causes
@@ -80,7 +79,7 @@ extern const char* const kShortBasinMessage;
 
 // Whether a basin `length` long is under the shortest one, as the window would keep it:
 // the chute's grid click rounds it to 0.05 m first.
-bool basinTooShort(float length, BasinGridWindow window);
+bool basinTooShort(float length, Structure window);
 
 // The verdicts of a calculation (columns 2 and 3) from the jump just solved:
 // JumpFroude1, JumpVelocity1, JumpDepth1, Discharge and the basin side slope
@@ -88,7 +87,7 @@ bool basinTooShort(float length, BasinGridWindow window);
 // basin length (Form2's factors) would be too short to build is "No Factible" whatever
 // its Froude range says, with kShortBasinCause.
 void SELECCIONARTANQUE(BasinGridContents& grid, const DesignState& state, const Form2Parameters& form2,
-                       BasinGridWindow window);
+                       Structure window);
 
 // Whether a calculation has written its verdicts into the grid.
 bool hasBasinVerdicts(const BasinGridContents& grid);
@@ -101,16 +100,16 @@ enum class MenuChange { Unchanged, Enable, Disable };
 // BasinLength to 0.05 m in the chute window, and sets BasinType = row. A grid without
 // verdicts has nothing to choose from: the click changes nothing.
 MenuChange basinGridClick(BasinGridContents& grid, DesignState& state, const Form2Parameters& form2, int row,
-                          BasinGridWindow window);
+                          Structure window);
 
 // Grid1_DblClick: only BasinType = row.
 void basinGridDoubleClick(DesignState& state, int row);
 
-// Whether mntabla is on after a calculation: BasinType exactly 2, 3, 4 or 5.
+// Whether mntabla is on after a chute's calculation: the chosen basin has appurtenances.
 bool tableMenuEnabledFor(float basinType);
 
 // mntabla_Click without the showing: in the chute window BasinWidth = ChuteBasinWidth
-// first; then the sheet of BasinType (2 USBR I, 3 USBR II, 4 USBR III, 5 SAF, else none).
-BasinTypeSheet basinTypeSheetToShow(DesignState& state, BasinGridWindow window);
+// first; then the type of the chosen basin's appurtenances, none for a basin without.
+std::optional<AppurtenanceType> basinTypeSheetToShow(DesignState& state, Structure window);
 
 } // namespace torlena

@@ -139,7 +139,7 @@ QSize BasinGridWidget::sizeHint() const
 void BasinGridWidget::onCellClicked(int row, int /*column*/)
 {
     const MenuChange menu = basinGridClick(contents_, session_.state, session_.form2, row,
-                                           chute_ ? BasinGridWindow::Chute : BasinGridWindow::InclinedDrop);
+                                           chute_ ? Structure::Chute : Structure::InclinedDrop);
     render();
     if (menu != MenuChange::Unchanged)
         emit tableMenuEnabled(menu == MenuChange::Enable);

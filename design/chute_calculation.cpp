@@ -101,7 +101,7 @@ private:
         endOfChuteAndDownstream(y);
 
         startChuteJump(s_);
-        if (!solveJumpInBasin(s_, jumpEnergyDifference(s_, chuteJumpFall(s_)), BasinGridWindow::Chute)) {
+        if (!solveJumpInBasin(s_, jumpEnergyDifference(s_, chuteJumpFall(s_)), Structure::Chute)) {
             messages_.inform(kNoJumpChuteMessage);
             return ChuteCalculationEnd::NoJump;
         }
@@ -118,7 +118,7 @@ private:
             return ChuteCalculationEnd::RampNotSteeper;
 
         BasinGridContents grid = shown_.grid;
-        SELECCIONARTANQUE(grid, s_, form2_, BasinGridWindow::Chute);
+        SELECCIONARTANQUE(grid, s_, form2_, Structure::Chute);
         outcome_.grid = grid;
 
         if (!wallsAndResults())
@@ -283,8 +283,8 @@ private:
             s_.BasinWallHeight = single(outlet + s_.DownstreamWallHeight - floor);
         s_.BasinWallHeight = single(round05(s_.BasinWallHeight));
 
-        ComputeInletTransitionLength(s_, TransitionStructure::Chute);
-        ComputeOutletTransitionLength(s_, TransitionStructure::Chute);
+        ComputeInletTransitionLength(s_, Structure::Chute);
+        ComputeOutletTransitionLength(s_, Structure::Chute);
         // The canal top widths at wall height again: the jump solver used these two as scratch.
         const auto topWidth = [](double wallHeight, double sideSlope, double bottomWidth) {
             return single(2 * wallHeight * sideSlope + bottomWidth);
@@ -303,7 +303,7 @@ private:
 
         tellWarnings();
         const bool tableMenu = tableMenuEnabledFor(s_.BasinType);
-        if (LONGPOZA(s_, form2_, messages_) && basinTooShort(s_.BasinLength, BasinGridWindow::Chute)) {
+        if (LONGPOZA(s_, form2_, messages_) && basinTooShort(s_.BasinLength, Structure::Chute)) {
             messages_.inform(kShortBasinMessage);
             return false;
         }

@@ -238,7 +238,7 @@ private:
 } // namespace
 
 ChuteWindow::ChuteWindow(Session& session, QWidget* parent)
-    : DesignWindowFrame(session, DesignKind::Chute, parent)
+    : DesignWindowFrame(session, Structure::Chute, parent)
 {
     setObjectName(QStringLiteral("Form10"));
     setWindowTitle(QStringLiteral("Rápida"));
@@ -660,7 +660,7 @@ bool ChuteWindow::writeDesignFile(bool saveAs)
 
 void ChuteWindow::mntabla_Click()
 {
-    showBasinTypeSheet(session(), basinTypeSheetToShow(session().state, BasinGridWindow::Chute), this);
+    showBasinTypeSheet(session(), basinTypeSheetToShow(session().state, Structure::Chute), this);
 }
 
 void ChuteWindow::mntperfil_Click()

@@ -6,7 +6,7 @@
 #include "design/chute_file.h"
 #include "design/inclined_drop_file.h"
 #include "design/vertical_drop_file.h"
-#include "drawing/frame/drawing_window.h"
+#include "drawing/structures/drawing_window.h"
 #include "sheets/basin_check_window.h"
 #include "sheets/cross_section_window.h"
 
@@ -40,14 +40,14 @@ using Handler = void (DesignWindowFrame::*)();
 // Which windows carry a menu item.
 enum Kinds : unsigned { kChute = 1, kInclined = 2, kVertical = 4, kAll = 7 };
 
-unsigned bit(DesignKind kind)
+unsigned bit(Structure kind)
 {
     switch (kind) {
-    case DesignKind::Chute:
+    case Structure::Chute:
         return kChute;
-    case DesignKind::InclinedDrop:
+    case Structure::InclinedDrop:
         return kInclined;
-    case DesignKind::VerticalDrop:
+    case Structure::VerticalDrop:
         return kVertical;
     }
     return 0;
@@ -92,7 +92,7 @@ const char* const kResultItems[] = {"mngrafico",     "mntperfil", "mnst",     "m
 
 } // namespace
 
-DesignWindowFrame::DesignWindowFrame(Session& session, DesignKind kind, QWidget* parent)
+DesignWindowFrame::DesignWindowFrame(Session& session, Structure kind, QWidget* parent)
     : QDialog(parent), session_(session), kind_(kind), previewState_(session.state)
 {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -158,9 +158,9 @@ void DesignWindowFrame::buildMenus()
     bar->setObjectName(QStringLiteral("MenuBar"));
     static_cast<QVBoxLayout*>(layout())->setMenuBar(bar);
 
-    const QString graficoCaption = kind_ == DesignKind::Chute ? QStringLiteral("Gráfico Perfil Hidráulico de la Rápida")
+    const QString graficoCaption = kind_ == Structure::Chute ? QStringLiteral("Gráfico Perfil Hidráulico de la Rápida")
                                                               : QStringLiteral("Gráfico Perfil Hidráulico de la Caída");
-    const QString paramCaption = kind_ == DesignKind::VerticalDrop
+    const QString paramCaption = kind_ == Structure::VerticalDrop
                                      ? QStringLiteral("Bordo Libre, Transición, Poza y Ventilación")
                                      : QStringLiteral("Bordo Libre, Transición y Tanque Amortiguador");
 
@@ -173,7 +173,7 @@ void DesignWindowFrame::buildMenus()
         {"ry", nullptr, kAll},
         {"mnimprimir", "Imprimir ", kAll, &DesignWindowFrame::mnimprimir_Click, "Ctrl+P"},
         {"mncopiar", "Copiar Ventana al Portapales", kAll, &DesignWindowFrame::mncopiar_Click,
-         kind_ == DesignKind::InclinedDrop ? "Ctrl+C" : nullptr},
+         kind_ == Structure::InclinedDrop ? "Ctrl+C" : nullptr},
         {"mnraya", nullptr, kAll},
         {"mncerrar", "Cerrar", kAll, &DesignWindowFrame::mncerrar_Click},
     };
@@ -238,7 +238,7 @@ void DesignWindowFrame::buildToolBar()
     toolbar->setIconSize(QSize(20, 20));
     toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
 
-    const bool chute = kind_ == DesignKind::Chute;
+    const bool chute = kind_ == Structure::Chute;
     struct Button {
         const char* key;
         QPixmap (*picture)(QSize);
@@ -401,8 +401,8 @@ void DesignWindowFrame::openDesign()
 std::string DesignWindowFrame::saveQuestion() const
 {
     if (session_.state.DesignIsUntitled) {
-        const char* structure = kind_ == DesignKind::Chute          ? "de la rápida"
-                                : kind_ == DesignKind::InclinedDrop ? "de la caída inclinada"
+        const char* structure = kind_ == Structure::Chute          ? "de la rápida"
+                                : kind_ == Structure::InclinedDrop ? "de la caída inclinada"
                                                                     : "de la caída vertical";
         return std::string("¿Guardar los cambios del diseño ") + structure + " sin nombre?";
     }
@@ -436,8 +436,8 @@ void DesignWindowFrame::closeEvent(QCloseEvent* event)
 
 void DesignWindowFrame::showFileCaption()
 {
-    const DesignFileFormat& format = kind_ == DesignKind::Chute          ? kChuteFileFormat
-                                     : kind_ == DesignKind::InclinedDrop ? kInclinedDropFileFormat
+    const DesignFileFormat& format = kind_ == Structure::Chute          ? kChuteFileFormat
+                                     : kind_ == Structure::InclinedDrop ? kInclinedDropFileFormat
                                                                          : kVerticalDropFileFormat;
     setWindowTitle(qs(designCaption(format, session_.state)));
 }
@@ -591,12 +591,7 @@ void DesignWindowFrame::mnimprimir_Click()
 
 void DesignWindowFrame::mntanque_Click()
 {
-    BasinCheckStructure structure = BasinCheckStructure::VerticalDrop;
-    if (kind_ == DesignKind::Chute)
-        structure = BasinCheckStructure::Chute;
-    else if (kind_ == DesignKind::InclinedDrop)
-        structure = BasinCheckStructure::InclinedDrop;
-    showBasinCheck(this, session_, structure, messages());
+    showBasinCheck(this, session_, kind_, messages());
 }
 
 void DesignWindowFrame::mncopiar_Click()
@@ -609,7 +604,7 @@ void DesignWindowFrame::Command2_Click()
     // Asked before the basin type is forgotten: Cancelar in the question keeps it.
     if (!mayLeaveDesign())
         return;
-    if (kind_ != DesignKind::VerticalDrop)
+    if (kind_ != Structure::VerticalDrop)
         session_.state.BasinType = 0;
     leaving_ = true;
     close();
@@ -626,7 +621,7 @@ void DesignWindowFrame::mnparam_Click()
     // The window keeps every edit whichever button hides it: a changed value the
     // calculation reads is a change of the inputs.
     bool changed = false;
-    if (kind_ == DesignKind::VerticalDrop) {
+    if (kind_ == Structure::VerticalDrop) {
         const Form25Parameters before = session_.form25;
         showForm25(session_, this);
         changed = !sameCalculationInputs(before, session_.form25);
@@ -657,22 +652,17 @@ bool DesignWindowFrame::isMenuShortcut(const QKeySequence& keys) const
 
 void DesignWindowFrame::mngrafico_Click()
 {
-    const DrawingStructure structure = kind_ == DesignKind::Chute          ? DrawingStructure::Chute
-                                       : kind_ == DesignKind::InclinedDrop ? DrawingStructure::InclinedDrop
-                                                                           : DrawingStructure::VerticalDrop;
-    DrawingWindow::showModal(session_, structure, drawingTools_, &messages());
+    DrawingWindow::showModal(session_, kind_, drawingTools_, &messages());
 }
 
 void DesignWindowFrame::mnst_Click()
 {
-    CrossSectionWindow::showModal(session_,
-                                  kind_ == DesignKind::Chute ? SectionStructure::Chute : SectionStructure::InclinedDrop,
-                                  this);
+    CrossSectionWindow::showModal(session_, kind_, this);
 }
 
 void DesignWindowFrame::mnseccion_Click()
 {
-    CrossSectionWindow::showModal(session_, SectionStructure::VerticalDrop, this);
+    CrossSectionWindow::showModal(session_, Structure::VerticalDrop, this);
 }
 
 } // namespace torlena

@@ -8,6 +8,7 @@
 // window's design file.
 #include "app/common_widget.h"
 #include "app/session.h"
+#include "app/structure.h"
 #include "design/design_file.h"
 #include "design/file_dialog_ui.h"
 
@@ -30,15 +31,13 @@ namespace torlena {
 
 class DrawingToolWindows;
 
-enum class DesignKind { Chute, InclinedDrop, VerticalDrop };
-
 class DesignWindowFrame : public QDialog {
     Q_OBJECT
 public:
-    DesignWindowFrame(Session& session, DesignKind kind, QWidget* parent = nullptr);
+    DesignWindowFrame(Session& session, Structure kind, QWidget* parent = nullptr);
     ~DesignWindowFrame() override;
 
-    DesignKind kind() const { return kind_; }
+    Structure kind() const { return kind_; }
     Session& session() const { return session_; }
 
     // The area between the tool bar and the status bar for the window's own controls.
@@ -219,7 +218,7 @@ private:
     QAction* action(const char* name) const;
 
     Session& session_;
-    DesignKind kind_;
+    Structure kind_;
     QWidget* body_ = nullptr;
     QScrollArea* scrollArea_ = nullptr; // holds body_; scrolls only on a small screen
     QLabel* statusPanel_ = nullptr;

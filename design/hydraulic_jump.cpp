@@ -290,14 +290,16 @@ std::optional<double> TIRANTESCONJUGADOS(DesignState& state, float B, float Zb, 
     const double b = B;
     const double zb = Zb;
 
+    // Whether a jump forms is the energy balance's to say: Newton can also settle, by
+    // small steps, on a pair that is no root of it.
+    const std::optional<JumpDepths> jump = methodJump(Q, b, zb, k, dE);
+    if (!jump)
+        return std::nullopt;
     DesignState solved = state;
     JumpPass pass;
     if (!newtonFindsJump(solved, b, zb, dE, rules.tolerance, pass)) {
         // The start values led elsewhere: the method's own pair, polished by Newton
         // when it can, taken as it is when not.
-        const std::optional<JumpDepths> jump = methodJump(Q, b, zb, k, dE);
-        if (!jump)
-            return std::nullopt;
         solved = state;
         solved.JumpDepth1 = single(jump->y1);
         solved.JumpDepth2 = single(jump->y2);
@@ -312,10 +314,10 @@ std::optional<double> TIRANTESCONJUGADOS(DesignState& state, float B, float Zb, 
     if (depth < 0) {
         // The floor is built at the outlet bed, higher than the method's: the jet
         // reaches it with less energy, and the jump that forms there is solved again.
-        const std::optional<JumpDepths> jump = jumpOnFloor(Q, b, zb, outletHead(solved) - dE);
-        if (!jump)
+        const std::optional<JumpDepths> onFloor = jumpOnFloor(Q, b, zb, outletHead(solved) - dE);
+        if (!onFloor)
             return std::nullopt;
-        takeJump(solved, b, zb, *jump, pass);
+        takeJump(solved, b, zb, *onFloor, pass);
     }
     state = solved;
     state.JumpVelocity1 = pass.V1;
@@ -359,9 +361,9 @@ bool jumpFormsInBasin(const DesignState& state)
     return std::isfinite(state.BasinDepth) && state.BasinDepth >= 0;
 }
 
-std::optional<double> solveJumpInBasin(DesignState& state, float EnergyDifference, BasinGridWindow window)
+std::optional<double> solveJumpInBasin(DesignState& state, float EnergyDifference, Structure window)
 {
-    const std::optional<double> floorBelowOutlet = window == BasinGridWindow::Chute
+    const std::optional<double> floorBelowOutlet = window == Structure::Chute
                                                        ? solveChuteJump(state, EnergyDifference)
                                                        : solveInclinedDropJump(state, EnergyDifference);
     if (!floorBelowOutlet || !jumpFormsInBasin(state))

@@ -58,9 +58,10 @@ std::optional<JumpDepths> jumpOnFloor(double Q, double B, double Zb, double H);
 // SubmergenceFactor, the start values JumpDepth1 and JumpDepth2, OutletElevation,
 // DownstreamNormalDepth and DownstreamVelocity; `EnergyDifference` is the calling
 // window's outlet energy level minus the energy level at the top of the drop.
-// Newton runs from the start values; when it ends anywhere but on a pair of positive
-// depths, y2 above y1, it runs again from the method's own pair (methodJump), and when
-// it fails there too that pair is taken as it is. A floor that would lie above the
+// None when the energy balance has no jump (methodJump); otherwise Newton runs from the
+// start values, and when it ends anywhere but on a pair of positive depths, y2 above y1,
+// it runs again from the method's own pair, and when it fails there too that pair is
+// taken as it is. A floor that would lie above the
 // outlet bed is built at the bed, and the jump is solved again on it (jumpOnFloor).
 // Writes JumpDepth1, JumpDepth2, JumpVelocity1, JumpVelocity2, UpstreamTopWidth and
 // DownstreamTopWidth (the jump's top widths), JumpFroude1, BasinFloorElevation and
@@ -96,6 +97,6 @@ bool jumpFormsInBasin(const DesignState& state);
 
 // The window's solver, then the check of the jump it found. Returns the floor's depth
 // below the outlet bed, or nothing when the design has no hydraulic jump.
-std::optional<double> solveJumpInBasin(DesignState& state, float EnergyDifference, BasinGridWindow window);
+std::optional<double> solveJumpInBasin(DesignState& state, float EnergyDifference, Structure window);
 
 } // namespace torlena

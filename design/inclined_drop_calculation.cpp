@@ -143,9 +143,9 @@ private:
         startJumpDepths(s_, fall, s_.BasinWidth);
         downstreamFlow();
         out_.EnergyDifference = jumpEnergyDifference(s_, fall);
-        if (!solveJumpInBasin(s_, out_.EnergyDifference, BasinGridWindow::InclinedDrop))
+        if (!solveJumpInBasin(s_, out_.EnergyDifference, Structure::InclinedDrop))
             return noJump(kNoJumpInclinedDropMessage);
-        SELECCIONARTANQUE(out_.display.grid, s_, form2_, BasinGridWindow::InclinedDrop);
+        SELECCIONARTANQUE(out_.display.grid, s_, form2_, Structure::InclinedDrop);
         if (LONGPOZA(s_, form2_, messages_) && !basinLongEnough())
             return false;
         s_.CurveRadius = single(round05(s_.CurveRadius));
@@ -182,7 +182,7 @@ private:
     // the design stops with the grid's verdicts shown, to choose from.
     bool basinLongEnough()
     {
-        if (!basinTooShort(s_.BasinLength, BasinGridWindow::InclinedDrop))
+        if (!basinTooShort(s_.BasinLength, Structure::InclinedDrop))
             return true;
         messages_.inform(kShortBasinMessage);
         return false;
@@ -243,11 +243,12 @@ private:
             if (++out_.outletPasses > kMaxIterations)
                 failNoConvergence();
             const float previous = fall;
+            const float previousSubmergence = s_.SubmergenceFactor;
             out_.EnergyDifference = jumpEnergyDifference(s_, fall);
             const std::optional<double> floorBelowOutlet = solveInclinedDropJump(s_, out_.EnergyDifference);
             if (!floorBelowOutlet)
                 return noJump(kNoJumpSupercriticalMessage);
-            SELECCIONARTANQUE(out_.display.grid, s_, form2_, BasinGridWindow::InclinedDrop);
+            SELECCIONARTANQUE(out_.display.grid, s_, form2_, Structure::InclinedDrop);
             // Without a basin type there is no basin length to place the outlet with:
             // the grid shows its verdicts, the user is asked once to choose.
             if (!LONGPOZA(s_, form2_, messages_))
@@ -258,7 +259,11 @@ private:
             fall = single(static_cast<double>(s_.UpstreamBedSlope) * run);
             s_.OutletElevation = single(static_cast<double>(s_.DropStartElevation) - fall);
             s_.SubmergenceFactor = levelMatchSubmergence(s_);
-            if (std::fabs(static_cast<double>(previous) - fall) < kOutletTolerance)
+            // Settled only when the submergence is too: a first pass can land its outlet
+            // back at the estimate while k still jumps from the typed value to the
+            // level-matching one, and its jump would not be the design's.
+            if (std::fabs(static_cast<double>(previous) - fall) < kOutletTolerance &&
+                std::fabs(static_cast<double>(previousSubmergence) - s_.SubmergenceFactor) < kSubmergenceTolerance)
                 break;
         }
         if (!jumpFormsInBasin(s_))
@@ -275,7 +280,7 @@ private:
 
     void tail()
     {
-        ComputeInletTransitionLength(s_, TransitionStructure::InclinedDrop);
+        ComputeInletTransitionLength(s_, Structure::InclinedDrop);
         s_.DownstreamWallHeight = single(round05(s_.DownstreamNormalDepth + form2_.FreeboardDownstream()));
         // The ramp wall from the mean of the depths at the top of the drop and at the toe.
         s_.ChuteWallHeight = single(
@@ -285,7 +290,7 @@ private:
         const double downstreamWallTop = static_cast<double>(s_.OutletElevation) + s_.DownstreamWallHeight;
         if (downstreamWallTop > static_cast<double>(s_.BasinFloorElevation) + s_.BasinWallHeight)
             s_.BasinWallHeight = single(downstreamWallTop - s_.BasinFloorElevation);
-        ComputeOutletTransitionLength(s_, TransitionStructure::InclinedDrop);
+        ComputeOutletTransitionLength(s_, Structure::InclinedDrop);
 
         // The canal top widths at wall height replace the jump's that the solver left.
         s_.UpstreamTopWidth = single(2.0 * s_.UpstreamWallHeight * s_.UpstreamSideSlope + s_.UpstreamBottomWidth);

@@ -60,8 +60,10 @@ struct InclinedDropOutcome {
 };
 
 // The iteration on the outlet elevation stops once a pass moves the outlet bed by less than
-// this (m); kMaxIterations passes without settling is a failure.
+// kOutletTolerance (m) and the submergence by less than kSubmergenceTolerance (a fraction);
+// kMaxIterations passes without settling is a failure.
 constexpr double kOutletTolerance = 0.0001;
+constexpr double kSubmergenceTolerance = 0.001;
 
 // Command3_Click of Form1. `supercriticalMode` is the check mark of mnsuper.
 InclinedDropOutcome calculateInclinedDrop(const InclinedDropBoxes& boxes, const Form2Parameters& form2,

@@ -57,7 +57,7 @@ constexpr int kNarrowBoxWidth = 44;
 } // namespace
 
 InclinedDropWindow::InclinedDropWindow(Session& session, QWidget* parent)
-    : DesignWindowFrame(session, DesignKind::InclinedDrop, parent)
+    : DesignWindowFrame(session, Structure::InclinedDrop, parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(kCaption));
@@ -410,7 +410,7 @@ void InclinedDropWindow::layOutNormalMode()
 
 void InclinedDropWindow::mntabla_Click()
 {
-    showBasinTypeSheet(session(), basinTypeSheetToShow(session().state, BasinGridWindow::InclinedDrop), this);
+    showBasinTypeSheet(session(), basinTypeSheetToShow(session().state, Structure::InclinedDrop), this);
 }
 
 void InclinedDropWindow::mnsuper_Click()

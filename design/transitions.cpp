@@ -32,18 +32,18 @@ float transitionLength(float width1, float width2, double angleDegrees, bool out
     return finishTransitionLength(length, outletMinimum);
 }
 
-void ComputeInletTransitionLength(DesignState& state, TransitionStructure structure)
+void ComputeInletTransitionLength(DesignState& state, Structure structure)
 {
     switch (structure) {
-    case TransitionStructure::Chute:
+    case Structure::Chute:
         state.UpstreamTopWidth = topWidth(state.UpstreamBottomWidth, state.UpstreamSideSlope, state.UpstreamWallHeight);
         state.ControlTopWidth = topWidth(state.ChuteBottomWidth, state.ChuteSideSlope, state.ChuteWallHeight);
         break;
-    case TransitionStructure::InclinedDrop:
+    case Structure::InclinedDrop:
         state.UpstreamTopWidth = topWidth(state.UpstreamBottomWidth, state.UpstreamSideSlope, state.UpstreamWallHeight);
         state.ControlTopWidth = topWidth(state.ControlWidth, state.BasinSideSlope, state.UpstreamWallHeight);
         break;
-    case TransitionStructure::VerticalDrop:
+    case Structure::VerticalDrop:
         state.UpstreamTopWidth =
             topWidth(state.UpstreamBottomWidth, state.UpstreamSideSlope, state.UpstreamNormalDepth);
         state.ControlTopWidth = state.BasinWidth;
@@ -53,26 +53,26 @@ void ComputeInletTransitionLength(DesignState& state, TransitionStructure struct
         transitionLength(state.UpstreamTopWidth, state.ControlTopWidth, state.TransitionAngle, false);
 }
 
-void ComputeOutletTransitionLength(DesignState& state, TransitionStructure structure)
+void ComputeOutletTransitionLength(DesignState& state, Structure structure)
 {
     switch (structure) {
-    case TransitionStructure::Chute:
+    case Structure::Chute:
         state.BasinTopWidth = topWidth(state.ChuteBasinWidth, state.ChuteBasinSideSlope, state.BasinWallHeight);
         state.DownstreamTopWidth =
             topWidth(state.DownstreamBottomWidth, state.DownstreamSideSlope, state.DownstreamWallHeight);
         break;
-    case TransitionStructure::InclinedDrop:
+    case Structure::InclinedDrop:
         state.BasinTopWidth = topWidth(state.BasinWidth, state.BasinSideSlope, state.BasinWallHeight);
         state.DownstreamTopWidth =
             topWidth(state.DownstreamBottomWidth, state.DownstreamSideSlope, state.DownstreamWallHeight);
         break;
-    case TransitionStructure::VerticalDrop:
+    case Structure::VerticalDrop:
         state.BasinTopWidth = single(static_cast<double>(state.BasinWidth) + 2.0 * state.LateralContraction);
         state.DownstreamTopWidth =
             topWidth(state.DownstreamBottomWidth, state.DownstreamSideSlope, state.DownstreamNormalDepth);
         break;
     }
-    const bool outletMinimum = structure != TransitionStructure::VerticalDrop;
+    const bool outletMinimum = structure != Structure::VerticalDrop;
     state.OutletTransitionLength =
         transitionLength(state.BasinTopWidth, state.DownstreamTopWidth, state.TransitionAngle, outletMinimum);
 }

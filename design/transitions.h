@@ -4,10 +4,9 @@
 // of that angle, rounded to 0.05 m. The three design windows differ only in the widths
 // they compare and in the outlet's minimum length.
 #include "app/design_state.h"
+#include "app/structure.h"
 
 namespace torlena {
-
-enum class TransitionStructure { Chute, InclinedDrop, VerticalDrop };
 
 // The shared rule: 0.5·|width2 − width1| / tan(angle·3.1415/180), stored in single;
 // with `outletMinimum` a length below 0.15 becomes 0.5; then the 0.05-m rounding of
@@ -24,7 +23,7 @@ float finishTransitionLength(float length, bool outletMinimum);
 //   inclined drop:  upstream canal at UpstreamWallHeight; ControlWidth with the basin's
 //                   side slope at UpstreamWallHeight
 //   vertical drop:  upstream canal at UpstreamNormalDepth; ControlTopWidth = BasinWidth
-void ComputeInletTransitionLength(DesignState& state, TransitionStructure structure);
+void ComputeInletTransitionLength(DesignState& state, Structure structure);
 
 // ComputeOutletTransitionLength of each window: BasinTopWidth, DownstreamTopWidth and
 // OutletTransitionLength, with TransitionAngle.
@@ -34,6 +33,6 @@ void ComputeInletTransitionLength(DesignState& state, TransitionStructure struct
 //                   DownstreamWallHeight; minimum 0.5 below 0.15
 //   vertical drop:  BasinWidth + 2·LateralContraction; downstream canal at
 //                   DownstreamNormalDepth; no minimum
-void ComputeOutletTransitionLength(DesignState& state, TransitionStructure structure);
+void ComputeOutletTransitionLength(DesignState& state, Structure structure);
 
 } // namespace torlena

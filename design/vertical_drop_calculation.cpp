@@ -214,7 +214,7 @@ CalculationOutcome CalculateVerticalDrop(const VerticalDropBoxes& boxes, const F
         }
 
         controlSection(s);
-        ComputeInletTransitionLength(s, TransitionStructure::VerticalDrop);
+        ComputeInletTransitionLength(s, Structure::VerticalDrop);
 
         VerticalNappe nappe;
         if (boxes.Option1) {
@@ -229,7 +229,7 @@ CalculationOutcome CalculateVerticalDrop(const VerticalDropBoxes& boxes, const F
 
         s.ControlSectionLength = single(round05(3.5 * s.ControlDepth));
         downstreamCanal(form25, s);
-        ComputeOutletTransitionLength(s, TransitionStructure::VerticalDrop);
+        ComputeOutletTransitionLength(s, Structure::VerticalDrop);
         topWidthsAtWallHeight(s);
 
         outcome.profile = ComputeApproachProfile(s);

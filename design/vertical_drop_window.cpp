@@ -41,7 +41,7 @@ const BoxField<VerticalDropBoxes> kBoxFields[] = {
 } // namespace
 
 VerticalDropWindow::VerticalDropWindow(Session& session, QWidget* parent)
-    : DesignWindowFrame(session, DesignKind::VerticalDrop, parent)
+    : DesignWindowFrame(session, Structure::VerticalDrop, parent)
 {
     setObjectName(QStringLiteral("Form16"));
     setWindowTitle(QString::fromUtf8(kCaption));

@@ -12,6 +12,56 @@ const char* const kJumpSubmergenceAdvice = "SE RECOMIENDA INCREMENTAR EL % DE AH
 const char* const kPoolDepthAdvice = "SE RECOMIENDA INCREMENTAR LA PROFUNDIDAD DE LA POZA";
 const char* const kNoJumpMark = "SIN RESALTO";
 
+namespace {
+
+// The root of f, increasing, between low and high (f(low) < 0 <= f(high)), halved to 1e-12
+// of high.
+template <class F>
+double halveIncreasing(const F& f, double low, double high)
+{
+    for (int halving = 0; halving < 200 && high - low > 1e-12 * high; ++halving) {
+        const double middle = (low + high) / 2;
+        (f(middle) < 0 ? low : high) = middle;
+    }
+    return (low + high) / 2;
+}
+
+// The root above 0 of f, increasing: the bracket [0, 1] doubled until it holds it, then halved.
+template <class F>
+double increasingRootAboveZero(const F& f)
+{
+    double low = 0;
+    double high = 1;
+    for (int doubling = 0; f(high) < 0; ++doubling) {
+        if (doubling > kMaxIterations)
+            failNoConvergence();
+        low = high;
+        high *= 2;
+    }
+    return halveIncreasing(f, low, high);
+}
+
+// The toe depth on the supercritical branch of y + 1.1·V²/(2g) = H in the basin of width B
+// and side slope Zb, bracketed and halved: the branch ends where that head is least
+// (1.1·Q²·T = 9.81·A³). Throws when even there the head falls short: no flow enters the
+// basin supercritically.
+double bracketedToeDepth(double Q, double B, double Zb, double H)
+{
+    const auto area = [&](double y) { return y * (B + Zb * y); };
+    const auto excessHead = [&](double y) {
+        const double V = cdiv(Q, area(y));
+        return finite(y + 1.1 * V * V / (2 * kGravity) - H);
+    };
+    const auto slope = [&](double y) { return 1 - cdiv(1.1 * Q * Q * (B + 2 * Zb * y), kGravity * cpow(area(y), 3)); };
+    const double least = increasingRootAboveZero(slope);
+    if (!(excessHead(least) < 0))
+        throw CalcError(Fault::InvalidArgument);
+    // Below the least head the excess falls as the depth rises.
+    return halveIncreasing([&](double y) { return -excessHead(y); }, 0, least);
+}
+
+} // namespace
+
 float Yoo(Messages& messages, double Q, double y0, double b0, double Z0, double B, double Zb, double Etop,
           double Ebasin)
 {
@@ -20,19 +70,34 @@ float Yoo(Messages& messages, double Q, double y0, double b0, double Z0, double 
     const double H = finite(y0 + (Etop - Ebasin) + velocityHead(V0));
     // No lossless depth: the user has been told, and the zero start fails below.
     double y = SolveLowerConjugateDepth(messages, Q, y0, V0, Etop, Ebasin, B);
+    // The start is the rectangular basin's lossless depth: in a trapezoid it can lie past
+    // the least head, where Newton runs to the subcritical root or to a negative depth.
+    const bool started = y > 0;
+    const auto supercritical = [&](double depth) {
+        const double A = depth * (B + Zb * depth);
+        return depth > 0 && 1.1 * Q * Q * (B + 2 * Zb * depth) > kGravity * A * A * A;
+    };
     float yPrev = 0;
-    int iterations = 0;
-    do {
-        if (++iterations > kMaxIterations)
-            failNoConvergence();
-        yPrev = single(y);
-        const double T = B + 2 * Zb * y;
-        const double A = y * (B + Zb * y);
-        const double V = cdiv(Q, A);
-        const double f = finite(y + 1.1 * V * V / (2 * kGravity) - H);
-        const double fp = 1 - cdiv(1.1 * Q * Q * T, kGravity * cpow(A, 3));
-        y = finite(y - cdiv(f, fp));
-    } while (!(std::fabs(static_cast<double>(yPrev) - y) < 0.00001));
+    try {
+        int iterations = 0;
+        do {
+            if (++iterations > kMaxIterations)
+                failNoConvergence();
+            yPrev = single(y);
+            const double T = B + 2 * Zb * y;
+            const double A = y * (B + Zb * y);
+            const double V = cdiv(Q, A);
+            const double f = finite(y + 1.1 * V * V / (2 * kGravity) - H);
+            const double fp = 1 - cdiv(1.1 * Q * Q * T, kGravity * cpow(A, 3));
+            y = finite(y - cdiv(f, fp));
+        } while (!(std::fabs(static_cast<double>(yPrev) - y) < 0.00001));
+    } catch (const CalcError&) {
+        if (!started)
+            throw;
+        return single(bracketedToeDepth(Q, B, Zb, H));
+    }
+    if (started && !supercritical(yPrev))
+        return single(bracketedToeDepth(Q, B, Zb, H));
     // The depth the last step started from, not the one it reached.
     return yPrev;
 }
@@ -42,19 +107,7 @@ double basinCriticalDepth(double Q, double B, double Z)
     // A³/T grows with the depth from 0: double the bracket until it holds the root, then halve it.
     const double target = cdiv(Q * Q, kGravity);
     const auto excess = [&](double y) { return finite(cpow((B + Z * y) * y, 3) / (B + 2 * Z * y)) - target; };
-    double low = 0;
-    double high = 1;
-    for (int doubling = 0; excess(high) < 0; ++doubling) {
-        if (doubling > kMaxIterations)
-            failNoConvergence();
-        low = high;
-        high *= 2;
-    }
-    for (int halving = 0; halving < 200 && high - low > 1e-12 * high; ++halving) {
-        const double middle = (low + high) / 2;
-        (excess(middle) < 0 ? low : high) = middle;
-    }
-    return (low + high) / 2;
+    return increasingRootAboveZero(excess);
 }
 
 std::optional<float> YY(double Q, double y1, double B, double Z)

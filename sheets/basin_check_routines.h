@@ -31,7 +31,10 @@ struct BasinRowState {
 // and side slope Zb. Newton from the lossless depth of SolveLowerConjugateDepth (which
 // tells the user when there is none: the toe area is then 0 and the routine fails);
 // returns the depth from which the last step was taken, once a step is below
-// 0.00001 m. Failures throw CalcError (NoConvergence at the iteration bound).
+// 0.00001 m. Where Newton fails or ends off the supercritical branch (a trapezoidal
+// basin's start can lie past the least head), the toe depth on that branch is
+// bracketed instead; none exists when the head cannot carry Q supercritically.
+// Failures throw CalcError (NoConvergence at the iteration bound).
 float Yoo(Messages& messages, double Q, double y0, double b0, double Z0, double B, double Zb, double Etop,
           double Ebasin);
 

@@ -168,10 +168,10 @@ double chuteEndDepth(const DesignState& s, double Qi)
 
 } // namespace
 
-BasinCheckCells basinCheckHeader(BasinCheckStructure structure)
+BasinCheckCells basinCheckHeader(Structure structure)
 {
     BasinCheckCells cells{};
-    const char* const lengthLine = structure == BasinCheckStructure::VerticalDrop ? "DE POZA" : "DE RESALTO";
+    const char* const lengthLine = structure == Structure::VerticalDrop ? "DE POZA" : "DE RESALTO";
     const std::array<std::array<const char*, 3>, kBasinCheckColumns> header = {{
         {"", "N°", ""},
         {"", "CAUDAL", "(M3/S)"},
@@ -195,7 +195,7 @@ BasinCheckCells basinCheckHeader(BasinCheckStructure structure)
 BasinCheckSheet chuteBasinCheck(const DesignState& s, const Form2Parameters& form2, Messages& messages)
 {
     BasinCheckSheet sheet;
-    sheet.cells = basinCheckHeader(BasinCheckStructure::Chute);
+    sheet.cells = basinCheckHeader(Structure::Chute);
     BasinRowState row;
 
     std::array<std::optional<double>, 11> endDepths{};
@@ -227,7 +227,7 @@ BasinCheckSheet chuteBasinCheck(const DesignState& s, const Form2Parameters& for
 BasinCheckSheet inclinedDropBasinCheck(const DesignState& s, const Form2Parameters& form2, Messages& messages)
 {
     BasinCheckSheet sheet;
-    sheet.cells = basinCheckHeader(BasinCheckStructure::InclinedDrop);
+    sheet.cells = basinCheckHeader(Structure::InclinedDrop);
     BasinRowState row;
 
     const TrapezoidalBasin basin{s.BasinWidth, s.BasinSideSlope, false};
@@ -356,20 +356,20 @@ bool verticalDropCheckPasses(const DesignState& state, double Q)
 BasinCheckSheet verticalDropBasinCheck(const DesignState& s)
 {
     BasinCheckSheet sheet;
-    sheet.cells = basinCheckHeader(BasinCheckStructure::VerticalDrop);
+    sheet.cells = basinCheckHeader(Structure::VerticalDrop);
     for (int i = 1; i <= 10; ++i)
         writeRow(sheet.cells, i, verticalDropRow(s, rowDischarge(s, i)));
     sheet.verdict = WriteBasinVerdict(sheet.cells, kPoolDepthAdvice);
     return sheet;
 }
 
-BasinCheckSheet basinCheck(BasinCheckStructure structure, const DesignState& state, const Form2Parameters& form2,
+BasinCheckSheet basinCheck(Structure structure, const DesignState& state, const Form2Parameters& form2,
                            Messages& messages)
 {
     switch (structure) {
-    case BasinCheckStructure::Chute: return chuteBasinCheck(state, form2, messages);
-    case BasinCheckStructure::InclinedDrop: return inclinedDropBasinCheck(state, form2, messages);
-    case BasinCheckStructure::VerticalDrop: break;
+    case Structure::Chute: return chuteBasinCheck(state, form2, messages);
+    case Structure::InclinedDrop: return inclinedDropBasinCheck(state, form2, messages);
+    case Structure::VerticalDrop: break;
     }
     return verticalDropBasinCheck(state);
 }

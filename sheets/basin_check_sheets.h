@@ -10,14 +10,13 @@
 #include "app/design_state.h"
 #include "app/messages.h"
 #include "app/parameters.h"
+#include "app/structure.h"
 #include "sheets/basin_check_routines.h"
 
 #include <array>
 #include <string>
 
 namespace torlena {
-
-enum class BasinCheckStructure { Chute, InclinedDrop, VerticalDrop };
 
 extern const char* const kBasinCheckCaption; // "Verificación del Funcionamiento de la Poza"
 
@@ -34,7 +33,7 @@ struct BasinCheckSheet {
 };
 
 // Rows 0 to 2 (the header) and the numbers 1 to 10 of column 0; the rest empty.
-BasinCheckCells basinCheckHeader(BasinCheckStructure structure);
+BasinCheckCells basinCheckHeader(Structure structure);
 
 // Form13: the flow followed down the chute to the top of the trajectory, then the jump
 // in the basin ChuteBasinWidth / ChuteBasinSideSlope; toe depths rounded to 3 decimals.
@@ -52,7 +51,7 @@ BasinCheckSheet verticalDropBasinCheck(const DesignState& state);
 bool verticalDropCheckPasses(const DesignState& state, double Q);
 
 // The sheet of a structure.
-BasinCheckSheet basinCheck(BasinCheckStructure structure, const DesignState& state, const Form2Parameters& form2,
+BasinCheckSheet basinCheck(Structure structure, const DesignState& state, const Form2Parameters& form2,
                            Messages& messages);
 
 } // namespace torlena

@@ -28,17 +28,17 @@ bool isFixedCell(int row, int column)
 
 } // namespace
 
-QString basinCheckWindowName(BasinCheckStructure structure)
+QString basinCheckWindowName(Structure structure)
 {
     switch (structure) {
-    case BasinCheckStructure::Chute: return QStringLiteral("Form13");
-    case BasinCheckStructure::InclinedDrop: return QStringLiteral("Form7");
-    case BasinCheckStructure::VerticalDrop: break;
+    case Structure::Chute: return QStringLiteral("Form13");
+    case Structure::InclinedDrop: return QStringLiteral("Form7");
+    case Structure::VerticalDrop: break;
     }
     return QStringLiteral("Form26");
 }
 
-BasinCheckWindow::BasinCheckWindow(Session& session, BasinCheckStructure structure, Messages& messages,
+BasinCheckWindow::BasinCheckWindow(Session& session, Structure structure, Messages& messages,
                                    QWidget* parent)
     : QDialog(parent), structure_(structure)
 {
@@ -146,7 +146,7 @@ void BasinCheckWindow::Command1_Click()
     close();
 }
 
-void showBasinCheck(QWidget* owner, Session& session, BasinCheckStructure structure, Messages& messages)
+void showBasinCheck(QWidget* owner, Session& session, Structure structure, Messages& messages)
 {
     BasinCheckWindow window(session, structure, messages, owner);
     window.exec();

@@ -20,7 +20,7 @@ class BasinCheckWindow : public QDialog {
 public:
     // Computes the sheet of `structure` from the session; the solver's messages go to
     // `messages`.
-    BasinCheckWindow(Session& session, BasinCheckStructure structure, Messages& messages,
+    BasinCheckWindow(Session& session, Structure structure, Messages& messages,
                      QWidget* parent = nullptr);
 
     // "botonimprimir" prints the window, "botoncopiar" copies it; other keys do nothing.
@@ -34,7 +34,7 @@ private:
     void Form_Load(Session& session, Messages& messages);
     void fillGrid();
 
-    BasinCheckStructure structure_;
+    Structure structure_;
     BasinCheckSheet sheet_;
     QTableWidget* grid_ = nullptr;
     QPlainTextEdit* text1_ = nullptr;
@@ -42,9 +42,9 @@ private:
 };
 
 // The window's object name: Form13, Form7 or Form26.
-QString basinCheckWindowName(BasinCheckStructure structure);
+QString basinCheckWindowName(Structure structure);
 
 // Opens the sheet of `structure` modally and returns when the user closes it.
-void showBasinCheck(QWidget* owner, Session& session, BasinCheckStructure structure, Messages& messages);
+void showBasinCheck(QWidget* owner, Session& session, Structure structure, Messages& messages);
 
 } // namespace torlena

@@ -21,12 +21,12 @@ namespace torlena {
 
 namespace {
 
-const char* formName(SectionStructure structure)
+const char* formName(Structure structure)
 {
     switch (structure) {
-    case SectionStructure::Chute: return "Form19";
-    case SectionStructure::InclinedDrop: return "Form20";
-    case SectionStructure::VerticalDrop: return "Form24";
+    case Structure::Chute: return "Form19";
+    case Structure::InclinedDrop: return "Form20";
+    case Structure::VerticalDrop: return "Form24";
     }
     return "";
 }
@@ -49,7 +49,7 @@ QIcon arrowPicture(bool down)
 
 } // namespace
 
-CrossSectionWindow::CrossSectionWindow(Session& session, SectionStructure structure, QWidget* parent)
+CrossSectionWindow::CrossSectionWindow(Session& session, Structure structure, QWidget* parent)
     : QDialog(parent), session_(session), structure_(structure),
       p_(int(kSectionPixelWidth), int(kSectionPixelHeight), palette().color(QPalette::Window)),
       picture1_(px(7515), px(615), palette().color(QPalette::Window)),
@@ -314,7 +314,7 @@ void CrossSectionWindow::refreshPictures()
     picture2Widget_->update();
 }
 
-void CrossSectionWindow::showModal(Session& session, SectionStructure structure, QWidget* parent)
+void CrossSectionWindow::showModal(Session& session, Structure structure, QWidget* parent)
 {
     CrossSectionWindow window(session, structure, parent);
     window.exec();

@@ -23,7 +23,7 @@ class CrossSectionWindow : public QDialog {
     Q_OBJECT
 public:
     // Creates the window and runs its load: list filled, first section drawn.
-    CrossSectionWindow(Session& session, SectionStructure structure, QWidget* parent = nullptr);
+    CrossSectionWindow(Session& session, Structure structure, QWidget* parent = nullptr);
     ~CrossSectionWindow() override;
 
     QComboBox* Combo1() const { return combo1_; }
@@ -43,7 +43,7 @@ public:
     void Toolbar1_ButtonClick(const QString& key);
 
     // Shows the sheet of a structure modally over `parent` and waits.
-    static void showModal(Session& session, SectionStructure structure, QWidget* parent);
+    static void showModal(Session& session, Structure structure, QWidget* parent);
 
 private:
     void Form_Load();
@@ -57,7 +57,7 @@ private:
     void userEditedText(const QString& text);
 
     Session& session_;
-    SectionStructure structure_;
+    Structure structure_;
     WindowTextMeasures text_;
     PainterCanvas p_;
     PainterCanvas picture1_;

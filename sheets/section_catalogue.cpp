@@ -109,38 +109,38 @@ std::optional<SectionArguments> verticalDropSection(const std::string& name, con
 
 } // namespace
 
-std::vector<std::string> sectionNames(SectionStructure structure, const DesignState& s)
+std::vector<std::string> sectionNames(Structure structure, const DesignState& s)
 {
     switch (structure) {
-    case SectionStructure::Chute:
+    case Structure::Chute:
         switch (s.ChuteReachCount) {
         case 1: return {kUpstreamSectionName, kControl, kChuteSingle, kBasin, kDownstream};
         case 2: return {kUpstreamSectionName, kControl, kChuteReach1, kChuteReach2, kBasin, kDownstream};
         case 3: return {kUpstreamSectionName, kControl, kChuteReach1, kChuteReach2, kChuteReach3, kBasin, kDownstream};
         default: return {};
         }
-    case SectionStructure::InclinedDrop:
+    case Structure::InclinedDrop:
         if (s.UpstreamFroude <= 1)
             return {kUpstreamSectionName, kControl, kRamp, kBasin, kDownstream};
         return {kUpstreamSectionName, kRamp, kBasin, kDownstream};
-    case SectionStructure::VerticalDrop:
+    case Structure::VerticalDrop:
         return {kUpstreamSectionName, kControl, kBasin, kDownstream};
     }
     return {};
 }
 
-std::optional<SectionArguments> sectionArguments(SectionStructure structure, const std::string& name,
+std::optional<SectionArguments> sectionArguments(Structure structure, const std::string& name,
                                                  const DesignState& state)
 {
     switch (structure) {
-    case SectionStructure::Chute: return chuteSection(name, state);
-    case SectionStructure::InclinedDrop: return inclinedDropSection(name, state);
-    case SectionStructure::VerticalDrop: return verticalDropSection(name, state);
+    case Structure::Chute: return chuteSection(name, state);
+    case Structure::InclinedDrop: return inclinedDropSection(name, state);
+    case Structure::VerticalDrop: return verticalDropSection(name, state);
     }
     return std::nullopt;
 }
 
-bool DIBUJASECCION(SectionStructure structure, const std::string& name, DesignState& state,
+bool DIBUJASECCION(Structure structure, const std::string& name, DesignState& state,
                    SectionPictures& pictures)
 {
     const std::optional<SectionArguments> section = sectionArguments(structure, name, state);

@@ -1,6 +1,7 @@
 #pragma once
 // The sections each structure's cross-section sheet offers, by name, and the values
 // each is drawn from, taken from the calculated design at every drawing.
+#include "app/structure.h"
 #include "sheets/cross_section.h"
 
 #include <optional>
@@ -11,25 +12,23 @@ namespace torlena {
 
 struct DesignState;
 
-enum class SectionStructure { Chute, InclinedDrop, VerticalDrop };
-
 // The first section of every list, the upstream canal.
 extern const char* const kUpstreamSectionName;
 
 // The list of the sheet, in order: the chute's by its calculated reach count (none
 // for a count other than 1, 2 or 3), the inclined drop's with the control section
 // only when the upstream flow is not supercritical.
-std::vector<std::string> sectionNames(SectionStructure structure, const DesignState& state);
+std::vector<std::string> sectionNames(Structure structure, const DesignState& state);
 
 // The drawing values of the section named exactly `name` (case and accents
 // included), depths solved anew; nullopt when no section has that name. A solver
 // failure is a CalcError.
-std::optional<SectionArguments> sectionArguments(SectionStructure structure, const std::string& name,
+std::optional<SectionArguments> sectionArguments(Structure structure, const std::string& name,
                                                  const DesignState& state);
 
 // DIBUJASECCION: draws the named section with SECCION; a name of no section draws
 // nothing and leaves P as it was. Returns whether it drew.
-bool DIBUJASECCION(SectionStructure structure, const std::string& name, DesignState& state,
+bool DIBUJASECCION(Structure structure, const std::string& name, DesignState& state,
                    SectionPictures& pictures);
 
 } // namespace torlena

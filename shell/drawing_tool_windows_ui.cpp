@@ -8,12 +8,9 @@
 
 namespace torlena {
 
-void ModalToolWindows::crossSections(Session& session, DrawingStructure structure)
+void ModalToolWindows::crossSections(Session& session, Structure structure)
 {
-    const SectionStructure sections = structure == DrawingStructure::Chute          ? SectionStructure::Chute
-                                      : structure == DrawingStructure::InclinedDrop ? SectionStructure::InclinedDrop
-                                                                                    : SectionStructure::VerticalDrop;
-    CrossSectionWindow::showModal(session, sections, nullptr);
+    CrossSectionWindow::showModal(session, structure, nullptr);
 }
 
 void ModalToolWindows::profileTable(Session& session)
@@ -26,13 +23,10 @@ void ModalToolWindows::trajectory(Session& session)
     showTrajectory(session);
 }
 
-void ModalToolWindows::exportWindow(Session& session, DrawingStructure structure)
+void ModalToolWindows::exportWindow(Session& session, Structure structure)
 {
     // Form12, Form9 or Form18, modal and without an owner.
-    const ExportKind kind = structure == DrawingStructure::Chute          ? ExportKind::Chute
-                            : structure == DrawingStructure::InclinedDrop ? ExportKind::InclinedDrop
-                                                                          : ExportKind::VerticalDrop;
-    showExportWindow(session, kind, nullptr);
+    showExportWindow(session, structure, nullptr);
 }
 
 void ModalToolWindows::print(QWidget* window)

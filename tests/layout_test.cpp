@@ -1,5 +1,6 @@
-// The folders stand in one order from the ground up, as the build lists them: a file
-// includes headers of its own folder and of folders below it, never of one above.
+// The folders stand in one order from the ground up, as the build lists them
+// (LAYOUT_ORDER): a file includes headers of its own folder and of folders below it,
+// never of one above or of one beside it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,26 +16,54 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::string> layoutOrder()
+// The folders from the ground up, one level per entry; folders side by side on one level
+// are written "a|b" and include neither each other.
+using Levels = std::vector<std::vector<std::string>>;
+
+Levels layoutOrder()
 {
-    std::vector<std::string> order;
+    Levels order;
     std::istringstream list(TORLENA_LAYOUT_DIRS);
-    for (std::string folder; std::getline(list, folder, ',');)
-        order.push_back(folder);
+    for (std::string level; std::getline(list, level, ',');) {
+        order.emplace_back();
+        std::istringstream peers(level);
+        for (std::string folder; std::getline(peers, folder, '|');)
+            order.back().push_back(folder);
+    }
     return order;
 }
 
-// The quoted includes of `file` (a path from the source root) that name a folder above
-// its own, or no folder of the program, one text each naming the file, line and include.
-std::vector<std::string> includesReachingUp(const std::string& file, std::istream& source,
-                                            const std::vector<std::string>& order)
+struct Place {
+    std::string folder; // "" for a path in no folder of the order
+    int level = -1;
+};
+
+// The deepest folder of the order that holds `path`.
+Place placeOf(const std::string& path, const Levels& order)
 {
-    const auto rank = [&order](const std::string& folder) {
-        const auto at = std::find(order.begin(), order.end(), folder);
-        return at == order.end() ? -1 : int(at - order.begin());
+    Place place;
+    for (int level = 0; level < int(order.size()); ++level)
+        for (const std::string& folder : order[level])
+            if (path.compare(0, folder.size() + 1, folder + "/") == 0 && folder.size() > place.folder.size())
+                place = {folder, level};
+    return place;
+}
+
+// The includes of `file` (a path from the source root) that name a folder above its own
+// or beside it, or, quoted, no folder of the program, one text each naming the file, line
+// and include. An include in angle brackets is the program's when its first folder is.
+std::vector<std::string> includesReachingUp(const std::string& file, std::istream& source, const Levels& order)
+{
+    const auto programsFolder = [&order](const std::string& target) {
+        const std::string first = target.substr(0, target.find('/'));
+        for (const auto& level : order)
+            for (const std::string& folder : level)
+                if (folder.substr(0, folder.find('/')) == first && target.find('/') != std::string::npos)
+                    return true;
+        return false;
     };
-    const std::string own = file.substr(0, file.find('/'));
-    static const std::regex include(R"(^\s*#\s*include\s*"([^"]*)\")");
+    const Place own = placeOf(file, order);
+    static const std::regex include(R"(^\s*#\s*include\s*(["<])([^">]*)[">])");
     std::vector<std::string> faults;
     int number = 0;
     for (std::string line; std::getline(source, line);) {
@@ -42,34 +71,42 @@ std::vector<std::string> includesReachingUp(const std::string& file, std::istrea
         std::smatch match;
         if (!std::regex_search(line, match, include))
             continue;
-        const std::string target = match[1];
-        const std::string folder = target.substr(0, target.find('/'));
-        const std::string where = file + ":" + std::to_string(number) + ": #include \"" + target + "\"";
-        if (target.find('/') == std::string::npos || rank(folder) < 0)
+        const bool quoted = match[1] == "\"";
+        const std::string target = match[2];
+        if (!quoted && !programsFolder(target))
+            continue;
+        const Place to = placeOf(target, order);
+        const std::string where = file + ":" + std::to_string(number) + ": #include " +
+                                  (quoted ? "\"" + target + "\"" : "<" + target + ">");
+        if (to.level < 0)
             faults.push_back(where + " names no folder of the program");
-        else if (rank(folder) > rank(own))
-            faults.push_back(where + " reaches up from " + own + "/ to " + folder + "/");
+        else if (to.level > own.level)
+            faults.push_back(where + " reaches up from " + own.folder + "/ to " + to.folder + "/");
+        else if (to.level == own.level && to.folder != own.folder)
+            faults.push_back(where + " reaches across from " + own.folder + "/ to " + to.folder + "/");
     }
     return faults;
 }
 
 TEST(FolderLayering, NoSourceFileIncludesAFolderAboveItsOwn)
 {
-    const std::vector<std::string> order = layoutOrder();
+    const Levels order = layoutOrder();
     std::vector<std::string> faults;
-    for (const std::string& folder : order) {
-        int files = 0;
-        for (const auto& entry : fs::recursive_directory_iterator(fs::path(TORLENA_SOURCE_DIR) / folder)) {
-            const std::string extension = entry.path().extension().string();
-            if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp"))
-                continue;
-            ++files;
-            std::ifstream source(entry.path());
-            const std::string file = fs::relative(entry.path(), TORLENA_SOURCE_DIR).generic_string();
-            const std::vector<std::string> found = includesReachingUp(file, source, order);
-            faults.insert(faults.end(), found.begin(), found.end());
+    for (const auto& level : order) {
+        for (const std::string& folder : level) {
+            int files = 0;
+            for (const auto& entry : fs::recursive_directory_iterator(fs::path(TORLENA_SOURCE_DIR) / folder)) {
+                const std::string extension = entry.path().extension().string();
+                if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp"))
+                    continue;
+                ++files;
+                std::ifstream source(entry.path());
+                const std::string file = fs::relative(entry.path(), TORLENA_SOURCE_DIR).generic_string();
+                const std::vector<std::string> found = includesReachingUp(file, source, order);
+                faults.insert(faults.end(), found.begin(), found.end());
+            }
+            EXPECT_GT(files, 0) << folder << "/ holds no source";
         }
-        EXPECT_GT(files, 0) << folder << "/ holds no source";
     }
     std::string list;
     for (const std::string& fault : faults)
@@ -77,14 +114,26 @@ TEST(FolderLayering, NoSourceFileIncludesAFolderAboveItsOwn)
     EXPECT_TRUE(faults.empty()) << list;
 }
 
+struct Case {
+    const char* file;
+    const char* line;
+    const char* fault; // "" where the include is allowed
+};
+
+template <size_t N>
+void expectFaults(const Levels& order, const Case (&cases)[N])
+{
+    for (const Case& c : cases) {
+        std::istringstream source(c.line);
+        const std::vector<std::string> faults = includesReachingUp(c.file, source, order);
+        const std::vector<std::string> expected = *c.fault ? std::vector<std::string>{c.fault} : std::vector<std::string>{};
+        EXPECT_EQ(faults, expected) << c.file << " " << c.line;
+    }
+}
+
 TEST(FolderLayering, TheCheckNamesEachIncludeThatReachesUp)
 {
-    const std::vector<std::string> order = {"app", "basins", "drawing", "sheets"};
-    struct Case {
-        const char* file;
-        const char* line;
-        const char* fault; // "" where the include is allowed
-    };
+    const Levels order = {{"app"}, {"basins"}, {"drawing"}, {"sheets"}};
     const Case cases[] = {
         {"drawing/frame/a.cpp", "#include \"drawing/chute/b.h\"", ""},  // its own folder
         {"drawing/frame/a.cpp", "#include \"basins/b.h\"", ""},         // one below
@@ -99,12 +148,31 @@ TEST(FolderLayering, TheCheckNamesEachIncludeThatReachesUp)
          "app/a.cpp:1: #include \"tests/support/b.h\" names no folder of the program"},
         {"app/a.cpp", "#include \"b.h\"", "app/a.cpp:1: #include \"b.h\" names no folder of the program"},
     };
-    for (const Case& c : cases) {
-        std::istringstream source(c.line);
-        const std::vector<std::string> faults = includesReachingUp(c.file, source, order);
-        const std::vector<std::string> expected = *c.fault ? std::vector<std::string>{c.fault} : std::vector<std::string>{};
-        EXPECT_EQ(faults, expected) << c.file << " " << c.line;
-    }
+    expectFaults(order, cases);
+}
+
+TEST(FolderLayering, SubFoldersAndAngleBracketsStandInTheirOrder)
+{
+    const Levels order = {{"app"},           {"drawing/frame"}, {"drawing/chute", "drawing/drops"}, {"drawing/structures"},
+                          {"tests/support"}, {"benchmarks"}};
+    const Case cases[] = {
+        {"drawing/structures/a.cpp", "#include \"drawing/drops/b.h\"", ""},  // a sub-folder below
+        {"drawing/chute/a.cpp", "#include \"drawing/frame/b.h\"", ""},
+        {"app/a.cpp", "#include <app/b.h>", ""},
+        {"app/a.cpp", "#include <gtest/gtest.h>", ""},                  // a library's folder
+        {"benchmarks/a.cpp", "#include \"tests/support/b.h\"", ""},  // the helpers they share
+        {"drawing/frame/a.cpp", "#include \"drawing/chute/b.h\"",
+         "drawing/frame/a.cpp:1: #include \"drawing/chute/b.h\" reaches up from drawing/frame/ to drawing/chute/"},
+        {"drawing/chute/a.cpp", "#include \"drawing/drops/b.h\"",
+         "drawing/chute/a.cpp:1: #include \"drawing/drops/b.h\" reaches across from drawing/chute/ to drawing/drops/"},
+        {"drawing/frame/a.cpp", "#include <drawing/structures/b.h>",
+         "drawing/frame/a.cpp:1: #include <drawing/structures/b.h> reaches up from drawing/frame/ to "
+         "drawing/structures/"},
+        {"tests/support/a.h", "#  include <benchmarks/b.h>",
+         "tests/support/a.h:1: #include <benchmarks/b.h> reaches up from tests/support/ to benchmarks/"},
+        {"app/a.cpp", "#include <drawing/b.h>", "app/a.cpp:1: #include <drawing/b.h> names no folder of the program"},
+    };
+    expectFaults(order, cases);
 }
 
 } // namespace

@@ -26,7 +26,7 @@ void ChuteLayers::PLANTA(LayerContext& c)
 
 void ChuteLayers::DIBUBABLOCKS(LayerContext& c)
 {
-    paintBasinBlocks(c, structure(), [](const DesignState& s) { return chuteBreakPoints(s).BasinStartX(); });
+    paintBasinBlocks(c, drawing());
 }
 
 void ChuteLayers::RAPIDA(LayerContext& c)

@@ -7,7 +7,7 @@ namespace torlena {
 
 class ChuteLayers : public DrawingLayers {
 public:
-    DrawingStructure structure() const override { return DrawingStructure::Chute; }
+    const StructureDrawing& drawing() const override;
     void POLIGONO(LayerContext& c) override;
     void PLANTA(LayerContext& c) override;
     void DIBUBABLOCKS(LayerContext& c) override;

@@ -25,7 +25,7 @@ void InclinedDropLayers::PLANTA(LayerContext& c)
 }
 void InclinedDropLayers::DIBUBABLOCKS(LayerContext& c)
 {
-    paintBasinBlocks(c, structure(), [](const DesignState& s) { return inclinedDropGeometry(s).BasinStartX; });
+    paintBasinBlocks(c, drawing());
 }
 
 void InclinedDropLayers::RAPIDA(LayerContext& c)

@@ -7,7 +7,7 @@ namespace torlena {
 
 class InclinedDropLayers : public DrawingLayers {
 public:
-    DrawingStructure structure() const override { return DrawingStructure::InclinedDrop; }
+    const StructureDrawing& drawing() const override;
     void POLIGONO(LayerContext& c) override;
     void PLANTA(LayerContext& c) override;
     void DIBUBABLOCKS(LayerContext& c) override;

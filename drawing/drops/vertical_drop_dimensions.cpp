@@ -1,5 +1,6 @@
 #include "drawing/drops/vertical_drop_annotations.h"
 
+#include "basins/basin_type.h"
 #include "drawing/frame/dimension_lines.h"
 
 namespace torlena::drops {
@@ -108,7 +109,7 @@ PartialList<WorldSegment> verticalDimensionLines(const DesignState& s, const Ver
         widthArrows(lines, g.OutletEndX, s.DownstreamTopWidth, A);
 
         // Floor-block chain from the drop wall to the blocks.
-        if (s.BasinType == 0) {
+        if (basinBlocksOf(Structure::VerticalDrop, s.BasinType).floorBlocks) {
             const double L = s.SegmentLength1 + s.SegmentLength2;
             lines.push_back(extensionLine(L, r, kFloorBlockChain));
             lines.push_back(dimensionLine(0, L, r, kFloorBlockChain));

@@ -1,5 +1,6 @@
 #include "drawing/drops/vertical_drop_annotations.h"
 
+#include "basins/basin_type.h"
 #include "drawing/frame/masks.h"
 
 #include <string>
@@ -64,7 +65,7 @@ PartialList<HorizontalLabel> verticalLabels(const DesignState& s, const Vertical
         labels.push_back({section, {g.SL / 2 - m.textWidth(section) / 2500, g.Eb - 0.9}, true});
 
         // Floor-block data, stacking upward from the upstream wall top.
-        if (s.BasinType == 0) {
+        if (basinBlocksOf(Structure::VerticalDrop, s.BasinType).floorBlocks) {
             const double x = g.ExitRampTopX + 0.15;
             const double y = E0 + s.UpstreamWallHeight;
             add("Altura= " + rounded3Text(blocks.FloorBlockHeight) + "m", x, y);

@@ -1,5 +1,6 @@
 #include "drawing/drops/vertical_drop_layer_elements.h"
 
+#include "basins/basin_type.h"
 #include "drawing/drops/drop_layer_helpers.h"
 
 #include "drawing/drops/vertical_drop_body.h"
@@ -84,7 +85,7 @@ LayerElements verticalProfileLinesLayer(const DesignState& s, double A)
 LayerElements floorBlocksLayer(const DesignState& s, const Form25Parameters& form25, double planAxisY,
                                FloorBlockValues& values)
 {
-    if (s.BasinType != 0)
+    if (!basinBlocksOf(Structure::VerticalDrop, s.BasinType).floorBlocks)
         return LayerElements{};
     return LayerElements::build([&](LayerElements& out) {
         out.fillColor(paletteColor(7));

@@ -2,12 +2,13 @@
 
 #include "app/design_state.h"
 #include "app/session.h"
+#include "basins/basin_type.h"
 #include "drawing/drops/vertical_drop_annotations.h"
 #include "drawing/drops/vertical_drop_geometry.h"
 #include "drawing/drops/vertical_drop_layer_elements.h"
 #include "drawing/frame/annotation_painting.h"
-#include "drawing/frame/masks.h"
 #include "drawing/frame/layer_painting.h"
+#include "drawing/frame/masks.h"
 
 #include <cmath>
 #include <string>
@@ -58,7 +59,7 @@ void VerticalDropLayers::DIBUBABLOCKS(LayerContext& c)
 {
     leftOut_.clear();
     // TIPOI of the vertical drop: the floor blocks of its basin with obstacles.
-    if (basinBlocksFor(structure(), c.state.BasinType) != BasinBlocks::TIPOI)
+    if (!basinBlocksOf(structure(), c.state.BasinType).floorBlocks)
         return;
     const LayerElements layer = floorBlocksLayer(c.state, c.session.form25, c.window.PlanAxisY, floorBlocks_);
     if (layer.failed())

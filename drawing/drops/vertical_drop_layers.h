@@ -8,7 +8,7 @@ namespace torlena {
 
 class VerticalDropLayers : public DrawingLayers {
 public:
-    DrawingStructure structure() const override { return DrawingStructure::VerticalDrop; }
+    const StructureDrawing& drawing() const override;
     void POLIGONO(LayerContext& c) override;
     void PLANTA(LayerContext& c) override;
     void DIBUBABLOCKS(LayerContext& c) override;

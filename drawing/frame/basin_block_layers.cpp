@@ -5,11 +5,10 @@
 
 namespace torlena {
 
-LayerElements basinBlocksLayer(const DesignState& state, const Form2Parameters& form2, BasinStructure structure,
+LayerElements basinBlocksLayer(const DesignState& state, const Form2Parameters& form2, Structure structure,
                                const BasinPlacement& at)
 {
-    AppurtenanceType type;
-    if (!appurtenanceTypeOf(state.BasinType, type))
+    if (!basinBlocksOf(structure, state.BasinType).appurtenances)
         return LayerElements{};
     return LayerElements::build([&](LayerElements& out) {
         out.fillColor(paletteColor(7));
@@ -27,15 +26,12 @@ LayerElements basinBlocksLayer(const DesignState& state, const Form2Parameters& 
     });
 }
 
-void paintBasinBlocks(LayerContext& c, DrawingStructure structure, double (*basinStartX)(const DesignState&))
+void paintBasinBlocks(LayerContext& c, const StructureDrawing& drawing)
 {
-    if (basinBlocksFor(structure, c.state.BasinType) == BasinBlocks::None)
+    if (!basinBlocksOf(drawing.structure, c.state.BasinType).any())
         return;
-    // The two structures draw the same blocks, each with its own basin width.
-    const BasinStructure basin =
-        structure == DrawingStructure::Chute ? BasinStructure::Chute : BasinStructure::InclinedDrop;
-    const BasinPlacement at{basinStartX(c.state), c.state.BasinFloorElevation, c.window.PlanAxisY};
-    paintLayer(c, basinBlocksLayer(c.state, c.session.form2, basin, at));
+    const BasinPlacement at{drawing.basinStartX(c.state), c.state.BasinFloorElevation, c.window.PlanAxisY};
+    paintLayer(c, basinBlocksLayer(c.state, c.session.form2, drawing.structure, at));
 }
 
 } // namespace torlena

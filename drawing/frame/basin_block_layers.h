@@ -5,6 +5,7 @@
 #include "basins/appurtenance_geometry.h"
 #include "drawing/frame/layers.h"
 #include "drawing/frame/shapes.h"
+#include "drawing/frame/structure_drawing.h"
 
 namespace torlena {
 
@@ -12,12 +13,12 @@ namespace torlena {
 // then the profiles as filled polygons outlined with the picture's pen; then each
 // footprint as a box in palette colour 7 from (xa, yHi) to (xb, yLo). A zero count ends
 // the list after the fill settings, before any shape.
-LayerElements basinBlocksLayer(const DesignState& state, const Form2Parameters& form2, BasinStructure structure,
+LayerElements basinBlocksLayer(const DesignState& state, const Form2Parameters& form2, Structure structure,
                                const BasinPlacement& at);
 
 // DIBUBABLOCKS of the chute or the inclined drop: TIPOI, TIPOII, TIPOIII or SAF, as
-// basinBlocksFor chooses, in the basin that starts at `basinStartX` of the design; that
-// is asked only when there are blocks to draw.
-void paintBasinBlocks(LayerContext& c, DrawingStructure structure, double (*basinStartX)(const DesignState&));
+// basinBlocksOf reads the type, in the basin that starts at the drawing's basinStartX;
+// that is asked only when there are blocks to draw.
+void paintBasinBlocks(LayerContext& c, const StructureDrawing& drawing);
 
 } // namespace torlena

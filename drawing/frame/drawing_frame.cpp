@@ -30,52 +30,17 @@ double verticalDropLength(const DesignState& s, ExitRampRise rise)
     return outletStations(s, double(s.StructureLength), rise).outletEnd;
 }
 
-double velocityHeadOf(float v)
-{
-    return velocityHead(v);
-}
-
 } // namespace
 
-float drawingEndStation(const DesignState& s, DrawingStructure structure)
+float drawingPlanMaxWidth(const DesignState& s, double basinTopWidth)
 {
-    switch (structure) {
-    case DrawingStructure::Chute:
-        return single(double(s.StartStation) + s.StructureLength + rampsAndBasin(s));
-    case DrawingStructure::InclinedDrop:
-        return single(double(s.StartStation) + rampsAndBasin(s) + s.OutletTransitionLength);
-    case DrawingStructure::VerticalDrop:
-        return single(
-            outletStations(s, double(s.StartStation) + s.StructureLength, ExitRampRise::BasinDepth).outletEnd);
-    }
-    return 0;
+    return single(finite(
+        MaxOf(MaxOf(s.UpstreamTopWidth, s.DownstreamTopWidth), MaxOf(s.ControlTopWidth, basinTopWidth))));
 }
 
-float drawingPlanMaxWidth(const DesignState& s, DrawingStructure structure)
+double drawingVelocityHead(float v)
 {
-    double bt = s.BasinTopWidth;
-    if (structure == DrawingStructure::VerticalDrop)
-        bt += s.LateralContraction;
-    return single(finite(MaxOf(MaxOf(s.UpstreamTopWidth, s.DownstreamTopWidth), MaxOf(s.ControlTopWidth, bt))));
-}
-
-float drawingPlanAxisY(const DesignState& s, DrawingStructure structure, float planMaxWidth)
-{
-    switch (structure) {
-    case DrawingStructure::Chute:
-        return single((5 + double(s.InletTransitionLength)) * s.UpstreamBedSlope + s.ChuteStartElevation +
-                      s.UpstreamWallHeight + velocityHeadOf(s.UpstreamVelocity) + s.ControlSectionRise +
-                      planMaxWidth / 2.0 + 0.15);
-    case DrawingStructure::InclinedDrop:
-        return single((5 + double(s.InletTransitionLength) + s.ControlSectionLength) * s.UpstreamBedSlope +
-                      s.DropStartElevation + s.UpstreamNormalDepth + velocityHeadOf(s.UpstreamVelocity) +
-                      s.ControlSectionRise + planMaxWidth / 2.0 + 0.6);
-    case DrawingStructure::VerticalDrop:
-        return single((5 + double(s.InletTransitionLength) + s.ControlSectionLength) * s.UpstreamBedSlope +
-                      s.DropStartElevation + s.UpstreamNormalDepth + velocityHeadOf(s.UpstreamVelocity) +
-                      planMaxWidth / 2.0 + 0.6);
-    }
-    return 0;
+    return velocityHead(v);
 }
 
 const char* viewRefusal(const WorldWindow& w)
@@ -112,11 +77,12 @@ DrawingFrame::DrawingFrame(Session& session, DrawingLayers& layers, Canvas& graf
 bool DrawingFrame::load(const std::function<void(const std::string&)>& setCaption)
 {
     try {
-        s_.EndStation = drawingEndStation(s_, structure());
+        const StructureDrawing& drawing = layers_.drawing();
+        s_.EndStation = drawing.endStation(s_);
         if (setCaption)
             setCaption(drawingCaption(s_));
-        values_.PlanMaxWidth = drawingPlanMaxWidth(s_, structure());
-        values_.PlanAxisY = drawingPlanAxisY(s_, structure(), values_.PlanMaxWidth);
+        values_.PlanMaxWidth = drawing.planMaxWidth(s_);
+        values_.PlanAxisY = drawing.planAxisY(s_, values_.PlanMaxWidth);
     } catch (const CalcError&) {
         messages_.inform(kDrawingLoadFailedMessage);
         graf_.Cls();
@@ -176,19 +142,19 @@ void DrawingFrame::ShowWholeDrawing()
     const DesignState& s = s_;
     const DrawingWindowValues& v = values_;
     switch (structure()) {
-    case DrawingStructure::Chute:
+    case Structure::Chute:
         setView([&] { return -double(s.InletTransitionLength) - 5; },
                 [&] { return double(s.StructureLength) + rampsAndBasin(s) + s.OutletTransitionLength + 5; },
                 [&] { return double(s.BasinFloorElevation) - 0.6; },
                 [&] { return double(v.PlanAxisY) + v.PlanMaxWidth + 0.15; }, RedrawOrder::A);
         break;
-    case DrawingStructure::InclinedDrop:
+    case Structure::InclinedDrop:
         setView([&] { return -5 - double(s.InletTransitionLength) - s.ControlSectionLength; },
                 [&] { return rampsAndBasin(s) + s.OutletTransitionLength + 5; },
                 [&] { return double(s.BasinFloorElevation) - 0.8; },
                 [&] { return v.PlanMaxWidth / 2.0 + v.PlanAxisY + 0.15; }, RedrawOrder::A);
         break;
-    case DrawingStructure::VerticalDrop:
+    case Structure::VerticalDrop:
         setView([&] { return -5 - double(s.InletTransitionLength) - s.ControlSectionLength; },
                 [&] { return verticalDropLength(s, ExitRampRise::OutletAboveFloor) + 5; },
                 [&] { return double(s.BasinFloorElevation) - 1.1; },
@@ -202,20 +168,20 @@ void DrawingFrame::ShowBasinView()
     const DesignState& s = s_;
     const DrawingWindowValues& v = values_;
     switch (structure()) {
-    case DrawingStructure::Chute:
+    case Structure::Chute:
         setView([&] { return double(s.StructureLength) - 1.5; },
                 [&] { return double(s.StructureLength) + rampsAndBasin(s) + s.OutletTransitionLength + 1.3; },
                 [&] { return double(s.BasinFloorElevation); },
-                [&] { return double(s.DropStartElevation) + s.DropStartDepth + velocityHeadOf(s.DropStartVelocity); },
+                [&] { return double(s.DropStartElevation) + s.DropStartDepth + drawingVelocityHead(s.DropStartVelocity); },
                 RedrawOrder::B);
         break;
-    case DrawingStructure::InclinedDrop:
+    case Structure::InclinedDrop:
         setView([&] { return -2 - double(s.ControlSectionLength) - s.InletTransitionLength; },
                 [&] { return rampsAndBasin(s) + s.OutletTransitionLength + 1.5; },
                 [&] { return double(s.BasinFloorElevation) - 0.8; },
                 [&] { return v.PlanMaxWidth / 2.0 + v.PlanAxisY + 0.2; }, RedrawOrder::B);
         break;
-    case DrawingStructure::VerticalDrop:
+    case Structure::VerticalDrop:
         setView([&] { return -2 - double(s.ControlSectionLength) - s.InletTransitionLength; },
                 [&] { return verticalDropLength(s, ExitRampRise::BasinDepth) + 1.5; },
                 [&] { return double(s.BasinFloorElevation) - 1.1; },

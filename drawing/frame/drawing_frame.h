@@ -6,6 +6,7 @@
 #include "app/messages.h"
 #include "drawing/frame/layers.h"
 #include "drawing/frame/redraw.h"
+#include "drawing/frame/structure_drawing.h"
 
 #include <functional>
 #include <string>
@@ -15,11 +16,6 @@ namespace torlena {
 extern const char* const kDrawingLoadFailedMessage;  // "No es posible procesar, verificar datos"
 extern const char* const kViewTooWideMessage;        // "No se puede mostrar una vista de más de 100 km"
 extern const char* const kViewTooNarrowMessage;      // "No se puede mostrar una vista de menos de 0.01 m"
-
-// Load values of each structure, in extended precision, stored in single.
-float drawingEndStation(const DesignState& s, DrawingStructure structure);
-float drawingPlanMaxWidth(const DesignState& s, DrawingStructure structure);
-float drawingPlanAxisY(const DesignState& s, DrawingStructure structure, float planMaxWidth);
 
 // The caption of a drawing window: the file of the design on screen, none while that
 // design has no file.
@@ -47,7 +43,7 @@ public:
     DrawingFrame(Session& session, DrawingLayers& layers, Canvas& graf, Canvas& picture1, Canvas& picture2,
                  const TextMeasures& text, Messages& messages);
 
-    DrawingStructure structure() const { return layers_.structure(); }
+    Structure structure() const { return layers_.structure(); }
     DrawingWindowValues& values() { return values_; }
     const ZoomBand& band() const { return band_; }
     // False after a failed zoom: GRAF takes no mouse input for the rest of the window's life.

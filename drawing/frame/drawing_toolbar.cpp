@@ -14,7 +14,7 @@ using Dispatch = std::vector<std::pair<const char*, ToolbarCommand>>;
 
 // "Exportar" says what the export does, as its window's label does: it saves the
 // drawing as a DXF file; no CAD program is driven.
-const std::vector<ToolbarButton>& drawingToolbarButtons(DrawingStructure structure)
+const std::vector<ToolbarButton>& drawingToolbarButtons(Structure structure)
 {
     static const std::vector<ToolbarButton> chute = {
         kSeparator,
@@ -65,14 +65,14 @@ const std::vector<ToolbarButton>& drawingToolbarButtons(DrawingStructure structu
         kSeparator,
     };
     switch (structure) {
-    case DrawingStructure::Chute: return chute;
-    case DrawingStructure::InclinedDrop: return inclined;
-    case DrawingStructure::VerticalDrop: break;
+    case Structure::Chute: return chute;
+    case Structure::InclinedDrop: return inclined;
+    case Structure::VerticalDrop: break;
     }
     return vertical;
 }
 
-ToolbarCommand toolbarCommand(DrawingStructure structure, std::string_view key)
+ToolbarCommand toolbarCommand(Structure structure, std::string_view key)
 {
     static const Dispatch chute = {
         {"todo", ToolbarCommand::ShowWholeDrawing},
@@ -98,7 +98,7 @@ ToolbarCommand toolbarCommand(DrawingStructure structure, std::string_view key)
         {"Copiar", ToolbarCommand::Copy},
         {"Exportar", ToolbarCommand::Export},
     };
-    for (const auto& [k, command] : structure == DrawingStructure::Chute ? chute : drops)
+    for (const auto& [k, command] : structure == Structure::Chute ? chute : drops)
         if (key == k)
             return command;
     return ToolbarCommand::None;

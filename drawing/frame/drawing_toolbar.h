@@ -32,10 +32,10 @@ struct ToolbarButton {
 };
 
 // Chute: 18 buttons; inclined and vertical drop: 12.
-const std::vector<ToolbarButton>& drawingToolbarButtons(DrawingStructure structure);
+const std::vector<ToolbarButton>& drawingToolbarButtons(Structure structure);
 
 // The command of a clicked key: compared exactly, letter case included, with the
 // structure's keys in their order; any other key (a separator's empty key) runs nothing.
-ToolbarCommand toolbarCommand(DrawingStructure structure, std::string_view key);
+ToolbarCommand toolbarCommand(Structure structure, std::string_view key);
 
 } // namespace torlena

@@ -3,6 +3,7 @@
 #include "app/checked.h"
 #include "app/design_state.h"
 #include "drawing/frame/shapes.h"
+#include "drawing/frame/structure_drawing.h"
 
 namespace torlena {
 
@@ -21,27 +22,17 @@ PixelPoint LayerContext::pixel(double x, double y) const
     return {toInt32(Px(x)), toInt32(Py(y))};
 }
 
+Structure DrawingLayers::structure() const
+{
+    return drawing().structure;
+}
+
 void beginWaterBody(Canvas& graf)
 {
     graf.setForeColor(paletteColor(9));
     graf.setFillColor(paletteColor(11));
     graf.setFillStyle(kFillSolid);
     graf.Cls();
-}
-
-BasinBlocks basinBlocksFor(DrawingStructure structure, float basinType)
-{
-    if (structure == DrawingStructure::VerticalDrop)
-        return basinType == 0 ? BasinBlocks::TIPOI : BasinBlocks::None;
-    if (basinType == 2)
-        return BasinBlocks::TIPOI;
-    if (basinType == 3)
-        return BasinBlocks::TIPOII;
-    if (basinType == 4)
-        return BasinBlocks::TIPOIII;
-    if (basinType == 5)
-        return BasinBlocks::SAF;
-    return BasinBlocks::None;
 }
 
 } // namespace torlena

@@ -5,6 +5,7 @@
 // world units, reads the shared design state and the window's values, changes
 // neither the world window nor GRAF's scale, and lets a CalcError end it: the
 // redraw decides what happens next.
+#include "app/structure.h"
 #include "drawing/frame/canvas.h"
 #include "drawing/frame/text_measures.h"
 #include "drawing/frame/view.h"
@@ -16,8 +17,7 @@ namespace torlena {
 
 struct Session;
 struct DesignState;
-
-enum class DrawingStructure { Chute, InclinedDrop, VerticalDrop };
+struct StructureDrawing;
 
 // Values of the drawing window, computed when it loads and kept while it is open.
 struct DrawingWindowValues {
@@ -49,11 +49,13 @@ struct LayerContext {
 class DrawingLayers {
 public:
     virtual ~DrawingLayers() = default;
-    virtual DrawingStructure structure() const = 0;
+    // What this structure's drawing is (structure_drawing.h).
+    virtual const StructureDrawing& drawing() const = 0;
+    Structure structure() const;
 
     virtual void POLIGONO(LayerContext& c) = 0;
     virtual void PLANTA(LayerContext& c) = 0;
-    // The chosen basin's appurtenances, as basinBlocksFor chooses them.
+    // The chosen basin's blocks, as basinBlocksOf reads its type.
     virtual void DIBUBABLOCKS(LayerContext& c) = 0;
     virtual void RAPIDA(LayerContext& c) = 0;
     virtual void CANAL(LayerContext& c) = 0;
@@ -74,11 +76,5 @@ public:
 // The opening settings of every water-body layer: fore colour palette 9, fill colour
 // palette 11, solid fill, then clear GRAF (the only clearing of a redraw).
 void beginWaterBody(Canvas& graf);
-
-// The basin appurtenances of the chosen basin type: chute and inclined drop run
-// TIPOI (2), TIPOII (3), TIPOIII (4) or SAF (5); the vertical drop runs its TIPOI
-// for BasinType 0. Any other value draws nothing. BasinType is compared exactly.
-enum class BasinBlocks { None, TIPOI, TIPOII, TIPOIII, SAF };
-BasinBlocks basinBlocksFor(DrawingStructure structure, float basinType);
 
 } // namespace torlena

@@ -33,7 +33,7 @@ void RedrawAll(RedrawOrder order, LayerContext& c, RulerPictures rulers, Drawing
         layer(&DrawingLayers::CANALB),
         layer(&DrawingLayers::COTAS),
     };
-    const bool chute = layers.structure() == DrawingStructure::Chute;
+    const bool chute = layers.structure() == Structure::Chute;
     if (chute && order == RedrawOrder::A)
         steps.insert(steps.end(), {layer(&DrawingLayers::EJESDIMENSION), layer(&DrawingLayers::EJESDIMENSIONPLANTA),
                                    layer(&DrawingLayers::textrotate), layer(&DrawingLayers::DIMENSIONES),

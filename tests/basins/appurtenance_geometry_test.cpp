@@ -42,7 +42,7 @@ TEST(AppurtenanceGeometry, UsbrIWithThreeBlocks)
     // at 120 - 3.9375/2 = 118.03125; top length Z1·h1 = 2.
     const DesignState s = basinState(2, 3.9375f);
     AppurtenanceGeometry g;
-    ASSERT_TRUE(basinAppurtenanceGeometry(s, Form2Parameters{}, BasinStructure::InclinedDrop, {10, 100, 120}, g));
+    ASSERT_TRUE(basinAppurtenanceGeometry(s, Form2Parameters{}, Structure::InclinedDrop, {10, 100, 120}, g));
     ASSERT_EQ(g.profiles.size(), 1u);
     expectPoints(g.profiles[0], {{10, 100}, {10, 101}, {8, 101}, {10, 100}});
     ASSERT_EQ(g.footprints.size(), 3u);
@@ -56,7 +56,7 @@ TEST(AppurtenanceGeometry, UsbrIIBaffleProfileAndFootprints)
     // h3 = 0.71, x3 = 1.6, N3 = 3, w3 = 0.5; chute blocks N1 = 3, w1 = 0.5, top length 1.
     const DesignState s = basinState(3, 3.0f);
     AppurtenanceGeometry g;
-    ASSERT_TRUE(basinAppurtenanceGeometry(s, Form2Parameters{}, BasinStructure::InclinedDrop, {10, 100, 120}, g));
+    ASSERT_TRUE(basinAppurtenanceGeometry(s, Form2Parameters{}, Structure::InclinedDrop, {10, 100, 120}, g));
     ASSERT_EQ(g.profiles.size(), 2u);
     expectPoints(g.profiles[0], {{10, 100}, {10, 100.5}, {9, 100.5}, {10, 100}});
     expectPoints(g.profiles[1], {{11.6, 100}, {11.6, 100.71}, {11.6 + 0.142, 100.71}, {11.6 + 0.852, 100}, {11.6, 100}});
@@ -72,7 +72,7 @@ TEST(AppurtenanceGeometry, UsbrIIIWithoutDentatesKeepsTheDentateProfile)
     DesignState s = basinState(4, 1.0f);
     s.JumpDepth2 = 10.0f;
     AppurtenanceGeometry g;
-    ASSERT_TRUE(basinAppurtenanceGeometry(s, Form2Parameters{}, BasinStructure::InclinedDrop, {10, 100, 120}, g));
+    ASSERT_TRUE(basinAppurtenanceGeometry(s, Form2Parameters{}, Structure::InclinedDrop, {10, 100, 120}, g));
     ASSERT_EQ(g.profiles.size(), 2u);
     expectPoints(g.profiles[1], {{16, 100}, {16, 102}, {16.4, 102}, {18.4, 100}, {16, 100}});
     EXPECT_EQ(g.footprints.size(), 1u);
@@ -83,7 +83,7 @@ TEST(AppurtenanceGeometry, SafWithOneChuteBlockShowsTheTwoWallBlocks)
     // B = 0.5: N1 = 1, w1 = 0.25, e1 = 0.1875; N3 = 1, w3 = 0.25; x3 = LB/3 = 2.
     const DesignState s = basinState(5, 0.5f);
     AppurtenanceGeometry g;
-    ASSERT_TRUE(basinAppurtenanceGeometry(s, Form2Parameters{}, BasinStructure::InclinedDrop, {10, 100, 120}, g));
+    ASSERT_TRUE(basinAppurtenanceGeometry(s, Form2Parameters{}, Structure::InclinedDrop, {10, 100, 120}, g));
     ASSERT_EQ(g.footprints.size(), 3u);
     expectFootprint(g.footprints[0], 9, 10, 119.75, 119.875);
     expectFootprint(g.footprints[1], 9, 10, 120.0625, 120.25);
@@ -95,7 +95,7 @@ TEST(AppurtenanceGeometry, TypesWithoutAppurtenancesGiveNothing)
     for (float type : {0.0f, 1.0f, 6.0f, 7.0f, 2.5f}) {
         AppurtenanceGeometry g;
         EXPECT_FALSE(basinAppurtenanceGeometry(basinState(type, 3.0f), Form2Parameters{},
-                                               BasinStructure::Chute, {10, 100, 120}, g))
+                                               Structure::Chute, {10, 100, 120}, g))
             << type;
         EXPECT_TRUE(g.profiles.empty());
     }
@@ -105,7 +105,7 @@ TEST(AppurtenanceGeometry, ZeroCountFailsBeforeAnyShape)
 {
     const DesignState s = basinState(3, 0.5f); // N1 = Round(0.5 / 1) = 0
     AppurtenanceGeometry g;
-    EXPECT_THROW(basinAppurtenanceGeometry(s, Form2Parameters{}, BasinStructure::InclinedDrop, {10, 100, 120}, g),
+    EXPECT_THROW(basinAppurtenanceGeometry(s, Form2Parameters{}, Structure::InclinedDrop, {10, 100, 120}, g),
                  CalcError);
     EXPECT_TRUE(g.profiles.empty());
     EXPECT_TRUE(g.footprints.empty());
@@ -116,11 +116,11 @@ TEST(AppurtenanceGeometry, ChuteTakesItsOwnBasinWidth)
     DesignState s = basinState(2, 3.9375f);
     s.BasinWidth = 99.0f; // left from an inclined drop; the chute ignores it
     AppurtenanceGeometry chute;
-    ASSERT_TRUE(basinAppurtenanceGeometry(s, Form2Parameters{}, BasinStructure::Chute, {40, 100, 130}, chute));
+    ASSERT_TRUE(basinAppurtenanceGeometry(s, Form2Parameters{}, Structure::Chute, {40, 100, 130}, chute));
     s.BasinWidth = 3.9375f;
     s.ChuteBasinWidth = 99.0f;
     AppurtenanceGeometry drop;
-    ASSERT_TRUE(basinAppurtenanceGeometry(s, Form2Parameters{}, BasinStructure::InclinedDrop, {10, 100, 120}, drop));
+    ASSERT_TRUE(basinAppurtenanceGeometry(s, Form2Parameters{}, Structure::InclinedDrop, {10, 100, 120}, drop));
     ASSERT_EQ(chute.footprints.size(), drop.footprints.size());
     for (size_t i = 0; i < drop.footprints.size(); ++i)
         expectFootprint(chute.footprints[i], drop.footprints[i].xa + 30, drop.footprints[i].xb + 30,
@@ -132,7 +132,7 @@ TEST(AppurtenancePolylines, ExportOrderVerticesAndStation)
     // The export places the basin at StartStation + Xb = 1000 + 10.
     const DesignState s = basinState(2, 3.9375f);
     AppurtenanceGeometry g;
-    ASSERT_TRUE(basinAppurtenanceGeometry(s, Form2Parameters{}, BasinStructure::InclinedDrop, {1010, 100, 50}, g));
+    ASSERT_TRUE(basinAppurtenanceGeometry(s, Form2Parameters{}, Structure::InclinedDrop, {1010, 100, 50}, g));
     const std::vector<VertexList> lists = appurtenancePolylines(g);
     ASSERT_EQ(lists.size(), 4u);
     const VertexList profile{1010, 100, 0, 1010, 101, 0, 1008, 101, 0, 1010, 100, 0};

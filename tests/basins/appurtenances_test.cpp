@@ -151,7 +151,7 @@ TEST(BasinAppurtenances, SingleInputsNearAHalfAreNotAHalf)
     s.JumpDepth2 = 2.0f;
     s.BasinWidth = 1.4f;
     const BasinAppurtenances set = basinAppurtenances(
-        AppurtenanceType::UsbrII, appurtenanceInputs(s, BasinStructure::InclinedDrop), MinBlockHeight(minimumOff()));
+        AppurtenanceType::UsbrII, appurtenanceInputs(s, Structure::InclinedDrop), MinBlockHeight(minimumOff()));
     EXPECT_EQ(set.chute.count, 3);
 }
 

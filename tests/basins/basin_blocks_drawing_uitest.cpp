@@ -1,6 +1,6 @@
 #include "app/session.h"
-#include "drawing/frame/drawing_window.h"
 #include "drawing/frame/painter_canvas_ui.h"
+#include "drawing/structures/drawing_window.h"
 #include "tests/support/basin_designs.h"
 #include "tests/support/drawing_design.h"
 #include "tests/support/fake_messages.h"
@@ -39,11 +39,11 @@ private slots:
         s.ChuteBasinWidth = 3.0f;
         testing::FakeMessages messages;
         s.BasinType = 1;
-        DrawingWindow plain(session, DrawingStructure::Chute, &messages);
+        DrawingWindow plain(session, Structure::Chute, &messages);
         plain.load();
         const int without = greyPixels(plain.grafCanvas().image());
         s.BasinType = 3;
-        DrawingWindow window(session, DrawingStructure::Chute, &messages);
+        DrawingWindow window(session, Structure::Chute, &messages);
         window.load();
         QVERIFY(messages.log.empty());
         QVERIFY(greyPixels(window.grafCanvas().image()) > without + 50);
@@ -59,7 +59,7 @@ private slots:
         DesignState& s = session.state;
         testing::fillFloorBlockDrop(s);
         testing::FakeMessages messages;
-        DrawingWindow window(session, DrawingStructure::VerticalDrop, &messages);
+        DrawingWindow window(session, Structure::VerticalDrop, &messages);
         window.load();
         QVERIFY(greyPixels(window.grafCanvas().image()) > 0);
         window.show();

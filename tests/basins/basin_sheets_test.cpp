@@ -176,7 +176,7 @@ TEST(SheetLabels, ChuteSheetTakesTheChuteBasinWidthOfTheLastCalculation)
     s.BasinType = 3;
     s.BasinWidth = 9.0f;      // an earlier design's width
     s.ChuteBasinWidth = 2.0f; // the chute's basin width after a recalculation
-    ASSERT_EQ(basinTypeSheetToShow(s, BasinGridWindow::Chute), BasinTypeSheet::UsbrII);
+    ASSERT_EQ(basinTypeSheetToShow(s, Structure::Chute), AppurtenanceType::UsbrII);
     // N1 = Round(2 / 1) = 2, w1 = 0.5
     const Texts t = textsOf(basinSheet(AppurtenanceType::UsbrII, s, Form2Parameters{}));
     EXPECT_EQ(t.at("Label14"), "2");

@@ -295,7 +295,7 @@ TEST(ChuteExportWiring, CalculatedOneReachChute)
     ChuteShown shown{ControlSectionView{}, basinGridAtLoad()};
     ChuteOutcome outcome = calculateChute(torlena::testing::oneReachChute(), bench.session.form2, s, messages, shown);
     ASSERT_TRUE(outcome.completed());
-    basinGridClick(*outcome.grid, s, bench.session.form2, 1, BasinGridWindow::Chute);
+    basinGridClick(*outcome.grid, s, bench.session.form2, 1, Structure::Chute);
     ASSERT_EQ(s.BasinType, 1);
 
     bench.run();

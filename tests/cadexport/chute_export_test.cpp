@@ -4,6 +4,7 @@
 #include "cadexport/export_driver.h"
 
 #include "app/checked.h"
+#include "drawing/chute/chute_drawing.h"
 #include "tests/support/calculated_chute.h"
 #include "tests/support/example_designs.h"
 #include "tests/support/export_bench.h"
@@ -46,7 +47,7 @@ protected:
         ExportOptions options;
         options.energyLine = energyLine;
         Session copy = session;
-        return buildExportDrawing(e, copy, options, chuteExportPlanAxisY(copy.state), progress);
+        return buildExportDrawing(e, copy, options, kChuteDrawing.exportPlanAxisY(copy.state), progress);
     }
     // The same export without the builders of the section and the plan.
     static StructureExport withoutLists()
@@ -134,7 +135,7 @@ TEST_F(CalculatedChuteExport, FailingBuilderLeavesNoFile)
     testing::ScriptedChooser chooser;
     chooser.answers = {(dir / "rapida.dxf").string()};
     testing::FakeMessages messages;
-    EXPECT_FALSE(runExport(chuteExport(), session, ExportOptions{}, chuteExportPlanAxisY(session.state), progress,
+    EXPECT_FALSE(runExport(chuteExport(), session, ExportOptions{}, kChuteDrawing.exportPlanAxisY(session.state), progress,
                            chooser, messages));
     EXPECT_EQ(messages.texts(), (std::vector<std::string>{"Problemas con la conexión"}));
     EXPECT_TRUE(chooser.requests.empty());

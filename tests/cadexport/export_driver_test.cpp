@@ -2,6 +2,9 @@
 
 #include "app/checked.h"
 #include "cadexport/dxf_writer.h"
+#include "drawing/chute/chute_drawing.h"
+#include "drawing/drops/inclined_drop_drawing.h"
+#include "drawing/drops/vertical_drop_drawing.h"
 #include "tests/support/calculated_vertical_drop.h"
 #include "tests/support/example_designs.h"
 #include "tests/support/export_bench.h"
@@ -319,7 +322,7 @@ TEST(ExportPlanAxis, EachWindowsFormula)
     s.ControlSectionRise = 0.1f;
     s.UpstreamBottomWidth = 1.5f;
     s.UpstreamTopWidth = 3.9f;
-    EXPECT_FLOAT_EQ(chuteExportPlanAxisY(s), 104.680894f);
+    EXPECT_FLOAT_EQ(kChuteDrawing.exportPlanAxisY(s), 104.680894f);
 
     DesignState d;
     d.DropStartVelocity = 2;
@@ -329,7 +332,7 @@ TEST(ExportPlanAxis, EachWindowsFormula)
     d.ControlSectionRise = 0.332f;
     d.BasinWidth = 2.2f;
     d.BasinTopWidth = 4.6f;
-    EXPECT_FLOAT_EQ(inclinedDropExportPlanAxisY(d), 105.872874f);
+    EXPECT_FLOAT_EQ(kInclinedDropDrawing.exportPlanAxisY(d), 105.872874f);
 
     DesignState v;
     v.UpstreamVelocity = 0.8563f;
@@ -343,7 +346,7 @@ TEST(ExportPlanAxis, EachWindowsFormula)
     v.ControlTopWidth = 2.2f;
     v.LateralContraction = 0.2f;
     v.BasinTopWidth = 2.6f; // 0.2 + 2.6 is the widest
-    EXPECT_FLOAT_EQ(verticalDropExportPlanAxisY(v), 102.998973f);
+    EXPECT_FLOAT_EQ(kVerticalDropDrawing.exportPlanAxisY(v), 102.998973f);
 }
 
 // --- The whole command ----------------------------------------------------------------

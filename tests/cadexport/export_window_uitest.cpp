@@ -46,7 +46,7 @@ struct Scripted {
     FakeMessages messages;
     ScriptedChooser chooser;
     ExportWindow window;
-    explicit Scripted(ExportKind kind) : window((gridChute(session), session), kind)
+    explicit Scripted(Structure kind) : window((gridChute(session), session), kind)
     {
         window.setMessages(messages);
         window.setFileChooser(chooser);
@@ -84,9 +84,9 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("command3Left");
         QTest::addColumn<int>("command4Left");
-        QTest::newRow("chute") << int(ExportKind::Chute) << "Form12" << 240 / 15 << 4080 / 15;
-        QTest::newRow("inclined drop") << int(ExportKind::InclinedDrop) << "Form9" << 240 / 15 << 4020 / 15;
-        QTest::newRow("vertical drop") << int(ExportKind::VerticalDrop) << "Form18" << 300 / 15 << 4020 / 15;
+        QTest::newRow("chute") << int(Structure::Chute) << "Form12" << 240 / 15 << 4080 / 15;
+        QTest::newRow("inclined drop") << int(Structure::InclinedDrop) << "Form9" << 240 / 15 << 4020 / 15;
+        QTest::newRow("vertical drop") << int(Structure::VerticalDrop) << "Form18" << 300 / 15 << 4020 / 15;
     }
     void layoutAndDefaults()
     {
@@ -94,7 +94,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, command3Left);
         QFETCH(int, command4Left);
-        Scripted s(static_cast<ExportKind>(kind));
+        Scripted s(static_cast<Structure>(kind));
         ExportWindow& w = s.window;
         QCOMPARE(w.objectName(), name);
         QCOMPARE(w.windowTitle(), QStringLiteral("Exportar Diseño al AutoCAD 2010 "));
@@ -126,7 +126,7 @@ private slots:
 
     void boxesSelectAllOnFocus()
     {
-        Scripted s(ExportKind::Chute);
+        Scripted s(Structure::Chute);
         s.window.show();
         QVERIFY(QTest::qWaitForWindowActive(&s.window));
         for (const char* name : {"Text10", "Text11", "Text12"}) {
@@ -140,7 +140,7 @@ private slots:
 
     void salirClosesTheWindow()
     {
-        Scripted s(ExportKind::InclinedDrop);
+        Scripted s(Structure::InclinedDrop);
         s.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s.window));
         QTest::mouseClick(child<QPushButton>(s.window, "Command4"), Qt::LeftButton);
@@ -151,7 +151,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("rapida.dxf");
-        Scripted s(ExportKind::Chute);
+        Scripted s(Structure::Chute);
         wholeChute(s.session);
         s.chooser.answers = {path.toStdString()};
         child<QLineEdit>(s.window, "Text11")->setText("10");
@@ -172,7 +172,7 @@ private slots:
     void cancelWritesNothing()
     {
         QTemporaryDir dir;
-        Scripted s(ExportKind::VerticalDrop);
+        Scripted s(Structure::VerticalDrop);
         s.session.state = torlena::testing::handVerticalDrop(); // a vertical drop its builders can build
         s.session.state.BasinType = 1;
         s.chooser.answers = {""};
@@ -193,7 +193,7 @@ private slots:
     {
         QFETCH(bool, whileWriting);
         QTemporaryDir dir;
-        Scripted s(ExportKind::Chute);
+        Scripted s(Structure::Chute);
         std::vector<std::string> expected{"Problemas con la conexión"};
         if (whileWriting) {
             wholeChute(s.session);
@@ -250,7 +250,7 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, text);
         QFETCH(QString, message);
-        Scripted s(ExportKind::Chute);
+        Scripted s(Structure::Chute);
         wholeChute(s.session);
         const float interval = s.session.state.GridVerticalInterval;
         child<QLineEdit>(s.window, box.toLatin1().constData())->setText(text);

@@ -2,6 +2,7 @@
 
 #include "app/checked.h"
 #include "cadexport/export_driver.h"
+#include "drawing/drops/inclined_drop_drawing.h"
 #include "tests/support/calculated_inclined_drop.h"
 #include "tests/support/example_designs.h"
 #include "tests/support/expect_close.h"
@@ -444,7 +445,7 @@ TEST_P(InclinedDropExportOfCalculatedDesigns, TextsAndDimensions)
     const CalculatedCase& c = GetParam();
     Export e;
     e.session = torlena::testing::calculatedInclinedDrop(c.boxes, c.supercriticalMode, 2);
-    e.planAxisY = inclinedDropExportPlanAxisY(e.state());
+    e.planAxisY = kInclinedDropDrawing.exportPlanAxisY(e.state());
 
     EXPECT_EQ(e.annotate().size(), c.texts);
     EXPECT_EQ(e.dimensions().size(), c.dimensions);

@@ -3,6 +3,7 @@
 // examples export, and the design's faults end the export without a file.
 #include "cadexport/export_driver.h"
 #include "cadexport/inclined_drop_export_lists.h"
+#include "drawing/drops/inclined_drop_drawing.h"
 #include "drawing/drops/inclined_drop_layer_elements.h"
 #include "tests/drawing/drops/inclined_drop_fixture.h"
 #include "tests/support/calculated_inclined_drop.h"
@@ -103,7 +104,7 @@ protected:
     void SetUp() override
     {
         session = examples::calculatedInclinedDrop(examples::subcriticalInclinedDrop(), false, 4);
-        axis = inclinedDropExportPlanAxisY(session.state);
+        axis = kInclinedDropDrawing.exportPlanAxisY(session.state);
         station = session.state.StartStation;
         // A sloping outlet shows the one difference of the body.
         ASSERT_NE(session.state.DownstreamBedSlope, 0);

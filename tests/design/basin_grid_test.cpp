@@ -14,7 +14,7 @@ using torlena::testing::FakeMessages;
 
 namespace {
 
-using W = BasinGridWindow;
+using W = Structure;
 
 // ---------------------------------------------------------------- basin length
 
@@ -519,10 +519,10 @@ TEST(TableMenu, EnabledForTypes2To5)
 
 TEST(TableMenu, SheetOfTheChosenType)
 {
-    const std::pair<float, BasinTypeSheet> cases[] = {
-        {2, BasinTypeSheet::UsbrI}, {3, BasinTypeSheet::UsbrII}, {4, BasinTypeSheet::UsbrIII},
-        {5, BasinTypeSheet::Saf},   {1, BasinTypeSheet::None},   {6, BasinTypeSheet::None},
-        {0, BasinTypeSheet::None}};
+    using T = AppurtenanceType;
+    const std::pair<float, std::optional<T>> cases[] = {{2, T::UsbrI}, {3, T::UsbrII},      {4, T::UsbrIII},
+                                                        {5, T::Saf},   {1, std::nullopt}, {6, std::nullopt},
+                                                        {0, std::nullopt}};
     for (const auto& [type, sheet] : cases) {
         DesignState s;
         s.BasinType = type;

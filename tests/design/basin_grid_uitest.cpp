@@ -189,7 +189,7 @@ private slots:
         session.state.JumpFroude1 = 3;
         session.state.JumpVelocity1 = 5;
         session.state.Discharge = 5;
-        SELECCIONARTANQUE(contents, session.state, session.form2, BasinGridWindow::Chute);
+        SELECCIONARTANQUE(contents, session.state, session.form2, Structure::Chute);
         grid.show(contents);
         QCOMPARE(grid.item(2, 2)->text(), QStringLiteral("Factible"));
         QCOMPARE(grid.item(3, 2)->text(), QStringLiteral(" No Factible"));
@@ -220,7 +220,7 @@ private slots:
         session.state.JumpVelocity1 = 8.790315f;
         session.state.JumpDepth1 = 0.1137691f;
         session.state.Discharge = 2;
-        SELECCIONARTANQUE(contents, session.state, session.form2, BasinGridWindow::Chute);
+        SELECCIONARTANQUE(contents, session.state, session.form2, Structure::Chute);
         grid.show(contents);
         grid.resize(grid.sizeHint());
         // Nothing is cut off: every text fits its column.

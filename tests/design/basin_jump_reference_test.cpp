@@ -199,8 +199,10 @@ Settled supercriticalDesign(const InclinedDropBoxes& b, int basinType = 1)
             (rampTopAboveTop + s.fall + j.floorBelowOutlet) * Z1 + curve + length + j.floorBelowOutlet * Z2;
         const double next = S * run;
         const double V2 = basin.V(j.y2), Vd = down.V(yd);
-        s.k = (Vd * Vd - V2 * V2) / (V2 * V2 + 2 * g * j.y2);
-        const bool settled = std::fabs(next - s.fall) < 1e-5;
+        const double k = (Vd * Vd - V2 * V2) / (V2 * V2 + 2 * g * j.y2);
+        // Settled when neither the fall nor the submergence its jump was solved with moves.
+        const bool settled = std::fabs(next - s.fall) < 1e-5 && std::fabs(k - s.k) < 1e-6;
+        s.k = k;
         s.fall = next;
         if (settled)
             return s;
@@ -466,6 +468,55 @@ InclinedDropBoxes heldFloorDrop()
     return b;
 }
 
+// Tailwater 1.07 m deep over a 0.22-m drop in the normal mode: Q 1.584; upstream b 1.085,
+// Z 1.84, n 0.0151, S 0.000283; downstream b 1.009, Z 0.62, n 0.013, S 0.000256; basin
+// 2.46, Z 0; Z1 1.7, Z2 1.5; k 15.7 %; top 1198.422. A little lower the floor is held at
+// the outlet bed; at outlet 1198.204 the energy balance has no root at all, though Newton
+// could settle there by small steps.
+InclinedDropBoxes shallowHeldFloorDrop(double outlet)
+{
+    InclinedDropBoxes b;
+    b.discharge = "1.584";
+    b.upstreamBottomWidth = "1.085";
+    b.upstreamSideSlope = "1.84";
+    b.upstreamRoughness = "0.0151";
+    b.upstreamBedSlope = "0.000283";
+    b.downstreamBottomWidth = "1.009";
+    b.downstreamSideSlope = "0.62";
+    b.downstreamRoughness = "0.013";
+    b.downstreamBedSlope = "0.000256";
+    b.basinWidth = "2.46";
+    b.basinSideSlope = "0";
+    b.entryRampSlope = "1.7";
+    b.exitRampSlope = "1.5";
+    b.submergencePercent = "15.7";
+    b.dropStartElevation = "1198.422";
+    b.outletElevation = numText(Round(outlet, 3));
+    b.startStation = "0";
+    return b;
+}
+
+// A supercritical-mode design whose first pass lands the outlet back within 0.02 mm of
+// the 0.5-m estimate while k leaps from the typed 15.8 % to about 177 %: Q 8.409;
+// upstream b 2.175, Z 0, n 0.0149, S 0.0528; downstream b 2.445, n 0.0126; basin 3.44, Z 0;
+// Z1 1.5, Z2 1.2; top 671.33.
+InclinedDropBoxes leapingSubmergenceDrop()
+{
+    InclinedDropBoxes b = strongSupercriticalDrop();
+    b.discharge = "8.409";
+    b.upstreamBottomWidth = "2.175";
+    b.upstreamRoughness = "0.0149";
+    b.upstreamBedSlope = b.downstreamBedSlope = "0.0528";
+    b.downstreamBottomWidth = "2.445";
+    b.downstreamRoughness = "0.0126";
+    b.basinWidth = "3.44";
+    b.entryRampSlope = "1.5";
+    b.exitRampSlope = "1.2";
+    b.submergencePercent = "15.8";
+    b.dropStartElevation = "671.33";
+    return b;
+}
+
 // The one-reach chute into a basin 0.3 m wide, narrower than the chute: the jet's 3.04 m
 // of energy is less than the basin's critical energy, so the floor lies below the chute's
 // end even where the jump stops forming.
@@ -505,7 +556,8 @@ TEST(SupercriticalMode, StrongJumpOnceRefusedCompletes)
 
 TEST(SupercriticalMode, DesignTheOutletLoopSettlesOnMatchesTheReference)
 {
-    for (const auto& [boxes, type] : {std::pair{strongSupercriticalDrop(), 3}, std::pair{highSupercriticalDrop(), 1}}) {
+    for (const auto& [boxes, type] : {std::pair{strongSupercriticalDrop(), 3}, std::pair{highSupercriticalDrop(), 1},
+                                      std::pair{leapingSubmergenceDrop(), 1}}) {
         const ref::Settled settled = ref::supercriticalDesign(boxes, type);
         ASSERT_TRUE(settled.jump);
         const DesignRun r = runInclinedDrop(boxes, true, static_cast<float>(type));
@@ -589,6 +641,10 @@ INSTANTIATE_TEST_SUITE_P(
                   [](double z) { return ref::inclinedDropJump(withOutlet(testing::drownedInclinedDrop(), z)); },
                   [](double z) { return runInclinedDrop(withOutlet(testing::drownedInclinedDrop(), z), false); },
                   97, 99.3, kNoJumpInclinedDropMessage},
+        LimitCase{"inclined drop outlet over ample tailwater",
+                  [](double z) { return ref::inclinedDropJump(shallowHeldFloorDrop(z)); },
+                  [](double z) { return runInclinedDrop(shallowHeldFloorDrop(z), false); }, 1197.5, 1198.204,
+                  kNoJumpInclinedDropMessage},
         LimitCase{"supercritical mode downstream width",
                   [](double b) {
                       return ref::supercriticalDesign(withDownstreamWidth(testing::drownedSupercriticalDrop(), b)).jump;
@@ -651,6 +707,11 @@ INSTANTIATE_TEST_SUITE_P(
                    [] { return runInclinedDrop(drownedDrop("100.5", "99.3", "10"), false); }},
         RemedyCase{"inclined higher k", [] { return runInclinedDrop(drownedDrop("100", "99.3", "10"), false); },
                    [] { return runInclinedDrop(drownedDrop("100", "99.3", "100"), false); }},
+        // The energy balance has no root; Newton once settled by small steps on a pair
+        // that was none, and the design completed on a floor held at the outlet bed.
+        RemedyCase{"inclined lower outlet over ample tailwater",
+                   [] { return runInclinedDrop(shallowHeldFloorDrop(1198.204), false); },
+                   [] { return runInclinedDrop(shallowHeldFloorDrop(1197.9), false); }},
         RemedyCase{"supercritical wider downstream canal",
                    [] { return runInclinedDrop(testing::drownedSupercriticalDrop(), true); },
                    [] { return runInclinedDrop(withDownstreamWidth(testing::drownedSupercriticalDrop(), 2), true); }}),

@@ -192,7 +192,7 @@ TEST_F(ChuteCalculationTest, NoTypeChosenLeavesNoBasinLength)
 
     ASSERT_TRUE(out.grid.has_value());
     BasinGridContents grid = *out.grid;
-    basinGridClick(grid, state, form2, 3, BasinGridWindow::Chute);
+    basinGridClick(grid, state, form2, 3, Structure::Chute);
     EXPECT_FLOAT_EQ(state.BasinLength, 4.2f);
 }
 

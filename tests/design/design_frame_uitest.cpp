@@ -20,7 +20,7 @@ namespace {
 // Records which of the window's own commands the frame runs.
 class RecordingFrame : public DesignWindowFrame {
 public:
-    RecordingFrame(Session& session, DesignKind kind) : DesignWindowFrame(session, kind)
+    RecordingFrame(Session& session, Structure kind) : DesignWindowFrame(session, kind)
     {
         box = new QLineEdit(body());
         box->setObjectName(QStringLiteral("Text5"));
@@ -86,14 +86,14 @@ void DesignFrameTest::menusPerKind_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QStringList>("results");
     QTest::addColumn<QStringList>("options");
-    QTest::newRow("Form10") << int(DesignKind::Chute)
+    QTest::newRow("Form10") << int(Structure::Chute)
                             << QStringList{"mngrafico", "mntperfil", "mnst",     "mntrayectoria",
                                            "mntabla",   "mnrayas",   "mntanque", "mnformondas"}
                             << QStringList{"mnparam"};
-    QTest::newRow("Form1") << int(DesignKind::InclinedDrop)
+    QTest::newRow("Form1") << int(Structure::InclinedDrop)
                            << QStringList{"mngrafico", "mnst", "mntabla", "mnrayas", "mntanque"}
                            << QStringList{"mnparam", "mnn", "mnsuper"};
-    QTest::newRow("Form16") << int(DesignKind::VerticalDrop)
+    QTest::newRow("Form16") << int(Structure::VerticalDrop)
                             << QStringList{"mngrafico", "mnseccion", "mnrayas", "mntanque"}
                             << QStringList{"mnparam"};
 }
@@ -104,7 +104,7 @@ void DesignFrameTest::menusPerKind()
     QFETCH(QStringList, results);
     QFETCH(QStringList, options);
     Session session;
-    RecordingFrame w(session, DesignKind(kind));
+    RecordingFrame w(session, Structure(kind));
     QCOMPARE(menuItems(&w, "mnarchivo"),
              (QStringList{"mnnuevo", "mnabrir", "mnrray", "mnguardar", "mnguardarcomo", "ry", "mnimprimir",
                           "mncopiar", "mnraya", "mncerrar"}));
@@ -118,9 +118,9 @@ void DesignFrameTest::menusPerKind()
 void DesignFrameTest::captionsAndShortcuts()
 {
     Session session;
-    RecordingFrame chute(session, DesignKind::Chute);
-    RecordingFrame inclined(session, DesignKind::InclinedDrop);
-    RecordingFrame vertical(session, DesignKind::VerticalDrop);
+    RecordingFrame chute(session, Structure::Chute);
+    RecordingFrame inclined(session, Structure::InclinedDrop);
+    RecordingFrame vertical(session, Structure::VerticalDrop);
     const struct {
         const char* name;
         const char* caption;
@@ -168,15 +168,15 @@ void DesignFrameTest::resultMenusStartGreyAndFollowTheCalculation_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<float>("basinType");
     QTest::addColumn<bool>("tabla");
-    QTest::newRow("chute, no type") << int(DesignKind::Chute) << 0.0f << false;
-    QTest::newRow("chute, rectangular") << int(DesignKind::Chute) << 1.0f << false;
-    QTest::newRow("chute, USBR I") << int(DesignKind::Chute) << 2.0f << true;
-    QTest::newRow("chute, USBR II") << int(DesignKind::Chute) << 3.0f << true;
-    QTest::newRow("chute, SAF") << int(DesignKind::Chute) << 5.0f << true;
-    QTest::newRow("chute, trapezoidal") << int(DesignKind::Chute) << 6.0f << false;
-    QTest::newRow("inclined, USBR III") << int(DesignKind::InclinedDrop) << 4.0f << true;
-    QTest::newRow("inclined, no type") << int(DesignKind::InclinedDrop) << 0.0f << false;
-    QTest::newRow("vertical") << int(DesignKind::VerticalDrop) << 1.0f << false;
+    QTest::newRow("chute, no type") << int(Structure::Chute) << 0.0f << false;
+    QTest::newRow("chute, rectangular") << int(Structure::Chute) << 1.0f << false;
+    QTest::newRow("chute, USBR I") << int(Structure::Chute) << 2.0f << true;
+    QTest::newRow("chute, USBR II") << int(Structure::Chute) << 3.0f << true;
+    QTest::newRow("chute, SAF") << int(Structure::Chute) << 5.0f << true;
+    QTest::newRow("chute, trapezoidal") << int(Structure::Chute) << 6.0f << false;
+    QTest::newRow("inclined, USBR III") << int(Structure::InclinedDrop) << 4.0f << true;
+    QTest::newRow("inclined, no type") << int(Structure::InclinedDrop) << 0.0f << false;
+    QTest::newRow("vertical") << int(Structure::VerticalDrop) << 1.0f << false;
 }
 
 void DesignFrameTest::resultMenusStartGreyAndFollowTheCalculation()
@@ -185,7 +185,7 @@ void DesignFrameTest::resultMenusStartGreyAndFollowTheCalculation()
     QFETCH(float, basinType);
     QFETCH(bool, tabla);
     Session session;
-    RecordingFrame w(session, DesignKind(kind));
+    RecordingFrame w(session, Structure(kind));
     const QStringList results = w.resultMenuItems();
     QVERIFY(!results.isEmpty());
     for (const QString& name : results)
@@ -210,7 +210,7 @@ void DesignFrameTest::resultMenusStartGreyAndFollowTheCalculation()
 void DesignFrameTest::menuItemsRunTheirCommands()
 {
     Session session;
-    RecordingFrame w(session, DesignKind::Chute);
+    RecordingFrame w(session, Structure::Chute);
     w.enableResultMenus();
     w.setTableMenuEnabled(true);
     const QStringList expected{"nuevo",           "OpenDesignFile",      "Guardar_Archivo", "Guardarcomo_Archivo",
@@ -223,7 +223,7 @@ void DesignFrameTest::menuItemsRunTheirCommands()
         item(&w, name)->trigger();
     QCOMPARE(w.calls, expected);
 
-    RecordingFrame vertical(session, DesignKind::VerticalDrop);
+    RecordingFrame vertical(session, Structure::VerticalDrop);
     vertical.enableResultMenus();
     item(&vertical, "mnseccion")->trigger();
     QCOMPARE(vertical.calls, QStringList{"mnseccion_Click"});
@@ -232,7 +232,7 @@ void DesignFrameTest::menuItemsRunTheirCommands()
 void DesignFrameTest::toolBarDispatch()
 {
     Session session;
-    RecordingFrame w(session, DesignKind::Chute);
+    RecordingFrame w(session, Structure::Chute);
     const struct {
         const char* key;
         const char* call; // nullptr: nothing runs
@@ -274,8 +274,8 @@ void DesignFrameTest::toolBarDispatch()
 void DesignFrameTest::toolTipsPerKind()
 {
     Session session;
-    RecordingFrame chute(session, DesignKind::Chute);
-    RecordingFrame vertical(session, DesignKind::VerticalDrop);
+    RecordingFrame chute(session, Structure::Chute);
+    RecordingFrame vertical(session, Structure::VerticalDrop);
     const auto tip = [](QWidget* w, const char* key) {
         return item(w, key)->toolTip();
     };
@@ -295,12 +295,12 @@ void DesignFrameTest::cancelAndClose_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("how");
     QTest::addColumn<float>("basinType");
-    QTest::newRow("Form10 cancel") << int(DesignKind::Chute) << "Command2" << 0.0f;
-    QTest::newRow("Form1 cancel") << int(DesignKind::InclinedDrop) << "Command2" << 0.0f;
-    QTest::newRow("Form16 cancel") << int(DesignKind::VerticalDrop) << "Command2" << 1.0f;
-    QTest::newRow("Form10 Cerrar") << int(DesignKind::Chute) << "mncerrar" << 3.0f;
-    QTest::newRow("Form1 Cerrar") << int(DesignKind::InclinedDrop) << "mncerrar" << 3.0f;
-    QTest::newRow("Form10 close box") << int(DesignKind::Chute) << "close" << 3.0f;
+    QTest::newRow("Form10 cancel") << int(Structure::Chute) << "Command2" << 0.0f;
+    QTest::newRow("Form1 cancel") << int(Structure::InclinedDrop) << "Command2" << 0.0f;
+    QTest::newRow("Form16 cancel") << int(Structure::VerticalDrop) << "Command2" << 1.0f;
+    QTest::newRow("Form10 Cerrar") << int(Structure::Chute) << "mncerrar" << 3.0f;
+    QTest::newRow("Form1 Cerrar") << int(Structure::InclinedDrop) << "mncerrar" << 3.0f;
+    QTest::newRow("Form10 close box") << int(Structure::Chute) << "close" << 3.0f;
 }
 
 void DesignFrameTest::cancelAndClose()
@@ -309,8 +309,8 @@ void DesignFrameTest::cancelAndClose()
     QFETCH(QString, how);
     QFETCH(float, basinType);
     Session session;
-    session.state.BasinType = kind == int(DesignKind::VerticalDrop) ? 1.0f : 3.0f;
-    RecordingFrame w(session, DesignKind(kind));
+    session.state.BasinType = kind == int(Structure::VerticalDrop) ? 1.0f : 3.0f;
+    RecordingFrame w(session, Structure(kind));
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     if (how == "Command2")
@@ -327,7 +327,7 @@ void DesignFrameTest::cancelAndClose()
 void DesignFrameTest::buttons()
 {
     Session session;
-    RecordingFrame w(session, DesignKind::Chute);
+    RecordingFrame w(session, Structure::Chute);
     QCOMPARE(w.command3()->text(), QStringLiteral("OK"));
     QCOMPARE(w.command3()->toolTip(), QStringLiteral("Aceptar y calcular"));
     QCOMPARE(w.command2()->text(), QStringLiteral("&Cancelar"));
@@ -344,7 +344,7 @@ void DesignFrameTest::escapeAndEnterDoNothing()
 {
     Session session;
     session.state.BasinType = 3;
-    RecordingFrame w(session, DesignKind::Chute);
+    RecordingFrame w(session, Structure::Chute);
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     w.box->setFocus();
@@ -363,18 +363,18 @@ void DesignFrameTest::menuShortcutsWorkInATextBox()
 {
     Session session;
     const struct {
-        DesignKind kind;
+        Structure kind;
         Qt::Key key;
         const char* call; // nullptr: the box keeps the key
     } cases[] = {
-        {DesignKind::Chute, Qt::Key_N, "nuevo"},
-        {DesignKind::Chute, Qt::Key_A, "OpenDesignFile"},
-        {DesignKind::Chute, Qt::Key_G, "Guardar_Archivo"},
-        {DesignKind::Chute, Qt::Key_P, "mnimprimir_Click"},
-        {DesignKind::Chute, Qt::Key_C, nullptr},
-        {DesignKind::VerticalDrop, Qt::Key_C, nullptr},
-        {DesignKind::InclinedDrop, Qt::Key_C, "mncopiar_Click"},
-        {DesignKind::InclinedDrop, Qt::Key_A, "OpenDesignFile"},
+        {Structure::Chute, Qt::Key_N, "nuevo"},
+        {Structure::Chute, Qt::Key_A, "OpenDesignFile"},
+        {Structure::Chute, Qt::Key_G, "Guardar_Archivo"},
+        {Structure::Chute, Qt::Key_P, "mnimprimir_Click"},
+        {Structure::Chute, Qt::Key_C, nullptr},
+        {Structure::VerticalDrop, Qt::Key_C, nullptr},
+        {Structure::InclinedDrop, Qt::Key_C, "mncopiar_Click"},
+        {Structure::InclinedDrop, Qt::Key_A, "OpenDesignFile"},
     };
     for (const auto& c : cases) {
         RecordingFrame w(session, c.kind);
@@ -392,7 +392,7 @@ void DesignFrameTest::menuShortcutsWorkInATextBox()
 void DesignFrameTest::supercriticalCheckMark()
 {
     Session session;
-    RecordingFrame w(session, DesignKind::InclinedDrop);
+    RecordingFrame w(session, Structure::InclinedDrop);
     QAction* super = item(&w, "mnsuper");
     QVERIFY(super->isCheckable());
     QVERIFY(!w.isSupercriticalChecked());
@@ -402,7 +402,7 @@ void DesignFrameTest::supercriticalCheckMark()
     QVERIFY(!w.isSupercriticalChecked());
     QVERIFY(!item(&w, "mnsuper")->isChecked());
 
-    RecordingFrame chute(session, DesignKind::Chute);
+    RecordingFrame chute(session, Structure::Chute);
     QVERIFY(!item(&chute, "mnsuper"));
     QVERIFY(!item(&chute, "mnn"));
 }
@@ -410,7 +410,7 @@ void DesignFrameTest::supercriticalCheckMark()
 void DesignFrameTest::statusPanelKeepsItsText()
 {
     Session session;
-    RecordingFrame w(session, DesignKind::Chute);
+    RecordingFrame w(session, Structure::Chute);
     QCOMPARE(w.statusText(), QString());
     w.setStatusText(QStringLiteral("Ancho canal rápida calculado(b): 0.765"));
     QStatusBar* bar = w.findChild<QStatusBar*>(QStringLiteral("sbStatusBar"));
@@ -426,9 +426,9 @@ void DesignFrameTest::parameterWindowPerKind_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("form");
-    QTest::newRow("Form10") << int(DesignKind::Chute) << "Form2";
-    QTest::newRow("Form1") << int(DesignKind::InclinedDrop) << "Form2";
-    QTest::newRow("Form16") << int(DesignKind::VerticalDrop) << "Form25";
+    QTest::newRow("Form10") << int(Structure::Chute) << "Form2";
+    QTest::newRow("Form1") << int(Structure::InclinedDrop) << "Form2";
+    QTest::newRow("Form16") << int(Structure::VerticalDrop) << "Form25";
 }
 
 void DesignFrameTest::parameterWindowPerKind()
@@ -436,7 +436,7 @@ void DesignFrameTest::parameterWindowPerKind()
     QFETCH(int, kind);
     QFETCH(QString, form);
     Session session;
-    RecordingFrame w(session, DesignKind(kind));
+    RecordingFrame w(session, Structure(kind));
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     // The parameter window is modal: look at it while it shows, then hide it as its buttons do.

@@ -34,11 +34,11 @@ struct AnyWindow {
     ScriptedChooser chooser;
     std::unique_ptr<DesignWindowFrame> window;
 
-    explicit AnyWindow(DesignKind kind)
+    explicit AnyWindow(Structure kind)
     {
-        if (kind == DesignKind::Chute)
+        if (kind == Structure::Chute)
             window = std::make_unique<ChuteWindow>(session);
-        else if (kind == DesignKind::InclinedDrop)
+        else if (kind == Structure::InclinedDrop)
             window = std::make_unique<InclinedDropWindow>(session);
         else
             window = std::make_unique<VerticalDropWindow>(session);
@@ -96,7 +96,7 @@ void SaveQuestionTest::unchangedDesignClosesWithoutAQuestion()
 {
     QFETCH(int, kind);
     QFETCH(QString, how);
-    AnyWindow w{DesignKind(kind)};
+    AnyWindow w{Structure(kind)};
     QVERIFY(!w.window->changedSinceSaved());
     w.close(how);
     QVERIFY(!w.window->isVisible());
@@ -133,7 +133,7 @@ void SaveQuestionTest::eachAnswerOnClosing()
     QFETCH(bool, closed);
     QTemporaryDir dir;
     const QString saved = dir.filePath(QStringLiteral("diseño.dat"));
-    AnyWindow w{DesignKind(kind)};
+    AnyWindow w{Structure(kind)};
     w.type(QStringLiteral("2,5"));
     QVERIFY(w.window->changedSinceSaved());
     w.messages.choices = {Answer(answer)};
@@ -169,7 +169,7 @@ void SaveQuestionTest::eachAnswerOnClosing()
 
 void SaveQuestionTest::cancelledQuestionKeepsTheBasinType()
 {
-    AnyWindow w{DesignKind::Chute};
+    AnyWindow w{Structure::Chute};
     w.type(QStringLiteral("3"));
     w.session.state.BasinType = 4;
     w.messages.choices = {Answer::Cancel};
@@ -201,7 +201,7 @@ void SaveQuestionTest::newAndOpenAsk()
     QFETCH(int, kind);
     QFETCH(QString, command);
     QFETCH(int, answer);
-    AnyWindow w{DesignKind(kind)};
+    AnyWindow w{Structure(kind)};
     w.type(QStringLiteral("7"));
     w.messages.choices = {Answer(answer)};
     const bool open = command.contains(QStringLiteral("abrir"));
@@ -235,7 +235,7 @@ void SaveQuestionTest::savedOpenedOrNewDesignIsUnchanged()
     QFETCH(int, kind);
     QTemporaryDir dir;
     const std::string file = dir.filePath(QStringLiteral("a.dat")).toStdString();
-    AnyWindow w{DesignKind(kind)};
+    AnyWindow w{Structure(kind)};
     w.type(QStringLiteral("1.5"));
     // Saved: nothing to ask.
     w.chooser.answers = {file};
@@ -261,7 +261,7 @@ void SaveQuestionTest::titledDesignIsNamedAndSavedInPlace()
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("canal1.tch"));
-    AnyWindow w{DesignKind::Chute};
+    AnyWindow w{Structure::Chute};
     w.type(QStringLiteral("3"));
     w.chooser.answers = {file.toStdString()};
     item(w.window.get(), "mnguardarcomo")->trigger();

@@ -11,7 +11,7 @@ using namespace torlena;
 
 namespace {
 
-using S = TransitionStructure;
+using S = Structure;
 using torlena::testing::expectWithin;
 using torlena::testing::kStationTolerance;
 

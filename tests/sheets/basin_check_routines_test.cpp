@@ -45,7 +45,14 @@ INSTANTIATE_TEST_SUITE_P(
         YooCase{"RectangularBasin", 2, 0.4383780360221863, 2.2f, 0, 2.2f, 0, 100.332001f, 96.6158905f,
                 0.10417376},
         // A 1-m trapezoidal section (Z = 1) falling 2 m into a 1.5-m basin with Z = 1.
-        YooCase{"TrapezoidalBasin", 1.5, 0.5120883584022522, 1, 1, 1.5, 1, 50, 48, 0.13551706}),
+        YooCase{"TrapezoidalBasin", 1.5, 0.5120883584022522, 1, 1, 1.5, 1, 50, 48, 0.13551706},
+        // A 1-m rectangular chute at its critical depth 0.7415327 into a 1-m basin with
+        // side slopes: the rectangular lossless start lies past the trapezoid's least head
+        // (at 0.57425 for Z = 1.5, 0.61854 for Z = 1), from where Newton ran to a negative
+        // depth (-0.902) or to the subcritical root (1.178). Hand: bisection on the
+        // supercritical branch of y + 1.1·V²/19.62 = 1.3122991 and 1.2122991.
+        YooCase{"StartPastTheLeastHeadToNegative", 2, 0.7415327, 1, 0, 1, 1.5, 50, 49.8, 0.32104308},
+        YooCase{"StartPastTheLeastHeadToSubcritical", 2, 0.7415327, 1, 0, 1, 1, 50, 49.9, 0.37632199}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Yoo, WithoutALosslessDepthTellsTheUserOnceAndFails)

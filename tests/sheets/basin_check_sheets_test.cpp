@@ -73,7 +73,7 @@ DesignState calculatedVerticalDrop(bool withoutObstacles)
 
 TEST(BasinCheckHeader, RowsAndFixedColumn)
 {
-    const BasinCheckCells chute = basinCheckHeader(BasinCheckStructure::Chute);
+    const BasinCheckCells chute = basinCheckHeader(Structure::Chute);
     const std::vector<std::string> row0{"", "", "TIRANTE", "MOMEMTUM", "TIRANTE", "MOMEMTUM",
                                         "LONGITUD", "NIVEL ENERGIA", "NIVEL ENERGIA", "FUNCIONAMIENTO"};
     const std::vector<std::string> row1{"N°", "CAUDAL", "Y1", "1", "Y2", "2",
@@ -83,8 +83,8 @@ TEST(BasinCheckHeader, RowsAndFixedColumn)
     EXPECT_EQ(std::vector<std::string>(chute[0].begin(), chute[0].end()), row0);
     EXPECT_EQ(std::vector<std::string>(chute[1].begin(), chute[1].end()), row1);
     EXPECT_EQ(std::vector<std::string>(chute[2].begin(), chute[2].end()), row2);
-    EXPECT_EQ(basinCheckHeader(BasinCheckStructure::InclinedDrop)[1][6], "DE RESALTO");
-    EXPECT_EQ(basinCheckHeader(BasinCheckStructure::VerticalDrop)[1][6], "DE POZA");
+    EXPECT_EQ(basinCheckHeader(Structure::InclinedDrop)[1][6], "DE RESALTO");
+    EXPECT_EQ(basinCheckHeader(Structure::VerticalDrop)[1][6], "DE POZA");
     EXPECT_EQ(chute[12][0], "10");
     EXPECT_EQ(chute[12][5], "");
 }

@@ -92,9 +92,9 @@ void BasinCheckWindowTest::layoutOfTheSheets_data()
     QTest::addColumn<int>("structure");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("lengthHeader");
-    QTest::newRow("Form13") << int(BasinCheckStructure::Chute) << "Form13" << "DE RESALTO";
-    QTest::newRow("Form7") << int(BasinCheckStructure::InclinedDrop) << "Form7" << "DE RESALTO";
-    QTest::newRow("Form26") << int(BasinCheckStructure::VerticalDrop) << "Form26" << "DE POZA";
+    QTest::newRow("Form13") << int(Structure::Chute) << "Form13" << "DE RESALTO";
+    QTest::newRow("Form7") << int(Structure::InclinedDrop) << "Form7" << "DE RESALTO";
+    QTest::newRow("Form26") << int(Structure::VerticalDrop) << "Form26" << "DE POZA";
 }
 
 void BasinCheckWindowTest::layoutOfTheSheets()
@@ -104,7 +104,7 @@ void BasinCheckWindowTest::layoutOfTheSheets()
     QFETCH(QString, lengthHeader);
     Session session;
     FakeMessages messages;
-    BasinCheckWindow w(session, BasinCheckStructure(structure), messages);
+    BasinCheckWindow w(session, Structure(structure), messages);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QCOMPARE(w.objectName(), name);
@@ -227,7 +227,7 @@ void BasinCheckWindowTest::printAndCopy()
 {
     Session session;
     FakeMessages messages;
-    BasinCheckWindow w(session, BasinCheckStructure::Chute, messages);
+    BasinCheckWindow w(session, Structure::Chute, messages);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QGuiApplication::clipboard()->clear();
@@ -264,12 +264,12 @@ void BasinCheckWindowTest::screenshots()
     vertical::CalculateVerticalDrop(verticalDropExample(), verticalDrop.form25, verticalDrop.state, messages);
     struct Shot {
         Session* session;
-        BasinCheckStructure structure;
+        Structure structure;
         const char* file;
     };
-    for (const Shot& shot : {Shot{&chute, BasinCheckStructure::Chute, "basin_check_Form13"},
-                             Shot{&inclinedDrop, BasinCheckStructure::InclinedDrop, "basin_check_Form7"},
-                             Shot{&verticalDrop, BasinCheckStructure::VerticalDrop, "basin_check_Form26"}}) {
+    for (const Shot& shot : {Shot{&chute, Structure::Chute, "basin_check_Form13"},
+                             Shot{&inclinedDrop, Structure::InclinedDrop, "basin_check_Form7"},
+                             Shot{&verticalDrop, Structure::VerticalDrop, "basin_check_Form26"}}) {
         BasinCheckWindow w(*shot.session, shot.structure, messages);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));

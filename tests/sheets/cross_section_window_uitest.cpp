@@ -29,19 +29,19 @@ namespace {
 // A scratch-point value no drawing leaves, to see whether an action drew.
 constexpr double kNotDrawn = -12345;
 
-void calculate(Session& session, SectionStructure structure)
+void calculate(Session& session, Structure structure)
 {
     testing::FakeMessages messages;
     switch (structure) {
-    case SectionStructure::Chute:
+    case Structure::Chute:
         calculateChute(testing::oneReachChute(), session.form2, session.state, messages,
                        ChuteShown{ControlSectionView{}, basinGridAtLoad()});
         break;
-    case SectionStructure::InclinedDrop:
+    case Structure::InclinedDrop:
         inclined::calculateInclinedDrop(testing::subcriticalInclinedDrop(), session.form2, false, session.state,
                                         messages, inclined::InclinedDropDisplay{});
         break;
-    case SectionStructure::VerticalDrop:
+    case Structure::VerticalDrop:
         vertical::CalculateVerticalDrop(testing::verticalDropExample(), session.form25, session.state, messages);
         break;
     }
@@ -75,9 +75,9 @@ private slots:
         QTest::addColumn<int>("structure");
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("entries");
-        QTest::newRow("chute") << int(SectionStructure::Chute) << "Form19" << 5;
-        QTest::newRow("inclined drop") << int(SectionStructure::InclinedDrop) << "Form20" << 5;
-        QTest::newRow("vertical drop") << int(SectionStructure::VerticalDrop) << "Form24" << 4;
+        QTest::newRow("chute") << int(Structure::Chute) << "Form19" << 5;
+        QTest::newRow("inclined drop") << int(Structure::InclinedDrop) << "Form20" << 5;
+        QTest::newRow("vertical drop") << int(Structure::VerticalDrop) << "Form24" << 4;
     }
 
     void opensOnTheUpstreamCanalWithBothRulers()
@@ -86,9 +86,9 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, entries);
         Session session;
-        calculate(session, SectionStructure(structure));
+        calculate(session, Structure(structure));
         session.state.DrawX1 = kNotDrawn;
-        CrossSectionWindow window(session, SectionStructure(structure));
+        CrossSectionWindow window(session, Structure(structure));
 
         QCOMPARE(window.objectName(), name);
         QCOMPARE(window.windowTitle(), QString("Secciones Transversales"));
@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(buttons[1]->toolTip(), QString("Copiar Ventana al Portapapeles"));
 
         // The upstream canal was drawn last: the scratch point is on its bed.
-        const float bed = structure == int(SectionStructure::Chute) ? session.state.ChuteStartElevation
+        const float bed = structure == int(Structure::Chute) ? session.state.ChuteStartElevation
                                                                      : session.state.DropStartElevation;
         QCOMPARE(drawnBed(session), double(bed));
         const QColor background = window.palette().color(QPalette::Window);
@@ -133,9 +133,9 @@ private slots:
     void arrowsStepAndWrapBothWays()
     {
         Session session;
-        calculate(session, SectionStructure::Chute);
+        calculate(session, Structure::Chute);
         const DesignState& s = session.state;
-        CrossSectionWindow window(session, SectionStructure::Chute);
+        CrossSectionWindow window(session, Structure::Chute);
         QComboBox* list = window.Combo1();
 
         QTest::mouseClick(window.Command2(), Qt::LeftButton);
@@ -162,8 +162,8 @@ private slots:
     void typingDrawsNothingAndLeavesNoSelection()
     {
         Session session;
-        calculate(session, SectionStructure::Chute);
-        CrossSectionWindow window(session, SectionStructure::Chute);
+        calculate(session, Structure::Chute);
+        CrossSectionWindow window(session, Structure::Chute);
         QComboBox* list = window.Combo1();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -195,8 +195,8 @@ private slots:
     void everySelectionDrawsTheSameEntryToo()
     {
         Session session;
-        calculate(session, SectionStructure::VerticalDrop);
-        CrossSectionWindow window(session, SectionStructure::VerticalDrop);
+        calculate(session, Structure::VerticalDrop);
+        CrossSectionWindow window(session, Structure::VerticalDrop);
         QComboBox* list = window.Combo1();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -223,9 +223,9 @@ private slots:
     void emptyListDisablesTheArrows()
     {
         Session session;
-        calculate(session, SectionStructure::Chute);
+        calculate(session, Structure::Chute);
         session.state.ChuteReachCount = 0;
-        CrossSectionWindow window(session, SectionStructure::Chute);
+        CrossSectionWindow window(session, Structure::Chute);
         QCOMPARE(window.Combo1()->count(), 0);
         QVERIFY(!window.Command1()->isEnabled());
         QVERIFY(!window.Command2()->isEnabled());
@@ -237,8 +237,8 @@ private slots:
     void sectionThatCannotBeComputedLeavesPCleared()
     {
         Session session;
-        calculate(session, SectionStructure::Chute);
-        CrossSectionWindow window(session, SectionStructure::Chute);
+        calculate(session, Structure::Chute);
+        CrossSectionWindow window(session, Structure::Chute);
         const QColor background = window.palette().color(QPalette::Window);
         // A chute without width: its critical depth cannot be found.
         session.state.ChuteBottomWidth = 0;
@@ -254,7 +254,7 @@ private slots:
     void designWindowMenusOpenTheirSheets()
     {
         Session session;
-        calculate(session, SectionStructure::Chute);
+        calculate(session, Structure::Chute);
         QString opened;
         QString text;
         auto inspect = [&] {

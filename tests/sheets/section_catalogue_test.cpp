@@ -29,27 +29,27 @@ using Names = std::vector<std::string>;
 
 struct ListCase {
     const char* name;
-    SectionStructure structure;
+    Structure structure;
     int reachCount;
     float upstreamFroude;
     Names expected;
 };
 
 const ListCase kLists[] = {
-    {"ChuteOfOneReach", SectionStructure::Chute, 1, 0.3f,
+    {"ChuteOfOneReach", Structure::Chute, 1, 0.3f,
      {"Canal aguas arriba", "Sección de control", "Canal rápida", "Poza", "Canal aguas abajo"}},
-    {"ChuteOfTwoReaches", SectionStructure::Chute, 2, 0.3f,
+    {"ChuteOfTwoReaches", Structure::Chute, 2, 0.3f,
      {"Canal aguas arriba", "Sección de control", "Canal rápida tramo 1", "Canal rápida tramo 2", "Poza",
       "Canal aguas abajo"}},
-    {"ChuteOfThreeReaches", SectionStructure::Chute, 3, 0.3f,
+    {"ChuteOfThreeReaches", Structure::Chute, 3, 0.3f,
      {"Canal aguas arriba", "Sección de control", "Canal rápida tramo 1", "Canal rápida tramo 2",
       "Canal rápida tramo 3", "Poza", "Canal aguas abajo"}},
-    {"ChuteWithoutACalculatedReachCount", SectionStructure::Chute, 0, 0.3f, {}},
-    {"InclinedDropAtFroudeExactlyOne", SectionStructure::InclinedDrop, 0, 1.0f,
+    {"ChuteWithoutACalculatedReachCount", Structure::Chute, 0, 0.3f, {}},
+    {"InclinedDropAtFroudeExactlyOne", Structure::InclinedDrop, 0, 1.0f,
      {"Canal aguas arriba", "Sección de control", "Canal tramo inclinado", "Poza", "Canal aguas abajo"}},
-    {"InclinedDropAboveFroudeOne", SectionStructure::InclinedDrop, 0, 1.0001f,
+    {"InclinedDropAboveFroudeOne", Structure::InclinedDrop, 0, 1.0001f,
      {"Canal aguas arriba", "Canal tramo inclinado", "Poza", "Canal aguas abajo"}},
-    {"VerticalDrop", SectionStructure::VerticalDrop, 0, 3.0f,
+    {"VerticalDrop", Structure::VerticalDrop, 0, 3.0f,
      {"Canal aguas arriba", "Sección de control", "Poza", "Canal aguas abajo"}},
 };
 
@@ -106,7 +106,7 @@ DesignState handDesign(int16_t reaches)
 
 struct ArgumentCase {
     const char* name;
-    SectionStructure structure;
+    Structure structure;
     int16_t reaches;
     const char* section;
     float e, H, y, b, Z;
@@ -114,15 +114,15 @@ struct ArgumentCase {
 
 // Chute yn: S 0.08 → 0.34186, 0.2 → 0.24915, 0.05 → 0.40378; control yc 0.86047.
 const ArgumentCase kArguments[] = {
-    {"ChuteUpstream", SectionStructure::Chute, 1, "Canal aguas arriba", 120, 1.3f, 0.9f, 1.5f, 1.5f},
-    {"ChuteControl", SectionStructure::Chute, 1, "Sección de control", 120, 1.3f, 0.86047f, 1.2f, 0},
-    {"ChuteSingleReach", SectionStructure::Chute, 1, "Canal rápida", 112, 0.8f, 0.34186f, 1.2f, 0},
-    {"ChuteReach1", SectionStructure::Chute, 3, "Canal rápida tramo 1", 116, 0.8f, 0.34186f, 1.2f, 0},
-    {"ChuteReach2OfTwo", SectionStructure::Chute, 2, "Canal rápida tramo 2", 112, 0.8f, 0.24915f, 1.2f, 0},
-    {"ChuteReach2OfThree", SectionStructure::Chute, 3, "Canal rápida tramo 2", 113, 0.8f, 0.24915f, 1.2f, 0},
-    {"ChuteReach3", SectionStructure::Chute, 3, "Canal rápida tramo 3", 112, 0.8f, 0.40378f, 1.2f, 0},
-    {"ChuteBasin", SectionStructure::Chute, 1, "Poza", 108.5f, 2.1f, 1.6f, 2.4f, 0.25f},
-    {"ChuteDownstream", SectionStructure::Chute, 1, "Canal aguas abajo", 110.5f, 1.25f, 0.95f, 1.7f, 2},
+    {"ChuteUpstream", Structure::Chute, 1, "Canal aguas arriba", 120, 1.3f, 0.9f, 1.5f, 1.5f},
+    {"ChuteControl", Structure::Chute, 1, "Sección de control", 120, 1.3f, 0.86047f, 1.2f, 0},
+    {"ChuteSingleReach", Structure::Chute, 1, "Canal rápida", 112, 0.8f, 0.34186f, 1.2f, 0},
+    {"ChuteReach1", Structure::Chute, 3, "Canal rápida tramo 1", 116, 0.8f, 0.34186f, 1.2f, 0},
+    {"ChuteReach2OfTwo", Structure::Chute, 2, "Canal rápida tramo 2", 112, 0.8f, 0.24915f, 1.2f, 0},
+    {"ChuteReach2OfThree", Structure::Chute, 3, "Canal rápida tramo 2", 113, 0.8f, 0.24915f, 1.2f, 0},
+    {"ChuteReach3", Structure::Chute, 3, "Canal rápida tramo 3", 112, 0.8f, 0.40378f, 1.2f, 0},
+    {"ChuteBasin", Structure::Chute, 1, "Poza", 108.5f, 2.1f, 1.6f, 2.4f, 0.25f},
+    {"ChuteDownstream", Structure::Chute, 1, "Canal aguas abajo", 110.5f, 1.25f, 0.95f, 1.7f, 2},
 };
 
 class SectionArgumentsOfTheChute : public ::testing::TestWithParam<ArgumentCase> {};
@@ -157,7 +157,7 @@ TEST(SectionArgumentsOfTheDrops, InclinedDropRampStandsHalfwayDown)
     s.BasinWidth = 2.6f;
     s.BasinSideSlope = 0.5f;
 
-    const auto ramp = sectionArguments(SectionStructure::InclinedDrop, "Canal tramo inclinado", s);
+    const auto ramp = sectionArguments(Structure::InclinedDrop, "Canal tramo inclinado", s);
     ASSERT_TRUE(ramp.has_value());
     EXPECT_FLOAT_EQ(ramp->BedElevation, 98.916f);
     EXPECT_FLOAT_EQ(ramp->WallHeight, 0.8f);
@@ -166,14 +166,14 @@ TEST(SectionArgumentsOfTheDrops, InclinedDropRampStandsHalfwayDown)
     EXPECT_FLOAT_EQ(ramp->SideSlope, 0.5f);
 
     // Control section: the critical depth of the control width at the basin's side slope (0.42404).
-    const auto control = sectionArguments(SectionStructure::InclinedDrop, "Sección de control", s);
+    const auto control = sectionArguments(Structure::InclinedDrop, "Sección de control", s);
     ASSERT_TRUE(control.has_value());
     EXPECT_FLOAT_EQ(control->BedElevation, 100.332f);
     EXPECT_FLOAT_EQ(control->WallHeight, 1.3f);
     EXPECT_NEAR(control->FlowDepth, 0.42404, 0.001);
     EXPECT_FLOAT_EQ(control->BottomWidth, 2.2f);
 
-    const auto basin = sectionArguments(SectionStructure::InclinedDrop, "Poza", s);
+    const auto basin = sectionArguments(Structure::InclinedDrop, "Poza", s);
     ASSERT_TRUE(basin.has_value());
     EXPECT_FLOAT_EQ(basin->BottomWidth, 2.6f);
     EXPECT_FLOAT_EQ(basin->SideSlope, 0.5f);
@@ -191,7 +191,7 @@ TEST(SectionArgumentsOfTheDrops, VerticalDropPoolReachesTheUpstreamWallTops)
     s.LateralContraction = 0.2f;
     s.ControlWidth = 2;
 
-    const auto pool = sectionArguments(SectionStructure::VerticalDrop, "Poza", s);
+    const auto pool = sectionArguments(Structure::VerticalDrop, "Poza", s);
     ASSERT_TRUE(pool.has_value());
     EXPECT_FLOAT_EQ(pool->BedElevation, 99.6f);
     // 102 − 99.6 in single precision is 2.4000015.
@@ -200,7 +200,7 @@ TEST(SectionArgumentsOfTheDrops, VerticalDropPoolReachesTheUpstreamWallTops)
     EXPECT_EQ(pool->SideSlope, 0);
 
     // Rectangular control section at critical depth (0.29428).
-    const auto control = sectionArguments(SectionStructure::VerticalDrop, "Sección de control", s);
+    const auto control = sectionArguments(Structure::VerticalDrop, "Sección de control", s);
     ASSERT_TRUE(control.has_value());
     EXPECT_NEAR(control->FlowDepth, 0.29428, 0.001);
     EXPECT_EQ(control->SideSlope, 0);
@@ -211,7 +211,7 @@ TEST(SectionNamesCompare, ExactlyWithCaseAndAccents)
 {
     const DesignState s = handDesign(1);
     for (const char* near : {"Seccion de control", "sección de control", "Canal aguas arriba ", "Canal rapida", ""})
-        EXPECT_FALSE(sectionArguments(SectionStructure::Chute, near, s).has_value()) << near;
+        EXPECT_FALSE(sectionArguments(Structure::Chute, near, s).has_value()) << near;
 }
 
 TEST(DIBUJASECCION, UnknownNameLeavesThePictureAsItWas)
@@ -221,7 +221,7 @@ TEST(DIBUJASECCION, UnknownNameLeavesThePictureAsItWas)
     RecordingCanvas P(451, 275), ruler1(501, 41), ruler2(73, 277);
     torlena::testing::FixedTextMeasures window;
     SectionPictures pictures{P, ruler1, ruler2, window};
-    EXPECT_FALSE(DIBUJASECCION(SectionStructure::Chute, "Canal", s, pictures));
+    EXPECT_FALSE(DIBUJASECCION(Structure::Chute, "Canal", s, pictures));
     EXPECT_TRUE(P.log.empty());
     EXPECT_TRUE(ruler1.log.empty());
 }
@@ -229,7 +229,7 @@ TEST(DIBUJASECCION, UnknownNameLeavesThePictureAsItWas)
 // --- Every section of calculated designs -------------------------------------------
 
 // Draws every listed section of the design in `state`; each one draws both polygons.
-void expectEverySectionDraws(SectionStructure structure, DesignState& state, size_t expectedCount)
+void expectEverySectionDraws(Structure structure, DesignState& state, size_t expectedCount)
 {
     fillScaleSteps(state);
     const Names names = sectionNames(structure, state);
@@ -256,7 +256,7 @@ TEST(CalculatedDesigns, ChutesOfOneTwoAndThreeReachesDrawEverySection)
         torlena::testing::FakeMessages messages;
         Form2Parameters form2;
         calculateChute(boxes, form2, state, messages, ChuteShown{ControlSectionView{}, basinGridAtLoad()});
-        expectEverySectionDraws(SectionStructure::Chute, state, count);
+        expectEverySectionDraws(Structure::Chute, state, count);
     }
 }
 
@@ -269,7 +269,7 @@ TEST(CalculatedDesigns, InclinedDropsDrawEverySection)
         torlena::testing::FakeMessages messages;
         inclined::calculateInclinedDrop(boxes, Form2Parameters{}, false, state, messages,
                                         inclined::InclinedDropDisplay{});
-        expectEverySectionDraws(SectionStructure::InclinedDrop, state, count);
+        expectEverySectionDraws(Structure::InclinedDrop, state, count);
     }
 }
 
@@ -278,7 +278,7 @@ TEST(CalculatedDesigns, VerticalDropDrawsEverySection)
     DesignState state;
     torlena::testing::FakeMessages messages;
     vertical::CalculateVerticalDrop(torlena::testing::verticalDropExample(), Form25Parameters{}, state, messages);
-    expectEverySectionDraws(SectionStructure::VerticalDrop, state, 4);
+    expectEverySectionDraws(Structure::VerticalDrop, state, 4);
 }
 
 } // namespace

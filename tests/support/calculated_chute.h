@@ -4,6 +4,7 @@
 #include "app/session.h"
 #include "design/basin_grid.h"
 #include "design/chute_calculation.h"
+#include "drawing/chute/chute_drawing.h"
 #include "drawing/frame/drawing_frame.h"
 #include "tests/support/fake_messages.h"
 
@@ -20,8 +21,8 @@ inline Session calculatedChute(const ChuteBoxes& boxes, int basinRow)
     if (!out.completed() || !out.grid)
         throw std::logic_error("the example chute does not calculate");
     BasinGridContents grid = *out.grid;
-    basinGridClick(grid, session.state, session.form2, basinRow, BasinGridWindow::Chute);
-    session.state.EndStation = drawingEndStation(session.state, DrawingStructure::Chute);
+    basinGridClick(grid, session.state, session.form2, basinRow, Structure::Chute);
+    session.state.EndStation = kChuteDrawing.endStation(session.state);
     return session;
 }
 

@@ -10,12 +10,12 @@
 
 namespace torlena::testing {
 
-inline Session calculatedExample(DrawingStructure structure)
+inline Session calculatedExample(Structure structure)
 {
     switch (structure) {
-    case DrawingStructure::Chute: return calculatedChute(oneReachChute(), 3);
-    case DrawingStructure::InclinedDrop: return calculatedInclinedDrop(subcriticalInclinedDrop(), false, 4);
-    case DrawingStructure::VerticalDrop: break;
+    case Structure::Chute: return calculatedChute(oneReachChute(), 3);
+    case Structure::InclinedDrop: return calculatedInclinedDrop(subcriticalInclinedDrop(), false, 4);
+    case Structure::VerticalDrop: break;
     }
     return calculatedVerticalDrop(true, false);
 }

@@ -5,6 +5,7 @@
 #include "app/session.h"
 #include "design/basin_grid.h"
 #include "design/inclined_drop_calculation.h"
+#include "drawing/drops/inclined_drop_drawing.h"
 #include "drawing/frame/drawing_frame.h"
 #include "drawing/frame/layers.h"
 #include "tests/support/fake_messages.h"
@@ -18,7 +19,7 @@ inline Session inclinedDropExportSession(const DesignState& state)
 {
     Session session;
     session.state = state;
-    session.state.EndStation = drawingEndStation(session.state, DrawingStructure::InclinedDrop);
+    session.state.EndStation = kInclinedDropDrawing.endStation(session.state);
     return session;
 }
 
@@ -32,8 +33,8 @@ inline Session calculatedInclinedDrop(const InclinedDropBoxes& boxes, bool super
     if (!out.completed)
         throw std::logic_error("the example inclined drop does not calculate");
     BasinGridContents grid = out.display.grid;
-    basinGridClick(grid, session.state, session.form2, basinRow, BasinGridWindow::InclinedDrop);
-    session.state.EndStation = drawingEndStation(session.state, DrawingStructure::InclinedDrop);
+    basinGridClick(grid, session.state, session.form2, basinRow, Structure::InclinedDrop);
+    session.state.EndStation = kInclinedDropDrawing.endStation(session.state);
     return session;
 }
 

@@ -4,6 +4,7 @@
 // drawing window computes when it opens: what the export reads.
 #include "app/session.h"
 #include "design/vertical_drop_calculation.h"
+#include "drawing/drops/vertical_drop_drawing.h"
 #include "drawing/frame/drawing_frame.h"
 #include "drawing/frame/layers.h"
 #include "tests/support/example_designs.h"
@@ -23,7 +24,7 @@ inline Session calculatedVerticalDrop(const VerticalDropBoxes& boxes, bool pipes
     if (vertical::CalculateVerticalDrop(boxes, session.form25, session.state, messages).end
         != vertical::CalculationEnd::Completed)
         throw std::logic_error("the example vertical drop does not calculate");
-    session.state.EndStation = drawingEndStation(session.state, DrawingStructure::VerticalDrop);
+    session.state.EndStation = kVerticalDropDrawing.endStation(session.state);
     return session;
 }
 

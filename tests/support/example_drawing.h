@@ -10,7 +10,7 @@
 #include "design/vertical_drop_calculation.h"
 #include "drawing/frame/drawing_frame.h"
 #include "drawing/frame/station_chain.h"
-#include "drawing/frame/structure_layers.h"
+#include "drawing/structures/structure_drawings.h"
 #include "tests/support/example_designs.h"
 #include "tests/support/fake_messages.h"
 
@@ -22,19 +22,19 @@
 namespace torlena::testing {
 
 // Fills the state by the structure's design calculation of its example design.
-inline bool calculateDrawingExample(DrawingStructure structure, Session& session, Messages& messages)
+inline bool calculateDrawingExample(Structure structure, Session& session, Messages& messages)
 {
     DesignState& state = session.state;
     switch (structure) {
-    case DrawingStructure::Chute: {
+    case Structure::Chute: {
         ChuteShown shown{ControlSectionView{}, basinGridAtLoad()};
         return calculateChute(oneReachChute(), session.form2, state, messages, shown).resultMenusEnabled;
     }
-    case DrawingStructure::InclinedDrop:
+    case Structure::InclinedDrop:
         return inclined::calculateInclinedDrop(subcriticalInclinedDrop(), session.form2, false, state, messages,
                                                inclined::InclinedDropDisplay{})
             .completed;
-    case DrawingStructure::VerticalDrop:
+    case Structure::VerticalDrop:
         return vertical::CalculateVerticalDrop(verticalDropExample(), session.form25, state, messages)
             .resultMenusEnabled;
     }
@@ -54,7 +54,7 @@ struct ExampleDrawing {
     std::unique_ptr<DrawingFrame> frame;
 
     // Calculates the example and loads the frame, which draws the basin view.
-    bool load(DrawingStructure structure)
+    bool load(Structure structure)
     {
         fillScaleSteps(session.state);
         try {
@@ -75,10 +75,10 @@ struct ExampleDrawing {
     {
         const DesignState& s = session.state;
         double cx = s.StructureLength / 2.0;  // the vertical drop's floor starts at the wall
-        if (frame->structure() == DrawingStructure::Chute)
+        if (frame->structure() == Structure::Chute)
             cx = basinStations<double>(s, double(s.StructureLength) + s.CurveHorizontalLength).basinStart +
                  s.BasinLength / 2.0;
-        else if (frame->structure() == DrawingStructure::InclinedDrop)
+        else if (frame->structure() == Structure::InclinedDrop)
             cx = basinStations<double>(s, double(s.CurveHorizontalLength)).basinStart + s.BasinLength / 2.0;
         const double cy = s.BasinFloorElevation;
         for (double half = 0.005; half < 0.006; half *= 1.0001) {
@@ -98,7 +98,7 @@ struct DrawingView {
 
 // The views in the order they are reached: the load's basin view, then the tool bar's
 // presets and zooms; the smallest view a drag reaches (zoomToSmallestView) comes after.
-inline std::vector<DrawingView> drawingViews(DrawingStructure structure)
+inline std::vector<DrawingView> drawingViews(Structure structure)
 {
     auto preset = [](void (DrawingFrame::*f)()) { return [f](DrawingFrame& frame) { (frame.*f)(); return true; }; };
     std::vector<DrawingView> v{{"basin view", [](DrawingFrame&) { return true; }},
@@ -106,7 +106,7 @@ inline std::vector<DrawingView> drawingViews(DrawingStructure structure)
                                {"zoomed in", preset(&DrawingFrame::ZoomIn)},
                                {"zoomed in twice", preset(&DrawingFrame::ZoomIn)},
                                {"zoomed out", preset(&DrawingFrame::ZoomOut)}};
-    if (structure == DrawingStructure::Chute) {
+    if (structure == Structure::Chute) {
         v.push_back({"basin plan view", preset(&DrawingFrame::ShowBasinPlanView)});
         v.push_back({"control section view", preset(&DrawingFrame::ShowControlSectionView)});
     }

@@ -4,8 +4,8 @@
 #include "design/basin_grid.h"
 #include "design/chute_calculation.h"
 #include "drawing/frame/drawing_frame.h"
-#include "drawing/frame/drawing_window.h"
 #include "drawing/frame/painter_canvas_ui.h"
+#include "drawing/structures/drawing_window.h"
 #include "tests/support/example_designs.h"
 #include "tests/support/fake_messages.h"
 #include "tests/support/screenshots.h"
@@ -54,10 +54,10 @@ void ChuteDrawingWindowTest::everyPresetShowsTheChute()
     ChuteBoxes (*const designs[])() = {testing::oneReachChute, testing::twoReachChute, testing::threeReachChute};
     QVERIFY(calculateChute(designs[reaches - 1](), session.form2, session.state, messages, shown).completed());
     BasinGridContents grid = basinGridAtLoad();
-    basinGridClick(grid, session.state, session.form2, 1, BasinGridWindow::Chute); // rectangular basin
+    basinGridClick(grid, session.state, session.form2, 1, Structure::Chute); // rectangular basin
     messages.log.clear();
 
-    DrawingWindow window(session, DrawingStructure::Chute, &messages);
+    DrawingWindow window(session, Structure::Chute, &messages);
     window.load();
     QVERIFY(messages.log.empty());
     window.show();

@@ -2,7 +2,7 @@
 // layer draws at every preset; the pictures go under TORLENA_SCREENSHOTS, when set.
 #include "app/session.h"
 #include "design/inclined_drop_calculation.h"
-#include "drawing/frame/drawing_window.h"
+#include "drawing/structures/drawing_window.h"
 #include "tests/support/example_designs.h"
 #include "tests/support/fake_messages.h"
 #include "tests/support/screenshots.h"
@@ -54,7 +54,7 @@ private slots:
         QVERIFY(calculated(session, supercritical));
         session.state.DesignFileName = "caida.tdi";
         testing::FakeMessages messages;
-        DrawingWindow window(session, DrawingStructure::InclinedDrop, &messages);
+        DrawingWindow window(session, Structure::InclinedDrop, &messages);
         window.load();
         QVERIFY(messages.log.empty());
         window.show();

@@ -1,11 +1,11 @@
 // Form17 on calculated vertical drops with each basin option and each aeration mode:
 // every layer draws at every preset; the pictures go under TORLENA_SCREENSHOTS, when set.
 #include "app/session.h"
-#include "design/vertical_drop_window.h"
 #include "design/vertical_drop_calculation.h"
-#include "drawing/frame/drawing_window.h"
-#include "tests/support/example_designs.h"
+#include "design/vertical_drop_window.h"
+#include "drawing/structures/drawing_window.h"
 #include "tests/support/design_window_fixture.h"
+#include "tests/support/example_designs.h"
 #include "tests/support/fake_messages.h"
 #include "tests/support/screenshots.h"
 
@@ -64,7 +64,7 @@ private slots:
         QVERIFY(calculated(session, floorBlocks, pipes));
         session.state.DesignFileName = "caida_vertical.tdv";
         testing::FakeMessages messages;
-        DrawingWindow window(session, DrawingStructure::VerticalDrop, &messages);
+        DrawingWindow window(session, Structure::VerticalDrop, &messages);
         window.load();
         QVERIFY(messages.log.empty());
         window.show();
@@ -124,7 +124,7 @@ private slots:
             boxes.basinWidth = width.toStdString();
         QCOMPARE(vertical::CalculateVerticalDrop(boxes, session.form25, session.state, messages).end,
                  vertical::CalculationEnd::Completed);
-        DrawingWindow window(session, DrawingStructure::VerticalDrop, &messages);
+        DrawingWindow window(session, Structure::VerticalDrop, &messages);
         window.load();
         const QString shown = window.findChild<QLabel*>(QStringLiteral("StatusText"))->text();
         if (status.isEmpty())
@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(session.state.AerationMode, 1.0f);
         const auto drawn = [&session]() {
             testing::FakeMessages messages;
-            DrawingWindow window(session, DrawingStructure::VerticalDrop, &messages);
+            DrawingWindow window(session, Structure::VerticalDrop, &messages);
             window.load();
             return window.grafCanvas().image().copy();
         };

@@ -1,11 +1,12 @@
 #include "app/checked.h"
 #include "app/session.h"
-#include "drawing/frame/drawing_frame.h"
 #include "drawing/chute/chute_layers.h"
-#include "drawing/frame/structure_layers.h"
+#include "drawing/drops/inclined_drop_drawing.h"
+#include "drawing/frame/drawing_frame.h"
 #include "drawing/frame/recording_canvas.h"
-#include "tests/support/fake_messages.h"
+#include "drawing/structures/structure_drawings.h"
 #include "tests/support/drawing_design.h"
+#include "tests/support/fake_messages.h"
 #include "tests/support/fixed_text_measures.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +39,7 @@ struct Window {
     std::unique_ptr<DrawingLayers> layers;
     std::unique_ptr<DrawingFrame> frame;
 
-    explicit Window(DrawingStructure structure, std::unique_ptr<DrawingLayers> own = nullptr)
+    explicit Window(Structure structure, std::unique_ptr<DrawingLayers> own = nullptr)
         : layers(own ? std::move(own) : makeDrawingLayers(structure))
     {
         fillDrawingDesign(session.state);
@@ -62,7 +63,7 @@ struct Window {
 
 TEST(DrawingLoad, ChuteValuesByHand)
 {
-    Window w(DrawingStructure::Chute);
+    Window w(Structure::Chute);
     w.session.state.DesignFileName = "canal.tch";
     std::string caption = "-";
     ASSERT_TRUE(w.frame->load([&](const std::string& c) { caption = c; }));
@@ -77,7 +78,7 @@ TEST(DrawingLoad, ChuteValuesByHand)
 
 TEST(DrawingLoad, InclinedDropValuesByHandAndTheRiseCounts)
 {
-    Window w(DrawingStructure::InclinedDrop);
+    Window w(Structure::InclinedDrop);
     ASSERT_TRUE(w.frame->load());
     // 1000 + 4 + 4 + 10 + 6 + 5: the outlet transition included.
     EXPECT_FLOAT_EQ(w.s().EndStation, 1029);
@@ -85,12 +86,12 @@ TEST(DrawingLoad, InclinedDropValuesByHandAndTheRiseCounts)
     const float axis = w.frame->values().PlanAxisY;
     EXPECT_FLOAT_EQ(axis, float(0.0095 + 118 + 0.8 + kHead + 0.1 + 2.4 + 0.6));
     w.session.state.ControlSectionRise = 0.2f;
-    EXPECT_NEAR(drawingPlanAxisY(w.s(), DrawingStructure::InclinedDrop, 4.8f) - axis, 0.1, 1e-5);
+    EXPECT_NEAR(kInclinedDropDrawing.planAxisY(w.s(), 4.8f) - axis, 0.1, 1e-5);
 }
 
 TEST(DrawingLoad, VerticalDropValuesByHandContractionAddedOnce)
 {
-    Window w(DrawingStructure::VerticalDrop);
+    Window w(Structure::VerticalDrop);
     w.session.state.BasinTopWidth = 4.7f;
     w.session.state.LateralContraction = 0.2f;
     ASSERT_TRUE(w.frame->load());
@@ -117,7 +118,7 @@ TEST(DrawingLoad, CaptionIsTheFileOfTheDesignOnScreen)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Window w(DrawingStructure::Chute);
+        Window w(Structure::Chute);
         w.session.state.DesignFileName = c.name;
         w.session.state.DesignIsUntitled = c.untitled;
         std::string caption = "-";
@@ -130,7 +131,7 @@ TEST(DrawingLoad, CaptionIsTheFileOfTheDesignOnScreen)
 // the picture stays empty.
 TEST(DrawingLoad, ViewWiderThanOneHundredKilometresSaysSo)
 {
-    Window w(DrawingStructure::InclinedDrop);
+    Window w(Structure::InclinedDrop);
     w.session.state.BasinLength = 200000;
     EXPECT_TRUE(w.frame->load());
     EXPECT_EQ(w.messages.texts(), std::vector<std::string>{kViewTooWideMessage});
@@ -139,7 +140,7 @@ TEST(DrawingLoad, ViewWiderThanOneHundredKilometresSaysSo)
 
 TEST(DrawingLoad, FailureShowsTheMessageAndClears)
 {
-    Window w(DrawingStructure::Chute);
+    Window w(Structure::Chute);
     w.session.state.StructureLength = 3e38f;
     w.session.state.BasinLength = 3e38f;
     EXPECT_FALSE(w.frame->load());
@@ -152,7 +153,7 @@ TEST(DrawingPresets, ChuteBasinViewShowsTheSectionOfTheBasin)
 {
     // x from 50 − 1.5 to 50 + 24 + 5 + 1.3; y from 106 to 118 + 0.5 + 0: the window is
     // wide, so x stays and y widens about 112.25.
-    Window w(DrawingStructure::Chute);
+    Window w(Structure::Chute);
     ASSERT_TRUE(w.frame->load());
     EXPECT_FLOAT_EQ(w.s().ViewXMin, 48.5f);
     EXPECT_FLOAT_EQ(w.s().ViewXMax, 80.3f);
@@ -171,7 +172,7 @@ constexpr double kVerticalAxis = 0.0095 + 118 + 0.8 + kHead + 2.4 + 0.6;
 
 struct PresetCase {
     const char* name;
-    DrawingStructure structure;
+    Structure structure;
     void (DrawingFrame::*preset)();
     bool keepsX;  // the asked window is wider than the picture's proportions
     double from, to;  // the kept axis
@@ -204,31 +205,31 @@ INSTANTIATE_TEST_SUITE_P(
     Presets, DrawingPresetWindows,
     ::testing::Values(
         // x −3 − 5 to 50 + 24 + 5 + 5; y 106 − 0.6 to Ya + W + 0.15
-        PresetCase{"ChuteWhole", DrawingStructure::Chute, &DrawingFrame::ShowWholeDrawing, true, -8, 84,
+        PresetCase{"ChuteWhole", Structure::Chute, &DrawingFrame::ShowWholeDrawing, true, -8, 84,
                    (105.4 + kChuteAxis + 4.8 + 0.15) / 2},
         // x −5 − 3 − 1.5 to 24 + 5 + 5; y 106 − 0.8 to W/2 + Ya + 0.15
-        PresetCase{"InclinedWhole", DrawingStructure::InclinedDrop, &DrawingFrame::ShowWholeDrawing, true, -9.5, 34,
+        PresetCase{"InclinedWhole", Structure::InclinedDrop, &DrawingFrame::ShowWholeDrawing, true, -9.5, 34,
                    (105.2 + 2.4 + kInclinedAxis + 0.15) / 2},
         // x −9.5 to (110 − 106)·1.5 + 50 + 5 + 5; y 106 − 1.1 to W/2 + Ya + 0.15
-        PresetCase{"VerticalWhole", DrawingStructure::VerticalDrop, &DrawingFrame::ShowWholeDrawing, true, -9.5, 66,
+        PresetCase{"VerticalWhole", Structure::VerticalDrop, &DrawingFrame::ShowWholeDrawing, true, -9.5, 66,
                    (104.9 + 2.4 + kVerticalAxis + 0.15) / 2},
         // x −2 − 1.5 − 3 to 24 + 5 + 1.5; y 105.2 to W/2 + Ya + 0.2: proportionally tall, y kept
-        PresetCase{"InclinedBasin", DrawingStructure::InclinedDrop, &DrawingFrame::ShowBasinView, false, 105.2,
+        PresetCase{"InclinedBasin", Structure::InclinedDrop, &DrawingFrame::ShowBasinView, false, 105.2,
                    2.4 + kInclinedAxis + 0.2, 12},
         // x −6.5 to 1.5·0.5 + 50 + 5 + 1.5; y 104.9 to W/2 + Ya + 0.2
-        PresetCase{"VerticalBasin", DrawingStructure::VerticalDrop, &DrawingFrame::ShowBasinView, true, -6.5, 57.25,
+        PresetCase{"VerticalBasin", Structure::VerticalDrop, &DrawingFrame::ShowBasinView, true, -6.5, 57.25,
                    (104.9 + 2.4 + kVerticalAxis + 0.2) / 2},
         // x 48.5 to 80.3; y Ya ± 3.5
-        PresetCase{"ChutePlan", DrawingStructure::Chute, &DrawingFrame::ShowBasinPlanView, true, 48.5, 80.3,
+        PresetCase{"ChutePlan", Structure::Chute, &DrawingFrame::ShowBasinPlanView, true, 48.5, 80.3,
                    kChuteAxis},
         // x −6 to 3; y 118 to (1.5 + 2·1.5·1.2)/2 + Ya + 1: tall, y kept
-        PresetCase{"ChuteControlSection", DrawingStructure::Chute, &DrawingFrame::ShowControlSectionView, false, 118,
+        PresetCase{"ChuteControlSection", Structure::Chute, &DrawingFrame::ShowControlSectionView, false, 118,
                    2.55 + kChuteAxis + 1, -1.5}),
     [](const ::testing::TestParamInfo<PresetCase>& i) { return std::string(i.param.name); });
 
 TEST(DrawingPresets, ZoomInHalvesZoomOutGrowsByHalf)
 {
-    Window w(DrawingStructure::InclinedDrop);
+    Window w(Structure::InclinedDrop);
     ASSERT_TRUE(w.frame->load());
     const double width = w.width(), height = w.height(), cx = w.cx(), cy = w.cy();
     w.frame->ZoomIn();
@@ -243,7 +244,7 @@ TEST(DrawingPresets, ZoomInHalvesZoomOutGrowsByHalf)
 
 TEST(DrawingPresets, ZoomIsBoundedOnBothSides)
 {
-    Window w(DrawingStructure::VerticalDrop);
+    Window w(Structure::VerticalDrop);
     ASSERT_TRUE(w.frame->load());
     // Every press that would pass a bound keeps the view and says which bound.
     const auto refusedPresses = [&w](void (DrawingFrame::*press)(), int times, const char* message) {
@@ -271,7 +272,7 @@ TEST(DrawingPresets, ZoomIsBoundedOnBothSides)
 
 TEST(DrawingPresets, AFitThatFailsKeepsThePreviousView)
 {
-    Window w(DrawingStructure::Chute);
+    Window w(Structure::Chute);
     ASSERT_TRUE(w.frame->load());
     const DesignState before = w.s();
     const int clears = w.clears();
@@ -284,7 +285,7 @@ TEST(DrawingPresets, AFitThatFailsKeepsThePreviousView)
 
 TEST(DrawingPresets, AFailingFormulaKeepsItsValueOnly)
 {
-    Window w(DrawingStructure::Chute);
+    Window w(Structure::Chute);
     ASSERT_TRUE(w.frame->load());
     const float yMax = w.s().ViewYMax;
     w.session.state.DropStartVelocity = 3e30f;  // the top edge overflows
@@ -297,7 +298,7 @@ TEST(DrawingPresets, AFailingFormulaKeepsItsValueOnly)
 TEST(DrawingZoom, DragInAnyDirectionGivesTheSameWindow)
 {
     for (bool reverse : {false, true}) {
-        Window w(DrawingStructure::InclinedDrop);
+        Window w(Structure::InclinedDrop);
         ASSERT_TRUE(w.frame->load());
         reverse ? w.frame->mouseDown(30, 95) : w.frame->mouseDown(10, 100);
         EXPECT_TRUE(w.frame->band().visible);
@@ -313,7 +314,7 @@ TEST(DrawingZoom, DragInAnyDirectionGivesTheSameWindow)
 
 TEST(DrawingZoom, ShortSideOnlyHidesTheBand)
 {
-    Window w(DrawingStructure::Chute);
+    Window w(Structure::Chute);
     ASSERT_TRUE(w.frame->load());
     const float xMin = w.s().ViewXMin;
     w.frame->mouseDown(10, 100);
@@ -326,7 +327,7 @@ TEST(DrawingZoom, ShortSideOnlyHidesTheBand)
 
 TEST(DrawingZoom, FailureHidesClearsAndDisables)
 {
-    Window w(DrawingStructure::Chute, std::make_unique<ThrowingLayers>());
+    Window w(Structure::Chute, std::make_unique<ThrowingLayers>());
     ASSERT_TRUE(w.frame->load());
     ASSERT_TRUE(w.frame->grafEnabled());
     w.graf.log.clear();
@@ -339,7 +340,7 @@ TEST(DrawingZoom, FailureHidesClearsAndDisables)
 
 TEST(DrawingZoom, ReadoutAndBandFollowThePointer)
 {
-    Window w(DrawingStructure::VerticalDrop);
+    Window w(Structure::VerticalDrop);
     w.session.state.StartStation = 10;
     EXPECT_EQ(w.frame->mouseMove(2.5f, 2.25f), "(12.500,2.250)");
     w.frame->mouseDown(5, 5);
@@ -365,7 +366,7 @@ TEST(DrawingBounds, BlocksOfAnyBasinWidthDrawInBoundedWork)
     };
     for (const Case& c : {Case{262.5f, 1000}, Case{1e8f, 0}}) {
         SCOPED_TRACE(c.width);
-        Window w(DrawingStructure::Chute);
+        Window w(Structure::Chute);
         DesignState& s = w.session.state;
         s.JumpDepth1 = 0.1f;
         s.JumpDepth2 = 1;

@@ -10,7 +10,7 @@ namespace {
 
 struct KeyCase {
     const char* name;
-    DrawingStructure structure;
+    Structure structure;
     const char* key;
     ToolbarCommand command;
 };
@@ -22,9 +22,9 @@ TEST_P(ToolbarKeys, RunTheirCommand)
     EXPECT_EQ(toolbarCommand(GetParam().structure, GetParam().key), GetParam().command);
 }
 
-constexpr DrawingStructure kChute = DrawingStructure::Chute;
-constexpr DrawingStructure kInclined = DrawingStructure::InclinedDrop;
-constexpr DrawingStructure kVertical = DrawingStructure::VerticalDrop;
+constexpr Structure kChute = Structure::Chute;
+constexpr Structure kInclined = Structure::InclinedDrop;
+constexpr Structure kVertical = Structure::VerticalDrop;
 
 INSTANTIATE_TEST_SUITE_P(
     Dispatch, ToolbarKeys,
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // The buttons as "key:tip", "key" without a tip, "|" for a separator.
-std::string layout(DrawingStructure structure)
+std::string layout(Structure structure)
 {
     std::string out;
     for (const ToolbarButton& b : drawingToolbarButtons(structure)) {

@@ -1,5 +1,5 @@
 #include "app/session.h"
-#include "drawing/frame/drawing_window.h"
+#include "drawing/structures/drawing_window.h"
 #include "tests/support/drawing_design.h"
 #include "tests/support/fake_messages.h"
 #include "tests/support/screenshots.h"
@@ -15,10 +15,10 @@ namespace {
 // Records what the tool bar asked to open, print or copy.
 class FakeToolWindows : public DrawingToolWindows {
 public:
-    void crossSections(Session&, DrawingStructure structure) override { calls << QString("seccion %1").arg(int(structure)); }
+    void crossSections(Session&, Structure structure) override { calls << QString("seccion %1").arg(int(structure)); }
     void profileTable(Session&) override { calls << "perfil"; }
     void trajectory(Session&) override { calls << "trayectoria"; }
-    void exportWindow(Session&, DrawingStructure structure) override { calls << QString("exportar %1").arg(int(structure)); }
+    void exportWindow(Session&, Structure structure) override { calls << QString("exportar %1").arg(int(structure)); }
     void print(QWidget* window) override { calls << "imprimir " + window->objectName(); }
     void copy(QWidget* window) override { calls << "copiar " + window->objectName(); }
     QStringList calls;
@@ -45,7 +45,7 @@ private slots:
         Session session;
         testing::fillDrawingDesign(session.state);
         testing::FakeMessages messages;
-        DrawingWindow chute(session, DrawingStructure::Chute, &messages);
+        DrawingWindow chute(session, Structure::Chute, &messages);
         const QList<QAction*> actions = chute.Toolbar1()->actions();
         QCOMPARE(actions.size(), 18);
         QStringList keys;
@@ -58,8 +58,8 @@ private slots:
         QCOMPARE(chute.Toolbar1()->findChild<QAction*>("Exportar")->toolTip(),
                  QString("El dibujo se guarda como archivo DXF"));
 
-        DrawingWindow inclined(session, DrawingStructure::InclinedDrop, &messages);
-        DrawingWindow vertical(session, DrawingStructure::VerticalDrop, &messages);
+        DrawingWindow inclined(session, Structure::InclinedDrop, &messages);
+        DrawingWindow vertical(session, Structure::VerticalDrop, &messages);
         QCOMPARE(inclined.Toolbar1()->actions().size(), 12);
         // Buttons without a tip show none (not their key).
         QCOMPARE(inclined.Toolbar1()->findChild<QAction*>("todo")->toolTip(), QString());
@@ -76,7 +76,7 @@ private slots:
         testing::fillDrawingDesign(session.state);
         testing::FakeMessages messages;
         FakeToolWindows fakes;
-        DrawingWindow window(session, DrawingStructure::Chute, &messages);
+        DrawingWindow window(session, Structure::Chute, &messages);
         window.setToolWindows(fakes);
         window.load();
         const View basin = viewOf(session.state);
@@ -95,7 +95,7 @@ private slots:
         testing::fillDrawingDesign(session.state);
         testing::FakeMessages messages;
         FakeToolWindows fakes;
-        DrawingWindow window(session, DrawingStructure::VerticalDrop, &messages);
+        DrawingWindow window(session, Structure::VerticalDrop, &messages);
         window.setToolWindows(fakes);
         window.load();
         const View basin = viewOf(session.state);

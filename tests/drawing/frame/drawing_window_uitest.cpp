@@ -1,6 +1,6 @@
 #include "app/session.h"
 #include "design/chute_window.h"
-#include "drawing/frame/drawing_window.h"
+#include "drawing/structures/drawing_window.h"
 #include "tests/support/drawing_design.h"
 #include "tests/support/fake_messages.h"
 #include "tests/support/screenshots.h"
@@ -36,9 +36,9 @@ private slots:
     {
         QTest::addColumn<int>("structure");
         QTest::addColumn<QString>("name");
-        QTest::newRow("chute") << int(DrawingStructure::Chute) << "Form3";
-        QTest::newRow("inclined drop") << int(DrawingStructure::InclinedDrop) << "Form4";
-        QTest::newRow("vertical drop") << int(DrawingStructure::VerticalDrop) << "Form17";
+        QTest::newRow("chute") << int(Structure::Chute) << "Form3";
+        QTest::newRow("inclined drop") << int(Structure::InclinedDrop) << "Form4";
+        QTest::newRow("vertical drop") << int(Structure::VerticalDrop) << "Form17";
     }
 
     void opensOnTheBasinViewWithRulers()
@@ -49,12 +49,12 @@ private slots:
         testing::fillDrawingDesign(session.state);
         session.state.DesignFileName = "ejemplo.tch";
         testing::FakeMessages messages;
-        DrawingWindow window(session, DrawingStructure(structure), &messages);
+        DrawingWindow window(session, Structure(structure), &messages);
         window.load();
         QCOMPARE(window.objectName(), name);
         QCOMPARE(window.windowTitle(), QString("ejemplo.tch"));
         QVERIFY(messages.log.empty());
-        QCOMPARE(window.Toolbar1()->actions().size(), structure == int(DrawingStructure::Chute) ? 18 : 12);
+        QCOMPARE(window.Toolbar1()->actions().size(), structure == int(Structure::Chute) ? 18 : 12);
         QCOMPARE(window.findChild<QLabel*>("Label4")->text(), QString("Distancia (km+m)"));
         QCOMPARE(window.findChild<QLabel*>("Label8")->text(), QString("LEYENDA"));
         QCOMPARE(window.findChild<QPushButton*>("Command1")->text(), QString("&Cerrar"));
@@ -81,7 +81,7 @@ private slots:
         session.state.CurveRadius = 9;
         session.state.BasinType = 1; // the hand-filled jump data form no block row
         testing::FakeMessages messages;
-        DrawingWindow window(session, DrawingStructure::InclinedDrop, &messages);
+        DrawingWindow window(session, Structure::InclinedDrop, &messages);
         window.load();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -107,7 +107,7 @@ private slots:
         session.state.StructureLength = 3e38f;
         session.state.BasinLength = 3e38f;
         testing::FakeMessages messages;
-        DrawingWindow window(session, DrawingStructure::Chute, &messages);
+        DrawingWindow window(session, Structure::Chute, &messages);
         window.load();
         QCOMPARE(int(messages.log.size()), 1);
         QCOMPARE(messages.log[0].text, std::string("No es posible procesar, verificar datos"));

@@ -5,7 +5,7 @@
 #include "app/common_widget.h"
 #include "app/session.h"
 #include "design/chute_window.h"
-#include "drawing/frame/drawing_window.h"
+#include "drawing/structures/drawing_window.h"
 #include "sheets/cross_section_window.h"
 #include "sheets/profile_table_window.h"
 #include "sheets/trajectory_window.h"
@@ -79,8 +79,8 @@ int widestImage(const QString& pdf)
 // One design of each structure, calculated as its window leaves it.
 struct Designs {
     Session chute = testing::calculatedChute(testing::threeReachChute(), 2);
-    Session inclined = testing::calculatedExample(DrawingStructure::InclinedDrop);
-    Session vertical = testing::calculatedExample(DrawingStructure::VerticalDrop);
+    Session inclined = testing::calculatedExample(Structure::InclinedDrop);
+    Session vertical = testing::calculatedExample(Structure::VerticalDrop);
     Designs()
     {
         for (Session* s : {&chute, &inclined, &vertical})
@@ -99,7 +99,7 @@ struct PrintCase {
     QString drawingText;
 };
 
-std::unique_ptr<QWidget> drawingWindow(Session& session, DrawingStructure structure)
+std::unique_ptr<QWidget> drawingWindow(Session& session, Structure structure)
 {
     auto window = std::make_unique<DrawingWindow>(session, structure);
     window->load();
@@ -109,20 +109,20 @@ std::unique_ptr<QWidget> drawingWindow(Session& session, DrawingStructure struct
 const std::vector<PrintCase>& printCases()
 {
     static const std::vector<PrintCase> cases{
-        {"Form3, chute drawing", [](Designs& d) { return drawingWindow(d.chute, DrawingStructure::Chute); }, true,
+        {"Form3, chute drawing", [](Designs& d) { return drawingWindow(d.chute, Structure::Chute); }, true,
          QStringLiteral("GRAF"), QStringLiteral("SECCION LONGITUDINAL")},
         {"Form4, inclined-drop drawing",
-         [](Designs& d) { return drawingWindow(d.inclined, DrawingStructure::InclinedDrop); }, true,
+         [](Designs& d) { return drawingWindow(d.inclined, Structure::InclinedDrop); }, true,
          QStringLiteral("GRAF"), QStringLiteral("SECCION LONGITUDINAL")},
         {"Form17, vertical-drop drawing",
-         [](Designs& d) { return drawingWindow(d.vertical, DrawingStructure::VerticalDrop); }, true,
+         [](Designs& d) { return drawingWindow(d.vertical, Structure::VerticalDrop); }, true,
          QStringLiteral("GRAF"), QStringLiteral("SECCION LONGITUDINAL")},
         {"Form8, trajectory sheet",
          [](Designs& d) { return std::unique_ptr<QWidget>(new TrajectoryWindow(d.chute)); }, true,
          QStringLiteral("P"), QStringLiteral("P.T.:")},
         {"Form19, cross sections",
          [](Designs& d) {
-             return std::unique_ptr<QWidget>(new CrossSectionWindow(d.chute, SectionStructure::Chute));
+             return std::unique_ptr<QWidget>(new CrossSectionWindow(d.chute, Structure::Chute));
          },
          true, QStringLiteral("P"), QString()},
         {"Form11, profile table",

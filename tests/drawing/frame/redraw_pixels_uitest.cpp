@@ -56,9 +56,9 @@ private slots:
     void structures_data()
     {
         QTest::addColumn<int>("structure");
-        QTest::newRow("Form3") << int(DrawingStructure::Chute);
-        QTest::newRow("Form4") << int(DrawingStructure::InclinedDrop);
-        QTest::newRow("Form17") << int(DrawingStructure::VerticalDrop);
+        QTest::newRow("Form3") << int(Structure::Chute);
+        QTest::newRow("Form4") << int(Structure::InclinedDrop);
+        QTest::newRow("Form17") << int(Structure::VerticalDrop);
     }
 
     void structures()
@@ -66,9 +66,9 @@ private slots:
         QFETCH(int, structure);
         LoadedDrawing<PainterCanvas> one;
         LoadedDrawing<PerPrimitiveCanvas> each;
-        QVERIFY(one.load(DrawingStructure(structure)));
-        QVERIFY(each.load(DrawingStructure(structure)));
-        for (const DrawingView& view : testing::drawingViews(DrawingStructure(structure))) {
+        QVERIFY(one.load(Structure(structure)));
+        QVERIFY(each.load(Structure(structure)));
+        for (const DrawingView& view : testing::drawingViews(Structure(structure))) {
             QVERIFY(view.step(*one.frame));
             QVERIFY(view.step(*each.frame));
             samePictures(one, each, view.name);

@@ -5,6 +5,7 @@
 #include "drawing/drops/vertical_drop_layers.h"
 #include "drawing/frame/recording_canvas.h"
 #include "drawing/frame/redraw.h"
+#include "drawing/structures/structure_drawings.h"
 #include "tests/support/fixed_text_measures.h"
 
 #include <gtest/gtest.h>
@@ -20,8 +21,8 @@ namespace {
 // Layers that log their names, optionally failing in one of them.
 class LoggingLayers : public DrawingLayers {
 public:
-    explicit LoggingLayers(DrawingStructure s) : structure_(s) {}
-    DrawingStructure structure() const override { return structure_; }
+    explicit LoggingLayers(Structure s) : drawing_(structureDrawing(s)) {}
+    const StructureDrawing& drawing() const override { return drawing_; }
     std::vector<std::string> calls;
     std::string failIn;
 
@@ -46,7 +47,7 @@ private:
         if (failIn == name)
             throw CalcError(Fault::Overflow);
     }
-    DrawingStructure structure_;
+    const StructureDrawing& drawing_;
 };
 
 struct Frame {
@@ -80,7 +81,7 @@ Calls withHead(const Calls& tail)
 
 struct OrderCase {
     const char* name;
-    DrawingStructure structure;
+    Structure structure;
     RedrawOrder order;
     Calls tail;
 };
@@ -103,24 +104,24 @@ TEST_P(RedrawOrders, FitRulersThenLayersInTheWindowsOrder)
 INSTANTIATE_TEST_SUITE_P(
     Windows, RedrawOrders,
     ::testing::Values(
-        OrderCase{"ChuteA", DrawingStructure::Chute, RedrawOrder::A,
+        OrderCase{"ChuteA", Structure::Chute, RedrawOrder::A,
                   {"EJESDIMENSION", "EJESDIMENSIONPLANTA", "textrotate", "DIMENSIONES", "DIBUJACANAL"}},
-        OrderCase{"ChuteB", DrawingStructure::Chute, RedrawOrder::B,
+        OrderCase{"ChuteB", Structure::Chute, RedrawOrder::B,
                   {"DIMENSIONES", "textrotate", "EJESDIMENSION", "EJESDIMENSIONPLANTA", "DIBUJACANAL"}},
-        OrderCase{"InclinedDropA", DrawingStructure::InclinedDrop, RedrawOrder::A,
+        OrderCase{"InclinedDropA", Structure::InclinedDrop, RedrawOrder::A,
                   {"EJESDIMENSION", "textrotate", "DIBUJACANAL", "DIMENSIONES"}},
-        OrderCase{"InclinedDropB", DrawingStructure::InclinedDrop, RedrawOrder::B,
+        OrderCase{"InclinedDropB", Structure::InclinedDrop, RedrawOrder::B,
                   {"DIMENSIONES", "textrotate", "DIBUJACANAL", "EJESDIMENSION"}},
-        OrderCase{"VerticalDropA", DrawingStructure::VerticalDrop, RedrawOrder::A,
+        OrderCase{"VerticalDropA", Structure::VerticalDrop, RedrawOrder::A,
                   {"EJESDIMENSION", "textrotate", "DIBUJACANAL", "DIMENSIONES"}},
-        OrderCase{"VerticalDropB", DrawingStructure::VerticalDrop, RedrawOrder::B,
+        OrderCase{"VerticalDropB", Structure::VerticalDrop, RedrawOrder::B,
                   {"DIMENSIONES", "textrotate", "DIBUJACANAL", "EJESDIMENSION"}}),
     [](const ::testing::TestParamInfo<OrderCase>& i) { return std::string(i.param.name); });
 
 TEST(RedrawFailures, ViewsSkipTheFailingLayer)
 {
     Frame f;
-    LoggingLayers layers(DrawingStructure::InclinedDrop);
+    LoggingLayers layers(Structure::InclinedDrop);
     layers.failIn = "RAPIDA";
     RedrawAll(RedrawOrder::B, f.context, {f.picture1, f.picture2}, layers, OnFailure::SkipStep);
     EXPECT_EQ(layers.calls.size(), kHead.size() + 4);
@@ -129,7 +130,7 @@ TEST(RedrawFailures, ViewsSkipTheFailingLayer)
 TEST(RedrawFailures, DraggedZoomStopsAtTheFirstFailure)
 {
     Frame f;
-    LoggingLayers layers(DrawingStructure::Chute);
+    LoggingLayers layers(Structure::Chute);
     layers.failIn = "PLANTA";
     EXPECT_THROW(RedrawAll(RedrawOrder::A, f.context, {f.picture1, f.picture2}, layers, OnFailure::Stop),
                  CalcError);
@@ -140,40 +141,10 @@ TEST(RedrawFailures, AFailedFitStillLeavesTheLayersToDraw)
 {
     Frame f;
     f.session.state.ViewXMax = f.session.state.ViewXMin;  // zero width
-    LoggingLayers layers(DrawingStructure::VerticalDrop);
+    LoggingLayers layers(Structure::VerticalDrop);
     RedrawAll(RedrawOrder::B, f.context, {f.picture1, f.picture2}, layers);
     EXPECT_EQ(layers.calls.size(), kHead.size() + 4);
 }
 
 // Every structure's layers draw; their redraws are tested with them (chute_redraw_test,
 // inclined_drop_layers_test, vertical_drop_layers_test).
-
-namespace {
-struct BlockCase {
-    DrawingStructure structure;
-    float type;
-    BasinBlocks blocks;
-};
-} // namespace
-
-class BasinBlockDispatch : public ::testing::TestWithParam<BlockCase> {};
-
-TEST_P(BasinBlockDispatch, ExactBasinTypes)
-{
-    EXPECT_EQ(basinBlocksFor(GetParam().structure, GetParam().type), GetParam().blocks)
-        << "type " << GetParam().type;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Types, BasinBlockDispatch,
-    ::testing::Values(BlockCase{DrawingStructure::Chute, 0, BasinBlocks::None},
-                      BlockCase{DrawingStructure::Chute, 1, BasinBlocks::None},
-                      BlockCase{DrawingStructure::Chute, 2, BasinBlocks::TIPOI},
-                      BlockCase{DrawingStructure::Chute, 3, BasinBlocks::TIPOII},
-                      BlockCase{DrawingStructure::InclinedDrop, 4, BasinBlocks::TIPOIII},
-                      BlockCase{DrawingStructure::InclinedDrop, 5, BasinBlocks::SAF},
-                      BlockCase{DrawingStructure::InclinedDrop, 6, BasinBlocks::None},
-                      BlockCase{DrawingStructure::Chute, 2.5f, BasinBlocks::None},
-                      BlockCase{DrawingStructure::VerticalDrop, 0, BasinBlocks::TIPOI},
-                      BlockCase{DrawingStructure::VerticalDrop, 1, BasinBlocks::None},
-                      BlockCase{DrawingStructure::VerticalDrop, 2, BasinBlocks::None}));

@@ -22,15 +22,15 @@ namespace {
 using RecordedDrawing = ExampleDrawing<RecordingCanvas, FixedTextMeasures>;
 
 struct GoldenCase {
-    DrawingStructure structure;
+    Structure structure;
     const char* name; // the window
     const char* file;
 };
 
 const GoldenCase kCases[] = {
-    {DrawingStructure::Chute, "Form3", "chute"},
-    {DrawingStructure::InclinedDrop, "Form4", "inclined_drop"},
-    {DrawingStructure::VerticalDrop, "Form17", "vertical_drop"},
+    {Structure::Chute, "Form3", "chute"},
+    {Structure::InclinedDrop, "Form4", "inclined_drop"},
+    {Structure::VerticalDrop, "Form17", "vertical_drop"},
 };
 
 // What the three pictures recorded since the last view, under the view's name; the

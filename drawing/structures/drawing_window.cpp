@@ -1,11 +1,11 @@
-#include "drawing/frame/drawing_window.h"
+#include "drawing/structures/drawing_window.h"
 
 #include "app/session.h"
 #include "app/twips.h"
 #include "drawing/frame/drawing_toolbar.h"
 #include "drawing/frame/legend_swatch_widget.h"
-#include "drawing/frame/structure_layers.h"
 #include "drawing/frame/toolbar_pictures_ui.h"
+#include "drawing/structures/structure_drawings.h"
 
 #include <QAction>
 #include <QFrame>
@@ -19,12 +19,12 @@ namespace torlena {
 
 namespace {
 
-const char* formName(DrawingStructure structure)
+const char* formName(Structure structure)
 {
     switch (structure) {
-    case DrawingStructure::Chute: return "Form3";
-    case DrawingStructure::InclinedDrop: return "Form4";
-    case DrawingStructure::VerticalDrop: return "Form17";
+    case Structure::Chute: return "Form3";
+    case Structure::InclinedDrop: return "Form4";
+    case Structure::VerticalDrop: return "Form17";
     }
     return "";
 }
@@ -32,10 +32,10 @@ const char* formName(DrawingStructure structure)
 // What a window given no tool windows opens, prints and copies: nothing.
 class NoToolWindows final : public DrawingToolWindows {
 public:
-    void crossSections(Session&, DrawingStructure) override {}
+    void crossSections(Session&, Structure) override {}
     void profileTable(Session&) override {}
     void trajectory(Session&) override {}
-    void exportWindow(Session&, DrawingStructure) override {}
+    void exportWindow(Session&, Structure) override {}
     void print(QWidget*) override {}
     void copy(QWidget*) override {}
 };
@@ -87,7 +87,7 @@ private:
     DrawingWindow* window_;
 };
 
-DrawingWindow::DrawingWindow(Session& session, DrawingStructure structure, Messages* messages, QWidget* parent)
+DrawingWindow::DrawingWindow(Session& session, Structure structure, Messages* messages, QWidget* parent)
     : QDialog(parent), session_(session), structure_(structure), boxMessages_(this), toolWindows_(&noToolWindows),
       layers_(makeDrawingLayers(structure)),
       graf_(int(kGrafPixelWidth), int(kGrafPixelHeight)),
@@ -173,7 +173,7 @@ DrawingWindow::DrawingWindow(Session& session, DrawingStructure structure, Messa
     picture1Widget_->setObjectName("Picture1");
     picture1Widget_->move(0, px(6600));
 
-    const bool chute = structure == DrawingStructure::Chute;
+    const bool chute = structure == Structure::Chute;
     label5_ = new QLabel(panel);
     label5_->setObjectName("Label5");
     label5_->setGeometry(chute ? px(1020) : px(960), chute ? px(7260) : px(7305), px(1815), px(195));
@@ -275,7 +275,7 @@ void DrawingWindow::grafMouseUp(QPointF world)
     refreshPictures();
 }
 
-void DrawingWindow::showModal(Session& session, DrawingStructure structure, DrawingToolWindows* tools,
+void DrawingWindow::showModal(Session& session, Structure structure, DrawingToolWindows* tools,
                               Messages* messages)
 {
     DrawingWindow window(session, structure, messages);

@@ -27,10 +27,10 @@ class GrafWidget;
 class DrawingToolWindows {
 public:
     virtual ~DrawingToolWindows() = default;
-    virtual void crossSections(Session& session, DrawingStructure structure) = 0;
+    virtual void crossSections(Session& session, Structure structure) = 0;
     virtual void profileTable(Session& session) = 0;
     virtual void trajectory(Session& session) = 0;
-    virtual void exportWindow(Session& session, DrawingStructure structure) = 0;
+    virtual void exportWindow(Session& session, Structure structure) = 0;
     virtual void print(QWidget* window) = 0;
     virtual void copy(QWidget* window) = 0;
 };
@@ -39,7 +39,7 @@ class DrawingWindow : public QDialog {
     Q_OBJECT
 public:
     // `messages` receives the load's failure message; nullptr uses message boxes.
-    DrawingWindow(Session& session, DrawingStructure structure, Messages* messages = nullptr,
+    DrawingWindow(Session& session, Structure structure, Messages* messages = nullptr,
                   QWidget* parent = nullptr);
     ~DrawingWindow() override;
 
@@ -60,7 +60,7 @@ public:
 
     // Shows the drawing window of a structure modally, without an owner, and waits;
     // `tools` (may be nullptr) is what its tool bar opens.
-    static void showModal(Session& session, DrawingStructure structure, DrawingToolWindows* tools,
+    static void showModal(Session& session, Structure structure, DrawingToolWindows* tools,
                           Messages* messages = nullptr);
 
 private:
@@ -73,7 +73,7 @@ private:
     void buildToolBar();
 
     Session& session_;
-    DrawingStructure structure_;
+    Structure structure_;
     MessageBoxMessages boxMessages_;
     DrawingToolWindows* toolWindows_;
     std::unique_ptr<DrawingLayers> layers_;

@@ -1,0 +1,24 @@
+#include "drawing/structures/structure_drawings.h"
+
+#include "drawing/chute/chute_drawing.h"
+#include "drawing/drops/inclined_drop_drawing.h"
+#include "drawing/drops/vertical_drop_drawing.h"
+
+namespace torlena {
+
+const StructureDrawing& structureDrawing(Structure structure)
+{
+    switch (structure) {
+    case Structure::Chute: return kChuteDrawing;
+    case Structure::InclinedDrop: return kInclinedDropDrawing;
+    case Structure::VerticalDrop: break;
+    }
+    return kVerticalDropDrawing;
+}
+
+std::unique_ptr<DrawingLayers> makeDrawingLayers(Structure structure)
+{
+    return structureDrawing(structure).makeLayers();
+}
+
+} // namespace torlena
