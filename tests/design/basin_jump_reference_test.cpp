@@ -410,7 +410,7 @@ TEST(JumpSolverClamp, FloorHeldAtTheOutletBedSolvesTheJumpOnIt)
 
 // ------------------------------------------------------------------ designs
 
-// The supercritical-mode design the issue met: Q 2.56, canals b 2.02, Z 0, n 0.013,
+// The supercritical-mode design users met: Q 2.56, canals b 2.02, Z 0, n 0.013,
 // S 0.068; basin 2.35, Z 0; Z1 2, Z2 1.5; k 9 %; top 101.736.
 InclinedDropBoxes strongSupercriticalDrop()
 {

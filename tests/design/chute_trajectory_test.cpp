@@ -133,7 +133,7 @@ TEST_P(EntryRampCorrection, PicksASlopeInsideBothLimits)
 }
 
 // The limits: at least Zmin, and Z·S below 1 (1/0.368 = 2.71739). The worked jet keeps the
-// next 0.05 step 0.025 above its least slope; the chute (least slope between 2.675
+// next 0.05 step 0.025 above its least slope; the reported chute (least slope between 2.675
 // and 2.70) gets 2.70 where that step, 2.75, is too flat; closer to 1/S the first 0.01 or
 // 0.001 step above the least slope; 2.718·0.368 = 1.0002 leaves none.
 INSTANTIATE_TEST_SUITE_P(

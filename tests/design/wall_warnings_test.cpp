@@ -101,7 +101,7 @@ protected:
     FakeMessages messages;
 };
 
-// The canal (b 1.5, Z 1.5, n 0.014, S 0.0008, Q 3) brings E1 = yn + V²/2g.
+// The reported canal (b 1.5, Z 1.5, n 0.014, S 0.0008, Q 3) brings E1 = yn + V²/2g.
 double exampleCanalEnergy()
 {
     const double yn = normalDepth(3, 1.5, 1.5, 0.014, 0.0008);
@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- Walls ------------------------------------------------------------------------------
 
-// The three-reach chute whose wall is sized from the depth at its end (0.511 m):
+// The reported three-reach chute whose wall is sized from the depth at its end (0.511 m):
 // the independent calculation beside the program has the depth 1.119 m at 5.29 m, 0.319 m
 // over the 0.80-m wall.
 ChuteBoxes sizedFromTheEndChute()
