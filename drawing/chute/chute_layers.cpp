@@ -26,7 +26,7 @@ void ChuteLayers::PLANTA(LayerContext& c)
 
 void ChuteLayers::DIBUBABLOCKS(LayerContext& c)
 {
-    paintBasinBlocks(c, drawing());
+    paintBasinBlocks(c, drawing(), leftOut_);
 }
 
 void ChuteLayers::RAPIDA(LayerContext& c)

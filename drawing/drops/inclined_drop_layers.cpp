@@ -25,7 +25,7 @@ void InclinedDropLayers::PLANTA(LayerContext& c)
 }
 void InclinedDropLayers::DIBUBABLOCKS(LayerContext& c)
 {
-    paintBasinBlocks(c, drawing());
+    paintBasinBlocks(c, drawing(), leftOut_);
 }
 
 void InclinedDropLayers::RAPIDA(LayerContext& c)

@@ -45,12 +45,8 @@ std::string floorBlocksLeftOut(const DesignState& s, const FloorBlockValues& row
 {
     const double width = static_cast<double>(s.BasinWidth) + 2.0 * s.LateralContraction;
     const double height = row.FloorBlockHeight;
-    const std::string blocks = " bloques de " + rounded3Text(height) + " m de altura";
-    if (height > 0 && width / height > kMaxFloorBlockCount)
-        return "No se dibujan los bloques del piso: en la poza de " + rounded3Text(width) +
-               " m de ancho irían más de " + std::to_string(kMaxFloorBlockCount) + blocks + ".";
-    return "No se dibujan los bloques del piso: en la poza de " + rounded3Text(width) + " m de ancho no cabe una fila de" +
-           blocks + ".";
+    const bool tooMany = height > 0 && width / height > kMaxFloorBlockCount;
+    return blocksLeftOut("bloques del piso", width, LeftOutRow{"bloques", height, tooMany, kMaxFloorBlockCount});
 }
 
 } // namespace

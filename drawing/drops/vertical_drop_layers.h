@@ -23,12 +23,9 @@ public:
 
     // The floor-block row of the last redraw, which the labels print.
     const FloorBlockValues& floorBlocks() const { return floorBlocks_; }
-    // A basin with obstacles whose floor-block row could not be formed.
-    std::string leftOut() const override { return leftOut_; }
 
 private:
     FloorBlockValues floorBlocks_;
-    std::string leftOut_;
 };
 
 } // namespace torlena

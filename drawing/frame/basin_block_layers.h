@@ -7,6 +7,8 @@
 #include "drawing/frame/shapes.h"
 #include "drawing/frame/structure_drawing.h"
 
+#include <string>
+
 namespace torlena {
 
 // The layer's elements: fill colour palette 7, solid, set first and left in force;
@@ -16,9 +18,14 @@ namespace torlena {
 LayerElements basinBlocksLayer(const DesignState& state, const Form2Parameters& form2, Structure structure,
                                const BasinPlacement& at);
 
+// Why the chosen basin's blocks could not be laid out, in the words of blocksLeftOut:
+// the first chute-block or baffle row with no room for one block, else the first row
+// of more than kMaxDrawingElements. Empty when no row is at fault.
+std::string basinBlocksLeftOut(const DesignState& state, const Form2Parameters& form2, Structure structure);
+
 // DIBUBABLOCKS of the chute or the inclined drop: TIPOI, TIPOII, TIPOIII or SAF, as
 // basinBlocksOf reads the type, in the basin that starts at the drawing's basinStartX;
-// that is asked only when there are blocks to draw.
-void paintBasinBlocks(LayerContext& c, const StructureDrawing& drawing);
+// that is asked only when there are blocks to draw. `leftOut` says what was left out.
+void paintBasinBlocks(LayerContext& c, const StructureDrawing& drawing, std::string& leftOut);
 
 } // namespace torlena

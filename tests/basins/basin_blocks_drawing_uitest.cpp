@@ -7,6 +7,7 @@
 #include "tests/support/screenshots.h"
 
 #include <QImage>
+#include <QLabel>
 #include <QtTest>
 
 using namespace torlena;
@@ -50,6 +51,57 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         torlena::testing::saveScreenshot(window.grab(), "basin_blocks_Form3");
+    }
+
+    // A basin whose blocks cannot be laid out is said under the drawing: the first row
+    // with no room for a block, else the first row past 50,000. In a 40000-m USBR II
+    // basin, blocks y1 = 0.3 m high number 40000 / (2·0.3) = 66,667. In a 25000-m
+    // USBR III basin they number 41,667, but dentates 0.2·y2 = 0.3 m high number
+    // 25000 / (1.5·0.3) = 55,556. A 0.3-m USBR I basin has room for round(0.3 / (1.3125·0.6))
+    // = 0 blocks 2·y1 = 0.6 m high.
+    void leftOutBasinBlocksAreSaid_data()
+    {
+        QTest::addColumn<int>("structure");
+        QTest::addColumn<float>("basinType");
+        QTest::addColumn<float>("width");
+        QTest::addColumn<float>("y2");
+        QTest::addColumn<QString>("status");
+        const QString leftOut = QStringLiteral("No se dibujan los bloques del tanque amortiguador: en la poza de ");
+        QTest::newRow("chute, USBR II 40000 m") << int(Structure::Chute) << 3.0f << 40000.0f << 2.0f
+                                                << leftOut + "40000 m de ancho irían más de 50000 bloques de 0.3 m de altura.";
+        QTest::newRow("inclined drop, USBR III 25000 m")
+            << int(Structure::InclinedDrop) << 4.0f << 25000.0f << 1.5f
+            << leftOut + "25000 m de ancho irían más de 50000 dientes de 0.3 m de altura.";
+        QTest::newRow("chute, USBR I 0.3 m") << int(Structure::Chute) << 2.0f << 0.3f << 2.0f
+                                             << leftOut + "0.3 m de ancho no cabe una fila de bloques de 0.6 m de altura.";
+        QTest::newRow("chute, USBR II 3 m") << int(Structure::Chute) << 3.0f << 3.0f << 2.0f << QString();
+        QTest::newRow("inclined drop, SAF 3 m") << int(Structure::InclinedDrop) << 5.0f << 3.0f << 2.0f << QString();
+    }
+
+    void leftOutBasinBlocksAreSaid()
+    {
+        QFETCH(int, structure);
+        QFETCH(float, basinType);
+        QFETCH(float, width);
+        QFETCH(float, y2);
+        QFETCH(QString, status);
+        Session session;
+        testing::fillDrawingDesign(session.state);
+        DesignState& s = session.state;
+        s.JumpDepth1 = 0.3f;
+        s.JumpDepth2 = y2;
+        s.JumpFroude1 = 6.0f;
+        s.ChuteBasinWidth = width;
+        s.BasinWidth = width;
+        s.BasinType = basinType;
+        testing::FakeMessages messages;
+        DrawingWindow window(session, Structure(structure), &messages);
+        window.load();
+        QLabel* label = window.findChild<QLabel*>(QStringLiteral("StatusText"));
+        QCOMPARE(label->text(), status);
+        // Another view redraws, and says it again.
+        window.Toolbar1_ButtonClick(QStringLiteral("todo"));
+        QCOMPARE(label->text(), status);
     }
 
     void verticalDropShowsItsFloorBlocks()
