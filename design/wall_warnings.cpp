@@ -17,6 +17,20 @@ const char* const kFreeboardWindowCaption = "Bordo Libre - Transición- Tanque A
 namespace {
 
 constexpr int kHalvings = 200;
+
+// The root of a rising quantity: `below(x)` tells x lies short of it. The upper end is
+// doubled until it passes the root, then the bracket is halved to the last digits.
+template <class Below>
+double risingRoot(const Below& below, double low, double high)
+{
+    for (int i = 0; i < kHalvings && below(high); ++i)
+        high *= 2;
+    for (int i = 0; i < kHalvings; ++i) {
+        const double mid = (low + high) / 2;
+        (below(mid) ? low : high) = mid;
+    }
+    return high;
+}
 // The drawn chute wall changes from the canal's height to the chute's over this length.
 constexpr double kTaperLength = 5;
 
@@ -76,15 +90,8 @@ std::string chutePlace(const DesignState& s, double x)
 
 double subcriticalDepthAtEnergy(double Q, double b, double z, double E, double from)
 {
-    double low = from;
-    double high = std::max(from, E);
-    for (int i = 0; i < kHalvings && specificEnergy(Q, b, z, high) < E; ++i)
-        high *= 2;
-    for (int i = 0; i < kHalvings; ++i) {
-        const double mid = (low + high) / 2;
-        (specificEnergy(Q, b, z, mid) < E ? low : high) = mid;
-    }
-    return finite(high);
+    const auto below = [&](double y) { return specificEnergy(Q, b, z, y) < E; };
+    return finite(risingRoot(below, from, std::max(from, E)));
 }
 
 double criticalEnergy(double Q, double b, double z)
@@ -94,15 +101,8 @@ double criticalEnergy(double Q, double b, double z)
         const double A = area(b, z, y);
         return kGravity * A * A * A / (b + 2 * z * y) - Q * Q;
     };
-    double low = 0;
-    double high = 1;
-    for (int i = 0; i < kHalvings && excess(high) < 0; ++i)
-        high *= 2;
-    for (int i = 0; i < kHalvings; ++i) {
-        const double mid = (low + high) / 2;
-        (excess(mid) < 0 ? low : high) = mid;
-    }
-    return finite(specificEnergy(Q, b, z, high));
+    const double depth = risingRoot([&](double y) { return excess(y) < 0; }, 0, 1);
+    return finite(specificEnergy(Q, b, z, depth));
 }
 
 std::string chuteInletMessage(const DesignState& s, double canalEnergy, double controlEnergy, double missingRise)
@@ -116,14 +116,9 @@ std::string chuteInletMessage(const DesignState& s, double canalEnergy, double c
 
     // The chute width whose critical energy the canal brings.
     const double z = s.ChuteSideSlope;
-    double narrow = s.ChuteBottomWidth;
-    double wide = std::max(2.0 * narrow, 0.1);
-    for (int i = 0; i < kHalvings && criticalEnergy(Q, wide, z) > canalEnergy; ++i)
-        wide *= 2;
-    for (int i = 0; i < kHalvings; ++i) {
-        const double mid = (narrow + wide) / 2;
-        (criticalEnergy(Q, mid, z) > canalEnergy ? narrow : wide) = mid;
-    }
+    const double narrow = s.ChuteBottomWidth;
+    const auto tooNarrow = [&](double width) { return criticalEnergy(Q, width, z) > canalEnergy; };
+    const double wide = risingRoot(tooNarrow, narrow, std::max(2.0 * narrow, 0.1));
     const double width = std::ceil(wide * 100 - 1e-6) / 100;
 
     return "La sección de la rápida necesita " + metres(missingRise) +
