@@ -1,5 +1,7 @@
 #include "design/approach_profile.h"
 
+#include "app/bracket.h"
+
 #include "app/checked.h"
 #include "app/hydraulics.h"
 
@@ -13,7 +15,6 @@ namespace {
 constexpr int kStepsPerReach = 5;
 constexpr double kDepthTolerance = 0.0001;
 // Bisections stop once the bracket is this small against its upper end.
-constexpr int kBisectionSteps = 200;
 constexpr double kBisectionTolerance = 1e-12;
 
 struct SectionState {
@@ -82,17 +83,8 @@ double sectionFroude(double Q, double b, double z, double y)
 template <typename Condition>
 double bisect(double low, double high, const Condition& reached)
 {
-    for (int doublings = 0; !reached(high); ++doublings) {
-        if (doublings > kMaxIterations)
-            failNoConvergence();
-        low = high;
-        high *= 2;
-    }
-    for (int halvings = 0; halvings < kBisectionSteps && high - low > kBisectionTolerance * high; ++halvings) {
-        const double middle = (low + high) / 2;
-        (reached(middle) ? high : low) = middle;
-    }
-    return high;
+    const auto below = [&](double y) { return !reached(y); };
+    return halve(below, widenUpward(below, low, high), kBisectionTolerance).high;
 }
 
 // The critical depth of the section (b, z), never on the supercritical side.

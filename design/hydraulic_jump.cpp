@@ -1,5 +1,6 @@
 #include "design/hydraulic_jump.h"
 
+#include "app/bracket.h"
 #include "app/checked.h"
 #include "app/hydraulics.h"
 #include "app/messages.h"
@@ -30,14 +31,7 @@ double outletHead(const DesignState& state)
 template <typename F>
 double bisect(F f, double lo, double hi)
 {
-    for (int i = 0; i < 200 && hi - lo > 1e-14 * hi; ++i) {
-        const double mid = 0.5 * (lo + hi);
-        if (f(mid) < 0)
-            lo = mid;
-        else
-            hi = mid;
-    }
-    return 0.5 * (lo + hi);
+    return halve([&](double y) { return f(y) < 0; }, Bracket{lo, hi}, 1e-14).middle();
 }
 
 // The trapezoidal basin section of the method, in double precision.

@@ -1,5 +1,6 @@
 #include "sheets/basin_check_routines.h"
 
+#include "app/bracket.h"
 #include "app/checked.h"
 #include "app/hydraulics.h"
 #include "app/numtext.h"
@@ -19,26 +20,15 @@ namespace {
 template <class F>
 double halveIncreasing(const F& f, double low, double high)
 {
-    for (int halving = 0; halving < 200 && high - low > 1e-12 * high; ++halving) {
-        const double middle = (low + high) / 2;
-        (f(middle) < 0 ? low : high) = middle;
-    }
-    return (low + high) / 2;
+    return halve([&](double y) { return f(y) < 0; }, Bracket{low, high}, 1e-12).middle();
 }
 
 // The root above 0 of f, increasing: the bracket [0, 1] doubled until it holds it, then halved.
 template <class F>
 double increasingRootAboveZero(const F& f)
 {
-    double low = 0;
-    double high = 1;
-    for (int doubling = 0; f(high) < 0; ++doubling) {
-        if (doubling > kMaxIterations)
-            failNoConvergence();
-        low = high;
-        high *= 2;
-    }
-    return halveIncreasing(f, low, high);
+    const auto below = [&](double y) { return f(y) < 0; };
+    return halve(below, widenUpward(below, 0, 1), 1e-12).middle();
 }
 
 // The toe depth on the supercritical branch of y + 1.1·V²/(2g) = H in the basin of width B

@@ -1,0 +1,40 @@
+#pragma once
+// Roots of quantities that rise with a depth or a width, found by bracketing: the
+// design and sheet routines that cannot trust Newton's start share these steps.
+#include "app/checked.h"
+
+namespace torlena {
+
+// A bracket of a root: `below(low)` holds, `below(high)` does not.
+struct Bracket {
+    double low;
+    double high;
+    double middle() const { return (low + high) / 2; }
+};
+
+// Doubles the upper end, the lower end following it, until `below` no longer holds there.
+template <class Below>
+Bracket widenUpward(const Below& below, double low, double high)
+{
+    for (int doublings = 0; below(high); ++doublings) {
+        if (doublings > kMaxIterations)
+            failNoConvergence();
+        low = high;
+        high *= 2;
+    }
+    return {low, high};
+}
+
+// Halves the bracket until it is narrower than `relativeWidth` of its upper end (at most
+// 200 times, past the digits of a double).
+template <class Below>
+Bracket halve(const Below& below, Bracket b, double relativeWidth)
+{
+    for (int halvings = 0; halvings < 200 && b.high - b.low > relativeWidth * b.high; ++halvings) {
+        const double middle = b.middle();
+        (below(middle) ? b.low : b.high) = middle;
+    }
+    return b;
+}
+
+} // namespace torlena
