@@ -2,6 +2,7 @@
 // The only way the computations speak to the user. The windows answer with
 // message boxes captioned "Torlena"; tests answer with a scripted fake.
 #include <string>
+#include <vector>
 
 namespace torlena {
 
@@ -14,6 +15,23 @@ public:
     virtual void warn(const std::string& text) = 0;
     // Questions: Yes and No with the exclamation icon; true for Yes.
     virtual bool askYesNo(const std::string& text) = 0;
+
+    // What a completed design calculation tells about itself beyond the messages of its
+    // steps: every notice of the calculation in one box, each its own paragraph, with the
+    // exclamation icon. Nothing for an empty list.
+    virtual void notices(const std::vector<std::string>& paragraphs)
+    {
+        if (!paragraphs.empty())
+            warn(paragraphText(paragraphs));
+    }
+    // The paragraphs of one box, a blank line between each two.
+    static std::string paragraphText(const std::vector<std::string>& paragraphs)
+    {
+        std::string text;
+        for (const std::string& paragraph : paragraphs)
+            text += (text.empty() ? "" : "\n\n") + paragraph;
+        return text;
+    }
 
     enum class Answer { Yes, No, Cancel };
     // Questions that may also be withdrawn: Yes, No and Cancel with the exclamation

@@ -387,6 +387,7 @@ void DesignWindowFrame::newDesign()
     if (!mayLeaveDesign())
         return;
     nuevo();
+    messages_.forget();
     designSettled();
 }
 
