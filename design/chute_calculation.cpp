@@ -123,6 +123,8 @@ private:
 
         if (!wallsAndResults())
             return ChuteCalculationEnd::ShortBasin;
+        // What the completed design tells about itself, in one box after every other message.
+        messages_.notices(notices_);
         return ChuteCalculationEnd::Completed;
     }
 
@@ -193,9 +195,9 @@ private:
         // A chute section that needs more energy than the canal brings gets no rise.
         const float rise = single(Round(E1 - Ec, 3));
         s_.ControlSectionRise = rise < 0 ? 0.0f : rise;
-        // The canal must then rise at the inlet: told when the design completes.
+        // The canal must then rise at the inlet: a notice of the completed design.
         if (rise < 0)
-            warnings_.push_back(chuteInletMessage(s_, E1, Ec, -rise));
+            notices_.push_back(chuteInletMessage(s_, E1, Ec, -rise));
     }
 
     bool chuteRunsSupercritical() const
@@ -301,7 +303,7 @@ private:
         const float k = single(cdiv(Vd * Vd - V2 * V2, V2 * V2 + 2 * kGravity * s_.JumpDepth2));
         outcome_.Label35 = k >= 0 ? "k=  " + numText(Round(single(100.0 * k), 2)) + "%  ;Y2=h+Yw" : std::string();
 
-        tellWarnings();
+        wallNotices();
         const bool tableMenu = tableMenuEnabledFor(s_.BasinType);
         if (LONGPOZA(s_, form2_, messages_) && basinTooShort(s_.BasinLength, Structure::Chute)) {
             messages_.inform(kShortBasinMessage);
@@ -312,15 +314,13 @@ private:
         return true;
     }
 
-    // What a completed design says about water its walls do not hold, one message each:
-    // the inlet, the chute's walls, the basin's.
-    void tellWarnings()
+    // Water over the walls the design sized, one notice each, after the inlet's: the
+    // chute's walls, the basin's.
+    void wallNotices()
     {
         for (const std::optional<std::string>& wall : {chuteWallMessage(s_), basinWallMessage(s_)})
             if (wall)
-                warnings_.push_back(*wall);
-        for (const std::string& warning : warnings_)
-            messages_.inform(warning);
+                notices_.push_back(*wall);
     }
 
     const ChuteBoxes& boxes_;
@@ -329,7 +329,7 @@ private:
     Messages& messages_;
     const ChuteShown& shown_;
     ChuteOutcome outcome_;
-    std::vector<std::string> warnings_;
+    std::vector<std::string> notices_;
 };
 
 } // namespace

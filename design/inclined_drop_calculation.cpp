@@ -10,6 +10,7 @@
 #include "design/wall_warnings.h"
 
 #include <cmath>
+#include <vector>
 
 namespace torlena::inclined {
 
@@ -311,15 +312,13 @@ private:
                                    3.0 * s_.UpstreamFroude));
         if (Bmax <= s_.BasinWidth)
             messages_.inform(kBasinWidthMessage + numText(Round(Bmax, 3)));
-        tellWallWarnings();
-    }
-
-    // Water above a wall this design sized, one message per wall.
-    void tellWallWarnings()
-    {
+        // What the completed design tells about itself, in one box after every other
+        // message: water above a wall it sized, one notice per wall.
+        std::vector<std::string> notices;
         for (const std::optional<std::string>& wall : {rampWallMessage(s_), basinWallMessage(s_)})
             if (wall)
-                messages_.inform(*wall);
+                notices.push_back(*wall);
+        messages_.notices(notices);
     }
 
     const InclinedDropBoxes& b_;

@@ -233,10 +233,10 @@ CalculationOutcome CalculateVerticalDrop(const VerticalDropBoxes& boxes, const F
         topWidthsAtWallHeight(s);
 
         outcome.profile = ComputeApproachProfile(s);
-        if (outcome.profile.tookCriticalDepth)
-            messages.inform(kApproachThroughCriticalMessage);
         AGUJEROS(s, form25);
         warnings = completionWarnings(s, nappe, outcome.profile);
+        if (outcome.profile.tookCriticalDepth)
+            warnings.insert(warnings.begin(), kApproachThroughCriticalMessage);
     } catch (const VerticalDropOutsideMethod& e) {
         outcome.statusPanel1 = basinDisplay.statusPanel1;
         messages.inform(e.what());
@@ -248,8 +248,8 @@ CalculationOutcome CalculateVerticalDrop(const VerticalDropBoxes& boxes, const F
         outcome.end = CalculationEnd::Failed;
         return outcome;
     }
-    for (const std::string& warning : warnings)
-        messages.warn(warning);
+    // What the completed design tells about itself, in one box after every other message.
+    messages.notices(warnings);
     outcome.end = CalculationEnd::Completed;
     outcome.resultMenusEnabled = true;
     state = std::move(s);

@@ -58,7 +58,7 @@ struct CalculationOutcome {
 // Runs the whole calculation. Questions, stops and failures go through `messages`;
 // `state` takes the design only when the calculation completes. A completed design
 // whose nappe is drowned (drop number above 1) or whose approach water rises above the
-// upstream canal's walls is kept as computed, with a warning for each.
+// upstream canal's walls is kept as computed, with a notice for each.
 CalculationOutcome CalculateVerticalDrop(const VerticalDropBoxes& boxes, const Form25Parameters& form25,
                                          DesignState& state, Messages& messages);
 

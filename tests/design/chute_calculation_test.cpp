@@ -54,10 +54,11 @@ TEST_F(ChuteCalculationTest, OneReachChuteEndToEnd)
     const DesignState& s = state;
 
     EXPECT_EQ(out.end, ChuteCalculationEnd::Completed);
-    // The basin is wider than the jet spreads (Bmax 2.0524), the canal must rise at the
-    // inlet, and no basin type is chosen yet.
+    // The basin is wider than the jet spreads (Bmax 2.0524), no basin type is chosen yet,
+    // and, once complete, the design says that the canal must rise at the inlet.
     EXPECT_EQ(messages.texts(), (std::vector<std::string>{"Ancho de poza debe ser menor de: 2.052",
-                                                          kExampleChuteInletMessage, kChooseBasinTypeMessage}));
+                                                          kChooseBasinTypeMessage, kExampleChuteInletMessage}));
+    EXPECT_EQ(messages.log.back().kind, FakeMessages::Kind::Notices);
 
     // Inputs
     EXPECT_FLOAT_EQ(s.StartStation, 1000);
@@ -187,7 +188,8 @@ TEST_F(ChuteCalculationTest, NoTypeChosenLeavesNoBasinLength)
     messages.log.clear();
     const ChuteOutcome out = calculate(oneReachChute());
     EXPECT_TRUE(out.completed());
-    EXPECT_EQ(messages.texts().back(), kChooseBasinTypeMessage);
+    EXPECT_EQ(messages.texts(), (std::vector<std::string>{"Ancho de poza debe ser menor de: 2.052",
+                                                          kChooseBasinTypeMessage, kExampleChuteInletMessage}));
     EXPECT_EQ(state.BasinLength, 0.0f);
 
     ASSERT_TRUE(out.grid.has_value());
@@ -216,10 +218,12 @@ TEST_P(ChuteCalculationReaches, ProfileCarriesOnAcrossReaches)
     state.Reach2EndDepth = -1; // not written by a two-reach chute
     const ChuteOutcome out = calculate(c.boxes());
     EXPECT_TRUE(out.completed());
-    std::vector<std::string> expected = {c.width, kExampleChuteInletMessage, kChooseBasinTypeMessage};
+    // The notices of the completed design in one box, after the messages of its steps.
+    std::vector<std::string> notices = {kExampleChuteInletMessage};
     if (c.wall)
-        expected.insert(expected.begin() + 2, *c.wall);
-    EXPECT_EQ(messages.texts(), expected);
+        notices.push_back(*c.wall);
+    EXPECT_EQ(messages.texts(),
+              (std::vector<std::string>{c.width, kChooseBasinTypeMessage, Messages::paragraphText(notices)}));
     const float* lengths[] = {&state.SegmentLength1, &state.SegmentLength2, &state.SegmentLength3};
     for (size_t i = 0; i < c.lengths.size(); ++i)
         EXPECT_FLOAT_EQ(*lengths[i], static_cast<float>(c.lengths[i]));
@@ -298,7 +302,7 @@ TEST_F(ChuteCalculationTest, TooFlatEntryRampIsCorrected)
     EXPECT_TRUE(out.completed());
     const std::vector<std::string> expected = {"Ancho de poza debe ser menor de: 1.887",
                                                "El Talud(Z) de la rampa de ingreso a la poza debe ser >=1.65",
-                                               kExampleChuteInletMessage, kChooseBasinTypeMessage};
+                                               kChooseBasinTypeMessage, kExampleChuteInletMessage};
     EXPECT_EQ(messages.texts(), expected);
     EXPECT_EQ(out.correctedEntryRampSlope, std::string("1.65"));
     EXPECT_FLOAT_EQ(state.EntryRampSlope, 1.65f);

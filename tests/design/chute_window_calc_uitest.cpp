@@ -178,10 +178,12 @@ void ChuteWindowCalcTest::okDesignsTheChute()
     f.window.setBoxes(oneReachChute());
     pressOk(f.window);
 
+    // The design's notice comes last, in a box of its own.
     QCOMPARE(f.messages.texts(),
-             (std::vector<std::string>{kWidthMessage, kExampleChuteInletMessage, kChooseBasinTypeMessage}));
-    for (const auto& entry : f.messages.log)
-        QVERIFY(entry.kind == FakeMessages::Kind::Inform);
+             (std::vector<std::string>{kWidthMessage, kChooseBasinTypeMessage, kExampleChuteInletMessage}));
+    QVERIFY(f.messages.log[0].kind == FakeMessages::Kind::Inform);
+    QVERIFY(f.messages.log[1].kind == FakeMessages::Kind::Inform);
+    QVERIFY(f.messages.log[2].kind == FakeMessages::Kind::Notices);
     // The control section: E1 − Ec = −0.365 is shown, the floor gets no rise.
     QCOMPARE(label(&f.window, "Label27")->text(), QStringLiteral("-0.365"));
     QVERIFY(!f.window.findChild<QGroupBox*>(QStringLiteral("Frame1"))->isHidden());
@@ -221,11 +223,12 @@ void ChuteWindowCalcTest::okDesignsTheChute()
     QCOMPARE(highlightedRow(f.window), 1);
     QVERIFY(menusAre(&f.window, true, false));
 
-    // Calculating again keeps the choice and gives its length unrounded, without the request.
+    // Calculating again keeps the choice and gives its length unrounded, without the request
+    // and without the notice just read.
     clickRow(f.window, 3);
     f.messages.log.clear();
     pressOk(f.window);
-    QCOMPARE(f.messages.texts(), (std::vector<std::string>{kWidthMessage, kExampleChuteInletMessage}));
+    QCOMPARE(f.messages.texts(), (std::vector<std::string>{kWidthMessage}));
     QVERIFY(qAbs(f.session.state.BasinLength - 4.202414f) < 2e-4f);
     QCOMPARE(highlightedRow(f.window), 3);
     QVERIFY(menusAre(&f.window, true, true));
@@ -241,7 +244,7 @@ void ChuteWindowCalcTest::entryRampCorrectionShowsInItsBox()
     pressOk(f.window);
     QCOMPARE(f.messages.texts(), (std::vector<std::string>{"Ancho de poza debe ser menor de: 1.887",
                                                           "El Talud(Z) de la rampa de ingreso a la poza debe ser >=1.65",
-                                                          kExampleChuteInletMessage, kChooseBasinTypeMessage}));
+                                                          kChooseBasinTypeMessage, kExampleChuteInletMessage}));
     QCOMPARE(f.window.box(21)->text(), QStringLiteral("1.65"));
     QCOMPARE(f.session.state.EntryRampSlope, 1.65f);
     QVERIFY(menusAre(&f.window, true, false));
@@ -336,9 +339,9 @@ void ChuteWindowCalcTest::roundTrip()
     second.open(path);
 
     // No request to choose a basin type: it came with the file.
-    QCOMPARE(second.messages.texts(), (std::vector<std::string>{"Ancho de poza debe ser menor de: 1.842",
-                                                                kExampleChuteInletMessage,
-                                                                kTwoReachChuteWallMessage}));
+    QCOMPARE(second.messages.texts(),
+             (std::vector<std::string>{"Ancho de poza debe ser menor de: 1.842",
+                                       Messages::paragraphText({kExampleChuteInletMessage, kTwoReachChuteWallMessage})}));
     QCOMPARE(boxTexts(second.window), boxTexts(first.window));
     QCOMPARE(second.window.box(17)->text(), QStringLiteral("2"));
     QCOMPARE(second.session.state.ChuteReachCount, int16_t(2));

@@ -373,7 +373,7 @@ TEST_F(VerticalDropCalculation, BasinMuchWiderThanTheCanalPassesThroughCriticalD
     EXPECT_EQ(out.end, CalculationEnd::Completed);
     EXPECT_TRUE(out.resultMenusEnabled);
     ASSERT_EQ(messages.log.size(), 1u);
-    EXPECT_EQ(messages.log[0].kind, FakeMessages::Kind::Inform);
+    EXPECT_EQ(messages.log[0].kind, FakeMessages::Kind::Notices);
     EXPECT_EQ(messages.log[0].text, "El perfil de aproximación pasa por el tirante crítico antes de la caída: la "
                                     "poza es más ancha que la sección que controla el flujo");
     EXPECT_EQ(state.BasinType, 1.0f);
@@ -424,7 +424,9 @@ TEST_P(VerticalDropWideBasin, CompletesWithSoundApproachDepths)
 
     EXPECT_EQ(out.end, CalculationEnd::Completed);
     EXPECT_TRUE(out.resultMenusEnabled);
+    // A notice of the completed design, in its one box.
     ASSERT_EQ(messages.log.size(), 1u);
+    EXPECT_EQ(messages.log[0].kind, FakeMessages::Kind::Notices);
     EXPECT_EQ(messages.log[0].text, kApproachThroughCriticalMessage);
     EXPECT_TRUE(out.profile.tookCriticalDepth);
     ASSERT_EQ(state.ApproachProfile.rows(), 15);
@@ -681,7 +683,7 @@ TEST_P(VerticalDropOutside, SaysSo)
     }
     ASSERT_EQ(messages.log.size(), 1u);
     EXPECT_EQ(messages.log[0].kind,
-              c.end == CalculationEnd::Completed ? FakeMessages::Kind::Warn : FakeMessages::Kind::Inform);
+              c.end == CalculationEnd::Completed ? FakeMessages::Kind::Notices : FakeMessages::Kind::Inform);
     for (const std::string& fragment : c.fragments)
         EXPECT_NE(messages.log[0].text.find(fragment), std::string::npos) << messages.log[0].text;
 }

@@ -90,7 +90,7 @@ protected:
     std::vector<std::string> inletMessages() const
     {
         std::vector<std::string> found;
-        for (const std::string& text : messages.texts())
+        for (const std::string& text : messages.paragraphs())
             if (text.find("más de energía que la que trae el canal") != std::string::npos)
                 found.push_back(text);
         return found;
@@ -136,8 +136,8 @@ TEST_F(ChuteInlet, ExampleCanalWouldStandAboveItsWall)
                             " m, o baje el piso de la sección de control 0.365 m bajo el fondo del canal aguas "
                             "arriba.");
     EXPECT_EQ(inlet[0], torlena::testing::kExampleChuteInletMessage);
-    // Told once the design is complete, before the request to choose a basin type.
-    EXPECT_EQ(messages.texts().back(), kChooseBasinTypeMessage);
+    // Told once the design is complete, after the request to choose a basin type.
+    EXPECT_EQ(messages.texts().back(), inlet[0]);
 }
 
 struct RiseCase {
@@ -222,7 +222,7 @@ TEST_F(ChuteInlet, ChuteWallSizedFromTheEndIsToldWhereTheWaterStandsAbove)
     EXPECT_FLOAT_EQ(state.ChuteWallHeight, 0.8f); // values unchanged
     EXPECT_NEAR(state.DropStartDepth, 0.511, 5e-4);
     int told = 0;
-    for (const std::string& text : messages.texts()) {
+    for (const std::string& text : messages.paragraphs()) {
         if (text.rfind("El agua sobrepasa el muro del canal de la rápida (0.8 m): un tirante de ", 0) != 0)
             continue;
         ++told;
@@ -368,7 +368,7 @@ std::vector<std::string> chuteMessages(const ChuteBoxes& boxes, const Form2Param
     FakeMessages messages;
     const ChuteOutcome out = calculateChute(boxes, form2, state, messages, {ControlSectionView{}, basinGridAtLoad()});
     EXPECT_TRUE(out.completed());
-    return messages.texts();
+    return messages.paragraphs();
 }
 
 std::vector<std::string> inclinedMessages(const InclinedDropBoxes& boxes, const Form2Parameters& form2)
@@ -378,7 +378,7 @@ std::vector<std::string> inclinedMessages(const InclinedDropBoxes& boxes, const 
     const inclined::InclinedDropOutcome out =
         inclined::calculateInclinedDrop(boxes, form2, false, state, messages, inclined::InclinedDropDisplay{});
     EXPECT_TRUE(out.completed);
-    return messages.texts();
+    return messages.paragraphs();
 }
 
 // A submergence of 40 % puts the basin's design water 0.4·y2 above y2, more than the 0.30-m
