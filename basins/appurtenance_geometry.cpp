@@ -50,7 +50,7 @@ AppurtenanceInputs appurtenanceInputs(const DesignState& state, Structure struct
     in.y1 = state.JumpDepth1;
     in.y2 = state.JumpDepth2;
     in.F1 = state.JumpFroude1;
-    in.B = structure == Structure::Chute ? state.ChuteBasinWidth : state.BasinWidth;
+    in.B = state.*structureDescription(structure).basinWidth;
     in.LB = state.BasinLength;
     in.Z1 = state.EntryRampSlope;
     return in;

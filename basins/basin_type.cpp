@@ -5,9 +5,12 @@ namespace torlena {
 BasinBlocks basinBlocksOf(Structure structure, float basinType)
 {
     BasinBlocks blocks;
-    if (structure == Structure::VerticalDrop) {
+    switch (structureDescription(structure).basin) {
+    case BasinKind::Pool:
         blocks.floorBlocks = basinType == 0.0f;
         return blocks;
+    case BasinKind::TypeGrid:
+        break;
     }
     for (AppurtenanceType type :
          {AppurtenanceType::UsbrI, AppurtenanceType::UsbrII, AppurtenanceType::UsbrIII, AppurtenanceType::Saf}) {
