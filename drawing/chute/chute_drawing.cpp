@@ -42,10 +42,90 @@ double basinStartX(const DesignState& s)
     return chuteBreakPoints(s).BasinStartX();
 }
 
+// Xr: from the start of the curve into the basin to the top of the exit ramp.
+double rampsAndBasin(const DesignState& s)
+{
+    return basinStations(s, double(s.CurveHorizontalLength)).exitRampTop;
+}
+
+using S = const DesignState&;
+using V = const DrawingWindowValues&;
+
+constexpr ViewPreset kWholeDrawing{
+    [](S s, V) { return -double(s.InletTransitionLength) - 5; },
+    [](S s, V) { return double(s.StructureLength) + rampsAndBasin(s) + s.OutletTransitionLength + 5; },
+    [](S s, V) { return double(s.BasinFloorElevation) - 0.6; },
+    [](S, V v) { return double(v.PlanAxisY) + v.PlanMaxWidth + 0.15; }};
+
+constexpr ViewPreset kBasinView{
+    [](S s, V) { return double(s.StructureLength) - 1.5; },
+    [](S s, V) { return double(s.StructureLength) + rampsAndBasin(s) + s.OutletTransitionLength + 1.3; },
+    [](S s, V) { return double(s.BasinFloorElevation); },
+    [](S s, V) { return double(s.DropStartElevation) + s.DropStartDepth + drawingVelocityHead(s.DropStartVelocity); }};
+
+constexpr ViewPreset kBasinPlanView{
+    [](S s, V) { return double(s.StructureLength) - 1.5; },
+    [](S s, V) { return double(s.StructureLength) + rampsAndBasin(s) + s.OutletTransitionLength + 1.3; },
+    [](S s, V v) { return double(v.PlanAxisY) - s.BasinTopWidth; },
+    [](S s, V v) { return double(s.BasinTopWidth) + v.PlanAxisY; }};
+
+constexpr ViewPreset kControlSectionView{
+    [](S s, V) { return -double(s.InletTransitionLength) - 3; },
+    [](S, V) { return 3.0; },
+    [](S s, V) { return double(s.ChuteStartElevation) - 2; },
+    [](S s, V v) {
+        return (double(s.UpstreamBottomWidth) + 2.0 * s.UpstreamSideSlope * s.UpstreamWallHeight) / 2 + v.PlanAxisY +
+               1;
+    }};
+
+// The plan's dimension chain after the profile's.
+const std::vector<LayerCall> kLastLayersA{&DrawingLayers::EJESDIMENSION, &DrawingLayers::EJESDIMENSIONPLANTA,
+                                          &DrawingLayers::textrotate, &DrawingLayers::DIMENSIONES,
+                                          &DrawingLayers::DIBUJACANAL};
+const std::vector<LayerCall> kLastLayersB{&DrawingLayers::DIMENSIONES, &DrawingLayers::textrotate,
+                                          &DrawingLayers::EJESDIMENSION, &DrawingLayers::EJESDIMENSIONPLANTA,
+                                          &DrawingLayers::DIBUJACANAL};
+
+// "Exportar" says what the export does, as its window's label does: it saves the
+// drawing as a DXF file; no CAD program is driven.
+const std::vector<ToolbarButton> kToolbar{
+    kToolbarSeparator,
+    {"todo", "Ver todo", ToolbarCommand::ShowWholeDrawing},
+    {"max", "Zoom aumentar", ToolbarCommand::ZoomIn},
+    {"min", "Zoom disminuir", ToolbarCommand::ZoomOut},
+    kToolbarSeparator,
+    {"tanque", "Ver perfil tanque", ToolbarCommand::ShowBasinView},
+    {"planta", "Ver planta", ToolbarCommand::ShowBasinPlanView},
+    {"scontrol", "Ver sección de control", ToolbarCommand::ShowControlSectionView},
+    {"seccion", "Ver secciones transversales", ToolbarCommand::CrossSections},
+    kToolbarSeparator,
+    {"Trayectoria", "Trayectoria de la rápida", ToolbarCommand::Trajectory},
+    {"Reporte", "Perfil Hidráulico de la rápida", ToolbarCommand::ProfileTable},
+    kToolbarSeparator,
+    {"Imprimir", "Imprimir", ToolbarCommand::Print},
+    {"Copiar", "Copiar Ventana al Portapapeles", ToolbarCommand::Copy},
+    kToolbarSeparator,
+    {"Exportar", "El dibujo se guarda como archivo DXF", ToolbarCommand::Export},
+    kToolbarSeparator,
+};
+
 } // namespace
 
-const StructureDrawing kChuteDrawing{Structure::Chute, endStation, planMaxWidth, planAxisY,
-                                     exportPlanAxisY, basinStartX, makeLayers<ChuteLayers>};
+const StructureDrawing kChuteDrawing{Structure::Chute,
+                                     endStation,
+                                     planMaxWidth,
+                                     planAxisY,
+                                     exportPlanAxisY,
+                                     basinStartX,
+                                     makeLayers<ChuteLayers>,
+                                     kWholeDrawing,
+                                     kBasinView,
+                                     kBasinPlanView,
+                                     kControlSectionView,
+                                     &kLastLayersA,
+                                     &kLastLayersB,
+                                     &kToolbar,
+                                     {"Form3", 1020, 7260, true, 7140}};
 
 const StructureDrawing& ChuteLayers::drawing() const
 {

@@ -3,6 +3,7 @@
 #include "app/checked.h"
 #include "app/design_state.h"
 #include "app/hydraulics.h"
+#include "drawing/drops/drop_drawing.h"
 #include "drawing/drops/vertical_drop_layers.h"
 #include "drawing/frame/station_chain.h"
 
@@ -37,10 +38,48 @@ float exportPlanAxisY(const DesignState& s)
                   + s.DropStartElevation + s.UpstreamNormalDepth + w / 2 + 0.6);
 }
 
+// From the wall to the end of the outlet transition, the exit ramp measured as the
+// preset measures it.
+double wallToOutletEnd(const DesignState& s, ExitRampRise rise)
+{
+    return outletStations(s, double(s.StructureLength), rise).outletEnd;
+}
+
+using S = const DesignState&;
+using V = const DrawingWindowValues&;
+
+constexpr ViewPreset kWholeDrawing{
+    [](S s, V) { return -5 - double(s.InletTransitionLength) - s.ControlSectionLength; },
+    [](S s, V) { return wallToOutletEnd(s, ExitRampRise::OutletAboveFloor) + 5; },
+    [](S s, V) { return double(s.BasinFloorElevation) - 1.1; },
+    [](S, V v) { return v.PlanMaxWidth / 2.0 + v.PlanAxisY + 0.15; }};
+
+constexpr ViewPreset kBasinView{
+    [](S s, V) { return -2 - double(s.ControlSectionLength) - s.InletTransitionLength; },
+    [](S s, V) { return wallToOutletEnd(s, ExitRampRise::BasinDepth) + 1.5; },
+    [](S s, V) { return double(s.BasinFloorElevation) - 1.1; },
+    [](S, V v) { return v.PlanMaxWidth / 2.0 + v.PlanAxisY + 0.2; }};
+
+const std::vector<ToolbarButton> kToolbar =
+    drops::toolbar("Ver perfil y planta de caída vertical", "Imprimir Ventana");
+
 } // namespace
 
-const StructureDrawing kVerticalDropDrawing{Structure::VerticalDrop, endStation, planMaxWidth, planAxisY,
-                                            exportPlanAxisY, nullptr, makeLayers<VerticalDropLayers>};
+const StructureDrawing kVerticalDropDrawing{Structure::VerticalDrop,
+                                            endStation,
+                                            planMaxWidth,
+                                            planAxisY,
+                                            exportPlanAxisY,
+                                            nullptr,
+                                            makeLayers<VerticalDropLayers>,
+                                            kWholeDrawing,
+                                            kBasinView,
+                                            {},
+                                            {},
+                                            &drops::kLastLayersA,
+                                            &drops::kLastLayersB,
+                                            &kToolbar,
+                                            drops::windowPlaces("Form17")};
 
 const StructureDrawing& VerticalDropLayers::drawing() const
 {

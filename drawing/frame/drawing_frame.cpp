@@ -5,7 +5,6 @@
 #include "app/hydraulics.h"
 #include "app/session.h"
 #include "drawing/frame/masks.h"
-#include "drawing/frame/station_chain.h"
 
 #include <cmath>
 
@@ -14,23 +13,6 @@ namespace torlena {
 const char* const kDrawingLoadFailedMessage = "No es posible procesar, verificar datos";
 const char* const kViewTooWideMessage = "No se puede mostrar una vista de más de 100 km";
 const char* const kViewTooNarrowMessage = "No se puede mostrar una vista de menos de 0.01 m";
-
-namespace {
-
-// Xr: from the start of the curve into the basin to the top of the exit ramp.
-double rampsAndBasin(const DesignState& s)
-{
-    return basinStations(s, double(s.CurveHorizontalLength)).exitRampTop;
-}
-
-// The vertical drop from its wall to the end of the outlet transition, the exit ramp
-// measured as its presets and end station measure it.
-double verticalDropLength(const DesignState& s, ExitRampRise rise)
-{
-    return outletStations(s, double(s.StructureLength), rise).outletEnd;
-}
-
-} // namespace
 
 float drawingPlanMaxWidth(const DesignState& s, double basinTopWidth)
 {
@@ -137,80 +119,34 @@ void DrawingFrame::setView(const Formula& xMin, const Formula& xMax, const Formu
     RedrawAll(order);
 }
 
-void DrawingFrame::ShowWholeDrawing()
+void DrawingFrame::showPreset(const ViewPreset& preset, RedrawOrder order)
 {
+    if (!preset)
+        return;
     const DesignState& s = s_;
     const DrawingWindowValues& v = values_;
-    switch (structure()) {
-    case Structure::Chute:
-        setView([&] { return -double(s.InletTransitionLength) - 5; },
-                [&] { return double(s.StructureLength) + rampsAndBasin(s) + s.OutletTransitionLength + 5; },
-                [&] { return double(s.BasinFloorElevation) - 0.6; },
-                [&] { return double(v.PlanAxisY) + v.PlanMaxWidth + 0.15; }, RedrawOrder::A);
-        break;
-    case Structure::InclinedDrop:
-        setView([&] { return -5 - double(s.InletTransitionLength) - s.ControlSectionLength; },
-                [&] { return rampsAndBasin(s) + s.OutletTransitionLength + 5; },
-                [&] { return double(s.BasinFloorElevation) - 0.8; },
-                [&] { return v.PlanMaxWidth / 2.0 + v.PlanAxisY + 0.15; }, RedrawOrder::A);
-        break;
-    case Structure::VerticalDrop:
-        setView([&] { return -5 - double(s.InletTransitionLength) - s.ControlSectionLength; },
-                [&] { return verticalDropLength(s, ExitRampRise::OutletAboveFloor) + 5; },
-                [&] { return double(s.BasinFloorElevation) - 1.1; },
-                [&] { return v.PlanMaxWidth / 2.0 + v.PlanAxisY + 0.15; }, RedrawOrder::A);
-        break;
-    }
+    setView([&] { return preset.xMin(s, v); }, [&] { return preset.xMax(s, v); }, [&] { return preset.yMin(s, v); },
+            [&] { return preset.yMax(s, v); }, order);
+}
+
+void DrawingFrame::ShowWholeDrawing()
+{
+    showPreset(layers_.drawing().wholeDrawing, RedrawOrder::A);
 }
 
 void DrawingFrame::ShowBasinView()
 {
-    const DesignState& s = s_;
-    const DrawingWindowValues& v = values_;
-    switch (structure()) {
-    case Structure::Chute:
-        setView([&] { return double(s.StructureLength) - 1.5; },
-                [&] { return double(s.StructureLength) + rampsAndBasin(s) + s.OutletTransitionLength + 1.3; },
-                [&] { return double(s.BasinFloorElevation); },
-                [&] { return double(s.DropStartElevation) + s.DropStartDepth + drawingVelocityHead(s.DropStartVelocity); },
-                RedrawOrder::B);
-        break;
-    case Structure::InclinedDrop:
-        setView([&] { return -2 - double(s.ControlSectionLength) - s.InletTransitionLength; },
-                [&] { return rampsAndBasin(s) + s.OutletTransitionLength + 1.5; },
-                [&] { return double(s.BasinFloorElevation) - 0.8; },
-                [&] { return v.PlanMaxWidth / 2.0 + v.PlanAxisY + 0.2; }, RedrawOrder::B);
-        break;
-    case Structure::VerticalDrop:
-        setView([&] { return -2 - double(s.ControlSectionLength) - s.InletTransitionLength; },
-                [&] { return verticalDropLength(s, ExitRampRise::BasinDepth) + 1.5; },
-                [&] { return double(s.BasinFloorElevation) - 1.1; },
-                [&] { return v.PlanMaxWidth / 2.0 + v.PlanAxisY + 0.2; }, RedrawOrder::B);
-        break;
-    }
+    showPreset(layers_.drawing().basinView, RedrawOrder::B);
 }
 
 void DrawingFrame::ShowBasinPlanView()
 {
-    const DesignState& s = s_;
-    const DrawingWindowValues& v = values_;
-    setView([&] { return double(s.StructureLength) - 1.5; },
-            [&] { return double(s.StructureLength) + rampsAndBasin(s) + s.OutletTransitionLength + 1.3; },
-            [&] { return double(v.PlanAxisY) - s.BasinTopWidth; },
-            [&] { return double(s.BasinTopWidth) + v.PlanAxisY; }, RedrawOrder::B);
+    showPreset(layers_.drawing().basinPlanView, RedrawOrder::B);
 }
 
 void DrawingFrame::ShowControlSectionView()
 {
-    const DesignState& s = s_;
-    const DrawingWindowValues& v = values_;
-    setView([&] { return -double(s.InletTransitionLength) - 3; }, [] { return 3.0; },
-            [&] { return double(s.ChuteStartElevation) - 2; },
-            [&] {
-                return (double(s.UpstreamBottomWidth) + 2.0 * s.UpstreamSideSlope * s.UpstreamWallHeight) / 2 +
-                       v.PlanAxisY + 1;
-            },
-            RedrawOrder::B);
+    showPreset(layers_.drawing().controlSectionView, RedrawOrder::B);
 }
 
 void DrawingFrame::ZoomIn()

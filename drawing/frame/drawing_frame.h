@@ -56,15 +56,16 @@ public:
 
     void RedrawAll(RedrawOrder order, OnFailure onFailure = OnFailure::SkipStep);
 
-    // View presets: set the world window and redraw. A formula that fails leaves its
-    // value as it was; a window that cannot be fitted or lies outside the bounds
-    // keeps the previous view, drawing and rulers, and one outside the bounds says so.
+    // View presets, the structure's drawing's: set the world window and redraw. A
+    // formula that fails leaves its value as it was; a window that cannot be fitted or
+    // lies outside the bounds keeps the previous view, drawing and rulers, and one
+    // outside the bounds says so. A preset the structure lacks does nothing.
     void ShowWholeDrawing();
     void ZoomIn();
     void ZoomOut();
     void ShowBasinView();
-    void ShowBasinPlanView();       // chute only
-    void ShowControlSectionView();  // chute only
+    void ShowBasinPlanView();       // the chute's
+    void ShowControlSectionView();  // the chute's
 
     // Rubber-band zoom; coordinates in GRAF's world units.
     void mouseDown(float x, float y);
@@ -77,6 +78,7 @@ private:
     using Formula = std::function<double()>;
     void setView(const Formula& xMin, const Formula& xMax, const Formula& yMin, const Formula& yMax,
                  RedrawOrder order);
+    void showPreset(const ViewPreset& preset, RedrawOrder order);
     bool fitsAndWithinBounds(const WorldWindow& w) const;
 
     Session& session_;

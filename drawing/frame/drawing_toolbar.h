@@ -1,9 +1,8 @@
 #pragma once
-// The drawing windows' tool bar Toolbar1: its buttons from left to right and what a
-// click on each key runs. The chute window has the view presets of its basin plan and
-// control section and the chute's two sheets besides what the drops have.
-#include "drawing/frame/layers.h"
-
+// The drawing windows' tool bar Toolbar1: a button is a key, its tool tip and what a
+// click on it runs. Each structure lists its own buttons in its drawing
+// (structure_drawing.h): the chute has the view presets of its basin plan and control
+// section and the chute's two sheets besides what the drops have.
 #include <string_view>
 #include <vector>
 
@@ -27,15 +26,15 @@ enum class ToolbarCommand {
 
 // A button: key nullptr for a separator; toolTip nullptr where the button has none.
 struct ToolbarButton {
-    const char* key;
-    const char* toolTip;
+    const char* key = nullptr;
+    const char* toolTip = nullptr;
+    ToolbarCommand command = ToolbarCommand::None;
 };
 
-// Chute: 18 buttons; inclined and vertical drop: 12.
-const std::vector<ToolbarButton>& drawingToolbarButtons(Structure structure);
+constexpr ToolbarButton kToolbarSeparator{};
 
 // The command of a clicked key: compared exactly, letter case included, with the
-// structure's keys in their order; any other key (a separator's empty key) runs nothing.
-ToolbarCommand toolbarCommand(Structure structure, std::string_view key);
+// buttons' keys in their order; any other key (a separator's empty key) runs nothing.
+ToolbarCommand toolbarCommand(const std::vector<ToolbarButton>& buttons, std::string_view key);
 
 } // namespace torlena

@@ -3,6 +3,7 @@
 #include "app/checked.h"
 #include "app/design_state.h"
 #include "drawing/frame/rulers.h"
+#include "drawing/frame/structure_drawing.h"
 
 #include <functional>
 #include <vector>
@@ -15,7 +16,7 @@ void RedrawAll(RedrawOrder order, LayerContext& c, RulerPictures rulers, Drawing
     DesignState& s = c.state;
     const RulerMeasures measures{c.text};
     using Step = std::function<void()>;
-    auto layer = [&](void (DrawingLayers::*f)(LayerContext&)) -> Step {
+    auto layer = [&](LayerCall f) -> Step {
         return [&layers, &c, f] { (layers.*f)(c); };
     };
     std::vector<Step> steps{
@@ -33,21 +34,9 @@ void RedrawAll(RedrawOrder order, LayerContext& c, RulerPictures rulers, Drawing
         layer(&DrawingLayers::CANALB),
         layer(&DrawingLayers::COTAS),
     };
-    const bool chute = layers.structure() == Structure::Chute;
-    if (chute && order == RedrawOrder::A)
-        steps.insert(steps.end(), {layer(&DrawingLayers::EJESDIMENSION), layer(&DrawingLayers::EJESDIMENSIONPLANTA),
-                                   layer(&DrawingLayers::textrotate), layer(&DrawingLayers::DIMENSIONES),
-                                   layer(&DrawingLayers::DIBUJACANAL)});
-    else if (chute)
-        steps.insert(steps.end(), {layer(&DrawingLayers::DIMENSIONES), layer(&DrawingLayers::textrotate),
-                                   layer(&DrawingLayers::EJESDIMENSION), layer(&DrawingLayers::EJESDIMENSIONPLANTA),
-                                   layer(&DrawingLayers::DIBUJACANAL)});
-    else if (order == RedrawOrder::A)
-        steps.insert(steps.end(), {layer(&DrawingLayers::EJESDIMENSION), layer(&DrawingLayers::textrotate),
-                                   layer(&DrawingLayers::DIBUJACANAL), layer(&DrawingLayers::DIMENSIONES)});
-    else
-        steps.insert(steps.end(), {layer(&DrawingLayers::DIMENSIONES), layer(&DrawingLayers::textrotate),
-                                   layer(&DrawingLayers::DIBUJACANAL), layer(&DrawingLayers::EJESDIMENSION)});
+    const StructureDrawing& drawing = layers.drawing();
+    for (LayerCall call : order == RedrawOrder::A ? *drawing.lastLayersA : *drawing.lastLayersB)
+        steps.push_back(layer(call));
 
     for (const Step& step : steps) {
         if (onFailure == OnFailure::Stop) {

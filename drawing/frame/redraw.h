@@ -1,7 +1,8 @@
 #pragma once
 // The redraw of a drawing window: fit the world window to GRAF, the station and
 // elevation rulers, then every layer in a fixed order. Order A (whole drawing,
-// dragged zoom) and order B (the other views) differ only in the last steps.
+// dragged zoom) and order B (the other views) differ only in the last layers, which
+// each structure's drawing lists (structure_drawing.h).
 #include "drawing/frame/layers.h"
 
 namespace torlena {

@@ -3,11 +3,37 @@
 // beside its geometry (drawing/chute, drawing/drops); the frame, the drawing window
 // and the export read it instead of asking which structure they serve.
 #include "app/structure.h"
+#include "drawing/frame/drawing_toolbar.h"
 #include "drawing/frame/layers.h"
 
 #include <memory>
+#include <vector>
 
 namespace torlena {
+
+// A view preset: the world window's sides from the design and the window's values.
+// Each side is worked out on its own; one that fails keeps the side it had.
+struct ViewPreset {
+    using Side = double (*)(const DesignState& s, const DrawingWindowValues& v);
+    Side xMin = nullptr;
+    Side xMax = nullptr;
+    Side yMin = nullptr;
+    Side yMax = nullptr;
+
+    // False for a preset the structure does not have.
+    explicit operator bool() const { return xMin != nullptr; }
+};
+
+// One of the layers a redraw calls.
+using LayerCall = void (DrawingLayers::*)(LayerContext& c);
+
+// What the drawing window places differently for a structure, in twips.
+struct DrawingWindowPlaces {
+    const char* name;        // the window's objectName
+    int readoutX, readoutY;  // the cursor read-out Label5
+    bool closeOnPanel;       // Command1 on the drawing's panel (else on the window)
+    int closeY;              // Command1's top, in its parent
+};
 
 struct StructureDrawing {
     Structure structure;
@@ -23,6 +49,21 @@ struct StructureDrawing {
     // structure draws its own blocks (the vertical drop's floor blocks).
     double (*basinStartX)(const DesignState& s);
     std::unique_ptr<DrawingLayers> (*makeLayers)();
+
+    // The view presets: the whole drawing (redrawn in order A), the basin view that
+    // the window opens on, and the chute's basin plan and control section (order B).
+    ViewPreset wholeDrawing;
+    ViewPreset basinView;
+    ViewPreset basinPlanView;
+    ViewPreset controlSectionView;
+    // The last layers of a redraw in order A and in order B, after the ones every
+    // structure draws first (redraw.h). The description holds its lists by address, so
+    // that it is whole before any code runs, whatever the order the lists are made in.
+    const std::vector<LayerCall>* lastLayersA;
+    const std::vector<LayerCall>* lastLayersB;
+    // The tool bar's buttons from left to right; every key runs the command beside it.
+    const std::vector<ToolbarButton>* toolbar;
+    DrawingWindowPlaces window;
 };
 
 // The layer factory of a structure whose layers are `Layers`.

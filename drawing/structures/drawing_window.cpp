@@ -19,16 +19,6 @@ namespace torlena {
 
 namespace {
 
-const char* formName(Structure structure)
-{
-    switch (structure) {
-    case Structure::Chute: return "Form3";
-    case Structure::InclinedDrop: return "Form4";
-    case Structure::VerticalDrop: return "Form17";
-    }
-    return "";
-}
-
 // What a window given no tool windows opens, prints and copies: nothing.
 class NoToolWindows final : public DrawingToolWindows {
 public:
@@ -94,7 +84,8 @@ DrawingWindow::DrawingWindow(Session& session, Structure structure, Messages* me
       picture1_(px(13935), px(615), palette().color(QPalette::Window)),
       picture2_(px(975), px(6495), palette().color(QPalette::Window))
 {
-    setObjectName(formName(structure));
+    const StructureDrawing& drawing = structureDrawing(structure);
+    setObjectName(drawing.window.name);
     setFont(WindowTextMeasures::drawingWindowFont());
     setFixedSize(px(14235), px(8370));
     frame_ = std::make_unique<DrawingFrame>(session, *layers_, graf_, picture1_, picture2_, text_,
@@ -173,10 +164,10 @@ DrawingWindow::DrawingWindow(Session& session, Structure structure, Messages* me
     picture1Widget_->setObjectName("Picture1");
     picture1Widget_->move(0, px(6600));
 
-    const bool chute = structure == Structure::Chute;
+    const DrawingWindowPlaces& places = drawing.window;
     label5_ = new QLabel(panel);
     label5_->setObjectName("Label5");
-    label5_->setGeometry(chute ? px(1020) : px(960), chute ? px(7260) : px(7305), px(1815), px(195));
+    label5_->setGeometry(px(places.readoutX), px(places.readoutY), px(1815), px(195));
     auto* label4 = new QLabel(QStringLiteral("Distancia (km+m)"), panel);
     label4->setObjectName("Label4");
     label4->setGeometry(px(6960), px(7320), px(1470), px(195));
@@ -186,9 +177,9 @@ DrawingWindow::DrawingWindow(Session& session, Structure structure, Messages* me
     status_->setObjectName("StatusText");
     status_->setGeometry(px(120), px(7980), px(12180), px(255));
 
-    auto* close = new QPushButton(QStringLiteral("&Cerrar"), chute ? panel : static_cast<QWidget*>(this));
+    auto* close = new QPushButton(QStringLiteral("&Cerrar"), places.closeOnPanel ? panel : static_cast<QWidget*>(this));
     close->setObjectName("Command1");
-    close->setGeometry(px(12420), chute ? px(7140) : px(7620), px(1515), px(495));
+    close->setGeometry(px(12420), px(places.closeY), px(1515), px(495));
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -201,7 +192,7 @@ void DrawingWindow::buildToolBar()
     toolbar_->setMovable(false);
     toolbar_->setIconSize(QSize(20, 20));
     toolbar_->setGeometry(0, 0, width(), px(330) + 8);
-    for (const ToolbarButton& b : drawingToolbarButtons(structure_)) {
+    for (const ToolbarButton& b : *structureDrawing(structure_).toolbar) {
         if (!b.key) {
             toolbar_->addSeparator();
             continue;
@@ -217,8 +208,7 @@ void DrawingWindow::buildToolBar()
 
 void DrawingWindow::Toolbar1_ButtonClick(const QString& key)
 {
-    const ToolbarCommand command = toolbarCommand(structure_, ss(key));
-    switch (command) {
+    switch (toolbarCommand(*structureDrawing(structure_).toolbar, ss(key))) {
     case ToolbarCommand::None: return;
     case ToolbarCommand::ShowWholeDrawing: frame_->ShowWholeDrawing(); break;
     case ToolbarCommand::ZoomIn: frame_->ZoomIn(); break;

@@ -8,12 +8,7 @@ namespace torlena {
 
 const StructureDrawing& structureDrawing(Structure structure)
 {
-    switch (structure) {
-    case Structure::Chute: return kChuteDrawing;
-    case Structure::InclinedDrop: return kInclinedDropDrawing;
-    case Structure::VerticalDrop: break;
-    }
-    return kVerticalDropDrawing;
+    return rowOf(structure, kChuteDrawing, kInclinedDropDrawing, kVerticalDropDrawing);
 }
 
 std::unique_ptr<DrawingLayers> makeDrawingLayers(Structure structure)

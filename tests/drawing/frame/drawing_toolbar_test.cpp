@@ -1,4 +1,5 @@
 #include "drawing/frame/drawing_toolbar.h"
+#include "drawing/structures/structure_drawings.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,12 @@
 using namespace torlena;
 
 namespace {
+
+// A structure's buttons, as its drawing lists them.
+const std::vector<ToolbarButton>& buttonsOf(Structure structure)
+{
+    return *structureDrawing(structure).toolbar;
+}
 
 struct KeyCase {
     const char* name;
@@ -19,7 +26,7 @@ class ToolbarKeys : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(ToolbarKeys, RunTheirCommand)
 {
-    EXPECT_EQ(toolbarCommand(GetParam().structure, GetParam().key), GetParam().command);
+    EXPECT_EQ(toolbarCommand(buttonsOf(GetParam().structure), GetParam().key), GetParam().command);
 }
 
 constexpr Structure kChute = Structure::Chute;
@@ -58,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
 std::string layout(Structure structure)
 {
     std::string out;
-    for (const ToolbarButton& b : drawingToolbarButtons(structure)) {
+    for (const ToolbarButton& b : buttonsOf(structure)) {
         if (!out.empty())
             out += " ";
         out += !b.key ? std::string("|") : b.toolTip ? std::string(b.key) + ":" + b.toolTip : std::string(b.key);
@@ -68,7 +75,7 @@ std::string layout(Structure structure)
 
 TEST(ToolbarButtons, ChuteEighteen)
 {
-    EXPECT_EQ(drawingToolbarButtons(kChute).size(), 18u);
+    EXPECT_EQ(buttonsOf(kChute).size(), 18u);
     EXPECT_EQ(layout(kChute),
               "| todo:Ver todo max:Zoom aumentar min:Zoom disminuir | tanque:Ver perfil tanque planta:Ver planta "
               "scontrol:Ver sección de control seccion:Ver secciones transversales | Trayectoria:Trayectoria de la "

@@ -1,0 +1,40 @@
+#pragma once
+// What the two drops' drawings share: the last layers of their redraws, their tool
+// bars and the places of their drawing windows' cursor read-out and close button.
+#include "drawing/frame/structure_drawing.h"
+
+#include <vector>
+
+namespace torlena::drops {
+
+// The profile's dimension chain first in order A, last in order B.
+inline const std::vector<LayerCall> kLastLayersA{&DrawingLayers::EJESDIMENSION, &DrawingLayers::textrotate,
+                                                 &DrawingLayers::DIBUJACANAL, &DrawingLayers::DIMENSIONES};
+inline const std::vector<LayerCall> kLastLayersB{&DrawingLayers::DIMENSIONES, &DrawingLayers::textrotate,
+                                                 &DrawingLayers::DIBUJACANAL, &DrawingLayers::EJESDIMENSION};
+
+// The drops' tool bar, with the tool tips of their basin view and print buttons.
+inline std::vector<ToolbarButton> toolbar(const char* basinViewTip, const char* printTip)
+{
+    return {
+        kToolbarSeparator,
+        {"todo", nullptr, ToolbarCommand::ShowWholeDrawing},
+        {"max", nullptr, ToolbarCommand::ZoomIn},
+        {"min", nullptr, ToolbarCommand::ZoomOut},
+        {"tanque", basinViewTip, ToolbarCommand::ShowBasinView},
+        {"seccion", "Ver secciones transversales", ToolbarCommand::CrossSections},
+        kToolbarSeparator,
+        {"Imprimir", printTip, ToolbarCommand::Print},
+        {"Copiar", "Copiar Ventana al Portapapeles", ToolbarCommand::Copy},
+        kToolbarSeparator,
+        {"Exportar", "El dibujo se guarda como archivo DXF", ToolbarCommand::Export},
+        kToolbarSeparator,
+    };
+}
+
+constexpr DrawingWindowPlaces windowPlaces(const char* name)
+{
+    return {name, 960, 7305, false, 7620};
+}
+
+} // namespace torlena::drops
