@@ -333,15 +333,16 @@ void registerBenchmarks()
     struct Window {
         const char* form;
         Structure structure;
+        bool threeReaches;  // opened over the three-reach chute (designOf)
     };
-    const Window windows[] = {{"Form3", Structure::Chute},
-                              {"Form4", Structure::InclinedDrop},
-                              {"Form17", Structure::VerticalDrop}};
+    const Window windows[] = {{"Form3", Structure::Chute, true},
+                              {"Form4", Structure::InclinedDrop, false},
+                              {"Form17", Structure::VerticalDrop, false}};
     const auto ms = benchmark::kMillisecond;
     auto name = [](const char* what, const char* form) { return (std::string(what) + "/" + form); };
     for (const Window& w : windows) {
         benchmark::RegisterBenchmark(name("OpenDrawingWindow", w.form).c_str(), OpenDrawingWindow, w.structure,
-                                     w.structure == Structure::Chute)
+                                     w.threeReaches)
             ->Unit(ms)
             ->MeasureProcessCPUTime();
         benchmark::RegisterBenchmark(name("ZoomClick/NewScale", w.form).c_str(), ZoomClickNewScale, w.structure)

@@ -36,12 +36,11 @@ struct AnyWindow {
 
     explicit AnyWindow(Structure kind)
     {
-        if (kind == Structure::Chute)
-            window = std::make_unique<ChuteWindow>(session);
-        else if (kind == Structure::InclinedDrop)
-            window = std::make_unique<InclinedDropWindow>(session);
-        else
-            window = std::make_unique<VerticalDropWindow>(session);
+        switch (kind) {
+        case Structure::Chute: window = std::make_unique<ChuteWindow>(session); break;
+        case Structure::InclinedDrop: window = std::make_unique<InclinedDropWindow>(session); break;
+        case Structure::VerticalDrop: window = std::make_unique<VerticalDropWindow>(session); break;
+        }
         window->setMessages(messages);
         window->setFileChooser(chooser);
         window->show();

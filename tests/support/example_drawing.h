@@ -74,12 +74,19 @@ struct ExampleDrawing {
     bool zoomToSmallestView()
     {
         const DesignState& s = session.state;
-        double cx = s.StructureLength / 2.0;  // the vertical drop's floor starts at the wall
-        if (frame->structure() == Structure::Chute)
+        double cx = 0;
+        switch (frame->structure()) {
+        case Structure::Chute:
             cx = basinStations<double>(s, double(s.StructureLength) + s.CurveHorizontalLength).basinStart +
                  s.BasinLength / 2.0;
-        else if (frame->structure() == Structure::InclinedDrop)
+            break;
+        case Structure::InclinedDrop:
             cx = basinStations<double>(s, double(s.CurveHorizontalLength)).basinStart + s.BasinLength / 2.0;
+            break;
+        case Structure::VerticalDrop:
+            cx = s.StructureLength / 2.0;  // its floor starts at the wall
+            break;
+        }
         const double cy = s.BasinFloorElevation;
         for (double half = 0.005; half < 0.006; half *= 1.0001) {
             frame->mouseDown(float(cx - half), float(cy - half));
@@ -106,10 +113,11 @@ inline std::vector<DrawingView> drawingViews(Structure structure)
                                {"zoomed in", preset(&DrawingFrame::ZoomIn)},
                                {"zoomed in twice", preset(&DrawingFrame::ZoomIn)},
                                {"zoomed out", preset(&DrawingFrame::ZoomOut)}};
-    if (structure == Structure::Chute) {
+    const StructureDrawing& drawing = structureDrawing(structure);
+    if (drawing.basinPlanView)
         v.push_back({"basin plan view", preset(&DrawingFrame::ShowBasinPlanView)});
+    if (drawing.controlSectionView)
         v.push_back({"control section view", preset(&DrawingFrame::ShowControlSectionView)});
-    }
     v.push_back({"basin view again", preset(&DrawingFrame::ShowBasinView)});
     return v;
 }
