@@ -4,6 +4,7 @@
 #include "app/parameter_windows_ui.h"
 #include "app/pictures_ui.h"
 #include "design/chute_file.h"
+#include "design/design_window_description_ui.h"
 #include "design/inclined_drop_file.h"
 #include "design/vertical_drop_file.h"
 #include "drawing/structures/drawing_window.h"
@@ -158,11 +159,7 @@ void DesignWindowFrame::buildMenus()
     bar->setObjectName(QStringLiteral("MenuBar"));
     static_cast<QVBoxLayout*>(layout())->setMenuBar(bar);
 
-    const QString graficoCaption = kind_ == Structure::Chute ? QStringLiteral("Gráfico Perfil Hidráulico de la Rápida")
-                                                              : QStringLiteral("Gráfico Perfil Hidráulico de la Caída");
-    const QString paramCaption = kind_ == Structure::VerticalDrop
-                                     ? QStringLiteral("Bordo Libre, Transición, Poza y Ventilación")
-                                     : QStringLiteral("Bordo Libre, Transición y Tanque Amortiguador");
+    const DesignWindowDescription& description = designWindowDescription(kind_);
 
     const Item archivo[] = {
         {"mnnuevo", "Nuevo", kAll, &DesignWindowFrame::newDesign, "Ctrl+N"},
@@ -173,7 +170,7 @@ void DesignWindowFrame::buildMenus()
         {"ry", nullptr, kAll},
         {"mnimprimir", "Imprimir ", kAll, &DesignWindowFrame::mnimprimir_Click, "Ctrl+P"},
         {"mncopiar", "Copiar Ventana al Portapales", kAll, &DesignWindowFrame::mncopiar_Click,
-         kind_ == Structure::InclinedDrop ? "Ctrl+C" : nullptr},
+         description.copyShortcut},
         {"mnraya", nullptr, kAll},
         {"mncerrar", "Cerrar", kAll, &DesignWindowFrame::mncerrar_Click},
     };
@@ -216,8 +213,8 @@ void DesignWindowFrame::buildMenus()
     addMenu("mnarchivo", QStringLiteral("Archivo"), archivo);
     addMenu("mnresultados", QStringLiteral("Resultados/Gráficos"), resultados);
     addMenu("mnopciones", QStringLiteral("Opciones"), opciones);
-    action("mngrafico")->setText(graficoCaption);
-    action("mnparam")->setText(paramCaption);
+    action("mngrafico")->setText(QString::fromUtf8(description.drawingMenuCaption));
+    action("mnparam")->setText(QString::fromUtf8(description.parametersMenuCaption));
 
     if (QAction* super = action("mnsuper")) {
         super->setCheckable(true);
@@ -238,7 +235,7 @@ void DesignWindowFrame::buildToolBar()
     toolbar->setIconSize(QSize(20, 20));
     toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
 
-    const bool chute = kind_ == Structure::Chute;
+    const bool tips = designWindowDescription(kind_).fileButtonTips;
     struct Button {
         const char* key;
         QPixmap (*picture)(QSize);
@@ -247,8 +244,8 @@ void DesignWindowFrame::buildToolBar()
     };
     const Button buttons[] = {
         {"nuevo", &pictures::newDesign, QStringLiteral("Limpiar entrada de datos"), false},
-        {"abrir", &pictures::openFile, chute ? QStringLiteral("Abrir archivo") : QString(), false},
-        {"guardar", &pictures::saveFile, chute ? QStringLiteral("Guardar datos") : QString(), false},
+        {"abrir", &pictures::openFile, tips ? QStringLiteral("Abrir archivo") : QString(), false},
+        {"guardar", &pictures::saveFile, tips ? QStringLiteral("Guardar datos") : QString(), false},
         {"imprimir", &pictures::printWindow, QStringLiteral("Imprimir Ventana"), true},
         {"Copiar", &pictures::copyWindow, QStringLiteral("Copiar Ventana al Portapapeles"), false},
     };
