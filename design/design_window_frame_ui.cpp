@@ -3,10 +3,7 @@
 #include "app/common_widget.h"
 #include "app/parameter_windows_ui.h"
 #include "app/pictures_ui.h"
-#include "design/chute_file.h"
 #include "design/design_window_description_ui.h"
-#include "design/inclined_drop_file.h"
-#include "design/vertical_drop_file.h"
 #include "drawing/structures/drawing_window.h"
 #include "sheets/basin_check_window.h"
 #include "sheets/cross_section_window.h"
@@ -399,10 +396,8 @@ void DesignWindowFrame::openDesign()
 std::string DesignWindowFrame::saveQuestion() const
 {
     if (session_.state.DesignIsUntitled) {
-        const char* structure = kind_ == Structure::Chute          ? "de la rápida"
-                                : kind_ == Structure::InclinedDrop ? "de la caída inclinada"
-                                                                    : "de la caída vertical";
-        return std::string("¿Guardar los cambios del diseño ") + structure + " sin nombre?";
+        return std::string("¿Guardar los cambios del diseño ") + designWindowDescription(kind_).designName +
+               " sin nombre?";
     }
     return "¿Guardar los cambios en " + ss(QFileInfo(qs(fileSlot_.fullName)).fileName()) + "?";
 }
@@ -434,10 +429,7 @@ void DesignWindowFrame::closeEvent(QCloseEvent* event)
 
 void DesignWindowFrame::showFileCaption()
 {
-    const DesignFileFormat& format = kind_ == Structure::Chute          ? kChuteFileFormat
-                                     : kind_ == Structure::InclinedDrop ? kInclinedDropFileFormat
-                                                                         : kVerticalDropFileFormat;
-    setWindowTitle(qs(designCaption(format, session_.state)));
+    setWindowTitle(qs(designCaption(designWindowDescription(kind_).fileFormat, session_.state)));
 }
 
 QSize DesignWindowFrame::naturalSize()
