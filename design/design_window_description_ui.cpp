@@ -9,7 +9,7 @@ namespace torlena {
 
 namespace {
 
-// The window keeps every edit whichever button hides it.
+// Whether a value the calculation reads differs once the window is hidden.
 bool editForm2(Session& session, QWidget* over)
 {
     const Form2Parameters before = session.form2;

@@ -1,7 +1,6 @@
 #include "design/design_window_frame_ui.h"
 
 #include "app/common_widget.h"
-#include "app/parameter_windows_ui.h"
 #include "app/pictures_ui.h"
 #include "design/design_window_description_ui.h"
 #include "drawing/structures/drawing_window.h"
@@ -594,7 +593,7 @@ void DesignWindowFrame::Command2_Click()
     // Asked before the basin type is forgotten: Cancelar in the question keeps it.
     if (!mayLeaveDesign())
         return;
-    if (kind_ != Structure::VerticalDrop)
+    if (designWindowDescription(kind_).cancelForgetsBasinType)
         session_.state.BasinType = 0;
     leaving_ = true;
     close();
@@ -610,17 +609,7 @@ void DesignWindowFrame::mnparam_Click()
 {
     // The window keeps every edit whichever button hides it: a changed value the
     // calculation reads is a change of the inputs.
-    bool changed = false;
-    if (kind_ == Structure::VerticalDrop) {
-        const Form25Parameters before = session_.form25;
-        showForm25(session_, this);
-        changed = !sameCalculationInputs(before, session_.form25);
-    } else {
-        const Form2Parameters before = session_.form2;
-        showForm2(session_, this);
-        changed = !sameCalculationInputs(before, session_.form2);
-    }
-    if (changed)
+    if (designWindowDescription(kind_).editParameters(session_, this))
         inputsChanged();
 }
 
