@@ -14,6 +14,16 @@ std::string named(const char* what, std::string_view label)
     return std::string(what) + std::string(label);
 }
 
+// Whether a text's leading number is at most `largest` in size (and can be read at all).
+bool withinSize(std::string_view text, double largest)
+{
+    try {
+        return std::fabs(Val(text)) <= largest;
+    } catch (const CalcError&) {
+        return false;
+    }
+}
+
 } // namespace
 
 std::optional<std::string> checkBoxes(const std::vector<BoxCheck>& checks, double largest)
@@ -21,7 +31,14 @@ std::optional<std::string> checkBoxes(const std::vector<BoxCheck>& checks, doubl
     for (const BoxCheck& check : checks) {
         if (hasStrayComma(check.text))
             return named("Escriba el decimal con un punto en ", check.label);
-        if (check.rule == BoxRule::AsTyped || (check.rule == BoxRule::NumberIfGiven && check.text.empty()))
+        if (check.rule == BoxRule::AsTyped) {
+            // Read as typed, but a number too large to calculate with names its box.
+            if (hasLeadingNumber(check.text) && !withinSize(check.text, largest))
+                return "Ingrese un valor entre -" + numText(largest) + " y " + numText(largest) + " en " +
+                       std::string(check.label);
+            continue;
+        }
+        if (check.rule == BoxRule::NumberIfGiven && check.text.empty())
             continue;
         double value = 0;
         bool number = hasLeadingNumber(check.text);

@@ -19,7 +19,8 @@ enum class BoxRule {
     ZeroOrMore,    // widths, side slopes, ramp slopes, submergence, freeboards
     Angle,         // a transition angle: above 0 and below 90 degrees
     AboveZeroUpTo, // above 0 and at most `most` (a text height)
-    AsTyped,       // read as it always was, empty or wordy alike; only a stray comma refused
+    AsTyped,       // read as it always was, empty or wordy alike; only a stray comma or a
+                   // number too large to calculate with refused
 };
 
 struct BoxCheck {

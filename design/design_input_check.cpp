@@ -89,6 +89,18 @@ std::optional<std::string> checkBasinHasWidth(const std::string& width, const st
     return std::nullopt;
 }
 
+// A drop must fall from its top to its outlet, compared as stored, in single precision.
+std::optional<std::string> checkDropFalls(const std::string& dropStartElevation, const std::string& outletElevation)
+{
+    try {
+        if (!(single(Val(dropStartElevation)) > single(Val(outletElevation))))
+            return std::string("Ingrese un valor mayor que Elev. Salida(m) en Elev. Inicio de Caída(m)");
+    } catch (const CalcError&) {
+        // A value too large to store has its failure in the calculation.
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<std::string> checkChuteBoxes(const ChuteBoxes& b)
@@ -163,17 +175,10 @@ std::optional<std::string> checkInclinedDropBoxes(const InclinedDropBoxes& b, bo
         return wrong;
     if (std::optional<std::string> wrong = checkBasinHasWidth(b.basinWidth, b.basinSideSlope))
         return wrong;
-    // The drop must fall to its outlet, compared as stored, in single precision; in the
-    // supercritical mode the outlet is computed below the top.
+    // In the supercritical mode the outlet is computed below the top.
     if (supercriticalMode)
         return std::nullopt;
-    try {
-        if (!(single(Val(b.dropStartElevation)) > single(Val(b.outletElevation))))
-            return std::string("Ingrese un valor mayor que Elev. Salida(m) en Elev. Inicio de Caída(m)");
-    } catch (const CalcError&) {
-        // A value too large to store has its failure in the calculation.
-    }
-    return std::nullopt;
+    return checkDropFalls(b.dropStartElevation, b.outletElevation);
 }
 
 std::optional<std::string> checkVerticalDropBoxes(const VerticalDropBoxes& b)
@@ -191,10 +196,14 @@ std::optional<std::string> checkVerticalDropBoxes(const VerticalDropBoxes& b)
     addCanal(checks, {b.downstreamBottomWidth, b.downstreamSideSlope, b.downstreamRoughness, b.downstreamBedSlope},
              "aguas abajo", "Pendiente(S)", labels);
     checks.insert(checks.end(), {
-                                    {b.basinWidth, "Ancho poza(B)", R::ZeroOrMore},
+                                    // A pool of no width holds no flow: the nappe's unit
+                                    // discharge divides by it.
+                                    {b.basinWidth, "Ancho poza(B)", R::AboveZero},
                                     {b.exitRampSlope, "Talud de rampa de salida (Z2)", R::ZeroOrMore},
                                 });
-    return checkBoxes(checks, kLargestTypedValue);
+    if (std::optional<std::string> wrong = checkBoxes(checks, kLargestTypedValue))
+        return wrong;
+    return checkDropFalls(b.dropStartElevation, b.outletElevation);
 }
 
 } // namespace torlena

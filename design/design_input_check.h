@@ -17,6 +17,7 @@ std::optional<std::string> checkChuteBoxes(const ChuteBoxes& boxes);
 // In the supercritical mode the outlet elevation and the downstream slope are
 // results, not inputs; in the normal mode the top of the drop must lie above the outlet.
 std::optional<std::string> checkInclinedDropBoxes(const InclinedDropBoxes& boxes, bool supercriticalMode);
+// The vertical drop's pool must have a width and its top lie above its outlet.
 std::optional<std::string> checkVerticalDropBoxes(const VerticalDropBoxes& boxes);
 
 } // namespace torlena

@@ -192,7 +192,11 @@ CalculationOutcome CalculateVerticalDrop(const VerticalDropBoxes& boxes, const F
     CalculationOutcome outcome;
     VerticalBasinDisplay basinDisplay;
     std::vector<std::string> warnings;
-    if (std::optional<std::string> wrong = checkVerticalDropBoxes(boxes)) {
+    // The parameter window checks its boxes when it closes; a design file fills them too.
+    std::optional<std::string> wrong = checkVerticalDropBoxes(boxes);
+    if (!wrong)
+        wrong = checkForm25(form25);
+    if (wrong) {
         messages.inform(*wrong);
         outcome.end = CalculationEnd::InvalidInput;
         return outcome;

@@ -55,10 +55,11 @@ struct CalculationOutcome {
     ProfileRun profile;
 };
 
-// Runs the whole calculation. Questions, stops and failures go through `messages`;
-// `state` takes the design only when the calculation completes. A completed design
-// whose nappe is drowned (drop number above 1) or whose approach water rises above the
-// upstream canal's walls is kept as computed, with a notice for each.
+// Runs the whole calculation. The boxes of the window and of Form25 are checked first.
+// Questions, stops and failures go through `messages`; `state` takes the design only when
+// the calculation completes. A completed design whose nappe is drowned (drop number above
+// 1) or whose approach water rises above the upstream canal's walls is kept as computed,
+// with a notice for each.
 CalculationOutcome CalculateVerticalDrop(const VerticalDropBoxes& boxes, const Form25Parameters& form25,
                                          DesignState& state, Messages& messages);
 

@@ -44,6 +44,11 @@ const auto verticalBox = [](std::string VerticalDropBoxes::*box) {
     return designBox(box, testing::verticalDropExample, checkVerticalDropBoxes);
 };
 
+// One box of the vertical drop's parameter window, the others at their defaults.
+const auto verticalParameter = [](std::string Form25Parameters::*box) {
+    return designBox(box, [] { return Form25Parameters{}; }, checkForm25);
+};
+
 Check channelBox(int number)
 {
     return [number](const std::string& text) -> std::optional<std::string> {
@@ -88,12 +93,7 @@ std::vector<BoxKind> boxKinds()
              form2.transitionAngle = text;
              return checkForm2(form2);
          }},
-        {"vertical_parameters_pipe", "Long. Tubería",
-         [](const std::string& text) {
-             Form25Parameters form25;
-             form25.ventPipeLength = text;
-             return checkForm25(form25);
-         }},
+        {"vertical_parameters_pipe", "Long. Tubería", verticalParameter(&Form25Parameters::ventPipeLength)},
         {"export_options", "Altura de Texto",
          [](const std::string& text) {
              ExportOptions options;
@@ -189,6 +189,18 @@ INSTANTIATE_TEST_SUITE_P(
         LargeCase{"channel_n", channelBox(4), "4294967296", kAtMostOne + "n de Manning"},
         LargeCase{"channel_slope", channelBox(5), "-1e7", kWithinMillion + "Pendiente (m/m)"},
         LargeCase{"jump_width", jumpBox(3), "1e30", kAtMostMillion + "Ancho de base (m)"},
+        // The vertical parameters read as typed (empty or wordy alike) still bound a number's size.
+        LargeCase{"vertical_parameters_pipe_length", verticalParameter(&Form25Parameters::ventPipeLength), "3.4e38",
+                  kWithinMillion + "Long. Tubería"},
+        LargeCase{"vertical_parameters_contraction", verticalParameter(&Form25Parameters::lateralContraction), "-2e6",
+                  kWithinMillion + "Contracción Lateral"},
+        LargeCase{"vertical_parameters_contraction_unreadable",
+                  verticalParameter(&Form25Parameters::lateralContraction), "1e400",
+                  kWithinMillion + "Contracción Lateral"},
+        LargeCase{"vertical_parameters_contraction_wordy", verticalParameter(&Form25Parameters::lateralContraction),
+                  "abc", std::nullopt},
+        LargeCase{"vertical_parameters_diameter", verticalParameter(&Form25Parameters::Combo2), "1e39",
+                  kWithinMillion + "Diámetro de Tubería"},
         LargeCase{"chute_parameters_freeboard",
                   [](const std::string& text) {
                       Form2Parameters form2;

@@ -284,7 +284,7 @@ TEST(BasinInputs, TriangularBasinMayHaveNoBottomWidth)
     EXPECT_EQ(checkInclinedDropBoxes(drop, false), std::nullopt);
 }
 
-TEST(InclinedDropInputs, TopOfTheDropMustLieAboveTheOutlet)
+TEST(DropInputs, TopOfTheDropMustLieAboveTheOutlet)
 {
     // The drop whose start and outlet were both 1568.58 m once completed with a jump of
     // rounding noise; a start above the outlet by less than single precision holds is
@@ -300,6 +300,13 @@ TEST(InclinedDropInputs, TopOfTheDropMustLieAboveTheOutlet)
         EXPECT_EQ(checkInclinedDropBoxes(boxes, false), refused ? std::optional<std::string>(message) : std::nullopt)
             << start << " over " << outlet;
         EXPECT_EQ(checkInclinedDropBoxes(boxes, true), std::nullopt);
+        // A vertical drop whose outlet was not below its top ended in a division by zero
+        // (no fall) or an invalid argument (a rising outlet).
+        VerticalDropBoxes vertical = testing::verticalDropExample();
+        vertical.dropStartElevation = start;
+        vertical.outletElevation = outlet;
+        EXPECT_EQ(checkVerticalDropBoxes(vertical), refused ? std::optional<std::string>(message) : std::nullopt)
+            << start << " over " << outlet;
     }
 }
 
@@ -325,7 +332,7 @@ std::vector<InputCase<VerticalDropBoxes>> verticalCases()
     return casesOf<B>({
         {"Q", &B::discharge, "Caudal (Q)", Must::AboveZero},
         {"station", &B::startStation, "Progresiva(m)", Must::Number},
-        {"drop_start", &B::dropStartElevation, "Elev. Inicio de Caída(m)", Must::Number},
+        {"drop_start", &B::dropStartElevation, "Elev. Inicio de Caída(m)", Must::AboveTheNext, "Elev. Salida(m)"},
         {"outlet", &B::outletElevation, "Elev. Salida(m)", Must::Number},
         {"b_up", &B::upstreamBottomWidth, "Ancho de base(b) aguas arriba", Must::ZeroOrMore},
         {"Z_up", &B::upstreamSideSlope, "Talud(Z) aguas arriba", Must::ZeroOrMore},
@@ -335,7 +342,8 @@ std::vector<InputCase<VerticalDropBoxes>> verticalCases()
         {"Z_down", &B::downstreamSideSlope, "Talud(Z) aguas abajo", Must::ZeroOrMore},
         {"n_down", &B::downstreamRoughness, "Rugosidad(n) aguas abajo", Must::AboveZero},
         {"S_down", &B::downstreamBedSlope, "Pendiente(S) aguas abajo", Must::Number},
-        {"B", &B::basinWidth, "Ancho poza(B)", Must::ZeroOrMore},
+        // A pool of no width holds no nappe.
+        {"B", &B::basinWidth, "Ancho poza(B)", Must::AboveZero},
         {"Z2", &B::exitRampSlope, "Talud de rampa de salida (Z2)", Must::ZeroOrMore},
     });
 }

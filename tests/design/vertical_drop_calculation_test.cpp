@@ -468,28 +468,38 @@ TEST_F(VerticalDropCalculation, NextCalculationTakesTheChoicesShown)
 struct FailureCase {
     const char* name;
     void (*change)(VerticalDropBoxes&, Form25Parameters&);
-    const char* message; // nullptr: any description before the suffix
-    bool basinReached;   // the basin procedure ran (its suggested width shown), failing or not
+    CalculationEnd end;
+    const char* message;
+    bool basinReached; // the basin procedure ran (its suggested width shown), failing or not
 };
 
 const FailureCase kFailures[] = {
-    // tan 0 = 0: the inlet transition divides by zero; the basin is never reached.
-    {"TransitionAngleZero", [](VerticalDropBoxes&, Form25Parameters& f) { f.transitionAngle = "0"; },
-     "División por cero: Ingresar datos correctamente, verificar", false},
-    // The critical-depth solver, or a later division, fails on a zero width.
-    {"BasinWidthZero", [](VerticalDropBoxes& b, Form25Parameters&) { b.basinWidth = "0"; }, nullptr, false},
-    // Outlet above the top of the drop: the basin's negative drop number has no
-    // fractional power.
+    // A pool of no width and an outlet not below the top, once a division by zero and an
+    // invalid argument, are refused by name before anything is computed.
+    {"BasinWidthZero", [](VerticalDropBoxes& b, Form25Parameters&) { b.basinWidth = "0"; },
+     CalculationEnd::InvalidInput, "Ingrese un valor mayor que cero en Ancho poza(B)", false},
+    {"NoFall", [](VerticalDropBoxes& b, Form25Parameters&) { b.outletElevation = "102"; },
+     CalculationEnd::InvalidInput, "Ingrese un valor mayor que Elev. Salida(m) en Elev. Inicio de Caída(m)", false},
     {"OutletAboveTheDrop", [](VerticalDropBoxes& b, Form25Parameters&) { b.outletElevation = "103"; },
-     "Argumento no válido: Ingresar datos correctamente, verificar", true},
+     CalculationEnd::InvalidInput, "Ingrese un valor mayor que Elev. Salida(m) en Elev. Inicio de Caída(m)", false},
+    // The parameter window's boxes are checked as the window's are, whether typed or
+    // brought by a design file: a transition angle of 0 once divided by zero, a pipe length
+    // of 3.4e38 overflowed in every design, whatever its aeration.
+    {"TransitionAngleZero", [](VerticalDropBoxes&, Form25Parameters& f) { f.transitionAngle = "0"; },
+     CalculationEnd::InvalidInput,
+     "Ingrese un ángulo mayor que 0 y menor que 90 en Ángulo de la transición (Ø)", false},
+    {"PipeLengthHuge", [](VerticalDropBoxes&, Form25Parameters& f) { f.ventPipeLength = "3.4e38"; },
+     CalculationEnd::InvalidInput, "Ingrese un valor entre -1000000 y 1000000 en Long. Tubería", false},
+    {"ContractionHuge", [](VerticalDropBoxes&, Form25Parameters& f) { f.lateralContraction = "2e6"; },
+     CalculationEnd::InvalidInput, "Ingrese un valor entre -1000000 y 1000000 en Contracción Lateral", false},
     // A pipe diameter reading 0: the pipe count divides by a zero area.
-    {"PipeDiameterZero", [](VerticalDropBoxes&, Form25Parameters& f) { f.Combo2 = "x"; },
+    {"PipeDiameterZero", [](VerticalDropBoxes&, Form25Parameters& f) { f.Combo2 = "x"; }, CalculationEnd::Failed,
      "División por cero: Ingresar datos correctamente, verificar", true},
 };
 
 class VerticalDropFailure : public VerticalDropCalculation, public ::testing::WithParamInterface<FailureCase> {};
 
-TEST_P(VerticalDropFailure, EndsWithTheFailureMessage)
+TEST_P(VerticalDropFailure, EndsWithItsMessage)
 {
     GetParam().change(boxes, form25);
     state.BasinType = kUntouched;
@@ -497,17 +507,11 @@ TEST_P(VerticalDropFailure, EndsWithTheFailureMessage)
 
     const CalculationOutcome out = run();
 
-    EXPECT_EQ(out.end, CalculationEnd::Failed);
+    EXPECT_EQ(out.end, GetParam().end);
     EXPECT_FALSE(out.resultMenusEnabled);
     ASSERT_EQ(messages.log.size(), 1u);
     EXPECT_EQ(messages.log[0].kind, FakeMessages::Kind::Inform);
-    const std::string& text = messages.log[0].text;
-    if (GetParam().message) {
-        EXPECT_EQ(text, GetParam().message);
-    }
-    const std::string suffix = ": Ingresar datos correctamente, verificar";
-    ASSERT_GT(text.size(), suffix.size());
-    EXPECT_EQ(text.substr(text.size() - suffix.size()), suffix);
+    EXPECT_EQ(messages.log[0].text, GetParam().message);
     EXPECT_EQ(out.statusPanel1.has_value(), GetParam().basinReached);
     // Nothing of the failed design reaches the state.
     EXPECT_EQ(firstDifference(state, before), "");
@@ -781,10 +785,10 @@ TEST_P(VerticalDropJump, StopsWithoutABasinOfAtLeastACentimetre)
 
 // Without obstacles y2 − y1 = 0.9075 m (reference, fall 2.5 m): K·0.9075 reaches 1 cm at
 // K = 0.01102. With floor blocks the basin is 2.55·yc long: 1 cm at yc = 0.00392 m,
-// Q = 0.00077 m³/s in the 1-m pool (yc 0.00253 m at Q 0.0004, 0.00528 m at Q 0.0012).
+// Q = 0.00077 m³/s in the 1-m pool (yc 0.00253 m at Q 0.0004, 0.00528 m at Q 0.0012). A
+// factor of 0 is refused by name with the parameter window's boxes.
 INSTANTIATE_TEST_SUITE_P(Basins, VerticalDropJump,
-                         ::testing::Values(JumpCase{"FactorZero", false, "1", "0", false},
-                                           JumpCase{"FactorJustShort", false, "1", "0.0105", false},
+                         ::testing::Values(JumpCase{"FactorJustShort", false, "1", "0.0105", false},
                                            JumpCase{"FactorJustLong", false, "1", "0.0115", true},
                                            JumpCase{"BlocksTinyDischarge", true, "0.0004", "5", false},
                                            JumpCase{"BlocksSmallDischarge", true, "0.0012", "5", true}),

@@ -304,11 +304,12 @@ void VerticalDropWindowTest::calculationSetsTheResultMenus()
              QString::fromUtf8(vertical::kApproachThroughCriticalMessage));
     QVERIFY(menusEnabled(&w, true));
 
-    // A zero basin width fails; the menus stay greyed.
+    // A zero basin width is refused by name; the menus stay greyed.
     w.box(23)->setText(QStringLiteral("0"));
     QTest::mouseClick(w.command3(), Qt::LeftButton);
     QCOMPARE(messages.log.size(), size_t(2));
-    QVERIFY(messages.log[1].text.find(": Ingresar datos correctamente, verificar") != std::string::npos);
+    QCOMPARE(QString::fromStdString(messages.log[1].text),
+             QStringLiteral("Ingrese un valor mayor que cero en Ancho poza(B)"));
     QVERIFY(menusEnabled(&w, false));
 
     // Back to a working design, then No to the drop-height question.
