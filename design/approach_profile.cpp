@@ -14,6 +14,10 @@ namespace {
 
 constexpr int kStepsPerReach = 5;
 constexpr double kDepthTolerance = 0.0001;
+// Newton settles a step in a few passes from the depth of the step before; one still
+// wandering after this many has no root near its start, and the step brackets the
+// subcritical one instead.
+constexpr int kNewtonPasses = 100;
 // Bisections stop once the bracket is this small against its upper end.
 constexpr double kBisectionTolerance = 1e-12;
 
@@ -53,7 +57,7 @@ NewtonStep newtonStep(double Q, double b, double z, double n, double dx, double 
     double yp = 0;
     int iterations = 0;
     do {
-        if (++iterations > kMaxIterations)
+        if (++iterations > kNewtonPasses)
             failNoConvergence();
         yp = y;
         const double A = sectionArea(b, z, y);
