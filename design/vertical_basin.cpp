@@ -3,10 +3,9 @@
 #include "app/checked.h"
 #include "app/hydraulics.h"
 #include "app/numtext.h"
-#include "drawing/frame/masks.h"
 #include "sheets/basin_check_routines.h"
-#include "sheets/basin_check_sheets.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace torlena {
@@ -14,12 +13,6 @@ namespace torlena {
 const char* const kSuggestedBasinWidthPrefix = "Ancho de poza calculado(B): ";
 
 namespace {
-
-// Fall from the upstream bed at the drop to the outlet bed.
-double fallToOutlet(const DesignState& s)
-{
-    return static_cast<double>(s.DropStartElevation) - s.OutletElevation;
-}
 
 // Fall from the upstream bed at the drop to the basin floor, as the basin check takes it.
 double fallToFloor(const DesignState& s)
@@ -38,23 +31,21 @@ double commonHead(const DesignState& s, VerticalBasinDisplay& display)
     return qs;
 }
 
-// Drop number of a nappe with unit discharge q over a fall dZ. A negative fall
-// gives a negative number, whose fractional powers then fail.
-double dropNumber(double q, double dZ)
-{
-    return cdiv(q * q, kGravity * cpow(dZ, 3));
-}
-
 // Width between the basin walls: the lateral contraction widens each side.
 double wallWidth(const DesignState& s)
 {
     return static_cast<double>(s.BasinWidth) + 2.0 * static_cast<double>(s.LateralContraction);
 }
 
-void downstreamFlow(DesignState& s)
+// The downstream canal at normal depth; the check's first row has it already, its
+// discharge being the design's.
+void downstreamFlow(DesignState& s, const VerticalBasinStart& start)
 {
-    s.DownstreamNormalDepth = SolveNormalDepth(s.Discharge, s.DownstreamBottomWidth, s.DownstreamSideSlope,
-                                               s.DownstreamManningN, s.DownstreamBedSlope);
+    if (start.downstream && start.downstream->depth[0])
+        s.DownstreamNormalDepth = single(*start.downstream->depth[0]);
+    else
+        s.DownstreamNormalDepth = SolveNormalDepth(s.Discharge, s.DownstreamBottomWidth, s.DownstreamSideSlope,
+                                                   s.DownstreamManningN, s.DownstreamBedSlope);
     const double yd = s.DownstreamNormalDepth;
     const double bd = s.DownstreamBottomWidth;
     const double zd = s.DownstreamSideSlope;
@@ -66,23 +57,93 @@ void jumpEndVelocity(DesignState& s)
     s.JumpVelocity2 = single(cdiv(s.Discharge, wallWidth(s) * s.JumpDepth2));
 }
 
-// Lowers the floor from the outlet bed in steps of 0.05 m until the basin check at the
-// design discharge passes; `sizeAtFloor` sizes the basin for the floor it is given. A
-// deeper floor only lowers the energy level at the end of the jump (the nappe's
-// sequent depth grows far slower than the fall), so the first floor that passes is
-// the highest one that does.
-template <class SizeAtFloor>
-void lowestPassingFloor(DesignState& s, SizeAtFloor sizeAtFloor)
+// The floor `steps` steps of 0.05 m below the outlet bed, as stored.
+float floorDepth(int steps)
 {
-    for (int steps = 0;; ++steps) {
-        if (steps > kMaxIterations)
-            failNoConvergence();
-        s.BasinDepth = single(steps * 0.05);
-        s.BasinFloorElevation = single(static_cast<double>(s.OutletElevation) - s.BasinDepth);
-        sizeAtFloor();
-        if (verticalDropCheckPasses(s, s.Discharge))
-            return;
+    return single(steps * kFloorStep);
+}
+
+float floorElevation(const DesignState& s, int steps)
+{
+    return single(static_cast<double>(s.OutletElevation) - floorDepth(steps));
+}
+
+// The smallest number of steps at which every row of the basin check passes, none down to
+// the deepest floor. Below `monotoneFrom` steps each floor is tried in turn; from there on a
+// deeper floor never fails a row that a higher one passes (the energy at the end of the
+// jump falls as the floor goes down), so the first floor that passes is bracketed from
+// `near` by doubling the stride and found by halving the bracket.
+std::optional<int> lowestPassingStep(const DesignState& s, const VerticalDropCheckRows& rows, int monotoneFrom,
+                                     int near)
+{
+    const auto passes = [&](int steps) { return rows.allPass(floorElevation(s, steps)); };
+    for (int steps = 0; steps < monotoneFrom; ++steps) {
+        if (steps > kDeepestFloorSteps)
+            return std::nullopt;
+        if (passes(steps))
+            return steps;
     }
+    if (monotoneFrom > kDeepestFloorSteps)
+        return std::nullopt;
+    int failing = monotoneFrom - 1; // a step known to fail, or just above the range
+    int passing = kDeepestFloorSteps + 1; // a step known to pass, or just below the range
+    int probe = std::clamp(near, monotoneFrom, kDeepestFloorSteps);
+    if (passes(probe)) {
+        passing = probe;
+        for (int stride = 1; passing - failing > 1; stride *= 2) {
+            probe = std::max(failing + 1, passing - stride);
+            if (!passes(probe)) {
+                failing = probe;
+                break;
+            }
+            passing = probe;
+        }
+    } else {
+        failing = probe;
+        for (int stride = 1; failing < kDeepestFloorSteps; stride *= 2) {
+            probe = std::min(kDeepestFloorSteps, failing + stride);
+            if (passes(probe)) {
+                passing = probe;
+                break;
+            }
+            failing = probe;
+        }
+        if (passing > kDeepestFloorSteps)
+            return std::nullopt;
+    }
+    while (passing - failing > 1) {
+        const int middle = failing + (passing - failing) / 2;
+        (passes(middle) ? passing : failing) = middle;
+    }
+    return passing;
+}
+
+// Lowers the floor to the smallest depth at which every row of the basin check passes.
+void lowestPassingFloor(DesignState& s, int monotoneFrom, const VerticalBasinStart& start)
+{
+    const VerticalDropCheckRows rows =
+        start.downstream ? VerticalDropCheckRows(s, *start.downstream) : VerticalDropCheckRows(s);
+    const std::optional<int> steps = lowestPassingStep(s, rows, monotoneFrom, start.floorSteps);
+    if (!steps)
+        throw VerticalBasinStop(VerticalBasinStop::Kind::NoFloorHoldsTheJump, 0, 0);
+    s.BasinDepth = floorDepth(*steps);
+    s.BasinFloorElevation = floorElevation(s, *steps);
+}
+
+// Up to which drop number of the design discharge a deeper floor surely lowers the
+// energy at the end of the free nappe's jump in every row: its sequent depth grows as
+// fall^0.19, by 0.19·1.66·D^0.27 of each metre the floor goes down, below 1 up to D ≈ 71.
+constexpr double kMonotoneDropNumber = 50;
+
+// The first step from which every row of the basin without obstacles has a drop number of
+// at most kMonotoneDropNumber (the design discharge's row has the largest).
+int freeNappeMonotoneFrom(const DesignState& s, double q)
+{
+    const double fall = std::cbrt(q * q / (kGravity * kMonotoneDropNumber));
+    int steps = 0;
+    while (steps <= kDeepestFloorSteps && static_cast<double>(s.DropStartElevation) - floorElevation(s, steps) < fall)
+        ++steps;
+    return steps;
 }
 
 void nappeCurve(DesignState& s)
@@ -94,63 +155,46 @@ void nappeCurve(DesignState& s)
     s.TrajectoryCoefB = single(0.0 - S);
 }
 
-std::string metres(double value)
-{
-    return maskText(Round(value, 3), "0.000");
-}
-
 } // namespace
 
-VerticalNappe SINOBSTACULOS(DesignState& s, VerticalBasinDisplay& display)
+VerticalNappe SINOBSTACULOS(DesignState& s, VerticalBasinDisplay& display, const VerticalBasinStart& start)
 {
     commonHead(s, display);
     const double Q = s.Discharge;
     const double q = cdiv(Q, s.BasinWidth);
-    downstreamFlow(s);
-    FreeNappe nappe{};
-    lowestPassingFloor(s, [&] {
-        nappe = freeNappe(q, fallToFloor(s));
-        s.PoolDepth = single(nappe.poolDepth);
-        s.JumpDepth1 = single(nappe.toeDepth);
-        s.JumpVelocity1 = single(cdiv(Q, wallWidth(s) * s.JumpDepth1));
-        s.JumpDepth2 = single(nappe.sequentDepth);
-        s.BasinLength = single((static_cast<double>(s.JumpDepth2) - s.JumpDepth1) * s.BasinLengthFactor);
-        s.StructureLength = single(nappe.nappeLength + s.BasinLength);
-        jumpEndVelocity(s);
-    });
+    downstreamFlow(s, start);
+    lowestPassingFloor(s, freeNappeMonotoneFrom(s, q), start);
+
+    const FreeNappe nappe = freeNappe(q, fallToFloor(s));
+    s.PoolDepth = single(nappe.poolDepth);
+    s.JumpDepth1 = single(nappe.toeDepth);
+    s.JumpVelocity1 = single(cdiv(Q, wallWidth(s) * s.JumpDepth1));
+    s.JumpDepth2 = single(nappe.sequentDepth);
+    s.BasinLength = single((static_cast<double>(s.JumpDepth2) - s.JumpDepth1) * s.BasinLengthFactor);
+    s.StructureLength = single(nappe.nappeLength + s.BasinLength);
+    jumpEndVelocity(s);
     nappeCurve(s);
     return {fallToFloor(s), nappe.dropNumber};
 }
 
-VerticalNappe CONOBSTACULOS(DesignState& s, VerticalBasinDisplay& display)
+VerticalNappe CONOBSTACULOS(DesignState& s, VerticalBasinDisplay& display, const VerticalBasinStart& start)
 {
-    const double dZ = fallToOutlet(s);
     const double qs = commonHead(s, display);
-
     s.JumpDepth2 = single(2.15 * static_cast<double>(s.DropStartDepth));
     const double y2 = s.JumpDepth2;
     const double yc = s.ControlDepth;
-    // Heights of the upstream water surface and of the jump's surface relative to
-    // the top of the drop; both negative for any fall deeper than the normal depth.
-    const double h = -(dZ - s.UpstreamNormalDepth);
-    const double ht = h - y2;
+    const double yn = s.UpstreamNormalDepth;
 
-    // The blocks' nappe relations hold while the upstream surface stands at most
-    // 3.195/4.368 critical depths above the outlet bed (ht lies below h).
-    if (3.195 - 4.368 * cdiv(h, yc) < 0) {
-        const double smallest = s.UpstreamNormalDepth - 3.195 / 4.368 * yc;
-        throw VerticalDropOutsideMethod(
-            "La caída con obstáculos no es posible con estos datos: el desnivel de " + metres(dZ) +
-            " m entre Elev. Inicio de Caída(m) y Elev. Salida(m) es menor que el tirante normal aguas arriba "
-            "menos 0.73 veces el tirante crítico (" + metres(std::ceil(smallest * 1000) / 1000) +
-            " m). Aumente el desnivel o elija Caída Vertical Sin Obstáculos.");
-    }
-    const double Lf1 = (csqrt(3.195 - 4.368 * cdiv(ht, yc)) - 0.406) * yc;
-    const double Lf2 = (csqrt(3.195 - 4.368 * cdiv(h, yc)) - 0.406) * yc;
-    const double r2 = cdiv(Lf2, yc);
-    const double Ls = yc * cdiv(0.691 + 0.228 * r2 * r2 - cdiv(ht, yc), 0.185 + 0.456 * r2);
+    downstreamFlow(s, start);
+    // The sequent depth does not depend on the fall: only the floor moves, and the energy
+    // at the end of the jump falls with it step by step.
+    lowestPassingFloor(s, 0, start);
+    const double fall = fallToFloor(s);
+    if (!blockNappeHolds(yc, yn, fall))
+        throw VerticalBasinStop(VerticalBasinStop::Kind::BlocksOutsideMethod, fall, blockNappeLeastFall(yc, yn));
 
-    s.SegmentLength1 = single((Lf1 + Ls) / 2);
+    const BlockNappe nappe = blockNappe(yc, yn, y2, fall);
+    s.SegmentLength1 = single(nappe.L1);
     s.SegmentLength2 = single(0.8 * yc);
     s.SegmentLength3 = single(1.75 * yc);
     const double L1 = s.SegmentLength1;
@@ -162,19 +206,15 @@ VerticalNappe CONOBSTACULOS(DesignState& s, VerticalBasinDisplay& display)
     // The drop number here takes the control section's unit discharge qs, not Q/B
     // as the basin without obstacles does: the two agree only for a basin width of
     // Q/qs. Kept so, as the design rules of this basin state it.
-    const double D = dropNumber(qs, dZ);
-    s.PoolDepth = single(dZ * cpow(D, 0.22));
+    const double D = dropNumber(qs, fall);
+    s.PoolDepth = single(fall * cpow(D, 0.22));
 
     const double qb = cdiv(static_cast<double>(s.Discharge), wallWidth(s));
     s.JumpDepth1 = single(-y2 / 2 + csqrt(y2 * y2 / 4 + cdiv(2 * qb * qb, kGravity * y2)));
     s.JumpVelocity1 = single(cdiv(static_cast<double>(s.Discharge), wallWidth(s) * s.JumpDepth1));
-
     jumpEndVelocity(s);
-    downstreamFlow(s);
-    // The sequent depth does not depend on the fall: only the floor moves.
-    lowestPassingFloor(s, [] {});
     nappeCurve(s);
-    return {dZ, D};
+    return {fall, D};
 }
 
 } // namespace torlena

@@ -7,10 +7,12 @@
 // basin-length factor, downstream canal, BasinType) and write the basin back into it.
 //
 // The basin floor lies BasinDepth below the outlet bed: the smallest multiple of
-// 0.05 m at which the basin check (Form26) at the design discharge passes, the nappe
-// falling from the crest to that floor. The energy at the end of the jump then stays
-// below the downstream canal's.
+// 0.05 m at which every row of the basin check (Form26, the design discharge down to a
+// tenth of it) passes, the nappe falling from the crest to that floor. Everything of the
+// nappe (its length or the distance to the blocks, the pool under it, the jump's depths)
+// takes that fall.
 #include "app/design_state.h"
+#include "sheets/basin_check_sheets.h"
 
 #include <optional>
 #include <stdexcept>
@@ -33,8 +35,27 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The nappe a basin procedure sized: the fall it takes from the crest (m) and its
-// drop number, above 1 when the pool under the nappe stands above the crest.
+// The deepest floor tried: 1000 steps of 0.05 m below the outlet bed.
+constexpr int kDeepestFloorSteps = 1000;
+constexpr double kFloorStep = 0.05; // m
+
+// Why a basin cannot be built as the rules size it; the calculation says what to change.
+struct VerticalBasinStop : std::runtime_error {
+    enum class Kind {
+        NoFloorHoldsTheJump, // no floor down to the deepest makes every check row pass
+        BlocksOutsideMethod, // floor blocks on a fall to the floor too small for their relations
+    };
+    VerticalBasinStop(Kind k, double fallToFloor, double leastFall)
+        : std::runtime_error("vertical basin"), kind(k), fall(fallToFloor), least(leastFall)
+    {
+    }
+    Kind kind;
+    double fall;  // from the crest to the floor (BlocksOutsideMethod)
+    double least; // the least fall at which the relations hold (BlocksOutsideMethod)
+};
+
+// The nappe a basin procedure sized: the fall it takes from the crest to the floor (m)
+// and its drop number, above 1 when the pool under the nappe stands above the crest.
 struct VerticalNappe {
     double fall = 0;
     double dropNumber = 0;
@@ -44,14 +65,24 @@ struct VerticalNappe {
 // JumpVelocity1/2, BasinLength, StructureLength, DownstreamNormalDepth,
 // DownstreamVelocity, BasinDepth, BasinFloorElevation, TrajectoryCoefA/B, every
 // nappe value at the fall to the floor; leaves SegmentLength1..3 alone. Throws
-// CalcError at the first failing step.
-VerticalNappe SINOBSTACULOS(DesignState& state, VerticalBasinDisplay& display);
+// VerticalBasinStop when no floor holds the jump, CalcError at a failing step.
+// What a basin procedure may be given by a calculation that sizes one design again and
+// again with other values in a box: the basin check's downstream flow (of the same discharge
+// and downstream canal), and the floor, in steps, near which the search starts.
+struct VerticalBasinStart {
+    const VerticalCheckDownstream* downstream = nullptr;
+    int floorSteps = 0;
+};
+
+VerticalNappe SINOBSTACULOS(DesignState& state, VerticalBasinDisplay& display,
+                            const VerticalBasinStart& start = {});
 
 // Basin with floor blocks and end sill (BasinType 0). Writes the same values and
-// also SegmentLength1..3 (drop wall to blocks, L2, L3); the nappe's distances take
-// the fall to the outlet bed. Throws VerticalDropOutsideMethod when the drop is too
-// small for the blocks' relations (the upstream surface more than 0.73 critical
-// depths above the outlet bed), CalcError at any other failing step.
-VerticalNappe CONOBSTACULOS(DesignState& state, VerticalBasinDisplay& display);
+// also SegmentLength1..3 (drop wall to blocks, L2, L3), all at the fall to the floor.
+// Throws VerticalBasinStop when no floor holds the jump or the fall to the floor is too
+// small for the blocks' relations (the upstream surface more than (3.195 − 0.406²)/4.368
+// critical depths above the floor), CalcError at any other failing step.
+VerticalNappe CONOBSTACULOS(DesignState& state, VerticalBasinDisplay& display,
+                            const VerticalBasinStart& start = {});
 
 } // namespace torlena

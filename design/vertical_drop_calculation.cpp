@@ -6,8 +6,8 @@
 #include "design/aeration_pipes.h"
 #include "design/design_input_check.h"
 #include "design/transitions.h"
-#include "design/vertical_basin.h"
-#include "drawing/frame/masks.h"
+#include "design/vertical_drop_advice.h"
+#include "design/vertical_drop_stages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -80,7 +80,7 @@ void upstreamCanal(const Form25Parameters& form25, DesignState& s)
     s.UpstreamNormalDepth = SolveNormalDepth(s.Discharge, s.UpstreamBottomWidth, s.UpstreamSideSlope,
                                              s.UpstreamManningN, s.UpstreamBedSlope);
     const double yn = s.UpstreamNormalDepth;
-    s.UpstreamWallHeight = single(yn + form25.FreeboardUpstream());
+    s.UpstreamWallHeight = upstreamWallHeight(yn, form25.FreeboardUpstream());
     const double b = s.UpstreamBottomWidth;
     const double z = s.UpstreamSideSlope;
     const double A = finite((z * yn + b) * yn);
@@ -88,15 +88,6 @@ void upstreamCanal(const Form25Parameters& form25, DesignState& s)
     const double T = finite(2 * z * yn + b);
     const double D = cdiv(A, T);
     s.UpstreamFroude = single(cdiv(s.UpstreamVelocity, csqrt(kGravity * D)));
-}
-
-// A rectangular control section as wide as the basin, at critical depth.
-void controlSection(DesignState& s)
-{
-    s.ControlWidth = s.BasinWidth;
-    s.ControlDepth = SolveCriticalDepth(s.Discharge, s.BasinWidth, 0);
-    s.DropStartDepth = s.ControlDepth;
-    s.DropStartVelocity = single(cdiv(s.Discharge, static_cast<double>(s.BasinWidth) * s.ControlDepth));
 }
 
 void downstreamCanal(const Form25Parameters& form25, DesignState& s)
@@ -116,70 +107,6 @@ void topWidthsAtWallHeight(DesignState& s)
     s.DownstreamTopWidth = wallTopWidth(s.DownstreamBottomWidth, s.DownstreamSideSlope, s.DownstreamWallHeight);
     s.ControlTopWidth = s.ControlWidth;
     s.BasinTopWidth = single(2.0 * s.LateralContraction + s.BasinWidth);
-}
-
-std::string metres(double value)
-{
-    return maskText(Round(value, 3), "0.000");
-}
-
-// The sequent depth must clear the toe depth by more than rounding does.
-constexpr double kSequentDepthMargin = 0.001; // m
-constexpr double kShortestBasin = 0.01;       // m
-
-// Why the basin holds no hydraulic jump, or nothing when it does.
-std::optional<std::string> noJumpCause(const DesignState& s)
-{
-    const double y1 = s.JumpDepth1;
-    const double y2 = s.JumpDepth2;
-    if (!(y1 > 0) || !std::isfinite(y2))
-        return std::string("el tirante Y1 al pie de la caída no es positivo");
-    if (!(y2 - y1 >= kSequentDepthMargin))
-        return "el tirante conjugado Y2 (" + metres(y2) + " m) no supera al tirante Y1 (" + metres(y1) + " m)";
-    const double F1 = s.JumpVelocity1 / std::sqrt(kGravity * y1);
-    if (!(F1 > 1))
-        return "el flujo al pie de la caída no es supercrítico (Froude F1 = " + maskText(Round(F1, 3), "0.000") +
-               ")";
-    if (!(s.BasinLength >= kShortestBasin) || !(s.StructureLength >= kShortestBasin))
-        return std::string("la longitud de la poza es menor de 1 cm");
-    return std::nullopt;
-}
-
-void checkJump(const DesignState& s)
-{
-    const std::optional<std::string> cause = noJumpCause(s);
-    if (!cause)
-        return;
-    std::string text = kNoJumpAtDropPrefix + *cause +
-                       ". Modifique el Ancho poza(B) o las elevaciones Elev. Inicio de Caída(m) y Elev. Salida(m)";
-    if (s.BasinType == 1)
-        text += ", o el factor K de LB= K (Y2 - Y1) en Bordo Libre - Transición - Poza - Ventilación";
-    throw VerticalDropOutsideMethod(text + ".");
-}
-
-// What a completed design lying outside the method's range should be told.
-std::vector<std::string> completionWarnings(const DesignState& s, const VerticalNappe& nappe,
-                                            const ProfileRun& profile)
-{
-    std::vector<std::string> warnings;
-    if (nappe.dropNumber > 1) {
-        std::string text = "La lámina vertiente queda ahogada: el colchón de agua bajo la lámina (Yp = " +
-                           metres(s.PoolDepth) + " m) sobrepasa la altura de caída (" + metres(nappe.fall) +
-                           " m), fuera del alcance del método, y su ventilación no tiene sentido. Aumente el "
-                           "desnivel entre Elev. Inicio de Caída(m) y Elev. Salida(m)";
-        // Only the basin without obstacles takes its drop number from the basin width.
-        text += s.BasinType == 1 ? ", o el Ancho poza(B)." : ".";
-        warnings.push_back(text);
-    }
-    // The rows past the control section lie between the upstream canal's walls.
-    double deepest = 0;
-    for (int r = 6; r <= s.ApproachProfile.rows() && r <= profile.ProfileRow; ++r)
-        deepest = std::max(deepest, s.ApproachProfile(r, 2));
-    if (deepest > s.UpstreamWallHeight)
-        warnings.push_back("El agua de aproximación sobrepasa los muros del canal aguas arriba: tirante de " +
-                           metres(deepest) + " m contra una altura de muro de " + metres(s.UpstreamWallHeight) +
-                           " m. La poza es demasiado angosta para el caudal: aumente el Ancho poza(B).");
-    return warnings;
 }
 
 } // namespace
@@ -217,30 +144,34 @@ CalculationOutcome CalculateVerticalDrop(const VerticalDropBoxes& boxes, const F
             return outcome;
         }
 
-        controlSection(s);
-        ComputeInletTransitionLength(s, Structure::VerticalDrop);
-
+        const DesignState beforeBasin = s;
+        BasinChoice basin{boxes.Option1, verticalCheckDownstream(s)};
         VerticalNappe nappe;
-        if (boxes.Option1) {
-            s.BasinType = 1;
-            nappe = SINOBSTACULOS(s, basinDisplay);
-        } else {
-            s.BasinType = 0;
-            nappe = CONOBSTACULOS(s, basinDisplay);
+        try {
+            nappe = controlAndBasin(s, basin, basinDisplay);
+        } catch (const VerticalBasinStop& stop) {
+            if (stop.kind == VerticalBasinStop::Kind::BlocksOutsideMethod)
+                basin.floorSteps = floorSteps(s);
+            throw VerticalDropOutsideMethod(basinStopMessage(stop, beforeBasin, basin));
         }
+        basin.floorSteps = floorSteps(s);
         outcome.statusPanel1 = basinDisplay.statusPanel1;
-        checkJump(s);
+        if (const JumpFault fault = jumpFault(s); fault != JumpFault::None)
+            throw VerticalDropOutsideMethod(noJumpMessage(fault, s, beforeBasin, basin));
 
-        s.ControlSectionLength = single(round05(3.5 * s.ControlDepth));
         downstreamCanal(form25, s);
         ComputeOutletTransitionLength(s, Structure::VerticalDrop);
         topWidthsAtWallHeight(s);
 
-        outcome.profile = ComputeApproachProfile(s);
+        outcome.profile = approach(s);
         AGUJEROS(s, form25);
-        warnings = completionWarnings(s, nappe, outcome.profile);
         if (outcome.profile.tookCriticalDepth)
-            warnings.insert(warnings.begin(), kApproachThroughCriticalMessage);
+            warnings.push_back(kApproachThroughCriticalMessage);
+        if (nappe.dropNumber > 1)
+            warnings.push_back(drownedNappeWarning(s, nappe, beforeBasin, basin));
+        const double deepest = deepestApproachDepth(s, outcome.profile);
+        if (deepest > s.UpstreamWallHeight)
+            warnings.push_back(approachOverWallsWarning(s, deepest, beforeBasin, form25, basin));
     } catch (const VerticalDropOutsideMethod& e) {
         outcome.statusPanel1 = basinDisplay.statusPanel1;
         messages.inform(e.what());

@@ -26,8 +26,9 @@ extern const char* const kSupercriticalStop;
 extern const char* const kFailureSuffix;
 // Shown once when a step of the approach profile took its section's critical depth.
 extern const char* const kApproachThroughCriticalMessage;
-// Starts the stop of a design whose basin holds no hydraulic jump; the cause and what
-// to change follow.
+// Starts the stop of a design whose basin holds no hydraulic jump at the design
+// discharge (its depths within 1 mm, or the floor blocks' basin under 1 cm); the cause and
+// what to change follow.
 extern const char* const kNoJumpAtDropPrefix;
 
 // How a calculation ended.
@@ -59,7 +60,8 @@ struct CalculationOutcome {
 // Questions, stops and failures go through `messages`; `state` takes the design only when
 // the calculation completes. A completed design whose nappe is drowned (drop number above
 // 1) or whose approach water rises above the upstream canal's walls is kept as computed,
-// with a notice for each.
+// with a notice for each; a basin that cannot be built or holds no jump stops the design.
+// Each of these messages names the boxes to change with the value to type.
 CalculationOutcome CalculateVerticalDrop(const VerticalDropBoxes& boxes, const Form25Parameters& form25,
                                          DesignState& state, Messages& messages);
 

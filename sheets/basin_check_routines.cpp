@@ -135,16 +135,65 @@ std::optional<float> YY(double Q, double y1, double B, double Z)
     return y;
 }
 
+double dropNumber(double q, double fall)
+{
+    return cdiv(q * q, kGravity * cpow(fall, 3));
+}
+
+double nappeToeDepth(double fall, double D)
+{
+    return finite(0.54 * fall * cpow(D, 0.425));
+}
+
+double nappeSequentDepth(double fall, double D)
+{
+    return finite(1.66 * fall * cpow(D, 0.27));
+}
+
 FreeNappe freeNappe(double q, double fall)
 {
     FreeNappe nappe{};
-    nappe.dropNumber = cdiv(q * q, kGravity * cpow(fall, 3));
+    nappe.dropNumber = dropNumber(q, fall);
     const double D = nappe.dropNumber;
     nappe.nappeLength = finite(4.3 * fall * cpow(D, 0.27));
     nappe.poolDepth = finite(fall * cpow(D, 0.22));
-    nappe.toeDepth = finite(0.54 * fall * cpow(D, 0.425));
-    nappe.sequentDepth = finite(1.66 * fall * cpow(D, 0.27));
+    nappe.toeDepth = nappeToeDepth(fall, D);
+    nappe.sequentDepth = nappeSequentDepth(fall, D);
     return nappe;
+}
+
+namespace {
+
+// √(3.195 − 4.368·h/yc) − 0.406 of a surface h above the floor.
+double blockRootTerm(double h, double yc)
+{
+    return csqrt(3.195 - 4.368 * cdiv(h, yc)) - 0.406;
+}
+
+} // namespace
+
+BlockNappe blockNappe(double yc, double yn, double y2, double fall)
+{
+    const double h = yn - fall;
+    const double ht = h - y2;
+    BlockNappe n{};
+    n.Lf1 = yc * blockRootTerm(ht, yc);
+    n.Lf2 = yc * blockRootTerm(h, yc);
+    const double r = cdiv(n.Lf2, yc);
+    n.Ls = finite(yc * cdiv(0.691 + 0.228 * r * r - cdiv(ht, yc), 0.185 + 0.456 * r));
+    n.L1 = (n.Lf1 + n.Ls) / 2;
+    return n;
+}
+
+bool blockNappeHolds(double yc, double yn, double fall)
+{
+    const double argument = 3.195 - 4.368 * cdiv(yn - fall, yc);
+    return argument >= 0 && std::sqrt(argument) - 0.406 >= 0;
+}
+
+double blockNappeLeastFall(double yc, double yn)
+{
+    return yn - (3.195 - 0.406 * 0.406) / 4.368 * yc;
 }
 
 float CheckReachEndDepth(double Q, double y, double b, double Z, double n, double S, double Ea, double Eb)

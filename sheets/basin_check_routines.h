@@ -61,6 +61,27 @@ struct FreeNappe {
 // Throws CalcError for a fall or unit discharge that gives no drop number (a zero or
 // negative fall).
 FreeNappe freeNappe(double q, double fall);
+// Its parts, as freeNappe computes them: the drop number, and the jump's two depths from it.
+double dropNumber(double q, double fall);
+double nappeToeDepth(double fall, double dropNumber);
+double nappeSequentDepth(double fall, double dropNumber);
+
+// The nappe over the basin with floor blocks, in units of the critical depth yc at the
+// drop: with h = yn − fall the upstream surface above the floor (negative below it) and
+// ht = h − y2, Lf1 = (√(3.195 − 4.368·ht/yc) − 0.406)·yc, Lf2 the same with h, Ls from
+// Lf2, and the distance from the drop wall to the blocks L1 = (Lf1 + Ls)/2.
+struct BlockNappe {
+    double Lf1, Lf2, Ls, L1;
+};
+// Throws CalcError where a root has no argument (the surface more than 3.195/4.368
+// critical depths above the floor).
+BlockNappe blockNappe(double yc, double yn, double y2, double fall);
+// Whether the relations hold at all: where the second root term √(3.195 − 4.368·h/yc) −
+// 0.406 turns negative, Ls's denominator 0.185 + 0.456·Lf2/yc runs towards 0 and L1 to
+// absurd lengths. It holds for h/yc at most (3.195 − 0.406²)/4.368, from a fall of
+// blockNappeLeastFall on.
+bool blockNappeHolds(double yc, double yn, double fall);
+double blockNappeLeastFall(double yc, double yn);
 
 // Depth at the end of one chute reach for discharge Q, from depth y at its start:
 // standard step in 100 equal steps with Manning friction (b, Z, n the chute section,

@@ -5,6 +5,7 @@
 #include "app/numtext.h"
 #include "drawing/frame/masks.h"
 
+#include <cmath>
 #include <optional>
 
 namespace torlena {
@@ -266,99 +267,176 @@ BasinCheckSheet inclinedDropBasinCheck(const DesignState& s, const Form2Paramete
     return sheet;
 }
 
-namespace {
-
-// One row of the vertical drop's check at discharge Qi.
-RowValues verticalDropRow(const DesignState& s, double Qi)
+VerticalCheckDownstream verticalCheckDownstream(const DesignState& s)
 {
-    RowValues v;
-    v.Qi = Qi;
+    VerticalCheckDownstream d;
+    for (int i = 1; i <= 10; ++i) {
+        const size_t k = static_cast<size_t>(i - 1);
+        const double Qi = rowDischarge(s, i);
+        d.depth[k] = attempt([&] {
+            return static_cast<double>(SolveNormalDepth(Qi, s.DownstreamBottomWidth, s.DownstreamSideSlope,
+                                                        s.DownstreamManningN, s.DownstreamBedSlope));
+        });
+        if (d.depth[k])
+            d.head[k] = attempt([&] {
+                const double yd = *d.depth[k];
+                const double Ad = yd * (s.DownstreamBottomWidth + s.DownstreamSideSlope * yd);
+                return velocityHead(cdiv(Qi, Ad));
+            });
+    }
+    return d;
+}
+
+VerticalDropCheckRows::VerticalDropCheckRows(const DesignState& s)
+    : VerticalDropCheckRows(s, verticalCheckDownstream(s))
+{
+}
+
+VerticalDropCheckRows::VerticalDropCheckRows(const DesignState& s, const VerticalCheckDownstream& downstream)
+    : design_{s.BasinType,          s.Discharge,           s.BasinWidth,          s.LateralContraction,
+              s.BasinLengthFactor,  s.DropStartElevation,  s.OutletElevation,     s.UpstreamBottomWidth,
+              s.UpstreamSideSlope,  s.UpstreamManningN,    s.UpstreamBedSlope}
+{
     const double B = s.BasinWidth;
     const double W = B + 2 * static_cast<double>(s.LateralContraction);
-    const double dZ = static_cast<double>(s.DropStartElevation) - s.BasinFloorElevation;
-    const double K = s.BasinLengthFactor;
-    std::optional<float> y1, y2;
-    if (s.BasinType == 1) {
-        // Basin without obstacles: the drop number gives every depth and length.
-        if (const auto nappe = attempt([&] { return freeNappe(cdiv(Qi, B), dZ); })) {
-            y1 = attempt([&] { return single(nappe->toeDepth); });
-            y2 = attempt([&] { return single(nappe->sequentDepth); });
-            if (y1 && y2)
-                v.L = attempt(
-                    [&] { return finite(K * (static_cast<double>(*y2) - *y1) + nappe->nappeLength); });
-        }
-    } else if (s.BasinType == 0) {
+    for (int i = 1; i <= 10; ++i) {
+        VerticalCheckRow& r = rows_[static_cast<size_t>(i - 1)];
+        r.Qi = rowDischarge(s, i);
+        const double Qi = r.Qi;
+        r.downstreamDepth = downstream.depth[static_cast<size_t>(i - 1)];
+        r.downstreamHead = downstream.head[static_cast<size_t>(i - 1)];
+        // The nappe leaves the crest with the unit discharge of the drop width; its jump
+        // relations are written for it, and so is the test of whether a jump forms.
+        r.nappeCriticalDepth = attempt([&] {
+            const double q = cdiv(Qi, B);
+            return finite(std::cbrt(q * q / kGravity));
+        });
+        if (s.BasinType != 0)
+            continue;
         // Floor blocks and end sill: y2 from the critical depth at the drop width,
         // y1 its conjugate in the basin of width W.
-        const auto yc = attempt([&] { return static_cast<double>(SolveCriticalDepth(Qi, B, 0)); });
-        if (yc) {
-            y2 = attempt([&] { return single(2.15 * *yc); });
-            const auto yn = attempt([&] {
-                return static_cast<double>(SolveNormalDepth(Qi, s.UpstreamBottomWidth, s.UpstreamSideSlope,
-                                                            s.UpstreamManningN, s.UpstreamBedSlope));
-            });
-            if (y2 && yn)
-                v.L = attempt([&] {
-                    const double c = *yc;
-                    const double h1 = *yn - dZ;
-                    const double h2 = h1 - *y2;
-                    const double La = c * (csqrt(3.195 - 4.368 * cdiv(h2, c)) - 0.406);
-                    const double Lb = c * (csqrt(3.195 - 4.368 * cdiv(h1, c)) - 0.406);
-                    const double r = cdiv(Lb, c);
-                    const double Ls = c * cdiv(0.691 + 0.228 * r * r - cdiv(h2, c), 0.185 + 0.456 * r);
-                    const double L1 = (La + Ls) / 2;
-                    return finite(L1 + 0.8 * c + 1.75 * c);
-                });
-        }
-        if (y2)
-            y1 = attempt([&] {
-                const double d2 = *y2;
+        r.criticalDepth = attempt([&] { return static_cast<double>(SolveCriticalDepth(Qi, B, 0)); });
+        if (r.criticalDepth)
+            r.y2 = attempt([&] { return single(2.15 * *r.criticalDepth); });
+        if (r.y2) {
+            const double d2 = *r.y2;
+            r.y1 = attempt([&] {
                 const double q = cdiv(Qi, W);
                 return single(-d2 / 2 + csqrt(d2 * d2 / 4 + cdiv(2 * q * q, kGravity * d2)));
             });
+            r.jumpEndHead = attempt([&] { return velocityHead(cdiv(Qi, W * d2)); });
+        }
+    }
+}
+
+void VerticalDropCheckRows::setElevations(float dropStart, float outlet)
+{
+    design_.dropStart = dropStart;
+    design_.outlet = outlet;
+}
+
+namespace {
+
+// One row of the vertical drop's check with the floor at `floor`; `full` adds what only
+// the sheet shows (momenta and the basin length), the rest is what judges the row.
+RowValues verticalDropRow(const VerticalDropCheckRows& rows, int i, float floor, bool full)
+{
+    const VerticalDropCheckRows::Design& d = rows.design();
+    const VerticalCheckRow& r = rows.row(i);
+    RowValues v;
+    v.Qi = r.Qi;
+    const double Qi = r.Qi;
+    const double B = d.basinWidth;
+    const double W = B + 2 * static_cast<double>(d.lateralContraction);
+    const double dZ = static_cast<double>(d.dropStart) - floor;
+    std::optional<float> y1, y2;
+    if (d.basinType == 1) {
+        // Basin without obstacles: the drop number gives every depth and length.
+        if (const auto D = attempt([&] { return dropNumber(cdiv(Qi, B), dZ); })) {
+            y1 = attempt([&] { return single(nappeToeDepth(dZ, *D)); });
+            y2 = attempt([&] { return single(nappeSequentDepth(dZ, *D)); });
+            if (full && y1 && y2)
+                v.L = attempt([&] {
+                    const double K = d.basinLengthFactor;
+                    return finite(K * (static_cast<double>(*y2) - *y1) + freeNappe(cdiv(Qi, B), dZ).nappeLength);
+                });
+        }
+    } else if (d.basinType == 0) {
+        y1 = r.y1;
+        y2 = r.y2;
+        if (full && y2 && r.criticalDepth) {
+            const auto yn = attempt([&] {
+                return static_cast<double>(SolveNormalDepth(Qi, d.upstreamBottomWidth, d.upstreamSideSlope,
+                                                            d.upstreamManningN, d.upstreamBedSlope));
+            });
+            if (yn)
+                v.L = attempt([&] {
+                    const double c = *r.criticalDepth;
+                    return finite(blockNappe(c, *yn, *y2, dZ).L1 + 0.8 * c + 1.75 * c);
+                });
+        }
     }
     // Momentum in the rectangular basin of width W.
     auto momentum = [&](double y) {
         const double A = W * y;
         return finite(cdiv(Qi * Qi, kGravity * A) + A * y / 2);
     };
-    if (y1) {
+    if (full && y1) {
         v.y1Text = depthText(*y1);
         v.M1 = attempt([&] { return momentum(*y1); });
     }
-    // A jump needs the toe below the basin's critical depth and the sequent depth above it.
-    if (y1 && y2) {
-        const auto yc = attempt([&] { return basinCriticalDepth(Qi, W, 0); });
-        v.noJump = yc && !(*y1 < *yc && *y2 > *yc);
-    }
+    // A jump needs the toe below the critical depth and the sequent depth above it.
+    if (y1 && y2 && r.nappeCriticalDepth)
+        v.noJump = !(*y1 < *r.nappeCriticalDepth && *y2 > *r.nappeCriticalDepth);
     if (y2 && !v.noJump) {
         v.y2 = *y2;
-        v.M2 = attempt([&] { return momentum(*y2); });
+        if (full)
+            v.M2 = attempt([&] { return momentum(*y2); });
+        // The floor and the sequent depth are summed as the singles they are.
         v.Epool = attempt([&] {
-            const double V2 = cdiv(Qi, W * *y2);
-            return finite(s.BasinFloorElevation + *y2 + velocityHead(V2));
+            const double head = r.jumpEndHead ? *r.jumpEndHead : velocityHead(cdiv(Qi, W * *y2));
+            return finite(floor + *y2 + head);
         });
     }
     if (!(y1 && y2) || v.noJump)
         v.L.reset(); // a length without both depths of a jump means nothing
-    v.Edown = attempt([&] { return downstreamEnergy(s, Qi); });
+    if (r.downstreamDepth && r.downstreamHead)
+        v.Edown = attempt([&] { return finite(d.outlet + *r.downstreamDepth + *r.downstreamHead); });
     return v;
+}
+
+bool rowPasses(const RowValues& v)
+{
+    return !v.noJump && v.Epool && v.Edown && *v.Edown > *v.Epool;
 }
 
 } // namespace
 
-bool verticalDropCheckPasses(const DesignState& state, double Q)
+bool VerticalDropCheckRows::passes(int i, float floorElevation) const
 {
-    const RowValues v = verticalDropRow(state, Q);
-    return !v.noJump && v.Epool && v.Edown && *v.Edown > *v.Epool;
+    return rowPasses(verticalDropRow(*this, i, floorElevation, false));
+}
+
+bool VerticalDropCheckRows::allPass(float floorElevation) const
+{
+    if (!passes(lastFailed_, floorElevation))
+        return false;
+    for (int i = 1; i <= 10; ++i) {
+        if (i != lastFailed_ && !passes(i, floorElevation)) {
+            lastFailed_ = i;
+            return false;
+        }
+    }
+    return true;
 }
 
 BasinCheckSheet verticalDropBasinCheck(const DesignState& s)
 {
     BasinCheckSheet sheet;
     sheet.cells = basinCheckHeader(Structure::VerticalDrop);
+    const VerticalDropCheckRows rows(s);
     for (int i = 1; i <= 10; ++i)
-        writeRow(sheet.cells, i, verticalDropRow(s, rowDischarge(s, i)));
+        writeRow(sheet.cells, i, verticalDropRow(rows, i, s.BasinFloorElevation, true));
     sheet.verdict = WriteBasinVerdict(sheet.cells, kPoolDepthAdvice);
     return sheet;
 }

@@ -14,6 +14,7 @@
 #include "sheets/basin_check_routines.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace torlena {
@@ -46,9 +47,62 @@ BasinCheckSheet inclinedDropBasinCheck(const DesignState& state, const Form2Para
 // with floor blocks and end sill (BasinType 0) in the basin of width
 // BasinWidth + 2·LateralContraction.
 BasinCheckSheet verticalDropBasinCheck(const DesignState& state);
-// Whether Form26's row for discharge Q reads "OK": a jump forms and the energy at its
-// end stays strictly below the downstream canal's. The design sizes its pool with it.
-bool verticalDropCheckPasses(const DesignState& state, double Q);
+
+// What one row of Form26 takes from the design that does not depend on where the floor
+// lies: the downstream canal's flow, the critical depth of the unit discharge the nappe
+// carries (Qi/BasinWidth) and, with floor blocks, the jump's two depths. Empty where the
+// row's step fails.
+struct VerticalCheckRow {
+    double Qi = 0;
+    std::optional<double> downstreamDepth; // normal depth of the downstream canal at Qi
+    std::optional<double> downstreamHead;  // its velocity head
+    std::optional<double> nappeCriticalDepth;
+    // With floor blocks.
+    std::optional<double> criticalDepth; // at the drop width, as the sequent depth takes it
+    std::optional<float> y1, y2;
+    std::optional<double> jumpEndHead; // velocity head at y2 in the pool
+};
+
+// The downstream canal's normal flow at each of Form26's ten discharges: the level every
+// row's jump must stay below. It depends on the discharge and the downstream canal only.
+struct VerticalCheckDownstream {
+    std::array<std::optional<double>, 10> depth; // normal depth; empty where the solver fails
+    std::array<std::optional<double>, 10> head;  // velocity head at it
+};
+VerticalCheckDownstream verticalCheckDownstream(const DesignState& state);
+
+// Form26's ten rows of one vertical-drop design, ready to be judged on any floor: the
+// design lowers its floor against them, so the floor it builds is the one its sheet passes.
+class VerticalDropCheckRows {
+public:
+    explicit VerticalDropCheckRows(const DesignState& state);
+    // With the downstream flow of the same discharge and downstream canal worked out before.
+    VerticalDropCheckRows(const DesignState& state, const VerticalCheckDownstream& downstream);
+    // The crest and the outlet bed the rows measure from.
+    void setElevations(float dropStart, float outlet);
+    // Whether row i (1 to 10: the discharge (11 − i)·Q/10) reads "OK" with the floor at
+    // `floorElevation`: a jump forms, its toe below and its sequent depth above the critical
+    // depth of the nappe's unit discharge, and the energy at its end stays strictly below the
+    // downstream canal's.
+    bool passes(int i, float floorElevation) const;
+    // Whether all ten do; the row that failed last is tried first.
+    bool allPass(float floorElevation) const;
+
+    const VerticalCheckRow& row(int i) const { return rows_.at(static_cast<size_t>(i - 1)); }
+
+    // What the rows read of the design, the elevations as set last.
+    struct Design {
+        float basinType, discharge, basinWidth, lateralContraction, basinLengthFactor;
+        float dropStart, outlet;
+        float upstreamBottomWidth, upstreamSideSlope, upstreamManningN, upstreamBedSlope;
+    };
+    const Design& design() const { return design_; }
+
+private:
+    Design design_;
+    std::array<VerticalCheckRow, 10> rows_;
+    mutable int lastFailed_ = 1;
+};
 
 // The sheet of a structure.
 BasinCheckSheet basinCheck(Structure structure, const DesignState& state, const Form2Parameters& form2,

@@ -96,9 +96,9 @@ TEST(VerticalBasinWithout, MatchesWorkedExample)
     ASSERT_TRUE(display.statusPanel1.has_value());
     EXPECT_EQ(*display.statusPanel1, "Ancho de poza calculado(B): 1.285");
     // The basin check at the design discharge passes; 0.05 m shallower it would not.
-    EXPECT_TRUE(verticalDropCheckPasses(s, 1));
+    EXPECT_TRUE(VerticalDropCheckRows(s).passes(1, s.BasinFloorElevation));
     s.BasinFloorElevation = 99.55f;
-    EXPECT_FALSE(verticalDropCheckPasses(s, 1));
+    EXPECT_FALSE(VerticalDropCheckRows(s).passes(1, s.BasinFloorElevation));
 }
 
 TEST(VerticalBasinWithout, LeavesBlockDistancesOfAnEarlierBasinWithObstacles)
@@ -114,29 +114,40 @@ TEST(VerticalBasinWithout, LeavesBlockDistancesOfAnEarlierBasinWithObstacles)
     EXPECT_EQ(s.SegmentLength3, 9);
 }
 
-// Basin with floor blocks, same data with a lateral contraction of 0.2 m (walls
-// 1.4 m apart). Hand calculation with python3: y2 = 2.15·0.467; h = −(2 − 0.595),
-// ht = h − y2; Lf1 = 2.17913, Lf2 = 1.69793, Ls = 2.24602; L1 = (Lf1 + Ls)/2;
-// D from qs = 0.778438; y1 from the rectangular jump with qb = 1/1.4.
-TEST(VerticalBasinWith, MatchesHandCalculation)
+// Basin with floor blocks, same data with a lateral contraction of 0.2 m (walls 1.4 m
+// apart). The sequent depth 2.15·yc and its energy do not depend on the fall: E2 − En =
+// 0.378 m (reference), so the floor lies 0.40 m down and the nappe falls 2.4 m to it. The
+// distance to the blocks, the pool under the nappe and the basin's length take that fall
+// (L1 from the reference's relation; D from qs = 1.48·0.65158^1.5 = 0.778438 by hand), as
+// the basin check of the design discharge does.
+TEST(VerticalBasinWith, TakesTheFallToTheFloorItBuilds)
 {
     DesignState s = basinInputs();
     s.LateralContraction = 0.2f;
     VerticalBasinDisplay display;
     kWith(s, display);
 
-    expectClose(s.JumpDepth2, 1.0040500);
-    expectClose(s.SegmentLength1, 2.2125778);
-    expectClose(s.SegmentLength2, 0.3736);
-    expectClose(s.SegmentLength3, 0.81725);
-    expectClose(s.StructureLength, 3.4034278);
-    expectClose(s.BasinLength, 1.19085);
-    expectClose(s.PoolDepth, 0.68599606);
-    expectClose(s.JumpDepth1, 0.094319418);
-    EXPECT_NEAR(s.JumpVelocity1, 7.5730505, 1e-4);
-    expectClose(s.JumpVelocity2, 0.71140450);
     EXPECT_FLOAT_EQ(s.BasinDepth, 0.4f);
     EXPECT_FLOAT_EQ(s.BasinFloorElevation, 99.6f);
+    const double fall = 2.4;
+    const double yc = 0.467f;
+    const double yn = 0.595f;
+    const double L1 = ref::blocksDistance(yc, yn, fall);
+    expectClose(s.JumpDepth2, 2.15 * yc);
+    expectClose(s.SegmentLength1, L1);
+    expectClose(s.SegmentLength2, 0.8 * yc);
+    expectClose(s.SegmentLength3, 1.75 * yc);
+    expectClose(s.StructureLength, L1 + 2.55 * yc);
+    expectClose(s.BasinLength, 2.55 * yc);
+    const double qs = 0.778438;
+    const double D = qs * qs / (9.81 * fall * fall * fall);
+    EXPECT_NEAR(s.PoolDepth, fall * std::pow(D, 0.22), 2e-6);
+    // y1 from the rectangular jump with qb = 1/1.4.
+    const double y2 = 2.15 * yc;
+    const double y1 = -y2 / 2 + std::sqrt(y2 * y2 / 4 + 2 * (1 / 1.4) * (1 / 1.4) / (9.81 * y2));
+    expectClose(s.JumpDepth1, y1);
+    EXPECT_NEAR(s.JumpVelocity1, 1 / (1.4 * y1), 1e-4);
+    expectClose(s.JumpVelocity2, 1 / (1.4 * y2));
     expectClose(s.TrajectoryCoefA, -1.0697277);
     ASSERT_TRUE(display.statusPanel1.has_value());
     EXPECT_EQ(*display.statusPanel1, "Ancho de poza calculado(B): 1.285");
@@ -167,26 +178,35 @@ struct BasinFailure {
 
 class VerticalBasinFailure : public ::testing::TestWithParam<BasinFailure> {};
 
-// Every failing datum stops the procedure with a CalcError (never inf or NaN in
-// the state); the status text was already shown by then.
-TEST_P(VerticalBasinFailure, StopsWithCalcError)
+// Every failing datum stops the procedure, with a CalcError or, where no floor can be
+// built at all, with the basin's own stop (never inf or NaN in the state); the status
+// text was already shown by then.
+TEST_P(VerticalBasinFailure, Stops)
 {
     const auto& c = GetParam();
     DesignState s = basinInputs();
     c.change(s);
     VerticalBasinDisplay display;
-    EXPECT_THROW(c.procedure(s, display), CalcError) << c.what;
+    bool stopped = false;
+    try {
+        c.procedure(s, display);
+    } catch (const CalcError&) {
+        stopped = true;
+    } catch (const VerticalBasinStop& stop) {
+        stopped = stop.kind == VerticalBasinStop::Kind::NoFloorHoldsTheJump;
+    }
+    EXPECT_TRUE(stopped) << c.what;
     EXPECT_TRUE(display.statusPanel1.has_value()) << c.what;
     for (float v : {s.PoolDepth, s.JumpDepth1, s.JumpDepth2, s.JumpVelocity1, s.BasinLength,
                     s.StructureLength, s.SegmentLength1})
         EXPECT_TRUE(std::isfinite(v)) << c.what;
 }
 
+// A drop without a fall or with a rising outlet, and a pool of no width, are refused by
+// the calculation's input check before the basin.
 INSTANTIATE_TEST_SUITE_P(
     Data, VerticalBasinFailure,
     ::testing::Values(
-        BasinFailure{"no fall, without", kWithout, [](DesignState& s) { s.OutletElevation = 102; }},
-        BasinFailure{"outlet above the drop, without", kWithout, [](DesignState& s) { s.OutletElevation = 103; }},
         BasinFailure{"zero basin width, without", kWithout, [](DesignState& s) { s.BasinWidth = 0; }},
         BasinFailure{"zero basin width, with", kWith, [](DesignState& s) { s.BasinWidth = 0; }},
         BasinFailure{"zero critical depth, with", kWith,
@@ -195,11 +215,15 @@ INSTANTIATE_TEST_SUITE_P(
         BasinFailure{"level downstream canal, without", kWithout,
                      [](DesignState& s) { s.DownstreamBedSlope = 0; }}));
 
-// The floor blocks' nappe relations need the upstream surface at most 3.195/4.368 =
-// 0.73145 critical depths above the outlet bed: with yn = 0.595 and yc = 0.467 the
-// fall must reach 0.595 − 0.73145·0.467 = 0.25341 m. Below it the drop stops with its
-// own message, naming the elevations and the other basin, after writing y2 and the
-// status text but no distance; a centimetre above it completes.
+// The floor blocks' relations need the upstream surface at most (3.195 − 0.406²)/4.368 =
+// 0.693718 critical depths above the floor: beyond it the second root term of Lf2 turns
+// negative and L1 runs to absurd lengths. With yn = 0.595 and yc = 0.467 the fall to the
+// floor must reach 0.595 − 0.693718·0.467 = 0.27103 m. Under a deep tailwater the floor is
+// the outlet bed (E2 = 1.0546 m against En = 1.7646 m), so the outlet decides it: a
+// centimetre beyond the limit the basin stops with the fall and the least fall, after
+// writing y2, the floor and the status text but no distance; a centimetre within it
+// completes, its distance to the blocks below the 7.15 critical depths (3.34 m) it reaches
+// at the limit, where the relation's second root term is 0.
 struct BlocksFall {
     const char* what;
     float outlet;
@@ -208,28 +232,31 @@ struct BlocksFall {
 
 class VerticalBasinBlocksFall : public ::testing::TestWithParam<BlocksFall> {};
 
-TEST_P(VerticalBasinBlocksFall, SaysWhenTheDropIsTooSmallForTheBlocks)
+TEST_P(VerticalBasinBlocksFall, StopsWhereTheBlocksRelationsEnd)
 {
     const BlocksFall& c = GetParam();
-    const double limit = 0.595 - 3.195 / 4.368 * 0.467;
-    ASSERT_NEAR(limit, 0.25341, 1e-5);
+    const double least = ref::blocksLeastFall(0.467f, 0.595f);
+    ASSERT_NEAR(least, 0.27103, 1e-5);
     DesignState s = basinInputs();
+    s.DownstreamManningN = 0.03f;
+    s.DownstreamBedSlope = 0.00005f;
     s.OutletElevation = c.outlet;
     s.SegmentLength1 = -1;
     VerticalBasinDisplay display;
     if (c.completes) {
         EXPECT_NO_THROW(kWith(s, display)) << c.what;
+        EXPECT_EQ(s.BasinDepth, 0.0f);
         EXPECT_GT(s.SegmentLength1, 0) << c.what;
+        EXPECT_LT(s.SegmentLength1, ref::blocksDistance(0.467f, 0.595f, least)) << c.what;
         return;
     }
     try {
         kWith(s, display);
         FAIL() << c.what << ": expected the drop to stop";
-    } catch (const VerticalDropOutsideMethod& e) {
-        const std::string text = e.what();
-        EXPECT_NE(text.find("Elev. Inicio de Caída(m) y Elev. Salida(m)"), std::string::npos) << text;
-        EXPECT_NE(text.find("(0.254 m)"), std::string::npos) << text;
-        EXPECT_NE(text.find("Caída Vertical Sin Obstáculos"), std::string::npos) << text;
+    } catch (const VerticalBasinStop& stop) {
+        EXPECT_EQ(stop.kind, VerticalBasinStop::Kind::BlocksOutsideMethod);
+        EXPECT_NEAR(stop.fall, 102.0 - c.outlet, 1e-5);
+        EXPECT_NEAR(stop.least, least, 1e-6);
     }
     expectClose(s.JumpDepth2, 2.15 * 0.467);
     EXPECT_EQ(s.SegmentLength1, -1) << c.what;
@@ -237,8 +264,40 @@ TEST_P(VerticalBasinBlocksFall, SaysWhenTheDropIsTooSmallForTheBlocks)
 }
 
 INSTANTIATE_TEST_SUITE_P(Falls, VerticalBasinBlocksFall,
-                         ::testing::Values(BlocksFall{"a centimetre above the limit", 101.7366f, true},
-                                           BlocksFall{"a centimetre below the limit", 101.7566f, false},
-                                           BlocksFall{"a fall of 0.1 m", 101.9f, false},
-                                           BlocksFall{"no fall", 102, false},
-                                           BlocksFall{"outlet above the drop", 103, false}));
+                         ::testing::Values(BlocksFall{"a centimetre within the limit", 101.719f, true},
+                                           BlocksFall{"a centimetre beyond the limit", 101.739f, false},
+                                           // The relation's first limit, where the root has no
+                                           // argument at all.
+                                           BlocksFall{"a fall of 0.2 m", 101.8f, false}));
+
+// The floor is the first of the 0.05-m steps at which every row of the basin check passes,
+// however the search gets there: against every step tried in turn, over falls from a few
+// centimetres (drop numbers in the hundreds, where a deeper floor can raise the jump's end
+// energy) to metres, narrow and wide pools, both basins.
+TEST(VerticalBasin, FloorIsTheFirstStepAtWhichEveryRowPasses)
+{
+    int designs = 0;
+    for (float outlet : {101.98f, 101.9f, 101.6f, 100.0f, 98.5f})
+        for (float B : {0.3f, 1.0f, 3.0f})
+            for (float Q : {0.2f, 1.0f, 6.0f})
+                for (const auto& procedure : {kWithout, kWith}) {
+                    DesignState s = basinInputs();
+                    s.OutletElevation = outlet;
+                    s.BasinWidth = B;
+                    s.Discharge = Q;
+                    VerticalBasinDisplay display;
+                    try {
+                        procedure(s, display);
+                    } catch (const VerticalBasinStop&) {
+                        continue; // the blocks' relations end; their own test holds that
+                    }
+                    ++designs;
+                    const VerticalDropCheckRows rows(s);
+                    int first = 0;
+                    while (!rows.allPass(single(double(outlet) - single(first * 0.05))))
+                        ++first;
+                    EXPECT_FLOAT_EQ(s.BasinDepth, single(first * 0.05))
+                        << "outlet " << outlet << ", B " << B << ", Q " << Q << ", basin " << s.BasinType;
+                }
+    EXPECT_GT(designs, 70);
+}

@@ -39,6 +39,7 @@ namespace {
 // independent reference.
 
 constexpr float kUntouched = 9.5f; // a value no step of these designs produces
+const std::string kAccepted = "EL DISEÑO ES ACEPTABLE,\r\nEL RESALTO HIDRAULICO ES CONTENIDO DENTRO DE LA POZA";
 // Results of a few metres, stored in single precision, to two of a float's last steps at
 // 8 m; the relative default holds those below 2 m tighter still.
 constexpr double kFewMetresTolerance = 2e-6;
@@ -85,8 +86,8 @@ struct WholeDesignCase {
     float pipeCount;
 };
 
-// Without obstacles the nappe values come from the reference at the 2.5-m fall to the
-// floor (kFromNappe), the pipe counts from the reference's air demand and diameter.
+// The nappe values come from the reference at the fall to the floor (kFromNappe), the pipe
+// counts from the reference's air demand and diameter.
 constexpr float kFromNappe = -1;
 
 const WholeDesignCase kWholeDesigns[] = {
@@ -96,49 +97,64 @@ const WholeDesignCase kWholeDesigns[] = {
     // Pipes: no contraction whatever the contraction box holds; 6-inch pipes.
     {"WithoutObstaclesPipes", true, true, "Tubería de PVC", "2", "6", 0, kFromNappe, kFromNappe, kFromNappe,
      kFromNappe, kFromNappe, kFromNappe, 1.0f, 2.7f, kUntouched, kUntouched, kUntouched, kFromNappe},
-    // Floor blocks: y2 = 2.15·yc, y1 the rectangular conjugate of y2 at Q/(B + 2c);
-    // 3 m iron pipes: ratio 2.237 → 3 pipes.
+    // Floor blocks: y2 = 2.15·yc, y1 the rectangular conjugate of y2 at Q/(B + 2c); the
+    // distance to the blocks, the pool under the nappe and the length at the fall to the
+    // floor (kFromNappe); 3 m iron pipes, 2.5-inch PVC pipes.
     {"WithObstaclesContraction", false, false, "Tubería de Fierro", "3", "2", 0.2f, 0.094270878f, 1.0043433f,
-     0.68588316f, 1.1911979f, 3.4043443f, 0.71119678f, 1.4f, 1.8f, 2.2131464f, 0.37370914f, 0.81748873f, 3},
-    // 2.5-inch pipes: ratio 1.377 → 1 + 1 pipes.
-    {"WithObstaclesPipes", false, true, "Tubería de PVC", "2", "2.5", 0, 0.17248999f, 1.0043433f, 0.68588316f,
-     1.1911979f, 3.4043443f, 0.99567550f, 1.0f, 2.7f, 2.2131464f, 0.37370914f, 0.81748873f, 2},
+     kFromNappe, 1.1911979f, kFromNappe, 0.71119678f, 1.4f, 1.8f, kFromNappe, 0.37370914f, 0.81748873f, kFromNappe},
+    {"WithObstaclesPipes", false, true, "Tubería de PVC", "2", "2.5", 0, 0.17248999f, 1.0043433f, kFromNappe,
+     1.1911979f, kFromNappe, 0.99567550f, 1.0f, 2.7f, kFromNappe, 0.37370914f, 0.81748873f, kFromNappe},
 };
 
-// The example's basin depth by the reference: without obstacles the floor where the
-// jump's end energy, the nappe falling 2 m + depth, meets the downstream canal's (0.457 m
-// for the wall width W = 1, 0.433 m for W = 1 + 2·0.2); with floor blocks the sequent
-// depth 2.15·yc does not depend on the fall, E2 − En being 0.403 m for W = 1 and
-// 0.378 m for W = 1.4. Each rounded up: 0.50, 0.45, 0.45, 0.40 (0.40 in all four when
-// the fall was taken to the outlet bed and the depth rounded to the nearest 0.05 m).
-double referenceDepth(const WholeDesignCase& c)
+// The example's basin depth by the reference, the deepest balance of the check's ten
+// discharges rounded up: without obstacles the floor where the jump's end energy, the nappe
+// falling 2 m + depth, meets the downstream canal's (0.457 m for the wall width W = 1,
+// 0.433 m for W = 1 + 2·0.2); with floor blocks the sequent depth 2.15·yc does not depend on
+// the fall, E2 − En being 0.403 m for W = 1 and 0.378 m for W = 1.4. In each the design
+// discharge sets it (the lower ones ask for less): 0.50, 0.45, 0.45, 0.40, as when only
+// that discharge was checked.
+ref::Drop exampleDrop(const WholeDesignCase& c)
 {
-    const double W = 1 + 2.0 * c.contraction;
-    const double En = ref::normalEnergy(1, 1, 1, 0.015, 0.001);
-    const double balance = c.option1
-                               ? ref::poolDepthBalance(1, 1, W, 2, En)
-                               : ref::jumpEndEnergy(1, W, 2.15 * ref::criticalDepth(1, 1, 0)) - En;
-    return ref::roundedUpDepth(balance);
+    const ref::Canal canal{1, 1, 0.015, 0.001};
+    return {1, canal, canal, 1, 1 + 2.0 * c.contraction, 102, 100, !c.option1};
 }
 
-// Without obstacles the expected nappe values at the fall to the floor, and the pipe
-// count from the reference's air demand and diameter.
+double referenceDepth(const WholeDesignCase& c)
+{
+    const ref::Balance balance = ref::floorBalance(exampleDrop(c));
+    EXPECT_EQ(balance.row, 1) << c.name;
+    return ref::roundedUpDepth(balance.depth);
+}
+
+// The expected nappe values at the fall to the floor, and without obstacles the pipe count
+// from the reference's air demand and diameter.
 WholeDesignCase withNappeValues(WholeDesignCase c)
 {
-    if (!c.option1)
-        return c;
-    const double W = 1 + 2.0 * c.contraction;
+    const double fall = 2 + referenceDepth(c);
     const double yn = ref::normalDepth(1, 1, 1, 0.015, 0.001);
     const double En = ref::normalEnergy(1, 1, 1, 0.015, 0.001);
-    const ref::Nappe n = ref::nappe(1, 2 + referenceDepth(c));
-    c.y1 = static_cast<float>(n.y1);
-    c.y2 = static_cast<float>(n.y2);
-    c.pool = static_cast<float>(n.Yp);
-    c.basinLength = static_cast<float>(5 * (n.y2 - n.y1));
-    c.structureLength = static_cast<float>(n.Ld + 5 * (n.y2 - n.y1));
-    c.V2 = static_cast<float>(1 / (W * n.y2));
-    const double Qa = ref::airDemand(1, En, n.Yp, yn);
-    const double D = ref::ventPipeDiameter(Qa, 0.02, 2);
+    if (c.option1) {
+        const double W = 1 + 2.0 * c.contraction;
+        const ref::Nappe n = ref::nappe(1, fall);
+        c.y1 = static_cast<float>(n.y1);
+        c.y2 = static_cast<float>(n.y2);
+        c.pool = static_cast<float>(n.Yp);
+        c.basinLength = static_cast<float>(5 * (n.y2 - n.y1));
+        c.structureLength = static_cast<float>(n.Ld + 5 * (n.y2 - n.y1));
+        c.V2 = static_cast<float>(1 / (W * n.y2));
+    } else {
+        // The control section's critical depth and the canal's normal depth as the design
+        // stores them (their own test holds them to the reference); the drop number of the
+        // control section's unit discharge qs = 1.48·E^1.5.
+        const double yc = 0.46713641f;
+        const double L1 = ref::blocksDistance(yc, 0.59478009f, fall);
+        c.L1 = static_cast<float>(L1);
+        c.structureLength = static_cast<float>(L1 + 2.55 * yc);
+        const double qs = 1.48 * std::pow(En, 1.5);
+        c.pool = static_cast<float>(fall * std::pow(qs * qs / (9.81 * fall * fall * fall), 0.22));
+    }
+    const double Qa = ref::airDemand(1, En, c.pool, yn);
+    const double D = ref::ventPipeDiameter(Qa, 0.02, std::stod(c.length));
     const double pipe = std::stod(c.inches) * 0.0254;
     c.pipeCount = static_cast<float>(std::nearbyint(D * D / (pipe * pipe)) + 1);
     return c;
@@ -517,6 +533,17 @@ TEST_P(VerticalDropFailure, EndsWithItsMessage)
     EXPECT_EQ(firstDifference(state, before), "");
 }
 
+// With a pipe length and a contraction at the boxes' limit the design still completes.
+TEST_F(VerticalDropCalculation, PipeLengthAndContractionAtTheirLimitComplete)
+{
+    form25.ventPipeLength = "1000000";
+    form25.lateralContraction = "1000000";
+    EXPECT_EQ(run().end, CalculationEnd::Completed);
+    EXPECT_GE(state.VentPipeCount, 1.0f);
+    form25.selectPipes();
+    EXPECT_EQ(run().end, CalculationEnd::Completed);
+}
+
 INSTANTIATE_TEST_SUITE_P(Inputs, VerticalDropFailure, ::testing::ValuesIn(kFailures),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -566,23 +593,33 @@ double typedNumber(const char* text)
     return std::stod(text);
 }
 
-// The basin without obstacles by the reference: the balance depth with the nappe falling
-// to the floor (the fall from the elevations as stored, in single precision), rounded up.
-double referencePoolDepth(const PoolDesign& d, double contraction)
+// The design as the reference sees it: the elevations as stored, in single precision.
+ref::Drop referenceDrop(const PoolDesign& d, double contraction, bool blocks)
 {
-    const double Q = typedNumber(d.Q);
+    const auto canal = [](const CanalBoxes& c) {
+        return ref::Canal{typedNumber(c[0]), typedNumber(c[1]), typedNumber(c[2]), typedNumber(c[3])};
+    };
     const double B = typedNumber(d.B);
-    const double fall0 = static_cast<double>(static_cast<float>(typedNumber(d.top))) -
-                         static_cast<float>(typedNumber(d.outlet));
-    const double En = ref::normalEnergy(Q, typedNumber(d.down[0]), typedNumber(d.down[1]),
-                                        typedNumber(d.down[2]), typedNumber(d.down[3]));
-    return ref::roundedUpDepth(ref::poolDepthBalance(Q, B, B + 2 * contraction, fall0, En));
+    return {typedNumber(d.Q),
+            canal(d.up),
+            canal(d.down),
+            B,
+            B + 2 * contraction,
+            static_cast<float>(typedNumber(d.top)),
+            static_cast<float>(typedNumber(d.outlet)),
+            blocks};
+}
+
+// The floor by the reference: the deepest balance of the ten discharges, rounded up.
+double referencePoolDepth(const PoolDesign& d, double contraction, bool blocks = false)
+{
+    return ref::roundedUpDepth(ref::floorBalance(referenceDrop(d, contraction, blocks)).depth);
 }
 
 class VerticalDropPoolDepth : public VerticalDropCalculation, public ::testing::WithParamInterface<PoolDesign> {};
 
-// The floor is the reference's, the design passes its own basin check at the design
-// discharge, and a floor 0.05 m higher would not.
+// The floor is the reference's, the design passes its own basin check at every discharge,
+// and a floor 0.05 m higher would not.
 TEST_P(VerticalDropPoolDepth, HoldsTheFallItBuildsAndPassesItsOwnCheck)
 {
     const PoolDesign& d = GetParam();
@@ -601,11 +638,11 @@ TEST_P(VerticalDropPoolDepth, HoldsTheFallItBuildsAndPassesItsOwnCheck)
     EXPECT_LT(state.JumpDepth1, state.JumpDepth2);
 
     const BasinCheckSheet sheet = verticalDropBasinCheck(state);
-    EXPECT_EQ(sheet.cell(3, 9), "OK");
+    EXPECT_EQ(sheet.verdict, kAccepted);
     if (state.BasinDepth > 0) {
         DesignState higher = state;
         higher.BasinFloorElevation = single(static_cast<double>(state.BasinFloorElevation) + 0.05);
-        EXPECT_FALSE(verticalDropCheckPasses(higher, state.Discharge));
+        EXPECT_FALSE(VerticalDropCheckRows(higher).allPass(higher.BasinFloorElevation));
     }
 }
 
@@ -633,7 +670,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // Over a spread of discharges, widths and drops, both basins: every design that
-// completes passes its own check at the design discharge.
+// completes passes its own check at every discharge.
 TEST_F(VerticalDropCalculation, EveryCompletedDesignPassesItsOwnCheck)
 {
     for (const char* Q : {"0.3", "2", "9"})
@@ -652,7 +689,7 @@ TEST_F(VerticalDropCalculation, EveryCompletedDesignPassesItsOwnCheck)
                     if (out.end == CalculationEnd::OutsideMethod)
                         continue;
                     ASSERT_EQ(out.end, CalculationEnd::Completed) << what;
-                    EXPECT_EQ(verticalDropBasinCheck(state).cell(3, 9), "OK") << what;
+                    EXPECT_EQ(verticalDropBasinCheck(state).verdict, kAccepted) << what;
                     EXPECT_NEAR(std::fmod(state.BasinDepth + 1e-6, 0.05), 0, 1e-5) << what;
                 }
 }
@@ -665,12 +702,18 @@ struct OutsideCase {
     bool floorBlocks;
     CalculationEnd end;
     std::vector<std::string> fragments; // what the one message says; none: no message
+    // A value the message names after this text, above the first bound and at most the second.
+    const char* named = nullptr;
+    double namedAbove = 0;
+    double namedAtMost = 0;
 };
 
 class VerticalDropOutside : public VerticalDropCalculation, public ::testing::WithParamInterface<OutsideCase> {};
 
 // A drowned nappe and water over the upstream walls complete with a warning and the
-// values as computed; blocks on too small a drop stop with their own message.
+// values as computed; blocks on too small a fall stop with their own message. What each
+// names to change is typed in the advice tests; here its value lies where the reference's
+// designs either side of the limit put it.
 TEST_P(VerticalDropOutside, SaysSo)
 {
     const OutsideCase& c = GetParam();
@@ -688,8 +731,16 @@ TEST_P(VerticalDropOutside, SaysSo)
     ASSERT_EQ(messages.log.size(), 1u);
     EXPECT_EQ(messages.log[0].kind,
               c.end == CalculationEnd::Completed ? FakeMessages::Kind::Notices : FakeMessages::Kind::Inform);
+    const std::string& text = messages.log[0].text;
     for (const std::string& fragment : c.fragments)
-        EXPECT_NE(messages.log[0].text.find(fragment), std::string::npos) << messages.log[0].text;
+        EXPECT_NE(text.find(fragment), std::string::npos) << text;
+    if (c.named) {
+        const size_t at = text.find(c.named);
+        ASSERT_NE(at, std::string::npos) << text;
+        const double value = std::stod(text.substr(at + std::string(c.named).size()));
+        EXPECT_GT(value, c.namedAbove) << text;
+        EXPECT_LE(value, c.namedAtMost) << text;
+    }
 }
 
 const PoolDesign kDrownedNappe =
@@ -712,34 +763,42 @@ PoolDesign withWidth(PoolDesign d, const char* B)
     return d;
 }
 
-const PoolDesign kSmallDropForBlocks =
-    oneCanal("", "25.725", {"4.315", "0", "0.017", "0.000336301"}, "2.381", "215.31", "212.8", false);
+// Its nappe falls 1.16 m to the floor, short of the upstream normal depth (2.083 m) less
+// 0.694 critical depths (1.32 m, hand calculation with the reference).
+const PoolDesign kSmallFallForBlocks =
+    oneCanal("", "17.787", {"4.381", "1", "0.018", "0.000548777"}, "7.356", "3080.2", "3079.04", true);
 
 INSTANTIATE_TEST_SUITE_P(
     Designs, VerticalDropOutside,
     ::testing::Values(
-        // The pool under the nappe stands 1.248 m deep over a 0.84-m fall (drop number 6.04).
+        // The pool under the nappe stands 1.248 m deep over a 0.84-m fall (drop number 6.04);
+        // a crest between 1565.68 and 1565.73 frees it.
         OutsideCase{"DrownedNappe", kDrownedNappe, false, CalculationEnd::Completed,
-                    {"La lámina vertiente queda ahogada", "Yp = 1.248 m", "(0.840 m)",
-                     "Elev. Inicio de Caída(m) y Elev. Salida(m)", "Ancho poza(B)"}},
+                    {"La lámina vertiente queda ahogada", "Yp = 1.248 m", "(0.840 m)", "Baje la Elev. Salida(m) a "},
+                    "suba la Elev. Inicio de Caída(m) a ", 1565.68, 1565.73},
         OutsideCase{"JustDrowned", withCrest(kDrownedNappe, "1565.68"), false, CalculationEnd::Completed,
                     {"La lámina vertiente queda ahogada", "(1.500 m)"}},
         OutsideCase{"JustFree", withCrest(kDrownedNappe, "1565.73"), false, CalculationEnd::Completed, {}},
         // The approach water some 4.21 m deep between walls 3.199 m high (normal depth
-        // 2.999 m and 0.20 m of freeboard); a pool 2.5 m wide keeps it below them.
+        // 2.999 m and 0.20 m of freeboard); a pool 2.5 m wide keeps it below them, and so
+        // does a freeboard of 4.21 − 2.999 m.
         OutsideCase{"WaterOverTheWalls", kNarrowPool, false, CalculationEnd::Completed,
-                    {"sobrepasa los muros del canal aguas arriba", "tirante de 4.2", "3.199 m", "Ancho poza(B)"}},
+                    {"sobrepasa los muros del canal aguas arriba", "tirante de 4.2", "3.199 m",
+                     "aumente el Ancho poza(B) a ", "o el Bordo libre \"En canal aguas arriba:\" de la ventana "
+                                                    "\"Bordo Libre - Transición - Poza - Ventilación\" a 1.2"},
+                    "aumente el Ancho poza(B) a ", 1.222, 2.5},
         OutsideCase{"WiderPool", withWidth(kNarrowPool, "2.5"), false, CalculationEnd::Completed, {}},
-        // The drop is smaller than the upstream normal depth minus 0.73 critical depths.
-        OutsideCase{"SmallDropForBlocks", kSmallDropForBlocks, true, CalculationEnd::OutsideMethod,
-                    {"La caída con obstáculos no es posible", "Elev. Inicio de Caída(m) y Elev. Salida(m)",
-                     "Caída Vertical Sin Obstáculos"}}),
+        OutsideCase{"SmallFallForBlocks", kSmallFallForBlocks, true, CalculationEnd::OutsideMethod,
+                    {"La caída con obstáculos no es posible", "la caída de 1.160 m", "Baje la Elev. Salida(m) a ",
+                     "suba la Elev. Inicio de Caída(m) a ", "o elija Caída Vertical Sin Obstáculos."}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The same design without obstacles completes.
-TEST_F(VerticalDropCalculation, SmallDropCompletesWithoutObstacles)
+TEST_F(VerticalDropCalculation, SmallFallCompletesWithoutObstacles)
 {
-    boxes = typed(kSmallDropForBlocks);
+    boxes = typed(kSmallFallForBlocks);
+    boxes.Option1 = true;
+    form25.selectPipes();
     EXPECT_EQ(run().end, CalculationEnd::Completed);
 }
 
@@ -755,8 +814,10 @@ struct JumpCase {
 
 class VerticalDropJump : public VerticalDropCalculation, public ::testing::WithParamInterface<JumpCase> {};
 
-// A basin shorter than a centimetre holds no jump: the design stops with its own message,
-// naming the boxes to change, and nothing reaches the state.
+// A basin shorter than a centimetre stops the design with its own message: without
+// obstacles the factor K is too small, by name, with the least factor that makes it a
+// centimetre; with floor blocks the pool is too wide for so small a discharge. Nothing
+// reaches the state.
 TEST_P(VerticalDropJump, StopsWithoutABasinOfAtLeastACentimetre)
 {
     const JumpCase& c = GetParam();
@@ -776,17 +837,26 @@ TEST_P(VerticalDropJump, StopsWithoutABasinOfAtLeastACentimetre)
     EXPECT_FALSE(out.resultMenusEnabled);
     ASSERT_EQ(messages.log.size(), 1u);
     const std::string& text = messages.log[0].text;
-    EXPECT_EQ(text.rfind(kNoJumpAtDropPrefix, 0), 0u) << text;
-    EXPECT_NE(text.find("la longitud de la poza es menor de 1 cm"), std::string::npos) << text;
-    EXPECT_NE(text.find("Ancho poza(B)"), std::string::npos) << text;
-    EXPECT_EQ(text.find("LB= K (Y2 - Y1)") != std::string::npos, !c.floorBlocks) << text;
+    if (c.floorBlocks) {
+        EXPECT_EQ(text.rfind(kNoJumpAtDropPrefix, 0), 0u) << text;
+        EXPECT_NE(text.find("la poza tras los bloques, L2 + L3 = "), std::string::npos)
+            << text;
+        EXPECT_NE(text.find("Reduzca el Ancho poza(B) a "), std::string::npos) << text;
+    } else {
+        EXPECT_EQ(text.rfind("La longitud de la poza, K (Y2 - Y1) = ", 0), 0u) << text;
+        EXPECT_NE(text.find("el factor K de \"LB= K (Y2 - Y1)\" de la ventana \"Bordo Libre - Transición - Poza - "
+                            "Ventilación\" es demasiado pequeño. Auméntelo a 0.012 o más."),
+                  std::string::npos)
+            << text;
+    }
     EXPECT_EQ(firstDifference(state, before), "");
 }
 
 // Without obstacles y2 − y1 = 0.9075 m (reference, fall 2.5 m): K·0.9075 reaches 1 cm at
-// K = 0.01102. With floor blocks the basin is 2.55·yc long: 1 cm at yc = 0.00392 m,
-// Q = 0.00077 m³/s in the 1-m pool (yc 0.00253 m at Q 0.0004, 0.00528 m at Q 0.0012). A
-// factor of 0 is refused by name with the parameter window's boxes.
+// K = 0.01102, the first factor in thousandths 0.012. With floor blocks the basin is
+// 2.55·yc long: 1 cm at yc = 0.00392 m, Q = 0.00077 m³/s in the 1-m pool (yc 0.00253 m at
+// Q 0.0004, 0.00528 m at Q 0.0012). A factor of 0 is refused by name with the parameter
+// window's boxes.
 INSTANTIATE_TEST_SUITE_P(Basins, VerticalDropJump,
                          ::testing::Values(JumpCase{"FactorJustShort", false, "1", "0.0105", false},
                                            JumpCase{"FactorJustLong", false, "1", "0.0115", true},

@@ -3,8 +3,10 @@
 // from the relations themselves in double precision, every root bracketed and halved
 // (no Newton, nothing of the program's own solvers): Manning's normal depth, the
 // critical depth, the free nappe's drop-number relations, the basin floor that keeps
-// the jump's end energy below the downstream canal's, the sequent depth by equal
-// momentum, and the aeration pipe that carries the nappe's air demand.
+// the jump's end energy below the downstream canal's at each of the basin check's ten
+// discharges, the floor blocks' distances, the sequent depth by equal momentum, and the
+// aeration pipe that carries the nappe's air demand.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -96,6 +98,103 @@ inline double poolDepthBalance(double Q, double B, double W, double fall0, doubl
 inline double roundedUpDepth(double balance)
 {
     return (std::floor(balance / 0.05 + 1e-9) + 1) * 0.05 * (balance > 0 ? 1 : 0);
+}
+
+// --- The basin check's ten rows and the floor that passes them all -------------------
+
+struct Canal {
+    double b, z, n, S;
+};
+
+// A vertical drop as the check sees it: discharge, canals, drop width B, wall width W
+// (B plus twice the lateral contraction), the crest and the outlet bed, the basin.
+struct Drop {
+    double Q;
+    Canal up, down;
+    double B, W;
+    double top, outlet;
+    bool blocks;
+};
+
+// The rows' discharges, Q down to Q/10.
+inline double rowDischarge(const Drop& d, int i)
+{
+    return (11 - i) * d.Q / 10;
+}
+
+// Specific energy of the downstream canal at normal depth for a row.
+inline double downstreamEnergy(const Drop& d, double Qi)
+{
+    return normalEnergy(Qi, d.down.b, d.down.z, d.down.n, d.down.S);
+}
+
+// With floor blocks the sequent depth is 2.15 critical depths at the drop width, whatever
+// the fall: the energy at the end of the jump stands a fixed height above the floor.
+inline double blocksJumpEndEnergy(const Drop& d, double Qi)
+{
+    return jumpEndEnergy(Qi, d.W, 2.15 * criticalDepth(Qi, d.B, 0));
+}
+
+// The depth below the outlet bed beyond which a row passes: the nappe's jump forms (its toe
+// below and its sequent depth above the critical depth of the unit discharge Qi/B) and the
+// energy at its end lies below the downstream canal's. Negative where the outlet bed holds it.
+inline double rowBalanceDepth(const Drop& d, int i)
+{
+    const double Qi = rowDischarge(d, i);
+    const double En = downstreamEnergy(d, Qi);
+    if (d.blocks)
+        return blocksJumpEndEnergy(d, Qi) - En;
+    const double q = Qi / d.B;
+    const double yc = criticalDepth(Qi, d.B, 0);
+    const double fall0 = d.top - d.outlet;
+    // Each condition turns true once as the floor goes down (the drop number falls).
+    const auto from = [&](const std::function<double(double)>& holding) {
+        return holding(0) > 0 ? -1.0 : rootAbove(holding, 0);
+    };
+    const double jump = std::max(from([&](double dd) { return yc - nappe(q, fall0 + dd).y1; }),
+                                 from([&](double dd) { return nappe(q, fall0 + dd).y2 - yc; }));
+    const double energy =
+        from([&](double dd) { return dd + En - jumpEndEnergy(Qi, d.W, nappe(q, fall0 + dd).y2); });
+    return std::max(jump, energy);
+}
+
+// The deepest balance of the ten rows, and the row that sets it.
+struct Balance {
+    double depth;
+    int row;
+};
+inline Balance floorBalance(const Drop& d)
+{
+    Balance worst{rowBalanceDepth(d, 1), 1};
+    for (int i = 2; i <= 10; ++i) {
+        const double depth = rowBalanceDepth(d, i);
+        if (depth > worst.depth)
+            worst = {depth, i};
+    }
+    return worst;
+}
+
+// The basin with floor blocks: the distance from the drop wall to the blocks,
+// L1 = (Lf1 + Ls)/2, for a fall from the crest to the floor, yn the upstream normal depth,
+// yc the critical depth at the drop, y2 = 2.15·yc. The upstream surface stands h = yn − fall
+// above the floor.
+inline double blocksDistance(double yc, double yn, double fall)
+{
+    const double y2 = 2.15 * yc;
+    const double h = yn - fall;
+    const double ht = h - y2;
+    const double Lf1 = yc * (std::sqrt(3.195 - 4.368 * ht / yc) - 0.406);
+    const double Lf2 = yc * (std::sqrt(3.195 - 4.368 * h / yc) - 0.406);
+    const double r = Lf2 / yc;
+    const double Ls = yc * (0.691 + 0.228 * r * r - ht / yc) / (0.185 + 0.456 * r);
+    return (Lf1 + Ls) / 2;
+}
+
+// The least fall to the floor at which the blocks' relation holds: its second root term
+// √(3.195 − 4.368·h/yc) − 0.406 not negative, h/yc at most (3.195 − 0.406²)/4.368.
+inline double blocksLeastFall(double yc, double yn)
+{
+    return yn - (3.195 - 0.406 * 0.406) / 4.368 * yc;
 }
 
 // Sequent depth above critical by equal momentum, Q²/(g·A) + A·ȳ, in a trapezoid.

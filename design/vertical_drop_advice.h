@@ -1,0 +1,31 @@
+#pragma once
+// What a vertical drop outside the method's range is told: why, and which boxes of the
+// window or of its parameter window to change, each with the value at which the message no
+// longer holds, worked out by running the calculation's own stages again with that value.
+#include "app/design_state.h"
+#include "app/parameters.h"
+#include "design/vertical_drop_stages.h"
+
+#include <string>
+
+namespace torlena::vertical {
+
+// The stop of a basin that cannot be built (no floor within 50 m holds the jump at every
+// discharge of the check; floor blocks on too small a fall for their relations).
+// `beforeBasin` is the design as the upstream canal left it.
+std::string basinStopMessage(const VerticalBasinStop& stop, const DesignState& beforeBasin, const BasinChoice& basin);
+
+// The stop of a basin that holds no jump at the design discharge; `state` as the basin left it.
+std::string noJumpMessage(JumpFault fault, const DesignState& state, const DesignState& beforeBasin,
+                          const BasinChoice& basin);
+
+// The notice of a completed design whose nappe is drowned (its drop number above 1).
+std::string drownedNappeWarning(const DesignState& state, const VerticalNappe& nappe,
+                                const DesignState& beforeBasin, const BasinChoice& basin);
+
+// The notice of a completed design whose approach water, `deepest` metres at its deepest,
+// rises above the upstream canal's walls.
+std::string approachOverWallsWarning(const DesignState& state, double deepest, const DesignState& beforeBasin,
+                                     const Form25Parameters& form25, const BasinChoice& basin);
+
+} // namespace torlena::vertical
