@@ -2,9 +2,10 @@
 // calculation in the core, the opening of each sheet a calculated design's result
 // menus open (built, shown and painted for the first time), and the program's start.
 // Each target is the median CPU time on the machine these benchmarks were written on,
-// rounded up: 0.2 ms for the three-reach chute's calculation and 0.02 ms for each
-// drop's, 2 to 8 ms a sheet, 5 ms a main window opened again in the process; a whole
-// start of the program at most 1.2 times the start of a bare Qt window.
+// rounded up: 0.2 ms for the three-reach chute's calculation and 0.02 ms for each drop's
+// example (0.5 ms for the slowest vertical drops), 2 to 8 ms a sheet, 5 ms a main window
+// opened again in the process; a whole start of the program at most 1.2 times the start
+// of a bare Qt window.
 #include "app/design_state.h"
 #include "app/session.h"
 #include "basins/basin_sheet_window.h"
@@ -30,6 +31,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -110,6 +112,64 @@ void VerticalDrop(benchmark::State& run)
         return vertical::CalculateVerticalDrop(boxes, session.form25, session.state, messages).end
                == vertical::CalculationEnd::Completed;
     });
+}
+
+// The slowest vertical drops: a floor that goes down metres, a design whose notice and stop
+// work out the values to type, whatever the basin. Each within 0.5 ms.
+VerticalDropBoxes slowVerticalDrop(const char* Q, std::array<const char*, 4> up, std::array<const char*, 4> down,
+                                   const char* B, const char* top, const char* outlet, bool floorBlocks)
+{
+    VerticalDropBoxes b = testing::verticalDropExample();
+    b.discharge = Q;
+    b.upstreamBottomWidth = up[0];
+    b.upstreamSideSlope = up[1];
+    b.upstreamRoughness = up[2];
+    b.upstreamBedSlope = up[3];
+    b.downstreamBottomWidth = down[0];
+    b.downstreamSideSlope = down[1];
+    b.downstreamRoughness = down[2];
+    b.downstreamBedSlope = down[3];
+    b.basinWidth = B;
+    b.dropStartElevation = top;
+    b.outletElevation = outlet;
+    b.Option1 = !floorBlocks;
+    return b;
+}
+
+void SlowVerticalDrop(benchmark::State& run, const VerticalDropBoxes& boxes, vertical::CalculationEnd end)
+{
+    calculate(run, 0.5, [&](Session& session, Messages& messages) {
+        return vertical::CalculateVerticalDrop(boxes, session.form25, session.state, messages).end == end;
+    });
+}
+
+// A 0.081-m pool whose floor goes 2.95 m down, its approach water above the canal's walls.
+void VerticalDropDeepFloor(benchmark::State& run)
+{
+    SlowVerticalDrop(run,
+                     slowVerticalDrop("0.44", {"0.964", "0", "0.025", "0.00065957"},
+                                      {"1.321", "0", "0.015", "0.00255944"}, "0.081", "1586.46", "1582.04", false),
+                     vertical::CalculationEnd::Completed);
+}
+
+// 1000 m³/s through a 1-m pool: no floor within 50 m holds the jump, and the stop names the
+// pool width that does.
+void VerticalDropNoFloor(benchmark::State& run)
+{
+    SlowVerticalDrop(run,
+                     slowVerticalDrop("1000", {"100", "0", "0.03", "0.0001"}, {"100", "0", "0.03", "0.0001"}, "1",
+                                      "104", "100", true),
+                     vertical::CalculationEnd::OutsideMethod);
+}
+
+// A drowned nappe over floor blocks and approach water above the walls: two notices, each
+// with the values to type.
+void VerticalDropTwoNotices(benchmark::State& run)
+{
+    SlowVerticalDrop(run,
+                     slowVerticalDrop("22.777", {"3.937", "1.5", "0.021", "0.000275622"},
+                                      {"4.207", "0", "0.014", "0.000136144"}, "2.348", "182.96", "181.74", true),
+                     vertical::CalculationEnd::Completed);
 }
 
 // --- Windows --------------------------------------------------------------------------
@@ -306,6 +366,9 @@ void registerBenchmarks()
     benchmark::RegisterBenchmark("Calculate/ChuteThreeReach", ChuteThreeReach)->Unit(ms);
     benchmark::RegisterBenchmark("Calculate/InclinedDrop", InclinedDrop)->Unit(ms);
     benchmark::RegisterBenchmark("Calculate/VerticalDrop", VerticalDrop)->Unit(ms);
+    benchmark::RegisterBenchmark("Calculate/VerticalDropDeepFloor", VerticalDropDeepFloor)->Unit(ms);
+    benchmark::RegisterBenchmark("Calculate/VerticalDropNoFloor", VerticalDropNoFloor)->Unit(ms);
+    benchmark::RegisterBenchmark("Calculate/VerticalDropTwoNotices", VerticalDropTwoNotices)->Unit(ms);
     registerSheets();
     benchmark::RegisterBenchmark("OpenMainWindow/AgainInProcess", OpenMainWindowAgain)->Unit(ms);
     // A start is a few hundred milliseconds of a child's CPU; its time is the child's.
