@@ -4,6 +4,8 @@
 #include "app/hydraulics.h"
 #include "app/numtext.h"
 
+#include <algorithm>
+
 namespace torlena {
 
 const char* const kSupercriticalUpstreamWarning = "FLUJO SUPER CRITICO, EN CANAL AGUAS ARRIBA";
@@ -32,6 +34,14 @@ double basinWidth(double Q)
     return Round(cdiv(18.78 * csqrt(Q), Q + 10.11), 3);
 }
 
+double leastFedWidthOrZero(const ChuteBoxes& boxes, float Q);
+
+// The suggested chute bottom width for the discharge Q of the boxes.
+double suggestedChuteWidth(const ChuteBoxes& boxes, float Q)
+{
+    return std::max(dadenkovWidth(Q), leastFedWidthOrZero(boxes, Q));
+}
+
 // Takes the discharge box and returns the text of a width computed from it; an
 // empty box gives an empty text; a discharge without a real width gives nothing.
 template <typename Width>
@@ -47,7 +57,65 @@ std::optional<std::string> widthText(const ChuteBoxes& boxes, DesignState& state
     }
 }
 
+// The least width the upstream canal of the boxes feeds (see leastFedChuteWidth); 0 while
+// a box it needs is empty, for a canal that is not subcritical or that cannot be
+// calculated with.
+double leastFedWidthOrZero(const ChuteBoxes& boxes, float Q)
+{
+    for (const std::string* text : {&boxes.upstreamBottomWidth, &boxes.upstreamSideSlope, &boxes.upstreamRoughness,
+                                    &boxes.upstreamBedSlope, &boxes.chuteSideSlope})
+        if (text->empty())
+            return 0;
+    try {
+        // The canal as the calculation reads it, in single precision.
+        const float b = single(Val(boxes.upstreamBottomWidth));
+        const float z = single(Val(boxes.upstreamSideSlope));
+        const float yn =
+            SolveNormalDepth(Q, b, z, single(Val(boxes.upstreamRoughness)), single(Val(boxes.upstreamBedSlope)));
+        const double A = finite((static_cast<double>(z) * yn + b) * yn);
+        const float V = single(cdiv(Q, A));
+        const float F = single(cdiv(V, csqrt(cdiv(A, finite(2.0 * z * yn + b)) * kGravity)));
+        if (!(F < 1))
+            return 0;
+        return leastFedChuteWidth(Q, finite(yn + velocityHead(V)), Val(boxes.chuteSideSlope)).value_or(0);
+    } catch (const CalcError&) {
+        return 0;
+    }
+}
+
 } // namespace
+
+double chuteControlEnergy(double Q, double b, double z)
+{
+    const double yc = SolveCriticalDepth(Q, b, z);
+    const double Vc = cdiv(Q, (yc * z + b) * yc);
+    return finite(yc + velocityHead(Vc));
+}
+
+std::optional<double> leastFedChuteWidth(double Q, double canalEnergy, double chuteSideSlope)
+{
+    // Millimetres: the suggestion is written with three decimals.
+    const auto fed = [&](long long mm) {
+        try {
+            const double width = Val(numText(Round(mm / 1000.0, 3)));
+            return !(single(Round(canalEnergy - chuteControlEnergy(Q, width, chuteSideSlope), 3)) < 0);
+        } catch (const CalcError&) {
+            return false;
+        }
+    };
+    long long low = 0, high = 1;
+    while (!fed(high)) {
+        if (high >= 1000000000LL)
+            return std::nullopt;
+        low = high;
+        high *= 2;
+    }
+    while (high - low > 1) {
+        const long long mid = low + (high - low) / 2;
+        (fed(mid) ? high : low) = mid;
+    }
+    return Round(high / 1000.0, 3);
+}
 
 ControlSectionView SECONTROL(const ChuteBoxes& boxes, DesignState& state, ControlSectionView shown)
 {
@@ -62,7 +130,9 @@ ControlSectionView SECONTROL(const ChuteBoxes& boxes, DesignState& state, Contro
     }
     DesignState& s = state;
     step([&] { s.Discharge = single(Val(boxes.discharge)); });
-    step([&] { shown.status = "Ancho canal rápida calculado(b): " + numText(dadenkovWidth(s.Discharge)); });
+    step([&] {
+        shown.status = "Ancho canal rápida calculado(b): " + numText(suggestedChuteWidth(boxes, s.Discharge));
+    });
     step([&] { s.UpstreamBottomWidth = single(Val(boxes.upstreamBottomWidth)); });
     step([&] { s.UpstreamSideSlope = single(Val(boxes.upstreamSideSlope)); });
     step([&] { s.UpstreamManningN = single(Val(boxes.upstreamRoughness)); });
@@ -124,7 +194,7 @@ SuggestedChuteWidth suggestChuteWidth(const ChuteBoxes& boxes, DesignState& stat
     if (boxes.discharge.empty())
         result.status = std::string();
     else
-        result.chuteBottomWidth = widthText(boxes, state, "", dadenkovWidth);
+        result.chuteBottomWidth = widthText(boxes, state, "", [&](float Q) { return suggestedChuteWidth(boxes, Q); });
     return result;
 }
 
@@ -137,7 +207,8 @@ std::optional<std::string> suggestBasinWidth(const ChuteBoxes& boxes, DesignStat
 
 std::optional<std::string> chuteWidthHint(const ChuteBoxes& boxes, DesignState& state)
 {
-    return widthText(boxes, state, "Ancho de canal de rápida calculado (b): ", dadenkovWidth);
+    return widthText(boxes, state, "Ancho de canal de rápida calculado (b): ",
+                     [&](float Q) { return suggestedChuteWidth(boxes, Q); });
 }
 
 std::optional<std::string> basinWidthHint(const ChuteBoxes& boxes, DesignState& state)

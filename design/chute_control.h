@@ -31,8 +31,24 @@ ControlSectionView SECONTROL(const ChuteBoxes& boxes, DesignState& state, Contro
 // discharge is taken and SECONTROL runs.
 ControlSectionView dischargeChanged(const ChuteBoxes& boxes, DesignState& state, ControlSectionView shown);
 
-// Command1_Click: the suggested chute bottom width (b = 0.765·Q^0.4) for its box,
-// or, with the discharge box empty, an empty status text.
+// The specific energy of critical flow in the chute section (width b, side slope z) as
+// the chute calculation forms it, from SolveCriticalDepth.
+double chuteControlEnergy(double Q, double b, double z);
+
+// The least chute bottom width, to the millimetre above, whose control section the
+// subcritical canal bringing `canalEnergy` feeds with the floor at its bed (a rise that
+// the calculation does not take for negative). Nothing when no width up to a million
+// metres does (or the sections cannot be formed).
+std::optional<double> leastFedChuteWidth(double Q, double canalEnergy, double chuteSideSlope);
+
+// The suggested chute bottom width is Dadenkov's b = 0.765·Q^0.4, to three decimals, but
+// never narrower than the least width the upstream canal feeds with the control floor at
+// its bed: a narrower chute would need more energy than a subcritical canal brings. The
+// canal's energy is taken as the calculation takes it, from its boxes (and the chute's
+// side slope) when they are all filled in; otherwise Dadenkov's width stands alone.
+
+// Command1_Click: the suggested chute bottom width for its box, or, with the discharge
+// box empty, an empty status text.
 struct SuggestedChuteWidth {
     std::optional<std::string> chuteBottomWidth;
     std::optional<std::string> status;

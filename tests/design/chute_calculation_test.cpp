@@ -77,7 +77,9 @@ TEST_F(ChuteCalculationTest, OneReachChuteEndToEnd)
     EXPECT_EQ(out.controlSection.Label27, "-0.365");
     EXPECT_TRUE(out.controlSection.Frame1Visible);
     EXPECT_EQ(out.controlSection.Label41, "");
-    EXPECT_EQ(out.controlSection.status, std::string(kWidthHintPrefix) + "1.187");
+    // The suggested width: not Dadenkov's 1.187 m, which the canal cannot feed, but the
+    // least width it feeds (by hand: critical energy E1 + 0.0005 = 0.9261 m at 1.975 m).
+    EXPECT_EQ(out.controlSection.status, std::string(kWidthHintPrefix) + "1.975");
     EXPECT_NEAR(s.ControlDepth, 0.8604727, 1e-6);
     // The reach: 100 m, 100 rows, the last at station 100 and bed 112.
     EXPECT_FLOAT_EQ(s.SegmentLength1, 100);

@@ -188,7 +188,7 @@ void ChuteWindowCalcTest::okDesignsTheChute()
     QCOMPARE(label(&f.window, "Label27")->text(), QStringLiteral("-0.365"));
     QVERIFY(!f.window.findChild<QGroupBox*>(QStringLiteral("Frame1"))->isHidden());
     QCOMPARE(label(&f.window, "Label41")->text(), QString());
-    QCOMPARE(f.window.statusText(), QStringLiteral("Ancho canal rápida calculado(b): 1.187"));
+    QCOMPARE(f.window.statusText(), QStringLiteral("Ancho canal rápida calculado(b): 1.975"));
     QCOMPARE(f.session.state.ControlSectionRise, 0.0f);
     QCOMPARE(label(&f.window, "Label35")->text(), kLabel35);
     QVERIFY(label(&f.window, "Label35")->width() >= label(&f.window, "Label35")->sizeHint().width());

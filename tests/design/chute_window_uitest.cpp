@@ -307,7 +307,9 @@ void ChuteWindowTest::livePreviewFollowsTheBoxes()
     QGroupBox* frame1 = w.findChild<QGroupBox*>(QStringLiteral("Frame1"));
     w.setBoxes(subcriticalDesign());
     QCOMPARE(label(&w, "Label27")->text(), QStringLiteral("0.117"));
-    QCOMPARE(w.statusText(), QStringLiteral("Ancho canal rápida calculado(b): 0.765"));
+    // The least width the canal feeds (Dadenkov's 0.765 it cannot), as the preview test
+    // of the core works it out.
+    QCOMPARE(w.statusText(), QStringLiteral("Ancho canal rápida calculado(b): 1.115"));
     QVERIFY(!frame1->isHidden());
 
     // Typed key by key, as the user does: a steep canal is supercritical (F = 3.29).
@@ -344,14 +346,20 @@ void ChuteWindowTest::suggestedWidthButtons()
     QPushButton* command1 = w.findChild<QPushButton*>(QStringLiteral("Command1"));
     QPushButton* command6 = w.findChild<QPushButton*>(QStringLiteral("Command6"));
 
-    // Command1 writes Text10, whose change runs the preview (all seven boxes filled).
+    // Command1 writes Text10, whose change runs the preview (all seven boxes filled): the
+    // least width the canal feeds, wider than Dadenkov's (1.922 for Q 10, 0.58 for Q 0.5;
+    // widths from an independent bracketed calculation).
     w.setBoxes(subcriticalDesign());
     w.box(5)->setText(QStringLiteral("10"));
     w.box(10)->setText(QStringLiteral("2"));
     QTest::mouseClick(command1, Qt::LeftButton);
-    QCOMPARE(w.box(10)->text(), QStringLiteral("1.922"));
-    QCOMPARE(w.statusText(), QStringLiteral("Ancho canal rápida calculado(b): 1.922"));
+    QCOMPARE(w.box(10)->text(), QStringLiteral("2.018"));
+    QCOMPARE(w.statusText(), QStringLiteral("Ancho canal rápida calculado(b): 2.018"));
     w.box(5)->setText(QStringLiteral("0.5"));
+    QTest::mouseClick(command1, Qt::LeftButton);
+    QCOMPARE(w.box(10)->text(), QStringLiteral("0.983"));
+    // With the canal not filled in, Dadenkov's width alone.
+    w.box(6)->clear();
     QTest::mouseClick(command1, Qt::LeftButton);
     QCOMPARE(w.box(10)->text(), QStringLiteral("0.58"));
 

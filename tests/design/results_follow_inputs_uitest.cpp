@@ -119,8 +119,9 @@ void ResultsFollowInputsTest::anEditGreysTheResultsUntilOk()
     QVERIFY(verdictsEmpty(f.window));
     QCOMPARE(highlightedRow(f.window), -1);
     QCOMPARE(label(&f.window, "Label35")->text(), QString());
-    // The preview goes on: Dadenkov's width for Q 3, 0.765·3^0.4 = 1.187.
-    QCOMPARE(f.window.statusText(), QStringLiteral("Ancho canal rápida calculado(b): 1.187"));
+    // The preview goes on: the suggested width for Q 3, the least the canal feeds (1.432 m,
+    // wider than Dadenkov's 1.187).
+    QCOMPARE(f.window.statusText(), QStringLiteral("Ancho canal rápida calculado(b): 1.432"));
     // What the profile table, the drawing and the export read is the Q-2 design, whole.
     QCOMPARE(firstDifference(f.session.state, completed), std::string());
     bool opened = false;
