@@ -166,7 +166,7 @@ private:
         s_.UpstreamNormalDepth = SolveNormalDepth(s_.Discharge, s_.UpstreamBottomWidth, s_.UpstreamSideSlope,
                                                   s_.UpstreamManningN, s_.UpstreamBedSlope);
         const double yn = s_.UpstreamNormalDepth;
-        s_.UpstreamWallHeight = single(round05(yn + form2_.FreeboardUpstream()));
+        s_.UpstreamWallHeight = upstreamWallHeight(yn, form2_.FreeboardUpstream());
         const SectionFlow flow = sectionFlow(s_.Discharge, s_.UpstreamBottomWidth, s_.UpstreamSideSlope, yn);
         s_.UpstreamVelocity = flow.velocity;
         s_.UpstreamFroude = flow.froude;
@@ -182,22 +182,20 @@ private:
         outcome_.controlSection = SECONTROL(boxes_, s_, shown_.controlSection);
         if (s_.UpstreamFroude > 1)
             return;
-        const double Q = s_.Discharge;
         const double yn = s_.UpstreamNormalDepth;
         const double V = s_.UpstreamVelocity;
         const double E1 = finite(yn + velocityHead(V));
         // The chute section as the preview reads it.
         const double zc = Val(boxes_.chuteSideSlope);
         const double bc = Val(boxes_.chuteBottomWidth);
-        const double yc = SolveCriticalDepth(Q, bc, zc);
-        const double Vc = cdiv(Q, (yc * zc + bc) * yc);
-        const double Ec = finite(yc + velocityHead(Vc));
+        const double Ec = chuteControlEnergy(s_.Discharge, bc, zc);
         // A chute section that needs more energy than the canal brings gets no rise.
         const float rise = single(Round(E1 - Ec, 3));
         s_.ControlSectionRise = rise < 0 ? 0.0f : rise;
-        // The canal must then rise at the inlet: a notice of the completed design.
-        if (rise < 0)
-            notices_.push_back(chuteInletMessage(s_, E1, Ec, -rise));
+        // The canal must then rise at the inlet: a notice of the completed design where
+        // its water would stand above its wall.
+        if (std::optional<std::string> inlet = chuteInletMessage(s_, E1, bc, zc))
+            notices_.push_back(*inlet);
     }
 
     bool chuteRunsSupercritical() const
@@ -276,14 +274,9 @@ private:
     bool wallsAndResults()
     {
         s_.DownstreamWallHeight = single(round05(s_.DownstreamNormalDepth + form2_.FreeboardDownstream()));
-        s_.ChuteWallHeight = single(round05(s_.DropStartDepth + form2_.FreeboardChute()));
-        s_.BasinWallHeight = single(round05(s_.JumpDepth2 + form2_.FreeboardBasin()));
+        s_.ChuteWallHeight = chuteChannelWallHeight(s_, form2_.FreeboardChute());
         // The basin wall reaches at least the top of the downstream canal wall.
-        const double outlet = s_.OutletElevation;
-        const double floor = s_.BasinFloorElevation;
-        if (single(outlet + s_.DownstreamWallHeight) > single(floor + s_.BasinWallHeight))
-            s_.BasinWallHeight = single(outlet + s_.DownstreamWallHeight - floor);
-        s_.BasinWallHeight = single(round05(s_.BasinWallHeight));
+        s_.BasinWallHeight = basinWallHeight(s_, form2_.FreeboardBasin(), Structure::Chute);
 
         ComputeInletTransitionLength(s_, Structure::Chute);
         ComputeOutletTransitionLength(s_, Structure::Chute);
@@ -318,7 +311,7 @@ private:
     // chute's walls, the basin's.
     void wallNotices()
     {
-        for (const std::optional<std::string>& wall : {chuteWallMessage(s_), basinWallMessage(s_)})
+        for (const std::optional<std::string>& wall : {chuteWallMessage(s_), basinWallMessage(s_, Structure::Chute)})
             if (wall)
                 notices_.push_back(*wall);
     }

@@ -57,6 +57,7 @@ public:
 
     void run(bool supercriticalMode)
     {
+        supercriticalMode_ = supercriticalMode;
         head();
         if (supercriticalMode ? !supercriticalBranch() : !normalBranch())
             return;
@@ -88,7 +89,7 @@ private:
 
         s_.UpstreamNormalDepth = upstreamNormalDepth();
         const double yn = s_.UpstreamNormalDepth;
-        s_.UpstreamWallHeight = single(round05(yn + form2_.FreeboardUpstream()));
+        s_.UpstreamWallHeight = upstreamWallHeight(yn, form2_.FreeboardUpstream());
         const double A = area(s_.UpstreamBottomWidth, s_.UpstreamSideSlope, yn);
         s_.UpstreamVelocity = single(cdiv(s_.Discharge, A));
         s_.UpstreamFroude = single(
@@ -284,13 +285,9 @@ private:
         ComputeInletTransitionLength(s_, Structure::InclinedDrop);
         s_.DownstreamWallHeight = single(round05(s_.DownstreamNormalDepth + form2_.FreeboardDownstream()));
         // The ramp wall from the mean of the depths at the top of the drop and at the toe.
-        s_.ChuteWallHeight = single(
-            round05((static_cast<double>(s_.DropStartDepth) + s_.JumpDepth1) / 2 + form2_.FreeboardChute()));
-        s_.BasinWallHeight = single(round05(s_.JumpDepth2 + form2_.FreeboardBasin()));
+        s_.ChuteWallHeight = rampWallHeight(s_, form2_.FreeboardChute());
         // The basin wall reaches at least the top of the downstream wall (not rounded again).
-        const double downstreamWallTop = static_cast<double>(s_.OutletElevation) + s_.DownstreamWallHeight;
-        if (downstreamWallTop > static_cast<double>(s_.BasinFloorElevation) + s_.BasinWallHeight)
-            s_.BasinWallHeight = single(downstreamWallTop - s_.BasinFloorElevation);
+        s_.BasinWallHeight = basinWallHeight(s_, form2_.FreeboardBasin(), Structure::InclinedDrop);
         ComputeOutletTransitionLength(s_, Structure::InclinedDrop);
 
         // The canal top widths at wall height replace the jump's that the solver left.
@@ -315,7 +312,10 @@ private:
         // What the completed design tells about itself, in one box after every other
         // message: water above a wall it sized, one notice per wall.
         std::vector<std::string> notices;
-        for (const std::optional<std::string>& wall : {rampWallMessage(s_), basinWallMessage(s_)})
+        // The supercritical mode's k only levels energies: its basin holds the water its
+        // exit sets.
+        for (const std::optional<std::string>& wall :
+             {rampWallMessage(s_), basinWallMessage(s_, Structure::InclinedDrop, supercriticalMode_)})
             if (wall)
                 notices.push_back(*wall);
         messages_.notices(notices);
@@ -327,6 +327,7 @@ private:
     Messages& messages_;
     InclinedDropOutcome& out_;
     const BasinGridContents shownGrid_;
+    bool supercriticalMode_ = false;
 };
 
 } // namespace

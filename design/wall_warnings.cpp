@@ -1,14 +1,22 @@
 #include "design/wall_warnings.h"
 
+#include "app/bracket.h"
 #include "app/checked.h"
 #include "app/hydraulics.h"
 #include "app/numtext.h"
 #include "app/parameters.h"
+#include "design/chute_control.h"
+#include "drawing/drops/inclined_drop_geometry.h"
+#include "drawing/drops/inclined_drop_lines.h"
+#include "drawing/drops/inclined_drop_water.h"
 #include "drawing/frame/masks.h"
+#include "sheets/basin_check_routines.h"
 #include "sheets/profile_table.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 namespace torlena {
 
@@ -34,6 +42,11 @@ double risingRoot(const Below& below, double low, double high)
 // The drawn chute wall changes from the canal's height to the chute's over this length.
 constexpr double kTaperLength = 5;
 
+// A box value the remedies search, in steps of this many metres (a centimetre), up to a
+// million metres, the largest value a box takes.
+constexpr double kStep = 0.01;
+constexpr long long kMostSteps = 100000000;
+
 double area(double b, double z, double y)
 {
     return (b + z * y) * y;
@@ -45,45 +58,205 @@ double specificEnergy(double Q, double b, double z, double y)
     return y + V * V / (2 * kGravity);
 }
 
-// A length or height as the messages write it: three decimals, never 0 for a real excess.
+// A length or height as the notices write it: three decimals, never 0 for a real excess.
 std::string metres(double x)
 {
     const double r = Round(x, 3);
     return numText(r > 0 || x <= 0 ? r : 0.001) + " m";
 }
 
-// The least freeboard, to the centimetre above, whose wall (sizingDepth + freeboard,
-// rounded to 0.05 m as the walls are) holds `water`: reaches it, as both are stored in
-// single precision. The allowances keep single-precision noise from adding a step.
-double freeboardToHold(double water, double sizingDepth)
+// What typing `steps` centimetres into a box gives the calculation.
+double typed(long long steps)
 {
-    const double wall = std::ceil(water / 0.05 - 1e-4) * 0.05;
-    return std::max(0.0, std::ceil((wall - sizingDepth) * 100 - 1e-3) / 100);
+    return Val(numText(Round(steps * kStep, 2)));
 }
 
-std::string raiseFreeboard(const char* caption, double freeboard)
+// The least number of centimetres, above `from`, with which `holds` (a condition that
+// once true stays true for every larger value) is true; nothing when no value up to a
+// million metres holds. A failure to calculate with a value counts as not holding.
+std::optional<long long> leastSteps(long long from, const std::function<bool(double)>& holds)
 {
-    return "Aumente el Bordo libre \"" + std::string(caption) + "\" de la ventana \"" + kFreeboardWindowCaption +
-           "\" a por lo menos " + metres(freeboard) + ".";
+    const auto ok = [&](long long steps) {
+        try {
+            return holds(typed(steps));
+        } catch (const CalcError&) {
+            return false;
+        }
+    };
+    long long low = std::max(from, 0LL); // known not to hold, or the start
+    if (ok(low))
+        return low;
+    long long high = std::max(low + 1, 2 * low);
+    while (!ok(high)) {
+        if (high >= kMostSteps)
+            return std::nullopt;
+        low = high;
+        high = std::min(2 * high, kMostSteps);
+    }
+    while (high - low > 1) {
+        const long long mid = low + (high - low) / 2;
+        (ok(mid) ? high : low) = mid;
+    }
+    return high;
+}
+
+std::string stepsText(long long steps)
+{
+    return numText(Round(steps * kStep, 2)) + " m";
+}
+
+std::string freeboardBox(const char* caption)
+{
+    return "el Bordo libre \"" + std::string(caption) + "\" de la ventana \"" + kFreeboardWindowCaption + "\"";
+}
+
+// "Aumente el Bordo libre … a por lo menos …", or nothing when no freeboard holds.
+std::string raiseFreeboard(const char* caption, const std::optional<long long>& steps)
+{
+    if (!steps)
+        return "";
+    return " Aumente " + freeboardBox(caption) + " a por lo menos " + stepsText(*steps) + ".";
 }
 
 // The worst excess of a depth over the wall along the chute.
 struct Excess {
-    double over = 0;     // metres above the wall; 0 when nowhere
+    double over = 0;    // metres above the wall; 0 when nowhere
     double depth = 0;
-    double station = 0;  // from the chute start
+    double station = 0; // from the chute start
+    int row = 0;        // of ChuteProfile; 0 for the end of the chute
 
-    void take(double d, double x, double wall)
+    void take(double d, double x, int r, double wall)
     {
         if (d - wall > over)
-            *this = {d - wall, d, x};
+            *this = {d - wall, d, x, r};
     }
 };
 
-std::string chutePlace(const DesignState& s, double x)
+// A station of the chute as the profile table writes it.
+std::string tableStation(const DesignState& s, double x)
 {
-    return "a " + numText(Round(x, 2)) + " m del inicio de la rápida (progresiva " +
-           maskText(double(s.StartStation) + x, "0+000.00") + ")";
+    return maskText(Round(single(double(s.StartStation) + x), 2), "0+000.00");
+}
+
+// Where a point of the chute lies, by its station; a point that is no row of the profile
+// table is placed between the two rows around it.
+std::string chutePlace(const DesignState& s, const Excess& e)
+{
+    std::string place = "a " + numText(Round(e.station, 2)) + " m del inicio de la rápida (progresiva " +
+                        tableStation(s, e.station);
+    const Table1<float>& p = s.ChuteProfile;
+    const std::vector<int> rows = profileSampleIndexes(p.rows());
+    if (e.row > 0 && !std::binary_search(rows.begin(), rows.end(), e.row)) {
+        const auto next = std::upper_bound(rows.begin(), rows.end(), e.row);
+        const double before = next == rows.begin() ? 0.0 : double(p(*std::prev(next), 1));
+        const double after = next == rows.end() ? double(s.StructureLength) : double(p(*next, 1));
+        place += ", entre las filas " + tableStation(s, before) + " y " + tableStation(s, after) +
+                 " de la tabla \"" + kProfileTableCaption + "\"";
+    }
+    return place + ")";
+}
+
+// The chute's wall excesses with the wall `wall`.
+struct ChuteExcesses {
+    Excess water, air;
+    bool any() const { return water.over > 0 || air.over > 0; }
+};
+
+ChuteExcesses chuteExcesses(const DesignState& s, double wall)
+{
+    const double b = s.ChuteBottomWidth;
+    const double z = s.ChuteSideSlope;
+    ChuteExcesses e;
+    const auto point = [&](double x, int row, double y, double V) {
+        if (x < kTaperLength)
+            return;
+        e.water.take(y, x, row, wall);
+        try {
+            e.air.take(single(YA(y, V, b, z)), x, row, wall); // as the profile table stores it
+        } catch (const CalcError&) {
+            // A point whose Froude number cannot be formed has no air-entrained depth.
+        }
+    };
+    const Table1<float>& p = s.ChuteProfile;
+    for (int i = 1; i <= p.rows(); ++i)
+        point(p(i, 1), i, p(i, 2), p(i, 4));
+    point(s.StructureLength, 0, s.DropStartDepth, s.DropStartVelocity);
+    return e;
+}
+
+// The inclined drop's drawn water and wall over the crest curve and the ramp.
+struct RampProfile {
+    // Abscissae from the top of the drop (x = 0) to the toe where either line breaks.
+    std::vector<double> xs;
+    std::function<double(double)> water;
+    // Wall tops drawn there: the upstream canal's (U), the ramp's (R) and the basin's (B).
+    std::function<double(double)> U, R;
+    double B = 0;
+    double wall(double x) const { return std::max(std::min(U(x), R(x)), B); }
+};
+
+// Linear interpolation along a polyline whose abscissae grow.
+double along(const std::vector<WorldPoint>& line, double x)
+{
+    for (size_t i = 1; i < line.size(); ++i)
+        if (x <= line[i].x || i + 1 == line.size()) {
+            const WorldPoint& a = line[i - 1];
+            const WorldPoint& b = line[i];
+            return b.x == a.x ? b.y : a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+        }
+    return line.back().y;
+}
+
+RampProfile rampProfile(const DesignState& s)
+{
+    const drops::InclinedDropGeometry g = drops::inclinedDropGeometry(s);
+    const std::vector<WorldPoint> surface =
+        drops::inclinedWaterSurface(g, drops::inclinedDropDepths(s), drops::inclinedJumpSurface(s, g));
+    // The wall tops' corners: where the ramp's meets the upstream canal's and the basin's.
+    const std::vector<WorldPoint> top = drops::inclinedWallTop(s, g);
+    RampProfile r;
+    // From the top of the drop to the toe, where the jump's surface starts.
+    std::vector<WorldPoint> water;
+    for (const WorldPoint& p : surface)
+        if (p.x >= 0 && p.x <= g.BasinStartX)
+            water.push_back(p);
+    for (const WorldPoint& p : water)
+        r.xs.push_back(p.x);
+    for (size_t i : {size_t(1), size_t(2)})
+        if (top[i].x > 0 && top[i].x < g.BasinStartX)
+            r.xs.push_back(top[i].x);
+    std::sort(r.xs.begin(), r.xs.end());
+    r.water = [water](double x) { return along(water, x); };
+    const double Hu = s.UpstreamWallHeight;
+    const double Hr = s.ChuteWallHeight;
+    const double c = csqrt(Hr * Hr + cpow(cdiv(Hr, g.Z1), 2));
+    r.U = [g, Hu](double x) { return g.UpstreamBedY(x) + Hu; };
+    r.R = [g, c](double x) { return g.Er - (x - g.L0) / g.Z1 + c; };
+    r.B = g.Eb + s.BasinWallHeight;
+    return r;
+}
+
+// The worst point of the water above the drawn wall along the crest and the ramp.
+struct RampExcess {
+    double over = 0;
+    double x = 0;
+    bool upstreamWall = false; // the upstream canal's wall stands there
+};
+
+RampExcess rampExcess(const RampProfile& r)
+{
+    RampExcess worst;
+    for (double x : r.xs) {
+        const double over = r.water(x) - r.wall(x);
+        if (over > worst.over)
+            worst = {over, x, r.U(x) < r.R(x)};
+    }
+    return worst;
+}
+
+bool rampHolds(const DesignState& s)
+{
+    return !(rampExcess(rampProfile(s)).over > 0);
 }
 
 } // namespace
@@ -96,102 +269,208 @@ double subcriticalDepthAtEnergy(double Q, double b, double z, double E, double f
 
 double criticalEnergy(double Q, double b, double z)
 {
-    // Critical flow: 9.81·A³/T = Q², the left side growing with the depth.
-    const auto excess = [&](double y) {
-        const double A = area(b, z, y);
-        return kGravity * A * A * A / (b + 2 * z * y) - Q * Q;
-    };
-    const double depth = risingRoot([&](double y) { return excess(y) < 0; }, 0, 1);
-    return finite(specificEnergy(Q, b, z, depth));
+    return finite(specificEnergy(Q, b, z, basinCriticalDepth(Q, b, z)));
 }
 
-std::string chuteInletMessage(const DesignState& s, double canalEnergy, double controlEnergy, double missingRise)
+float upstreamWallHeight(double normalDepth, double freeboard)
+{
+    return single(round05(normalDepth + freeboard));
+}
+
+float chuteChannelWallHeight(const DesignState& s, double freeboard)
+{
+    return single(round05(s.DropStartDepth + freeboard));
+}
+
+float rampWallHeight(const DesignState& s, double freeboard)
+{
+    return single(round05((static_cast<double>(s.DropStartDepth) + s.JumpDepth1) / 2 + freeboard));
+}
+
+float basinWallHeight(const DesignState& s, double freeboard, Structure structure)
+{
+    float wall = single(round05(s.JumpDepth2 + freeboard));
+    const double outlet = s.OutletElevation;
+    const double floor = s.BasinFloorElevation;
+    if (structure == Structure::Chute) {
+        // Both tops compared as stored in single precision; the raised wall rounded again.
+        if (single(outlet + s.DownstreamWallHeight) > single(floor + wall))
+            wall = single(outlet + s.DownstreamWallHeight - floor);
+        return single(round05(wall));
+    }
+    const double downstreamWallTop = outlet + s.DownstreamWallHeight;
+    if (downstreamWallTop > floor + wall)
+        wall = single(downstreamWallTop - floor);
+    return wall;
+}
+
+std::optional<std::string> chuteInletMessage(const DesignState& s, double canalEnergy, double chuteWidth,
+                                             double chuteSideSlope)
 {
     const double Q = s.Discharge;
     const double bu = s.UpstreamBottomWidth;
     const double zu = s.UpstreamSideSlope;
-    const double depth = subcriticalDepthAtEnergy(Q, bu, zu, controlEnergy, s.UpstreamNormalDepth);
+    const double yn = s.UpstreamNormalDepth;
+    // How deep the canal's water stands at the inlet for a chute `width` wide; nothing
+    // while the floor gets its rise.
+    const auto inletDepth = [&](double width) -> std::optional<double> {
+        const double controlEnergy = chuteControlEnergy(Q, width, chuteSideSlope);
+        if (!(single(Round(canalEnergy - controlEnergy, 3)) < 0))
+            return std::nullopt;
+        return subcriticalDepthAtEnergy(Q, bu, zu, controlEnergy, yn);
+    };
+    const std::optional<double> depth = inletDepth(chuteWidth);
     const double wall = s.UpstreamWallHeight;
-    const std::string side = depth > wall ? " sobre el borde de su muro de " : " bajo el borde de su muro de ";
+    if (!depth || !(*depth > wall))
+        return std::nullopt;
 
-    // The chute width whose critical energy the canal brings.
-    const double z = s.ChuteSideSlope;
-    const double narrow = s.ChuteBottomWidth;
-    const auto tooNarrow = [&](double width) { return criticalEnergy(Q, width, z) > canalEnergy; };
-    const double wide = risingRoot(tooNarrow, narrow, std::max(2.0 * narrow, 0.1));
-    const double width = std::ceil(wide * 100 - 1e-6) / 100;
-
-    return "La sección de la rápida necesita " + metres(missingRise) +
-           " más de energía que la que trae el canal aguas arriba: en la entrada el agua del canal subiría a un "
-           "tirante de " +
-           metres(depth) + ", " + metres(std::fabs(depth - wall)) + side + metres(wall) +
-           ". Aumente el Ancho de base(b) del canal de la rápida a por lo menos " + metres(width) +
-           ", o baje el piso de la sección de control " + metres(missingRise) +
-           " bajo el fondo del canal aguas arriba.";
+    const double missing = chuteControlEnergy(Q, chuteWidth, chuteSideSlope) - canalEnergy;
+    std::string text = "La sección de la rápida necesita " + metres(missing) +
+                       " más de energía que la que trae el canal aguas arriba: en la entrada el agua del canal "
+                       "subiría a un tirante de " +
+                       metres(*depth) + ", " + metres(*depth - wall) + " sobre el borde de su muro de " +
+                       metres(wall) + ".";
+    const auto below = [&](double width) {
+        const std::optional<double> d = inletDepth(width);
+        return !d || !(*d > wall);
+    };
+    const std::optional<long long> width = leastSteps(std::llround(std::floor(chuteWidth / kStep)), below);
+    const std::optional<long long> freeboard =
+        leastSteps(0, [&](double f) { return !(*depth > upstreamWallHeight(yn, f)); });
+    if (width && freeboard)
+        text += " Aumente el Ancho de base(b) del canal de la rápida a por lo menos " + stepsText(*width) + ", o " +
+                freeboardBox("En canal aguas arriba:") + " a por lo menos " + stepsText(*freeboard) + ".";
+    return text;
 }
 
 std::optional<std::string> chuteWallMessage(const DesignState& s)
 {
     const double wall = s.ChuteWallHeight;
-    const double b = s.ChuteBottomWidth;
-    const double z = s.ChuteSideSlope;
-    Excess water, air;
-    const auto point = [&](double x, double y, double V) {
-        if (x < kTaperLength)
-            return;
-        water.take(y, x, wall);
-        try {
-            air.take(single(YA(y, V, b, z)), x, wall); // as the profile table stores it
-        } catch (const CalcError&) {
-            // A point whose Froude number cannot be formed has no air-entrained depth.
-        }
-    };
-    const Table1<float>& p = s.ChuteProfile;
-    for (int i = 1; i <= p.rows(); ++i)
-        point(p(i, 1), p(i, 2), p(i, 4));
-    point(s.StructureLength, s.DropStartDepth, s.DropStartVelocity);
-    if (!(air.over > 0) && !(water.over > 0))
+    const ChuteExcesses e = chuteExcesses(s, wall);
+    if (!e.any())
         return std::nullopt;
 
-    const auto excessText = [&](const Excess& e) {
-        return metres(e.depth) + " " + chutePlace(s, e.station) + ", " + metres(e.over) + " por encima";
+    const auto excessText = [&](const Excess& x) {
+        return metres(x.depth) + " " + chutePlace(s, x) + ", " + metres(x.over) + " por encima";
     };
     std::string text;
-    if (water.over > 0) {
+    if (e.water.over > 0) {
         text = "El agua sobrepasa el muro del canal de la rápida (" + metres(wall) + "): un tirante de " +
-               excessText(water);
-        if (air.over > 0)
-            text += "; con ingreso de aire, " + excessText(air);
+               excessText(e.water);
+        if (e.air.over > 0 && e.air.row == e.water.row)
+            text += "; con ingreso de aire, " + metres(e.air.depth) + ", " + metres(e.air.over) + " por encima";
+        else if (e.air.over > 0)
+            text += "; con ingreso de aire, " + excessText(e.air);
     } else {
         text = "El tirante con ingreso de aire sobrepasa el muro del canal de la rápida (" + metres(wall) +
-               "): " + excessText(air);
+               "): " + excessText(e.air);
     }
-    const double highest = std::max(water.depth, air.depth);
-    return text + ". " + raiseFreeboard(kChuteChannelFreeboardLabel, freeboardToHold(highest, s.DropStartDepth));
+    const auto holds = [&](double f) { return !chuteExcesses(s, chuteChannelWallHeight(s, f)).any(); };
+    return text + "." + raiseFreeboard(kChuteChannelFreeboardLabel, leastSteps(0, holds));
 }
 
-std::optional<std::string> basinWallMessage(const DesignState& s)
+double exitControlledBasinDepth(const DesignState& s)
 {
-    // Compared in single precision, as the design stores its depths.
-    const float water = single((1 + double(s.SubmergenceFactor)) * s.JumpDepth2);
+    const double Q = s.Discharge;
+    const double bd = s.DownstreamBottomWidth;
+    const double zd = s.DownstreamSideSlope;
+    const double yd = s.DownstreamNormalDepth;
+    // The outlet bed is a control where the canal below runs supercritical.
+    const double exitEnergy =
+        yd < basinCriticalDepth(Q, bd, zd) ? criticalEnergy(Q, bd, zd) : specificEnergy(Q, bd, zd, yd);
+    const double B = s.BasinWidth;
+    const double Zb = s.BasinSideSlope;
+    const double energy = static_cast<double>(s.OutletElevation) - s.BasinFloorElevation + exitEnergy;
+    const double yc = basinCriticalDepth(Q, B, Zb);
+    if (!(energy > specificEnergy(Q, B, Zb, yc)))
+        return yc;
+    return subcriticalDepthAtEnergy(Q, B, Zb, energy, yc);
+}
+
+std::optional<std::string> basinWallMessage(const DesignState& s, Structure structure, bool exitControlled)
+{
+    const float y2 = s.JumpDepth2;
     const float wall = s.BasinWallHeight;
-    if (!(water > wall))
-        return std::nullopt;
-    return "El agua de diseño en la poza, (1 + k)·Y2 = " + metres(water) + ", sobrepasa su muro de " + metres(wall) +
-           " en " + metres(double(water) - wall) + ". " +
-           raiseFreeboard("En poza de disipación:", freeboardToHold(water, s.JumpDepth2));
+    double water = 0;
+    std::string text;
+    if (exitControlled) {
+        const double exitDepth = exitControlledBasinDepth(s);
+        water = std::max<double>(y2, exitDepth);
+        if (!(water > wall))
+            return std::nullopt;
+        if (exitDepth > y2)
+            text = "El agua en la poza, al nivel que fija la salida (" + metres(exitDepth) +
+                   " sobre el piso), ahoga el resalto " + metres(exitDepth - y2) + " (" +
+                   numText(Round(100 * (exitDepth - y2) / y2, 0)) + " % del tirante conjugado Y2 = " + metres(y2) +
+                   ") y sobrepasa su muro de " + metres(wall) + " en " + metres(water - wall) + ".";
+        else
+            text = "El tirante conjugado en la poza, Y2 = " + metres(water) + ", sobrepasa su muro de " +
+                   metres(wall) + " en " + metres(water - wall) + ".";
+    } else {
+        // Compared in single precision, as the design stores its depths.
+        water = single((1 + double(s.SubmergenceFactor)) * y2);
+        if (!(float(water) > wall))
+            return std::nullopt;
+        text = "El agua de diseño en la poza, (1 + k)·Y2 = " + metres(water) + ", sobrepasa su muro de " +
+               metres(wall) + " en " + metres(water - double(wall)) + ".";
+    }
+    const auto holds = [&](double f) {
+        const float raised = basinWallHeight(s, f, structure);
+        return exitControlled ? !(water > raised) : !(float(water) > raised);
+    };
+    return text + raiseFreeboard("En poza de disipación:", leastSteps(0, holds));
 }
 
 std::optional<std::string> rampWallMessage(const DesignState& s)
 {
-    const double water = s.DropStartDepth;
-    const double wall = s.ChuteWallHeight;
-    if (!(water > wall))
+    RampExcess worst;
+    try {
+        worst = rampExcess(rampProfile(s));
+    } catch (const CalcError&) {
+        return std::nullopt; // a drop the drawing cannot draw has no drawn wall either
+    }
+    if (!(worst.over > 0))
         return std::nullopt;
-    const double sizingDepth = (double(s.DropStartDepth) + s.JumpDepth1) / 2;
-    return "El agua sobrepasa el muro de la rampa (" + metres(wall) + "): un tirante de " + metres(water) +
-           " al inicio de la caída, " + metres(water - wall) + " por encima. " +
-           raiseFreeboard(kRampChannelFreeboardLabel, freeboardToHold(water, sizingDepth));
+
+    const double L0 = s.CurveHorizontalLength;
+    const std::string distance = ", a " + metres(worst.x) + " del inicio de la caída";
+    const bool rampTop = std::fabs(worst.x - L0) <= 1e-9 * std::max(1.0, L0);
+    const std::string where = worst.x <= 0  ? "al inicio de la caída"
+                              : rampTop     ? "donde la curva de la cresta llega a la rampa" + distance
+                              : worst.x < L0 ? "en la curva de la cresta" + distance
+                                             : "en la rampa" + distance;
+    std::string text = "El agua sobrepasa el muro " +
+                       std::string(worst.upstreamWall ? "del canal aguas arriba (" + metres(s.UpstreamWallHeight)
+                                                      : "de la rampa (" + metres(s.ChuteWallHeight)) +
+                       ") " + where + ": " + metres(worst.over) + " por encima del borde.";
+
+    // The ramp's wall with the upstream canal's out of the way, then the upstream canal's
+    // with that ramp wall: the one holds where the ramp's wall stands, the other where
+    // the upstream canal's does.
+    DesignState trial = s;
+    const auto withRamp = [&](double f) { trial.ChuteWallHeight = rampWallHeight(s, f); };
+    trial.UpstreamWallHeight = 1e7f;
+    const std::optional<long long> ramp = leastSteps(0, [&](double f) {
+        withRamp(f);
+        return rampHolds(trial);
+    });
+    if (!ramp)
+        return text;
+    withRamp(typed(*ramp));
+    const double yn = s.UpstreamNormalDepth;
+    const std::optional<long long> upstream = leastSteps(0, [&](double f) {
+        trial.UpstreamWallHeight = upstreamWallHeight(yn, f);
+        return rampHolds(trial);
+    });
+    if (!upstream)
+        return text;
+    const bool raiseRamp = rampWallHeight(s, typed(*ramp)) > s.ChuteWallHeight;
+    const bool raiseUpstream = upstreamWallHeight(yn, typed(*upstream)) > s.UpstreamWallHeight;
+    if (raiseRamp)
+        text += raiseFreeboard(kRampChannelFreeboardLabel, ramp);
+    if (raiseUpstream)
+        text += raiseFreeboard("En canal aguas arriba:", upstream);
+    return text;
 }
 
 } // namespace torlena

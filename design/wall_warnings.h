@@ -1,16 +1,19 @@
 #pragma once
 // What a completed chute or inclined drop says about water its walls do not hold: the
-// design's values stay as computed, and each condition becomes one message that tells
-// where, by how much and what to change, so that the user never takes an overtopped
-// wall for a sound one.
+// design's values stay as computed, and each condition becomes one notice that tells
+// where, by how much and which box to type what into, so that the user never takes an
+// overtopped wall for a sound one. Each remedy is the least value of its box (to the
+// centimetre) with which the same calculation no longer finds the condition: a value
+// one centimetre short still does.
 #include "app/design_state.h"
+#include "app/structure.h"
 
 #include <optional>
 #include <string>
 
 namespace torlena {
 
-// The parameter window whose freeboards the messages ask to raise.
+// The parameter window whose freeboards the notices ask to raise.
 extern const char* const kFreeboardWindowCaption; // "Bordo Libre - Transición- Tanque Amortiguador"
 
 // The subcritical depth of a trapezoidal canal (bottom width b, side slope z) carrying Q
@@ -20,26 +23,57 @@ double subcriticalDepthAtEnergy(double Q, double b, double z, double E, double f
 // The specific energy of critical flow in a trapezoidal section, in double precision.
 double criticalEnergy(double Q, double b, double z);
 
-// The chute's control section needs the energy `controlEnergy` (critical flow in the chute
-// section) where the subcritical canal brings only `canalEnergy`; the floor got no rise for
-// the `missingRise` (> 0) metres. The canal must then rise at the inlet: how high, above
-// or below its wall, and what to change (a chute wide enough, or the control floor
-// lowered by the missing rise).
-std::string chuteInletMessage(const DesignState& state, double canalEnergy, double controlEnergy,
-                              double missingRise);
+// The walls as the calculations size them, from a freeboard of the parameter window
+// (read from its box) and the depths of the design.
+// The upstream canal of the chute and the inclined drop: yn + freeboard, to 0.05 m.
+float upstreamWallHeight(double normalDepth, double freeboard);
+// The chute channel: the depth at the end of the chute + freeboard, to 0.05 m.
+float chuteChannelWallHeight(const DesignState& state, double freeboard);
+// The inclined drop's ramp: the mean of the depths at the top of the drop and at the
+// toe + freeboard, to 0.05 m.
+float rampWallHeight(const DesignState& state, double freeboard);
+// The basin: y2 + freeboard, to 0.05 m, raised to the top of the downstream canal's wall
+// (DownstreamWallHeight above OutletElevation); the chute rounds the raised wall to
+// 0.05 m again, the inclined drop does not.
+float basinWallHeight(const DesignState& state, double freeboard, Structure structure);
+
+// The chute's control section needs the energy of critical flow in the chute section,
+// which a subcritical upstream canal bringing `canalEnergy` (upstream normal flow) may
+// not have: the floor then gets no rise, and the canal's water rises at the inlet to the
+// depth of that energy. Told when that depth stands above the upstream canal's wall,
+// with the least chute bottom width (typed to the centimetre, side slope
+// `chuteSideSlope`) and the least upstream freeboard that keep it under. `chuteWidth` is
+// the chute bottom width as read from its box.
+std::optional<std::string> chuteInletMessage(const DesignState& state, double canalEnergy, double chuteWidth,
+                                             double chuteSideSlope);
 
 // Beyond the 5-m taper at its start the chute's wall stands ChuteWallHeight above the bed
 // along every reach. The worst point of the profile (ChuteProfile and the end of the
 // chute) where the depth or, at the same point or another, the air-entrained depth stands
-// above it; nothing when both stay below.
+// above it, with its station as the profile table shows it (or the two rows of the table
+// it lies between); nothing when both stay below.
 std::optional<std::string> chuteWallMessage(const DesignState& state);
 
-// The basin's design water (1 + k)·y2 (SubmergenceFactor, JumpDepth2) above
-// BasinWallHeight.
-std::optional<std::string> basinWallMessage(const DesignState& state);
+// The basin's water above BasinWallHeight. In the chute and the inclined drop's normal
+// mode that water is the design's (1 + k)·y2 (SubmergenceFactor, JumpDepth2). In the
+// supercritical mode (`exitControlled`) k only levels energies: the basin holds the
+// higher of y2 and the level its exit control sets (see exitControlledBasinDepth), and
+// a level above y2 drowns the jump, which the notice says.
+std::optional<std::string> basinWallMessage(const DesignState& state, Structure structure,
+                                            bool exitControlled = false);
 
-// The inclined drop's ramp wall (ChuteWallHeight, sized from the mean of the depths at the
-// top of the drop and at the toe) below the depth at the top of the drop.
+// The depth above the basin floor at which the basin's water leaves over the exit ramp
+// into the downstream canal without loss: the subcritical depth in the basin section with
+// the energy of the outlet bed's control (critical flow where the downstream canal's
+// normal flow is supercritical, its normal flow otherwise) plus the outlet's height above
+// the floor; the basin's critical depth where that energy is less than its critical
+// energy.
+double exitControlledBasinDepth(const DesignState& state);
+
+// The inclined drop's water surface from the top of the drop down the crest curve and the
+// ramp to the toe, against the wall tops drawn there: the upstream canal's as far as it
+// stands, the ramp's, the basin's; the worst point above them, with the ramp's (and, where
+// the upstream canal's wall stands, its) least freeboard that holds it.
 std::optional<std::string> rampWallMessage(const DesignState& state);
 
 } // namespace torlena

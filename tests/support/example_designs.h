@@ -49,12 +49,13 @@ inline ChuteBoxes oneReachChute()
 // What the example chutes (canal b 1.5, Z 1.5, into a chute 1.2 m wide) say once complete:
 // the chute's section needs more energy than the canal brings (by hand E1 = 0.9256 m,
 // Ec = 1.2907 m), so the canal rises to a depth of 1.266 m at the inlet, 0.216 m over its
-// 1.05-m wall, where a chute 1.98 m wide would do (the inlet test works these out).
+// 1.05-m wall; a chute 1.54 m wide, or an upstream freeboard of 0.44 m, keeps it under (the
+// inlet test works these out).
 inline const std::string kExampleChuteInletMessage =
     "La sección de la rápida necesita 0.365 m más de energía que la que trae el canal aguas arriba: en la "
     "entrada el agua del canal subiría a un tirante de 1.266 m, 0.216 m sobre el borde de su muro de 1.05 m. "
-    "Aumente el Ancho de base(b) del canal de la rápida a por lo menos 1.98 m, o baje el piso de la sección de "
-    "control 0.365 m bajo el fondo del canal aguas arriba.";
+    "Aumente el Ancho de base(b) del canal de la rápida a por lo menos 1.54 m, o el Bordo libre \"En canal "
+    "aguas arriba:\" de la ventana \"Bordo Libre - Transición- Tanque Amortiguador\" a por lo menos 0.44 m.";
 
 // The same chute in two reaches: 120 → 116 m at 0.08 (50 m), then 116 → 112 m at 0.2 (20 m).
 inline ChuteBoxes twoReachChute()
@@ -69,11 +70,13 @@ inline ChuteBoxes twoReachChute()
 // What the two-reach chute says of its wall once complete: sized from the depth 0.2747 m
 // at its end (+ 0.30 → 0.55 m), it stands below the air-entrained depth 5 m down reach 1
 // (by hand, the standard step from the critical depth 0.8605 m: y = 0.5462 m, F = 1.977,
-// 0.906·y·e^(0.061·F) = 0.5583 m); a wall of 0.60 m holds it, 0.3253 m above the end depth.
+// 0.906·y·e^(0.061·F) = 0.5583 m), a point between two rows of the profile table; a wall
+// of 0.60 m holds it, which 0.2747 + 0.31 rounds to.
 inline const std::string kTwoReachChuteWallMessage =
     "El tirante con ingreso de aire sobrepasa el muro del canal de la rápida (0.55 m): 0.558 m a 5 m del inicio "
-    "de la rápida (progresiva 1+005.00), 0.008 m por encima. Aumente el Bordo libre \"En canal rápida:\" de la "
-    "ventana \"Bordo Libre - Transición- Tanque Amortiguador\" a por lo menos 0.33 m.";
+    "de la rápida (progresiva 1+005.00, entre las filas 1+000.50 y 1+005.50 de la tabla \"Perfil Hidráulico de "
+    "la Rápida\"), 0.008 m por encima. Aumente el Bordo libre \"En canal rápida:\" de la ventana \"Bordo Libre - "
+    "Transición- Tanque Amortiguador\" a por lo menos 0.31 m.";
 
 // Three reaches: 120 → 116 m at 0.08 (50 m), 116 → 113 m at 0.15 (20 m), 113 → 112 m at 0.05 (20 m).
 inline ChuteBoxes threeReachChute()
