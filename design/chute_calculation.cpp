@@ -12,6 +12,7 @@
 #include "design/wall_warnings.h"
 
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace torlena {
@@ -27,6 +28,18 @@ const char* const kFloorAboveChuteEndMessage = "El piso de la poza quedaría sob
                                                "Elev. Salida(m) por debajo de la Elev. inicio de trayectoria(m)";
 
 namespace {
+
+// A remedy is looked for this many centimetres (a million metres) from the typed value at most.
+constexpr long long kMostCentimetres = 100000000;
+
+// What a calculation run again to find a remedy says goes nowhere; it goes on where the
+// user's own run went on.
+class AgreeingSilently : public Messages {
+public:
+    void inform(const std::string&) override {}
+    void warn(const std::string&) override {}
+    bool askYesNo(const std::string&) override { return true; }
+};
 
 // Velocity and Froude number of a trapezoidal section at depth y; the velocity is
 // stored in single precision before the Froude number is formed from it.
@@ -46,9 +59,11 @@ SectionFlow sectionFlow(double Q, double b, double z, double y)
 
 class ChuteCalculation {
 public:
+    // `remedies`: whether a stop works out the values that make the design go on, each by
+    // running this calculation again with a value typed in its box.
     ChuteCalculation(const ChuteBoxes& boxes, const Form2Parameters& form2, DesignState& state, Messages& messages,
-                     const ChuteShown& shown)
-        : boxes_(boxes), form2_(form2), s_(state), messages_(messages), shown_(shown)
+                     const ChuteShown& shown, bool remedies = true)
+        : boxes_(boxes), form2_(form2), s_(state), messages_(messages), shown_(shown), remedies_(remedies)
     {
         outcome_.controlSection = shown.controlSection;
     }
@@ -114,6 +129,9 @@ private:
         checkChuteBasinWidth(s_, messages_);
         const ChuteTrajectoryOutcome trajectory = chuteTrajectory(s_, messages_);
         outcome_.correctedEntryRampSlope = trajectory.correctedEntryRampSlope;
+        if (trajectory.noSlopeAbove)
+            messages_.inform(
+                rampLimitsMessage(*trajectory.noSlopeAbove, s_.LastReachSlope, outletWithRoomForTheRamp()));
         if (trajectory.stopped)
             return ChuteCalculationEnd::RampNotSteeper;
 
@@ -316,11 +334,43 @@ private:
                 notices_.push_back(*wall);
     }
 
+    // The highest outlet elevation, whole centimetres below the typed one, with which the
+    // same calculation, run again, finds an entry-ramp slope between both limits.
+    std::optional<std::string> outletWithRoomForTheRamp() const
+    {
+        if (!remedies_)
+            return std::nullopt;
+        const long long highest = static_cast<long long>(std::ceil(Val(boxes_.outletElevation) * 100)) - 1;
+        const auto text = [&](long long down) { return numText(Round((highest - down) / 100.0, 2)); };
+        const auto roomFor = [&](long long down) {
+            ChuteBoxes boxes = boxes_;
+            boxes.outletElevation = text(down);
+            DesignState state = s_;
+            AgreeingSilently silent;
+            const ChuteOutcome out = ChuteCalculation(boxes, form2_, state, silent, shown_, false).run();
+            // The basin grid is filled once the ramp has a slope.
+            return out.grid.has_value();
+        };
+        long long fails = -1, holds = 0;
+        while (!roomFor(holds)) {
+            if (holds > kMostCentimetres)
+                return std::nullopt;
+            fails = holds;
+            holds = holds == 0 ? 1 : 2 * holds;
+        }
+        while (holds - fails > 1) {
+            const long long mid = fails + (holds - fails) / 2;
+            (roomFor(mid) ? holds : fails) = mid;
+        }
+        return text(holds);
+    }
+
     const ChuteBoxes& boxes_;
     const Form2Parameters& form2_;
     DesignState& s_;
     Messages& messages_;
     const ChuteShown& shown_;
+    const bool remedies_;
     ChuteOutcome outcome_;
     std::vector<std::string> notices_;
 };

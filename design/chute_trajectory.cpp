@@ -17,7 +17,22 @@ const char* const kRampNotSteeperMessage =
 const char* const kRampLimitsMessage = " y menor de ";
 const char* const kRampLimitsChange =
     " (más empinada que el último tramo de la rápida), y no hay talud entre ambos límites: baje la Elev. "
-    "Salida(m) o reduzca la pendiente del último tramo de la rápida";
+    "Salida(m)";
+
+namespace {
+
+// Whether a ramp slope passes each check as the calculation stores and compares it.
+bool notBelow(double Z, double Zmin)
+{
+    return !(double(single(Z)) < Zmin);
+}
+
+bool steeperThanTheReach(double Z, float S)
+{
+    return single(double(single(Z)) * static_cast<double>(S)) < 1.0f;
+}
+
+} // namespace
 
 double maxBasinWidth(double chuteBottomWidth, double Z1, double fall, double froude)
 {
@@ -44,15 +59,43 @@ std::optional<double> correctedEntryRampSlope(double Zmin, float S)
 {
     // The next 0.05 step at least 0.025 above the least slope first; where that is as flat
     // as the last reach, the first 0.05, 0.01 or 0.001 step at or above the least slope.
-    const auto up = [&](double step) { return std::ceil(Zmin / step) * step; };
-    const double candidates[] = {Round(cdiv(Zmin + 0.05, 0.05)) * 0.05, up(0.05), up(0.01), up(0.001)};
-    for (const double Z : candidates) {
-        // Checked as the next pass stores and compares it.
-        const double Z1 = single(Z);
-        if (!(Z1 < Zmin) && single(Z1 * static_cast<double>(S)) < 1.0f)
+    // Finer steps only where the coarser leave no slope between both limits, down to the
+    // digits a single-precision slope keeps.
+    const auto up = [&](double step, int decimals) {
+        double Z = Round(std::ceil(Zmin / step) * step, decimals);
+        return notBelow(Z, Zmin) ? Z : Round(Z + step, decimals);
+    };
+    const double candidates[] = {Round(cdiv(Zmin + 0.05, 0.05)) * 0.05, up(0.05, 2), up(0.01, 2), up(0.001, 3),
+                                 up(0.0001, 4), up(0.00001, 5), up(0.000001, 6)};
+    for (const double Z : candidates)
+        if (notBelow(Z, Zmin) && steeperThanTheReach(Z, S))
             return Z;
-    }
     return std::nullopt;
+}
+
+double leastSlopeText(double Zmin)
+{
+    double Z = Round(std::ceil(Zmin * 1000) / 1000, 3);
+    while (!notBelow(Z, Zmin))
+        Z = Round(Z + 0.001, 3);
+    return Z;
+}
+
+double leastSlopeNotSteeperThan(float S)
+{
+    // From just below 1/S up: the first slope whose product with S reaches 1 as stored.
+    double Z = Round(std::floor(cdiv(1, S) * 1000) / 1000 - 0.002, 3);
+    for (int i = 0; i < kMaxIterations && steeperThanTheReach(Z, S); ++i)
+        Z = Round(Z + 0.001, 3);
+    return Z;
+}
+
+std::string rampLimitsMessage(double Zmin, float S, const std::optional<std::string>& outletRemedy)
+{
+    return kEntryRampSlopeMessage + numText(leastSlopeText(Zmin)) + kRampLimitsMessage +
+           numText(leastSlopeNotSteeperThan(S)) + kRampLimitsChange +
+           (outletRemedy ? " a " + *outletRemedy + " o menos"
+                         : std::string(" o reduzca la pendiente del último tramo de la rápida"));
 }
 
 double chuteJumpFall(const DesignState& state)
@@ -93,7 +136,7 @@ ChuteTrajectoryOutcome chuteTrajectory(DesignState& state, Messages& messages)
             failNoConvergence();
         const double Z1 = state.EntryRampSlope;
         if (single(Z1 * S) >= 1.0f) {
-            messages.inform(kRampNotSteeperMessage + numText(Round(cdiv(1, S), 3)));
+            messages.inform(kRampNotSteeperMessage + numText(leastSlopeNotSteeperThan(state.LastReachSlope)));
             outcome.stopped = true;
             return outcome;
         }
@@ -106,8 +149,7 @@ ChuteTrajectoryOutcome chuteTrajectory(DesignState& state, Messages& messages)
             return outcome;
         const std::optional<double> Zc = correctedEntryRampSlope(Zmin, state.LastReachSlope);
         if (!Zc) {
-            messages.inform(kEntryRampSlopeMessage + numText(Round(Zmin, 3)) + kRampLimitsMessage +
-                            numText(Round(cdiv(1, S), 3)) + kRampLimitsChange);
+            outcome.noSlopeAbove = Zmin;
             outcome.stopped = true;
             return outcome;
         }

@@ -17,8 +17,8 @@ namespace torlena {
 extern const char* const kBasinWidthMessage;      // "Ancho de poza debe ser menor de: "
 extern const char* const kEntryRampSlopeMessage;  // "El Talud(Z) de la rampa de ingreso a la poza debe ser >="
 extern const char* const kRampNotSteeperMessage;  // the ramp does not fall faster than the last reach
-// With kEntryRampSlopeMessage, the least slope, this, 1/S and kRampLimitsChange: no ramp
-// slope lies between the two limits.
+// With kEntryRampSlopeMessage, the least slope, this, the limit of the last reach and
+// kRampLimitsChange: no ramp slope lies between the two limits.
 extern const char* const kRampLimitsMessage;
 extern const char* const kRampLimitsChange;
 
@@ -35,8 +35,18 @@ double leastEntryRampSlope(double a, double b, double xF);
 
 // The slope an entry ramp steeper than `Zmin` is corrected to: at or above the least slope
 // and steeper than the last reach (Z·S below 1, as stored in single precision); nothing
-// when no such slope exists.
+// when no such slope exists, to a millionth.
 std::optional<double> correctedEntryRampSlope(double Zmin, float S);
+
+// The ramp slopes the two stops name, to three decimals: the least slope not below
+// `Zmin` (as stored in single precision), and the least slope that is not steeper than
+// the last reach (slope S), so that every slope below it is.
+double leastSlopeText(double Zmin);
+double leastSlopeNotSteeperThan(float S);
+
+// The stop of a ramp that has no slope between both limits; `outletRemedy` ends it (what
+// to type in "Elev. Salida(m)"), or the general advice when there is none.
+std::string rampLimitsMessage(double Zmin, float S, const std::optional<std::string>& outletRemedy);
 
 // The top of the chute's drop, where the trajectory starts, above the outlet bed: the
 // fall from which the jump's energy balances measure their heads.
@@ -54,13 +64,16 @@ void checkChuteBasinWidth(const DesignState& state, Messages& messages);
 struct ChuteTrajectoryOutcome {
     bool stopped = false;                               // the ramp does not fall faster than the last reach
     std::optional<std::string> correctedEntryRampSlope; // the corrected entry-ramp slope, when corrected
+    // Stopped because no slope lies between the least slope the jet allows (this) and the
+    // last reach's: told by the caller, with rampLimitsMessage.
+    std::optional<double> noSlopeAbove;
 };
 
 // TrajectoryCoefA, TrajectoryCoefB, P.T. (CurveHorizontalLength, RampTopElevation) and
 // the entry-ramp check: a ramp too flat for P.T. to lie before the point where the jet
 // reaches the basin floor is raised to a slope inside both limits (correctedEntryRampSlope),
-// with a message, and P.T. is recomputed; where none exists, one message names both
-// limits and the calculation stops. A ramp that is not steeper than the last reach
+// with a message, and P.T. is recomputed; where none exists, the calculation stops
+// (noSlopeAbove) for its caller to say so. A ramp that is not steeper than the last reach
 // (Z1·S >= 1) would put P.T. at or behind P.C.: the user is told and the calculation
 // stops there.
 ChuteTrajectoryOutcome chuteTrajectory(DesignState& state, Messages& messages);

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -132,41 +133,77 @@ TEST_P(EntryRampCorrection, PicksASlopeInsideBothLimits)
     }
 }
 
-// The limits: at least Zmin, and Z·S below 1 (1/0.368 = 2.71739). The worked jet keeps the
-// next 0.05 step 0.025 above its least slope; the reported chute (least slope between 2.675
-// and 2.70) gets 2.70 where that step, 2.75, is too flat; closer to 1/S the first 0.01 or
-// 0.001 step above the least slope; 2.718·0.368 = 1.0002 leaves none.
+// The limits: at least Zmin, and Z·S below 1 (1/0.368 = 2.7173913). The worked jet keeps
+// the next 0.05 step 0.025 above its least slope; the reported chute (least slope between
+// 2.675 and 2.70) gets 2.70 where that step, 2.75, is too flat; closer to 1/S the first
+// 0.01, 0.001 or finer step above the least slope, so that a slope that completes is never
+// missed: 1.8972·0.527 = 0.99982 while 1.898·0.527 = 1.0002; above 2.7173913 none.
 INSTANTIATE_TEST_SUITE_P(
     Limits, EntryRampCorrection,
     ::testing::Values(CorrectionCase{"WorkedJet", 0.9682, 0.1f, 1.0},
                       CorrectionCase{"IssueChute", 2.69, 0.368f, 2.7},
                       CorrectionCase{"HundredthStep", 2.705, 0.368f, 2.71},
                       CorrectionCase{"ThousandthStep", 2.7155, 0.368f, 2.716},
-                      CorrectionCase{"NoneBetween", 2.7173, 0.368f, std::nullopt}),
+                      CorrectionCase{"TenThousandthStep", 1.89715, 0.527f, 1.8972},
+                      CorrectionCase{"MillionthStep", 2.7173905, 0.368f, 2.717391},
+                      CorrectionCase{"NoneBetween", 2.7173914, 0.368f, std::nullopt}),
     [](const ::testing::TestParamInfo<CorrectionCase>& info) { return std::string(info.param.name); });
 
-TEST(ChuteTrajectory, NoSlopeBetweenTheLimitsStopsWithOneMessage)
+TEST(ChuteTrajectory, NoSlopeBetweenTheLimitsStops)
 {
-    // A floor 1e-6 m below P.C. (elevations near 1 m keep it in single precision): the jet
-    // reaches it after xF ≈ 1.0e-5 m, so the least slope 1/(0.1 + 2·0.088072·xF) = 9.99982
-    // is as flat as the reach itself (1/S = 10).
+    // A floor one single-precision step (1.2e-10 m) below P.C. at 0.001 m: the jet reaches
+    // it after xF ≈ 1.2e-9 m, so the least slope 1/(0.1 + 2·0.088072·xF) = 9.9999998 leaves
+    // no slope, to a millionth, that is steeper than the reach itself: 9.999999 is below
+    // the least slope and 10·0.1 reaches 1 (a floor a little deeper leaves 9.999999).
     DesignState s = workedJet(2);
-    s.DropStartElevation = 1;
-    s.BasinFloorElevation = 0.999999f;
+    s.DropStartElevation = 0.001f;
+    s.BasinFloorElevation = std::nextafter(0.001f, 0.0f);
     FakeMessages messages;
     const ChuteTrajectoryOutcome outcome = chuteTrajectory(s, messages);
     EXPECT_TRUE(outcome.stopped);
     EXPECT_FALSE(outcome.correctedEntryRampSlope.has_value());
+    ASSERT_TRUE(outcome.noSlopeAbove.has_value());
+    EXPECT_NEAR(*outcome.noSlopeAbove, 9.9999998, 1e-7);
     EXPECT_FLOAT_EQ(s.EntryRampSlope, 2.0f);
-    EXPECT_EQ(messages.texts(), std::vector<std::string>{std::string(kEntryRampSlopeMessage) + "10" +
-                                                         kRampLimitsMessage + "10" + kRampLimitsChange});
+    EXPECT_TRUE(messages.log.empty()); // the calculation tells it, with what to type
+    // Both limits as slopes a user types: the least not below 9.9999998 is 10, which is as
+    // flat as the reach (10·0.1 reaches 1 in single precision).
+    EXPECT_EQ(rampLimitsMessage(*outcome.noSlopeAbove, 0.1f, std::string("0.99")),
+              std::string(kEntryRampSlopeMessage) + "10" + kRampLimitsMessage + "10" + kRampLimitsChange +
+                  " a 0.99 o menos");
 }
 
-TEST(ChuteTrajectory, IssueChuteRampCorrectedBelowTheLastReach)
+struct LimitCase {
+    const char* name;
+    float S;
+    double notSteeper; // the least slope whose product with S reaches 1 as stored
+};
+
+class RampSlopeLimit : public ::testing::TestWithParam<LimitCase> {};
+
+// The limit a stop names is the first slope (to three decimals) that fails: one
+// thousandth less passes.
+TEST_P(RampSlopeLimit, NamedSlopeFailsTheOneBelowPasses)
 {
-    // Q 0.31; canals b 0.69, Z 0, n 0.016, S 0.0005; chute b 0.54, n 0.014, S 0.368 from
-    // 102.97 to 100; outlet 99.987; basin 0.68; Z1 0.67; k 6 %. The next 0.05 step above
-    // the least slope, 2.75, is flatter than the reach (2.75·0.368 > 1); 2.70 completes.
+    const LimitCase& c = GetParam();
+    const double named = leastSlopeNotSteeperThan(c.S);
+    EXPECT_NEAR(named, c.notSteeper, 1e-12);
+    const auto product = [&](double Z) { return static_cast<float>(static_cast<double>(static_cast<float>(Z)) * c.S); };
+    EXPECT_GE(product(named), 1.0f);
+    EXPECT_LT(product(named - 0.001), 1.0f);
+}
+
+// 1/0.368 = 2.71739: 2.718 is the first thousandth at or past it (Round would name 2.717,
+// which passes); 1/0.3 = 3.3333: 3.334; 1/0.1 = 10 exactly, as stored.
+INSTANTIATE_TEST_SUITE_P(Reaches, RampSlopeLimit,
+                         ::testing::Values(LimitCase{"Issue", 0.368f, 2.718}, LimitCase{"Third", 0.3f, 3.334},
+                                           LimitCase{"Tenth", 0.1f, 10}),
+                         [](const ::testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
+
+// The reported steep chute: Q 0.31; canals b 0.69, Z 0, n 0.016, S 0.0005; chute b 0.54,
+// n 0.014, S 0.368 from `start` to `end`; basin 0.68; Z1 0.67; k 6 %.
+ChuteBoxes steepChute(const char* start, const char* end, const char* outlet)
+{
     ChuteBoxes b = torlena::testing::oneReachChute();
     b.discharge = "0.31";
     b.upstreamBottomWidth = b.downstreamBottomWidth = "0.69";
@@ -175,12 +212,39 @@ TEST(ChuteTrajectory, IssueChuteRampCorrectedBelowTheLastReach)
     b.upstreamBedSlope = b.downstreamBedSlope = "0.0005";
     b.chuteBottomWidth = "0.54";
     b.slopeReach1 = "0.368";
-    b.chuteStartElevation = "102.97";
-    b.trajectoryStartElevation = "100";
-    b.outletElevation = "99.987";
+    b.chuteStartElevation = start;
+    b.trajectoryStartElevation = end;
+    b.outletElevation = outlet;
     b.basinWidth = "0.68";
     b.entryRampSlope = "0.67";
     b.submergencePercent = "6";
+    return b;
+}
+
+// A chute whose basin floor is held a hair below its end: no ramp slope lies between the
+// limits. The stop names the outlet elevation at which the same calculation finds one:
+// typed, the design completes.
+TEST(ChuteTrajectory, NoSlopeStopNamesAnOutletThatCompletes)
+{
+    ChuteBoxes b = steepChute("3.97", "1", "0.99999995");
+    const auto run = [&](const ChuteBoxes& boxes, FakeMessages& messages) {
+        DesignState state;
+        return calculateChute(boxes, Form2Parameters{}, state, messages, {ControlSectionView{}, basinGridAtLoad()});
+    };
+    FakeMessages stopped;
+    EXPECT_EQ(run(b, stopped).end, ChuteCalculationEnd::RampNotSteeper);
+    EXPECT_EQ(stopped.texts().back(), std::string(kEntryRampSlopeMessage) + "2.718" + kRampLimitsMessage + "2.718" +
+                                          kRampLimitsChange + " a 0.99 o menos");
+    b.outletElevation = "0.99";
+    FakeMessages typed;
+    EXPECT_TRUE(run(b, typed).completed());
+}
+
+TEST(ChuteTrajectory, IssueChuteRampCorrectedBelowTheLastReach)
+{
+    // From 102.97 to 100; outlet 99.987. The next 0.05 step above the least slope, 2.75, is
+    // flatter than the reach (2.75·0.368 > 1); 2.70 completes.
+    const ChuteBoxes b = steepChute("102.97", "100", "99.987");
     Form2Parameters form2;
     DesignState state;
     FakeMessages messages;
