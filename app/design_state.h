@@ -163,6 +163,8 @@ struct DesignState {
     // Design file
     std::string DesignFileName;
     bool DesignIsUntitled = false;
+    // The folder of the design file (not shown; the file dialogs start there).
+    std::string DesignFileFolder;
 };
 
 // Fills ScaleSteps(1..31) with the 1-2-5 series from 0.0001 to 1000000, once at start-up.

@@ -69,10 +69,12 @@ std::string exportSavedMessage(const std::string& fullName)
 
 FileDialogRequest exportFileRequest(const DesignState& state)
 {
-    std::string name;
-    if (!state.DesignIsUntitled && !state.DesignFileName.empty())
+    std::string name, folder;
+    if (!state.DesignIsUntitled && !state.DesignFileName.empty()) {
         name = std::filesystem::path(state.DesignFileName).replace_extension("dxf").string();
-    return FileDialogRequest{"Exportar dibujo DXF", "Dibujo DXF(*.dxf)", "dxf", name};
+        folder = state.DesignFileFolder;
+    }
+    return FileDialogRequest{"Exportar dibujo DXF", "Dibujo DXF(*.dxf)", "dxf", name, folder};
 }
 
 bool runExport(const StructureExport& structure, Session& session, const ExportOptions& options, float planAxisY,

@@ -71,14 +71,17 @@ std::string formatMessage(const std::string& title, const DesignFileFormatError&
 void takeOver(DesignFileSlot& slot, DesignState& state, const std::string& fullName)
 {
     state.DesignFileName = designFileTitle(fullName);
+    state.DesignFileFolder = fs::path(fullName).parent_path().string();
     state.DesignIsUntitled = false;
     slot.fullName = fullName;
     slot.dialogFileName.clear();
 }
 
-FileDialogRequest dialogRequest(const DesignFileFormat& format, const DesignFileSlot& slot, const char* title)
+FileDialogRequest dialogRequest(const DesignFileFormat& format, const DesignFileSlot& slot, const DesignState& state,
+                                const char* title)
 {
-    return FileDialogRequest{title, format.filterLabel, format.extension, slot.dialogFileName};
+    return FileDialogRequest{title, format.filterLabel, format.extension, slot.dialogFileName,
+                             state.DesignIsUntitled ? std::string() : state.DesignFileFolder};
 }
 
 // Builds the lines and writes them; shows the failure and returns false if any.
@@ -293,7 +296,7 @@ bool openDesignFile(const DesignFileFormat& format, FileChooser& chooser, Messag
                     DesignFileSlot& slot, DesignState& state,
                     const std::function<void(const DesignFileLines&)>& take)
 {
-    const std::string chosen = chooser.chooseFileToOpen(dialogRequest(format, slot, ""));
+    const std::string chosen = chooser.chooseFileToOpen(dialogRequest(format, slot, state, ""));
     slot.dialogFileName = chosen;
     if (chosen.empty())
         return false;
@@ -326,7 +329,7 @@ bool saveDesignFileAs(const DesignFileFormat& format, FileChooser& chooser, Mess
                       DesignFileSlot& slot, DesignState& state,
                       const std::function<DesignFileLines()>& lines)
 {
-    const std::string chosen = chooser.chooseFileToSaveAs(dialogRequest(format, slot, kSaveAsTitle));
+    const std::string chosen = chooser.chooseFileToSaveAs(dialogRequest(format, slot, state, kSaveAsTitle));
     slot.dialogFileName = chosen;
     if (chosen.empty())
         return false;

@@ -2,13 +2,60 @@
 
 #include "app/common_widget.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QSettings>
 
 namespace torlena {
 
+namespace {
+
+// The user's settings of the program, where the folders last chosen are kept.
+QSettings userSettings()
+{
+    return QSettings(QSettings::UserScope, QStringLiteral("Torlena"), QStringLiteral("Torlena"));
+}
+
+QString kindKey(const FileDialogRequest& request)
+{
+    return QStringLiteral("CarpetasDeArchivos/") + qs(request.extension).toLower();
+}
+
+const QString kAnyKindKey = QStringLiteral("CarpetasDeArchivos/ultima");
+
+bool isFolder(const QString& path)
+{
+    return !path.isEmpty() && QFileInfo(path).isDir();
+}
+
+} // namespace
+
+QString dialogFolder(const FileDialogRequest& request)
+{
+    const QString designFolder = qs(request.folder);
+    if (isFolder(designFolder))
+        return designFolder;
+    const QSettings settings = userSettings();
+    for (const QString& key : {kindKey(request), kAnyKindKey}) {
+        const QString last = settings.value(key).toString();
+        if (isFolder(last))
+            return last;
+    }
+    return QDir::homePath();
+}
+
+void rememberDialogFolder(const FileDialogRequest& request, const QString& chosenFile)
+{
+    const QString folder = QFileInfo(chosenFile).absolutePath();
+    QSettings settings = userSettings();
+    settings.setValue(kindKey(request), folder);
+    settings.setValue(kAnyKindKey, folder);
+}
+
 void configureDesignFileDialog(QFileDialog& dialog, const FileDialogRequest& request, bool save)
 {
+    dialog.setDirectory(dialogFolder(request));
     // Qt's own dialog everywhere, so the filter reads exactly as given.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -54,6 +101,7 @@ std::string FileDialogChooser::choose(const FileDialogRequest& request, bool sav
         return {};
     if (QFileInfo(name).suffix().isEmpty() && !QFileInfo(name).isDir())
         name += QLatin1Char('.') + qs(request.extension);
+    rememberDialogFolder(request, name);
     return ss(name);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// The file dialog of the design windows' open and save-as commands.
+// The file dialog of the design windows' open and save-as commands and of the export.
 #include "design/file_chooser.h"
+
+#include <QString>
 
 class QFileDialog;
 class QWidget;
@@ -18,9 +20,17 @@ private:
     QWidget* parent_;
 };
 
-// Sets up a dialog for a request: title, the one filter entry (listing the
-// extension in either letter case), default extension, offered name, Spanish
-// captions, and no overwrite question of its own (the command asks it).
+// Sets up a dialog for a request: the folder it opens in (dialogFolder), title, the one
+// filter entry (listing the extension in either letter case), default extension, offered
+// name, Spanish captions, and no overwrite question of its own (the command asks it).
 void configureDesignFileDialog(QFileDialog& dialog, const FileDialogRequest& request, bool save);
+
+// Where a dialog opens: the folder of the design's file (request.folder), else the folder
+// last chosen for files of the request's kind (its extension), else the folder last
+// chosen for any file, else the user's home. The folders chosen last are kept in the
+// user's settings, so they outlast the run; a folder that no longer exists is passed over.
+QString dialogFolder(const FileDialogRequest& request);
+// Keeps the folder of a chosen file as the last one of its kind and of all.
+void rememberDialogFolder(const FileDialogRequest& request, const QString& chosenFile);
 
 } // namespace torlena

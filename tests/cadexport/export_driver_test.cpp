@@ -358,6 +358,7 @@ protected:
         path = (dir / "rapida.dxf").string();
         session = gridChute();
         session.state.DesignFileName = "rapida.tch";
+        session.state.DesignFileFolder = "/proyectos/canal";
     }
 
     bool run(const StructureExport& e, const ExportOptions& o = ExportOptions{})
@@ -383,6 +384,7 @@ TEST_F(ExportCommand, WritesTheChosenFile)
     EXPECT_EQ(chooser.requests[0].filterLabel, "Dibujo DXF(*.dxf)");
     EXPECT_EQ(chooser.requests[0].extension, "dxf");
     EXPECT_EQ(chooser.requests[0].fileName, "rapida.dxf");
+    EXPECT_EQ(chooser.requests[0].folder, "/proyectos/canal"); // the design file's
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"El dibujo se ha guardado en el archivo " + path + "."});
     EXPECT_FALSE(progress.visible);
     const std::string bytes = readBytes(path);
@@ -396,6 +398,7 @@ TEST_F(ExportCommand, UntitledDesignOffersNoName)
     chooser.answers = {""};
     EXPECT_FALSE(run(chuteFrame()));
     EXPECT_EQ(chooser.requests[0].fileName, "");
+    EXPECT_EQ(chooser.requests[0].folder, ""); // where a file was chosen last
 }
 
 TEST_F(ExportCommand, CancelWritesAndShowsNothingAndHidesTheBar)

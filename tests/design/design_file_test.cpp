@@ -238,6 +238,25 @@ TEST_F(DesignFileCommands, FailedOpenKeepsTheEarlierFileForSave)
     EXPECT_EQ(readBytes(folder / "a.tch").substr(0, 5), "2.5\r\n");
 }
 
+// The dialogs open in the folder of the design's file: none while the design is untitled
+// (the window then opens where a file was chosen last), that of the file opened or saved
+// as afterwards, none again after New.
+TEST_F(DesignFileCommands, DialogsOpenInTheDesignFilesFolder)
+{
+    fs::create_directory(folder / "otra");
+    writeBytes(folder / "otra" / "canal.tch", chuteFileText(37));
+    chooser.answers = {(folder / "otra" / "canal.tch").string(), path("copia.tch"), path("otra.tch")};
+    ASSERT_TRUE(open().has_value());
+    EXPECT_EQ(chooser.requests[0].folder, "");
+    EXPECT_EQ(state.DesignFileFolder, (folder / "otra").string());
+    ASSERT_TRUE(saveAs());
+    EXPECT_EQ(chooser.requests[1].folder, (folder / "otra").string());
+    EXPECT_EQ(state.DesignFileFolder, folder.string());
+    state.DesignIsUntitled = true; // New
+    ASSERT_TRUE(saveAs());
+    EXPECT_EQ(chooser.requests[2].folder, "");
+}
+
 TEST_F(DesignFileCommands, SaveOnUntitledDesignIsSaveAs)
 {
     chooser.answers = {path("nuevo")}; // the dialog adds the extension; here it is taken as given

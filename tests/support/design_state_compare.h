@@ -34,10 +34,10 @@ namespace torlena::testing {
     X(VentPipeDiameterText) X(VentPipeCount) X(ScaleSteps) X(ViewXMin) \
     X(ViewXMax) X(ViewYMin) X(ViewYMax) X(DrawX1) \
     X(DrawY1) X(DrawX2) X(DrawY2) X(GridVerticalInterval) \
-    X(GridHorizontalInterval) X(DrawingTextHeight) X(DesignFileName) X(DesignIsUntitled)
+    X(GridHorizontalInterval) X(DrawingTextHeight) X(DesignFileName) X(DesignIsUntitled) X(DesignFileFolder)
 
 // A field added to DesignState must be added to the list above too.
-static_assert(sizeof(DesignState) == 712, "DesignState changed: update TORLENA_DESIGN_STATE_FIELDS");
+static_assert(sizeof(DesignState) == 744, "DesignState changed: update TORLENA_DESIGN_STATE_FIELDS");
 
 template <typename T>
 bool sameTable(const Table1<T>& a, const Table1<T>& b)
