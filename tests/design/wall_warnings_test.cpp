@@ -741,8 +741,9 @@ DrawnRamp drawnRamp(const DesignState& s)
     };
     // The drawing samples the crest curve at tenths of its length.
     const auto water = [&](double x) {
+        // From the last sample of the crest curve straight to the toe.
         if (x >= L0)
-            return Er + yc + (x - L0) / (toe - L0) * (Eb + y1 - Er - yc);
+            return crest(L0) + yc + (x - L0) / (toe - L0) * (Eb + y1 - crest(L0) - yc);
         const double step = L0 / 10;
         const int i = std::min(9, static_cast<int>(x / step));
         const double xa = i * step, xb = (i + 1) * step;
