@@ -763,6 +763,10 @@ DrawnRamp drawnRamp(const DesignState& s)
         xs.push_back(toe * i / n);
     for (int i = 0; i <= 10; ++i)
         xs.push_back(i * L0 / 10);
+    // Where the ramp's wall meets the upstream canal's and the basin's.
+    for (double x : {(Er + L0 / Z1 + c - (E0 - rise + Hu)) / (1 / Z1 - So), (Er + c - Eb - Hb) * Z1 + L0})
+        if (x > 0 && x < toe)
+            xs.push_back(x);
     DrawnRamp d;
     for (double x : xs) {
         const double over = water(std::min(x, toe)) - wall(x);
