@@ -5,6 +5,7 @@
 #include "app/numtext.h"
 
 #include <cmath>
+#include <optional>
 
 namespace torlena {
 
@@ -39,10 +40,9 @@ struct StepEnergy {
 
 // The residual falls from +∞ at a vanishing depth to a least value and rises again;
 // the supercritical depth is its root below that least value. Found by halving
-// brackets, so that no start value can send it to the deep root. Throws
-// ChuteFlowNotSupercritical when the least value lies above 0: the step has not the
-// energy to carry the discharge supercritical.
-double supercriticalDepth(const StepEnergy& e, const ProfilePosition& position, double dz, double S)
+// brackets, so that no start value can send it to the deep root. None when the least
+// value lies above 0: the step has not the energy to carry the discharge supercritical.
+std::optional<double> supercriticalDepth(const StepEnergy& e)
 {
     constexpr int kHalvings = 200;
     const auto slopeAt = [&](double y) {
@@ -64,7 +64,7 @@ double supercriticalDepth(const StepEnergy& e, const ProfilePosition& position, 
     }
     const double bottom = shallow;
     if (!(e.residual(bottom) <= 0))
-        throw ChuteFlowNotSupercritical{single(position.ProfileStation + dz / S)};
+        return std::nullopt;
     double low = bottom;
     for (int i = 0; i < kHalvings && !(e.residual(low) > 0); ++i)
         low /= 2;
@@ -74,6 +74,50 @@ double supercriticalDepth(const StepEnergy& e, const ProfilePosition& position, 
         (e.residual(mid) > 0 ? low : high) = mid;
     }
     return finite(high);
+}
+
+// The flow at the start of a step: its depth, velocity and friction slope; the first
+// step of a reach counts no friction of its starting section.
+struct StepStart {
+    double y, V, Sf;
+    bool first;
+};
+
+// The energy to match at the end of a stretch `ds` long down which the bed drops `dz`.
+double headFrom(const StepStart& start, double dz, double ds)
+{
+    return start.y + dz + start.V * start.V / (2 * kGravity) - (start.first ? 0 : start.Sf * ds / 2);
+}
+
+// The shortest stretch a failing step is divided into before the reach is declared not
+// supercritical (m along the bed).
+constexpr double kShortestStretch = 0.01;
+
+// A step whose scheme has no supercritical depth, taken in `pieces` equal stretches of
+// the same scheme, twice as many each time, until each has one: the state at its end.
+// Throws ChuteFlowNotSupercritical where a stretch shorter than a centimetre still has
+// none (the station at the end of that stretch).
+StepStart dividedStep(const StepEnergy& full, const StepStart& start, const ProfilePosition& position, double dz,
+                      double S)
+{
+    for (int pieces = 2;; pieces *= 2) {
+        const double ds = full.ds / pieces;
+        StepStart at = start;
+        bool through = true;
+        for (int piece = 1; piece <= pieces; ++piece) {
+            const StepEnergy e{full.Q, full.b, full.z, full.n, ds, headFrom(at, dz / pieces, ds)};
+            const std::optional<double> y = supercriticalDepth(e);
+            if (!y) {
+                if (ds / 2 < kShortestStretch)
+                    throw ChuteFlowNotSupercritical{single(position.ProfileStation + piece * dz / pieces / S)};
+                through = false;
+                break;
+            }
+            at = {*y, e.velocity(*y), e.frictionSlope(*y), false};
+        }
+        if (through)
+            return at;
+    }
 }
 
 } // namespace
@@ -103,6 +147,7 @@ float YO(DesignState& state, ProfilePosition& position, double y0, double b, dou
     double y = y0 / 2;
     double zb = zStart;
     float yPrev = 0;
+    StepStart start{y0, V0, 0, true};
 
     for (int step = 1; step <= 100; ++step) {
         position.ProfileRow = toInt16(position.ProfileRow + 1);
@@ -133,10 +178,16 @@ float YO(DesignState& state, ProfilePosition& position, double y0, double b, dou
             if (!(y > 0) || !(energy.slope(y) < 0))
                 throw CalcError(Fault::InvalidArgument);
         } catch (const CalcError&) {
-            y = supercriticalDepth(energy, position, dz, S);
+            // The step's supercritical depth by brackets; where the step is too long for
+            // the scheme to have one, in shorter stretches of the same scheme.
+            const std::optional<double> bracketed = supercriticalDepth(energy);
+            const StepStart end = bracketed ? StepStart{*bracketed, energy.velocity(*bracketed),
+                                                        energy.frictionSlope(*bracketed), false}
+                                            : dividedStep(energy, start, position, dz, S);
+            y = end.y;
             yPrev = single(y);
-            V = energy.velocity(y);
-            Sf = energy.frictionSlope(y);
+            V = end.V;
+            Sf = end.Sf;
         }
 
         position.ProfileStation = single(position.ProfileStation + cdiv(dz, S));
@@ -152,6 +203,7 @@ float YO(DesignState& state, ProfilePosition& position, double y0, double b, dou
         profile(row, 5) = single(zb + y + velocityHead(V));
 
         H = y + dz + velocityHead(V) - Sf * ds / 2;
+        start = {y, V, Sf, false};
         y = 0.9 * y;
     }
     return yPrev;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 using namespace torlena;
 using torlena::testing::FakeMessages;
@@ -211,6 +212,82 @@ TEST(ChuteProfileDesign, StartFromASubcriticalCanalDepthRunsSupercriticalDownThe
     EXPECT_GE(state.RampTopElevation, state.BasinFloorElevation);
     EXPECT_LE(state.RampTopElevation, state.DropStartElevation);
     EXPECT_GT(state.CurveHorizontalLength, 0.0f);
+}
+
+// The standard step of a rectangular reach in `steps` equal steps of the same scheme
+// (energy at each end, half the friction of each), each step's depth bracketed on the
+// supercritical side: the depths at the ends of the steps.
+std::vector<double> fineProfile(double Q, double b, double n, double S, double length, double y0, int steps)
+{
+    const double ds = length * std::sqrt(1 + S * S) / steps, dz = length * S / steps;
+    const auto velocityHead = [&](double y) { return std::pow(Q / (b * y), 2) / (2 * 9.81); };
+    const auto friction = [&](double y) {
+        const double A = b * y, R = A / (b + 2 * y);
+        return std::pow(Q / A * n / std::pow(R, 2.0 / 3.0), 2);
+    };
+    std::vector<double> depths;
+    double y = y0;
+    for (int step = 0; step < steps; ++step) {
+        const double H = y + dz + velocityHead(y) - (step == 0 ? 0 : friction(y) * ds / 2);
+        const auto residual = [&](double d) { return d + velocityHead(d) + friction(d) * ds / 2 - H; };
+        // Below the critical depth the residual falls as the depth rises.
+        double lo = 1e-4, hi = std::cbrt(Q * Q / (9.81 * b * b));
+        for (int i = 0; i < 100; ++i) {
+            const double mid = (lo + hi) / 2;
+            (residual(mid) > 0 ? lo : hi) = mid;
+        }
+        y = (lo + hi) / 2;
+        depths.push_back(y);
+    }
+    return depths;
+}
+
+TEST(ChuteProfileDesign, LongStepsOfASupercriticalReachAreDividedNotRefused)
+{
+    // A reach 877 m long at 0.017, steps of 8.77 m: Q 0.096; chute b 0.52, Z 0, n 0.02
+    // (critical depth 0.1515 m, normal depth by hand 0.1400 m, supercritical). In a step
+    // that long the scheme's friction term leaves no supercritical depth at 17.54 m; in
+    // shorter stretches it has one, and the reach runs down to its normal depth as the
+    // profile in 4,000 steps does.
+    ChuteBoxes boxes;
+    boxes.discharge = "0.096";
+    boxes.upstreamBottomWidth = "0.24";
+    boxes.upstreamSideSlope = "0";
+    boxes.upstreamRoughness = "0.026";
+    boxes.upstreamBedSlope = "0.0008";
+    boxes.chuteBottomWidth = "0.52";
+    boxes.chuteSideSlope = "0";
+    boxes.chuteRoughness = "0.02";
+    boxes.slopeReach1 = "0.017";
+    boxes.downstreamBottomWidth = "0.43";
+    boxes.downstreamSideSlope = "1.5";
+    boxes.downstreamRoughness = "0.016";
+    boxes.downstreamBedSlope = "0.0005";
+    boxes.basinWidth = "0.55";
+    boxes.basinSideSlope = "0";
+    boxes.chuteStartElevation = "114.91";
+    boxes.trajectoryStartElevation = "100";
+    boxes.outletElevation = "98.154";
+    boxes.startStation = "0";
+    DesignState state;
+    state.BasinType = 1;
+    FakeMessages messages;
+    const ChuteOutcome out =
+        calculateChute(boxes, Form2Parameters{}, state, messages, {ControlSectionView{}, basinGridAtLoad()});
+    ASSERT_TRUE(out.completed()) << (messages.texts().empty() ? "" : messages.texts().back());
+    const std::vector<double> fine = fineProfile(0.096, 0.52, 0.02, 0.017, 14.91 / 0.017, state.ControlDepth, 4000);
+    for (int row = 1; row <= 100; ++row) {
+        SCOPED_TRACE(row);
+        const double y = state.ChuteProfile(row, 2);
+        EXPECT_GT(0.096 / (0.52 * y) / std::sqrt(9.81 * y), 1.0);
+        // The 100-step scheme swings about the normal depth over its first long steps (its
+        // first step counts no friction of its start); past them it runs with the fine one.
+        if (row > 20) {
+            EXPECT_NEAR(y, fine[static_cast<size_t>(row * 40 - 1)], 1e-4);
+        }
+    }
+    EXPECT_NEAR(fine.back(), 0.1400, 0.0001);
+    EXPECT_NEAR(state.DropStartDepth, 0.1400, 0.0001);
 }
 
 TEST(ChuteProfileDesign, MildReachStopsWithItsMessage)
