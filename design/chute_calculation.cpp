@@ -8,6 +8,7 @@
 #include "design/chute_trajectory.h"
 #include "design/design_input_check.h"
 #include "design/hydraulic_jump.h"
+#include "design/jump_remedies.h"
 #include "design/transitions.h"
 #include "design/wall_warnings.h"
 
@@ -115,9 +116,12 @@ private:
             return *stop;
         endOfChuteAndDownstream(y);
 
-        startChuteJump(s_);
-        if (!solveJumpInBasin(s_, jumpEnergyDifference(s_, chuteJumpFall(s_)), Structure::Chute)) {
-            messages_.inform(kNoJumpChuteMessage);
+        // The top of the drop over the outlet bed, from the boxes in double precision: the
+        // difference of two high elevations stored in single precision keeps few decimals.
+        const double fall = Val(boxes_.trajectoryStartElevation) - Val(boxes_.outletElevation);
+        startJumpDepths(s_, fall, s_.ChuteBasinWidth);
+        if (!solveJumpInBasin(s_, jumpEnergyDifference(s_, fall), Structure::Chute)) {
+            messages_.inform(noJumpMessage());
             return ChuteCalculationEnd::NoJump;
         }
         // The jet falls from the end of the chute onto the floor: one at or above that
@@ -144,6 +148,19 @@ private:
         // What the completed design tells about itself, in one box after every other message.
         messages_.notices(notices_);
         return ChuteCalculationEnd::Completed;
+    }
+
+    // The no-jump stop: a lower outlet or a higher submergence, each with the value from
+    // which the design completes, as its own calculation finds it.
+    std::string noJumpMessage() const
+    {
+        return noJumpMessageFor<ChuteBoxes>(
+            boxes_, {{&kLowerOutlet, &ChuteBoxes::outletElevation}, {&kRaiseSubmergence, &ChuteBoxes::submergencePercent}},
+            remedies_, [this](const ChuteBoxes& changed) {
+                DesignState state = s_;
+                AgreeingSilently silent;
+                return ChuteCalculation(changed, form2_, state, silent, shown_, false).run().completed();
+            });
     }
 
     void readInputs()
@@ -176,7 +193,9 @@ private:
         s_.TransitionAngle = single(form2_.TransitionAngle());
         s_.StartStation = in(boxes_.startStation);
         s_.SubmergenceFactor = single(Val(boxes_.submergencePercent) / 100);
-        s_.ChuteReachCount = toInt16(Val(boxes_.reachCount));
+        // A count the reach arrows cannot set (from a design file) has its own message.
+        const double count = std::nearbyint(Val(boxes_.reachCount));
+        s_.ChuteReachCount = count >= 1 && count <= 3 ? toInt16(count) : 0;
     }
 
     void upstreamCanal()

@@ -6,17 +6,12 @@
 #include "app/messages.h"
 #include "app/numtext.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace torlena {
 
-const char* const kNoJumpChuteMessage = "No se forma el resalto hidráulico en la poza con estos datos: "
-                                        "bajar la Elev. Salida(m) o subir k (% de ahogamiento)";
-const char* const kNoJumpInclinedDropMessage = "No se forma el resalto hidráulico en la poza con estos datos: "
-                                               "bajar la Elev. Salida(m), subir la Elev. Inicio de Caída(m) o "
-                                               "subir k (% de ahogamiento)";
-const char* const kNoJumpSupercriticalMessage = "No se forma el resalto hidráulico en la poza con estos datos: "
-                                                "aumentar el Ancho de base(b) aguas abajo";
+const char* const kNoJumpPrefix = "No se forma el resalto hidráulico en la poza con estos datos: ";
 
 namespace {
 
@@ -26,12 +21,12 @@ double outletHead(const DesignState& state)
     return state.DownstreamNormalDepth + velocityHead(state.DownstreamVelocity);
 }
 
-// Bisection of f on [lo, hi], where f(lo) < 0 <= f(hi), down to the last digits of a
-// double.
+// Bisection of f on [lo, hi], where f(lo) < 0 <= f(hi), down to a width far below what a
+// single-precision depth keeps.
 template <typename F>
 double bisect(F f, double lo, double hi)
 {
-    return halve([&](double y) { return f(y) < 0; }, Bracket{lo, hi}, 1e-14).middle();
+    return halve([&](double y) { return f(y) < 0; }, Bracket{lo, hi}, 1e-11).middle();
 }
 
 // The trapezoidal basin section of the method, in double precision.
@@ -45,6 +40,7 @@ struct BasinSection {
         const double V = Q / area(y);
         return V * V / (2 * kGravity);
     }
+    double energy(double y) const { return y + velocityHeadAt(y); }
     // Q²·T/(g·A³) − factor: 0 where the flow is critical (factor 1).
     double criticalExcess(double y, double factor) const
     {
@@ -68,11 +64,31 @@ struct BasinSection {
     // The subcritical depth with the momentum of the supercritical depth y1.
     double sequentDepth(double y1, double yc) const
     {
+        if (Z == 0) {
+            // The rectangle's own relation.
+            const double F2 = Q * Q / (kGravity * B * B * y1 * y1 * y1);
+            return y1 / 2 * (std::sqrt(1 + 8 * F2) - 1);
+        }
         const double M1 = momentum(y1);
-        double hi = 2 * yc;
-        for (int i = 0; i < 200 && momentum(hi) < M1; ++i)
-            hi *= 2;
-        return bisect([&](double y) { return momentum(y) - M1; }, yc, hi);
+        double y = 2 * yc;
+        for (int i = 0; i < 200 && momentum(y) < M1; ++i)
+            y *= 2;
+        // Newton from above the root: the momentum is convex and rises past the critical
+        // depth, so the iterates fall onto the root without overshooting it.
+        for (int i = 0; i < 100; ++i) {
+            const double A = area(y);
+            const double step = (momentum(y) - M1) / (A - Q * Q * topWidth(y) / (kGravity * A * A));
+            y -= step;
+            if (!(std::fabs(step) > 1e-13 * y))
+                break;
+        }
+        return y;
+    }
+
+    // The depth whose flow area is `A`.
+    double depthOfArea(double A) const
+    {
+        return Z == 0 ? A / B : (std::sqrt(B * B + 4 * Z * A) - B) / (2 * Z);
     }
 };
 
@@ -84,37 +100,47 @@ BasinSection basinSection(double Q, double B, double Zb)
     return {Q, B, Zb};
 }
 
+// The root of `f` between 0 and yc at which it first turns from positive (at small
+// depths) to negative or zero, scanning up from a depth where it is positive; none when
+// it stays positive up to yc.
+template <typename F>
+std::optional<double> firstRootBelowCritical(F f, double yc)
+{
+    double lo = yc / 2;
+    for (int i = 0; i < 200 && !(f(lo) > 0); ++i)
+        lo /= 2;
+    if (!(f(lo) > 0))
+        return std::nullopt;
+    // Up towards the critical depth in small steps; the first sign change holds the root.
+    constexpr int kSteps = 96;
+    const double ratio = std::pow(yc / lo, 1.0 / kSteps);
+    double below = lo;
+    for (int i = 1; i <= kSteps; ++i) {
+        const double above = i == kSteps ? yc : lo * std::pow(ratio, i);
+        if (!(f(above) > 0))
+            return bisect([&](double y) { return -f(y); }, below, above);
+        below = above;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<JumpDepths> methodJump(double Q, double B, double Zb, double k, double dE)
 {
     const BasinSection basin = basinSection(Q, B, Zb);
     const double yc = basin.criticalDepth(1);
-    // The energy balance at a toe depth y1 below critical, y2 its conjugate.
-    const auto balance = [&](double y1) {
+    // The toe energy less the submerged sequent energy, and the energy difference: the
+    // toe's velocity head grows without bound as y1 falls, so the sum is positive below
+    // any root.
+    const auto excess = [&](double y1) {
         const double y2 = basin.sequentDepth(y1, yc);
-        return (1 + k) * (y2 + basin.velocityHeadAt(y2)) - y1 - 1.1 * basin.velocityHeadAt(y1) - dE;
+        return y1 + 1.1 * basin.velocityHeadAt(y1) - (1 + k) * basin.energy(y2) + dE;
     };
-    // The toe's velocity head grows without bound as y1 falls: a depth where the balance
-    // is negative lies below any root.
-    double lo = yc / 2;
-    for (int i = 0; i < 200 && !(balance(lo) < 0); ++i)
-        lo /= 2;
-    if (!(balance(lo) < 0))
+    const std::optional<double> y1 = firstRootBelowCritical(excess, yc);
+    if (!y1)
         return std::nullopt;
-    // Up towards the critical depth in small steps; the first sign change holds the root.
-    constexpr int kSteps = 400;
-    const double ratio = std::pow(yc / lo, 1.0 / kSteps);
-    double below = lo;
-    for (int i = 1; i <= kSteps; ++i) {
-        const double above = i == kSteps ? yc : lo * std::pow(ratio, i);
-        if (!(balance(above) < 0)) {
-            const double y1 = bisect(balance, below, above);
-            return JumpDepths{y1, basin.sequentDepth(y1, yc)};
-        }
-        below = above;
-    }
-    return std::nullopt;
+    return JumpDepths{*y1, basin.sequentDepth(*y1, yc)};
 }
 
 namespace {
@@ -145,6 +171,81 @@ std::optional<JumpDepths> jumpOnFloor(double Q, double B, double Zb, double H)
     if (!y1 || !(*y1 < yc))
         return std::nullopt;
     return JumpDepths{*y1, basin.sequentDepth(*y1, yc)};
+}
+
+std::optional<BasinJump> basinJump(double Q, double B, double Zb, double k, double dE, double outletHead,
+                                   double controlHead)
+{
+    const std::optional<JumpDepths> method = methodJump(Q, B, Zb, k, dE);
+    if (!method)
+        return std::nullopt;
+    const BasinSection basin{Q, B, Zb};
+    // The energy the top of the drop has over what the outlet asks; a toe brings it less
+    // the tenth of a velocity head that the ramp loses on the way.
+    const double spare = outletHead - dE - controlHead;
+    const auto toeOutlasts = [&](double y1) { return 0.1 * basin.velocityHeadAt(y1) < spare; };
+    if (!toeOutlasts(method->y1))
+        return std::nullopt;
+    const double floorBelowOutlet = (1 + k) * basin.energy(method->y2) - outletHead;
+    if (floorBelowOutlet >= 0)
+        return BasinJump{method->y1, method->y2, floorBelowOutlet, false};
+
+    // The floor is built at the outlet bed, lower than the method's: the jet reaches it
+    // with the top's energy over the bed.
+    const std::optional<JumpDepths> onBed = jumpOnFloor(Q, B, Zb, outletHead - dE);
+    if (onBed && toeOutlasts(onBed->y1))
+        return BasinJump{onBed->y1, onBed->y2, 0, true};
+    // The tailwater holds the toe up the ramp, where the flow, 1.1 velocity heads of
+    // ten times the spare energy, just outlasts it: between the bed and the method's floor.
+    const double V1 = std::sqrt(2 * kGravity * 10 * spare);
+    const double y1 = basin.depthOfArea(Q / V1);
+    return BasinJump{y1, basin.sequentDepth(y1, basin.criticalDepth(1)), 0, true};
+}
+
+double outletControlHead(const DesignState& state)
+{
+    const double Q = state.Discharge;
+    const double b = state.DownstreamBottomWidth;
+    const double z = state.DownstreamSideSlope;
+    const double yd = state.DownstreamNormalDepth;
+    // A canal of no width carries nothing; its own head is all there is to go by.
+    if (!(b > 0 || z > 0))
+        return outletHead(state);
+    const BasinSection canal{Q, b, z};
+    if (!(canal.criticalExcess(yd, 1) > 0))
+        return outletHead(state);
+    return canal.energy(canal.criticalDepth(1));
+}
+
+std::optional<BasinJump> levelJump(double Q, double B, double Zb, double topHead, double tailwaterDepth,
+                                   double controlHead)
+{
+    const BasinSection basin = basinSection(Q, B, Zb);
+    const double yc = basin.criticalDepth(1);
+    // The toe energy less the energy of the top over a floor that leaves the basin water
+    // at the downstream canal's level.
+    const auto excess = [&](double y1) {
+        const double floor = std::max(0.0, basin.sequentDepth(y1, yc) - tailwaterDepth);
+        return y1 + 1.1 * basin.velocityHeadAt(y1) - topHead - floor;
+    };
+    const std::optional<double> y1 = firstRootBelowCritical(excess, yc);
+    if (!y1)
+        return std::nullopt;
+    const double y2 = basin.sequentDepth(*y1, yc);
+    if (y2 > tailwaterDepth)
+        return BasinJump{*y1, y2, y2 - tailwaterDepth, false};
+    // The tailwater is the deeper: the floor is held at the outlet bed, where the toe
+    // lies while it brings more than the outlet asks, and otherwise up the ramp where it
+    // brings just that (as basinJump places it).
+    const double spare = topHead - controlHead;
+    if (0.1 * basin.velocityHeadAt(*y1) < spare)
+        return BasinJump{*y1, y2, 0, true};
+    // Where even the flow at critical depth at the top of the ramp would not outlast the
+    // outlet, the jump has faded out there.
+    if (!(0.1 * basin.velocityHeadAt(yc) < spare))
+        return BasinJump{yc, yc, 0, true};
+    const double raised = basin.depthOfArea(Q / std::sqrt(2 * kGravity * 10 * spare));
+    return BasinJump{raised, basin.sequentDepth(raised, yc), 0, true};
 }
 
 namespace {
@@ -192,7 +293,7 @@ float jumpEnergyDifference(const DesignState& state, double fall)
 
 namespace {
 
-// What the jump leaves of its last pass, in single precision.
+// The section values at a pair of depths, in single precision.
 struct JumpPass {
     float A1 = 0, A2 = 0, V1 = 0, V2 = 0, T1 = 0, T2 = 0;
 };
@@ -210,13 +311,12 @@ JumpPass passAt(double Q, double b, double zb, double y1, double y2)
     return p;
 }
 
-// Newton on both depths from JumpDepth1 and JumpDepth2; leaves the last iterates there
-// and returns the values of the last pass. Without any pass they stay 0.
-JumpPass newtonJump(DesignState& state, double b, double zb, double dE, double tolerance)
+// Newton on both depths from JumpDepth1 and JumpDepth2; leaves the last iterates there.
+// Without any pass they stay as they were.
+void newtonJump(DesignState& state, double b, double zb, double dE, double tolerance)
 {
     const double Q = state.Discharge;
     const double k = state.SubmergenceFactor;
-    JumpPass pass;
     float p1 = 0, p2 = 0;
     int passes = 0;
     while (!(std::fabs(static_cast<double>(state.JumpDepth1) - p1) < tolerance &&
@@ -225,7 +325,7 @@ JumpPass newtonJump(DesignState& state, double b, double zb, double dE, double t
             failNoConvergence();
         const double y1 = state.JumpDepth1;
         const double y2 = state.JumpDepth2;
-        pass = passAt(Q, b, zb, y1, y2);
+        const JumpPass pass = passAt(Q, b, zb, y1, y2);
         const double c1 = single(zb * y1 / 3 + b / 2);
         const double c2 = single(zb * y2 / 3 + b / 2);
         const double v1 = pass.V1, v2 = pass.V2, a1 = pass.A1, a2 = pass.A2, t1 = pass.T1, t2 = pass.T2;
@@ -247,78 +347,44 @@ JumpPass newtonJump(DesignState& state, double b, double zb, double dE, double t
         state.JumpDepth1 = newY1;
         state.JumpDepth2 = newY2;
     }
-    return pass;
 }
 
-// Newton from the depths in `state`; true when it settled on a pair of positive finite
-// depths with y2 above y1 after at least one pass (momentum equal on both sides of the
-// critical depth: a jump, not the trivial pair y1 = y2 or a negative one).
-bool newtonFindsJump(DesignState& state, double b, double zb, double dE, double tolerance, JumpPass& pass)
+// Newton from the depths in `state`; true when it settled on the method's pair `jump`:
+// both depths positive and finite, y2 clearly above y1, each within a few tolerances of
+// the bracketed depth. Another pair (y1 = y2, a negative one, the other root of a
+// two-rooted balance) is no answer of the method's.
+bool newtonLandsOn(DesignState& state, double b, double zb, double dE, double tolerance, const BasinJump& jump)
 {
     try {
-        pass = newtonJump(state, b, zb, dE, tolerance);
+        newtonJump(state, b, zb, dE, tolerance);
     } catch (const CalcError&) {
         return false;
     }
     const double y1 = state.JumpDepth1;
     const double y2 = state.JumpDepth2;
-    return pass.A1 > 0 && std::isfinite(y1) && std::isfinite(y2) && y1 > 0 && y2 > y1;
+    const auto near = [&](double y, double exact) { return std::fabs(y - exact) <= 10 * tolerance + 1e-3 * exact; };
+    return std::isfinite(y1) && std::isfinite(y2) && y1 > 0 && y2 - y1 >= kJumpMargin && near(y1, jump.y1) &&
+           near(y2, jump.y2);
 }
 
-// Takes the pair `jump` as the solver's last iterates and pass.
-void takeJump(DesignState& state, double b, double zb, const JumpDepths& jump, JumpPass& pass)
+// Writes the jump whose depths are in JumpDepth1 and JumpDepth2 of `solved` into `state`:
+// every value of it from those depths, and its floor: `floorBelowOutlet` below the outlet
+// bed when given, otherwise where the submerged sequent energy of these depths meets the
+// outlet's (never above the bed). Returns the floor's depth below the outlet bed.
+double writeJump(DesignState& state, const DesignState& solved, double b, double zb,
+                 std::optional<double> floorBelowOutlet, const JumpRules& rules)
 {
-    state.JumpDepth1 = single(jump.y1);
-    state.JumpDepth2 = single(jump.y2);
-    pass = passAt(state.Discharge, b, zb, state.JumpDepth1, state.JumpDepth2);
-}
-
-} // namespace
-
-std::optional<double> TIRANTESCONJUGADOS(DesignState& state, float B, float Zb, float EnergyDifference,
-                                         const JumpRules& rules)
-{
-    const double Q = state.Discharge;
-    const double k = state.SubmergenceFactor;
-    const double dE = EnergyDifference;
-    const double b = B;
-    const double zb = Zb;
-
-    // Whether a jump forms is the energy balance's to say: Newton can also settle, by
-    // small steps, on a pair that is no root of it.
-    const std::optional<JumpDepths> jump = methodJump(Q, b, zb, k, dE);
-    if (!jump)
-        return std::nullopt;
-    DesignState solved = state;
-    JumpPass pass;
-    if (!newtonFindsJump(solved, b, zb, dE, rules.tolerance, pass)) {
-        // The start values led elsewhere: the method's own pair, polished by Newton
-        // when it can, taken as it is when not.
-        solved = state;
-        solved.JumpDepth1 = single(jump->y1);
-        solved.JumpDepth2 = single(jump->y2);
-        if (!newtonFindsJump(solved, b, zb, dE, rules.tolerance, pass))
-            takeJump(solved, b, zb, *jump, pass);
-    }
-
-    // The floor where the submerged sequent energy meets the outlet energy, as a depth
-    // below the outlet bed.
-    const double v2 = pass.V2;
-    double depth = finite((1 + k) * (static_cast<double>(solved.JumpDepth2) + velocityHead(v2)) - outletHead(solved));
-    if (depth < 0) {
-        // The floor is built at the outlet bed, higher than the method's: the jet
-        // reaches it with less energy, and the jump that forms there is solved again.
-        const std::optional<JumpDepths> onFloor = jumpOnFloor(Q, b, zb, outletHead(solved) - dE);
-        if (!onFloor)
-            return std::nullopt;
-        takeJump(solved, b, zb, *onFloor, pass);
-    }
+    const double Q = solved.Discharge;
+    const JumpPass at = passAt(Q, b, zb, solved.JumpDepth1, solved.JumpDepth2);
+    const double k = solved.SubmergenceFactor;
+    double depth = floorBelowOutlet.value_or(
+        finite((1 + k) * (static_cast<double>(solved.JumpDepth2) + velocityHead(at.V2)) - outletHead(solved)));
     state = solved;
-    state.JumpVelocity1 = pass.V1;
-    state.JumpVelocity2 = pass.V2;
-    state.UpstreamTopWidth = pass.T1;
-    state.DownstreamTopWidth = pass.T2;
-    state.JumpFroude1 = single(cdiv(pass.V1, csqrt(cdiv(kGravity * pass.A1, pass.T1))));
+    state.JumpVelocity1 = at.V1;
+    state.JumpVelocity2 = at.V2;
+    state.UpstreamTopWidth = at.T1;
+    state.DownstreamTopWidth = at.T2;
+    state.JumpFroude1 = single(cdiv(at.V1, csqrt(cdiv(kGravity * at.A1, at.T1))));
 
     state.BasinFloorElevation = single(static_cast<double>(state.OutletElevation) - depth);
     if (!(state.BasinFloorElevation < state.OutletElevation)) {
@@ -331,6 +397,41 @@ std::optional<double> TIRANTESCONJUGADOS(DesignState& state, float B, float Zb, 
     return depth;
 }
 
+void setDepths(DesignState& state, const BasinJump& jump)
+{
+    state.JumpDepth1 = single(jump.y1);
+    state.JumpDepth2 = single(jump.y2);
+}
+
+} // namespace
+
+std::optional<double> TIRANTESCONJUGADOS(DesignState& state, float B, float Zb, float EnergyDifference,
+                                         const JumpRules& rules)
+{
+    const double dE = EnergyDifference;
+    const double b = B;
+    const double zb = Zb;
+
+    // Whether and where a jump forms is the energy balance's to say: Newton can also
+    // settle, by small steps, on a pair that is no root of it.
+    const std::optional<BasinJump> jump =
+        basinJump(state.Discharge, b, zb, state.SubmergenceFactor, dE, outletHead(state), outletControlHead(state));
+    if (!jump)
+        return std::nullopt;
+    DesignState solved = state;
+    if (jump->held) {
+        setDepths(solved, *jump);
+    } else if (!newtonLandsOn(solved, b, zb, dE, rules.tolerance, *jump)) {
+        // The start values led elsewhere: the method's own pair, polished by Newton
+        // when it can, taken as it is when not.
+        solved = state;
+        setDepths(solved, *jump);
+        if (!newtonLandsOn(solved, b, zb, dE, rules.tolerance, *jump))
+            setDepths(solved, *jump);
+    }
+    return writeJump(state, solved, b, zb, jump->held ? std::optional<double>(0.0) : std::nullopt, rules);
+}
+
 std::optional<double> solveChuteJump(DesignState& state, float EnergyDifference)
 {
     return TIRANTESCONJUGADOS(state, state.ChuteBasinWidth, state.ChuteBasinSideSlope, EnergyDifference,
@@ -341,6 +442,13 @@ std::optional<double> solveInclinedDropJump(DesignState& state, float EnergyDiff
 {
     return TIRANTESCONJUGADOS(state, state.BasinWidth, state.BasinSideSlope, EnergyDifference,
                               kInclinedDropJumpRules);
+}
+
+void takeInclinedDropJump(DesignState& state, const BasinJump& jump)
+{
+    DesignState solved = state;
+    setDepths(solved, jump);
+    writeJump(state, solved, state.BasinWidth, state.BasinSideSlope, jump.floorBelowOutlet, kInclinedDropJumpRules);
 }
 
 bool jumpFormsInBasin(const DesignState& state)

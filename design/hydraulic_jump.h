@@ -54,20 +54,61 @@ std::optional<JumpDepths> methodJump(double Q, double B, double Zb, double k, do
 // top of the drop: none when that head cannot carry the discharge supercritically.
 std::optional<JumpDepths> jumpOnFloor(double Q, double B, double Zb, double H);
 
+// Where the jump of a basin stands and what it is, decided in double precision.
+//
+// A jump only loses energy, so it forms only where the flow brings more energy to its
+// toe than the outlet asks: the toe's own level, depth and velocity head (the method
+// counts the ramp's loss as the tenth of a velocity head beyond it), above the outlet's
+// energy level. That level is the downstream canal's normal flow where that flow is
+// subcritical; a supercritical canal takes the discharge at its critical depth, with
+// the least energy that carries it. The method's jump (methodJump with the submergence
+// k) must pass this, or no jump forms. Its floor lets the submerged sequent energy meet
+// the outlet's. A floor that would lie above the outlet bed is built at the bed instead:
+// the jump forms there (jumpOnFloor with the top's head over the bed) where its toe still
+// brings more energy than the outlet asks; where the tailwater's energy stands above that,
+// the jump forms higher up the entry ramp, where the slower flow's toe energy just meets
+// the outlet's, and never above the method's own floor. The jump so weakens without a
+// break as the outlet's energy rises towards the top's.
+struct BasinJump {
+    double y1;
+    double y2;
+    double floorBelowOutlet; // 0 for a floor held at the outlet bed
+    bool held;               // the floor is held at the outlet bed
+};
+// `dE`: the outlet energy level minus the energy level at the top of the drop, as the
+// method counts them; `outletHead`: the downstream canal's normal-flow energy head over
+// the outlet bed; `controlHead`: the head the outlet asks of the flow (outletControlHead).
+std::optional<BasinJump> basinJump(double Q, double B, double Zb, double k, double dE, double outletHead,
+                                   double controlHead);
+
+// The energy head over the outlet bed that the flow must bring to pass into the
+// downstream canal: its normal flow's where that flow is subcritical, its critical flow's
+// where the canal runs supercritical. Reads Discharge, DownstreamNormalDepth,
+// DownstreamVelocity, DownstreamBottomWidth and DownstreamSideSlope.
+double outletControlHead(const DesignState& state);
+
+// The jump that leaves the basin water level at the downstream canal's, which the outlet
+// iteration of the supercritical mode settles on: the floor y2 − yd below the outlet bed
+// (yd the tailwater depth), the toe with the energy of the top over that floor (`topHead`
+// over the outlet bed). Where the tailwater is the deeper the floor is held at the bed and
+// the toe lies there or up the ramp, as basinJump places it with the outlet asking
+// `controlHead`. None when the flow cannot reach any such floor supercritically.
+std::optional<BasinJump> levelJump(double Q, double B, double Zb, double topHead, double tailwaterDepth,
+                                   double controlHead);
+
 // TIRANTESCONJUGADOS on a basin of bottom width B and side slope Zb. Reads Discharge,
 // SubmergenceFactor, the start values JumpDepth1 and JumpDepth2, OutletElevation,
 // DownstreamNormalDepth and DownstreamVelocity; `EnergyDifference` is the calling
 // window's outlet energy level minus the energy level at the top of the drop.
-// None when the energy balance has no jump (methodJump); otherwise Newton runs from the
-// start values, and when it ends anywhere but on a pair of positive depths, y2 above y1,
-// it runs again from the method's own pair, and when it fails there too that pair is
-// taken as it is. A floor that would lie above the
-// outlet bed is built at the bed, and the jump is solved again on it (jumpOnFloor).
-// Writes JumpDepth1, JumpDepth2, JumpVelocity1, JumpVelocity2, UpstreamTopWidth and
-// DownstreamTopWidth (the jump's top widths), JumpFroude1, BasinFloorElevation and
-// BasinDepth, and returns the floor's depth below the outlet bed before any rounding;
-// none, with nothing written, when the energy balance has no jump (on the method's
-// floor or on the one at the outlet bed). A basin without width throws CalcError.
+// None, with nothing written, when basinJump has no jump. Otherwise, where the floor is
+// the method's own, Newton runs from the start values and its pair is taken when it
+// lands on the method's (both depths positive, y2 at least kJumpMargin above y1, within
+// a few tolerances of the bracketed pair); otherwise it runs again from the method's pair
+// and, failing there too, that pair is taken as it is. A held floor takes basinJump's
+// pair. Writes JumpDepth1, JumpDepth2 and, from those very depths, JumpVelocity1,
+// JumpVelocity2, UpstreamTopWidth and DownstreamTopWidth (the jump's top widths),
+// JumpFroude1, BasinFloorElevation and BasinDepth, and returns the floor's depth below
+// the outlet bed before any rounding. A basin without width throws CalcError.
 std::optional<double> TIRANTESCONJUGADOS(DesignState& state, float B, float Zb, float EnergyDifference,
                                          const JumpRules& rules);
 
@@ -77,14 +118,13 @@ std::optional<double> solveChuteJump(DesignState& state, float EnergyDifference)
 // BasinDepth rounded to 0.05 m.
 std::optional<double> solveInclinedDropJump(DesignState& state, float EnergyDifference);
 
-// Said when a design has no hydraulic jump in its basin, naming the boxes whose change
-// makes one form: in the chute and the inclined drop's normal mode a lower outlet (or a
-// higher top of the drop) gives the jet more energy, a higher submergence raises the
-// sequent energy the outlet asks for; in the supercritical mode the outlet follows the
-// grade line below the top, and a wider downstream canal carries less energy there.
-extern const char* const kNoJumpChuteMessage;
-extern const char* const kNoJumpInclinedDropMessage;
-extern const char* const kNoJumpSupercriticalMessage;
+// Writes the jump `jump` into `state` as the inclined drop's solver would (depths,
+// velocities, top widths, Froude number, floor and BasinDepth) without solving anything.
+void takeInclinedDropJump(DesignState& state, const BasinJump& jump);
+
+// What a design without a hydraulic jump in its basin is told begins with this; the
+// changes that make one form, each with its value, follow (design/jump_remedies.h).
+extern const char* const kNoJumpPrefix;
 
 // Sequent depth less toe depth below which a pair of depths is rounding noise, not a
 // jump (m).

@@ -6,6 +6,7 @@
 #include "design/basin_length.h"
 #include "design/design_input_check.h"
 #include "design/hydraulic_jump.h"
+#include "design/jump_remedies.h"
 #include "design/transitions.h"
 #include "design/wall_warnings.h"
 
@@ -19,6 +20,9 @@ const char* const kNegativeRiseMessage = "Sobreelevación negativo en sección d
 const char* const kSlopeMessage = "LA PENDIENTE DEL CANAL DEBE SER MAYOR O IGUAL A 2%";
 const char* const kBasinWidthMessage = "Ancho de poza debe ser menor de: ";
 const char* const kInputErrorSuffix = ": Ingresar datos correctamente, verificar";
+const char* const kRampNotSteeperThanCanalMessage =
+    "La rampa de ingreso a la poza debe ser más empinada que el canal aguas arriba; el Talud de rampa de "
+    "ingreso (Z1) debe ser menor de: ";
 
 namespace {
 
@@ -47,11 +51,25 @@ std::string submergenceText(float k)
     return "k=  " + numText(Round(100.0 * k, 2)) + "%  ;Y2=h+Yw";
 }
 
+InclinedDropOutcome runCalculation(const InclinedDropBoxes& boxes, const Form2Parameters& form2,
+                                   bool supercriticalMode, DesignState& state, Messages& messages,
+                                   InclinedDropDisplay shown, bool adviseRemedies);
+
+// Takes what a calculation shows and answers Yes to its questions: the calculations a
+// no-jump stop runs to find its remedies go on as the user who typed the value would.
+class Unshown : public Messages {
+public:
+    void inform(const std::string&) override {}
+    void warn(const std::string&) override {}
+    bool askYesNo(const std::string&) override { return true; }
+};
+
 class Calculation {
 public:
     Calculation(const InclinedDropBoxes& boxes, const Form2Parameters& form2, DesignState& state,
-                Messages& messages, InclinedDropOutcome& out)
-        : b_(boxes), form2_(form2), s_(state), messages_(messages), out_(out), shownGrid_(out.display.grid)
+                Messages& messages, InclinedDropOutcome& out, bool adviseRemedies)
+        : b_(boxes), form2_(form2), s_(state), messages_(messages), out_(out), shownGrid_(out.display.grid),
+          adviseRemedies_(adviseRemedies)
     {
     }
 
@@ -146,7 +164,7 @@ private:
         downstreamFlow();
         out_.EnergyDifference = jumpEnergyDifference(s_, fall);
         if (!solveJumpInBasin(s_, out_.EnergyDifference, Structure::InclinedDrop))
-            return noJump(kNoJumpInclinedDropMessage);
+            return noJump();
         SELECCIONARTANQUE(out_.display.grid, s_, form2_, Structure::InclinedDrop);
         if (LONGPOZA(s_, form2_, messages_) && !basinLongEnough())
             return false;
@@ -171,13 +189,34 @@ private:
         s_.SillFaceSlope = single(cdiv(1, s_.UpstreamBedSlope));
     }
 
-    // The design has no hydraulic jump the basin holds: it stops with `message`, and its
-    // grid shows no verdict of an earlier pass.
-    bool noJump(const char* message)
+    // The design has no hydraulic jump the basin holds: it stops with what makes one form,
+    // and its grid shows no verdict of an earlier pass.
+    bool noJump()
     {
-        messages_.inform(message);
+        messages_.inform(noJumpMessage());
         out_.display.grid = shownGrid_;
         return false;
+    }
+
+    // In the normal mode a lower outlet, a higher top of the drop or a higher submergence;
+    // in the supercritical mode, where the outlet and the submergence are the
+    // calculation's, a wider downstream canal, which carries the discharge with less
+    // energy. Each with the value from which the design completes, as its own
+    // calculation finds it.
+    std::string noJumpMessage() const
+    {
+        using Field = RemedyField<InclinedDropBoxes>;
+        const std::vector<Field> fields =
+            supercriticalMode_ ? std::vector<Field>{{&kWidenDownstreamCanal, &InclinedDropBoxes::downstreamBottomWidth}}
+                               : std::vector<Field>{{&kLowerOutlet, &InclinedDropBoxes::outletElevation},
+                                                    {&kRaiseDropStart, &InclinedDropBoxes::dropStartElevation},
+                                                    {&kRaiseSubmergence, &InclinedDropBoxes::submergencePercent}};
+        return noJumpMessageFor(b_, fields, adviseRemedies_, [this](const InclinedDropBoxes& changed) {
+            DesignState state = s_;
+            Unshown unshown;
+            return runCalculation(changed, form2_, supercriticalMode_, state, unshown, InclinedDropDisplay{}, false)
+                .completed;
+        });
     }
 
     // The chosen type's basin, at least a centimetre long; otherwise the user is told and
@@ -221,6 +260,13 @@ private:
             messages_.inform(kSlopeMessage);
             return false;
         }
+        // The outlet lies on the upstream grade line, which a ramp no steeper than that
+        // grade never meets below the top: the outlet would sink without end.
+        if (!(single(static_cast<double>(s_.EntryRampSlope) * s_.UpstreamBedSlope) < 1.0f)) {
+            messages_.inform(kRampNotSteeperThanCanalMessage +
+                             numText(Round(cdiv(1, static_cast<double>(s_.UpstreamBedSlope)), 3)));
+            return false;
+        }
         enterAtNormalDepth();
         s_.CurveRadius = single(round05(s_.CurveRadius));
         if (s_.CurveRadius < 0.15f)
@@ -235,41 +281,39 @@ private:
         out_.boxes.downstreamBedSlope = numText(s_.DownstreamBedSlope);
         downstreamFlow();
         const double rampTopAboveDrop = crestCurve();
-        startJumpDepths(s_, fall, s_.BasinWidth);
 
         // The outlet bed lies on the upstream grade line, at the horizontal length of
         // curve, entry ramp, basin and exit ramp from the top of the drop; the basin
-        // floor and length depend on it in turn. Each pass solves its own jump; the
-        // design is judged on the one the loop settles on.
+        // floor and length depend on it in turn. The submergence the design settles on
+        // levels the basin water with the downstream canal's, so each pass places the
+        // outlet with the jump that does so (whatever submergence was typed, and whether
+        // or not a jump with it forms on the way); the design is then judged on the jump
+        // the method has with the settled submergence.
+        const double controlHead = outletControlHead(s_);
         for (;;) {
             if (++out_.outletPasses > kMaxIterations)
                 failNoConvergence();
             const float previous = fall;
-            const float previousSubmergence = s_.SubmergenceFactor;
-            out_.EnergyDifference = jumpEnergyDifference(s_, fall);
-            const std::optional<double> floorBelowOutlet = solveInclinedDropJump(s_, out_.EnergyDifference);
-            if (!floorBelowOutlet)
-                return noJump(kNoJumpSupercriticalMessage);
-            SELECCIONARTANQUE(out_.display.grid, s_, form2_, Structure::InclinedDrop);
-            // Without a basin type there is no basin length to place the outlet with:
-            // the grid shows its verdicts, the user is asked once to choose.
-            if (!LONGPOZA(s_, form2_, messages_))
-                return false;
-            const double rampTopAboveFloor = rampTopAboveDrop + previous + *floorBelowOutlet;
-            const double run = rampTopAboveFloor * s_.EntryRampSlope + s_.CurveHorizontalLength + s_.BasinLength +
-                               *floorBelowOutlet * s_.ExitRampSlope;
-            fall = single(static_cast<double>(s_.UpstreamBedSlope) * run);
-            s_.OutletElevation = single(static_cast<double>(s_.DropStartElevation) - fall);
+            const double topHead = fall + s_.DropStartDepth + velocityHead(s_.DropStartVelocity);
+            const std::optional<BasinJump> level = levelJump(s_.Discharge, s_.BasinWidth, s_.BasinSideSlope, topHead,
+                                                             s_.DownstreamNormalDepth, controlHead);
+            if (!level)
+                return noJump();
+            takeInclinedDropJump(s_, *level);
             s_.SubmergenceFactor = levelMatchSubmergence(s_);
-            // Settled only when the submergence is too: a first pass can land its outlet
-            // back at the estimate while k still jumps from the typed value to the
-            // level-matching one, and its jump would not be the design's.
-            if (std::fabs(static_cast<double>(previous) - fall) < kOutletTolerance &&
-                std::fabs(static_cast<double>(previousSubmergence) - s_.SubmergenceFactor) < kSubmergenceTolerance)
+            if (!placeOutlet(level->floorBelowOutlet, rampTopAboveDrop, fall))
+                return false;
+            if (std::fabs(static_cast<double>(previous) - fall) < kOutletTolerance)
                 break;
         }
-        if (!jumpFormsInBasin(s_))
-            return noJump(kNoJumpSupercriticalMessage);
+        // The settled design's own jump, from the level jump's depths.
+        out_.EnergyDifference = jumpEnergyDifference(s_, fall);
+        const std::optional<double> floorBelowOutlet =
+            solveJumpInBasin(s_, out_.EnergyDifference, Structure::InclinedDrop);
+        if (!floorBelowOutlet)
+            return noJump();
+        SELECCIONARTANQUE(out_.display.grid, s_, form2_, Structure::InclinedDrop);
+        LONGPOZA(s_, form2_, messages_);
         if (!basinLongEnough())
             return false;
 
@@ -277,6 +321,27 @@ private:
         out_.boxes.outletElevation = numText(Round(static_cast<double>(s_.DropStartElevation) - fall, 3));
         out_.boxes.submergencePercent = numText(Round(100.0 * s_.SubmergenceFactor, 2));
         out_.display.Label29 = submergenceText(s_.SubmergenceFactor);
+        return true;
+    }
+
+    // One pass's outlet: the basin verdicts and length of the jump in the design state
+    // (its floor `floorBelowOutlet` below the outlet bed), and the outlet on the upstream
+    // grade line at the run of curve, entry ramp, basin and exit ramp from the top, as
+    // `fall` below the top. The run holds the fall itself, through the entry ramp's height:
+    // solved for it, the outlet lands where the grade line meets the ramp in one step
+    // however close the ramp's slope lies to the grade's. False, with the user asked to
+    // choose one, when no basin type is chosen.
+    bool placeOutlet(double floorBelowOutlet, double rampTopAboveDrop, float& fall)
+    {
+        SELECCIONARTANQUE(out_.display.grid, s_, form2_, Structure::InclinedDrop);
+        if (!LONGPOZA(s_, form2_, messages_))
+            return false;
+        const double S = s_.UpstreamBedSlope;
+        const double Z1 = s_.EntryRampSlope;
+        const double otherRun = (rampTopAboveDrop + floorBelowOutlet) * Z1 + s_.CurveHorizontalLength +
+                                s_.BasinLength + floorBelowOutlet * s_.ExitRampSlope;
+        fall = single(cdiv(S * otherRun, 1 - S * Z1));
+        s_.OutletElevation = single(static_cast<double>(s_.DropStartElevation) - fall);
         return true;
     }
 
@@ -327,14 +392,13 @@ private:
     Messages& messages_;
     InclinedDropOutcome& out_;
     const BasinGridContents shownGrid_;
+    const bool adviseRemedies_;
     bool supercriticalMode_ = false;
 };
 
-} // namespace
-
-InclinedDropOutcome calculateInclinedDrop(const InclinedDropBoxes& boxes, const Form2Parameters& form2,
-                                          bool supercriticalMode, DesignState& state, Messages& messages,
-                                          InclinedDropDisplay shown)
+InclinedDropOutcome runCalculation(const InclinedDropBoxes& boxes, const Form2Parameters& form2,
+                                   bool supercriticalMode, DesignState& state, Messages& messages,
+                                   InclinedDropDisplay shown, bool adviseRemedies)
 {
     InclinedDropOutcome out;
     out.display = std::move(shown);
@@ -346,13 +410,22 @@ InclinedDropOutcome calculateInclinedDrop(const InclinedDropBoxes& boxes, const 
     // Worked out on a copy that the readers get only when the calculation completes.
     DesignState working = state;
     try {
-        Calculation(boxes, form2, working, messages, out).run(supercriticalMode);
+        Calculation(boxes, form2, working, messages, out, adviseRemedies).run(supercriticalMode);
     } catch (const CalcError& e) {
         messages.inform(e.what() + std::string(kInputErrorSuffix));
     }
     if (out.completed)
         state = std::move(working);
     return out;
+}
+
+} // namespace
+
+InclinedDropOutcome calculateInclinedDrop(const InclinedDropBoxes& boxes, const Form2Parameters& form2,
+                                          bool supercriticalMode, DesignState& state, Messages& messages,
+                                          InclinedDropDisplay shown)
+{
+    return runCalculation(boxes, form2, supercriticalMode, state, messages, std::move(shown), true);
 }
 
 } // namespace torlena::inclined

@@ -30,6 +30,8 @@ extern const char* const kNegativeRiseMessage;  // "Sobreelevación negativo en 
 extern const char* const kSlopeMessage;         // "LA PENDIENTE DEL CANAL DEBE SER MAYOR O IGUAL A 2%"
 extern const char* const kBasinWidthMessage;    // "Ancho de poza debe ser menor de: "
 extern const char* const kInputErrorSuffix;     // ": Ingresar datos correctamente, verificar"
+// The supercritical mode's entry ramp no steeper than the canal's grade, followed by 1/S.
+extern const char* const kRampNotSteeperThanCanalMessage;
 
 // What the calculation shows outside the boxes. The window passes what it shows now
 // and gets back what it must show afterwards (a stopped calculation keeps what it
@@ -60,10 +62,8 @@ struct InclinedDropOutcome {
 };
 
 // The iteration on the outlet elevation stops once a pass moves the outlet bed by less than
-// kOutletTolerance (m) and the submergence by less than kSubmergenceTolerance (a fraction);
-// kMaxIterations passes without settling is a failure.
+// kOutletTolerance (m); kMaxIterations passes without settling is a failure.
 constexpr double kOutletTolerance = 0.0001;
-constexpr double kSubmergenceTolerance = 0.001;
 
 // Command3_Click of Form1. `supercriticalMode` is the check mark of mnsuper.
 InclinedDropOutcome calculateInclinedDrop(const InclinedDropBoxes& boxes, const Form2Parameters& form2,

@@ -13,6 +13,7 @@
 #include "tests/support/case_names.h"
 #include "tests/support/example_designs.h"
 #include "tests/support/fake_messages.h"
+#include "tests/support/no_jump_message.h"
 
 #include <gtest/gtest.h>
 
@@ -86,20 +87,44 @@ double normalDepth(const Trapezoid& s, double n, double S)
         1e-6, 100);
 }
 
+// The head over the outlet bed that a downstream canal flowing `yd` deep asks of the water
+// that comes to it: its own where it flows subcritical; where it runs supercritical it
+// takes the discharge at its critical depth, and asks only that head.
+double askedHead(const Trapezoid& canal, double yd)
+{
+    return canal.froude(yd) <= 1 ? canal.E(yd) : canal.E(canal.yc());
+}
+
 struct Jump {
     double y1, y2;
     double floorBelowOutlet; // 0 when the floor is held at the outlet bed
     double froude;
+    bool held = false;
 };
 
-// The method's jump for a drop whose top energy lies `topHead` above the outlet bed
-// (the fall plus the depth and velocity head at the top) into an outlet `outletHead`
-// over its own bed, with submergence k: y1 below critical where
-// (1+k)·E(y2) − y1 − 1.1·hv(y1) = outletHead − topHead, y2 its conjugate; the floor
-// where the submerged sequent energy meets the outlet's; a floor above the outlet bed
-// is built at the bed, and y1 comes from topHead = y1 + 1.1·hv(y1) there. None when no
-// jump forms (y2 not a centimetre above y1 counts as none).
-std::optional<Jump> jump(const Trapezoid& basin, double k, double topHead, double outletHead)
+// The toe depth where y + 1.1·hv(y) equals `head`, on the supercritical side; none when
+// the head cannot carry the flow supercritically.
+std::optional<double> toeDepth(const Trapezoid& basin, double head)
+{
+    const double yc = basin.yc();
+    const auto toe = [&](double y) { return y + 1.1 * basin.hv(y) - head; };
+    // The toe energy is least near the critical depth; below it, it falls as y rises.
+    if (!(toe(yc) < 0))
+        return std::nullopt;
+    return bisection(toe, yc * 1e-4, yc);
+}
+
+// The method's jump for a drop whose top energy lies `topHead` above the outlet bed (the
+// fall plus the depth and velocity head at the top), an outlet `outletHead` over its own
+// bed and asking `asked` of the flow (askedHead), with submergence k: y1 below critical
+// where (1+k)·E(y2) − y1 − 1.1·hv(y1) = outletHead − topHead, y2 its conjugate; the floor
+// where the submerged sequent energy meets the outlet's. A jump only loses energy: its toe
+// (the floor there plus the toe's depth and velocity head) must bring more than the
+// outlet asks, or none forms. A floor above the outlet bed is built at the bed: the toe
+// lies there (y1 from topHead = y1 + 1.1·hv(y1)) where it still brings more than is asked,
+// otherwise up the ramp at the height where it brings just that. None also when y2 is not
+// a centimetre above y1.
+std::optional<Jump> jump(const Trapezoid& basin, double k, double topHead, double outletHead, double asked)
 {
     const double yc = basin.yc();
     const double dE = outletHead - topHead;
@@ -121,21 +146,55 @@ std::optional<Jump> jump(const Trapezoid& basin, double k, double topHead, doubl
     }
     if (!y1)
         return std::nullopt;
-    Jump j{*y1, basin.conjugate(*y1), 0, 0};
-    j.floorBelowOutlet = (1 + k) * basin.E(j.y2) - outletHead;
+    // What a toe of depth y on a floor `height` above the outlet bed brings.
+    const auto brings = [&](double height, double y) { return height + y + basin.hv(y); };
+    const double methodFloor = topHead - *y1 - 1.1 * basin.hv(*y1); // above the outlet bed
+    if (!(brings(methodFloor, *y1) > asked))
+        return std::nullopt;
+    Jump j{*y1, basin.conjugate(*y1), (1 + k) * basin.E(basin.conjugate(*y1)) - outletHead, 0};
     if (j.floorBelowOutlet < 0) {
-        const auto toe = [&](double y) { return y + 1.1 * basin.hv(y) - topHead; };
-        // The toe energy is least near the critical depth; below it, it falls as y rises.
-        if (!(toe(yc) < 0))
-            return std::nullopt;
-        j.y1 = bisection(toe, yc * 1e-4, yc);
-        j.y2 = basin.conjugate(j.y1);
+        j.held = true;
         j.floorBelowOutlet = 0;
+        const std::optional<double> onBed = toeDepth(basin, topHead);
+        if (onBed && brings(0, *onBed) > asked) {
+            j.y1 = *onBed;
+        } else {
+            // Up the ramp: the height between the bed and the method's floor at which the
+            // toe brings just what the outlet asks.
+            const double height = bisection(
+                [&](double z) { return brings(z, *toeDepth(basin, topHead - z)) - asked; }, 0, methodFloor);
+            j.y1 = *toeDepth(basin, topHead - height);
+        }
+        j.y2 = basin.conjugate(j.y1);
     }
     if (!(j.y2 - j.y1 >= 0.01))
         return std::nullopt;
     j.froude = basin.froude(j.y1);
     return j;
+}
+
+// The jump that leaves the basin water at the downstream canal's level, `tailwater` deep
+// over its bed: the floor y2 − tailwater below the outlet bed (at the bed where the
+// tailwater is the deeper), the toe with the top's energy over that floor.
+std::optional<Jump> levelJump(const Trapezoid& basin, double topHead, double tailwater)
+{
+    const double yc = basin.yc();
+    const auto over = [&](double y1) {
+        const double floor = std::max(0.0, basin.conjugate(y1) - tailwater);
+        return y1 + 1.1 * basin.hv(y1) - topHead - floor;
+    };
+    double above = yc * (1 - 1e-7);
+    if (!(over(above) < 0))
+        return std::nullopt;
+    for (double y = above * 0.995; y > yc * 1e-4; y *= 0.995) {
+        if (over(y) > 0) {
+            const double y1 = bisection(over, y, above);
+            const double y2 = basin.conjugate(y1);
+            return Jump{y1, y2, std::max(0.0, y2 - tailwater), basin.froude(y1), !(y2 > tailwater)};
+        }
+        above = y;
+    }
+    return std::nullopt;
 }
 
 double number(const std::string& text)
@@ -155,15 +214,17 @@ std::optional<Jump> inclinedDropJump(const InclinedDropBoxes& b)
     const double yn = normalDepth(up, number(b.upstreamRoughness), number(b.upstreamBedSlope));
     const double control = basin.E(basin.yc());
     const double rise = std::nearbyint((up.E(yn) - control) * 1000) / 1000;
-    const double outletHead = down.E(normalDepth(down, number(b.downstreamRoughness), number(b.downstreamBedSlope)));
+    const double yd = normalDepth(down, number(b.downstreamRoughness), number(b.downstreamBedSlope));
     const double fall = number(b.dropStartElevation) - number(b.outletElevation) + rise;
-    return jump(basin, number(b.submergencePercent) / 100, fall + control, outletHead);
+    return jump(basin, number(b.submergencePercent) / 100, fall + control, down.E(yd), askedHead(down, yd));
 }
 
 // What the supercritical mode settles on: the outlet on the upstream grade line at the
-// run of crest curve, entry ramp, basin (type 1: 5·(y2 − y1), type 3: 2.8·y2) and exit
-// ramp from the top, the submergence that levels the basin water with the downstream
-// canal's.
+// run of crest curve, entry ramp, basin (type 1: 5·(y2 − y1), type 3: 2.8·y2, type 6:
+// 6·(y2 − y1)) and exit ramp from the top, the submergence that levels the basin water
+// with the downstream canal's. Where a pass's submergence gives no jump, the jump that
+// levels the two waters stands in for it; the design is the method's jump with the
+// settled submergence, or none.
 struct Settled {
     std::optional<Jump> jump;
     double fall = 0, k = 0;
@@ -186,26 +247,30 @@ Settled supercriticalDesign(const InclinedDropBoxes& b, int basinType = 1)
     const double rampTopAboveTop = -R * std::cos(theta) + R * Z1 / root;
     const double yd = normalDepth(down, number(b.downstreamRoughness), S);
     const double outletHead = down.E(yd);
+    const double asked = askedHead(down, yd);
     Settled s;
     s.fall = 0.5;
     s.k = number(b.submergencePercent) / 100;
-    for (int pass = 0; pass < 200; ++pass) {
-        s.jump = jump(basin, s.k, s.fall + up.E(y0), outletHead);
-        if (!s.jump)
+    for (int pass = 0; pass < 400; ++pass) {
+        std::optional<Jump> j = jump(basin, s.k, s.fall + up.E(y0), outletHead, asked);
+        if (!j)
+            j = levelJump(basin, s.fall + up.E(y0), yd);
+        if (!j)
             return s;
-        const Jump& j = *s.jump;
-        const double length = basinType == 3 ? 2.8 * j.y2 : 5 * (j.y2 - j.y1);
+        const double length = basinType == 3 ? 2.8 * j->y2 : (basinType == 6 ? 6 : 5) * (j->y2 - j->y1);
         const double run =
-            (rampTopAboveTop + s.fall + j.floorBelowOutlet) * Z1 + curve + length + j.floorBelowOutlet * Z2;
+            (rampTopAboveTop + s.fall + j->floorBelowOutlet) * Z1 + curve + length + j->floorBelowOutlet * Z2;
         const double next = S * run;
-        const double V2 = basin.V(j.y2), Vd = down.V(yd);
-        const double k = (Vd * Vd - V2 * V2) / (V2 * V2 + 2 * g * j.y2);
+        const double V2 = basin.V(j->y2), Vd = down.V(yd);
+        const double k = (Vd * Vd - V2 * V2) / (V2 * V2 + 2 * g * j->y2);
         // Settled when neither the fall nor the submergence its jump was solved with moves.
-        const bool settled = std::fabs(next - s.fall) < 1e-5 && std::fabs(k - s.k) < 1e-6;
+        const bool settled = std::fabs(next - s.fall) < 1e-6 && std::fabs(k - s.k) < 1e-7;
         s.k = k;
         s.fall = next;
-        if (settled)
+        if (settled) {
+            s.jump = jump(basin, s.k, s.fall + up.E(y0), outletHead, asked);
             return s;
+        }
     }
     return s;
 }
@@ -218,7 +283,8 @@ std::optional<Jump> oneReachChuteJump(const ChuteBoxes& b)
         0.3438022 + 7.271623 * 7.271623 / (2 * g) + number(b.trajectoryStartElevation) - number(b.outletElevation);
     const double outletHead = 0.8403617 + 1.2931848 * 1.2931848 / (2 * g);
     const Trapezoid basin{number(b.discharge), number(b.basinWidth), number(b.basinSideSlope)};
-    return jump(basin, number(b.submergencePercent) / 100, topHead, outletHead);
+    // The downstream canal (b 1.5, Z 1.5) flows subcritical: it asks its own head.
+    return jump(basin, number(b.submergencePercent) / 100, topHead, outletHead, outletHead);
 }
 
 // The elevation between `inside` (a jump) and `past` (none) where the jump stops forming.
@@ -277,12 +343,11 @@ DesignRun runInclinedDrop(const InclinedDropBoxes& boxes, bool supercriticalMode
 
 bool isNoJumpMessage(const std::string& text)
 {
-    return text == kNoJumpChuteMessage || text == kNoJumpInclinedDropMessage || text == kNoJumpSupercriticalMessage;
+    return text.rfind(kNoJumpPrefix, 0) == 0;
 }
 
 // The jump a completed design reports against the reference: depths within 0.25 %, the
-// Froude number within 1 % (it is that of the solver's last pass, up to a tolerance
-// away), the floor within 1.4 mm.
+// Froude number within 1 %, the floor within 1.4 mm.
 void expectJump(const DesignRun& r, const ref::Jump& j)
 {
     ASSERT_TRUE(r.completed) << (r.messages.empty() ? "" : r.messages.back());
@@ -292,9 +357,11 @@ void expectJump(const DesignRun& r, const ref::Jump& j)
     const double floorBelowOutlet = static_cast<double>(r.state.OutletElevation) - r.state.BasinFloorElevation;
     // Beside the 1.4 mm, the floor elevation's own single-precision step.
     EXPECT_NEAR(floorBelowOutlet, j.floorBelowOutlet, 0.0014 + 2.4e-7 * std::fabs(r.state.OutletElevation));
-    // The length the sheets read is formed from the same jump.
+    // The length the sheets read is formed from the same jump (the parameter window's
+    // factors: 2.8·y2 for type 3, 6·(y2 − y1) for type 6, 5·(y2 − y1) for type 1).
     const double y1 = r.state.JumpDepth1, y2 = r.state.JumpDepth2;
-    EXPECT_NEAR(r.state.BasinLength, r.state.BasinType == 3 ? 2.8 * y2 : 5 * (y2 - y1), 1e-4);
+    const double length = r.state.BasinType == 3 ? 2.8 * y2 : (r.state.BasinType == 6 ? 6 : 5) * (y2 - y1);
+    EXPECT_NEAR(r.state.BasinLength, length, 1e-4);
 }
 
 // ------------------------------------------------------------------ the solver itself
@@ -324,8 +391,10 @@ TEST_P(JumpSolver, FindsThePairOfTheMethodFromAnyStart)
         (chute ? s.ChuteBasinSideSlope : s.BasinSideSlope) = c.Zb;
         const std::optional<double> floor =
             chute ? solveChuteJump(s, c.dE) : solveInclinedDropJump(s, c.dE);
+        // No downstream canal beside its depth and velocity: its own head is what it asks.
         const double outletHead = 0.8 + 1.0 / 19.62;
-        const std::optional<ref::Jump> j = ref::jump({2, c.B, c.Zb}, c.k, outletHead - c.dE, outletHead);
+        const std::optional<ref::Jump> j =
+            ref::jump({2, c.B, c.Zb}, c.k, outletHead - c.dE, outletHead, outletHead);
         ASSERT_TRUE(j);
         ASSERT_TRUE(floor);
         EXPECT_NEAR(s.JumpDepth1, j->y1, 0.0025 * j->y1);
@@ -349,39 +418,67 @@ INSTANTIATE_TEST_SUITE_P(
         SolverCase{"strong submergence, start of a weak one", 2.35f, 0, 1.45f, -2.2f, 0.1145f, 1.2781f},
         SolverCase{"trapezoidal far start", 2, 1, 0.1f, -3, 5, 0.01f},
         // Half a metre of fall: a weak jump.
-        SolverCase{"weak jump", 2, 0, 0.1f, -0.5f, 0.1145f, 1.2781f}),
+        SolverCase{"weak jump", 2, 0, 0.1f, -0.5f, 0.1145f, 1.2781f},
+        // Equal depths where the energy balance alone holds (k·y + (k − 0.1)·hv(y) = dE,
+        // by hand y = 0.165 m with k 4.457 % in a trapezoidal basin 0.338 m wide, Z
+        // 0.634): Newton keeps the depths equal and settles there, on no jump; the
+        // balance's jump is the answer.
+        SolverCase{"Newton on equal depths", 0.33839f, 0.633955f, 0.04457f, -2.1f, 0.1653f, 0.1653f},
+        SolverCase{"Newton on nearly equal depths", 0.33839f, 0.633955f, 0.04457f, -2.1f, 0.1653f, 0.1654f}),
     CaseName());
 
-TEST(JumpSolverLimit, NoJumpOnlyWhereTheEnergyBalanceHasNone)
+TEST(JumpSolverLimit, NoJumpWhereTheToeBringsNoMoreThanTheOutletAsks)
 {
-    // Rectangular basin, q = 1: yc = (1/9.81)^(1/3) = 0.46714. At y1 = y2 = yc the balance
-    // is k·Ec − 0.1·hv_c − dE = 0.1·yc − dE with k = 0.1 (Ec = 1.5·yc, hv_c = yc/2): a jump
-    // for dE below 0.046714, none above.
-    for (const auto& [dE, forms] : {std::pair{0.0367f, true}, std::pair{0.0567f, false}, std::pair{1.0f, false}}) {
+    // Rectangular basin, q = 1, k 10 %, ample tailwater (3 m deep): a jump forms while its
+    // toe brings more energy than the outlet holds. Where that stops, by the reference; a
+    // centimetre of energy on either side, and far past it.
+    const ref::Trapezoid basin{2, 2, 0};
+    const double outletHead = 3 + 0.1 * 0.1 / 19.62;
+    const auto reference = [&](double dE) { return ref::jump(basin, 0.1, outletHead - dE, outletHead, outletHead); };
+    const double at = ref::limit([&](double dE) { return reference(dE).has_value(); }, -1, 0.5);
+    for (const double dE : {at - 0.01, at + 0.01, 1.0}) {
+        SCOPED_TRACE(dE);
         DesignState s;
         s.Discharge = 2;
         s.SubmergenceFactor = 0.1f;
         s.OutletElevation = 100;
-        s.DownstreamNormalDepth = 3; // ample tailwater: the method's floor lies below the bed
+        s.DownstreamNormalDepth = 3;
         s.DownstreamVelocity = 0.1f;
         s.BasinWidth = 2;
         s.JumpDepth1 = 0.3f;
         s.JumpDepth2 = 0.6f;
         const DesignState before = s;
-        const std::optional<double> floor = solveInclinedDropJump(s, dE);
-        EXPECT_EQ(floor.has_value(), forms) << dE;
-        if (!forms) {
+        const std::optional<double> floor = solveInclinedDropJump(s, static_cast<float>(dE));
+        const std::optional<ref::Jump> j = reference(dE);
+        ASSERT_EQ(floor.has_value(), j.has_value());
+        if (j) {
+            EXPECT_NEAR(s.JumpDepth1, j->y1, 0.0025 * j->y1);
+            EXPECT_NEAR(s.JumpDepth2, j->y2, 0.0025 * j->y2);
+        } else {
             // Nothing of a pair that is no jump is left for a reader.
             EXPECT_EQ(s.JumpDepth1, before.JumpDepth1);
             EXPECT_EQ(s.BasinFloorElevation, before.BasinFloorElevation);
         }
     }
+    // The outlet's energy above the top's leaves no jump at all, whatever the submergence's allowance.
+    EXPECT_GT(at, -0.1);
+    EXPECT_LT(at, 0);
 }
 
-TEST(JumpSolverClamp, FloorHeldAtTheOutletBedSolvesTheJumpOnIt)
+// A floor held at the outlet bed under deep tailwater (2 m over the worked basin): with
+// 3 m of energy to spare over the outlet the toe lies on the bed, where the jet has
+// 3 m + 0.8 + 1/19.62 of energy (y1 + 1.1·hv(y1) = 3.85097); with 0.1 m to spare the
+// tailwater holds it up the entry ramp, where the toe brings just what the outlet holds.
+class JumpSolverClamp : public ::testing::TestWithParam<double> {};
+
+TEST_P(JumpSolverClamp, FloorHeldAtTheOutletBedTakesTheJumpTheTailwaterLets)
 {
-    // Deep tailwater over the worked basin: the method's floor would lie above the outlet
-    // bed. On the bed the jet has 3 m + 0.8 + 1/19.62 of energy: y1 + 1.1·hv(y1) = 3.85097.
+    const double dE = GetParam();
+    const double outletHead = 2 + 0.25 * 0.25 / 19.62;
+    const ref::Trapezoid basin{2, 2, 0};
+    const std::optional<ref::Jump> j = ref::jump(basin, 0.1, outletHead - dE, outletHead, outletHead);
+    ASSERT_TRUE(j);
+    EXPECT_TRUE(j->held);
     for (bool chute : {true, false}) {
         DesignState s;
         s.Discharge = 2;
@@ -392,21 +489,24 @@ TEST(JumpSolverClamp, FloorHeldAtTheOutletBedSolvesTheJumpOnIt)
         s.JumpDepth1 = 0.1145f;
         s.JumpDepth2 = 1.2781f;
         (chute ? s.ChuteBasinWidth : s.BasinWidth) = 2;
-        const std::optional<double> floor = chute ? solveChuteJump(s, -3.0f) : solveInclinedDropJump(s, -3.0f);
+        const float energyDifference = static_cast<float>(dE);
+        const std::optional<double> floor =
+            chute ? solveChuteJump(s, energyDifference) : solveInclinedDropJump(s, energyDifference);
         ASSERT_TRUE(floor);
         EXPECT_EQ(*floor, 0.0);
         EXPECT_EQ(s.BasinFloorElevation, 100.0f);
-        const double outletHead = 2 + 0.25 * 0.25 / 19.62;
-        const ref::Trapezoid basin{2, 2, 0};
-        const double y1 =
-            ref::bisection([&](double y) { return y + 1.1 * basin.hv(y) - (outletHead + 3); }, 0.01, basin.yc());
-        EXPECT_NEAR(s.JumpDepth1, y1, 1e-5);
-        EXPECT_NEAR(s.JumpDepth2, basin.conjugate(y1), 1e-4);
-        EXPECT_NEAR(s.JumpVelocity1, basin.V(y1), 1e-3);
-        EXPECT_NEAR(s.JumpVelocity2, basin.V(basin.conjugate(y1)), 1e-4);
-        EXPECT_NEAR(s.JumpFroude1, basin.froude(y1), 1e-3);
+        EXPECT_NEAR(s.JumpDepth1, j->y1, 1e-5);
+        EXPECT_NEAR(s.JumpDepth2, j->y2, 1e-4);
+        EXPECT_NEAR(s.JumpVelocity1, basin.V(j->y1), 1e-3);
+        EXPECT_NEAR(s.JumpVelocity2, basin.V(j->y2), 1e-4);
+        EXPECT_NEAR(s.JumpFroude1, j->froude, 1e-3);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(SpareEnergy, JumpSolverClamp, ::testing::Values(-3.0, -0.1),
+                         [](const ::testing::TestParamInfo<double>& info) {
+                             return info.param < -1 ? std::string("OnTheBed") : std::string("UpTheRamp");
+                         });
 
 // ------------------------------------------------------------------ designs
 
@@ -540,6 +640,107 @@ InclinedDropBoxes withDownstreamWidth(InclinedDropBoxes b, double width)
     return b;
 }
 
+// A chute users met over deep tailwater: Q 2.518; upstream b 0.44, Z 2, n 0.035,
+// S 0.0002; chute b 2.09, Z 0.5, n 0.019, one reach at 0.01 from 101.16 to 100;
+// downstream b 0.89, Z 0.5, n 0.024, S 0.0003 (2.16 m deep); basin 2.28, Z 0.
+ChuteBoxes deepTailwaterChute(double outlet)
+{
+    ChuteBoxes b;
+    b.discharge = "2.518";
+    b.upstreamBottomWidth = "0.44";
+    b.upstreamSideSlope = "2";
+    b.upstreamRoughness = "0.035";
+    b.upstreamBedSlope = "0.0002";
+    b.chuteBottomWidth = "2.09";
+    b.chuteSideSlope = "0.5";
+    b.chuteRoughness = "0.019";
+    b.slopeReach1 = "0.01";
+    b.downstreamBottomWidth = "0.89";
+    b.downstreamSideSlope = "0.5";
+    b.downstreamRoughness = "0.024";
+    b.downstreamBedSlope = "0.0003";
+    b.basinWidth = "2.28";
+    b.basinSideSlope = "0";
+    b.chuteStartElevation = "101.16";
+    b.trajectoryStartElevation = "100";
+    b.outletElevation = numText(Round(outlet, 3));
+    b.startStation = "0";
+    return b;
+}
+
+// An inclined drop users met over deep tailwater, normal mode, trapezoidal basin type
+// (row 6): Q 1.61; canals b 1.68, Z 0, n 0.018, S 0.0006 upstream and 0.0002 downstream
+// (1.77 m deep); basin 1.87, Z 0; top 103.823; Z1 1.7, Z2 1.5; k 18 %.
+InclinedDropBoxes deepTailwaterDrop(double outlet)
+{
+    InclinedDropBoxes b;
+    b.discharge = "1.61";
+    b.upstreamBottomWidth = b.downstreamBottomWidth = "1.68";
+    b.upstreamSideSlope = b.downstreamSideSlope = "0";
+    b.upstreamRoughness = b.downstreamRoughness = "0.018";
+    b.upstreamBedSlope = "0.0006";
+    b.downstreamBedSlope = "0.0002";
+    b.basinWidth = "1.87";
+    b.basinSideSlope = "0";
+    b.dropStartElevation = "103.823";
+    b.outletElevation = numText(Round(outlet, 4));
+    b.entryRampSlope = "1.7";
+    b.exitRampSlope = "1.5";
+    b.submergencePercent = "18";
+    b.startStation = "0";
+    return b;
+}
+
+// The supercritical mode with a downstream canal of its own, trapezoidal basin type (row
+// 6): Q 1.18; upstream b 1.65, Z 1.5, n 0.014, S 0.069; downstream b 0.93, Z 0, n 0.014;
+// basin 2.16, Z 0.8; top 100.151; Z1 1.8, Z2 1.5; k as given. The typed k has no jump
+// on the first pass; the level-matching one the loop settles on has a strong one.
+InclinedDropBoxes ownCanalSupercriticalDrop(const char* k)
+{
+    InclinedDropBoxes b;
+    b.discharge = "1.18";
+    b.upstreamBottomWidth = "1.65";
+    b.upstreamSideSlope = "1.5";
+    b.upstreamRoughness = "0.014";
+    b.upstreamBedSlope = b.downstreamBedSlope = "0.069";
+    b.downstreamBottomWidth = "0.93";
+    b.downstreamSideSlope = "0";
+    b.downstreamRoughness = "0.014";
+    b.basinWidth = "2.16";
+    b.basinSideSlope = "0.8";
+    b.dropStartElevation = "100.151";
+    b.outletElevation = "99.219";
+    b.entryRampSlope = "1.8";
+    b.exitRampSlope = "1.5";
+    b.submergencePercent = k;
+    b.startStation = "0";
+    return b;
+}
+
+// The supercritical mode on a 28.8 % grade: Q 1.617; upstream b 2.66, Z 0, n 0.021;
+// downstream b 1.1, Z 1, n 0.024; basin 0.72, Z 0; top 101.915; Z2 1.5; k 39 %.
+InclinedDropBoxes steepGradeDrop(const char* entryRamp)
+{
+    InclinedDropBoxes b;
+    b.discharge = "1.617";
+    b.upstreamBottomWidth = "2.66";
+    b.upstreamSideSlope = "0";
+    b.upstreamRoughness = "0.021";
+    b.upstreamBedSlope = b.downstreamBedSlope = "0.288";
+    b.downstreamBottomWidth = "1.1";
+    b.downstreamSideSlope = "1";
+    b.downstreamRoughness = "0.024";
+    b.basinWidth = "0.72";
+    b.basinSideSlope = "0";
+    b.dropStartElevation = "101.915";
+    b.outletElevation = "101.797";
+    b.entryRampSlope = entryRamp;
+    b.exitRampSlope = "1.5";
+    b.submergencePercent = "39";
+    b.startStation = "0";
+    return b;
+}
+
 TEST(SupercriticalMode, StrongJumpOnceRefusedCompletes)
 {
     // By the method: fall about 0.611 m, k about 145 %, y1 0.134, y2 1.277, Froude 7.1,
@@ -564,6 +765,58 @@ TEST(SupercriticalMode, DesignTheOutletLoopSettlesOnMatchesTheReference)
         expectJump(r, *settled.jump);
         EXPECT_NEAR(Val(boxes.dropStartElevation) - Val(r.outletElevation), settled.fall, 0.0015);
         EXPECT_NEAR(Val(r.submergencePercent), 100 * settled.k, 0.05);
+    }
+}
+
+TEST(SupercriticalMode, OwnDownstreamCanalJudgedOnTheSettledDesign)
+{
+    // By the method the loop settles on a fall of about 0.450 m and k 200.2 %: y1 0.0874,
+    // y2 0.7227, Froude 6.64, the floor 0.489 m below the outlet. The typed 8 % has no
+    // jump; the design completes all the same, and with k typed as 200 % alike.
+    for (const char* k : {"8", "200"}) {
+        SCOPED_TRACE(k);
+        const InclinedDropBoxes boxes = ownCanalSupercriticalDrop(k);
+        const ref::Settled settled = ref::supercriticalDesign(boxes, 6);
+        ASSERT_TRUE(settled.jump);
+        const DesignRun r = runInclinedDrop(boxes, true, 6);
+        expectJump(r, *settled.jump);
+        EXPECT_NEAR(100.151 - Val(r.outletElevation), settled.fall, 0.0015);
+        EXPECT_NEAR(Val(r.submergencePercent), 100 * settled.k, 0.05);
+        EXPECT_NEAR(100.151 - Val(r.outletElevation), 0.450, 0.0005);
+        EXPECT_EQ(r.submergencePercent, "200.2");
+        EXPECT_NEAR(r.state.JumpDepth1, 0.0874, 0.00005);
+        EXPECT_NEAR(r.state.JumpDepth2, 0.7227, 0.00005);
+        EXPECT_NEAR(r.state.JumpFroude1, 6.64, 0.005);
+        EXPECT_NEAR(static_cast<double>(r.state.OutletElevation) - r.state.BasinFloorElevation, 0.489, 0.0005);
+    }
+}
+
+TEST(SupercriticalMode, SettledDesignWithoutAJumpStops)
+{
+    // The rough 1-m canal downstream carries more energy than the drop brings wherever
+    // the outlet settles: the reference has no jump, the design stops with the message.
+    const InclinedDropBoxes boxes = testing::drownedSupercriticalDrop();
+    ASSERT_FALSE(ref::supercriticalDesign(boxes).jump);
+    const DesignRun r = runInclinedDrop(boxes, true);
+    EXPECT_FALSE(r.completed);
+    ASSERT_EQ(r.messages.size(), 1u);
+    EXPECT_TRUE(testing::namedValue(r.messages[0], testing::kWidenDownstreamChange)) << r.messages[0];
+}
+
+TEST(SupercriticalMode, EntryRampNoSteeperThanTheGradeIsRefusedByName)
+{
+    // The outlet lies on the 28.8 % grade line, which a ramp with Z1·S at or above 1 never
+    // meets below the top (Z1 3.7: 1.066). Refused before the outlet iteration, naming the
+    // ramp's box and its limit 1/0.288 = 3.472; just under it the outlet settles.
+    const DesignRun refused = runInclinedDrop(steepGradeDrop("3.7"), true);
+    EXPECT_FALSE(refused.completed);
+    EXPECT_EQ(refused.messages, std::vector<std::string>{inclined::kRampNotSteeperThanCanalMessage +
+                                                         std::string("3.472")});
+    EXPECT_EQ(refused.outletElevation, "101.797");
+    for (const char* entryRamp : {"3.472", "3.4", "2"}) {
+        SCOPED_TRACE(entryRamp);
+        const DesignRun r = runInclinedDrop(steepGradeDrop(entryRamp), true);
+        EXPECT_TRUE(r.completed) << (r.messages.empty() ? "" : r.messages.back());
     }
 }
 
@@ -613,7 +866,6 @@ struct LimitCase {
     std::function<std::optional<ref::Jump>(double)> reference;
     std::function<DesignRun(double)> run;
     double inside, past; // values of the varied input with and without a jump
-    const char* message;
 };
 
 class NoJumpLimit : public ::testing::TestWithParam<LimitCase> {};
@@ -629,22 +881,22 @@ TEST_P(NoJumpLimit, CentimetreInsideCompletesCentimetrePastStops)
     ASSERT_FALSE(c.reference(at + step));
     const DesignRun past = c.run(at + step);
     EXPECT_FALSE(past.completed);
-    EXPECT_EQ(past.messages, std::vector<std::string>{c.message});
+    ASSERT_EQ(past.messages.size(), 1u);
+    EXPECT_TRUE(isNoJumpMessage(past.messages[0])) << past.messages[0];
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Designs, NoJumpLimit,
     ::testing::Values(
         LimitCase{"chute outlet", [](double z) { return ref::oneReachChuteJump(narrowBasinChute(z)); },
-                  [](double z) { return runChute(narrowBasinChute(z)); }, 110.5, 116, kNoJumpChuteMessage},
+                  [](double z) { return runChute(narrowBasinChute(z)); }, 110.5, 116},
         LimitCase{"inclined drop outlet",
                   [](double z) { return ref::inclinedDropJump(withOutlet(testing::drownedInclinedDrop(), z)); },
                   [](double z) { return runInclinedDrop(withOutlet(testing::drownedInclinedDrop(), z), false); },
-                  97, 99.3, kNoJumpInclinedDropMessage},
+                  97, 99.3},
         LimitCase{"inclined drop outlet over ample tailwater",
                   [](double z) { return ref::inclinedDropJump(shallowHeldFloorDrop(z)); },
-                  [](double z) { return runInclinedDrop(shallowHeldFloorDrop(z), false); }, 1197.5, 1198.204,
-                  kNoJumpInclinedDropMessage},
+                  [](double z) { return runInclinedDrop(shallowHeldFloorDrop(z), false); }, 1197.5, 1198.204},
         LimitCase{"supercritical mode downstream width",
                   [](double b) {
                       return ref::supercriticalDesign(withDownstreamWidth(testing::drownedSupercriticalDrop(), b)).jump;
@@ -652,70 +904,197 @@ INSTANTIATE_TEST_SUITE_P(
                   [](double b) {
                       return runInclinedDrop(withDownstreamWidth(testing::drownedSupercriticalDrop(), b), true);
                   },
-                  3, 1, kNoJumpSupercriticalMessage}),
+                  3, 1}),
     CaseName());
 
-// Each change the message of a stopped design names makes it complete.
-struct RemedyCase {
+// The tailwater limit approached from both sides in millimetre steps: every step agrees
+// with the reference on whether a jump forms and on the jump; towards the limit the jump
+// weakens step by step and the last one before it is a weak jump, whose strength the
+// submergence k sets (the method's jump at the limit spends k times its sequent energy),
+// never a strong toe that the next millimetre turns into none.
+struct MillimetreCase {
     std::string name;
-    std::function<DesignRun()> stopped;
-    std::function<DesignRun()> changed;
+    std::function<std::optional<ref::Jump>(double)> reference;
+    std::function<DesignRun(double)> run;
+    double inside, past;
+    double weakest;      // the Froude number the last jump before the limit stays below
+    double steepest = 0.1; // the most the Froude number moves in a millimetre
 };
 
-class NamedChange : public ::testing::TestWithParam<RemedyCase> {};
+class TailwaterLimit : public ::testing::TestWithParam<MillimetreCase> {};
 
-TEST_P(NamedChange, CompletesTheStoppedDesign)
+TEST_P(TailwaterLimit, MillimetreStepsAgreeAndTheJumpFadesTowardsIt)
 {
-    const DesignRun before = GetParam().stopped();
-    ASSERT_FALSE(before.completed);
-    ASSERT_EQ(before.messages.size(), 1u);
-    EXPECT_TRUE(isNoJumpMessage(before.messages[0]));
-    const DesignRun after = GetParam().changed();
-    EXPECT_TRUE(after.completed) << (after.messages.empty() ? "" : after.messages.back());
-    EXPECT_TRUE(jumpFormsInBasin(after.state));
+    const MillimetreCase& c = GetParam();
+    const double at = ref::limit([&](double x) { return c.reference(x).has_value(); }, c.inside, c.past);
+    const double towardsPast = c.past > c.inside ? 0.001 : -0.001;
+    std::optional<double> previousFroude;
+    for (int step = -20; step <= 20; ++step) {
+        // Within two millimetres of the limit the box's rounding decides; not compared.
+        if (std::abs(step) < 2)
+            continue;
+        const double x = at + step * towardsPast;
+        SCOPED_TRACE(x);
+        const std::optional<ref::Jump> j = c.reference(x);
+        const DesignRun r = c.run(x);
+        ASSERT_EQ(r.completed, j.has_value()) << (r.messages.empty() ? "" : r.messages.back());
+        if (!j) {
+            ASSERT_FALSE(r.messages.empty());
+            EXPECT_TRUE(isNoJumpMessage(r.messages.back())) << r.messages.back();
+            continue;
+        }
+        expectJump(r, *j);
+        if (previousFroude) {
+            EXPECT_LT(std::fabs(r.state.JumpFroude1 - *previousFroude), c.steepest);
+        }
+        previousFroude = r.state.JumpFroude1;
+    }
+    ASSERT_TRUE(previousFroude);
+    EXPECT_LT(*previousFroude, c.weakest);
 }
 
-// The drowned designs: the chute two reaches at 100 m (outlet 100.68, k 1.02 %), the
-// inclined drop (outlet 99.3, k 10 %) and the supercritical drop (downstream b 1).
-ChuteBoxes drownedChute(const char* outlet, const char* k)
+// The deep-tailwater chute's jump by the reference, with the flow at the end of its chute
+// as the profile (held to its own tests) leaves it.
+std::optional<ref::Jump> deepTailwaterChuteJump(double outlet)
 {
-    ChuteBoxes b = testing::drownedTwoReachChute(100);
-    b.outletElevation = outlet;
-    b.submergencePercent = k;
-    return b;
+    static const DesignState end = runChute(deepTailwaterChute(98)).state;
+    const double Q = 2.518;
+    const ref::Trapezoid down{Q, 0.89, 0.5};
+    const double yd = ref::normalDepth(down, 0.024, 0.0003);
+    const double topHead = 100 - Round(outlet, 3) + end.DropStartDepth +
+                           end.DropStartVelocity * static_cast<double>(end.DropStartVelocity) / (2 * ref::g);
+    return ref::jump({Q, 2.28, 0}, 0.1, topHead, down.E(yd), ref::askedHead(down, yd));
 }
 
-InclinedDropBoxes drownedDrop(const char* start, const char* outlet, const char* k)
+INSTANTIATE_TEST_SUITE_P(
+    Designs, TailwaterLimit,
+    ::testing::Values(
+        // A floor held at the outlet bed under 2.16 m of tailwater, k 10 %.
+        MillimetreCase{"chute over deep tailwater", deepTailwaterChuteJump,
+                       [](double z) { return runChute(deepTailwaterChute(z)); }, 98, 98.7, 2.5},
+        // The narrow-basin chute, whose floor is the method's, k 10 %.
+        MillimetreCase{"chute with the method's floor",
+                       [](double z) { return ref::oneReachChuteJump(narrowBasinChute(z)); },
+                       [](double z) { return runChute(narrowBasinChute(z)); }, 110.5, 116, 2.5},
+        // A floor held at the outlet bed under 1.77 m of tailwater, k 18 %.
+        MillimetreCase{"inclined drop over deep tailwater",
+                       [](double z) { return ref::inclinedDropJump(deepTailwaterDrop(Round(z, 3))); },
+                       [](double z) { return runInclinedDrop(deepTailwaterDrop(Round(z, 3)), false, 6); }, 102.9,
+                       103.3, 3},
+        // The supercritical mode: the downstream canal widened millimetre by millimetre
+        // (held at the outlet bed near the limit, where a millimetre of width moves the
+        // toe up the ramp faster than one of elevation).
+        MillimetreCase{"supercritical mode downstream width",
+                       [](double b) {
+                           return ref::supercriticalDesign(withDownstreamWidth(testing::drownedSupercriticalDrop(), b))
+                               .jump;
+                       },
+                       [](double b) {
+                           return runInclinedDrop(withDownstreamWidth(testing::drownedSupercriticalDrop(), b), true);
+                       },
+                       3, 1, 2.5, 0.2}),
+    CaseName());
+
+// Each value the message of a stopped design names, typed exactly, makes it complete;
+// one step short of it, the design still stops.
+struct RemedyCase {
+    std::string name;
+    // The design with the box the change names holding `text` ("" for the typed design).
+    std::function<DesignRun(const std::string& text)> run;
+    const char* change; // "bajar la Elev. Salida(m)", ...
+    double step;        // the step the value is named in; negative for a value that must fall
+};
+
+class NamedValue : public ::testing::TestWithParam<RemedyCase> {};
+
+TEST_P(NamedValue, TypedExactlyCompletesOneStepShortStops)
 {
-    InclinedDropBoxes b = testing::drownedInclinedDrop();
-    b.dropStartElevation = start;
-    b.outletElevation = outlet;
-    b.submergencePercent = k;
+    const RemedyCase& c = GetParam();
+    const DesignRun stopped = c.run("");
+    ASSERT_FALSE(stopped.completed);
+    ASSERT_EQ(stopped.messages.size(), 1u);
+    ASSERT_TRUE(isNoJumpMessage(stopped.messages[0])) << stopped.messages[0];
+    const std::optional<std::string> value = testing::namedValue(stopped.messages[0], c.change);
+    ASSERT_TRUE(value) << stopped.messages[0];
+    const DesignRun typed = c.run(*value);
+    EXPECT_TRUE(typed.completed) << (typed.messages.empty() ? "" : typed.messages.back());
+    EXPECT_TRUE(jumpFormsInBasin(typed.state));
+    const DesignRun shortOf = c.run(numText(Round(Val(*value) - c.step, 3)));
+    EXPECT_FALSE(shortOf.completed);
+    ASSERT_FALSE(shortOf.messages.empty());
+    EXPECT_TRUE(isNoJumpMessage(shortOf.messages.back())) << shortOf.messages.back();
+}
+
+template <class Boxes>
+Boxes with(Boxes b, std::string Boxes::*box, const std::string& text)
+{
+    if (!text.empty())
+        b.*box = text;
     return b;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Messages, NamedChange,
+    Messages, NamedValue,
     ::testing::Values(
-        RemedyCase{"chute lower outlet", [] { return runChute(drownedChute("100.68", "1.02")); },
-                   [] { return runChute(drownedChute("97", "1.02")); }},
-        RemedyCase{"chute higher k", [] { return runChute(drownedChute("100.68", "1.02")); },
-                   [] { return runChute(drownedChute("100.68", "300")); }},
-        RemedyCase{"inclined lower outlet", [] { return runInclinedDrop(drownedDrop("100", "99.3", "10"), false); },
-                   [] { return runInclinedDrop(drownedDrop("100", "98.8", "10"), false); }},
-        RemedyCase{"inclined higher start", [] { return runInclinedDrop(drownedDrop("100", "99.3", "10"), false); },
-                   [] { return runInclinedDrop(drownedDrop("100.5", "99.3", "10"), false); }},
-        RemedyCase{"inclined higher k", [] { return runInclinedDrop(drownedDrop("100", "99.3", "10"), false); },
-                   [] { return runInclinedDrop(drownedDrop("100", "99.3", "100"), false); }},
-        // The energy balance has no root; Newton once settled by small steps on a pair
-        // that was none, and the design completed on a floor held at the outlet bed.
-        RemedyCase{"inclined lower outlet over ample tailwater",
-                   [] { return runInclinedDrop(shallowHeldFloorDrop(1198.204), false); },
-                   [] { return runInclinedDrop(shallowHeldFloorDrop(1197.9), false); }},
-        RemedyCase{"supercritical wider downstream canal",
-                   [] { return runInclinedDrop(testing::drownedSupercriticalDrop(), true); },
-                   [] { return runInclinedDrop(withDownstreamWidth(testing::drownedSupercriticalDrop(), 2), true); }}),
+        RemedyCase{"drowned chute outlet",
+                   [](const std::string& t) {
+                       return runChute(with(testing::drownedTwoReachChute(100), &ChuteBoxes::outletElevation, t));
+                   },
+                   testing::kLowerOutletChange, -0.01},
+        RemedyCase{"deep tailwater chute outlet",
+                   [](const std::string& t) {
+                       return runChute(with(deepTailwaterChute(98.6), &ChuteBoxes::outletElevation, t));
+                   },
+                   testing::kLowerOutletChange, -0.01},
+        RemedyCase{"inclined drop outlet",
+                   [](const std::string& t) {
+                       return runInclinedDrop(
+                           with(testing::drownedInclinedDrop(), &InclinedDropBoxes::outletElevation, t), false);
+                   },
+                   testing::kLowerOutletChange, -0.01},
+        RemedyCase{"inclined drop start",
+                   [](const std::string& t) {
+                       return runInclinedDrop(
+                           with(testing::drownedInclinedDrop(), &InclinedDropBoxes::dropStartElevation, t), false);
+                   },
+                   testing::kRaiseDropStartChange, 0.01},
+        RemedyCase{"deep tailwater inclined drop outlet",
+                   [](const std::string& t) {
+                       return runInclinedDrop(
+                           with(deepTailwaterDrop(103.2552), &InclinedDropBoxes::outletElevation, t), false, 6);
+                   },
+                   testing::kLowerOutletChange, -0.01},
+        RemedyCase{"deep tailwater inclined drop start",
+                   [](const std::string& t) {
+                       return runInclinedDrop(
+                           with(deepTailwaterDrop(103.2552), &InclinedDropBoxes::dropStartElevation, t), false, 6);
+                   },
+                   testing::kRaiseDropStartChange, 0.01},
+        RemedyCase{"supercritical downstream width",
+                   [](const std::string& t) {
+                       return runInclinedDrop(with(testing::drownedSupercriticalDrop(),
+                                                   &InclinedDropBoxes::downstreamBottomWidth, t),
+                                              true);
+                   },
+                   testing::kWidenDownstreamChange, 0.01}),
     CaseName());
+
+TEST(NamedValue, OutletIsTheLastCentimetreAtWhichTheReferenceHasAJump)
+{
+    // The inclined drop whose canal carries more energy than the drop brings: the outlet
+    // the message names is the highest whole centimetre at which the independent
+    // reference forms a jump.
+    const InclinedDropBoxes base = testing::drownedInclinedDrop();
+    const double at =
+        ref::limit([&](double z) { return ref::inclinedDropJump(withOutlet(base, z)).has_value(); }, 97, 99.3);
+    const DesignRun stopped = runInclinedDrop(base, false);
+    ASSERT_EQ(stopped.messages.size(), 1u);
+    const std::optional<std::string> outlet = testing::namedValue(stopped.messages[0], testing::kLowerOutletChange);
+    ASSERT_TRUE(outlet);
+    EXPECT_EQ(*outlet, numText(std::floor(at * 100) / 100));
+    // Raising k does not make this jump form: the message does not name it.
+    EXPECT_FALSE(testing::namedValue(stopped.messages[0], testing::kRaiseSubmergenceChange));
+}
 
 TEST(ChuteFloor, AboveTheEndOfTheChuteStopsWithItsMessage)
 {
@@ -741,7 +1120,7 @@ TEST(UnusedBasinType, ItsFactorNeverStopsASoundChute)
     form2.lengthFactorUsbrIII = "0.01";
     const DesignRun r = runChute(testing::oneReachChute(), 3, form2);
     ASSERT_TRUE(r.completed) << (r.messages.empty() ? "" : r.messages.back());
-    EXPECT_NEAR(r.state.JumpFroude1, 8.521, 0.0005);
+    EXPECT_NEAR(r.state.JumpFroude1, 8.502, 0.0005);
     EXPECT_EQ(r.grid.text(4, 2), "No Factible");
     EXPECT_EQ(r.grid.text(4, 3), kShortBasinCause);
     EXPECT_EQ(r.grid.text(3, 2), "Factible");

@@ -95,10 +95,13 @@ TEST_F(ChuteCalculationTest, OneReachChuteEndToEnd)
     EXPECT_NEAR(s.DropStartFroude, 3.959520, 2e-4);
     EXPECT_NEAR(s.DownstreamNormalDepth, 0.8403617, 1e-6);
     EXPECT_NEAR(s.DownstreamVelocity, 1.2931848, 1e-6);
-    // The jump and the basin floor.
+    // The jump and the basin floor. The Froude number is that of the depth shown:
+    // V1 = 3/(2.4·0.1301327) = 9.60558, F = V1/√(9.81·0.1301327) = 8.50150 (the solver's
+    // previous iterate once gave 8.52099 beside this depth).
     EXPECT_NEAR(s.JumpDepth1, 0.1301327, 1e-5);
     EXPECT_NEAR(s.JumpDepth2, 1.5008621, 1e-5);
-    EXPECT_NEAR(s.JumpFroude1, 8.520987, 1e-3);
+    EXPECT_NEAR(s.JumpVelocity1, 9.605578, 1e-3);
+    EXPECT_NEAR(s.JumpFroude1, 8.501504, 1e-3);
     EXPECT_NEAR(s.BasinFloorElevation, 109.73579, 1e-4);
     EXPECT_NEAR(s.BasinDepth, 0.76421, 1e-4);
     // Trajectory: a = −9.81·(1 + 0.08²)/(4.5·7.2716²), b = −0.08, P.T. at 5.0612 m, 110.5322 m.
@@ -123,13 +126,13 @@ TEST_F(ChuteCalculationTest, OneReachChuteEndToEnd)
     // Submergence matching the levels: (1.2932² − 0.8325²)/(0.8325² + 19.62·1.5009) = 3.25 %.
     EXPECT_EQ(out.Label35, std::string("k=  3.25%  ;Y2=h+Yw"));
 
-    // Grid: Fr 8.521, V1 9.62, Q exactly 3 (SAF neither feasible nor given a cause).
+    // Grid: Fr 8.502, V1 9.606, Q exactly 3 (SAF neither feasible nor given a cause).
     ASSERT_TRUE(out.grid.has_value());
     const BasinGridContents& g = *out.grid;
     const std::vector<std::vector<std::string>> verdicts = {
-        {"Factible", "Fr= 8.521; Y1= 0.13 m"},
+        {"Factible", "Fr= 8.502; Y1= 0.13 m"},
         {"No Factible", "Fr > 4.5"},
-        {"Factible", "F= 8.521;  V= 9.62 m/s"},
+        {"Factible", "F= 8.502;  V= 9.606 m/s"},
         {"No Factible", "V < 15.24 m/s"},
         {"No Factible", ""},
         {"No Factible", "Tanque Rectangular"},
@@ -157,8 +160,8 @@ class ChuteCalculationChosenType : public ChuteCalculationTest,
 
 TEST_P(ChuteCalculationChosenType, BasinLengthAndTableMenu)
 {
-    // y1 = 0.1301327, y2 = 1.5008621, Fr = 8.520987: type 1 5·(y2 − y1) = 6.85365, type 3
-    // 2.8·y2 = 4.20241, type 5 4.5·y2/Fr^0.76 = 1.32550. The chosen row stays highlighted.
+    // y1 = 0.1301327, y2 = 1.5008621, Fr = 8.501504: type 1 5·(y2 − y1) = 6.85365, type 3
+    // 2.8·y2 = 4.20241, type 5 4.5·y2/Fr^0.76 = 1.32781. The chosen row stays highlighted.
     const ChosenType& c = GetParam();
     state.BasinType = c.basinType;
     highlightBasinRow(shown.grid, static_cast<int>(c.basinType));
@@ -175,7 +178,7 @@ TEST_P(ChuteCalculationChosenType, BasinLengthAndTableMenu)
 
 INSTANTIATE_TEST_SUITE_P(OneReach, ChuteCalculationChosenType,
                          ::testing::Values(ChosenType{1, 6.853647, false}, ChosenType{3, 4.202414, true},
-                                           ChosenType{5, 1.325504, true}));
+                                           ChosenType{5, 1.327812, true}));
 
 // A design with a chosen type (USBR II), then a new window's design with none: its
 // calculation leaves no basin length of the first; a row click gives the type's
@@ -248,7 +251,9 @@ INSTANTIATE_TEST_SUITE_P(
                                  &torlena::testing::kTwoReachChuteWallMessage},
                       MultiReach{"ThreeReaches", threeReachChute, {50, 20, 20}, 90, 0.05, 0.3576031, 0.2982301,
                                  0.3463595, 50.2, 109.73933, "Ancho de poza debe ser menor de: 2.061",
-                                 "k=  3.25%  ;Y2=h+Yw", nullptr}),
+                                 // V2 of the sequent depth shown, 3/(2.4·1.4974953) = 0.834727:
+                                 // (1.2932² − 0.8347²)/(0.8347² + 19.62·1.4975) = 3.2435 %.
+                                 "k=  3.24%  ;Y2=h+Yw", nullptr}),
     [](const ::testing::TestParamInfo<MultiReach>& info) { return std::string(info.param.name); });
 
 // The upstream canal at S = 0.02 runs supercritical (normal depth 0.35728, Froude 2.476).

@@ -194,11 +194,11 @@ void ChuteWindowCalcTest::okDesignsTheChute()
     QVERIFY(label(&f.window, "Label35")->width() >= label(&f.window, "Label35")->sizeHint().width());
     QCOMPARE(f.window.box(21)->text(), QStringLiteral("2"));
 
-    // Fr 8.521, V1 9.62 m/s, y1 0.130 m, Q exactly 3.
+    // Fr 8.502 and V1 9.606 m/s of the toe depth y1 0.130 m shown, Q exactly 3.
     const char* const verdicts[6][2] = {
-        {"Factible", "Fr= 8.521; Y1= 0.13 m"},
+        {"Factible", "Fr= 8.502; Y1= 0.13 m"},
         {"No Factible", "Fr > 4.5"},
-        {"Factible", "F= 8.521;  V= 9.62 m/s"},
+        {"Factible", "F= 8.502;  V= 9.606 m/s"},
         {"No Factible", "V < 15.24 m/s"},
         {"No Factible", ""},
         {"No Factible", "Tanque Rectangular"},
@@ -596,9 +596,15 @@ void ChuteWindowCalcTest::failedCalculationLeavesNoEarlierResult_data()
         b = twoReachChute();
         b.reach2StartElevation = "110";
     }) << QStringLiteral("Ingrese un valor mayor que Elev. inicio de trayectoria(m) en Elev. inicio 2do tramo(m)");
+    // The window shows what the calculation says: the outlet that lets the jump form.
+    FakeMessages said;
+    DesignState state;
+    calculateChute(drownedTwoReachChute(100), Form2Parameters{}, state, said,
+                   ChuteShown{ControlSectionView{}, basinGridAtLoad()});
+    QVERIFY(said.texts().size() == 1 && said.texts()[0].rfind(kNoJumpPrefix, 0) == 0);
     QTest::newRow("no jump in the basin")
         << BoxesEdit([](ChuteBoxes& b, Form2Parameters&) { b = drownedTwoReachChute(100); })
-        << QString::fromUtf8(kNoJumpChuteMessage);
+        << QString::fromStdString(said.texts()[0]);
 }
 
 // After a good design with a chosen type, a calculation that stops shows its message

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace torlena;
 
 namespace {
@@ -71,13 +73,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(HydraulicJump, ToleranceDiffersBetweenWindows)
 {
-    // Hand calculation of the trapezoidal case: the chute stops after 3 passes with
-    // V1 = 8.566836, the inclined drop after 4 with V1 = 8.566247.
+    // Hand calculation of the trapezoidal case: the chute stops after 3 passes, the
+    // inclined drop after 4, both within the chute's tolerance of y1 = 0.110619. Each
+    // velocity and Froude number is that of the depth the window shows, V1 = 2/((2 + y1)·y1)
+    // (8.566247 for the inclined drop's), not of the pass before it (the chute's gave
+    // 8.566836 once).
     DesignState chute = workedBasin(1, true);
     DesignState drop = workedBasin(1, false);
     solveChuteJump(chute, -3.0f);
     solveInclinedDropJump(drop, -3.0f);
-    EXPECT_NEAR(chute.JumpVelocity1, 8.566836, 2e-5);
+    EXPECT_NEAR(chute.JumpDepth1, drop.JumpDepth1, 0.001);
+    for (const DesignState* s : {&chute, &drop}) {
+        const double y1 = s->JumpDepth1;
+        const float A1 = static_cast<float>((y1 + 2) * y1);
+        EXPECT_FLOAT_EQ(s->JumpVelocity1, static_cast<float>(2 / static_cast<double>(A1)));
+        EXPECT_NEAR(s->JumpFroude1, s->JumpVelocity1 / std::sqrt(9.81 * A1 / (2 + 2 * y1)), 1e-5);
+    }
     EXPECT_NEAR(drop.JumpVelocity1, 8.566247, 2e-5);
 }
 

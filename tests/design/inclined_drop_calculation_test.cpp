@@ -210,7 +210,9 @@ TEST(InclinedDropCalculation, AfterYesToTheHighDropTheDesignGoesOn)
     EXPECT_FLOAT_EQ(run.state.DropStartElevation, 105.832f);
     EXPECT_NEAR(run.state.JumpDepth1, 0.0814773, 1e-5);
     EXPECT_NEAR(run.state.JumpDepth2, 1.397873, 1e-5);
-    EXPECT_NEAR(run.state.JumpFroude1, 12.4834, 2e-3);
+    // The Froude number of the depth shown: V1 = 2/(2.2·0.0814773) = 11.1576,
+    // F = V1/√(9.81·0.0814773) = 12.4801.
+    EXPECT_NEAR(run.state.JumpFroude1, 12.4801, 2e-3);
     EXPECT_NEAR(run.state.BasinFloorElevation, 99.42843, 1e-4);
     EXPECT_FLOAT_EQ(run.state.BasinDepth, 0.55f);
     EXPECT_NEAR(run.state.BasinLength, 6.581979, 1e-4);
@@ -376,7 +378,9 @@ TEST(InclinedDropCalculation, SupercriticalModeFindsTheOutletElevation)
     const InclinedDropOutcome& out = run.outcome;
 
     EXPECT_TRUE(out.completed);
-    EXPECT_EQ(out.outletPasses, 5);
+    // Each pass places the outlet with the jump that levels the basin water with the
+    // canal's, solved for the fall the entry ramp's height holds.
+    EXPECT_EQ(out.outletPasses, 4);
     // The downstream canal continues the upstream slope; the outlet lies on that grade.
     EXPECT_FLOAT_EQ(s.DownstreamBedSlope, 0.05f);
     EXPECT_NEAR(s.DownstreamNormalDepth, 0.348778, 1e-5);
@@ -407,7 +411,8 @@ TEST(InclinedDropCalculation, SupercriticalModeFindsTheOutletElevation)
     // The sketch and the rise label belong to the normal mode: untouched.
     EXPECT_TRUE(out.display.preview.Frame1Visible);
     EXPECT_EQ(out.display.preview.Label27, "0.5");
-    EXPECT_EQ(out.display.grid.text(1, 3), "Fr= 6.417; Y1= 0.127 m");
+    // The Froude number of the depth shown: 2/(2.2·0.1269578)/√(9.81·0.1269578) = 6.4163.
+    EXPECT_EQ(out.display.grid.text(1, 3), "Fr= 6.416; Y1= 0.127 m");
     EXPECT_EQ(run.messages.texts(), std::vector<std::string>{"Ancho de poza debe ser menor de: 1.482"});
 }
 
@@ -428,11 +433,11 @@ TEST(InclinedDropCalculation, SupercriticalModeWithoutBasinTypeAsksOnceAndStops)
     EXPECT_EQ(run.outcome.display.Label29, "k=  5%  ;Y2=h+Yw");
 }
 
-TEST(InclinedDropCalculation, SupercriticalModeThatDoesNotSettleFails)
+TEST(InclinedDropCalculation, SupercriticalModeWithARampNoSteeperThanTheGradeIsRefused)
 {
-    // On a 1:2 grade with a long 1:3 exit ramp every pass lowers the outlet further
-    // (hand: 99.5, 93.76, 85.49, 76.21, ... still falling by some 65 m a pass after
-    // a thousand passes).
+    // On a 1:2 grade the entry ramp 1:2 runs parallel to the grade line, which it never
+    // meets below the top: every pass once lowered the outlet further (hand: 99.5, 93.76,
+    // 85.49, 76.21, ...) until the iteration gave up. Refused by name before any pass.
     InclinedDropBoxes boxes = supercriticalInclinedDrop();
     boxes.upstreamBedSlope = "0.5";
     boxes.exitRampSlope = "3";
@@ -440,7 +445,7 @@ TEST(InclinedDropCalculation, SupercriticalModeThatDoesNotSettleFails)
     run.state = earlierDesign(1);
     calculate(run, boxes, true);
     EXPECT_FALSE(run.outcome.completed);
-    EXPECT_EQ(run.outcome.outletPasses, kMaxIterations + 1);
-    EXPECT_EQ(run.messages.texts(), std::vector<std::string>{failure(Fault::NoConvergence)});
+    EXPECT_EQ(run.outcome.outletPasses, 0);
+    EXPECT_EQ(run.messages.texts(), std::vector<std::string>{std::string(kRampNotSteeperThanCanalMessage) + "2"});
     EXPECT_EQ(run.outcome.boxes.outletElevation, "98"); // no outlet written into the box
 }

@@ -10,6 +10,7 @@
 #include "app/checked.h"
 #include "design/basin_grid_widget.h"
 #include "design/hydraulic_jump.h"
+#include "design/inclined_drop_calculation.h"
 #include "design/inclined_drop_sketch_widget.h"
 #include "tests/support/design_window_fixture.h"
 #include "tests/support/example_designs.h"
@@ -36,6 +37,18 @@ struct Fixture : ScriptedWindow<InclinedDropWindow> {
     bool drawn(const char* element) const { return window.sketch()->isElementVisible(QLatin1String(element)); }
     QString status() const { return window.statusText(); }
 };
+
+// What the calculation itself says of a design that stops, BasinType 1 chosen: the
+// window shows just that.
+std::string calculationSays(const InclinedDropBoxes& boxes, bool supercriticalMode)
+{
+    DesignState state;
+    state.BasinType = 1;
+    FakeMessages said;
+    inclined::calculateInclinedDrop(boxes, Form2Parameters{}, supercriticalMode, state, said,
+                                    inclined::InclinedDropDisplay{});
+    return said.texts().empty() ? std::string() : said.texts().back();
+}
 
 const char* const kSupercriticalParts[] = {"Line49", "Line50", "Line51", "Line44", "Line37", "Line42", "Line45",
                                            "Line46", "Line47", "Label45", "Label46", "Label36", "Label35"};
@@ -342,7 +355,7 @@ void InclinedDropWindowTest::stoppedCalculationGreysTheResultMenus()
     f.messages.log.clear();
     f.window.setBoxes(drownedInclinedDrop());
     f.window.Command3_Click();
-    QCOMPARE(f.messages.texts(), std::vector<std::string>{kNoJumpInclinedDropMessage});
+    QCOMPARE(f.messages.texts(), std::vector<std::string>{calculationSays(drownedInclinedDrop(), false)});
     nothingShown();
     for (const char* name : kResultMenus)
         QVERIFY2(!f.item(name)->isEnabled(), name);
@@ -376,7 +389,7 @@ void InclinedDropWindowTest::calculationInTheSupercriticalMode()
     f.messages.log.clear();
     f.window.setBoxes(drownedSupercriticalDrop());
     f.window.Command3_Click();
-    QCOMPARE(f.messages.texts(), std::vector<std::string>{kNoJumpSupercriticalMessage});
+    QCOMPARE(f.messages.texts(), std::vector<std::string>{calculationSays(drownedSupercriticalDrop(), true)});
     QVERIFY(!hasBasinVerdicts(f.window.grid()->contents()));
     QCOMPARE(f.window.box(4)->text(), QStringLiteral("98"));
     QCOMPARE(f.window.box(3)->text(), QStringLiteral("10"));

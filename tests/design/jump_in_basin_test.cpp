@@ -10,6 +10,7 @@
 #include "tests/support/design_state_compare.h"
 #include "tests/support/example_designs.h"
 #include "tests/support/fake_messages.h"
+#include "tests/support/no_jump_message.h"
 
 #include <gtest/gtest.h>
 
@@ -158,7 +159,7 @@ Stopped stoppedInclinedDrop(const InclinedDropBoxes& boxes, bool supercriticalMo
 struct NoJumpCase {
     std::string name;
     std::function<Stopped()> run;
-    const char* message;
+    const char* change; // the change the message names, with its value
 };
 
 class NoJumpDesign : public ::testing::TestWithParam<NoJumpCase> {};
@@ -167,7 +168,8 @@ TEST_P(NoJumpDesign, StopsWithItsMessageAndNothingOnScreen)
 {
     const Stopped s = GetParam().run();
     EXPECT_FALSE(s.completed);
-    EXPECT_EQ(s.messages, std::vector<std::string>{GetParam().message});
+    ASSERT_EQ(s.messages.size(), 1u);
+    EXPECT_TRUE(testing::namedValue(s.messages[0], GetParam().change)) << s.messages[0];
     EXPECT_FALSE(s.verdicts);
     EXPECT_FALSE(s.labelWritten);
     EXPECT_FALSE(s.menusEnabled);
@@ -177,26 +179,34 @@ TEST_P(NoJumpDesign, StopsWithItsMessageAndNothingOnScreen)
 INSTANTIATE_TEST_SUITE_P(
     Reported, NoJumpDesign,
     ::testing::Values(NoJumpCase{"chute two reaches at 100 m",
-                                 [] { return stoppedChute(testing::drownedTwoReachChute(100)); }, kNoJumpChuteMessage},
+                                 [] { return stoppedChute(testing::drownedTwoReachChute(100)); },
+                                 testing::kLowerOutletChange},
                       NoJumpCase{"inclined drop normal mode",
                                  [] { return stoppedInclinedDrop(testing::drownedInclinedDrop(), false); },
-                                 kNoJumpInclinedDropMessage},
+                                 testing::kLowerOutletChange},
                       // A later pass of the outlet iteration: the verdicts of the first go too.
                       NoJumpCase{"inclined drop supercritical mode",
                                  [] { return stoppedInclinedDrop(testing::drownedSupercriticalDrop(), true); },
-                                 kNoJumpSupercriticalMessage}),
+                                 testing::kWidenDownstreamChange}),
     CaseName());
 
 // The same chute at every base elevation: which wrong root the solver found once
-// depended on it; no elevation may let the design complete.
+// depended on it; no elevation may let the design complete, and the outlet the message
+// names lies as far below the chute's end at every one.
 class NoJumpAtAnyElevation : public ::testing::TestWithParam<double> {};
 
 TEST_P(NoJumpAtAnyElevation, TwoReachChuteStops)
 {
-    const Stopped s = stoppedChute(testing::drownedTwoReachChute(GetParam()));
+    const double base = GetParam();
+    const Stopped s = stoppedChute(testing::drownedTwoReachChute(base));
     EXPECT_FALSE(s.completed);
-    EXPECT_EQ(s.messages, std::vector<std::string>{kNoJumpChuteMessage});
+    ASSERT_EQ(s.messages.size(), 1u);
     EXPECT_EQ(s.stateChanged, "");
+    const Stopped at100 = stoppedChute(testing::drownedTwoReachChute(100));
+    const std::optional<std::string> outlet = testing::namedValue(s.messages[0], testing::kLowerOutletChange);
+    const std::optional<std::string> outlet100 = testing::namedValue(at100.messages[0], testing::kLowerOutletChange);
+    ASSERT_TRUE(outlet && outlet100) << s.messages[0];
+    EXPECT_NEAR(Val(*outlet) - base, Val(*outlet100) - 100, 1e-6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sweep, NoJumpAtAnyElevation, ::testing::Values(100, 500, 1000, 1500, 2000, 3000),
@@ -300,14 +310,14 @@ TEST_P(RaisedDesign, RoundedResultsStay)
 const char* const kChoose = "Seleccione el Tipo de Tanque Amortiguador a utilizar";
 
 // Each row's values are those of the design's own calculation test (hand calculations),
-// rounded to 3 decimals.
+// rounded to 3 decimals; the Froude numbers are those of the toe depths shown.
 const WorkedCase kWorkedDesigns[] = {
     {"one reach chute",
      [](double raise) { return shownChute(testing::oneReachChute(), 1, raise); },
      {{"y0", 0.344},
       {"y1", 0.130},
       {"y2", 1.501},
-      {"Fr", 8.521},
+      {"Fr", 8.502},
       {"floor", 109.736},
       {"depth", 0.764},
       {"length", 6.854},
@@ -325,7 +335,7 @@ const WorkedCase kWorkedDesigns[] = {
      [](double raise) { return shownChute(testing::threeReachChute(), 0, raise); },
      {{"y0", 0.346}, {"floor", 109.739}},
      {"Ancho de poza debe ser menor de: 2.061", kChoose, testing::kExampleChuteInletMessage},
-     "k=  3.25%  ;Y2=h+Yw"},
+     "k=  3.24%  ;Y2=h+Yw"},
     {"inclined drop subcritical approach",
      [](double raise) { return shownInclinedDrop(testing::subcriticalInclinedDrop(), false, 1, raise); },
      {{"y0", 0.438},
@@ -341,7 +351,7 @@ const WorkedCase kWorkedDesigns[] = {
      "k=  0.73%  ;Y2=h+Yw"},
     {"inclined drop of 5.5 m",
      [](double raise) { return shownInclinedDrop(testing::highInclinedDrop(), false, 1, raise, {true}); },
-     {{"y1", 0.081}, {"y2", 1.398}, {"Fr", 12.483}, {"floor", 99.428}, {"depth", 0.55}, {"length", 6.582}},
+     {{"y1", 0.081}, {"y2", 1.398}, {"Fr", 12.48}, {"floor", 99.428}, {"depth", 0.55}, {"length", 6.582}},
      {"DESNIVEL > 4.50M; DESEA CONTINUAR EL CALCULO?"},
      nullptr},
     {"inclined drop supercritical approach",
@@ -359,7 +369,7 @@ const WorkedCase kWorkedDesigns[] = {
      [](double raise) { return shownInclinedDrop(testing::supercriticalInclinedDrop(), true, 1, raise); },
      {{"y1", 0.127},
       {"y2", 1.090},
-      {"Fr", 6.417},
+      {"Fr", 6.416},
       {"floor", 98.822},
       {"depth", 0.75},
       {"length", 4.817},

@@ -1,0 +1,62 @@
+#include "design/jump_remedies.h"
+
+#include "app/numtext.h"
+#include "design/hydraulic_jump.h"
+
+#include <cmath>
+
+namespace torlena {
+
+const JumpRemedyBox kLowerOutlet{"bajar", "la Elev. Salida(m)", true, 0.01, 1e4};
+const JumpRemedyBox kRaiseDropStart{"subir", "la Elev. Inicio de Caída(m)", false, 0.01, 1e4};
+const JumpRemedyBox kRaiseSubmergence{"subir", "k (% de ahogamiento)", false, 0.1, 1e4};
+const JumpRemedyBox kWidenDownstreamCanal{"aumentar", "el Ancho de base(b) aguas abajo", false, 0.01, 1e4};
+
+std::optional<double> remedyValue(const JumpRemedyBox& box, double typed, const std::function<bool(double)>& completes)
+{
+    // Whole steps counted away from the typed value: n = 1 is the first multiple of the
+    // step past it.
+    const double sign = box.down ? -1 : 1;
+    const double first = box.down ? std::ceil(typed / box.step - 1) : std::floor(typed / box.step + 1);
+    const auto valueAt = [&](long long n) { return (first + sign * static_cast<double>(n - 1)) * box.step; };
+    const long long most = static_cast<long long>(box.reach / box.step) + 1;
+    // Farther and farther, doubling, until it completes.
+    long long failing = 0;
+    long long passing = 1;
+    while (!completes(valueAt(passing))) {
+        failing = passing;
+        if (passing >= most)
+            return std::nullopt;
+        passing = std::min(most, 2 * passing);
+    }
+    // Back towards the typed value while it still completes.
+    while (passing - failing > 1) {
+        const long long middle = failing + (passing - failing) / 2;
+        (completes(valueAt(middle)) ? passing : failing) = middle;
+    }
+    return valueAt(passing);
+}
+
+std::string noJumpMessage(const std::vector<JumpRemedy>& remedies, const std::vector<const JumpRemedyBox*>& tried)
+{
+    std::vector<std::string> parts;
+    for (const JumpRemedy& r : remedies) {
+        const int decimals = r.box->step < 0.05 ? 2 : 1;
+        parts.push_back(std::string(r.box->verb) + " " + r.box->caption + " a " + numText(Round(r.value, decimals)) +
+                        (r.box->down ? " o menos" : " o más"));
+    }
+    if (parts.empty())
+        for (const JumpRemedyBox* box : tried)
+            parts.push_back(std::string(box->verb) + " " + box->caption);
+    // Each change with its value reads "... o menos": the last one joins with ", o".
+    const char* const lastJoin = remedies.empty() ? " o " : ", o ";
+    std::string text = kNoJumpPrefix;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == parts.size() ? lastJoin : ", ";
+        text += parts[i];
+    }
+    return text;
+}
+
+} // namespace torlena
