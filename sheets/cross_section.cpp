@@ -3,6 +3,7 @@
 #include "app/checked.h"
 #include "app/design_state.h"
 #include "app/hydraulics.h"
+#include "drawing/frame/drawing_frame.h"
 #include "drawing/frame/masks.h"
 #include "drawing/frame/rulers.h"
 #include "drawing/frame/view.h"
@@ -66,6 +67,10 @@ void label(Canvas& P, double x, double y, double value)
 
 } // namespace
 
+const char* const kSectionTooLargeMessage = "No se puede mostrar una sección de más de 100 km";
+
+SectionTooLarge::SectionTooLarge() : std::runtime_error(kSectionTooLargeMessage) {}
+
 double sectionWallAngle(double sideSlope)
 {
     return sideSlope == 0 ? kPiAsWritten / 2 : std::atan(cdiv(1, sideSlope));
@@ -89,6 +94,8 @@ void fitSectionWindow(DesignState& state, SectionPictures& pics, double e, doubl
 {
     const double lw0 = pics.P.TextWidth(kLabelMask);
     const double W = sectionHalfWidth(lw0, b, Z, H, t);
+    if (!(2 * W <= kViewMaxExtent))
+        throw SectionTooLarge();
     const double Ym = finite(e + H / 2);
     pics.P.Scale(-W, Ym + kSectionAspect * W, W, Ym - kSectionAspect * W);
     const RulerMeasures measures{pics.window, &pics.P};

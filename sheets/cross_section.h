@@ -6,6 +6,8 @@
 #include "drawing/frame/canvas.h"
 #include "drawing/frame/text_measures.h"
 
+#include <stdexcept>
+
 namespace torlena {
 
 struct DesignState;
@@ -59,9 +61,19 @@ double sectionWallAngle(double sideSlope);
 double sectionHalfWidth(double labelWidth, double bottomWidth, double sideSlope, double wallHeight,
                         double lining);
 
+// A section whose picture would span more than a drawing window ever shows (100 km;
+// a canal a fraction of a millimetre wide runs kilometres deep): its rulers alone would
+// take millions of ticks. Thrown before anything is drawn; what() is
+// kSectionTooLargeMessage.
+extern const char* const kSectionTooLargeMessage; // "No se puede mostrar una sección de más de 100 km"
+struct SectionTooLarge : std::runtime_error {
+    SectionTooLarge();
+};
+
 // Fits P's world window around a section with bed elevation e and wall height H
 // (centred on x = 0), measuring the label "0.000" in the window P has on entry,
-// and redraws both rulers for it.
+// and redraws both rulers for it. Throws SectionTooLarge for a window wider than
+// 100 km, before any ruler.
 void fitSectionWindow(DesignState& state, SectionPictures& pictures, double e, double H, double b,
                       double Z, double t);
 

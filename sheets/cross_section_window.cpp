@@ -254,6 +254,13 @@ void CrossSectionWindow::drawSelectedSection()
 {
     try {
         DIBUJASECCION(structure_, ss(combo1_->currentText()), session_.state, pictures_);
+    } catch (const SectionTooLarge& tooLarge) {
+        // Said in the picture: the rulers alone would take seconds.
+        p_.Cls();
+        p_.Scale(0, 1, 1, 0);
+        p_.setCurrentX(0.03);
+        p_.setCurrentY(0.55);
+        p_.Print(tooLarge.what());
     } catch (const std::exception&) {
         p_.Cls();
     }

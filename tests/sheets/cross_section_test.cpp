@@ -291,4 +291,26 @@ TEST_F(CrossSectionState, FailingCriticalDepthStopsAfterTheWaterBody)
     EXPECT_EQ(drawn[0].rfind("Polygon 5:", 0), 0u);
 }
 
+// A canal 1e-7 m wide runs some 10¹² m deep: its section would need millions of ruler
+// ticks. Refused before anything is drawn, the rulers of the section before it left
+// as they were.
+TEST(CrossSection, SectionWiderThanADrawingShowsIsRefusedAtOnce)
+{
+    DesignState state;
+    fillScaleSteps(state);
+    state.Discharge = 3;
+    SheetPictures sheet;
+    const SectionArguments ordinary = sectionWith(100, 1.2f, 0.8f, 1.5f, 1.5f);
+    SECCION(state, sheet.pictures, ordinary);
+    const size_t rulerEntries = sheet.picture1.log.size();
+    ASSERT_GT(rulerEntries, 0u);
+    for (const float height : {7e4f, 1e12f}) {
+        SCOPED_TRACE(height);
+        EXPECT_THROW(SECCION(state, sheet.pictures, sectionWith(100, height, height, 1e-7f, 0)), SectionTooLarge);
+        EXPECT_EQ(sheet.picture1.log.size(), rulerEntries);
+    }
+    // Just within the bound (a window 2·1.64·(H/2 + 0.2) wide) it is drawn.
+    EXPECT_NO_THROW(SECCION(state, sheet.pictures, sectionWith(100, 30000, 1, 1, 0)));
+}
+
 } // namespace
