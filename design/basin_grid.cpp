@@ -238,10 +238,20 @@ bool hasBasinVerdicts(const BasinGridContents& grid)
     return false;
 }
 
+const char* const kShortBasinClickMessage = "La longitud de poza de este tipo de tanque sería menor de 0.01 m: "
+                                           "elegir otro tipo en la tabla o aumentar su factor de longitud";
+
+std::optional<std::string> basinGridRefusal(const BasinGridContents& grid, int row)
+{
+    if (row >= 1 && row <= 6 && grid.text(row, 3) == kShortBasinCause)
+        return std::string(kShortBasinClickMessage);
+    return std::nullopt;
+}
+
 MenuChange basinGridClick(BasinGridContents& grid, DesignState& state, const Form2Parameters& form2, int row,
                           Structure window)
 {
-    if (!hasBasinVerdicts(grid))
+    if (!hasBasinVerdicts(grid) || basinGridRefusal(grid, row))
         return MenuChange::Unchanged;
     // Each step that fails is skipped and the next one runs.
     paintRows1To6(grid, kLightYellow);

@@ -95,14 +95,23 @@ bool hasBasinVerdicts(const BasinGridContents& grid);
 // What a click does to the menu item mntabla.
 enum class MenuChange { Unchanged, Enable, Disable };
 
+// Said when a click chooses a type whose basin would be too short to build (its row
+// reads kShortBasinCause).
+extern const char* const kShortBasinClickMessage;
+// The refusal of a click on row `row`: kShortBasinClickMessage for a type too short to
+// build, none for any other row.
+std::optional<std::string> basinGridRefusal(const BasinGridContents& grid, int row);
+
 // Grid1_Click on row `row` (0 = header): moves the cyan highlight there, applies the
 // basin-length rule of the clicked type (a failure of it is skipped), rounds
 // BasinLength to 0.05 m in the chute window, and sets BasinType = row. A grid without
-// verdicts has nothing to choose from: the click changes nothing.
+// verdicts has nothing to choose from, and a type too short to build (basinGridRefusal)
+// is not taken: the click changes nothing.
 MenuChange basinGridClick(BasinGridContents& grid, DesignState& state, const Form2Parameters& form2, int row,
                           Structure window);
 
-// Grid1_DblClick: only BasinType = row.
+// Grid1_DblClick: only BasinType = row (the grid's window refuses a type too short to
+// build first).
 void basinGridDoubleClick(DesignState& state, int row);
 
 // Whether mntabla is on after a chute's calculation: the chosen basin has appurtenances.

@@ -138,16 +138,23 @@ QSize BasinGridWidget::sizeHint() const
 
 void BasinGridWidget::onCellClicked(int row, int /*column*/)
 {
+    if (const std::optional<std::string> why = basinGridRefusal(contents_, row)) {
+        emit choiceRefused(qs(*why));
+        return;
+    }
+    const bool choosing = hasBasinVerdicts(contents_);
     const MenuChange menu = basinGridClick(contents_, session_.state, session_.form2, row,
                                            chute_ ? Structure::Chute : Structure::InclinedDrop);
     render();
     if (menu != MenuChange::Unchanged)
         emit tableMenuEnabled(menu == MenuChange::Enable);
+    if (choosing)
+        emit rowChosen();
 }
 
 void BasinGridWidget::onCellDoubleClicked(int row, int /*column*/)
 {
-    if (!hasBasinVerdicts(contents_))
+    if (!hasBasinVerdicts(contents_) || basinGridRefusal(contents_, row))
         return;
     basinGridDoubleClick(session_.state, row);
 }

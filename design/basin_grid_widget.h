@@ -39,6 +39,10 @@ public:
 signals:
     // A click in the grid enables (types 2 to 5) or greys the menu item mntabla.
     void tableMenuEnabled(bool enabled);
+    // A click chose a row (a type, or none on the header).
+    void rowChosen();
+    // A click on a type too short to build: not chosen, for this reason.
+    void choiceRefused(const QString& why);
 
 private:
     void render();

@@ -244,8 +244,10 @@ ChuteWindow::ChuteWindow(Session& session, QWidget* parent)
     setWindowTitle(QStringLiteral("Rápida"));
 
     grid_ = new BasinGridWidget(session, /*chute*/ true, body());
-    // A chosen basin type is saved with the design.
-    connect(grid_, &QTableWidget::cellClicked, this, [this] { designChanged(); });
+    // A chosen basin type is saved with the design; a type too short to build is not
+    // chosen, and the user is told why.
+    connect(grid_, &BasinGridWidget::rowChosen, this, [this] { designChanged(); });
+    connect(grid_, &BasinGridWidget::choiceRefused, this, [this](const QString& why) { messages().inform(ss(why)); });
     connect(grid_, &BasinGridWidget::tableMenuEnabled, this, &ChuteWindow::setTableMenuEnabled);
 
     auto* buttons = new QVBoxLayout;

@@ -63,8 +63,10 @@ InclinedDropWindow::InclinedDropWindow(Session& session, QWidget* parent)
     setWindowTitle(QString::fromUtf8(kCaption));
 
     grid_ = new BasinGridWidget(session, /*chute*/ false, body());
-    // A chosen basin type is saved with the design.
-    connect(grid_, &QTableWidget::cellClicked, this, [this] { designChanged(); });
+    // A chosen basin type is saved with the design; a type too short to build is not
+    // chosen, and the user is told why.
+    connect(grid_, &BasinGridWidget::rowChosen, this, [this] { designChanged(); });
+    connect(grid_, &BasinGridWidget::choiceRefused, this, [this](const QString& why) { messages().inform(ss(why)); });
     connect(grid_, &BasinGridWidget::tableMenuEnabled, this, &InclinedDropWindow::setTableMenuEnabled);
 
     auto* basinColumn = new QVBoxLayout;

@@ -449,6 +449,25 @@ TEST_F(GridClick, HeaderChoosesNoType)
     EXPECT_FLOAT_EQ(drop.BasinLength, 10.563f);
 }
 
+TEST_F(GridClick, TypeTooShortToBuildIsNotChosenAndSaysWhy)
+{
+    // USBR III with a factor of 0.001: 0.001·2.4 = 0.0024 m, under a centimetre; the grid
+    // reads "No Factible" / "Long. de poza < 0.01 m" there. A click once chose it with that
+    // length; it now leaves the choice as it was and gives the reason to say.
+    form2.lengthFactorUsbrIII = "0.001";
+    SELECCIONARTANQUE(grid, state, form2, W::Chute);
+    ASSERT_EQ(grid.text(4, 3), kShortBasinCause);
+    basinGridClick(grid, state, form2, 3, W::Chute);
+    const DesignState before = state;
+    EXPECT_EQ(basinGridRefusal(grid, 4), std::string(kShortBasinClickMessage));
+    EXPECT_EQ(basinGridClick(grid, state, form2, 4, W::Chute), MenuChange::Unchanged);
+    EXPECT_EQ(state.BasinType, before.BasinType);
+    EXPECT_EQ(state.BasinLength, before.BasinLength);
+    expectHighlight(3);
+    EXPECT_FALSE(basinGridRefusal(grid, 3));
+    EXPECT_FALSE(basinGridRefusal(grid, 0));
+}
+
 TEST_F(GridClick, FailingLengthIsSkipped)
 {
     // SAF with Fr = 0: the length cannot be formed; it keeps 7.77 (the chute rounds it to 7.75).

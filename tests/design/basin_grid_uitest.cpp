@@ -152,6 +152,30 @@ private slots:
         QVERIFY(!rowIs(grid, 0, colourOf(kCyan)));
     }
 
+    // A type whose basin would be too short to build is neither chosen by a click nor
+    // recorded by a double click; the click says why.
+    void typeTooShortToBuildSaysWhy()
+    {
+        session.form2.lengthFactorUsbrIII = "0.001"; // 0.001 · 2.4 = 0.0024 m
+        BasinGridWidget grid(session, true);
+        grid.resize(900, 200);
+        BasinGridContents contents = grid.contents();
+        SELECCIONARTANQUE(contents, session.state, session.form2, Structure::Chute);
+        grid.show(contents);
+        QCOMPARE(grid.item(4, 3)->text(), QString::fromUtf8(kShortBasinCause));
+        click(grid, 3);
+        const float length = session.state.BasinLength;
+        QSignalSpy refused(&grid, &BasinGridWidget::choiceRefused);
+        QSignalSpy chosen(&grid, &BasinGridWidget::rowChosen);
+        doubleClick(grid, 4);
+        QCOMPARE(refused.count(), 1); // said once, at the first press
+        QCOMPARE(refused.takeFirst().at(0).toString(), QString::fromUtf8(kShortBasinClickMessage));
+        QCOMPARE(chosen.count(), 0);
+        QCOMPARE(session.state.BasinType, 3.0f);
+        QCOMPARE(session.state.BasinLength, length);
+        QVERIFY(rowIs(grid, 3, colourOf(kCyan)));
+    }
+
     void doubleClickOnlyRecordsTheType()
     {
         BasinGridWidget grid(session, true);
