@@ -5,6 +5,7 @@
 #include "app/numtext.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace torlena {
 
@@ -31,7 +32,8 @@ void addCanal(std::vector<BoxCheck>& checks, const Canal& canal, const char* sid
     checks.push_back({canal.width, labels[first], R::ZeroOrMore});
     checks.push_back({canal.sideSlope, labels[first + 1], R::ZeroOrMore});
     checks.push_back({canal.manningN, labels[first + 2], R::AboveZero, kLargestManningN});
-    checks.push_back({canal.bedSlope, labels[first + 3], R::Number});
+    // A level or rising bed carries no uniform flow: Manning's normal depth has none.
+    checks.push_back({canal.bedSlope, labels[first + 3], R::AboveZero});
 }
 
 // Frame6 and the two ramps of the chute and the inclined drop.
@@ -80,12 +82,32 @@ std::optional<std::string> checkChuteFalls(const ChuteBoxes& b, double reachCoun
     return std::nullopt;
 }
 
-// A rectangular basin (side slope 0) of no width holds no flow; a triangular one may
+// A rectangular section (side slope 0) of no width holds no flow; a triangular one may
 // have no bottom width. Read after both boxes passed their own checks.
-std::optional<std::string> checkBasinHasWidth(const std::string& width, const std::string& sideSlope)
+std::optional<std::string> checkHasWidth(const std::string& width, const std::string& sideSlope,
+                                         const std::string& caption)
 {
     if (Val(width) == 0 && Val(sideSlope) == 0)
-        return std::string("Ingrese un valor mayor que cero en Ancho Tanque(B)");
+        return "Ingrese un valor mayor que cero en " + caption;
+    return std::nullopt;
+}
+
+// The first of the sections (width box, side-slope box, width caption) without width.
+std::optional<std::string> checkSectionsHaveWidth(
+    const std::vector<std::tuple<const std::string&, const std::string&, std::string>>& sections)
+{
+    for (const auto& [width, sideSlope, caption] : sections)
+        if (std::optional<std::string> wrong = checkHasWidth(width, sideSlope, caption))
+            return wrong;
+    return std::nullopt;
+}
+
+// A later reach's slope, given, must fall like the first's; an empty box has its own
+// message in the calculation.
+std::optional<std::string> checkGivenSlopeFalls(const std::string& slope, const char* caption)
+{
+    if (!slope.empty() && !(Val(slope) > 0))
+        return "Ingrese un valor mayor que cero en " + std::string(caption);
     return std::nullopt;
 }
 
@@ -122,7 +144,7 @@ std::optional<std::string> checkChuteBoxes(const ChuteBoxes& b)
                       {b.chuteBottomWidth, "Ancho de base(b) del canal de la rápida", R::ZeroOrMore},
                       {b.chuteSideSlope, "Talud(Z) del canal de la rápida", R::ZeroOrMore},
                       {b.chuteRoughness, "Rugosidad(n) del canal de la rápida", R::AboveZero, kLargestManningN},
-                      {b.slopeReach1, "Pendiente tramo 1(S1)", R::Number},
+                      {b.slopeReach1, "Pendiente tramo 1(S1)", R::AboveZero},
                   });
     // The later reaches: an empty box has its own message in the calculation.
     double count = 0;
@@ -144,8 +166,18 @@ std::optional<std::string> checkChuteBoxes(const ChuteBoxes& b)
     addBasinAndRamps(checks, b.basinWidth, b.basinSideSlope, b.entryRampSlope, b.exitRampSlope);
     if (std::optional<std::string> wrong = checkBoxes(checks, kLargestTypedValue))
         return wrong;
-    if (std::optional<std::string> wrong = checkBasinHasWidth(b.basinWidth, b.basinSideSlope))
+    if (std::optional<std::string> wrong =
+            checkSectionsHaveWidth({{b.upstreamBottomWidth, b.upstreamSideSlope, "Ancho de base(b) aguas arriba"},
+                                    {b.chuteBottomWidth, b.chuteSideSlope, "Ancho de base(b) del canal de la rápida"},
+                                    {b.downstreamBottomWidth, b.downstreamSideSlope, "Ancho de base(b) aguas abajo"},
+                                    {b.basinWidth, b.basinSideSlope, "Ancho Tanque(B)"}}))
         return wrong;
+    if (count >= 2)
+        if (std::optional<std::string> wrong = checkGivenSlopeFalls(b.slopeReach2, "Pendiente tramo 2(S2)"))
+            return wrong;
+    if (count >= 3)
+        if (std::optional<std::string> wrong = checkGivenSlopeFalls(b.slopeReach3, "Pendiente tramo 3(S3)"))
+            return wrong;
     // Another reach count has its own message in the calculation.
     if (count < 1 || count > 3)
         return std::nullopt;
@@ -173,7 +205,10 @@ std::optional<std::string> checkInclinedDropBoxes(const InclinedDropBoxes& b, bo
     addBasinAndRamps(checks, b.basinWidth, b.basinSideSlope, b.entryRampSlope, b.exitRampSlope);
     if (std::optional<std::string> wrong = checkBoxes(checks, kLargestTypedValue))
         return wrong;
-    if (std::optional<std::string> wrong = checkBasinHasWidth(b.basinWidth, b.basinSideSlope))
+    if (std::optional<std::string> wrong =
+            checkSectionsHaveWidth({{b.upstreamBottomWidth, b.upstreamSideSlope, "Ancho de base(b) aguas arriba"},
+                                    {b.downstreamBottomWidth, b.downstreamSideSlope, "Ancho de base(b) aguas abajo"},
+                                    {b.basinWidth, b.basinSideSlope, "Ancho Tanque(B)"}}))
         return wrong;
     // In the supercritical mode the outlet is computed below the top.
     if (supercriticalMode)
@@ -202,6 +237,10 @@ std::optional<std::string> checkVerticalDropBoxes(const VerticalDropBoxes& b)
                                     {b.exitRampSlope, "Talud de rampa de salida (Z2)", R::ZeroOrMore},
                                 });
     if (std::optional<std::string> wrong = checkBoxes(checks, kLargestTypedValue))
+        return wrong;
+    if (std::optional<std::string> wrong =
+            checkSectionsHaveWidth({{b.upstreamBottomWidth, b.upstreamSideSlope, "Ancho de base(b) aguas arriba"},
+                                    {b.downstreamBottomWidth, b.downstreamSideSlope, "Ancho de base(b) aguas abajo"}}))
         return wrong;
     return checkDropFalls(b.dropStartElevation, b.outletElevation);
 }

@@ -366,6 +366,12 @@ INSTANTIATE_TEST_SUITE_P(Inputs, ChuteCalculationStops,
                                   ChuteCalculationEnd::ReachCount},
                              Stop{"FourReaches", [](ChuteBoxes& b) { b.reachCount = "4"; }, kReachCountMessage,
                                   ChuteCalculationEnd::ReachCount},
+                             // A count no 16-bit number holds, from a design file: the same
+                             // message, not an overflow.
+                             Stop{"CountBeyondAnyNumberOfReaches", [](ChuteBoxes& b) { b.reachCount = "999999"; },
+                                  kReachCountMessage, ChuteCalculationEnd::ReachCount},
+                             Stop{"NegativeCount", [](ChuteBoxes& b) { b.reachCount = "-70000"; },
+                                  kReachCountMessage, ChuteCalculationEnd::ReachCount},
                              Stop{"TwoReachesWithoutSlope2",
                                   [](ChuteBoxes& b) { b = twoReachChute(), b.slopeReach2.clear(); },
                                   kMissingReach2Message, ChuteCalculationEnd::MissingReachData},
@@ -405,9 +411,8 @@ const std::string kDivisionByZeroFailure = "División por cero: Ingresar datos c
 INSTANTIATE_TEST_SUITE_P(
     Inputs, ChuteCalculationFailures,
     ::testing::Values(
-        // A level reach 1: the chute's normal depth divides by √0.
-        Failure{"LevelReach1", [](ChuteBoxes& b, Form2Parameters&) { b.slopeReach1 = "0"; },
-                {kDivisionByZeroFailure}, false},
+        // (A level reach 1, whose normal depth once divided by √0, is refused by name
+        // before the calculation runs: see the input checks.)
         // A flare angle of 0 fails in the inlet transition, after the grid was filled.
         Failure{"ZeroTransitionAngle", [](ChuteBoxes&, Form2Parameters& f) { f.transitionAngle = "0"; },
                 {"Ancho de poza debe ser menor de: 2.052", kDivisionByZeroFailure}, true}),

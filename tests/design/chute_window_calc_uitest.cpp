@@ -262,9 +262,10 @@ void ChuteWindowCalcTest::recalculation_data()
 
     const QString failure = QString::fromUtf8(kFailureSuffix);
     // No earlier submergence stays beside a stop or a failure.
-    // A level reach 1 fails in the chute's normal depth.
-    QTest::newRow("failure") << BoxesEdit([](ChuteBoxes& b, Form2Parameters&) { b.slopeReach1 = "0"; }) << false
-                             << failure << false << QString();
+    // A level reach 1 (which once failed in the chute's normal depth) is refused by name.
+    QTest::newRow("refused") << BoxesEdit([](ChuteBoxes& b, Form2Parameters&) { b.slopeReach1 = "0"; }) << false
+                             << QStringLiteral("Ingrese un valor mayor que cero en Pendiente tramo 1(S1)") << false
+                             << QString();
     // A flare angle of 0 fails in the inlet transition, after the grid was filled.
     QTest::newRow("failure after the grid")
         << BoxesEdit([](ChuteBoxes&, Form2Parameters& p) { p.transitionAngle = "0"; }) << false << failure << false

@@ -20,8 +20,9 @@ using testing::FakeMessages;
 
 // What a box must hold, as the user is told. AboveTheNext: a number above the elevation
 // that follows it down the structure (0 and -1 lie below every example's).
-// BasinWidth: not below zero, and above zero in a rectangular basin (every example's).
-enum class Must { Number, AboveZero, ZeroOrMore, AboveTheNext, BasinWidth };
+// Width: not below zero, and above zero in a rectangular section (every example's basin,
+// the example chutes' channel).
+enum class Must { Number, AboveZero, ZeroOrMore, AboveTheNext, Width };
 
 template <class Boxes>
 struct BoxRow {
@@ -59,9 +60,9 @@ std::vector<InputCase<Boxes>> casesOf(const std::vector<BoxRow<Boxes>>& rows)
             r.must == Must::AboveZero ? std::optional<std::string>("Ingrese un valor mayor que cero en " + label)
                                       : std::nullopt;
         std::optional<std::string> negative = zero;
-        if (r.must == Must::ZeroOrMore || r.must == Must::BasinWidth)
+        if (r.must == Must::ZeroOrMore || r.must == Must::Width)
             negative = "Ingrese un valor mayor o igual a cero en " + label;
-        if (r.must == Must::BasinWidth)
+        if (r.must == Must::Width)
             zero = "Ingrese un valor mayor que cero en " + label;
         if (r.must == Must::AboveTheNext)
             negative = zero = mustLieAbove(r.label, r.next);
@@ -90,16 +91,16 @@ std::vector<InputCase<ChuteBoxes>> chuteCases()
         {"b_up", &ChuteBoxes::upstreamBottomWidth, "Ancho de base(b) aguas arriba", Must::ZeroOrMore},
         {"Z_up", &ChuteBoxes::upstreamSideSlope, "Talud(Z) aguas arriba", Must::ZeroOrMore},
         {"n_up", &ChuteBoxes::upstreamRoughness, "Rugosidad(n) aguas arriba", Must::AboveZero},
-        {"S_up", &ChuteBoxes::upstreamBedSlope, "Pendiente(S) aguas arriba", Must::Number},
-        {"b_chute", &ChuteBoxes::chuteBottomWidth, "Ancho de base(b) del canal de la rápida", Must::ZeroOrMore},
+        {"S_up", &ChuteBoxes::upstreamBedSlope, "Pendiente(S) aguas arriba", Must::AboveZero},
+        {"b_chute", &ChuteBoxes::chuteBottomWidth, "Ancho de base(b) del canal de la rápida", Must::Width},
         {"Z_chute", &ChuteBoxes::chuteSideSlope, "Talud(Z) del canal de la rápida", Must::ZeroOrMore},
         {"n_chute", &ChuteBoxes::chuteRoughness, "Rugosidad(n) del canal de la rápida", Must::AboveZero},
-        {"S1", &ChuteBoxes::slopeReach1, "Pendiente tramo 1(S1)", Must::Number},
+        {"S1", &ChuteBoxes::slopeReach1, "Pendiente tramo 1(S1)", Must::AboveZero},
         {"b_down", &ChuteBoxes::downstreamBottomWidth, "Ancho de base(b) aguas abajo", Must::ZeroOrMore},
         {"Z_down", &ChuteBoxes::downstreamSideSlope, "Talud(Z) aguas abajo", Must::ZeroOrMore},
         {"n_down", &ChuteBoxes::downstreamRoughness, "Rugosidad(n) aguas abajo", Must::AboveZero},
-        {"S_down", &ChuteBoxes::downstreamBedSlope, "Pendiente(S) aguas abajo", Must::Number},
-        {"B", &ChuteBoxes::basinWidth, "Ancho Tanque(B)", Must::BasinWidth},
+        {"S_down", &ChuteBoxes::downstreamBedSlope, "Pendiente(S) aguas abajo", Must::AboveZero},
+        {"B", &ChuteBoxes::basinWidth, "Ancho Tanque(B)", Must::Width},
         {"Z_basin", &ChuteBoxes::basinSideSlope, "Talud(Z) de la poza", Must::ZeroOrMore},
         {"Z1", &ChuteBoxes::entryRampSlope, "Talud de rampa de ingreso (Z1)", Must::AboveZero},
         {"Z2", &ChuteBoxes::exitRampSlope, "Talud de rampa de salida (Z2)", Must::ZeroOrMore},
@@ -133,6 +134,46 @@ TEST(ChuteInputs, LaterReachesAreCheckedOnlyWhenInUseAndEmptyIsLeftToTheirOwnMes
     DesignState state;
     const ChuteOutcome outcome = calculateChute(boxes, Form2Parameters{}, state, messages, {});
     EXPECT_EQ(outcome.end, ChuteCalculationEnd::MissingReachData);
+}
+
+// A rectangular canal (side slope 0) of no width carries nothing: its normal depth once
+// ended in a division by zero. Refused by name in each window; a triangular one (side
+// slope above 0) may have no bottom width. A later reach, given, must fall like the first.
+TEST(DesignInputs, CanalsOfNoWidthAndLevelReachesAreRefusedByName)
+{
+    {
+        ChuteBoxes b = testing::oneReachChute();
+        b.upstreamBottomWidth = b.upstreamSideSlope = "0";
+        EXPECT_EQ(checkChuteBoxes(b), "Ingrese un valor mayor que cero en Ancho de base(b) aguas arriba");
+        b = testing::oneReachChute();
+        b.downstreamBottomWidth = b.downstreamSideSlope = "0";
+        EXPECT_EQ(checkChuteBoxes(b), "Ingrese un valor mayor que cero en Ancho de base(b) aguas abajo");
+        b = testing::oneReachChute();
+        b.upstreamBottomWidth = "0"; // a triangular canal, Z 1.5
+        EXPECT_EQ(checkChuteBoxes(b), std::nullopt);
+        b = testing::twoReachChute();
+        b.slopeReach2 = "0";
+        EXPECT_EQ(checkChuteBoxes(b), "Ingrese un valor mayor que cero en Pendiente tramo 2(S2)");
+        b = testing::threeReachChute();
+        b.slopeReach3 = "-0.05";
+        EXPECT_EQ(checkChuteBoxes(b), "Ingrese un valor mayor que cero en Pendiente tramo 3(S3)");
+    }
+    {
+        InclinedDropBoxes b = testing::subcriticalInclinedDrop();
+        b.upstreamBottomWidth = b.upstreamSideSlope = "0";
+        EXPECT_EQ(checkInclinedDropBoxes(b, false), "Ingrese un valor mayor que cero en Ancho de base(b) aguas arriba");
+        b = testing::subcriticalInclinedDrop();
+        b.downstreamBottomWidth = b.downstreamSideSlope = "0";
+        EXPECT_EQ(checkInclinedDropBoxes(b, true), "Ingrese un valor mayor que cero en Ancho de base(b) aguas abajo");
+    }
+    {
+        VerticalDropBoxes b = testing::verticalDropExample();
+        b.upstreamBottomWidth = b.upstreamSideSlope = "0";
+        EXPECT_EQ(checkVerticalDropBoxes(b), "Ingrese un valor mayor que cero en Ancho de base(b) aguas arriba");
+        b = testing::verticalDropExample();
+        b.downstreamBottomWidth = b.downstreamSideSlope = "0";
+        EXPECT_EQ(checkVerticalDropBoxes(b), "Ingrese un valor mayor que cero en Ancho de base(b) aguas abajo");
+    }
 }
 
 // The chute's elevations must fall from its start through the reaches in use to the
@@ -241,12 +282,12 @@ std::vector<InputCase<InclinedDropBoxes>> inclinedCases()
         {"b_up", &B::upstreamBottomWidth, "Ancho de base(b) aguas arriba", Must::ZeroOrMore},
         {"Z_up", &B::upstreamSideSlope, "Talud(Z) aguas arriba", Must::ZeroOrMore},
         {"n_up", &B::upstreamRoughness, "Rugosidad(n) aguas arriba", Must::AboveZero},
-        {"S_up", &B::upstreamBedSlope, "Pendiente(So) aguas arriba", Must::Number},
+        {"S_up", &B::upstreamBedSlope, "Pendiente(So) aguas arriba", Must::AboveZero},
         {"b_down", &B::downstreamBottomWidth, "Ancho de base(b) aguas abajo", Must::ZeroOrMore},
         {"Z_down", &B::downstreamSideSlope, "Talud(Z) aguas abajo", Must::ZeroOrMore},
         {"n_down", &B::downstreamRoughness, "Rugosidad(n) aguas abajo", Must::AboveZero},
-        {"S_down", &B::downstreamBedSlope, "Pendiente(So) aguas abajo", Must::Number},
-        {"B", &B::basinWidth, "Ancho Tanque(B)", Must::BasinWidth},
+        {"S_down", &B::downstreamBedSlope, "Pendiente(So) aguas abajo", Must::AboveZero},
+        {"B", &B::basinWidth, "Ancho Tanque(B)", Must::Width},
         {"Z_basin", &B::basinSideSlope, "Talud(Z) de la poza", Must::ZeroOrMore},
         {"Z1", &B::entryRampSlope, "Talud de rampa de ingreso (Z1)", Must::AboveZero},
         {"Z2", &B::exitRampSlope, "Talud de rampa de salida (Z2)", Must::ZeroOrMore},
@@ -337,11 +378,11 @@ std::vector<InputCase<VerticalDropBoxes>> verticalCases()
         {"b_up", &B::upstreamBottomWidth, "Ancho de base(b) aguas arriba", Must::ZeroOrMore},
         {"Z_up", &B::upstreamSideSlope, "Talud(Z) aguas arriba", Must::ZeroOrMore},
         {"n_up", &B::upstreamRoughness, "Rugosidad(n) aguas arriba", Must::AboveZero},
-        {"S_up", &B::upstreamBedSlope, "Pendiente(S) aguas arriba", Must::Number},
+        {"S_up", &B::upstreamBedSlope, "Pendiente(S) aguas arriba", Must::AboveZero},
         {"b_down", &B::downstreamBottomWidth, "Ancho de base(b) aguas abajo", Must::ZeroOrMore},
         {"Z_down", &B::downstreamSideSlope, "Talud(Z) aguas abajo", Must::ZeroOrMore},
         {"n_down", &B::downstreamRoughness, "Rugosidad(n) aguas abajo", Must::AboveZero},
-        {"S_down", &B::downstreamBedSlope, "Pendiente(S) aguas abajo", Must::Number},
+        {"S_down", &B::downstreamBedSlope, "Pendiente(S) aguas abajo", Must::AboveZero},
         // A pool of no width holds no nappe.
         {"B", &B::basinWidth, "Ancho poza(B)", Must::AboveZero},
         {"Z2", &B::exitRampSlope, "Talud de rampa de salida (Z2)", Must::ZeroOrMore},

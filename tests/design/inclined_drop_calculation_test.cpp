@@ -296,7 +296,8 @@ TEST(InclinedDropCalculation, NoBasinTypeInTheNormalModeAsksAndGoesOn)
 
 TEST(InclinedDropCalculation, RunTimeFailuresEndWithTheirDescription)
 {
-    // A level upstream canal has no normal depth.
+    // A level upstream canal has no normal depth: once a division by zero, now refused by
+    // name before anything runs.
     {
         InclinedDropBoxes boxes = subcriticalInclinedDrop();
         boxes.upstreamBedSlope = "0";
@@ -304,7 +305,8 @@ TEST(InclinedDropCalculation, RunTimeFailuresEndWithTheirDescription)
         run.state = earlierDesign(1);
         calculate(run, boxes, false);
         EXPECT_FALSE(run.outcome.completed);
-        EXPECT_EQ(run.messages.texts(), std::vector<std::string>{failure(Fault::DivisionByZero)});
+        EXPECT_EQ(run.messages.texts(),
+                  std::vector<std::string>{"Ingrese un valor mayor que cero en Pendiente(So) aguas arriba"});
         // Not even what was read before the failure reaches the state.
         EXPECT_EQ(firstDifference(run.state, earlierDesign(1)), "");
     }
