@@ -58,6 +58,20 @@ SectionFlow sectionFlow(double Q, double b, double z, double y)
     return {V, single(cdiv(V, csqrt(D * kGravity)))};
 }
 
+// Whether a calculation that ended so got past the hydraulic jump.
+bool jumpFormed(ChuteCalculationEnd end)
+{
+    switch (end) {
+    case ChuteCalculationEnd::Completed:
+    case ChuteCalculationEnd::FloorAboveChuteEnd:
+    case ChuteCalculationEnd::ShortBasin:
+    case ChuteCalculationEnd::RampNotSteeper:
+        return true;
+    default:
+        return false;
+    }
+}
+
 class ChuteCalculation {
 public:
     // `remedies`: whether a stop works out the values that make the design go on, each by
@@ -151,7 +165,8 @@ private:
     }
 
     // The no-jump stop: a lower outlet or a higher submergence, each with the value from
-    // which the design completes, as its own calculation finds it.
+    // which a jump forms, as the design's own calculation finds it (what else the design
+    // lacks, it says then).
     std::string noJumpMessage() const
     {
         return noJumpMessageFor<ChuteBoxes>(
@@ -159,7 +174,7 @@ private:
             remedies_, [this](const ChuteBoxes& changed) {
                 DesignState state = s_;
                 AgreeingSilently silent;
-                return ChuteCalculation(changed, form2_, state, silent, shown_, false).run().completed();
+                return jumpFormed(ChuteCalculation(changed, form2_, state, silent, shown_, false).run().end);
             });
     }
 

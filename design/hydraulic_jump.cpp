@@ -218,7 +218,7 @@ double outletControlHead(const DesignState& state)
 }
 
 std::optional<BasinJump> levelJump(double Q, double B, double Zb, double topHead, double tailwaterDepth,
-                                   double controlHead)
+                                   std::optional<double> controlHead)
 {
     const BasinSection basin = basinSection(Q, B, Zb);
     const double yc = basin.criticalDepth(1);
@@ -237,7 +237,9 @@ std::optional<BasinJump> levelJump(double Q, double B, double Zb, double topHead
     // The tailwater is the deeper: the floor is held at the outlet bed, where the toe
     // lies while it brings more than the outlet asks, and otherwise up the ramp where it
     // brings just that (as basinJump places it).
-    const double spare = topHead - controlHead;
+    if (!controlHead)
+        return BasinJump{*y1, y2, 0, true};
+    const double spare = topHead - *controlHead;
     if (0.1 * basin.velocityHeadAt(*y1) < spare)
         return BasinJump{*y1, y2, 0, true};
     // Where even the flow at critical depth at the top of the ramp would not outlast the

@@ -91,10 +91,12 @@ double outletControlHead(const DesignState& state);
 // iteration of the supercritical mode settles on: the floor y2 − yd below the outlet bed
 // (yd the tailwater depth), the toe with the energy of the top over that floor (`topHead`
 // over the outlet bed). Where the tailwater is the deeper the floor is held at the bed and
-// the toe lies there or up the ramp, as basinJump places it with the outlet asking
-// `controlHead`. None when the flow cannot reach any such floor supercritically.
+// the toe lies there; given the head the outlet asks, `controlHead`, it lies there or up
+// the ramp as basinJump places it (at the critical depth, a jump faded out, where even
+// that would not outlast the outlet). None when the flow cannot reach any such floor
+// supercritically.
 std::optional<BasinJump> levelJump(double Q, double B, double Zb, double topHead, double tailwaterDepth,
-                                   double controlHead);
+                                   std::optional<double> controlHead);
 
 // TIRANTESCONJUGADOS on a basin of bottom width B and side slope Zb. Reads Discharge,
 // SubmergenceFactor, the start values JumpDepth1 and JumpDepth2, OutletElevation,

@@ -165,6 +165,7 @@ private:
         out_.EnergyDifference = jumpEnergyDifference(s_, fall);
         if (!solveJumpInBasin(s_, out_.EnergyDifference, Structure::InclinedDrop))
             return noJump();
+        out_.jumpFormed = true;
         SELECCIONARTANQUE(out_.display.grid, s_, form2_, Structure::InclinedDrop);
         if (LONGPOZA(s_, form2_, messages_) && !basinLongEnough())
             return false;
@@ -201,8 +202,8 @@ private:
     // In the normal mode a lower outlet, a higher top of the drop or a higher submergence;
     // in the supercritical mode, where the outlet and the submergence are the
     // calculation's, a wider downstream canal, which carries the discharge with less
-    // energy. Each with the value from which the design completes, as its own
-    // calculation finds it.
+    // energy. Each with the value from which a jump forms, as the design's own
+    // calculation finds it (what else the design lacks, it says then).
     std::string noJumpMessage() const
     {
         using Field = RemedyField<InclinedDropBoxes>;
@@ -215,7 +216,7 @@ private:
             DesignState state = s_;
             Unshown unshown;
             return runCalculation(changed, form2_, supercriticalMode_, state, unshown, InclinedDropDisplay{}, false)
-                .completed;
+                .jumpFormed;
         });
     }
 
@@ -287,9 +288,37 @@ private:
         // floor and length depend on it in turn. The submergence the design settles on
         // levels the basin water with the downstream canal's, so each pass places the
         // outlet with the jump that does so (whatever submergence was typed, and whether
-        // or not a jump with it forms on the way); the design is then judged on the jump
-        // the method has with the settled submergence.
-        const double controlHead = outletControlHead(s_);
+        // or not a jump with it forms on the way). First with the toe on a held floor at
+        // the bed, which moves smoothly with the outlet, then with the toe where the
+        // tailwater lets it lie, from there; the design is then judged on the jump the
+        // method has with the settled submergence.
+        if (!settleOutlet(std::nullopt, rampTopAboveDrop, fall) ||
+            !settleOutlet(outletControlHead(s_), rampTopAboveDrop, fall))
+            return false;
+        // The settled design's own jump, from the level jump's depths.
+        out_.EnergyDifference = jumpEnergyDifference(s_, fall);
+        const std::optional<double> floorBelowOutlet =
+            solveJumpInBasin(s_, out_.EnergyDifference, Structure::InclinedDrop);
+        if (!floorBelowOutlet)
+            return noJump();
+        out_.jumpFormed = true;
+        SELECCIONARTANQUE(out_.display.grid, s_, form2_, Structure::InclinedDrop);
+        LONGPOZA(s_, form2_, messages_);
+        if (!basinLongEnough())
+            return false;
+
+        // From the fall: the single-precision elevation keeps too few decimals above 2048 m.
+        out_.boxes.outletElevation = numText(Round(static_cast<double>(s_.DropStartElevation) - fall, 3));
+        out_.boxes.submergencePercent = numText(Round(100.0 * s_.SubmergenceFactor, 2));
+        out_.display.Label29 = submergenceText(s_.SubmergenceFactor);
+        return true;
+    }
+
+    // Passes of the outlet iteration from `fall` until the outlet settles, each placing it
+    // with levelJump (with `controlHead`, the head the outlet asks); false when the
+    // calculation stops.
+    bool settleOutlet(std::optional<double> controlHead, double rampTopAboveDrop, float& fall)
+    {
         for (;;) {
             if (++out_.outletPasses > kMaxIterations)
                 failNoConvergence();
@@ -304,24 +333,8 @@ private:
             if (!placeOutlet(level->floorBelowOutlet, rampTopAboveDrop, fall))
                 return false;
             if (std::fabs(static_cast<double>(previous) - fall) < kOutletTolerance)
-                break;
+                return true;
         }
-        // The settled design's own jump, from the level jump's depths.
-        out_.EnergyDifference = jumpEnergyDifference(s_, fall);
-        const std::optional<double> floorBelowOutlet =
-            solveJumpInBasin(s_, out_.EnergyDifference, Structure::InclinedDrop);
-        if (!floorBelowOutlet)
-            return noJump();
-        SELECCIONARTANQUE(out_.display.grid, s_, form2_, Structure::InclinedDrop);
-        LONGPOZA(s_, form2_, messages_);
-        if (!basinLongEnough())
-            return false;
-
-        // From the fall: the single-precision elevation keeps too few decimals above 2048 m.
-        out_.boxes.outletElevation = numText(Round(static_cast<double>(s_.DropStartElevation) - fall, 3));
-        out_.boxes.submergencePercent = numText(Round(100.0 * s_.SubmergenceFactor, 2));
-        out_.display.Label29 = submergenceText(s_.SubmergenceFactor);
-        return true;
     }
 
     // One pass's outlet: the basin verdicts and length of the jump in the design state

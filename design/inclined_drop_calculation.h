@@ -53,6 +53,9 @@ struct InclinedDropOutcome {
     InclinedDropBoxes boxes;
     // Reached its end (after the width check): only then are the result menus enabled.
     bool completed = false;
+    // Got past the hydraulic jump: a jump forms in the basin of this design (whatever
+    // stops it later).
+    bool jumpFormed = false;
     // The window's own values: outlet energy level minus the energy level at the top
     // of the drop, and the submergence that levels the water surfaces.
     float EnergyDifference = 0;

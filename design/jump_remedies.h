@@ -1,7 +1,7 @@
 #pragma once
 // What makes a hydraulic jump form in a design that has none: each box of the window
-// whose change helps, with the value at or past which the design completes, found by
-// running the design's own calculation on the changed boxes.
+// whose change helps, with the value at or past which a jump forms, found by running
+// the design's own calculation on the changed boxes.
 #include "app/numtext.h"
 
 #include <functional>
@@ -50,8 +50,8 @@ struct RemedyField {
 };
 
 // The no-jump stop of a design typed as `typed`: each field's remedy, found with
-// `completes` (whether the design so changed completes) when `search` is true, and the
-// message that names them.
+// `completes` (whether a jump forms in the design so changed) when `search` is true, and
+// the message that names them.
 template <class Boxes, class Completes>
 std::string noJumpMessageFor(const Boxes& typed, const std::vector<RemedyField<Boxes>>& fields, bool search,
                              const Completes& completes)

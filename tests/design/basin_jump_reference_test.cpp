@@ -87,6 +87,23 @@ double normalDepth(const Trapezoid& s, double n, double S)
         1e-6, 100);
 }
 
+// The smallest depth below yc where f, negative at small depths, turns to 0 or above,
+// scanned in steps of 0.5 % from yc/10⁴; none when it stays negative up to yc.
+std::optional<double> firstRise(const std::function<double(double)>& f, double yc)
+{
+    double below = yc * 1e-4;
+    if (!(f(below) < 0))
+        return std::nullopt;
+    for (double y = below * 1.005;; y *= 1.005) {
+        const double at = std::min(y, yc * (1 - 1e-7));
+        if (!(f(at) < 0))
+            return bisection(f, below, at);
+        if (at >= yc * (1 - 1e-7))
+            return std::nullopt;
+        below = at;
+    }
+}
+
 // The head over the outlet bed that a downstream canal flowing `yd` deep asks of the water
 // that comes to it: its own where it flows subcritical; where it runs supercritical it
 // takes the discharge at its critical depth, and asks only that head.
@@ -131,19 +148,9 @@ std::optional<Jump> jump(const Trapezoid& basin, double k, double topHead, doubl
     const auto balance = [&](double y1) {
         return (1 + k) * basin.E(basin.conjugate(y1)) - y1 - 1.1 * basin.hv(y1) - dE;
     };
-    // Scan down from the critical depth in steps of 0.5 %: the largest toe depth at which
+    // Scan up towards the critical depth in steps of 0.5 %: the smallest toe depth at which
     // the balance changes sign from negative (small y1) to positive.
-    std::optional<double> y1;
-    double above = yc * (1 - 1e-7);
-    if (balance(above) < 0)
-        return std::nullopt;
-    for (double y = above * 0.995; y > yc * 1e-4; y *= 0.995) {
-        if (balance(y) < 0) {
-            y1 = bisection(balance, y, above);
-            break;
-        }
-        above = y;
-    }
+    const std::optional<double> y1 = firstRise(balance, yc);
     if (!y1)
         return std::nullopt;
     // What a toe of depth y on a floor `height` above the outlet bed brings.
@@ -178,23 +185,15 @@ std::optional<Jump> jump(const Trapezoid& basin, double k, double topHead, doubl
 // tailwater is the deeper), the toe with the top's energy over that floor.
 std::optional<Jump> levelJump(const Trapezoid& basin, double topHead, double tailwater)
 {
-    const double yc = basin.yc();
-    const auto over = [&](double y1) {
+    const auto short_ = [&](double y1) {
         const double floor = std::max(0.0, basin.conjugate(y1) - tailwater);
-        return y1 + 1.1 * basin.hv(y1) - topHead - floor;
+        return topHead + floor - y1 - 1.1 * basin.hv(y1);
     };
-    double above = yc * (1 - 1e-7);
-    if (!(over(above) < 0))
+    const std::optional<double> y1 = firstRise(short_, basin.yc());
+    if (!y1)
         return std::nullopt;
-    for (double y = above * 0.995; y > yc * 1e-4; y *= 0.995) {
-        if (over(y) > 0) {
-            const double y1 = bisection(over, y, above);
-            const double y2 = basin.conjugate(y1);
-            return Jump{y1, y2, std::max(0.0, y2 - tailwater), basin.froude(y1), !(y2 > tailwater)};
-        }
-        above = y;
-    }
-    return std::nullopt;
+    const double y2 = basin.conjugate(*y1);
+    return Jump{*y1, y2, std::max(0.0, y2 - tailwater), basin.froude(*y1), !(y2 > tailwater)};
 }
 
 double number(const std::string& text)
@@ -258,9 +257,11 @@ Settled supercriticalDesign(const InclinedDropBoxes& b, int basinType = 1)
         if (!j)
             return s;
         const double length = basinType == 3 ? 2.8 * j->y2 : (basinType == 6 ? 6 : 5) * (j->y2 - j->y1);
-        const double run =
-            (rampTopAboveTop + s.fall + j->floorBelowOutlet) * Z1 + curve + length + j->floorBelowOutlet * Z2;
-        const double next = S * run;
+        // The outlet where the grade line S meets the run of curve, entry ramp (as high as
+        // the fall itself, the floor and the ramp's top), basin and exit ramp.
+        const double next =
+            S * ((rampTopAboveTop + j->floorBelowOutlet) * Z1 + curve + length + j->floorBelowOutlet * Z2) /
+            (1 - S * Z1);
         const double V2 = basin.V(j->y2), Vd = down.V(yd);
         const double k = (Vd * Vd - V2 * V2) / (V2 * V2 + 2 * g * j->y2);
         // Settled when neither the fall nor the submergence its jump was solved with moves.

@@ -381,8 +381,9 @@ TEST(InclinedDropCalculation, SupercriticalModeFindsTheOutletElevation)
 
     EXPECT_TRUE(out.completed);
     // Each pass places the outlet with the jump that levels the basin water with the
-    // canal's, solved for the fall the entry ramp's height holds.
-    EXPECT_EQ(out.outletPasses, 4);
+    // canal's, solved for the fall the entry ramp's height holds: four passes settle it,
+    // a fifth finds that the tailwater leaves the toe where it is.
+    EXPECT_EQ(out.outletPasses, 5);
     // The downstream canal continues the upstream slope; the outlet lies on that grade.
     EXPECT_FLOAT_EQ(s.DownstreamBedSlope, 0.05f);
     EXPECT_NEAR(s.DownstreamNormalDepth, 0.348778, 1e-5);
