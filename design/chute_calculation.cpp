@@ -290,12 +290,17 @@ private:
         s_.StructureLength = single(total);
         s_.LastReachSlope = slopes[static_cast<size_t>(count - 1)];
 
+        // Each reach's fall from the boxes in double precision: between two high elevations
+        // stored in single precision it would keep few decimals, and the profile with it.
+        std::array<double, 4> typedBed = {Val(boxes_.chuteStartElevation), Val(boxes_.reach2StartElevation),
+                                          Val(boxes_.reach3StartElevation), 0};
+        typedBed[static_cast<size_t>(count)] = Val(boxes_.trajectoryStartElevation);
         ProfilePosition position;
         const std::array<float*, 2> reachEndDepths = {&s_.Reach1EndDepth, &s_.Reach2EndDepth};
         for (size_t i = 0; i < static_cast<size_t>(count); ++i) {
             try {
                 y = YO(s_, position, y, s_.ChuteBottomWidth, s_.ChuteSideSlope, s_.ChuteManningN, slopes[i],
-                       bed[i], bed[i + 1]);
+                       typedBed[i], typedBed[i + 1]);
             } catch (const ChuteFlowNotSupercritical& stop) {
                 messages_.inform(chuteFlowNotSupercriticalMessage(static_cast<int>(i) + 1, stop.station));
                 return ChuteCalculationEnd::SubcriticalChute;

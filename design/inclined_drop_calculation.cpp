@@ -123,7 +123,9 @@ private:
     // Steps N1 to N13; false when the calculation stops.
     bool normalBranch()
     {
-        const double typedTop = s_.DropStartElevation;
+        // The top of the drop over the outlet bed from the boxes in double precision: the
+        // difference of two high elevations stored in single precision keeps few decimals.
+        const double typedFall = Val(b_.dropStartElevation) - Val(b_.outletElevation);
         s_.DownstreamBedSlope = boxValue(b_.downstreamBedSlope);
         s_.OutletElevation = boxValue(b_.outletElevation);
         if (static_cast<double>(s_.DropStartElevation) - s_.OutletElevation > 4.5 &&
@@ -158,7 +160,7 @@ private:
         }
         // The top of the drop above the outlet bed, with the rise on its own: added to a
         // high elevation in single precision it would keep few of its digits.
-        const double fall = typedTop - s_.OutletElevation + s_.ControlSectionRise;
+        const double fall = typedFall + s_.ControlSectionRise;
 
         startJumpDepths(s_, fall, s_.BasinWidth);
         downstreamFlow();

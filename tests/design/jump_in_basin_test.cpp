@@ -386,5 +386,42 @@ INSTANTIATE_TEST_SUITE_P(Examples, RaisedDesign,
                                     std::to_string(static_cast<int>(std::get<1>(info.param)));
                          });
 
+// Designs at the edges of the jump raised by 3,500 m: every rounded value the user reads
+// stays as it was, the elevations by the raise, up to the last digit that single
+// precision keeps there (2.4e-4 m at 3,600 m). The jump's Froude number is that of the
+// toe depth shown, at either elevation.
+struct EdgeDesign {
+    std::string name;
+    std::function<Shown(double raise)> run;
+};
+
+class RaisedEdgeDesign : public ::testing::TestWithParam<EdgeDesign> {};
+
+TEST_P(RaisedEdgeDesign, ShowsTheSameJump)
+{
+    const Shown base = GetParam().run(0);
+    const Shown raised = GetParam().run(3500);
+    for (const auto& [key, value] : base.values) {
+        SCOPED_TRACE(key);
+        const bool elevation = key == "floor" || key == "rampTop" || key == "outlet";
+        EXPECT_NEAR(raised.values.at(key), value, elevation ? 0.0010001 : 1e-9);
+    }
+    EXPECT_EQ(raised.messages, base.messages);
+    EXPECT_EQ(raised.label, base.label);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, RaisedEdgeDesign,
+    ::testing::Values(
+        // The toe held up the ramp by 2.16 m of tailwater.
+        EdgeDesign{"chute toe up the ramp", [](double r) { return shownChute(testing::deepTailwaterChute(98.47), 1, r); }},
+        EdgeDesign{"chute toe on the held floor",
+                   [](double r) { return shownChute(testing::deepTailwaterChute(98), 1, r); }},
+        EdgeDesign{"inclined drop toe up the ramp",
+                   [](double r) { return shownInclinedDrop(testing::deepTailwaterDrop(103.1), false, 6, r); }},
+        EdgeDesign{"supercritical mode with its own canal",
+                   [](double r) { return shownInclinedDrop(testing::ownCanalSupercriticalDrop("8"), true, 6, r); }}),
+    CaseName());
+
 } // namespace
 } // namespace torlena

@@ -306,6 +306,85 @@ inline InclinedDropBoxes drownedSupercriticalDrop()
     return b;
 }
 
+// --- Designs at the limit of the jump --------------------------------------------------------
+
+// A chute users met over deep tailwater: Q 2.518; upstream b 0.44, Z 2, n 0.035,
+// S 0.0002; chute b 2.09, Z 0.5, n 0.019, one reach at 0.01 from 101.16 to 100;
+// downstream b 0.89, Z 0.5, n 0.024, S 0.0003 (2.16 m deep); basin 2.28, Z 0.
+inline ChuteBoxes deepTailwaterChute(double outlet)
+{
+    ChuteBoxes b;
+    b.discharge = "2.518";
+    b.upstreamBottomWidth = "0.44";
+    b.upstreamSideSlope = "2";
+    b.upstreamRoughness = "0.035";
+    b.upstreamBedSlope = "0.0002";
+    b.chuteBottomWidth = "2.09";
+    b.chuteSideSlope = "0.5";
+    b.chuteRoughness = "0.019";
+    b.slopeReach1 = "0.01";
+    b.downstreamBottomWidth = "0.89";
+    b.downstreamSideSlope = "0.5";
+    b.downstreamRoughness = "0.024";
+    b.downstreamBedSlope = "0.0003";
+    b.basinWidth = "2.28";
+    b.basinSideSlope = "0";
+    b.chuteStartElevation = "101.16";
+    b.trajectoryStartElevation = "100";
+    b.outletElevation = numText(Round(outlet, 3));
+    b.startStation = "0";
+    return b;
+}
+
+// An inclined drop users met over deep tailwater, normal mode, trapezoidal basin type
+// (row 6): Q 1.61; canals b 1.68, Z 0, n 0.018, S 0.0006 upstream and 0.0002 downstream
+// (1.77 m deep); basin 1.87, Z 0; top 103.823; Z1 1.7, Z2 1.5; k 18 %.
+inline InclinedDropBoxes deepTailwaterDrop(double outlet)
+{
+    InclinedDropBoxes b;
+    b.discharge = "1.61";
+    b.upstreamBottomWidth = b.downstreamBottomWidth = "1.68";
+    b.upstreamSideSlope = b.downstreamSideSlope = "0";
+    b.upstreamRoughness = b.downstreamRoughness = "0.018";
+    b.upstreamBedSlope = "0.0006";
+    b.downstreamBedSlope = "0.0002";
+    b.basinWidth = "1.87";
+    b.basinSideSlope = "0";
+    b.dropStartElevation = "103.823";
+    b.outletElevation = numText(Round(outlet, 4));
+    b.entryRampSlope = "1.7";
+    b.exitRampSlope = "1.5";
+    b.submergencePercent = "18";
+    b.startStation = "0";
+    return b;
+}
+
+// The supercritical mode with a downstream canal of its own, trapezoidal basin type (row
+// 6): Q 1.18; upstream b 1.65, Z 1.5, n 0.014, S 0.069; downstream b 0.93, Z 0, n 0.014;
+// basin 2.16, Z 0.8; top 100.151; Z1 1.8, Z2 1.5; k as given. The typed k has no jump
+// on the first pass; the level-matching one the loop settles on has a strong one.
+inline InclinedDropBoxes ownCanalSupercriticalDrop(const char* k)
+{
+    InclinedDropBoxes b;
+    b.discharge = "1.18";
+    b.upstreamBottomWidth = "1.65";
+    b.upstreamSideSlope = "1.5";
+    b.upstreamRoughness = "0.014";
+    b.upstreamBedSlope = b.downstreamBedSlope = "0.069";
+    b.downstreamBottomWidth = "0.93";
+    b.downstreamSideSlope = "0";
+    b.downstreamRoughness = "0.014";
+    b.basinWidth = "2.16";
+    b.basinSideSlope = "0.8";
+    b.dropStartElevation = "100.151";
+    b.outletElevation = "99.219";
+    b.entryRampSlope = "1.8";
+    b.exitRampSlope = "1.5";
+    b.submergencePercent = k;
+    b.startStation = "0";
+    return b;
+}
+
 // --- Vertical drop -------------------------------------------------------------------------
 
 // A 2-m drop from 102 m to 100 m between two equal canals, Q = 1 m³/s, b = 1 m, z = 1,
