@@ -21,6 +21,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace torlena {
@@ -44,6 +45,8 @@ double bisection(const std::function<double(double)>& f, double lo, double hi)
     const bool lowNegative = f(lo) < 0;
     for (int i = 0; i < 120; ++i) {
         const double mid = (lo + hi) / 2;
+        if (mid == lo || mid == hi)
+            break; // the two ends are neighbouring doubles
         if ((f(mid) < 0) == lowNegative)
             lo = mid;
         else
@@ -56,6 +59,9 @@ struct Trapezoid {
     Trapezoid(double Q_, double b_, double z_) : Q(Q_), b(b_), z(z_) {}
     double Q, b, z;
     mutable double critical = 0; // yc, once found
+    // Sequent depths found, by entering depth: the scans of a settling loop ask the same
+    // depths pass after pass.
+    mutable std::unordered_map<double, double> sequents;
     double A(double y) const { return (b + z * y) * y; }
     double T(double y) const { return b + 2 * z * y; }
     double V(double y) const { return Q / A(y); }
@@ -75,7 +81,10 @@ struct Trapezoid {
     {
         if (!(M(yc()) < M(y1)))
             return yc(); // at the critical depth itself
-        return bisection([&](double y) { return M(y) - M(y1); }, yc(), 1000);
+        const auto known = sequents.find(y1);
+        if (known != sequents.end())
+            return known->second;
+        return sequents[y1] = bisection([&](double y) { return M(y) - M(y1); }, yc(), 1000);
     }
 };
 
@@ -294,7 +303,7 @@ std::optional<Jump> oneReachChuteJump(const ChuteBoxes& b)
 // The elevation between `inside` (a jump) and `past` (none) where the jump stops forming.
 double limit(const std::function<bool(double)>& hasJump, double inside, double past)
 {
-    for (int i = 0; i < 60; ++i) {
+    while (std::fabs(past - inside) > 1e-9) {
         const double mid = (inside + past) / 2;
         (hasJump(mid) ? inside : past) = mid;
     }
