@@ -39,4 +39,18 @@ public:
     virtual Answer askYesNoCancel(const std::string& text) { return askYesNo(text) ? Answer::Yes : Answer::No; }
 };
 
+// Messages that reach no one, every question answered with `answer`: for a calculation
+// run again out of sight (a remedy's search, a start value), which goes on where the
+// user's own run went on.
+class SilentMessages : public Messages {
+public:
+    explicit SilentMessages(bool answer = true) : answer_(answer) {}
+    void inform(const std::string&) override {}
+    void warn(const std::string&) override {}
+    bool askYesNo(const std::string&) override { return answer_; }
+
+private:
+    bool answer_;
+};
+
 } // namespace torlena

@@ -33,15 +33,6 @@ namespace {
 // A remedy is looked for this many centimetres (a million metres) from the typed value at most.
 constexpr long long kMostCentimetres = 100000000;
 
-// What a calculation run again to find a remedy says goes nowhere; it goes on where the
-// user's own run went on.
-class AgreeingSilently : public Messages {
-public:
-    void inform(const std::string&) override {}
-    void warn(const std::string&) override {}
-    bool askYesNo(const std::string&) override { return true; }
-};
-
 // Velocity and Froude number of a trapezoidal section at depth y; the velocity is
 // stored in single precision before the Froude number is formed from it.
 struct SectionFlow {
@@ -173,7 +164,7 @@ private:
             boxes_, {{&kLowerOutlet, &ChuteBoxes::outletElevation}, {&kRaiseSubmergence, &ChuteBoxes::submergencePercent}},
             remedies_, [this](const ChuteBoxes& changed) {
                 DesignState state = s_;
-                AgreeingSilently silent;
+                SilentMessages silent;
                 return jumpFormed(ChuteCalculation(changed, form2_, state, silent, shown_, false).run().end);
             });
     }
@@ -385,7 +376,7 @@ private:
             ChuteBoxes boxes = boxes_;
             boxes.outletElevation = text(down);
             DesignState state = s_;
-            AgreeingSilently silent;
+            SilentMessages silent;
             const ChuteOutcome out = ChuteCalculation(boxes, form2_, state, silent, shown_, false).run();
             // The basin grid is filled once the ramp has a slope.
             return out.grid.has_value();

@@ -250,19 +250,6 @@ std::optional<BasinJump> levelJump(double Q, double B, double Zb, double topHead
     return BasinJump{raised, basin.sequentDepth(raised, yc), 0, true};
 }
 
-namespace {
-
-// Hears the closed form's own message: where that form has no toe depth, the start
-// value comes from a bracket instead, and the user hears of a missing jump only once.
-class Unheard : public Messages {
-public:
-    void inform(const std::string&) override {}
-    void warn(const std::string&) override {}
-    bool askYesNo(const std::string&) override { return false; }
-};
-
-} // namespace
-
 void startJumpDepths(DesignState& state, double fall, float B)
 {
     const double Q = state.Discharge;
@@ -273,7 +260,9 @@ void startJumpDepths(DesignState& state, double fall, float B)
         state.JumpDepth2 = 0;
         return;
     }
-    Unheard unheard;
+    // The closed form's own message is not the user's: where it has no toe depth, the start
+    // value comes from a bracket instead, and the user hears of a missing jump only once.
+    SilentMessages unheard(false);
     double y1 = SolveLowerConjugateDepth(unheard, Q, state.DropStartDepth, state.DropStartVelocity, fall, 0, B);
     if (!(y1 > 0)) {
         // The same lossless toe depth on a rectangular floor at the outlet bed, bracketed.

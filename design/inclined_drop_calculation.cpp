@@ -55,15 +55,6 @@ InclinedDropOutcome runCalculation(const InclinedDropBoxes& boxes, const Form2Pa
                                    bool supercriticalMode, DesignState& state, Messages& messages,
                                    InclinedDropDisplay shown, bool adviseRemedies);
 
-// Takes what a calculation shows and answers Yes to its questions: the calculations a
-// no-jump stop runs to find its remedies go on as the user who typed the value would.
-class Unshown : public Messages {
-public:
-    void inform(const std::string&) override {}
-    void warn(const std::string&) override {}
-    bool askYesNo(const std::string&) override { return true; }
-};
-
 class Calculation {
 public:
     Calculation(const InclinedDropBoxes& boxes, const Form2Parameters& form2, DesignState& state,
@@ -216,7 +207,7 @@ private:
                                                     {&kRaiseSubmergence, &InclinedDropBoxes::submergencePercent}};
         return noJumpMessageFor(b_, fields, adviseRemedies_, [this](const InclinedDropBoxes& changed) {
             DesignState state = s_;
-            Unshown unshown;
+            SilentMessages unshown;
             return runCalculation(changed, form2_, supercriticalMode_, state, unshown, InclinedDropDisplay{}, false)
                 .jumpFormed;
         });
