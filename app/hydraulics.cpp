@@ -1,5 +1,6 @@
 #include "app/hydraulics.h"
 
+#include "app/bracket.h"
 #include "app/checked.h"
 
 #include <algorithm>
@@ -10,29 +11,110 @@ namespace torlena {
 const char* const kNoLowerConjugateMessage =
     "NO ES POSIBLE CALCULAR TIRANTE CONJUGADO MENOR DEL RESALTO, CORREGIR ENTRADA DE DATOS";
 
-double sectionArea(double b, double z, double y)
+double FlowSection::depthOfArea(double A) const
 {
-    return finite((b + z * y) * y);
+    if (z == 0)
+        return cdiv(A, b);
+    return cdiv(csqrt(b * b + 4 * z * A) - b, 2 * z);
 }
 
-double sectionTopWidth(double b, double z, double y)
+namespace {
+
+// Roots are halved until the bracket is this narrow against its upper end: a depth kept
+// in single precision holds seven digits, and no design compares two closer than that.
+constexpr double kDepthPrecision = 1e-12;
+
+// The middle of the bracket of a depth once halved to kDepthPrecision.
+template <class Below>
+double halvedDepth(const Below& below, Bracket bracket)
 {
-    return finite(b + 2 * z * y);
+    return finite(halve(below, bracket, kDepthPrecision).middle());
 }
 
-double sectionPerimeter(double b, double z, double y)
+} // namespace
+
+double depthOfLeastEnergy(const FlowSection& s, double f)
 {
-    return finite(b + 2 * y * csqrt(1 + z * z));
+    // g·A³ − f·Q²·T rises with the depth from below 0. Neither the rectangle of the
+    // bottom width nor the triangle of the side slopes reaches it sooner than the
+    // trapezoid, so their closed forms bound the depth from above.
+    const double target = f * s.Q * s.Q;
+    const auto below = [&](double y) {
+        const double A = s.area(y);
+        return kGravity * A * A * A < target * s.topWidth(y);
+    };
+    double bound = 1; // a start for a section of neither
+    if (s.b > 0)
+        bound = std::cbrt(cdiv(target, kGravity * s.b * s.b));
+    if (s.z > 0) {
+        const double triangle = cpow(cdiv(2 * target, kGravity * s.z * s.z), 0.2);
+        bound = s.b > 0 ? std::min(bound, triangle) : triangle;
+    }
+    // Rounding can leave the bound a hair short of the root.
+    const double high = widenUpward(below, 0, bound).high;
+    return halvedDepth(below, widenDownward(below, high / 2, high));
 }
 
-double froudeNumber(double V, double A, double T)
+double criticalDepth(const FlowSection& s)
 {
-    return cdiv(V, csqrt(cdiv(kGravity * A, T)));
+    return depthOfLeastEnergy(s, 1);
 }
 
-double velocityHead(double V)
+double criticalEnergy(const FlowSection& s)
 {
-    return finite(V * V / (2 * kGravity));
+    return s.specificEnergy(criticalDepth(s));
+}
+
+std::optional<double> supercriticalDepthAtEnergy(const FlowSection& s, double E, double f)
+{
+    const auto energy = [&](double y) { return finite(y + f * s.velocityHead(y)); };
+    const double least = depthOfLeastEnergy(s, f);
+    if (!(energy(least) < E))
+        return std::nullopt;
+    // Below the least energy the energy falls as the depth rises.
+    const auto below = [&](double y) { return energy(y) > E; };
+    return halvedDepth(below, widenDownward(below, least / 2, least));
+}
+
+double subcriticalDepthAtEnergy(const FlowSection& s, double E, double from)
+{
+    // Above the critical depth the energy rises with the depth, and at E it is above E.
+    const auto below = [&](double y) { return s.specificEnergy(y) < E; };
+    return halvedDepth(below, widenUpward(below, from, std::max(from, E)));
+}
+
+std::optional<double> subcriticalDepthAtEnergy(const FlowSection& s, double E)
+{
+    const double yc = criticalDepth(s);
+    if (s.specificEnergy(yc) > E)
+        return std::nullopt;
+    return subcriticalDepthAtEnergy(s, E, yc);
+}
+
+double rectangularConjugateDepth(double q, double y)
+{
+    return finite(-y / 2 + csqrt(y * y / 4 + cdiv(2 * q * q, kGravity * y)));
+}
+
+double sequentDepth(const FlowSection& s, double y1)
+{
+    if (s.z == 0)
+        return rectangularConjugateDepth(cdiv(s.Q, s.b), y1);
+    // Between the two depths of a jump the momentum lies below theirs: doubling from
+    // above y1 passes the sequent depth, and from there Newton falls onto it.
+    const double M1 = s.momentum(y1);
+    const auto below = [&](double y) { return s.momentum(y) < M1; };
+    double y = widenUpward(below, y1, 2 * y1).high;
+    for (int iterations = 0;; ++iterations) {
+        if (iterations > kMaxIterations)
+            failNoConvergence();
+        const double A = s.area(y);
+        // dM/dy = A − Q²·T/(g·A²), above 0 past the critical depth.
+        const double step = cdiv(s.momentum(y) - M1, A - cdiv(s.Q * s.Q * s.topWidth(y), kGravity * A * A));
+        y -= step;
+        if (!(step > kDepthPrecision * y))
+            return finite(y);
+    }
 }
 
 float SolveCriticalDepth(double Q, double b, double z)

@@ -1,18 +1,100 @@
 #pragma once
-// Channel hydraulics of a trapezoidal section (bottom width b, side slope z
-// horizontal per vertical, z = 0 rectangular), gravity 9.81 m/s².
+// The relations of open-channel flow, each written once: a trapezoidal section (bottom
+// width b, side slope z horizontal per vertical; z = 0 rectangular, b = 0 triangular)
+// carrying a discharge Q, gravity 9.81 m/s².
+//
+// The relations work in double precision and stop their roots at the precision a depth
+// is kept with (far below a single-precision depth). The two Newton iterations in single
+// precision further down are the ones the windows' rounded outputs have always come
+// from; they stay as they are.
+#include "app/checked.h"
 #include "app/messages.h"
+
+#include <optional>
 
 namespace torlena {
 
 constexpr double kGravity = 9.81;
 
-// Section relations, in double precision.
-double sectionArea(double b, double z, double y);          // (b + z·y)·y
-double sectionTopWidth(double b, double z, double y);      // b + 2·z·y
-double sectionPerimeter(double b, double z, double y);     // b + 2·y·√(1 + z²)
-double froudeNumber(double V, double A, double T);         // V / √(9.81·A/T)
-double velocityHead(double V);                             // V²/19.62
+// Section relations at a depth, checked (a result that is not a number throws).
+// (b + z·y)·y
+inline double sectionArea(double b, double z, double y)
+{
+    return finite((b + z * y) * y);
+}
+// b + 2·z·y
+inline double sectionTopWidth(double b, double z, double y)
+{
+    return finite(b + 2 * z * y);
+}
+// b + 2·y·√(1 + z²)
+inline double sectionPerimeter(double b, double z, double y)
+{
+    return finite(b + 2 * y * csqrt(1 + z * z));
+}
+// V / √(9.81·A/T)
+inline double froudeNumber(double V, double A, double T)
+{
+    return cdiv(V, csqrt(cdiv(kGravity * A, T)));
+}
+// V²/19.62
+inline double velocityHead(double V)
+{
+    return finite(V * V / (2 * kGravity));
+}
+
+// A trapezoidal section carrying the discharge Q (m³/s): the flow relations at a depth y.
+struct FlowSection {
+    double Q; // discharge
+    double b; // bottom width (m)
+    double z; // side slope
+
+    double area(double y) const { return sectionArea(b, z, y); }
+    double topWidth(double y) const { return sectionTopWidth(b, z, y); }
+    double wettedPerimeter(double y) const { return sectionPerimeter(b, z, y); }
+    double velocity(double y) const { return cdiv(Q, area(y)); }
+    double velocityHead(double y) const { return torlena::velocityHead(velocity(y)); }
+    // y + V²/2g
+    double specificEnergy(double y) const { return finite(y + velocityHead(y)); }
+    // The momentum function per unit weight, Q²/(g·A) + y²·(b/2 + z·y/3): equal on both
+    // sides of a hydraulic jump.
+    double momentum(double y) const { return finite(cdiv(Q * Q, kGravity * area(y)) + y * y * (b / 2 + z * y / 3)); }
+    // V/√(g·A/T): above 1 the flow is supercritical.
+    double froude(double y) const { return froudeNumber(velocity(y), area(y), topWidth(y)); }
+    // The depth at which the flow has the area A.
+    double depthOfArea(double A) const;
+};
+
+// The depth at which y + f·V²/2g is least for the discharge, where f·Q²·T = g·A³ (f = 1:
+// the critical depth). Below it the flow is supercritical for f = 1. Bracketed and halved.
+double depthOfLeastEnergy(const FlowSection& section, double velocityHeadFactor);
+double criticalDepth(const FlowSection& section);
+// The specific energy at the critical depth: the least with which the section carries Q.
+double criticalEnergy(const FlowSection& section);
+
+// The supercritical depth at which y + f·V²/2g equals E: the toe depth of a jump whose
+// toe the flow reaches with the energy E over the floor, its velocity head counted f
+// times (1.1 where a tenth of it is lost on the way). None when E is not above that
+// head's least value (depthOfLeastEnergy).
+std::optional<double> supercriticalDepthAtEnergy(const FlowSection& section, double E,
+                                                 double velocityHeadFactor = 1);
+
+// The subcritical depth at which the specific energy equals E, found above `from`, a
+// depth at or above the critical one whose energy is at most E.
+double subcriticalDepthAtEnergy(const FlowSection& section, double E, double from);
+// The same above the critical depth; none when E is below the critical energy.
+std::optional<double> subcriticalDepthAtEnergy(const FlowSection& section, double E);
+
+// The sequent depth of a jump from the supercritical depth y1 (below the critical
+// depth): the subcritical depth with the same momentum. A rectangular section takes its
+// closed form (rectangularConjugateDepth); any other, Newton from above the root, where
+// the momentum rises and is convex.
+double sequentDepth(const FlowSection& section, double y1);
+
+// The conjugate depth of y in a rectangular section carrying q per metre of width, by
+// equal momentum: −y/2 + √(y²/4 + 2·q²/(g·y)). Either depth of a jump gives the other;
+// y2/y1 = (√(1 + 8·F1²) − 1)/2.
+double rectangularConjugateDepth(double q, double y);
 
 // Critical depth: Newton on A³/T = Q²/9.81 from y = 1, each iterate stored in single,
 // stopping when a step is below 0.001 m. Example: (1, 1, 0) gives 0.467.
