@@ -1,23 +1,98 @@
 #include "basins/basin_type.h"
 
+#include "app/checked.h"
+
 namespace torlena {
+
+std::optional<GridBasin> gridBasinOf(float basinType)
+{
+    for (GridBasin basin : {GridBasin::Rectangular, GridBasin::UsbrI, GridBasin::UsbrII, GridBasin::UsbrIII,
+                            GridBasin::Saf, GridBasin::Trapezoidal})
+        if (basinType == basinTypeCode(basin))
+            return basin;
+    return std::nullopt;
+}
+
+std::optional<PoolBasin> poolBasinOf(float basinType)
+{
+    for (PoolBasin basin : {PoolBasin::FloorBlocks, PoolBasin::Plain})
+        if (basinType == basinTypeCode(basin))
+            return basin;
+    return std::nullopt;
+}
+
+float basinTypeCode(GridBasin basin)
+{
+    return static_cast<float>(basin);
+}
+
+float basinTypeCode(PoolBasin basin)
+{
+    return static_cast<float>(basin);
+}
+
+std::optional<AppurtenanceType> appurtenancesOf(GridBasin basin)
+{
+    switch (basin) {
+    case GridBasin::UsbrI: return AppurtenanceType::UsbrI;
+    case GridBasin::UsbrII: return AppurtenanceType::UsbrII;
+    case GridBasin::UsbrIII: return AppurtenanceType::UsbrIII;
+    case GridBasin::Saf: return AppurtenanceType::Saf;
+    case GridBasin::Rectangular:
+    case GridBasin::Trapezoidal: break;
+    }
+    return std::nullopt;
+}
 
 BasinBlocks basinBlocksOf(Structure structure, float basinType)
 {
     BasinBlocks blocks;
     switch (structureDescription(structure).basin) {
     case BasinKind::Pool:
-        blocks.floorBlocks = basinType == 0.0f;
+        blocks.floorBlocks = poolBasinOf(basinType) == PoolBasin::FloorBlocks;
         return blocks;
     case BasinKind::TypeGrid:
         break;
     }
-    for (AppurtenanceType type :
-         {AppurtenanceType::UsbrI, AppurtenanceType::UsbrII, AppurtenanceType::UsbrIII, AppurtenanceType::Saf}) {
-        if (basinType == static_cast<float>(type))
-            blocks.appurtenances = type;
-    }
+    if (const std::optional<GridBasin> basin = gridBasinOf(basinType))
+        blocks.appurtenances = appurtenancesOf(*basin);
     return blocks;
+}
+
+BasinLengthRule basinLengthRule(GridBasin basin)
+{
+    switch (basin) {
+    case GridBasin::Rectangular:
+    case GridBasin::Trapezoidal: return BasinLengthRule::JumpHeight;
+    case GridBasin::UsbrI:
+    case GridBasin::UsbrII:
+    case GridBasin::UsbrIII: return BasinLengthRule::SequentDepth;
+    case GridBasin::Saf: break;
+    }
+    return BasinLengthRule::Saf;
+}
+
+double basinLengthFactor(const Form2Parameters& form2, GridBasin basin)
+{
+    switch (basin) {
+    case GridBasin::Rectangular: return form2.BasinLengthFactorRectangular();
+    case GridBasin::UsbrI: return form2.BasinLengthFactorUsbrI();
+    case GridBasin::UsbrII: return form2.BasinLengthFactorUsbrII();
+    case GridBasin::UsbrIII: return form2.BasinLengthFactorUsbrIII();
+    case GridBasin::Trapezoidal: return form2.BasinLengthFactorTrapezoidal();
+    case GridBasin::Saf: break;
+    }
+    return 0;
+}
+
+double basinLength(BasinLengthRule rule, double K, double y1, double y2, double F1)
+{
+    switch (rule) {
+    case BasinLengthRule::JumpHeight: return finite(K * (y2 - y1));
+    case BasinLengthRule::SequentDepth: return finite(K * y2);
+    case BasinLengthRule::Saf: break;
+    }
+    return cdiv(4.5 * y2, cpow(F1, 0.76));
 }
 
 } // namespace torlena

@@ -1,20 +1,38 @@
 #pragma once
-// What the stored basin-type code (BasinType) means, read here once for every structure.
+// What the stored basin-type code (BasinType) means, read here once for every structure,
+// and the length each basin type of the chute and the inclined drop takes from its jump.
 //
 // The chute and the inclined drop keep the row of their basin grid that was chosen:
-// 2 "USBR - I", 3 "USBR - II", 4 "USBR - III" and 5 SAF are basins with appurtenances
-// (chute blocks, baffle blocks, sills); 0, 1, 6 and any other value are basins without.
-// The vertical drop keeps 0 for its basin with a row of floor blocks and 1 for the plain
-// basin; any other value has no blocks. The code is a single and compared exactly, so
-// 2.5 names no type.
+// 1 the rectangular basin without obstacles, 2 "USBR - I", 3 "USBR - II", 4 "USBR - III",
+// 5 SAF and 6 the trapezoidal basin; 2 to 5 are basins with appurtenances (chute blocks,
+// baffle blocks, sills), 0 is no basin chosen. The vertical drop keeps 0 for its basin
+// with a row of floor blocks and 1 for the plain basin; any other value has no blocks.
+// The code is a single and compared exactly, so 2.5 names no type.
+#include "app/parameters.h"
 #include "app/structure.h"
 
 #include <optional>
 
 namespace torlena {
 
+// The basin types of the chute's and the inclined drop's grid, by their code.
+enum class GridBasin { Rectangular = 1, UsbrI = 2, UsbrII = 3, UsbrIII = 4, Saf = 5, Trapezoidal = 6 };
+// The vertical drop's pool, by its code.
+enum class PoolBasin { FloorBlocks = 0, Plain = 1 };
+
+// The grid's basin type that a code names; none for 0 (no type chosen) or any other value.
+std::optional<GridBasin> gridBasinOf(float basinType);
+// The vertical drop's pool that a code names; none for any other value.
+std::optional<PoolBasin> poolBasinOf(float basinType);
+// The code stored for a basin.
+float basinTypeCode(GridBasin basin);
+float basinTypeCode(PoolBasin basin);
+
 // Basin types with appurtenances, by their code in BasinType.
 enum class AppurtenanceType { UsbrI = 2, UsbrII = 3, UsbrIII = 4, Saf = 5 };
+
+// The appurtenances of a grid basin, none for the two basins without obstacles.
+std::optional<AppurtenanceType> appurtenancesOf(GridBasin basin);
 
 struct BasinBlocks {
     // Chute and inclined drop: the type whose appurtenances the basin has, if any.
@@ -26,5 +44,18 @@ struct BasinBlocks {
 };
 
 BasinBlocks basinBlocksOf(Structure structure, float basinType);
+
+// How a basin type's length comes from its jump (toe depth y1, sequent depth y2, Froude
+// number F1 at the toe) and its factor K.
+enum class BasinLengthRule {
+    JumpHeight,   // K·(y2 − y1): the basins without obstacles
+    SequentDepth, // K·y2: the three USBR basins
+    Saf,          // 4.5·y2/F1^0.76, without a factor
+};
+BasinLengthRule basinLengthRule(GridBasin basin);
+// The factor K of the parameter window for the basin; not read for SAF.
+double basinLengthFactor(const Form2Parameters& form2, GridBasin basin);
+// The length by the rule, in double precision. Arithmetic failures throw.
+double basinLength(BasinLengthRule rule, double K, double y1, double y2, double F1);
 
 } // namespace torlena

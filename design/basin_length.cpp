@@ -1,6 +1,7 @@
 #include "design/basin_length.h"
 
 #include "app/checked.h"
+#include "basins/basin_type.h"
 
 namespace torlena {
 
@@ -8,68 +9,37 @@ const char* const kChooseBasinTypeMessage = "Seleccione el Tipo de Tanque Amorti
 
 namespace {
 
-// How a basin type's length is formed from the jump.
-enum class LengthForm {
-    None,       // not a basin type
-    Difference, // K·(y2 − y1): rectangular without obstacles, trapezoidal
-    Sequent,    // K·y2: the three USBR basins
-    Saf,        // 4.5·y2/Fr^0.76, no factor
-};
-
-LengthForm lengthForm(float t)
+// The stored single factor is the one the length is formed with; SAF reads none.
+float storedFactor(const Form2Parameters& form2, GridBasin basin)
 {
-    if (t == 1.0f || t == 6.0f)
-        return LengthForm::Difference;
-    if (t == 2.0f || t == 3.0f || t == 4.0f)
-        return LengthForm::Sequent;
-    if (t == 5.0f)
-        return LengthForm::Saf;
-    return LengthForm::None;
+    return single(basinLengthFactor(form2, basin));
 }
 
-// The factor K of a type formed with one, as stored in single precision.
-float lengthFactor(const Form2Parameters& form2, float t)
+float lengthOf(GridBasin basin, double K, const DesignState& state)
 {
-    if (t == 1.0f)
-        return single(form2.BasinLengthFactorRectangular());
-    if (t == 2.0f)
-        return single(form2.BasinLengthFactorUsbrI());
-    if (t == 3.0f)
-        return single(form2.BasinLengthFactorUsbrII());
-    if (t == 4.0f)
-        return single(form2.BasinLengthFactorUsbrIII());
-    return single(form2.BasinLengthFactorTrapezoidal());
-}
-
-float lengthOf(LengthForm form, double K, const DesignState& state)
-{
-    const double y1 = state.JumpDepth1;
-    const double y2 = state.JumpDepth2;
-    if (form == LengthForm::Saf)
-        return single(cdiv(4.5 * y2, cpow(state.JumpFroude1, 0.76)));
-    return single(form == LengthForm::Difference ? K * (y2 - y1) : K * y2);
+    return single(basinLength(basinLengthRule(basin), K, state.JumpDepth1, state.JumpDepth2, state.JumpFroude1));
 }
 
 } // namespace
 
 bool applyBasinLengthRule(DesignState& state, const Form2Parameters& form2, float t)
 {
-    const LengthForm form = lengthForm(t);
-    if (form == LengthForm::None)
+    const std::optional<GridBasin> basin = gridBasinOf(t);
+    if (!basin)
         return false;
-    // The stored single factor is the one the length is formed with.
-    if (form != LengthForm::Saf)
-        state.BasinLengthFactor = lengthFactor(form2, t);
-    state.BasinLength = lengthOf(form, state.BasinLengthFactor, state);
+    if (basinLengthRule(*basin) != BasinLengthRule::Saf)
+        state.BasinLengthFactor = storedFactor(form2, *basin);
+    state.BasinLength = lengthOf(*basin, state.BasinLengthFactor, state);
     return true;
 }
 
 std::optional<float> basinLengthOfType(const DesignState& state, const Form2Parameters& form2, float t)
 {
-    const LengthForm form = lengthForm(t);
-    if (form == LengthForm::None)
+    const std::optional<GridBasin> basin = gridBasinOf(t);
+    if (!basin)
         return std::nullopt;
-    return lengthOf(form, form == LengthForm::Saf ? 0.0f : lengthFactor(form2, t), state);
+    return lengthOf(*basin, basinLengthRule(*basin) == BasinLengthRule::Saf ? 0.0f : storedFactor(form2, *basin),
+                    state);
 }
 
 bool LONGPOZA(DesignState& state, const Form2Parameters& form2, Messages& messages)

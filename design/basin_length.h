@@ -12,10 +12,11 @@ namespace torlena {
 
 extern const char* const kChooseBasinTypeMessage;
 
-// The basin-length rule for type t (compared exactly with 1..6; y1 = JumpDepth1,
-// y2 = JumpDepth2, Fr = JumpFroude1): 1 and 6 K·(y2 − y1), 2 to 4 K·y2, 5 4.5·y2/Fr^0.76
-// (K not read). K goes to BasinLengthFactor before the length is formed; nothing is
-// rounded. Returns false, changing nothing, for any other t. Arithmetic failures throw.
+// The basin-length rule of the grid's basin type t (basinLengthRule of basins/basin_type.h,
+// with y1 = JumpDepth1, y2 = JumpDepth2, F1 = JumpFroude1). The factor K is stored in
+// single precision in BasinLengthFactor before the length is formed with it (SAF reads
+// none); nothing is rounded. Returns false, changing nothing, for a t that names no type.
+// Arithmetic failures throw.
 bool applyBasinLengthRule(DesignState& state, const Form2Parameters& form2, float t);
 
 // The length the rule gives type t for the jump in `state`, changing nothing; none for

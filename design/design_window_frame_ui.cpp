@@ -2,6 +2,7 @@
 
 #include "app/common_widget.h"
 #include "app/pictures_ui.h"
+#include "basins/basin_type.h"
 #include "design/design_window_description_ui.h"
 #include "drawing/structures/drawing_window.h"
 #include "sheets/basin_check_window.h"
@@ -292,8 +293,7 @@ void DesignWindowFrame::enableResultMenus()
 {
     for (const QString& name : resultMenuItems())
         action(name.toLatin1().constData())->setEnabled(true);
-    const float type = session_.state.BasinType;
-    setTableMenuEnabled(type == 2 || type == 3 || type == 4 || type == 5);
+    setTableMenuEnabled(basinBlocksOf(kind_, session_.state.BasinType).appurtenances.has_value());
 }
 
 bool DesignWindowFrame::resultMenusEnabled() const

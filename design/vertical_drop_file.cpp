@@ -2,6 +2,7 @@
 
 #include "app/checked.h"
 #include "app/numtext.h"
+#include "basins/basin_type.h"
 
 #include <array>
 
@@ -98,7 +99,8 @@ void applyVerticalDropDesign(const VerticalDropDesign& design, VerticalDropBoxes
 {
     const bool option1 = boxes.Option1;
     boxes = design.boxes;
-    boxes.Option1 = design.BasinType == 1 ? true : design.BasinType == 0 ? false : option1;
+    const std::optional<PoolBasin> pool = poolBasinOf(design.BasinType);
+    boxes.Option1 = pool ? *pool == PoolBasin::Plain : option1;
 
     for (size_t i = 0; i < kForm25Lines.size(); ++i)
         form25.*kForm25Lines[i] = design.parameters.*kForm25Texts[i];

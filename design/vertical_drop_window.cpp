@@ -1,5 +1,6 @@
 #include "design/vertical_drop_window.h"
 
+#include "basins/basin_type.h"
 #include "design/vertical_drop_calculation.h"
 #include "design/vertical_drop_file.h"
 #include "design/vertical_drop_sketch_widget.h"
@@ -192,7 +193,7 @@ void VerticalDropWindow::Form_Load()
     greyResultMenus();
     // The basin type is the option shown (Option1, without obstacles), not a code
     // another design window left.
-    session().state.BasinType = 1;
+    session().state.BasinType = basinTypeCode(PoolBasin::Plain);
     // Aeration by lateral contraction, its option shown selected in Form25, so that
     // the window, the calculation and the drawing agree.
     session().form25.disablePipeControls();
@@ -282,8 +283,8 @@ void VerticalDropWindow::OpenDesignFile()
     setTexts(read);
     showFileCaption();
     // The basin option of the file, as a click on it; other codes leave the options.
-    if (state.BasinType == 1 || state.BasinType == 0)
-        selectBasinOption(state.BasinType == 1);
+    if (const std::optional<PoolBasin> pool = poolBasinOf(state.BasinType))
+        selectBasinOption(*pool == PoolBasin::Plain);
     Command3_Click();
 }
 

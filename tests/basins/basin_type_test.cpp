@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 namespace torlena {
@@ -34,6 +35,46 @@ TEST(BasinTypeCode, EachStructureReadsItsOwnCodesExactly)
         const BasinBlocks blocks = basinBlocksOf(c.structure, c.code);
         EXPECT_EQ(blocks.appurtenances, c.appurtenances) << int(c.structure) << " code " << c.code;
         EXPECT_EQ(blocks.floorBlocks, c.floorBlocks) << int(c.structure) << " code " << c.code;
+    }
+}
+
+TEST(BasinTypeCode, NamesEachGridTypeAndPool)
+{
+    const std::optional<GridBasin> grid[] = {std::nullopt,       GridBasin::Rectangular, GridBasin::UsbrI,
+                                             GridBasin::UsbrII,  GridBasin::UsbrIII,     GridBasin::Saf,
+                                             GridBasin::Trapezoidal, std::nullopt};
+    for (int code = 0; code <= 7; ++code) {
+        EXPECT_EQ(gridBasinOf(static_cast<float>(code)), grid[code]) << code;
+        if (grid[code]) {
+            EXPECT_EQ(basinTypeCode(*grid[code]), static_cast<float>(code));
+        }
+    }
+    EXPECT_EQ(gridBasinOf(2.5f), std::nullopt);
+    EXPECT_EQ(poolBasinOf(0), PoolBasin::FloorBlocks);
+    EXPECT_EQ(poolBasinOf(1), PoolBasin::Plain);
+    EXPECT_EQ(poolBasinOf(2), std::nullopt);
+    EXPECT_EQ(basinTypeCode(PoolBasin::Plain), 1.0f);
+}
+
+TEST(BasinLength, EachGridTypeByItsRule)
+{
+    // A jump from 0.5 m to 3 m entering at F1 = 6, the parameter window's factors as it
+    // opens: K·(y2 − y1) without obstacles, K·y2 for the USBR basins, 4.5·y2/F1^0.76 for SAF.
+    const Form2Parameters form2;
+    struct Case {
+        GridBasin basin;
+        double K;
+        double length;
+    };
+    const Case cases[] = {
+        {GridBasin::Rectangular, 5, 5 * 2.5},  {GridBasin::UsbrI, 6.1, 6.1 * 3},
+        {GridBasin::UsbrII, 2.8, 2.8 * 3},     {GridBasin::UsbrIII, 4.4, 4.4 * 3},
+        {GridBasin::Trapezoidal, 6, 6 * 2.5},  {GridBasin::Saf, 0, 4.5 * 3 / std::pow(6, 0.76)},
+    };
+    for (const Case& c : cases) {
+        const double K = basinLengthFactor(form2, c.basin);
+        EXPECT_DOUBLE_EQ(K, c.K) << basinTypeCode(c.basin);
+        EXPECT_NEAR(basinLength(basinLengthRule(c.basin), K, 0.5, 3, 6), c.length, 1e-12) << basinTypeCode(c.basin);
     }
 }
 
