@@ -52,9 +52,7 @@ std::optional<bool> formsJump(const JumpInputs& in)
         const double z = Val(in.sideSlope);
         const double b = Val(in.bottomWidth);
         const double y1 = single(Val(in.depthBeforeJump));
-        const double A1 = sectionArea(b, z, y1);
-        const double T1 = sectionTopWidth(b, z, y1);
-        return froudeNumber(cdiv(Q, A1), A1, T1) > 1;
+        return FlowSection{Q, b, z}.froude(y1) > 1;
     } catch (const CalcError&) {
         return std::nullopt;
     }
@@ -62,14 +60,13 @@ std::optional<bool> formsJump(const JumpInputs& in)
 
 } // namespace
 
-float Y(float Q, float y1, double b, double z, DesignState& state)
+float SolveSequentDepth(float Q, float y1, double b, double z, DesignState& state)
 {
     const double q0 = Q;
     const double d1 = y1;
     float y2;
     if (z == 0) {
-        const double q = cdiv(q0, b);
-        y2 = single(-d1 / 2 + csqrt(cdiv(2 * q * q, kGravity * d1) + d1 * d1 / 4));
+        y2 = single(rectangularConjugateDepth(cdiv(q0, b), d1));
     } else {
         float y = single(10.0 * d1);
         const double c1 = 0.5 * (b + 2 * z * d1 / 3);
@@ -130,7 +127,7 @@ CalculatorOutput calculateJump(const JumpInputs& in, DesignState& state)
         const double z = Val(in.sideSlope);
         const double b = Val(in.bottomWidth);
         state.JumpDepth1 = single(Val(in.depthBeforeJump));
-        state.JumpDepth2 = Y(state.Discharge, state.JumpDepth1, b, z, state);
+        state.JumpDepth2 = SolveSequentDepth(state.Discharge, state.JumpDepth1, b, z, state);
 
         const double Q = state.Discharge;
         const double y1 = state.JumpDepth1;

@@ -22,12 +22,14 @@ struct JumpInputs {
     std::string depthBeforeJump; // depth before the jump y1
 };
 
-// Sequent depth y2 of a jump from y1, conserving the momentum function
-// M(y) = Q²/(9.81·A) + y²·(b/2 + z·y/3). Closed form for z = 0, Newton from 10·y1
-// otherwise; the Newton loop leaves its working velocities and top width in
-// `JumpVelocity1`, `JumpVelocity2` and `DownstreamTopWidth`. A result that is not a
-// subcritical depth above y1 (a negative depth, or a return onto y1 itself) fails.
-float Y(float Q, float y1, double b, double z, DesignState& state);
+// The calculator's sequent depth y2 of a jump from y1, conserving the momentum function
+// M(y) = Q²/(9.81·A) + y²·(b/2 + z·y/3): the rectangle's closed form for z = 0
+// (rectangularConjugateDepth), otherwise Newton from 10·y1 with each iterate stored in
+// single precision, until a step is below 0.0001 m. The Newton loop leaves its working
+// velocities and top width in `JumpVelocity1`, `JumpVelocity2` and `DownstreamTopWidth`.
+// A result that is not a subcritical depth above y1 (a negative depth, or a return onto y1
+// itself) fails.
+float SolveSequentDepth(float Q, float y1, double b, double z, DesignState& state);
 
 // The jump-length factor K(z) of a trapezoidal basin: K(0) = 5, K(1) ≈ 10.6.
 double JumpLengthFactorPolynomial(double z);

@@ -107,7 +107,7 @@ TEST(JumpSequentDepth, RectangularClosedForm)
     DesignState state;
     // y2 = y1/2·(√(1 + 8·F1²) − 1) with F1² = q²/(9.81·y1³): q = 2, y1 = 0.25 gives
     // F1² = 26.0958, y2 = 0.125·(√209.766 − 1) = 1.68542.
-    EXPECT_NEAR(Y(4, 0.25f, 2, 0, state), 1.68542, 1e-5);
+    EXPECT_NEAR(SolveSequentDepth(4, 0.25f, 2, 0, state), 1.68542, 1e-5);
 }
 
 TEST(JumpSequentDepth, SinglePrecisionIterates)
@@ -115,9 +115,9 @@ TEST(JumpSequentDepth, SinglePrecisionIterates)
     // Repeated by hand (python3): Newton from 10·y1 with V2 and T2 held in single and each
     // iterate rounded to single, stopping at a step below 0.0001; z = 0 the closed form.
     DesignState state;
-    EXPECT_EQ(Y(1, 0.2f, 1, 1, state), 0.7023599147796631f);
-    EXPECT_EQ(Y(2, 0.15f, 2, 0.5, state), 1.001442790031433f);
-    EXPECT_EQ(Y(1, 0.2f, 1, 0, state), 0.9145777225494385f);
+    EXPECT_EQ(SolveSequentDepth(1, 0.2f, 1, 1, state), 0.7023599147796631f);
+    EXPECT_EQ(SolveSequentDepth(2, 0.15f, 2, 0.5, state), 1.001442790031433f);
+    EXPECT_EQ(SolveSequentDepth(1, 0.2f, 1, 0, state), 0.9145777225494385f);
 }
 
 TEST(JumpFailures, SubcriticalDepthBeforeTheJumpChangesNothing)
@@ -167,7 +167,7 @@ TEST(JumpFailures, NewtonThatMissesTheSequentDepthIsNoResult)
         EXPECT_EQ(state.JumpDepth2, -3.0f);
 
         DesignState direct;
-        EXPECT_THROW(Y(static_cast<float>(std::stod(in.discharge)), static_cast<float>(std::stod(in.depthBeforeJump)),
+        EXPECT_THROW(SolveSequentDepth(static_cast<float>(std::stod(in.discharge)), static_cast<float>(std::stod(in.depthBeforeJump)),
                        1, std::stod(in.sideSlope), direct),
                      CalcError);
     }
