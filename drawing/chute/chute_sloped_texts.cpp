@@ -48,9 +48,9 @@ PartialList<SlopedText> chuteSlopedTexts(const DesignState& s, const TextMeasure
 
         // The energy line from P.C. to the basin start, a third of the way down it.
         const double x1 = PC;
-        const double y1 = DSE + s.DropStartDepth + cpow(s.DropStartVelocity, 2) / (2 * kGravity);
+        const double y1 = DSE + s.DropStartDepth + velocityHead(s.DropStartVelocity);
         const double x2 = bp.BasinStartX();
-        const double y2 = BFE + s.JumpDepth1 + 0.9 * cpow(s.JumpVelocity1, 2) / (2 * kGravity);
+        const double y2 = BFE + s.JumpDepth1 + 0.9 * velocityHead(s.JumpVelocity1);
         add("Línea Gradiente de Energía", fallingEscapement(cdiv(y1 - y2, x2 - x1)), (x2 + 2 * x1) / 3,
             (2 * y1 + y2) / 3 + h / 1500);
 

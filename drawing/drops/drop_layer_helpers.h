@@ -1,8 +1,6 @@
 #pragma once
-// What the two drop drawings' element lists share: the concrete fill, polylines from a
-// current point and the velocity head of the energy lines.
-#include "app/checked.h"
-#include "app/hydraulics.h"
+// What the two drop drawings' element lists share: the concrete fill and polylines from a
+// current point.
 #include "drawing/frame/shapes.h"
 
 #include <vector>
@@ -23,12 +21,6 @@ inline void addPolyline(LayerElements& out, const std::vector<WorldPoint>& point
     out.moveTo(points.front());
     for (size_t i = 1; i < points.size(); ++i)
         out.lineTo(points[i], colour);
-}
-
-// V²/2g, the square by the power function (as the drop drawings have always taken it).
-inline double velocityHead(double v)
-{
-    return cpow(v, 2) / (2 * kGravity);
 }
 
 } // namespace torlena::drops

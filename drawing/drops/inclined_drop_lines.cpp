@@ -1,5 +1,6 @@
 #include "drawing/drops/inclined_drop_lines.h"
 
+#include "app/hydraulics.h"
 #include "drawing/drops/drop_layer_helpers.h"
 
 #include <cmath>

@@ -48,8 +48,8 @@ PartialList<SlopedText> inclinedSlopedTexts(const DesignState& s, const Inclined
                 s.UpstreamNormalDepth / 2.0 + m.textHeight(shortText(s.UpstreamVelocity)) / 2500);
 
         // Energy line from the crest to the ramp toe, 0.9 of the toe's velocity head.
-        const double crestEnergy = Ed + s.DropStartDepth + cpow(s.DropStartVelocity, 2) / (2 * kGravity);
-        const double toeEnergy = g.Eb + s.JumpDepth1 + 0.9 * cpow(s.JumpVelocity1, 2) / (2 * kGravity);
+        const double crestEnergy = Ed + s.DropStartDepth + velocityHead(s.DropStartVelocity);
+        const double toeEnergy = g.Eb + s.JumpDepth1 + 0.9 * velocityHead(s.JumpVelocity1);
         const std::string energy = "Línea Gradiente de Energía";
         add(energy, fallingEscapement(cdiv(crestEnergy - toeEnergy, Xt)), Xt / 3,
             (2 * crestEnergy + toeEnergy) / 3 + m.textHeight(energy) / 1500);

@@ -1,5 +1,6 @@
 #include "drawing/drops/vertical_drop_lines.h"
 
+#include "app/hydraulics.h"
 #include "drawing/drops/drop_layer_helpers.h"
 
 namespace torlena::drops {

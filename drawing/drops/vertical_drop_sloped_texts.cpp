@@ -42,9 +42,9 @@ PartialList<SlopedText> verticalSlopedTexts(const DesignState& s, const Vertical
                 m.textHeight(shortText(s.UpstreamVelocity)) / 2500);
 
         // Energy line from the crest to the basin's level half a basin length before its end.
-        const double E0 = Ed + s.DropStartDepth + cpow(s.DropStartVelocity, 2) / (2 * kGravity);
+        const double E0 = Ed + s.DropStartDepth + velocityHead(s.DropStartVelocity);
         const double X1 = g.SL - g.LB / 2;
-        const double E1 = g.Eb + s.JumpDepth2 + cpow(s.JumpVelocity2, 2) / (2 * kGravity);
+        const double E1 = g.Eb + s.JumpDepth2 + velocityHead(s.JumpVelocity2);
         const std::string energy = "Línea Gradiente de Energía";
         add(energy, fallingEscapement(cdiv(E0 - E1, X1)), X1 / 3, (2 * E0 + E1) / 3 + m.textHeight(energy) / 1500);
 
