@@ -119,6 +119,7 @@ double sequentDepth(const FlowSection& s, double y1)
 
 float SolveCriticalDepth(double Q, double b, double z)
 {
+    const FlowSection section{Q, b, z};
     const double K = cdiv(Q * Q, kGravity);
     float y = 1.0f;
     float yPrev = 0.0f;
@@ -126,8 +127,8 @@ float SolveCriticalDepth(double Q, double b, double z)
     while (!(std::fabs(static_cast<double>(y) - yPrev) < 0.001)) {
         if (++steps > kMaxIterations)
             failNoConvergence();
-        const double A = (b + z * y) * y;
-        const double T = b + 2 * z * y;
+        const double A = section.area(y);
+        const double T = section.topWidth(y);
         const double A3 = cpow(A, 3);
         const double f = cdiv(A3, T) - K;
         const double fp = 3 * A * A - cdiv(2 * z * A3, T * T);
@@ -139,6 +140,7 @@ float SolveCriticalDepth(double Q, double b, double z)
 
 float SolveNormalDepth(double Q, double b, double z, double n, double S)
 {
+    const FlowSection section{Q, b, z};
     const double s = csqrt(1 + z * z);
     const double K = cpow(cdiv(Q * n, cpow(S, 0.5)), 3);
     float y = 1.0f;
@@ -147,9 +149,9 @@ float SolveNormalDepth(double Q, double b, double z, double n, double S)
     while (!(std::fabs(static_cast<double>(y) - yPrev) < 0.001)) {
         if (++steps > kMaxIterations)
             failNoConvergence();
-        const double A = (b + z * y) * y;
-        const double P = b + 2 * y * s;
-        const double T = b + 2 * z * y;
+        const double A = section.area(y);
+        const double P = section.wettedPerimeter(y);
+        const double T = section.topWidth(y);
         const double A4 = cpow(A, 4);
         const double A5 = A4 * A;
         const double f = cdiv(A5, P * P) - K;

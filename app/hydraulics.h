@@ -96,6 +96,9 @@ double sequentDepth(const FlowSection& section, double y1);
 // y2/y1 = (√(1 + 8·F1²) − 1)/2.
 double rectangularConjugateDepth(double q, double y);
 
+// The windows' critical and normal depths, the single-precision Newton iterations their
+// rounded outputs have always come from.
+//
 // Critical depth: Newton on A³/T = Q²/9.81 from y = 1, each iterate stored in single,
 // stopping when a step is below 0.001 m. Example: (1, 1, 0) gives 0.467.
 float SolveCriticalDepth(double Q, double b, double z);
