@@ -1,6 +1,7 @@
 #include "design/transitions.h"
 
 #include "app/checked.h"
+#include "app/hydraulics.h"
 #include "app/numtext.h"
 
 #include <cmath>
@@ -9,10 +10,11 @@ namespace torlena {
 
 namespace {
 
-// A top width b + 2·z·H, evaluated as (z + z)·H + b and stored in single.
+// The top width of a section of bottom width b and side slope z at the height H, stored
+// in single.
 float topWidth(float b, float z, float H)
 {
-    return single((static_cast<double>(z) + z) * H + b);
+    return single(sectionTopWidth(b, z, H));
 }
 
 } // namespace
@@ -55,6 +57,7 @@ void ComputeInletTransitionLength(DesignState& state, Structure structure)
 
 void ComputeOutletTransitionLength(DesignState& state, Structure structure)
 {
+    bool outletMinimum = true;
     switch (structure) {
     case Structure::Chute:
         state.BasinTopWidth = topWidth(state.ChuteBasinWidth, state.ChuteBasinSideSlope, state.BasinWallHeight);
@@ -70,9 +73,9 @@ void ComputeOutletTransitionLength(DesignState& state, Structure structure)
         state.BasinTopWidth = single(static_cast<double>(state.BasinWidth) + 2.0 * state.LateralContraction);
         state.DownstreamTopWidth =
             topWidth(state.DownstreamBottomWidth, state.DownstreamSideSlope, state.DownstreamNormalDepth);
+        outletMinimum = false;
         break;
     }
-    const bool outletMinimum = structure != Structure::VerticalDrop;
     state.OutletTransitionLength =
         transitionLength(state.BasinTopWidth, state.DownstreamTopWidth, state.TransitionAngle, outletMinimum);
 }
