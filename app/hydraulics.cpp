@@ -33,8 +33,15 @@ double halvedDepth(const Below& below, Bracket bracket)
 
 } // namespace
 
+double rectangularCriticalDepth(double q)
+{
+    return finite(std::cbrt(q * q / kGravity));
+}
+
 double depthOfLeastEnergy(const FlowSection& s, double f)
 {
+    if (s.z == 0) // y³ = f·q²/g
+        return rectangularCriticalDepth(csqrt(f) * cdiv(s.Q, s.b));
     // g·A³ − f·Q²·T rises with the depth from below 0. Neither the rectangle of the
     // bottom width nor the triangle of the side slopes reaches it sooner than the
     // trapezoid, so their closed forms bound the depth from above.

@@ -66,9 +66,12 @@ struct FlowSection {
 };
 
 // The depth at which y + f·V²/2g is least for the discharge, where f·Q²·T = g·A³ (f = 1:
-// the critical depth). Below it the flow is supercritical for f = 1. Bracketed and halved.
+// the critical depth). Below it the flow is supercritical for f = 1. The rectangle's
+// closed form, any other section's root bracketed and halved.
 double depthOfLeastEnergy(const FlowSection& section, double velocityHeadFactor);
 double criticalDepth(const FlowSection& section);
+// The critical depth of a rectangle carrying q per metre of width, (q²/g)^(1/3).
+double rectangularCriticalDepth(double q);
 // The specific energy at the critical depth: the least with which the section carries Q.
 double criticalEnergy(const FlowSection& section);
 

@@ -137,6 +137,7 @@ TEST(DepthOfLeastEnergy, RectangleWithAHeadFactor)
     // y + f·q²/(2g·y²) is least at y³ = f·q²/g.
     for (double f : {1.0, 1.1, 1.5})
         EXPECT_NEAR(depthOfLeastEnergy({3, 1.2, 0}, f), std::cbrt(f * 2.5 * 2.5 / g), 1e-9) << "f = " << f;
+    EXPECT_NEAR(rectangularCriticalDepth(2.5), std::cbrt(2.5 * 2.5 / g), 1e-12);
 }
 
 struct EnergyCase {
