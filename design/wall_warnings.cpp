@@ -1,6 +1,5 @@
 #include "design/wall_warnings.h"
 
-#include "app/bracket.h"
 #include "app/checked.h"
 #include "app/hydraulics.h"
 #include "app/numtext.h"
@@ -10,7 +9,6 @@
 #include "drawing/drops/inclined_drop_lines.h"
 #include "drawing/drops/inclined_drop_water.h"
 #include "drawing/frame/masks.h"
-#include "sheets/basin_check_routines.h"
 #include "sheets/profile_table.h"
 
 #include <algorithm>
@@ -24,21 +22,6 @@ const char* const kFreeboardWindowCaption = "Bordo Libre - Transición- Tanque A
 
 namespace {
 
-constexpr int kHalvings = 200;
-
-// The root of a rising quantity: `below(x)` tells x lies short of it. The upper end is
-// doubled until it passes the root, then the bracket is halved to the last digits.
-template <class Below>
-double risingRoot(const Below& below, double low, double high)
-{
-    for (int i = 0; i < kHalvings && below(high); ++i)
-        high *= 2;
-    for (int i = 0; i < kHalvings; ++i) {
-        const double mid = (low + high) / 2;
-        (below(mid) ? low : high) = mid;
-    }
-    return high;
-}
 // The drawn chute wall changes from the canal's height to the chute's over this length.
 constexpr double kTaperLength = 5;
 
@@ -46,17 +29,6 @@ constexpr double kTaperLength = 5;
 // million metres, the largest value a box takes.
 constexpr double kStep = 0.01;
 constexpr long long kMostSteps = 100000000;
-
-double area(double b, double z, double y)
-{
-    return (b + z * y) * y;
-}
-
-double specificEnergy(double Q, double b, double z, double y)
-{
-    const double V = Q / area(b, z, y);
-    return y + V * V / (2 * kGravity);
-}
 
 // A length or height as the notices write it: three decimals, never 0 for a real excess.
 std::string metres(double x)
@@ -261,17 +233,6 @@ bool rampHolds(const DesignState& s)
 
 } // namespace
 
-double subcriticalDepthAtEnergy(double Q, double b, double z, double E, double from)
-{
-    const auto below = [&](double y) { return specificEnergy(Q, b, z, y) < E; };
-    return finite(risingRoot(below, from, std::max(from, E)));
-}
-
-double criticalEnergy(double Q, double b, double z)
-{
-    return finite(specificEnergy(Q, b, z, basinCriticalDepth(Q, b, z)));
-}
-
 float upstreamWallHeight(double normalDepth, double freeboard)
 {
     return single(round05(normalDepth + freeboard));
@@ -317,7 +278,7 @@ std::optional<std::string> chuteInletMessage(const DesignState& s, double canalE
         const double controlEnergy = chuteControlEnergy(Q, width, chuteSideSlope);
         if (!(single(Round(canalEnergy - controlEnergy, 3)) < 0))
             return std::nullopt;
-        return subcriticalDepthAtEnergy(Q, bu, zu, controlEnergy, yn);
+        return subcriticalDepthAtEnergy({Q, bu, zu}, controlEnergy, yn);
     };
     const std::optional<double> depth = inletDepth(chuteWidth);
     const double wall = s.UpstreamWallHeight;
@@ -376,15 +337,14 @@ double exitControlledBasinDepth(const DesignState& s)
     const double zd = s.DownstreamSideSlope;
     const double yd = s.DownstreamNormalDepth;
     // The outlet bed is a control where the canal below runs supercritical.
-    const double exitEnergy =
-        yd < basinCriticalDepth(Q, bd, zd) ? criticalEnergy(Q, bd, zd) : specificEnergy(Q, bd, zd, yd);
-    const double B = s.BasinWidth;
-    const double Zb = s.BasinSideSlope;
+    const FlowSection canal{Q, bd, zd};
+    const double exitEnergy = yd < criticalDepth(canal) ? criticalEnergy(canal) : canal.specificEnergy(yd);
+    const FlowSection basin{Q, s.BasinWidth, s.BasinSideSlope};
     const double energy = static_cast<double>(s.OutletElevation) - s.BasinFloorElevation + exitEnergy;
-    const double yc = basinCriticalDepth(Q, B, Zb);
-    if (!(energy > specificEnergy(Q, B, Zb, yc)))
+    const double yc = criticalDepth(basin);
+    if (!(energy > basin.specificEnergy(yc)))
         return yc;
-    return subcriticalDepthAtEnergy(Q, B, Zb, energy, yc);
+    return subcriticalDepthAtEnergy(basin, energy, yc);
 }
 
 std::optional<std::string> basinWallMessage(const DesignState& s, Structure structure, bool exitControlled)

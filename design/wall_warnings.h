@@ -16,13 +16,6 @@ namespace torlena {
 // The parameter window whose freeboards the notices ask to raise.
 extern const char* const kFreeboardWindowCaption; // "Bordo Libre - Transición- Tanque Amortiguador"
 
-// The subcritical depth of a trapezoidal canal (bottom width b, side slope z) carrying Q
-// with specific energy E, above the depth `from` (a subcritical depth of less energy),
-// by halving a bracket.
-double subcriticalDepthAtEnergy(double Q, double b, double z, double E, double from);
-// The specific energy of critical flow in a trapezoidal section, in double precision.
-double criticalEnergy(double Q, double b, double z);
-
 // The walls as the calculations size them, from a freeboard of the parameter window
 // (read from its box) and the depths of the design.
 // The upstream canal of the chute and the inclined drop: yn + freeboard, to 0.05 m.
