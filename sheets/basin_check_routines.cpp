@@ -1,9 +1,9 @@
 #include "sheets/basin_check_routines.h"
 
-#include "app/bracket.h"
 #include "app/checked.h"
 #include "app/hydraulics.h"
 #include "app/numtext.h"
+#include "basins/basin_type.h"
 
 #include <cmath>
 
@@ -15,48 +15,23 @@ const char* const kNoJumpMark = "SIN RESALTO";
 
 namespace {
 
-// The root of f, increasing, between low and high (f(low) < 0 <= f(high)), halved to 1e-12
-// of high.
-template <class F>
-double halveIncreasing(const F& f, double low, double high)
+// The toe depth on the supercritical branch of y + 1.1·V²/(2g) = H in the basin: throws
+// when even the least head falls short, and no flow enters the basin supercritically.
+double bracketedToeDepth(const FlowSection& basin, double H)
 {
-    return halve([&](double y) { return f(y) < 0; }, Bracket{low, high}, 1e-12).middle();
-}
-
-// The root above 0 of f, increasing: the bracket [0, 1] doubled until it holds it, then halved.
-template <class F>
-double increasingRootAboveZero(const F& f)
-{
-    const auto below = [&](double y) { return f(y) < 0; };
-    return halve(below, widenUpward(below, 0, 1), 1e-12).middle();
-}
-
-// The toe depth on the supercritical branch of y + 1.1·V²/(2g) = H in the basin of width B
-// and side slope Zb, bracketed and halved: the branch ends where that head is least
-// (1.1·Q²·T = 9.81·A³). Throws when even there the head falls short: no flow enters the
-// basin supercritically.
-double bracketedToeDepth(double Q, double B, double Zb, double H)
-{
-    const auto area = [&](double y) { return y * (B + Zb * y); };
-    const auto excessHead = [&](double y) {
-        const double V = cdiv(Q, area(y));
-        return finite(y + 1.1 * V * V / (2 * kGravity) - H);
-    };
-    const auto slope = [&](double y) { return 1 - cdiv(1.1 * Q * Q * (B + 2 * Zb * y), kGravity * cpow(area(y), 3)); };
-    const double least = increasingRootAboveZero(slope);
-    if (!(excessHead(least) < 0))
+    const std::optional<double> toe = supercriticalDepthAtEnergy(basin, H, 1.1);
+    if (!toe)
         throw CalcError(Fault::InvalidArgument);
-    // Below the least head the excess falls as the depth rises.
-    return halveIncreasing([&](double y) { return -excessHead(y); }, 0, least);
+    return *toe;
 }
 
 } // namespace
 
-float Yoo(Messages& messages, double Q, double y0, double b0, double Z0, double B, double Zb, double Etop,
-          double Ebasin)
+float SolveToeDepth(Messages& messages, double Q, double y0, double b0, double Z0, double B, double Zb,
+                    double Etop, double Ebasin)
 {
-    const double A0 = (b0 + Z0 * y0) * y0;
-    const double V0 = cdiv(Q, A0);
+    const FlowSection basin{Q, B, Zb};
+    const double V0 = FlowSection{Q, b0, Z0}.velocity(y0);
     const double H = finite(y0 + (Etop - Ebasin) + velocityHead(V0));
     // No lossless depth: the user has been told, and the zero start fails below.
     double y = SolveLowerConjugateDepth(messages, Q, y0, V0, Etop, Ebasin, B);
@@ -84,33 +59,23 @@ float Yoo(Messages& messages, double Q, double y0, double b0, double Z0, double 
     } catch (const CalcError&) {
         if (!started)
             throw;
-        return single(bracketedToeDepth(Q, B, Zb, H));
+        return single(bracketedToeDepth(basin, H));
     }
     if (started && !supercritical(yPrev))
-        return single(bracketedToeDepth(Q, B, Zb, H));
+        return single(bracketedToeDepth(basin, H));
     // The depth the last step started from, not the one it reached.
     return yPrev;
 }
 
-double basinCriticalDepth(double Q, double B, double Z)
-{
-    // A³/T grows with the depth from 0: double the bracket until it holds the root, then halve it.
-    const double target = cdiv(Q * Q, kGravity);
-    const auto excess = [&](double y) { return finite(cpow((B + Z * y) * y, 3) / (B + 2 * Z * y)) - target; };
-    return increasingRootAboveZero(excess);
-}
-
-std::optional<float> YY(double Q, double y1, double B, double Z)
+std::optional<float> SolveBasinSequentDepth(double Q, double y1, double B, double Z)
 {
     const double A1 = (B + Z * y1) * y1;
     const double V1 = cdiv(Q, A1);
-    const double yc = basinCriticalDepth(Q, B, Z);
+    const double yc = criticalDepth({Q, B, Z});
     if (!(y1 < yc))
         return std::nullopt;
-    if (Z == 0) {
-        const double q = cdiv(Q, B);
-        return single(-y1 / 2 + csqrt(cdiv(2 * q * q, kGravity * y1) + y1 * y1 / 4));
-    }
+    if (Z == 0)
+        return single(rectangularConjugateDepth(cdiv(Q, B), y1));
     const double M1 = finite(y1 * y1 * (B / 2 + Z * y1 / 3) + Q * V1 / kGravity);
     // Above the critical depth the momentum grows and is convex, so Newton from there
     // stays on the sequent depth's side.
@@ -237,36 +202,23 @@ float CheckReachEndDepth(double Q, double y, double b, double Z, double n, doubl
     return yPrev;
 }
 
-void LONGRESALTO(BasinRowState& row, const Form2Parameters& form2, float basinType, double Qi, double B,
-                 double Z, TrapezoidalFactor trapezoidal)
+void rowJumpLength(BasinRowState& row, const Form2Parameters& form2, float basinType, double Qi, double B,
+                   double Z, TrapezoidalFactor trapezoidal)
 {
+    const std::optional<GridBasin> basin = gridBasinOf(basinType);
+    if (!basin)
+        return; // no basin type chosen: no length of its own
     const double y1 = row.RowJumpDepth1;
     const double y2 = row.RowJumpDepth2;
-    double L = 0;
-    if (basinType == 1) {
-        L = form2.BasinLengthFactorRectangular() * (y2 - y1);
-    } else if (basinType == 2) {
-        L = form2.BasinLengthFactorUsbrI() * y2;
-    } else if (basinType == 3) {
-        L = form2.BasinLengthFactorUsbrII() * y2;
-    } else if (basinType == 4) {
-        L = form2.BasinLengthFactorUsbrIII() * y2;
-    } else if (basinType == 5) {
-        // The Froude number of the row's own discharge at its toe.
-        const double A1 = (Z * y1 + B) * y1;
-        const double T1 = 2 * Z * y1 + B;
-        const double V1 = cdiv(Qi, A1);
-        const double F1 = cdiv(V1, csqrt(cdiv(kGravity * A1, T1)));
-        L = cdiv(4.5 * y2, cpow(F1, 0.76));
-    } else if (basinType == 6) {
-        const double K = trapezoidal == TrapezoidalFactor::Form2Box
-                             ? form2.BasinLengthFactorTrapezoidal()
-                             : Round(2.249 * Z * Z * Z - 3.594 * Z * Z + 7.007 * Z + 5.002, 2);
-        L = K * (y2 - y1);
-    } else {
-        return; // no basin type chosen: no length of its own
-    }
-    row.RowJumpLength = single(L);
+    const BasinLengthRule rule = basinLengthRule(*basin);
+    double K = 0, F1 = 0;
+    if (rule == BasinLengthRule::Saf)
+        F1 = FlowSection{Qi, B, Z}.froude(y1); // the row's own discharge at its toe
+    else if (*basin == GridBasin::Trapezoidal && trapezoidal == TrapezoidalFactor::SideSlopePolynomial)
+        K = Round(2.249 * Z * Z * Z - 3.594 * Z * Z + 7.007 * Z + 5.002, 2);
+    else
+        K = basinLengthFactor(form2, *basin);
+    row.RowJumpLength = single(basinLength(rule, K, y1, y2, F1));
 }
 
 std::string WriteBasinVerdict(const BasinCheckCells& cells, const std::string& advice)

@@ -25,29 +25,26 @@ struct BasinRowState {
     float RowJumpLength = 0; // jump length of the current row (m)
 };
 
-// Toe depth of the jump for discharge Q: energy from the top of the drop (depth y0 in
-// a section of bottom width b0 and side slope Z0, bed at Etop) to the basin floor
+// The check row's toe depth for discharge Q: energy from the top of the drop (depth y0
+// in a section of bottom width b0 and side slope Z0, bed at Etop) to the basin floor
 // Ebasin, loss coefficient 1.1 on the velocity head at the toe, in a basin of width B
 // and side slope Zb. Newton from the lossless depth of SolveLowerConjugateDepth (which
 // tells the user when there is none: the toe area is then 0 and the routine fails);
 // returns the depth from which the last step was taken, once a step is below
 // 0.00001 m. Where Newton fails or ends off the supercritical branch (a trapezoidal
-// basin's start can lie past the least head), the toe depth on that branch is
-// bracketed instead; none exists when the head cannot carry Q supercritically.
-// Failures throw CalcError (NoConvergence at the iteration bound).
-float Yoo(Messages& messages, double Q, double y0, double b0, double Z0, double B, double Zb, double Etop,
-          double Ebasin);
+// basin's start can lie past the least head), the toe depth on that branch is taken
+// instead (supercriticalDepthAtEnergy); none exists when the head cannot carry Q
+// supercritically. Failures throw CalcError (NoConvergence at the iteration bound).
+float SolveToeDepth(Messages& messages, double Q, double y0, double b0, double Z0, double B, double Zb,
+                    double Etop, double Ebasin);
 
-// Critical depth of the basin section (width B, side slope Z) at discharge Q, in double
-// precision: the bracketed root of A³/T = Q²/9.81.
-double basinCriticalDepth(double Q, double B, double Z);
-
-// Sequent depth by equal momentum in a basin of width B and side slope Z, always the
-// one above the critical depth: closed form when Z is exactly 0, else Newton from 10·y1
-// (from twice the critical depth when 10·y1 is not above it, so that it never reaches
-// the root below) until a step is below 0.0001 m. None when y1 is not below the
-// critical depth: the flow entering the basin is not supercritical and no jump forms.
-std::optional<float> YY(double Q, double y1, double B, double Z);
+// The check row's sequent depth by equal momentum in a basin of width B and side slope
+// Z, always the one above the critical depth: the rectangle's closed form when Z is
+// exactly 0, else Newton from 10·y1 (from twice the critical depth when 10·y1 is not
+// above it, so that it never reaches the root below), each iterate stored in single
+// precision, until a step is below 0.0001 m. None when y1 is not below the critical
+// depth: the flow entering the basin is not supercritical and no jump forms.
+std::optional<float> SolveBasinSequentDepth(double Q, double y1, double B, double Z);
 
 // The free nappe of a vertical drop with unit discharge q falling `fall` metres, by the
 // drop number D = q²/(9.81·fall³).
@@ -96,12 +93,13 @@ enum class TrapezoidalFactor {
     SideSlopePolynomial, // the inclined drop: Round(2.249·Z³ − 3.594·Z² + 7.007·Z + 5.002, 2)
 };
 
-// Jump length of the row for basin type `basinType` (compared exactly): 1 and 6
-// K·(y2 − y1), 2 to 4 K·y2 with K read from Form2 now, 5 (SAF) 4.5·y2/F1^0.76 with F1
-// the Froude number of the row's own discharge Qi at the toe; any other type leaves
-// RowJumpLength as it is. B and Z: the basin's width and side slope.
-void LONGRESALTO(BasinRowState& row, const Form2Parameters& form2, float basinType, double Qi, double B,
-                 double Z, TrapezoidalFactor trapezoidal);
+// The row's jump length by the length rule of the basin type `basinType`
+// (basins/basin_type.h) with its factor K read from Form2 now, or for the trapezoidal
+// basin from its side slope when `trapezoidal` says so; SAF's Froude number is that of
+// the row's own discharge Qi at the toe. A code of no type leaves RowJumpLength as it is.
+// B and Z: the basin's width and side slope.
+void rowJumpLength(BasinRowState& row, const Form2Parameters& form2, float basinType, double Qi, double B,
+                   double Z, TrapezoidalFactor trapezoidal);
 
 // Advice lines of the verdict.
 extern const char* const kJumpSubmergenceAdvice; // chute and inclined drop

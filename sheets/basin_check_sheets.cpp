@@ -111,7 +111,7 @@ void completeTrapezoidalRow(RowValues& v, BasinRowState& row, const DesignState&
     if (y1) {
         row.RowJumpDepth1 = *y1;
         v.M1 = attempt([&] { return trapezoidalMomentum(basin, Qi, *y1); });
-        if (const auto y2 = attempt([&] { return YY(Qi, *y1, basin.B, basin.Z); })) {
+        if (const auto y2 = attempt([&] { return SolveBasinSequentDepth(Qi, *y1, basin.B, basin.Z); })) {
             if (*y2)
                 v.y2 = static_cast<double>(**y2);
             else
@@ -131,7 +131,7 @@ void completeTrapezoidalRow(RowValues& v, BasinRowState& row, const DesignState&
     v.Edown = attempt([&] { return downstreamEnergy(s, Qi); });
     if (y1 && v.y2) {
         v.L = attempt([&] {
-            LONGRESALTO(row, form2, s.BasinType, Qi, basin.B, basin.Z, trapezoidal);
+            rowJumpLength(row, form2, s.BasinType, Qi, basin.B, basin.Z, trapezoidal);
             return static_cast<double>(row.RowJumpLength);
         });
     }
@@ -211,7 +211,7 @@ BasinCheckSheet chuteBasinCheck(const DesignState& s, const Form2Parameters& for
         if (const auto& y0 = endDepths[static_cast<size_t>(i)]) {
             // The toe depth is rounded before any further use.
             y1 = attempt([&] {
-                return single(Round(Yoo(messages, v.Qi, *y0, s.ChuteBottomWidth, s.ChuteSideSlope, basin.B, basin.Z,
+                return single(Round(SolveToeDepth(messages, v.Qi, *y0, s.ChuteBottomWidth, s.ChuteSideSlope, basin.B, basin.Z,
                                         s.DropStartElevation, s.BasinFloorElevation),
                                     3));
             });
@@ -254,7 +254,7 @@ BasinCheckSheet inclinedDropBasinCheck(const DesignState& s, const Form2Paramete
             // The calculation has already raised DropStartElevation to the control-section
             // floor, so it is the head's reference as it is.
             y1 = attempt([&] {
-                return Yoo(messages, Qi, *y0, s.ControlWidth, s.BasinSideSlope, basin.B, basin.Z,
+                return SolveToeDepth(messages, Qi, *y0, s.ControlWidth, s.BasinSideSlope, basin.B, basin.Z,
                            s.DropStartElevation, s.BasinFloorElevation);
             });
         }

@@ -21,75 +21,75 @@ namespace ref = testing::reference;
 
 // --- Toe depth -----------------------------------------------------------------------------
 
-struct YooCase {
+struct ToeDepthCase {
     const char* name;
     double Q, y0, b0, Z0, B, Zb, Etop, Ebasin;
     double expected;
 };
 
-class YooTable : public ::testing::TestWithParam<YooCase> {};
+class ToeDepthTable : public ::testing::TestWithParam<ToeDepthCase> {};
 
-TEST_P(YooTable, ReturnsTheDepthTheLastStepStartedFrom)
+TEST_P(ToeDepthTable, ReturnsTheDepthTheLastStepStartedFrom)
 {
-    const YooCase& c = GetParam();
+    const ToeDepthCase& c = GetParam();
     FakeMessages messages;
-    EXPECT_NEAR(Yoo(messages, c.Q, c.y0, c.b0, c.Z0, c.B, c.Zb, c.Etop, c.Ebasin), c.expected, 2e-6);
+    EXPECT_NEAR(SolveToeDepth(messages, c.Q, c.y0, c.b0, c.Z0, c.B, c.Zb, c.Etop, c.Ebasin), c.expected, 2e-6);
     EXPECT_TRUE(messages.log.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Basins, YooTable,
+    Basins, ToeDepthTable,
     ::testing::Values(
         // The inclined drop's example: critical depth 0.4383780 at the 2.2-m control,
         // crest 100.332, floor 96.6158905.
-        YooCase{"RectangularBasin", 2, 0.4383780360221863, 2.2f, 0, 2.2f, 0, 100.332001f, 96.6158905f,
+        ToeDepthCase{"RectangularBasin", 2, 0.4383780360221863, 2.2f, 0, 2.2f, 0, 100.332001f, 96.6158905f,
                 0.10417376},
         // A 1-m trapezoidal section (Z = 1) falling 2 m into a 1.5-m basin with Z = 1.
-        YooCase{"TrapezoidalBasin", 1.5, 0.5120883584022522, 1, 1, 1.5, 1, 50, 48, 0.13551706},
+        ToeDepthCase{"TrapezoidalBasin", 1.5, 0.5120883584022522, 1, 1, 1.5, 1, 50, 48, 0.13551706},
         // A 1-m rectangular chute at its critical depth 0.7415327 into a 1-m basin with
         // side slopes: the rectangular lossless start lies past the trapezoid's least head
         // (at 0.57425 for Z = 1.5, 0.61854 for Z = 1), from where Newton ran to a negative
         // depth (-0.902) or to the subcritical root (1.178). Hand: bisection on the
         // supercritical branch of y + 1.1·V²/19.62 = 1.3122991 and 1.2122991.
-        YooCase{"StartPastTheLeastHeadToNegative", 2, 0.7415327, 1, 0, 1, 1.5, 50, 49.8, 0.32104308},
-        YooCase{"StartPastTheLeastHeadToSubcritical", 2, 0.7415327, 1, 0, 1, 1, 50, 49.9, 0.37632199}),
+        ToeDepthCase{"StartPastTheLeastHeadToNegative", 2, 0.7415327, 1, 0, 1, 1.5, 50, 49.8, 0.32104308},
+        ToeDepthCase{"StartPastTheLeastHeadToSubcritical", 2, 0.7415327, 1, 0, 1, 1, 50, 49.9, 0.37632199}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Yoo, WithoutALosslessDepthTellsTheUserOnceAndFails)
+TEST(SolveToeDepth, WithoutALosslessDepthTellsTheUserOnceAndFails)
 {
     // The basin floor above the crest: no supercritical depth exists.
     FakeMessages messages;
-    EXPECT_THROW(Yoo(messages, 1, 0.5, 2, 0, 2, 0, 100, 101), CalcError);
+    EXPECT_THROW(SolveToeDepth(messages, 1, 0.5, 2, 0, 2, 0, 100, 101), CalcError);
     ASSERT_EQ(messages.texts(), std::vector<std::string>{kNoLowerConjugateMessage});
 }
 
 // --- Sequent depth ---------------------------------------------------------------------------
 
-struct YYCase {
+struct SequentDepthCase {
     const char* name;
     double Q, y1, B, Z;
     float expected;
 };
 
-class YYTable : public ::testing::TestWithParam<YYCase> {};
+class SequentDepthTable : public ::testing::TestWithParam<SequentDepthCase> {};
 
-TEST_P(YYTable, SequentDepth)
+TEST_P(SequentDepthTable, SequentDepth)
 {
-    const YYCase& c = GetParam();
-    const std::optional<float> y2 = YY(c.Q, c.y1, c.B, c.Z);
+    const SequentDepthCase& c = GetParam();
+    const std::optional<float> y2 = SolveBasinSequentDepth(c.Q, c.y1, c.B, c.Z);
     ASSERT_TRUE(y2.has_value());
     EXPECT_NEAR(*y2, c.expected, 2e-6);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Sections, YYTable,
+    Sections, SequentDepthTable,
     ::testing::Values(
         // Z exactly 0: −y1/2 + √(2·(Q/B)²/(9.81·y1) + y1²/4).
-        YYCase{"RectangularClosedForm", 3, 0.13f, 2.4f, 0, 1.5017254f},
+        SequentDepthCase{"RectangularClosedForm", 3, 0.13f, 2.4f, 0, 1.5017254f},
         // Z = 0.0001 takes Newton from 10·y1 and stops on a 0.0001-m step.
-        YYCase{"NearlyRectangularNewton", 3, 0.13f, 2.4f, 0.0001, 1.5016927f},
-        YYCase{"TrapezoidalZ1", 2, 0.1f, 1.5, 1, 1.4178176f},
-        YYCase{"TrapezoidalZ2", 0.5, 0.05f, 1, 2, 0.6850585f}),
+        SequentDepthCase{"NearlyRectangularNewton", 3, 0.13f, 2.4f, 0.0001, 1.5016927f},
+        SequentDepthCase{"TrapezoidalZ1", 2, 0.1f, 1.5, 1, 1.4178176f},
+        SequentDepthCase{"TrapezoidalZ2", 0.5, 0.05f, 1, 2, 0.6850585f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Trapezoidal basins at low discharges, where 10·y1 lies below the critical depth (a
@@ -106,7 +106,7 @@ TEST_P(YYLowDischarge, TakesTheSequentDepthAboveCritical)
 {
     const LowDischargeCase& c = GetParam();
     ASSERT_LT(10 * c.y1, ref::criticalDepth(c.Q, c.B, c.Z)) << "a case where Newton from 10·y1 went wrong";
-    const std::optional<float> y2 = YY(c.Q, c.y1, c.B, c.Z);
+    const std::optional<float> y2 = SolveBasinSequentDepth(c.Q, c.y1, c.B, c.Z);
     ASSERT_TRUE(y2.has_value());
     EXPECT_NEAR(*y2, ref::sequentDepth(c.Q, c.y1, c.B, c.Z), 1e-5);
 }
@@ -118,22 +118,22 @@ INSTANTIATE_TEST_SUITE_P(Basins, YYLowDischarge,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A toe depth at or above the basin's critical depth enters no jump, in any section.
-TEST(YY, NoSequentDepthForFlowThatIsNotSupercritical)
+TEST(SolveBasinSequentDepth, NoSequentDepthForFlowThatIsNotSupercritical)
 {
     const double ycTrapezoid = ref::criticalDepth(1, 2, 1);
     const double ycRectangle = ref::criticalDepth(1, 1, 0);
-    EXPECT_FALSE(YY(1, 1.001 * ycTrapezoid, 2, 1).has_value());
-    EXPECT_FALSE(YY(1, 1.001 * ycRectangle, 1, 0).has_value());
-    EXPECT_FALSE(YY(1, 2 * ycRectangle, 1, 0).has_value());
-    EXPECT_TRUE(YY(1, 0.999 * ycTrapezoid, 2, 1).has_value());
-    EXPECT_TRUE(YY(1, 0.999 * ycRectangle, 1, 0).has_value());
+    EXPECT_FALSE(SolveBasinSequentDepth(1, 1.001 * ycTrapezoid, 2, 1).has_value());
+    EXPECT_FALSE(SolveBasinSequentDepth(1, 1.001 * ycRectangle, 1, 0).has_value());
+    EXPECT_FALSE(SolveBasinSequentDepth(1, 2 * ycRectangle, 1, 0).has_value());
+    EXPECT_TRUE(SolveBasinSequentDepth(1, 0.999 * ycTrapezoid, 2, 1).has_value());
+    EXPECT_TRUE(SolveBasinSequentDepth(1, 0.999 * ycRectangle, 1, 0).has_value());
 }
 
-TEST(BasinCriticalDepth, MatchesTheReference)
+TEST(CriticalDepthOfTheBasin, MatchesTheReference)
 {
     const std::array<std::array<double, 3>, 3> sections{{{1, 1, 0}, {0.042, 0.3, 0.95}, {25, 4, 2}}};
     for (const auto& [Q, B, Z] : sections)
-        EXPECT_NEAR(basinCriticalDepth(Q, B, Z), ref::criticalDepth(Q, B, Z), 1e-10);
+        EXPECT_NEAR(criticalDepth({Q, B, Z}), ref::criticalDepth(Q, B, Z), 1e-10);
 }
 
 // --- The free nappe ------------------------------------------------------------------------
@@ -156,10 +156,10 @@ TEST(FreeNappe, NoFallFails)
     EXPECT_THROW(freeNappe(1, -0.5), CalcError);
 }
 
-TEST(YY, ZeroToeDepthFails)
+TEST(SolveBasinSequentDepth, ZeroToeDepthFails)
 {
-    EXPECT_THROW(YY(1, 0, 2, 0), CalcError);
-    EXPECT_THROW(YY(1, 0, 2, 1), CalcError);
+    EXPECT_THROW(SolveBasinSequentDepth(1, 0, 2, 0), CalcError);
+    EXPECT_THROW(SolveBasinSequentDepth(1, 0, 2, 1), CalcError);
 }
 
 // --- The check's reach profile ----------------------------------------------------------
@@ -207,7 +207,7 @@ TEST_P(LengthTable, LengthOfTheRow)
 {
     const LengthCase& c = GetParam();
     BasinRowState row{0.25f, 1.5f, -1};
-    LONGRESALTO(row, Form2Parameters{}, c.type, c.Qi, c.B, c.Z, c.trapezoidal);
+    rowJumpLength(row, Form2Parameters{}, c.type, c.Qi, c.B, c.Z, c.trapezoidal);
     EXPECT_NEAR(row.RowJumpLength, c.expected, 2e-6);
 }
 
@@ -231,33 +231,33 @@ INSTANTIATE_TEST_SUITE_P(Types, LengthTable,
                              LengthCase{"SafTrapezoidal", 5, 0.3, 2, 1, kPolynomial, 14.704434f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(LONGRESALTO, NoTypeChosenLeavesTheLength)
+TEST(RowJumpLength, NoTypeChosenLeavesTheLength)
 {
     for (float type : {0.0f, 7.0f, 1.5f}) {
         BasinRowState row{0.25f, 1.5f, 3.25f};
-        LONGRESALTO(row, Form2Parameters{}, type, 3, 2, 0, kBox);
+        rowJumpLength(row, Form2Parameters{}, type, 3, 2, 0, kBox);
         EXPECT_EQ(row.RowJumpLength, 3.25f) << type;
     }
 }
 
-TEST(LONGRESALTO, ReadsTheFactorBoxAtEveryCall)
+TEST(RowJumpLength, ReadsTheFactorBoxAtEveryCall)
 {
     Form2Parameters form2;
     BasinRowState row{0.25f, 1.5f, 0};
-    LONGRESALTO(row, form2, 2, 3, 2, 0, kBox);
+    rowJumpLength(row, form2, 2, 3, 2, 0, kBox);
     EXPECT_FLOAT_EQ(row.RowJumpLength, 9.15f);
     form2.lengthFactorUsbrI = "7abc";
-    LONGRESALTO(row, form2, 2, 3, 2, 0, kBox);
+    rowJumpLength(row, form2, 2, 3, 2, 0, kBox);
     EXPECT_FLOAT_EQ(row.RowJumpLength, 10.5f);
     form2.lengthFactorUsbrI = "";
-    LONGRESALTO(row, form2, 2, 3, 2, 0, kBox);
+    rowJumpLength(row, form2, 2, 3, 2, 0, kBox);
     EXPECT_EQ(row.RowJumpLength, 0.0f);
 }
 
-TEST(LONGRESALTO, SafWithAZeroToeFailsAndKeepsTheLength)
+TEST(RowJumpLength, SafWithAZeroToeFailsAndKeepsTheLength)
 {
     BasinRowState row{0, 1.5f, 2.5f};
-    EXPECT_THROW(LONGRESALTO(row, Form2Parameters{}, 5, 3, 2, 0, kBox), CalcError);
+    EXPECT_THROW(rowJumpLength(row, Form2Parameters{}, 5, 3, 2, 0, kBox), CalcError);
     EXPECT_EQ(row.RowJumpLength, 2.5f);
 }
 

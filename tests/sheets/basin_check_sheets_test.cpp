@@ -185,7 +185,7 @@ TEST(InclinedDropBasinCheck, ToeDepthAtTheDesignDischargeIsTheDesigns)
 {
     const DesignState state = calculatedInclinedDrop();
     FakeMessages messages;
-    const float y1 = Yoo(messages, state.Discharge, SolveCriticalDepth(state.Discharge, state.ControlWidth, 0),
+    const float y1 = SolveToeDepth(messages, state.Discharge, SolveCriticalDepth(state.Discharge, state.ControlWidth, 0),
                          state.ControlWidth, 0, state.BasinWidth, 0, state.DropStartElevation,
                          state.BasinFloorElevation);
     EXPECT_NEAR(y1, 0.1041738, 1e-6);
