@@ -172,7 +172,12 @@ double chuteEndDepth(const DesignState& s, double Qi)
 BasinCheckCells basinCheckHeader(Structure structure)
 {
     BasinCheckCells cells{};
-    const char* const lengthLine = structure == Structure::VerticalDrop ? "DE POZA" : "DE RESALTO";
+    // The vertical drop's pool is measured whole; a grid basin by its jump.
+    const char* lengthLine = "DE RESALTO";
+    switch (structureDescription(structure).basin) {
+    case BasinKind::Pool: lengthLine = "DE POZA"; break;
+    case BasinKind::TypeGrid: break;
+    }
     const std::array<std::array<const char*, 3>, kBasinCheckColumns> header = {{
         {"", "N°", ""},
         {"", "CAUDAL", "(M3/S)"},
