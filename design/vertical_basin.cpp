@@ -210,7 +210,7 @@ VerticalNappe CONOBSTACULOS(DesignState& s, VerticalBasinDisplay& display, const
     s.PoolDepth = single(fall * cpow(D, 0.22));
 
     const double qb = cdiv(static_cast<double>(s.Discharge), wallWidth(s));
-    s.JumpDepth1 = single(-y2 / 2 + csqrt(y2 * y2 / 4 + cdiv(2 * qb * qb, kGravity * y2)));
+    s.JumpDepth1 = single(rectangularConjugateDepth(qb, y2));
     s.JumpVelocity1 = single(cdiv(static_cast<double>(s.Discharge), wallWidth(s) * s.JumpDepth1));
     jumpEndVelocity(s);
     nappeCurve(s);

@@ -3,6 +3,7 @@
 #include "app/checked.h"
 #include "app/hydraulics.h"
 #include "app/numtext.h"
+#include "basins/basin_type.h"
 #include "design/transitions.h"
 
 #include <algorithm>
@@ -34,10 +35,10 @@ VerticalNappe controlAndBasin(DesignState& s, const BasinChoice& basin, Vertical
     ComputeInletTransitionLength(s, Structure::VerticalDrop);
     const VerticalBasinStart start{&basin.downstream, basin.floorSteps};
     if (basin.withoutObstacles) {
-        s.BasinType = 1;
+        s.BasinType = basinTypeCode(PoolBasin::Plain);
         return SINOBSTACULOS(s, display, start);
     }
-    s.BasinType = 0;
+    s.BasinType = basinTypeCode(PoolBasin::FloorBlocks);
     return CONOBSTACULOS(s, display, start);
 }
 

@@ -298,9 +298,9 @@ VerticalDropCheckRows::VerticalDropCheckRows(const DesignState& s)
 }
 
 VerticalDropCheckRows::VerticalDropCheckRows(const DesignState& s, const VerticalCheckDownstream& downstream)
-    : design_{s.BasinType,          s.Discharge,           s.BasinWidth,          s.LateralContraction,
-              s.BasinLengthFactor,  s.DropStartElevation,  s.OutletElevation,     s.UpstreamBottomWidth,
-              s.UpstreamSideSlope,  s.UpstreamManningN,    s.UpstreamBedSlope}
+    : design_{poolBasinOf(s.BasinType), s.Discharge,          s.BasinWidth,          s.LateralContraction,
+              s.BasinLengthFactor,        s.DropStartElevation, s.OutletElevation,     s.UpstreamBottomWidth,
+              s.UpstreamSideSlope,        s.UpstreamManningN,   s.UpstreamBedSlope}
 {
     const double B = s.BasinWidth;
     const double W = B + 2 * static_cast<double>(s.LateralContraction);
@@ -312,11 +312,8 @@ VerticalDropCheckRows::VerticalDropCheckRows(const DesignState& s, const Vertica
         r.downstreamHead = downstream.head[static_cast<size_t>(i - 1)];
         // The nappe leaves the crest with the unit discharge of the drop width; its jump
         // relations are written for it, and so is the test of whether a jump forms.
-        r.nappeCriticalDepth = attempt([&] {
-            const double q = cdiv(Qi, B);
-            return finite(std::cbrt(q * q / kGravity));
-        });
-        if (s.BasinType != 0)
+        r.nappeCriticalDepth = attempt([&] { return rectangularCriticalDepth(cdiv(Qi, B)); });
+        if (design_.basin != PoolBasin::FloorBlocks)
             continue;
         // Floor blocks and end sill: y2 from the critical depth at the drop width,
         // y1 its conjugate in the basin of width W.
@@ -325,10 +322,7 @@ VerticalDropCheckRows::VerticalDropCheckRows(const DesignState& s, const Vertica
             r.y2 = attempt([&] { return single(2.15 * *r.criticalDepth); });
         if (r.y2) {
             const double d2 = *r.y2;
-            r.y1 = attempt([&] {
-                const double q = cdiv(Qi, W);
-                return single(-d2 / 2 + csqrt(d2 * d2 / 4 + cdiv(2 * q * q, kGravity * d2)));
-            });
+            r.y1 = attempt([&] { return single(rectangularConjugateDepth(cdiv(Qi, W), d2)); });
             r.jumpEndHead = attempt([&] { return velocityHead(cdiv(Qi, W * d2)); });
         }
     }
@@ -355,7 +349,7 @@ RowValues verticalDropRow(const VerticalDropCheckRows& rows, int i, float floor,
     const double W = B + 2 * static_cast<double>(d.lateralContraction);
     const double dZ = static_cast<double>(d.dropStart) - floor;
     std::optional<float> y1, y2;
-    if (d.basinType == 1) {
+    if (d.basin == PoolBasin::Plain) {
         // Basin without obstacles: the drop number gives every depth and length.
         if (const auto D = attempt([&] { return dropNumber(cdiv(Qi, B), dZ); })) {
             y1 = attempt([&] { return single(nappeToeDepth(dZ, *D)); });
@@ -366,7 +360,7 @@ RowValues verticalDropRow(const VerticalDropCheckRows& rows, int i, float floor,
                     return finite(K * (static_cast<double>(*y2) - *y1) + freeNappe(cdiv(Qi, B), dZ).nappeLength);
                 });
         }
-    } else if (d.basinType == 0) {
+    } else if (d.basin == PoolBasin::FloorBlocks) {
         y1 = r.y1;
         y2 = r.y2;
         if (full && y2 && r.criticalDepth) {

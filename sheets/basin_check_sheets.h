@@ -11,6 +11,7 @@
 #include "app/messages.h"
 #include "app/parameters.h"
 #include "app/structure.h"
+#include "basins/basin_type.h"
 #include "sheets/basin_check_routines.h"
 
 #include <array>
@@ -92,7 +93,8 @@ public:
 
     // What the rows read of the design, the elevations as set last.
     struct Design {
-        float basinType, discharge, basinWidth, lateralContraction, basinLengthFactor;
+        std::optional<PoolBasin> basin;
+        float discharge, basinWidth, lateralContraction, basinLengthFactor;
         float dropStart, outlet;
         float upstreamBottomWidth, upstreamSideSlope, upstreamManningN, upstreamBedSlope;
     };
