@@ -74,13 +74,6 @@ NewtonStep newtonStep(double Q, double b, double z, double n, double dx, double 
     return {y, last};
 }
 
-// The Froude number of depth y in the section (b, z): Q/A over √(9.81·A/T).
-double sectionFroude(double Q, double b, double z, double y)
-{
-    const double A = sectionArea(b, z, y);
-    return froudeNumber(cdiv(Q, A), A, sectionTopWidth(b, z, y));
-}
-
 // The depth where `reached(y)` turns true, rising from `low` (where it is false):
 // the bracket's upper end doubles until it holds there, then the bracket is halved.
 // Returns the upper end, on the side where it holds.
@@ -91,25 +84,19 @@ double bisect(double low, double high, const Condition& reached)
     return halve(below, widenUpward(below, low, high), kBisectionTolerance).high;
 }
 
-// The critical depth of the section (b, z), never on the supercritical side.
-double sectionCriticalDepth(double Q, double b, double z)
-{
-    return bisect(0, 1, [&](double y) { return !(sectionFroude(Q, b, z, y) > 1); });
-}
-
 // The subcritical depth of a step where Newton's method did not end on it: the
 // root of the step's energy equation above the section's critical depth, where
 // the equation rises steadily; or, where even the critical depth needs more
 // energy than the flow brings, the critical depth itself (the flow passes through
 // it there). `energy(y)` is the energy equation, zero at the depth sought.
 template <typename Energy>
-double subcriticalDepth(double criticalDepth, const Energy& energy, bool& tookCriticalDepth)
+double subcriticalDepth(double yc, const Energy& energy, bool& tookCriticalDepth)
 {
-    if (energy(criticalDepth) > 0) {
+    if (energy(yc) > 0) {
         tookCriticalDepth = true;
-        return criticalDepth;
+        return yc;
     }
-    return bisect(criticalDepth, 2 * criticalDepth, [&](double y) { return energy(y) > 0; });
+    return bisect(yc, 2 * yc, [&](double y) { return energy(y) > 0; });
 }
 
 } // namespace
@@ -140,7 +127,7 @@ float Yrm(DesignState& state, ProfileRun& run, double Q, double y0, double b1, d
         std::optional<NewtonStep> newton;
         try {
             newton = newtonStep(Q, b, z, n, dx, H, y);
-            if (!(newton->y > 0 && !(sectionFroude(Q, b, z, newton->y) > 1)))
+            if (!(newton->y > 0 && !(FlowSection{Q, b, z}.froude(newton->y) > 1)))
                 newton.reset();
         } catch (const CalcError&) {
             newton.reset();
@@ -155,7 +142,7 @@ float Yrm(DesignState& state, ProfileRun& run, double Q, double y0, double b1, d
                 const double V = cdiv(Q, at.A);
                 return finite(depth + velocityHead(V) + cdiv(dx * V * V * n * n, 2 * cpow(at.R, 4.0 / 3.0)) - H);
             };
-            y = subcriticalDepth(sectionCriticalDepth(Q, b, z), energy, run.tookCriticalDepth);
+            y = subcriticalDepth(criticalDepth({Q, b, z}), energy, run.tookCriticalDepth);
             last = sectionAt(b, z, y);
         }
 
