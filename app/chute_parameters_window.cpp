@@ -454,7 +454,7 @@ ChuteParametersWindow::ChuteParametersWindow(QWidget* parent) : ParameterWindow(
 
     QCheckBox* check1 = nullptr;
     QWidget* basinTab = tabPage({frame1, blocksFrame(box("Text11", &Form2Parameters::minBlockHeight), &check1)});
-    linkCheck(check1, [this]() -> bool& { return session().form2.Check1; });
+    linkCheck(check1, [this]() -> bool& { return session().form2.minBlockHeightLimited; });
 
     auto* tabs = new QTabWidget;
     tabs->setObjectName(QStringLiteral("SSTab1"));

@@ -17,16 +17,16 @@ void Form2Parameters::restoreDefaultFactors()
 
 void Form25Parameters::selectContraction()
 {
-    Option3 = true;
-    Option4 = false;
+    aerationByContraction = true;
+    aerationByPipes = false;
     contractionControlsEnabled = true;
     pipeControlsEnabled = false;
 }
 
 void Form25Parameters::selectPipes()
 {
-    Option3 = false;
-    Option4 = true;
+    aerationByContraction = false;
+    aerationByPipes = true;
     contractionControlsEnabled = false;
     pipeControlsEnabled = true;
 }
@@ -49,8 +49,8 @@ bool sameCalculationInputs(const Form25Parameters& a, const Form25Parameters& b)
 {
     return a.freeboardUpstream == b.freeboardUpstream && a.freeboardDownstream == b.freeboardDownstream &&
            a.transitionAngle == b.transitionAngle && a.lengthFactorRectangular == b.lengthFactorRectangular &&
-           a.Option3 == b.Option3 && a.Option4 == b.Option4 && a.lateralContraction == b.lateralContraction &&
-           a.Combo1 == b.Combo1 && a.ventPipeLength == b.ventPipeLength && a.Combo2 == b.Combo2;
+           a.aerationByContraction == b.aerationByContraction && a.aerationByPipes == b.aerationByPipes && a.lateralContraction == b.lateralContraction &&
+           a.ventPipeMaterial == b.ventPipeMaterial && a.ventPipeLength == b.ventPipeLength && a.ventPipeDiameter == b.ventPipeDiameter;
 }
 
 std::optional<std::string> checkForm2(const Form2Parameters& f)
@@ -86,7 +86,7 @@ std::optional<std::string> checkForm25(const Form25Parameters& f)
         {f.minBlockHeight, "Limitar altura mínima de Bloques", R::ZeroOrMore},
         {f.lateralContraction, "Contracción Lateral", R::AsTyped},
         {f.ventPipeLength, "Long. Tubería", R::AsTyped},
-        {f.Combo2, "Diámetro de Tubería", R::AsTyped},
+        {f.ventPipeDiameter, "Diámetro de Tubería", R::AsTyped},
     }, kLargestTypedValue);
 }
 

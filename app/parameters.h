@@ -30,8 +30,8 @@ struct Form2Parameters {
     std::string freeboardBasin = "0.30";          // stilling basin
     std::string freeboardDownstream = "0.20";     // downstream canal
     std::string transitionAngle = "12.5";         // transition flare angle (degrees)
-    // Minimum block height
-    bool Check1 = false;
+    // Minimum block height: whether it limits the blocks, and its box
+    bool minBlockHeightLimited = false;
     std::string minBlockHeight = "0.20";
     // Names the sloping channel of the design window that loaded last.
     std::string Label30 = kChuteChannelFreeboardLabel;
@@ -46,7 +46,7 @@ struct Form2Parameters {
     double FreeboardBasin() const { return Val(freeboardBasin); }
     double FreeboardDownstream() const { return Val(freeboardDownstream); }
     double TransitionAngle() const { return Val(transitionAngle); }
-    bool LimitMinBlockHeight() const { return Check1; }
+    bool LimitMinBlockHeight() const { return minBlockHeightLimited; }
     double MinBlockHeight() const { return Val(minBlockHeight); }
 
     // "Valores predeterminados": factors and minimum height only; the freeboards,
@@ -75,15 +75,15 @@ struct Form25Parameters {
     std::string freeboardDownstream = "0.20";  // freeboard downstream canal
     std::string transitionAngle = "12.5";      // transition flare angle (degrees)
     std::string lengthFactorRectangular = "5"; // jump-length factor K of the basin without obstacles
-    bool Check1 = false;                       // limit the minimum block height
+    bool minBlockHeightLimited = false;        // limit the minimum block height
     std::string minBlockHeight = "0.20";
-    // Aeration: Option3 lateral contraction, Option4 aeration pipes.
-    bool Option3 = true;
-    bool Option4 = false;
-    std::string lateralContraction = "0.20";    // lateral contraction on each side (m)
-    std::string Combo1 = kVentPipeMaterials[0]; // pipe material
-    std::string ventPipeLength = "2";           // pipe length (m)
-    std::string Combo2 = kVentPipeDiameters[0]; // nominal pipe diameter (inches)
+    // Aeration, by the option selected: lateral contraction (Option3) or pipes (Option4).
+    bool aerationByContraction = true;
+    bool aerationByPipes = false;
+    std::string lateralContraction = "0.20";              // lateral contraction on each side (m)
+    std::string ventPipeMaterial = kVentPipeMaterials[0]; // pipe material (Combo1)
+    std::string ventPipeLength = "2";                     // pipe length (m)
+    std::string ventPipeDiameter = kVentPipeDiameters[0]; // nominal pipe diameter in inches (Combo2)
     // Whether the contraction controls (Label4, lateralContraction) and the pipe controls
     // (Combo1, Combo2, Label27, Label50, Label52, Label53, ventPipeLength) are enabled.
     bool contractionControlsEnabled = true;
@@ -93,11 +93,11 @@ struct Form25Parameters {
     double FreeboardDownstream() const { return Val(freeboardDownstream); }
     double TransitionAngle() const { return Val(transitionAngle); }
     double BasinLengthFactorRectangular() const { return Val(lengthFactorRectangular); }
-    bool LimitMinBlockHeight() const { return Check1; }
+    bool LimitMinBlockHeight() const { return minBlockHeightLimited; }
     double MinBlockHeight() const { return Val(minBlockHeight); }
     double LateralContractionValue() const { return Val(lateralContraction); }
     double VentPipeLengthValue() const { return Val(ventPipeLength); }
-    double VentPipeDiameterInches() const { return Val(Combo2); }
+    double VentPipeDiameterInches() const { return Val(ventPipeDiameter); }
 
     // Option3 "Contracción Lateral:" selected, by the user or by a design file:
     // the contraction box becomes editable, the pipe controls grey. The design's

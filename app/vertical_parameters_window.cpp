@@ -80,7 +80,7 @@ VerticalParametersWindow::VerticalParametersWindow(QWidget* parent) : ParameterW
 
     QCheckBox* check1 = nullptr;
     QWidget* basinTab = tabPage({frame1, blocksFrame(box("Text11", &Form25Parameters::minBlockHeight), &check1)});
-    linkCheck(check1, [this]() -> bool& { return session().form25.Check1; });
+    linkCheck(check1, [this]() -> bool& { return session().form25.minBlockHeightLimited; });
 
     // Tab "Ventilación"
     QGroupBox* frame5 = namedFrame("Frame5", QStringLiteral("Aireación de la caída vertical:"));
@@ -91,13 +91,13 @@ VerticalParametersWindow::VerticalParametersWindow(QWidget* parent) : ParameterW
     QLineEdit* text2 = box("Text2", &Form25Parameters::lateralContraction);
     QLabel* label4 = unitLabel("Label4", QStringLiteral("m"));
     QComboBox* combo1 = listBox("Combo1", kVentPipeMaterials, 18);
-    linkText(combo1, [this]() -> std::string& { return session().form25.Combo1; });
+    linkText(combo1, [this]() -> std::string& { return session().form25.ventPipeMaterial; });
     QLabel* label27 = namedLabel("Label27", QStringLiteral("Long. Tubería: "));
     QLineEdit* text10 = box("Text10", &Form25Parameters::ventPipeLength);
     QLabel* label50 = unitLabel("Label50", QStringLiteral("m"));
     QLabel* label52 = namedLabel("Label52", QStringLiteral("Diámetro de Tubería:"));
     QComboBox* combo2 = listBox("Combo2", kVentPipeDiameters, 8);
-    linkText(combo2, [this]() -> std::string& { return session().form25.Combo2; });
+    linkText(combo2, [this]() -> std::string& { return session().form25.ventPipeDiameter; });
     QLabel* label53 = unitLabel("Label53", QStringLiteral("Pulg."));
     contractionControls_ = {label4, text2};
     pipeControls_ = {combo1, combo2, label27, label50, label52, label53, text10};
@@ -156,7 +156,7 @@ void VerticalParametersWindow::refreshOwn()
 {
     const Form25Parameters& p = session().form25;
     // The options show the model as it is, also both cleared or both set.
-    for (auto [option, selected] : {std::pair{option3_, p.Option3}, std::pair{option4_, p.Option4}}) {
+    for (auto [option, selected] : {std::pair{option3_, p.aerationByContraction}, std::pair{option4_, p.aerationByPipes}}) {
         option->setAutoExclusive(false);
         option->setChecked(selected);
     }

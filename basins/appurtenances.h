@@ -16,8 +16,8 @@ namespace torlena {
 // the check box are read at every raise, never kept.
 class MinBlockHeight {
 public:
-    explicit MinBlockHeight(const Form2Parameters& form2) : check_(&form2.Check1), text_(&form2.minBlockHeight) {}
-    explicit MinBlockHeight(const Form25Parameters& form25) : check_(&form25.Check1), text_(&form25.minBlockHeight) {}
+    explicit MinBlockHeight(const Form2Parameters& form2) : check_(&form2.minBlockHeightLimited), text_(&form2.minBlockHeight) {}
+    explicit MinBlockHeight(const Form25Parameters& form25) : check_(&form25.minBlockHeightLimited), text_(&form25.minBlockHeight) {}
     // The height after the rule, in double precision.
     double raise(double height) const;
     // The same rule for a height kept in single precision: the typed minimum is stored

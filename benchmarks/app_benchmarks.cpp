@@ -132,7 +132,7 @@ VerticalDropBoxes slowVerticalDrop(const char* Q, std::array<const char*, 4> up,
     b.basinWidth = B;
     b.dropStartElevation = top;
     b.outletElevation = outlet;
-    b.Option1 = !floorBlocks;
+    b.withoutObstacles = !floorBlocks;
     return b;
 }
 

@@ -51,8 +51,8 @@ void AGUJEROS(DesignState& s, const Form25Parameters& form25)
     const double airDemand = cdiv(0.1 * s.BasinWidth * qs, cpow(cdiv(s.PoolDepth, yn), 1.5));
 
     s.VentPipeLength = single(Val(form25.ventPipeLength));
-    s.VentPipeDiameter = single(Val(form25.Combo2) * 2.54 / 100);
-    s.VentPipeMaterial = form25.Combo1;
+    s.VentPipeDiameter = single(Val(form25.ventPipeDiameter) * 2.54 / 100);
+    s.VentPipeMaterial = form25.ventPipeMaterial;
     const double f = frictionFactor(s.VentPipeMaterial);
 
     // Loss of the air stream in metres of water equals the allowed loss:

@@ -21,9 +21,9 @@ struct VerticalDropBoxes {
     std::string exitRampSlope = "0";   // exit ramp slope Z2
     std::string basinWidth;            // pool width
     std::string startStation;          // start station
-    // Basin option shown: true = Option1 (without obstacles), false = Option2
-    // (floor blocks and end sill).
-    bool Option1 = true;
+    // Basin option shown: true without obstacles (Option1), false with floor blocks and
+    // an end sill (Option2).
+    bool withoutObstacles = true;
 };
 
 } // namespace torlena

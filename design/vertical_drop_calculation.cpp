@@ -58,14 +58,14 @@ void readInputs(const VerticalDropBoxes& boxes, const Form25Parameters& form25, 
 
     // The design's aeration is the option shown in Form25; with aeration pipes the
     // basin walls follow the drop width. The drawing prints the diameter as typed.
-    if (form25.Option3) {
+    if (form25.aerationByContraction) {
         s.LateralContraction = single(form25.LateralContractionValue());
         s.AerationMode = 0;
-    } else if (form25.Option4) {
+    } else if (form25.aerationByPipes) {
         s.LateralContraction = 0.0f;
         s.AerationMode = 1;
     }
-    s.VentPipeDiameterText = form25.Combo2;
+    s.VentPipeDiameterText = form25.ventPipeDiameter;
 }
 
 // A top width b + 2·z·H, as 2·H·z + b, stored in single.
@@ -145,7 +145,7 @@ CalculationOutcome CalculateVerticalDrop(const VerticalDropBoxes& boxes, const F
         }
 
         const DesignState beforeBasin = s;
-        BasinChoice basin{boxes.Option1, verticalCheckDownstream(s)};
+        BasinChoice basin{boxes.withoutObstacles, verticalCheckDownstream(s)};
         VerticalNappe nappe;
         try {
             nappe = controlAndBasin(s, basin, basinDisplay);

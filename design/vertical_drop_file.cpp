@@ -65,11 +65,11 @@ DesignFileLines verticalDropFileLines(const VerticalDropBoxes& boxes, const Form
     for (auto box : kForm25Lines)
         lines.push_back(form25.*box);
     lines.push_back(numText(form25.TransitionAngle()));
-    lines.push_back(form25.Combo1);
+    lines.push_back(form25.ventPipeMaterial);
     lines.push_back(numText(form25.VentPipeLengthValue()));
-    lines.push_back(numText(ventPipeDiameterMetres(form25.Combo2)));
-    lines.push_back(form25.Option4 ? "1" : "0");
-    lines.push_back(boxes.Option1 ? "1" : "0");
+    lines.push_back(numText(ventPipeDiameterMetres(form25.ventPipeDiameter)));
+    lines.push_back(form25.aerationByPipes ? "1" : "0");
+    lines.push_back(boxes.withoutObstacles ? "1" : "0");
     return lines;
 }
 
@@ -97,22 +97,22 @@ VerticalDropDesign parseVerticalDropFile(const DesignFileLines& lines)
 void applyVerticalDropDesign(const VerticalDropDesign& design, VerticalDropBoxes& boxes, Form25Parameters& form25,
                              DesignState& state)
 {
-    const bool option1 = boxes.Option1;
+    const bool option1 = boxes.withoutObstacles;
     boxes = design.boxes;
     const std::optional<PoolBasin> pool = poolBasinOf(design.BasinType);
-    boxes.Option1 = pool ? *pool == PoolBasin::Plain : option1;
+    boxes.withoutObstacles = pool ? *pool == PoolBasin::Plain : option1;
 
     for (size_t i = 0; i < kForm25Lines.size(); ++i)
         form25.*kForm25Lines[i] = design.parameters.*kForm25Texts[i];
     form25.transitionAngle = numText(design.TransitionAngle);
-    form25.Combo1 = design.VentPipeMaterial;
+    form25.ventPipeMaterial = design.VentPipeMaterial;
     form25.ventPipeLength = numText(design.VentPipeLength);
-    form25.Combo2 = numText(single(inchesOfMetres(design.VentPipeDiameter)));
+    form25.ventPipeDiameter = numText(single(inchesOfMetres(design.VentPipeDiameter)));
     if (design.AerationMode == 0 || design.AerationMode == 1) {
         // As a click on the option: it enables its own controls.
         const bool pipes = design.AerationMode == 1;
-        form25.Option3 = !pipes;
-        form25.Option4 = pipes;
+        form25.aerationByContraction = !pipes;
+        form25.aerationByPipes = pipes;
         form25.contractionControlsEnabled = !pipes;
         form25.pipeControlsEnabled = pipes;
     }
@@ -122,7 +122,7 @@ void applyVerticalDropDesign(const VerticalDropDesign& design, VerticalDropBoxes
     state.VentPipeLength = single(design.VentPipeLength);
     state.VentPipeDiameter = single(design.VentPipeDiameter);
     state.AerationMode = design.AerationMode;
-    state.VentPipeDiameterText = form25.Combo2;
+    state.VentPipeDiameterText = form25.ventPipeDiameter;
     state.BasinType = design.BasinType;
 }
 

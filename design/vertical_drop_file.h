@@ -32,7 +32,7 @@ struct Form25FileTexts {
 
 // A vertical-drop design as read from its file.
 struct VerticalDropDesign {
-    VerticalDropBoxes boxes;      // lines 1-14 (Option1 stays at its default here)
+    VerticalDropBoxes boxes;      // lines 1-14 (withoutObstacles stays at its default here)
     Form25FileTexts parameters;   // lines 15-18
     double TransitionAngle = 0;   // line 19 (degrees)
     std::string VentPipeMaterial; // line 20
@@ -51,7 +51,7 @@ float ventPipeDiameterMetres(const std::string& inchesText);
 DesignFileLines verticalDropFileLines(const VerticalDropBoxes& boxes, const Form25Parameters& form25);
 // Parses lines read from a file (at least 24). Throws DesignFileFormatError.
 VerticalDropDesign parseVerticalDropFile(const DesignFileLines& lines);
-// Puts a read design in place: every box text; the basin option (Option1) when
+// Puts a read design in place: every box text; the basin option (withoutObstacles) when
 // BasinType is exactly 1 or 0, else it stays; Form25's four boxes, its angle box,
 // pipe material, length and diameter (in inches); its aeration option with the
 // controls it enables when AerationMode is exactly 0 or 1, else it stays; and the

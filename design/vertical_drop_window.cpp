@@ -199,14 +199,14 @@ void VerticalDropWindow::Form_Load()
     session().form25.disablePipeControls();
     session().form25.selectContraction();
     session().state.AerationMode = 0;
-    session().state.VentPipeDiameterText = session().form25.Combo2;
+    session().state.VentPipeDiameterText = session().form25.ventPipeDiameter;
     box(5)->setFocus();
 }
 
 VerticalDropBoxes VerticalDropWindow::boxes() const
 {
     VerticalDropBoxes result = text_.read(kBoxFields);
-    result.Option1 = option1_->isChecked();
+    result.withoutObstacles = option1_->isChecked();
     return result;
 }
 
@@ -218,8 +218,8 @@ void VerticalDropWindow::setTexts(const VerticalDropBoxes& boxes)
 void VerticalDropWindow::setBoxes(const VerticalDropBoxes& boxes)
 {
     setTexts(boxes);
-    if (boxes.Option1 != option1_->isChecked())
-        selectBasinOption(boxes.Option1);
+    if (boxes.withoutObstacles != option1_->isChecked())
+        selectBasinOption(boxes.withoutObstacles);
 }
 
 void VerticalDropWindow::selectBasinOption(bool withoutObstacles)

@@ -31,7 +31,7 @@ TEST(Form2Parameters, DefaultFactorsLeaveFreeboardsAngleAndCheck)
     Form2Parameters p;
     p.freeboardUpstream = "0.5";
     p.transitionAngle = "20";
-    p.Check1 = true;
+    p.minBlockHeightLimited = true;
     p.lengthFactorRectangular = "9";
     p.minBlockHeight = "0.20";
     p.restoreDefaultFactors();
@@ -43,5 +43,5 @@ TEST(Form2Parameters, DefaultFactorsLeaveFreeboardsAngleAndCheck)
     EXPECT_EQ(p.minBlockHeight, "0.2");
     EXPECT_EQ(p.freeboardUpstream, "0.5");
     EXPECT_EQ(p.transitionAngle, "20");
-    EXPECT_TRUE(p.Check1);
+    EXPECT_TRUE(p.minBlockHeightLimited);
 }

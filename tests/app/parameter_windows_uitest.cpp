@@ -144,7 +144,7 @@ private slots:
         typeInto(child<QLineEdit>(w, "Text5"), QStringLiteral("0.45"));
         typeInto(child<QLineEdit>(w, "Text9"), QStringLiteral("20"));
         QCOMPARE(session.form2.lengthFactorRectangular, std::string("9"));
-        QVERIFY(session.form2.Check1);
+        QVERIFY(session.form2.minBlockHeightLimited);
 
         child<QTabWidget>(w, "SSTab1")->setCurrentIndex(1);
         child<QPushButton>(w, "Command3")->click();
@@ -159,7 +159,7 @@ private slots:
         QCOMPARE(session.form2.minBlockHeight, std::string("0.2"));
         QCOMPARE(session.form2.freeboardUpstream, std::string("0.45"));
         QCOMPARE(session.form2.TransitionAngle(), 20.0);
-        QVERIFY(session.form2.Check1);
+        QVERIFY(session.form2.minBlockHeightLimited);
         w->hide();
     }
 
@@ -230,7 +230,7 @@ private slots:
     {
         form2Instance(session);
         session.form2.freeboardBasin = "0.75";
-        session.form2.Check1 = true;
+        session.form2.minBlockHeightLimited = true;
         QDialog* w = form2Instance(session);
         QCOMPARE(text(w, "Text7"), QStringLiteral("0.75"));
         QVERIFY(child<QCheckBox>(w, "Check1")->isChecked());
@@ -296,8 +296,8 @@ private slots:
             for (const char* name : pipes)
                 QVERIFY2(child<QWidget>(w, name)->isEnabled() == pipesChosen, name);
             QCOMPARE(session.state.AerationMode, 5.0f);
-            QCOMPARE(session.form25.Option4, pipesChosen);
-            QCOMPARE(session.form25.Option3, !pipesChosen);
+            QCOMPARE(session.form25.aerationByPipes, pipesChosen);
+            QCOMPARE(session.form25.aerationByContraction, !pipesChosen);
         };
         auto* option3 = child<QRadioButton>(w, "Option3");
         auto* option4 = child<QRadioButton>(w, "Option4");
@@ -355,11 +355,11 @@ private slots:
             child<QPushButton>(w, "Command2")->click();
         });
         QVERIFY(!w->isVisible());
-        QCOMPARE(session.form25.Combo2, std::string("3.5"));
+        QCOMPARE(session.form25.ventPipeDiameter, std::string("3.5"));
         QCOMPARE(session.form25.VentPipeDiameterInches(), 3.5);
-        QCOMPARE(session.form25.Combo1, std::string("Tubería de Fierro"));
+        QCOMPARE(session.form25.ventPipeMaterial, std::string("Tubería de Fierro"));
         QCOMPARE(session.form25.VentPipeLengthValue(), 3.0);
-        QVERIFY(session.form25.Option4);
+        QVERIFY(session.form25.aerationByPipes);
         QCOMPARE(child<QComboBox>(w, "Combo2")->count(), 5); // the list does not grow
 
         bool option4Shown = false;

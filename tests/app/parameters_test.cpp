@@ -49,9 +49,9 @@ TEST(ParameterDefaults, ReadersTakeTheDefaultTexts)
     EXPECT_FALSE(f2.LimitMinBlockHeight());
     EXPECT_FALSE(f25.LimitMinBlockHeight());
     EXPECT_EQ(f2.Label30, "En canal rápida:");
-    EXPECT_EQ(f25.Combo1, "Tubería de PVC");
-    EXPECT_TRUE(f25.Option3);
-    EXPECT_FALSE(f25.Option4);
+    EXPECT_EQ(f25.ventPipeMaterial, "Tubería de PVC");
+    EXPECT_TRUE(f25.aerationByContraction);
+    EXPECT_FALSE(f25.aerationByPipes);
     EXPECT_TRUE(f25.contractionControlsEnabled);
     EXPECT_TRUE(f25.pipeControlsEnabled);
 }
@@ -63,14 +63,14 @@ TEST(Form25Parameters, AerationOptionsSwitchControls)
     Form25Parameters p;
 
     p.selectPipes();
-    EXPECT_FALSE(p.Option3);
-    EXPECT_TRUE(p.Option4);
+    EXPECT_FALSE(p.aerationByContraction);
+    EXPECT_TRUE(p.aerationByPipes);
     EXPECT_FALSE(p.contractionControlsEnabled);
     EXPECT_TRUE(p.pipeControlsEnabled);
 
     p.selectContraction();
-    EXPECT_TRUE(p.Option3);
-    EXPECT_FALSE(p.Option4);
+    EXPECT_TRUE(p.aerationByContraction);
+    EXPECT_FALSE(p.aerationByPipes);
     EXPECT_TRUE(p.contractionControlsEnabled);
     EXPECT_FALSE(p.pipeControlsEnabled);
 }
@@ -83,15 +83,15 @@ TEST(Form25Parameters, DisablingPipeControlsKeepsTheOptions)
     p.disablePipeControls();
     EXPECT_FALSE(p.pipeControlsEnabled);
     EXPECT_FALSE(p.contractionControlsEnabled);
-    EXPECT_TRUE(p.Option4);
+    EXPECT_TRUE(p.aerationByPipes);
 }
 
 // A diameter outside the list is taken as typed (3.5 inches).
 TEST(Form25Parameters, TypedDiameterIsReadAsInches)
 {
     Form25Parameters p;
-    p.Combo2 = "3.5";
+    p.ventPipeDiameter = "3.5";
     EXPECT_DOUBLE_EQ(p.VentPipeDiameterInches(), 3.5);
-    p.Combo2 = "";
+    p.ventPipeDiameter = "";
     EXPECT_DOUBLE_EQ(p.VentPipeDiameterInches(), 0.0);
 }

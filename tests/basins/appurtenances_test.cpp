@@ -34,7 +34,7 @@ Form2Parameters minimumOff()
 Form2Parameters minimumOn(const char* text)
 {
     Form2Parameters p;
-    p.Check1 = true;
+    p.minBlockHeightLimited = true;
     p.minBlockHeight = text;
     return p;
 }
@@ -54,7 +54,7 @@ class MinimumHeight : public ::testing::TestWithParam<RaiseCase> {};
 TEST_P(MinimumHeight, RaisesOnlyHeightsStrictlyBelowTheTypedMinimum)
 {
     Form2Parameters p;
-    p.Check1 = GetParam().check;
+    p.minBlockHeightLimited = GetParam().check;
     p.minBlockHeight = GetParam().text;
     EXPECT_DOUBLE_EQ(MinBlockHeight(p).raise(GetParam().height), GetParam().expected);
 }
@@ -76,7 +76,7 @@ TEST(MinimumHeight, ReadsTheBoxesAtEveryRaise)
     EXPECT_DOUBLE_EQ(rule.raise(0.1), 0.2);
     p.minBlockHeight = "0.40";
     EXPECT_DOUBLE_EQ(rule.raise(0.1), 0.4);
-    p.Check1 = false;
+    p.minBlockHeightLimited = false;
     EXPECT_DOUBLE_EQ(rule.raise(0.1), 0.1);
 }
 

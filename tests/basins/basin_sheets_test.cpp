@@ -125,7 +125,7 @@ TEST(SheetLabels, MinimumHeightRaisesAllButUsbrI)
     DesignState s = design();
     s.JumpDepth1 = 0.15f;
     Form2Parameters p;
-    p.Check1 = true;
+    p.minBlockHeightLimited = true;
     p.minBlockHeight = "0.20";
     EXPECT_EQ(textsOf(basinSheet(AppurtenanceType::UsbrI, s, p))["Label8"], "0.3");
     EXPECT_EQ(textsOf(basinSheet(AppurtenanceType::UsbrII, s, p))["Label10"], "0.2");

@@ -44,7 +44,7 @@ TEST_P(FloorBlockRow, HeightCountAndWidth)
     s.BasinWidth = c.width;
     s.LateralContraction = c.contraction;
     Form25Parameters p;
-    p.Check1 = c.check;
+    p.minBlockHeightLimited = c.check;
     p.minBlockHeight = c.minimum;
     FloorBlockValues v;
     const FloorBlockShapes shapes = floorBlocksForDrawing(s, p, 50, v);
@@ -136,7 +136,7 @@ TEST(FloorBlocks, ExportFailsWithoutARow)
 TEST(FloorBlocks, ReadsTheVerticalDropsOwnMinimum)
 {
     Form25Parameters p;
-    p.Check1 = true;
+    p.minBlockHeightLimited = true;
     p.minBlockHeight = "0.50";
     const std::vector<VertexList> lists = floorBlockPolylines(dropState(), p, 50);
     EXPECT_EQ(lists.size(), 6u); // h = 0.5, n = 5

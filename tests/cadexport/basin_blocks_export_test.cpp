@@ -207,7 +207,7 @@ TEST(ExportBasinBlocks, VerticalDropFloorBlocks)
     expectVertices(run.polylines[6], {{1003.1, 120.9}, {1003.1, 121.1}, {1002.9, 121.1}, {1002.9, 120.9}, {1003.1, 120.9}});
 
     // With the minimum height 0.50: h = 0.5, n = Round(4.8) = 5, w = 0.24.
-    s.form25.Check1 = true;
+    s.form25.minBlockHeightLimited = true;
     s.form25.minBlockHeight = "0.50";
     const BlocksRun raised = blocks(s, verticalDropBasinBlocks);
     ASSERT_EQ(raised.polylines.size(), 1u + 5);

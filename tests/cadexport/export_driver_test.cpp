@@ -470,7 +470,7 @@ TEST_F(ExportCommand, DrawingPastTheEntityLimitIsRefusedWithItsReason)
          [](Session& s) {
              VerticalDropBoxes boxes = torlena::testing::verticalDropExample();
              boxes.basinWidth = "1000";
-             boxes.Option1 = false;
+             boxes.withoutObstacles = false;
              EXPECT_NO_THROW(s = torlena::testing::calculatedVerticalDrop(boxes, false));
              return verticalDropExport();
          }},
@@ -516,7 +516,7 @@ TEST_F(ExportCommand, VeryWideBasinIsRefusedWithItsReasonAtAnySize)
         boxes.upstreamBottomWidth = c.width;
         boxes.downstreamBottomWidth = c.width;
         boxes.discharge = std::to_string(0.05 * std::stod(c.width));
-        boxes.Option1 = false;
+        boxes.withoutObstacles = false;
         ASSERT_NO_THROW(session = torlena::testing::calculatedVerticalDrop(boxes, false));
         messages.log.clear();
         ExportOptions o;

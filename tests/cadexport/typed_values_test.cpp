@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
                   kWithinMillion + "Contracción Lateral"},
         LargeCase{"vertical_parameters_contraction_wordy", verticalParameter(&Form25Parameters::lateralContraction),
                   "abc", std::nullopt},
-        LargeCase{"vertical_parameters_diameter", verticalParameter(&Form25Parameters::Combo2), "1e39",
+        LargeCase{"vertical_parameters_diameter", verticalParameter(&Form25Parameters::ventPipeDiameter), "1e39",
                   kWithinMillion + "Diámetro de Tubería"},
         LargeCase{"chute_parameters_freeboard",
                   [](const std::string& text) {

@@ -44,9 +44,9 @@ DesignState largerDrop()
 Form25Parameters pipes(const std::string& material, const std::string& length, const std::string& inches)
 {
     Form25Parameters p;
-    p.Combo1 = material;
+    p.ventPipeMaterial = material;
     p.ventPipeLength = length;
-    p.Combo2 = inches;
+    p.ventPipeDiameter = inches;
     return p;
 }
 

@@ -429,12 +429,12 @@ TEST_F(DesignFileCommands, VerticalDropDesignSurvivesSaveAndOpen)
 {
     VerticalDropBoxes drop;
     drop.discharge = "1.2";
-    drop.Option1 = false;
+    drop.withoutObstacles = false;
     Form25Parameters form25;
-    form25.Option3 = false;
-    form25.Option4 = true;
-    form25.Combo1 = "Tubería de PVC";
-    form25.Combo2 = "3";
+    form25.aerationByContraction = false;
+    form25.aerationByPipes = true;
+    form25.ventPipeMaterial = "Tubería de PVC";
+    form25.ventPipeDiameter = "3";
     chooser.answers = {path("caida.tdv"), path("caida.tdv")};
     ASSERT_TRUE(saveVerticalDropDesignFileAs(chooser, messages, slot, state, drop, form25));
     EXPECT_EQ(designCaption(kVerticalDropFileFormat, state), "Caída Vertical - caida.tdv");
@@ -450,7 +450,7 @@ TEST_F(DesignFileCommands, VerticalDropDesignSurvivesSaveAndOpen)
     Form25Parameters params;
     applyVerticalDropDesign(*design, shown, params, later);
     EXPECT_EQ(verticalDropFileLines(shown, params), verticalDropFileLines(drop, form25));
-    EXPECT_EQ(params.Combo2, "3");
+    EXPECT_EQ(params.ventPipeDiameter, "3");
     EXPECT_EQ(later.VentPipeMaterial, "Tubería de PVC");
 }
 

@@ -66,7 +66,7 @@ Design typed(const char* Q, std::array<const char*, 4> up, std::array<const char
     d.boxes.basinWidth = B;
     d.boxes.dropStartElevation = top;
     d.boxes.outletElevation = outlet;
-    d.boxes.Option1 = !floorBlocks;
+    d.boxes.withoutObstacles = !floorBlocks;
     if (pipes)
         d.form25.selectPipes();
     return d;

@@ -77,9 +77,9 @@ struct WholeDesignCase {
     const char* name;
     bool option1;         // basin without obstacles
     bool pipes;           // Form25's "Agujeros de Ventilación:"
-    const char* material; // Form25.Combo1
+    const char* material; // Form25.ventPipeMaterial
     const char* length;   // Form25 pipe length (m)
-    const char* inches;   // Form25.Combo2
+    const char* inches;   // Form25.ventPipeDiameter
     // expected
     float contraction, y1, y2, pool, basinLength, structureLength, V2, basinTopWidth, outletLength;
     float L1, L2, L3; // with obstacles; kUntouched without
@@ -166,13 +166,13 @@ class VerticalDropWholeDesign : public VerticalDropCalculation,
 TEST_P(VerticalDropWholeDesign, MatchesHandCalculation)
 {
     const WholeDesignCase c = withNappeValues(GetParam());
-    boxes.Option1 = c.option1;
+    boxes.withoutObstacles = c.option1;
     if (c.pipes)
         form25.selectPipes();
     form25.lateralContraction = c.pipes ? "0.35" : "0.20";
-    form25.Combo1 = c.material;
+    form25.ventPipeMaterial = c.material;
     form25.ventPipeLength = c.length;
-    form25.Combo2 = c.inches;
+    form25.ventPipeDiameter = c.inches;
     state.SegmentLength1 = state.SegmentLength2 = state.SegmentLength3 = kUntouched;
 
     const CalculationOutcome out = run();
@@ -463,15 +463,15 @@ INSTANTIATE_TEST_SUITE_P(Basins, VerticalDropWideBasin,
 // pipe diameter as typed.
 TEST_F(VerticalDropCalculation, NextCalculationTakesTheChoicesShown)
 {
-    form25.Combo2 = "3";
+    form25.ventPipeDiameter = "3";
     ASSERT_EQ(run().end, CalculationEnd::Completed);
     EXPECT_EQ(state.BasinType, 1.0f);
     EXPECT_EQ(state.AerationMode, 0.0f);
     EXPECT_EQ(state.VentPipeDiameterText, "3");
 
-    boxes.Option1 = false;
+    boxes.withoutObstacles = false;
     form25.selectPipes();
-    form25.Combo2 = "3.5";
+    form25.ventPipeDiameter = "3.5";
     EXPECT_EQ(state.AerationMode, 0.0f); // the option alone changes nothing of the design
 
     ASSERT_EQ(run().end, CalculationEnd::Completed);
@@ -509,7 +509,7 @@ const FailureCase kFailures[] = {
     {"ContractionHuge", [](VerticalDropBoxes&, Form25Parameters& f) { f.lateralContraction = "2e6"; },
      CalculationEnd::InvalidInput, "Ingrese un valor entre -1000000 y 1000000 en Contracción Lateral", false},
     // A pipe diameter reading 0: the pipe count divides by a zero area.
-    {"PipeDiameterZero", [](VerticalDropBoxes&, Form25Parameters& f) { f.Combo2 = "x"; }, CalculationEnd::Failed,
+    {"PipeDiameterZero", [](VerticalDropBoxes&, Form25Parameters& f) { f.ventPipeDiameter = "x"; }, CalculationEnd::Failed,
      "División por cero: Ingresar datos correctamente, verificar", true},
 };
 
@@ -681,7 +681,7 @@ TEST_F(VerticalDropCalculation, EveryCompletedDesignPassesItsOwnCheck)
                     boxes.discharge = Q;
                     boxes.basinWidth = B;
                     boxes.dropStartElevation = top;
-                    boxes.Option1 = withoutObstacles;
+                    boxes.withoutObstacles = withoutObstacles;
                     messages.log.clear();
                     const CalculationOutcome out = run();
                     const std::string what = std::string("Q ") + Q + ", B " + B + ", top " + top +
@@ -718,7 +718,7 @@ TEST_P(VerticalDropOutside, SaysSo)
 {
     const OutsideCase& c = GetParam();
     boxes = typed(c.design);
-    boxes.Option1 = !c.floorBlocks;
+    boxes.withoutObstacles = !c.floorBlocks;
     if (c.design.pipes)
         form25.selectPipes();
     const CalculationOutcome out = run();
@@ -797,7 +797,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(VerticalDropCalculation, SmallFallCompletesWithoutObstacles)
 {
     boxes = typed(kSmallFallForBlocks);
-    boxes.Option1 = true;
+    boxes.withoutObstacles = true;
     form25.selectPipes();
     EXPECT_EQ(run().end, CalculationEnd::Completed);
 }
@@ -821,7 +821,7 @@ class VerticalDropJump : public VerticalDropCalculation, public ::testing::WithP
 TEST_P(VerticalDropJump, StopsWithoutABasinOfAtLeastACentimetre)
 {
     const JumpCase& c = GetParam();
-    boxes.Option1 = !c.floorBlocks;
+    boxes.withoutObstacles = !c.floorBlocks;
     boxes.discharge = c.Q;
     form25.selectPipes();
     form25.lengthFactorRectangular = c.K;

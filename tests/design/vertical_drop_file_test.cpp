@@ -26,7 +26,7 @@ VerticalDropBoxes namedBoxes()
     b.exitRampSlope = "t22";
     b.basinWidth = "t23";
     b.startStation = "t25";
-    b.Option1 = false;
+    b.withoutObstacles = false;
     return b;
 }
 
@@ -40,13 +40,13 @@ Form25Parameters namedForm25()
     f.freeboardDownstream = "f8";
     f.transitionAngle = "10";
     f.minBlockHeight = "f11";
-    f.Option3 = false;
-    f.Option4 = true;
+    f.aerationByContraction = false;
+    f.aerationByPipes = true;
     f.contractionControlsEnabled = false;
     f.pipeControlsEnabled = true;
-    f.Combo1 = "Tubería de Fierro";
+    f.ventPipeMaterial = "Tubería de Fierro";
     f.ventPipeLength = "3";
-    f.Combo2 = "2.5";
+    f.ventPipeDiameter = "2.5";
     return f;
 }
 
@@ -103,10 +103,10 @@ TEST(VerticalDropFile, RoundTripRestoresBoxesOptionsAndParameters)
     applyVerticalDropDesign(design, shown, params, state);
 
     EXPECT_EQ(verticalDropFileLines(shown, params), kNamedLines);
-    EXPECT_FALSE(shown.Option1);
-    EXPECT_EQ(params.Combo2, "2.5"); // back in inches
-    EXPECT_TRUE(params.Option4);
-    EXPECT_FALSE(params.Option3);
+    EXPECT_FALSE(shown.withoutObstacles);
+    EXPECT_EQ(params.ventPipeDiameter, "2.5"); // back in inches
+    EXPECT_TRUE(params.aerationByPipes);
+    EXPECT_FALSE(params.aerationByContraction);
     EXPECT_TRUE(params.pipeControlsEnabled);
     EXPECT_FALSE(params.contractionControlsEnabled);
     EXPECT_EQ(params.minBlockHeight, "0.5"); // not in the file

@@ -105,12 +105,12 @@ void VerticalDropWindowTest::loadSelectsLateralContractionInForm25()
     Session session;
     session.form25.selectPipes();
     session.form25.lateralContraction = "0.35";
-    session.form25.Combo2 = "4";
+    session.form25.ventPipeDiameter = "4";
     session.state.AerationMode = 1;
     session.state.VentPipeDiameterText = "6";
     VerticalDropWindow w(session);
-    QVERIFY(session.form25.Option3);
-    QVERIFY(!session.form25.Option4);
+    QVERIFY(session.form25.aerationByContraction);
+    QVERIFY(!session.form25.aerationByPipes);
     QVERIFY(!session.form25.pipeControlsEnabled);
     QVERIFY(session.form25.contractionControlsEnabled);
     QCOMPARE(session.state.AerationMode, 0.0f);
@@ -344,7 +344,7 @@ void VerticalDropWindowTest::choicesStayTheCalculatedDesigns()
     QTest::mouseClick(option(&w, "Option2"), Qt::LeftButton);
     QVERIFY(w.findChild<QWidget*>(QStringLiteral("Shape1"))->isVisible());
     session.form25.selectPipes(); // what Form25's "Agujeros de Ventilación:" does
-    session.form25.Combo2 = "4";
+    session.form25.ventPipeDiameter = "4";
     QCOMPARE(s.BasinType, 1.0f);
     QCOMPARE(s.AerationMode, 0.0f);
     QCOMPARE(s.VentPipeDiameterText, std::string("2"));
@@ -392,9 +392,9 @@ void VerticalDropWindowTest::designFileRoundTrip()
     f.freeboardUpstream = "0.25";
     f.freeboardDownstream = "0.3";
     f.transitionAngle = "15";
-    f.Combo1 = "Tubería de Fierro";
+    f.ventPipeMaterial = "Tubería de Fierro";
     f.ventPipeLength = "3";
-    f.Combo2 = "2.5";
+    f.ventPipeDiameter = "2.5";
 
     chooser.answers.push_back(path.toStdString());
     item(&w, "mnguardarcomo")->trigger();
@@ -435,16 +435,16 @@ void VerticalDropWindowTest::designFileRoundTrip()
         QCOMPARE(back.*field, expectedBoxes.*field);
     QVERIFY(option(&w, "Option2")->isChecked());
     QVERIFY(w.findChild<QWidget*>(QStringLiteral("Shape1"))->isVisibleTo(&w));
-    QVERIFY(f.Option4);
+    QVERIFY(f.aerationByPipes);
     QVERIFY(f.pipeControlsEnabled);
     QCOMPARE(f.lateralContraction, std::string("0.3"));
     QCOMPARE(f.lengthFactorRectangular, std::string("6"));
     QCOMPARE(f.freeboardUpstream, std::string("0.25"));
     QCOMPARE(f.freeboardDownstream, std::string("0.3"));
     QCOMPARE(f.transitionAngle, std::string("15"));
-    QCOMPARE(f.Combo1, std::string("Tubería de Fierro"));
+    QCOMPARE(f.ventPipeMaterial, std::string("Tubería de Fierro"));
     QCOMPARE(f.ventPipeLength, std::string("3"));
-    QCOMPARE(f.Combo2, std::string("2.5"));
+    QCOMPARE(f.ventPipeDiameter, std::string("2.5"));
     QCOMPARE(w.windowTitle(), QStringLiteral("Caída Vertical - caida.tdv"));
     // The calculation ran on the reopened design: basin with blocks, pipes.
     QVERIFY(menusEnabled(&w, true));

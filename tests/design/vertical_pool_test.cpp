@@ -70,7 +70,7 @@ VerticalDropBoxes boxesOf(const Typed& t)
     b.basinWidth = text(t.B);
     b.dropStartElevation = text(t.top);
     b.outletElevation = text(t.outlet);
-    b.Option1 = !t.floorBlocks;
+    b.withoutObstacles = !t.floorBlocks;
     return b;
 }
 

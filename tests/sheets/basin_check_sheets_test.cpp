@@ -65,7 +65,7 @@ DesignState calculatedVerticalDrop(bool withoutObstacles)
     DesignState state;
     FakeMessages messages;
     VerticalDropBoxes boxes = testing::verticalDropExample();
-    boxes.Option1 = withoutObstacles;
+    boxes.withoutObstacles = withoutObstacles;
     const auto outcome = vertical::CalculateVerticalDrop(boxes, Form25Parameters{}, state, messages);
     EXPECT_EQ(outcome.end, vertical::CalculationEnd::Completed);
     return state;

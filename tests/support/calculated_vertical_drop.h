@@ -31,7 +31,7 @@ inline Session calculatedVerticalDrop(const VerticalDropBoxes& boxes, bool pipes
 inline Session calculatedVerticalDrop(bool floorBlocks, bool pipes)
 {
     VerticalDropBoxes boxes = verticalDropExample();
-    boxes.Option1 = !floorBlocks;
+    boxes.withoutObstacles = !floorBlocks;
     return calculatedVerticalDrop(boxes, pipes);
 }
 

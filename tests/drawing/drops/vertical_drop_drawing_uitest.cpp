@@ -27,7 +27,7 @@ bool calculated(Session& session, bool floorBlocks, bool pipes)
         session.form25.selectContraction();
     testing::FakeMessages messages;
     VerticalDropBoxes boxes = testing::verticalDropExample();
-    boxes.Option1 = !floorBlocks;
+    boxes.withoutObstacles = !floorBlocks;
     return vertical::CalculateVerticalDrop(boxes, session.form25, session.state, messages).end ==
            vertical::CalculationEnd::Completed;
 }
@@ -119,7 +119,7 @@ private slots:
         session.form25.selectContraction();
         testing::FakeMessages messages;
         VerticalDropBoxes boxes = testing::verticalDropExample();
-        boxes.Option1 = !floorBlocks;
+        boxes.withoutObstacles = !floorBlocks;
         if (!width.isEmpty())
             boxes.basinWidth = width.toStdString();
         QCOMPARE(vertical::CalculateVerticalDrop(boxes, session.form25, session.state, messages).end,

@@ -140,7 +140,7 @@ TEST(VerticalDropLayers, OptionClicksAfterTheCalculationDoNotChangeTheDrawing)
     session.form25.selectPipes();
     torlena::testing::FakeMessages messages;
     VerticalDropBoxes boxes = torlena::testing::verticalDropExample();
-    boxes.Option1 = false; // with floor blocks
+    boxes.withoutObstacles = false; // with floor blocks
     const auto outcome = vertical::CalculateVerticalDrop(boxes, session.form25, session.state, messages);
     ASSERT_EQ(outcome.end, vertical::CalculationEnd::Completed);
     ASSERT_EQ(session.state.AerationMode, 1);
