@@ -2,6 +2,7 @@
 
 #include "app/checked.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -26,38 +27,52 @@ std::string shortest(double value, int digits)
 {
     if (value == 0.0 || std::isnan(value) || std::isinf(value))
         return "0"; // non-finite values never reach an output; -0 is written as 0
+    // [-]d.ddddde[+-]xx, as printf's %.*e writes it.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, value);
-    // buf: [-]d.ddddde[+-]xx
-    std::string s(buf);
-    const bool negative = s[0] == '-';
-    if (negative)
-        s.erase(0, 1);
-    const auto epos = s.find('e');
-    const int exponent = std::atoi(s.c_str() + epos + 1);
-    std::string mantissa = s.substr(0, 1) + (epos > 2 ? s.substr(2, epos - 2) : std::string());
-    while (mantissa.size() > 1 && mantissa.back() == '0')
-        mantissa.pop_back();
+    const char* const end =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, digits - 1).ptr;
+    const bool negative = buf[0] == '-';
+    const char* const first = negative ? buf + 1 : buf;
+    const char* const e = std::find(first, end, 'e');
+    int exponent = 0;
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exponent);
+    // The significant digits without the point, trailing zeros dropped.
+    char mantissa[64];
+    size_t size = 0;
+    mantissa[size++] = first[0];
+    for (const char* c = first + 2; c < e; ++c)
+        mantissa[size++] = *c;
+    while (size > 1 && mantissa[size - 1] == '0')
+        --size;
 
     std::string out;
+    if (negative)
+        out += '-';
     if (exponent < -4 || exponent >= digits) {
-        out = mantissa.substr(0, 1);
-        if (mantissa.size() > 1)
-            out += "." + mantissa.substr(1);
+        out += mantissa[0];
+        if (size > 1) {
+            out += '.';
+            out.append(mantissa + 1, size - 1);
+        }
         char ebuf[16];
         std::snprintf(ebuf, sizeof ebuf, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
         out += ebuf;
     } else if (exponent < 0) {
-        out = "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + mantissa;
+        out += "0.";
+        out.append(static_cast<size_t>(-exponent - 1), '0');
+        out.append(mantissa, size);
     } else {
         const size_t intDigits = static_cast<size_t>(exponent) + 1;
-        if (mantissa.size() <= intDigits) {
-            out = mantissa + std::string(intDigits - mantissa.size(), '0');
+        if (size <= intDigits) {
+            out.append(mantissa, size);
+            out.append(intDigits - size, '0');
         } else {
-            out = mantissa.substr(0, intDigits) + "." + mantissa.substr(intDigits);
+            out.append(mantissa, intDigits);
+            out += '.';
+            out.append(mantissa + intDigits, size - intDigits);
         }
     }
-    return negative ? "-" + out : out;
+    return out;
 }
 
 } // namespace
