@@ -77,34 +77,62 @@ std::string shortest(double value, int digits)
 
 } // namespace
 
+namespace {
+
+// Whether the text's comma stands for the decimal point: it has exactly one, and no point.
+bool commaIsPoint(std::string_view text)
+{
+    const size_t comma = text.find(',');
+    return comma != std::string_view::npos && text.find(',', comma + 1) == std::string_view::npos &&
+           text.find('.') == std::string_view::npos;
+}
+
+// The characters of a text as withDecimalPoint leaves them, without the blanks.
+class ReadCharacters {
+public:
+    explicit ReadCharacters(std::string_view text) : text_(text), commaIsPoint_(commaIsPoint(text)) {}
+    // The next character, or '\0' at the end.
+    char next()
+    {
+        while (at_ < text_.size() && isSkipped(text_[at_]))
+            ++at_;
+        if (at_ == text_.size())
+            return '\0';
+        const char c = text_[at_++];
+        return c == ',' && commaIsPoint_ ? '.' : c;
+    }
+
+private:
+    std::string_view text_;
+    bool commaIsPoint_;
+    size_t at_ = 0;
+};
+
+} // namespace
+
 std::string withDecimalPoint(std::string_view text)
 {
     std::string out(text);
-    const size_t comma = out.find(',');
-    if (comma != std::string::npos && out.find(',', comma + 1) == std::string::npos &&
-        out.find('.') == std::string::npos)
-        out[comma] = '.';
+    if (commaIsPoint(text))
+        out[out.find(',')] = '.';
     return out;
 }
 
 bool hasStrayComma(std::string_view text)
 {
-    return withDecimalPoint(text).find(',') != std::string::npos;
+    return text.find(',') != std::string_view::npos && !commaIsPoint(text);
 }
 
 bool hasLeadingNumber(std::string_view text)
 {
     // Blanks are skipped wherever they stand, as Val skips them.
-    std::string compact;
-    for (char c : withDecimalPoint(text))
-        if (!isSkipped(c))
-            compact += c;
-    size_t i = 0;
-    if (i < compact.size() && (compact[i] == '+' || compact[i] == '-'))
-        ++i;
-    if (i < compact.size() && isDigit(compact[i]))
+    ReadCharacters read(text);
+    char c = read.next();
+    if (c == '+' || c == '-')
+        c = read.next();
+    if (isDigit(c))
         return true;
-    return i + 1 < compact.size() && compact[i] == '.' && isDigit(compact[i + 1]);
+    return c == '.' && isDigit(read.next());
 }
 
 double Val(std::string_view text)
@@ -116,9 +144,8 @@ double Val(std::string_view text)
     bool exponentDigits = false;
     bool exponentSign = false;
     size_t exponentAt = 0;
-    for (char c : withDecimalPoint(text)) {
-        if (isSkipped(c))
-            continue;
+    ReadCharacters read(text);
+    for (char c = read.next(); c != '\0'; c = read.next()) {
         if (number.empty() && (c == '+' || c == '-')) {
             number += c;
             continue;
