@@ -90,14 +90,10 @@ void upstreamCanal(const Form25Parameters& form25, DesignState& s)
     s.UpstreamFroude = single(cdiv(s.UpstreamVelocity, csqrt(kGravity * D)));
 }
 
-void downstreamCanal(const Form25Parameters& form25, DesignState& s)
+// The downstream canal's wall over its normal flow, which the basin procedure found.
+void downstreamWall(const Form25Parameters& form25, DesignState& s)
 {
-    s.DownstreamNormalDepth = SolveNormalDepth(s.Discharge, s.DownstreamBottomWidth, s.DownstreamSideSlope,
-                                               s.DownstreamManningN, s.DownstreamBedSlope);
-    const double yd = s.DownstreamNormalDepth;
-    const double Ad = finite((static_cast<double>(s.DownstreamSideSlope) * yd + s.DownstreamBottomWidth) * yd);
-    s.DownstreamVelocity = single(cdiv(s.Discharge, Ad));
-    s.DownstreamWallHeight = single(yd + form25.FreeboardDownstream());
+    s.DownstreamWallHeight = single(static_cast<double>(s.DownstreamNormalDepth) + form25.FreeboardDownstream());
 }
 
 // The transitions were sized at normal depth; the drawings take the canals at wall height.
@@ -159,7 +155,7 @@ CalculationOutcome CalculateVerticalDrop(const VerticalDropBoxes& boxes, const F
         if (const JumpFault fault = jumpFault(s); fault != JumpFault::None)
             throw VerticalDropOutsideMethod(noJumpMessage(fault, s, beforeBasin, basin));
 
-        downstreamCanal(form25, s);
+        downstreamWall(form25, s);
         ComputeOutletTransitionLength(s, Structure::VerticalDrop);
         topWidthsAtWallHeight(s);
 
