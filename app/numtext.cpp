@@ -210,6 +210,13 @@ std::string numText(int value)
     return std::to_string(value);
 }
 
+double typedDecimal(long long count, int decimals)
+{
+    // A whole number and a power of ten both exact as doubles: the one division rounds
+    // correctly, as reading the decimal text does.
+    return static_cast<double>(count) / std::pow(10.0, decimals);
+}
+
 double Round(double x, int decimals)
 {
     finite(x);

@@ -34,6 +34,11 @@ std::string numText(double value);
 // Integers are written as they are.
 std::string numText(int value);
 
+// What a box reads when `count` units of its last decimal are typed into it, `decimals`
+// decimals in all: count/10^decimals correctly rounded, the value Val reads from the text
+// numText writes for it (no digit of that text is rounded away below 10^15).
+double typedDecimal(long long count, int decimals);
+
 // Round(x, n): to n decimals, ties to the even neighbour, decided on the scaled double.
 double Round(double x, int decimals = 0);
 // Rounding to the nearest 0.05 m (half-way quotients to the even multiple).

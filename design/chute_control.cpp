@@ -97,7 +97,7 @@ std::optional<double> leastFedChuteWidth(double Q, double canalEnergy, double ch
     // Millimetres: the suggestion is written with three decimals.
     const auto fed = [&](long long mm) {
         try {
-            const double width = Val(numText(Round(mm / 1000.0, 3)));
+            const double width = typedDecimal(mm, 3);
             return !(single(Round(canalEnergy - chuteControlEnergy(Q, width, chuteSideSlope), 3)) < 0);
         } catch (const CalcError&) {
             return false;

@@ -40,7 +40,7 @@ std::string metres(double x)
 // What typing `steps` centimetres into a box gives the calculation.
 double typed(long long steps)
 {
-    return Val(numText(Round(steps * kStep, 2)));
+    return typedDecimal(steps, 2);
 }
 
 // The least number of centimetres, above `from`, with which `holds` (a condition that

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace torlena;
 
 struct ValCase {
@@ -139,4 +141,23 @@ TEST(CentredPosition, DifferenceRoundedThenHalvedTowardZero)
     // A window larger than the screen gets a negative position.
     EXPECT_EQ(centredPosition(1000, 1301), -150);
     EXPECT_EQ(centredPosition(1000, 1300.5), -150);
+}
+
+TEST(TypedDecimal, ReadsAsTheDecimalTextOfTheCount)
+{
+    // The text a user would type, written digit by digit here: whole part, point, decimals.
+    const auto typedText = [](long long count, int decimals) {
+        long long scale = 1;
+        for (int i = 0; i < decimals; ++i)
+            scale *= 10;
+        std::string fraction = std::to_string(count % scale);
+        fraction.insert(0, static_cast<size_t>(decimals) - fraction.size(), '0');
+        return std::to_string(count / scale) + "." + fraction;
+    };
+    for (int decimals : {2, 3})
+        for (long long count : {0LL, 1LL, 7LL, 10LL, 99LL, 101LL, 1234LL, 29999LL, 123456789LL, 1000000000LL,
+                                1073741824LL, 99999999999LL}) {
+            const std::string text = typedText(count, decimals);
+            EXPECT_EQ(typedDecimal(count, decimals), Val(text)) << text;
+        }
 }
