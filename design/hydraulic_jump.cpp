@@ -29,72 +29,10 @@ double bisect(F f, double lo, double hi)
     return halve([&](double y) { return f(y) < 0; }, Bracket{lo, hi}, 1e-11).middle();
 }
 
-// The trapezoidal basin section of the method, in double precision.
-struct BasinSection {
-    double Q, B, Z;
-
-    double area(double y) const { return (Z * y + B) * y; }
-    double topWidth(double y) const { return 2 * Z * y + B; }
-    double velocityHeadAt(double y) const
-    {
-        const double V = Q / area(y);
-        return V * V / (2 * kGravity);
-    }
-    double energy(double y) const { return y + velocityHeadAt(y); }
-    // Q²·T/(g·A³) − factor: 0 where the flow is critical (factor 1).
-    double criticalExcess(double y, double factor) const
-    {
-        const double A = area(y);
-        return Q * Q * topWidth(y) / (kGravity * A * A * A) - factor;
-    }
-    double momentum(double y) const { return Q * Q / (kGravity * area(y)) + y * y * (B / 2 + Z * y / 3); }
-
-    // The depth where Q²·T/(g·A³) equals `factor` (1: the critical depth).
-    double criticalDepth(double factor) const
-    {
-        double hi = 1;
-        for (int i = 0; i < 200 && criticalExcess(hi, factor) > 0; ++i)
-            hi *= 2;
-        double lo = hi;
-        for (int i = 0; i < 400 && criticalExcess(lo, factor) < 0; ++i)
-            lo /= 2;
-        return bisect([&](double y) { return -criticalExcess(y, factor); }, lo, hi);
-    }
-
-    // The subcritical depth with the momentum of the supercritical depth y1.
-    double sequentDepth(double y1, double yc) const
-    {
-        if (Z == 0) {
-            // The rectangle's own relation.
-            const double F2 = Q * Q / (kGravity * B * B * y1 * y1 * y1);
-            return y1 / 2 * (std::sqrt(1 + 8 * F2) - 1);
-        }
-        const double M1 = momentum(y1);
-        double y = 2 * yc;
-        for (int i = 0; i < 200 && momentum(y) < M1; ++i)
-            y *= 2;
-        // Newton from above the root: the momentum is convex and rises past the critical
-        // depth, so the iterates fall onto the root without overshooting it.
-        for (int i = 0; i < 100; ++i) {
-            const double A = area(y);
-            const double step = (momentum(y) - M1) / (A - Q * Q * topWidth(y) / (kGravity * A * A));
-            y -= step;
-            if (!(std::fabs(step) > 1e-13 * y))
-                break;
-        }
-        return y;
-    }
-
-    // The depth whose flow area is `A`.
-    double depthOfArea(double A) const
-    {
-        return Z == 0 ? A / B : (std::sqrt(B * B + 4 * Z * A) - B) / (2 * Z);
-    }
-};
-
-BasinSection basinSection(double Q, double B, double Zb)
+// The basin's section carrying the discharge. A basin of no width carries nothing, and
+// fails as a division by zero would.
+FlowSection basinSection(double Q, double B, double Zb)
 {
-    // A basin of no width carries nothing: the same failure as the Part's own arithmetic.
     if (!(B > 0 || Zb > 0))
         throw CalcError(Fault::DivisionByZero);
     return {Q, B, Zb};
@@ -106,11 +44,7 @@ BasinSection basinSection(double Q, double B, double Zb)
 template <typename F>
 std::optional<double> firstRootBelowCritical(F f, double yc)
 {
-    double lo = yc / 2;
-    for (int i = 0; i < 200 && !(f(lo) > 0); ++i)
-        lo /= 2;
-    if (!(f(lo) > 0))
-        return std::nullopt;
+    const double lo = widenDownward([&](double y) { return f(y) > 0; }, yc / 2, yc).low;
     // Up towards the critical depth in small steps; the first sign change holds the root.
     constexpr int kSteps = 96;
     const double ratio = std::pow(yc / lo, 1.0 / kSteps);
@@ -128,49 +62,29 @@ std::optional<double> firstRootBelowCritical(F f, double yc)
 
 std::optional<JumpDepths> methodJump(double Q, double B, double Zb, double k, double dE)
 {
-    const BasinSection basin = basinSection(Q, B, Zb);
-    const double yc = basin.criticalDepth(1);
+    const FlowSection basin = basinSection(Q, B, Zb);
+    const double yc = criticalDepth(basin);
     // The toe energy less the submerged sequent energy, and the energy difference: the
     // toe's velocity head grows without bound as y1 falls, so the sum is positive below
     // any root.
     const auto excess = [&](double y1) {
-        const double y2 = basin.sequentDepth(y1, yc);
-        return y1 + 1.1 * basin.velocityHeadAt(y1) - (1 + k) * basin.energy(y2) + dE;
+        const double y2 = sequentDepth(basin, y1);
+        return y1 + 1.1 * basin.velocityHead(y1) - (1 + k) * basin.specificEnergy(y2) + dE;
     };
     const std::optional<double> y1 = firstRootBelowCritical(excess, yc);
     if (!y1)
         return std::nullopt;
-    return JumpDepths{*y1, basin.sequentDepth(*y1, yc)};
+    return JumpDepths{*y1, sequentDepth(basin, *y1)};
 }
-
-namespace {
-
-// The supercritical depth where y + factor·V²/19.62 equals H; none when H lies at or
-// below the least value of that energy.
-std::optional<double> supercriticalDepth(const BasinSection& basin, double H, double factor)
-{
-    const auto energy = [&](double y) { return y + factor * basin.velocityHeadAt(y); };
-    // The energy is least where Q²·T/(g·A³) = 1/factor; below that depth it falls as y rises.
-    const double yLeast = basin.criticalDepth(1 / factor);
-    if (!(energy(yLeast) < H))
-        return std::nullopt;
-    double lo = yLeast / 2;
-    for (int i = 0; i < 200 && !(energy(lo) > H); ++i)
-        lo /= 2;
-    return bisect([&](double y) { return H - energy(y); }, lo, yLeast);
-}
-
-} // namespace
 
 std::optional<JumpDepths> jumpOnFloor(double Q, double B, double Zb, double H)
 {
-    const BasinSection basin = basinSection(Q, B, Zb);
-    const std::optional<double> y1 = supercriticalDepth(basin, H, 1.1);
-    const double yc = basin.criticalDepth(1);
+    const FlowSection basin = basinSection(Q, B, Zb);
+    const std::optional<double> y1 = supercriticalDepthAtEnergy(basin, H, 1.1);
     // A toe at or above the critical depth is no supercritical entry.
-    if (!y1 || !(*y1 < yc))
+    if (!y1 || !(*y1 < criticalDepth(basin)))
         return std::nullopt;
-    return JumpDepths{*y1, basin.sequentDepth(*y1, yc)};
+    return JumpDepths{*y1, sequentDepth(basin, *y1)};
 }
 
 std::optional<BasinJump> basinJump(double Q, double B, double Zb, double k, double dE, double outletHead,
@@ -179,14 +93,14 @@ std::optional<BasinJump> basinJump(double Q, double B, double Zb, double k, doub
     const std::optional<JumpDepths> method = methodJump(Q, B, Zb, k, dE);
     if (!method)
         return std::nullopt;
-    const BasinSection basin{Q, B, Zb};
+    const FlowSection basin{Q, B, Zb};
     // The energy the top of the drop has over what the outlet asks; a toe brings it less
     // the tenth of a velocity head that the ramp loses on the way.
     const double spare = outletHead - dE - controlHead;
-    const auto toeOutlasts = [&](double y1) { return 0.1 * basin.velocityHeadAt(y1) < spare; };
+    const auto toeOutlasts = [&](double y1) { return 0.1 * basin.velocityHead(y1) < spare; };
     if (!toeOutlasts(method->y1))
         return std::nullopt;
-    const double floorBelowOutlet = (1 + k) * basin.energy(method->y2) - outletHead;
+    const double floorBelowOutlet = (1 + k) * basin.specificEnergy(method->y2) - outletHead;
     if (floorBelowOutlet >= 0)
         return BasinJump{method->y1, method->y2, floorBelowOutlet, false};
 
@@ -199,7 +113,7 @@ std::optional<BasinJump> basinJump(double Q, double B, double Zb, double k, doub
     // ten times the spare energy, just outlasts it: between the bed and the method's floor.
     const double V1 = std::sqrt(2 * kGravity * 10 * spare);
     const double y1 = basin.depthOfArea(Q / V1);
-    return BasinJump{y1, basin.sequentDepth(y1, basin.criticalDepth(1)), 0, true};
+    return BasinJump{y1, sequentDepth(basin, y1), 0, true};
 }
 
 double outletControlHead(const DesignState& state)
@@ -211,27 +125,28 @@ double outletControlHead(const DesignState& state)
     // A canal of no width carries nothing; its own head is all there is to go by.
     if (!(b > 0 || z > 0))
         return outletHead(state);
-    const BasinSection canal{Q, b, z};
-    if (!(canal.criticalExcess(yd, 1) > 0))
+    const FlowSection canal{Q, b, z};
+    const double yc = criticalDepth(canal);
+    if (!(yd < yc))
         return outletHead(state);
-    return canal.energy(canal.criticalDepth(1));
+    return canal.specificEnergy(yc);
 }
 
 std::optional<BasinJump> levelJump(double Q, double B, double Zb, double topHead, double tailwaterDepth,
                                    std::optional<double> controlHead)
 {
-    const BasinSection basin = basinSection(Q, B, Zb);
-    const double yc = basin.criticalDepth(1);
+    const FlowSection basin = basinSection(Q, B, Zb);
+    const double yc = criticalDepth(basin);
     // The toe energy less the energy of the top over a floor that leaves the basin water
     // at the downstream canal's level.
     const auto excess = [&](double y1) {
-        const double floor = std::max(0.0, basin.sequentDepth(y1, yc) - tailwaterDepth);
-        return y1 + 1.1 * basin.velocityHeadAt(y1) - topHead - floor;
+        const double floor = std::max(0.0, sequentDepth(basin, y1) - tailwaterDepth);
+        return y1 + 1.1 * basin.velocityHead(y1) - topHead - floor;
     };
     const std::optional<double> y1 = firstRootBelowCritical(excess, yc);
     if (!y1)
         return std::nullopt;
-    const double y2 = basin.sequentDepth(*y1, yc);
+    const double y2 = sequentDepth(basin, *y1);
     if (y2 > tailwaterDepth)
         return BasinJump{*y1, y2, y2 - tailwaterDepth, false};
     // The tailwater is the deeper: the floor is held at the outlet bed, where the toe
@@ -240,14 +155,14 @@ std::optional<BasinJump> levelJump(double Q, double B, double Zb, double topHead
     if (!controlHead)
         return BasinJump{*y1, y2, 0, true};
     const double spare = topHead - *controlHead;
-    if (0.1 * basin.velocityHeadAt(*y1) < spare)
+    if (0.1 * basin.velocityHead(*y1) < spare)
         return BasinJump{*y1, y2, 0, true};
     // Where even the flow at critical depth at the top of the ramp would not outlast the
     // outlet, the jump has faded out there.
-    if (!(0.1 * basin.velocityHeadAt(yc) < spare))
+    if (!(0.1 * basin.velocityHead(yc) < spare))
         return BasinJump{yc, yc, 0, true};
     const double raised = basin.depthOfArea(Q / std::sqrt(2 * kGravity * 10 * spare));
-    return BasinJump{raised, basin.sequentDepth(raised, yc), 0, true};
+    return BasinJump{raised, sequentDepth(basin, raised), 0, true};
 }
 
 void startJumpDepths(DesignState& state, double fall, float B)
@@ -266,14 +181,12 @@ void startJumpDepths(DesignState& state, double fall, float B)
     double y1 = SolveLowerConjugateDepth(unheard, Q, state.DropStartDepth, state.DropStartVelocity, fall, 0, B);
     if (!(y1 > 0)) {
         // The same lossless toe depth on a rectangular floor at the outlet bed, bracketed.
-        const BasinSection floor = basinSection(Q, B, 0);
+        const FlowSection floor = basinSection(Q, B, 0);
         const double H = fall + state.DropStartDepth + velocityHead(state.DropStartVelocity);
-        y1 = supercriticalDepth(floor, H, 1).value_or(0.5 * floor.criticalDepth(1));
+        y1 = supercriticalDepthAtEnergy(floor, H).value_or(0.5 * criticalDepth(floor));
     }
     state.JumpDepth1 = single(y1);
-    y1 = state.JumpDepth1;
-    const double q = cdiv(Q, B);
-    state.JumpDepth2 = single(-y1 / 2 + csqrt(y1 * y1 / 4 + cdiv(2 * q * q, kGravity * y1)));
+    state.JumpDepth2 = single(rectangularConjugateDepth(cdiv(Q, B), state.JumpDepth1));
 }
 
 float jumpEnergyDifference(const DesignState& state, double fall)
