@@ -6,9 +6,11 @@ namespace torlena {
 
 namespace {
 
-const StructureDescription kChute{BasinKind::TypeGrid, &DesignState::ChuteBasinWidth};
-const StructureDescription kInclinedDrop{BasinKind::TypeGrid, &DesignState::BasinWidth};
-const StructureDescription kVerticalDrop{BasinKind::Pool, &DesignState::BasinWidth};
+const StructureDescription kChute{BasinKind::TypeGrid, &DesignState::ChuteBasinWidth,
+                                  &DesignState::ChuteBasinSideSlope};
+const StructureDescription kInclinedDrop{BasinKind::TypeGrid, &DesignState::BasinWidth, &DesignState::BasinSideSlope};
+// The pool is rectangular: its side slope stays 0.
+const StructureDescription kVerticalDrop{BasinKind::Pool, &DesignState::BasinWidth, &DesignState::BasinSideSlope};
 
 } // namespace
 

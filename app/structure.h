@@ -23,8 +23,9 @@ enum class BasinKind {
 
 struct StructureDescription {
     BasinKind basin;
-    // The basin's bottom width as the structure's calculation leaves it.
+    // The basin's bottom width and side slope as the structure's calculation leaves them.
     float DesignState::*basinWidth;
+    float DesignState::*basinSideSlope;
 };
 
 const StructureDescription& structureDescription(Structure structure);

@@ -309,8 +309,8 @@ void setDepths(DesignState& state, const BasinJump& jump)
 
 } // namespace
 
-std::optional<double> TIRANTESCONJUGADOS(DesignState& state, float B, float Zb, float EnergyDifference,
-                                         const JumpRules& rules)
+std::optional<double> solveBasinJump(DesignState& state, float B, float Zb, float EnergyDifference,
+                                     const JumpRules& rules)
 {
     const double dE = EnergyDifference;
     const double b = B;
@@ -336,16 +336,21 @@ std::optional<double> TIRANTESCONJUGADOS(DesignState& state, float B, float Zb, 
     return writeJump(state, solved, b, zb, jump->held ? std::optional<double>(0.0) : std::nullopt, rules);
 }
 
+std::optional<double> solveStructureJump(DesignState& state, float EnergyDifference, Structure structure)
+{
+    const StructureDescription& basin = structureDescription(structure);
+    const JumpRules& rules = rowOf(structure, kChuteJumpRules, kInclinedDropJumpRules, kInclinedDropJumpRules);
+    return solveBasinJump(state, state.*basin.basinWidth, state.*basin.basinSideSlope, EnergyDifference, rules);
+}
+
 std::optional<double> solveChuteJump(DesignState& state, float EnergyDifference)
 {
-    return TIRANTESCONJUGADOS(state, state.ChuteBasinWidth, state.ChuteBasinSideSlope, EnergyDifference,
-                              kChuteJumpRules);
+    return solveStructureJump(state, EnergyDifference, Structure::Chute);
 }
 
 std::optional<double> solveInclinedDropJump(DesignState& state, float EnergyDifference)
 {
-    return TIRANTESCONJUGADOS(state, state.BasinWidth, state.BasinSideSlope, EnergyDifference,
-                              kInclinedDropJumpRules);
+    return solveStructureJump(state, EnergyDifference, Structure::InclinedDrop);
 }
 
 void takeInclinedDropJump(DesignState& state, const BasinJump& jump)
@@ -367,11 +372,9 @@ bool jumpFormsInBasin(const DesignState& state)
     return std::isfinite(state.BasinDepth) && state.BasinDepth >= 0;
 }
 
-std::optional<double> solveJumpInBasin(DesignState& state, float EnergyDifference, Structure window)
+std::optional<double> solveJumpInBasin(DesignState& state, float EnergyDifference, Structure structure)
 {
-    const std::optional<double> floorBelowOutlet = window == Structure::Chute
-                                                       ? solveChuteJump(state, EnergyDifference)
-                                                       : solveInclinedDropJump(state, EnergyDifference);
+    const std::optional<double> floorBelowOutlet = solveStructureJump(state, EnergyDifference, structure);
     if (!floorBelowOutlet || !jumpFormsInBasin(state))
         return std::nullopt;
     return floorBelowOutlet;

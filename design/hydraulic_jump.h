@@ -8,7 +8,7 @@
 // elevation of some thousands of metres and stored in single precision, a head would
 // keep only three or four of its digits, enough to send the solver to another root.
 #include "app/design_state.h"
-#include "design/basin_grid.h"
+#include "app/structure.h"
 
 #include <optional>
 
@@ -98,10 +98,10 @@ double outletControlHead(const DesignState& state);
 std::optional<BasinJump> levelJump(double Q, double B, double Zb, double topHead, double tailwaterDepth,
                                    std::optional<double> controlHead);
 
-// TIRANTESCONJUGADOS on a basin of bottom width B and side slope Zb. Reads Discharge,
-// SubmergenceFactor, the start values JumpDepth1 and JumpDepth2, OutletElevation,
-// DownstreamNormalDepth and DownstreamVelocity; `EnergyDifference` is the calling
-// window's outlet energy level minus the energy level at the top of the drop.
+// The jump in a basin of bottom width B and side slope Zb, with the solver `rules`.
+// Reads Discharge, SubmergenceFactor, the start values JumpDepth1 and JumpDepth2,
+// OutletElevation, DownstreamNormalDepth and DownstreamVelocity; `EnergyDifference` is
+// the calling window's outlet energy level minus the energy level at the top of the drop.
 // None, with nothing written, when basinJump has no jump. Otherwise, where the floor is
 // the method's own, Newton runs from the start values and its pair is taken when it
 // lands on the method's (both depths positive, y2 at least kJumpMargin above y1, within
@@ -111,13 +111,15 @@ std::optional<BasinJump> levelJump(double Q, double B, double Zb, double topHead
 // JumpVelocity2, UpstreamTopWidth and DownstreamTopWidth (the jump's top widths),
 // JumpFroude1, BasinFloorElevation and BasinDepth, and returns the floor's depth below
 // the outlet bed before any rounding. A basin without width throws CalcError.
-std::optional<double> TIRANTESCONJUGADOS(DesignState& state, float B, float Zb, float EnergyDifference,
-                                         const JumpRules& rules);
+std::optional<double> solveBasinJump(DesignState& state, float B, float Zb, float EnergyDifference,
+                                     const JumpRules& rules);
 
-// The chute window's member: basin ChuteBasinWidth / ChuteBasinSideSlope, tolerance 0.001.
+// The jump in the basin of `structure`, its width and side slope as the structure keeps
+// them (StructureDescription), with its rules: the chute's tolerance of 0.001, the
+// inclined drop's of 0.0001 and its BasinDepth rounded to 0.05 m. The vertical drop's pool
+// is sized by its nappe instead; asked, it takes the inclined drop's rules.
+std::optional<double> solveStructureJump(DesignState& state, float EnergyDifference, Structure structure);
 std::optional<double> solveChuteJump(DesignState& state, float EnergyDifference);
-// The inclined-drop window's member: BasinWidth / BasinSideSlope, tolerance 0.0001,
-// BasinDepth rounded to 0.05 m.
 std::optional<double> solveInclinedDropJump(DesignState& state, float EnergyDifference);
 
 // Writes the jump `jump` into `state` as the inclined drop's solver would (depths,
@@ -137,8 +139,8 @@ constexpr double kJumpMargin = 0.01;
 // entering flow supercritical, and a finite basin depth not below 0.
 bool jumpFormsInBasin(const DesignState& state);
 
-// The window's solver, then the check of the jump it found. Returns the floor's depth
+// The structure's solver, then the check of the jump it found. Returns the floor's depth
 // below the outlet bed, or nothing when the design has no hydraulic jump.
-std::optional<double> solveJumpInBasin(DesignState& state, float EnergyDifference, Structure window);
+std::optional<double> solveJumpInBasin(DesignState& state, float EnergyDifference, Structure structure);
 
 } // namespace torlena

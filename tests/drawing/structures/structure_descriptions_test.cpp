@@ -38,6 +38,7 @@ TEST_P(StructureRows, AreItsOwnAndComplete)
     const Structure s = GetParam();
     const StructureDescription& description = structureDescription(s);
     EXPECT_NE(description.basinWidth, nullptr);
+    EXPECT_NE(description.basinSideSlope, nullptr);
 
     const StructureDrawing& drawing = structureDrawing(s);
     EXPECT_EQ(drawing.structure, s);
