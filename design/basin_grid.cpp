@@ -2,6 +2,7 @@
 
 #include "app/checked.h"
 #include "app/numtext.h"
+#include "basins/basin_type.h"
 #include "design/basin_length.h"
 
 #include <cmath>
@@ -57,10 +58,27 @@ const char* const kShortBasinCause = "Long. de poza < 0.01 m";
 const char* const kShortBasinMessage = "La longitud de poza del tipo de tanque elegido sería menor de 0.01 m: "
                                        "elegir otro tipo en la tabla o aumentar su factor de longitud";
 
+namespace {
+
+// What differs between the structures whose basin is chosen in the grid. The vertical
+// drop has none; its row is the plain one.
+struct GridRow {
+    bool lengthTo5cm;         // the basin length is kept to 0.05 m
+    const char* usbrIIFroude; // how the USBR II row names the Froude number
+};
+
+const GridRow& gridRow(Structure structure)
+{
+    static const GridRow chute{true, "F= "}, inclinedDrop{false, "Fr= "}, verticalDrop{false, "Fr= "};
+    return rowOf(structure, chute, inclinedDrop, verticalDrop);
+}
+
+} // namespace
+
 bool basinTooShort(float length, Structure window)
 {
     double kept = length;
-    if (window == Structure::Chute && std::isfinite(kept))
+    if (gridRow(window).lengthTo5cm && std::isfinite(kept))
         kept = round05(kept);
     return !(kept >= kShortestBasin);
 }
@@ -152,7 +170,7 @@ void judgeBasinTypes(BasinGridContents& grid, const DesignState& state, const Fo
         for (int row = 1; row <= 6; ++row)
             grid.at(row, column).text.clear();
 
-    const float Z = window == Structure::Chute ? state.ChuteBasinSideSlope : state.BasinSideSlope;
+    const float Z = state.*structureDescription(window).basinSideSlope;
     if (Z != 0) {
         for (int row = 1; row <= 5; ++row)
             setVerdict(grid, row, kNotFeasible, "Tanque Trapezoidal");
@@ -190,8 +208,7 @@ void judgeBasinTypes(BasinGridContents& grid, const DesignState& state, const Fo
     // them; at exactly 15.24 m/s neither is written.
     const std::string velocityPart = ";  V= " + R(V1) + " m/s";
     if (Fr >= 4.5f && V1 < 15.24f) {
-        const char* froudeLabel = window == Structure::Chute ? "F= " : "Fr= ";
-        setVerdict(grid, 3, kFeasible, froudeLabel + R(Fr) + velocityPart);
+        setVerdict(grid, 3, kFeasible, gridRow(window).usbrIIFroude + R(Fr) + velocityPart);
         setVerdict(grid, 4, kNotFeasible, "V < 15.24 m/s");
     } else if (Fr < 4.5f) {
         setVerdict(grid, 3, kNotFeasibleBlank, "Fr < 4.5");
@@ -262,14 +279,14 @@ MenuChange basinGridClick(BasinGridContents& grid, DesignState& state, const For
     paintRow(grid, 0, kButtonFace);
 
     MenuChange menu = MenuChange::Unchanged;
-    if (row >= 1 && row <= 6) {
-        menu = (row >= 2 && row <= 5) ? MenuChange::Enable : MenuChange::Disable;
+    if (const std::optional<GridBasin> basin = gridBasinOf(static_cast<float>(row))) {
+        menu = appurtenancesOf(*basin) ? MenuChange::Enable : MenuChange::Disable;
         try {
             applyBasinLengthRule(state, form2, static_cast<float>(row));
         } catch (const CalcError&) {
         }
     }
-    if (window == Structure::Chute) {
+    if (gridRow(window).lengthTo5cm) {
         try {
             state.BasinLength = single(round05(state.BasinLength));
         } catch (const CalcError&) {
@@ -286,13 +303,14 @@ void basinGridDoubleClick(DesignState& state, int row)
 
 bool tableMenuEnabledFor(float basinType)
 {
-    return basinBlocksOf(Structure::Chute, basinType).appurtenances.has_value();
+    const std::optional<GridBasin> basin = gridBasinOf(basinType);
+    return basin && appurtenancesOf(*basin);
 }
 
 std::optional<AppurtenanceType> basinTypeSheetToShow(DesignState& state, Structure window)
 {
-    if (window == Structure::Chute)
-        state.BasinWidth = state.ChuteBasinWidth;
+    // The sheets read the width the inclined drop keeps; the chute keeps its own.
+    state.BasinWidth = state.*structureDescription(window).basinWidth;
     return basinBlocksOf(window, state.BasinType).appurtenances;
 }
 

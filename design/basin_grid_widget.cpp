@@ -33,8 +33,8 @@ Qt::Alignment toQtAlignment(CellAlignment alignment)
 
 } // namespace
 
-BasinGridWidget::BasinGridWidget(Session& session, bool chute, QWidget* parent)
-    : QTableWidget(kBasinGridRows, kBasinGridColumns, parent), session_(session), chute_(chute)
+BasinGridWidget::BasinGridWidget(Session& session, Structure structure, QWidget* parent)
+    : QTableWidget(kBasinGridRows, kBasinGridColumns, parent), session_(session), structure_(structure)
 {
     setObjectName(QStringLiteral("Grid1"));
     setToolTip(QString::fromUtf8(kBasinGridToolTip));
@@ -144,7 +144,7 @@ void BasinGridWidget::onCellClicked(int row, int /*column*/)
     }
     const bool choosing = hasBasinVerdicts(contents_);
     const MenuChange menu = basinGridClick(contents_, session_.state, session_.form2, row,
-                                           chute_ ? Structure::Chute : Structure::InclinedDrop);
+                                           structure_);
     render();
     if (menu != MenuChange::Unchanged)
         emit tableMenuEnabled(menu == MenuChange::Enable);

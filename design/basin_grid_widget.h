@@ -7,13 +7,13 @@
 namespace torlena {
 
 // Grid1: the feasibility grid of the six stilling-basin types in the chute window
-// (chute = true) and the inclined-drop window. Row 0 is the header, a real table row
+// (Structure::Chute) and the inclined-drop window. Row 0 is the header, a real table row
 // so that a click can choose it (no type) and a recolouring can paint it.
 // A click chooses a type; a double click only records it.
 class BasinGridWidget : public QTableWidget {
     Q_OBJECT
 public:
-    BasinGridWidget(Session& session, bool chute, QWidget* parent = nullptr);
+    BasinGridWidget(Session& session, Structure structure, QWidget* parent = nullptr);
 
     // The window's load: headers, type names and Froude ranges, no verdicts.
     void setupHeader();
@@ -50,7 +50,7 @@ private:
     void onCellDoubleClicked(int row, int column);
 
     Session& session_;
-    bool chute_;
+    Structure structure_;
     BasinGridContents contents_;
 };
 

@@ -243,7 +243,7 @@ ChuteWindow::ChuteWindow(Session& session, QWidget* parent)
     setObjectName(QStringLiteral("Form10"));
     setWindowTitle(QStringLiteral("Rápida"));
 
-    grid_ = new BasinGridWidget(session, /*chute*/ true, body());
+    grid_ = new BasinGridWidget(session, Structure::Chute, body());
     // A chosen basin type is saved with the design; a type too short to build is not
     // chosen, and the user is told why.
     connect(grid_, &BasinGridWidget::rowChosen, this, [this] { designChanged(); });

@@ -62,7 +62,7 @@ InclinedDropWindow::InclinedDropWindow(Session& session, QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(kCaption));
 
-    grid_ = new BasinGridWidget(session, /*chute*/ false, body());
+    grid_ = new BasinGridWidget(session, Structure::InclinedDrop, body());
     // A chosen basin type is saved with the design; a type too short to build is not
     // chosen, and the user is told why.
     connect(grid_, &BasinGridWidget::rowChosen, this, [this] { designChanged(); });

@@ -72,7 +72,7 @@ private slots:
 
     void gridWithoutVerdictsChoosesNothing()
     {
-        BasinGridWidget grid(session, true);
+        BasinGridWidget grid(session, Structure::Chute);
         grid.resize(900, 200);
         QSignalSpy menu(&grid, &BasinGridWidget::tableMenuEnabled);
         click(grid, 3);
@@ -84,7 +84,7 @@ private slots:
 
     void showsTheHeaderAndTypes()
     {
-        BasinGridWidget grid(session, true);
+        BasinGridWidget grid(session, Structure::Chute);
         grid.resize(900, 200);
         QCOMPARE(grid.objectName(), QStringLiteral("Grid1"));
         QCOMPARE(grid.rowCount(), 7);
@@ -104,7 +104,7 @@ private slots:
     void clickChoosesATypeInTheChute()
     {
         session.form2.lengthFactorRectangular = "5.03";
-        BasinGridWidget grid(session, true);
+        BasinGridWidget grid(session, Structure::Chute);
         grid.resize(900, 200);
         calculated(grid);
         QSignalSpy menu(&grid, &BasinGridWidget::tableMenuEnabled);
@@ -130,7 +130,7 @@ private slots:
     void inclinedDropKeepsTheLengthUnrounded()
     {
         session.form2.lengthFactorRectangular = "5.03";
-        BasinGridWidget grid(session, false);
+        BasinGridWidget grid(session, Structure::InclinedDrop);
         grid.resize(900, 200);
         calculated(grid);
         click(grid, 1);
@@ -139,7 +139,7 @@ private slots:
 
     void headerClickChoosesNoType()
     {
-        BasinGridWidget grid(session, true);
+        BasinGridWidget grid(session, Structure::Chute);
         grid.resize(900, 200);
         calculated(grid);
         click(grid, 4);
@@ -157,7 +157,7 @@ private slots:
     void typeTooShortToBuildSaysWhy()
     {
         session.form2.lengthFactorUsbrIII = "0.001"; // 0.001 · 2.4 = 0.0024 m
-        BasinGridWidget grid(session, true);
+        BasinGridWidget grid(session, Structure::Chute);
         grid.resize(900, 200);
         BasinGridContents contents = grid.contents();
         SELECCIONARTANQUE(contents, session.state, session.form2, Structure::Chute);
@@ -178,7 +178,7 @@ private slots:
 
     void doubleClickOnlyRecordsTheType()
     {
-        BasinGridWidget grid(session, true);
+        BasinGridWidget grid(session, Structure::Chute);
         grid.resize(900, 200);
         calculated(grid);
         click(grid, 2);
@@ -204,7 +204,7 @@ private slots:
 
     void calculationNewAndOpen()
     {
-        BasinGridWidget grid(session, true);
+        BasinGridWidget grid(session, Structure::Chute);
         grid.resize(900, 200);
         calculated(grid);
         click(grid, 2);
@@ -236,7 +236,7 @@ private slots:
 
     void screenshot()
     {
-        BasinGridWidget grid(session, true);
+        BasinGridWidget grid(session, Structure::Chute);
         grid.resize(grid.sizeHint());
         click(grid, 3);
         BasinGridContents contents = grid.contents();
