@@ -253,8 +253,10 @@ float basinWallHeight(const DesignState& s, double freeboard, Structure structur
     float wall = single(round05(s.JumpDepth2 + freeboard));
     const double outlet = s.OutletElevation;
     const double floor = s.BasinFloorElevation;
-    if (structure == Structure::Chute) {
-        // Both tops compared as stored in single precision; the raised wall rounded again.
+    // The chute compares both tops as stored in single precision and rounds the raised
+    // wall again; the inclined drop takes it as it is.
+    const bool roundsRaisedWall = rowOf(structure, true, false, false);
+    if (roundsRaisedWall) {
         if (single(outlet + s.DownstreamWallHeight) > single(floor + wall))
             wall = single(outlet + s.DownstreamWallHeight - floor);
         return single(round05(wall));
