@@ -1,5 +1,6 @@
 #include "design/chute_profile.h"
 
+#include "app/bracket.h"
 #include "app/checked.h"
 #include "app/hydraulics.h"
 #include "app/numtext.h"
@@ -44,36 +45,20 @@ struct StepEnergy {
 // value lies above 0: the step has not the energy to carry the discharge supercritical.
 std::optional<double> supercriticalDepth(const StepEnergy& e)
 {
-    constexpr int kHalvings = 200;
     const auto slopeAt = [&](double y) {
         const double d = e.slope(y);
         return std::isfinite(d) ? d : -1.0; // overflow only at vanishing depths, where it falls
     };
-    // A depth past the bottom of the curve and one before it.
-    double deep = 1;
-    for (int i = 0; i < kHalvings && !(slopeAt(deep) > 0); ++i)
-        deep *= 2;
-    double shallow = deep;
-    for (int i = 0; i < kHalvings && !(slopeAt(shallow) < 0); ++i)
-        shallow /= 2;
-    if (!(slopeAt(deep) > 0) || !(slopeAt(shallow) < 0))
-        failNoConvergence();
-    for (int i = 0; i < kHalvings; ++i) {
-        const double mid = (shallow + deep) / 2;
-        (slopeAt(mid) < 0 ? shallow : deep) = mid;
-    }
-    const double bottom = shallow;
+    // A depth past the bottom of the curve and one before it, then the bottom between
+    // them to the last digit.
+    const auto falling = [&](double y) { return slopeAt(y) < 0; };
+    const double deep = widenUpward([&](double y) { return !(slopeAt(y) > 0); }, 0, 1).high;
+    const double bottom = halve(falling, widenDownward(falling, deep, deep), 0).low;
     if (!(e.residual(bottom) <= 0))
         return std::nullopt;
-    double low = bottom;
-    for (int i = 0; i < kHalvings && !(e.residual(low) > 0); ++i)
-        low /= 2;
-    double high = bottom;
-    for (int i = 0; i < kHalvings; ++i) {
-        const double mid = (low + high) / 2;
-        (e.residual(mid) > 0 ? low : high) = mid;
-    }
-    return finite(high);
+    // Above the root the residual falls towards the bottom.
+    const auto above = [&](double y) { return e.residual(y) > 0; };
+    return finite(halve(above, widenDownward(above, bottom, bottom), 0).high);
 }
 
 // The flow at the start of a step: its depth, velocity and friction slope; the first
