@@ -78,6 +78,9 @@ std::optional<std::string> checkForm2(const Form2Parameters& f)
 std::optional<std::string> checkForm25(const Form25Parameters& f)
 {
     using R = BoxRule;
+    // The pipe count divides by the chosen pipe's area, so with pipes chosen a diameter
+    // must read above 0; otherwise the greyed list is read as typed, as it always was.
+    const R diameter = f.aerationByPipes ? R::AboveZero : R::AsTyped;
     return checkBoxes({
         {f.freeboardUpstream, "Bordo libre en canal aguas arriba", R::ZeroOrMore},
         {f.freeboardDownstream, "Bordo libre en canal aguas abajo", R::ZeroOrMore},
@@ -86,7 +89,7 @@ std::optional<std::string> checkForm25(const Form25Parameters& f)
         {f.minBlockHeight, "Limitar altura mínima de Bloques", R::ZeroOrMore},
         {f.lateralContraction, "Contracción Lateral", R::AsTyped},
         {f.ventPipeLength, "Long. Tubería", R::AsTyped},
-        {f.ventPipeDiameter, "Diámetro de Tubería", R::AsTyped},
+        {f.ventPipeDiameter, "Diámetro de Tubería", diameter},
     }, kLargestTypedValue);
 }
 

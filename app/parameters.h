@@ -113,7 +113,8 @@ struct Form25Parameters {
 // contraction and pipe data) that the vertical-drop calculation reads.
 bool sameCalculationInputs(const Form25Parameters& a, const Form25Parameters& b);
 
-// As checkForm2, for the boxes of Form25.
+// As checkForm2, for the boxes of Form25; with aeration pipes chosen, a pipe diameter
+// that does not read above 0 too.
 std::optional<std::string> checkForm25(const Form25Parameters& form25);
 
 } // namespace torlena

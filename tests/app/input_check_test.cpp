@@ -235,5 +235,38 @@ TEST(Form25Values, WrongValueIsNamed)
     EXPECT_EQ(checkForm25(form25), kZeroOrMore + "Bordo libre en canal aguas abajo");
 }
 
+// The pipe count divides by the chosen pipe's area: with pipes chosen a diameter that
+// reads 0 or less is named; with the contraction chosen the greyed list is read as typed.
+struct DiameterCase {
+    std::string name;
+    bool pipes;
+    std::string text;
+    std::optional<std::string> message;
+};
+
+class Form25PipeDiameter : public ::testing::TestWithParam<DiameterCase> {};
+
+TEST_P(Form25PipeDiameter, ReadsAboveZeroWithPipes)
+{
+    Form25Parameters form25;
+    if (GetParam().pipes)
+        form25.selectPipes();
+    form25.ventPipeDiameter = GetParam().text;
+    EXPECT_EQ(checkForm25(form25), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothAerations, Form25PipeDiameter,
+    ::testing::Values(DiameterCase{"pipes_wordy", true, "x", kNumber + "Diámetro de Tubería"},
+                      DiameterCase{"pipes_empty", true, "", kNumber + "Diámetro de Tubería"},
+                      DiameterCase{"pipes_zero", true, "0", kAboveZero + "Diámetro de Tubería"},
+                      DiameterCase{"pipes_negative", true, "-2", kAboveZero + "Diámetro de Tubería"},
+                      DiameterCase{"pipes_listed", true, "2", std::nullopt},
+                      DiameterCase{"pipes_listed_fraction", true, "2.5", std::nullopt},
+                      DiameterCase{"pipes_number_then_words", true, "4 pulg", std::nullopt},
+                      DiameterCase{"contraction_wordy", false, "x", std::nullopt},
+                      DiameterCase{"contraction_negative", false, "-2", std::nullopt}),
+    CaseName());
+
 } // namespace
 } // namespace torlena

@@ -508,9 +508,30 @@ const FailureCase kFailures[] = {
      CalculationEnd::InvalidInput, "Ingrese un valor entre -1000000 y 1000000 en Long. Tubería", false},
     {"ContractionHuge", [](VerticalDropBoxes&, Form25Parameters& f) { f.lateralContraction = "2e6"; },
      CalculationEnd::InvalidInput, "Ingrese un valor entre -1000000 y 1000000 en Contracción Lateral", false},
-    // A pipe diameter reading 0: the pipe count divides by a zero area.
+    // A pipe diameter reading 0: the pipe count divides by a zero area. With the contraction
+    // chosen the greyed list is read as typed and the division fails as it always did.
     {"PipeDiameterZero", [](VerticalDropBoxes&, Form25Parameters& f) { f.ventPipeDiameter = "x"; }, CalculationEnd::Failed,
      "División por cero: Ingresar datos correctamente, verificar", true},
+    // With pipes chosen, a diameter reading 0 or less is named before anything is computed
+    // (a negative one once counted pipes of its size).
+    {"PipesDiameterWordy",
+     [](VerticalDropBoxes&, Form25Parameters& f) {
+         f.selectPipes();
+         f.ventPipeDiameter = "x";
+     },
+     CalculationEnd::InvalidInput, "Ingrese un valor numérico en Diámetro de Tubería", false},
+    {"PipesDiameterZero",
+     [](VerticalDropBoxes&, Form25Parameters& f) {
+         f.selectPipes();
+         f.ventPipeDiameter = "0";
+     },
+     CalculationEnd::InvalidInput, "Ingrese un valor mayor que cero en Diámetro de Tubería", false},
+    {"PipesDiameterNegative",
+     [](VerticalDropBoxes&, Form25Parameters& f) {
+         f.selectPipes();
+         f.ventPipeDiameter = "-2";
+     },
+     CalculationEnd::InvalidInput, "Ingrese un valor mayor que cero en Diámetro de Tubería", false},
 };
 
 class VerticalDropFailure : public VerticalDropCalculation, public ::testing::WithParamInterface<FailureCase> {};
@@ -546,6 +567,24 @@ TEST_F(VerticalDropCalculation, PipeLengthAndContractionAtTheirLimitComplete)
 
 INSTANTIATE_TEST_SUITE_P(Inputs, VerticalDropFailure, ::testing::ValuesIn(kFailures),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// With pipes chosen, the listed diameters still complete, with the count the reference's
+// air demand and diameter give for them.
+TEST_F(VerticalDropCalculation, PipesOfListedDiametersComplete)
+{
+    for (const char* inches : {"2", "2.5"}) {
+        WholeDesignCase c = kWholeDesigns[1]; // without obstacles, 2 m PVC pipes
+        c.inches = inches;
+        c = withNappeValues(c);
+        form25.selectPipes();
+        form25.ventPipeDiameter = inches;
+        messages.log.clear();
+
+        EXPECT_EQ(run().end, CalculationEnd::Completed) << inches;
+        EXPECT_TRUE(messages.log.empty()) << inches;
+        EXPECT_EQ(state.VentPipeCount, c.pipeCount) << inches;
+    }
+}
 
 // --- The pool holds the fall it builds --------------------------------------------------
 
