@@ -160,7 +160,17 @@ CalculationOutcome CalculateVerticalDrop(const VerticalDropBoxes& boxes, const F
         topWidthsAtWallHeight(s);
 
         outcome.profile = approach(s);
-        AGUJEROS(s, form25);
+        if (s.AerationMode == 1) {
+            AGUJEROS(s, form25);
+        } else {
+            // The pipes are shown only where they aerate the nappe: with the lateral
+            // contraction a greyed list that cannot be sized (a diameter reading 0 left
+            // from the other option) must not stop the design.
+            try {
+                AGUJEROS(s, form25);
+            } catch (const CalcError&) {
+            }
+        }
         if (outcome.profile.tookCriticalDepth)
             warnings.push_back(kApproachThroughCriticalMessage);
         if (nappe.dropNumber > 1)

@@ -508,10 +508,6 @@ const FailureCase kFailures[] = {
      CalculationEnd::InvalidInput, "Ingrese un valor entre -1000000 y 1000000 en Long. Tubería", false},
     {"ContractionHuge", [](VerticalDropBoxes&, Form25Parameters& f) { f.lateralContraction = "2e6"; },
      CalculationEnd::InvalidInput, "Ingrese un valor entre -1000000 y 1000000 en Contracción Lateral", false},
-    // A pipe diameter reading 0: the pipe count divides by a zero area. With the contraction
-    // chosen the greyed list is read as typed and the division fails as it always did.
-    {"PipeDiameterZero", [](VerticalDropBoxes&, Form25Parameters& f) { f.ventPipeDiameter = "x"; }, CalculationEnd::Failed,
-     "División por cero: Ingresar datos correctamente, verificar", true},
     // With pipes chosen, a diameter reading 0 or less is named before anything is computed
     // (a negative one once counted pipes of its size).
     {"PipesDiameterWordy",
@@ -583,6 +579,25 @@ TEST_F(VerticalDropCalculation, PipesOfListedDiametersComplete)
         EXPECT_EQ(run().end, CalculationEnd::Completed) << inches;
         EXPECT_TRUE(messages.log.empty()) << inches;
         EXPECT_EQ(state.VentPipeCount, c.pipeCount) << inches;
+    }
+}
+
+// With the lateral contraction the pipes are neither shown nor drawn: a greyed diameter
+// that reads 0 or less (typed under the other option, or from a file) changes nothing of
+// the design, which once stopped with "División por cero".
+TEST_F(VerticalDropCalculation, ContractionIgnoresAnUnsizablePipeDiameter)
+{
+    ASSERT_EQ(run().end, CalculationEnd::Completed);
+    const DesignState listed = state;
+    for (const char* inches : {"x", "0", "-2"}) {
+        form25.ventPipeDiameter = inches;
+        messages.log.clear();
+        ASSERT_EQ(run().end, CalculationEnd::Completed) << inches;
+        EXPECT_TRUE(messages.log.empty()) << inches;
+        EXPECT_EQ(state.PoolDepth, listed.PoolDepth) << inches;
+        EXPECT_EQ(state.JumpDepth2, listed.JumpDepth2) << inches;
+        EXPECT_EQ(state.BasinLength, listed.BasinLength) << inches;
+        EXPECT_EQ(state.BasinFloorElevation, listed.BasinFloorElevation) << inches;
     }
 }
 
