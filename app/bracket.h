@@ -1,8 +1,12 @@
 #pragma once
 // Roots of quantities that rise with a depth or a width, found by bracketing: the
 // hydraulic relations and the design routines that cannot trust Newton's start share
-// these steps.
+// these steps. Also the least whole step at which a condition holds, by the same
+// widening and halving: the value a box must hold, in the steps a user types it.
 #include "app/checked.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace torlena {
 
@@ -52,6 +56,93 @@ Bracket halve(const Below& below, Bracket b, double relativeWidth)
         (below(middle) ? b.low : b.high) = middle;
     }
     return b;
+}
+
+// What a test says of one step.
+enum class ValueTest {
+    Fails,       // not yet: further on it may hold
+    Holds,       //
+    HoldsNever,  // fails, and no step further on holds either
+};
+
+inline ValueTest asValueTest(bool holds)
+{
+    return holds ? ValueTest::Holds : ValueTest::Fails;
+}
+
+inline ValueTest asValueTest(ValueTest test)
+{
+    return test;
+}
+
+// The least whole step in [first, last] at which `test` (returning bool or ValueTest)
+// holds, for a condition that fails up to some step and holds from there on; a step where
+// it says HoldsNever closes the search there, the answer lying, if anywhere, before it.
+// The first step tried is `guess`, kept within the range: where it holds, the steps 1, 3,
+// 7, ... before it are tried until one fails; where it fails, the steps 1, 3, 7, ... after
+// it until one holds (with the guess at `first`, first + 1, first + 3, ...). The bracket
+// so found is halved. None where no step up to `last` holds.
+template <class Test>
+std::optional<long long> leastStepThatHolds(const Test& test, long long first, long long last, long long guess)
+{
+    if (last < first)
+        return std::nullopt;
+    const auto at = [&](long long n) { return asValueTest(test(n)); };
+    long long failing = first - 1; // known to fail, or just before the range
+    long long holding = last;      // known to hold, once the bracket is found
+    // Between `failing` and a step past which nothing holds, a step that holds is looked
+    // for by halving.
+    const auto holdingBefore = [&](long long never) {
+        while (never - failing > 1) {
+            const long long middle = failing + (never - failing) / 2;
+            const ValueTest t = at(middle);
+            if (t == ValueTest::Holds) {
+                holding = middle;
+                return true;
+            }
+            (t == ValueTest::HoldsNever ? never : failing) = middle;
+        }
+        return false;
+    };
+    long long probe = std::clamp(guess, first, last);
+    const ValueTest atGuess = at(probe);
+    if (atGuess == ValueTest::Holds) {
+        holding = probe;
+        for (long long stride = 1; holding - failing > 1; stride *= 2) {
+            probe = std::max(failing + 1, holding - stride);
+            if (at(probe) != ValueTest::Holds) {
+                failing = probe;
+                break;
+            }
+            holding = probe;
+        }
+    } else if (atGuess == ValueTest::HoldsNever) {
+        if (!holdingBefore(probe))
+            return std::nullopt;
+    } else {
+        failing = probe;
+        for (long long stride = 1;; stride *= 2) {
+            if (failing >= last)
+                return std::nullopt;
+            probe = std::min(last, failing + stride);
+            const ValueTest t = at(probe);
+            if (t == ValueTest::Holds) {
+                holding = probe;
+                break;
+            }
+            if (t == ValueTest::HoldsNever) {
+                if (!holdingBefore(probe))
+                    return std::nullopt;
+                break;
+            }
+            failing = probe;
+        }
+    }
+    while (holding - failing > 1) {
+        const long long middle = failing + (holding - failing) / 2;
+        (at(middle) == ValueTest::Holds ? holding : failing) = middle;
+    }
+    return holding;
 }
 
 } // namespace torlena

@@ -1,24 +1,17 @@
 #pragma once
 // The value a box must hold for a condition of the design to hold, as a user types it:
 // a whole number of thousandths, found with the calculation's own test of the condition.
+#include "app/bracket.h"
+
 #include <functional>
 #include <optional>
 
 namespace torlena {
 
-// What the test says of one value.
-enum class ValueTest {
-    Fails,       // not yet: further on it may hold
-    Holds,       //
-    HoldsNever,  // fails, and no value further on holds either
-};
-
 // The first value, going from `current` in `direction` (+1 upward, −1 downward) in whole
 // thousandths, at which `test` holds; it fails at `current` and, going that way, turns to
-// holding once and stays so. `guess` is a value expected to hold near the answer: it and the
-// value a thousandth short of it are tried first; then the bracket between `current` and
-// the guess is halved, or, when the guess falls short, the stride beyond it doubled until
-// a value holds and that bracket halved. None where no value within ±1,000,000 (the boxes'
+// holding once and stays so. `guess` is a value expected to hold near the answer,
+// tried first (see leastStepThatHolds). None where no value within ±1,000,000 (the boxes'
 // limit) holds.
 std::optional<double> typedValueThatHolds(double current, int direction, double guess,
                                           const std::function<ValueTest(double)>& test);
