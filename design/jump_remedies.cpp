@@ -1,5 +1,6 @@
 #include "design/jump_remedies.h"
 
+#include "app/bracket.h"
 #include "app/numtext.h"
 #include "design/hydraulic_jump.h"
 
@@ -20,21 +21,11 @@ std::optional<double> remedyValue(const JumpRemedyBox& box, double typed, const 
     const double first = box.down ? std::ceil(typed / box.step - 1) : std::floor(typed / box.step + 1);
     const auto valueAt = [&](long long n) { return (first + sign * static_cast<double>(n - 1)) * box.step; };
     const long long most = static_cast<long long>(box.reach / box.step) + 1;
-    // Farther and farther, doubling, until it completes.
-    long long failing = 0;
-    long long passing = 1;
-    while (!completes(valueAt(passing))) {
-        failing = passing;
-        if (passing >= most)
-            return std::nullopt;
-        passing = std::min(most, 2 * passing);
-    }
-    // Back towards the typed value while it still completes.
-    while (passing - failing > 1) {
-        const long long middle = failing + (passing - failing) / 2;
-        (completes(valueAt(middle)) ? passing : failing) = middle;
-    }
-    return valueAt(passing);
+    const std::optional<long long> n =
+        leastStepThatHolds([&](long long k) { return completes(valueAt(k)); }, 1, most, 1);
+    if (!n)
+        return std::nullopt;
+    return valueAt(*n);
 }
 
 std::string noJumpMessage(const std::vector<JumpRemedy>& remedies, const std::vector<const JumpRemedyBox*>& tried)
