@@ -1,5 +1,6 @@
 #include "design/chute_control.h"
 
+#include "app/bracket.h"
 #include "app/checked.h"
 #include "app/hydraulics.h"
 #include "app/numtext.h"
@@ -103,18 +104,12 @@ std::optional<double> leastFedChuteWidth(double Q, double canalEnergy, double ch
             return false;
         }
     };
-    long long low = 0, high = 1;
-    while (!fed(high)) {
-        if (high >= 1000000000LL)
-            return std::nullopt;
-        low = high;
-        high *= 2;
-    }
-    while (high - low > 1) {
-        const long long mid = low + (high - low) / 2;
-        (fed(mid) ? high : low) = mid;
-    }
-    return Round(high / 1000.0, 3);
+    // Tried from 1 mm on, doubling, up to 2^30 mm, just past a million metres (the boxes'
+    // limit).
+    const std::optional<long long> mm = leastStepThatHolds(fed, 1, 1LL << 30, 1);
+    if (!mm)
+        return std::nullopt;
+    return Round(*mm / 1000.0, 3);
 }
 
 ControlSectionView SECONTROL(const ChuteBoxes& boxes, DesignState& state, ControlSectionView shown)
