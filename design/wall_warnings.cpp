@@ -1,5 +1,6 @@
 #include "design/wall_warnings.h"
 
+#include "app/bracket.h"
 #include "app/checked.h"
 #include "app/hydraulics.h"
 #include "app/numtext.h"
@@ -43,7 +44,7 @@ double typed(long long steps)
     return typedDecimal(steps, 2);
 }
 
-// The least number of centimetres, above `from`, with which `holds` (a condition that
+// The least number of centimetres, from `from` on, with which `holds` (a condition that
 // once true stays true for every larger value) is true; nothing when no value up to a
 // million metres holds. A failure to calculate with a value counts as not holding.
 std::optional<long long> leastSteps(long long from, const std::function<bool(double)>& holds)
@@ -55,21 +56,8 @@ std::optional<long long> leastSteps(long long from, const std::function<bool(dou
             return false;
         }
     };
-    long long low = std::max(from, 0LL); // known not to hold, or the start
-    if (ok(low))
-        return low;
-    long long high = std::max(low + 1, 2 * low);
-    while (!ok(high)) {
-        if (high >= kMostSteps)
-            return std::nullopt;
-        low = high;
-        high = std::min(2 * high, kMostSteps);
-    }
-    while (high - low > 1) {
-        const long long mid = low + (high - low) / 2;
-        (ok(mid) ? high : low) = mid;
-    }
-    return high;
+    const long long start = std::max(from, 0LL);
+    return leastStepThatHolds(ok, start, kMostSteps, start);
 }
 
 std::string stepsText(long long steps)
