@@ -1,5 +1,6 @@
 #include "design/chute_calculation.h"
 
+#include "app/bracket.h"
 #include "app/checked.h"
 #include "app/hydraulics.h"
 #include "app/numtext.h"
@@ -381,18 +382,10 @@ private:
             // The basin grid is filled once the ramp has a slope.
             return out.grid.has_value();
         };
-        long long fails = -1, holds = 0;
-        while (!roomFor(holds)) {
-            if (holds > kMostCentimetres)
-                return std::nullopt;
-            fails = holds;
-            holds = holds == 0 ? 1 : 2 * holds;
-        }
-        while (holds - fails > 1) {
-            const long long mid = fails + (holds - fails) / 2;
-            (roomFor(mid) ? holds : fails) = mid;
-        }
-        return text(holds);
+        const std::optional<long long> down = leastStepThatHolds(roomFor, 0, kMostCentimetres, 0);
+        if (!down)
+            return std::nullopt;
+        return text(*down);
     }
 
     const ChuteBoxes& boxes_;
