@@ -1,5 +1,6 @@
 #include "design/vertical_basin.h"
 
+#include "app/bracket.h"
 #include "app/checked.h"
 #include "app/hydraulics.h"
 #include "app/numtext.h"
@@ -76,46 +77,17 @@ float floorElevation(const DesignState& s, int steps)
 std::optional<int> lowestPassingStep(const DesignState& s, const VerticalDropCheckRows& rows, int monotoneFrom,
                                      int near)
 {
-    const auto passes = [&](int steps) { return rows.allPass(floorElevation(s, steps)); };
+    const auto passes = [&](long long steps) { return rows.allPass(floorElevation(s, static_cast<int>(steps))); };
     for (int steps = 0; steps < monotoneFrom; ++steps) {
         if (steps > kDeepestFloorSteps)
             return std::nullopt;
         if (passes(steps))
             return steps;
     }
-    if (monotoneFrom > kDeepestFloorSteps)
+    const std::optional<long long> found = leastStepThatHolds(passes, monotoneFrom, kDeepestFloorSteps, near);
+    if (!found)
         return std::nullopt;
-    int failing = monotoneFrom - 1; // a step known to fail, or just above the range
-    int passing = kDeepestFloorSteps + 1; // a step known to pass, or just below the range
-    int probe = std::clamp(near, monotoneFrom, kDeepestFloorSteps);
-    if (passes(probe)) {
-        passing = probe;
-        for (int stride = 1; passing - failing > 1; stride *= 2) {
-            probe = std::max(failing + 1, passing - stride);
-            if (!passes(probe)) {
-                failing = probe;
-                break;
-            }
-            passing = probe;
-        }
-    } else {
-        failing = probe;
-        for (int stride = 1; failing < kDeepestFloorSteps; stride *= 2) {
-            probe = std::min(kDeepestFloorSteps, failing + stride);
-            if (passes(probe)) {
-                passing = probe;
-                break;
-            }
-            failing = probe;
-        }
-        if (passing > kDeepestFloorSteps)
-            return std::nullopt;
-    }
-    while (passing - failing > 1) {
-        const int middle = failing + (passing - failing) / 2;
-        (passes(middle) ? passing : failing) = middle;
-    }
-    return passing;
+    return static_cast<int>(*found);
 }
 
 // Lowers the floor to the smallest depth at which every row of the basin check passes.
