@@ -124,6 +124,16 @@ double sequentDepth(const FlowSection& s, double y1)
     }
 }
 
+double controlSectionUnitDischarge(double E)
+{
+    return finite(1.48 * cpow(E, 1.5));
+}
+
+double stillingBasinWidth(double Q)
+{
+    return cdiv(18.78 * csqrt(Q), Q + 10.11);
+}
+
 float SolveCriticalDepth(double Q, double b, double z)
 {
     const FlowSection section{Q, b, z};

@@ -37,6 +37,12 @@ inline double froudeNumber(double V, double A, double T)
 {
     return cdiv(V, csqrt(cdiv(kGravity * A, T)));
 }
+// V / √(9.81·D) of the hydraulic depth D = A/T. Not folded into the one above: g·A/T and
+// g·(A/T) differ in the last bit, and the windows' rounded Froude numbers come from each.
+inline double froudeNumber(double V, double D)
+{
+    return cdiv(V, csqrt(kGravity * D));
+}
 // V²/19.62
 inline double velocityHead(double V)
 {
@@ -98,6 +104,15 @@ double sequentDepth(const FlowSection& section, double y1);
 // equal momentum: −y/2 + √(y²/4 + 2·q²/(g·y)). Either depth of a jump gives the other;
 // y2/y1 = (√(1 + 8·F1²) − 1)/2.
 double rectangularConjugateDepth(double q, double y);
+
+// The unit discharge (m²/s) that a control section passes with the specific energy E
+// (m) of the flow upstream of it, the empirical qs = 1.48·E^1.5: below the critical flow
+// of a rectangle of that energy, √g·(2E/3)^1.5. The basin width it suggests is Q/qs.
+double controlSectionUnitDischarge(double E);
+
+// The width (m) of a stilling basin below a chute or an inclined drop carrying Q (m³/s),
+// the empirical B = 18.78·√Q/(Q + 10.11).
+double stillingBasinWidth(double Q);
 
 // The windows' critical and normal depths, the single-precision Newton iterations their
 // rounded outputs have always come from.

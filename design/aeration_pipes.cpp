@@ -1,5 +1,6 @@
 #include "design/aeration_pipes.h"
 
+#include "app/bracket.h"
 #include "app/checked.h"
 #include "app/hydraulics.h"
 #include "app/numtext.h"
@@ -47,7 +48,7 @@ void AGUJEROS(DesignState& s, const Form25Parameters& form25)
 
     // Air demand of the nappe, from the control section's unit discharge.
     const double E = velocityHead(s.UpstreamVelocity) + yn;
-    const double qs = 1.48 * cpow(E, 1.5);
+    const double qs = controlSectionUnitDischarge(E);
     const double airDemand = cdiv(0.1 * s.BasinWidth * qs, cpow(cdiv(s.PoolDepth, yn), 1.5));
 
     s.VentPipeLength = single(Val(form25.ventPipeLength));
@@ -66,12 +67,7 @@ void AGUJEROS(DesignState& s, const Form25Parameters& form25)
     // that root from above and never crosses it, F being convex for D > 0; from a
     // point below it a step could leave for a negative root.
     const auto F = [&](double D) { return finite(C5 * cpow(D, 5) - C1 * D - C0); };
-    double D = kStartDiameter;
-    for (int doubling = 0; !(F(D) > 0); ++doubling) {
-        if (doubling > kMaxIterations)
-            failNoConvergence();
-        D *= 2;
-    }
+    double D = widenUpward([&](double d) { return !(F(d) > 0); }, 0, kStartDiameter).high;
     double Dp = 0;
     int iterations = 0;
     do {

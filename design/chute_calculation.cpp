@@ -43,11 +43,10 @@ struct SectionFlow {
 
 SectionFlow sectionFlow(double Q, double b, double z, double y)
 {
-    const double A = finite((z * y + b) * y);
+    const double A = sectionArea(b, z, y);
     const float V = single(cdiv(Q, A));
-    const double T = finite(2 * z * y + b);
-    const double D = cdiv(A, T);
-    return {V, single(cdiv(V, csqrt(D * kGravity)))};
+    const double D = cdiv(A, sectionTopWidth(b, z, y));
+    return {V, single(froudeNumber(V, D))};
 }
 
 // Whether a calculation that ended so got past the hydraulic jump.
@@ -291,7 +290,7 @@ private:
         const std::array<float*, 2> reachEndDepths = {&s_.Reach1EndDepth, &s_.Reach2EndDepth};
         for (size_t i = 0; i < static_cast<size_t>(count); ++i) {
             try {
-                y = YO(s_, position, y, s_.ChuteBottomWidth, s_.ChuteSideSlope, s_.ChuteManningN, slopes[i],
+                y = profileChuteReach(s_, position, y, s_.ChuteBottomWidth, s_.ChuteSideSlope, s_.ChuteManningN, slopes[i],
                        typedBed[i], typedBed[i + 1]);
             } catch (const ChuteFlowNotSupercritical& stop) {
                 messages_.inform(chuteFlowNotSupercriticalMessage(static_cast<int>(i) + 1, stop.station));
@@ -316,7 +315,7 @@ private:
         const double ynd = s_.DownstreamNormalDepth;
         const double bd = s_.DownstreamBottomWidth;
         const double zd = s_.DownstreamSideSlope;
-        s_.DownstreamVelocity = single(cdiv(s_.Discharge, (zd * ynd + bd) * ynd));
+        s_.DownstreamVelocity = single(cdiv(s_.Discharge, sectionArea(bd, zd, ynd)));
     }
 
     // False when the chosen basin type's length is too short to build.
@@ -331,7 +330,7 @@ private:
         ComputeOutletTransitionLength(s_, Structure::Chute);
         // The canal top widths at wall height again: the jump solver used these two as scratch.
         const auto topWidth = [](double wallHeight, double sideSlope, double bottomWidth) {
-            return single(2 * wallHeight * sideSlope + bottomWidth);
+            return single(sectionTopWidth(bottomWidth, sideSlope, wallHeight));
         };
         s_.UpstreamTopWidth = topWidth(s_.UpstreamWallHeight, s_.UpstreamSideSlope, s_.UpstreamBottomWidth);
         s_.DownstreamTopWidth = topWidth(s_.DownstreamWallHeight, s_.DownstreamSideSlope, s_.DownstreamBottomWidth);

@@ -29,10 +29,10 @@ double dadenkovWidth(double Q)
     return Round(0.765 * cpow(Q, 0.4), 3);
 }
 
-// Suggested stilling-basin width, B = 18.78·√Q / (Q + 10.11), to three decimals.
+// Suggested stilling-basin width, to three decimals.
 double basinWidth(double Q)
 {
-    return Round(cdiv(18.78 * csqrt(Q), Q + 10.11), 3);
+    return Round(stillingBasinWidth(Q), 3);
 }
 
 double leastFedWidthOrZero(const ChuteBoxes& boxes, float Q);
@@ -73,9 +73,9 @@ double leastFedWidthOrZero(const ChuteBoxes& boxes, float Q)
         const float z = single(Val(boxes.upstreamSideSlope));
         const float yn =
             SolveNormalDepth(Q, b, z, single(Val(boxes.upstreamRoughness)), single(Val(boxes.upstreamBedSlope)));
-        const double A = finite((static_cast<double>(z) * yn + b) * yn);
+        const double A = sectionArea(b, z, yn);
         const float V = single(cdiv(Q, A));
-        const float F = single(cdiv(V, csqrt(cdiv(A, finite(2.0 * z * yn + b)) * kGravity)));
+        const float F = single(froudeNumber(V, cdiv(A, sectionTopWidth(b, z, yn))));
         if (!(F < 1))
             return 0;
         return leastFedChuteWidth(Q, finite(yn + velocityHead(V)), Val(boxes.chuteSideSlope)).value_or(0);
@@ -89,7 +89,7 @@ double leastFedWidthOrZero(const ChuteBoxes& boxes, float Q)
 double chuteControlEnergy(double Q, double b, double z)
 {
     const double yc = SolveCriticalDepth(Q, b, z);
-    const double Vc = cdiv(Q, (yc * z + b) * yc);
+    const double Vc = cdiv(Q, sectionArea(b, z, yc));
     return finite(yc + velocityHead(Vc));
 }
 
@@ -143,11 +143,11 @@ ControlSectionView SECONTROL(const ChuteBoxes& boxes, DesignState& state, Contro
     const double z = s.UpstreamSideSlope;
     const double yn = s.UpstreamNormalDepth;
     double A = 0, T = 0, D = 0;
-    step([&] { A = finite((z * yn + b) * yn); });
+    step([&] { A = sectionArea(b, z, yn); });
     step([&] { s.UpstreamVelocity = single(cdiv(Q, A)); });
-    step([&] { T = finite(2 * z * yn + b); });
+    step([&] { T = sectionTopWidth(b, z, yn); });
     step([&] { D = cdiv(A, T); });
-    step([&] { s.UpstreamFroude = single(cdiv(s.UpstreamVelocity, csqrt(D * kGravity))); });
+    step([&] { s.UpstreamFroude = single(froudeNumber(s.UpstreamVelocity, D)); });
 
     if (s.UpstreamFroude > 1) {
         shown.Frame1Visible = false;
@@ -163,7 +163,7 @@ ControlSectionView SECONTROL(const ChuteBoxes& boxes, DesignState& state, Contro
         step([&] { s.ControlDepth = SolveCriticalDepth(Q, bc, zc); });
         const double yc = s.ControlDepth;
         double Ac = 0, Vc = 0, Ec = 0;
-        step([&] { Ac = finite((yc * zc + bc) * yc); });
+        step([&] { Ac = sectionArea(bc, zc, yc); });
         step([&] { Vc = cdiv(Q, Ac); });
         step([&] { Ec = finite(yc + velocityHead(Vc)); });
         step([&] { s.ControlSectionRise = single(Round(E1 - Ec, 3)); });

@@ -55,7 +55,7 @@ struct SuggestedChuteWidth {
 };
 SuggestedChuteWidth suggestChuteWidth(const ChuteBoxes& boxes, DesignState& state);
 
-// Command6_Click: the suggested basin width (B = 18.78·√Q / (10.11 + Q)) for its box;
+// Command6_Click: the suggested basin width (stillingBasinWidth) for its box;
 // nothing with the discharge box empty or a discharge without a real width.
 std::optional<std::string> suggestBasinWidth(const ChuteBoxes& boxes, DesignState& state);
 

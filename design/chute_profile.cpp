@@ -116,7 +116,7 @@ std::string chuteFlowNotSupercriticalMessage(int reach, float station)
            "Aumente la Pendiente tramo " + n + "(S" + n + ") o reduzca la Rugosidad(n) del canal de la rápida.";
 }
 
-float YO(DesignState& state, ProfilePosition& position, double y0, double b, double z, double n, double S,
+float profileChuteReach(DesignState& state, ProfilePosition& position, double y0, double b, double z, double n, double S,
          double zStart, double zEnd)
 {
     const double Q = state.Discharge;

@@ -26,7 +26,7 @@ struct ChuteFlowNotSupercritical {
 // start) and what to change.
 std::string chuteFlowNotSupercriticalMessage(int reach, float station);
 
-// YO: fills the next 100 rows of ChuteProfile (station, depth, bed elevation,
+// Fills the next 100 rows of ChuteProfile (station, depth, bed elevation,
 // velocity, energy elevation at the end of each step) for a reach from bed elevation
 // zStart down to zEnd at slope S, starting at depth y0, with the discharge Discharge.
 // ChuteProfile must already be sized by the caller. Returns the depth at the end of
@@ -35,7 +35,7 @@ std::string chuteFlowNotSupercriticalMessage(int reach, float station);
 // way), the depth is found by halving brackets instead; a step without a supercritical
 // depth throws ChuteFlowNotSupercritical. Failures (a zero slope or area, a row outside
 // the table) throw CalcError; rows written before stay.
-float YO(DesignState& state, ProfilePosition& position, double y0, double b, double z, double n, double S,
+float profileChuteReach(DesignState& state, ProfilePosition& position, double y0, double b, double z, double n, double S,
          double zStart, double zEnd);
 
 } // namespace torlena

@@ -58,7 +58,7 @@ void applySubcriticalApproach(ControlPreview& view)
 
 double suggestedBasinWidth(double discharge)
 {
-    return Round(cdiv(18.78 * csqrt(discharge), discharge + 10.11), 3);
+    return Round(stillingBasinWidth(discharge), 3);
 }
 
 ControlPreview SECONTROL(const InclinedDropBoxes& boxes, bool supercriticalMode, DesignState& s,
@@ -88,11 +88,11 @@ ControlPreview SECONTROL(const InclinedDropBoxes& boxes, bool supercriticalMode,
     const double Z = s.UpstreamSideSlope;
     const double yn = s.UpstreamNormalDepth;
     double A = 0, V = 0, T = 0, D = 0;
-    skipOnFailure([&] { A = finite((b + Z * yn) * yn); });
+    skipOnFailure([&] { A = sectionArea(b, Z, yn); });
     skipOnFailure([&] { V = cdiv(Q, A); });
-    skipOnFailure([&] { T = finite(b + 2 * Z * yn); });
+    skipOnFailure([&] { T = sectionTopWidth(b, Z, yn); });
     skipOnFailure([&] { D = cdiv(A, T); });
-    skipOnFailure([&] { s.UpstreamFroude = single(cdiv(V, csqrt(kGravity * D))); });
+    skipOnFailure([&] { s.UpstreamFroude = single(froudeNumber(V, D)); });
 
     if (supercriticalMode)
         return view;
@@ -112,7 +112,7 @@ ControlPreview SECONTROL(const InclinedDropBoxes& boxes, bool supercriticalMode,
     // The control section has the basin's width and side slope.
     skipOnFailure([&] { s.ControlDepth = SolveCriticalDepth(Q, B, Zb); });
     const double yc = s.ControlDepth;
-    skipOnFailure([&] { Ac = finite((B + Zb * yc) * yc); });
+    skipOnFailure([&] { Ac = sectionArea(B, Zb, yc); });
     skipOnFailure([&] { Vc = cdiv(Q, Ac); });
     skipOnFailure([&] { Ec = finite(yc + velocityHead(Vc)); });
     skipOnFailure([&] { view.Label27 = numText(Round(energyUp - Ec, 3)); });

@@ -51,7 +51,7 @@ struct ControlPreview {
 void applySupercriticalApproach(ControlPreview& view);
 void applySubcriticalApproach(ControlPreview& view);
 
-// Round(18.78·√Q / (Q + 10.11), 3), the suggested basin width; throws CalcError for
+// The suggested basin width (stillingBasinWidth) to three decimals; throws CalcError for
 // a negative discharge or Q = −10.11.
 double suggestedBasinWidth(double discharge);
 

@@ -31,12 +31,6 @@ float boxValue(const std::string& text)
     return single(Val(text));
 }
 
-// Flow area and velocity of a trapezoidal section.
-double area(double b, double Z, double y)
-{
-    return finite((b + Z * y) * y);
-}
-
 // The submergence that puts the basin water level at the downstream one.
 float levelMatchSubmergence(const DesignState& s)
 {
@@ -99,7 +93,7 @@ private:
         s_.UpstreamNormalDepth = upstreamNormalDepth();
         const double yn = s_.UpstreamNormalDepth;
         s_.UpstreamWallHeight = upstreamWallHeight(yn, form2_.FreeboardUpstream());
-        const double A = area(s_.UpstreamBottomWidth, s_.UpstreamSideSlope, yn);
+        const double A = sectionArea(s_.UpstreamBottomWidth, s_.UpstreamSideSlope, yn);
         s_.UpstreamVelocity = single(cdiv(s_.Discharge, A));
         s_.UpstreamFroude = single(
             froudeNumber(s_.UpstreamVelocity, A, sectionTopWidth(s_.UpstreamBottomWidth, s_.UpstreamSideSlope, yn)));
@@ -135,7 +129,7 @@ private:
             s_.ControlDepth = SolveCriticalDepth(s_.Discharge, s_.BasinWidth, s_.BasinSideSlope);
             s_.DropStartDepth = s_.ControlDepth;
             const double yc = s_.ControlDepth;
-            s_.DropStartVelocity = single(cdiv(s_.Discharge, area(s_.BasinWidth, s_.BasinSideSlope, yc)));
+            s_.DropStartVelocity = single(cdiv(s_.Discharge, sectionArea(s_.BasinWidth, s_.BasinSideSlope, yc)));
             const double energyControl = velocityHead(s_.DropStartVelocity) + yc;
             s_.ControlSectionLength = single(round05(3.5 * yc));
             s_.CurveRadius = s_.ControlSectionLength;
@@ -175,7 +169,7 @@ private:
         s_.ControlWidth = s_.UpstreamBottomWidth;
         s_.DropStartDepth = upstreamNormalDepth();
         s_.DropStartVelocity =
-            single(cdiv(s_.Discharge, area(s_.UpstreamBottomWidth, s_.UpstreamSideSlope, s_.DropStartDepth)));
+            single(cdiv(s_.Discharge, sectionArea(s_.UpstreamBottomWidth, s_.UpstreamSideSlope, s_.DropStartDepth)));
         s_.ControlSectionRise = 0;
         s_.ControlSectionLength = 0.15f;
         const double F = s_.UpstreamFroude;
@@ -228,7 +222,7 @@ private:
         s_.DownstreamNormalDepth = SolveNormalDepth(s_.Discharge, s_.DownstreamBottomWidth, s_.DownstreamSideSlope,
                                                     s_.DownstreamManningN, s_.DownstreamBedSlope);
         s_.DownstreamVelocity = single(cdiv(
-            s_.Discharge, area(s_.DownstreamBottomWidth, s_.DownstreamSideSlope, s_.DownstreamNormalDepth)));
+            s_.Discharge, sectionArea(s_.DownstreamBottomWidth, s_.DownstreamSideSlope, s_.DownstreamNormalDepth)));
     }
 
     // A circular arc tangent to the upstream bed at the top of the drop and to the

@@ -21,13 +21,13 @@ double fallToFloor(const DesignState& s)
     return static_cast<double>(s.DropStartElevation) - s.BasinFloorElevation;
 }
 
-// Unit discharge that a control section passes with the upstream specific energy,
-// qs = 1.48·E^1.5; the status bar suggests the basin width Q/qs from it.
+// Unit discharge that a control section passes with the upstream specific energy; the
+// status bar suggests the basin width Q/qs from it.
 double commonHead(const DesignState& s, VerticalBasinDisplay& display)
 {
     const double Vn = s.UpstreamVelocity;
     const double E = velocityHead(Vn) + s.UpstreamNormalDepth;
-    const double qs = 1.48 * cpow(E, 1.5);
+    const double qs = controlSectionUnitDischarge(E);
     display.statusPanel1 = kSuggestedBasinWidthPrefix + numText(Round(cdiv(s.Discharge, qs), 3));
     return qs;
 }

@@ -115,13 +115,13 @@ UpstreamFlow upstreamFlow(const VerticalDropBoxes& boxes, DesignState& s, bool w
                                                  s.UpstreamManningN, s.UpstreamBedSlope);
     });
     const double yn = s.UpstreamNormalDepth;
-    ok &= skipOnFailure([&] { f.A = finite((s.UpstreamSideSlope * yn + s.UpstreamBottomWidth) * yn); });
+    ok &= skipOnFailure([&] { f.A = sectionArea(s.UpstreamBottomWidth, s.UpstreamSideSlope, yn); });
     ok &= skipOnFailure([&] { s.UpstreamVelocity = single(cdiv(s.Discharge, f.A)); });
     if (withWidth) {
         const double V = s.UpstreamVelocity;
         double qs = 0;
         ok &= skipOnFailure([&] { f.E = finite(yn + velocityHead(V)); });
-        ok &= skipOnFailure([&] { qs = finite(1.48 * cpow(f.E, 1.5)); });
+        ok &= skipOnFailure([&] { qs = controlSectionUnitDischarge(f.E); });
         ok &= skipOnFailure([&] { f.Bs = cdiv(s.Discharge, qs); });
     }
     f.complete = ok;
@@ -145,9 +145,9 @@ ControlPreview SECONTROL(const VerticalDropBoxes& boxes, DesignState& s, Control
     const double z = s.UpstreamSideSlope;
     const double yn = s.UpstreamNormalDepth;
     double T = 0, D = 0;
-    skipOnFailure([&] { T = finite(2 * z * yn + b); });
+    skipOnFailure([&] { T = sectionTopWidth(b, z, yn); });
     skipOnFailure([&] { D = cdiv(up.A, T); });
-    skipOnFailure([&] { s.UpstreamFroude = single(cdiv(s.UpstreamVelocity, csqrt(D * kGravity))); });
+    skipOnFailure([&] { s.UpstreamFroude = single(froudeNumber(s.UpstreamVelocity, D)); });
 
     if (s.UpstreamFroude > 1) {
         // No control section: ControlDepth, ControlSectionRise and Label48 stay as they were.

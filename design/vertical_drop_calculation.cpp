@@ -83,11 +83,10 @@ void upstreamCanal(const Form25Parameters& form25, DesignState& s)
     s.UpstreamWallHeight = upstreamWallHeight(yn, form25.FreeboardUpstream());
     const double b = s.UpstreamBottomWidth;
     const double z = s.UpstreamSideSlope;
-    const double A = finite((z * yn + b) * yn);
+    const double A = sectionArea(b, z, yn);
     s.UpstreamVelocity = single(cdiv(s.Discharge, A));
-    const double T = finite(2 * z * yn + b);
-    const double D = cdiv(A, T);
-    s.UpstreamFroude = single(cdiv(s.UpstreamVelocity, csqrt(kGravity * D)));
+    const double D = cdiv(A, sectionTopWidth(b, z, yn));
+    s.UpstreamFroude = single(froudeNumber(s.UpstreamVelocity, D));
 }
 
 // The downstream canal's wall over its normal flow, which the basin procedure found.

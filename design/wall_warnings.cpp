@@ -132,7 +132,7 @@ ChuteExcesses chuteExcesses(const DesignState& s, double wall)
             return;
         e.water.take(y, x, row, wall);
         try {
-            e.air.take(single(YA(y, V, b, z)), x, row, wall); // as the profile table stores it
+            e.air.take(single(airEntrainedDepth(y, V, b, z)), x, row, wall); // as the profile table stores it
         } catch (const CalcError&) {
             // A point whose Froude number cannot be formed has no air-entrained depth.
         }

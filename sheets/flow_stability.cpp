@@ -31,9 +31,9 @@ struct ProfileRun {
     StabilityProfile profile;
 };
 
-// YO: one reach from bed elevation zStart down to zEnd at slope S, starting at depth
+// One reach from bed elevation zStart down to zEnd at slope S, starting at depth
 // y0; appends 100 points and returns the depth at the reach end.
-float YO(ProfileRun& run, double y0, double S, double zStart, double zEnd)
+float stabilityReach(ProfileRun& run, double y0, double S, double zStart, double zEnd)
 {
     const double Q = run.Q, b = run.b, Z = run.Z, n = run.n;
     const double side = csqrt(1 + Z * Z);
@@ -57,8 +57,8 @@ float YO(ProfileRun& run, double y0, double S, double zStart, double zEnd)
             if (++iterations > kMaxIterations)
                 failNoConvergence();
             yPrev = single(y);
-            T = b + 2 * Z * y;
-            A = (b + Z * y) * y;
+            T = sectionTopWidth(b, Z, y);
+            A = sectionArea(b, Z, y);
             V = cdiv(Q, A);
             const double P = b + 2 * y * side;
             R = cdiv(A, P);
@@ -117,7 +117,7 @@ StabilityNumbers stabilityNumbers(double x, double drop, double y, double V, dou
     if (!(DcosTheta > 0))
         throw CalcError(Fault::InvalidArgument);
     const double G = shapeFactor(y, b, Z);
-    const double F = cdiv(V, csqrt(kGravity * DcosTheta));
+    const double F = froudeNumber(V, DcosTheta);
     StabilityNumbers out;
     out.Nv = finite(2.0 / 3.0 * G * F);
     out.M = cdiv(V * V, kGravity * h * cosTheta);
@@ -155,7 +155,7 @@ StabilityProfile stabilityProfile(const DesignState& s, double Q)
         const float slope[3] = {s.ChuteSlope1, s.ChuteSlope2, s.ChuteSlope3};
         float y = yc;
         for (int r = 0; r < count; ++r)
-            y = YO(run, y, slope[r], bed[r], bed[r + 1]);
+            y = stabilityReach(run, y, slope[r], bed[r], bed[r + 1]);
 
         // The chute end, from the depth there.
         const double A = sectionArea(run.b, run.Z, y);

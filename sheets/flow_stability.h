@@ -62,7 +62,7 @@ struct StabilityProfile {
 };
 
 // The profile of discharge Q: the control section's critical depth and energy level
-// (with the rise of the control section), then YO reach after reach.
+// (with the rise of the control section), then stabilityReach reach after reach.
 StabilityProfile stabilityProfile(const DesignState& state, double Q);
 
 // The whole sheet: headers (rows 0 and 1), the chute start (row 2, its station only),

@@ -56,12 +56,9 @@ void writeSection(SheetTable& t, const Section& s)
 
 } // namespace
 
-double YA(double y, double V, double b, double z)
+double airEntrainedDepth(double y, double V, double b, double z)
 {
-    const double A = (b + z * y) * y;
-    const double T = b + 2 * z * y;
-    const double D = cdiv(A, T);
-    const double F = cdiv(V, csqrt(kGravity * D));
+    const double F = froudeNumber(V, cdiv(sectionArea(b, z, y), sectionTopWidth(b, z, y)));
     if (F <= 1.6)
         return y;
     if (F <= 8.2)
@@ -96,7 +93,7 @@ SheetTable hydraulicProfileTable(const DesignState& s)
     writeSection(t, {2, "Canal Aguas Arriba", nullptr, [&] { return double(s.UpstreamVelocity); },
                      [&] { return double(s.UpstreamNormalDepth); },
                      [&] {
-                         return YA(s.UpstreamNormalDepth, s.UpstreamVelocity, s.UpstreamBottomWidth,
+                         return airEntrainedDepth(s.UpstreamNormalDepth, s.UpstreamVelocity, s.UpstreamBottomWidth,
                                    s.UpstreamSideSlope);
                      },
                      nullptr});
@@ -108,7 +105,7 @@ SheetTable hydraulicProfileTable(const DesignState& s)
     };
     putCell(t, 3, Station, [&] { return station(Round(single(double(s.StartStation) + 0), 2)); });
     writeSection(t, {3, "Inicio de la Rápida", [&] { return double(s.ChuteStartElevation); }, Vc, [&] { return yc; },
-                     [&] { return YA(yc, Vc(), s.ChuteBottomWidth, s.ChuteSideSlope); }, nullptr});
+                     [&] { return airEntrainedDepth(yc, Vc(), s.ChuteBottomWidth, s.ChuteSideSlope); }, nullptr});
 
     // Twenty points of the profile; a profile that was never computed leaves them empty.
     const Table1<float>& p = s.ChuteProfile;
@@ -119,7 +116,7 @@ SheetTable hydraulicProfileTable(const DesignState& s)
         putCell(t, row, Station, [&] { return station(Round(single(double(s.StartStation) + p(i, 1)), 2)); });
         writeSection(t, {row, nullptr, [&] { return double(p(i, 3)); }, [&] { return double(p(i, 4)); },
                          [&] { return double(p(i, 2)); },
-                         [&] { return YA(p(i, 2), p(i, 4), s.ChuteBottomWidth, s.ChuteSideSlope); },
+                         [&] { return airEntrainedDepth(p(i, 2), p(i, 4), s.ChuteBottomWidth, s.ChuteSideSlope); },
                          [&] { return double(p(i, 5)); }});
     }
 
@@ -129,7 +126,7 @@ SheetTable hydraulicProfileTable(const DesignState& s)
     putCell(t, 24, Station, [&] { return station(Round(s.StructureLength, 2) + s.StartStation); });
     writeSection(t, {24, "Inicio de la Trayectoria", [&] { return double(s.DropStartElevation); },
                      [&] { return double(s.DropStartVelocity); }, [&] { return double(s.DropStartDepth); },
-                     [&] { return YA(s.DropStartDepth, s.DropStartVelocity, s.ChuteBottomWidth, s.ChuteSideSlope); },
+                     [&] { return airEntrainedDepth(s.DropStartDepth, s.DropStartVelocity, s.ChuteBottomWidth, s.ChuteSideSlope); },
                      nullptr});
     putCell(t, 25, Station, [&] { return station(Round(Xb, 2) + s.StartStation); });
     writeSection(t, {25, "Inicio del Resalto", [&] { return double(s.BasinFloorElevation); },
@@ -145,7 +142,7 @@ SheetTable hydraulicProfileTable(const DesignState& s)
     writeSection(t, {27, "Canal Aguas Abajo", [&] { return double(s.OutletElevation); },
                      [&] { return double(s.DownstreamVelocity); }, [&] { return double(s.DownstreamNormalDepth); },
                      [&] {
-                         return YA(s.DownstreamNormalDepth, s.DownstreamVelocity, s.DownstreamBottomWidth,
+                         return airEntrainedDepth(s.DownstreamNormalDepth, s.DownstreamVelocity, s.DownstreamBottomWidth,
                                    s.DownstreamSideSlope);
                      },
                      nullptr});

@@ -236,3 +236,50 @@ TEST(SequentDepthRelation, TriangleAndNearlyRectangularLimits)
     const double F1 = 1 / std::sqrt(g * 0.1 * 0.1 * 0.1);
     EXPECT_NEAR(sequentDepth({3, 3, 1e-7}, 0.1), 0.1 * (std::sqrt(1 + 8 * F1 * F1) - 1) / 2, 1e-6);
 }
+
+TEST(FroudeNumber, OfTheHydraulicDepthIsTheSections)
+{
+    // A rectangle's hydraulic depth is its depth: V = 4 at 0.5 m gives 4/√(9.81·0.5) = 1.806095.
+    EXPECT_NEAR(froudeNumber(4, 0.5), 1.806095, 1e-6);
+    // A trapezoid 2 m wide, z = 1.5, at 1.2 m: D = A/T = 4.56/5.6.
+    EXPECT_NEAR(froudeNumber(3, 4.56 / 5.6), froudeNumber(3, 4.56, 5.6), 1e-14);
+    EXPECT_THROW(froudeNumber(3, -0.1), CalcError) << "a negative depth has no wave celerity";
+}
+
+struct UnitDischargeCase {
+    double E;
+    double expected; // 1.48·E^1.5 by hand
+};
+
+class ControlSectionUnitDischarge : public ::testing::TestWithParam<UnitDischargeCase> {};
+
+TEST_P(ControlSectionUnitDischarge, IsTheWeirRelationBelowCriticalFlow)
+{
+    const UnitDischargeCase& c = GetParam();
+    const double qs = controlSectionUnitDischarge(c.E);
+    EXPECT_NEAR(qs, c.expected, 1e-12 * c.expected);
+    // No section passes more than critical flow for its energy: a rectangle at
+    // yc = 2E/3 carries √(g·yc³).
+    EXPECT_LT(qs, std::sqrt(g * std::pow(2 * c.E / 3, 3)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Energies, ControlSectionUnitDischarge,
+                         ::testing::Values(UnitDischargeCase{1, 1.48},       // 1.48·1
+                                           UnitDischargeCase{4, 11.84},      // 1.48·8
+                                           UnitDischargeCase{0.25, 0.185},   // 1.48·0.125
+                                           UnitDischargeCase{2.25, 4.995})); // 1.48·3.375
+
+TEST(StillingBasinWidth, EmpiricalWidthByHand)
+{
+    // 18.78·√Q/(Q + 10.11)
+    EXPECT_NEAR(stillingBasinWidth(1), 18.78 / 11.11, 1e-12);
+    EXPECT_NEAR(stillingBasinWidth(4), 18.78 * 2 / 14.11, 1e-12);
+    EXPECT_NEAR(stillingBasinWidth(25), 18.78 * 5 / 35.11, 1e-12);
+    EXPECT_EQ(stillingBasinWidth(0), 0);
+    // √Q/(Q + a) is greatest at Q = a: the width peaks at 10.11 m³/s, 18.78/(2·√10.11).
+    const double peak = stillingBasinWidth(10.11);
+    EXPECT_NEAR(peak, 18.78 / (2 * std::sqrt(10.11)), 1e-12);
+    EXPECT_LT(stillingBasinWidth(10.11 * 0.99), peak);
+    EXPECT_LT(stillingBasinWidth(10.11 * 1.01), peak);
+    EXPECT_THROW(stillingBasinWidth(-1), CalcError);
+}

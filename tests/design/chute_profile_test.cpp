@@ -30,7 +30,7 @@ protected:
     }
     float runReach(double y0, double S, double zStart, double zEnd)
     {
-        return YO(state, position, y0, kB, kZ, kN, S, zStart, zEnd);
+        return profileChuteReach(state, position, y0, kB, kZ, kN, S, zStart, zEnd);
     }
     double col(int row, int column) const { return state.ChuteProfile(row, column); }
 
@@ -115,7 +115,7 @@ TEST_F(ChuteProfileTest, RepeatedCallFromResetWritesTheSameRows)
 TEST_F(ChuteProfileTest, TrapezoidalChannelMatchesHandCalculation)
 {
     // Q = 2, b = 1, z = 1, n = 0.014, S = 0.2, bed 120 → 100 (100 m), y0 = 0.5 (hand, python).
-    const float end = YO(state, position, 0.5, 1.0, 1.0, kN, 0.2f, 120, 100);
+    const float end = profileChuteReach(state, position, 0.5, 1.0, 1.0, kN, 0.2f, 120, 100);
     EXPECT_NEAR(col(1, 2), 0.39854604, 1e-6);
     EXPECT_NEAR(col(1, 4), 3.58818483, 1e-5);
     EXPECT_NEAR(col(100, 2), 0.19045617, 1e-6);

@@ -23,7 +23,7 @@ constexpr double kYFourOverG = 0.4077471967380224;
 struct YaCase {
     const char* name;
     double V;
-    double expectedRatio;  // YA / y
+    double expectedRatio;  // airEntrainedDepth / y
 };
 
 class YaRanges : public ::testing::TestWithParam<YaCase> {};
@@ -32,7 +32,7 @@ TEST_P(YaRanges, DepthForEveryFroudeNumber)
 {
     ASSERT_EQ(9.81 * kYFourOverG, 4.0);
     const YaCase& c = GetParam();
-    expectWithin(YA(kYFourOverG, c.V, 1, 0) / kYFourOverG, c.expectedRatio, kRoundingTolerance);
+    expectWithin(airEntrainedDepth(kYFourOverG, c.V, 1, 0) / kYFourOverG, c.expectedRatio, kRoundingTolerance);
 }
 
 // F = V/2. The ranges are closed at their upper ends: 1.6 still gives y, 8.2 still
@@ -47,12 +47,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(AirEntrainedDepth, SlowTrapezoidalFlowKeepsItsDepth)
 {
     // F = 0.7632.
-    EXPECT_EQ(YA(1.0, 2, 2, 1.5), 1.0);
+    EXPECT_EQ(airEntrainedDepth(1.0, 2, 2, 1.5), 1.0);
 }
 
 TEST(AirEntrainedDepth, NoTopWidthIsAFailure)
 {
-    EXPECT_THROW(YA(0.5, 3, 0, 0), CalcError);
+    EXPECT_THROW(airEntrainedDepth(0.5, 3, 0, 0), CalcError);
 }
 
 struct SampleCase {
@@ -152,11 +152,11 @@ TEST(HydraulicProfileTable, SectionRows)
     EXPECT_EQ(row(t, 2), (Row{"", "", "2", "", "1", "1", "Canal Aguas Arriba"}));
     // Chute start: Vc = 3/(1.2·0.9) = 2.7778, E = 120 + 0.9 + 0.39327 = 121.2933, F = 0.935.
     EXPECT_EQ(row(t, 3), (Row{"1+000.00", "120", "2.7778", "121.2933", "0.9", "0.9", "Inicio de la Rápida"}));
-    // Profile index 1 and index 96: the stored energy, F = 8/√(9.81·0.301) = 4.656 → YA = 0.906·0.301·e^(0.28402).
+    // Profile index 1 and index 96: the stored energy, F = 8/√(9.81·0.301) = 4.656 → air-entrained depth 0.906·0.301·e^(0.28402).
     EXPECT_EQ(row(t, 4), (Row{"1+001.01", "119.9", "8", "201", "0.301", "0.3623", ""}));
     EXPECT_EQ(row(t, 23)[4], "0.396");
     EXPECT_EQ(row(t, 23)[3], "296");
-    // P.C.: E = 110 + 0.4 + 6.25²/19.62 = 112.3910; F = 6.25/√(9.81·0.4) = 3.1550 → YA = 0.4393.
+    // P.C.: E = 110 + 0.4 + 6.25²/19.62 = 112.3910; F = 6.25/√(9.81·0.4) = 3.1550 → air-entrained depth 0.4393.
     EXPECT_EQ(row(t, 24), (Row{"1+050.00", "110", "6.25", "112.391", "0.4", "0.4393", "Inicio de la Trayectoria"}));
     // The jump rows repeat the depth under TIRANTE*.
     EXPECT_EQ(row(t, 25), (Row{"1+058.00", "106", "10", "111.3468", "0.25", "0.25", "Inicio del Resalto"}));
