@@ -1,6 +1,7 @@
 #include "basins/basin_type.h"
 
 #include "app/checked.h"
+#include "app/numtext.h"
 
 namespace torlena {
 
@@ -83,6 +84,11 @@ double basinLengthFactor(const Form2Parameters& form2, GridBasin basin)
     case GridBasin::Saf: break;
     }
     return 0;
+}
+
+double trapezoidalLengthFactorOfSideSlope(double Z)
+{
+    return Round(2.249 * Z * Z * Z - 3.594 * Z * Z + 7.007 * Z + 5.002, 2);
 }
 
 double basinLength(BasinLengthRule rule, double K, double y1, double y2, double F1)

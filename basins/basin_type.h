@@ -55,6 +55,9 @@ enum class BasinLengthRule {
 BasinLengthRule basinLengthRule(GridBasin basin);
 // The factor K of the parameter window for the basin; not read for SAF.
 double basinLengthFactor(const Form2Parameters& form2, GridBasin basin);
+// The trapezoidal basin's factor K from its side slope Z, as the inclined drop's basin
+// check takes it: Round(2.249·Z³ − 3.594·Z² + 7.007·Z + 5.002, 2); 5 for a rectangle.
+double trapezoidalLengthFactorOfSideSlope(double Z);
 // The length by the rule, in double precision. Arithmetic failures throw.
 double basinLength(BasinLengthRule rule, double K, double y1, double y2, double F1);
 

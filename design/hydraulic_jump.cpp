@@ -58,6 +58,14 @@ std::optional<double> firstRootBelowCritical(F f, double yc)
     return std::nullopt;
 }
 
+// The toe depth up the ramp at which the flow, its tenth of a velocity head lost on the
+// way, just outlasts the `spare` energy of the top over what the outlet asks: a velocity
+// head of ten times the spare.
+double heldToeDepth(const FlowSection& basin, double spare)
+{
+    return basin.depthOfArea(basin.Q / std::sqrt(2 * kGravity * 10 * spare));
+}
+
 } // namespace
 
 std::optional<JumpDepths> methodJump(double Q, double B, double Zb, double k, double dE)
@@ -111,8 +119,7 @@ std::optional<BasinJump> basinJump(double Q, double B, double Zb, double k, doub
         return BasinJump{onBed->y1, onBed->y2, 0, true};
     // The tailwater holds the toe up the ramp, where the flow, 1.1 velocity heads of
     // ten times the spare energy, just outlasts it: between the bed and the method's floor.
-    const double V1 = std::sqrt(2 * kGravity * 10 * spare);
-    const double y1 = basin.depthOfArea(Q / V1);
+    const double y1 = heldToeDepth(basin, spare);
     return BasinJump{y1, sequentDepth(basin, y1), 0, true};
 }
 
@@ -161,7 +168,7 @@ std::optional<BasinJump> levelJump(double Q, double B, double Zb, double topHead
     // outlet, the jump has faded out there.
     if (!(0.1 * basin.velocityHead(yc) < spare))
         return BasinJump{yc, yc, 0, true};
-    const double raised = basin.depthOfArea(Q / std::sqrt(2 * kGravity * 10 * spare));
+    const double raised = heldToeDepth(basin, spare);
     return BasinJump{raised, sequentDepth(basin, raised), 0, true};
 }
 
@@ -206,12 +213,12 @@ struct JumpPass {
 JumpPass passAt(double Q, double b, double zb, double y1, double y2)
 {
     JumpPass p;
-    p.A1 = single((zb * y1 + b) * y1);
-    p.A2 = single((zb * y2 + b) * y2);
+    p.A1 = single(sectionArea(b, zb, y1));
+    p.A2 = single(sectionArea(b, zb, y2));
     p.V1 = single(cdiv(Q, p.A1));
     p.V2 = single(cdiv(Q, p.A2));
-    p.T1 = single(2 * zb * y1 + b);
-    p.T2 = single(2 * zb * y2 + b);
+    p.T1 = single(sectionTopWidth(b, zb, y1));
+    p.T2 = single(sectionTopWidth(b, zb, y2));
     return p;
 }
 
@@ -288,7 +295,7 @@ double writeJump(DesignState& state, const DesignState& solved, double b, double
     state.JumpVelocity2 = at.V2;
     state.UpstreamTopWidth = at.T1;
     state.DownstreamTopWidth = at.T2;
-    state.JumpFroude1 = single(cdiv(at.V1, csqrt(cdiv(kGravity * at.A1, at.T1))));
+    state.JumpFroude1 = single(froudeNumber(at.V1, at.A1, at.T1));
 
     state.BasinFloorElevation = single(static_cast<double>(state.OutletElevation) - depth);
     if (!(state.BasinFloorElevation < state.OutletElevation)) {

@@ -4,6 +4,7 @@
 #include "app/checked.h"
 #include "app/hydraulics.h"
 #include "app/numtext.h"
+#include "basins/basin_type.h"
 #include "sheets/basin_check_routines.h"
 
 #include <algorithm>
@@ -50,7 +51,7 @@ void downstreamFlow(DesignState& s, const VerticalBasinStart& start)
     const double yd = s.DownstreamNormalDepth;
     const double bd = s.DownstreamBottomWidth;
     const double zd = s.DownstreamSideSlope;
-    s.DownstreamVelocity = single(cdiv(s.Discharge, (zd * yd + bd) * yd));
+    s.DownstreamVelocity = single(cdiv(s.Discharge, sectionArea(bd, zd, yd)));
 }
 
 void jumpEndVelocity(DesignState& s)
@@ -111,7 +112,7 @@ constexpr double kMonotoneDropNumber = 50;
 // at most kMonotoneDropNumber (the design discharge's row has the largest).
 int freeNappeMonotoneFrom(const DesignState& s, double q)
 {
-    const double fall = std::cbrt(q * q / (kGravity * kMonotoneDropNumber));
+    const double fall = fallOfDropNumber(q, kMonotoneDropNumber);
     int steps = 0;
     while (steps <= kDeepestFloorSteps && static_cast<double>(s.DropStartElevation) - floorElevation(s, steps) < fall)
         ++steps;
@@ -142,7 +143,7 @@ VerticalNappe SINOBSTACULOS(DesignState& s, VerticalBasinDisplay& display, const
     s.JumpDepth1 = single(nappe.toeDepth);
     s.JumpVelocity1 = single(cdiv(Q, wallWidth(s) * s.JumpDepth1));
     s.JumpDepth2 = single(nappe.sequentDepth);
-    s.BasinLength = single((static_cast<double>(s.JumpDepth2) - s.JumpDepth1) * s.BasinLengthFactor);
+    s.BasinLength = single(basinLength(BasinLengthRule::JumpHeight, s.BasinLengthFactor, s.JumpDepth1, s.JumpDepth2, 0));
     s.StructureLength = single(nappe.nappeLength + s.BasinLength);
     jumpEndVelocity(s);
     nappeCurve(s);
@@ -167,8 +168,8 @@ VerticalNappe CONOBSTACULOS(DesignState& s, VerticalBasinDisplay& display, const
 
     const BlockNappe nappe = blockNappe(yc, yn, y2, fall);
     s.SegmentLength1 = single(nappe.L1);
-    s.SegmentLength2 = single(0.8 * yc);
-    s.SegmentLength3 = single(1.75 * yc);
+    s.SegmentLength2 = single(nappe.L2);
+    s.SegmentLength3 = single(nappe.L3);
     const double L1 = s.SegmentLength1;
     const double L2 = s.SegmentLength2;
     const double L3 = s.SegmentLength3;

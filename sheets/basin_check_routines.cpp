@@ -39,8 +39,8 @@ float SolveToeDepth(Messages& messages, double Q, double y0, double b0, double Z
     // the least head, where Newton runs to the subcritical root or to a negative depth.
     const bool started = y > 0;
     const auto supercritical = [&](double depth) {
-        const double A = depth * (B + Zb * depth);
-        return depth > 0 && 1.1 * Q * Q * (B + 2 * Zb * depth) > kGravity * A * A * A;
+        const double A = sectionArea(B, Zb, depth);
+        return depth > 0 && 1.1 * Q * Q * sectionTopWidth(B, Zb, depth) > kGravity * A * A * A;
     };
     float yPrev = 0;
     try {
@@ -49,8 +49,8 @@ float SolveToeDepth(Messages& messages, double Q, double y0, double b0, double Z
             if (++iterations > kMaxIterations)
                 failNoConvergence();
             yPrev = single(y);
-            const double T = B + 2 * Zb * y;
-            const double A = y * (B + Zb * y);
+            const double T = sectionTopWidth(B, Zb, y);
+            const double A = sectionArea(B, Zb, y);
             const double V = cdiv(Q, A);
             const double f = finite(y + 1.1 * V * V / (2 * kGravity) - H);
             const double fp = 1 - cdiv(1.1 * Q * Q * T, kGravity * cpow(A, 3));
@@ -69,7 +69,7 @@ float SolveToeDepth(Messages& messages, double Q, double y0, double b0, double Z
 
 std::optional<float> SolveBasinSequentDepth(double Q, double y1, double B, double Z)
 {
-    const double A1 = (B + Z * y1) * y1;
+    const double A1 = sectionArea(B, Z, y1);
     const double V1 = cdiv(Q, A1);
     const double yc = criticalDepth({Q, B, Z});
     if (!(y1 < yc))
@@ -87,9 +87,9 @@ std::optional<float> SolveBasinSequentDepth(double Q, double y1, double B, doubl
     while (std::fabs(static_cast<double>(y) - yPrev) >= 0.0001) {
         if (++iterations > kMaxIterations)
             failNoConvergence();
-        const double A = (B + Z * y) * y;
+        const double A = sectionArea(B, Z, y);
         const double V = cdiv(Q, A);
-        const double T = B + 2 * Z * y;
+        const double T = sectionTopWidth(B, Z, y);
         const double f = finite(static_cast<double>(y) * y * (B / 2 + Z * y / 3) + Q * V / kGravity - M1);
         const double fp = finite(Z * y * y / 3 + 2 * y * (B / 2 + Z * y / 3) - T * V * V / kGravity);
         yPrev = y;
@@ -103,6 +103,11 @@ std::optional<float> SolveBasinSequentDepth(double Q, double y1, double B, doubl
 double dropNumber(double q, double fall)
 {
     return cdiv(q * q, kGravity * cpow(fall, 3));
+}
+
+double fallOfDropNumber(double q, double D)
+{
+    return std::cbrt(q * q / (kGravity * D));
 }
 
 double nappeToeDepth(double fall, double D)
@@ -129,10 +134,21 @@ FreeNappe freeNappe(double q, double fall)
 
 namespace {
 
-// √(3.195 − 4.368·h/yc) − 0.406 of a surface h above the floor.
+// The coefficients of the nappe's root terms, √(a − b·h/yc) − c.
+constexpr double kNappeA = 3.195;
+constexpr double kNappeB = 4.368;
+constexpr double kNappeC = 0.406;
+
+// a − b·h/yc of a surface h above the floor: where it is negative the root has no argument.
+double blockRootArgument(double h, double yc)
+{
+    return kNappeA - kNappeB * cdiv(h, yc);
+}
+
+// √(a − b·h/yc) − c of a surface h above the floor.
 double blockRootTerm(double h, double yc)
 {
-    return csqrt(3.195 - 4.368 * cdiv(h, yc)) - 0.406;
+    return csqrt(blockRootArgument(h, yc)) - kNappeC;
 }
 
 } // namespace
@@ -147,18 +163,20 @@ BlockNappe blockNappe(double yc, double yn, double y2, double fall)
     const double r = cdiv(n.Lf2, yc);
     n.Ls = finite(yc * cdiv(0.691 + 0.228 * r * r - cdiv(ht, yc), 0.185 + 0.456 * r));
     n.L1 = (n.Lf1 + n.Ls) / 2;
+    n.L2 = 0.8 * yc;
+    n.L3 = 1.75 * yc;
     return n;
 }
 
 bool blockNappeHolds(double yc, double yn, double fall)
 {
-    const double argument = 3.195 - 4.368 * cdiv(yn - fall, yc);
-    return argument >= 0 && std::sqrt(argument) - 0.406 >= 0;
+    const double argument = blockRootArgument(yn - fall, yc);
+    return argument >= 0 && std::sqrt(argument) - kNappeC >= 0;
 }
 
 double blockNappeLeastFall(double yc, double yn)
 {
-    return yn - (3.195 - 0.406 * 0.406) / 4.368 * yc;
+    return yn - (kNappeA - kNappeC * kNappeC) / kNappeB * yc;
 }
 
 float CheckReachEndDepth(double Q, double y, double b, double Z, double n, double S, double Ea, double Eb)
@@ -168,7 +186,7 @@ float CheckReachEndDepth(double Q, double y, double b, double Z, double n, doubl
     const double dL = csqrt(S * S + 1) * Lh / 100;
     const double side = csqrt(1 + Z * Z);
 
-    const double A0 = (b + Z * y) * y;
+    const double A0 = sectionArea(b, Z, y);
     const double V0 = cdiv(Q, A0);
     // The start of the first step carries no friction term.
     double E = finite(dz + y + velocityHead(V0));
@@ -182,10 +200,10 @@ float CheckReachEndDepth(double Q, double y, double b, double Z, double n, doubl
             if (++iterations > kMaxIterations)
                 failNoConvergence();
             yPrev = single(depth);
-            const double T = b + 2 * Z * depth;
-            const double A = (b + Z * depth) * depth;
+            const double T = sectionTopWidth(b, Z, depth);
+            const double A = sectionArea(b, Z, depth);
             V = cdiv(Q, A);
-            const double P = b + 2 * depth * side;
+            const double P = sectionPerimeter(b, Z, depth);
             const double R = cdiv(A, P);
             Sf = finite(std::pow(cdiv(n * V, cpow(R, 2.0 / 3.0)), 2));
             const double f = finite(depth + velocityHead(V) + 0.5 * dL * Sf - E);
@@ -215,7 +233,7 @@ void rowJumpLength(BasinRowState& row, const Form2Parameters& form2, float basin
     if (rule == BasinLengthRule::Saf)
         F1 = FlowSection{Qi, B, Z}.froude(y1); // the row's own discharge at its toe
     else if (*basin == GridBasin::Trapezoidal && trapezoidal == TrapezoidalFactor::SideSlopePolynomial)
-        K = Round(2.249 * Z * Z * Z - 3.594 * Z * Z + 7.007 * Z + 5.002, 2);
+        K = trapezoidalLengthFactorOfSideSlope(Z);
     else
         K = basinLengthFactor(form2, *basin);
     row.RowJumpLength = single(basinLength(rule, K, y1, y2, F1));

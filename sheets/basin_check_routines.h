@@ -60,15 +60,18 @@ struct FreeNappe {
 FreeNappe freeNappe(double q, double fall);
 // Its parts, as freeNappe computes them: the drop number, and the jump's two depths from it.
 double dropNumber(double q, double fall);
+// The fall at which q has the drop number D, (q²/(9.81·D))^(1/3).
+double fallOfDropNumber(double q, double dropNumber);
 double nappeToeDepth(double fall, double dropNumber);
 double nappeSequentDepth(double fall, double dropNumber);
 
 // The nappe over the basin with floor blocks, in units of the critical depth yc at the
 // drop: with h = yn − fall the upstream surface above the floor (negative below it) and
 // ht = h − y2, Lf1 = (√(3.195 − 4.368·ht/yc) − 0.406)·yc, Lf2 the same with h, Ls from
-// Lf2, and the distance from the drop wall to the blocks L1 = (Lf1 + Ls)/2.
+// Lf2, and the distance from the drop wall to the blocks L1 = (Lf1 + Ls)/2. The basin
+// goes on L2 = 0.8·yc and L3 = 1.75·yc beyond L1, whatever the fall.
 struct BlockNappe {
-    double Lf1, Lf2, Ls, L1;
+    double Lf1, Lf2, Ls, L1, L2, L3;
 };
 // Throws CalcError where a root has no argument (the surface more than 3.195/4.368
 // critical depths above the floor).
@@ -90,7 +93,7 @@ float CheckReachEndDepth(double Q, double y, double b, double Z, double n, doubl
 // Where the factor K of the trapezoidal basin (type 6) comes from.
 enum class TrapezoidalFactor {
     Form2Box,            // the chute: Form2's lengthFactorTrapezoidal
-    SideSlopePolynomial, // the inclined drop: Round(2.249·Z³ − 3.594·Z² + 7.007·Z + 5.002, 2)
+    SideSlopePolynomial, // the inclined drop: trapezoidalLengthFactorOfSideSlope
 };
 
 // The row's jump length by the length rule of the basin type `basinType`

@@ -3,6 +3,7 @@
 #include "app/checked.h"
 #include "app/hydraulics.h"
 #include "app/numtext.h"
+#include "basins/basin_type.h"
 #include "drawing/frame/masks.h"
 
 #include <cmath>
@@ -81,8 +82,7 @@ double downstreamEnergy(const DesignState& s, double Qi)
 {
     const double yd = SolveNormalDepth(Qi, s.DownstreamBottomWidth, s.DownstreamSideSlope, s.DownstreamManningN,
                                        s.DownstreamBedSlope);
-    const double Ad = yd * (s.DownstreamBottomWidth + s.DownstreamSideSlope * yd);
-    const double Vd = cdiv(Qi, Ad);
+    const double Vd = cdiv(Qi, sectionArea(s.DownstreamBottomWidth, s.DownstreamSideSlope, yd));
     return finite(s.OutletElevation + yd + velocityHead(Vd));
 }
 
@@ -97,8 +97,8 @@ struct TrapezoidalBasin {
 double trapezoidalMomentum(const TrapezoidalBasin& basin, double Qi, double y)
 {
     const double B = basin.B;
-    const double A = (basin.Z * y + B) * y;
-    const double T = 2 * basin.Z * y + B;
+    const double A = sectionArea(B, basin.Z, y);
+    const double T = sectionTopWidth(B, basin.Z, y);
     const double M = basin.momentumOverThree ? cdiv(A * y * (2 * B + T), B + T) / 3
                                              : cdiv(A * y * (2 * B + T), 3 * (B + T));
     return finite(cdiv(Qi * Qi, kGravity * A) + M);
@@ -123,8 +123,7 @@ void completeTrapezoidalRow(RowValues& v, BasinRowState& row, const DesignState&
         row.RowJumpDepth2 = static_cast<float>(y2);
         v.M2 = attempt([&] { return trapezoidalMomentum(basin, Qi, y2); });
         v.Epool = attempt([&] {
-            const double A2 = (basin.Z * y2 + basin.B) * y2;
-            const double V2 = cdiv(Qi, A2);
+            const double V2 = cdiv(Qi, sectionArea(basin.B, basin.Z, y2));
             return finite(s.BasinFloorElevation + y2 + velocityHead(V2));
         });
     }
@@ -247,8 +246,7 @@ BasinCheckSheet inclinedDropBasinCheck(const DesignState& s, const Form2Paramete
             const double b = s.UpstreamBottomWidth;
             const double z = s.UpstreamSideSlope;
             const double yn = SolveNormalDepth(Qi, b, z, s.UpstreamManningN, s.UpstreamBedSlope);
-            const double A = (b + z * yn) * yn;
-            const double F = froudeNumber(cdiv(Qi, A), A, b + 2 * z * yn);
+            const double F = FlowSection{Qi, b, z}.froude(yn);
             if (F > 1)
                 return static_cast<double>(
                     SolveNormalDepth(Qi, s.ControlWidth, s.UpstreamSideSlope, s.UpstreamManningN, s.UpstreamBedSlope));
@@ -285,8 +283,7 @@ VerticalCheckDownstream verticalCheckDownstream(const DesignState& s)
         if (d.depth[k])
             d.head[k] = attempt([&] {
                 const double yd = *d.depth[k];
-                const double Ad = yd * (s.DownstreamBottomWidth + s.DownstreamSideSlope * yd);
-                return velocityHead(cdiv(Qi, Ad));
+                return FlowSection{Qi, s.DownstreamBottomWidth, s.DownstreamSideSlope}.velocityHead(yd);
             });
     }
     return d;
@@ -356,8 +353,8 @@ RowValues verticalDropRow(const VerticalDropCheckRows& rows, int i, float floor,
             y2 = attempt([&] { return single(nappeSequentDepth(dZ, *D)); });
             if (full && y1 && y2)
                 v.L = attempt([&] {
-                    const double K = d.basinLengthFactor;
-                    return finite(K * (static_cast<double>(*y2) - *y1) + freeNappe(cdiv(Qi, B), dZ).nappeLength);
+                    const double jump = basinLength(BasinLengthRule::JumpHeight, d.basinLengthFactor, *y1, *y2, 0);
+                    return finite(jump + freeNappe(cdiv(Qi, B), dZ).nappeLength);
                 });
         }
     } else if (d.basin == PoolBasin::FloorBlocks) {
@@ -371,7 +368,8 @@ RowValues verticalDropRow(const VerticalDropCheckRows& rows, int i, float floor,
             if (yn)
                 v.L = attempt([&] {
                     const double c = *r.criticalDepth;
-                    return finite(blockNappe(c, *yn, *y2, dZ).L1 + 0.8 * c + 1.75 * c);
+                    const BlockNappe nappe = blockNappe(c, *yn, *y2, dZ);
+                    return finite(nappe.L1 + nappe.L2 + nappe.L3);
                 });
         }
     }

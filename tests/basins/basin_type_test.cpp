@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace torlena {
 namespace {
@@ -76,6 +77,20 @@ TEST(BasinLength, EachGridTypeByItsRule)
         EXPECT_DOUBLE_EQ(K, c.K) << basinTypeCode(c.basin);
         EXPECT_NEAR(basinLength(basinLengthRule(c.basin), K, 0.5, 3, 6), c.length, 1e-12) << basinTypeCode(c.basin);
     }
+}
+
+TEST(BasinLength, TrapezoidalFactorOfTheSideSlope)
+{
+    // Round(2.249·Z³ − 3.594·Z² + 7.007·Z + 5.002, 2), by hand.
+    const std::pair<double, double> cases[] = {
+        {0, 5.0},     // 5.002
+        {0.5, 7.89},  // 0.281125 − 0.8985 + 3.5035 + 5.002 = 7.888125
+        {1, 10.66},   // 2.249 − 3.594 + 7.007 + 5.002 = 10.664
+        {1.5, 15.02}, // 7.590375 − 8.0865 + 10.5105 + 5.002 = 15.016375
+        {2, 22.63},   // 17.992 − 14.376 + 14.014 + 5.002 = 22.632
+    };
+    for (const auto& [Z, K] : cases)
+        EXPECT_NEAR(trapezoidalLengthFactorOfSideSlope(Z), K, 1e-12) << "Z = " << Z;
 }
 
 } // namespace
