@@ -84,7 +84,7 @@ const std::vector<std::string>& channelResultBoxes()
     return boxes;
 }
 
-SectionSketch SECANAL(double ya, double yb, double b, double z)
+SectionSketch sectionSketch(double ya, double yb, double b, double z)
 {
     const double h = finite(1.2 * MaxOf(ya, yb));
     const double halfWidth = finite(b / 2 + z * h + h / 2 + h / 3);
@@ -130,7 +130,7 @@ void parametersMode(const ChannelInputs& in, ChannelOutput& out)
     const double z = Val(in.sideSlope);
     const double b = Val(in.bottomWidth);
     out.sketchCleared = true;
-    out.sketch = SECANAL(y, 0, b, z);
+    out.sketch = sectionSketch(y, 0, b, z);
     const Section s = sectionAt(b, z, y);
     showRounded(out, box::criticalDepthOrRadius, s.R);
     showRounded(out, box::velocityHeadOrPerimeter, s.P);
@@ -146,7 +146,7 @@ void criticalMode(const ChannelInputs& in, DesignState& state, ChannelOutput& ou
     const double Q = state.Discharge;
     const float yc = SolveCriticalDepth(Q, b, z);
     out.sketchCleared = true;
-    out.sketch = SECANAL(yc, yc, b, z);
+    out.sketch = sectionSketch(yc, yc, b, z);
     const Section s = sectionAt(b, z, yc);
     const double V = cdiv(Q, s.A);
     const double hv = velocityHead(V);
@@ -190,7 +190,7 @@ void normalMode(const ChannelInputs& in, DesignState& state, ChannelOutput& out)
     showRounded(out, box::criticalSlope, Sc, 5);
 
     out.sketchCleared = true;
-    out.sketch = SECANAL(yn, yc, b, z);
+    out.sketch = sectionSketch(yn, yc, b, z);
 }
 
 // What the boxes of the mode must hold. A depth of 0, and a slope of 0 in the normal

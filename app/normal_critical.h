@@ -98,7 +98,7 @@ struct SectionSketch {
 // The sketch of a section of bottom width b and side slope z with water levels at
 // the depths ya and yb. A sketch without height or width cannot be scaled onto the
 // picture and fails like any other step.
-SectionSketch SECANAL(double ya, double yb, double b, double z);
+SectionSketch sectionSketch(double ya, double yb, double b, double z);
 
 struct ChannelOutput : CalculatorOutput {
     bool sketchCleared = false;          // the sketch was started: the picture is cleared

@@ -39,7 +39,7 @@ float VentPipeCountFromAreaRatio(double areaRatio)
     return single(Round(ratio) + 1);
 }
 
-void AGUJEROS(DesignState& s, const Form25Parameters& form25)
+void sizeVentPipes(DesignState& s, const Form25Parameters& form25)
 {
     const double Q = s.Discharge;
     const double yn = s.UpstreamNormalDepth;

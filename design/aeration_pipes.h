@@ -12,7 +12,7 @@ namespace torlena {
 // nominal diameter (inches) and material from the parameter texts into
 // VentPipeLength, VentPipeDiameter (metres) and VentPipeMaterial; writes
 // VentPipeCount. Throws CalcError at the first failing step.
-void AGUJEROS(DesignState& state, const Form25Parameters& form25);
+void sizeVentPipes(DesignState& state, const Form25Parameters& form25);
 
 // Number of pipes for a required-to-commercial area ratio: the ratio stored in
 // single precision, rounded half to even, plus one, so there is always a pipe.

@@ -239,7 +239,7 @@ void markShortBasins(BasinGridContents& grid, const DesignState& state, const Fo
 
 } // namespace
 
-void SELECCIONARTANQUE(BasinGridContents& grid, const DesignState& state, const Form2Parameters& form2,
+void judgeBasinGrid(BasinGridContents& grid, const DesignState& state, const Form2Parameters& form2,
                        Structure window)
 {
     judgeBasinTypes(grid, state, form2, window);

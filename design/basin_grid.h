@@ -86,7 +86,7 @@ bool basinTooShort(float length, Structure window);
 // (ChuteBasinSideSlope in the chute, BasinSideSlope in the inclined drop). A type whose
 // basin length (Form2's factors) would be too short to build is "No Factible" whatever
 // its Froude range says, with kShortBasinCause.
-void SELECCIONARTANQUE(BasinGridContents& grid, const DesignState& state, const Form2Parameters& form2,
+void judgeBasinGrid(BasinGridContents& grid, const DesignState& state, const Form2Parameters& form2,
                        Structure window);
 
 // Whether a calculation has written its verdicts into the grid.

@@ -20,7 +20,7 @@ public:
     // The chute window's New: no highlight, verdict and cause columns empty.
     void clearVerdicts();
     // Shows the grid as a calculation left it (start from contents(), fill with
-    // SELECCIONARTANQUE, pass it back here).
+    // judgeBasinGrid, pass it back here).
     void show(const BasinGridContents& contents);
     using QTableWidget::show;
     // Recolouring after a design file is opened: the row of BasinType rounded to a

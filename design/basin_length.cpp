@@ -42,7 +42,7 @@ std::optional<float> basinLengthOfType(const DesignState& state, const Form2Para
                     state);
 }
 
-bool LONGPOZA(DesignState& state, const Form2Parameters& form2, Messages& messages)
+bool lengthOfChosenBasin(DesignState& state, const Form2Parameters& form2, Messages& messages)
 {
     if (applyBasinLengthRule(state, form2, state.BasinType))
         return true;

@@ -23,9 +23,9 @@ bool applyBasinLengthRule(DesignState& state, const Form2Parameters& form2, floa
 // a t that is no basin type. Arithmetic failures throw.
 std::optional<float> basinLengthOfType(const DesignState& state, const Form2Parameters& form2, float t);
 
-// LONGPOZA: the rule for BasinType, or, when no type is chosen, a basin length of 0
+// The length by the rule of the chosen BasinType, or, when no type is chosen, a basin length of 0
 // and the request to choose one ("Seleccione el Tipo de Tanque Amortiguador a
 // utilizar"); BasinLengthFactor keeps its value. Returns whether a type was chosen.
-bool LONGPOZA(DesignState& state, const Form2Parameters& form2, Messages& messages);
+bool lengthOfChosenBasin(DesignState& state, const Form2Parameters& form2, Messages& messages);
 
 } // namespace torlena

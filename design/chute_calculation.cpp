@@ -145,7 +145,7 @@ private:
             return ChuteCalculationEnd::RampNotSteeper;
 
         BasinGridContents grid = shown_.grid;
-        SELECCIONARTANQUE(grid, s_, form2_, Structure::Chute);
+        judgeBasinGrid(grid, s_, form2_, Structure::Chute);
         outcome_.grid = grid;
 
         if (!wallsAndResults())
@@ -222,7 +222,7 @@ private:
     // (0) when the user agrees to start from the upstream normal depth.
     void controlSection()
     {
-        outcome_.controlSection = SECONTROL(boxes_, s_, shown_.controlSection);
+        outcome_.controlSection = updateControlSection(boxes_, s_, shown_.controlSection);
         if (s_.UpstreamFroude > 1)
             return;
         const double yn = s_.UpstreamNormalDepth;
@@ -342,11 +342,11 @@ private:
         const double Vd = s_.DownstreamVelocity;
         const double V2 = s_.JumpVelocity2;
         const float k = single(cdiv(Vd * Vd - V2 * V2, V2 * V2 + 2 * kGravity * s_.JumpDepth2));
-        outcome_.Label35 = k >= 0 ? "k=  " + numText(Round(single(100.0 * k), 2)) + "%  ;Y2=h+Yw" : std::string();
+        outcome_.submergenceCaption = k >= 0 ? "k=  " + numText(Round(single(100.0 * k), 2)) + "%  ;Y2=h+Yw" : std::string();
 
         wallNotices();
         const bool tableMenu = tableMenuEnabledFor(s_.BasinType);
-        if (LONGPOZA(s_, form2_, messages_) && basinTooShort(s_.BasinLength, Structure::Chute)) {
+        if (lengthOfChosenBasin(s_, form2_, messages_) && basinTooShort(s_.BasinLength, Structure::Chute)) {
             messages_.inform(kShortBasinMessage);
             return false;
         }

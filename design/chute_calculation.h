@@ -35,7 +35,7 @@ struct ChuteShown {
 
 // How a calculation ended.
 enum class ChuteCalculationEnd {
-    Completed,             // every step ran, LONGPOZA last
+    Completed,             // every step ran, lengthOfChosenBasin last
     SubcriticalChute,      // reach 1 runs subcritical at normal depth, or a reach cannot keep it supercritical
     SupercriticalDeclined, // No to starting from the upstream normal depth
     ReachCount,            // a reach count other than 1, 2 or 3
@@ -61,7 +61,7 @@ struct ChuteOutcome {
     std::optional<std::string> correctedEntryRampSlope;
     // The new caption of Label35 (the level-matching submergence; an empty text clears
     // it), when the calculation got that far.
-    std::optional<std::string> Label35;
+    std::optional<std::string> submergenceCaption;
     // The grid with the verdicts of this design, when the calculation got that far;
     // otherwise the grid stays as it is.
     std::optional<BasinGridContents> grid;

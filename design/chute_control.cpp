@@ -112,7 +112,7 @@ std::optional<double> leastFedChuteWidth(double Q, double canalEnergy, double ch
     return Round(*mm / 1000.0, 3);
 }
 
-ControlSectionView SECONTROL(const ChuteBoxes& boxes, DesignState& state, ControlSectionView shown)
+ControlSectionView updateControlSection(const ChuteBoxes& boxes, DesignState& state, ControlSectionView shown)
 {
     for (const std::string* text :
          {&boxes.discharge, &boxes.upstreamBottomWidth, &boxes.upstreamSideSlope, &boxes.upstreamRoughness,
@@ -180,7 +180,7 @@ ControlSectionView dischargeChanged(const ChuteBoxes& boxes, DesignState& state,
         return shown;
     }
     step([&] { state.Discharge = single(Val(boxes.discharge)); });
-    return SECONTROL(boxes, state, std::move(shown));
+    return updateControlSection(boxes, state, std::move(shown));
 }
 
 SuggestedChuteWidth suggestChuteWidth(const ChuteBoxes& boxes, DesignState& state)

@@ -21,14 +21,14 @@ struct ControlSectionView {
 
 extern const char* const kSupercriticalUpstreamWarning; // "FLUJO SUPER CRITICO, EN CANAL AGUAS ARRIBA"
 
-// SECONTROL: the upstream normal flow from the discharge and upstream canal boxes and, for
+// The upstream normal flow from the discharge and upstream canal boxes and, for
 // subcritical flow, the rise at which the chute channel runs at critical depth.
 // Writes the shared variables it computes and returns the view as it is to be
 // shown, starting from `shown` (what the window shows now).
-ControlSectionView SECONTROL(const ChuteBoxes& boxes, DesignState& state, ControlSectionView shown);
+ControlSectionView updateControlSection(const ChuteBoxes& boxes, DesignState& state, ControlSectionView shown);
 
 // An emptied discharge box only clears the status; otherwise the
-// discharge is taken and SECONTROL runs.
+// discharge is taken and updateControlSection runs.
 ControlSectionView dischargeChanged(const ChuteBoxes& boxes, DesignState& state, ControlSectionView shown);
 
 // The specific energy of critical flow in the chute section (width b, side slope z) as

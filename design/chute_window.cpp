@@ -533,7 +533,7 @@ void ChuteWindow::Form_Load()
     // Change handling: the discharge has its own; the canal and chute-channel boxes run the preview.
     connect(box(5), &QLineEdit::textChanged, this, &ChuteWindow::Text5_Change);
     for (int number : {6, 7, 8, 9, 10, 11})
-        connect(box(number), &QLineEdit::textChanged, this, &ChuteWindow::SECONTROL);
+        connect(box(number), &QLineEdit::textChanged, this, &ChuteWindow::updateControlSection);
     // Every box but the reach count selects its text on focus; three also show a width hint.
     for (int number : {10, 23, 24})
         box(number)->installEventFilter(this);
@@ -615,8 +615,8 @@ void ChuteWindow::Command3_Click()
     // Text21 has no change handling: the corrected slope only waits for the next calculation.
     if (outcome.correctedEntryRampSlope)
         box(21)->setText(qs(*outcome.correctedEntryRampSlope));
-    if (outcome.Label35) {
-        label35_->setText(qs(*outcome.Label35));
+    if (outcome.submergenceCaption) {
+        label35_->setText(qs(*outcome.submergenceCaption));
         label35_->adjustSize();
     }
     if (outcome.grid)
@@ -744,9 +744,9 @@ void ChuteWindow::showControlSection(const ControlSectionView& view)
     label41_->setText(qs(view.Label41));
 }
 
-void ChuteWindow::SECONTROL()
+void ChuteWindow::updateControlSection()
 {
-    showControlSection(torlena::SECONTROL(boxes(), previewState(), shownControlSection()));
+    showControlSection(torlena::updateControlSection(boxes(), previewState(), shownControlSection()));
 }
 
 void ChuteWindow::Text5_Change()

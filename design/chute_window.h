@@ -52,7 +52,7 @@ public:
     int upDownValue() const { return upDownValue_; }
 
     // The live control-section preview and its triggers.
-    void SECONTROL();
+    void updateControlSection();
     void Text5_Change();
     void Command1_Click();
     void Command6_Click();

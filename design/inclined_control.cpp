@@ -61,7 +61,7 @@ double suggestedBasinWidth(double discharge)
     return Round(stillingBasinWidth(discharge), 3);
 }
 
-ControlPreview SECONTROL(const InclinedDropBoxes& boxes, bool supercriticalMode, DesignState& s,
+ControlPreview updateControlSection(const InclinedDropBoxes& boxes, bool supercriticalMode, DesignState& s,
                          ControlPreview view)
 {
     if (boxes.discharge.empty() || boxes.upstreamBottomWidth.empty() || boxes.upstreamSideSlope.empty() ||
@@ -134,7 +134,7 @@ ControlPreview dischargeChanged(const InclinedDropBoxes& boxes, bool supercritic
         // No width for this discharge (negative, or −10.11): no hint rather than a stale one.
         view.status.clear();
     }
-    return SECONTROL(boxes, supercriticalMode, s, std::move(view));
+    return updateControlSection(boxes, supercriticalMode, s, std::move(view));
 }
 
 std::optional<std::string> Command6_Click(const InclinedDropBoxes& boxes, DesignState& s)

@@ -59,7 +59,7 @@ double suggestedBasinWidth(double discharge);
 // mnsuper: while it is checked only the hint and the upstream flow are refreshed.
 // Writes Discharge, the four upstream canal values, UpstreamNormalDepth and
 // UpstreamFroude, and with a subcritical approach ControlDepth and ControlSectionRise.
-ControlPreview SECONTROL(const InclinedDropBoxes& boxes, bool supercriticalMode, DesignState& state,
+ControlPreview updateControlSection(const InclinedDropBoxes& boxes, bool supercriticalMode, DesignState& state,
                          ControlPreview shown);
 
 // An edit of the discharge box: the hint, then the control-section update.
@@ -67,7 +67,7 @@ ControlPreview dischargeChanged(const InclinedDropBoxes& boxes, bool supercritic
                                 ControlPreview shown);
 
 // The suggested-width button: the text to write into the basin-width box (whose change
-// then runs SECONTROL), or nothing when that box must stay as it is (discharge box empty, or no
+// then runs updateControlSection), or nothing when that box must stay as it is (discharge box empty, or no
 // width for the discharge typed). Writes Discharge.
 std::optional<std::string> Command6_Click(const InclinedDropBoxes& boxes, DesignState& state);
 

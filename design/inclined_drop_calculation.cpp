@@ -153,8 +153,8 @@ private:
         if (!solveJumpInBasin(s_, out_.EnergyDifference, Structure::InclinedDrop))
             return noJump();
         out_.jumpFormed = true;
-        SELECCIONARTANQUE(out_.display.grid, s_, form2_, Structure::InclinedDrop);
-        if (LONGPOZA(s_, form2_, messages_) && !basinLongEnough())
+        judgeBasinGrid(out_.display.grid, s_, form2_, Structure::InclinedDrop);
+        if (lengthOfChosenBasin(s_, form2_, messages_) && !basinLongEnough())
             return false;
         s_.CurveRadius = single(round05(s_.CurveRadius));
         if (s_.CurveRadius < 0.15f)
@@ -289,8 +289,8 @@ private:
         if (!floorBelowOutlet)
             return noJump();
         out_.jumpFormed = true;
-        SELECCIONARTANQUE(out_.display.grid, s_, form2_, Structure::InclinedDrop);
-        LONGPOZA(s_, form2_, messages_);
+        judgeBasinGrid(out_.display.grid, s_, form2_, Structure::InclinedDrop);
+        lengthOfChosenBasin(s_, form2_, messages_);
         if (!basinLongEnough())
             return false;
 
@@ -333,8 +333,8 @@ private:
     // choose one, when no basin type is chosen.
     bool placeOutlet(double floorBelowOutlet, double rampTopAboveDrop, float& fall)
     {
-        SELECCIONARTANQUE(out_.display.grid, s_, form2_, Structure::InclinedDrop);
-        if (!LONGPOZA(s_, form2_, messages_))
+        judgeBasinGrid(out_.display.grid, s_, form2_, Structure::InclinedDrop);
+        if (!lengthOfChosenBasin(s_, form2_, messages_))
             return false;
         const double S = s_.UpstreamBedSlope;
         const double Z1 = s_.EntryRampSlope;

@@ -221,7 +221,7 @@ void InclinedDropWindow::Form_Load()
     // Change handling: the discharge has its own; the canal and basin boxes run the preview.
     connect(box(5), &QLineEdit::textChanged, this, &InclinedDropWindow::Text5_Change);
     for (int number : {6, 7, 8, 9, 23, 24})
-        connect(box(number), &QLineEdit::textChanged, this, &InclinedDropWindow::SECONTROL);
+        connect(box(number), &QLineEdit::textChanged, this, &InclinedDropWindow::updateControlSection);
     QList<QLineEdit*> inputs;
     for (const BoxField<InclinedDropBoxes>& f : kBoxFields) {
         selectAllOnFocus(box(f.number));
@@ -313,9 +313,9 @@ void InclinedDropWindow::showDisplay(const inclined::InclinedDropDisplay& displa
     grid_->show(display.grid);
 }
 
-void InclinedDropWindow::SECONTROL()
+void InclinedDropWindow::updateControlSection()
 {
-    showPreview(inclined::SECONTROL(boxes(), isSupercriticalChecked(), previewState(), shownPreview()));
+    showPreview(inclined::updateControlSection(boxes(), isSupercriticalChecked(), previewState(), shownPreview()));
 }
 
 void InclinedDropWindow::Text5_Change()
@@ -332,12 +332,12 @@ void InclinedDropWindow::Command6_Click()
 
 void InclinedDropWindow::Text23_GotFocus()
 {
-    SECONTROL();
+    updateControlSection();
 }
 
 void InclinedDropWindow::Text24_GotFocus()
 {
-    SECONTROL();
+    updateControlSection();
 }
 
 bool InclinedDropWindow::eventFilter(QObject* watched, QEvent* event)

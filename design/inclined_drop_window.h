@@ -42,7 +42,7 @@ public:
     void mnsuper_Click() override;
 
     // The live control-section preview and its triggers.
-    void SECONTROL();
+    void updateControlSection();
     void Text5_Change();
     void Command6_Click();
     void Text23_GotFocus();

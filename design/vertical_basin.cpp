@@ -130,7 +130,7 @@ void nappeCurve(DesignState& s)
 
 } // namespace
 
-VerticalNappe SINOBSTACULOS(DesignState& s, VerticalBasinDisplay& display, const VerticalBasinStart& start)
+VerticalNappe sizePlainBasin(DesignState& s, VerticalBasinDisplay& display, const VerticalBasinStart& start)
 {
     commonHead(s, display);
     const double Q = s.Discharge;
@@ -150,7 +150,7 @@ VerticalNappe SINOBSTACULOS(DesignState& s, VerticalBasinDisplay& display, const
     return {fallToFloor(s), nappe.dropNumber};
 }
 
-VerticalNappe CONOBSTACULOS(DesignState& s, VerticalBasinDisplay& display, const VerticalBasinStart& start)
+VerticalNappe sizeFloorBlockBasin(DesignState& s, VerticalBasinDisplay& display, const VerticalBasinStart& start)
 {
     const double qs = commonHead(s, display);
     s.JumpDepth2 = single(2.15 * static_cast<double>(s.DropStartDepth));

@@ -74,7 +74,7 @@ struct VerticalBasinStart {
     int floorSteps = 0;
 };
 
-VerticalNappe SINOBSTACULOS(DesignState& state, VerticalBasinDisplay& display,
+VerticalNappe sizePlainBasin(DesignState& state, VerticalBasinDisplay& display,
                             const VerticalBasinStart& start = {});
 
 // Basin with floor blocks and end sill (BasinType 0). Writes the same values and
@@ -82,7 +82,7 @@ VerticalNappe SINOBSTACULOS(DesignState& state, VerticalBasinDisplay& display,
 // Throws VerticalBasinStop when no floor holds the jump or the fall to the floor is too
 // small for the blocks' relations (the upstream surface more than (3.195 − 0.406²)/4.368
 // critical depths above the floor), CalcError at any other failing step.
-VerticalNappe CONOBSTACULOS(DesignState& state, VerticalBasinDisplay& display,
+VerticalNappe sizeFloorBlockBasin(DesignState& state, VerticalBasinDisplay& display,
                             const VerticalBasinStart& start = {});
 
 } // namespace torlena

@@ -130,7 +130,7 @@ UpstreamFlow upstreamFlow(const VerticalDropBoxes& boxes, DesignState& s, bool w
 
 } // namespace
 
-ControlPreview SECONTROL(const VerticalDropBoxes& boxes, DesignState& s, ControlPreview view)
+ControlPreview updateControlSection(const VerticalDropBoxes& boxes, DesignState& s, ControlPreview view)
 {
     if (allCanalBoxesEmpty(boxes) || !widthGiven(boxes.basinWidth)) {
         view.status.clear();
@@ -182,7 +182,7 @@ ControlPreview dischargeChanged(const VerticalDropBoxes& boxes, DesignState& s, 
         return view;
     }
     upstreamFlow(boxes, s, false);
-    return SECONTROL(boxes, s, std::move(view));
+    return updateControlSection(boxes, s, std::move(view));
 }
 
 std::optional<std::string> Command6_Click(const VerticalDropBoxes& boxes, DesignState& s)

@@ -34,14 +34,14 @@ struct ControlPreview {
 // number, or 0. Writes Discharge, the four upstream canal values, UpstreamNormalDepth,
 // UpstreamVelocity and UpstreamFroude, and with a subcritical approach ControlDepth
 // and ControlSectionRise.
-ControlPreview SECONTROL(const VerticalDropBoxes& boxes, DesignState& state, ControlPreview shown);
+ControlPreview updateControlSection(const VerticalDropBoxes& boxes, DesignState& state, ControlPreview shown);
 
 // An edit of the discharge box: with any of the five canal boxes empty it only blanks the
-// hint; otherwise it refreshes the upstream flow and runs SECONTROL.
+// hint; otherwise it refreshes the upstream flow and runs updateControlSection.
 ControlPreview dischargeChanged(const VerticalDropBoxes& boxes, DesignState& state, ControlPreview shown);
 
 // The suggested-width button: the text to write into the basin-width box (whose change
-// then runs SECONTROL), or nothing when that box must stay as it is (one canal box empty,
+// then runs updateControlSection), or nothing when that box must stay as it is (one canal box empty,
 // or no width can be worked out from the data typed). Refreshes the upstream flow.
 std::optional<std::string> Command6_Click(const VerticalDropBoxes& boxes, DesignState& state);
 

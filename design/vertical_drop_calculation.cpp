@@ -160,13 +160,13 @@ CalculationOutcome CalculateVerticalDrop(const VerticalDropBoxes& boxes, const F
 
         outcome.profile = approach(s);
         if (s.AerationMode == 1) {
-            AGUJEROS(s, form25);
+            sizeVentPipes(s, form25);
         } else {
             // The pipes are shown only where they aerate the nappe: with the lateral
             // contraction a greyed list that cannot be sized (a diameter reading 0 left
             // from the other option) must not stop the design.
             try {
-                AGUJEROS(s, form25);
+                sizeVentPipes(s, form25);
             } catch (const CalcError&) {
             }
         }

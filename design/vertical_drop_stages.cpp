@@ -36,10 +36,10 @@ VerticalNappe controlAndBasin(DesignState& s, const BasinChoice& basin, Vertical
     const VerticalBasinStart start{&basin.downstream, basin.floorSteps};
     if (basin.withoutObstacles) {
         s.BasinType = basinTypeCode(PoolBasin::Plain);
-        return SINOBSTACULOS(s, display, start);
+        return sizePlainBasin(s, display, start);
     }
     s.BasinType = basinTypeCode(PoolBasin::FloorBlocks);
-    return CONOBSTACULOS(s, display, start);
+    return sizeFloorBlockBasin(s, display, start);
 }
 
 JumpFault jumpFault(const DesignState& s)

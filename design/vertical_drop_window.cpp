@@ -176,7 +176,7 @@ void VerticalDropWindow::Form_Load()
     // Change handling: the discharge has its own; the canal boxes and the width run the preview.
     connect(box(5), &QLineEdit::textChanged, this, &VerticalDropWindow::Text5_Change);
     for (int number : {6, 7, 8, 9, 23})
-        connect(box(number), &QLineEdit::textChanged, this, &VerticalDropWindow::SECONTROL);
+        connect(box(number), &QLineEdit::textChanged, this, &VerticalDropWindow::updateControlSection);
     QList<QLineEdit*> inputs;
     for (const BoxField<VerticalDropBoxes>& f : kBoxFields) {
         selectAllOnFocus(box(f.number));
@@ -312,9 +312,9 @@ void VerticalDropWindow::showPreview(const vertical::ControlPreview& view)
     label41_->setText(qs(view.Label41));
 }
 
-void VerticalDropWindow::SECONTROL()
+void VerticalDropWindow::updateControlSection()
 {
-    showPreview(vertical::SECONTROL(boxes(), previewState(), shownPreview()));
+    showPreview(vertical::updateControlSection(boxes(), previewState(), shownPreview()));
 }
 
 void VerticalDropWindow::Text5_Change()
@@ -331,7 +331,7 @@ void VerticalDropWindow::Command6_Click()
 
 void VerticalDropWindow::Text23_GotFocus()
 {
-    SECONTROL();
+    updateControlSection();
 }
 
 bool VerticalDropWindow::eventFilter(QObject* watched, QEvent* event)

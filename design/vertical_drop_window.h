@@ -43,7 +43,7 @@ public:
     void Option2_Click();
 
     // The live control-section preview and its triggers.
-    void SECONTROL();
+    void updateControlSection();
     void Text5_Change();
     void Command6_Click();
     void Text23_GotFocus();

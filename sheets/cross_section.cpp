@@ -104,7 +104,7 @@ void fitSectionWindow(DesignState& state, SectionPictures& pics, double e, doubl
          state.ScaleSteps);
 }
 
-void SECCION(DesignState& state, SectionPictures& pics, const SectionArguments& sec)
+void drawSection(DesignState& state, SectionPictures& pics, const SectionArguments& sec)
 {
     Canvas& P = pics.P;
     const double x0 = sec.AxisX;

@@ -77,10 +77,10 @@ struct SectionTooLarge : std::runtime_error {
 void fitSectionWindow(DesignState& state, SectionPictures& pictures, double e, double H, double b,
                       double Z, double t);
 
-// SECCION: clears P and draws the section. Every vertex passes through DrawX1/DrawY1,
+// Clears P and draws the section. Every vertex passes through DrawX1/DrawY1,
 // which hold the lower end of the wall-height dimension on return. P is left with
 // fore colour black, fill colour light grey, diagonal cross-hatch and solid lines.
 // A failure (CalcError) leaves P partly drawn.
-void SECCION(DesignState& state, SectionPictures& pictures, const SectionArguments& section);
+void drawSection(DesignState& state, SectionPictures& pictures, const SectionArguments& section);
 
 } // namespace torlena

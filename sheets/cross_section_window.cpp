@@ -231,7 +231,7 @@ void CrossSectionWindow::drawFirstSectionAgain()
         if (upstream) {
             fitSectionWindow(session_.state, pictures_, upstream->BedElevation, upstream->WallHeight,
                              upstream->BottomWidth, upstream->SideSlope, upstream->LiningThickness);
-            SECCION(session_.state, pictures_, *upstream);
+            drawSection(session_.state, pictures_, *upstream);
         }
     } catch (const std::exception&) {
         p_.Cls();
@@ -253,7 +253,7 @@ void CrossSectionWindow::Combo1_Click()
 void CrossSectionWindow::drawSelectedSection()
 {
     try {
-        DIBUJASECCION(structure_, ss(combo1_->currentText()), session_.state, pictures_);
+        drawNamedSection(structure_, ss(combo1_->currentText()), session_.state, pictures_);
     } catch (const SectionTooLarge& tooLarge) {
         // Said in the picture: the rulers alone would take seconds.
         p_.Cls();

@@ -49,7 +49,7 @@ private:
     void Form_Load();
     // Selects entry i from code; the change draws through Combo1_Click.
     void selectEntry(int i);
-    // DIBUJASECCION with the window's failure rule: a section that cannot be computed
+    // drawNamedSection with the window's failure rule: a section that cannot be computed
     // leaves P cleared.
     void drawSelectedSection();
     void drawFirstSectionAgain();

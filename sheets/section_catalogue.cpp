@@ -140,13 +140,13 @@ std::optional<SectionArguments> sectionArguments(Structure structure, const std:
     return std::nullopt;
 }
 
-bool DIBUJASECCION(Structure structure, const std::string& name, DesignState& state,
+bool drawNamedSection(Structure structure, const std::string& name, DesignState& state,
                    SectionPictures& pictures)
 {
     const std::optional<SectionArguments> section = sectionArguments(structure, name, state);
     if (!section)
         return false;
-    SECCION(state, pictures, *section);
+    drawSection(state, pictures, *section);
     return true;
 }
 

@@ -26,9 +26,9 @@ std::vector<std::string> sectionNames(Structure structure, const DesignState& st
 std::optional<SectionArguments> sectionArguments(Structure structure, const std::string& name,
                                                  const DesignState& state);
 
-// DIBUJASECCION: draws the named section with SECCION; a name of no section draws
+// Draws the named section with drawSection; a name of no section draws
 // nothing and leaves P as it was. Returns whether it drew.
-bool DIBUJASECCION(Structure structure, const std::string& name, DesignState& state,
+bool drawNamedSection(Structure structure, const std::string& name, DesignState& state,
                    SectionPictures& pictures);
 
 } // namespace torlena

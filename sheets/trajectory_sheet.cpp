@@ -83,7 +83,7 @@ void setTrajectoryScale(Canvas& P, float L)
     P.Scale(0, l / 8, l + l / 16, -kDepthFactor * l - l / 16);
 }
 
-void DIBUJATRAYECTORIA(const DesignState& s, Canvas& P)
+void drawTrajectory(const DesignState& s, Canvas& P)
 {
     const double L = s.CurveHorizontalLength;
     const double a = s.TrajectoryCoefA, b = s.TrajectoryCoefB;
@@ -128,7 +128,7 @@ void drawTrajectorySheet(const DesignState& s, const TrajectoryPictures& p, cons
         EJEX(0, l + l / 16, p.Picture1, RulerFamily::TrajectorySheet, rulerMeasures, s.ScaleSteps);
         EJEY(double(s.DropStartElevation) - kDepthFactor * l - l / 16, double(s.DropStartElevation) + l / 8,
              p.Picture2, RulerFamily::TrajectorySheet, rulerMeasures, s.ScaleSteps);
-        DIBUJATRAYECTORIA(s, p.P);
+        drawTrajectory(s, p.P);
     } catch (const CalcError&) {
         clearAll(p);
     }

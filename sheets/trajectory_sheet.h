@@ -40,10 +40,10 @@ struct TrajectoryPictures {
 // −0.8184176·L − L/16.
 void setTrajectoryScale(Canvas& P, float L);
 
-// DIBUJATRAYECTORIA: the equation "Y= b X  a X²", "P.C.: " with its elevation, ten
+// Draws the equation "Y= b X  a X²", "P.C.: " with its elevation, ten
 // chords of the parabola in brown, the level of P.T. dotted across, "P.T.: " with its
 // elevation.
-void DIBUJATRAYECTORIA(const DesignState& state, Canvas& P);
+void drawTrajectory(const DesignState& state, Canvas& P);
 
 // What the sheet draws when it loads: the scale of P, the distance ruler, the
 // elevation ruler (the range of P shifted up by the elevation of P.C.) and the

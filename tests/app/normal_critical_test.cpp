@@ -80,7 +80,7 @@ TEST(ChannelSketch, SectionAndLevelsInMetres)
 {
     // ya = 1, yb = 0.5, b = 2, z = 1: h = 1.2; the banks reach b/2 + z·h = 2.2 and run on
     // h/2 = 0.6 further; the picture spans ±(2.2 + 0.6 + 0.4) across and -0.4 to 2.8 up.
-    const SectionSketch s = SECANAL(1, 0.5, 2, 1);
+    const SectionSketch s = sectionSketch(1, 0.5, 2, 1);
     EXPECT_DOUBLE_EQ(s.left, -3.2);
     EXPECT_DOUBLE_EQ(s.right, 3.2);
     EXPECT_DOUBLE_EQ(s.top, 2.8);

@@ -49,7 +49,7 @@ TEST_P(BasinLengthRule, LengthAndFactor)
         *boxes[static_cast<int>(c.type)] = c.factorBox;
     }
     FakeMessages messages;
-    LONGPOZA(s, form2, messages);
+    lengthOfChosenBasin(s, form2, messages);
     EXPECT_TRUE(messages.log.empty());
     EXPECT_FLOAT_EQ(s.BasinLengthFactor, static_cast<float>(c.expectedFactor));
     EXPECT_NEAR(s.BasinLength, c.expectedLength, 1e-5);
@@ -79,7 +79,7 @@ TEST(BasinLength, NoTypeChosenAsksForOne)
         s.BasinLength = 8.25f;
         s.BasinLengthFactor = 3;
         FakeMessages messages;
-        LONGPOZA(s, Form2Parameters{}, messages);
+        lengthOfChosenBasin(s, Form2Parameters{}, messages);
         ASSERT_EQ(messages.log.size(), 1u) << type;
         EXPECT_EQ(messages.log[0].kind, FakeMessages::Kind::Inform);
         EXPECT_EQ(messages.log[0].text, "Seleccione el Tipo de Tanque Amortiguador a utilizar");
@@ -95,7 +95,7 @@ TEST(BasinLength, SafWithoutFroudeNumberFails)
     s.JumpDepth2 = 2;
     s.JumpFroude1 = 0;
     FakeMessages messages;
-    EXPECT_THROW(LONGPOZA(s, Form2Parameters{}, messages), CalcError);
+    EXPECT_THROW(lengthOfChosenBasin(s, Form2Parameters{}, messages), CalcError);
 }
 
 // ---------------------------------------------------------------- grid contents
@@ -196,7 +196,7 @@ TEST_P(SelectBasin, Verdicts)
     grid.at(2, 1).background = kCyan;
     const BasinGridContents before = grid;
 
-    SELECCIONARTANQUE(grid, s, Form2Parameters{}, c.window);
+    judgeBasinGrid(grid, s, Form2Parameters{}, c.window);
 
     for (int row = 1; row <= 6; ++row) {
         SCOPED_TRACE(row);
@@ -322,7 +322,7 @@ TEST_P(SelectBasinShort, MarksTheTypeThatCannotBeBuilt)
     Form2Parameters form2;
     form2.*c.factor = c.text;
     BasinGridContents grid = basinGridAtLoad();
-    SELECCIONARTANQUE(grid, s, form2, c.window);
+    judgeBasinGrid(grid, s, form2, c.window);
     for (int row = 1; row <= 6; ++row) {
         SCOPED_TRACE(row);
         if (row == c.shortRow) {
@@ -360,7 +360,7 @@ TEST(SelectBasinTrapezoidal, ShowsTheFactorOfTheParameterWindow)
     Form2Parameters form2;
     form2.lengthFactorTrapezoidal = "7.9 ";
     BasinGridContents grid = basinGridAtLoad();
-    SELECCIONARTANQUE(grid, s, form2, W::Chute);
+    judgeBasinGrid(grid, s, form2, W::Chute);
     EXPECT_EQ(grid.text(6, 3), "Long. Tanque= 7.9(Y2-Y1)");
 }
 
@@ -455,7 +455,7 @@ TEST_F(GridClick, TypeTooShortToBuildIsNotChosenAndSaysWhy)
     // reads "No Factible" / "Long. de poza < 0.01 m" there. A click once chose it with that
     // length; it now leaves the choice as it was and gives the reason to say.
     form2.lengthFactorUsbrIII = "0.001";
-    SELECCIONARTANQUE(grid, state, form2, W::Chute);
+    judgeBasinGrid(grid, state, form2, W::Chute);
     ASSERT_EQ(grid.text(4, 3), kShortBasinCause);
     basinGridClick(grid, state, form2, 3, W::Chute);
     const DesignState before = state;
@@ -509,7 +509,7 @@ TEST_F(GridClick, DoubleClickOnlyRecordsTheType)
 
 TEST_F(GridClick, RecolouringAfterOpenAndNew)
 {
-    SELECCIONARTANQUE(grid, state, form2, W::Chute);
+    judgeBasinGrid(grid, state, form2, W::Chute);
     highlightBasinRow(grid, 3);
     expectHighlight(3);
     highlightBasinRow(grid, 0); // no type chosen: the header row is painted

@@ -124,7 +124,7 @@ TEST_F(ChuteCalculationTest, OneReachChuteEndToEnd)
     EXPECT_FLOAT_EQ(s.ControlTopWidth, 1.2f);
     EXPECT_FLOAT_EQ(s.BasinTopWidth, 2.4f);
     // Submergence matching the levels: (1.2932² − 0.8325²)/(0.8325² + 19.62·1.5009) = 3.25 %.
-    EXPECT_EQ(out.Label35, std::string("k=  3.25%  ;Y2=h+Yw"));
+    EXPECT_EQ(out.submergenceCaption, std::string("k=  3.25%  ;Y2=h+Yw"));
 
     // Grid: Fr 8.502, V1 9.606, Q exactly 3 (SAF neither feasible nor given a cause).
     ASSERT_TRUE(out.grid.has_value());
@@ -211,7 +211,7 @@ struct MultiReach {
     double reach1End, reach2End; // reach2End < 0: not written
     double dropStartDepth, station101, floor;
     const char* width;   // the basin-width message
-    const char* Label35;
+    const char* submergenceCaption;
     const std::string* wall; // what it says of its wall, if anything
 };
 
@@ -241,7 +241,7 @@ TEST_P(ChuteCalculationReaches, ProfileCarriesOnAcrossReaches)
     EXPECT_NEAR(state.Reach2EndDepth, c.reach2End, 1e-5);
     EXPECT_NEAR(state.DropStartDepth, c.dropStartDepth, 1e-5);
     EXPECT_NEAR(state.BasinFloorElevation, c.floor, 1e-4);
-    EXPECT_EQ(out.Label35, std::string(c.Label35));
+    EXPECT_EQ(out.submergenceCaption, std::string(c.submergenceCaption));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -296,7 +296,7 @@ TEST_F(ChuteCalculationTest, SupercriticalApproachNoStopsBeforeTheProfile)
     EXPECT_FALSE(state.ChuteProfile.allocated());
     EXPECT_FALSE(out.resultMenusEnabled);
     EXPECT_FALSE(out.grid.has_value());
-    EXPECT_FALSE(out.Label35.has_value());
+    EXPECT_FALSE(out.submergenceCaption.has_value());
 }
 
 TEST_F(ChuteCalculationTest, TooFlatEntryRampIsCorrected)
@@ -401,7 +401,7 @@ TEST_P(ChuteCalculationFailures, EndWithTheFailureMessage)
     EXPECT_EQ(messages.texts(), c.messages);
     EXPECT_EQ(out.failureMessage, c.messages.back());
     EXPECT_EQ(out.grid.has_value(), c.gridShown);
-    EXPECT_FALSE(out.Label35.has_value());
+    EXPECT_FALSE(out.submergenceCaption.has_value());
     EXPECT_FALSE(out.resultMenusEnabled);
     EXPECT_FALSE(out.tableMenuEnabled);
 }
@@ -426,7 +426,7 @@ TEST_F(ChuteCalculationTest, NegativeLevelMatchingSubmergenceClearsLabel35)
     boxes.downstreamBedSlope = "0.0001";
     const ChuteOutcome out = calculate(boxes);
     EXPECT_TRUE(out.completed());
-    EXPECT_EQ(out.Label35, std::string());
+    EXPECT_EQ(out.submergenceCaption, std::string());
     EXPECT_FLOAT_EQ(state.DownstreamWallHeight, 1.3f);
     EXPECT_FLOAT_EQ(state.OutletTransitionLength, 10.15f);
 }

@@ -122,7 +122,7 @@ TEST_P(ChuteSubcriticalPreview, ShowsTheRiseAndWritesTheControlSection)
     DesignState s = earlierState();
     ControlSectionView shown = previous();
     shown.Frame1Visible = false; // as after a supercritical preview
-    const ControlSectionView v = SECONTROL(c.boxes, s, shown);
+    const ControlSectionView v = updateControlSection(c.boxes, s, shown);
 
     EXPECT_EQ(v.status, std::string("Ancho canal rápida calculado(b): ") + c.status);
     EXPECT_TRUE(v.Frame1Visible);
@@ -165,7 +165,7 @@ TEST(ChuteControlSection, SupercriticalUpstreamHidesTheFrameAndKeepsTheRise)
 {
     // S = 0.05: yn = 0.19715, V = 4.23691, F = 3.28789 > 1.
     DesignState s = earlierState();
-    const ControlSectionView v = SECONTROL(canal("1", "1", "1", "0.015", "0.05", "0.5", "0"), s, previous());
+    const ControlSectionView v = updateControlSection(canal("1", "1", "1", "0.015", "0.05", "0.5", "0"), s, previous());
     EXPECT_FALSE(v.Frame1Visible);
     EXPECT_EQ(v.Label41, "FLUJO SUPER CRITICO, EN CANAL AGUAS ARRIBA");
     EXPECT_EQ(v.Label27, "9.999");
@@ -185,7 +185,7 @@ TEST(ChuteControlSection, FroudeExactlyOneRunsNeitherBranch)
     ControlSectionView shown = previous();
     shown.Frame1Visible = false;
     const ControlSectionView v =
-        SECONTROL(canal("1", "2", "0", "0.015", "0.00468060886", "0.5", "0"), s, shown);
+        updateControlSection(canal("1", "2", "0", "0.015", "0.00468060886", "0.5", "0"), s, shown);
     EXPECT_EQ(s.UpstreamFroude, 1.0f);
     EXPECT_EQ(v.status, "Ancho canal rápida calculado(b): 0.765");
     EXPECT_FALSE(v.Frame1Visible);
@@ -204,7 +204,7 @@ TEST_P(ChuteEmptyBox, BlanksStatusAndRiseAndChangesNothingElse)
     DesignState s = earlierState();
     ControlSectionView shown = previous();
     shown.Frame1Visible = false;
-    const ControlSectionView v = SECONTROL(boxes, s, shown);
+    const ControlSectionView v = updateControlSection(boxes, s, shown);
     EXPECT_EQ(v.status, "");
     EXPECT_EQ(v.Label27, "");
     EXPECT_FALSE(v.Frame1Visible);
@@ -227,7 +227,7 @@ TEST(ChuteControlSection, ZeroBedSlopeSkipsTheNormalDepthAndGoesOnWithTheOldOne)
     // V = 1/0.96 = 1.0416666, T = 2.2, F = 0.5034658; E1 = 0.65530; yc(1.5, 0) = 0.35649,
     // Ec = 0.53474, rise Round(0.12056, 3) = 0.121. No exception leaves the preview.
     DesignState s = earlierState();
-    const ControlSectionView v = SECONTROL(canal("1", "1", "1", "0.015", "0", "1.5", "0"), s, previous());
+    const ControlSectionView v = updateControlSection(canal("1", "1", "1", "0.015", "0", "1.5", "0"), s, previous());
     EXPECT_FLOAT_EQ(s.UpstreamBedSlope, 0.0f);
     EXPECT_FLOAT_EQ(s.UpstreamNormalDepth, 0.6f);
     EXPECT_NEAR(s.UpstreamVelocity, 1.0416666f, 1e-6);
@@ -240,7 +240,7 @@ TEST(ChuteControlSection, ZeroChuteChannelSkipsTheCriticalDepthAndItsVelocity)
     // Chute b = 0, z = 0: the critical depth fails (0/0) and keeps 0.4; Ac = 0, so the
     // velocity step fails and Vc stays 0: Ec = 0.4 and the rise is Round(0.65143 − 0.4, 3) = 0.251.
     DesignState s = earlierState();
-    const ControlSectionView v = SECONTROL(canal("1", "1", "1", "0.015", "0.001", "0", "0"), s, previous());
+    const ControlSectionView v = updateControlSection(canal("1", "1", "1", "0.015", "0.001", "0", "0"), s, previous());
     EXPECT_FLOAT_EQ(s.ControlDepth, 0.4f);
     EXPECT_EQ(v.Label27, "0.251");
     EXPECT_FLOAT_EQ(s.ControlSectionRise, 0.251f);
@@ -254,7 +254,7 @@ TEST(ChuteControlSection, UnreadableDischargeKeepsTheOldOne)
     DesignState s = earlierState();
     s.Discharge = 2;
     const ControlSectionView v =
-        SECONTROL(canal("1e999", "1", "1", "0.015", "0.001", "1.5", "0"), s, previous());
+        updateControlSection(canal("1e999", "1", "1", "0.015", "0.001", "1.5", "0"), s, previous());
     EXPECT_FLOAT_EQ(s.Discharge, 2.0f);
     EXPECT_EQ(v.status, "Ancho canal rápida calculado(b): " + suggested(2, 1, 1, 0.015, 0.001, 0));
     EXPECT_NEAR(s.UpstreamNormalDepth, 0.85414308f, 1e-6);
@@ -337,7 +337,7 @@ TEST_P(ChuteSuggestedWidthFed, NeverNarrowerThanTheCanalFeeds)
     const std::string width = suggested(c.Q, c.b, c.z, c.n, c.S, c.zc);
     EXPECT_EQ(suggestChuteWidth(c.boxes, s).chuteBottomWidth, width);
     EXPECT_EQ(chuteWidthHint(c.boxes, s), "Ancho de canal de rápida calculado (b): " + width);
-    EXPECT_EQ(SECONTROL(c.boxes, s, previous()).status, "Ancho canal rápida calculado(b): " + width);
+    EXPECT_EQ(updateControlSection(c.boxes, s, previous()).status, "Ancho canal rápida calculado(b): " + width);
 }
 
 // The example chute's canal (Q 3, b 1.5, Z 1.5, n 0.014, S 0.0008) feeds 1.975 m, wider

@@ -261,7 +261,7 @@ TEST(ChuteInputs, WrongBoxStopsTheCalculationBeforeAnythingChanges)
         EXPECT_EQ(outcome.end, ChuteCalculationEnd::InvalidInput);
         EXPECT_EQ(messages.texts(), std::vector<std::string>{message});
         EXPECT_FALSE(outcome.grid);
-        EXPECT_FALSE(outcome.Label35);
+        EXPECT_FALSE(outcome.submergenceCaption);
         EXPECT_FALSE(outcome.resultMenusEnabled);
         EXPECT_EQ(state.Discharge, 9.5f);
         EXPECT_EQ(state.BasinType, 3.0f);

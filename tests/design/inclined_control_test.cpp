@@ -131,7 +131,7 @@ TEST_P(InclinedEmptyBox, BlanksHintAndRiseOnly)
     InclinedDropBoxes boxes = inclinedPreviewBoxes(kSlowCanal);
     boxes.*GetParam() = "";
     DesignState s = sentinelState();
-    const ControlPreview view = SECONTROL(boxes, false, s, supercriticalView());
+    const ControlPreview view = updateControlSection(boxes, false, s, supercriticalView());
     EXPECT_EQ(view.status, "");
     EXPECT_EQ(view.Label27, "");
     expectSupercriticalSketch(view);
@@ -165,7 +165,7 @@ TEST_P(InclinedSubcritical, ShowsTheRiseAtTheBasinSection)
     boxes.basinWidth = c.width;
     boxes.basinSideSlope = c.sideSlope;
     DesignState s = sentinelState();
-    const ControlPreview view = SECONTROL(boxes, false, s, supercriticalView());
+    const ControlPreview view = updateControlSection(boxes, false, s, supercriticalView());
 
     expectSubcriticalSketch(view);
     EXPECT_EQ(view.status, "Ancho de poza calculado (B): 2.193");
@@ -194,7 +194,7 @@ TEST(InclinedSupercritical, HidesTheControlSectionAndKeepsItsValues)
     DesignState s = sentinelState();
     ControlPreview shown;
     shown.Label27 = "0.332";
-    const ControlPreview view = SECONTROL(inclinedPreviewBoxes(kSteepCanal), false, s, shown);
+    const ControlPreview view = updateControlSection(inclinedPreviewBoxes(kSteepCanal), false, s, shown);
     expectSupercriticalSketch(view);
     EXPECT_EQ(view.Label27, "0.332");
     EXPECT_EQ(view.status, "Ancho de poza calculado (B): 2.193");
@@ -203,7 +203,7 @@ TEST(InclinedSupercritical, HidesTheControlSectionAndKeepsItsValues)
     EXPECT_EQ(s.ControlSectionRise, 9.5f);
 
     // Back to a subcritical approach: the control section returns.
-    const ControlPreview again = SECONTROL(inclinedPreviewBoxes(kSlowCanal), false, s, view);
+    const ControlPreview again = updateControlSection(inclinedPreviewBoxes(kSlowCanal), false, s, view);
     expectSubcriticalSketch(again);
     EXPECT_EQ(again.Label27, "0.332");
 }
@@ -217,7 +217,7 @@ TEST(InclinedCritical, FroudeExactlyOneSwitchesNothing)
         DesignState s = sentinelState();
         ControlPreview before = shown;
         before.Label27 = "0.7";
-        const ControlPreview view = SECONTROL(boxes, false, s, before);
+        const ControlPreview view = updateControlSection(boxes, false, s, before);
         EXPECT_EQ(s.UpstreamFroude, 1.0f);
         EXPECT_EQ(view.status, "Ancho de poza calculado (B): 1.69");
         EXPECT_EQ(view.Label27, "0.7");
@@ -238,7 +238,7 @@ TEST(InclinedSupercriticalMode, RefreshesOnlyTheHintAndTheUpstreamFlow)
         shown.Frame1Visible = false;
         shown.controlElementsVisible = false;
         shown.Label27 = "0.7";
-        const ControlPreview view = SECONTROL(boxes, true, s, shown);
+        const ControlPreview view = updateControlSection(boxes, true, s, shown);
         EXPECT_EQ(view.status, "Ancho de poza calculado (B): 2.193");
         EXPECT_FALSE(view.Frame1Visible);
         EXPECT_EQ(view.Label41, "");
@@ -257,7 +257,7 @@ TEST(InclinedFailingStep, ZeroSlopeKeepsThePreviousNormalDepthAndGoesOn)
     boxes.upstreamBedSlope = "0";
     DesignState s = sentinelState();
     s.UpstreamNormalDepth = 0.8f;
-    const ControlPreview view = SECONTROL(boxes, false, s, supercriticalView());
+    const ControlPreview view = updateControlSection(boxes, false, s, supercriticalView());
     EXPECT_EQ(s.UpstreamNormalDepth, 0.8f);
     EXPECT_EQ(s.UpstreamBedSlope, 0.0f);
     // hand, from yn = 0.8: F = 0.45045310, E_up − Ec = 0.2033 -> 0.203
@@ -278,7 +278,7 @@ TEST(InclinedFailingStep, LocalsOfFailedStepsCountAsZero)
     DesignState s = sentinelState();
     s.UpstreamNormalDepth = 0.5f;
     s.UpstreamFroude = 0.5f;
-    const ControlPreview view = SECONTROL(boxes, false, s, ControlPreview{});
+    const ControlPreview view = updateControlSection(boxes, false, s, ControlPreview{});
     EXPECT_EQ(s.UpstreamNormalDepth, 0.5f);
     EXPECT_EQ(s.UpstreamFroude, 0.5f);
     EXPECT_EQ(view.Label27, "-0.158");
@@ -294,7 +294,7 @@ TEST(InclinedFailingStep, EmptyBasinWidthKeepsThePreviousControlDepth)
     boxes.basinWidth = "";
     DesignState s = sentinelState();
     s.ControlDepth = 0.43837807f;
-    const ControlPreview view = SECONTROL(boxes, false, s, ControlPreview{});
+    const ControlPreview view = updateControlSection(boxes, false, s, ControlPreview{});
     EXPECT_EQ(s.ControlDepth, 0.43837807f);
     EXPECT_EQ(view.Label27, "0.551");
 }
@@ -306,7 +306,7 @@ TEST(InclinedFailingStep, NegativeDischargeHasNoHint)
     InclinedDropBoxes boxes = inclinedPreviewBoxes(kSlowCanal);
     boxes.discharge = "-2";
     DesignState s = sentinelState();
-    EXPECT_EQ(SECONTROL(boxes, false, s, supercriticalView()).status, "previous hint");
+    EXPECT_EQ(updateControlSection(boxes, false, s, supercriticalView()).status, "previous hint");
     EXPECT_EQ(s.Discharge, -2.0f);
     EXPECT_EQ(s.UpstreamBedSlope, 0.001f);
     EXPECT_EQ(dischargeChanged(boxes, false, s, supercriticalView()).status, "");

@@ -137,7 +137,7 @@ Stopped stoppedChute(const ChuteBoxes& boxes)
     const ChuteShown shown{ControlSectionView{}, basinGridAtLoad()};
     const ChuteOutcome out = calculateChute(boxes, Form2Parameters{}, state, messages, shown);
     EXPECT_EQ(out.end == ChuteCalculationEnd::NoJump, !out.completed());
-    return {out.completed(), messages.texts(), out.grid && hasBasinVerdicts(*out.grid), out.Label35.has_value(),
+    return {out.completed(), messages.texts(), out.grid && hasBasinVerdicts(*out.grid), out.submergenceCaption.has_value(),
             out.resultMenusEnabled || out.tableMenuEnabled, testing::firstDifference(state, before)};
 }
 
@@ -257,7 +257,7 @@ Shown shownChute(ChuteBoxes boxes, float basinType, double raise)
     Shown shown;
     addJump(shown, state, raise);
     shown.messages = messages.texts();
-    shown.label = out.Label35.value_or("");
+    shown.label = out.submergenceCaption.value_or("");
     return shown;
 }
 

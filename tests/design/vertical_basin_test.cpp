@@ -48,11 +48,11 @@ using BasinProcedure = std::function<void(DesignState&, VerticalBasinDisplay&)>;
 // The calculation sets BasinType before the basin, and the basin check reads it.
 const BasinProcedure kWithout = [](DesignState& s, VerticalBasinDisplay& d) {
     s.BasinType = 1;
-    SINOBSTACULOS(s, d);
+    sizePlainBasin(s, d);
 };
 const BasinProcedure kWith = [](DesignState& s, VerticalBasinDisplay& d) {
     s.BasinType = 0;
-    CONOBSTACULOS(s, d);
+    sizeFloorBlockBasin(s, d);
 };
 
 

@@ -70,7 +70,7 @@ TEST_P(VerticalSuggestedWidth, ButtonAndHintAgree)
     EXPECT_EQ(Command6_Click(boxes, s), std::optional<std::string>(GetParam().width));
     EXPECT_FLOAT_EQ(s.Discharge, static_cast<float>(Val(GetParam().discharge)));
 
-    const ControlPreview view = SECONTROL(boxes, s, ControlPreview{});
+    const ControlPreview view = updateControlSection(boxes, s, ControlPreview{});
     // No blank before "(B)" in this window's hint.
     EXPECT_EQ(view.status, std::string("Ancho de poza calculado(B): ") + GetParam().width);
 }
@@ -116,7 +116,7 @@ TEST_P(VerticalBlankTest, BlanksHintAndRiseOnly)
             boxes.*box = "";
     boxes.basinWidth = GetParam().width;
     DesignState s = previewSentinelState();
-    const ControlPreview view = SECONTROL(boxes, s, supercriticalView());
+    const ControlPreview view = updateControlSection(boxes, s, supercriticalView());
     EXPECT_EQ(view.status, "");
     EXPECT_EQ(view.Label48, "");
     EXPECT_FALSE(view.Frame1Visible);
@@ -135,7 +135,7 @@ TEST(VerticalWidthText, BlanksAroundANumberAreAllowed)
     VerticalDropBoxes boxes = verticalPreviewBoxes(kSlowCanal);
     boxes.basinWidth = " 2.2 ";
     DesignState s;
-    EXPECT_EQ(SECONTROL(boxes, s, ControlPreview{}).Label48, "0.332");
+    EXPECT_EQ(updateControlSection(boxes, s, ControlPreview{}).Label48, "0.332");
 }
 
 TEST(VerticalFailingStep, OnlyTheDischargeFilledGoesOnWithZeros)
@@ -151,7 +151,7 @@ TEST(VerticalFailingStep, OnlyTheDischargeFilledGoesOnWithZeros)
     s.UpstreamNormalDepth = 0.5f;
     s.UpstreamVelocity = 0.7f;
     s.UpstreamFroude = 0.4f;
-    const ControlPreview view = SECONTROL(boxes, s, supercriticalView());
+    const ControlPreview view = updateControlSection(boxes, s, supercriticalView());
     EXPECT_EQ(s.Discharge, 2.0f);
     EXPECT_EQ(s.UpstreamBottomWidth, 0.0f);
     EXPECT_EQ(s.UpstreamBedSlope, 0.0f);
@@ -182,7 +182,7 @@ TEST_P(VerticalSubcritical, ShowsTheRiseAtTheBasinWidth)
     VerticalDropBoxes boxes = verticalPreviewBoxes(kSlowCanal);
     boxes.basinWidth = c.width;
     DesignState s = previewSentinelState();
-    const ControlPreview view = SECONTROL(boxes, s, supercriticalView());
+    const ControlPreview view = updateControlSection(boxes, s, supercriticalView());
     EXPECT_TRUE(view.Frame1Visible);
     EXPECT_EQ(view.Label41, "");
     EXPECT_EQ(view.status, "Ancho de poza calculado(B): 1.372");
@@ -204,7 +204,7 @@ TEST(VerticalSupercritical, HidesTheFrameAndKeepsTheControlValues)
     DesignState s = previewSentinelState();
     ControlPreview shown;
     shown.Label48 = "0.332";
-    const ControlPreview view = SECONTROL(verticalPreviewBoxes(kSteepCanal), s, shown);
+    const ControlPreview view = updateControlSection(verticalPreviewBoxes(kSteepCanal), s, shown);
     EXPECT_FALSE(view.Frame1Visible);
     EXPECT_EQ(view.Label41, "FLUJO SUPER CRITICO, EN CANAL AGUAS ARRIBA");
     EXPECT_EQ(view.Label48, "0.332");
@@ -213,7 +213,7 @@ TEST(VerticalSupercritical, HidesTheFrameAndKeepsTheControlValues)
     EXPECT_EQ(s.ControlDepth, 9.5f);
     EXPECT_EQ(s.ControlSectionRise, 9.5f);
 
-    const ControlPreview again = SECONTROL(verticalPreviewBoxes(kSlowCanal), s, view);
+    const ControlPreview again = updateControlSection(verticalPreviewBoxes(kSlowCanal), s, view);
     EXPECT_TRUE(again.Frame1Visible);
     EXPECT_EQ(again.Label41, "");
 }
@@ -226,7 +226,7 @@ TEST(VerticalCritical, FroudeExactlyOneChangesOnlyHintAndUpstreamFlow)
     boxes.basinWidth = "1.5";
     for (const ControlPreview& shown : {ControlPreview{}, supercriticalView()}) {
         DesignState s = previewSentinelState();
-        const ControlPreview view = SECONTROL(boxes, s, shown);
+        const ControlPreview view = updateControlSection(boxes, s, shown);
         EXPECT_EQ(s.UpstreamFroude, 1.0f);
         EXPECT_EQ(view.status, "Ancho de poza calculado(B): 1.152");
         EXPECT_EQ(view.Label48, shown.Label48);

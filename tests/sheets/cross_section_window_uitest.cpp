@@ -58,7 +58,7 @@ double inkShare(const QImage& image, QColor background)
     return double(ink) / (double(image.width()) * image.height());
 }
 
-// SECCION leaves the scratch point at the foot of the wall-height dimension, on the bed.
+// drawSection leaves the scratch point at the foot of the wall-height dimension, on the bed.
 double drawnBed(const Session& s)
 {
     return s.state.DrawY1;

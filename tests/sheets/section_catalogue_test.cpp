@@ -214,14 +214,14 @@ TEST(SectionNamesCompare, ExactlyWithCaseAndAccents)
         EXPECT_FALSE(sectionArguments(Structure::Chute, near, s).has_value()) << near;
 }
 
-TEST(DIBUJASECCION, UnknownNameLeavesThePictureAsItWas)
+TEST(drawNamedSection, UnknownNameLeavesThePictureAsItWas)
 {
     DesignState s = handDesign(1);
     fillScaleSteps(s);
     RecordingCanvas P(451, 275), ruler1(501, 41), ruler2(73, 277);
     torlena::testing::FixedTextMeasures window;
     SectionPictures pictures{P, ruler1, ruler2, window};
-    EXPECT_FALSE(DIBUJASECCION(Structure::Chute, "Canal", s, pictures));
+    EXPECT_FALSE(drawNamedSection(Structure::Chute, "Canal", s, pictures));
     EXPECT_TRUE(P.log.empty());
     EXPECT_TRUE(ruler1.log.empty());
 }
@@ -238,7 +238,7 @@ void expectEverySectionDraws(Structure structure, DesignState& state, size_t exp
     for (const std::string& name : names) {
         RecordingCanvas P(451, 275), ruler1(501, 41), ruler2(73, 277);
         SectionPictures pictures{P, ruler1, ruler2, window};
-        ASSERT_TRUE(DIBUJASECCION(structure, name, state, pictures)) << name;
+        ASSERT_TRUE(drawNamedSection(structure, name, state, pictures)) << name;
         size_t polygonsDrawn = 0;
         for (const std::string& e : P.primitives())
             polygonsDrawn += e.rfind("Polygon ", 0) == 0;
