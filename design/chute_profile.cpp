@@ -37,6 +37,18 @@ struct StepEnergy {
         const double h = 1e-7 * y;
         return (residual(y + h) - residual(y - h)) / (2 * h);
     }
+    // Whether the residual falls at y > 0. In a section that widens upwards its slope is
+    // at most 1 − F² (the friction term only falls with the depth), so a Froude number
+    // clearly above 1 answers without the difference, whose error lies far below that
+    // margin; up to F² = 1e12 the difference cannot overflow either.
+    bool fallsAt(double y) const
+    {
+        const double A = area(y);
+        const double F2 = Q * Q * (b + 2 * z * y) / (kGravity * A * A * A);
+        if (b >= 0 && z >= 0 && ds >= 0 && F2 >= 1.01 && F2 <= 1e12)
+            return true;
+        return slope(y) < 0;
+    }
 };
 
 // The residual falls from +∞ at a vanishing depth to a least value and rises again;
@@ -160,7 +172,7 @@ float profileChuteReach(DesignState& state, ProfilePosition& position, double y0
             } while (!(std::fabs(static_cast<double>(yPrev) - y) < 0.00001));
             // Newton may settle on the deep root of the step, where the energy balance
             // also holds: the flow would slow down a steep reach.
-            if (!(y > 0) || !(energy.slope(y) < 0))
+            if (!(y > 0) || !energy.fallsAt(y))
                 throw CalcError(Fault::InvalidArgument);
         } catch (const CalcError&) {
             // The step's supercritical depth by brackets; where the step is too long for
