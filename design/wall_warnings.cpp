@@ -132,6 +132,10 @@ ChuteExcesses chuteExcesses(const DesignState& s, double wall)
             return;
         e.water.take(y, x, row, wall);
         try {
+            // Only an air-entrained depth that may top the wall is worked out.
+            const std::optional<double> ceiling = airEntrainedDepthCeiling(y, V, b, z);
+            if (ceiling && *ceiling < wall)
+                return;
             e.air.take(single(airEntrainedDepth(y, V, b, z)), x, row, wall); // as the profile table stores it
         } catch (const CalcError&) {
             // A point whose Froude number cannot be formed has no air-entrained depth.

@@ -6,6 +6,7 @@
 #include "app/design_state.h"
 #include "sheets/sheet_table.h"
 
+#include <optional>
 #include <vector>
 
 namespace torlena {
@@ -24,6 +25,10 @@ constexpr int kProfileTableFixedRows = 2;
 // section whose Froude number cannot be formed (zero top width, no area) is a
 // failure (CalcError).
 double airEntrainedDepth(double y, double V, double b, double z);
+// A depth that airEntrainedDepth(y, V, b, z) stays below once stored in single precision,
+// formed without a power: for the wall notices, which need the air-entrained depth only
+// where it may top a wall. None past F = 8.2, where the depth itself must be formed.
+std::optional<double> airEntrainedDepthCeiling(double y, double V, double b, double z);
 
 // The ChuteProfile rows listed for a profile of `profileRows` rows: 1, 1 + s, 1 + 2·s,
 // ... while not beyond the last row, s = profileRows/20, each rounded half to even.

@@ -44,6 +44,24 @@ INSTANTIATE_TEST_SUITE_P(
                       YaCase{"F_8_3", 16.6, 1.483336962455999}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The ceiling the wall notices go by: never below the depth as stored in single precision
+// (a notice would miss a wall the air-entrained water tops), and within a tenth of a per
+// cent of it (else it would spare no power). F = V/2 as above.
+TEST(AirEntrainedDepth, CeilingLiesJustAboveTheStoredDepth)
+{
+    const struct {
+        double V, ratio; // airEntrainedDepth / y, 0.906·2.718282^(0.061·F) by hand
+    } cases[] = {{1.6, 1.0}, {3.4, 1.0049964745605888}, {10, 1.2291022763807216}, {16.4, 1.4940402965859878}};
+    const double y = kYFourOverG;
+    for (const auto& c : cases) {
+        const std::optional<double> ceiling = airEntrainedDepthCeiling(y, c.V, 1, 0);
+        ASSERT_TRUE(ceiling) << c.V;
+        EXPECT_LT(double(float(airEntrainedDepth(y, c.V, 1, 0))), *ceiling) << c.V;
+        EXPECT_LE(*ceiling, c.ratio * y * 1.001) << c.V;
+    }
+    EXPECT_FALSE(airEntrainedDepthCeiling(y, 16.6, 1, 0)); // F = 8.3: only the power itself
+}
+
 TEST(AirEntrainedDepth, SlowTrapezoidalFlowKeepsItsDepth)
 {
     // F = 0.7632.
