@@ -210,11 +210,25 @@ std::string numText(int value)
     return std::to_string(value);
 }
 
+namespace {
+
+// 10^decimals; those up to 10^22 are exact doubles, and so is what pow gives for them.
+double tenTo(int decimals)
+{
+    static constexpr double kExact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (decimals >= 0 && decimals <= 22)
+        return kExact[decimals];
+    return std::pow(10.0, decimals);
+}
+
+} // namespace
+
 double typedDecimal(long long count, int decimals)
 {
     // A whole number and a power of ten both exact as doubles: the one division rounds
     // correctly, as reading the decimal text does.
-    return static_cast<double>(count) / std::pow(10.0, decimals);
+    return static_cast<double>(count) / tenTo(decimals);
 }
 
 double Round(double x, int decimals)
@@ -222,7 +236,7 @@ double Round(double x, int decimals)
     finite(x);
     if (decimals == 0)
         return roundHalfEven(x);
-    const double scale = std::pow(10.0, decimals);
+    const double scale = tenTo(decimals);
     return finite(roundHalfEven(x * scale) / scale);
 }
 
