@@ -71,24 +71,36 @@ float floorElevation(const DesignState& s, int steps)
 }
 
 // The smallest number of steps at which every row of the basin check passes, none down to
-// the deepest floor. Below `monotoneFrom` steps each floor is tried in turn; from there on a
+// the deepest floor. Below `monotoneFrom` steps each floor is tried in turn. From there on a
 // deeper floor never fails a row that a higher one passes (the energy at the end of the
-// jump falls as the floor goes down), so the first floor that passes is bracketed from
-// `near` by doubling the stride and found by halving the bracket.
+// jump falls as the floor goes down), so each row passes from a step of its own on and the
+// floor is the deepest of those: the search follows the row that fails down to where it
+// passes, from `near`, then the next row that fails there, until none does.
 std::optional<int> lowestPassingStep(const DesignState& s, const VerticalDropCheckRows& rows, int monotoneFrom,
                                      int near)
 {
-    const auto passes = [&](long long steps) { return rows.allPass(floorElevation(s, static_cast<int>(steps))); };
     for (int steps = 0; steps < monotoneFrom; ++steps) {
         if (steps > kDeepestFloorSteps)
             return std::nullopt;
-        if (passes(steps))
+        if (rows.allPass(floorElevation(s, steps)))
             return steps;
     }
-    const std::optional<long long> found = leastStepThatHolds(passes, monotoneFrom, kDeepestFloorSteps, near);
-    if (!found)
-        return std::nullopt;
-    return static_cast<int>(*found);
+    int from = monotoneFrom;
+    int row = rows.lastFailedRow();
+    for (;;) {
+        const auto rowPasses = [&](long long steps) {
+            return rows.passes(row, floorElevation(s, static_cast<int>(steps)));
+        };
+        const std::optional<long long> found = leastStepThatHolds(rowPasses, from, kDeepestFloorSteps, near);
+        if (!found)
+            return std::nullopt;
+        const int steps = static_cast<int>(*found);
+        const std::optional<int> failing = rows.failingRow(floorElevation(s, steps), row);
+        if (!failing)
+            return steps;
+        row = *failing;
+        from = near = steps + 1;
+    }
 }
 
 // Lowers the floor to the smallest depth at which every row of the basin check passes.

@@ -414,17 +414,17 @@ bool VerticalDropCheckRows::passes(int i, float floorElevation) const
     return rowPasses(verticalDropRow(*this, i, floorElevation, false));
 }
 
-bool VerticalDropCheckRows::allPass(float floorElevation) const
+std::optional<int> VerticalDropCheckRows::failingRow(float floorElevation, int passing) const
 {
-    if (!passes(lastFailed_, floorElevation))
-        return false;
+    if (lastFailed_ != passing && !passes(lastFailed_, floorElevation))
+        return lastFailed_;
     for (int i = 1; i <= 10; ++i) {
-        if (i != lastFailed_ && !passes(i, floorElevation)) {
+        if (i != lastFailed_ && i != passing && !passes(i, floorElevation)) {
             lastFailed_ = i;
-            return false;
+            return i;
         }
     }
-    return true;
+    return std::nullopt;
 }
 
 BasinCheckSheet verticalDropBasinCheck(const DesignState& s)

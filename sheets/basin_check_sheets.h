@@ -87,7 +87,12 @@ public:
     // downstream canal's.
     bool passes(int i, float floorElevation) const;
     // Whether all ten do; the row that failed last is tried first.
-    bool allPass(float floorElevation) const;
+    bool allPass(float floorElevation) const { return !failingRow(floorElevation); }
+    // A row that fails with the floor at `floorElevation`, none when all ten pass; the row
+    // that failed last is tried first, and row `passing` (known to pass) not at all.
+    std::optional<int> failingRow(float floorElevation, int passing = 0) const;
+    // The row that failed last (row 1 before any).
+    int lastFailedRow() const { return lastFailed_; }
 
     const VerticalCheckRow& row(int i) const { return rows_.at(static_cast<size_t>(i - 1)); }
 
