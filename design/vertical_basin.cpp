@@ -70,8 +70,27 @@ float floorElevation(const DesignState& s, int steps)
     return single(static_cast<double>(s.OutletElevation) - floorDepth(steps));
 }
 
+// The first step from `first` to `last` at which every row of the basin check passes, each
+// tried in turn but for stretches over which the row that failed last surely keeps failing.
+std::optional<int> firstPassingStep(const DesignState& s, const VerticalDropCheckRows& rows, int first, int last)
+{
+    if (last - first < 4) {
+        for (int steps = first; steps <= last; ++steps)
+            if (rows.allPass(floorElevation(s, steps)))
+                return steps;
+        return std::nullopt;
+    }
+    if (rows.failsAllAlong(rows.lastFailedRow(), floorElevation(s, first), floorElevation(s, last)))
+        return std::nullopt;
+    const int middle = first + (last - first) / 2;
+    if (const std::optional<int> steps = firstPassingStep(s, rows, first, middle))
+        return steps;
+    return firstPassingStep(s, rows, middle + 1, last);
+}
+
 // The smallest number of steps at which every row of the basin check passes, none down to
-// the deepest floor. Below `monotoneFrom` steps each floor is tried in turn. From there on a
+// the deepest floor. Below `monotoneFrom` steps each floor is tried in turn, save the
+// stretches where a row surely fails. From there on a
 // deeper floor never fails a row that a higher one passes (the energy at the end of the
 // jump falls as the floor goes down), so each row passes from a step of its own on and the
 // floor is the deepest of those: the search follows the row that fails down to where it
@@ -79,12 +98,8 @@ float floorElevation(const DesignState& s, int steps)
 std::optional<int> lowestPassingStep(const DesignState& s, const VerticalDropCheckRows& rows, int monotoneFrom,
                                      int near)
 {
-    for (int steps = 0; steps < monotoneFrom; ++steps) {
-        if (steps > kDeepestFloorSteps)
-            return std::nullopt;
-        if (rows.allPass(floorElevation(s, steps)))
-            return steps;
-    }
+    if (const std::optional<int> steps = firstPassingStep(s, rows, 0, std::min(monotoneFrom, kDeepestFloorSteps + 1) - 1))
+        return steps;
     int from = monotoneFrom;
     int row = rows.lastFailedRow();
     for (;;) {
@@ -125,10 +140,12 @@ constexpr double kMonotoneDropNumber = 50;
 int freeNappeMonotoneFrom(const DesignState& s, double q)
 {
     const double fall = fallOfDropNumber(q, kMonotoneDropNumber);
-    int steps = 0;
-    while (steps <= kDeepestFloorSteps && static_cast<double>(s.DropStartElevation) - floorElevation(s, steps) < fall)
-        ++steps;
-    return steps;
+    const double top = s.DropStartElevation;
+    const auto deepEnough = [&](long long steps) { return !(top - floorElevation(s, static_cast<int>(steps)) < fall); };
+    // The fall grows with every step down; the search starts from the outlet's fall.
+    const double guess = (fall - (top - s.OutletElevation)) / kFloorStep;
+    const long long near = guess > 0 ? static_cast<long long>(std::min(guess, double(kDeepestFloorSteps))) : 0;
+    return static_cast<int>(leastStepThatHolds(deepEnough, 0, kDeepestFloorSteps, near).value_or(kDeepestFloorSteps + 1));
 }
 
 void nappeCurve(DesignState& s)

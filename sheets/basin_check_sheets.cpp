@@ -333,6 +333,24 @@ void VerticalDropCheckRows::setElevations(float dropStart, float outlet)
 
 namespace {
 
+// The downstream canal's energy at the row's discharge, over the outlet bed.
+std::optional<double> downstreamEnergy(const VerticalDropCheckRows::Design& d, const VerticalCheckRow& r)
+{
+    if (!r.downstreamDepth || !r.downstreamHead)
+        return std::nullopt;
+    return attempt([&] { return finite(d.outlet + *r.downstreamDepth + *r.downstreamHead); });
+}
+
+// The free nappe's toe and sequent depths of a row for the fall dZ, as the row keeps them.
+struct NappeDepths {
+    float y1, y2;
+};
+NappeDepths nappeDepthsAt(const VerticalDropCheckRows::Design& d, const VerticalCheckRow& r, double dZ)
+{
+    const double D = dropNumber(cdiv(r.Qi, d.basinWidth), dZ);
+    return {single(nappeToeDepth(dZ, D)), single(nappeSequentDepth(dZ, D))};
+}
+
 // One row of the vertical drop's check with the floor at `floor`; `full` adds what only
 // the sheet shows (momenta and the basin length), the rest is what judges the row.
 RowValues verticalDropRow(const VerticalDropCheckRows& rows, int i, float floor, bool full)
@@ -397,8 +415,7 @@ RowValues verticalDropRow(const VerticalDropCheckRows& rows, int i, float floor,
     }
     if (!(y1 && y2) || v.noJump)
         v.L.reset(); // a length without both depths of a jump means nothing
-    if (r.downstreamDepth && r.downstreamHead)
-        v.Edown = attempt([&] { return finite(d.outlet + *r.downstreamDepth + *r.downstreamHead); });
+    v.Edown = downstreamEnergy(d, r);
     return v;
 }
 
@@ -412,6 +429,38 @@ bool rowPasses(const RowValues& v)
 bool VerticalDropCheckRows::passes(int i, float floorElevation) const
 {
     return rowPasses(verticalDropRow(*this, i, floorElevation, false));
+}
+
+bool VerticalDropCheckRows::failsAllAlong(int i, float higherFloor, float lowerFloor) const
+{
+    const VerticalCheckRow& r = row(i);
+    const std::optional<double> Edown = downstreamEnergy(design_, r);
+    if (!Edown)
+        return true;
+    if (design_.basin != PoolBasin::Plain)
+        return false;
+    try {
+        // Going down, the toe depth falls with the fall and the sequent depth rises, so
+        // each is least or most at one end; widened by a float's step, as the row rounds
+        // them.
+        const double top = design_.dropStart;
+        const NappeDepths high = nappeDepthsAt(design_, r, top - higherFloor);
+        const NappeDepths low = nappeDepthsAt(design_, r, top - lowerFloor);
+        constexpr double kUp = 1 + 1e-6, kDown = 1 - 1e-6;
+        // No jump anywhere: the toe stays at or above the critical depth, or the sequent
+        // depth at or below it.
+        if (r.nappeCriticalDepth && (low.y1 * kDown >= *r.nappeCriticalDepth || low.y2 * kUp <= *r.nappeCriticalDepth))
+            return true;
+        // The floor falls too, and the velocity head at the end of the jump with the
+        // sequent depth: the energy there is at least that of the lowest floor, the least
+        // sequent depth and the least velocity head.
+        const double W = static_cast<double>(design_.basinWidth) + 2 * static_cast<double>(design_.lateralContraction);
+        const double least = finite(lowerFloor + high.y2 * kDown + velocityHead(cdiv(r.Qi, W * low.y2 * kUp)));
+        // Far wider than the roundings of the row's own sum.
+        return least - 1e-9 * (std::fabs(least) + std::fabs(*Edown)) >= *Edown;
+    } catch (const CalcError&) {
+        return false;
+    }
 }
 
 std::optional<int> VerticalDropCheckRows::failingRow(float floorElevation, int passing) const

@@ -93,6 +93,10 @@ public:
     std::optional<int> failingRow(float floorElevation, int passing = 0) const;
     // The row that failed last (row 1 before any).
     int lastFailedRow() const { return lastFailed_; }
+    // Whether row i surely fails with the floor anywhere from `higherFloor` down to
+    // `lowerFloor`, its jump ending above the downstream canal's energy all along; false
+    // where that cannot be told without trying each floor.
+    bool failsAllAlong(int i, float higherFloor, float lowerFloor) const;
 
     const VerticalCheckRow& row(int i) const { return rows_.at(static_cast<size_t>(i - 1)); }
 

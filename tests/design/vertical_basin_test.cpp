@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 
 using torlena::testing::expectClose;
@@ -300,4 +301,47 @@ TEST(VerticalBasin, FloorIsTheFirstStepAtWhichEveryRowPasses)
                         << "outlet " << outlet << ", B " << B << ", Q " << Q << ", basin " << s.BasinType;
                 }
     EXPECT_GT(designs, 70);
+}
+
+// Narrow pools carrying up to thousands of m³/s per metre, half a metre above a deep, slow
+// canal: drop numbers above 50 down to metres or tens of metres, where the floors are tried
+// in turn (but for stretches where a row surely fails), with and without a jump, its end
+// above or below the downstream canal's energy. The floor, or none, is the one that trying
+// every step down to the deepest finds.
+TEST(VerticalBasin, FloorAtLargeDropNumbersIsTheFirstPassingStepOrNone)
+{
+    int floors = 0;
+    int none = 0;
+    for (float Q : {3.0f, 30.0f, 300.0f, 3000.0f})
+        for (float B : {0.1f, 0.5f, 2.0f})
+            for (float canal : {0.3f, 3.0f, 30.0f}) {
+                DesignState s = basinInputs();
+                s.Discharge = Q;
+                s.BasinWidth = B;
+                s.OutletElevation = 101.5f;
+                s.DownstreamBottomWidth = canal;
+                s.DownstreamManningN = 0.04f;
+                s.DownstreamBedSlope = 0.00001f;
+                s.BasinType = 1;
+                const VerticalDropCheckRows rows(s);
+                std::optional<int> first;
+                for (int k = 0; k <= kDeepestFloorSteps && !first; ++k)
+                    if (rows.allPass(single(double(s.OutletElevation) - single(k * kFloorStep))))
+                        first = k;
+                const std::string design =
+                    "Q " + std::to_string(Q) + ", B " + std::to_string(B) + ", canal " + std::to_string(canal);
+                VerticalBasinDisplay display;
+                try {
+                    sizePlainBasin(s, display);
+                } catch (const VerticalBasinStop&) {
+                    EXPECT_FALSE(first) << design;
+                    ++none;
+                    continue;
+                }
+                ASSERT_TRUE(first) << design;
+                EXPECT_FLOAT_EQ(s.BasinDepth, single(*first * kFloorStep)) << design;
+                ++floors;
+            }
+    EXPECT_GE(floors, 10);
+    EXPECT_GE(none, 5);
 }
