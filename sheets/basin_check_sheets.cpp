@@ -300,7 +300,6 @@ VerticalDropCheckRows::VerticalDropCheckRows(const DesignState& s, const Vertica
               s.UpstreamSideSlope,        s.UpstreamManningN,   s.UpstreamBedSlope}
 {
     const double B = s.BasinWidth;
-    const double W = B + 2 * static_cast<double>(s.LateralContraction);
     for (int i = 1; i <= 10; ++i) {
         VerticalCheckRow& r = rows_[static_cast<size_t>(i - 1)];
         r.Qi = rowDischarge(s, i);
@@ -310,19 +309,30 @@ VerticalDropCheckRows::VerticalDropCheckRows(const DesignState& s, const Vertica
         // The nappe leaves the crest with the unit discharge of the drop width; its jump
         // relations are written for it, and so is the test of whether a jump forms.
         r.nappeCriticalDepth = attempt([&] { return rectangularCriticalDepth(cdiv(Qi, B)); });
-        if (design_.basin != PoolBasin::FloorBlocks)
-            continue;
-        // Floor blocks and end sill: y2 from the critical depth at the drop width,
-        // y1 its conjugate in the basin of width W.
-        r.criticalDepth = attempt([&] { return static_cast<double>(SolveCriticalDepth(Qi, B, 0)); });
-        if (r.criticalDepth)
-            r.y2 = attempt([&] { return single(2.15 * *r.criticalDepth); });
-        if (r.y2) {
-            const double d2 = *r.y2;
-            r.y1 = attempt([&] { return single(rectangularConjugateDepth(cdiv(Qi, W), d2)); });
-            r.jumpEndHead = attempt([&] { return velocityHead(cdiv(Qi, W * d2)); });
-        }
     }
+}
+
+const VerticalCheckRow& VerticalDropCheckRows::row(int i) const
+{
+    VerticalCheckRow& r = rows_.at(static_cast<size_t>(i - 1));
+    bool& workedOut = blockDepthsWorkedOut_[static_cast<size_t>(i - 1)];
+    if (design_.basin != PoolBasin::FloorBlocks || workedOut)
+        return r;
+    workedOut = true;
+    // Floor blocks and end sill: y2 from the critical depth at the drop width, y1 its
+    // conjugate in the basin of width W.
+    const double Qi = r.Qi;
+    const double B = design_.basinWidth;
+    const double W = B + 2 * static_cast<double>(design_.lateralContraction);
+    r.criticalDepth = attempt([&] { return static_cast<double>(SolveCriticalDepth(Qi, B, 0)); });
+    if (r.criticalDepth)
+        r.y2 = attempt([&] { return single(2.15 * *r.criticalDepth); });
+    if (r.y2) {
+        const double d2 = *r.y2;
+        r.y1 = attempt([&] { return single(rectangularConjugateDepth(cdiv(Qi, W), d2)); });
+        r.jumpEndHead = attempt([&] { return velocityHead(cdiv(Qi, W * d2)); });
+    }
+    return r;
 }
 
 void VerticalDropCheckRows::setElevations(float dropStart, float outlet)

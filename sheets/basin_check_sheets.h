@@ -98,7 +98,8 @@ public:
     // where that cannot be told without trying each floor.
     bool failsAllAlong(int i, float higherFloor, float lowerFloor) const;
 
-    const VerticalCheckRow& row(int i) const { return rows_.at(static_cast<size_t>(i - 1)); }
+    // Row i; with floor blocks, its depths are worked out the first time it is asked for.
+    const VerticalCheckRow& row(int i) const;
 
     // What the rows read of the design, the elevations as set last.
     struct Design {
@@ -111,7 +112,9 @@ public:
 
 private:
     Design design_;
-    std::array<VerticalCheckRow, 10> rows_;
+    // A search for a floor that fails asks few rows but the one that fails.
+    mutable std::array<VerticalCheckRow, 10> rows_;
+    mutable std::array<bool, 10> blockDepthsWorkedOut_{};
     mutable int lastFailed_ = 1;
 };
 
