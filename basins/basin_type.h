@@ -17,6 +17,9 @@ namespace torlena {
 
 // The basin types of the chute's and the inclined drop's grid, by their code.
 enum class GridBasin { Rectangular = 1, UsbrI = 2, UsbrII = 3, UsbrIII = 4, Saf = 5, Trapezoidal = 6 };
+// How many there are: their codes run from 1 to this, and the grid and the design files
+// keep each in the row and under the number of its code.
+constexpr int kGridBasinTypes = 6;
 // The vertical drop's pool, by its code.
 enum class PoolBasin { FloorBlocks = 0, Plain = 1 };
 

@@ -11,7 +11,7 @@ namespace torlena {
 
 namespace {
 
-const char* const kTypeNames[6] = {"TANQUE RECTANG. SIN OBSTACULOS", "USBR - I", "USBR - II",
+const char* const kTypeNames[kGridBasinTypes] = {"TANQUE RECTANG. SIN OBSTACULOS", "USBR - I", "USBR - II",
                                    "USBR - III", "TANQUE SAF", "TANQUE SECCION TRAPEZOIDAL"};
 const char* const kFroudeRanges[5] = {"4.5 < Fr < 15", "2.5 <= Fr <4.5", "Fr >= 4.5 y V < 15.24 m/s",
                                       "Fr >= 4.5 y V > 15.24 m/s", "1.7 <= Fr <= 17 y Q < 3 m³/s"};
@@ -33,7 +33,7 @@ void setVerdict(BasinGridContents& grid, int row, const std::string& verdict, co
     grid.at(row, 3).text = cause;
 }
 
-void paintRows1To6(BasinGridContents& grid, GridColour colour)
+void paintTypeRows(BasinGridContents& grid, GridColour colour)
 {
     for (int column = 0; column < kBasinGridColumns; ++column)
         for (int row = 1; row < kBasinGridRows; ++row)
@@ -139,7 +139,7 @@ BasinGridContents basinGridAtLoad()
         grid.at(0, column).text = columns[static_cast<size_t>(column)].header;
         grid.at(0, column).background = kButtonFace;
     }
-    for (int row = 1; row <= 6; ++row)
+    for (int row = 1; row <= kGridBasinTypes; ++row)
         grid.at(row, 0).text = kTypeNames[row - 1];
     for (int row = 1; row <= 5; ++row)
         grid.at(row, 1).text = kFroudeRanges[row - 1];
@@ -148,15 +148,15 @@ BasinGridContents basinGridAtLoad()
 
 void clearBasinVerdicts(BasinGridContents& grid)
 {
-    paintRows1To6(grid, kLightYellow);
+    paintTypeRows(grid, kLightYellow);
     for (int column = 2; column <= 3; ++column)
-        for (int row = 1; row <= 6; ++row)
+        for (int row = 1; row <= kGridBasinTypes; ++row)
             grid.at(row, column).text.clear();
 }
 
 void highlightBasinRow(BasinGridContents& grid, int row)
 {
-    paintRows1To6(grid, kLightYellow);
+    paintTypeRows(grid, kLightYellow);
     paintRow(grid, row, kCyan);
 }
 
@@ -167,17 +167,19 @@ void judgeBasinTypes(BasinGridContents& grid, const DesignState& state, const Fo
                      Structure window)
 {
     for (int column = 2; column <= 3; ++column)
-        for (int row = 1; row <= 6; ++row)
+        for (int row = 1; row <= kGridBasinTypes; ++row)
             grid.at(row, column).text.clear();
 
+    const int trapezoidalRow = static_cast<int>(GridBasin::Trapezoidal);
     const float Z = state.*structureDescription(window).basinSideSlope;
     if (Z != 0) {
         for (int row = 1; row <= 5; ++row)
             setVerdict(grid, row, kNotFeasible, "Tanque Trapezoidal");
-        setVerdict(grid, 6, kFeasible, "Long. Tanque= " + numText(form2.BasinLengthFactorTrapezoidal()) + "(Y2-Y1)");
+        setVerdict(grid, trapezoidalRow, kFeasible,
+                   "Long. Tanque= " + numText(form2.BasinLengthFactorTrapezoidal()) + "(Y2-Y1)");
         return;
     }
-    setVerdict(grid, 6, kNotFeasible, "Tanque Rectangular");
+    setVerdict(grid, trapezoidalRow, kNotFeasible, "Tanque Rectangular");
 
     // Every comparison in single precision against thresholds rounded to single.
     const float Fr = state.JumpFroude1;
@@ -222,11 +224,11 @@ void judgeBasinTypes(BasinGridContents& grid, const DesignState& state, const Fo
 }
 
 
-// Rows 1..6 whose basin would be too short to build get that as their verdict.
+// Rows of the types whose basin would be too short to build get that as their verdict.
 void markShortBasins(BasinGridContents& grid, const DesignState& state, const Form2Parameters& form2,
                      Structure window)
 {
-    for (int row = 1; row <= 6; ++row) {
+    for (int row = 1; row <= kGridBasinTypes; ++row) {
         bool tooShort = true;
         try {
             tooShort = basinTooShort(basinLengthOfType(state, form2, static_cast<float>(row)).value_or(0), window);
@@ -249,7 +251,7 @@ void judgeBasinGrid(BasinGridContents& grid, const DesignState& state, const For
 
 bool hasBasinVerdicts(const BasinGridContents& grid)
 {
-    for (int row = 1; row <= 6; ++row)
+    for (int row = 1; row <= kGridBasinTypes; ++row)
         if (!grid.text(row, 2).empty() || !grid.text(row, 3).empty())
             return true;
     return false;
@@ -260,7 +262,7 @@ const char* const kShortBasinClickMessage = "La longitud de poza de este tipo de
 
 std::optional<std::string> basinGridRefusal(const BasinGridContents& grid, int row)
 {
-    if (row >= 1 && row <= 6 && grid.text(row, 3) == kShortBasinCause)
+    if (row >= 1 && row <= kGridBasinTypes && grid.text(row, 3) == kShortBasinCause)
         return std::string(kShortBasinClickMessage);
     return std::nullopt;
 }
@@ -271,7 +273,7 @@ MenuChange basinGridClick(BasinGridContents& grid, DesignState& state, const For
     if (!hasBasinVerdicts(grid) || basinGridRefusal(grid, row))
         return MenuChange::Unchanged;
     // Each step that fails is skipped and the next one runs.
-    paintRows1To6(grid, kLightYellow);
+    paintTypeRows(grid, kLightYellow);
     try {
         paintRow(grid, row, kCyan);
     } catch (const CalcError&) {

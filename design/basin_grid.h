@@ -8,6 +8,7 @@
 #include "app/parameters.h"
 #include "app/structure.h"
 #include "basins/basin_sheets.h"
+#include "basins/basin_type.h"
 
 #include <array>
 #include <cstdint>
@@ -29,7 +30,7 @@ bool isSystemColour(GridColour colour);
 // The red, green and blue parts of an &HBBGGRR number (not meaningful for system colours).
 Rgb rgbOf(GridColour colour);
 
-constexpr int kBasinGridRows = 7;    // row 0 is the header, rows 1..6 the basin types
+constexpr int kBasinGridRows = kGridBasinTypes + 1; // row 0 is the header, then the basin types
 constexpr int kBasinGridColumns = 4; // type, Froude range, verdict, causes
 
 extern const char* const kBasinGridFormat;

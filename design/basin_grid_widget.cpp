@@ -87,9 +87,8 @@ void BasinGridWidget::highlightRow(int row)
 
 void BasinGridWidget::highlightChosenType(float basinType)
 {
-    for (int row = 1; row <= 6; ++row)
-        if (basinType == static_cast<float>(row))
-            highlightRow(row);
+    if (const std::optional<GridBasin> basin = gridBasinOf(basinType))
+        highlightRow(static_cast<int>(*basin));
 }
 
 void BasinGridWidget::render()

@@ -2,6 +2,7 @@
 
 #include "app/checked.h"
 #include "app/numtext.h"
+#include "basins/basin_type.h"
 
 #include <array>
 
@@ -63,7 +64,7 @@ ChuteDesign parseChuteFile(const DesignFileLines& lines)
     for (size_t i = 0; i < kBoxLines.size(); ++i)
         design.boxes.*kBoxLines[i] = lines.at(i);
     design.parameters = form2TextsFromLines(lines, kForm2FirstLine);
-    design.BasinType = optionLine(lines, kBasinTypeLine, 0, 6);
+    design.BasinType = optionLine(lines, kBasinTypeLine, 0, kGridBasinTypes);
     design.ChuteReachCount = int16NumberLine(lines, kReachCountLine);
     design.boxes.reachCount = lines.at(kReachCountLine - 1);
     return design;

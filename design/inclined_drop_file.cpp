@@ -2,6 +2,7 @@
 
 #include "app/checked.h"
 #include "app/numtext.h"
+#include "basins/basin_type.h"
 
 #include <array>
 
@@ -50,7 +51,7 @@ InclinedDropDesign parseInclinedDropFile(const DesignFileLines& lines)
     design.parameters = form2TextsFromLines(lines, kForm2FirstLine);
     singleNumberLine(lines, kAngleLine); // the angle must also fit its single-precision variable
     design.TransitionAngle = numberLine(lines, kAngleLine);
-    design.BasinType = optionLine(lines, kBasinTypeLine, 0, 6);
+    design.BasinType = optionLine(lines, kBasinTypeLine, 0, kGridBasinTypes);
     return design;
 }
 
