@@ -101,8 +101,8 @@ double subcriticalDepth(double yc, const Energy& energy, bool& tookCriticalDepth
 
 } // namespace
 
-float Yrm(DesignState& state, ProfileRun& run, double Q, double y0, double b1, double b2, double z1,
-          double z2, double n, double S, double L)
+float profileApproachReach(DesignState& state, ProfileRun& run, double Q, double y0, double b1, double b2,
+                           double z1, double z2, double n, double S, double L)
 {
     const double dx = L / kStepsPerReach;
 
@@ -170,10 +170,11 @@ ProfileRun ComputeApproachProfile(DesignState& s)
     const bool hasTransition = s.InletTransitionLength != 0;
 
     s.ApproachProfile.allocate(hasTransition ? 15 : 10, 2);
-    double y = Yrm(s, run, Q, s.ControlDepth, B, B, 0, 0, n, S, -static_cast<double>(s.ControlSectionLength));
+    double y =
+        profileApproachReach(s, run, Q, s.ControlDepth, B, B, 0, 0, n, S, -static_cast<double>(s.ControlSectionLength));
     if (hasTransition)
-        y = Yrm(s, run, Q, y, B, b, 0, z, n, S, -static_cast<double>(s.InletTransitionLength));
-    Yrm(s, run, Q, y, b, b, z, z, n, S, -5);
+        y = profileApproachReach(s, run, Q, y, B, b, 0, z, n, S, -static_cast<double>(s.InletTransitionLength));
+    profileApproachReach(s, run, Q, y, b, b, z, z, n, S, -5);
     return run;
 }
 

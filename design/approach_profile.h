@@ -39,8 +39,8 @@ struct ProfileRun {
 // critical depth where no subcritical depth has the energy (and records that in
 // run.tookCriticalDepth). Throws CalcError on a failing step or a row outside the
 // table.
-float Yrm(DesignState& state, ProfileRun& run, double Q, double y0, double b1, double b2, double z1,
-          double z2, double n, double S, double L);
+float profileApproachReach(DesignState& state, ProfileRun& run, double Q, double y0, double b1, double b2,
+                           double z1, double z2, double n, double S, double L);
 
 // The whole approach profile of the current vertical-drop design: reallocates
 // ApproachProfile to 10 rows (no inlet transition) or 15 rows and fills it from

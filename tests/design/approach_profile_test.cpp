@@ -138,7 +138,7 @@ TEST(ApproachProfile, TransitionMovesLinearlyIntoCanalSection)
     ProfileRun run;
     run.ProfileRow = 5;
     run.ProfileStation = -1;
-    const float y = Yrm(s, run, 1, 0.6, 2, 1, 0, 1.5, kN, kS, -2);
+    const float y = profileApproachReach(s, run, 1, 0.6, 2, 1, 0, 1.5, kN, kS, -2);
 
     const double widths[5] = {1.8, 1.6, 1.4, 1.2, 1.0};
     const double slopes[5] = {0.3, 0.6, 0.9, 1.2, 1.5};
@@ -217,7 +217,7 @@ TEST(ApproachProfile, SupercriticalNewtonDepthGivesWayToSubcriticalOne)
     DesignState s;
     s.ApproachProfile.allocate(5, 2);
     ProfileRun run;
-    const float y = Yrm(s, run, 1, 0.3, 1, 1, 1, 1, kN, kS, -5);
+    const float y = profileApproachReach(s, run, 1, 0.3, 1, 1, 1, 1, kN, kS, -5);
     const double depths[5] = {0.5797829040, 0.5799224282, 0.5800605211, 0.5801972096, 0.5803325102};
     for (int r = 1; r <= 5; ++r)
         expectWithin(s.ApproachProfile(r, 2), depths[r - 1], kRoundingTolerance) << "row " << r;
@@ -276,9 +276,9 @@ TEST(ApproachProfile, RowBeyondTableFails)
     DesignState s;
     s.ApproachProfile.allocate(7, 2);
     ProfileRun run;
-    Yrm(s, run, 1, 0.6, 2, 2, 0, 0, kN, kS, -1);
+    profileApproachReach(s, run, 1, 0.6, 2, 2, 0, 0, kN, kS, -1);
     try {
-        Yrm(s, run, 1, 0.6, 2, 2, 0, 0, kN, kS, -1);
+        profileApproachReach(s, run, 1, 0.6, 2, 2, 0, 0, kN, kS, -1);
         FAIL() << "expected a failure";
     } catch (const CalcError& e) {
         EXPECT_EQ(e.fault(), Fault::OutOfRange);
