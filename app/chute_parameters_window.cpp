@@ -476,7 +476,7 @@ void ChuteParametersWindow::Command3_Click()
 
 void ChuteParametersWindow::refreshOwn()
 {
-    label30_->setText(qs(session().form2.Label30));
+    label30_->setText(qs(session().form2.slopingChannelFreeboardCaption));
 }
 
 } // namespace torlena

@@ -57,7 +57,7 @@ std::optional<std::string> checkForm2(const Form2Parameters& f)
 {
     using R = BoxRule;
     // The sloping channel's caption follows the window that wrote it ("En canal rápida:").
-    std::string channel = f.Label30.substr(0, f.Label30.find(':'));
+    std::string channel = f.slopingChannelFreeboardCaption.substr(0, f.slopingChannelFreeboardCaption.find(':'));
     if (!channel.empty() && channel[0] >= 'A' && channel[0] <= 'Z')
         channel[0] = static_cast<char>(channel[0] - 'A' + 'a');
     return checkBoxes({

@@ -34,7 +34,7 @@ struct Form2Parameters {
     bool minBlockHeightLimited = false;
     std::string minBlockHeight = "0.20";
     // Names the sloping channel of the design window that loaded last.
-    std::string Label30 = kChuteChannelFreeboardLabel;
+    std::string slopingChannelFreeboardCaption = kChuteChannelFreeboardLabel;
 
     double BasinLengthFactorRectangular() const { return Val(lengthFactorRectangular); }
     double BasinLengthFactorUsbrI() const { return Val(lengthFactorUsbrI); }

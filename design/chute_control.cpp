@@ -119,7 +119,7 @@ ControlSectionView updateControlSection(const ChuteBoxes& boxes, DesignState& st
           &boxes.upstreamBedSlope, &boxes.chuteBottomWidth, &boxes.chuteSideSlope}) {
         if (text->empty()) {
             shown.status.clear();
-            shown.Label27.clear();
+            shown.riseText.clear();
             return shown;
         }
     }
@@ -150,11 +150,11 @@ ControlSectionView updateControlSection(const ChuteBoxes& boxes, DesignState& st
     step([&] { s.UpstreamFroude = single(froudeNumber(s.UpstreamVelocity, D)); });
 
     if (s.UpstreamFroude > 1) {
-        shown.Frame1Visible = false;
-        shown.Label41 = kSupercriticalUpstreamWarning;
+        shown.controlSectionShown = false;
+        shown.supercriticalWarning = kSupercriticalUpstreamWarning;
     } else if (s.UpstreamFroude < 1) {
-        shown.Frame1Visible = true;
-        shown.Label41.clear();
+        shown.controlSectionShown = true;
+        shown.supercriticalWarning.clear();
         const double V = s.UpstreamVelocity;
         double E1 = 0, zc = 0, bc = 0;
         step([&] { E1 = finite(yn + velocityHead(V)); });
@@ -167,7 +167,7 @@ ControlSectionView updateControlSection(const ChuteBoxes& boxes, DesignState& st
         step([&] { Vc = cdiv(Q, Ac); });
         step([&] { Ec = finite(yc + velocityHead(Vc)); });
         step([&] { s.ControlSectionRise = single(Round(E1 - Ec, 3)); });
-        step([&] { shown.Label27 = numText(Round(s.ControlSectionRise, 3)); });
+        step([&] { shown.riseText = numText(Round(s.ControlSectionRise, 3)); });
     }
     // A Froude number of exactly 1 leaves the control section as it was.
     return shown;

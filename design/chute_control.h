@@ -14,9 +14,9 @@ namespace torlena {
 // What the chute window shows of its control section.
 struct ControlSectionView {
     std::string status;        // panel 1 of the status bar
-    std::string Label27;       // the rise of the control-section floor
-    bool Frame1Visible = true; // the frame "Sección de control:"
-    std::string Label41;       // the supercritical warning, or nothing
+    std::string riseText;       // the rise of the control-section floor
+    bool controlSectionShown = true; // the frame "Sección de control:"
+    std::string supercriticalWarning;       // the supercritical warning, or nothing
 };
 
 extern const char* const kSupercriticalUpstreamWarning; // "FLUJO SUPER CRITICO, EN CANAL AGUAS ARRIBA"

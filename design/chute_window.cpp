@@ -552,7 +552,7 @@ void ChuteWindow::Form_Load()
     setReachGroupEnabled(3, false);
     session().state.DesignIsUntitled = true;
     greyResultMenus();
-    session().form2.Label30 = "En canal rápida:";
+    session().form2.slopingChannelFreeboardCaption = "En canal rápida:";
     // The basin type belongs to this window: none is chosen yet.
     session().state.BasinType = 0;
     box(25)->setFocus();
@@ -730,18 +730,18 @@ ControlSectionView ChuteWindow::shownControlSection() const
 {
     ControlSectionView view;
     view.status = ss(statusText());
-    view.Label27 = ss(label27_->text());
-    view.Frame1Visible = !frame1_->isHidden();
-    view.Label41 = ss(label41_->text());
+    view.riseText = ss(label27_->text());
+    view.controlSectionShown = !frame1_->isHidden();
+    view.supercriticalWarning = ss(label41_->text());
     return view;
 }
 
 void ChuteWindow::showControlSection(const ControlSectionView& view)
 {
     setStatusText(qs(view.status));
-    label27_->setText(qs(view.Label27));
-    frame1_->setVisible(view.Frame1Visible);
-    label41_->setText(qs(view.Label41));
+    label27_->setText(qs(view.riseText));
+    frame1_->setVisible(view.controlSectionShown);
+    label41_->setText(qs(view.supercriticalWarning));
 }
 
 void ChuteWindow::updateControlSection()

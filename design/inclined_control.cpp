@@ -42,16 +42,16 @@ bool ControlPreview::elementVisible(const std::string& name) const
 
 void applySupercriticalApproach(ControlPreview& view)
 {
-    view.Frame1Visible = false;
-    view.Label41 = kSupercriticalWarning;
+    view.controlSectionShown = false;
+    view.supercriticalWarning = kSupercriticalWarning;
     view.controlElementsVisible = false;
     view.Line43Visible = true;
 }
 
 void applySubcriticalApproach(ControlPreview& view)
 {
-    view.Frame1Visible = true;
-    view.Label41.clear();
+    view.controlSectionShown = true;
+    view.supercriticalWarning.clear();
     view.controlElementsVisible = true;
     view.Line43Visible = false;
 }
@@ -67,7 +67,7 @@ ControlPreview updateControlSection(const InclinedDropBoxes& boxes, bool supercr
     if (boxes.discharge.empty() || boxes.upstreamBottomWidth.empty() || boxes.upstreamSideSlope.empty() ||
         boxes.upstreamRoughness.empty() || boxes.upstreamBedSlope.empty()) {
         view.status.clear();
-        view.Label27.clear();
+        view.riseText.clear();
         return view;
     }
 
@@ -115,7 +115,7 @@ ControlPreview updateControlSection(const InclinedDropBoxes& boxes, bool supercr
     skipOnFailure([&] { Ac = sectionArea(B, Zb, yc); });
     skipOnFailure([&] { Vc = cdiv(Q, Ac); });
     skipOnFailure([&] { Ec = finite(yc + velocityHead(Vc)); });
-    skipOnFailure([&] { view.Label27 = numText(Round(energyUp - Ec, 3)); });
+    skipOnFailure([&] { view.riseText = numText(Round(energyUp - Ec, 3)); });
     skipOnFailure([&] { s.ControlSectionRise = single(Round(energyUp - Ec, 3)); });
     return view;
 }

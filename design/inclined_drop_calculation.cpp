@@ -134,7 +134,7 @@ private:
             s_.ControlSectionLength = single(round05(3.5 * yc));
             s_.CurveRadius = s_.ControlSectionLength;
             const double rise = Round(energyUp - energyControl, 3);
-            out_.display.preview.Label27 = numText(rise);
+            out_.display.preview.riseText = numText(rise);
             s_.ControlSectionRise = single(rise);
             if (s_.ControlSectionRise < 0) {
                 messages_.inform(kNegativeRiseMessage);
@@ -297,7 +297,7 @@ private:
         // From the fall: the single-precision elevation keeps too few decimals above 2048 m.
         out_.boxes.outletElevation = numText(Round(static_cast<double>(s_.DropStartElevation) - fall, 3));
         out_.boxes.submergencePercent = numText(Round(100.0 * s_.SubmergenceFactor, 2));
-        out_.display.Label29 = submergenceText(s_.SubmergenceFactor);
+        out_.display.levelMatchingSubmergence = submergenceText(s_.SubmergenceFactor);
         return true;
     }
 
@@ -364,7 +364,7 @@ private:
 
         out_.LevelMatchSubmergence = levelMatchSubmergence(s_);
         // A negative value has no meaning here: no text rather than an earlier design's.
-        out_.display.Label29 = out_.LevelMatchSubmergence >= 0 ? submergenceText(out_.LevelMatchSubmergence) : "";
+        out_.display.levelMatchingSubmergence = out_.LevelMatchSubmergence >= 0 ? submergenceText(out_.LevelMatchSubmergence) : "";
 
         // The basin should be narrower than the spread of the jet down the ramp.
         const double Z1 = s_.EntryRampSlope;

@@ -41,7 +41,7 @@ struct InclinedDropDisplay {
     // (the status text is not the calculation's).
     ControlPreview preview;
     // The submergence that levels the basin water with the downstream water.
-    std::string Label29;
+    std::string levelMatchingSubmergence;
     // The basin-type grid with the verdicts of the jump.
     BasinGridContents grid = basinGridAtLoad();
 };

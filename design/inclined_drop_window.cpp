@@ -238,7 +238,7 @@ void InclinedDropWindow::Form_Load()
     session().state.DesignIsUntitled = true;
     greyResultMenus();
     // The sketch opens in the normal mode: its supercritical parts are hidden.
-    session().form2.Label30 = kRampChannelFreeboardLabel;
+    session().form2.slopingChannelFreeboardCaption = kRampChannelFreeboardLabel;
     box(5)->setFocus();
 }
 
@@ -276,9 +276,9 @@ inclined::ControlPreview InclinedDropWindow::shownPreview() const
 {
     inclined::ControlPreview view;
     view.status = ss(statusText());
-    view.Label27 = ss(label27_->text());
-    view.Frame1Visible = !frame1_->isHidden();
-    view.Label41 = ss(label41_->text());
+    view.riseText = ss(label27_->text());
+    view.controlSectionShown = !frame1_->isHidden();
+    view.supercriticalWarning = ss(label41_->text());
     // The control-section elements are switched together.
     view.controlElementsVisible = sketch_->isElementVisible(QLatin1String(inclined::kControlSectionElements[0]));
     view.Line43Visible = sketch_->isElementVisible(QStringLiteral("Line43"));
@@ -288,10 +288,10 @@ inclined::ControlPreview InclinedDropWindow::shownPreview() const
 void InclinedDropWindow::showPreview(const inclined::ControlPreview& view)
 {
     setStatusText(qs(view.status));
-    label27_->setText(qs(view.Label27));
+    label27_->setText(qs(view.riseText));
     label27_->adjustSize();
-    frame1_->setVisible(view.Frame1Visible);
-    label41_->setText(qs(view.Label41));
+    frame1_->setVisible(view.controlSectionShown);
+    label41_->setText(qs(view.supercriticalWarning));
     for (const auto& [name, visible] : view.sketchVisibility())
         sketch_->setElementVisible(qs(name), visible);
 }
@@ -300,7 +300,7 @@ inclined::InclinedDropDisplay InclinedDropWindow::shownDisplay() const
 {
     inclined::InclinedDropDisplay display;
     display.preview = shownPreview();
-    display.Label29 = ss(label29_->text());
+    display.levelMatchingSubmergence = ss(label29_->text());
     display.grid = grid_->contents();
     return display;
 }
@@ -308,7 +308,7 @@ inclined::InclinedDropDisplay InclinedDropWindow::shownDisplay() const
 void InclinedDropWindow::showDisplay(const inclined::InclinedDropDisplay& display)
 {
     showPreview(display.preview);
-    label29_->setText(qs(display.Label29));
+    label29_->setText(qs(display.levelMatchingSubmergence));
     label29_->adjustSize();
     grid_->show(display.grid);
 }

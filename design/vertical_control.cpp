@@ -134,7 +134,7 @@ ControlPreview updateControlSection(const VerticalDropBoxes& boxes, DesignState&
 {
     if (allCanalBoxesEmpty(boxes) || !widthGiven(boxes.basinWidth)) {
         view.status.clear();
-        view.Label48.clear();
+        view.riseText.clear();
         return view;
     }
 
@@ -151,15 +151,15 @@ ControlPreview updateControlSection(const VerticalDropBoxes& boxes, DesignState&
 
     if (s.UpstreamFroude > 1) {
         // No control section: ControlDepth, ControlSectionRise and Label48 stay as they were.
-        view.Frame1Visible = false;
-        view.Label41 = kSupercriticalWarning;
+        view.controlSectionShown = false;
+        view.supercriticalWarning = kSupercriticalWarning;
         return view;
     }
     if (!(s.UpstreamFroude < 1))
         return view; // exactly critical: neither state
 
-    view.Frame1Visible = true;
-    view.Label41.clear();
+    view.controlSectionShown = true;
+    view.supercriticalWarning.clear();
     const double Q = s.Discharge;
     const double E1 = up.E;
     double B = 0, Vc = 0, Ec = 0, rise = 0;
@@ -170,7 +170,7 @@ ControlPreview updateControlSection(const VerticalDropBoxes& boxes, DesignState&
     skipOnFailure([&] { Vc = cdiv(Q, B * yc); });
     skipOnFailure([&] { Ec = finite(yc + velocityHead(Vc)); });
     skipOnFailure([&] { rise = Round(E1 - Ec, 3); });
-    view.Label48 = numText(rise);
+    view.riseText = numText(rise);
     skipOnFailure([&] { s.ControlSectionRise = single(rise); });
     return view;
 }

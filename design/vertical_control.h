@@ -24,9 +24,9 @@ extern const char* const kBasinWidthHint;       // "Ancho de poza calculado(B): 
 // What the window shows of the preview; the defaults are the window as it opens.
 struct ControlPreview {
     std::string status;        // panel 1 of sbStatusBar
-    std::string Label48;       // rise of the control floor
-    bool Frame1Visible = true; // frame "Sección de control:"
-    std::string Label41;       // supercritical warning, or nothing
+    std::string riseText;       // rise of the control floor
+    bool controlSectionShown = true; // frame "Sección de control:"
+    std::string supercriticalWarning;       // supercritical warning, or nothing
 };
 
 // The control-section update. It stops, blanking the hint and the rise, only when all

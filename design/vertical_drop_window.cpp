@@ -298,18 +298,18 @@ vertical::ControlPreview VerticalDropWindow::shownPreview() const
 {
     vertical::ControlPreview view;
     view.status = ss(statusText());
-    view.Label48 = ss(label48_->text());
-    view.Frame1Visible = !frame1_->isHidden();
-    view.Label41 = ss(label41_->text());
+    view.riseText = ss(label48_->text());
+    view.controlSectionShown = !frame1_->isHidden();
+    view.supercriticalWarning = ss(label41_->text());
     return view;
 }
 
 void VerticalDropWindow::showPreview(const vertical::ControlPreview& view)
 {
     setStatusText(qs(view.status));
-    label48_->setText(qs(view.Label48));
-    frame1_->setVisible(view.Frame1Visible);
-    label41_->setText(qs(view.Label41));
+    label48_->setText(qs(view.riseText));
+    frame1_->setVisible(view.controlSectionShown);
+    label41_->setText(qs(view.supercriticalWarning));
 }
 
 void VerticalDropWindow::updateControlSection()

@@ -197,7 +197,7 @@ private slots:
     void form2Label30FollowsTheLastDesignWindow()
     {
         for (const char* caption : {"En canal de rampa:", "En canal rápida:"}) {
-            session.form2.Label30 = caption; // as the design window's load does
+            session.form2.slopingChannelFreeboardCaption = caption; // as the design window's load does
             QString shown;
             runModal([&] { showForm2(session, nullptr); }, [&] {
                 shown = text(form2Instance(session), "Label30");
@@ -404,7 +404,7 @@ private slots:
     // Every caption of every tab is readable: nothing clipped or outside the window.
     void nothingClipped()
     {
-        session.form2.Label30 = "En canal de rampa:";
+        session.form2.slopingChannelFreeboardCaption = "En canal de rampa:";
         session.form25.selectPipes();
         for (QDialog* w : {form2Instance(session), form25Instance(session)}) {
             auto* tabs = child<QTabWidget>(w, "SSTab1");

@@ -48,7 +48,7 @@ TEST(ParameterDefaults, ReadersTakeTheDefaultTexts)
 
     EXPECT_FALSE(f2.LimitMinBlockHeight());
     EXPECT_FALSE(f25.LimitMinBlockHeight());
-    EXPECT_EQ(f2.Label30, "En canal rápida:");
+    EXPECT_EQ(f2.slopingChannelFreeboardCaption, "En canal rápida:");
     EXPECT_EQ(f25.ventPipeMaterial, "Tubería de PVC");
     EXPECT_TRUE(f25.aerationByContraction);
     EXPECT_FALSE(f25.aerationByPipes);

@@ -74,9 +74,9 @@ TEST_F(ChuteCalculationTest, OneReachChuteEndToEnd)
     // Control section: E1 − Ec = −0.365, so the floor gets no rise (not the earlier 0.5);
     // the preview still shows the negative difference.
     EXPECT_FLOAT_EQ(s.ControlSectionRise, 0);
-    EXPECT_EQ(out.controlSection.Label27, "-0.365");
-    EXPECT_TRUE(out.controlSection.Frame1Visible);
-    EXPECT_EQ(out.controlSection.Label41, "");
+    EXPECT_EQ(out.controlSection.riseText, "-0.365");
+    EXPECT_TRUE(out.controlSection.controlSectionShown);
+    EXPECT_EQ(out.controlSection.supercriticalWarning, "");
     // The suggested width: not Dadenkov's 1.187 m, which the canal cannot feed, but the
     // least width it feeds (by hand: critical energy E1 + 0.0005 = 0.9261 m at 1.975 m).
     EXPECT_EQ(out.controlSection.status, std::string(kWidthHintPrefix) + "1.975");
@@ -280,8 +280,8 @@ TEST_F(ChuteCalculationTest, SupercriticalApproachYesStartsFromTheNormalDepth)
     EXPECT_NEAR(state.DropStartDepth, 0.3423751, 1e-5);
     EXPECT_FLOAT_EQ(state.UpstreamWallHeight, 0.55f);
     EXPECT_FLOAT_EQ(state.InletTransitionLength, 4.4f);
-    EXPECT_FALSE(out.controlSection.Frame1Visible);
-    EXPECT_EQ(out.controlSection.Label41, "FLUJO SUPER CRITICO, EN CANAL AGUAS ARRIBA");
+    EXPECT_FALSE(out.controlSection.controlSectionShown);
+    EXPECT_EQ(out.controlSection.supercriticalWarning, "FLUJO SUPER CRITICO, EN CANAL AGUAS ARRIBA");
     EXPECT_TRUE(out.resultMenusEnabled);
 }
 
@@ -455,7 +455,7 @@ TEST_F(ChuteCalculationTest, ZeroChuteSideSlopeIsARectangularChute)
     EXPECT_TRUE(out.completed());
     EXPECT_FLOAT_EQ(state.ControlSectionRise, 0.225f);
     EXPECT_NEAR(state.ControlDepth, 0.4671364, 1e-6);
-    EXPECT_EQ(out.controlSection.Label27, "0.225");
+    EXPECT_EQ(out.controlSection.riseText, "0.225");
     EXPECT_NEAR(state.DropStartDepth, 0.1722351, 1e-5);
     EXPECT_FLOAT_EQ(state.InletTransitionLength, 3.7f);
 }
@@ -486,8 +486,8 @@ TEST_F(ChuteCalculationTest, UpstreamFroudeExactlyOneStartsAtCriticalDepthWithAF
     EXPECT_FLOAT_EQ(state.ControlSectionRise, 0.105f);
     EXPECT_NEAR(state.ControlDepth, 0.2245757, 1e-6);
     // The preview left its captions alone.
-    EXPECT_EQ(out.controlSection.Label27, "");
-    EXPECT_EQ(out.controlSection.Label41, "");
+    EXPECT_EQ(out.controlSection.riseText, "");
+    EXPECT_EQ(out.controlSection.supercriticalWarning, "");
 }
 
 TEST_F(ChuteCalculationTest, ChuteFreeboardChangesOnlyTheChuteWall)

@@ -84,9 +84,9 @@ ControlSectionView previous()
 {
     ControlSectionView v;
     v.status = "anterior";
-    v.Label27 = "9.999";
-    v.Frame1Visible = true;
-    v.Label41 = "aviso anterior";
+    v.riseText = "9.999";
+    v.controlSectionShown = true;
+    v.supercriticalWarning = "aviso anterior";
     return v;
 }
 
@@ -121,13 +121,13 @@ TEST_P(ChuteSubcriticalPreview, ShowsTheRiseAndWritesTheControlSection)
     const SubcriticalCase& c = GetParam();
     DesignState s = earlierState();
     ControlSectionView shown = previous();
-    shown.Frame1Visible = false; // as after a supercritical preview
+    shown.controlSectionShown = false; // as after a supercritical preview
     const ControlSectionView v = updateControlSection(c.boxes, s, shown);
 
     EXPECT_EQ(v.status, std::string("Ancho canal rápida calculado(b): ") + c.status);
-    EXPECT_TRUE(v.Frame1Visible);
-    EXPECT_EQ(v.Label41, "");
-    EXPECT_EQ(v.Label27, c.rise);
+    EXPECT_TRUE(v.controlSectionShown);
+    EXPECT_EQ(v.supercriticalWarning, "");
+    EXPECT_EQ(v.riseText, c.rise);
     EXPECT_FLOAT_EQ(s.ControlSectionRise, c.riseValue);
     EXPECT_NEAR(s.UpstreamNormalDepth, c.normalDepth, 1e-6);
     EXPECT_NEAR(s.UpstreamFroude, c.froude, 1e-6);
@@ -166,9 +166,9 @@ TEST(ChuteControlSection, SupercriticalUpstreamHidesTheFrameAndKeepsTheRise)
     // S = 0.05: yn = 0.19715, V = 4.23691, F = 3.28789 > 1.
     DesignState s = earlierState();
     const ControlSectionView v = updateControlSection(canal("1", "1", "1", "0.015", "0.05", "0.5", "0"), s, previous());
-    EXPECT_FALSE(v.Frame1Visible);
-    EXPECT_EQ(v.Label41, "FLUJO SUPER CRITICO, EN CANAL AGUAS ARRIBA");
-    EXPECT_EQ(v.Label27, "9.999");
+    EXPECT_FALSE(v.controlSectionShown);
+    EXPECT_EQ(v.supercriticalWarning, "FLUJO SUPER CRITICO, EN CANAL AGUAS ARRIBA");
+    EXPECT_EQ(v.riseText, "9.999");
     EXPECT_EQ(v.status, "Ancho canal rápida calculado(b): 0.765");
     EXPECT_NEAR(s.UpstreamNormalDepth, 0.19715229f, 1e-6);
     EXPECT_NEAR(s.UpstreamVelocity, 4.2369056f, 1e-5);
@@ -183,14 +183,14 @@ TEST(ChuteControlSection, FroudeExactlyOneRunsNeitherBranch)
     // (single), V = 1.6990768, and V/√(9.81·yn) = 1 − 5e-11, stored in single as exactly 1.
     DesignState s = earlierState();
     ControlSectionView shown = previous();
-    shown.Frame1Visible = false;
+    shown.controlSectionShown = false;
     const ControlSectionView v =
         updateControlSection(canal("1", "2", "0", "0.015", "0.00468060886", "0.5", "0"), s, shown);
     EXPECT_EQ(s.UpstreamFroude, 1.0f);
     EXPECT_EQ(v.status, "Ancho canal rápida calculado(b): 0.765");
-    EXPECT_FALSE(v.Frame1Visible);
-    EXPECT_EQ(v.Label41, "aviso anterior");
-    EXPECT_EQ(v.Label27, "9.999");
+    EXPECT_FALSE(v.controlSectionShown);
+    EXPECT_EQ(v.supercriticalWarning, "aviso anterior");
+    EXPECT_EQ(v.riseText, "9.999");
     EXPECT_FLOAT_EQ(s.ControlDepth, 0.4f);
     EXPECT_FLOAT_EQ(s.ControlSectionRise, 8.5f);
 }
@@ -203,12 +203,12 @@ TEST_P(ChuteEmptyBox, BlanksStatusAndRiseAndChangesNothingElse)
     boxes.*GetParam() = "";
     DesignState s = earlierState();
     ControlSectionView shown = previous();
-    shown.Frame1Visible = false;
+    shown.controlSectionShown = false;
     const ControlSectionView v = updateControlSection(boxes, s, shown);
     EXPECT_EQ(v.status, "");
-    EXPECT_EQ(v.Label27, "");
-    EXPECT_FALSE(v.Frame1Visible);
-    EXPECT_EQ(v.Label41, "aviso anterior");
+    EXPECT_EQ(v.riseText, "");
+    EXPECT_FALSE(v.controlSectionShown);
+    EXPECT_EQ(v.supercriticalWarning, "aviso anterior");
     EXPECT_FLOAT_EQ(s.Discharge, 7.0f);
     EXPECT_FLOAT_EQ(s.UpstreamBottomWidth, 0.0f);
     EXPECT_FLOAT_EQ(s.UpstreamNormalDepth, 0.6f);
@@ -232,7 +232,7 @@ TEST(ChuteControlSection, ZeroBedSlopeSkipsTheNormalDepthAndGoesOnWithTheOldOne)
     EXPECT_FLOAT_EQ(s.UpstreamNormalDepth, 0.6f);
     EXPECT_NEAR(s.UpstreamVelocity, 1.0416666f, 1e-6);
     EXPECT_NEAR(s.UpstreamFroude, 0.50346577f, 1e-6);
-    EXPECT_EQ(v.Label27, "0.121");
+    EXPECT_EQ(v.riseText, "0.121");
 }
 
 TEST(ChuteControlSection, ZeroChuteChannelSkipsTheCriticalDepthAndItsVelocity)
@@ -242,7 +242,7 @@ TEST(ChuteControlSection, ZeroChuteChannelSkipsTheCriticalDepthAndItsVelocity)
     DesignState s = earlierState();
     const ControlSectionView v = updateControlSection(canal("1", "1", "1", "0.015", "0.001", "0", "0"), s, previous());
     EXPECT_FLOAT_EQ(s.ControlDepth, 0.4f);
-    EXPECT_EQ(v.Label27, "0.251");
+    EXPECT_EQ(v.riseText, "0.251");
     EXPECT_FLOAT_EQ(s.ControlSectionRise, 0.251f);
 }
 
@@ -258,7 +258,7 @@ TEST(ChuteControlSection, UnreadableDischargeKeepsTheOldOne)
     EXPECT_FLOAT_EQ(s.Discharge, 2.0f);
     EXPECT_EQ(v.status, "Ancho canal rápida calculado(b): " + suggested(2, 1, 1, 0.015, 0.001, 0));
     EXPECT_NEAR(s.UpstreamNormalDepth, 0.85414308f, 1e-6);
-    EXPECT_EQ(v.Label27, "0.087");
+    EXPECT_EQ(v.riseText, "0.087");
 }
 
 TEST(ChuteControlSection, EmptiedDischargeOnlyClearsTheStatus)
@@ -267,7 +267,7 @@ TEST(ChuteControlSection, EmptiedDischargeOnlyClearsTheStatus)
     DesignState s = earlierState();
     const ControlSectionView v = dischargeChanged(boxes, s, previous());
     EXPECT_EQ(v.status, "");
-    EXPECT_EQ(v.Label27, "9.999"); // unlike an empty box seen by the preview itself
+    EXPECT_EQ(v.riseText, "9.999"); // unlike an empty box seen by the preview itself
     EXPECT_FLOAT_EQ(s.Discharge, 7.0f);
 }
 
@@ -277,7 +277,7 @@ TEST(ChuteControlSection, TypedDischargeRunsThePreview)
     const ControlSectionView v =
         dischargeChanged(canal("1", "1", "1", "0.015", "0.001", "1.5", "0"), s, previous());
     EXPECT_FLOAT_EQ(s.Discharge, 1.0f);
-    EXPECT_EQ(v.Label27, "0.117"); // as the wide-chute case above
+    EXPECT_EQ(v.riseText, "0.117"); // as the wide-chute case above
 }
 
 // Suggested widths: b = 0.765·Q^0.4 and B = 18.78·√Q / (10.11 + Q), to three decimals.

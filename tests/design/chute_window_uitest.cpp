@@ -80,7 +80,7 @@ private slots:
 void ChuteWindowTest::freshWindow()
 {
     Session session;
-    session.form2.Label30 = "En canal de rampa:";
+    session.form2.slopingChannelFreeboardCaption = "En canal de rampa:";
     session.state.BasinType = 4;
     session.state.ChuteReachCount = 3;
     session.state.DesignIsUntitled = false;
@@ -98,7 +98,7 @@ void ChuteWindowTest::freshWindow()
     QVERIFY(!reachEnabled(w, 3));
     QCOMPARE(session.state.ChuteReachCount, int16_t(3)); // the load greys without touching it
     QVERIFY(menusAre(&w, false, false));
-    QCOMPARE(session.form2.Label30, std::string("En canal rápida:"));
+    QCOMPARE(session.form2.slopingChannelFreeboardCaption, std::string("En canal rápida:"));
     QVERIFY(session.state.DesignIsUntitled);
     QCOMPARE(session.state.BasinType, 0.0f);
     QCOMPARE(w.statusText(), QString());

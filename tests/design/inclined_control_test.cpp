@@ -34,15 +34,15 @@ ControlPreview supercriticalView()
 {
     ControlPreview view;
     view.status = "previous hint";
-    view.Label27 = "0.5";
+    view.riseText = "0.5";
     applySupercriticalApproach(view);
     return view;
 }
 
 void expectSubcriticalSketch(const ControlPreview& view)
 {
-    EXPECT_TRUE(view.Frame1Visible);
-    EXPECT_EQ(view.Label41, "");
+    EXPECT_TRUE(view.controlSectionShown);
+    EXPECT_EQ(view.supercriticalWarning, "");
     for (const char* name : kControlSectionElements)
         EXPECT_TRUE(view.elementVisible(name)) << name;
     EXPECT_FALSE(view.elementVisible("Line43"));
@@ -50,8 +50,8 @@ void expectSubcriticalSketch(const ControlPreview& view)
 
 void expectSupercriticalSketch(const ControlPreview& view)
 {
-    EXPECT_FALSE(view.Frame1Visible);
-    EXPECT_EQ(view.Label41, "FLUJO SUPER CRITICO, EN CANAL AGUAS ARRIBA");
+    EXPECT_FALSE(view.controlSectionShown);
+    EXPECT_EQ(view.supercriticalWarning, "FLUJO SUPER CRITICO, EN CANAL AGUAS ARRIBA");
     for (const char* name : kControlSectionElements)
         EXPECT_FALSE(view.elementVisible(name)) << name;
     EXPECT_TRUE(view.elementVisible("Line43"));
@@ -106,7 +106,7 @@ TEST(InclinedDischargeChanged, EmptyBoxesStopBeforeTheUpdate)
     // written and the update it runs clears it again at once, with the rise.
     struct Case {
         std::string InclinedDropBoxes::*emptied;
-        const char* Label27;
+        const char* riseText;
         float Discharge;
     };
     for (const Case& c :
@@ -116,7 +116,7 @@ TEST(InclinedDischargeChanged, EmptyBoxesStopBeforeTheUpdate)
         DesignState s = sentinelState();
         const ControlPreview view = dischargeChanged(boxes, false, s, supercriticalView());
         EXPECT_EQ(view.status, "");
-        EXPECT_EQ(view.Label27, c.Label27);
+        EXPECT_EQ(view.riseText, c.riseText);
         expectSupercriticalSketch(view);
         EXPECT_EQ(s.Discharge, c.Discharge);
         EXPECT_EQ(s.UpstreamNormalDepth, 9.5f);
@@ -133,7 +133,7 @@ TEST_P(InclinedEmptyBox, BlanksHintAndRiseOnly)
     DesignState s = sentinelState();
     const ControlPreview view = updateControlSection(boxes, false, s, supercriticalView());
     EXPECT_EQ(view.status, "");
-    EXPECT_EQ(view.Label27, "");
+    EXPECT_EQ(view.riseText, "");
     expectSupercriticalSketch(view);
     EXPECT_EQ(s.Discharge, 9.5f);
     EXPECT_EQ(s.UpstreamBottomWidth, 9.5f);
@@ -169,7 +169,7 @@ TEST_P(InclinedSubcritical, ShowsTheRiseAtTheBasinSection)
 
     expectSubcriticalSketch(view);
     EXPECT_EQ(view.status, "Ancho de poza calculado (B): 2.193");
-    EXPECT_EQ(view.Label27, c.rise);
+    EXPECT_EQ(view.riseText, c.rise);
     EXPECT_FLOAT_EQ(s.ControlSectionRise, static_cast<float>(Val(c.rise)));
     EXPECT_NEAR(s.ControlDepth, c.controlDepth, 5e-7);
     // hand: yn = 0.95242745, F = 0.33006746
@@ -193,10 +193,10 @@ TEST(InclinedSupercritical, HidesTheControlSectionAndKeepsItsValues)
 {
     DesignState s = sentinelState();
     ControlPreview shown;
-    shown.Label27 = "0.332";
+    shown.riseText = "0.332";
     const ControlPreview view = updateControlSection(inclinedPreviewBoxes(kSteepCanal), false, s, shown);
     expectSupercriticalSketch(view);
-    EXPECT_EQ(view.Label27, "0.332");
+    EXPECT_EQ(view.riseText, "0.332");
     EXPECT_EQ(view.status, "Ancho de poza calculado (B): 2.193");
     EXPECT_NEAR(s.UpstreamFroude, 3.6424739, 5e-6); // hand
     EXPECT_EQ(s.ControlDepth, 9.5f);
@@ -205,7 +205,7 @@ TEST(InclinedSupercritical, HidesTheControlSectionAndKeepsItsValues)
     // Back to a subcritical approach: the control section returns.
     const ControlPreview again = updateControlSection(inclinedPreviewBoxes(kSlowCanal), false, s, view);
     expectSubcriticalSketch(again);
-    EXPECT_EQ(again.Label27, "0.332");
+    EXPECT_EQ(again.riseText, "0.332");
 }
 
 TEST(InclinedCritical, FroudeExactlyOneSwitchesNothing)
@@ -216,13 +216,13 @@ TEST(InclinedCritical, FroudeExactlyOneSwitchesNothing)
     for (const ControlPreview& shown : {ControlPreview{}, supercriticalView()}) {
         DesignState s = sentinelState();
         ControlPreview before = shown;
-        before.Label27 = "0.7";
+        before.riseText = "0.7";
         const ControlPreview view = updateControlSection(boxes, false, s, before);
         EXPECT_EQ(s.UpstreamFroude, 1.0f);
         EXPECT_EQ(view.status, "Ancho de poza calculado (B): 1.69");
-        EXPECT_EQ(view.Label27, "0.7");
-        EXPECT_EQ(view.Frame1Visible, before.Frame1Visible);
-        EXPECT_EQ(view.Label41, before.Label41);
+        EXPECT_EQ(view.riseText, "0.7");
+        EXPECT_EQ(view.controlSectionShown, before.controlSectionShown);
+        EXPECT_EQ(view.supercriticalWarning, before.supercriticalWarning);
         EXPECT_EQ(view.sketchVisibility(), before.sketchVisibility());
         EXPECT_EQ(s.ControlDepth, 9.5f);
         EXPECT_EQ(s.ControlSectionRise, 9.5f);
@@ -235,15 +235,15 @@ TEST(InclinedSupercriticalMode, RefreshesOnlyTheHintAndTheUpstreamFlow)
         DesignState s = sentinelState();
         // The mode has hidden the control section and Line43 alike.
         ControlPreview shown;
-        shown.Frame1Visible = false;
+        shown.controlSectionShown = false;
         shown.controlElementsVisible = false;
-        shown.Label27 = "0.7";
+        shown.riseText = "0.7";
         const ControlPreview view = updateControlSection(boxes, true, s, shown);
         EXPECT_EQ(view.status, "Ancho de poza calculado (B): 2.193");
-        EXPECT_FALSE(view.Frame1Visible);
-        EXPECT_EQ(view.Label41, "");
+        EXPECT_FALSE(view.controlSectionShown);
+        EXPECT_EQ(view.supercriticalWarning, "");
         EXPECT_EQ(view.sketchVisibility(), shown.sketchVisibility());
-        EXPECT_EQ(view.Label27, "0.7");
+        EXPECT_EQ(view.riseText, "0.7");
         EXPECT_NE(s.UpstreamNormalDepth, 9.5f);
         EXPECT_NE(s.UpstreamFroude, 9.5f);
         EXPECT_EQ(s.ControlDepth, 9.5f);
@@ -263,7 +263,7 @@ TEST(InclinedFailingStep, ZeroSlopeKeepsThePreviousNormalDepthAndGoesOn)
     // hand, from yn = 0.8: F = 0.45045310, E_up − Ec = 0.2033 -> 0.203
     EXPECT_NEAR(s.UpstreamFroude, 0.4504531, 5e-7);
     expectSubcriticalSketch(view);
-    EXPECT_EQ(view.Label27, "0.203");
+    EXPECT_EQ(view.riseText, "0.203");
     EXPECT_FLOAT_EQ(s.ControlSectionRise, 0.203f);
 }
 
@@ -281,7 +281,7 @@ TEST(InclinedFailingStep, LocalsOfFailedStepsCountAsZero)
     const ControlPreview view = updateControlSection(boxes, false, s, ControlPreview{});
     EXPECT_EQ(s.UpstreamNormalDepth, 0.5f);
     EXPECT_EQ(s.UpstreamFroude, 0.5f);
-    EXPECT_EQ(view.Label27, "-0.158");
+    EXPECT_EQ(view.riseText, "-0.158");
     EXPECT_FLOAT_EQ(s.ControlSectionRise, -0.158f);
 }
 
@@ -296,7 +296,7 @@ TEST(InclinedFailingStep, EmptyBasinWidthKeepsThePreviousControlDepth)
     s.ControlDepth = 0.43837807f;
     const ControlPreview view = updateControlSection(boxes, false, s, ControlPreview{});
     EXPECT_EQ(s.ControlDepth, 0.43837807f);
-    EXPECT_EQ(view.Label27, "0.551");
+    EXPECT_EQ(view.riseText, "0.551");
 }
 
 TEST(InclinedFailingStep, NegativeDischargeHasNoHint)

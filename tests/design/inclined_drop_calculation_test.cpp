@@ -47,8 +47,8 @@ InclinedDropDisplay shownBefore()
 {
     InclinedDropDisplay shown;
     shown.preview.status = "Ancho de poza calculado (B): 2.193";
-    shown.preview.Label27 = "0.5";
-    shown.Label29 = "k=  5%  ;Y2=h+Yw";
+    shown.preview.riseText = "0.5";
+    shown.levelMatchingSubmergence = "k=  5%  ;Y2=h+Yw";
     return shown;
 }
 
@@ -59,8 +59,8 @@ std::string failure(Fault fault)
 
 void expectSupercriticalSketch(const ControlPreview& view)
 {
-    EXPECT_FALSE(view.Frame1Visible);
-    EXPECT_EQ(view.Label41, "FLUJO SUPER CRITICO, EN CANAL AGUAS ARRIBA");
+    EXPECT_FALSE(view.controlSectionShown);
+    EXPECT_EQ(view.supercriticalWarning, "FLUJO SUPER CRITICO, EN CANAL AGUAS ARRIBA");
     EXPECT_FALSE(view.elementVisible("Label7"));
     EXPECT_TRUE(view.elementVisible("Line43"));
 }
@@ -108,7 +108,7 @@ TEST(InclinedDropCalculation, NormalModeWithSubcriticalApproach)
     EXPECT_FLOAT_EQ(s.ControlSectionRise, 0.332f);
     EXPECT_FLOAT_EQ(s.DropStartElevation, 100.332f);
     EXPECT_FLOAT_EQ(s.ControlSectionLength, 1.55f); // round05(3.5 · 0.4384)
-    EXPECT_EQ(out.display.preview.Label27, "0.332");
+    EXPECT_EQ(out.display.preview.riseText, "0.332");
     // Crest curve of radius 1.55 onto the 1:2 ramp.
     EXPECT_FLOAT_EQ(s.CurveRadius, 1.55f);
     EXPECT_NEAR(s.CurveHorizontalLength, 0.691631, 1e-5);
@@ -138,9 +138,9 @@ TEST(InclinedDropCalculation, NormalModeWithSubcriticalApproach)
     EXPECT_FLOAT_EQ(s.BasinTopWidth, 2.2f);
     // What the window shows.
     EXPECT_NEAR(out.LevelMatchSubmergence, 0.0072877, 1e-6);
-    EXPECT_EQ(out.display.Label29, "k=  0.73%  ;Y2=h+Yw");
-    EXPECT_TRUE(out.display.preview.Frame1Visible);
-    EXPECT_EQ(out.display.preview.Label41, "");
+    EXPECT_EQ(out.display.levelMatchingSubmergence, "k=  0.73%  ;Y2=h+Yw");
+    EXPECT_TRUE(out.display.preview.controlSectionShown);
+    EXPECT_EQ(out.display.preview.supercriticalWarning, "");
     EXPECT_TRUE(out.display.preview.elementVisible("Line33"));
     EXPECT_FALSE(out.display.preview.elementVisible("Line43"));
     EXPECT_EQ(out.display.preview.status, "Ancho de poza calculado (B): 2.193"); // not the calculation's
@@ -190,7 +190,7 @@ TEST_P(InclinedDropHeight, AsksAboveFourAndAHalfMetres)
     } else {
         // No: nothing of the design reaches the state, the earlier one stays whole.
         EXPECT_EQ(firstDifference(run.state, earlierDesign(1)), "");
-        EXPECT_EQ(run.outcome.display.Label29, "k=  5%  ;Y2=h+Yw");
+        EXPECT_EQ(run.outcome.display.levelMatchingSubmergence, "k=  5%  ;Y2=h+Yw");
     }
 }
 
@@ -231,7 +231,7 @@ TEST(InclinedDropCalculation, NegativeRiseStopsWithTheRiseShown)
     EXPECT_FALSE(run.outcome.completed);
     EXPECT_EQ(run.messages.texts(),
               std::vector<std::string>{"Sobreelevación negativo en sección de control, modificar ancho de poza"});
-    EXPECT_EQ(run.outcome.display.preview.Label27, "-0.123");
+    EXPECT_EQ(run.outcome.display.preview.riseText, "-0.123");
     // The rise is shown, but nothing of the stopped design reaches the state.
     EXPECT_EQ(firstDifference(run.state, earlierDesign(1)), "");
 }
@@ -248,7 +248,7 @@ TEST(InclinedDropCalculation, NormalModeWithSupercriticalApproach)
 
     EXPECT_TRUE(run.outcome.completed);
     expectSupercriticalSketch(run.outcome.display.preview);
-    EXPECT_EQ(run.outcome.display.preview.Label27, "0.5"); // left as it was
+    EXPECT_EQ(run.outcome.display.preview.riseText, "0.5"); // left as it was
     EXPECT_FLOAT_EQ(s.ControlDepth, kSentinel);
     EXPECT_FLOAT_EQ(s.ControlWidth, 1);
     EXPECT_FLOAT_EQ(s.ControlSectionRise, 0);
@@ -265,7 +265,7 @@ TEST(InclinedDropCalculation, NormalModeWithSupercriticalApproach)
     EXPECT_NEAR(s.BasinLength, 7.524068, 1e-4); // USBR I: 6.1 · y2
     EXPECT_FLOAT_EQ(s.InletTransitionLength, 2.25f);
     EXPECT_FLOAT_EQ(s.OutletTransitionLength, 7.55f);
-    EXPECT_EQ(run.outcome.display.Label29, "k=  0.25%  ;Y2=h+Yw");
+    EXPECT_EQ(run.outcome.display.levelMatchingSubmergence, "k=  0.25%  ;Y2=h+Yw");
     // The basin is wider than the jet spreads: the check only informs.
     EXPECT_EQ(run.messages.texts(), std::vector<std::string>{"Ancho de poza debe ser menor de: 2.109"});
 }
@@ -280,7 +280,7 @@ TEST(InclinedDropCalculation, NegativeLevelMatchSubmergenceClearsItsLabel)
     calculate(run, boxes, false);
     EXPECT_TRUE(run.outcome.completed);
     EXPECT_NEAR(run.outcome.LevelMatchSubmergence, -0.00241915, 1e-6);
-    EXPECT_EQ(run.outcome.display.Label29, "");
+    EXPECT_EQ(run.outcome.display.levelMatchingSubmergence, "");
 }
 
 TEST(InclinedDropCalculation, NoBasinTypeInTheNormalModeAsksAndGoesOn)
@@ -393,7 +393,7 @@ TEST(InclinedDropCalculation, SupercriticalModeFindsTheOutletElevation)
     EXPECT_EQ(out.boxes.downstreamBedSlope, "0.05");
     EXPECT_EQ(out.boxes.outletElevation, "99.564");
     EXPECT_EQ(out.boxes.submergencePercent, "8.85");
-    EXPECT_EQ(out.display.Label29, "k=  8.85%  ;Y2=h+Yw");
+    EXPECT_EQ(out.display.levelMatchingSubmergence, "k=  8.85%  ;Y2=h+Yw");
     // No control section; the crest and the jump of the last pass.
     EXPECT_FLOAT_EQ(s.ControlSectionRise, 0);
     EXPECT_FLOAT_EQ(s.ControlSectionLength, 0.15f);
@@ -412,8 +412,8 @@ TEST(InclinedDropCalculation, SupercriticalModeFindsTheOutletElevation)
     EXPECT_FLOAT_EQ(s.InletTransitionLength, 2.25f);
     EXPECT_FLOAT_EQ(s.OutletTransitionLength, 5.55f);
     // The sketch and the rise label belong to the normal mode: untouched.
-    EXPECT_TRUE(out.display.preview.Frame1Visible);
-    EXPECT_EQ(out.display.preview.Label27, "0.5");
+    EXPECT_TRUE(out.display.preview.controlSectionShown);
+    EXPECT_EQ(out.display.preview.riseText, "0.5");
     // The Froude number of the depth shown: 2/(2.2·0.1269578)/√(9.81·0.1269578) = 6.4163.
     EXPECT_EQ(out.display.grid.text(1, 3), "Fr= 6.416; Y1= 0.127 m");
     EXPECT_EQ(run.messages.texts(), std::vector<std::string>{"Ancho de poza debe ser menor de: 1.482"});
@@ -433,7 +433,7 @@ TEST(InclinedDropCalculation, SupercriticalModeWithoutBasinTypeAsksOnceAndStops)
     // Stopped: the earlier design stays whole for the readers, whose menus are greyed.
     EXPECT_EQ(firstDifference(run.state, earlierDesign(0)), "");
     EXPECT_EQ(run.outcome.boxes.outletElevation, "98");
-    EXPECT_EQ(run.outcome.display.Label29, "k=  5%  ;Y2=h+Yw");
+    EXPECT_EQ(run.outcome.display.levelMatchingSubmergence, "k=  5%  ;Y2=h+Yw");
 }
 
 TEST(InclinedDropCalculation, SupercriticalModeWithARampNoSteeperThanTheGradeIsRefused)

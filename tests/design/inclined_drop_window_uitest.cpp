@@ -81,11 +81,11 @@ private slots:
 void InclinedDropWindowTest::opensEmptyInTheNormalMode()
 {
     Session session;
-    session.form2.Label30 = "En canal rápida:";
+    session.form2.slopingChannelFreeboardCaption = "En canal rápida:";
     InclinedDropWindow window(session);
     QCOMPARE(window.objectName(), QStringLiteral("Form1"));
     QCOMPARE(window.windowTitle(), QStringLiteral("Caída Inclinada"));
-    QCOMPARE(session.form2.Label30, std::string("En canal de rampa:"));
+    QCOMPARE(session.form2.slopingChannelFreeboardCaption, std::string("En canal de rampa:"));
     QVERIFY(session.state.DesignIsUntitled);
     const InclinedDropBoxes b = window.boxes();
     QCOMPARE(b.submergencePercent, std::string("10"));

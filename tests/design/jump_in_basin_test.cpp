@@ -152,7 +152,7 @@ Stopped stoppedInclinedDrop(const InclinedDropBoxes& boxes, bool supercriticalMo
     // The computed outlet and submergence are written only by a design that completes.
     EXPECT_EQ(out.boxes.outletElevation, boxes.outletElevation);
     EXPECT_EQ(out.boxes.submergencePercent, boxes.submergencePercent);
-    return {out.completed, messages.texts(), hasBasinVerdicts(out.display.grid), !out.display.Label29.empty(),
+    return {out.completed, messages.texts(), hasBasinVerdicts(out.display.grid), !out.display.levelMatchingSubmergence.empty(),
             out.completed, testing::firstDifference(state, before)};
 }
 
@@ -278,7 +278,7 @@ Shown shownInclinedDrop(InclinedDropBoxes boxes, bool supercriticalMode, float b
     shown.values["outlet"] = Round(Val(out.boxes.outletElevation) - raise, 3);
     shown.values["submergence"] = Val(out.boxes.submergencePercent);
     shown.messages = messages.texts();
-    shown.label = out.display.Label29;
+    shown.label = out.display.levelMatchingSubmergence;
     return shown;
 }
 

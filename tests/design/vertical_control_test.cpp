@@ -34,9 +34,9 @@ ControlPreview supercriticalView()
 {
     ControlPreview view;
     view.status = "previous hint";
-    view.Label48 = "0.5";
-    view.Frame1Visible = false;
-    view.Label41 = "FLUJO SUPER CRITICO, EN CANAL AGUAS ARRIBA";
+    view.riseText = "0.5";
+    view.controlSectionShown = false;
+    view.supercriticalWarning = "FLUJO SUPER CRITICO, EN CANAL AGUAS ARRIBA";
     return view;
 }
 
@@ -118,9 +118,9 @@ TEST_P(VerticalBlankTest, BlanksHintAndRiseOnly)
     DesignState s = previewSentinelState();
     const ControlPreview view = updateControlSection(boxes, s, supercriticalView());
     EXPECT_EQ(view.status, "");
-    EXPECT_EQ(view.Label48, "");
-    EXPECT_FALSE(view.Frame1Visible);
-    EXPECT_EQ(view.Label41, "FLUJO SUPER CRITICO, EN CANAL AGUAS ARRIBA");
+    EXPECT_EQ(view.riseText, "");
+    EXPECT_FALSE(view.controlSectionShown);
+    EXPECT_EQ(view.supercriticalWarning, "FLUJO SUPER CRITICO, EN CANAL AGUAS ARRIBA");
     expectUnchanged(s);
 }
 
@@ -135,7 +135,7 @@ TEST(VerticalWidthText, BlanksAroundANumberAreAllowed)
     VerticalDropBoxes boxes = verticalPreviewBoxes(kSlowCanal);
     boxes.basinWidth = " 2.2 ";
     DesignState s;
-    EXPECT_EQ(updateControlSection(boxes, s, ControlPreview{}).Label48, "0.332");
+    EXPECT_EQ(updateControlSection(boxes, s, ControlPreview{}).riseText, "0.332");
 }
 
 TEST(VerticalFailingStep, OnlyTheDischargeFilledGoesOnWithZeros)
@@ -159,9 +159,9 @@ TEST(VerticalFailingStep, OnlyTheDischargeFilledGoesOnWithZeros)
     EXPECT_EQ(s.UpstreamVelocity, 0.7f);
     EXPECT_EQ(s.UpstreamFroude, 0.4f);
     EXPECT_EQ(view.status, "Ancho de poza calculado(B): 3.553");
-    EXPECT_TRUE(view.Frame1Visible);
-    EXPECT_EQ(view.Label41, "");
-    EXPECT_EQ(view.Label48, "-0.133");
+    EXPECT_TRUE(view.controlSectionShown);
+    EXPECT_EQ(view.supercriticalWarning, "");
+    EXPECT_EQ(view.riseText, "-0.133");
     EXPECT_FLOAT_EQ(s.ControlSectionRise, -0.133f);
     EXPECT_NEAR(s.ControlDepth, 0.43837807, 5e-7);
 }
@@ -183,10 +183,10 @@ TEST_P(VerticalSubcritical, ShowsTheRiseAtTheBasinWidth)
     boxes.basinWidth = c.width;
     DesignState s = previewSentinelState();
     const ControlPreview view = updateControlSection(boxes, s, supercriticalView());
-    EXPECT_TRUE(view.Frame1Visible);
-    EXPECT_EQ(view.Label41, "");
+    EXPECT_TRUE(view.controlSectionShown);
+    EXPECT_EQ(view.supercriticalWarning, "");
     EXPECT_EQ(view.status, "Ancho de poza calculado(B): 1.372");
-    EXPECT_EQ(view.Label48, c.rise);
+    EXPECT_EQ(view.riseText, c.rise);
     EXPECT_FLOAT_EQ(s.ControlSectionRise, static_cast<float>(Val(c.rise)));
     EXPECT_NEAR(s.ControlDepth, c.controlDepth, 5e-7);
     EXPECT_NEAR(s.UpstreamNormalDepth, 0.95242745, 5e-7);
@@ -203,19 +203,19 @@ TEST(VerticalSupercritical, HidesTheFrameAndKeepsTheControlValues)
 {
     DesignState s = previewSentinelState();
     ControlPreview shown;
-    shown.Label48 = "0.332";
+    shown.riseText = "0.332";
     const ControlPreview view = updateControlSection(verticalPreviewBoxes(kSteepCanal), s, shown);
-    EXPECT_FALSE(view.Frame1Visible);
-    EXPECT_EQ(view.Label41, "FLUJO SUPER CRITICO, EN CANAL AGUAS ARRIBA");
-    EXPECT_EQ(view.Label48, "0.332");
+    EXPECT_FALSE(view.controlSectionShown);
+    EXPECT_EQ(view.supercriticalWarning, "FLUJO SUPER CRITICO, EN CANAL AGUAS ARRIBA");
+    EXPECT_EQ(view.riseText, "0.332");
     EXPECT_EQ(view.status, "Ancho de poza calculado(B): 0.549");
     EXPECT_NEAR(s.UpstreamFroude, 3.6424739, 5e-6); // hand
     EXPECT_EQ(s.ControlDepth, 9.5f);
     EXPECT_EQ(s.ControlSectionRise, 9.5f);
 
     const ControlPreview again = updateControlSection(verticalPreviewBoxes(kSlowCanal), s, view);
-    EXPECT_TRUE(again.Frame1Visible);
-    EXPECT_EQ(again.Label41, "");
+    EXPECT_TRUE(again.controlSectionShown);
+    EXPECT_EQ(again.supercriticalWarning, "");
 }
 
 TEST(VerticalCritical, FroudeExactlyOneChangesOnlyHintAndUpstreamFlow)
@@ -229,9 +229,9 @@ TEST(VerticalCritical, FroudeExactlyOneChangesOnlyHintAndUpstreamFlow)
         const ControlPreview view = updateControlSection(boxes, s, shown);
         EXPECT_EQ(s.UpstreamFroude, 1.0f);
         EXPECT_EQ(view.status, "Ancho de poza calculado(B): 1.152");
-        EXPECT_EQ(view.Label48, shown.Label48);
-        EXPECT_EQ(view.Frame1Visible, shown.Frame1Visible);
-        EXPECT_EQ(view.Label41, shown.Label41);
+        EXPECT_EQ(view.riseText, shown.riseText);
+        EXPECT_EQ(view.controlSectionShown, shown.controlSectionShown);
+        EXPECT_EQ(view.supercriticalWarning, shown.supercriticalWarning);
         EXPECT_EQ(s.ControlDepth, 9.5f);
         EXPECT_EQ(s.ControlSectionRise, 9.5f);
     }
@@ -249,8 +249,8 @@ TEST(VerticalCanalBoxes, AnyEmptyStopsTheButtonAndTheDischargeEdit)
         EXPECT_EQ(Command6_Click(boxes, s), std::nullopt);
         const ControlPreview view = dischargeChanged(boxes, s, supercriticalView());
         EXPECT_EQ(view.status, "");
-        EXPECT_EQ(view.Label48, "0.5");
-        EXPECT_FALSE(view.Frame1Visible);
+        EXPECT_EQ(view.riseText, "0.5");
+        EXPECT_FALSE(view.controlSectionShown);
         expectUnchanged(s);
     }
 }
@@ -262,7 +262,7 @@ TEST(VerticalDischargeChanged, RefreshesTheUpstreamFlowEvenWithoutAWidth)
     DesignState s = previewSentinelState();
     const ControlPreview view = dischargeChanged(boxes, s, supercriticalView());
     EXPECT_EQ(view.status, "");
-    EXPECT_EQ(view.Label48, "");
+    EXPECT_EQ(view.riseText, "");
     EXPECT_EQ(s.Discharge, 2.0f);
     EXPECT_NEAR(s.UpstreamNormalDepth, 0.95242745, 5e-7);
     EXPECT_NEAR(s.UpstreamVelocity, 0.85625267, 5e-7);
@@ -275,6 +275,6 @@ TEST(VerticalDischargeChanged, RunsTheUpdate)
     DesignState s = previewSentinelState();
     const ControlPreview view = dischargeChanged(verticalPreviewBoxes(kSlowCanal), s, supercriticalView());
     EXPECT_EQ(view.status, "Ancho de poza calculado(B): 1.372");
-    EXPECT_EQ(view.Label48, "0.332");
-    EXPECT_TRUE(view.Frame1Visible);
+    EXPECT_EQ(view.riseText, "0.332");
+    EXPECT_TRUE(view.controlSectionShown);
 }

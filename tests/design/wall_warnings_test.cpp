@@ -274,7 +274,7 @@ TEST(ChuteInlet, SuggestedWidthIsFed)
     FakeMessages messages;
     const ChuteOutcome shortOne =
         calculateChute(boxes, Form2Parameters{}, state, messages, {ControlSectionView{}, basinGridAtLoad()});
-    EXPECT_EQ(shortOne.controlSection.Label27.rfind("-", 0), 0u) << shortOne.controlSection.Label27;
+    EXPECT_EQ(shortOne.controlSection.riseText.rfind("-", 0), 0u) << shortOne.controlSection.riseText;
 }
 
 struct RiseCase {
