@@ -242,7 +242,7 @@ void markShortBasins(BasinGridContents& grid, const DesignState& state, const Fo
 } // namespace
 
 void judgeBasinGrid(BasinGridContents& grid, const DesignState& state, const Form2Parameters& form2,
-                       Structure window)
+                    Structure window)
 {
     judgeBasinTypes(grid, state, form2, window);
     markShortBasins(grid, state, form2, window);

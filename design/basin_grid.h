@@ -88,7 +88,7 @@ bool basinTooShort(float length, Structure window);
 // basin length (Form2's factors) would be too short to build is "No Factible" whatever
 // its Froude range says, with kShortBasinCause.
 void judgeBasinGrid(BasinGridContents& grid, const DesignState& state, const Form2Parameters& form2,
-                       Structure window);
+                    Structure window);
 
 // Whether a calculation has written its verdicts into the grid.
 bool hasBasinVerdicts(const BasinGridContents& grid);

@@ -290,8 +290,8 @@ private:
         const std::array<float*, 2> reachEndDepths = {&s_.Reach1EndDepth, &s_.Reach2EndDepth};
         for (size_t i = 0; i < static_cast<size_t>(count); ++i) {
             try {
-                y = profileChuteReach(s_, position, y, s_.ChuteBottomWidth, s_.ChuteSideSlope, s_.ChuteManningN, slopes[i],
-                       typedBed[i], typedBed[i + 1]);
+                y = profileChuteReach(s_, position, y, s_.ChuteBottomWidth, s_.ChuteSideSlope, s_.ChuteManningN,
+                                      slopes[i], typedBed[i], typedBed[i + 1]);
             } catch (const ChuteFlowNotSupercritical& stop) {
                 messages_.inform(chuteFlowNotSupercriticalMessage(static_cast<int>(i) + 1, stop.station));
                 return ChuteCalculationEnd::SubcriticalChute;
@@ -342,7 +342,8 @@ private:
         const double Vd = s_.DownstreamVelocity;
         const double V2 = s_.JumpVelocity2;
         const float k = single(cdiv(Vd * Vd - V2 * V2, V2 * V2 + 2 * kGravity * s_.JumpDepth2));
-        outcome_.submergenceCaption = k >= 0 ? "k=  " + numText(Round(single(100.0 * k), 2)) + "%  ;Y2=h+Yw" : std::string();
+        outcome_.submergenceCaption =
+            k >= 0 ? "k=  " + numText(Round(single(100.0 * k), 2)) + "%  ;Y2=h+Yw" : std::string();
 
         wallNotices();
         const bool tableMenu = tableMenuEnabledFor(s_.BasinType);

@@ -128,8 +128,8 @@ std::string chuteFlowNotSupercriticalMessage(int reach, float station)
            "Aumente la Pendiente tramo " + n + "(S" + n + ") o reduzca la Rugosidad(n) del canal de la rápida.";
 }
 
-float profileChuteReach(DesignState& state, ProfilePosition& position, double y0, double b, double z, double n, double S,
-         double zStart, double zEnd)
+float profileChuteReach(DesignState& state, ProfilePosition& position, double y0, double b, double z, double n,
+                        double S, double zStart, double zEnd)
 {
     const double Q = state.Discharge;
     const double L = cdiv(zStart - zEnd, S);

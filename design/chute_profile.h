@@ -35,7 +35,7 @@ std::string chuteFlowNotSupercriticalMessage(int reach, float station);
 // way), the depth is found by halving brackets instead; a step without a supercritical
 // depth throws ChuteFlowNotSupercritical. Failures (a zero slope or area, a row outside
 // the table) throw CalcError; rows written before stay.
-float profileChuteReach(DesignState& state, ProfilePosition& position, double y0, double b, double z, double n, double S,
-         double zStart, double zEnd);
+float profileChuteReach(DesignState& state, ProfilePosition& position, double y0, double b, double z, double n,
+                        double S, double zStart, double zEnd);
 
 } // namespace torlena

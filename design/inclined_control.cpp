@@ -62,7 +62,7 @@ double suggestedBasinWidth(double discharge)
 }
 
 ControlPreview updateControlSection(const InclinedDropBoxes& boxes, bool supercriticalMode, DesignState& s,
-                         ControlPreview view)
+                                    ControlPreview view)
 {
     if (boxes.discharge.empty() || boxes.upstreamBottomWidth.empty() || boxes.upstreamSideSlope.empty() ||
         boxes.upstreamRoughness.empty() || boxes.upstreamBedSlope.empty()) {

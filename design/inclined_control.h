@@ -60,7 +60,7 @@ double suggestedBasinWidth(double discharge);
 // Writes Discharge, the four upstream canal values, UpstreamNormalDepth and
 // UpstreamFroude, and with a subcritical approach ControlDepth and ControlSectionRise.
 ControlPreview updateControlSection(const InclinedDropBoxes& boxes, bool supercriticalMode, DesignState& state,
-                         ControlPreview shown);
+                                    ControlPreview shown);
 
 // An edit of the discharge box: the hint, then the control-section update.
 ControlPreview dischargeChanged(const InclinedDropBoxes& boxes, bool supercriticalMode, DesignState& state,

@@ -364,7 +364,8 @@ private:
 
         out_.LevelMatchSubmergence = levelMatchSubmergence(s_);
         // A negative value has no meaning here: no text rather than an earlier design's.
-        out_.display.levelMatchingSubmergence = out_.LevelMatchSubmergence >= 0 ? submergenceText(out_.LevelMatchSubmergence) : "";
+        out_.display.levelMatchingSubmergence =
+            out_.LevelMatchSubmergence >= 0 ? submergenceText(out_.LevelMatchSubmergence) : "";
 
         // The basin should be narrower than the spread of the jet down the ramp.
         const double Z1 = s_.EntryRampSlope;

@@ -172,7 +172,8 @@ VerticalNappe sizePlainBasin(DesignState& s, VerticalBasinDisplay& display, cons
     s.JumpDepth1 = single(nappe.toeDepth);
     s.JumpVelocity1 = single(cdiv(Q, wallWidth(s) * s.JumpDepth1));
     s.JumpDepth2 = single(nappe.sequentDepth);
-    s.BasinLength = single(basinLength(BasinLengthRule::JumpHeight, s.BasinLengthFactor, s.JumpDepth1, s.JumpDepth2, 0));
+    s.BasinLength =
+        single(basinLength(BasinLengthRule::JumpHeight, s.BasinLengthFactor, s.JumpDepth1, s.JumpDepth2, 0));
     s.StructureLength = single(nappe.nappeLength + s.BasinLength);
     jumpEndVelocity(s);
     nappeCurve(s);

@@ -75,7 +75,7 @@ struct VerticalBasinStart {
 };
 
 VerticalNappe sizePlainBasin(DesignState& state, VerticalBasinDisplay& display,
-                            const VerticalBasinStart& start = {});
+                             const VerticalBasinStart& start = {});
 
 // Basin with floor blocks and end sill (BasinType 0). Writes the same values and
 // also SegmentLength1..3 (drop wall to blocks, L2, L3), all at the fall to the floor.
@@ -83,6 +83,6 @@ VerticalNappe sizePlainBasin(DesignState& state, VerticalBasinDisplay& display,
 // small for the blocks' relations (the upstream surface more than (3.195 − 0.406²)/4.368
 // critical depths above the floor), CalcError at any other failing step.
 VerticalNappe sizeFloorBlockBasin(DesignState& state, VerticalBasinDisplay& display,
-                            const VerticalBasinStart& start = {});
+                                  const VerticalBasinStart& start = {});
 
 } // namespace torlena

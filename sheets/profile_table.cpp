@@ -120,7 +120,7 @@ SheetTable hydraulicProfileTable(const DesignState& s)
                      [&] { return double(s.UpstreamNormalDepth); },
                      [&] {
                          return airEntrainedDepth(s.UpstreamNormalDepth, s.UpstreamVelocity, s.UpstreamBottomWidth,
-                                   s.UpstreamSideSlope);
+                                                  s.UpstreamSideSlope);
                      },
                      nullptr});
 
@@ -152,7 +152,10 @@ SheetTable hydraulicProfileTable(const DesignState& s)
     putCell(t, 24, Station, [&] { return station(Round(s.StructureLength, 2) + s.StartStation); });
     writeSection(t, {24, "Inicio de la Trayectoria", [&] { return double(s.DropStartElevation); },
                      [&] { return double(s.DropStartVelocity); }, [&] { return double(s.DropStartDepth); },
-                     [&] { return airEntrainedDepth(s.DropStartDepth, s.DropStartVelocity, s.ChuteBottomWidth, s.ChuteSideSlope); },
+                     [&] {
+                         return airEntrainedDepth(s.DropStartDepth, s.DropStartVelocity, s.ChuteBottomWidth,
+                                                  s.ChuteSideSlope);
+                     },
                      nullptr});
     putCell(t, 25, Station, [&] { return station(Round(Xb, 2) + s.StartStation); });
     writeSection(t, {25, "Inicio del Resalto", [&] { return double(s.BasinFloorElevation); },
@@ -168,8 +171,8 @@ SheetTable hydraulicProfileTable(const DesignState& s)
     writeSection(t, {27, "Canal Aguas Abajo", [&] { return double(s.OutletElevation); },
                      [&] { return double(s.DownstreamVelocity); }, [&] { return double(s.DownstreamNormalDepth); },
                      [&] {
-                         return airEntrainedDepth(s.DownstreamNormalDepth, s.DownstreamVelocity, s.DownstreamBottomWidth,
-                                   s.DownstreamSideSlope);
+                         return airEntrainedDepth(s.DownstreamNormalDepth, s.DownstreamVelocity,
+                                                  s.DownstreamBottomWidth, s.DownstreamSideSlope);
                      },
                      nullptr});
     return t;

@@ -137,8 +137,12 @@ Stopped stoppedChute(const ChuteBoxes& boxes)
     const ChuteShown shown{ControlSectionView{}, basinGridAtLoad()};
     const ChuteOutcome out = calculateChute(boxes, Form2Parameters{}, state, messages, shown);
     EXPECT_EQ(out.end == ChuteCalculationEnd::NoJump, !out.completed());
-    return {out.completed(), messages.texts(), out.grid && hasBasinVerdicts(*out.grid), out.submergenceCaption.has_value(),
-            out.resultMenusEnabled || out.tableMenuEnabled, testing::firstDifference(state, before)};
+    return {out.completed(),
+            messages.texts(),
+            out.grid && hasBasinVerdicts(*out.grid),
+            out.submergenceCaption.has_value(),
+            out.resultMenusEnabled || out.tableMenuEnabled,
+            testing::firstDifference(state, before)};
 }
 
 Stopped stoppedInclinedDrop(const InclinedDropBoxes& boxes, bool supercriticalMode)
@@ -152,8 +156,12 @@ Stopped stoppedInclinedDrop(const InclinedDropBoxes& boxes, bool supercriticalMo
     // The computed outlet and submergence are written only by a design that completes.
     EXPECT_EQ(out.boxes.outletElevation, boxes.outletElevation);
     EXPECT_EQ(out.boxes.submergencePercent, boxes.submergencePercent);
-    return {out.completed, messages.texts(), hasBasinVerdicts(out.display.grid), !out.display.levelMatchingSubmergence.empty(),
-            out.completed, testing::firstDifference(state, before)};
+    return {out.completed,
+            messages.texts(),
+            hasBasinVerdicts(out.display.grid),
+            !out.display.levelMatchingSubmergence.empty(),
+            out.completed,
+            testing::firstDifference(state, before)};
 }
 
 struct NoJumpCase {
