@@ -25,7 +25,7 @@ float planMaxWidth(const DesignState& s)
 float planAxisY(const DesignState& s, float planMaxWidth)
 {
     return single((5 + double(s.InletTransitionLength)) * s.UpstreamBedSlope + s.ChuteStartElevation +
-                  s.UpstreamWallHeight + drawingVelocityHead(s.UpstreamVelocity) + s.ControlSectionRise +
+                  s.UpstreamWallHeight + velocityHead(s.UpstreamVelocity) + s.ControlSectionRise +
                   planMaxWidth / 2.0 + 0.15);
 }
 
@@ -61,7 +61,7 @@ constexpr ViewPreset kBasinView{
     [](S s, V) { return double(s.StructureLength) - 1.5; },
     [](S s, V) { return double(s.StructureLength) + rampsAndBasin(s) + s.OutletTransitionLength + 1.3; },
     [](S s, V) { return double(s.BasinFloorElevation); },
-    [](S s, V) { return double(s.DropStartElevation) + s.DropStartDepth + drawingVelocityHead(s.DropStartVelocity); }};
+    [](S s, V) { return double(s.DropStartElevation) + s.DropStartDepth + velocityHead(s.DropStartVelocity); }};
 
 constexpr ViewPreset kBasinPlanView{
     [](S s, V) { return double(s.StructureLength) - 1.5; },

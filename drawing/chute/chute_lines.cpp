@@ -70,7 +70,8 @@ void chuteEnergyLine(const DesignState& s, const PointVisitor& visit)
     const double Q = s.Discharge;
     const double b = s.ChuteBottomWidth;
     const double z = s.ChuteSideSlope;
-    const auto sectionHead = [&](double y) { return velocityHead(cdiv(Q, (b + z * y) * y)); };
+    const FlowSection chute{Q, b, z};
+    const auto sectionHead = [&](double y) { return chute.velocityHead(y); };
     const auto at = [&](double x, double y) { visit(worldPoint(x, y)); };
 
     at(bp.canalStart.x, bp.canalStart.y + s.UpstreamNormalDepth + velocityHead(s.UpstreamVelocity));

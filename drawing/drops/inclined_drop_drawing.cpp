@@ -26,7 +26,7 @@ float planMaxWidth(const DesignState& s)
 float planAxisY(const DesignState& s, float planMaxWidth)
 {
     return single((5 + double(s.InletTransitionLength) + s.ControlSectionLength) * s.UpstreamBedSlope +
-                  s.DropStartElevation + s.UpstreamNormalDepth + drawingVelocityHead(s.UpstreamVelocity) +
+                  s.DropStartElevation + s.UpstreamNormalDepth + velocityHead(s.UpstreamVelocity) +
                   s.ControlSectionRise + planMaxWidth / 2.0 + 0.6);
 }
 

@@ -25,7 +25,7 @@ float planMaxWidth(const DesignState& s)
 float planAxisY(const DesignState& s, float planMaxWidth)
 {
     return single((5 + double(s.InletTransitionLength) + s.ControlSectionLength) * s.UpstreamBedSlope +
-                  s.DropStartElevation + s.UpstreamNormalDepth + drawingVelocityHead(s.UpstreamVelocity) +
+                  s.DropStartElevation + s.UpstreamNormalDepth + velocityHead(s.UpstreamVelocity) +
                   planMaxWidth / 2.0 + 0.6);
 }
 

@@ -20,11 +20,6 @@ float drawingPlanMaxWidth(const DesignState& s, double basinTopWidth)
         MaxOf(MaxOf(s.UpstreamTopWidth, s.DownstreamTopWidth), MaxOf(s.ControlTopWidth, basinTopWidth))));
 }
 
-double drawingVelocityHead(float v)
-{
-    return velocityHead(v);
-}
-
 const char* viewRefusal(const WorldWindow& w)
 {
     const double width = double(w.xMax) - w.xMin;

@@ -76,7 +76,5 @@ std::unique_ptr<DrawingLayers> makeLayers()
 // The largest of the canals', the control section's and the basin's top widths, the
 // basin's as the structure counts it.
 float drawingPlanMaxWidth(const DesignState& s, double basinTopWidth);
-// The velocity head v²/(2·9.81) in double, as the drawing's view formulas write it.
-double drawingVelocityHead(float v);
 
 } // namespace torlena
