@@ -164,6 +164,16 @@ void VerticalDropNoFloor(benchmark::State& run)
                      vertical::CalculationEnd::OutsideMethod);
 }
 
+// 5000 m³/s through a 0.1-m pool without obstacles: drop numbers above 50 all the way down,
+// where the floors are tried in turn, and no floor within 50 m holds the jump.
+void VerticalDropNoFloorWithoutObstacles(benchmark::State& run)
+{
+    SlowVerticalDrop(run,
+                     slowVerticalDrop("5000", {"10", "1", "0.015", "0.0001"}, {"10", "1", "0.015", "0.0001"}, "0.1",
+                                      "101", "100", false),
+                     vertical::CalculationEnd::OutsideMethod);
+}
+
 // A drowned nappe over floor blocks and approach water above the walls: two notices, each
 // with the values to type.
 void VerticalDropTwoNotices(benchmark::State& run)
@@ -370,6 +380,8 @@ void registerBenchmarks()
     benchmark::RegisterBenchmark("Calculate/VerticalDrop", VerticalDrop)->Unit(ms);
     benchmark::RegisterBenchmark("Calculate/VerticalDropDeepFloor", VerticalDropDeepFloor)->Unit(ms);
     benchmark::RegisterBenchmark("Calculate/VerticalDropNoFloor", VerticalDropNoFloor)->Unit(ms);
+    benchmark::RegisterBenchmark("Calculate/VerticalDropNoFloorWithoutObstacles", VerticalDropNoFloorWithoutObstacles)
+        ->Unit(ms);
     benchmark::RegisterBenchmark("Calculate/VerticalDropTwoNotices", VerticalDropTwoNotices)->Unit(ms);
     registerSheets();
     benchmark::RegisterBenchmark("OpenMainWindow/AgainInProcess", OpenMainWindowAgain)->Unit(ms);
