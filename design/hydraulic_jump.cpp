@@ -350,16 +350,6 @@ std::optional<double> solveStructureJump(DesignState& state, float EnergyDiffere
     return solveBasinJump(state, state.*basin.basinWidth, state.*basin.basinSideSlope, EnergyDifference, rules);
 }
 
-std::optional<double> solveChuteJump(DesignState& state, float EnergyDifference)
-{
-    return solveStructureJump(state, EnergyDifference, Structure::Chute);
-}
-
-std::optional<double> solveInclinedDropJump(DesignState& state, float EnergyDifference)
-{
-    return solveStructureJump(state, EnergyDifference, Structure::InclinedDrop);
-}
-
 void takeInclinedDropJump(DesignState& state, const BasinJump& jump)
 {
     DesignState solved = state;

@@ -119,8 +119,6 @@ std::optional<double> solveBasinJump(DesignState& state, float B, float Zb, floa
 // inclined drop's of 0.0001 and its BasinDepth rounded to 0.05 m. The vertical drop's pool
 // is sized by its nappe instead; asked, it takes the inclined drop's rules.
 std::optional<double> solveStructureJump(DesignState& state, float EnergyDifference, Structure structure);
-std::optional<double> solveChuteJump(DesignState& state, float EnergyDifference);
-std::optional<double> solveInclinedDropJump(DesignState& state, float EnergyDifference);
 
 // Writes the jump `jump` into `state` as the inclined drop's solver would (depths,
 // velocities, top widths, Froude number, floor and BasinDepth) without solving anything.

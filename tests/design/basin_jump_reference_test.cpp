@@ -403,7 +403,7 @@ TEST_P(JumpSolver, FindsThePairOfTheMethodFromAnyStart)
         (chute ? s.ChuteBasinWidth : s.BasinWidth) = c.B;
         (chute ? s.ChuteBasinSideSlope : s.BasinSideSlope) = c.Zb;
         const std::optional<double> floor =
-            chute ? solveChuteJump(s, c.dE) : solveInclinedDropJump(s, c.dE);
+            solveStructureJump(s, c.dE, chute ? Structure::Chute : Structure::InclinedDrop);
         // No downstream canal beside its depth and velocity: its own head is what it asks.
         const double outletHead = 0.8 + 1.0 / 19.62;
         const std::optional<ref::Jump> j =
@@ -461,7 +461,7 @@ TEST(JumpSolverLimit, NoJumpWhereTheToeBringsNoMoreThanTheOutletAsks)
         s.JumpDepth1 = 0.3f;
         s.JumpDepth2 = 0.6f;
         const DesignState before = s;
-        const std::optional<double> floor = solveInclinedDropJump(s, static_cast<float>(dE));
+        const std::optional<double> floor = solveStructureJump(s, static_cast<float>(dE), Structure::InclinedDrop);
         const std::optional<ref::Jump> j = reference(dE);
         ASSERT_EQ(floor.has_value(), j.has_value());
         if (j) {
@@ -504,7 +504,7 @@ TEST_P(JumpSolverClamp, FloorHeldAtTheOutletBedTakesTheJumpTheTailwaterLets)
         (chute ? s.ChuteBasinWidth : s.BasinWidth) = 2;
         const float energyDifference = static_cast<float>(dE);
         const std::optional<double> floor =
-            chute ? solveChuteJump(s, energyDifference) : solveInclinedDropJump(s, energyDifference);
+            solveStructureJump(s, energyDifference, chute ? Structure::Chute : Structure::InclinedDrop);
         ASSERT_TRUE(floor);
         EXPECT_EQ(*floor, 0.0);
         EXPECT_EQ(s.BasinFloorElevation, 100.0f);

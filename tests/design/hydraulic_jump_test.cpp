@@ -47,9 +47,9 @@ TEST_P(WorkedJump, DepthsFloorAndBasinDepth)
     const JumpCase& c = GetParam();
     DesignState s = workedBasin(c.sideSlope, c.chute);
     if (c.chute)
-        solveChuteJump(s, -3.0f);
+        solveStructureJump(s, -3.0f, Structure::Chute);
     else
-        solveInclinedDropJump(s, -3.0f);
+        solveStructureJump(s, -3.0f, Structure::InclinedDrop);
     EXPECT_DOUBLE_EQ(Round(s.JumpDepth1, 3), c.y1);
     EXPECT_DOUBLE_EQ(Round(s.JumpDepth2, 3), c.y2);
     EXPECT_DOUBLE_EQ(Round(s.BasinFloorElevation, 3), c.floor);
@@ -80,8 +80,8 @@ TEST(HydraulicJump, ToleranceDiffersBetweenWindows)
     // 8.566836 once).
     DesignState chute = workedBasin(1, true);
     DesignState drop = workedBasin(1, false);
-    solveChuteJump(chute, -3.0f);
-    solveInclinedDropJump(drop, -3.0f);
+    solveStructureJump(chute, -3.0f, Structure::Chute);
+    solveStructureJump(drop, -3.0f, Structure::InclinedDrop);
     EXPECT_NEAR(chute.JumpDepth1, drop.JumpDepth1, 0.001);
     for (const DesignState* s : {&chute, &drop}) {
         const double y1 = s->JumpDepth1;
@@ -101,9 +101,9 @@ TEST(HydraulicJump, FloorNeverAboveOutletBed)
         s.DownstreamNormalDepth = 2;
         s.DownstreamVelocity = 0.25f;
         if (chute)
-            solveChuteJump(s, -3.0f);
+            solveStructureJump(s, -3.0f, Structure::Chute);
         else
-            solveInclinedDropJump(s, -3.0f);
+            solveStructureJump(s, -3.0f, Structure::InclinedDrop);
         EXPECT_EQ(s.BasinFloorElevation, 100.0f);
         EXPECT_EQ(s.BasinDepth, 0.0f);
     }
@@ -114,7 +114,7 @@ TEST(HydraulicJump, FailuresReachTheCaller)
     // A basin without width has no area.
     DesignState noWidth = workedBasin(0, true);
     noWidth.ChuteBasinWidth = 0;
-    EXPECT_THROW(solveChuteJump(noWidth, -3.0f), CalcError);
+    EXPECT_THROW(solveStructureJump(noWidth, -3.0f, Structure::Chute), CalcError);
 }
 
 TEST(HydraulicJump, StartValuesBelowTheToleranceStillFindTheJump)
@@ -124,7 +124,7 @@ TEST(HydraulicJump, StartValuesBelowTheToleranceStillFindTheJump)
     DesignState tiny = workedBasin(0, true);
     tiny.JumpDepth1 = 0.0005f;
     tiny.JumpDepth2 = 0.0005f;
-    ASSERT_TRUE(solveChuteJump(tiny, -3.0f));
+    ASSERT_TRUE(solveStructureJump(tiny, -3.0f, Structure::Chute));
     EXPECT_DOUBLE_EQ(Round(tiny.JumpDepth1, 3), 0.114);
     EXPECT_DOUBLE_EQ(Round(tiny.JumpDepth2, 3), 1.283);
     EXPECT_DOUBLE_EQ(Round(tiny.BasinFloorElevation, 3), 99.406);
