@@ -5,6 +5,7 @@
 #include "app/hydraulics.h"
 #include "app/numtext.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -89,24 +90,43 @@ double headFrom(const StepStart& start, double dz, double ds)
 // The shortest stretch a failing step is divided into before the reach is declared not
 // supercritical (m along the bed).
 constexpr double kShortestStretch = 0.01;
+// The most stretches a step is divided into: a step of a reach hundreds of kilometres
+// long stops at stretches of a ten-thousandth of the step, and the count stays far
+// from the integer's limit.
+constexpr long long kMostPieces = 1LL << 16;
+
+// Whether a stretch covering `share` (a power of 1/2) of a step `ds` long may be halved again.
+bool dividable(double ds, double share)
+{
+    return !(ds * share / 2 < kShortestStretch) && share * kMostPieces > 1;
+}
+
+// The station, from the chute start, of the end of a stretch that ends the fraction
+// `done` of the step down which the bed drops dz.
+float stationAfter(const ProfilePosition& position, double done, double dz, double S)
+{
+    return single(position.ProfileStation + done * dz / S);
+}
 
 // A step whose scheme has no supercritical depth, taken in `pieces` equal stretches of
 // the same scheme, twice as many each time, until each has one: the state at its end.
-// Throws ChuteFlowNotSupercritical where a stretch shorter than a centimetre still has
-// none (the station at the end of that stretch).
+// Throws ChuteFlowNotSupercritical where a stretch shorter than a centimetre (or the
+// step's least stretch) still has none (the station at the end of that stretch).
 StepStart dividedStep(const StepEnergy& full, const StepStart& start, const ProfilePosition& position, double dz,
                       double S)
 {
-    for (int pieces = 2;; pieces *= 2) {
-        const double ds = full.ds / pieces;
+    for (long long pieces = 2;; pieces *= 2) {
+        const double ds = full.ds / static_cast<double>(pieces);
         StepStart at = start;
         bool through = true;
-        for (int piece = 1; piece <= pieces; ++piece) {
-            const StepEnergy e{full.Q, full.b, full.z, full.n, ds, headFrom(at, dz / pieces, ds)};
+        for (long long piece = 1; piece <= pieces; ++piece) {
+            const double share = 1.0 / static_cast<double>(pieces);
+            const StepEnergy e{full.Q, full.b, full.z, full.n, ds, headFrom(at, dz * share, ds)};
             const std::optional<double> y = supercriticalDepth(e);
             if (!y) {
-                if (ds / 2 < kShortestStretch)
-                    throw ChuteFlowNotSupercritical{single(position.ProfileStation + piece * dz / pieces / S)};
+                if (!dividable(full.ds, share))
+                    throw ChuteFlowNotSupercritical{
+                        stationAfter(position, static_cast<double>(piece) * share, dz, S)};
                 through = false;
                 break;
             }
@@ -115,6 +135,49 @@ StepStart dividedStep(const StepEnergy& full, const StepStart& start, const Prof
         if (through)
             return at;
     }
+}
+
+// On a mild reach the flow slows down to the critical depth and cannot go on
+// supercritical: a failing step is followed from its start in stretches as short as the
+// finest division's, which double where the scheme has a depth and halve where it has
+// none, so that the place where the flow runs out of energy is found in a few dozen
+// stretches whatever the step's length. Throws ChuteFlowNotSupercritical there; returns
+// when the flow gets through the step, which is then divided as any other failing step.
+void stopWhereTheMildFlowEnds(const StepEnergy& full, const StepStart& start, const ProfilePosition& position,
+                              double dz, double S)
+{
+    double finest = 0.5; // the share of the finest division's stretches, a power of 1/2
+    while (dividable(full.ds, finest))
+        finest /= 2;
+    StepStart at = start;
+    double done = 0; // the fraction of the step behind
+    double share = finest;
+    for (int stretch = 0; stretch < kMaxIterations; ++stretch) {
+        const double part = std::min(share, 1 - done);
+        const double ds = full.ds * part;
+        const StepEnergy e{full.Q, full.b, full.z, full.n, ds, headFrom(at, dz * part, ds)};
+        if (const std::optional<double> y = supercriticalDepth(e)) {
+            at = {*y, e.velocity(*y), e.frictionSlope(*y), false};
+            done += part;
+            if (!(done < 1))
+                return;
+            share = std::min(2 * share, 0.5);
+            continue;
+        }
+        if (!(share > finest))
+            throw ChuteFlowNotSupercritical{stationAfter(position, done + part, dz, S)};
+        share /= 2;
+    }
+    failNoConvergence();
+}
+
+// Whether the reach is mild for the discharge: at the critical depth the flow loses
+// more energy to friction than the bed drops, so its normal depth lies above it.
+bool mildReach(double Q, double b, double z, double n, double S)
+{
+    const double yc = criticalDepth(FlowSection{Q, b, z});
+    const StepEnergy at{Q, b, z, n, 0, 0};
+    return at.frictionSlope(yc) > S;
 }
 
 } // namespace
@@ -145,6 +208,7 @@ float profileChuteReach(DesignState& state, ProfilePosition& position, double y0
     double zb = zStart;
     float yPrev = 0;
     StepStart start{y0, V0, 0, true};
+    const bool mild = mildReach(Q, b, z, n, S);
 
     for (int step = 1; step <= 100; ++step) {
         position.ProfileRow = toInt16(position.ProfileRow + 1);
@@ -178,6 +242,8 @@ float profileChuteReach(DesignState& state, ProfilePosition& position, double y0
             // The step's supercritical depth by brackets; where the step is too long for
             // the scheme to have one, in shorter stretches of the same scheme.
             const std::optional<double> bracketed = supercriticalDepth(energy);
+            if (!bracketed && mild)
+                stopWhereTheMildFlowEnds(energy, start, position, dz, S);
             const StepStart end = bracketed ? StepStart{*bracketed, energy.velocity(*bracketed),
                                                         energy.frictionSlope(*bracketed), false}
                                             : dividedStep(energy, start, position, dz, S);

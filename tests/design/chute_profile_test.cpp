@@ -188,6 +188,59 @@ TEST_F(ChuteProfileTest, MildReachWithoutSupercriticalDepthStops)
     }
 }
 
+// Where a supercritical flow from `y0` down a rectangular reach runs out of energy: the
+// same energy balance taken in horizontal steps of a centimetre, each step's depth
+// bracketed below the least of its residual; the distance at the end of the first step
+// without one. Infinity when the flow gets `length` down.
+double fineStopDistance(double Q, double b, double n, double S, double y0, double length)
+{
+    const double h = 0.01, ds = h * std::sqrt(1 + S * S), dz = h * S;
+    const auto velocityHead = [&](double y) { return std::pow(Q / (b * y), 2) / (2 * 9.81); };
+    const auto friction = [&](double y) {
+        const double A = b * y, R = A / (b + 2 * y);
+        return std::pow(Q / A * n / std::pow(R, 2.0 / 3.0), 2);
+    };
+    double y = y0;
+    for (long step = 0; step * h < length; ++step) {
+        const double H = y + dz + velocityHead(y) - (step == 0 ? 0 : friction(y) * ds / 2);
+        const auto residual = [&](double d) { return d + velocityHead(d) + friction(d) * ds / 2 - H; };
+        // The least of the residual by golden sections below twice the critical depth.
+        double lo = 1e-4, hi = 2 * std::cbrt(Q * Q / (9.81 * b * b));
+        for (int i = 0; i < 200; ++i) {
+            const double a = lo + (hi - lo) * 0.382, c = lo + (hi - lo) * 0.618;
+            (residual(a) < residual(c) ? hi : lo) = residual(a) < residual(c) ? c : a;
+        }
+        const double bottom = (lo + hi) / 2;
+        if (residual(bottom) > 0)
+            return (static_cast<double>(step) + 1) * h;
+        lo = 1e-4;
+        hi = bottom;
+        for (int i = 0; i < 200; ++i) {
+            const double mid = (lo + hi) / 2;
+            (residual(mid) > 0 ? lo : hi) = mid;
+        }
+        y = (lo + hi) / 2;
+    }
+    return INFINITY;
+}
+
+TEST_F(ChuteProfileTest, LongMildReachStopsWhereTheFlowRunsOutOfEnergy)
+{
+    // The mild reach of MildReachWithoutSupercriticalDepthStops, 17.8 km long: its steps
+    // are 178 m, and the flow from 0.4 m runs out of energy about 10 m down the first.
+    // The stop names the place a profile in centimetre steps finds, to the centimetre of
+    // the message.
+    const double S = 0.0005, length = 17800;
+    const double expected = fineStopDistance(kQ, kB, kN, S, 0.4, length);
+    ASSERT_LT(expected, 20.0);
+    try {
+        runReach(0.4, S, 100, 100 - length * S);
+        FAIL() << "the flow cannot stay supercritical down the reach";
+    } catch (const ChuteFlowNotSupercritical& stop) {
+        EXPECT_NEAR(stop.station, expected, 0.02);
+    }
+}
+
 TEST(ChuteProfileDesign, StartFromASubcriticalCanalDepthRunsSupercriticalDownTheReach)
 {
     // A supercritical canal (S = 0.02: normal depth 0.3573 m) into a chute 6 m wide, started,
