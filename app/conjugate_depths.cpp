@@ -107,8 +107,8 @@ CalculatorOutput calculateJump(const JumpInputs& in, DesignState& state)
     CalculatorOutput out;
     // A y1 of 0, or at or above the critical depth, has the calculator's own messages.
     const std::optional<std::string> wrong =
-        checkBoxes({{in.discharge, "Caudal (m³/s)", BoxRule::AboveZero},
-                    {in.sideSlope, "Talud, Z(H:V)", BoxRule::ZeroOrMore},
+        checkBoxes({{in.discharge, "Caudal (m³/s)", BoxRule::AboveZero, kLargestDischarge, kLeastDischarge},
+                    {in.sideSlope, "Talud, Z(H:V)", BoxRule::ZeroOrMore, kLargestSideSlope},
                     {in.bottomWidth, "Ancho de base (m)", BoxRule::ZeroOrMore},
                     {in.depthBeforeJump, "Tirante aguas arriba, y1", BoxRule::ZeroOrMore}},
                    kLargestTypedValue);

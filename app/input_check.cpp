@@ -4,6 +4,7 @@
 #include "app/numtext.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace torlena {
 
@@ -22,6 +23,31 @@ bool withinSize(std::string_view text, double largest)
     } catch (const CalcError&) {
         return false;
     }
+}
+
+// A limit as a user types it: 0.000001, never 1E-06.
+std::string limitText(double value)
+{
+    std::string text = numText(value);
+    if (text.find('E') == std::string::npos)
+        return text;
+    char fixed[64];
+    std::snprintf(fixed, sizeof fixed, "%.12f", value);
+    text = fixed;
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.')
+        text.pop_back();
+    return text;
+}
+
+std::string atLeast(const BoxCheck& check)
+{
+    return "Ingrese un valor mayor o igual a " + limitText(check.least) + " en " + std::string(check.label);
+}
+
+std::string atMost(const BoxCheck& check)
+{
+    return "Ingrese un valor menor o igual a " + limitText(check.most) + " en " + std::string(check.label);
 }
 
 } // namespace
@@ -59,16 +85,22 @@ std::optional<std::string> checkBoxes(const std::vector<BoxCheck>& checks, doubl
         case BoxRule::AboveZero:
             if (!(value > 0))
                 return named("Ingrese un valor mayor que cero en ", check.label);
+            if (value < check.least)
+                return atLeast(check);
             if (check.most > 0 && value > check.most)
-                return "Ingrese un valor menor o igual a " + numText(check.most) + " en " + std::string(check.label);
+                return atMost(check);
             break;
         case BoxRule::ZeroOrMore:
             if (!(value >= 0))
                 return named("Ingrese un valor mayor o igual a cero en ", check.label);
+            if (check.most > 0 && value > check.most)
+                return atMost(check);
             break;
         case BoxRule::Angle:
             if (!(value > 0 && value < 90))
                 return named("Ingrese un ángulo mayor que 0 y menor que 90 en ", check.label);
+            if (value < check.least)
+                return atLeast(check);
             break;
         case BoxRule::AboveZeroUpTo:
             if (!(value > 0 && value <= check.most))

@@ -29,6 +29,8 @@ struct BoxCheck {
     BoxRule rule;
     double most = 0;        // the largest value AboveZeroUpTo takes; for another rule, when
                             // above 0, the largest value the box takes
+    double least = 0;       // when above 0, the least value an AboveZero box or an angle
+                            // takes (0 and below keep the rule's own message)
 };
 
 // The largest size of a value that the calculators, the design windows and the
@@ -38,6 +40,19 @@ inline constexpr double kLargestTypedValue = 1e6;
 // Manning's n of any canal lies far below 1; a larger one would only make the depths
 // and drawings of a design enormous.
 inline constexpr double kLargestManningN = 1;
+
+// The ranges of what a canal engineer types, wide enough for any canal or structure
+// built and narrow enough that every calculation answers with a design or a message
+// that names a box, and soon: below them the depths, lengths and pipe counts run out of
+// any scale (a slope of 1e-9 makes a reach a million kilometres long), above them the
+// section is no canal.
+inline constexpr double kLeastDischarge = 0.0001;  // m³/s, a tenth of a litre a second
+inline constexpr double kLargestDischarge = 100000; // m³/s, beyond the largest rivers but one
+inline constexpr double kLeastManningN = 0.005;    // smoother than glass or PVC
+inline constexpr double kLeastBedSlope = 0.000001; // a millimetre a kilometre
+inline constexpr double kLargestBedSlope = 1;      // 45 degrees
+inline constexpr double kLargestSideSlope = 10;    // Z horizontal to 1 vertical
+inline constexpr double kLeastRectangleWidth = 0.01; // m, a section with vertical sides
 
 // The message for the first box that breaks its rule, in list order; none when all
 // hold. Whatever the rule, a comma that is not the text's only decimal mark ("1,000.5",

@@ -200,17 +200,24 @@ std::optional<std::string> checkChannelInputs(ChannelMode mode, const ChannelInp
     using R = BoxRule;
     if (mode == ChannelMode::Parameters)
         return checkBoxes({{in.dischargeOrDepth, "Tirante (m)", R::ZeroOrMore},
-                           {in.sideSlope, "Talud(Z)", R::ZeroOrMore},
+                           {in.sideSlope, "Talud(Z)", R::ZeroOrMore, kLargestSideSlope},
                            {in.bottomWidth, "Ancho de Base (m)", R::ZeroOrMore}},
                           kLargestTypedValue);
-    std::vector<BoxCheck> checks = {{in.dischargeOrDepth, "Caudal (m³/s)", R::AboveZero},
-                                    {in.sideSlope, "Talud(Z)", R::ZeroOrMore},
+    std::vector<BoxCheck> checks = {{in.dischargeOrDepth, "Caudal (m³/s)", R::AboveZero, kLargestDischarge,
+                                     kLeastDischarge},
+                                    {in.sideSlope, "Talud(Z)", R::ZeroOrMore, kLargestSideSlope},
                                     {in.bottomWidth, "Ancho de Base (m)", R::ZeroOrMore}};
     if (mode == ChannelMode::NormalDepth) {
-        checks.push_back({in.roughness, "n de Manning", R::AboveZero, kLargestManningN});
+        checks.push_back({in.roughness, "n de Manning", R::AboveZero, kLargestManningN, kLeastManningN});
         checks.push_back({in.bedSlope, "Pendiente (m/m)", R::Number});
     }
-    return checkBoxes(checks, kLargestTypedValue);
+    if (std::optional<std::string> wrong = checkBoxes(checks, kLargestTypedValue))
+        return wrong;
+    // A rising or level bed keeps the calculator's own message; a falling one lies within a
+    // canal's slopes.
+    if (mode == ChannelMode::NormalDepth && Val(in.bedSlope) > 0)
+        return checkBoxes({{in.bedSlope, "Pendiente (m/m)", R::AboveZero, kLargestBedSlope, kLeastBedSlope}});
+    return std::nullopt;
 }
 
 } // namespace

@@ -53,6 +53,26 @@ bool sameCalculationInputs(const Form25Parameters& a, const Form25Parameters& b)
            a.ventPipeMaterial == b.ventPipeMaterial && a.ventPipeLength == b.ventPipeLength && a.ventPipeDiameter == b.ventPipeDiameter;
 }
 
+namespace {
+
+// A freeboard or a least block height of more than 100 m, or a basin longer than 100
+// times its jump, belongs to no canal structure.
+constexpr double kLargestFreeboard = 100;
+constexpr double kLargestLengthFactor = 100;
+// A transition flaring at less than a tenth of a degree is kilometres long.
+constexpr double kLeastTransitionAngle = 0.1;
+// The aeration pipes' diameter in inches: under an inch the pipes count by the
+// thousand, and no vent is wider than 100 in (2.54 m).
+constexpr double kLeastPipeDiameter = 1;
+constexpr double kLargestPipeDiameter = 100;
+
+BoxCheck transitionAngle(const std::string& text)
+{
+    return {text, "Ángulo de la transición (Ø)", BoxRule::Angle, 0, kLeastTransitionAngle};
+}
+
+} // namespace
+
 std::optional<std::string> checkForm2(const Form2Parameters& f)
 {
     using R = BoxRule;
@@ -61,17 +81,17 @@ std::optional<std::string> checkForm2(const Form2Parameters& f)
     if (!channel.empty() && channel[0] >= 'A' && channel[0] <= 'Z')
         channel[0] = static_cast<char>(channel[0] - 'A' + 'a');
     return checkBoxes({
-        {f.freeboardUpstream, "Bordo libre en canal aguas arriba", R::ZeroOrMore},
-        {f.freeboardSlopingChannel, "Bordo libre " + channel, R::ZeroOrMore},
-        {f.freeboardBasin, "Bordo libre en poza de disipación", R::ZeroOrMore},
-        {f.freeboardDownstream, "Bordo libre en canal aguas abajo", R::ZeroOrMore},
-        {f.transitionAngle, "Ángulo de la transición (Ø)", R::Angle},
-        {f.lengthFactorRectangular, "K del Tanque Rectangular Sin Obstáculos", R::AboveZero},
-        {f.lengthFactorUsbrI, "K del Tanque USBR - 1", R::AboveZero},
-        {f.lengthFactorUsbrII, "K del Tanque USBR - 2", R::AboveZero},
-        {f.lengthFactorUsbrIII, "K del Tanque USBR - 3", R::AboveZero},
-        {f.lengthFactorTrapezoidal, "K del Tanque Trapezoidal Sin Obstáculos", R::AboveZero},
-        {f.minBlockHeight, "Limitar altura mínima de Bloques", R::ZeroOrMore},
+        {f.freeboardUpstream, "Bordo libre en canal aguas arriba", R::ZeroOrMore, kLargestFreeboard},
+        {f.freeboardSlopingChannel, "Bordo libre " + channel, R::ZeroOrMore, kLargestFreeboard},
+        {f.freeboardBasin, "Bordo libre en poza de disipación", R::ZeroOrMore, kLargestFreeboard},
+        {f.freeboardDownstream, "Bordo libre en canal aguas abajo", R::ZeroOrMore, kLargestFreeboard},
+        transitionAngle(f.transitionAngle),
+        {f.lengthFactorRectangular, "K del Tanque Rectangular Sin Obstáculos", R::AboveZero, kLargestLengthFactor},
+        {f.lengthFactorUsbrI, "K del Tanque USBR - 1", R::AboveZero, kLargestLengthFactor},
+        {f.lengthFactorUsbrII, "K del Tanque USBR - 2", R::AboveZero, kLargestLengthFactor},
+        {f.lengthFactorUsbrIII, "K del Tanque USBR - 3", R::AboveZero, kLargestLengthFactor},
+        {f.lengthFactorTrapezoidal, "K del Tanque Trapezoidal Sin Obstáculos", R::AboveZero, kLargestLengthFactor},
+        {f.minBlockHeight, "Limitar altura mínima de Bloques", R::ZeroOrMore, kLargestFreeboard},
     }, kLargestTypedValue);
 }
 
@@ -79,17 +99,21 @@ std::optional<std::string> checkForm25(const Form25Parameters& f)
 {
     using R = BoxRule;
     // The pipe count divides by the chosen pipe's area, so with pipes chosen a diameter
-    // must read above 0; otherwise the greyed list is read as typed, as it always was.
+    // must lie within a vent's range and the pipe have a length; the contraction chosen
+    // widens the pool, never narrows it. A greyed box is read as typed, as it always was.
+    const R contraction = f.aerationByContraction ? R::ZeroOrMore : R::AsTyped;
+    const R pipe = f.aerationByPipes ? R::ZeroOrMore : R::AsTyped;
     const R diameter = f.aerationByPipes ? R::AboveZero : R::AsTyped;
     return checkBoxes({
-        {f.freeboardUpstream, "Bordo libre en canal aguas arriba", R::ZeroOrMore},
-        {f.freeboardDownstream, "Bordo libre en canal aguas abajo", R::ZeroOrMore},
-        {f.transitionAngle, "Ángulo de la transición (Ø)", R::Angle},
-        {f.lengthFactorRectangular, "K del Tanque Rectangular Sin Obstáculos", R::AboveZero},
-        {f.minBlockHeight, "Limitar altura mínima de Bloques", R::ZeroOrMore},
-        {f.lateralContraction, "Contracción Lateral", R::AsTyped},
-        {f.ventPipeLength, "Long. Tubería", R::AsTyped},
-        {f.ventPipeDiameter, "Diámetro de Tubería", diameter},
+        {f.freeboardUpstream, "Bordo libre en canal aguas arriba", R::ZeroOrMore, kLargestFreeboard},
+        {f.freeboardDownstream, "Bordo libre en canal aguas abajo", R::ZeroOrMore, kLargestFreeboard},
+        transitionAngle(f.transitionAngle),
+        {f.lengthFactorRectangular, "K del Tanque Rectangular Sin Obstáculos", R::AboveZero, kLargestLengthFactor},
+        {f.minBlockHeight, "Limitar altura mínima de Bloques", R::ZeroOrMore, kLargestFreeboard},
+        {f.lateralContraction, "Contracción Lateral", contraction},
+        {f.ventPipeLength, "Long. Tubería", pipe},
+        {f.ventPipeDiameter, "Diámetro de Tubería", diameter,
+         f.aerationByPipes ? kLargestPipeDiameter : 0, kLeastPipeDiameter},
     }, kLargestTypedValue);
 }
 

@@ -181,8 +181,6 @@ private:
         s_.ChuteSideSlope = in(boxes_.chuteSideSlope);
         s_.ChuteManningN = in(boxes_.chuteRoughness);
         s_.ChuteSlope1 = in(boxes_.slopeReach1);
-        s_.ChuteSlope2 = in(boxes_.slopeReach2);
-        s_.ChuteSlope3 = in(boxes_.slopeReach3);
         s_.DownstreamBottomWidth = in(boxes_.downstreamBottomWidth);
         s_.DownstreamSideSlope = in(boxes_.downstreamSideSlope);
         s_.DownstreamManningN = in(boxes_.downstreamRoughness);
@@ -190,8 +188,6 @@ private:
         s_.ChuteBasinWidth = in(boxes_.basinWidth);
         s_.ChuteBasinSideSlope = in(boxes_.basinSideSlope);
         s_.ChuteStartElevation = in(boxes_.chuteStartElevation);
-        s_.Reach2StartElevation = in(boxes_.reach2StartElevation);
-        s_.Reach3StartElevation = in(boxes_.reach3StartElevation);
         s_.DropStartElevation = in(boxes_.trajectoryStartElevation);
         s_.OutletElevation = in(boxes_.outletElevation);
         s_.EntryRampSlope = in(boxes_.entryRampSlope);
@@ -202,6 +198,12 @@ private:
         // A count the reach arrows cannot set (from a design file) has its own message.
         const double count = std::nearbyint(Val(boxes_.reachCount));
         s_.ChuteReachCount = count >= 1 && count <= 3 ? toInt16(count) : 0;
+        // The boxes of a reach not in use are greyed and keep whatever they held: not read.
+        const auto reach = [&](int number, const std::string& text) { return count >= number ? in(text) : 0.0f; };
+        s_.ChuteSlope2 = reach(2, boxes_.slopeReach2);
+        s_.ChuteSlope3 = reach(3, boxes_.slopeReach3);
+        s_.Reach2StartElevation = reach(2, boxes_.reach2StartElevation);
+        s_.Reach3StartElevation = reach(3, boxes_.reach3StartElevation);
     }
 
     void upstreamCanal()
@@ -283,8 +285,9 @@ private:
 
         // Each reach's fall from the boxes in double precision: between two high elevations
         // stored in single precision it would keep few decimals, and the profile with it.
-        std::array<double, 4> typedBed = {Val(boxes_.chuteStartElevation), Val(boxes_.reach2StartElevation),
-                                          Val(boxes_.reach3StartElevation), 0};
+        std::array<double, 4> typedBed = {Val(boxes_.chuteStartElevation),
+                                          count >= 2 ? Val(boxes_.reach2StartElevation) : 0,
+                                          count >= 3 ? Val(boxes_.reach3StartElevation) : 0, 0};
         typedBed[static_cast<size_t>(count)] = Val(boxes_.trajectoryStartElevation);
         ProfilePosition position;
         const std::array<float*, 2> reachEndDepths = {&s_.Reach1EndDepth, &s_.Reach2EndDepth};

@@ -13,6 +13,27 @@ namespace {
 
 using R = BoxRule;
 
+// Manning's n and a bed slope within the ranges of a canal.
+BoxCheck roughness(const std::string& text, std::string_view label)
+{
+    return {text, label, R::AboveZero, kLargestManningN, kLeastManningN};
+}
+
+BoxCheck bedSlope(const std::string& text, std::string_view label)
+{
+    return {text, label, R::AboveZero, kLargestBedSlope, kLeastBedSlope};
+}
+
+BoxCheck discharge(const std::string& text)
+{
+    return {text, "Caudal (Q)", R::AboveZero, kLargestDischarge, kLeastDischarge};
+}
+
+// The submergence k is a share of the sequent depth, in per cent.
+constexpr double kLargestSubmergencePercent = 100;
+// An entry ramp flatter than 0.01 (horizontal to 1 vertical) is a wall.
+constexpr double kLeastEntryRampSlope = 0.01;
+
 // The two canal columns of Frame5, shared by the three windows.
 struct Canal {
     const std::string& width;
@@ -30,10 +51,10 @@ void addCanal(std::vector<BoxCheck>& checks, const Canal& canal, const char* sid
         labels.push_back(caption + " " + side);
     const size_t first = labels.size() - 4;
     checks.push_back({canal.width, labels[first], R::ZeroOrMore});
-    checks.push_back({canal.sideSlope, labels[first + 1], R::ZeroOrMore});
-    checks.push_back({canal.manningN, labels[first + 2], R::AboveZero, kLargestManningN});
+    checks.push_back({canal.sideSlope, labels[first + 1], R::ZeroOrMore, kLargestSideSlope});
+    checks.push_back(roughness(canal.manningN, labels[first + 2]));
     // A level or rising bed carries no uniform flow: Manning's normal depth has none.
-    checks.push_back({canal.bedSlope, labels[first + 3], R::AboveZero});
+    checks.push_back(bedSlope(canal.bedSlope, labels[first + 3]));
 }
 
 // Frame6 and the two ramps of the chute and the inclined drop.
@@ -42,10 +63,11 @@ void addBasinAndRamps(std::vector<BoxCheck>& checks, const std::string& width, c
 {
     checks.insert(checks.end(), {
                                     {width, "Ancho Tanque(B)", R::ZeroOrMore},
-                                    {sideSlope, "Talud(Z) de la poza", R::ZeroOrMore},
+                                    {sideSlope, "Talud(Z) de la poza", R::ZeroOrMore, kLargestSideSlope},
                                     // A level entry ramp meets no jet: the trajectory and the
                                     // basin-width check divide by its slope.
-                                    {entryRamp, "Talud de rampa de ingreso (Z1)", R::AboveZero},
+                                    {entryRamp, "Talud de rampa de ingreso (Z1)", R::AboveZero, 0,
+                                     kLeastEntryRampSlope},
                                     {exitRamp, "Talud de rampa de salida (Z2)", R::ZeroOrMore},
                                 });
 }
@@ -82,13 +104,18 @@ std::optional<std::string> checkChuteFalls(const ChuteBoxes& b, double reachCoun
     return std::nullopt;
 }
 
-// A rectangular section (side slope 0) of no width holds no flow; a triangular one may
-// have no bottom width. Read after both boxes passed their own checks.
+// A rectangular section (side slope 0) of no width holds no flow, and one narrower than
+// a centimetre no canal's; a triangular one may have no bottom width. Read after both
+// boxes passed their own checks.
 std::optional<std::string> checkHasWidth(const std::string& width, const std::string& sideSlope,
                                          const std::string& caption)
 {
-    if (Val(width) == 0 && Val(sideSlope) == 0)
+    if (Val(sideSlope) != 0)
+        return std::nullopt;
+    if (Val(width) == 0)
         return "Ingrese un valor mayor que cero en " + caption;
+    if (Val(width) < kLeastRectangleWidth)
+        return checkBoxes({{width, caption, R::AboveZero, 0, kLeastRectangleWidth}});
     return std::nullopt;
 }
 
@@ -99,15 +126,6 @@ std::optional<std::string> checkSectionsHaveWidth(
     for (const auto& [width, sideSlope, caption] : sections)
         if (std::optional<std::string> wrong = checkHasWidth(width, sideSlope, caption))
             return wrong;
-    return std::nullopt;
-}
-
-// A later reach's slope, given, must fall like the first's; an empty box has its own
-// message in the calculation.
-std::optional<std::string> checkGivenSlopeFalls(const std::string& slope, const char* caption)
-{
-    if (!slope.empty() && !(Val(slope) > 0))
-        return "Ingrese un valor mayor que cero en " + std::string(caption);
     return std::nullopt;
 }
 
@@ -130,9 +148,9 @@ std::optional<std::string> checkChuteBoxes(const ChuteBoxes& b)
     std::vector<std::string> labels;
     labels.reserve(8);
     std::vector<BoxCheck> checks = {
-        {b.discharge, "Caudal (Q)", R::AboveZero},
+        discharge(b.discharge),
         {b.startStation, "Progresiva(m)", R::Number},
-        {b.submergencePercent, "k (% de ahogamiento)", R::ZeroOrMore},
+        {b.submergencePercent, "k (% de ahogamiento)", R::ZeroOrMore, kLargestSubmergencePercent},
         {b.chuteStartElevation, "Elev. inicio de la rápida", R::Number},
         {b.trajectoryStartElevation, "Elev. inicio de trayectoria(m)", R::Number},
         {b.outletElevation, "Elev. Salida(m)", R::Number},
@@ -142,9 +160,9 @@ std::optional<std::string> checkChuteBoxes(const ChuteBoxes& b)
     checks.insert(checks.end(),
                   {
                       {b.chuteBottomWidth, "Ancho de base(b) del canal de la rápida", R::ZeroOrMore},
-                      {b.chuteSideSlope, "Talud(Z) del canal de la rápida", R::ZeroOrMore},
-                      {b.chuteRoughness, "Rugosidad(n) del canal de la rápida", R::AboveZero, kLargestManningN},
-                      {b.slopeReach1, "Pendiente tramo 1(S1)", R::AboveZero},
+                      {b.chuteSideSlope, "Talud(Z) del canal de la rápida", R::ZeroOrMore, kLargestSideSlope},
+                      roughness(b.chuteRoughness, "Rugosidad(n) del canal de la rápida"),
+                      bedSlope(b.slopeReach1, "Pendiente tramo 1(S1)"),
                   });
     // The later reaches: an empty box has its own message in the calculation.
     double count = 0;
@@ -153,13 +171,17 @@ std::optional<std::string> checkChuteBoxes(const ChuteBoxes& b)
     } catch (...) {
         count = 0; // the calculation reports a count it cannot read
     }
+    // A later reach's slope, given, falls like the first's.
+    const auto givenSlope = [](const std::string& text, const char* caption) {
+        return text.empty() ? BoxCheck{text, caption, R::NumberIfGiven} : bedSlope(text, caption);
+    };
     if (count >= 2) {
         checks.push_back({b.reach2StartElevation, "Elev. inicio 2do tramo(m)", R::NumberIfGiven});
-        checks.push_back({b.slopeReach2, "Pendiente tramo 2(S2)", R::NumberIfGiven});
+        checks.push_back(givenSlope(b.slopeReach2, "Pendiente tramo 2(S2)"));
     }
     if (count >= 3) {
         checks.push_back({b.reach3StartElevation, "Elev. inicio 3er tramo(m)", R::NumberIfGiven});
-        checks.push_back({b.slopeReach3, "Pendiente tramo 3(S3)", R::NumberIfGiven});
+        checks.push_back(givenSlope(b.slopeReach3, "Pendiente tramo 3(S3)"));
     }
     addCanal(checks, {b.downstreamBottomWidth, b.downstreamSideSlope, b.downstreamRoughness, b.downstreamBedSlope},
              "aguas abajo", "Pendiente(S)", labels);
@@ -172,12 +194,6 @@ std::optional<std::string> checkChuteBoxes(const ChuteBoxes& b)
                                     {b.downstreamBottomWidth, b.downstreamSideSlope, "Ancho de base(b) aguas abajo"},
                                     {b.basinWidth, b.basinSideSlope, "Ancho Tanque(B)"}}))
         return wrong;
-    if (count >= 2)
-        if (std::optional<std::string> wrong = checkGivenSlopeFalls(b.slopeReach2, "Pendiente tramo 2(S2)"))
-            return wrong;
-    if (count >= 3)
-        if (std::optional<std::string> wrong = checkGivenSlopeFalls(b.slopeReach3, "Pendiente tramo 3(S3)"))
-            return wrong;
     // Another reach count has its own message in the calculation.
     if (count < 1 || count > 3)
         return std::nullopt;
@@ -189,19 +205,23 @@ std::optional<std::string> checkInclinedDropBoxes(const InclinedDropBoxes& b, bo
     std::vector<std::string> labels;
     labels.reserve(8);
     std::vector<BoxCheck> checks = {
-        {b.discharge, "Caudal (Q)", R::AboveZero},
+        discharge(b.discharge),
         {b.startStation, "Progresiva(m)", R::Number},
         {b.dropStartElevation, "Elev. Inicio de Caída(m)", R::Number},
     };
     if (!supercriticalMode)
         checks.push_back({b.outletElevation, "Elev. Salida(m)", R::Number});
-    checks.push_back({b.submergencePercent, "k (% de ahogamiento)", R::ZeroOrMore});
+    // The supercritical mode settles its own submergence, which it shows in the box; the
+    // typed one is not read there.
+    checks.push_back({b.submergencePercent, "k (% de ahogamiento)", R::ZeroOrMore,
+                      supercriticalMode ? 0 : kLargestSubmergencePercent});
     addCanal(checks, {b.upstreamBottomWidth, b.upstreamSideSlope, b.upstreamRoughness, b.upstreamBedSlope},
              "aguas arriba", "Pendiente(So)", labels);
     addCanal(checks, {b.downstreamBottomWidth, b.downstreamSideSlope, b.downstreamRoughness, b.downstreamBedSlope},
              "aguas abajo", "Pendiente(So)", labels);
-    if (supercriticalMode)
-        checks.pop_back(); // the downstream slope continues the upstream one
+    if (supercriticalMode && b.downstreamBedSlope.empty())
+        checks.pop_back(); // the downstream slope continues the upstream one; a value
+                           // in its box, shown by an earlier design, keeps a slope's range
     addBasinAndRamps(checks, b.basinWidth, b.basinSideSlope, b.entryRampSlope, b.exitRampSlope);
     if (std::optional<std::string> wrong = checkBoxes(checks, kLargestTypedValue))
         return wrong;
@@ -221,7 +241,7 @@ std::optional<std::string> checkVerticalDropBoxes(const VerticalDropBoxes& b)
     std::vector<std::string> labels;
     labels.reserve(8);
     std::vector<BoxCheck> checks = {
-        {b.discharge, "Caudal (Q)", R::AboveZero},
+        discharge(b.discharge),
         {b.startStation, "Progresiva(m)", R::Number},
         {b.dropStartElevation, "Elev. Inicio de Caída(m)", R::Number},
         {b.outletElevation, "Elev. Salida(m)", R::Number},
@@ -233,7 +253,7 @@ std::optional<std::string> checkVerticalDropBoxes(const VerticalDropBoxes& b)
     checks.insert(checks.end(), {
                                     // A pool of no width holds no flow: the nappe's unit
                                     // discharge divides by it.
-                                    {b.basinWidth, "Ancho poza(B)", R::AboveZero},
+                                    {b.basinWidth, "Ancho poza(B)", R::AboveZero, 0, kLeastRectangleWidth},
                                     {b.exitRampSlope, "Talud de rampa de salida (Z2)", R::ZeroOrMore},
                                 });
     if (std::optional<std::string> wrong = checkBoxes(checks, kLargestTypedValue))

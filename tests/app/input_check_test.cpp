@@ -4,9 +4,11 @@
 #include "app/numtext.h"
 #include "app/parameters.h"
 #include "tests/support/case_names.h"
+#include "tests/support/range_cases.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -265,8 +267,125 @@ INSTANTIATE_TEST_SUITE_P(
                       DiameterCase{"pipes_listed_fraction", true, "2.5", std::nullopt},
                       DiameterCase{"pipes_number_then_words", true, "4 pulg", std::nullopt},
                       DiameterCase{"contraction_wordy", false, "x", std::nullopt},
-                      DiameterCase{"contraction_negative", false, "-2", std::nullopt}),
+                      DiameterCase{"contraction_negative", false, "-2", std::nullopt},
+                      // An inch to 100 in with pipes chosen: 0.001 in once counted 6.6 million pipes.
+                      DiameterCase{"pipes_least", true, "1", std::nullopt},
+                      DiameterCase{"pipes_below_an_inch", true, "0.99",
+                                   "Ingrese un valor mayor o igual a 1 en Diámetro de Tubería"},
+                      DiameterCase{"pipes_thousandth", true, "0.001",
+                                   "Ingrese un valor mayor o igual a 1 en Diámetro de Tubería"},
+                      DiameterCase{"pipes_most", true, "100", std::nullopt},
+                      DiameterCase{"pipes_above", true, "100.5",
+                                   "Ingrese un valor menor o igual a 100 en Diámetro de Tubería"},
+                      DiameterCase{"contraction_tiny", false, "0.001", std::nullopt}),
     CaseName());
+
+// --- Ranges of the parameter windows and the calculators ------------------------------
+
+using testing::BoxCheckOf;
+using testing::kAtLeast;
+using testing::kAtMost;
+using testing::RangeCase;
+
+BoxCheckOf form2Box(std::string Form2Parameters::*box)
+{
+    return [box](const std::string& text) {
+        Form2Parameters form2;
+        form2.*box = text;
+        return checkForm2(form2);
+    };
+}
+
+BoxCheckOf form25Box(std::string Form25Parameters::*box,
+                                                                        bool pipes = false)
+{
+    return [=](const std::string& text) {
+        Form25Parameters form25;
+        if (pipes)
+            form25.selectPipes();
+        form25.*box = text;
+        return checkForm25(form25);
+    };
+}
+
+// The normal-depth calculator's worked example (Q 1, z 1, b 1, n 0.015, S 0.001) with one
+// box changed; its message, none when it calculates.
+BoxCheckOf channelBox(int box)
+{
+    return [box](const std::string& text) -> std::optional<std::string> {
+        ChannelInputs in{"1", "1", "1", "0.015", "0.001"};
+        setBox(in, box, text);
+        DesignState state;
+        const ChannelOutput out = calculateChannel(ChannelMode::NormalDepth, in, state);
+        return out.failed ? std::optional<std::string>(out.message) : std::nullopt;
+    };
+}
+
+BoxCheckOf jumpBox(int box)
+{
+    return [box](const std::string& text) -> std::optional<std::string> {
+        std::string texts[] = {"1", "0", "1", "0.2"};
+        texts[box - 1] = text;
+        DesignState state;
+        const CalculatorOutput out = calculateJump({texts[0], texts[1], texts[2], texts[3]}, state);
+        return out.failed ? std::optional<std::string>(out.message) : std::nullopt;
+    };
+}
+
+std::vector<RangeCase> parameterAndCalculatorRanges()
+{
+    using F2 = Form2Parameters;
+    using F25 = Form25Parameters;
+    const std::string angle = "Ángulo de la transición (Ø)";
+    return {
+        // A transition flaring at a tenth of a degree or more: 1e-308 once overflowed its length.
+        {"form2_angle_least", form2Box(&F2::transitionAngle), "0.1", std::nullopt},
+        {"form2_angle_below", form2Box(&F2::transitionAngle), "0.099", kAtLeast + "0.1 en " + angle},
+        {"form25_angle_tiny", form25Box(&F25::transitionAngle), "1e-308", kAtLeast + "0.1 en " + angle},
+        {"form2_angle_just_below_90", form2Box(&F2::transitionAngle), "89.99", std::nullopt},
+        // Freeboards and the least block height up to 100 m, length factors up to 100.
+        {"form2_freeboard_most", form2Box(&F2::freeboardBasin), "100", std::nullopt},
+        {"form2_freeboard_above", form2Box(&F2::freeboardBasin), "100.01",
+         kAtMost + "100 en Bordo libre en poza de disipación"},
+        {"form25_freeboard_above", form25Box(&F25::freeboardUpstream), "101",
+         kAtMost + "100 en Bordo libre en canal aguas arriba"},
+        {"form2_factor_most", form2Box(&F2::lengthFactorUsbrII), "100", std::nullopt},
+        {"form2_factor_above", form2Box(&F2::lengthFactorUsbrII), "100.1", kAtMost + "100 en K del Tanque USBR - 2"},
+        {"form25_block_height_above", form25Box(&F25::minBlockHeight), "1000",
+         kAtMost + "100 en Limitar altura mínima de Bloques"},
+        // The contraction chosen widens the pool: -0.1 m once put walls 0.8 m apart under a
+        // 1-m crest. Greyed (pipes chosen) it is read as typed.
+        {"form25_contraction_zero", form25Box(&F25::lateralContraction), "0", std::nullopt},
+        {"form25_contraction_negative", form25Box(&F25::lateralContraction), "-0.1",
+         kZeroOrMore + "Contracción Lateral"},
+        {"form25_contraction_greyed_negative", form25Box(&F25::lateralContraction, true), "-0.1", std::nullopt},
+        {"form25_pipe_length_negative", form25Box(&F25::ventPipeLength, true), "-1", kZeroOrMore + "Long. Tubería"},
+        // The calculators: a tenth of a litre a second, n from 0.005, side slopes up to 10, a falling
+        // slope from a millimetre a kilometre to 45 degrees (a level or rising one keeps the
+        // calculator's own message).
+        {"channel_Q_least", channelBox(1), "0.0001", std::nullopt},
+        {"channel_Q_below", channelBox(1), "0.000099", kAtLeast + "0.0001 en Caudal (m³/s)"},
+        {"channel_n_below", channelBox(4), "0.0049", kAtLeast + "0.005 en n de Manning"},
+        {"channel_z_most", channelBox(2), "10", std::nullopt},
+        {"channel_z_above", channelBox(2), "10.01", kAtMost + "10 en Talud(Z)"},
+        {"channel_S_least", channelBox(5), "0.000001", std::nullopt},
+        {"channel_S_below", channelBox(5), "1e-9", kAtLeast + "0.000001 en Pendiente (m/m)"},
+        {"channel_S_most", channelBox(5), "1", std::nullopt},
+        {"channel_S_above", channelBox(5), "1.5", kAtMost + "1 en Pendiente (m/m)"},
+        {"jump_Q_below", jumpBox(1), "1e-308", kAtLeast + "0.0001 en Caudal (m³/s)"},
+        {"jump_z_above", jumpBox(2), "11", kAtMost + "10 en Talud, Z(H:V)"},
+    };
+}
+
+class ParameterAndCalculatorRanges : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(ParameterAndCalculatorRanges, LimitTakenAndNextValueRefusedByName)
+{
+    EXPECT_EQ(GetParam().check(GetParam().text), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKindOfBox, ParameterAndCalculatorRanges,
+                         ::testing::ValuesIn(parameterAndCalculatorRanges()), CaseName());
 
 } // namespace
 } // namespace torlena

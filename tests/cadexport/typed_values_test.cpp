@@ -48,6 +48,16 @@ const auto verticalBox = [](std::string VerticalDropBoxes::*box) {
 const auto verticalParameter = [](std::string Form25Parameters::*box) {
     return designBox(box, [] { return Form25Parameters{}; }, checkForm25);
 };
+// The same with the aeration by pipes chosen: the contraction's box is greyed.
+const auto verticalParameterWithPipes = [](std::string Form25Parameters::*box) {
+    return designBox(box,
+                     [] {
+                         Form25Parameters form25;
+                         form25.selectPipes();
+                         return form25;
+                     },
+                     checkForm25);
+};
 
 Check channelBox(int number)
 {
@@ -164,12 +174,16 @@ TEST_P(TooLargeForTheBox, RefusedByCaption)
 const std::string kAtMostMillion = "Ingrese un valor menor o igual a 1000000 en ";
 const std::string kWithinMillion = "Ingrese un valor entre -1000000 y 1000000 en ";
 const std::string kAtMostOne = "Ingrese un valor menor o igual a 1 en ";
+const std::string kAtMostHundredThousand = "Ingrese un valor menor o igual a 100000 en ";
 
 INSTANTIATE_TEST_SUITE_P(
     EveryKindOfBox, TooLargeForTheBox,
     ::testing::Values(
-        LargeCase{"chute_discharge_1e30", chuteBox(&ChuteBoxes::discharge), "1e30", kAtMostMillion + "Caudal (Q)"},
-        LargeCase{"chute_discharge_at_the_limit", chuteBox(&ChuteBoxes::discharge), "1000000", std::nullopt},
+        // A discharge stays within the largest rivers but one, 100000 m³/s.
+        LargeCase{"chute_discharge_1e30", chuteBox(&ChuteBoxes::discharge), "1e30", kAtMostHundredThousand + "Caudal (Q)"},
+        LargeCase{"chute_discharge_at_the_limit", chuteBox(&ChuteBoxes::discharge), "100000", std::nullopt},
+        LargeCase{"chute_discharge_past_the_limit", chuteBox(&ChuteBoxes::discharge), "100000.1",
+                  kAtMostHundredThousand + "Caudal (Q)"},
         LargeCase{"chute_station_below", chuteBox(&ChuteBoxes::startStation), "-1000001",
                   kWithinMillion + "Progresiva(m)"},
         LargeCase{"chute_channel_n", chuteBox(&ChuteBoxes::chuteRoughness), "4294967296",
@@ -185,20 +199,24 @@ INSTANTIATE_TEST_SUITE_P(
                   kAtMostMillion + "Ancho poza(B)"},
         LargeCase{"vertical_outlet_elevation", verticalBox(&VerticalDropBoxes::outletElevation), "1e30",
                   kWithinMillion + "Elev. Salida(m)"},
-        LargeCase{"channel_discharge", channelBox(1), "1e30", kAtMostMillion + "Caudal (m³/s)"},
+        LargeCase{"channel_discharge", channelBox(1), "1e30", kAtMostHundredThousand + "Caudal (m³/s)"},
         LargeCase{"channel_n", channelBox(4), "4294967296", kAtMostOne + "n de Manning"},
         LargeCase{"channel_slope", channelBox(5), "-1e7", kWithinMillion + "Pendiente (m/m)"},
         LargeCase{"jump_width", jumpBox(3), "1e30", kAtMostMillion + "Ancho de base (m)"},
         // The vertical parameters read as typed (empty or wordy alike) still bound a number's size.
         LargeCase{"vertical_parameters_pipe_length", verticalParameter(&Form25Parameters::ventPipeLength), "3.4e38",
                   kWithinMillion + "Long. Tubería"},
-        LargeCase{"vertical_parameters_contraction", verticalParameter(&Form25Parameters::lateralContraction), "-2e6",
+        LargeCase{"vertical_parameters_contraction",
+                  verticalParameterWithPipes(&Form25Parameters::lateralContraction), "-2e6",
                   kWithinMillion + "Contracción Lateral"},
         LargeCase{"vertical_parameters_contraction_unreadable",
-                  verticalParameter(&Form25Parameters::lateralContraction), "1e400",
+                  verticalParameterWithPipes(&Form25Parameters::lateralContraction), "1e400",
                   kWithinMillion + "Contracción Lateral"},
-        LargeCase{"vertical_parameters_contraction_wordy", verticalParameter(&Form25Parameters::lateralContraction),
-                  "abc", std::nullopt},
+        LargeCase{"vertical_parameters_contraction_wordy",
+                  verticalParameterWithPipes(&Form25Parameters::lateralContraction), "abc", std::nullopt},
+        // Chosen, the contraction is a size that widens the pool.
+        LargeCase{"vertical_parameters_contraction_chosen", verticalParameter(&Form25Parameters::lateralContraction),
+                  "2e6", kAtMostMillion + "Contracción Lateral"},
         LargeCase{"vertical_parameters_diameter", verticalParameter(&Form25Parameters::ventPipeDiameter), "1e39",
                   kWithinMillion + "Diámetro de Tubería"},
         LargeCase{"chute_parameters_freeboard",
@@ -207,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
                       form2.freeboardBasin = text;
                       return checkForm2(form2);
                   },
-                  "1e30", kAtMostMillion + "Bordo libre en poza de disipación"}),
+                  "1e30", "Ingrese un valor menor o igual a 100 en Bordo libre en poza de disipación"}),
     testing::CaseName());
 
 TEST(DecimalComma, CalculatorsReadItAsThePoint)

@@ -3,12 +3,16 @@
 #include "design/inclined_drop_calculation.h"
 #include "design/vertical_drop_calculation.h"
 #include "tests/support/case_names.h"
+#include "tests/support/range_cases.h"
 #include "tests/support/example_designs.h"
 #include "tests/support/fake_messages.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
+#include <type_traits>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -363,6 +367,127 @@ TEST(InclinedDropInputs, WrongBoxStopsTheCalculationBeforeAnythingChanges)
     EXPECT_FALSE(outcome.completed);
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"Ingrese un valor mayor que cero en Caudal (Q)"});
     EXPECT_EQ(state.Discharge, 9.5f);
+}
+
+// --- Ranges ----------------------------------------------------------------------------
+
+using testing::BoxCheckOf;
+using testing::kAtLeast;
+using testing::kAtMost;
+using testing::RangeCase;
+
+template <class Boxes>
+BoxCheckOf boxOf(Boxes (*example)(), std::string Boxes::*box,
+                                                                    bool supercritical = false)
+{
+    return [=](const std::string& text) {
+        Boxes boxes = example();
+        boxes.*box = text;
+        if constexpr (std::is_same_v<Boxes, ChuteBoxes>)
+            return checkChuteBoxes(boxes);
+        else if constexpr (std::is_same_v<Boxes, InclinedDropBoxes>)
+            return checkInclinedDropBoxes(boxes, supercritical);
+        else
+            return checkVerticalDropBoxes(boxes);
+    };
+}
+
+std::vector<RangeCase> rangeCases()
+{
+    using C = ChuteBoxes;
+    using I = InclinedDropBoxes;
+    using V = VerticalDropBoxes;
+    const auto chute = [](std::string C::*box) { return boxOf<C>(testing::oneReachChute, box); };
+    const auto three = [](std::string C::*box) { return boxOf<C>(testing::threeReachChute, box); };
+    const auto drop = [](std::string I::*box) { return boxOf<I>(testing::subcriticalInclinedDrop, box); };
+    const auto fast = [](std::string I::*box) { return boxOf<I>(testing::supercriticalInclinedDrop, box, true); };
+    const auto vertical = [](std::string V::*box) { return boxOf<V>(testing::verticalDropExample, box); };
+    const std::string q = "Caudal (Q)";
+    return {
+        // A tenth of a litre a second up to the size limit.
+        {"chute_Q_least", chute(&C::discharge), "0.0001", std::nullopt},
+        {"chute_Q_below", chute(&C::discharge), "0.000099", kAtLeast + "0.0001 en " + q},
+        {"drop_Q_below", drop(&I::discharge), "1e-308", kAtLeast + "0.0001 en " + q},
+        {"vertical_Q_below", vertical(&V::discharge), "1e-9", kAtLeast + "0.0001 en " + q},
+        // Manning's n from 0.005 to 1.
+        {"chute_n_least", chute(&C::chuteRoughness), "0.005", std::nullopt},
+        {"chute_n_below", chute(&C::chuteRoughness), "0.0049",
+         kAtLeast + "0.005 en Rugosidad(n) del canal de la rápida"},
+        {"drop_n_below", drop(&I::upstreamRoughness), "1e-9", kAtLeast + "0.005 en Rugosidad(n) aguas arriba"},
+        {"vertical_n_most", vertical(&V::downstreamRoughness), "1", std::nullopt},
+        {"vertical_n_above", vertical(&V::downstreamRoughness), "1.001", kAtMost + "1 en Rugosidad(n) aguas abajo"},
+        // Bed slopes from a millimetre a kilometre to 45 degrees, the later reaches in use too.
+        {"chute_S1_least", chute(&C::slopeReach1), "0.000001", std::nullopt},
+        {"chute_S1_below", chute(&C::slopeReach1), "0.00000099", kAtLeast + "0.000001 en Pendiente tramo 1(S1)"},
+        {"chute_S1_most", chute(&C::slopeReach1), "1", std::nullopt},
+        {"chute_S1_above", chute(&C::slopeReach1), "1.001", kAtMost + "1 en Pendiente tramo 1(S1)"},
+        {"chute_S2_below", three(&C::slopeReach2), "1e-7", kAtLeast + "0.000001 en Pendiente tramo 2(S2)"},
+        {"chute_S3_above", three(&C::slopeReach3), "1e39", kAtMost + "1 en Pendiente tramo 3(S3)"},
+        {"chute_S_up_below", chute(&C::upstreamBedSlope), "1e-308", kAtLeast + "0.000001 en Pendiente(S) aguas arriba"},
+        {"drop_S_down_above", drop(&I::downstreamBedSlope), "2", kAtMost + "1 en Pendiente(So) aguas abajo"},
+        {"vertical_S_down_least", vertical(&V::downstreamBedSlope), "0.000001", std::nullopt},
+        // The supercritical mode computes the downstream slope; a value in the box, given,
+        // is still a slope.
+        {"fast_S_down_zero", fast(&I::downstreamBedSlope), "0.0000",
+         "Ingrese un valor mayor que cero en Pendiente(So) aguas abajo"},
+        {"fast_S_down_empty", fast(&I::downstreamBedSlope), "", std::nullopt},
+        // Side slopes up to 10.
+        {"chute_Z_most", chute(&C::chuteSideSlope), "10", std::nullopt},
+        {"chute_Z_above", chute(&C::chuteSideSlope), "10.01", kAtMost + "10 en Talud(Z) del canal de la rápida"},
+        {"drop_Z_basin_above", drop(&I::basinSideSlope), "3427.7", kAtMost + "10 en Talud(Z) de la poza"},
+        {"vertical_Z_up_above", vertical(&V::upstreamSideSlope), "11", kAtMost + "10 en Talud(Z) aguas arriba"},
+        // A rectangular section at least a centimetre wide; a triangular one may have none.
+        {"chute_rectangle_least", chute(&C::chuteBottomWidth), "0.01", std::nullopt},
+        {"chute_rectangle_below", chute(&C::chuteBottomWidth), "0.0099",
+         kAtLeast + "0.01 en Ancho de base(b) del canal de la rápida"},
+        {"drop_basin_below", drop(&I::basinWidth), "1e-308", kAtLeast + "0.01 en Ancho Tanque(B)"},
+        {"chute_triangle_tiny", chute(&C::upstreamBottomWidth), "1e-9", std::nullopt},
+        {"vertical_pool_least", vertical(&V::basinWidth), "0.01", std::nullopt},
+        {"vertical_pool_below", vertical(&V::basinWidth), "0.0099", kAtLeast + "0.01 en Ancho poza(B)"},
+        // k up to 100 %.
+        {"chute_k_most", chute(&C::submergencePercent), "100", std::nullopt},
+        {"chute_k_above", chute(&C::submergencePercent), "100.1", kAtMost + "100 en k (% de ahogamiento)"},
+        {"drop_k_above", drop(&I::submergencePercent), "500", kAtMost + "100 en k (% de ahogamiento)"},
+        // The supercritical mode shows the submergence it settles on, 200 % and more.
+        {"fast_k_settled", fast(&I::submergencePercent), "500", std::nullopt},
+        // An entry ramp no flatter than 0.01.
+        {"chute_Z1_least", chute(&C::entryRampSlope), "0.01", std::nullopt},
+        {"chute_Z1_below", chute(&C::entryRampSlope), "0.0099", kAtLeast + "0.01 en Talud de rampa de ingreso (Z1)"},
+        {"fast_Z1_below", fast(&I::entryRampSlope), "1e-9", kAtLeast + "0.01 en Talud de rampa de ingreso (Z1)"},
+    };
+}
+
+class BoxRanges : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(BoxRanges, LimitTakenAndNextValueRefusedByName)
+{
+    EXPECT_EQ(GetParam().check(GetParam().text), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKindOfBox, BoxRanges, ::testing::ValuesIn(rangeCases()), CaseName());
+
+// The boxes of a reach not in use are greyed and keep what they held: neither checked
+// nor read. A 1e39 in reach 3 of a two-reach chute once overflowed.
+TEST(ChuteInputs, BoxesOfAReachNotInUseAreNotRead)
+{
+    ChuteBoxes boxes = testing::twoReachChute();
+    const auto outcomeWith = [](const ChuteBoxes& b) {
+        FakeMessages messages;
+        DesignState state;
+        state.BasinType = 3;
+        calculateChute(b, Form2Parameters{}, state, messages, {});
+        return std::pair{messages.texts(), state.StructureLength};
+    };
+    const auto typed = outcomeWith(boxes);
+    boxes.reach3StartElevation = "1e39";
+    boxes.slopeReach3 = "1e-308";
+    EXPECT_EQ(checkChuteBoxes(boxes), std::nullopt);
+    EXPECT_EQ(outcomeWith(boxes), typed);
+    ChuteBoxes one = testing::oneReachChute();
+    one.reach2StartElevation = "abc";
+    one.slopeReach2 = "1e39";
+    const auto oneTyped = outcomeWith(testing::oneReachChute());
+    EXPECT_EQ(outcomeWith(one), oneTyped);
 }
 
 // --- Vertical drop ---------------------------------------------------------------------

@@ -507,7 +507,11 @@ const FailureCase kFailures[] = {
     {"PipeLengthHuge", [](VerticalDropBoxes&, Form25Parameters& f) { f.ventPipeLength = "3.4e38"; },
      CalculationEnd::InvalidInput, "Ingrese un valor entre -1000000 y 1000000 en Long. Tubería", false},
     {"ContractionHuge", [](VerticalDropBoxes&, Form25Parameters& f) { f.lateralContraction = "2e6"; },
-     CalculationEnd::InvalidInput, "Ingrese un valor entre -1000000 y 1000000 en Contracción Lateral", false},
+     CalculationEnd::InvalidInput, "Ingrese un valor menor o igual a 1000000 en Contracción Lateral", false},
+    // The contraction widens the pool: -0.1 m once completed with walls 0.8 m apart under a
+    // 1-m crest.
+    {"ContractionNegative", [](VerticalDropBoxes&, Form25Parameters& f) { f.lateralContraction = "-0.1"; },
+     CalculationEnd::InvalidInput, "Ingrese un valor mayor o igual a cero en Contracción Lateral", false},
     // With pipes chosen, a diameter reading 0 or less is named before anything is computed
     // (a negative one once counted pipes of its size).
     {"PipesDiameterWordy",
