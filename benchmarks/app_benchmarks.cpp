@@ -4,10 +4,11 @@
 // The calculations' targets are what a user may wait for one: 0.2 ms for the three-reach
 // chute, 0.03 ms for the inclined drop and 0.5 ms for any vertical drop, the slowest
 // included; each is also held to 1.5 times the same benchmark built at 39a1e3c, run side
-// by side (see the README). The others are the median CPU time on the machine these
-// benchmarks were written on, rounded up: 2 to 8 ms a sheet, 5 ms a main window opened
-// again in the process; a whole start of the program at most 1.2 times the start of a
-// bare Qt window.
+// by side (see the README). A chute stopped on a long mild reach may take 10 ms, and the
+// slowest design found with values inside the boxes' ranges 100 ms. The others are the
+// median CPU time on the machine these benchmarks were written on, rounded up: 2 to 8 ms
+// a sheet, 5 ms a main window opened again in the process; a whole start of the program
+// at most 1.2 times the start of a bare Qt window.
 #include "app/design_state.h"
 #include "app/session.h"
 #include "basins/basin_sheet_window.h"
@@ -182,6 +183,58 @@ void VerticalDropTwoNotices(benchmark::State& run)
                      slowVerticalDrop("22.777", {"3.937", "1.5", "0.021", "0.000275622"},
                                       {"4.207", "0", "0.014", "0.000136144"}, "2.348", "182.96", "181.74", true),
                      vertical::CalculationEnd::Completed);
+}
+
+// A three-reach chute whose third reach runs 17.8 km at 0.0042, mild for the example's
+// discharge: the flow slows to critical early in the reach and the design stops, naming
+// where. A stop answers within 10 ms, however long the reach.
+void ChuteLongMildReachStop(benchmark::State& run)
+{
+    ChuteBoxes boxes = testing::threeReachChute();
+    boxes.slopeReach3 = "0.0042";
+    boxes.trajectoryStartElevation = "38.24";
+    boxes.outletElevation = "36.74";
+    const ChuteShown shown{ControlSectionView{}, basinGridAtLoad()};
+    calculate(run, 10, [&](Session& session, Messages& messages) {
+        return calculateChute(boxes, session.form2, session.state, messages, shown).end ==
+               ChuteCalculationEnd::SubcriticalChute;
+    });
+}
+
+// The slowest design found among values inside the boxes' ranges, one hostile box at a
+// time on random designs: a second reach barely mild (critical slope 0.0075 at 0.0074),
+// down which the flow nears the critical depth step by step before it stops. Within the
+// second a user may wait for any accepted value, held here at a tenth of it.
+void ChuteSlowestAcceptedValue(benchmark::State& run)
+{
+    ChuteBoxes b = testing::threeReachChute();
+    b.discharge = "1.763";
+    b.upstreamBottomWidth = "4.81975";
+    b.upstreamSideSlope = "1.29054";
+    b.upstreamRoughness = "0.0156784";
+    b.upstreamBedSlope = "0.000239534";
+    b.chuteBottomWidth = "0.735433";
+    b.chuteSideSlope = "0.352951";
+    b.chuteRoughness = "0.0168965";
+    b.slopeReach1 = "0.0121456";
+    b.slopeReach2 = "0.00739114";
+    b.slopeReach3 = "0.377927";
+    b.chuteStartElevation = "1762.33";
+    b.reach2StartElevation = "1759.47";
+    b.reach3StartElevation = "1743.17";
+    b.trajectoryStartElevation = "1734.87";
+    b.outletElevation = "1730.01";
+    b.downstreamBottomWidth = "0.610588";
+    b.downstreamSideSlope = "1.56916";
+    b.downstreamRoughness = "0.0187713";
+    b.downstreamBedSlope = "0.000001";
+    b.basinWidth = "0.724518";
+    b.submergencePercent = "6.76192";
+    const ChuteShown shown{ControlSectionView{}, basinGridAtLoad()};
+    calculate(run, 100, [&](Session& session, Messages& messages) {
+        return calculateChute(b, session.form2, session.state, messages, shown).end ==
+               ChuteCalculationEnd::SubcriticalChute;
+    });
 }
 
 // --- Windows --------------------------------------------------------------------------
@@ -383,6 +436,8 @@ void registerBenchmarks()
     benchmark::RegisterBenchmark("Calculate/VerticalDropNoFloorWithoutObstacles", VerticalDropNoFloorWithoutObstacles)
         ->Unit(ms);
     benchmark::RegisterBenchmark("Calculate/VerticalDropTwoNotices", VerticalDropTwoNotices)->Unit(ms);
+    benchmark::RegisterBenchmark("Calculate/ChuteLongMildReachStop", ChuteLongMildReachStop)->Unit(ms);
+    benchmark::RegisterBenchmark("Calculate/ChuteSlowestAcceptedValue", ChuteSlowestAcceptedValue)->Unit(ms);
     registerSheets();
     benchmark::RegisterBenchmark("OpenMainWindow/AgainInProcess", OpenMainWindowAgain)->Unit(ms);
     // A start is a few hundred milliseconds of a child's CPU; its time is the child's.
