@@ -76,7 +76,11 @@ public:
 
     ChuteOutcome run()
     {
-        if (std::optional<std::string> wrong = checkChuteBoxes(boxes_)) {
+        // The parameter window checks its boxes when it closes; a design file fills them too.
+        std::optional<std::string> wrong = checkChuteBoxes(boxes_);
+        if (!wrong)
+            wrong = checkForm2(form2_);
+        if (wrong) {
             outcome_.failureMessage = *wrong;
             messages_.inform(*wrong);
             outcome_.end = ChuteCalculationEnd::InvalidInput;

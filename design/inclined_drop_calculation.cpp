@@ -404,7 +404,11 @@ InclinedDropOutcome runCalculation(const InclinedDropBoxes& boxes, const Form2Pa
     InclinedDropOutcome out;
     out.display = std::move(shown);
     out.boxes = boxes;
-    if (std::optional<std::string> wrong = checkInclinedDropBoxes(boxes, supercriticalMode)) {
+    // The parameter window checks its boxes when it closes; a design file fills them too.
+    std::optional<std::string> wrong = checkInclinedDropBoxes(boxes, supercriticalMode);
+    if (!wrong)
+        wrong = checkForm2(form2);
+    if (wrong) {
         messages.inform(*wrong);
         return out;
     }

@@ -5,6 +5,7 @@
 #include "design/basin_length.h"
 #include "design/chute_calculation.h"
 #include "design/chute_trajectory.h"
+#include "design/inclined_drop_calculation.h"
 #include "tests/support/design_state_compare.h"
 #include "tests/support/example_designs.h"
 #include "tests/support/fake_messages.h"
@@ -13,6 +14,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace torlena;
@@ -408,15 +410,37 @@ TEST_P(ChuteCalculationFailures, EndWithTheFailureMessage)
 
 const std::string kDivisionByZeroFailure = "División por cero: Ingresar datos correctamente, verificar";
 
-INSTANTIATE_TEST_SUITE_P(
-    Inputs, ChuteCalculationFailures,
-    ::testing::Values(
-        // (A level reach 1, whose normal depth once divided by √0, is refused by name
-        // before the calculation runs: see the input checks.)
-        // A flare angle of 0 fails in the inlet transition, after the grid was filled.
-        Failure{"ZeroTransitionAngle", [](ChuteBoxes&, Form2Parameters& f) { f.transitionAngle = "0"; },
-                {"Ancho de poza debe ser menor de: 2.052", kDivisionByZeroFailure}, true}),
-    [](const ::testing::TestParamInfo<Failure>& info) { return std::string(info.param.name); });
+// (A level reach 1, whose normal depth once divided by √0, and a flare angle of 0, which
+// once failed in the inlet transition after the grid was filled, are refused by name
+// before the calculation runs: see the input checks and the test below.)
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ChuteCalculationFailures);
+
+// The parameter window's values are checked again by the calculation, as a design file
+// fills them too: a flare angle of 0 once ended in "División por cero", a basin freeboard
+// of 1e30 in an overflow.
+TEST_F(ChuteCalculationTest, ParameterValuesOutsideTheirRangesStopByName)
+{
+    for (const auto& [edit, message] :
+         {std::pair<std::function<void(Form2Parameters&)>, std::string>{
+              [](Form2Parameters& f) { f.transitionAngle = "0"; },
+              "Ingrese un ángulo mayor que 0 y menor que 90 en Ángulo de la transición (Ø)"},
+          {[](Form2Parameters& f) { f.freeboardBasin = "1e30"; },
+           "Ingrese un valor menor o igual a 100 en Bordo libre en poza de disipación"}}) {
+        form2 = Form2Parameters{};
+        edit(form2);
+        messages = FakeMessages{};
+        const DesignState before = state;
+        const ChuteOutcome out = calculate(oneReachChute());
+        EXPECT_EQ(out.end, ChuteCalculationEnd::InvalidInput);
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{message});
+        EXPECT_EQ(firstDifference(state, before), "");
+        InclinedDropBoxes drop = torlena::testing::subcriticalInclinedDrop();
+        messages = FakeMessages{};
+        EXPECT_FALSE(inclined::calculateInclinedDrop(drop, form2, false, state, messages, inclined::InclinedDropDisplay{})
+                         .completed);
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{message});
+    }
+}
 
 TEST_F(ChuteCalculationTest, NegativeLevelMatchingSubmergenceClearsLabel35)
 {

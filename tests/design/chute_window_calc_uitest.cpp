@@ -260,15 +260,16 @@ void ChuteWindowCalcTest::recalculation_data()
     QTest::addColumn<bool>("menusOn");
     QTest::addColumn<QString>("label35");
 
-    const QString failure = QString::fromUtf8(kFailureSuffix);
     // No earlier submergence stays beside a stop or a failure.
     // A level reach 1 (which once failed in the chute's normal depth) is refused by name.
     QTest::newRow("refused") << BoxesEdit([](ChuteBoxes& b, Form2Parameters&) { b.slopeReach1 = "0"; }) << false
                              << QStringLiteral("Ingrese un valor mayor que cero en Pendiente tramo 1(S1)") << false
                              << QString();
-    // A flare angle of 0 fails in the inlet transition, after the grid was filled.
-    QTest::newRow("failure after the grid")
-        << BoxesEdit([](ChuteBoxes&, Form2Parameters& p) { p.transitionAngle = "0"; }) << false << failure << false
+    // A flare angle of 0, which once failed in the inlet transition after the grid was
+    // filled, is refused by name before the calculation, as a design file may bring it.
+    QTest::newRow("parameter refused")
+        << BoxesEdit([](ChuteBoxes&, Form2Parameters& p) { p.transitionAngle = "0"; }) << false
+        << QStringLiteral("Ingrese un ángulo mayor que 0 y menor que 90 en Ángulo de la transición (Ø)") << false
         << QString();
     // The upstream canal at S = 0.02 runs supercritical; No stops the design.
     QTest::newRow("supercritical approach declined")

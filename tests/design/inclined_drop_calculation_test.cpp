@@ -52,11 +52,6 @@ InclinedDropDisplay shownBefore()
     return shown;
 }
 
-std::string failure(Fault fault)
-{
-    return faultDescription(fault) + std::string(": Ingresar datos correctamente, verificar");
-}
-
 void expectSupercriticalSketch(const ControlPreview& view)
 {
     EXPECT_FALSE(view.controlSectionShown);
@@ -324,7 +319,9 @@ TEST(InclinedDropCalculation, RunTimeFailuresEndWithTheirDescription)
                   std::vector<std::string>{"Ingrese un valor mayor que Elev. Salida(m) en Elev. Inicio de Caída(m)"});
         EXPECT_EQ(firstDifference(run.state, earlierDesign(1)), "");
     }
-    // A transition angle of 0 fails in the tail, after the jump and the basin.
+    // A transition angle of 0, which once failed in the tail after the jump and the basin
+    // ("División por cero"), is named before anything is computed, as a design file may
+    // bring it.
     {
         Form2Parameters form2;
         form2.transitionAngle = "0";
@@ -332,9 +329,9 @@ TEST(InclinedDropCalculation, RunTimeFailuresEndWithTheirDescription)
         run.state = earlierDesign(1);
         calculate(run, subcriticalInclinedDrop(), false, form2);
         EXPECT_FALSE(run.outcome.completed);
-        EXPECT_EQ(run.messages.texts(), std::vector<std::string>{failure(Fault::DivisionByZero)});
-        // The grid shows the jump's verdicts; the basin reaches no reader.
-        EXPECT_EQ(run.outcome.display.grid.text(1, 2), "Factible");
+        EXPECT_EQ(run.messages.texts(), std::vector<std::string>{
+                                            "Ingrese un ángulo mayor que 0 y menor que 90 en Ángulo de la transición (Ø)"});
+        EXPECT_EQ(run.outcome.display.grid.text(1, 2), "");
         EXPECT_EQ(firstDifference(run.state, earlierDesign(1)), "");
     }
 }
