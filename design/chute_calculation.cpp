@@ -129,7 +129,7 @@ private:
         // difference of two high elevations stored in single precision keeps few decimals.
         const double fall = Val(boxes_.trajectoryStartElevation) - Val(boxes_.outletElevation);
         startJumpDepths(s_, fall, s_.ChuteBasinWidth);
-        if (!solveJumpInBasin(s_, jumpEnergyDifference(s_, fall), Structure::Chute)) {
+        if (!solveJumpInBasin(s_, jumpEnergyDifference(s_, fall), Structure::Chute, fall)) {
             messages_.inform(noJumpMessage());
             return ChuteCalculationEnd::NoJump;
         }

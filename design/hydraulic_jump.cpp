@@ -58,12 +58,98 @@ std::optional<double> firstRootBelowCritical(F f, double yc)
     return std::nullopt;
 }
 
-// The toe depth up the ramp at which the flow, its tenth of a velocity head lost on the
-// way, just outlasts the `spare` energy of the top over what the outlet asks: a velocity
-// head of ten times the spare.
-double heldToeDepth(const FlowSection& basin, double spare)
+// The momentum balance level by level, a level being a height h over the outlet bed
+// (negative below it). The flow arrives at h with the top's head less h, its velocity
+// head counted 1.1 times, on the supercritical side; the tailwater stands over h at the
+// basin section's subcritical depth with the head the outlet asks less h. A jump forms
+// at h where that tailwater is no deeper than the arriving flow's sequent depth: compared
+// by their energies, both depths lying on the subcritical side (a tailwater with less
+// than the critical energy holds no jump back at all).
+class MomentumLevels {
+public:
+    MomentumLevels(const FlowSection& basin, double topHead, double controlHead)
+        : basin_(basin), topHead_(topHead), controlHead_(controlHead), yc_(criticalDepth(basin))
+    {
+    }
+
+    // The arriving flow's toe depth at h; none where it arrives not supercritical.
+    std::optional<double> toe(double h) const
+    {
+        const std::optional<double> y1 = supercriticalDepthAtEnergy(basin_, topHead_ - h, 1.1);
+        if (!y1 || !(*y1 < yc_))
+            return std::nullopt;
+        return y1;
+    }
+
+    bool holdsJump(double h) const
+    {
+        const std::optional<double> y1 = toe(h);
+        return y1 && controlHead_ - h <= basin_.specificEnergy(sequentDepth(basin_, *y1));
+    }
+
+    // Whether a jump forms at some level in [from, to], as lowestJumpLevel looks for one.
+    bool jumpFormsUpTo(double from, double to) const { return holdsJump(from) || holdingLevel(from, to); }
+
+    // The lowest level in [from, to] at which a jump forms; none where the tailwater
+    // stands above the sequent depth at every one (the jump is drowned). Going up, the
+    // tailwater falls faster than the sequent depth, so a jump that forms at some level
+    // forms at the top: the level is halved out between the two, and only where the top
+    // holds none is the way up scanned.
+    std::optional<double> lowestJumpLevel(double from, double to) const
+    {
+        if (holdsJump(from))
+            return from;
+        const std::optional<double> holding = holdingLevel(from, to);
+        if (!holding)
+            return std::nullopt;
+        // Down to a nanometre, far below what a single-precision elevation keeps.
+        double below = from;
+        double above = *holding;
+        while (above - below > 1e-9) {
+            const double middle = (below + above) / 2;
+            if (middle == below || middle == above)
+                break;
+            (holdsJump(middle) ? above : below) = middle;
+        }
+        return above;
+    }
+
+    FlowSection basin() const { return basin_; }
+
+private:
+    // A level above `from` and up to `to` at which a jump forms: the top first, then the
+    // way up in even steps; none where none of them holds one.
+    std::optional<double> holdingLevel(double from, double to) const
+    {
+        // Above where the flow arrives at the critical depth it brings no jump: the last
+        // levels below that one are where a jump holds if anywhere near the top.
+        to = std::min(to, topHead_ - (yc_ + 1.1 * basin_.velocityHead(yc_)) - 1e-7);
+        if (!(to > from))
+            return std::nullopt;
+        if (holdsJump(to))
+            return to;
+        constexpr int kSteps = 16;
+        for (int i = 1; i < kSteps; ++i)
+            if (holdsJump(from + (to - from) * i / kSteps))
+                return from + (to - from) * i / kSteps;
+        return std::nullopt;
+    }
+
+    FlowSection basin_;
+    double topHead_;
+    double controlHead_;
+    double yc_;
+};
+
+// The free jump at the lowest level from the outlet bed up to `topLevel` at which one
+// forms, its floor held at the bed; none where it is drowned.
+std::optional<BasinJump> freeJumpAboveBed(const MomentumLevels& levels, double topLevel)
 {
-    return basin.depthOfArea(basin.Q / std::sqrt(2 * kGravity * 10 * spare));
+    const std::optional<double> level = levels.lowestJumpLevel(0, std::max(0.0, topLevel));
+    if (!level)
+        return std::nullopt;
+    const double y1 = *levels.toe(*level);
+    return BasinJump{y1, sequentDepth(levels.basin(), y1), 0, true};
 }
 
 } // namespace
@@ -96,31 +182,25 @@ std::optional<JumpDepths> jumpOnFloor(double Q, double B, double Zb, double H)
 }
 
 std::optional<BasinJump> basinJump(double Q, double B, double Zb, double k, double dE, double outletHead,
-                                   double controlHead)
+                                   double controlHead, double topLevel)
 {
-    const std::optional<JumpDepths> method = methodJump(Q, B, Zb, k, dE);
-    if (!method)
-        return std::nullopt;
-    const FlowSection basin{Q, B, Zb};
-    // The energy the top of the drop has over what the outlet asks; a toe brings it less
-    // the tenth of a velocity head that the ramp loses on the way.
-    const double spare = outletHead - dE - controlHead;
-    const auto toeOutlasts = [&](double y1) { return 0.1 * basin.velocityHead(y1) < spare; };
-    if (!toeOutlasts(method->y1))
-        return std::nullopt;
-    const double floorBelowOutlet = (1 + k) * basin.specificEnergy(method->y2) - outletHead;
-    if (floorBelowOutlet >= 0)
-        return BasinJump{method->y1, method->y2, floorBelowOutlet, false};
-
-    // The floor is built at the outlet bed, lower than the method's: the jet reaches it
-    // with the top's energy over the bed.
-    const std::optional<JumpDepths> onBed = jumpOnFloor(Q, B, Zb, outletHead - dE);
-    if (onBed && toeOutlasts(onBed->y1))
-        return BasinJump{onBed->y1, onBed->y2, 0, true};
-    // The tailwater holds the toe up the ramp, where the flow, 1.1 velocity heads of
-    // ten times the spare energy, just outlasts it: between the bed and the method's floor.
-    const double y1 = heldToeDepth(basin, spare);
-    return BasinJump{y1, sequentDepth(basin, y1), 0, true};
+    const FlowSection basin = basinSection(Q, B, Zb);
+    const double topHead = outletHead - dE;
+    const MomentumLevels levels(basin, topHead, controlHead);
+    if (const std::optional<JumpDepths> method = methodJump(Q, B, Zb, k, dE)) {
+        const double floorBelowOutlet = (1 + k) * basin.specificEnergy(method->y2) - outletHead;
+        // The method's floor, its tailwater the submergence k over the sequent depth: the
+        // design stands, unless the jump would be drowned all the way up to the top.
+        // A floor at or above the top has no way up to look along (the chute stops on it).
+        if (floorBelowOutlet >= 0) {
+            if (-floorBelowOutlet < topLevel && !levels.jumpFormsUpTo(-floorBelowOutlet, topLevel))
+                return std::nullopt;
+            return BasinJump{method->y1, method->y2, floorBelowOutlet, false};
+        }
+    }
+    // The floor is built at the outlet bed: the jump forms where the momentum balance puts
+    // it, on the bed or up the entry ramp.
+    return freeJumpAboveBed(levels, topLevel);
 }
 
 double outletControlHead(const DesignState& state)
@@ -139,11 +219,14 @@ double outletControlHead(const DesignState& state)
     return canal.specificEnergy(yc);
 }
 
-std::optional<BasinJump> levelJump(double Q, double B, double Zb, double topHead, double tailwaterDepth,
-                                   std::optional<double> controlHead)
+BasinJump levelJump(double Q, double B, double Zb, double topHead, double tailwaterDepth,
+                    std::optional<double> controlHead, double topLevel)
 {
     const FlowSection basin = basinSection(Q, B, Zb);
     const double yc = criticalDepth(basin);
+    // No jump at all on this pass stands in as one faded out on the bed, so that the
+    // outlet still moves; the settled design is judged on its own.
+    const BasinJump faded{yc, yc, 0, true};
     // The toe energy less the energy of the top over a floor that leaves the basin water
     // at the downstream canal's level.
     const auto excess = [&](double y1) {
@@ -152,24 +235,21 @@ std::optional<BasinJump> levelJump(double Q, double B, double Zb, double topHead
     };
     const std::optional<double> y1 = firstRootBelowCritical(excess, yc);
     if (!y1)
-        return std::nullopt;
+        return faded;
     const double y2 = sequentDepth(basin, *y1);
     if (y2 > tailwaterDepth)
         return BasinJump{*y1, y2, y2 - tailwaterDepth, false};
-    // The tailwater is the deeper: the floor is held at the outlet bed, where the toe
-    // lies while it brings more than the outlet asks, and otherwise up the ramp where it
-    // brings just that (as basinJump places it).
+    // The tailwater is the deeper: the floor is held at the outlet bed, and the jump forms
+    // where the momentum balance puts it (as basinJump places it); drowned all the way up,
+    // it stands at the top, as the flow arrives there.
     if (!controlHead)
         return BasinJump{*y1, y2, 0, true};
-    const double spare = topHead - *controlHead;
-    if (0.1 * basin.velocityHead(*y1) < spare)
-        return BasinJump{*y1, y2, 0, true};
-    // Where even the flow at critical depth at the top of the ramp would not outlast the
-    // outlet, the jump has faded out there.
-    if (!(0.1 * basin.velocityHead(yc) < spare))
-        return BasinJump{yc, yc, 0, true};
-    const double raised = heldToeDepth(basin, spare);
-    return BasinJump{raised, sequentDepth(basin, raised), 0, true};
+    const MomentumLevels levels(basin, topHead, *controlHead);
+    if (const std::optional<BasinJump> free = freeJumpAboveBed(levels, topLevel))
+        return *free;
+    if (const std::optional<double> top = levels.toe(std::max(0.0, topLevel)))
+        return BasinJump{*top, sequentDepth(basin, *top), 0, true};
+    return faded;
 }
 
 void startJumpDepths(DesignState& state, double fall, float B)
@@ -317,16 +397,18 @@ void setDepths(DesignState& state, const BasinJump& jump)
 } // namespace
 
 std::optional<double> solveBasinJump(DesignState& state, float B, float Zb, float EnergyDifference,
-                                     const JumpRules& rules)
+                                     const JumpRules& rules, std::optional<double> topLevel)
 {
     const double dE = EnergyDifference;
     const double b = B;
     const double zb = Zb;
 
-    // Whether and where a jump forms is the energy balance's to say: Newton can also
-    // settle, by small steps, on a pair that is no root of it.
-    const std::optional<BasinJump> jump =
-        basinJump(state.Discharge, b, zb, state.SubmergenceFactor, dE, outletHead(state), outletControlHead(state));
+    // Whether and where a jump forms is the balances' to say: Newton can also settle, by
+    // small steps, on a pair that is no root of the energy balance.
+    const double top =
+        topLevel.value_or(outletHead(state) - dE - (state.DropStartDepth + velocityHead(state.DropStartVelocity)));
+    const std::optional<BasinJump> jump = basinJump(state.Discharge, b, zb, state.SubmergenceFactor, dE,
+                                                    outletHead(state), outletControlHead(state), top);
     if (!jump)
         return std::nullopt;
     DesignState solved = state;
@@ -343,11 +425,13 @@ std::optional<double> solveBasinJump(DesignState& state, float B, float Zb, floa
     return writeJump(state, solved, b, zb, jump->held ? std::optional<double>(0.0) : std::nullopt, rules);
 }
 
-std::optional<double> solveStructureJump(DesignState& state, float EnergyDifference, Structure structure)
+std::optional<double> solveStructureJump(DesignState& state, float EnergyDifference, Structure structure,
+                                         std::optional<double> topLevel)
 {
     const StructureDescription& basin = structureDescription(structure);
     const JumpRules& rules = rowOf(structure, kChuteJumpRules, kInclinedDropJumpRules, kInclinedDropJumpRules);
-    return solveBasinJump(state, state.*basin.basinWidth, state.*basin.basinSideSlope, EnergyDifference, rules);
+    return solveBasinJump(state, state.*basin.basinWidth, state.*basin.basinSideSlope, EnergyDifference, rules,
+                          topLevel);
 }
 
 void takeInclinedDropJump(DesignState& state, const BasinJump& jump)
@@ -369,9 +453,10 @@ bool jumpFormsInBasin(const DesignState& state)
     return std::isfinite(state.BasinDepth) && state.BasinDepth >= 0;
 }
 
-std::optional<double> solveJumpInBasin(DesignState& state, float EnergyDifference, Structure structure)
+std::optional<double> solveJumpInBasin(DesignState& state, float EnergyDifference, Structure structure,
+                                       std::optional<double> topLevel)
 {
-    const std::optional<double> floorBelowOutlet = solveStructureJump(state, EnergyDifference, structure);
+    const std::optional<double> floorBelowOutlet = solveStructureJump(state, EnergyDifference, structure, topLevel);
     if (!floorBelowOutlet || !jumpFormsInBasin(state))
         return std::nullopt;
     return floorBelowOutlet;

@@ -54,21 +54,21 @@ std::optional<JumpDepths> methodJump(double Q, double B, double Zb, double k, do
 // top of the drop: none when that head cannot carry the discharge supercritically.
 std::optional<JumpDepths> jumpOnFloor(double Q, double B, double Zb, double H);
 
-// Where the jump of a basin stands and what it is, decided in double precision.
+// Where the jump of a basin stands and what it is, decided in double precision by the
+// momentum balance, level by level up from the floor: at a level h over the outlet bed the
+// tailwater stands at the basin section's subcritical depth with the head the outlet asks
+// (`controlHead`, outletControlHead) measured from h, and the flow arrives with its
+// supercritical depth from the top's head less h (its velocity head counted 1.1 times,
+// the method's loss). A jump forms at the lowest level where the tailwater is no deeper
+// than the arriving flow's sequent depth; where it is deeper at every level up to the top
+// of the drop (the end of the chute), the jump is drowned and there is none.
 //
-// A jump only loses energy, so it forms only where the flow brings more energy to its
-// toe than the outlet asks: the toe's own level, depth and velocity head (the method
-// counts the ramp's loss as the tenth of a velocity head beyond it), above the outlet's
-// energy level. That level is the downstream canal's normal flow where that flow is
-// subcritical; a supercritical canal takes the discharge at its critical depth, with
-// the least energy that carries it. The method's jump (methodJump with the submergence
-// k) must pass this, or no jump forms. Its floor lets the submerged sequent energy meet
-// the outlet's. A floor that would lie above the outlet bed is built at the bed instead:
-// the jump forms there (jumpOnFloor with the top's head over the bed) where its toe still
-// brings more energy than the outlet asks; where the tailwater's energy stands above that,
-// the jump forms higher up the entry ramp, where the slower flow's toe energy just meets
-// the outlet's, and never above the method's own floor. The jump so weakens without a
-// break as the outlet's energy rises towards the top's.
+// The method's jump (methodJump with the submergence k) builds its floor where the
+// submerged sequent energy meets the outlet's: there the tailwater is the submergence k
+// over the sequent depth, and the jump is the method's. A floor that would lie above the
+// outlet bed is built at the bed instead, and the jump is the free one the momentum
+// balance puts on the bed or up the entry ramp, which moves without a break with the
+// outlet up to the top. k so changes the verdict only through the floor it builds.
 struct BasinJump {
     double y1;
     double y2;
@@ -77,9 +77,10 @@ struct BasinJump {
 };
 // `dE`: the outlet energy level minus the energy level at the top of the drop, as the
 // method counts them; `outletHead`: the downstream canal's normal-flow energy head over
-// the outlet bed; `controlHead`: the head the outlet asks of the flow (outletControlHead).
+// the outlet bed; `controlHead`: the head the outlet asks of the flow (outletControlHead);
+// `topLevel`: the top of the drop (the end of the chute) over the outlet bed.
 std::optional<BasinJump> basinJump(double Q, double B, double Zb, double k, double dE, double outletHead,
-                                   double controlHead);
+                                   double controlHead, double topLevel);
 
 // The energy head over the outlet bed that the flow must bring to pass into the
 // downstream canal: its normal flow's where that flow is subcritical, its critical flow's
@@ -91,12 +92,13 @@ double outletControlHead(const DesignState& state);
 // iteration of the supercritical mode settles on: the floor y2 − yd below the outlet bed
 // (yd the tailwater depth), the toe with the energy of the top over that floor (`topHead`
 // over the outlet bed). Where the tailwater is the deeper the floor is held at the bed and
-// the toe lies there; given the head the outlet asks, `controlHead`, it lies there or up
-// the ramp as basinJump places it (at the critical depth, a jump faded out, where even
-// that would not outlast the outlet). None when the flow cannot reach any such floor
-// supercritically.
-std::optional<BasinJump> levelJump(double Q, double B, double Zb, double topHead, double tailwaterDepth,
-                                   std::optional<double> controlHead);
+// the toe lies there; given the head the outlet asks, `controlHead`, the jump lies where
+// basinJump's momentum balance puts it, up to the top `topLevel` over the outlet bed, and
+// at the top as the flow arrives there where it is drowned all the way up. Where the flow
+// reaches no such floor supercritically, a jump faded out on the bed (both depths
+// critical) stands in, so that the outlet still moves.
+BasinJump levelJump(double Q, double B, double Zb, double topHead, double tailwaterDepth,
+                    std::optional<double> controlHead, double topLevel);
 
 // The jump in a basin of bottom width B and side slope Zb, with the solver `rules`.
 // Reads Discharge, SubmergenceFactor, the start values JumpDepth1 and JumpDepth2,
@@ -111,14 +113,18 @@ std::optional<BasinJump> levelJump(double Q, double B, double Zb, double topHead
 // JumpVelocity2, UpstreamTopWidth and DownstreamTopWidth (the jump's top widths),
 // JumpFroude1, BasinFloorElevation and BasinDepth, and returns the floor's depth below
 // the outlet bed before any rounding. A basin without width throws CalcError.
+// `topLevel`: the top of the drop (the end of the chute) over the outlet bed, up to which
+// the jump may form; by default the level of the flow DropStartDepth and DropStartVelocity
+// describe.
 std::optional<double> solveBasinJump(DesignState& state, float B, float Zb, float EnergyDifference,
-                                     const JumpRules& rules);
+                                     const JumpRules& rules, std::optional<double> topLevel = std::nullopt);
 
 // The jump in the basin of `structure`, its width and side slope as the structure keeps
 // them (StructureDescription), with its rules: the chute's tolerance of 0.001, the
 // inclined drop's of 0.0001 and its BasinDepth rounded to 0.05 m. The vertical drop's pool
 // is sized by its nappe instead; asked, it takes the inclined drop's rules.
-std::optional<double> solveStructureJump(DesignState& state, float EnergyDifference, Structure structure);
+std::optional<double> solveStructureJump(DesignState& state, float EnergyDifference, Structure structure,
+                                         std::optional<double> topLevel = std::nullopt);
 
 // Writes the jump `jump` into `state` as the inclined drop's solver would (depths,
 // velocities, top widths, Froude number, floor and BasinDepth) without solving anything.
@@ -139,6 +145,7 @@ bool jumpFormsInBasin(const DesignState& state);
 
 // The structure's solver, then the check of the jump it found. Returns the floor's depth
 // below the outlet bed, or nothing when the design has no hydraulic jump.
-std::optional<double> solveJumpInBasin(DesignState& state, float EnergyDifference, Structure structure);
+std::optional<double> solveJumpInBasin(DesignState& state, float EnergyDifference, Structure structure,
+                                       std::optional<double> topLevel = std::nullopt);
 
 } // namespace torlena

@@ -150,7 +150,9 @@ private:
         startJumpDepths(s_, fall, s_.BasinWidth);
         downstreamFlow();
         out_.EnergyDifference = jumpEnergyDifference(s_, fall);
-        if (!solveJumpInBasin(s_, out_.EnergyDifference, Structure::InclinedDrop))
+        // The jump may form up to the upstream canal's bed: above it, a tailwater deeper
+        // than the sequent depth would drown the control section itself.
+        if (!solveJumpInBasin(s_, out_.EnergyDifference, Structure::InclinedDrop, typedFall))
             return noJump();
         out_.jumpFormed = true;
         judgeBasinGrid(out_.display.grid, s_, form2_, Structure::InclinedDrop);
@@ -285,7 +287,7 @@ private:
         // The settled design's own jump, from the level jump's depths.
         out_.EnergyDifference = jumpEnergyDifference(s_, fall);
         const std::optional<double> floorBelowOutlet =
-            solveJumpInBasin(s_, out_.EnergyDifference, Structure::InclinedDrop);
+            solveJumpInBasin(s_, out_.EnergyDifference, Structure::InclinedDrop, fall);
         if (!floorBelowOutlet)
             return noJump();
         out_.jumpFormed = true;
@@ -311,13 +313,11 @@ private:
                 failNoConvergence();
             const float previous = fall;
             const double topHead = fall + s_.DropStartDepth + velocityHead(s_.DropStartVelocity);
-            const std::optional<BasinJump> level = levelJump(s_.Discharge, s_.BasinWidth, s_.BasinSideSlope, topHead,
-                                                             s_.DownstreamNormalDepth, controlHead);
-            if (!level)
-                return noJump();
-            takeInclinedDropJump(s_, *level);
+            const BasinJump level = levelJump(s_.Discharge, s_.BasinWidth, s_.BasinSideSlope, topHead,
+                                              s_.DownstreamNormalDepth, controlHead, fall);
+            takeInclinedDropJump(s_, level);
             s_.SubmergenceFactor = levelMatchSubmergence(s_);
-            if (!placeOutlet(level->floorBelowOutlet, rampTopAboveDrop, fall))
+            if (!placeOutlet(level.floorBelowOutlet, rampTopAboveDrop, fall))
                 return false;
             if (std::fabs(static_cast<double>(previous) - fall) < kOutletTolerance)
                 return true;

@@ -129,6 +129,7 @@ struct Jump {
     double floorBelowOutlet; // 0 when the floor is held at the outlet bed
     double froude;
     bool held = false;
+    double level = 0; // the toe's height over the outlet bed where the floor is held
 };
 
 // The toe depth where y + 1.1·hv(y) equals `head`, on the supercritical side; none when
@@ -140,20 +141,76 @@ std::optional<double> toeDepth(const Trapezoid& basin, double head)
     // The toe energy is least near the critical depth; below it, it falls as y rises.
     if (!(toe(yc) < 0))
         return std::nullopt;
-    return bisection(toe, yc * 1e-4, yc);
+    const double y = bisection(toe, yc * 1e-4, yc);
+    if (!(y < yc * (1 - 1e-9)))
+        return std::nullopt;
+    return y;
 }
 
-// The method's jump for a drop whose top energy lies `topHead` above the outlet bed (the
-// fall plus the depth and velocity head at the top), an outlet `outletHead` over its own
-// bed and asking `asked` of the flow (askedHead), with submergence k: y1 below critical
-// where (1+k)·E(y2) − y1 − 1.1·hv(y1) = outletHead − topHead, y2 its conjugate; the floor
-// where the submerged sequent energy meets the outlet's. A jump only loses energy: its toe
-// (the floor there plus the toe's depth and velocity head) must bring more than the
-// outlet asks, or none forms. A floor above the outlet bed is built at the bed: the toe
-// lies there (y1 from topHead = y1 + 1.1·hv(y1)) where it still brings more than is asked,
-// otherwise up the ramp at the height where it brings just that. None also when y2 is not
-// a centimetre above y1.
-std::optional<Jump> jump(const Trapezoid& basin, double k, double topHead, double outletHead, double asked)
+// The tailwater over a level `h` metres above the outlet bed: the basin's subcritical depth
+// whose specific energy is the head the outlet asks less h; none where that head is below
+// the basin's critical energy (no water stands there to hold a jump back).
+std::optional<double> tailwaterOver(const Trapezoid& basin, double asked, double h)
+{
+    const double E = asked - h;
+    if (!(E > basin.E(basin.yc())))
+        return std::nullopt;
+    return bisection([&](double y) { return basin.E(y) - E; }, basin.yc(), 1000);
+}
+
+// Whether a jump forms at the level `h` over the outlet bed by the momentum balance: the
+// flow arrives there supercritical, its toe depth from topHead − h with 1.1 velocity heads,
+// and the tailwater over h is no deeper than the toe's sequent depth.
+bool jumpFormsAt(const Trapezoid& basin, double topHead, double asked, double h)
+{
+    const std::optional<double> y1 = toeDepth(basin, topHead - h);
+    if (!y1)
+        return false;
+    const std::optional<double> tail = tailwaterOver(basin, asked, h);
+    return !tail || *tail <= basin.conjugate(*y1);
+}
+
+// The lowest level from `from` up to `top` at which a jump forms (scanned in 250 steps,
+// then halved); none where the tailwater is above the sequent depth at every level: drowned.
+std::optional<double> jumpLevel(const Trapezoid& basin, double topHead, double asked, double from, double top)
+{
+    if (jumpFormsAt(basin, topHead, asked, from))
+        return from;
+    // Where the flow arrives at the top too slow for a toe, the scan ends at the highest
+    // level it still has one (halved out), where a jump near the top holds if anywhere.
+    if (top > from && toeDepth(basin, topHead - from) && !toeDepth(basin, topHead - top)) {
+        double has = from, hasNot = top;
+        while (hasNot - has > 1e-10)
+            (toeDepth(basin, topHead - (has + hasNot) / 2) ? has : hasNot) = (has + hasNot) / 2;
+        top = has;
+    }
+    double below = from;
+    for (int i = 1; i <= 250 && top > from; ++i) {
+        double above = from + (top - from) * i / 250;
+        if (jumpFormsAt(basin, topHead, asked, above)) {
+            while (above - below > 1e-10) {
+                const double mid = (below + above) / 2;
+                (jumpFormsAt(basin, topHead, asked, mid) ? above : below) = mid;
+            }
+            return above;
+        }
+        below = above;
+    }
+    return std::nullopt;
+}
+
+// The jump of a drop whose top energy lies `topHead` above the outlet bed (the fall
+// `topLevel` plus the depth and velocity head at the top), an outlet `outletHead` over its
+// own bed and asking `asked` of the flow (askedHead), with submergence k. The method's
+// floor: y1 below critical where (1+k)·E(y2) − y1 − 1.1·hv(y1) = outletHead − topHead,
+// y2 its conjugate, the floor where the submerged sequent energy meets the outlet's; its
+// jump stands unless the momentum balance finds the jump drowned at every level from that
+// floor up to the top. A floor above the outlet bed is built at the bed, and the jump is
+// the free one at the lowest level from the bed up to the top where the tailwater is no
+// deeper than the sequent depth; none where it is deeper all the way up. None also when
+// y2 is not a centimetre above y1.
+std::optional<Jump> jump(const Trapezoid& basin, double k, double topHead, double outletHead, double asked,
+                         double topLevel)
 {
     const double yc = basin.yc();
     const double dE = outletHead - topHead;
@@ -163,32 +220,23 @@ std::optional<Jump> jump(const Trapezoid& basin, double k, double topHead, doubl
     // Scan up towards the critical depth in steps of 0.5 %: the smallest toe depth at which
     // the balance changes sign from negative (small y1) to positive.
     const std::optional<double> y1 = firstRise(balance, yc);
-    if (!y1)
-        return std::nullopt;
-    // What a toe of depth y on a floor `height` above the outlet bed brings.
-    const auto brings = [&](double height, double y) { return height + y + basin.hv(y); };
-    const double methodFloor = topHead - *y1 - 1.1 * basin.hv(*y1); // above the outlet bed
-    if (!(brings(methodFloor, *y1) > asked))
-        return std::nullopt;
-    Jump j{*y1, basin.conjugate(*y1), (1 + k) * basin.E(basin.conjugate(*y1)) - outletHead, 0};
-    if (j.floorBelowOutlet < 0) {
-        j.held = true;
-        j.floorBelowOutlet = 0;
-        const std::optional<double> onBed = toeDepth(basin, topHead);
-        if (onBed && brings(0, *onBed) > asked) {
-            j.y1 = *onBed;
-        } else {
-            // Up the ramp: the height between the bed and the method's floor at which the
-            // toe brings just what the outlet asks.
-            const double height = bisection(
-                [&](double z) { return brings(z, *toeDepth(basin, topHead - z)) - asked; }, 0, methodFloor);
-            j.y1 = *toeDepth(basin, topHead - height);
-        }
-        j.y2 = basin.conjugate(j.y1);
+    std::optional<Jump> j;
+    if (y1 && (1 + k) * basin.E(basin.conjugate(*y1)) - outletHead >= 0) {
+        const double floor = (1 + k) * basin.E(basin.conjugate(*y1)) - outletHead;
+        if (-floor < topLevel && !jumpLevel(basin, topHead, asked, -floor, topLevel))
+            return std::nullopt;
+        j = Jump{*y1, basin.conjugate(*y1), floor, 0};
+    } else {
+        const std::optional<double> level = jumpLevel(basin, topHead, asked, 0, std::max(0.0, topLevel));
+        if (!level)
+            return std::nullopt;
+        const double toe = *toeDepth(basin, topHead - *level);
+        j = Jump{toe, basin.conjugate(toe), 0, 0, true};
+        j->level = *level;
     }
-    if (!(j.y2 - j.y1 >= 0.01))
+    if (!(j->y2 - j->y1 >= 0.01))
         return std::nullopt;
-    j.froude = basin.froude(j.y1);
+    j->froude = basin.froude(j->y1);
     return j;
 }
 
@@ -226,13 +274,15 @@ std::optional<Jump> inclinedDropJump(const InclinedDropBoxes& b)
     const double control = basin.E(basin.yc());
     const double rise = std::nearbyint((up.E(yn) - control) * 1000) / 1000;
     const double yd = normalDepth(down, number(b.downstreamRoughness), number(b.downstreamBedSlope));
-    const double fall = number(b.dropStartElevation) - number(b.outletElevation) + rise;
-    return jump(basin, number(b.submergencePercent) / 100, fall + control, down.E(yd), askedHead(down, yd));
+    const double typedFall = number(b.dropStartElevation) - number(b.outletElevation);
+    // Up to the upstream canal's bed: above it the tailwater would drown the control.
+    return jump(basin, number(b.submergencePercent) / 100, typedFall + rise + control, down.E(yd),
+                askedHead(down, yd), typedFall);
 }
 
 // What the supercritical mode settles on: the outlet on the upstream grade line at the
-// run of crest curve, entry ramp, basin (type 1: 5·(y2 − y1), type 3: 2.8·y2, type 6:
-// 6·(y2 − y1)) and exit ramp from the top, the submergence that levels the basin water
+// run of crest curve, entry ramp, basin (type 1: 5·(y2 − y1), type 3: 2.8·y2, type 5:
+// 4.5·y2/F1^0.76, type 6: 6·(y2 − y1)) and exit ramp from the top, the submergence that levels the basin water
 // with the downstream canal's. Where a pass's submergence gives no jump, the jump that
 // levels the two waters stands in for it; the design is the method's jump with the
 // settled submergence, or none.
@@ -263,12 +313,15 @@ Settled supercriticalDesign(const InclinedDropBoxes& b, int basinType = 1)
     s.fall = 0.5;
     s.k = number(b.submergencePercent) / 100;
     for (int pass = 0; pass < 400; ++pass) {
-        std::optional<Jump> j = jump(basin, s.k, s.fall + up.E(y0), outletHead, asked);
+        std::optional<Jump> j = jump(basin, s.k, s.fall + up.E(y0), outletHead, asked, s.fall);
         if (!j)
             j = levelJump(basin, s.fall + up.E(y0), yd);
+        // No jump on this pass: one faded out on the bed stands in, and the outlet moves on.
         if (!j)
-            return s;
-        const double length = basinType == 3 ? 2.8 * j->y2 : (basinType == 6 ? 6 : 5) * (j->y2 - j->y1);
+            j = Jump{basin.yc(), basin.yc(), 0, 1, true};
+        const double length = basinType == 3   ? 2.8 * j->y2
+                              : basinType == 5 ? 4.5 * j->y2 / std::pow(basin.froude(j->y1), 0.76)
+                                               : (basinType == 6 ? 6 : 5) * (j->y2 - j->y1);
         // The outlet where the grade line S meets the run of curve, entry ramp (as high as
         // the fall itself, the floor and the ramp's top), basin and exit ramp.
         const double next =
@@ -281,7 +334,7 @@ Settled supercriticalDesign(const InclinedDropBoxes& b, int basinType = 1)
         s.k = k;
         s.fall = next;
         if (settled) {
-            s.jump = jump(basin, s.k, s.fall + up.E(y0), outletHead, asked);
+            s.jump = jump(basin, s.k, s.fall + up.E(y0), outletHead, asked, s.fall);
             return s;
         }
     }
@@ -297,7 +350,8 @@ std::optional<Jump> oneReachChuteJump(const ChuteBoxes& b)
     const double outletHead = 0.8403617 + 1.2931848 * 1.2931848 / (2 * g);
     const Trapezoid basin{number(b.discharge), number(b.basinWidth), number(b.basinSideSlope)};
     // The downstream canal (b 1.5, Z 1.5) flows subcritical: it asks its own head.
-    return jump(basin, number(b.submergencePercent) / 100, topHead, outletHead, outletHead);
+    return jump(basin, number(b.submergencePercent) / 100, topHead, outletHead, outletHead,
+                number(b.trajectoryStartElevation) - number(b.outletElevation));
 }
 
 // The elevation between `inside` (a jump) and `past` (none) where the jump stops forming.
@@ -407,7 +461,7 @@ TEST_P(JumpSolver, FindsThePairOfTheMethodFromAnyStart)
         // No downstream canal beside its depth and velocity: its own head is what it asks.
         const double outletHead = 0.8 + 1.0 / 19.62;
         const std::optional<ref::Jump> j =
-            ref::jump({2, c.B, c.Zb}, c.k, outletHead - c.dE, outletHead, outletHead);
+            ref::jump({2, c.B, c.Zb}, c.k, outletHead - c.dE, outletHead, outletHead, outletHead - c.dE);
         ASSERT_TRUE(j);
         ASSERT_TRUE(floor);
         EXPECT_NEAR(s.JumpDepth1, j->y1, 0.0025 * j->y1);
@@ -447,7 +501,9 @@ TEST(JumpSolverLimit, NoJumpWhereTheToeBringsNoMoreThanTheOutletAsks)
     // centimetre of energy on either side, and far past it.
     const ref::Trapezoid basin{2, 2, 0};
     const double outletHead = 3 + 0.1 * 0.1 / 19.62;
-    const auto reference = [&](double dE) { return ref::jump(basin, 0.1, outletHead - dE, outletHead, outletHead); };
+    const auto reference = [&](double dE) {
+        return ref::jump(basin, 0.1, outletHead - dE, outletHead, outletHead, outletHead - dE);
+    };
     const double at = ref::limit([&](double dE) { return reference(dE).has_value(); }, -1, 0.5);
     for (const double dE : {at - 0.01, at + 0.01, 1.0}) {
         SCOPED_TRACE(dE);
@@ -489,7 +545,7 @@ TEST_P(JumpSolverClamp, FloorHeldAtTheOutletBedTakesTheJumpTheTailwaterLets)
     const double dE = GetParam();
     const double outletHead = 2 + 0.25 * 0.25 / 19.62;
     const ref::Trapezoid basin{2, 2, 0};
-    const std::optional<ref::Jump> j = ref::jump(basin, 0.1, outletHead - dE, outletHead, outletHead);
+    const std::optional<ref::Jump> j = ref::jump(basin, 0.1, outletHead - dE, outletHead, outletHead, outletHead - dE);
     ASSERT_TRUE(j);
     EXPECT_TRUE(j->held);
     for (bool chute : {true, false}) {
@@ -561,8 +617,9 @@ InclinedDropBoxes highSupercriticalDrop()
 }
 
 // Ample tailwater (1.57 m deep) in the normal mode: Q 1.39; canals b 0.93, Z 0, n 0.015, S 0.0008;
-// basin 2.03, Z 0; Z1 1.9, Z2 1.5; k 12 %; top 103.777, outlet 103.197.
-InclinedDropBoxes heldFloorDrop()
+// basin 2.03, Z 0; Z1 1.9, Z2 1.5; k 12 %; top 103.777, outlet 102.5 (at 103.197, 1.57 m of
+// tailwater over a 0.58-m drop, the jump is drowned up to the top).
+InclinedDropBoxes heldFloorDrop(const char* outlet = "102.5")
 {
     InclinedDropBoxes b;
     b.discharge = "1.39";
@@ -576,7 +633,7 @@ InclinedDropBoxes heldFloorDrop()
     b.exitRampSlope = "1.5";
     b.submergencePercent = "12";
     b.dropStartElevation = "103.777";
-    b.outletElevation = "103.197";
+    b.outletElevation = outlet;
     b.startStation = "0";
     return b;
 }
@@ -677,6 +734,40 @@ InclinedDropBoxes steepGradeDrop(const char* entryRamp)
     return b;
 }
 
+InclinedDropBoxes dropOf(const char* Q, const char* bu, const char* zu, const char* nu, const char* su,
+                         const char* bd, const char* zd, const char* nd, const char* sd, const char* B,
+                         const char* top, const char* outlet, const char* Z1, const char* Z2, const char* k)
+{
+    InclinedDropBoxes b;
+    b.discharge = Q;
+    b.upstreamBottomWidth = bu;
+    b.upstreamSideSlope = zu;
+    b.upstreamRoughness = nu;
+    b.upstreamBedSlope = su;
+    b.downstreamBottomWidth = bd;
+    b.downstreamSideSlope = zd;
+    b.downstreamRoughness = nd;
+    b.downstreamBedSlope = sd;
+    b.basinWidth = B;
+    b.basinSideSlope = "0";
+    b.dropStartElevation = top;
+    b.outletElevation = outlet;
+    b.entryRampSlope = Z1;
+    b.exitRampSlope = Z2;
+    b.submergencePercent = k;
+    b.startStation = "0";
+    return b;
+}
+
+// The supercritical mode on 5.3 %, USBR II basin (type 3): Q 4.87; upstream b 1.61, Z 1,
+// n 0.017; downstream b `width`, Z 0, n 0.018; basin 2.65, Z 0; top 103.427; Z1 1.6, Z2
+// 1.5; k 16 %.
+InclinedDropBoxes narrowCanalSupercriticalDrop(double width)
+{
+    return dropOf("4.87", "1.61", "1", "0.017", "0.053", numText(Round(width, 4)).c_str(), "0", "0.018", "0.053",
+                  "2.65", "103.427", "101.484", "1.6", "1.5", "16");
+}
+
 TEST(SupercriticalMode, StrongJumpOnceRefusedCompletes)
 {
     // By the method: fall about 0.611 m, k about 145 %, y1 0.134, y2 1.277, Froude 7.1,
@@ -758,21 +849,27 @@ TEST(SupercriticalMode, EntryRampNoSteeperThanTheGradeIsRefusedByName)
 
 TEST(HeldFloor, JumpOnTheBuiltFloorIsReported)
 {
-    // On the floor at the outlet bed: y1 0.112, Froude 5.81, y2 0.868 (the method's floor
-    // would lie 0.72 m above the bed, with y1 0.140, Froude 4.16, y2 0.758).
+    // The floor at the outlet bed (the method's would lie 0.595 m above it); the tailwater
+    // there is deeper than the sequent depth, and the free jump forms 0.719 m up the ramp:
+    // y1 0.1129, Froude 5.761, y2 0.8653 (an independent bisection of the momentum balance).
     const DesignRun r = runInclinedDrop(heldFloorDrop(), false);
-    ASSERT_TRUE(r.completed);
+    ASSERT_TRUE(r.completed) << (r.messages.empty() ? "" : r.messages.back());
     EXPECT_EQ(r.state.BasinFloorElevation, r.state.OutletElevation);
     EXPECT_EQ(r.state.BasinDepth, 0.0f);
-    EXPECT_NEAR(r.state.JumpDepth1, 0.112, 0.0005);
-    EXPECT_NEAR(r.state.JumpFroude1, 5.81, 0.005);
-    EXPECT_NEAR(r.state.JumpDepth2, 0.868, 0.0005);
+    EXPECT_NEAR(r.state.JumpDepth1, 0.1129, 0.0005);
+    EXPECT_NEAR(r.state.JumpFroude1, 5.761, 0.005);
+    EXPECT_NEAR(r.state.JumpDepth2, 0.8653, 0.0005);
     // The grid judges the real jump: the rectangular basin without obstacles (4.5 < Fr).
     EXPECT_EQ(r.grid.text(1, 2), "Factible");
     EXPECT_EQ(r.grid.text(2, 2), "No Factible");
     std::optional<ref::Jump> j = ref::inclinedDropJump(heldFloorDrop());
     ASSERT_TRUE(j);
+    EXPECT_NEAR(j->level, 0.719, 0.0005);
     expectJump(r, *j);
+    // At the outlet first typed, the tailwater is deeper than the sequent depth at every
+    // level up to the top: drowned.
+    EXPECT_FALSE(ref::inclinedDropJump(heldFloorDrop("103.197")));
+    EXPECT_FALSE(runInclinedDrop(heldFloorDrop("103.197"), false).completed);
 }
 
 TEST(HeldFloor, DesignsEitherSideOfTheClamp)
@@ -784,7 +881,7 @@ TEST(HeldFloor, DesignsEitherSideOfTheClamp)
         const std::optional<ref::Jump> j = ref::inclinedDropJump(withOutlet(base, outlet));
         return j && j->floorBelowOutlet == 0;
     };
-    const double clamp = ref::limit([&](double outlet) { return !held(outlet); }, 90, 103.197);
+    const double clamp = ref::limit([&](double outlet) { return !held(outlet); }, 90, 102.5);
     for (const double outlet : {clamp - 0.01, clamp + 0.01}) {
         SCOPED_TRACE(outlet);
         const InclinedDropBoxes boxes = withOutlet(base, outlet);
@@ -845,9 +942,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The tailwater limit approached from both sides in millimetre steps: every step agrees
 // with the reference on whether a jump forms and on the jump; towards the limit the jump
-// weakens step by step and the last one before it is a weak jump, whose strength the
-// submergence k sets (the method's jump at the limit spends k times its sequent energy),
-// never a strong toe that the next millimetre turns into none.
+// weakens step by step and the last one before it is a weak jump (on a held floor, the
+// jump of the flow as it arrives at the top), never a strong toe that the next millimetre
+// turns into none.
 struct MillimetreCase {
     std::string name;
     std::function<std::optional<ref::Jump>(double)> reference;
@@ -899,7 +996,7 @@ std::optional<ref::Jump> deepTailwaterChuteJump(double outlet)
     const double yd = ref::normalDepth(down, 0.024, 0.0003);
     const double topHead = 100 - Round(outlet, 3) + end.DropStartDepth +
                            end.DropStartVelocity * static_cast<double>(end.DropStartVelocity) / (2 * ref::g);
-    return ref::jump({Q, 2.28, 0}, 0.1, topHead, down.E(yd), ref::askedHead(down, yd));
+    return ref::jump({Q, 2.28, 0}, 0.1, topHead, down.E(yd), ref::askedHead(down, yd), 100 - Round(outlet, 3));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -915,7 +1012,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A floor held at the outlet bed under 1.77 m of tailwater, k 18 %.
         MillimetreCase{"inclined drop over deep tailwater",
                        [](double z) { return ref::inclinedDropJump(deepTailwaterDrop(Round(z, 3))); },
-                       [](double z) { return runInclinedDrop(deepTailwaterDrop(Round(z, 3)), false, 6); }, 102.9,
+                       [](double z) { return runInclinedDrop(deepTailwaterDrop(Round(z, 3)), false, 6); }, 102.5,
                        103.3, 3},
         // The supercritical mode: the downstream canal widened millimetre by millimetre
         // (held at the outlet bed near the limit, where a millimetre of width moves the
@@ -928,7 +1025,14 @@ INSTANTIATE_TEST_SUITE_P(
                        [](double b) {
                            return runInclinedDrop(withDownstreamWidth(testing::drownedSupercriticalDrop(), b), true);
                        },
-                       3, 1, 2.5, 0.2}),
+                       3, 1, 3, 0.2},
+        // The supercritical mode whose drowned jump once leapt from none to F 4.3 in a
+        // millimetre of downstream width; the last jump is that of the swift flow that
+        // arrives at the top in a basin wider than the canal (F about 5).
+        MillimetreCase{"supercritical mode narrow canal",
+                       [](double b) { return ref::supercriticalDesign(narrowCanalSupercriticalDrop(b), 3).jump; },
+                       [](double b) { return runInclinedDrop(narrowCanalSupercriticalDrop(b), true, 3); }, 3, 0.3,
+                       5.05}),
     CaseName());
 
 // Each value the message of a stopped design names, typed exactly, makes it complete;
@@ -1078,6 +1182,113 @@ TEST(ToeStart, WeakJumpWithoutAClosedFormStartCompletes)
     ASSERT_TRUE(j);
     expectJump(runChute(boxes), *j);
 }
+
+// ------------------------------------------------------------------ the momentum verdict
+
+// A rough narrow canal 3.84 m deep below a 3.3-m drop (normal mode, type 4): its water
+// level stands 0.56 m above the top, over the sequent depth at every level of the ramp.
+InclinedDropBoxes tailwaterOverTheTopDrop(const char* k = "11")
+{
+    return dropOf("0.74", "0.94", "1", "0.014", "0.0005", "0.45", "0", "0.03", "0.0013", "1.58", "101.896", "98.61",
+                  "1.7", "1.5", k);
+}
+
+// A wide canal 1 cm below the top (normal mode, type 6): the jump forms a little below the
+// outlet bed; the toe brings less energy over what the outlet asks than a tenth of its
+// velocity head.
+InclinedDropBoxes smallDropWideCanal(const char* k = "14")
+{
+    return dropOf("5.58", "2.59", "1.5", "0.015", "0.0019", "3.8", "1", "0.017", "0.0016", "3.86", "104.29", "104.28",
+                  "1.8", "1.5", k);
+}
+
+TEST(MomentumVerdict, TailwaterOverTheSequentDepthAllTheWayUpStops)
+{
+    const InclinedDropBoxes boxes = tailwaterOverTheTopDrop();
+    // By the reference: drowned at every level from the bed up to the top.
+    ASSERT_FALSE(ref::inclinedDropJump(boxes));
+    const DesignRun r = runInclinedDrop(boxes, false, 4);
+    EXPECT_FALSE(r.completed);
+    ASSERT_EQ(r.messages.size(), 1u);
+    ASSERT_TRUE(isNoJumpMessage(r.messages[0])) << r.messages[0];
+    // Each value it names completes the design, by the reference and by the calculation.
+    int named = 0;
+    for (const auto& [change, box] :
+         {std::pair{testing::kLowerOutletChange, &InclinedDropBoxes::outletElevation},
+          std::pair{testing::kRaiseDropStartChange, &InclinedDropBoxes::dropStartElevation}}) {
+        const std::optional<std::string> value = testing::namedValue(r.messages[0], change);
+        if (!value)
+            continue;
+        ++named;
+        SCOPED_TRACE(change);
+        InclinedDropBoxes typed = boxes;
+        typed.*box = *value;
+        EXPECT_TRUE(ref::inclinedDropJump(typed));
+        const DesignRun done = runInclinedDrop(typed, false, 4);
+        EXPECT_TRUE(done.completed) << (done.messages.empty() ? "" : done.messages.back());
+    }
+    EXPECT_GE(named, 1);
+    // A drowned jump is no matter of submergence: k is not named.
+    EXPECT_FALSE(testing::namedValue(r.messages[0], testing::kRaiseSubmergenceChange));
+}
+
+TEST(MomentumVerdict, JumpBelowTheOutletBedCompletesWhateverK)
+{
+    // The method's floor with the typed 14 %, by the reference; with k 0 the free jump the
+    // momentum balance puts 0.072 m below the outlet: y1 0.441, y2 0.787, F 1.58.
+    for (const char* k : {"14", "0"}) {
+        SCOPED_TRACE(k);
+        const InclinedDropBoxes boxes = smallDropWideCanal(k);
+        const std::optional<ref::Jump> j = ref::inclinedDropJump(boxes);
+        ASSERT_TRUE(j);
+        const DesignRun r = runInclinedDrop(boxes, false, 6);
+        expectJump(r, *j);
+    }
+    const DesignRun free = runInclinedDrop(smallDropWideCanal("0"), false, 6);
+    EXPECT_NEAR(free.state.JumpDepth1, 0.441, 0.0005);
+    EXPECT_NEAR(free.state.JumpDepth2, 0.787, 0.0005);
+    EXPECT_NEAR(free.state.JumpFroude1, 1.58, 0.005);
+    EXPECT_NEAR(static_cast<double>(free.state.OutletElevation) - free.state.BasinFloorElevation, 0.072, 0.0005);
+}
+
+TEST(MomentumVerdict, KMovesNoVerdictOfAHeldFloor)
+{
+    // The drowned drop stops and the held-floor drop completes with one and the same free
+    // jump, whatever submergence is typed: on a floor held at the outlet bed the jump is
+    // where the momentum balance puts it.
+    std::optional<float> froude;
+    for (const char* k : {"0", "5.5", "11", "30"}) {
+        SCOPED_TRACE(k);
+        EXPECT_FALSE(runInclinedDrop(tailwaterOverTheTopDrop(k), false, 4).completed);
+        InclinedDropBoxes held = heldFloorDrop();
+        held.submergencePercent = k;
+        const DesignRun r = runInclinedDrop(held, false);
+        ASSERT_TRUE(r.completed) << (r.messages.empty() ? "" : r.messages.back());
+        EXPECT_EQ(r.state.BasinFloorElevation, r.state.OutletElevation);
+        if (froude) {
+            EXPECT_EQ(r.state.JumpFroude1, *froude);
+        }
+        froude = r.state.JumpFroude1;
+    }
+}
+
+
+TEST(MomentumVerdict, WideSupercriticalDesignSettlesOrStopsByName)
+{
+    // Type 5 on 8.6 %: Q 0.42; upstream b 0.6, Z 1.5, n 0.027; downstream b 0.18, Z 0.5,
+    // n 0.029; basin 1.34, Z 0; top 101.703; Z1 1.8, Z2 0.8; k 11 %. Once it cycled to the
+    // pass limit; it settles as the reference does, or stops naming what it lacks.
+    const InclinedDropBoxes boxes = dropOf("0.42", "0.6", "1.5", "0.027", "0.086", "0.18", "0.5", "0.029", "0.086",
+                                           "1.34", "101.703", "101.152", "1.8", "0.8", "11");
+    const DesignRun r = runInclinedDrop(boxes, true, 5);
+    const ref::Settled settled = ref::supercriticalDesign(boxes, 5);
+    ASSERT_EQ(r.completed, settled.jump.has_value()) << (r.messages.empty() ? "" : r.messages.back());
+    if (!r.completed) {
+        ASSERT_EQ(r.messages.size(), 1u);
+        EXPECT_TRUE(isNoJumpMessage(r.messages[0])) << r.messages[0];
+    }
+}
+
 
 } // namespace
 } // namespace torlena

@@ -201,7 +201,10 @@ INSTANTIATE_TEST_SUITE_P(Reaches, RampSlopeLimit,
                          [](const ::testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
 
 // The reported steep chute: Q 0.31; canals b 0.69, Z 0, n 0.016, S 0.0005; chute b 0.54,
-// n 0.014, S 0.368 from `start` to `end`; basin 0.68; Z1 0.67; k 6 %.
+// n 0.014, S 0.368 from `start` to `end`; basin 0.68; Z1 0.67; k 6 %. The downstream canal
+// runs on 30 % here: as reported, 0.83 m of tailwater over an outlet a hair below the end
+// of the chute drowns the jump; a steep canal asks only its critical energy, and the jump
+// forms on the floor held at the outlet bed.
 ChuteBoxes steepChute(const char* start, const char* end, const char* outlet)
 {
     ChuteBoxes b = torlena::testing::oneReachChute();
@@ -209,7 +212,8 @@ ChuteBoxes steepChute(const char* start, const char* end, const char* outlet)
     b.upstreamBottomWidth = b.downstreamBottomWidth = "0.69";
     b.upstreamSideSlope = b.downstreamSideSlope = "0";
     b.upstreamRoughness = b.downstreamRoughness = "0.016";
-    b.upstreamBedSlope = b.downstreamBedSlope = "0.0005";
+    b.upstreamBedSlope = "0.0005";
+    b.downstreamBedSlope = "0.3";
     b.chuteBottomWidth = "0.54";
     b.slopeReach1 = "0.368";
     b.chuteStartElevation = start;

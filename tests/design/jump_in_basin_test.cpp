@@ -425,8 +425,9 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeDesign{"chute toe up the ramp", [](double r) { return shownChute(testing::deepTailwaterChute(98.47), 1, r); }},
         EdgeDesign{"chute toe on the held floor",
                    [](double r) { return shownChute(testing::deepTailwaterChute(98), 1, r); }},
+        // The free jump 0.92 m up the ramp, under 1.77 m of tailwater (at 103.1 it is drowned).
         EdgeDesign{"inclined drop toe up the ramp",
-                   [](double r) { return shownInclinedDrop(testing::deepTailwaterDrop(103.1), false, 6, r); }},
+                   [](double r) { return shownInclinedDrop(testing::deepTailwaterDrop(102.7), false, 6, r); }},
         EdgeDesign{"supercritical mode with its own canal",
                    [](double r) { return shownInclinedDrop(testing::ownCanalSupercriticalDrop("8"), true, 6, r); }}),
     CaseName());
