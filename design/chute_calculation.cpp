@@ -28,6 +28,7 @@ const char* const kReachCountMessage = "El número de tramos del canal de la rá
 const char* const kFailureSuffix = ": Ingresar datos correctamente, verificar";
 const char* const kFloorAboveChuteEndMessage = "El piso de la poza quedaría sobre el final de la rápida: bajar la "
                                                "Elev. Salida(m) por debajo de la Elev. inicio de trayectoria(m)";
+const char* const kFloorAboveChuteEndPrefix = "El piso de la poza quedaría sobre el final de la rápida: ";
 
 namespace {
 
@@ -49,12 +50,12 @@ SectionFlow sectionFlow(double Q, double b, double z, double y)
     return {V, single(froudeNumber(V, D))};
 }
 
-// Whether a calculation that ended so got past the hydraulic jump.
+// Whether a calculation that ended so got past the hydraulic jump and a floor the jet
+// falls onto.
 bool jumpFormed(ChuteCalculationEnd end)
 {
     switch (end) {
     case ChuteCalculationEnd::Completed:
-    case ChuteCalculationEnd::FloorAboveChuteEnd:
     case ChuteCalculationEnd::ShortBasin:
     case ChuteCalculationEnd::RampNotSteeper:
         return true;
@@ -136,7 +137,7 @@ private:
         // The jet falls from the end of the chute onto the floor: one at or above that
         // end has no trajectory.
         if (!(s_.BasinFloorElevation < s_.DropStartElevation)) {
-            messages_.inform(kFloorAboveChuteEndMessage);
+            messages_.inform(floorAboveChuteEndMessage());
             return ChuteCalculationEnd::FloorAboveChuteEnd;
         }
         checkChuteBasinWidth(s_, messages_);
@@ -171,6 +172,25 @@ private:
                 SilentMessages silent;
                 return jumpFormed(ChuteCalculation(changed, form2_, state, silent, shown_, false).run().end);
             });
+    }
+
+    // The stop of a floor at or above the end of the chute, with the outlet from which the
+    // same calculation gets past both the jump and the floor.
+    std::string floorAboveChuteEndMessage() const
+    {
+        if (!remedies_)
+            return kFloorAboveChuteEndMessage;
+        const std::optional<double> outlet =
+            remedyValue(kLowerOutlet, Val(boxes_.outletElevation), [this](double value) {
+                ChuteBoxes changed = boxes_;
+                changed.outletElevation = numText(Round(value, 3));
+                DesignState state = s_;
+                SilentMessages silent;
+                return jumpFormed(ChuteCalculation(changed, form2_, state, silent, shown_, false).run().end);
+            });
+        if (!outlet)
+            return kFloorAboveChuteEndMessage;
+        return kFloorAboveChuteEndPrefix + remedyText({&kLowerOutlet, *outlet});
     }
 
     void readInputs()

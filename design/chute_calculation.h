@@ -26,6 +26,8 @@ extern const char* const kMissingReachesMessage;       // "Ingrese cotas y pendi
 extern const char* const kReachCountMessage;           // a reach count other than 1, 2 or 3
 extern const char* const kFailureSuffix;               // ": Ingresar datos correctamente, verificar"
 extern const char* const kFloorAboveChuteEndMessage;   // the floor at or above the end of the chute
+// The same stop naming the outlet to type: the prefix, then "bajar la Elev. Salida(m) a … o menos".
+extern const char* const kFloorAboveChuteEndPrefix;
 
 // What the window shows now and the calculation starts from.
 struct ChuteShown {

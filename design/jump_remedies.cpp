@@ -28,14 +28,18 @@ std::optional<double> remedyValue(const JumpRemedyBox& box, double typed, const 
     return valueAt(*n);
 }
 
+std::string remedyText(const JumpRemedy& r)
+{
+    const int decimals = r.box->step < 0.05 ? 2 : 1;
+    return std::string(r.box->verb) + " " + r.box->caption + " a " + numText(Round(r.value, decimals)) +
+           (r.box->down ? " o menos" : " o más");
+}
+
 std::string noJumpMessage(const std::vector<JumpRemedy>& remedies, const std::vector<const JumpRemedyBox*>& tried)
 {
     std::vector<std::string> parts;
-    for (const JumpRemedy& r : remedies) {
-        const int decimals = r.box->step < 0.05 ? 2 : 1;
-        parts.push_back(std::string(r.box->verb) + " " + r.box->caption + " a " + numText(Round(r.value, decimals)) +
-                        (r.box->down ? " o menos" : " o más"));
-    }
+    for (const JumpRemedy& r : remedies)
+        parts.push_back(remedyText(r));
     if (parts.empty())
         for (const JumpRemedyBox* box : tried)
             parts.push_back(std::string(box->verb) + " " + box->caption);

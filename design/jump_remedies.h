@@ -37,6 +37,9 @@ struct JumpRemedy {
     double value;
 };
 
+// "bajar la Elev. Salida(m) a 98.57 o menos": the change and its value as a user types it.
+std::string remedyText(const JumpRemedy& remedy);
+
 // "No se forma el resalto hidráulico en la poza con estos datos: bajar la Elev.
 // Salida(m) a 98.57 o menos o subir ... a ... o más". With no remedy found, the boxes of
 // `tried` are named without a value.

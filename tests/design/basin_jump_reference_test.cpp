@@ -1140,15 +1140,22 @@ TEST(ChuteFloor, AboveTheEndOfTheChuteStopsWithItsMessage)
 {
     // The one-reach chute with its outlet 1 m above the end of the chute (112 m): the
     // jet's 3.04 m over its end give a jump whose floor lies above that end, where the
-    // jet cannot fall to it.
+    // jet cannot fall to it. The stop names the outlet to type (still above the end of
+    // the chute, the floor then below it): typed, the design completes; a centimetre
+    // higher, it stops again.
     ChuteBoxes boxes = testing::oneReachChute();
     boxes.outletElevation = "113";
     const DesignRun above = runChute(boxes);
     EXPECT_FALSE(above.completed);
-    EXPECT_EQ(above.messages, std::vector<std::string>{kFloorAboveChuteEndMessage});
-    // Lowered below the end as the message asks, it completes.
-    boxes.outletElevation = "111.9";
-    EXPECT_TRUE(runChute(boxes).completed);
+    ASSERT_EQ(above.messages.size(), 1u);
+    const std::string lead = std::string(kFloorAboveChuteEndPrefix) + testing::kLowerOutletChange + " a ";
+    ASSERT_EQ(above.messages[0].rfind(lead, 0), 0u) << above.messages[0];
+    const std::string named = above.messages[0].substr(lead.size(), above.messages[0].find(" o menos") - lead.size());
+    boxes.outletElevation = named;
+    const DesignRun typed = runChute(boxes);
+    EXPECT_TRUE(typed.completed) << (typed.messages.empty() ? "" : typed.messages.back());
+    boxes.outletElevation = numText(Round(Val(named) + 0.01, 2));
+    EXPECT_FALSE(runChute(boxes).completed);
 }
 
 TEST(UnusedBasinType, ItsFactorNeverStopsASoundChute)
