@@ -8,6 +8,7 @@
 #include "design/hydraulic_jump.h"
 #include "design/jump_remedies.h"
 #include "design/transitions.h"
+#include "design/typed_value_search.h"
 #include "design/wall_warnings.h"
 
 #include <cmath>
@@ -23,8 +24,14 @@ const char* const kInputErrorSuffix = ": Ingresar datos correctamente, verificar
 const char* const kRampNotSteeperThanCanalMessage =
     "La rampa de ingreso a la poza debe ser más empinada que el canal aguas arriba; el Talud de rampa de "
     "ingreso (Z1) debe ser menor de: ";
+const char* const kRampTooFlatForTheDropMessage =
+    "Con esta rampa de ingreso la salida quedaría a más de 4.50 m bajo el inicio de la caída; el Talud de "
+    "rampa de ingreso (Z1) debe ser a lo más: ";
 
 namespace {
+
+// The deepest outlet below the top of the drop the supercritical mode designs for (m).
+constexpr double kMostFall = 4.5;
 
 float boxValue(const std::string& text)
 {
@@ -253,8 +260,7 @@ private:
         // The outlet lies on the upstream grade line, which a ramp no steeper than that
         // grade never meets below the top: the outlet would sink without end.
         if (!(single(static_cast<double>(s_.EntryRampSlope) * s_.UpstreamBedSlope) < 1.0f)) {
-            messages_.inform(kRampNotSteeperThanCanalMessage +
-                             numText(Round(cdiv(1, static_cast<double>(s_.UpstreamBedSlope)), 3)));
+            refuseRamp(true);
             return false;
         }
         enterAtNormalDepth();
@@ -284,6 +290,11 @@ private:
         if (!settleOutlet(std::nullopt, rampTopAboveDrop, fall) ||
             !settleOutlet(outletControlHead(s_), rampTopAboveDrop, fall))
             return false;
+        // A ramp so flat that the grade line meets it more than 4.5 m below the top makes a
+        // drop the method is not for (the normal mode asks before going past 4.5 m).
+        out_.fallWithinReach = !(fall > kMostFall);
+        if (!out_.fallWithinReach && refuseRamp(false))
+            return false;
         // The settled design's own jump, from the level jump's depths.
         out_.EnergyDifference = jumpEnergyDifference(s_, fall);
         const std::optional<double> floorBelowOutlet =
@@ -300,6 +311,39 @@ private:
         out_.boxes.outletElevation = numText(Round(static_cast<double>(s_.DropStartElevation) - fall, 3));
         out_.boxes.submergencePercent = numText(Round(100.0 * s_.SubmergenceFactor, 2));
         out_.display.levelMatchingSubmergence = submergenceText(s_.SubmergenceFactor);
+        return true;
+    }
+
+    // The stop of an entry ramp too flat for the drop, naming the steepest ramp, in whole
+    // thousandths below the typed one, with which the same calculation keeps the outlet
+    // within 4.5 m of the top. Where no ramp does, a ramp that settles (`mustStop` false)
+    // is not what makes the drop deep, and the design goes on: false then.
+    bool refuseRamp(bool mustStop)
+    {
+        std::optional<double> value;
+        if (adviseRemedies_) {
+            const double typed = Val(b_.entryRampSlope);
+            const double S = s_.UpstreamBedSlope;
+            value = typedValueThatHolds(typed, -1, std::min(typed, 0.5 / S), [this](double Z1) {
+                // The box takes no ramp steeper than 0.01 horizontal to 1 vertical.
+                if (!(Z1 >= 0.01))
+                    return ValueTest::HoldsNever;
+                InclinedDropBoxes changed = b_;
+                changed.entryRampSlope = numText(Z1);
+                DesignState state = s_;
+                SilentMessages unshown;
+                return asValueTest(
+                    runCalculation(changed, form2_, true, state, unshown, InclinedDropDisplay{}, false).fallWithinReach);
+            });
+        }
+        if (value) {
+            messages_.inform(kRampTooFlatForTheDropMessage + numText(*value));
+            return true;
+        }
+        if (!mustStop)
+            return false;
+        messages_.inform(kRampNotSteeperThanCanalMessage +
+                         numText(Round(cdiv(1, static_cast<double>(s_.UpstreamBedSlope)), 3)));
         return true;
     }
 

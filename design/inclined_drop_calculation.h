@@ -32,6 +32,9 @@ extern const char* const kBasinWidthMessage;    // "Ancho de poza debe ser menor
 extern const char* const kInputErrorSuffix;     // ": Ingresar datos correctamente, verificar"
 // The supercritical mode's entry ramp no steeper than the canal's grade, followed by 1/S.
 extern const char* const kRampNotSteeperThanCanalMessage;
+// The supercritical mode's entry ramp so flat that the outlet would lie more than 4.5 m
+// below the top, followed by the steepest Z1 that keeps it within.
+extern const char* const kRampTooFlatForTheDropMessage;
 
 // What the calculation shows outside the boxes. The window passes what it shows now
 // and gets back what it must show afterwards (a stopped calculation keeps what it
@@ -62,6 +65,8 @@ struct InclinedDropOutcome {
     float LevelMatchSubmergence = 0;
     // Passes of the outlet-elevation iteration (supercritical mode).
     int outletPasses = 0;
+    // The supercritical mode settled its outlet within 4.5 m of the top.
+    bool fallWithinReach = false;
 };
 
 // The iteration on the outlet elevation stops once a pass moves the outlet bed by less than

@@ -833,18 +833,30 @@ TEST(SupercriticalMode, SettledDesignWithoutAJumpStops)
 TEST(SupercriticalMode, EntryRampNoSteeperThanTheGradeIsRefusedByName)
 {
     // The outlet lies on the 28.8 % grade line, which a ramp with Z1·S at or above 1 never
-    // meets below the top (Z1 3.7: 1.066). Refused before the outlet iteration, naming the
-    // ramp's box and its limit 1/0.288 = 3.472; just under it the outlet settles.
-    const DesignRun refused = runInclinedDrop(steepGradeDrop("3.7"), true);
-    EXPECT_FALSE(refused.completed);
-    EXPECT_EQ(refused.messages, std::vector<std::string>{inclined::kRampNotSteeperThanCanalMessage +
-                                                         std::string("3.472")});
-    EXPECT_EQ(refused.outletElevation, "101.797");
-    for (const char* entryRamp : {"3.472", "3.4", "2"}) {
+    // meets below the top (Z1 3.7: 1.066), and which ramps just under it meet kilometres
+    // down (Z1 3.472, 3.4), the default 2 still more than 4.5 m below the top. Each is
+    // refused naming the steepest ramp (in thousandths) that keeps the outlet within
+    // 4.5 m of the top: typed, it completes there; a thousandth flatter is refused again.
+    std::optional<std::string> named;
+    for (const char* entryRamp : {"3.7", "3.472", "3.4", "2"}) {
         SCOPED_TRACE(entryRamp);
-        const DesignRun r = runInclinedDrop(steepGradeDrop(entryRamp), true);
-        EXPECT_TRUE(r.completed) << (r.messages.empty() ? "" : r.messages.back());
+        const DesignRun refused = runInclinedDrop(steepGradeDrop(entryRamp), true);
+        EXPECT_FALSE(refused.completed);
+        ASSERT_EQ(refused.messages.size(), 1u);
+        const std::string lead = inclined::kRampTooFlatForTheDropMessage;
+        ASSERT_EQ(refused.messages[0].rfind(lead, 0), 0u) << refused.messages[0];
+        EXPECT_EQ(refused.outletElevation, "101.797");
+        if (named) {
+            EXPECT_EQ(refused.messages[0].substr(lead.size()), *named);
+        }
+        named = refused.messages[0].substr(lead.size());
     }
+    ASSERT_TRUE(named);
+    const DesignRun typed = runInclinedDrop(steepGradeDrop(named->c_str()), true);
+    EXPECT_TRUE(typed.completed) << (typed.messages.empty() ? "" : typed.messages.back());
+    EXPECT_LE(101.915 - Val(typed.outletElevation), 4.5);
+    const DesignRun flatter = runInclinedDrop(steepGradeDrop(numText(Round(Val(*named) + 0.001, 3)).c_str()), true);
+    EXPECT_FALSE(flatter.completed);
 }
 
 TEST(HeldFloor, JumpOnTheBuiltFloorIsReported)

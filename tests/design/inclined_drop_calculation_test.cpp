@@ -437,7 +437,9 @@ TEST(InclinedDropCalculation, SupercriticalModeWithARampNoSteeperThanTheGradeIsR
 {
     // On a 1:2 grade the entry ramp 1:2 runs parallel to the grade line, which it never
     // meets below the top: every pass once lowered the outlet further (hand: 99.5, 93.76,
-    // 85.49, 76.21, ...) until the iteration gave up. Refused by name before any pass.
+    // 85.49, 76.21, ...) until the iteration gave up. Refused by name before any pass; on
+    // this grade, with an exit ramp of 3, no ramp keeps the outlet within 4.5 m of the top,
+    // and the message names the grade's own limit.
     InclinedDropBoxes boxes = supercriticalInclinedDrop();
     boxes.upstreamBedSlope = "0.5";
     boxes.exitRampSlope = "3";
