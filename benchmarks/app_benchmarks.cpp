@@ -8,7 +8,8 @@
 // slowest design found with values inside the boxes' ranges 100 ms. The others are the
 // median CPU time on the machine these benchmarks were written on, rounded up: 2 to 8 ms
 // a sheet, 5 ms a main window opened again in the process; a whole start of the program
-// at most 1.2 times the start of a bare Qt window.
+// at most 1.2 times the start of a bare Qt window. A stop that works out the values to
+// type answers within 10 ms.
 #include "app/design_state.h"
 #include "app/session.h"
 #include "basins/basin_sheet_window.h"
@@ -16,6 +17,7 @@
 #include "benchmarks/window_paint.h"
 #include "design/basin_grid.h"
 #include "design/chute_calculation.h"
+#include "design/hydraulic_jump.h"
 #include "design/inclined_drop_calculation.h"
 #include "design/vertical_drop_calculation.h"
 #include "sheets/basin_check_window.h"
@@ -237,6 +239,86 @@ void ChuteSlowestAcceptedValue(benchmark::State& run)
     });
 }
 
+// --- Stops -----------------------------------------------------------------------------
+
+// The slowest stops of the chute and the inclined drop: a design without a hydraulic jump,
+// or with its floor above the end of the chute, works out each value to type by running
+// its own calculation again. Each answers within 10 ms.
+template <class Calculate>
+void stop(benchmark::State& run, const std::string& message, Calculate calculateOnce)
+{
+    setTarget(run, 10);
+    Session session;
+    fillScaleSteps(session.state);
+    session.state.BasinType = 3;
+    QuietMessages messages;
+    for (auto _ : run) {
+        if (calculateOnce(session, messages) || messages.shown.rfind(message, 0) != 0) {
+            run.SkipWithError(("the example design did not stop as it should: " + messages.shown).c_str());
+            return;
+        }
+        benchmark::ClobberMemory();
+    }
+}
+
+void ChuteStop(benchmark::State& run, const ChuteBoxes& boxes, const std::string& message)
+{
+    const ChuteShown shown{ControlSectionView{}, basinGridAtLoad()};
+    stop(run, message, [&](Session& session, Messages& messages) {
+        return calculateChute(boxes, session.form2, session.state, messages, shown).completed();
+    });
+}
+
+void InclinedDropStop(benchmark::State& run, const InclinedDropBoxes& boxes, bool supercriticalMode)
+{
+    stop(run, kNoJumpPrefix, [&](Session& session, Messages& messages) {
+        return inclined::calculateInclinedDrop(boxes, session.form2, supercriticalMode, session.state, messages,
+                                               inclined::InclinedDropDisplay{})
+            .completed;
+    });
+}
+
+// Two reaches into 2.16 m of tailwater: the outlet that lets a jump form.
+void ChuteNoJump(benchmark::State& run)
+{
+    ChuteStop(run, testing::deepTailwaterChute(98.6), kNoJumpPrefix);
+}
+
+// The one-reach chute with its outlet a metre above the end of the chute.
+void ChuteFloorAboveItsEnd(benchmark::State& run)
+{
+    ChuteBoxes boxes = testing::oneReachChute();
+    boxes.outletElevation = "113";
+    ChuteStop(run, boxes, kFloorAboveChuteEndPrefix);
+}
+
+// A canal that carries more energy than the drop brings: the outlet, the top and k.
+void InclinedDropNoJump(benchmark::State& run)
+{
+    InclinedDropStop(run, testing::drownedInclinedDrop(), false);
+}
+
+// The supercritical mode's settled design without a jump: each downstream width tried
+// settles the outlet again.
+void SupercriticalNoJump(benchmark::State& run)
+{
+    InclinedDropStop(run, testing::drownedSupercriticalDrop(), true);
+}
+
+// A ramp parallel to a 1:2 grade, refused before any pass: every ramp down to the
+// vertical is tried for one that keeps the outlet within 4.5 m, and none does.
+void SupercriticalRampAtTheGrade(benchmark::State& run)
+{
+    InclinedDropBoxes boxes = testing::supercriticalInclinedDrop();
+    boxes.upstreamBedSlope = "0.5";
+    boxes.exitRampSlope = "3";
+    stop(run, inclined::kRampNotSteeperThanCanalMessage, [&](Session& session, Messages& messages) {
+        return inclined::calculateInclinedDrop(boxes, session.form2, true, session.state, messages,
+                                               inclined::InclinedDropDisplay{})
+            .completed;
+    });
+}
+
 // --- Windows --------------------------------------------------------------------------
 
 // Closes a window out of the timing, with what its closing leaves for the event loop.
@@ -438,6 +520,11 @@ void registerBenchmarks()
     benchmark::RegisterBenchmark("Calculate/VerticalDropTwoNotices", VerticalDropTwoNotices)->Unit(ms);
     benchmark::RegisterBenchmark("Calculate/ChuteLongMildReachStop", ChuteLongMildReachStop)->Unit(ms);
     benchmark::RegisterBenchmark("Calculate/ChuteSlowestAcceptedValue", ChuteSlowestAcceptedValue)->Unit(ms);
+    benchmark::RegisterBenchmark("Stop/ChuteNoJump", ChuteNoJump)->Unit(ms);
+    benchmark::RegisterBenchmark("Stop/ChuteFloorAboveItsEnd", ChuteFloorAboveItsEnd)->Unit(ms);
+    benchmark::RegisterBenchmark("Stop/InclinedDropNoJump", InclinedDropNoJump)->Unit(ms);
+    benchmark::RegisterBenchmark("Stop/SupercriticalNoJump", SupercriticalNoJump)->Unit(ms);
+    benchmark::RegisterBenchmark("Stop/SupercriticalRampAtTheGrade", SupercriticalRampAtTheGrade)->Unit(ms);
     registerSheets();
     benchmark::RegisterBenchmark("OpenMainWindow/AgainInProcess", OpenMainWindowAgain)->Unit(ms);
     // A start is a few hundred milliseconds of a child's CPU; its time is the child's.
