@@ -1,6 +1,7 @@
 #include "app/file_replace.h"
 
 #include <cerrno>
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -93,13 +94,18 @@ std::string saveFailureMessage(const std::string& fullName, const std::string& r
     return "No se puede guardar el archivo " + fs::path(fullName).filename().string() + ": " + reason + ".";
 }
 
-std::string temporaryFileName(const std::string& fileName, size_t nameMax)
+namespace {
+
+const char* const kTemporarySuffix = ".torlena-tmp";
+constexpr size_t kRandomDigits = 16;
+
+// The part of a temporary name before its random digits: "." + the file's name, cut at a
+// character so that the whole name takes at most `nameMax` bytes, + ".".
+std::string temporaryPrefix(const std::string& fileName, size_t nameMax)
 {
-    char digits[17];
-    std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(randomBits()));
-    const std::string suffix = std::string(".") + digits + ".torlena-tmp";
+    const size_t suffixSize = 1 + kRandomDigits + std::char_traits<char>::length(kTemporarySuffix);
     std::string stem = fileName;
-    const size_t room = nameMax > suffix.size() + 1 ? nameMax - suffix.size() - 1 : 0;
+    const size_t room = nameMax > suffixSize + 1 ? nameMax - suffixSize - 1 : 0;
     if (stem.size() > room) {
         stem.resize(room);
         // Never end in half a UTF-8 character: drop the last one if it lost bytes.
@@ -113,7 +119,46 @@ std::string temporaryFileName(const std::string& fileName, size_t nameMax)
                 stem.resize(last - 1);
         }
     }
-    return "." + stem + suffix;
+    return "." + stem + ".";
+}
+
+bool isLowerHexDigit(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+}
+
+// Removes the temporary files that an earlier write of the same target left when it was
+// interrupted (the program killed, the machine stopped): regular files whose names are the
+// target's temporary names, other than `own`. Nothing else in the folder is touched, links
+// included, and a file that cannot be removed is left.
+void removeLeftTemporaryFiles(const fs::path& folder, const std::string& fileName, size_t nameMax,
+                              const std::string& own)
+{
+    const std::string prefix = temporaryPrefix(fileName, nameMax);
+    const std::string suffix = kTemporarySuffix;
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() != prefix.size() + kRandomDigits + suffix.size() || name.compare(0, prefix.size(), prefix) != 0
+            || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0 || it->path().string() == own)
+            continue;
+        const std::string digits = name.substr(prefix.size(), kRandomDigits);
+        if (!std::all_of(digits.begin(), digits.end(), isLowerHexDigit))
+            continue;
+        std::error_code typeError;
+        if (it->symlink_status(typeError).type() == fs::file_type::regular)
+            ::unlink(it->path().c_str());
+    }
+}
+
+} // namespace
+
+std::string temporaryFileName(const std::string& fileName, size_t nameMax)
+{
+    char digits[kRandomDigits + 1];
+    std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(randomBits()));
+    return temporaryPrefix(fileName, nameMax) + digits + kTemporarySuffix;
 }
 
 void writeFileReplacing(const std::string& fullName, const std::string& bytes)
@@ -157,17 +202,27 @@ void writeFileReplacing(const std::string& fullName, const std::string& bytes, c
     }
     if (fd < 0)
         throw failure(errno == ENAMETOOLONG ? kNameTooLong : "no se puede escribir en la carpeta");
-    TemporaryFile file(temp, fd);
-
-    if (!writeAll(file.fd(), bytes))
-        throw failure("no se ha podido escribir completo");
-    if (replacing) // keep the replaced file's access rights
-        ::fchmod(file.fd(), static_cast<mode_t>(old.permissions() & fs::perms::mask));
-    if (!file.close())
-        throw failure("no se ha podido escribir completo");
-    if (::rename(file.path().c_str(), fullName.c_str()) != 0)
-        throw failure(errno == ENAMETOOLONG ? kNameTooLong : "no se ha podido reemplazar el archivo anterior");
-    file.placed();
+    // Once a write could begin here, whatever an interrupted write of the same target left
+    // goes too, however this one ends.
+    const char* failed = nullptr;
+    {
+        TemporaryFile file(temp, fd);
+        if (!writeAll(file.fd(), bytes)) {
+            failed = "no se ha podido escribir completo";
+        } else {
+            if (replacing) // keep the replaced file's access rights
+                ::fchmod(file.fd(), static_cast<mode_t>(old.permissions() & fs::perms::mask));
+            if (!file.close())
+                failed = "no se ha podido escribir completo";
+            else if (::rename(file.path().c_str(), fullName.c_str()) != 0)
+                failed = errno == ENAMETOOLONG ? kNameTooLong : "no se ha podido reemplazar el archivo anterior";
+            else
+                file.placed();
+        }
+    }
+    removeLeftTemporaryFiles(folder, target.filename().string(), nameMaxOf(folder), temp);
+    if (failed)
+        throw failure(failed);
 }
 
 } // namespace torlena

@@ -27,7 +27,9 @@ std::string saveFailureMessage(const std::string& fullName, const std::string& r
 // Writes `bytes` as the file `fullName`. On success the file holds exactly them (a
 // replaced file keeps its access rights); on any failure the target is left as it
 // was, no temporary file remains and FileIoError says why. A write over the
-// process's file-size limit fails like any other once SIGXFSZ is ignored.
+// process's file-size limit fails like any other once SIGXFSZ is ignored. Once its
+// temporary file was created, a write also removes the temporary files (regular files
+// of the target's temporary names) that an interrupted write of the same target left.
 void writeFileReplacing(const std::string& fullName, const std::string& bytes);
 
 // The name (without folder) of the temporary file tried at attempt 0, 1, ...

@@ -147,6 +147,56 @@ INSTANTIATE_TEST_SUITE_P(Names, FileReplaceNameLength,
                                            NameLengthCase{"bytes300", 300, false}),
                          ::torlena::testing::CaseName());
 
+// What an interrupted write of the same target left (the program killed between creating
+// its temporary file and renaming it) goes with the next write, failed or not; anything
+// else that only looks alike stays.
+TEST_F(FileReplace, LeftTemporaryFilesOfTheTargetGo)
+{
+    const std::string left = ".canal.dxf.0123456789abcdef.torlena-tmp";
+    const std::set<std::string> others = {
+        ".otro.dxf.0123456789abcdef.torlena-tmp", // another target's
+        ".canal.dxf.0123456789ABCDEF.torlena-tmp", // not a name the program makes
+        ".canal.dxf.0123456789abcde.torlena-tmp",
+        ".canal.dxf.torlena-tmp",
+        ".canal.dxf.fedcba9876543210.torlena-tmp", // a link: never followed nor removed
+        ".canal.dxf.00000000000000aa.torlena-tmp", // a folder
+    };
+    for (const std::string& name : others)
+        if (name.find("fedcba") != std::string::npos)
+            fs::create_symlink(unrelated, folder / name);
+        else if (name.find("00000000") != std::string::npos)
+            fs::create_directory(folder / name);
+        else
+            writeBytes(folder / name, "x");
+    writeBytes(folder / left, std::string(1000, 'x'));
+    writeFileReplacing((folder / "canal.dxf").string(), "dibujo");
+    std::set<std::string> expected = others;
+    expected.insert("canal.dxf");
+    EXPECT_EQ(folderNames(folder), expected);
+    EXPECT_EQ(readBytes(unrelated), "no tocar\n");
+
+    // A write that fails after its temporary file was created removes them as well.
+    writeBytes(folder / left, "x");
+    {
+        const torlena::testing::FileSizeLimit limit(16);
+        ASSERT_TRUE(limit.applied());
+        EXPECT_THROW(writeFileReplacing((folder / "canal.dxf").string(), std::string(1000, 'x')), FileIoError);
+    }
+    EXPECT_EQ(folderNames(folder), expected);
+    EXPECT_EQ(readBytes(folder / "canal.dxf"), "dibujo");
+}
+
+// A name cut to fit the file system is matched as it was cut.
+TEST_F(FileReplace, LeftTemporaryFileOfALongNameGoes)
+{
+    const std::string name = std::string(246, 'a') + ".tch"; // 250 bytes
+    // "." + 225 bytes of the name + "." + 16 digits + ".torlena-tmp" = 255 bytes
+    const std::string left = "." + name.substr(0, 225) + ".0000111122223333.torlena-tmp";
+    writeBytes(folder / left, "x");
+    writeFileReplacing((folder / name).string(), "diseño");
+    EXPECT_EQ(folderNames(folder), std::set<std::string>{name});
+}
+
 TEST(TemporaryFileName, HiddenFreshAndNeverTooLong)
 {
     const std::string a = temporaryFileName("canal.tch");
