@@ -30,15 +30,45 @@ double lowerWall(const DesignState& s, double planAxisY)
     return planAxisY - static_cast<double>(s.BasinWidth) / 2 - s.LateralContraction;
 }
 
+// The row as the drawing sizes it, in single precision: the block height and the count
+// before it is checked, the width between the walls over the height, rounded.
+float drawingBlockHeight(const DesignState& s, const Form25Parameters& form25)
+{
+    return MinBlockHeight(form25).raise(single(0.8 * static_cast<double>(s.ControlDepth)));
+}
+
+double drawingRowCount(const DesignState& s, float h)
+{
+    const float W = s.BasinWidth + 2 * s.LateralContraction;
+    return roundHalfEven(single(cdiv(W, h)));
+}
+
+// The same in double precision, as the export sizes it.
+double exportBlockHeight(const DesignState& s, const Form25Parameters& form25)
+{
+    return MinBlockHeight(form25).raise(0.8 * static_cast<double>(s.ControlDepth));
+}
+
+double exportRowWidth(const DesignState& s)
+{
+    return static_cast<double>(s.BasinWidth) + 2.0 * s.LateralContraction;
+}
+
 } // namespace
+
+bool floorBlockRowHasRoom(const DesignState& s, const Form25Parameters& form25)
+{
+    return drawingRowCount(s, drawingBlockHeight(s, form25)) >= 1
+           && roundHalfEven(cdiv(exportRowWidth(s), exportBlockHeight(s, form25))) >= 1;
+}
 
 FloorBlockShapes floorBlocksForDrawing(const DesignState& s, const Form25Parameters& form25, double planAxisY,
                                        FloorBlockValues& values)
 {
     const float W = s.BasinWidth + 2 * s.LateralContraction;
-    const float h = MinBlockHeight(form25).raise(single(0.8 * static_cast<double>(s.ControlDepth)));
+    const float h = drawingBlockHeight(s, form25);
     values.FloorBlockHeight = h;
-    const double n = roundHalfEven(single(cdiv(W, h)));
+    const double n = drawingRowCount(s, h);
     if (n == 0 || n > kMaxFloorBlockCount) {
         values.FloorBlockCount = 0;
         values.FloorBlockWidth = 0;
@@ -60,8 +90,8 @@ std::vector<VertexList> floorBlockPolylines(const DesignState& s, const Form25Pa
                                             double planAxisY)
 {
     const double yc = s.ControlDepth;
-    const double W = static_cast<double>(s.BasinWidth) + 2.0 * s.LateralContraction;
-    const double h = MinBlockHeight(form25).raise(0.8 * yc);
+    const double W = exportRowWidth(s);
+    const double h = exportBlockHeight(s, form25);
     const int n = toInt32(cdiv(W, h));
     const double w = cdiv(W, 2.0 * n);
 

@@ -29,6 +29,11 @@ struct FloorBlockShapes {
 // Counts whose double, formed in 16 bits, would overflow cannot be drawn.
 constexpr int kMaxFloorBlockCount = 16383;
 
+// Whether the row has room for one block at least, as the drawing and the export both
+// count the blocks: the width between the walls over the block height, rounded, is 0 (or
+// less) for a pool narrower than half a block height.
+bool floorBlockRowHasRoom(const DesignState& state, const Form25Parameters& form25);
+
 // The drawing's row, about the drawing window's plan axis. Stores height, count and
 // width in `values` first; when no row can be formed (a count of 0, or above
 // kMaxFloorBlockCount) it stores the height with count 0 and width 0 and then throws

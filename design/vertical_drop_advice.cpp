@@ -3,6 +3,8 @@
 #include "app/checked.h"
 #include "app/hydraulics.h"
 #include "app/numtext.h"
+#include "basins/appurtenances.h"
+#include "basins/floor_blocks.h"
 #include "design/transitions.h"
 #include "design/typed_value_search.h"
 #include "design/vertical_drop_calculation.h"
@@ -148,6 +150,33 @@ std::string noJumpMessage(JumpFault fault, const DesignState& s, const DesignSta
             : "la poza, L1 + L2 + L3 = " + threeDecimals(s.StructureLength) + " m, es menor de 1 cm";
     return kNoJumpAtDropPrefix + cause + "; el caudal es muy pequeño para el ancho de la poza. " +
            (narrower ? "Reduzca " + *narrower + "." : std::string("Reduzca el Ancho poza(B)."));
+}
+
+std::string floorBlocksWithoutRoomMessage(const DesignState& s, const DesignState& beforeBasin,
+                                          const Form25Parameters& form25)
+{
+    // Only the control section's critical depth and the pool's width size the row.
+    const auto hasRoom = [&](const DesignState& trial) {
+        DesignState t = trial;
+        try {
+            controlSection(t);
+            return floorBlockRowHasRoom(t, form25);
+        } catch (const CalcError&) {
+            return false;
+        }
+    };
+    // First guess: B·(B / 0.8·yc) = B/2 with yc = (Q²/(g·B²))^(1/3), that is
+    // B^(5/3) = 0.4·(Q²/g)^(1/3).
+    const double Q = s.Discharge;
+    const double guess = std::pow(0.4 * std::cbrt(Q * Q / kGravity), 0.6);
+    const std::optional<std::string> wider = boxTo(kWiderPool, beforeBasin, guess, hasRoom, " m");
+    const double width = static_cast<double>(s.BasinWidth) + 2.0 * s.LateralContraction;
+    const double height = MinBlockHeight(form25).raise(0.8 * static_cast<double>(s.ControlDepth));
+    return "La poza con bloques no tiene lugar para un bloque del piso: el ancho entre sus muros, " +
+           threeDecimals(width) + " m, no llega a la mitad de la altura de los bloques, " + threeDecimals(height) +
+           " m, y el número de bloques se redondea a 0. " +
+           (wider ? "Aumente " + *wider : std::string("Aumente el Ancho poza(B)")) +
+           ", o elija Caída Vertical Sin Obstáculos.";
 }
 
 std::string drownedNappeWarning(const DesignState& s, const VerticalNappe& nappe, const DesignState& beforeBasin,

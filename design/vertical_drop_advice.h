@@ -19,6 +19,12 @@ std::string basinStopMessage(const VerticalBasinStop& stop, const DesignState& b
 std::string noJumpMessage(JumpFault fault, const DesignState& state, const DesignState& beforeBasin,
                           const BasinChoice& basin);
 
+// The stop of a basin with floor blocks too narrow for one block (the width between its
+// walls under half a block height, so that the count rounds to 0); `state` as the basin
+// left it. It names the least pool width with room for one block.
+std::string floorBlocksWithoutRoomMessage(const DesignState& state, const DesignState& beforeBasin,
+                                          const Form25Parameters& form25);
+
 // The notice of a completed design whose nappe is drowned (its drop number above 1).
 std::string drownedNappeWarning(const DesignState& state, const VerticalNappe& nappe,
                                 const DesignState& beforeBasin, const BasinChoice& basin);

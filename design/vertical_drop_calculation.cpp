@@ -3,6 +3,7 @@
 #include "app/checked.h"
 #include "app/hydraulics.h"
 #include "app/numtext.h"
+#include "basins/floor_blocks.h"
 #include "design/aeration_pipes.h"
 #include "design/design_input_check.h"
 #include "design/transitions.h"
@@ -141,6 +142,7 @@ CalculationOutcome CalculateVerticalDrop(const VerticalDropBoxes& boxes, const F
 
         const DesignState beforeBasin = s;
         BasinChoice basin{boxes.withoutObstacles, verticalCheckDownstream(s)};
+        basin.form25 = &form25;
         VerticalNappe nappe;
         try {
             nappe = controlAndBasin(s, basin, basinDisplay);
@@ -153,6 +155,10 @@ CalculationOutcome CalculateVerticalDrop(const VerticalDropBoxes& boxes, const F
         outcome.statusPanel1 = basinDisplay.statusPanel1;
         if (const JumpFault fault = jumpFault(s); fault != JumpFault::None)
             throw VerticalDropOutsideMethod(noJumpMessage(fault, s, beforeBasin, basin));
+        // A basin with floor blocks must have room for one: the drawing and the export lay
+        // the row out over its count.
+        if (!basin.withoutObstacles && !floorBlockRowHasRoom(s, form25))
+            throw VerticalDropOutsideMethod(floorBlocksWithoutRoomMessage(s, beforeBasin, form25));
 
         downstreamWall(form25, s);
         ComputeOutletTransitionLength(s, Structure::VerticalDrop);

@@ -4,6 +4,7 @@
 #include "app/hydraulics.h"
 #include "app/numtext.h"
 #include "basins/basin_type.h"
+#include "basins/floor_blocks.h"
 #include "design/transitions.h"
 
 #include <algorithm>
@@ -59,6 +60,8 @@ bool basinCompletes(DesignState s, const BasinChoice& basin, VerticalNappe* napp
         VerticalBasinDisplay display;
         const VerticalNappe sized = controlAndBasin(s, basin, display);
         if (jumpFault(s) != JumpFault::None)
+            return false;
+        if (!basin.withoutObstacles && basin.form25 && !floorBlockRowHasRoom(s, *basin.form25))
             return false;
         if (nappe)
             *nappe = sized;

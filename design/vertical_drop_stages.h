@@ -3,6 +3,7 @@
 // stilling basin and the approach profile. The calculation runs them once; its advice runs
 // them again with another value in a box, to find the value a message names.
 #include "app/design_state.h"
+#include "app/parameters.h"
 #include "design/approach_profile.h"
 #include "design/vertical_basin.h"
 
@@ -21,6 +22,9 @@ struct BasinChoice {
     bool withoutObstacles;
     VerticalCheckDownstream downstream;
     int floorSteps = 0;
+    // The parameter window, whose minimum block height sizes the floor blocks: with it a
+    // basin of floor blocks completes only with room for one block.
+    const Form25Parameters* form25 = nullptr;
 };
 
 // The steps of 0.05 m the floor lies below the outlet bed.
@@ -44,8 +48,9 @@ enum class JumpFault {
 };
 JumpFault jumpFault(const DesignState& state);
 
-// Whether the control section and the basin complete on a copy of `state`, with a jump;
-// the nappe they size goes to `nappe`.
+// Whether the control section and the basin complete on a copy of `state`, with a jump
+// (and, with floor blocks, room for one: floorBlockRowHasRoom); the nappe they size goes
+// to `nappe`.
 bool basinCompletes(DesignState state, const BasinChoice& basin, VerticalNappe* nappe = nullptr);
 
 // The control section's length and the approach profile over it, its inlet transition and

@@ -4,6 +4,7 @@
 #include "design/vertical_drop_boxes.h"
 #include "design/vertical_drop_calculation.h"
 #include "sheets/basin_check_sheets.h"
+#include "tests/support/case_names.h"
 #include "tests/support/design_state_compare.h"
 #include "tests/support/example_designs.h"
 #include "tests/support/expect_close.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -850,6 +852,55 @@ INSTANTIATE_TEST_SUITE_P(
                     {"La caída con obstáculos no es posible", "la caída de 1.160 m", "Baje la Elev. Salida(m) a ",
                      "suba la Elev. Inicio de Caída(m) a ", "o elija Caída Vertical Sin Obstáculos."}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct RoomCase {
+    const char* B;
+    bool room;
+};
+
+class VerticalDropFloorBlockRoom : public VerticalDropCalculation, public ::testing::WithParamInterface<RoomCase> {};
+
+// Q = 5.155 m³/s falling 5.38 m into a pool of floor blocks, aerated by pipes (no lateral
+// contraction). In the pool 0.506 m wide the control section's critical depth is
+// (Q²/(g·B²))^(1/3) = 2.195 m, the blocks 0.8·yc = 1.756 m high, and 0.506/1.756 = 0.288
+// blocks round to none: the design stops, by name, with the least pool width with room for
+// one, where B/(0.8·yc) passes 1/2, that is B^(5/3) = 0.4·(Q²/g)^(1/3), B = 0.7044 m:
+// 0.704 m gives 0.4994 blocks, 0.705 m 0.5006 (hand calculation).
+TEST_P(VerticalDropFloorBlockRoom, StopsWithTheLeastPoolWidthForOneBlock)
+{
+    boxes = typed(oneCanal("", "5.155", {"2.698", "0", "0.02", "0.000238423"}, GetParam().B, "399.66", "394.28", true));
+    boxes.withoutObstacles = false;
+    form25.selectPipes();
+    form25.ventPipeMaterial = kVentPipeMaterials[0];
+    form25.ventPipeLength = "1";
+    form25.ventPipeDiameter = "2.5";
+    messages.answers = {true}; // a fall above 4.6 m: go on
+    const CalculationOutcome out = run();
+    const std::vector<std::string> texts = messages.texts();
+    const auto noRoom = std::find_if(texts.begin(), texts.end(), [](const std::string& t) {
+        return t.find("no tiene lugar para un bloque del piso") != std::string::npos;
+    });
+    if (GetParam().room) {
+        EXPECT_EQ(noRoom, texts.end()) << *noRoom;
+        return;
+    }
+    EXPECT_EQ(out.end, CalculationEnd::OutsideMethod);
+    EXPECT_FALSE(out.resultMenusEnabled);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(messages.log[1].kind, FakeMessages::Kind::Inform);
+    if (std::string(GetParam().B) == "0.506")
+        EXPECT_EQ(texts[1], "La poza con bloques no tiene lugar para un bloque del piso: el ancho entre sus muros, "
+                            "0.506 m, no llega a la mitad de la altura de los bloques, 1.756 m, y el número de bloques "
+                            "se redondea a 0. Aumente el Ancho poza(B) a 0.705 m o más, o elija Caída Vertical Sin "
+                            "Obstáculos.");
+    else
+        EXPECT_NE(texts[1].find("Aumente el Ancho poza(B) a 0.705 m o más"), std::string::npos) << texts[1];
+}
+
+INSTANTIATE_TEST_SUITE_P(Pools, VerticalDropFloorBlockRoom,
+                         ::testing::Values(RoomCase{"0.506", false}, RoomCase{"0.704", false},
+                                           RoomCase{"0.705", true}),
+                         [](const auto& info) { return "B_" + readableName(info.param.B); });
 
 // The same design without obstacles completes.
 TEST_F(VerticalDropCalculation, SmallFallCompletesWithoutObstacles)
