@@ -202,7 +202,7 @@ public:
     explicit AnsweringUser(std::string path) : path_(std::move(path)) {}
     std::string chooseFileToOpen(const FileDialogRequest&) override { return {}; }
     std::string chooseFileToSaveAs(const FileDialogRequest&) override { return path_; }
-    void inform(const std::string& text) override { failed = failed || text == kExportFailed; }
+    void inform(const std::string& text) override { failed = failed || text.rfind(kExportFailed, 0) == 0; }
     void warn(const std::string&) override { failed = true; }
     bool askYesNo(const std::string&) override { return true; }
     bool failed = false;

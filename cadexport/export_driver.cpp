@@ -11,7 +11,7 @@
 
 namespace torlena {
 
-const char* const kExportFailed = "Problemas con la conexión";
+const char* const kExportFailed = "No se ha podido construir el dibujo";
 const char* const kExportTooLarge = "El dibujo tendría más de 50000 entidades y no se exporta: revise las "
                                     "dimensiones del diseño y los intervalos de la cuadrícula";
 
@@ -59,7 +59,10 @@ std::string exportFailureMessage(const std::exception& failure)
     if (dynamic_cast<const GridTooDense*>(&failure))
         return gridTooDenseMessage();
     const auto* calc = dynamic_cast<const CalcError*>(&failure);
-    return calc && calc->fault() == Fault::TooManyElements ? kExportTooLarge : kExportFailed;
+    if (calc && calc->fault() == Fault::TooManyElements)
+        return kExportTooLarge;
+    // Nothing is connected to: the drawing itself failed, and the failure says how.
+    return std::string(kExportFailed) + ": " + failure.what() + ".";
 }
 
 std::string exportSavedMessage(const std::string& fullName)

@@ -55,18 +55,18 @@ StructureExport verticalDropExport();
 CadDrawing buildExportDrawing(const StructureExport& structure, Session& session, const ExportOptions& options,
                               float planAxisY, ProgressSink& progress);
 
-extern const char* const kExportFailed;   // "Problemas con la conexión"
+extern const char* const kExportFailed;   // "No se ha podido construir el dibujo"
 extern const char* const kExportTooLarge; // "El dibujo tendría más de 50000 entidades y no se exporta: …"
 
 // The message of a failed build: a grid too dense and the drawing past
-// kMaxDrawingElements say so, any other failure is kExportFailed.
+// kMaxDrawingElements say so, any other failure is kExportFailed followed by the
+// failure's own text ("No se ha podido construir el dibujo: División por cero.").
 std::string exportFailureMessage(const std::exception& failure);
 
 // The whole command: builds the drawing, asks for the file (the name offered from
 // the design file's), asks before replacing one, writes it and says where. A
-// failure while building shows kExportFailed (kExportTooLarge for a drawing of more
-// than kMaxDrawingElements entities), one while writing its own message; either
-// empties the bar. Cancel shows nothing; none of them writes anything.
+// failure while building shows exportFailureMessage, one while writing its own
+// message (which names the file and why); either empties the bar. Cancel shows nothing; none of them writes anything.
 // Returns true when the file was written.
 bool runExport(const StructureExport& structure, Session& session, const ExportOptions& options, float planAxisY,
                ProgressSink& progress, FileChooser& chooser, Messages& messages);

@@ -124,8 +124,9 @@ ExportWindow::ExportWindow(Session& session, Structure kind, QWidget* parent)
     centerOnScreen(this);
     try {
         planAxisY_ = structure_.planAxisY(session_.state);
-    } catch (const CalcError&) {
+    } catch (const CalcError& failure) {
         planAxisY_.reset(); // every export of this window fails
+        planAxisFailure_ = exportFailureMessage(failure);
     }
 }
 
@@ -146,7 +147,7 @@ void ExportWindow::Command3_Click()
     if (!planAxisY_) {
         showProgress();
         setProgress(0);
-        messages_->inform(kExportFailed);
+        messages_->inform(planAxisFailure_);
         return;
     }
     runExport(structure_, session_, options(), *planAxisY_, *this, *chooser_, *messages_);

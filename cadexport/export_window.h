@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 
 #include <optional>
+#include <string>
 
 class QCheckBox;
 class QLabel;
@@ -52,6 +53,7 @@ private:
     Session& session_;
     StructureExport structure_;
     std::optional<float> planAxisY_;
+    std::string planAxisFailure_; // what every export says when the plan axis failed
     QLineEdit* text10_;
     QLineEdit* text11_;
     QLineEdit* text12_;

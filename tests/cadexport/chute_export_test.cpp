@@ -137,7 +137,8 @@ TEST_F(CalculatedChuteExport, FailingBuilderLeavesNoFile)
     testing::FakeMessages messages;
     EXPECT_FALSE(runExport(chuteExport(), session, ExportOptions{}, kChuteDrawing.exportPlanAxisY(session.state), progress,
                            chooser, messages));
-    EXPECT_EQ(messages.texts(), (std::vector<std::string>{"Problemas con la conexión"}));
+    ASSERT_EQ(messages.texts().size(), 1u);
+    EXPECT_EQ(messages.texts()[0].rfind("No se ha podido construir el dibujo: ", 0), 0u) << messages.texts()[0];
     EXPECT_TRUE(chooser.requests.empty());
     EXPECT_TRUE(fs::is_empty(dir));
 }

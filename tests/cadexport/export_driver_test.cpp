@@ -392,6 +392,18 @@ TEST_F(ExportCommand, WritesTheChosenFile)
     EXPECT_NE(bytes.find("0+095"), std::string::npos);
 }
 
+// An export killed before it renamed its temporary file left it behind; the next export
+// of the same drawing removes it.
+TEST_F(ExportCommand, RemovesWhatAnInterruptedExportLeft)
+{
+    const fs::path left = dir / ".rapida.dxf.5f3a0c9e1b2d4e6f.torlena-tmp";
+    writeBytes(left, std::string(4096, '0'));
+    chooser.answers = {path};
+    EXPECT_TRUE(run(chuteFrame()));
+    EXPECT_FALSE(fs::exists(left));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
 TEST_F(ExportCommand, UntitledDesignOffersNoName)
 {
     session.state.DesignIsUntitled = true;
@@ -434,7 +446,9 @@ TEST_F(ExportCommand, FailingBuilderWritesNothing)
         return {};
     };
     EXPECT_FALSE(run(e));
-    EXPECT_EQ(messages.texts(), (std::vector<std::string>{"Problemas con la conexión"}));
+    // What failed, in the failure's own words: nothing is connected to.
+    EXPECT_EQ(messages.texts(),
+              (std::vector<std::string>{"No se ha podido construir el dibujo: División por cero."}));
     EXPECT_TRUE(chooser.requests.empty()); // nothing asked, nothing written
     EXPECT_EQ(readBytes(path), "old drawing");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);

@@ -194,7 +194,7 @@ private slots:
         QFETCH(bool, whileWriting);
         QTemporaryDir dir;
         Scripted s(Structure::Chute);
-        std::vector<std::string> expected{"Problemas con la conexión"};
+        std::vector<std::string> expected{"No se ha podido construir el dibujo: "};
         if (whileWriting) {
             wholeChute(s.session);
             const std::string path = dir.filePath("falta/rapida.dxf").toStdString();
@@ -208,7 +208,13 @@ private slots:
         int highest = 0;
         connect(bar, &QProgressBar::valueChanged, [&highest](int value) { highest = std::max(highest, value); });
         s.window.Command3_Click();
-        QCOMPARE(s.messages.texts(), expected);
+        if (whileWriting) {
+            QCOMPARE(s.messages.texts(), expected);
+        } else {
+            // The drawing failed, and the message says so in the failure's own words.
+            QCOMPARE(s.messages.texts().size(), size_t(1));
+            QVERIFY2(s.messages.texts()[0].rfind(expected[0], 0) == 0, s.messages.texts()[0].c_str());
+        }
         QCOMPARE(s.chooser.requests.size(), size_t(whileWriting ? 1 : 0));
         QVERIFY2(highest >= 300, "the export got past the grid"); // tenths of a per cent
         QVERIFY(!bar->isHidden());

@@ -360,7 +360,8 @@ TEST(InclinedExport, FaultWritesNoFile)
     examples::FakeMessages messages;
     const StructureExport e = inclinedDropExport();
     EXPECT_FALSE(runExport(e, session, ExportOptions{}, e.planAxisY(session.state), progress, chooser, messages));
-    EXPECT_EQ(messages.texts(), std::vector<std::string>{"Problemas con la conexión"});
+    ASSERT_EQ(messages.texts().size(), 1u);
+    EXPECT_EQ(messages.texts()[0].rfind("No se ha podido construir el dibujo: ", 0), 0u) << messages.texts()[0];
     EXPECT_TRUE(chooser.requests.empty());
     EXPECT_TRUE(fs::is_empty(dir));
 }

@@ -454,5 +454,6 @@ TEST(VerticalDropExport, AFailingCircleWritesNoFile)
     EXPECT_FALSE(
         runExport(verticalDropExport(), bench.session, ExportOptions{}, kPlanAxis, progress, chooser, messages));
     EXPECT_TRUE(chooser.requests.empty());
-    EXPECT_EQ(messages.texts(), std::vector<std::string>{kExportFailed});
+    ASSERT_EQ(messages.texts().size(), 1u);
+    EXPECT_EQ(messages.texts()[0].rfind(std::string(kExportFailed) + ": ", 0), 0u) << messages.texts()[0];
 }

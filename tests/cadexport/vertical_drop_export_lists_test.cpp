@@ -516,7 +516,8 @@ TEST_P(VerticalDropExportFailure, EndsTheExportWithoutAFile)
     torlena::testing::ScriptedChooser chooser; // any dialog would fail the test
     torlena::testing::FakeMessages messages;
     EXPECT_FALSE(runExport(verticalDropExport(), session, ExportOptions{}, kAxis, progress, chooser, messages));
-    EXPECT_EQ(messages.texts(), (std::vector<std::string>{"Problemas con la conexión"}));
+    ASSERT_EQ(messages.texts().size(), 1u);
+    EXPECT_EQ(messages.texts()[0].rfind("No se ha podido construir el dibujo: ", 0), 0u) << messages.texts()[0];
     EXPECT_TRUE(chooser.requests.empty());
 }
 
