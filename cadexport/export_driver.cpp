@@ -99,7 +99,8 @@ bool runExport(const StructureExport& structure, Session& session, const ExportO
     }
     progress.flushProgress();
 
-    const std::string chosen = chooser.chooseFileToSaveAs(exportFileRequest(session.state));
+    const FileDialogRequest request = exportFileRequest(session.state);
+    const std::string chosen = chooser.chooseFileToSaveAs(request);
     if (chosen.empty() || confirmSaveTarget(messages, chosen) != SaveTarget::Write) {
         progress.hideProgress();
         return false;
@@ -112,6 +113,7 @@ bool runExport(const StructureExport& structure, Session& session, const ExportO
         messages.inform(e.what());
         return false;
     }
+    chooser.chosenFileUsed(request, chosen);
     progress.hideProgress();
     messages.inform(exportSavedMessage(chosen));
     return true;

@@ -64,9 +64,10 @@ extern const char* const kExportTooLarge; // "El dibujo tendría más de 50000 e
 std::string exportFailureMessage(const std::exception& failure);
 
 // The whole command: builds the drawing, asks for the file (the name offered from
-// the design file's), asks before replacing one, writes it and says where. A
-// failure while building shows exportFailureMessage, one while writing its own
-// message (which names the file and why); either empties the bar. Cancel shows nothing; none of them writes anything.
+// the design file's), asks before replacing one, writes it, tells the chooser the
+// file was used and says where. A failure while building shows exportFailureMessage,
+// one while writing its own message (which names the file and why); either empties the
+// bar. Cancel shows nothing; none of them writes anything.
 // Returns true when the file was written.
 bool runExport(const StructureExport& structure, Session& session, const ExportOptions& options, float planAxisY,
                ProgressSink& progress, FileChooser& chooser, Messages& messages);

@@ -296,7 +296,8 @@ bool openDesignFile(const DesignFileFormat& format, FileChooser& chooser, Messag
                     DesignFileSlot& slot, DesignState& state,
                     const std::function<void(const DesignFileLines&)>& take)
 {
-    const std::string chosen = chooser.chooseFileToOpen(dialogRequest(format, slot, state, ""));
+    const FileDialogRequest request = dialogRequest(format, slot, state, "");
+    const std::string chosen = chooser.chooseFileToOpen(request);
     slot.dialogFileName = chosen;
     if (chosen.empty())
         return false;
@@ -313,6 +314,7 @@ bool openDesignFile(const DesignFileFormat& format, FileChooser& chooser, Messag
         return false;
     }
     takeOver(slot, state, chosen);
+    chooser.chosenFileUsed(request, chosen);
     return true;
 }
 
@@ -329,7 +331,8 @@ bool saveDesignFileAs(const DesignFileFormat& format, FileChooser& chooser, Mess
                       DesignFileSlot& slot, DesignState& state,
                       const std::function<DesignFileLines()>& lines)
 {
-    const std::string chosen = chooser.chooseFileToSaveAs(dialogRequest(format, slot, state, kSaveAsTitle));
+    const FileDialogRequest request = dialogRequest(format, slot, state, kSaveAsTitle);
+    const std::string chosen = chooser.chooseFileToSaveAs(request);
     slot.dialogFileName = chosen;
     if (chosen.empty())
         return false;
@@ -345,6 +348,7 @@ bool saveDesignFileAs(const DesignFileFormat& format, FileChooser& chooser, Mess
     if (!writeLines(messages, chosen, lines))
         return false;
     takeOver(slot, state, chosen);
+    chooser.chosenFileUsed(request, chosen);
     return true;
 }
 

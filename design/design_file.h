@@ -124,8 +124,8 @@ std::string designFileTitle(const std::string& fullName);
 
 // Open: asks for a file, reads and checks it whole with `take` (which parses the
 // lines and may throw DesignFileFormatError or CalcError). On success the design
-// belongs to the file (DesignFileName, DesignIsUntitled false, slot) and true is
-// returned; the window then applies what `take` kept and runs its steps after
+// belongs to the file (DesignFileName, DesignIsUntitled false, slot), the chooser is
+// told that the file was used, and true is returned; the window then applies what `take` kept and runs its steps after
 // reading. Cancel and every failure change nothing and return false; failures are
 // shown with Messages::warn.
 bool openDesignFile(const DesignFileFormat& format, FileChooser& chooser, Messages& messages,
@@ -166,7 +166,8 @@ bool saveDesignFile(const DesignFileFormat& format, FileChooser& chooser, Messag
                     DesignFileSlot& slot, DesignState& state,
                     const std::function<DesignFileLines()>& lines);
 // Save as: asks for a file, asks before replacing whatever exists at that name,
-// refuses a folder, writes; on success the design belongs to the new file.
+// refuses a folder, writes; on success the design belongs to the new file and the
+// chooser is told that the file was used.
 bool saveDesignFileAs(const DesignFileFormat& format, FileChooser& chooser, Messages& messages,
                       DesignFileSlot& slot, DesignState& state,
                       const std::function<DesignFileLines()>& lines);

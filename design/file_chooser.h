@@ -25,6 +25,9 @@ public:
     // The same for save as. The dialog asks nothing about an existing file: the
     // command asks its own question.
     virtual std::string chooseFileToSaveAs(const FileDialogRequest& request) = 0;
+    // The command opened or wrote the file chosen for `request`: only then is its folder
+    // one to offer again. A file that could not be opened or written is not told.
+    virtual void chosenFileUsed(const FileDialogRequest& /*request*/, const std::string& /*fullName*/) {}
 };
 
 } // namespace torlena

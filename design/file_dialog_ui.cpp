@@ -101,8 +101,12 @@ std::string FileDialogChooser::choose(const FileDialogRequest& request, bool sav
         return {};
     if (QFileInfo(name).suffix().isEmpty() && !QFileInfo(name).isDir())
         name += QLatin1Char('.') + qs(request.extension);
-    rememberDialogFolder(request, name);
     return ss(name);
+}
+
+void FileDialogChooser::chosenFileUsed(const FileDialogRequest& request, const std::string& fullName)
+{
+    rememberDialogFolder(request, qs(fullName));
 }
 
 } // namespace torlena

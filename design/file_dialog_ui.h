@@ -14,6 +14,8 @@ public:
     explicit FileDialogChooser(QWidget* parent = nullptr) : parent_(parent) {}
     std::string chooseFileToOpen(const FileDialogRequest& request) override;
     std::string chooseFileToSaveAs(const FileDialogRequest& request) override;
+    // Keeps the folder of a file once it was opened or written (rememberDialogFolder).
+    void chosenFileUsed(const FileDialogRequest& request, const std::string& fullName) override;
 
 private:
     std::string choose(const FileDialogRequest& request, bool save);
@@ -30,7 +32,8 @@ void configureDesignFileDialog(QFileDialog& dialog, const FileDialogRequest& req
 // chosen for any file, else the user's home. The folders chosen last are kept in the
 // user's settings, so they outlast the run; a folder that no longer exists is passed over.
 QString dialogFolder(const FileDialogRequest& request);
-// Keeps the folder of a chosen file as the last one of its kind and of all.
+// Keeps the folder of a file as the last one of its kind and of all: a file that was
+// opened or written there, never one only chosen.
 void rememberDialogFolder(const FileDialogRequest& request, const QString& chosenFile);
 
 } // namespace torlena

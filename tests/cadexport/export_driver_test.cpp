@@ -390,6 +390,7 @@ TEST_F(ExportCommand, WritesTheChosenFile)
     const std::string bytes = readBytes(path);
     EXPECT_EQ(bytes.rfind("  0\r\nEOF\r\n"), bytes.size() - 10);
     EXPECT_NE(bytes.find("0+095"), std::string::npos);
+    EXPECT_EQ(chooser.used, std::vector<std::string>{path}); // its folder is offered again
 }
 
 // An export killed before it renamed its temporary file left it behind; the next export
@@ -548,6 +549,7 @@ TEST_F(ExportCommand, UnwritableFileGetsTheSaveMessage)
     chooser.answers = {missing};
     EXPECT_FALSE(run(chuteFrame()));
     EXPECT_EQ(messages.texts(), (std::vector<std::string>{"No se puede guardar el archivo x.dxf: la carpeta no existe."}));
+    EXPECT_TRUE(chooser.used.empty()); // its folder is not remembered
     EXPECT_TRUE(progress.visible);
     EXPECT_DOUBLE_EQ(progress.values.back(), 0); // emptied after reaching 100
 }

@@ -139,6 +139,8 @@ TEST_F(DesignFileCommands, OpenTakesOverTheFile)
     EXPECT_EQ(chooser.requests[0].extension, "tch");
     EXPECT_EQ(chooser.requests[0].fileName, "previo.tch");
     EXPECT_TRUE(messages.log.empty());
+    // Only now is its folder one to offer again.
+    EXPECT_EQ(chooser.used, std::vector<std::string>{path("canal.tch")});
 }
 
 TEST_F(DesignFileCommands, LongerFileOpensAndExtraLinesAreIgnored)
@@ -184,8 +186,9 @@ TEST_P(DesignFileOpenFailure, ChangesNothing)
     ASSERT_EQ(messages.log.size(), 1u);
     EXPECT_EQ(messages.log[0].kind, FakeMessages::Kind::Warn);
     EXPECT_EQ(messages.log[0].text, c.message);
-    // The failed name is offered again by the next dialog.
+    // The failed name is offered again by the next dialog; its folder is not remembered.
     EXPECT_EQ(slot.dialogFileName, path(c.name));
+    EXPECT_TRUE(chooser.used.empty());
 }
 
 std::string withLine(int line, const std::string& text)
@@ -293,6 +296,7 @@ TEST_F(DesignFileCommands, OverwriteAnsweredYesReplacesTheFile)
     EXPECT_EQ(state.DesignFileName, "canal.tch");
     EXPECT_FALSE(state.DesignIsUntitled);
     EXPECT_EQ(slot.fullName, path("canal.tch"));
+    EXPECT_EQ(chooser.used, std::vector<std::string>{path("canal.tch")});
 }
 
 TEST_F(DesignFileCommands, OverwriteAnsweredNoWritesNothing)
@@ -304,6 +308,7 @@ TEST_F(DesignFileCommands, OverwriteAnsweredNoWritesNothing)
     EXPECT_EQ(readBytes(folder / "canal.tch"), "viejo\r\n");
     expectUntouched();
     EXPECT_EQ(slot.dialogFileName, "");
+    EXPECT_TRUE(chooser.used.empty());
 }
 
 TEST_F(DesignFileCommands, HiddenFileAlsoAsksBeforeReplacing)
@@ -370,6 +375,7 @@ TEST_P(DesignFileSaveFailure, LeavesTheOldFileAndTheStateAsTheyWere)
     EXPECT_EQ(messages.log.back().text, GetParam().message);
     expectUntouched();
     EXPECT_EQ(slot.dialogFileName, target); // offered again next time
+    EXPECT_TRUE(chooser.used.empty());      // its folder is not remembered
     if (what == "missing folder")
         EXPECT_FALSE(fs::exists(target));
     else

@@ -31,7 +31,8 @@ struct Choice {
     std::string chosen;
 };
 
-Choice chooseIn(const FileDialogRequest& r, const QString& name, bool save)
+// The command then opened or wrote the chosen file (`used`), or failed to.
+Choice chooseIn(const FileDialogRequest& r, const QString& name, bool save, bool used = true)
 {
     Choice c;
     QTimer::singleShot(0, [&] {
@@ -47,6 +48,8 @@ Choice chooseIn(const FileDialogRequest& r, const QString& name, bool save)
     });
     FileDialogChooser chooser;
     c.chosen = save ? chooser.chooseFileToSaveAs(r) : chooser.chooseFileToOpen(r);
+    if (used && !c.chosen.empty())
+        chooser.chosenFileUsed(r, c.chosen);
     return c;
 }
 
@@ -61,6 +64,7 @@ private slots:
     void lastFolderOfTheKindThenOfAny();
     void lastFoldersOutlastTheRun();
     void cancelledDialogRemembersNothing();
+    void fileNotUsedRemembersNothing();
 
 private:
     std::unique_ptr<QTemporaryDir> settings_;
@@ -132,6 +136,19 @@ void FileDialogTest::cancelledDialogRemembersNothing()
     const Choice cancelled = chooseIn(request("tch", elsewhere), QString(), true);
     QCOMPARE(cancelled.chosen, std::string());
     QCOMPARE(dialogFolder(request("tch")), QDir::homePath());
+}
+
+// A file chosen that the command could not open or write (a folder that cannot be
+// written, one that does not exist) leaves the folders remembered as they were.
+void FileDialogTest::fileNotUsedRemembersNothing()
+{
+    const QString drops = folder("caidas");
+    chooseIn(request("tdv"), QDir(drops).filePath(QStringLiteral("caida.tdv")), true);
+    const QString system = folder("sistema");
+    const Choice failed = chooseIn(request("tdv"), QDir(system).filePath(QStringLiteral("caida.tdv")), true, false);
+    QCOMPARE(QString::fromStdString(failed.chosen), QDir(system).filePath(QStringLiteral("caida.tdv")));
+    QCOMPARE(dialogFolder(request("tdv")), drops);
+    QCOMPARE(dialogFolder(request("tch")), drops);
 }
 
 QTEST_MAIN(FileDialogTest)

@@ -15,8 +15,11 @@ public:
     std::string chooseFileToOpen(const FileDialogRequest& request) override { return answer(request); }
     std::string chooseFileToSaveAs(const FileDialogRequest& request) override { return answer(request); }
 
+    void chosenFileUsed(const FileDialogRequest&, const std::string& fullName) override { used.push_back(fullName); }
+
     std::deque<std::string> answers; // full file names; the empty text cancels
     std::vector<FileDialogRequest> requests;
+    std::vector<std::string> used; // the files a command told it opened or wrote
 
 private:
     std::string answer(const FileDialogRequest& request)
