@@ -8,7 +8,16 @@
 
 namespace torlena {
 
-const DesignFileFormat kChuteFileFormat{37, "tch", "TDI File(*.TCH)", "Rápida - "};
+namespace {
+
+void checkChuteFileLines(const DesignFileLines& lines)
+{
+    parseChuteFile(lines);
+}
+
+} // namespace
+
+const DesignFileFormat kChuteFileFormat{37, "tch", "TDI File(*.TCH)", "Rápida - ", "Rápida", checkChuteFileLines};
 
 namespace {
 

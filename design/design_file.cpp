@@ -3,7 +3,9 @@
 #include "app/checked.h"
 #include "app/numtext.h"
 #include "design/cp1252.h"
+#include "design/design_file_formats.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -92,6 +94,9 @@ bool writeLines(Messages& messages, const std::string& fullName, const std::func
         return true;
     } catch (const DesignFileIoError& e) {
         messages.inform(e.what());
+    } catch (const UnsavableBoxValue& e) {
+        // What opening would refuse is not written.
+        messages.inform(saveFailureMessage(fullName, e.what()));
     } catch (const CalcError& e) {
         messages.inform(e.what());
     }
@@ -103,6 +108,19 @@ bool writeLines(Messages& messages, const std::string& fullName, const std::func
 DesignFileFormatError::DesignFileFormatError(Problem problem, int line)
     : std::runtime_error("design file line " + std::to_string(line)), problem_(problem), line_(line)
 {
+}
+
+double savableBoxNumber(const std::string& text, const char* caption, std::initializer_list<double> scales)
+{
+    try {
+        const double value = Val(text);
+        for (double scale : scales)
+            single(value * scale);
+        return value;
+    } catch (const CalcError&) {
+        throw UnsavableBoxValue(std::string("el valor de ") + caption +
+                                " es demasiado grande y el archivo no se podría volver a abrir");
+    }
 }
 
 bool readsAsNumber(std::string_view line)
@@ -201,7 +219,7 @@ std::string designFileTitle(const std::string& fullName)
     return fs::path(fullName).filename().string();
 }
 
-DesignFileLines readDesignFileLines(const std::string& fullName, int lineCount)
+DesignFileLines readDesignFileLines(const std::string& fullName)
 {
     const std::string title = designFileTitle(fullName);
     std::error_code ec;
@@ -235,20 +253,55 @@ DesignFileLines readDesignFileLines(const std::string& fullName, int lineCount)
     std::istringstream in(content);
     DesignFileLines lines;
     std::string raw;
-    while (static_cast<int>(lines.size()) < lineCount && std::getline(in, raw)) {
+    while (std::getline(in, raw)) {
         if (!raw.empty() && raw.back() == '\r')
             raw.pop_back();
         lines.push_back(cp1252ToUtf8(raw));
     }
     if (in.bad())
         throw DesignFileIoError("No se puede leer el archivo " + title + ".");
-    if (static_cast<int>(lines.size()) < lineCount) {
-        const size_t n = lines.size();
-        throw DesignFileIoError("El archivo " + title + " está incompleto: tiene " + std::to_string(n)
-                                + (n == 1 ? " línea" : " líneas") + " de las " + std::to_string(lineCount)
-                                + " que necesita.");
-    }
     return lines;
+}
+
+size_t designFileLineCount(const DesignFileLines& lines, int lineCount)
+{
+    size_t n = lines.size();
+    while (n > static_cast<size_t>(lineCount) && std::all_of(lines[n - 1].begin(), lines[n - 1].end(), isBlank))
+        --n;
+    return n;
+}
+
+bool isDesignFileOf(const DesignFileFormat& format, const DesignFileLines& lines)
+{
+    if (designFileLineCount(lines, format.lineCount) != static_cast<size_t>(format.lineCount))
+        return false;
+    try {
+        format.checkLines(lines);
+    } catch (const DesignFileFormatError&) {
+        return false;
+    } catch (const CalcError&) {
+        return false;
+    }
+    return true;
+}
+
+void checkDesignFileKind(const DesignFileFormat& format, const DesignFileLines& lines, const std::string& title)
+{
+    const size_t n = designFileLineCount(lines, format.lineCount);
+    if (n == static_cast<size_t>(format.lineCount))
+        return;
+    // Box lines hold any text, so only the number of lines and the number and option
+    // lines tell the kinds apart; no two layouts have the same number of lines.
+    for (Structure structure : kStructures) {
+        const DesignFileFormat& other = designFileFormat(structure);
+        if (&other != &format && isDesignFileOf(other, lines))
+            throw DesignFileIoError(title + " es un archivo de diseño de " + other.structureName
+                                    + ": ábralo en esa ventana.");
+    }
+    const std::string what = n == 0 ? std::string("está vacío")
+                                    : "tiene " + std::to_string(n) + (n == 1 ? " línea" : " líneas") + ", no "
+                                          + std::to_string(format.lineCount);
+    throw DesignFileIoError(title + " no es un archivo de diseño de " + format.structureName + ": " + what + ".");
 }
 
 std::string designFileText(const DesignFileLines& lines)
@@ -302,7 +355,10 @@ bool openDesignFile(const DesignFileFormat& format, FileChooser& chooser, Messag
     if (chosen.empty())
         return false;
     try {
-        take(readDesignFileLines(chosen, format.lineCount));
+        DesignFileLines lines = readDesignFileLines(chosen);
+        checkDesignFileKind(format, lines, designFileTitle(chosen));
+        lines.resize(static_cast<size_t>(format.lineCount)); // blank lines at the end
+        take(lines);
     } catch (const DesignFileIoError& e) {
         messages.warn(e.what());
         return false;
@@ -310,6 +366,9 @@ bool openDesignFile(const DesignFileFormat& format, FileChooser& chooser, Messag
         messages.warn(formatMessage(designFileTitle(chosen), e));
         return false;
     } catch (const CalcError& e) {
+        messages.warn(e.what());
+        return false;
+    } catch (const UnsavableBoxValue& e) {
         messages.warn(e.what());
         return false;
     }

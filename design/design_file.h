@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -33,6 +34,10 @@ struct DesignFileFormat {
     const char* extension;      // default extension, without the dot
     const char* filterLabel;    // the file dialog's one filter entry
     const char* captionPrefix;  // window caption before the file name
+    const char* structureName;  // the structure, as the messages name it ("Rápida")
+    // Checks the number and option lines of `lineCount` lines as the layout's parser
+    // does; throws DesignFileFormatError (or CalcError) where one does not fit.
+    void (*checkLines)(const DesignFileLines& lines);
 };
 
 // What a design window keeps about its file (one per window).
@@ -61,6 +66,19 @@ private:
 
 // A file that cannot be read or written; what() is the message for the user.
 using DesignFileIoError = FileIoError;
+
+// A box whose value a number line cannot keep so that the file opens again: too large
+// for a number, or for the single-precision variable an open stores it in. what() says
+// which box, as the reason of a failed save.
+class UnsavableBoxValue : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The value of box `text` (Val) for a number line read back into a single-precision
+// variable: it, and it times each of `scales`, must fit one; else UnsavableBoxValue names
+// the box by `caption`.
+double savableBoxNumber(const std::string& text, const char* caption, std::initializer_list<double> scales = {1.0});
 
 extern const char* const kDesignFileNotFound; // "No se ha encontrado el archivo"
 
@@ -105,10 +123,21 @@ void applyForm2Texts(const Form2FileTexts& texts, Form2Parameters& form2);
 
 // --- Whole files -----------------------------------------------------------------
 
-// Reads the first `lineCount` lines of a file (more lines are ignored). Throws
-// DesignFileIoError when the file is missing (notFound()), cannot be read, or has
-// fewer lines.
-DesignFileLines readDesignFileLines(const std::string& fullName, int lineCount);
+// Reads every line of a file. Throws DesignFileIoError when the file is missing
+// (notFound()), is no regular file, is larger than kMaxDesignFileSize or cannot be read.
+DesignFileLines readDesignFileLines(const std::string& fullName);
+// The lines of a file that count for a layout of `lineCount` lines: blank lines past that
+// count at the end of the file are left out (an editor may add one), nothing else.
+size_t designFileLineCount(const DesignFileLines& lines, int lineCount);
+// Whether the lines are a design file of `format`: exactly its lines (designFileLineCount),
+// and its number and option lines fit.
+bool isDesignFileOf(const DesignFileFormat& format, const DesignFileLines& lines);
+// Checks that the lines read from the file `title` are a design file of `format`, before
+// anything takes them; else throws DesignFileIoError naming what the file is: a design
+// file of another structure ("… es un archivo de diseño de Rápida: ábralo en esa
+// ventana."), or no design file of this one. A file of the layout's lines whose number or
+// option lines do not fit is left to the layout's parser, which names the line.
+void checkDesignFileKind(const DesignFileFormat& format, const DesignFileLines& lines, const std::string& title);
 // Writes the lines, each followed by CR LF, in Windows-1252, through
 // writeFileReplacing; on any failure, a file over kMaxDesignFileSize included, the
 // target is left as it was and DesignFileIoError is thrown.
@@ -122,12 +151,13 @@ std::string designFileTitle(const std::string& fullName);
 
 // --- Commands ----------------------------------------------------------------------
 
-// Open: asks for a file, reads and checks it whole with `take` (which parses the
+// Open: asks for a file, reads it, checks that it is a design file of `format`
+// (checkDesignFileKind) and then checks it whole with `take` (which parses the layout's
 // lines and may throw DesignFileFormatError or CalcError). On success the design
-// belongs to the file (DesignFileName, DesignIsUntitled false, slot), the chooser is
-// told that the file was used, and true is returned; the window then applies what `take` kept and runs its steps after
-// reading. Cancel and every failure change nothing and return false; failures are
-// shown with Messages::warn.
+// belongs to the file (DesignFileName, DesignIsUntitled false, slot), the chooser is told
+// that the file was used, and true is returned; the window then applies what `take`
+// kept and runs its steps after reading. Cancel and every failure change nothing and
+// return false; failures are shown with Messages::warn.
 bool openDesignFile(const DesignFileFormat& format, FileChooser& chooser, Messages& messages,
                     DesignFileSlot& slot, DesignState& state,
                     const std::function<void(const DesignFileLines&)>& take);
@@ -161,7 +191,8 @@ auto savableDesign(Parse parse, Apply apply, FileLines fileLines)
     };
 }
 // Save: save as while the design is untitled, else writes the window's file.
-// Returns true when a file was written. Failures are shown with Messages::inform.
+// Returns true when a file was written. Failures are shown with Messages::inform; a
+// box that the file could not keep (UnsavableBoxValue) writes nothing.
 bool saveDesignFile(const DesignFileFormat& format, FileChooser& chooser, Messages& messages,
                     DesignFileSlot& slot, DesignState& state,
                     const std::function<DesignFileLines()>& lines);

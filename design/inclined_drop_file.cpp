@@ -8,7 +8,17 @@
 
 namespace torlena {
 
-const DesignFileFormat kInclinedDropFileFormat{28, "tdi", "TDI File(*.TDI)", "Caída Inclinada - "};
+namespace {
+
+void checkInclinedDropFileLines(const DesignFileLines& lines)
+{
+    parseInclinedDropFile(lines);
+}
+
+} // namespace
+
+const DesignFileFormat kInclinedDropFileFormat{28, "tdi", "TDI File(*.TDI)", "Caída Inclinada - ", "Caída Inclinada",
+                                               checkInclinedDropFileLines};
 
 namespace {
 
@@ -24,6 +34,8 @@ constexpr std::array<std::string InclinedDropBoxes::*, 17> kBoxLines = {
     &InclinedDropBoxes::downstreamBedSlope,  &InclinedDropBoxes::basinWidth,
     &InclinedDropBoxes::basinSideSlope};
 
+const char* const kAngleCaption = "Ángulo de la transición (Ø)";
+
 constexpr int kForm2FirstLine = 18;
 constexpr int kAngleLine = 27;
 constexpr int kBasinTypeLine = 28;
@@ -38,7 +50,7 @@ DesignFileLines inclinedDropFileLines(const InclinedDropBoxes& boxes, const Form
         lines.push_back(boxes.*box);
     appendForm2Lines(lines, form2);
     // The angle of the parameter window, which the reopened design will use.
-    lines.push_back(numText(form2.TransitionAngle()));
+    lines.push_back(numText(savableBoxNumber(form2.transitionAngle, kAngleCaption)));
     lines.push_back(numText(state.BasinType));
     return lines;
 }

@@ -8,7 +8,17 @@
 
 namespace torlena {
 
-const DesignFileFormat kVerticalDropFileFormat{24, "tdv", "TDV File(*.TDV)", "Caída Vertical - "};
+namespace {
+
+void checkVerticalDropFileLines(const DesignFileLines& lines)
+{
+    parseVerticalDropFile(lines);
+}
+
+} // namespace
+
+const DesignFileFormat kVerticalDropFileFormat{24, "tdv", "TDV File(*.TDV)", "Caída Vertical - ", "Caída Vertical",
+                                               checkVerticalDropFileLines};
 
 namespace {
 
@@ -64,9 +74,11 @@ DesignFileLines verticalDropFileLines(const VerticalDropBoxes& boxes, const Form
         lines.push_back(boxes.*box);
     for (auto box : kForm25Lines)
         lines.push_back(form25.*box);
-    lines.push_back(numText(form25.TransitionAngle()));
+    lines.push_back(numText(savableBoxNumber(form25.transitionAngle, "Ángulo de la transición (Ø)")));
     lines.push_back(form25.ventPipeMaterial);
-    lines.push_back(numText(form25.VentPipeLengthValue()));
+    lines.push_back(numText(savableBoxNumber(form25.ventPipeLength, "Long. Tubería")));
+    // Kept in metres, read back into inches as well.
+    savableBoxNumber(form25.ventPipeDiameter, "Diámetro de Tubería", {1.0, 2.54 / 100});
     lines.push_back(numText(ventPipeDiameterMetres(form25.ventPipeDiameter)));
     lines.push_back(form25.aerationByPipes ? "1" : "0");
     lines.push_back(boxes.withoutObstacles ? "1" : "0");

@@ -143,12 +143,15 @@ TEST_F(DesignFileCommands, OpenTakesOverTheFile)
     EXPECT_EQ(chooser.used, std::vector<std::string>{path("canal.tch")});
 }
 
-TEST_F(DesignFileCommands, LongerFileOpensAndExtraLinesAreIgnored)
+// Lines past the layout's are no part of a chute file: a save would drop them.
+TEST_F(DesignFileCommands, LongerFileIsNotOpened)
 {
     writeBytes(folder / "largo.tch", chuteFileText(37) + "basura\r\nmás\r\n");
     chooser.answers = {path("largo.tch")};
-    ASSERT_TRUE(open().has_value());
-    EXPECT_TRUE(messages.log.empty());
+    ASSERT_FALSE(open().has_value());
+    EXPECT_EQ(messages.texts(),
+              std::vector<std::string>{"largo.tch no es un archivo de diseño de Rápida: tiene 39 líneas, no 37."});
+    expectUntouched();
 }
 
 TEST_F(DesignFileCommands, LastLineWithoutLineEndStillCounts)
@@ -204,11 +207,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         OpenFailureCase{"falta.tch", "", false, true, "No se ha encontrado el archivo"},
         OpenFailureCase{"corto.tch", chuteFileText(36), false, false,
-                        "El archivo corto.tch está incompleto: tiene 36 líneas de las 37 que necesita."},
+                        "corto.tch no es un archivo de diseño de Rápida: tiene 36 líneas, no 37."},
         OpenFailureCase{"uno.tch", "Q\r\n", false, false,
-                        "El archivo uno.tch está incompleto: tiene 1 línea de las 37 que necesita."},
-        OpenFailureCase{"vacio.tch", "", false, false,
-                        "El archivo vacio.tch está incompleto: tiene 0 líneas de las 37 que necesita."},
+                        "uno.tch no es un archivo de diseño de Rápida: tiene 1 línea, no 37."},
+        OpenFailureCase{"vacio.tch", "", false, false, "vacio.tch no es un archivo de diseño de Rápida: está vacío."},
         OpenFailureCase{"tipo.tch", withLine(36, "USBR"), false, false,
                         "El archivo tipo.tch no es válido: la línea 36 debe contener un número."},
         OpenFailureCase{"tramos.tch", withLine(37, ""), false, false,

@@ -12,6 +12,7 @@
 #include "design/hydraulic_jump.h"
 #include "design/inclined_drop_calculation.h"
 #include "design/inclined_drop_sketch_widget.h"
+#include "design/vertical_drop_file.h"
 #include "tests/support/design_window_fixture.h"
 #include "tests/support/example_designs.h"
 
@@ -23,6 +24,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
 
 using namespace torlena;
 using namespace torlena::testing;
@@ -75,6 +81,7 @@ private slots:
     void stoppedCalculationGreysTheResultMenus();
     void calculationInTheSupercriticalMode();
     void designFileRoundTrip();
+    void otherFilesAreRefusedWithTheWindowUnchanged();
     void gridClickChoosesTheType();
 };
 
@@ -395,6 +402,67 @@ void InclinedDropWindowTest::calculationInTheSupercriticalMode()
     QCOMPARE(f.window.box(3)->text(), QStringLiteral("10"));
     QCOMPARE(f.label("Label29")->text(), QString());
     QVERIFY(!f.item("mngrafico")->isEnabled());
+}
+
+// A drawing exported beside the design, and a vertical drop's design file, opened in the
+// window: each is named for what it is, and the window keeps its design, its file and its
+// caption; Guardar then writes the window's own file, not the one refused.
+void InclinedDropWindowTest::otherFilesAreRefusedWithTheWindowUnchanged()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const auto path = [&](const char* name) { return (folder.path() + QLatin1Char('/') + QLatin1String(name)).toStdString(); };
+    // The head of a DXF file: group codes and values, line by line, 40 lines.
+    std::string drawing;
+    for (int i = 0; i < 5; ++i)
+        drawing += "  0\r\nSECTION\r\n  2\r\nHEADER\r\n  9\r\n$ACADVER\r\n  1\r\nAC1009\r\n";
+    std::string vertical;
+    {
+        Session session;
+        FakeMessages messages;
+        ScriptedChooser chooser;
+        DesignFileSlot slot;
+        chooser.answers = {path("caida.tdv")};
+        QVERIFY(saveVerticalDropDesignFileAs(chooser, messages, slot, session.state, VerticalDropBoxes{},
+                                             session.form25));
+    }
+    {
+        std::ofstream(path("caida1.dxf"), std::ios::binary) << drawing;
+    }
+
+    Fixture f;
+    f.window.setBoxes(supercriticalInclinedDrop());
+    f.chooser.answers = {path("caida.tdi")};
+    f.window.Guardar_Archivo();
+    QCOMPARE(f.window.windowTitle(), QStringLiteral("Caída Inclinada - caida.tdi"));
+    const InclinedDropBoxes shown = f.window.boxes();
+
+    const std::pair<const char*, std::string> refused[] = {
+        {"caida1.dxf", "caida1.dxf no es un archivo de diseño de Caída Inclinada: tiene 40 líneas, no 28."},
+        {"caida.tdv", "caida.tdv es un archivo de diseño de Caída Vertical: ábralo en esa ventana."}};
+    for (const auto& [name, message] : refused) {
+        f.messages.log.clear();
+        f.chooser.answers = {path(name)};
+        f.window.OpenDesignFile();
+        QCOMPARE(f.messages.texts(), std::vector<std::string>{message});
+        QCOMPARE(f.messages.log[0].kind, FakeMessages::Kind::Warn);
+        QCOMPARE(f.window.windowTitle(), QStringLiteral("Caída Inclinada - caida.tdi"));
+        QCOMPARE(f.session.state.DesignFileName, std::string("caida.tdi"));
+        QCOMPARE(f.window.boxes().discharge, shown.discharge);
+        QCOMPARE(f.window.boxes().outletElevation, shown.outletElevation);
+    }
+
+    InclinedDropBoxes changed = f.window.boxes();
+    changed.discharge = "9.5";
+    f.window.setBoxes(changed);
+    f.window.Guardar_Archivo();
+    QVERIFY(f.chooser.answers.empty()); // no dialog: the window's own file
+    std::ifstream dxf(path("caida1.dxf"), std::ios::binary);
+    QCOMPARE(std::string(std::istreambuf_iterator<char>(dxf), std::istreambuf_iterator<char>()), drawing);
+    std::ifstream tdi(path("caida.tdi"), std::ios::binary);
+    std::string first;
+    std::getline(tdi, first);
+    QCOMPARE(first, std::string("9.5\r"));
 }
 
 void InclinedDropWindowTest::designFileRoundTrip()
