@@ -245,6 +245,33 @@ double round05(double x)
     return Round(cdiv(x, 0.05)) * 0.05;
 }
 
+FigureApart roundedApart(double value, double limit, int decimals)
+{
+    constexpr int kMostDecimals = 6;
+    const auto apart = [&](double rounded) { return value < limit ? rounded < limit : rounded > limit; };
+    if (value == limit)
+        return {Round(value, decimals), decimals};
+    for (int n = decimals; n <= std::max(decimals, kMostDecimals); ++n) {
+        const double rounded = Round(value, n);
+        if (apart(rounded))
+            return {rounded, n};
+    }
+    const int n = std::max(decimals, kMostDecimals);
+    const double scale = tenTo(n);
+    const double away = value < limit ? std::floor(value * scale) : std::ceil(value * scale);
+    return {finite(away / scale), n};
+}
+
+int decimalsApart(double a, double b, int decimals)
+{
+    constexpr int kMostDecimals = 6;
+    const auto order = [](double x, double y) { return (x > y) - (x < y); };
+    int n = decimals;
+    while (n < kMostDecimals && order(Round(a, n), Round(b, n)) != order(a, b))
+        ++n;
+    return n;
+}
+
 long centredPosition(double screenSize, double windowSize)
 {
     return static_cast<long>(roundHalfEven(screenSize - windowSize)) / 2;

@@ -161,3 +161,42 @@ TEST(TypedDecimal, ReadsAsTheDecimalTextOfTheCount)
             EXPECT_EQ(typedDecimal(count, decimals), Val(text)) << text;
         }
 }
+
+struct ApartCase {
+    const char* name;
+    double value, limit;
+    double written; // as the text writes it
+    int decimals;
+};
+
+class FigureBesideItsLimit : public ::testing::TestWithParam<ApartCase> {};
+
+// A figure compared with a limit keeps three decimals unless they would put it on the
+// limit or past it: 0.0096 against a centimetre, 1.2504 over a wall of 1.25; a figure
+// within a millionth of the limit is rounded away from it at six decimals.
+TEST_P(FigureBesideItsLimit, NeverWrittenOntoTheLimit)
+{
+    const ApartCase& c = GetParam();
+    const FigureApart f = roundedApart(c.value, c.limit, 3);
+    EXPECT_DOUBLE_EQ(f.value, c.written);
+    EXPECT_EQ(f.decimals, c.decimals);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Figures, FigureBesideItsLimit,
+    ::testing::Values(ApartCase{"FarBelow", 0.0072, 0.01, 0.007, 3}, ApartCase{"BelowACentimetre", 0.0096, 0.01, 0.0096, 4},
+                      ApartCase{"JustOverAWall", 1.2504, 1.25, 1.2504, 4},
+                      ApartCase{"ClearlyOver", 1.2507, 1.25, 1.251, 3},
+                      ApartCase{"WithinAMillionth", 0.0099999996, 0.01, 0.009999, 6},
+                      ApartCase{"OnTheLimit", 0.01, 0.01, 0.01, 3}),
+    [](const ::testing::TestParamInfo<ApartCase>& info) { return std::string(info.param.name); });
+
+// Two figures a text compares keep their order as written.
+TEST(FiguresApart, KeepTheirOrder)
+{
+    EXPECT_EQ(decimalsApart(1.2346, 1.2344, 3), 3); // 1.235 and 1.234
+    EXPECT_EQ(decimalsApart(1.2346, 1.2354, 3), 4); // both 1.235 with three
+    EXPECT_EQ(decimalsApart(0.9524, 0.95, 3), 3);
+    EXPECT_EQ(decimalsApart(1.234561, 1.234559, 3), 6);
+    EXPECT_EQ(decimalsApart(2, 2, 3), 3);
+}
