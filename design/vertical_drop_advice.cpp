@@ -13,6 +13,8 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace torlena::vertical {
@@ -23,6 +25,40 @@ namespace {
 std::string threeDecimals(double value)
 {
     return maskText(Round(value, 3), "0.000");
+}
+
+// A figure rounded to `decimals`: as the messages write it with three, in its shortest
+// form with more.
+std::string decimalsText(double value, int decimals)
+{
+    const double rounded = Round(value, decimals);
+    return decimals == 3 ? maskText(rounded, "0.000") : numText(rounded);
+}
+
+// A figure beside the limit it is compared with: three decimals, or more where those
+// would round it onto the limit or past it.
+std::string figureApart(double value, double limit)
+{
+    const FigureApart figure = roundedApart(value, limit, 3);
+    return decimalsText(figure.value, figure.decimals);
+}
+
+// Two figures the message compares, each with the decimals (three or more) at which they
+// stand in their order.
+std::pair<std::string, std::string> figuresApart(double a, double b)
+{
+    const int n = decimalsApart(a, b, 3);
+    return {decimalsText(a, n), decimalsText(b, n)};
+}
+
+// Two depths whose difference is compared with `limit`, written with the decimals (three
+// or more) at which their written difference stands on the same side of the limit.
+std::pair<std::string, std::string> depthsApart(double low, double high, double limit)
+{
+    int n = 3;
+    while (n < 6 && (Round(Round(high, n) - Round(low, n), n) < limit) != (high - low < limit))
+        ++n;
+    return {decimalsText(low, n), decimalsText(high, n)};
 }
 
 // The boxes of the parameter window a message names.
@@ -116,10 +152,12 @@ std::string basinStopMessage(const VerticalBasinStop& stop, const DesignState& b
                "abajo. " +
                (wider ? "Aumente " + *wider + "." : std::string("Aumente el Ancho poza(B)."));
     }
-    return "La caída con obstáculos no es posible con estos datos: la caída de " + threeDecimals(stop.fall) +
+    // The least fall written rounded up, and the fall apart from it.
+    const double least = std::ceil(stop.least * 1000) / 1000;
+    return "La caída con obstáculos no es posible con estos datos: la caída de " + figureApart(stop.fall, least) +
            " m desde la Elev. Inicio de Caída(m) hasta el piso de la poza es menor que el tirante normal aguas "
            "arriba menos 0.694 veces el tirante crítico (" +
-           threeDecimals(std::ceil(stop.least * 1000) / 1000) +
+           threeDecimals(least) +
            " m), fuera del alcance de las relaciones de la poza con bloques. " +
            capitalised(fallAdvice(beforeBasin, stop.least - stop.fall, completes)) +
            ", o elija Caída Vertical Sin Obstáculos.";
@@ -135,19 +173,20 @@ std::string noJumpMessage(JumpFault fault, const DesignState& s, const DesignSta
         // The factor alone makes the length: the floor and the jump stay as they are.
         const std::optional<double> K =
             boxValue(kLongerBasin, beforeBasin, std::ceil(kShortestBasin / (y2 - y1) * 1000) / 1000, completes);
-        return "La longitud de la poza, K (Y2 - Y1) = " + threeDecimals(s.BasinLength) +
+        return "La longitud de la poza, K (Y2 - Y1) = " + figureApart(s.BasinLength, kShortestBasin) +
                " m, es menor de 1 cm: el factor " + kLengthFactor + " es demasiado pequeño. " +
                (K ? "Auméntelo a " + threeDecimals(*K) + " o más." : std::string("Auméntelo."));
     }
     const std::optional<std::string> narrower =
         boxTo(kNarrowerPool, beforeBasin, static_cast<double>(beforeBasin.BasinWidth) / 2, completes, " m");
+    const auto [Y1, Y2] = depthsApart(y1, y2, kSequentDepthMargin);
     const std::string cause =
         fault == JumpFault::DepthsTooClose
-            ? "el tirante conjugado Y2 (" + threeDecimals(y2) + " m) no supera al tirante Y1 (" + threeDecimals(y1) +
-                  " m) en 1 mm"
+            ? "el tirante conjugado Y2 (" + Y2 + " m) no supera al tirante Y1 (" + Y1 + " m) en 1 mm"
         : s.BasinLength < kShortestBasin
-            ? "la poza tras los bloques, L2 + L3 = " + threeDecimals(s.BasinLength) + " m, es menor de 1 cm"
-            : "la poza, L1 + L2 + L3 = " + threeDecimals(s.StructureLength) + " m, es menor de 1 cm";
+            ? "la poza tras los bloques, L2 + L3 = " + figureApart(s.BasinLength, kShortestBasin) +
+                  " m, es menor de 1 cm"
+            : "la poza, L1 + L2 + L3 = " + figureApart(s.StructureLength, kShortestBasin) + " m, es menor de 1 cm";
     return kNoJumpAtDropPrefix + cause + "; el caudal es muy pequeño para el ancho de la poza. " +
            (narrower ? "Reduzca " + *narrower + "." : std::string("Reduzca el Ancho poza(B)."));
 }
@@ -189,10 +228,37 @@ std::string drownedNappeWarning(const DesignState& s, const VerticalNappe& nappe
     // The drop number falls to 1 at a fall of the critical depth of its unit discharge; the
     // fall to the floor grows at least as fast as the drop.
     const double freeFall = nappe.fall * std::cbrt(nappe.dropNumber);
-    return "La lámina vertiente queda ahogada: el colchón de agua bajo la lámina (Yp = " +
-           threeDecimals(s.PoolDepth) + " m) sobrepasa la altura de caída (" + threeDecimals(nappe.fall) +
+    const auto [pool, fall] = figuresApart(s.PoolDepth, nappe.fall);
+    return "La lámina vertiente queda ahogada: el colchón de agua bajo la lámina (Yp = " + pool +
+           " m) sobrepasa la altura de caída (" + fall +
            " m), fuera del alcance del método, y su ventilación no tiene sentido. " +
            capitalised(fallAdvice(beforeBasin, freeFall - nappe.fall, falls)) + ".";
+}
+
+std::string approachThroughCriticalWarning(const DesignState& s, const DesignState& beforeBasin,
+                                          const BasinChoice& basin)
+{
+    // A narrower pool raises the brink's critical energy and with it the approach's; it must
+    // still make a basin, and a pool too narrow for one stays so narrower still.
+    const auto subcritical = [&](const DesignState& trial) {
+        DesignState t = trial;
+        try {
+            controlSection(t);
+            ComputeInletTransitionLength(t, Structure::VerticalDrop);
+            if (approach(t).tookCriticalDepth)
+                return ValueTest::Fails;
+        } catch (const CalcError&) {
+            return ValueTest::Fails;
+        }
+        return basinCompletes(trial, basin) ? ValueTest::Holds : ValueTest::HoldsNever;
+    };
+    // First guess: the pool whose brink's critical energy, 1.5·yc, is the canal's own.
+    const double canalEnergy = s.UpstreamNormalDepth + velocityHead(s.UpstreamVelocity);
+    const double brinkDepth = canalEnergy / 1.5;
+    const double guess = s.Discharge / std::sqrt(kGravity * brinkDepth * brinkDepth * brinkDepth);
+    const std::optional<std::string> narrower = boxTo(kNarrowerPool, beforeBasin, guess, subcritical, " m");
+    return std::string(kApproachThroughCriticalMessage) + ". " +
+           (narrower ? "Reduzca " + *narrower + "." : std::string("Reduzca el Ancho poza(B)."));
 }
 
 std::string approachOverWallsWarning(const DesignState& s, double deepest, const DesignState& beforeBasin,
@@ -229,8 +295,9 @@ std::string approachOverWallsWarning(const DesignState& s, double deepest, const
             return !(deepest > upstreamWallHeight(yn, v));
         }))
         remedies.push_back(std::string(kUpstreamFreeboard) + " a " + threeDecimals(*freeboard) + " m o más");
-    std::string text = "El agua de aproximación sobrepasa los muros del canal aguas arriba: tirante de " +
-                       threeDecimals(deepest) + " m contra una altura de muro de " + threeDecimals(wall) + " m. ";
+    const auto [depthText, wallText] = figuresApart(deepest, wall);
+    std::string text = "El agua de aproximación sobrepasa los muros del canal aguas arriba: tirante de " + depthText +
+                       " m contra una altura de muro de " + wallText + " m. ";
     if (remedies.size() == 2)
         return text + "La poza es demasiado angosta para el caudal: aumente " + remedies[0] + ", o " + remedies[1] +
                ".";

@@ -29,6 +29,12 @@ std::string floorBlocksWithoutRoomMessage(const DesignState& state, const Design
 std::string drownedNappeWarning(const DesignState& state, const VerticalNappe& nappe,
                                 const DesignState& beforeBasin, const BasinChoice& basin);
 
+// The notice of a completed design whose approach profile passes through its critical depth
+// (the pool wider than the section that controls the flow), with the pool width at which it
+// no longer does.
+std::string approachThroughCriticalWarning(const DesignState& state, const DesignState& beforeBasin,
+                                          const BasinChoice& basin);
+
 // The notice of a completed design whose approach water, `deepest` metres at its deepest,
 // rises above the upstream canal's walls.
 std::string approachOverWallsWarning(const DesignState& state, double deepest, const DesignState& beforeBasin,

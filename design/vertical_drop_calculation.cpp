@@ -177,7 +177,7 @@ CalculationOutcome CalculateVerticalDrop(const VerticalDropBoxes& boxes, const F
             }
         }
         if (outcome.profile.tookCriticalDepth)
-            warnings.push_back(kApproachThroughCriticalMessage);
+            warnings.push_back(approachThroughCriticalWarning(s, beforeBasin, basin));
         if (nappe.dropNumber > 1)
             warnings.push_back(drownedNappeWarning(s, nappe, beforeBasin, basin));
         const double deepest = deepestApproachDepth(s, outcome.profile);

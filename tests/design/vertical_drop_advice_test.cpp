@@ -6,6 +6,7 @@
 #include "design/vertical_drop_boxes.h"
 #include "design/vertical_drop_calculation.h"
 #include "tests/support/example_designs.h"
+#include "tests/support/vertical_drop_reference.h"
 
 #include <gtest/gtest.h>
 
@@ -174,6 +175,7 @@ const std::string kOutlet = "la Elev. Salida(m)";
 const std::string kCrest = "la Elev. Inicio de Caída(m)";
 const std::string kPool = "el Ancho poza(B)";
 const std::string kFreeboard = "\"En canal aguas arriba:\"";
+const char* const kThroughCritical = "El perfil de aproximación pasa por el tirante crítico antes de la caída";
 
 INSTANTIATE_TEST_SUITE_P(
     Messages, VerticalDropAdvice,
@@ -228,11 +230,49 @@ INSTANTIATE_TEST_SUITE_P(
                    typed("0.0004", {"1", "1", "0.015", "0.001"}, {"1", "1", "0.015", "0.001"}, "1", "102", "100",
                          true, true),
                    CalculationEnd::OutsideMethod, kNoJumpAtDropPrefix, {kPool}},
+        // A 2-m pool below a canal 1 m wide (Z 1.5): the approach passes through the
+        // critical depth of the transition's sections; a narrower pool raises the brink's
+        // energy until it flows subcritical all the way.
+        AdviceCase{"ApproachThroughCritical",
+                   typed("1", {"1", "1.5", "0.015", "0.001"}, {"1", "1.5", "0.015", "0.001"}, "2", "102", "100",
+                         false, false),
+                   CalculationEnd::Completed, kThroughCritical, {kPool}},
         // 1 l/s in a 1-km pool: the jump's depths are fractions of a millimetre apart.
         AdviceCase{"DepthsTooClose",
                    typed("0.001", {"1", "1", "0.015", "0.001"}, {"1", "1", "0.015", "0.001"}, "1000", "102", "100",
                          false, false),
                    CalculationEnd::OutsideMethod, kNoJumpAtDropPrefix, {kPool}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A pool a factor K makes shorter than a centimetre by less than its rounding to three
+// decimals: the length is written with the digits that keep it under the centimetre it is
+// compared with. The reference's floor and jump for the FactorTooSmall design (free nappe,
+// lateral contraction 0.20 m on each side): y2 − y1 from the drop number at the fall to
+// the floor; K, to the ten-thousandth, puts K·(y2 − y1) between 0.0095 and 0.01 m.
+TEST(VerticalDropFigures, AShortPoolIsNotRoundedOntoTheCentimetre)
+{
+    namespace ref = torlena::testing::reference;
+    const ref::Drop drop{0.334, {0.945, 0.5, 0.014, 0.000393314}, {0.571, 1.5, 0.015, 0.00175448}, 0.443,
+                         0.443 + 2 * 0.20, 1751.09f, 1748.7f, false};
+    const double depth = ref::roundedUpDepth(ref::floorBalance(drop).depth);
+    const ref::Nappe jump = ref::nappe(drop.Q / drop.B, double(drop.top) - double(drop.outlet) + depth);
+    const double rise = jump.y2 - jump.y1;
+    const double K = std::ceil(0.0096 / rise * 10000) / 10000;
+    ASSERT_LT(K * rise, 0.01 - 2e-5);
+    ASSERT_GE(K * rise, 0.0095);
+    char factor[32];
+    std::snprintf(factor, sizeof factor, "%.4f", K);
+    const Design d = withFactor(typed("0.334", {"0.945", "0.5", "0.014", "0.000393314"},
+                                      {"0.571", "1.5", "0.015", "0.00175448"}, "0.443", "1751.09", "1748.7", false,
+                                      false),
+                                factor);
+    Shown shown;
+    EXPECT_EQ(run(d, shown), CalculationEnd::OutsideMethod);
+    const std::string* message = shown.startingWith(kFactor);
+    ASSERT_NE(message, nullptr) << (shown.texts.empty() ? "" : shown.texts.back());
+    const double written = std::stod(message->substr(std::string(kFactor).size()));
+    EXPECT_LT(written, 0.01) << *message;
+    EXPECT_NEAR(written, K * rise, 1e-4) << *message;
+}
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "app/numtext.h"
 #include "app/checked.h"
 #include "app/design_state.h"
 #include "app/parameters.h"
@@ -392,8 +393,15 @@ TEST_F(VerticalDropCalculation, BasinMuchWiderThanTheCanalPassesThroughCriticalD
     EXPECT_TRUE(out.resultMenusEnabled);
     ASSERT_EQ(messages.log.size(), 1u);
     EXPECT_EQ(messages.log[0].kind, FakeMessages::Kind::Notices);
-    EXPECT_EQ(messages.log[0].text, "El perfil de aproximación pasa por el tirante crítico antes de la caída: la "
-                                    "poza es más ancha que la sección que controla el flujo");
+    // The notice names the pool width at which the approach no longer passes critical depth
+    // (the advice test types it): at or above the 1.47 m that designs through without it.
+    const std::string head = "El perfil de aproximación pasa por el tirante crítico antes de la caída: la poza es "
+                             "más ancha que la sección que controla el flujo. Reduzca el Ancho poza(B) a ";
+    ASSERT_EQ(messages.log[0].text.rfind(head, 0), 0u) << messages.log[0].text;
+    const double named = Val(messages.log[0].text.substr(head.size()));
+    EXPECT_GE(named, 1.47);
+    EXPECT_LT(named, 2);
+    EXPECT_EQ(messages.log[0].text.substr(head.size() + 5), " m o menos.");
     EXPECT_EQ(state.BasinType, 1.0f);
     ASSERT_TRUE(out.statusPanel1.has_value());
     EXPECT_EQ(*out.statusPanel1, "Ancho de poza calculado(B): 1.469");
@@ -445,7 +453,10 @@ TEST_P(VerticalDropWideBasin, CompletesWithSoundApproachDepths)
     // A notice of the completed design, in its one box.
     ASSERT_EQ(messages.log.size(), 1u);
     EXPECT_EQ(messages.log[0].kind, FakeMessages::Kind::Notices);
-    EXPECT_EQ(messages.log[0].text, kApproachThroughCriticalMessage);
+    EXPECT_EQ(messages.log[0].text.rfind(std::string(kApproachThroughCriticalMessage) + ". Reduzca el Ancho poza(B) a ",
+                                         0),
+              0u)
+        << messages.log[0].text;
     EXPECT_TRUE(out.profile.tookCriticalDepth);
     ASSERT_EQ(state.ApproachProfile.rows(), 15);
     expectSoundApproachProfile(state, out.profile);

@@ -300,8 +300,9 @@ void VerticalDropWindowTest::calculationSetsTheResultMenus()
     w.box(23)->setText(QStringLiteral("2"));
     QTest::mouseClick(w.command3(), Qt::LeftButton);
     QCOMPARE(messages.log.size(), size_t(1));
-    QCOMPARE(QString::fromStdString(messages.log[0].text),
-             QString::fromUtf8(vertical::kApproachThroughCriticalMessage));
+    QVERIFY(QString::fromStdString(messages.log[0].text)
+                .startsWith(QString::fromUtf8(vertical::kApproachThroughCriticalMessage) +
+                            QStringLiteral(". Reduzca el Ancho poza(B) a ")));
     QVERIFY(menusEnabled(&w, true));
 
     // A zero basin width is refused by name; the menus stay greyed.
