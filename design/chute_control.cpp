@@ -112,6 +112,11 @@ std::optional<double> leastFedChuteWidth(double Q, double canalEnergy, double ch
     return Round(*mm / 1000.0, 3);
 }
 
+double suggestedChuteWidth(double Q, double canalEnergy, double chuteSideSlope)
+{
+    return std::max(dadenkovWidth(Q), leastFedChuteWidth(Q, canalEnergy, chuteSideSlope).value_or(0));
+}
+
 ControlSectionView updateControlSection(const ChuteBoxes& boxes, DesignState& state, ControlSectionView shown)
 {
     for (const std::string* text :

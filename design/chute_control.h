@@ -46,6 +46,8 @@ std::optional<double> leastFedChuteWidth(double Q, double canalEnergy, double ch
 // its bed: a narrower chute would need more energy than a subcritical canal brings. The
 // canal's energy is taken as the calculation takes it, from its boxes (and the chute's
 // side slope) when they are all filled in; otherwise Dadenkov's width stands alone.
+// The width so suggested for a subcritical canal bringing `canalEnergy`.
+double suggestedChuteWidth(double Q, double canalEnergy, double chuteSideSlope);
 
 // Command1_Click: the suggested chute bottom width for its box, or, with the discharge
 // box empty, an empty status text.

@@ -2,19 +2,18 @@
 
 #include "app/bracket.h"
 #include "app/checked.h"
+#include "app/crest_ramp_flow.h"
 #include "app/hydraulics.h"
 #include "app/numtext.h"
 #include "app/parameters.h"
 #include "design/chute_control.h"
-#include "drawing/drops/inclined_drop_geometry.h"
-#include "drawing/drops/inclined_drop_lines.h"
-#include "drawing/drops/inclined_drop_water.h"
 #include "drawing/frame/masks.h"
 #include "sheets/profile_table.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace torlena {
@@ -148,79 +147,131 @@ ChuteExcesses chuteExcesses(const DesignState& s, double wall)
     return e;
 }
 
-// The inclined drop's drawn water and wall over the crest curve and the ramp.
-struct RampProfile {
-    // Abscissae from the top of the drop (x = 0) to the toe where either line breaks.
-    std::vector<double> xs;
-    std::function<double(double)> water;
-    // Wall tops drawn there: the upstream canal's (U), the ramp's (R) and the basin's (B).
-    std::function<double(double)> U, R;
-    double B = 0;
-    double wall(double x) const { return std::max(std::min(U(x), R(x)), B); }
+// The inclined drop's water from the top of the drop over the crest curve and the ramp,
+// sampled once: the walls the remedies try change, the water does not.
+struct RampWater {
+    CrestRampFlow flow;
+    double canalDepth;      // the upstream canal's normal depth, which it has just before the top
+    std::vector<double> xs; // from the top to the toe
+    std::vector<double> depths, surfaces;
+    // How far the surface may bend above the line between two samples, generously: a point
+    // between samples whose excess over the wall is below minus this need not be looked at.
+    double slack = 0.01;
+
+    explicit RampWater(const DesignState& s) : flow(s), canalDepth(s.UpstreamNormalDepth)
+    {
+        // Even steps over the crest curve and over the ramp: the surface bends over the
+        // crest and straightens down the ramp.
+        constexpr int kSteps = 8;
+        const double curveEnd = std::min(flow.curveEnd(), flow.toe());
+        for (int i = 0; i <= kSteps; ++i)
+            xs.push_back(curveEnd * i / kSteps);
+        for (int i = 1; i <= kSteps && curveEnd < flow.toe(); ++i)
+            xs.push_back(curveEnd + (flow.toe() - curveEnd) * i / kSteps);
+        double near = flow.topDepth();
+        for (double x : xs) {
+            depths.push_back(near = flow.depth(x, near));
+            surfaces.push_back(flow.surfaceAtDepth(x, near));
+        }
+        // Eight times the bend a second difference shows within either stretch, at the least.
+        for (size_t i = 1; i + 1 < surfaces.size(); ++i)
+            if (i != kSteps)
+                slack = std::max(slack, 0.01 + std::fabs(surfaces[i - 1] - 2 * surfaces[i] + surfaces[i + 1]));
+    }
+
+    // The depth at the sample nearest x, from which the depth at x is found.
+    double near(double x) const
+    {
+        const auto after = std::lower_bound(xs.begin(), xs.end(), x);
+        if (after == xs.end())
+            return depths.back();
+        if (after == xs.begin() || *after - x < x - *std::prev(after))
+            return depths[after - xs.begin()];
+        return depths[after - xs.begin() - 1];
+    }
+    double surface(double x) const { return flow.surface(x, near(x)); }
 };
 
-// Linear interpolation along a polyline whose abscissae grow.
-double along(const std::vector<WorldPoint>& line, double x)
-{
-    for (size_t i = 1; i < line.size(); ++i)
-        if (x <= line[i].x || i + 1 == line.size()) {
-            const WorldPoint& a = line[i - 1];
-            const WorldPoint& b = line[i];
-            return b.x == a.x ? b.y : a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
-        }
-    return line.back().y;
-}
-
-RampProfile rampProfile(const DesignState& s)
-{
-    const drops::InclinedDropGeometry g = drops::inclinedDropGeometry(s);
-    const std::vector<WorldPoint> surface =
-        drops::inclinedWaterSurface(g, drops::inclinedDropDepths(s), drops::inclinedJumpSurface(s, g));
-    // The wall tops' corners: where the ramp's meets the upstream canal's and the basin's.
-    const std::vector<WorldPoint> top = drops::inclinedWallTop(s, g);
-    RampProfile r;
-    // From the top of the drop to the toe, where the jump's surface starts.
-    std::vector<WorldPoint> water;
-    for (const WorldPoint& p : surface)
-        if (p.x >= 0 && p.x <= g.BasinStartX)
-            water.push_back(p);
-    for (const WorldPoint& p : water)
-        r.xs.push_back(p.x);
-    for (size_t i : {size_t(1), size_t(2)})
-        if (top[i].x > 0 && top[i].x < g.BasinStartX)
-            r.xs.push_back(top[i].x);
-    std::sort(r.xs.begin(), r.xs.end());
-    r.water = [water](double x) { return along(water, x); };
-    const double Hu = s.UpstreamWallHeight;
-    const double Hr = s.ChuteWallHeight;
-    const double c = csqrt(Hr * Hr + cpow(cdiv(Hr, g.Z1), 2));
-    r.U = [g, Hu](double x) { return g.UpstreamBedY(x) + Hu; };
-    r.R = [g, c](double x) { return g.Er - (x - g.L0) / g.Z1 + c; };
-    r.B = g.Eb + s.BasinWallHeight;
-    return r;
-}
-
-// The worst point of the water above the drawn wall along the crest and the ramp.
+// The worst point of the water above the wall: the upstream canal's normal flow just
+// before the top of the drop, or a point over the crest curve and the ramp.
 struct RampExcess {
     double over = 0;
     double x = 0;
+    bool canal = false;        // the canal's normal flow
     bool upstreamWall = false; // the upstream canal's wall stands there
 };
 
-RampExcess rampExcess(const RampProfile& r)
+// The highest point of `excess` between a and b, about a point where the samples find
+// it highest, by golden sections.
+template <class Excess>
+double highestBetween(double a, double b, const Excess& excess)
+{
+    constexpr int kSections = 40;
+    const double r = (std::sqrt(5.0) - 1) / 2;
+    double c = b - r * (b - a), d = a + r * (b - a);
+    double ec = excess(c), ed = excess(d);
+    for (int i = 0; i < kSections; ++i) {
+        if (ec >= ed) {
+            b = d;
+            d = c;
+            ed = ec;
+            c = b - r * (b - a);
+            ec = excess(c);
+        } else {
+            a = c;
+            c = d;
+            ec = ed;
+            d = a + r * (b - a);
+            ed = excess(d);
+        }
+    }
+    return ec >= ed ? c : d;
+}
+
+RampExcess rampExcess(const RampWater& water, const CrestRampWalls& walls)
 {
     RampExcess worst;
-    for (double x : r.xs) {
-        const double over = r.water(x) - r.wall(x);
+    if (water.canalDepth - walls.upstream > worst.over)
+        worst = {water.canalDepth - walls.upstream, 0, true, true};
+    // The samples and the wall's corners, then about every sample higher than both of its
+    // neighbours.
+    const auto excess = [&](double x) { return water.surface(x) - walls.top(x); };
+    std::vector<double> xs = water.xs;
+    std::vector<double> e;
+    for (size_t i = 0; i < xs.size(); ++i)
+        e.push_back(water.surfaces[i] - walls.top(xs[i]));
+    for (double x : walls.corners(water.flow.toe())) {
+        const size_t at = std::upper_bound(xs.begin(), xs.end(), x) - xs.begin();
+        xs.insert(xs.begin() + at, x);
+        e.insert(e.begin() + at, excess(x));
+    }
+    const auto take = [&](double x, double over) {
         if (over > worst.over)
-            worst = {over, x, r.U(x) < r.R(x)};
+            worst = {over, x, false, walls.upstreamStands(x)};
+    };
+    for (size_t i = 0; i < xs.size(); ++i) {
+        take(xs[i], e[i]);
+        const bool peak = (i == 0 || e[i] >= e[i - 1]) && (i + 1 == xs.size() || e[i] >= e[i + 1]);
+        if (!peak || xs.size() < 2 || !(e[i] > -water.slack))
+            continue;
+        const double a = xs[i == 0 ? 0 : i - 1];
+        const double b = xs[i + 1 == xs.size() ? i : i + 1];
+        const double x = highestBetween(a, b, excess);
+        take(x, excess(x));
     }
     return worst;
 }
 
-bool rampHolds(const DesignState& s)
+bool rampHolds(const RampWater& water, const DesignState& s)
 {
-    return !(rampExcess(rampProfile(s)).over > 0);
+    return !(rampExcess(water, CrestRampWalls(s)).over > 0);
+}
+
+// A figure beside the limit it is compared with, in metres: three decimals, or more where
+// those would round it onto the limit.
+std::string metresApart(double x, double limit)
+{
+    return numText(roundedApart(x, limit, 3).value) + " m";
 }
 
 } // namespace
@@ -283,7 +334,7 @@ std::optional<std::string> chuteInletMessage(const DesignState& s, double canalE
     std::string text = "La sección de la rápida necesita " + metres(missing) +
                        " más de energía que la que trae el canal aguas arriba: en la entrada el agua del canal "
                        "subiría a un tirante de " +
-                       metres(*depth) + ", " + metres(*depth - wall) + " sobre el borde de su muro de " +
+                       metresApart(*depth, wall) + ", " + metres(*depth - wall) + " sobre el borde de su muro de " +
                        metres(wall) + ".";
     const auto below = [&](double width) {
         const std::optional<double> d = inletDepth(width);
@@ -292,9 +343,21 @@ std::optional<std::string> chuteInletMessage(const DesignState& s, double canalE
     const std::optional<long long> width = leastSteps(std::llround(std::floor(chuteWidth / kStep)), below);
     const std::optional<long long> freeboard =
         leastSteps(0, [&](double f) { return !(*depth > upstreamWallHeight(yn, f)); });
-    if (width && freeboard)
-        text += " Aumente el Ancho de base(b) del canal de la rápida a por lo menos " + stepsText(*width) + ", o " +
-                freeboardBox("En canal aguas arriba:") + " a por lo menos " + stepsText(*freeboard) + ".";
+    if (!width || !freeboard)
+        return text;
+    text += " Aumente el Ancho de base(b) del canal de la rápida a por lo menos " + stepsText(*width) +
+            ", con el que el agua del canal queda bajo su muro, o " + freeboardBox("En canal aguas arriba:") +
+            " a por lo menos " + stepsText(*freeboard) + ".";
+    // The width the window suggests for the same box is another one: say what it achieves.
+    try {
+        const double suggested = suggestedChuteWidth(Q, canalEnergy, chuteSideSlope);
+        if (leastFedChuteWidth(Q, canalEnergy, chuteSideSlope) && Round(suggested, 3) != Round(*width * kStep, 3))
+            text += " Con el ancho que sugiere la ventana (Ancho canal rápida calculado(b): " + numText(suggested) +
+                    " m), la sección de control no necesita más energía que la que trae el canal: su piso queda "
+                    "al nivel del fondo del canal o sobre él, y el agua del canal no sube en la entrada.";
+    } catch (const CalcError&) {
+        // No suggestion can be formed for this discharge: nothing to set beside it.
+    }
     return text;
 }
 
@@ -306,14 +369,15 @@ std::optional<std::string> chuteWallMessage(const DesignState& s)
         return std::nullopt;
 
     const auto excessText = [&](const Excess& x) {
-        return metres(x.depth) + " " + chutePlace(s, x) + ", " + metres(x.over) + " por encima";
+        return metresApart(x.depth, wall) + " " + chutePlace(s, x) + ", " + metres(x.over) + " por encima";
     };
     std::string text;
     if (e.water.over > 0) {
         text = "El agua sobrepasa el muro del canal de la rápida (" + metres(wall) + "): un tirante de " +
                excessText(e.water);
         if (e.air.over > 0 && e.air.row == e.water.row)
-            text += "; con ingreso de aire, " + metres(e.air.depth) + ", " + metres(e.air.over) + " por encima";
+            text += "; con ingreso de aire, " + metresApart(e.air.depth, wall) + ", " + metres(e.air.over) +
+                    " por encima";
         else if (e.air.over > 0)
             text += "; con ingreso de aire, " + excessText(e.air);
     } else {
@@ -353,19 +417,19 @@ std::optional<std::string> basinWallMessage(const DesignState& s, Structure stru
         if (!(water > wall))
             return std::nullopt;
         if (exitDepth > y2)
-            text = "El agua en la poza, al nivel que fija la salida (" + metres(exitDepth) +
+            text = "El agua en la poza, al nivel que fija la salida (" + metresApart(exitDepth, wall) +
                    " sobre el piso), ahoga el resalto " + metres(exitDepth - y2) + " (" +
                    numText(Round(100 * (exitDepth - y2) / y2, 0)) + " % del tirante conjugado Y2 = " + metres(y2) +
                    ") y sobrepasa su muro de " + metres(wall) + " en " + metres(water - wall) + ".";
         else
-            text = "El tirante conjugado en la poza, Y2 = " + metres(water) + ", sobrepasa su muro de " +
+            text = "El tirante conjugado en la poza, Y2 = " + metresApart(water, wall) + ", sobrepasa su muro de " +
                    metres(wall) + " en " + metres(water - wall) + ".";
     } else {
         // Compared in single precision, as the design stores its depths.
         water = single((1 + double(s.SubmergenceFactor)) * y2);
         if (!(float(water) > wall))
             return std::nullopt;
-        text = "El agua de diseño en la poza, (1 + k)·Y2 = " + metres(water) + ", sobrepasa su muro de " +
+        text = "El agua de diseño en la poza, (1 + k)·Y2 = " + metresApart(water, wall) + ", sobrepasa su muro de " +
                metres(wall) + " en " + metres(water - double(wall)) + ".";
     }
     const auto holds = [&](double f) {
@@ -377,20 +441,24 @@ std::optional<std::string> basinWallMessage(const DesignState& s, Structure stru
 
 std::optional<std::string> rampWallMessage(const DesignState& s)
 {
+    std::optional<RampWater> water;
     RampExcess worst;
     try {
-        worst = rampExcess(rampProfile(s));
+        water.emplace(s);
+        worst = rampExcess(*water, CrestRampWalls(s));
     } catch (const CalcError&) {
-        return std::nullopt; // a drop the drawing cannot draw has no drawn wall either
+        return std::nullopt; // a drop whose crest and ramp cannot be formed carries no water over them
     }
     if (!(worst.over > 0))
         return std::nullopt;
 
-    const double L0 = s.CurveHorizontalLength;
+    const double L0 = std::min(water->flow.curveEnd(), water->flow.toe());
     const std::string distance = ", a " + metres(worst.x) + " del inicio de la caída";
     const bool rampTop = std::fabs(worst.x - L0) <= 1e-9 * std::max(1.0, L0);
-    const std::string where = worst.x <= 0  ? "al inicio de la caída"
-                              : rampTop     ? "donde la curva de la cresta llega a la rampa" + distance
+    const std::string where = worst.canal    ? "antes de la caída, con el tirante normal del canal (" +
+                                                   metresApart(water->canalDepth, s.UpstreamWallHeight) + ")"
+                              : worst.x <= 0 ? "al inicio de la caída"
+                              : rampTop      ? "donde la curva de la cresta llega a la rampa" + distance
                               : worst.x < L0 ? "en la curva de la cresta" + distance
                                              : "en la rampa" + distance;
     std::string text = "El agua sobrepasa el muro " +
@@ -406,7 +474,7 @@ std::optional<std::string> rampWallMessage(const DesignState& s)
     trial.UpstreamWallHeight = 1e7f;
     const std::optional<long long> ramp = leastSteps(0, [&](double f) {
         withRamp(f);
-        return rampHolds(trial);
+        return rampHolds(*water, trial);
     });
     if (!ramp)
         return text;
@@ -414,7 +482,7 @@ std::optional<std::string> rampWallMessage(const DesignState& s)
     const double yn = s.UpstreamNormalDepth;
     const std::optional<long long> upstream = leastSteps(0, [&](double f) {
         trial.UpstreamWallHeight = upstreamWallHeight(yn, f);
-        return rampHolds(trial);
+        return rampHolds(*water, trial);
     });
     if (!upstream)
         return text;

@@ -63,10 +63,11 @@ std::optional<std::string> basinWallMessage(const DesignState& state, Structure 
 // energy.
 double exitControlledBasinDepth(const DesignState& state);
 
-// The inclined drop's water surface from the top of the drop down the crest curve and the
-// ramp to the toe, against the wall tops drawn there: the upstream canal's as far as it
-// stands, the ramp's, the basin's; the worst point above them, with the ramp's (and, where
-// the upstream canal's wall stands, its) least freeboard that holds it.
+// The inclined drop's water (CrestRampFlow) from the top of the drop over the crest curve
+// and down the ramp to the toe, and the upstream canal's normal flow just before the top,
+// against the wall tops that stand there (CrestRampWalls): the worst point above them, with
+// the ramp's (and, where the upstream canal's wall stands, its) least freeboard that holds
+// it.
 std::optional<std::string> rampWallMessage(const DesignState& state);
 
 } // namespace torlena

@@ -1,3 +1,4 @@
+#include "app/crest_ramp_flow.h"
 #include "app/design_state.h"
 #include "app/numtext.h"
 #include "app/parameters.h"
@@ -208,11 +209,23 @@ TEST(ChuteInlet, ExampleCanalWouldStandAboveItsWall)
     EXPECT_FLOAT_EQ(r.state.UpstreamWallHeight, 1.05f);
     const std::vector<std::string> inlet = startingWith(r.texts, kInletStart);
     ASSERT_EQ(inlet.size(), 1u);
+    // The window suggests another width for the same box, the least the canal feeds with
+    // the control floor at its bed (see SuggestedWidthIsFed): the notice says what each
+    // width achieves.
+    const double fedWidth =
+        std::ceil(rectangularWidthForCriticalEnergy(3, exampleCanalEnergy() + 0.0005) * 1000) / 1000;
+    ASSERT_EQ(threeDecimals(fedWidth), "1.975");
     EXPECT_EQ(inlet[0], "La sección de la rápida necesita 0.365 m más de energía que la que trae el canal aguas "
                         "arriba: en la entrada el agua del canal subiría a un tirante de 1.266 m, 0.216 m sobre el "
                         "borde de su muro de 1.05 m. Aumente el Ancho de base(b) del canal de la rápida a por lo "
-                        "menos 1.54 m, o el Bordo libre \"En canal aguas arriba:\"" +
-                            kWindow + "0.44 m.");
+                        "menos 1.54 m, con el que el agua del canal queda bajo su muro, o el Bordo libre \"En canal "
+                        "aguas arriba:\"" +
+                            kWindow +
+                            "0.44 m. Con el ancho que sugiere la ventana (Ancho canal rápida calculado(b): " +
+                            threeDecimals(fedWidth) +
+                            " m), la sección de control no necesita más energía que la que trae el canal: su piso "
+                            "queda al nivel del fondo del canal o sobre él, y el agua del canal no sube en la "
+                            "entrada.");
     EXPECT_EQ(inlet[0], torlena::testing::kExampleChuteInletMessage);
     // Told once the design is complete, after the request to choose a basin type.
     EXPECT_EQ(r.texts.back(), inlet[0]);
@@ -716,97 +729,187 @@ TEST(SupercriticalBasin, IssueDesignFigures)
 
 // --- The inclined drop's ramp -----------------------------------------------------------
 
-// The drawn water and wall tops of an inclined drop, from its design values: the water
-// over the crest curve stands the depth at the top of the drop above the bed (vertically),
-// then runs straight to y1 above the floor at the toe; the wall tops are the upstream
-// canal's (its height above the canal's bed line), the ramp's (parallel to the ramp, its
-// height measured square to it) and the basin's, each where it is the lowest of the upper
-// two and above the basin's.
-struct DrawnRamp {
+// The water an inclined drop really carries over its crest curve and down its ramp, from
+// its design values. The bed: the crest circle of radius R tangent to the canal's slope θ
+// at the top of the drop and to the ramp (1 on Z1) where it meets it, then the ramp down
+// to the floor. The flow keeps the energy it has at the top (its depth y0 square to the
+// bed, pressure head y0·cos θ, and its velocity head), less a share of the velocity head
+// that grows with the fall to the tenth the method counts at the toe; at each point the
+// depth d square to the bed is the shallow root of d·cos α + (1 + 0.1·fall/toe's
+// fall)·V²/2g = energy over the bed, bracketed and halved, never below y1, and the water
+// stands d/cos α above the bed. The bottom widens from the top's to the basin's, the side
+// slope from the top's (the canal's where the flow arrives supercritical, the basin's
+// otherwise) to the basin's. The wall tops: the upstream canal's (its height above the
+// canal's bed line), the ramp's (parallel to the ramp, its height measured square to it)
+// and the basin's, each where it is the lowest of the upper two and above the basin's.
+// Just before the top, the canal carries its normal depth under its own wall.
+struct RealRamp {
     double worstOver = 0; // metres of water above the wall at the worst point
     double worstX = 0;    // from the top of the drop
+    bool canal = false;   // the worst point is the canal's normal flow
+    bool upstreamWall = false;
 };
 
-DrawnRamp drawnRamp(const DesignState& s)
-{
-    const double E0 = s.DropStartElevation, rise = s.ControlSectionRise, So = s.UpstreamBedSlope;
-    const double R = s.CurveRadius, theta = s.UpstreamBedAngle, L0 = s.CurveHorizontalLength;
-    const double Er = s.RampTopElevation, Eb = s.BasinFloorElevation, Z1 = s.EntryRampSlope;
-    const double yc = s.DropStartDepth, y1 = s.JumpDepth1;
-    const double Hu = s.UpstreamWallHeight, Hr = s.ChuteWallHeight, Hb = s.BasinWallHeight;
-    const double toe = L0 + (Er - Eb) * Z1;
-    const auto crest = [&](double x) {
-        const double u = x + R * std::sin(theta);
-        return E0 - R * std::cos(theta) + std::sqrt(R * R - u * u);
-    };
-    // The drawing samples the crest curve at tenths of its length.
-    const auto water = [&](double x) {
-        // From the last sample of the crest curve straight to the toe.
-        if (x >= L0)
-            return crest(L0) + yc + (x - L0) / (toe - L0) * (Eb + y1 - crest(L0) - yc);
-        const double step = L0 / 10;
-        const int i = std::min(9, static_cast<int>(x / step));
-        const double xa = i * step, xb = (i + 1) * step;
-        const double ya = i == 0 ? E0 + yc : crest(xa) + yc;
-        return ya + (x - xa) / (xb - xa) * (crest(xb) + yc - ya);
-    };
-    const double c = Hr * std::sqrt(1 + 1 / (Z1 * Z1));
-    const auto wall = [&](double x) {
-        const double upstream = E0 - rise - So * x + Hu;
-        const double ramp = Er - (x - L0) / Z1 + c;
-        return std::max(std::min(upstream, ramp), Eb + Hb);
-    };
-    // A fine grid and the corners of the water line.
-    std::vector<double> xs;
-    const int n = 20000;
-    for (int i = 0; i <= n; ++i)
-        xs.push_back(toe * i / n);
-    for (int i = 0; i <= 10; ++i)
-        xs.push_back(i * L0 / 10);
-    // Where the ramp's wall meets the upstream canal's and the basin's.
-    for (double x : {(Er + L0 / Z1 + c - (E0 - rise + Hu)) / (1 / Z1 - So), (Er + c - Eb - Hb) * Z1 + L0})
-        if (x > 0 && x < toe)
-            xs.push_back(x);
-    DrawnRamp d;
-    for (double x : xs) {
-        const double over = water(std::min(x, toe)) - wall(x);
-        if (over > d.worstOver)
-            d = {over, x};
+struct CrestAndRamp {
+    const DesignState& s;
+    double theta, R, L0, Z1, Q, y0, y1, rampTop, floor, toe;
+    double b0, z0, bt, zt;
+
+    explicit CrestAndRamp(const DesignState& state)
+        : s(state), theta(s.UpstreamBedAngle), R(s.CurveRadius), L0(s.CurveHorizontalLength), Z1(s.EntryRampSlope),
+          Q(s.Discharge), y0(s.DropStartDepth), y1(s.JumpDepth1),
+          rampTop(double(s.RampTopElevation) - double(s.DropStartElevation)),
+          floor(double(s.BasinFloorElevation) - double(s.DropStartElevation)),
+          toe(L0 + (double(s.RampTopElevation) - double(s.BasinFloorElevation)) * Z1), b0(s.ControlWidth),
+          z0(s.UpstreamFroude > 1 ? s.UpstreamSideSlope : s.BasinSideSlope), bt(s.BasinWidth), zt(s.BasinSideSlope)
+    {
     }
-    return d;
+
+    double bed(double x) const
+    {
+        if (x <= L0) {
+            const double u = x + R * std::sin(theta);
+            return std::sqrt(R * R - u * u) - R * std::cos(theta);
+        }
+        return rampTop - (x - L0) / Z1;
+    }
+    double angle(double x) const { return x <= L0 ? std::asin((x + R * std::sin(theta)) / R) : std::atan(1 / Z1); }
+    double velocityHead(double b, double z, double d) const
+    {
+        const double V = Q / areaOf(b, z, d);
+        return V * V / 19.62;
+    }
+
+    double depth(double x) const
+    {
+        if (x <= 0)
+            return y0;
+        const double b = b0 + (bt - b0) * x / toe, z = z0 + (zt - z0) * x / toe;
+        const double c = std::cos(angle(x));
+        const double f = 1 + 0.1 * bed(x) / bed(toe);
+        const double H = y0 * std::cos(theta) + velocityHead(b0, z0, y0) - bed(x);
+        const auto head = [&](double d) { return d * c + f * velocityHead(b, z, d); };
+        // Where the head is least: it falls until there, rises after.
+        double lo = 1e-9, hi = 100;
+        for (int i = 0; i < 300; ++i) {
+            const double m = (lo + hi) / 2;
+            (head(m * (1 + 1e-9)) < head(m) ? lo : hi) = m;
+        }
+        const double least = hi;
+        if (head(least) >= H)
+            return std::max(y1, least);
+        lo = 1e-9;
+        hi = least;
+        for (int i = 0; i < 300; ++i) {
+            const double m = (lo + hi) / 2;
+            (head(m) > H ? lo : hi) = m;
+        }
+        return std::max(y1, hi);
+    }
+    double surface(double x) const { return bed(x) + depth(x) / std::cos(angle(x)); }
+
+    double upstreamWall(double x) const
+    {
+        return -double(s.ControlSectionRise) - double(s.UpstreamBedSlope) * x + s.UpstreamWallHeight;
+    }
+    double rampWall(double x) const
+    {
+        const double Hr = s.ChuteWallHeight;
+        return rampTop - (x - L0) / Z1 + Hr * std::sqrt(1 + 1 / (Z1 * Z1));
+    }
+    double wall(double x) const
+    {
+        return std::max(std::min(upstreamWall(x), rampWall(x)), floor + s.BasinWallHeight);
+    }
+};
+
+RealRamp realRamp(const DesignState& s)
+{
+    const CrestAndRamp r(s);
+    RealRamp worst;
+    if (double(s.UpstreamNormalDepth) - s.UpstreamWallHeight > 0)
+        worst = {double(s.UpstreamNormalDepth) - s.UpstreamWallHeight, 0, true, true};
+    const int n = 4000;
+    for (int i = 0; i <= n; ++i) {
+        const double x = r.toe * i / n;
+        const double over = r.surface(x) - r.wall(x);
+        if (over > worst.worstOver)
+            worst = {over, x, false, r.upstreamWall(x) < r.rampWall(x)};
+    }
+    return worst;
+}
+
+// The surface the notices judge is the reference's, over the crest curve and down the ramp
+// of a drop fed subcritically (from the critical depth over the control section) and of one
+// fed supercritically (from the canal's normal depth).
+TEST(CrestRampWater, FollowsTheReference)
+{
+    for (const bool supercritical : {false, true}) {
+        SCOPED_TRACE(supercritical);
+        const InclinedDropBoxes boxes = supercritical ? torlena::testing::supercriticalInclinedDrop()
+                                                      : torlena::testing::subcriticalInclinedDrop();
+        const Completed r = runInclined(boxes, {}, supercritical);
+        ASSERT_TRUE(r.completed);
+        const CrestAndRamp reference(r.state);
+        const CrestRampFlow flow(r.state);
+        EXPECT_NEAR(flow.toe(), reference.toe, 1e-9);
+        double near = flow.topDepth();
+        for (int i = 0; i <= 40; ++i) {
+            const double x = reference.toe * i / 40;
+            near = flow.depth(x, near);
+            EXPECT_NEAR(near, reference.depth(x), 1e-9) << x;
+            EXPECT_NEAR(flow.surface(x), reference.surface(x), 1e-9) << x;
+        }
+        // The depth falls from the top's towards y1.
+        EXPECT_LT(flow.depth(reference.toe), flow.topDepth());
+        EXPECT_GE(flow.depth(reference.toe), r.state.JumpDepth1);
+    }
+}
+
+// The number written after `before` in a text.
+double numberAfter(const std::string& text, const std::string& before)
+{
+    const size_t at = text.find(before);
+    return at == std::string::npos ? -1 : Val(text.substr(at + before.size()));
 }
 
 struct RampCase {
     const char* name;
     InclinedDropBoxes boxes;
+    bool supercritical;
+    float basinType;
     const char* rampFreeboard;
     const char* upstreamFreeboard;
-    bool told;
-    const char* wallNamed;  // the wall at the worst point
-    const char* raise;      // the freeboard box the notice asks to raise
+    bool told;             // as the reference finds
+    const char* wallNamed; // the wall and place at the worst point
+    const char* raise;     // the freeboard box the notice asks to raise
 };
 
 class RampWall : public ::testing::TestWithParam<RampCase> {};
 
-// Told only where the drawn water stands above the drawn wall, by as much as the
-// reference finds, with the least freeboard of the wall that stands there: typed, the
-// design completes without the notice; a centimetre less keeps it.
-TEST_P(RampWall, ComparesTheDrawnWaterWithTheDrawnWall)
+// Told only where the real water stands above the wall, by as much as the reference finds,
+// with the least freeboard of the wall that stands there: typed, the design completes
+// without the notice; a centimetre less keeps it.
+TEST_P(RampWall, ComparesTheRealWaterWithTheWall)
 {
     const RampCase& c = GetParam();
     Form2Parameters form2;
     form2.freeboardSlopingChannel = c.rampFreeboard;
     form2.freeboardUpstream = c.upstreamFreeboard;
-    const Completed r = runInclined(c.boxes, form2);
+    const auto run = [&] { return runInclined(c.boxes, form2, c.supercritical, c.basinType); };
+    const Completed r = run();
     ASSERT_TRUE(r.completed);
-    const DrawnRamp reference = drawnRamp(r.state);
+    const RealRamp reference = realRamp(r.state);
+    EXPECT_EQ(reference.worstOver > 0, c.told) << reference.worstOver;
     const std::vector<std::string> told = startingWith(r.texts, kRampStart);
     ASSERT_EQ(told.size(), c.told ? 1u : 0u) << (told.empty() ? "" : told[0]);
-    EXPECT_EQ(reference.worstOver > 1e-4, c.told);
     if (!c.told)
         return;
     EXPECT_THAT(told[0], HasSubstr(std::string("El agua sobrepasa el muro ") + c.wallNamed));
-    EXPECT_THAT(told[0], HasSubstr(": " + metresText(reference.worstOver) + " por encima del borde."));
+    EXPECT_NEAR(numberAfter(told[0], ": "), reference.worstOver, 0.0011) << told[0];
+    if (!reference.canal && reference.worstX > 0) {
+        EXPECT_NEAR(numberAfter(told[0], ", a "), reference.worstX, 0.01) << told[0];
+    }
 
     // The least freeboard of the box named, found by typing centimetres one by one.
     const bool ramp = std::string(c.raise) == "ramp";
@@ -814,37 +917,68 @@ TEST_P(RampWall, ComparesTheDrawnWaterWithTheDrawnWall)
     int cm = static_cast<int>(std::lround(Val(box) * 100));
     for (;; ++cm) {
         box = numText(cm / 100.0);
-        if (startingWith(runInclined(c.boxes, form2).texts, kRampStart).empty())
+        const Completed typed = run();
+        ASSERT_TRUE(typed.completed);
+        if (startingWith(typed.texts, kRampStart).empty()) {
+            // The wall so built holds the reference's water too.
+            EXPECT_FALSE(realRamp(typed.state).worstOver > 1e-6) << box;
             break;
+        }
     }
     EXPECT_THAT(told[0], HasSubstr((ramp ? kRaiseRampFreeboard : kRaiseUpstreamFreeboard) +
                                    threeDecimals(cm / 100.0) + " m."));
 }
 
-// The example drop, with no ramp freeboard: its wall (the mean of 0.438 and 0.104, 0.271,
-// rounded to 0.25) stands 0.25·√(1 + 1/4) = 0.280 m above the ramp, below the 0.438 m of
-// water where the crest curve meets the ramp. The same drop with the usual freeboard. A
-// large flow whose water keeps its depth at the top of the drop (2.749 m) over the crest
-// curve, above the ramp wall's 2.25·√(1 + 1/1.97²) = 2.523 m there; and a large flow into a
-// narrow basin whose depth at the top of the drop (1.147 m) exceeds its ramp wall (1.05 m),
-// yet stays under the wall drawn over the crest curve and the ramp.
-// A basin much wider than its canal: its control section's critical flow stands higher
-// than the canal's water, over an upstream wall without freeboard.
+InclinedDropBoxes withDischarge(InclinedDropBoxes boxes, const char* Q, const char* basinSideSlope = "0")
+{
+    boxes.discharge = Q;
+    boxes.basinSideSlope = basinSideSlope;
+    return boxes;
+}
+
+// The example drop without ramp freeboard: its wall, the mean of 0.438 and 0.104 m rounded
+// to 0.25 m, stands under the water over the crest curve, which thins from 0.438 m as it
+// speeds up (the reference: 0.028 m over, 0.54 m from the top); with the usual freeboard
+// it holds. A large flow, a large flow into a narrow basin and the example drop at
+// Q 1.92 into a trapezoidal basin (type 6, freeboards 0.05): the line drawn with the depth
+// at the top over the whole crest curve stood over their ramp walls where the curve meets
+// the ramp (by 0.225 m and 0.078 m in the first and the last), the real water stays
+// under. A basin much wider than its canal: the control section's critical flow stands
+// higher than the canal's water, over an upstream wall without freeboard. The example
+// canal with no upstream freeboard: its wall, 0.9524 m rounded to 0.95 m, stands under its
+// own normal flow just before the drop. The steep example in the supercritical mode with
+// the upstream freeboard typed 0 or 0.01: at Q 2.5 and 3 the wall, rounded to 0.05 m, stands
+// under the canal's normal depth (0.3221 and 0.3572 m) where it reaches the top of the drop;
+// at Q 2 (0.2835 m) it rounds up over it.
 INSTANTIATE_TEST_SUITE_P(
     Designs, RampWall,
-    ::testing::Values(RampCase{"ExampleWithoutFreeboard", torlena::testing::subcriticalInclinedDrop(), "0", "0.20",
-                               true, "de la rampa (0.25 m) donde la curva de la cresta llega a la rampa", "ramp"},
-                      RampCase{"Example", torlena::testing::subcriticalInclinedDrop(), "0.30", "0.20", false, "", ""},
-                      RampCase{"LargeFlowRampWall",
-                               drop("38.68", "2.98", "0.6", "0.015", "0.0003", "2.71", "100", "96.96", "1.97"), "0.30",
-                               "0.20", true, "de la rampa (2.25 m) donde la curva de la cresta llega a la rampa",
-                               "ramp"},
-                      RampCase{"LargeFlowNarrowBasin",
-                               drop("14.42", "4.18", "0.12", "0.015", "0.00088", "3.75", "100", "97.21", "1.75"),
-                               "0.30", "0.20", false, "", ""},
-                      RampCase{"WideBasinUpstreamWall",
-                               drop("1.02", "4.33", "0.73", "0.015", "0.00197", "9.43", "100", "98.11", "1.68"), "0.30",
-                               "0", true, "del canal aguas arriba (0.2 m) al inicio de la caída", "upstream"}),
+    ::testing::Values(
+        RampCase{"ExampleWithoutFreeboard", torlena::testing::subcriticalInclinedDrop(), false, 1, "0", "0.20", true,
+                 "de la rampa (0.25 m) en la curva de la cresta", "ramp"},
+        RampCase{"Example", torlena::testing::subcriticalInclinedDrop(), false, 1, "0.30", "0.20", false, "", ""},
+        RampCase{"LargeFlowRampWall",
+                 drop("38.68", "2.98", "0.6", "0.015", "0.0003", "2.71", "100", "96.96", "1.97"), false, 1, "0.30",
+                 "0.20", false, "", ""},
+        RampCase{"LargeFlowNarrowBasin",
+                 drop("14.42", "4.18", "0.12", "0.015", "0.00088", "3.75", "100", "97.21", "1.75"), false, 1, "0.30",
+                 "0.20", false, "", ""},
+        RampCase{"TrapezoidalBasin",
+                 withDischarge(torlena::testing::subcriticalInclinedDrop(), "1.92", "0.5"), false, 6, "0.05", "0.05",
+                 false, "", ""},
+        RampCase{"WideBasinUpstreamWall",
+                 drop("1.02", "4.33", "0.73", "0.015", "0.00197", "9.43", "100", "98.11", "1.68"), false, 1, "0.30",
+                 "0", true, "del canal aguas arriba (0.2 m) al inicio de la caída", "upstream"},
+        RampCase{"CanalOverItsWall", torlena::testing::subcriticalInclinedDrop(), false, 1, "0.30", "0", true,
+                 "del canal aguas arriba (0.95 m) antes de la caída, con el tirante normal del canal (0.952 m)",
+                 "upstream"},
+        RampCase{"SupercriticalNoUpstreamFreeboard",
+                 withDischarge(torlena::testing::supercriticalInclinedDrop(), "2.5"), true, 1, "0.30", "0", true,
+                 "del canal aguas arriba (0.3 m) al inicio de la caída", "upstream"},
+        RampCase{"SupercriticalSmallUpstreamFreeboard",
+                 withDischarge(torlena::testing::supercriticalInclinedDrop(), "3"), true, 1, "0.30", "0.01", true,
+                 "del canal aguas arriba (0.35 m) al inicio de la caída", "upstream"},
+        RampCase{"SupercriticalWallRoundedUp", withDischarge(torlena::testing::supercriticalInclinedDrop(), "2"),
+                 true, 1, "0.30", "0", false, "", ""}),
     [](const ::testing::TestParamInfo<RampCase> &info) { return std::string(info.param.name); });
 
 // --- One box -----------------------------------------------------------------------------

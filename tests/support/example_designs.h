@@ -49,13 +49,17 @@ inline ChuteBoxes oneReachChute()
 // What the example chutes (canal b 1.5, Z 1.5, into a chute 1.2 m wide) say once complete:
 // the chute's section needs more energy than the canal brings (by hand E1 = 0.9256 m,
 // Ec = 1.2907 m), so the canal rises to a depth of 1.266 m at the inlet, 0.216 m over its
-// 1.05-m wall; a chute 1.54 m wide, or an upstream freeboard of 0.44 m, keeps it under (the
-// inlet test works these out).
+// 1.05-m wall; a chute 1.54 m wide, or an upstream freeboard of 0.44 m, keeps it under; the
+// width the window suggests, 1.975 m, is the least the canal feeds with the control floor at
+// its bed (the inlet test works these out).
 inline const std::string kExampleChuteInletMessage =
     "La sección de la rápida necesita 0.365 m más de energía que la que trae el canal aguas arriba: en la "
     "entrada el agua del canal subiría a un tirante de 1.266 m, 0.216 m sobre el borde de su muro de 1.05 m. "
-    "Aumente el Ancho de base(b) del canal de la rápida a por lo menos 1.54 m, o el Bordo libre \"En canal "
-    "aguas arriba:\" de la ventana \"Bordo Libre - Transición- Tanque Amortiguador\" a por lo menos 0.44 m.";
+    "Aumente el Ancho de base(b) del canal de la rápida a por lo menos 1.54 m, con el que el agua del canal "
+    "queda bajo su muro, o el Bordo libre \"En canal aguas arriba:\" de la ventana \"Bordo Libre - Transición- "
+    "Tanque Amortiguador\" a por lo menos 0.44 m. Con el ancho que sugiere la ventana (Ancho canal rápida "
+    "calculado(b): 1.975 m), la sección de control no necesita más energía que la que trae el canal: su piso "
+    "queda al nivel del fondo del canal o sobre él, y el agua del canal no sube en la entrada.";
 
 // The same chute in two reaches: 120 → 116 m at 0.08 (50 m), then 116 → 112 m at 0.2 (20 m).
 inline ChuteBoxes twoReachChute()

@@ -1,0 +1,83 @@
+#pragma once
+// The water an inclined drop carries from the top of the drop over the crest curve and
+// down the entry ramp to its toe, and the wall tops that stand over it, from the design
+// values alone. Abscissae x run downstream from the top of the drop (the end of the
+// control section, x = 0); heights are measured from the bed at the top of the drop,
+// which keeps their digits at any elevation.
+//
+// The flow keeps the energy it has at the top, less what the ramp spends: the method
+// counts a tenth of the velocity head at the toe, and here that share grows with the
+// fall from none at the top. The bed turns from the upstream canal's slope to the
+// ramp's over the crest curve, so the depth is measured square to the bed, its
+// pressure head d·cos α, and the water stands d / cos α above the bed. The depth falls
+// from the depth at the top of the drop as the flow speeds up, never below the toe's
+// depth y1, to which the method brings it.
+#include "app/design_state.h"
+
+#include <vector>
+
+namespace torlena {
+
+class CrestRampFlow {
+public:
+    // Reads DropStartElevation, DropStartDepth, Discharge, UpstreamBedAngle, CurveRadius,
+    // CurveHorizontalLength, RampTopElevation, BasinFloorElevation, EntryRampSlope,
+    // ControlWidth, BasinWidth, BasinSideSlope, UpstreamSideSlope, UpstreamFroude and
+    // JumpDepth1. Throws CalcError where the drop cannot be formed (a ramp without
+    // slope, a toe at the top).
+    explicit CrestRampFlow(const DesignState& state);
+
+    double curveEnd() const { return curveEnd_; } // where the crest curve meets the ramp
+    double toe() const { return toe_; }           // the foot of the ramp, on the basin floor
+
+    // The bed at x, 0 ≤ x ≤ toe(): its height (0 at the top of the drop, negative below
+    // it) and the cosine of its slope.
+    struct Bed {
+        double height;
+        double cosine;
+    };
+    Bed bed(double x) const;
+    // The depth square to the bed at x; `near` is a depth known near x (the depth at a point
+    // close by), from which it is found sooner.
+    double depth(double x, double near) const;
+    double depth(double x) const { return depth(x, y0_); }
+    // The height of the water surface above the top of the drop at x, with its depth there.
+    double surfaceAtDepth(double x, double depth) const;
+    double surface(double x, double near) const { return surfaceAtDepth(x, depth(x, near)); }
+    double surface(double x) const { return surface(x, y0_); }
+    double topDepth() const { return y0_; }
+
+private:
+    double supercriticalDepth(double x, double start) const;
+
+    double Q_ = 0, y0_ = 0, y1_ = 0;
+    double R_ = 0, Z1_ = 0;
+    double centreX_ = 0, centreY_ = 0; // of the crest circle, from the top of the drop
+    double rampCosine_ = 0;
+    double curveEnd_ = 0, rampTop_ = 0, toe_ = 0, fall_ = 0; // rampTop_, fall_: heights below the top
+    double topWidth_ = 0, topSlope_ = 0, toeWidth_ = 0, toeSlope_ = 0; // bottom width and side slope
+    double topEnergy_ = 0;
+};
+
+// The wall tops drawn over the top of the drop, the crest curve and the ramp, heights from
+// the bed at the top of the drop: the upstream canal's (UpstreamWallHeight above the canal's
+// bed line, which lies ControlSectionRise below the control floor), the ramp's (parallel to
+// the ramp, ChuteWallHeight above it measured square to it) and the basin's
+// (BasinWallHeight above the floor). Where the upstream canal's and the ramp's stand, the
+// lower of the two is built; the basin's stands wherever it is the higher.
+struct CrestRampWalls {
+    double rise = 0, So = 0, upstream = 0;     // the upstream canal's: bed line and wall height
+    double rampTop = 0, curveEnd = 0, Z1 = 0, rampOffset = 0; // the ramp's, rampOffset vertical
+    double basin = 0;                          // the basin's top
+
+    explicit CrestRampWalls(const DesignState& state);
+    double upstreamTop(double x) const { return -rise - So * x + upstream; }
+    double rampWallTop(double x) const { return rampTop - (x - curveEnd) / Z1 + rampOffset; }
+    bool upstreamStands(double x) const { return upstreamTop(x) < rampWallTop(x); }
+    double top(double x) const;
+    // Where the wall changes from the upstream canal's to the ramp's and from the ramp's to
+    // the basin's, within (0, toe); the corners of the wall line.
+    std::vector<double> corners(double toe) const;
+};
+
+} // namespace torlena
