@@ -82,6 +82,7 @@ void calculate(benchmark::State& run, double targetMs, Calculate calculateOnce)
     fillScaleSteps(session.state);  // as the program's start does
     session.state.BasinType = 3;
     QuietMessages messages;
+    benchmarks::cleanVectorState();
     for (auto _ : run) {
         if (!calculateOnce(session, messages)) {
             run.SkipWithError(("the example design did not complete: " + messages.shown).c_str());

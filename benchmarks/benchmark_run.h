@@ -17,11 +17,37 @@
 #include <exception>
 #include <vector>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 namespace torlena::benchmarks {
 
 inline void setTarget(benchmark::State& run, double milliseconds)
 {
     run.counters["target_ms"] = benchmark::Counter(milliseconds);
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+namespace detail {
+__attribute__((target("avx"))) inline void zeroUpperVectorHalves()
+{
+    _mm256_zeroupper();
+}
+} // namespace detail
+#endif
+
+// Leaves the upper halves of the vector registers clean. Creating the QApplication can
+// leave them dirty, and on processors that then make every SSE instruction of the
+// (non-AVX) core merge them, the calculations were timed at up to four times their cost;
+// elsewhere this changes nothing. Called before timing what the core computes, so that
+// the figure is the calculation's on any machine.
+inline void cleanVectorState()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    if (__builtin_cpu_supports("avx"))
+        detail::zeroUpperVectorHalves();
+#endif
 }
 
 // Sets `design` to what `calculate` returns; a benchmark whose example design does not
