@@ -7,8 +7,7 @@ namespace torlena {
 
 std::optional<GridBasin> gridBasinOf(float basinType)
 {
-    for (GridBasin basin : {GridBasin::Rectangular, GridBasin::UsbrI, GridBasin::UsbrII, GridBasin::UsbrIII,
-                            GridBasin::Saf, GridBasin::Trapezoidal})
+    for (GridBasin basin : kGridBasins)
         if (basinType == basinTypeCode(basin))
             return basin;
     return std::nullopt;
@@ -16,7 +15,7 @@ std::optional<GridBasin> gridBasinOf(float basinType)
 
 std::optional<PoolBasin> poolBasinOf(float basinType)
 {
-    for (PoolBasin basin : {PoolBasin::FloorBlocks, PoolBasin::Plain})
+    for (PoolBasin basin : kPoolBasins)
         if (basinType == basinTypeCode(basin))
             return basin;
     return std::nullopt;

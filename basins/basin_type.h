@@ -11,17 +11,47 @@
 #include "app/parameters.h"
 #include "app/structure.h"
 
+#include <iterator>
 #include <optional>
 
 namespace torlena {
 
 // The basin types of the chute's and the inclined drop's grid, by their code.
 enum class GridBasin { Rectangular = 1, UsbrI = 2, UsbrII = 3, UsbrIII = 4, Saf = 5, Trapezoidal = 6 };
-// How many there are: their codes run from 1 to this, and the grid and the design files
-// keep each in the row and under the number of its code.
-constexpr int kGridBasinTypes = 6;
+// Every one, in the order of their codes, which run from 1: the grid and the design
+// files keep each in the row and under the number of its code.
+inline constexpr GridBasin kGridBasins[] = {GridBasin::Rectangular, GridBasin::UsbrI,   GridBasin::UsbrII,
+                                            GridBasin::UsbrIII,     GridBasin::Saf,     GridBasin::Trapezoidal};
+constexpr int kGridBasinTypes = static_cast<int>(std::size(kGridBasins));
+
+// Whether the type ends kGridBasins. Its switch names a type added to the enum, which
+// then becomes the last here and in the list; the checks below hold the list to it.
+constexpr bool isLastGridBasin(GridBasin basin)
+{
+    switch (basin) {
+    case GridBasin::Rectangular:
+    case GridBasin::UsbrI:
+    case GridBasin::UsbrII:
+    case GridBasin::UsbrIII:
+    case GridBasin::Saf: return false;
+    case GridBasin::Trapezoidal: return true;
+    }
+    return false;
+}
+
+constexpr bool gridBasinsListedByCode()
+{
+    for (int i = 0; i < kGridBasinTypes; ++i)
+        if (static_cast<int>(kGridBasins[i]) != i + 1)
+            return false;
+    return isLastGridBasin(kGridBasins[kGridBasinTypes - 1]);
+}
+static_assert(gridBasinsListedByCode(), "kGridBasins lists every grid basin type once, by code from 1");
+
 // The vertical drop's pool, by its code.
 enum class PoolBasin { FloorBlocks = 0, Plain = 1 };
+// Every one; each switch over PoolBasin names a pool added to the enum.
+inline constexpr PoolBasin kPoolBasins[] = {PoolBasin::FloorBlocks, PoolBasin::Plain};
 
 // The grid's basin type that a code names; none for 0 (no type chosen) or any other value.
 std::optional<GridBasin> gridBasinOf(float basinType);
