@@ -11,14 +11,35 @@ namespace torlena {
 
 namespace {
 
-const char* const kTypeNames[kGridBasinTypes] = {"TANQUE RECTANG. SIN OBSTACULOS", "USBR - I", "USBR - II",
-                                   "USBR - III", "TANQUE SAF", "TANQUE SECCION TRAPEZOIDAL"};
-const char* const kFroudeRanges[5] = {"4.5 < Fr < 15", "2.5 <= Fr <4.5", "Fr >= 4.5 y V < 15.24 m/s",
-                                      "Fr >= 4.5 y V > 15.24 m/s", "1.7 <= Fr <= 17 y Q < 3 m³/s"};
+// A type's name and the Froude range it is meant for, as its row shows them; the
+// trapezoidal basin's range is its side slope, which the grid does not show.
+struct GridTypeText {
+    const char* name;
+    const char* froudeRange;
+};
+
+GridTypeText gridTypeText(GridBasin basin)
+{
+    switch (basin) {
+    case GridBasin::Rectangular: return {"TANQUE RECTANG. SIN OBSTACULOS", "4.5 < Fr < 15"};
+    case GridBasin::UsbrI: return {"USBR - I", "2.5 <= Fr <4.5"};
+    case GridBasin::UsbrII: return {"USBR - II", "Fr >= 4.5 y V < 15.24 m/s"};
+    case GridBasin::UsbrIII: return {"USBR - III", "Fr >= 4.5 y V > 15.24 m/s"};
+    case GridBasin::Saf: return {"TANQUE SAF", "1.7 <= Fr <= 17 y Q < 3 m³/s"};
+    case GridBasin::Trapezoidal: break;
+    }
+    return {"TANQUE SECCION TRAPEZOIDAL", ""};
+}
+
+// The grid row of a type: the row of its code.
+int gridRowOf(GridBasin basin)
+{
+    return static_cast<int>(basin);
+}
 
 const char* const kFeasible = "Factible";
 const char* const kNotFeasible = "No Factible";
-// Rows 3 and 4 write this one with a leading blank when the Froude number is too low.
+// USBR II and USBR III write this one with a leading blank when the Froude number is too low.
 const char* const kNotFeasibleBlank = " No Factible";
 
 // The text of Round(x, 3).
@@ -139,10 +160,11 @@ BasinGridContents basinGridAtLoad()
         grid.at(0, column).text = columns[static_cast<size_t>(column)].header;
         grid.at(0, column).background = kButtonFace;
     }
-    for (int row = 1; row <= kGridBasinTypes; ++row)
-        grid.at(row, 0).text = kTypeNames[row - 1];
-    for (int row = 1; row <= 5; ++row)
-        grid.at(row, 1).text = kFroudeRanges[row - 1];
+    for (GridBasin basin : kGridBasins) {
+        const GridTypeText text = gridTypeText(basin);
+        grid.at(gridRowOf(basin), 0).text = text.name;
+        grid.at(gridRowOf(basin), 1).text = text.froudeRange;
+    }
     return grid;
 }
 
@@ -162,6 +184,79 @@ void highlightBasinRow(BasinGridContents& grid, int row)
 
 namespace {
 
+// A row's verdict and its cause.
+struct Verdict {
+    const char* verdict;
+    std::string cause;
+};
+
+// The jump a rectangular basin's verdicts read, each value in single precision as the
+// comparisons take it against thresholds rounded to single.
+struct JumpToJudge {
+    float Fr; // Froude number at the toe
+    float V1; // velocity at the toe
+    float Q;  // discharge
+    float y1; // toe depth
+};
+
+// A type's verdict by its Froude range in a rectangular basin; none leaves the row empty.
+std::optional<Verdict> rectangularVerdict(GridBasin basin, const JumpToJudge& jump, Structure window)
+{
+    const float Fr = jump.Fr;
+    const float V1 = jump.V1;
+    // USBR II and USBR III: the velocity at the toe decides between them; at exactly
+    // 15.24 m/s neither is written.
+    const auto velocityPart = [&] { return ";  V= " + R(V1) + " m/s"; };
+    switch (basin) {
+    case GridBasin::Rectangular:
+        if (4.5f < Fr && Fr < 15.0f)
+            return Verdict{kFeasible, "Fr= " + R(Fr) + "; Y1= " + R(jump.y1) + " m"};
+        return Verdict{kNotFeasible, Fr < 4.5f ? "Fr < 4.5" : Fr > 15.0f ? "Fr > 15" : ""};
+    case GridBasin::UsbrI:
+        if (2.5f <= Fr && Fr < 4.5f)
+            return Verdict{kFeasible, "Fr= " + R(Fr) + "; se recomienda elevar el Número de Froude"};
+        return Verdict{kNotFeasible, Fr < 2.5f ? "Fr < 2.5" : Fr > 4.5f ? "Fr > 4.5" : ""};
+    case GridBasin::UsbrII:
+        if (Fr >= 4.5f && V1 > 15.24f)
+            return Verdict{kNotFeasible, "V > 15.24 m/s"};
+        if (Fr >= 4.5f && V1 < 15.24f)
+            return Verdict{kFeasible, gridRow(window).usbrIIFroude + R(Fr) + velocityPart()};
+        if (Fr < 4.5f)
+            return Verdict{kNotFeasibleBlank, "Fr < 4.5"};
+        return std::nullopt;
+    case GridBasin::UsbrIII:
+        if (Fr >= 4.5f && V1 > 15.24f)
+            return Verdict{kFeasible, "Fr= " + R(Fr) + velocityPart()};
+        if (Fr >= 4.5f && V1 < 15.24f)
+            return Verdict{kNotFeasible, "V < 15.24 m/s"};
+        if (Fr < 4.5f)
+            return Verdict{kNotFeasibleBlank, "Fr < 4.5"};
+        return std::nullopt;
+    case GridBasin::Saf:
+        // Both Froude bounds strict.
+        if (1.7f < Fr && Fr < 17.0f && jump.Q < 3.0f)
+            return Verdict{kFeasible, "Fr= " + R(Fr)};
+        return Verdict{kNotFeasible,
+                       Fr < 1.7f ? "Fr < 1.7" : Fr > 17.0f ? "Fr > 17" : jump.Q > 3.0f ? "Q > 3.0 m³/s" : ""};
+    case GridBasin::Trapezoidal: break;
+    }
+    return Verdict{kNotFeasible, "Tanque Rectangular"};
+}
+
+// A type's verdict in a basin with sloping sides: only the trapezoidal basin fits one.
+Verdict trapezoidalVerdict(GridBasin basin, const Form2Parameters& form2)
+{
+    switch (basin) {
+    case GridBasin::Rectangular:
+    case GridBasin::UsbrI:
+    case GridBasin::UsbrII:
+    case GridBasin::UsbrIII:
+    case GridBasin::Saf: return Verdict{kNotFeasible, "Tanque Trapezoidal"};
+    case GridBasin::Trapezoidal: break;
+    }
+    return Verdict{kFeasible, "Long. Tanque= " + numText(form2.BasinLengthFactorTrapezoidal()) + "(Y2-Y1)"};
+}
+
 // The verdicts by the Froude range of each type.
 void judgeBasinTypes(BasinGridContents& grid, const DesignState& state, const Form2Parameters& form2,
                      Structure window)
@@ -170,72 +265,28 @@ void judgeBasinTypes(BasinGridContents& grid, const DesignState& state, const Fo
         for (int row = 1; row <= kGridBasinTypes; ++row)
             grid.at(row, column).text.clear();
 
-    const int trapezoidalRow = static_cast<int>(GridBasin::Trapezoidal);
     const float Z = state.*structureDescription(window).basinSideSlope;
-    if (Z != 0) {
-        for (int row = 1; row <= 5; ++row)
-            setVerdict(grid, row, kNotFeasible, "Tanque Trapezoidal");
-        setVerdict(grid, trapezoidalRow, kFeasible,
-                   "Long. Tanque= " + numText(form2.BasinLengthFactorTrapezoidal()) + "(Y2-Y1)");
-        return;
-    }
-    setVerdict(grid, trapezoidalRow, kNotFeasible, "Tanque Rectangular");
-
-    // Every comparison in single precision against thresholds rounded to single.
-    const float Fr = state.JumpFroude1;
-    const float V1 = state.JumpVelocity1;
-    const float Q = state.Discharge;
-    const float y1 = state.JumpDepth1;
-
-    // Row 5, SAF: both Froude bounds strict.
-    if (1.7f < Fr && Fr < 17.0f && Q < 3.0f)
-        setVerdict(grid, 5, kFeasible, "Fr= " + R(Fr));
-    else
-        setVerdict(grid, 5, kNotFeasible,
-                   Fr < 1.7f ? "Fr < 1.7" : Fr > 17.0f ? "Fr > 17" : Q > 3.0f ? "Q > 3.0 m³/s" : "");
-
-    // Row 1, rectangular without obstacles.
-    if (4.5f < Fr && Fr < 15.0f)
-        setVerdict(grid, 1, kFeasible, "Fr= " + R(Fr) + "; Y1= " + R(y1) + " m");
-    else
-        setVerdict(grid, 1, kNotFeasible, Fr < 4.5f ? "Fr < 4.5" : Fr > 15.0f ? "Fr > 15" : "");
-
-    // Row 2, USBR I.
-    if (2.5f <= Fr && Fr < 4.5f)
-        setVerdict(grid, 2, kFeasible, "Fr= " + R(Fr) + "; se recomienda elevar el Número de Froude");
-    else
-        setVerdict(grid, 2, kNotFeasible, Fr < 2.5f ? "Fr < 2.5" : Fr > 4.5f ? "Fr > 4.5" : "");
-
-    // Row 3, USBR II, and row 4, USBR III: the velocity at the toe decides between
-    // them; at exactly 15.24 m/s neither is written.
-    const std::string velocityPart = ";  V= " + R(V1) + " m/s";
-    if (Fr >= 4.5f && V1 < 15.24f) {
-        setVerdict(grid, 3, kFeasible, gridRow(window).usbrIIFroude + R(Fr) + velocityPart);
-        setVerdict(grid, 4, kNotFeasible, "V < 15.24 m/s");
-    } else if (Fr < 4.5f) {
-        setVerdict(grid, 3, kNotFeasibleBlank, "Fr < 4.5");
-    }
-    if (Fr >= 4.5f && V1 > 15.24f) {
-        setVerdict(grid, 4, kFeasible, "Fr= " + R(Fr) + velocityPart);
-        setVerdict(grid, 3, kNotFeasible, "V > 15.24 m/s");
-    } else if (Fr < 4.5f) {
-        setVerdict(grid, 4, kNotFeasibleBlank, "Fr < 4.5");
+    const JumpToJudge jump{state.JumpFroude1, state.JumpVelocity1, state.Discharge, state.JumpDepth1};
+    for (GridBasin basin : kGridBasins) {
+        const std::optional<Verdict> verdict =
+            Z != 0 ? trapezoidalVerdict(basin, form2) : rectangularVerdict(basin, jump, window);
+        if (verdict)
+            setVerdict(grid, gridRowOf(basin), verdict->verdict, verdict->cause);
     }
 }
-
 
 // Rows of the types whose basin would be too short to build get that as their verdict.
 void markShortBasins(BasinGridContents& grid, const DesignState& state, const Form2Parameters& form2,
                      Structure window)
 {
-    for (int row = 1; row <= kGridBasinTypes; ++row) {
+    for (GridBasin basin : kGridBasins) {
         bool tooShort = true;
         try {
-            tooShort = basinTooShort(basinLengthOfType(state, form2, static_cast<float>(row)).value_or(0), window);
+            tooShort = basinTooShort(basinLengthOfType(state, form2, basinTypeCode(basin)).value_or(0), window);
         } catch (const CalcError&) {
         }
         if (tooShort)
-            setVerdict(grid, row, kNotFeasible, kShortBasinCause);
+            setVerdict(grid, gridRowOf(basin), kNotFeasible, kShortBasinCause);
     }
 }
 

@@ -151,6 +151,34 @@ TEST(BasinGridSetup, HeaderNamesAndRanges)
     EXPECT_THROW(grid.at(0, 4), CalcError);
 }
 
+// The grid's tables are sized by the count of basin types: every type, the last
+// included, has its row there (a name at load, a verdict whatever the basin's sides) and
+// its code names it again.
+TEST(BasinGridSetup, EveryTypeHasItsRow)
+{
+    ASSERT_EQ(kBasinGridRows, kGridBasinTypes + 1);
+    const BasinGridContents atLoad = basinGridAtLoad();
+    DesignState s;
+    s.JumpFroude1 = 6;
+    s.JumpVelocity1 = 10;
+    s.Discharge = 2;
+    s.JumpDepth1 = 0.3f;
+    s.JumpDepth2 = 2.4f;
+    for (GridBasin basin : kGridBasins) {
+        const int row = static_cast<int>(basin);
+        SCOPED_TRACE(row);
+        EXPECT_EQ(gridBasinOf(basinTypeCode(basin)), basin);
+        EXPECT_FALSE(atLoad.text(row, 0).empty());
+        for (float sideSlope : {0.0f, 1.5f}) {
+            s.ChuteBasinSideSlope = sideSlope;
+            BasinGridContents grid = atLoad;
+            judgeBasinGrid(grid, s, Form2Parameters{}, W::Chute);
+            EXPECT_FALSE(grid.text(row, 2).empty());
+            EXPECT_FALSE(grid.text(row, 3).empty());
+        }
+    }
+}
+
 TEST(BasinGridFormat, MarksSetAlignment)
 {
     const auto columns = parseGridFormat("<Left|^ Mid |>Right|Plain");
