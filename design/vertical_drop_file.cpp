@@ -111,8 +111,13 @@ void applyVerticalDropDesign(const VerticalDropDesign& design, VerticalDropBoxes
 {
     const bool option1 = boxes.withoutObstacles;
     boxes = design.boxes;
-    const std::optional<PoolBasin> pool = poolBasinOf(design.BasinType);
-    boxes.withoutObstacles = pool ? *pool == PoolBasin::Plain : option1;
+    boxes.withoutObstacles = option1;
+    if (const std::optional<PoolBasin> pool = poolBasinOf(design.BasinType)) {
+        switch (*pool) {
+        case PoolBasin::Plain: boxes.withoutObstacles = true; break;
+        case PoolBasin::FloorBlocks: boxes.withoutObstacles = false; break;
+        }
+    }
 
     for (size_t i = 0; i < kForm25Lines.size(); ++i)
         form25.*kForm25Lines[i] = design.parameters.*kForm25Texts[i];

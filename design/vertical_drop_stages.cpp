@@ -35,11 +35,12 @@ VerticalNappe controlAndBasin(DesignState& s, const BasinChoice& basin, Vertical
     controlSection(s);
     ComputeInletTransitionLength(s, Structure::VerticalDrop);
     const VerticalBasinStart start{&basin.downstream, basin.floorSteps};
-    if (basin.withoutObstacles) {
-        s.BasinType = basinTypeCode(PoolBasin::Plain);
-        return sizePlainBasin(s, display, start);
+    const PoolBasin pool = basin.withoutObstacles ? PoolBasin::Plain : PoolBasin::FloorBlocks;
+    s.BasinType = basinTypeCode(pool);
+    switch (pool) {
+    case PoolBasin::Plain: return sizePlainBasin(s, display, start);
+    case PoolBasin::FloorBlocks: break;
     }
-    s.BasinType = basinTypeCode(PoolBasin::FloorBlocks);
     return sizeFloorBlockBasin(s, display, start);
 }
 

@@ -283,8 +283,12 @@ void VerticalDropWindow::OpenDesignFile()
     setTexts(read);
     showFileCaption();
     // The basin option of the file, as a click on it; other codes leave the options.
-    if (const std::optional<PoolBasin> pool = poolBasinOf(state.BasinType))
-        selectBasinOption(*pool == PoolBasin::Plain);
+    if (const std::optional<PoolBasin> pool = poolBasinOf(state.BasinType)) {
+        switch (*pool) {
+        case PoolBasin::Plain: selectBasinOption(true); break;
+        case PoolBasin::FloorBlocks: selectBasinOption(false); break;
+        }
+    }
     Command3_Click();
 }
 

@@ -374,31 +374,37 @@ RowValues verticalDropRow(const VerticalDropCheckRows& rows, int i, float floor,
     const double W = B + 2 * static_cast<double>(d.lateralContraction);
     const double dZ = static_cast<double>(d.dropStart) - floor;
     std::optional<float> y1, y2;
-    if (d.basin == PoolBasin::Plain) {
-        // Basin without obstacles: the drop number gives every depth and length.
-        if (const auto D = attempt([&] { return dropNumber(cdiv(Qi, B), dZ); })) {
-            y1 = attempt([&] { return single(nappeToeDepth(dZ, *D)); });
-            y2 = attempt([&] { return single(nappeSequentDepth(dZ, *D)); });
-            if (full && y1 && y2)
-                v.L = attempt([&] {
-                    const double jump = basinLength(BasinLengthRule::JumpHeight, d.basinLengthFactor, *y1, *y2, 0);
-                    return finite(jump + freeNappe(cdiv(Qi, B), dZ).nappeLength);
+    if (d.basin) {
+        switch (*d.basin) {
+        case PoolBasin::Plain:
+            // Basin without obstacles: the drop number gives every depth and length.
+            if (const auto D = attempt([&] { return dropNumber(cdiv(Qi, B), dZ); })) {
+                y1 = attempt([&] { return single(nappeToeDepth(dZ, *D)); });
+                y2 = attempt([&] { return single(nappeSequentDepth(dZ, *D)); });
+                if (full && y1 && y2)
+                    v.L = attempt([&] {
+                        const double jump =
+                            basinLength(BasinLengthRule::JumpHeight, d.basinLengthFactor, *y1, *y2, 0);
+                        return finite(jump + freeNappe(cdiv(Qi, B), dZ).nappeLength);
+                    });
+            }
+            break;
+        case PoolBasin::FloorBlocks:
+            y1 = r.y1;
+            y2 = r.y2;
+            if (full && y2 && r.criticalDepth) {
+                const auto yn = attempt([&] {
+                    return static_cast<double>(SolveNormalDepth(Qi, d.upstreamBottomWidth, d.upstreamSideSlope,
+                                                                d.upstreamManningN, d.upstreamBedSlope));
                 });
-        }
-    } else if (d.basin == PoolBasin::FloorBlocks) {
-        y1 = r.y1;
-        y2 = r.y2;
-        if (full && y2 && r.criticalDepth) {
-            const auto yn = attempt([&] {
-                return static_cast<double>(SolveNormalDepth(Qi, d.upstreamBottomWidth, d.upstreamSideSlope,
-                                                            d.upstreamManningN, d.upstreamBedSlope));
-            });
-            if (yn)
-                v.L = attempt([&] {
-                    const double c = *r.criticalDepth;
-                    const BlockNappe nappe = blockNappe(c, *yn, *y2, dZ);
-                    return finite(nappe.L1 + nappe.L2 + nappe.L3);
-                });
+                if (yn)
+                    v.L = attempt([&] {
+                        const double c = *r.criticalDepth;
+                        const BlockNappe nappe = blockNappe(c, *yn, *y2, dZ);
+                        return finite(nappe.L1 + nappe.L2 + nappe.L3);
+                    });
+            }
+            break;
         }
     }
     // Momentum in the rectangular basin of width W.
