@@ -425,13 +425,26 @@ std::optional<double> solveBasinJump(DesignState& state, float B, float Zb, floa
     return writeJump(state, solved, b, zb, jump->held ? std::optional<double>(0.0) : std::nullopt, rules);
 }
 
+namespace {
+
+const JumpRules& jumpRulesOf(Structure structure)
+{
+    switch (structure) {
+    case Structure::Chute: return kChuteJumpRules;
+    case Structure::InclinedDrop: break;
+    case Structure::VerticalDrop: break; // its pool is sized by the nappe; asked, the inclined drop's rules
+    }
+    return kInclinedDropJumpRules;
+}
+
+} // namespace
+
 std::optional<double> solveStructureJump(DesignState& state, float EnergyDifference, Structure structure,
                                          std::optional<double> topLevel)
 {
     const StructureDescription& basin = structureDescription(structure);
-    const JumpRules& rules = rowOf(structure, kChuteJumpRules, kInclinedDropJumpRules, kInclinedDropJumpRules);
-    return solveBasinJump(state, state.*basin.basinWidth, state.*basin.basinSideSlope, EnergyDifference, rules,
-                          topLevel);
+    return solveBasinJump(state, state.*basin.basinWidth, state.*basin.basinSideSlope, EnergyDifference,
+                          jumpRulesOf(structure), topLevel);
 }
 
 void takeInclinedDropJump(DesignState& state, const BasinJump& jump)
