@@ -8,16 +8,10 @@
 
 namespace torlena {
 
-namespace {
-
-// The top width of a section of bottom width b and side slope z at the height H, stored
-// in single.
-float topWidth(float b, float z, float H)
+float storedTopWidth(float b, float z, float y)
 {
-    return single(sectionTopWidth(b, z, H));
+    return single(sectionTopWidth(b, z, y));
 }
-
-} // namespace
 
 float finishTransitionLength(float length, bool outletMinimum)
 {
@@ -38,16 +32,18 @@ void ComputeInletTransitionLength(DesignState& state, Structure structure)
 {
     switch (structure) {
     case Structure::Chute:
-        state.UpstreamTopWidth = topWidth(state.UpstreamBottomWidth, state.UpstreamSideSlope, state.UpstreamWallHeight);
-        state.ControlTopWidth = topWidth(state.ChuteBottomWidth, state.ChuteSideSlope, state.ChuteWallHeight);
+        state.UpstreamTopWidth =
+            storedTopWidth(state.UpstreamBottomWidth, state.UpstreamSideSlope, state.UpstreamWallHeight);
+        state.ControlTopWidth = storedTopWidth(state.ChuteBottomWidth, state.ChuteSideSlope, state.ChuteWallHeight);
         break;
     case Structure::InclinedDrop:
-        state.UpstreamTopWidth = topWidth(state.UpstreamBottomWidth, state.UpstreamSideSlope, state.UpstreamWallHeight);
-        state.ControlTopWidth = topWidth(state.ControlWidth, state.BasinSideSlope, state.UpstreamWallHeight);
+        state.UpstreamTopWidth =
+            storedTopWidth(state.UpstreamBottomWidth, state.UpstreamSideSlope, state.UpstreamWallHeight);
+        state.ControlTopWidth = storedTopWidth(state.ControlWidth, state.BasinSideSlope, state.UpstreamWallHeight);
         break;
     case Structure::VerticalDrop:
         state.UpstreamTopWidth =
-            topWidth(state.UpstreamBottomWidth, state.UpstreamSideSlope, state.UpstreamNormalDepth);
+            storedTopWidth(state.UpstreamBottomWidth, state.UpstreamSideSlope, state.UpstreamNormalDepth);
         state.ControlTopWidth = state.BasinWidth;
         break;
     }
@@ -60,19 +56,19 @@ void ComputeOutletTransitionLength(DesignState& state, Structure structure)
     bool outletMinimum = true;
     switch (structure) {
     case Structure::Chute:
-        state.BasinTopWidth = topWidth(state.ChuteBasinWidth, state.ChuteBasinSideSlope, state.BasinWallHeight);
+        state.BasinTopWidth = storedTopWidth(state.ChuteBasinWidth, state.ChuteBasinSideSlope, state.BasinWallHeight);
         state.DownstreamTopWidth =
-            topWidth(state.DownstreamBottomWidth, state.DownstreamSideSlope, state.DownstreamWallHeight);
+            storedTopWidth(state.DownstreamBottomWidth, state.DownstreamSideSlope, state.DownstreamWallHeight);
         break;
     case Structure::InclinedDrop:
-        state.BasinTopWidth = topWidth(state.BasinWidth, state.BasinSideSlope, state.BasinWallHeight);
+        state.BasinTopWidth = storedTopWidth(state.BasinWidth, state.BasinSideSlope, state.BasinWallHeight);
         state.DownstreamTopWidth =
-            topWidth(state.DownstreamBottomWidth, state.DownstreamSideSlope, state.DownstreamWallHeight);
+            storedTopWidth(state.DownstreamBottomWidth, state.DownstreamSideSlope, state.DownstreamWallHeight);
         break;
     case Structure::VerticalDrop:
         state.BasinTopWidth = single(static_cast<double>(state.BasinWidth) + 2.0 * state.LateralContraction);
         state.DownstreamTopWidth =
-            topWidth(state.DownstreamBottomWidth, state.DownstreamSideSlope, state.DownstreamNormalDepth);
+            storedTopWidth(state.DownstreamBottomWidth, state.DownstreamSideSlope, state.DownstreamNormalDepth);
         outletMinimum = false;
         break;
     }

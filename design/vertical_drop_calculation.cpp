@@ -69,12 +69,6 @@ void readInputs(const VerticalDropBoxes& boxes, const Form25Parameters& form25, 
     s.VentPipeDiameterText = form25.ventPipeDiameter;
 }
 
-// A top width b + 2·z·H, as 2·H·z + b, stored in single.
-float wallTopWidth(float b, float z, float H)
-{
-    return single(2.0 * H * z + b);
-}
-
 // Upstream canal at normal depth, its wall height and Froude number.
 void upstreamCanal(const Form25Parameters& form25, DesignState& s)
 {
@@ -99,8 +93,8 @@ void downstreamWall(const Form25Parameters& form25, DesignState& s)
 // The transitions were sized at normal depth; the drawings take the canals at wall height.
 void topWidthsAtWallHeight(DesignState& s)
 {
-    s.UpstreamTopWidth = wallTopWidth(s.UpstreamBottomWidth, s.UpstreamSideSlope, s.UpstreamWallHeight);
-    s.DownstreamTopWidth = wallTopWidth(s.DownstreamBottomWidth, s.DownstreamSideSlope, s.DownstreamWallHeight);
+    s.UpstreamTopWidth = storedTopWidth(s.UpstreamBottomWidth, s.UpstreamSideSlope, s.UpstreamWallHeight);
+    s.DownstreamTopWidth = storedTopWidth(s.DownstreamBottomWidth, s.DownstreamSideSlope, s.DownstreamWallHeight);
     s.ControlTopWidth = s.ControlWidth;
     s.BasinTopWidth = single(2.0 * s.LateralContraction + s.BasinWidth);
 }
