@@ -126,4 +126,9 @@ void failNoConvergence()
     throw CalcError(Fault::NoConvergence);
 }
 
+double MaxOf(double a, double b)
+{
+    return finite((std::fabs(a - b) + (a + b)) / 2);
+}
+
 } // namespace torlena

@@ -79,6 +79,10 @@ double ctan(double x);
 double cacos(double x);
 // Stores a double in single precision: Overflow when it does not fit.
 float single(double x);
+// The larger of two numbers, as (|a − b| + (a + b))/2: how the drawings and the export
+// take the widest of their widths.
+double MaxOf(double a, double b);
+
 // Rounds to a whole number, ties to the even neighbour.
 double roundHalfEven(double x);
 // Whole-number conversions rounding half to even: Overflow outside the type's range.

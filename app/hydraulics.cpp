@@ -8,9 +8,6 @@
 
 namespace torlena {
 
-const char* const kNoLowerConjugateMessage =
-    "NO ES POSIBLE CALCULAR TIRANTE CONJUGADO MENOR DEL RESALTO, CORREGIR ENTRADA DE DATOS";
-
 double FlowSection::depthOfArea(double A) const
 {
     if (z == 0)
@@ -129,6 +126,11 @@ double controlSectionUnitDischarge(double E)
     return finite(1.48 * cpow(E, 1.5));
 }
 
+double levelMatchingSubmergence(double Vd, double V2, double y2)
+{
+    return cdiv(Vd * Vd - V2 * V2, V2 * V2 + 2 * kGravity * y2);
+}
+
 double stillingBasinWidth(double Q)
 {
     return cdiv(18.78 * csqrt(Q), Q + 10.11);
@@ -179,23 +181,15 @@ float SolveNormalDepth(double Q, double b, double z, double n, double S)
     return y;
 }
 
-double MaxOf(double a, double b)
-{
-    return finite((std::fabs(a - b) + (a + b)) / 2);
-}
-
-double SolveLowerConjugateDepth(Messages& messages, double Q, double y0, double V0, double Z0,
-                                double Zb, double B)
+std::optional<double> lowerConjugateDepth(double Q, double y0, double V0, double Z0, double Zb, double B)
 {
     const double a = -(Z0 + y0 - Zb + velocityHead(V0));
     const double c = cdiv(Q * Q, (2 * kGravity) * B * B);
     const double p = -a * a / 3;
     const double r = (2 * a * a * a + 27 * c) / 27;
     const double D = finite(r * r / 4 + p * p * p / 27);
-    if (D > 0) {
-        messages.inform(kNoLowerConjugateMessage);
-        return 0;
-    }
+    if (D > 0)
+        return std::nullopt;
     // D = 0: the two positive roots coincide; the trigonometric rule with its cosine
     // held to [-1, 1] gives their common value.
     const double rho = csqrt(-cpow(p / 3, 3));

@@ -8,7 +8,6 @@
 // precision further down are the ones the windows' rounded outputs have always come
 // from; they stay as they are.
 #include "app/checked.h"
-#include "app/messages.h"
 
 #include <optional>
 
@@ -110,6 +109,11 @@ double rectangularConjugateDepth(double q, double y);
 // of a rectangle of that energy, √g·(2E/3)^1.5. The basin width it suggests is Q/qs.
 double controlSectionUnitDischarge(double E);
 
+// The submergence k at which the water level of a basin, its jump ending at the depth y2
+// with the velocity V2, matches the canal's below it, flowing at Vd:
+// (Vd² − V2²)/(V2² + 2g·y2).
+double levelMatchingSubmergence(double Vd, double V2, double y2);
+
 // The width (m) of a stilling basin below a chute or an inclined drop carrying Q (m³/s),
 // the empirical B = 18.78·√Q/(Q + 10.11).
 double stillingBasinWidth(double Q);
@@ -125,15 +129,9 @@ float SolveCriticalDepth(double Q, double b, double z);
 // Example: (1, 1, 1, 0.015, 0.001) gives 0.595.
 float SolveNormalDepth(double Q, double b, double z, double n, double S);
 
-// The larger of two numbers, as (|a − b| + (a + b))/2.
-double MaxOf(double a, double b);
-
 // Toe depth of a jump in a rectangular basin of width B below a fall, from the
 // lossless energy balance y³ + a·y² + c = 0 solved in closed form (π taken as 3.1415).
-// When the energy is too small for a supercritical depth the user is told and 0 is returned.
-double SolveLowerConjugateDepth(Messages& messages, double Q, double y0, double V0, double Z0,
-                                double Zb, double B);
-
-extern const char* const kNoLowerConjugateMessage;
+// None when the energy is too small for a supercritical depth.
+std::optional<double> lowerConjugateDepth(double Q, double y0, double V0, double Z0, double Zb, double B);
 
 } // namespace torlena

@@ -1,6 +1,6 @@
 #include "cadexport/chute_export_dimensions.h"
 
-#include "app/hydraulics.h"
+#include "app/checked.h"
 #include "cadexport/chute_export_stations.h"
 #include "drawing/frame/station_chain.h"
 

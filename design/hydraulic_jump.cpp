@@ -262,10 +262,9 @@ void startJumpDepths(DesignState& state, double fall, float B)
         state.JumpDepth2 = 0;
         return;
     }
-    // The closed form's own message is not the user's: where it has no toe depth, the start
-    // value comes from a bracket instead, and the user hears of a missing jump only once.
-    SilentMessages unheard(false);
-    double y1 = SolveLowerConjugateDepth(unheard, Q, state.DropStartDepth, state.DropStartVelocity, fall, 0, B);
+    // Where the closed form has no toe depth, the start value comes from a bracket instead,
+    // and the user hears of a missing jump only once.
+    double y1 = lowerConjugateDepth(Q, state.DropStartDepth, state.DropStartVelocity, fall, 0, B).value_or(0);
     if (!(y1 > 0)) {
         // The same lossless toe depth on a rectangular floor at the outlet bed, bracketed.
         const FlowSection floor = basinSection(Q, B, 0);

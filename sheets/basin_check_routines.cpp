@@ -9,6 +9,9 @@
 
 namespace torlena {
 
+const char* const kNoLowerConjugateMessage =
+    "NO ES POSIBLE CALCULAR TIRANTE CONJUGADO MENOR DEL RESALTO, CORREGIR ENTRADA DE DATOS";
+
 const char* const kJumpSubmergenceAdvice = "SE RECOMIENDA INCREMENTAR EL % DE AHOGAMIENTO DEL RESALTO";
 const char* const kPoolDepthAdvice = "SE RECOMIENDA INCREMENTAR LA PROFUNDIDAD DE LA POZA";
 const char* const kNoJumpMark = "SIN RESALTO";
@@ -33,8 +36,11 @@ float SolveToeDepth(Messages& messages, double Q, double y0, double b0, double Z
     const FlowSection basin{Q, B, Zb};
     const double V0 = FlowSection{Q, b0, Z0}.velocity(y0);
     const double H = finite(y0 + (Etop - Ebasin) + velocityHead(V0));
-    // No lossless depth: the user has been told, and the zero start fails below.
-    double y = SolveLowerConjugateDepth(messages, Q, y0, V0, Etop, Ebasin, B);
+    // No lossless depth: the user is told, and the zero start fails below.
+    const std::optional<double> lossless = lowerConjugateDepth(Q, y0, V0, Etop, Ebasin, B);
+    if (!lossless)
+        messages.inform(kNoLowerConjugateMessage);
+    double y = lossless.value_or(0);
     // The start is the rectangular basin's lossless depth: in a trapezoid it can lie past
     // the least head, where Newton runs to the subcritical root or to a negative depth.
     const bool started = y > 0;

@@ -25,11 +25,15 @@ struct BasinRowState {
     float RowJumpLength = 0; // jump length of the current row (m)
 };
 
+// What the user is told when the energy gives the toe no lossless depth.
+extern const char* const kNoLowerConjugateMessage;
+
 // The check row's toe depth for discharge Q: energy from the top of the drop (depth y0
 // in a section of bottom width b0 and side slope Z0, bed at Etop) to the basin floor
 // Ebasin, loss coefficient 1.1 on the velocity head at the toe, in a basin of width B
-// and side slope Zb. Newton from the lossless depth of SolveLowerConjugateDepth (which
-// tells the user when there is none: the toe area is then 0 and the routine fails);
+// and side slope Zb. Newton from the lossless depth of lowerConjugateDepth (where there is
+// none the user is told kNoLowerConjugateMessage: the toe area is then 0 and the routine
+// fails);
 // returns the depth from which the last step was taken, once a step is below
 // 0.00001 m. Where Newton fails or ends off the supercritical branch (a trapezoidal
 // basin's start can lie past the least head), the toe depth on that branch is taken

@@ -2,7 +2,6 @@
 
 #include "app/checked.h"
 #include "app/design_state.h"
-#include "app/hydraulics.h"
 #include "app/session.h"
 #include "drawing/frame/masks.h"
 

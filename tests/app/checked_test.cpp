@@ -80,3 +80,10 @@ TEST(CheckedValues, RoundHalfEvenUnderEveryRoundingMode)
         EXPECT_EQ(ties[3], 0.0) << mode;
     }
 }
+
+TEST(MaxOf, LargerOfTwo)
+{
+    EXPECT_DOUBLE_EQ(MaxOf(-1, 2), 2);
+    EXPECT_DOUBLE_EQ(MaxOf(2, -1), 2);
+    EXPECT_DOUBLE_EQ(MaxOf(3, 3), 3);
+}

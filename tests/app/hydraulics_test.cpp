@@ -1,14 +1,13 @@
 #include "app/checked.h"
 #include "app/hydraulics.h"
 #include "app/numtext.h"
-#include "tests/support/fake_messages.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 using namespace torlena;
-using torlena::testing::FakeMessages;
 
 struct CriticalCase {
     double Q, b, z, expected;
@@ -87,45 +86,32 @@ TEST(NormalDepth, FlatOrAdverseSlopeFails)
     EXPECT_THROW(SolveNormalDepth(1, 1, 1, 0.015, -0.001), CalcError);
 }
 
-TEST(MaxOf, LargerOfTwo)
-{
-    EXPECT_DOUBLE_EQ(MaxOf(-1, 2), 2);
-    EXPECT_DOUBLE_EQ(MaxOf(2, -1), 2);
-    EXPECT_DOUBLE_EQ(MaxOf(3, 3), 3);
-}
-
 struct ToeCase {
     double energy; // Z0 + y0 with Q = 1, B = 1, V0 = 0, Zb = 0
-    double expected;
-    bool message;
+    std::optional<double> expected; // none: the energy is too small for a toe depth
 };
 
 class LowerConjugate : public ::testing::TestWithParam<ToeCase> {};
 
 TEST_P(LowerConjugate, MatchesExample)
 {
-    FakeMessages messages;
     const auto& c = GetParam();
-    const double y1 = SolveLowerConjugateDepth(messages, 1, c.energy, 0, 0, 0, 1);
-    EXPECT_DOUBLE_EQ(Round(y1, 3), c.expected);
-    if (c.message) {
-        ASSERT_EQ(messages.log.size(), 1u);
-        EXPECT_EQ(messages.log[0].text, kNoLowerConjugateMessage);
-    } else {
-        EXPECT_TRUE(messages.log.empty());
+    const std::optional<double> y1 = lowerConjugateDepth(1, c.energy, 0, 0, 0, 1);
+    ASSERT_EQ(y1.has_value(), c.expected.has_value());
+    if (y1) {
+        EXPECT_DOUBLE_EQ(Round(*y1, 3), *c.expected);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, LowerConjugate,
-                         ::testing::Values(ToeCase{0.9, 0.289, false}, ToeCase{0.8, 0.329, false},
-                                           ToeCase{0.7, 0, true}));
+                         ::testing::Values(ToeCase{0.9, 0.289}, ToeCase{0.8, 0.329}, ToeCase{0.7, std::nullopt}));
 
 TEST(LowerConjugate, RootIsTheSupercriticalSolutionOfTheEnergyBalance)
 {
     // The exact supercritical root of y + q²/(19.62·y²) = E, found by bisection; the
     // solver's π = 3.1415 moves its root by a few tenths of a millimetre.
-    FakeMessages messages;
-    const double y = SolveLowerConjugateDepth(messages, 2, 1.2, 1.5, 100.3, 98.0, 1.5);
+    const std::optional<double> y = lowerConjugateDepth(2, 1.2, 1.5, 100.3, 98.0, 1.5);
+    ASSERT_TRUE(y);
     const double q = 2.0 / 1.5;
     const double E = 100.3 + 1.2 - 98.0 + 1.5 * 1.5 / 19.62;
     const double yc = std::cbrt(q * q / 9.81);
@@ -134,6 +120,5 @@ TEST(LowerConjugate, RootIsTheSupercriticalSolutionOfTheEnergyBalance)
         const double mid = (lo + hi) / 2;
         (mid + q * q / (19.62 * mid * mid) > E ? lo : hi) = mid;
     }
-    EXPECT_NEAR(y, lo, 0.0005);
-    EXPECT_TRUE(messages.log.empty());
+    EXPECT_NEAR(*y, lo, 0.0005);
 }
