@@ -356,19 +356,15 @@ private:
         ComputeInletTransitionLength(s_, Structure::Chute);
         ComputeOutletTransitionLength(s_, Structure::Chute);
         // The canal top widths at wall height again: the jump solver used these two as scratch.
-        const auto topWidth = [](double wallHeight, double sideSlope, double bottomWidth) {
-            return single(sectionTopWidth(bottomWidth, sideSlope, wallHeight));
-        };
-        s_.UpstreamTopWidth = topWidth(s_.UpstreamWallHeight, s_.UpstreamSideSlope, s_.UpstreamBottomWidth);
-        s_.DownstreamTopWidth = topWidth(s_.DownstreamWallHeight, s_.DownstreamSideSlope, s_.DownstreamBottomWidth);
-        s_.ControlTopWidth = topWidth(s_.ChuteWallHeight, s_.ChuteSideSlope, s_.ChuteBottomWidth);
-        s_.BasinTopWidth = topWidth(s_.BasinWallHeight, s_.ChuteBasinSideSlope, s_.ChuteBasinWidth);
+        s_.UpstreamTopWidth = storedTopWidth(s_.UpstreamBottomWidth, s_.UpstreamSideSlope, s_.UpstreamWallHeight);
+        s_.DownstreamTopWidth =
+            storedTopWidth(s_.DownstreamBottomWidth, s_.DownstreamSideSlope, s_.DownstreamWallHeight);
+        s_.ControlTopWidth = storedTopWidth(s_.ChuteBottomWidth, s_.ChuteSideSlope, s_.ChuteWallHeight);
+        s_.BasinTopWidth = storedTopWidth(s_.ChuteBasinWidth, s_.ChuteBasinSideSlope, s_.BasinWallHeight);
 
         // The submergence at which the basin and outlet water levels match; a negative
         // one has no meaning, and the label must not keep an earlier design's value.
-        const double Vd = s_.DownstreamVelocity;
-        const double V2 = s_.JumpVelocity2;
-        const float k = single(cdiv(Vd * Vd - V2 * V2, V2 * V2 + 2 * kGravity * s_.JumpDepth2));
+        const float k = single(levelMatchingSubmergence(s_.DownstreamVelocity, s_.JumpVelocity2, s_.JumpDepth2));
         outcome_.submergenceCaption =
             k >= 0 ? "k=  " + numText(Round(single(100.0 * k), 2)) + "%  ;Y2=h+Yw" : std::string();
 

@@ -41,10 +41,7 @@ float boxValue(const std::string& text)
 // The submergence that puts the basin water level at the downstream one.
 float levelMatchSubmergence(const DesignState& s)
 {
-    const double Vd = s.DownstreamVelocity;
-    const double V2 = s.JumpVelocity2;
-    const double y2 = s.JumpDepth2;
-    return single(cdiv(Vd * Vd - V2 * V2, V2 * V2 + 2 * y2 * kGravity));
+    return single(levelMatchingSubmergence(s.DownstreamVelocity, s.JumpVelocity2, s.JumpDepth2));
 }
 
 std::string submergenceText(float k)
@@ -400,11 +397,11 @@ private:
         ComputeOutletTransitionLength(s_, Structure::InclinedDrop);
 
         // The canal top widths at wall height replace the jump's that the solver left.
-        s_.UpstreamTopWidth = single(2.0 * s_.UpstreamWallHeight * s_.UpstreamSideSlope + s_.UpstreamBottomWidth);
+        s_.UpstreamTopWidth = storedTopWidth(s_.UpstreamBottomWidth, s_.UpstreamSideSlope, s_.UpstreamWallHeight);
         s_.DownstreamTopWidth =
-            single(2.0 * s_.DownstreamWallHeight * s_.DownstreamSideSlope + s_.DownstreamBottomWidth);
-        s_.ControlTopWidth = single(2.0 * s_.UpstreamWallHeight * s_.BasinSideSlope + s_.ControlWidth);
-        s_.BasinTopWidth = single(2.0 * s_.BasinSideSlope * s_.BasinWallHeight + s_.BasinWidth);
+            storedTopWidth(s_.DownstreamBottomWidth, s_.DownstreamSideSlope, s_.DownstreamWallHeight);
+        s_.ControlTopWidth = storedTopWidth(s_.ControlWidth, s_.BasinSideSlope, s_.UpstreamWallHeight);
+        s_.BasinTopWidth = storedTopWidth(s_.BasinWidth, s_.BasinSideSlope, s_.BasinWallHeight);
 
         out_.LevelMatchSubmergence = levelMatchSubmergence(s_);
         // A negative value has no meaning here: no text rather than an earlier design's.
