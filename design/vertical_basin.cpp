@@ -183,7 +183,7 @@ VerticalNappe sizePlainBasin(DesignState& s, VerticalBasinDisplay& display, cons
 VerticalNappe sizeFloorBlockBasin(DesignState& s, VerticalBasinDisplay& display, const VerticalBasinStart& start)
 {
     const double qs = commonHead(s, display);
-    s.JumpDepth2 = single(2.15 * static_cast<double>(s.DropStartDepth));
+    s.JumpDepth2 = single(floorBlockSequentDepth(s.DropStartDepth));
     const double y2 = s.JumpDepth2;
     const double yc = s.ControlDepth;
     const double yn = s.UpstreamNormalDepth;
@@ -210,7 +210,7 @@ VerticalNappe sizeFloorBlockBasin(DesignState& s, VerticalBasinDisplay& display,
     // as the basin without obstacles does: the two agree only for a basin width of
     // Q/qs. Kept so, as the design rules of this basin state it.
     const double D = dropNumber(qs, fall);
-    s.PoolDepth = single(fall * cpow(D, 0.22));
+    s.PoolDepth = single(nappePoolDepth(fall, D));
 
     const double qb = cdiv(static_cast<double>(s.Discharge), wallWidth(s));
     s.JumpDepth1 = single(rectangularConjugateDepth(qb, y2));

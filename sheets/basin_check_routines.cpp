@@ -126,13 +126,23 @@ double nappeSequentDepth(double fall, double D)
     return finite(1.66 * fall * cpow(D, 0.27));
 }
 
+double nappePoolDepth(double fall, double D)
+{
+    return finite(fall * cpow(D, 0.22));
+}
+
+double floorBlockSequentDepth(double yc)
+{
+    return finite(2.15 * yc);
+}
+
 FreeNappe freeNappe(double q, double fall)
 {
     FreeNappe nappe{};
     nappe.dropNumber = dropNumber(q, fall);
     const double D = nappe.dropNumber;
     nappe.nappeLength = finite(4.3 * fall * cpow(D, 0.27));
-    nappe.poolDepth = finite(fall * cpow(D, 0.22));
+    nappe.poolDepth = nappePoolDepth(fall, D);
     nappe.toeDepth = nappeToeDepth(fall, D);
     nappe.sequentDepth = nappeSequentDepth(fall, D);
     return nappe;

@@ -68,6 +68,12 @@ double dropNumber(double q, double fall);
 double fallOfDropNumber(double q, double dropNumber);
 double nappeToeDepth(double fall, double dropNumber);
 double nappeSequentDepth(double fall, double dropNumber);
+// The water under the nappe, fall·D^0.22.
+double nappePoolDepth(double fall, double dropNumber);
+
+// The sequent depth of the jump in the basin with floor blocks, 2.15·yc of the critical
+// depth yc at the drop.
+double floorBlockSequentDepth(double yc);
 
 // The nappe over the basin with floor blocks, in units of the critical depth yc at the
 // drop: with h = yn − fall the upstream surface above the floor (negative below it) and

@@ -94,6 +94,9 @@ struct TrapezoidalBasin {
     bool momentumOverThree; // the chute's (…)/(B + T)/3 rather than (…)/(3·(B + T))
 };
 
+// The sheet's own writing of the momentum, not the relations' y²·(b/2 + z·y/3)
+// (FlowSection::momentum): the two differ in the last bit for about a third of the rows,
+// and the sheet's momenta have always been these.
 double trapezoidalMomentum(const TrapezoidalBasin& basin, double Qi, double y)
 {
     const double B = basin.B;
@@ -326,7 +329,7 @@ const VerticalCheckRow& VerticalDropCheckRows::row(int i) const
     const double W = B + 2 * static_cast<double>(design_.lateralContraction);
     r.criticalDepth = attempt([&] { return static_cast<double>(SolveCriticalDepth(Qi, B, 0)); });
     if (r.criticalDepth)
-        r.y2 = attempt([&] { return single(2.15 * *r.criticalDepth); });
+        r.y2 = attempt([&] { return single(floorBlockSequentDepth(*r.criticalDepth)); });
     if (r.y2) {
         const double d2 = *r.y2;
         r.y1 = attempt([&] { return single(rectangularConjugateDepth(cdiv(Qi, W), d2)); });
@@ -407,7 +410,9 @@ RowValues verticalDropRow(const VerticalDropCheckRows& rows, int i, float floor,
             break;
         }
     }
-    // Momentum in the rectangular basin of width W.
+    // Momentum in the rectangular basin of width W. A·y/2 rather than the relations'
+    // y²·W/2 (FlowSection::momentum): with the contraction in W the two differ in the last
+    // bit for about one row in twelve, and the sheet's momenta have always been these.
     auto momentum = [&](double y) {
         const double A = W * y;
         return finite(cdiv(Qi * Qi, kGravity * A) + A * y / 2);
