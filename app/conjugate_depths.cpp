@@ -142,8 +142,11 @@ CalculatorOutput calculateJump(const JumpInputs& in, DesignState& state)
         const double V2 = state.JumpVelocity2;
         const double D1 = cdiv(A1, state.UpstreamTopWidth);
         const double D2 = cdiv(A2, state.DownstreamTopWidth);
-        const double F1 = cdiv(V1, csqrt(kGravity * D1));
-        const double F2 = cdiv(V2, csqrt(kGravity * D2));
+        const double F1 = froudeNumber(V1, D1);
+        const double F2 = froudeNumber(V2, D2);
+        // Q²/(2g·A²), not the relations' velocity head of Q/A (FlowSection::specificEnergy):
+        // the two differ in the last bit for about one section in nine, and the energy loss
+        // shown is a difference of near numbers that such a bit can move.
         const double E1 = y1 + cdiv(Q * Q, 2 * kGravity * A1 * A1);
         const double E2 = y2 + cdiv(Q * Q, 2 * kGravity * A2 * A2);
 

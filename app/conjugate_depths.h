@@ -31,7 +31,11 @@ struct JumpInputs {
 // itself) fails.
 float SolveSequentDepth(float Q, float y1, double b, double z, DesignState& state);
 
-// The jump-length factor K(z) of a trapezoidal basin: K(0) = 5, K(1) ≈ 10.6.
+// The jump-length factor K(z) of a trapezoidal basin: K(0) = 5, K(1) ≈ 10.6. The
+// calculator's fit, of degree 5; the inclined drop's basin check takes another of the
+// same factor, of degree 3 (trapezoidalLengthFactorOfSideSlope). They agree only near
+// z = 0 (at z = 2 this gives 11.8, that one 22.63), and each window's lengths have always
+// come from its own, so neither replaces the other.
 double JumpLengthFactorPolynomial(double z);
 
 // The calculate button: writes `Discharge`, `JumpDepth1`, `JumpDepth2`,

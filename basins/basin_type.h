@@ -90,6 +90,8 @@ BasinLengthRule basinLengthRule(GridBasin basin);
 double basinLengthFactor(const Form2Parameters& form2, GridBasin basin);
 // The trapezoidal basin's factor K from its side slope Z, as the inclined drop's basin
 // check takes it: Round(2.249·Z³ − 3.594·Z² + 7.007·Z + 5.002, 2); 5 for a rectangle.
+// A fit of its own, not the calculator's of degree 5 (JumpLengthFactorPolynomial): the
+// two part beyond small slopes, and the check's lengths have always come from this one.
 double trapezoidalLengthFactorOfSideSlope(double Z);
 // The length by the rule, in double precision. Arithmetic failures throw.
 double basinLength(BasinLengthRule rule, double K, double y1, double y2, double F1);
