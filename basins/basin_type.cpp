@@ -5,6 +5,31 @@
 
 namespace torlena {
 
+namespace {
+
+// Whether the pool ends kPoolBasins. Its switch names a pool added to the enum, which
+// then becomes the last here and in the list; the check below holds the list to it.
+constexpr bool isLastPoolBasin(PoolBasin basin)
+{
+    switch (basin) {
+    case PoolBasin::FloorBlocks: return false;
+    case PoolBasin::Plain: return true;
+    }
+    return false;
+}
+
+constexpr bool poolBasinsListedByCode()
+{
+    constexpr int count = static_cast<int>(std::size(kPoolBasins));
+    for (int i = 0; i < count; ++i)
+        if (static_cast<int>(kPoolBasins[i]) != i)
+            return false;
+    return isLastPoolBasin(kPoolBasins[count - 1]);
+}
+static_assert(poolBasinsListedByCode(), "kPoolBasins lists every pool once, by code from 0");
+
+} // namespace
+
 std::optional<GridBasin> gridBasinOf(float basinType)
 {
     for (GridBasin basin : kGridBasins)
@@ -49,7 +74,12 @@ BasinBlocks basinBlocksOf(Structure structure, float basinType)
     BasinBlocks blocks;
     switch (structureDescription(structure).basin) {
     case BasinKind::Pool:
-        blocks.floorBlocks = poolBasinOf(basinType) == PoolBasin::FloorBlocks;
+        if (const std::optional<PoolBasin> pool = poolBasinOf(basinType)) {
+            switch (*pool) {
+            case PoolBasin::FloorBlocks: blocks.floorBlocks = true; break;
+            case PoolBasin::Plain: break;
+            }
+        }
         return blocks;
     case BasinKind::TypeGrid:
         break;
