@@ -297,8 +297,14 @@ float basinWallHeight(const DesignState& s, double freeboard, Structure structur
     const double outlet = s.OutletElevation;
     const double floor = s.BasinFloorElevation;
     // The chute compares both tops as stored in single precision and rounds the raised
-    // wall again; the inclined drop takes it as it is.
-    const bool roundsRaisedWall = rowOf(structure, true, false, false);
+    // wall again; the inclined drop takes it as it is (the vertical drop sizes no basin wall
+    // here).
+    bool roundsRaisedWall = false;
+    switch (structure) {
+    case Structure::Chute: roundsRaisedWall = true; break;
+    case Structure::InclinedDrop: break;
+    case Structure::VerticalDrop: break;
+    }
     if (roundsRaisedWall) {
         if (single(outlet + s.DownstreamWallHeight) > single(floor + wall))
             wall = single(outlet + s.DownstreamWallHeight - floor);
