@@ -7,7 +7,6 @@
 #include "basins/floor_blocks.h"
 #include "design/transitions.h"
 #include "design/typed_value_search.h"
-#include "design/vertical_drop_calculation.h"
 #include "drawing/frame/masks.h"
 
 #include <cmath>
@@ -18,6 +17,11 @@
 #include <vector>
 
 namespace torlena::vertical {
+
+const char* const kNoJumpAtDropPrefix = "No se forma el resalto hidráulico al pie de la caída con estos datos: ";
+const char* const kApproachThroughCriticalMessage =
+    "El perfil de aproximación pasa por el tirante crítico antes de la caída: la poza es más ancha que la "
+    "sección que controla el flujo";
 
 namespace {
 

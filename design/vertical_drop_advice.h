@@ -10,6 +10,14 @@
 
 namespace torlena::vertical {
 
+// Starts the stop of a design whose basin holds no hydraulic jump at the design
+// discharge (its depths within 1 mm, or the floor blocks' basin under 1 cm); the cause and
+// what to change follow.
+extern const char* const kNoJumpAtDropPrefix;
+// Starts the notice shown once when a step of the approach profile took its section's
+// critical depth; the pool width to type follows.
+extern const char* const kApproachThroughCriticalMessage;
+
 // The stop of a basin that cannot be built (no floor within 50 m holds the jump at every
 // discharge of the check; floor blocks on too small a fall for their relations).
 // `beforeBasin` is the design as the upstream canal left it.

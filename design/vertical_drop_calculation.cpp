@@ -5,7 +5,7 @@
 #include "app/numtext.h"
 #include "basins/floor_blocks.h"
 #include "design/aeration_pipes.h"
-#include "design/design_input_check.h"
+#include "design/vertical_drop_input_check.h"
 #include "design/transitions.h"
 #include "design/vertical_drop_advice.h"
 #include "design/vertical_drop_stages.h"
@@ -21,11 +21,6 @@ const char* const kDropHeightQuestion =
 const char* const kSupercriticalStop = "FLUJO SUPER CRITICO, EN CANAL AGUAS ARRIBA, SE RECOMIENDA DISEÑAR COMO "
                                        "CAIDA INCLINADA EN REGIMEN SUPER CRITICO";
 const char* const kFailureSuffix = ": Ingresar datos correctamente, verificar";
-const char* const kApproachThroughCriticalMessage =
-    "El perfil de aproximación pasa por el tirante crítico antes de la caída: la poza es más ancha que la "
-    "sección que controla el flujo";
-
-const char* const kNoJumpAtDropPrefix = "No se forma el resalto hidráulico al pie de la caída con estos datos: ";
 
 namespace {
 

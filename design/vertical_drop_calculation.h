@@ -24,13 +24,6 @@ extern const char* const kDropHeightQuestion;
 extern const char* const kSupercriticalStop;
 // Follows the failure's description: ": Ingresar datos correctamente, verificar"
 extern const char* const kFailureSuffix;
-// Starts the notice shown once when a step of the approach profile took its section's
-// critical depth; the pool width to type follows.
-extern const char* const kApproachThroughCriticalMessage;
-// Starts the stop of a design whose basin holds no hydraulic jump at the design
-// discharge (its depths within 1 mm, or the floor blocks' basin under 1 cm); the cause and
-// what to change follow.
-extern const char* const kNoJumpAtDropPrefix;
 
 // How a calculation ended.
 enum class CalculationEnd {

@@ -3,6 +3,7 @@
 // the calculation itself works it out: typing exactly that value completes the design
 // without the message, and a value a thousandth short of it keeps the notice, or the stop.
 #include "app/parameters.h"
+#include "design/vertical_drop_advice.h"
 #include "design/vertical_drop_boxes.h"
 #include "design/vertical_drop_calculation.h"
 #include "tests/support/example_designs.h"

@@ -2,6 +2,7 @@
 #include "app/checked.h"
 #include "app/design_state.h"
 #include "app/parameters.h"
+#include "design/vertical_drop_advice.h"
 #include "design/vertical_drop_boxes.h"
 #include "design/vertical_drop_calculation.h"
 #include "sheets/basin_check_sheets.h"

@@ -6,6 +6,7 @@
 // n = 0.015, S = 0.001) the suggested width is 1.285 m, and the control-floor rise
 // is -0.049 m for a 1 m basin and 0.059 m for a 1.285 m basin.
 #include "design/design_file.h"
+#include "design/vertical_drop_advice.h"
 #include "design/vertical_drop_calculation.h"
 #include "design/vertical_drop_file.h"
 #include "design/vertical_drop_window.h"
