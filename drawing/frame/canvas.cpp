@@ -1,6 +1,7 @@
 #include "drawing/frame/canvas.h"
 
 #include "app/checked.h"
+#include "app/design_state.h"
 #include "app/numtext.h"
 
 namespace torlena {
@@ -213,6 +214,18 @@ double Canvas::pixelY(double y) const
 PixelPoint Canvas::devicePoint(double x, double y) const
 {
     return {toInt32(pixelX(x)), toInt32(pixelY(y))};
+}
+
+void Escala(DesignState& state, Canvas& graf)
+{
+    const PictureScale fitted =
+        fitWindow({state.ViewXMin, state.ViewXMax, state.ViewYMin, state.ViewYMax});
+    graf.setScale(fitted);
+    const WorldWindow back = windowOf(graf.scale());
+    state.ViewXMin = back.xMin;
+    state.ViewXMax = back.xMax;
+    state.ViewYMin = back.yMin;
+    state.ViewYMax = back.yMax;
 }
 
 } // namespace torlena

@@ -15,6 +15,8 @@
 
 namespace torlena {
 
+struct DesignState;
+
 // Colour n (0 to 15) of the 16-colour palette: 0 black, 7 light grey, 9 blue, 11 cyan, ...
 Rgb paletteColor(int n);
 
@@ -158,5 +160,9 @@ private:
     PictureFont font_;
     std::optional<SelectedFont> selected_;
 };
+
+// Escala: fits the shared view window to GRAF, sets GRAF's scale and writes the
+// fitted window back into ViewXMin .. ViewYMax.
+void Escala(DesignState& state, Canvas& graf);
 
 } // namespace torlena

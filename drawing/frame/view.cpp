@@ -1,8 +1,6 @@
 #include "drawing/frame/view.h"
 
 #include "app/checked.h"
-#include "app/design_state.h"
-#include "drawing/frame/canvas.h"
 
 namespace torlena {
 
@@ -42,18 +40,6 @@ double Px(const PictureScale& scale, float graphPixelWidth, double x)
 double Py(const PictureScale& scale, float graphPixelHeight, double y)
 {
     return cdiv((y - scale.top) * graphPixelHeight, scale.height);
-}
-
-void Escala(DesignState& state, Canvas& graf)
-{
-    const PictureScale fitted =
-        fitWindow({state.ViewXMin, state.ViewXMax, state.ViewYMin, state.ViewYMax});
-    graf.setScale(fitted);
-    const WorldWindow back = windowOf(graf.scale());
-    state.ViewXMin = back.xMin;
-    state.ViewXMax = back.xMax;
-    state.ViewYMin = back.yMin;
-    state.ViewYMax = back.yMax;
 }
 
 } // namespace torlena

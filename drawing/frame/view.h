@@ -5,9 +5,6 @@
 // that the filled bodies use.
 namespace torlena {
 
-struct DesignState;
-class Canvas;
-
 // Outer size of the drawing picture GRAF in twips; its inside is taken as 863 × 431 pixels.
 constexpr double kGrafOuterWidth = 12975;
 constexpr double kGrafOuterHeight = 6495;
@@ -57,9 +54,5 @@ WorldWindow windowOf(const PictureScale& scale);
 // A scale of zero width or height is a failure.
 double Px(const PictureScale& scale, float graphPixelWidth, double x);
 double Py(const PictureScale& scale, float graphPixelHeight, double y);
-
-// Escala: fits the shared view window to GRAF, sets GRAF's scale and writes the
-// fitted window back into ViewXMin .. ViewYMax.
-void Escala(DesignState& state, Canvas& graf);
 
 } // namespace torlena
