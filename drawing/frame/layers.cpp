@@ -4,7 +4,6 @@
 #include "app/design_state.h"
 #include "drawing/frame/masks.h"
 #include "drawing/frame/shapes.h"
-#include "drawing/frame/structure_drawing.h"
 
 namespace torlena {
 
@@ -29,11 +28,6 @@ std::string blocksLeftOut(const std::string& blocks, double basinWidth, const Le
         row.tooMany ? "irían más de " + std::to_string(row.limit) + " " : std::string("no cabe una fila de ");
     return "No se dibujan los " + blocks + ": en la poza de " + rounded3Text(basinWidth) + " m de ancho " + reason +
            row.kind + " de " + rounded3Text(row.height) + " m de altura.";
-}
-
-Structure DrawingLayers::structure() const
-{
-    return drawing().structure;
 }
 
 void beginWaterBody(Canvas& graf)
