@@ -8,6 +8,7 @@
 #include "app/parameters.h"
 #include "design/chute_control.h"
 #include "drawing/frame/masks.h"
+#include "sheets/air_entrained_depth.h"
 #include "sheets/profile_table.h"
 
 #include <algorithm>
