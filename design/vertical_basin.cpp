@@ -5,7 +5,7 @@
 #include "app/hydraulics.h"
 #include "app/numtext.h"
 #include "basins/basin_type.h"
-#include "sheets/basin_check_routines.h"
+#include "sheets/nappe.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,6 +5,7 @@
 #include "app/numtext.h"
 #include "basins/basin_type.h"
 #include "drawing/frame/masks.h"
+#include "sheets/nappe.h"
 
 #include <cmath>
 #include <optional>

@@ -4,6 +4,7 @@
 
 #include "app/checked.h"
 #include "app/hydraulics.h"
+#include "sheets/nappe.h"
 #include "tests/support/fake_messages.h"
 #include "tests/support/vertical_drop_reference.h"
 
