@@ -8,6 +8,7 @@
 #include "design/basin_length.h"
 #include "design/chute_calculation.h"
 #include "design/chute_file.h"
+#include "design/chute_sketch_widget.h"
 #include "sheets/flow_stability_window.h"
 #include "sheets/profile_table_window.h"
 #include "sheets/trajectory_window.h"
@@ -19,8 +20,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -93,147 +92,6 @@ QLabel* indexLabel(QWidget* sketch, const QString& text, QLabel* letter, const c
     index->move(letter->geometry().right() + 1, letter->geometry().bottom() - index->height() + 3);
     return index;
 }
-
-// The sketch of the chute's longitudinal profile: lines only; its texts and boxes are children.
-// It is drawn on a 1000-unit wide plan, stretched sideways to the width of the window.
-class ChuteSketch : public QWidget {
-public:
-    ChuteSketch(double stretch, QWidget* parent) : QWidget(parent), stretch_(stretch)
-    {
-        setFixedSize(X(1000), 332);
-    }
-    // A horizontal position of the plan in pixels.
-    int X(double x) const { return static_cast<int>(std::lround(x * stretch_)); }
-    double planX(double pixels) const { return pixels / stretch_; }
-
-    // Points of the bed, from upstream to downstream.
-    static constexpr QPointF kUpstreamStart{10, 100};
-    static constexpr QPointF kTransitionStart{120, 100};
-    static constexpr QPointF kControlStart{195, 100};
-    static constexpr QPointF kChuteStart{230, 92};   // start of reach 1, after the rise
-    static constexpr QPointF kReach2Start{420, 135};
-    static constexpr QPointF kReach3Start{560, 160};
-    static constexpr QPointF kTrajectoryStart{660, 190};
-    static constexpr double kTrajectoryEndX = 715;
-    static constexpr double kBasinFloorY = 255;
-    static constexpr double kBasinEndX = 870;
-    static constexpr QPointF kOutlet{900, 232};
-    static constexpr double kDownstreamEndX = 990;
-
-    // The jet parabola: tangent to reach 3 at its start, steepening to the ramp slope.
-    static constexpr double kSlopeStart = 0.3;
-    static constexpr double kSlopeEnd = 0.95;
-    static double trajectoryY(double x)
-    {
-        const double dx = x - kTrajectoryStart.x();
-        const double a = (kSlopeEnd - kSlopeStart) / (2 * (kTrajectoryEndX - kTrajectoryStart.x()));
-        return kTrajectoryStart.y() + kSlopeStart * dx + a * dx * dx;
-    }
-    static QPointF rampTop() { return {kTrajectoryEndX, trajectoryY(kTrajectoryEndX)}; }
-    static QPointF rampFoot() { return {kTrajectoryEndX + (kBasinFloorY - rampTop().y()) / kSlopeEnd, kBasinFloorY}; }
-
-    // Ends of the dotted leaders from the elevation boxes to their points.
-    struct Leader {
-        QPointF from;
-        QPointF to;
-    };
-    QVector<Leader> leaders;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(stretch_, 1);
-        const auto pen = [](const QColor& colour, double width, Qt::PenStyle style = Qt::SolidLine) {
-            QPen result(colour, width, style);
-            result.setCosmetic(true); // line widths in pixels, whatever the stretch
-            return result;
-        };
-
-        // Water body: surface from upstream over the chute, jet, jump and tailwater.
-        QPainterPath surface;
-        surface.moveTo(10, 68);
-        surface.lineTo(kTransitionStart.x(), 68);
-        surface.cubicTo(170, 68, 200, 76, kChuteStart.x(), kChuteStart.y() - 15);
-        surface.lineTo(kReach2Start.x(), kReach2Start.y() - 12);
-        surface.lineTo(kReach3Start.x(), kReach3Start.y() - 11);
-        surface.lineTo(kTrajectoryStart.x(), kTrajectoryStart.y() - 10);
-        for (double x = kTrajectoryStart.x(); x <= kTrajectoryEndX; x += 5)
-            surface.lineTo(x, trajectoryY(x) - (10 - 2 * (x - kTrajectoryStart.x()) / 55));
-        const QPointF foot = rampFoot();
-        surface.lineTo(foot.x(), kBasinFloorY - 7);
-        surface.lineTo(foot.x() + 8, kBasinFloorY - 7);
-        surface.cubicTo(790, 246, 790, 192, 815, 190);
-        surface.lineTo(880, 190);
-        surface.cubicTo(890, 190, 895, 197, 905, 197);
-        surface.lineTo(kDownstreamEndX, 197);
-        p.setPen(pen(QColor(30, 90, 200), 1.6));
-        p.drawPath(surface);
-
-        // Bed and structure.
-        QPainterPath bed;
-        bed.moveTo(kUpstreamStart);
-        bed.lineTo(kControlStart);
-        bed.lineTo(kControlStart.x(), kChuteStart.y());
-        bed.lineTo(kChuteStart);
-        bed.lineTo(kReach2Start);
-        bed.lineTo(kReach3Start);
-        bed.lineTo(kTrajectoryStart);
-        for (double x = kTrajectoryStart.x(); x <= kTrajectoryEndX; x += 5)
-            bed.lineTo(x, trajectoryY(x));
-        bed.lineTo(foot);
-        bed.lineTo(kBasinEndX, kBasinFloorY);
-        bed.lineTo(kOutlet);
-        bed.lineTo(kDownstreamEndX, kOutlet.y());
-        p.setPen(pen(QColor(60, 60, 60), 2.2));
-        p.drawPath(bed);
-
-        // Marks where the transition, reaches 2 and 3 and the trajectory begin.
-        p.setPen(pen(QColor(160, 160, 160), 1, Qt::DotLine));
-        for (const QPointF& top : {kTransitionStart, kReach2Start, kReach3Start, kTrajectoryStart})
-            p.drawLine(top + QPointF(0, -22), top + QPointF(0, 6));
-
-        // Energy lines.
-        p.setPen(pen(QColor(200, 60, 40), 1, Qt::DashLine));
-        p.drawLine(QPointF(785, 182), QPointF(890, 182)); // E2
-        p.drawLine(QPointF(850, 160), QPointF(kDownstreamEndX, 160)); // Ew
-
-        // Dimensions: rise, depths, basin depth, submergence, ramp slopes.
-        p.setPen(pen(QColor(80, 80, 80), 1));
-        const auto arrow = [&p](QPointF a, QPointF b) {
-            p.drawLine(a, b);
-            for (const QPointF& tip : {a, b}) {
-                const QPointF other = tip == a ? b : a;
-                const double dir = other.y() > tip.y() ? 1 : -1;
-                p.drawLine(tip, tip + QPointF(-2.5, 4 * dir));
-                p.drawLine(tip, tip + QPointF(2.5, 4 * dir));
-            }
-        };
-        arrow({185, kChuteStart.y()}, {185, kControlStart.y()});             // Δh
-        arrow({foot.x() + 6, kBasinFloorY - 7}, {foot.x() + 6, kBasinFloorY}); // Y1
-        arrow({835, 190}, {835, kBasinFloorY});                               // Y2
-        arrow({862, kOutlet.y()}, {862, kBasinFloorY});                       // h
-        p.drawLine(QPointF(855, kOutlet.y()), kOutlet);
-        arrow({975, 197}, {975, kOutlet.y()}); // Yw
-        arrow({895, 160}, {895, 182});         // k%·E2
-
-        // Slope triangles of the entry and exit ramps ("1" up, the slope box along).
-        p.drawPolygon(QPolygonF({{700, 262}, {700, 290}, {729, 290}}));
-        p.drawPolygon(QPolygonF({{918, 262}, {918, 287}, {892, 287}}));
-
-        // Leaders from the elevation boxes to their points.
-        p.setPen(pen(QColor(110, 110, 110), 1, Qt::DotLine));
-        p.setBrush(QColor(110, 110, 110));
-        for (const Leader& l : leaders) {
-            p.drawLine(l.from, l.to);
-            p.drawEllipse(l.to, 2 / stretch_, 2);
-        }
-    }
-
-private:
-    double stretch_;
-};
 
 } // namespace
 
