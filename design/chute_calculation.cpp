@@ -7,7 +7,7 @@
 #include "design/basin_length.h"
 #include "design/chute_profile.h"
 #include "design/chute_trajectory.h"
-#include "design/design_input_check.h"
+#include "design/chute_input_check.h"
 #include "design/hydraulic_jump.h"
 #include "design/jump_remedies.h"
 #include "design/transitions.h"

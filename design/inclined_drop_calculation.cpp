@@ -4,7 +4,7 @@
 #include "app/hydraulics.h"
 #include "app/numtext.h"
 #include "design/basin_length.h"
-#include "design/design_input_check.h"
+#include "design/inclined_drop_input_check.h"
 #include "design/hydraulic_jump.h"
 #include "design/jump_remedies.h"
 #include "design/transitions.h"

@@ -5,8 +5,10 @@
 #include "app/normal_critical.h"
 #include "app/parameters.h"
 #include "cadexport/export_box_check.h"
+#include "design/chute_input_check.h"
 #include "design/design_file.h"
-#include "design/design_input_check.h"
+#include "design/inclined_drop_input_check.h"
+#include "design/vertical_drop_input_check.h"
 #include "tests/support/case_names.h"
 #include "tests/support/example_designs.h"
 
