@@ -181,6 +181,13 @@ float SolveNormalDepth(double Q, double b, double z, double n, double S)
     return y;
 }
 
+double chuteControlEnergy(double Q, double b, double z)
+{
+    const double yc = SolveCriticalDepth(Q, b, z);
+    const double Vc = cdiv(Q, sectionArea(b, z, yc));
+    return finite(yc + velocityHead(Vc));
+}
+
 std::optional<double> lowerConjugateDepth(double Q, double y0, double V0, double Z0, double Zb, double B)
 {
     const double a = -(Z0 + y0 - Zb + velocityHead(V0));

@@ -129,6 +129,10 @@ float SolveCriticalDepth(double Q, double b, double z);
 // Example: (1, 1, 1, 0.015, 0.001) gives 0.595.
 float SolveNormalDepth(double Q, double b, double z, double n, double S);
 
+// The specific energy of critical flow in the chute section (width b, side slope z) as
+// the chute calculation forms it, from SolveCriticalDepth.
+double chuteControlEnergy(double Q, double b, double z);
+
 // Toe depth of a jump in a rectangular basin of width B below a fall, from the
 // lossless energy balance y³ + a·y² + c = 0 solved in closed form (π taken as 3.1415).
 // None when the energy is too small for a supercritical depth.

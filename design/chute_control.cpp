@@ -86,13 +86,6 @@ double leastFedWidthOrZero(const ChuteBoxes& boxes, float Q)
 
 } // namespace
 
-double chuteControlEnergy(double Q, double b, double z)
-{
-    const double yc = SolveCriticalDepth(Q, b, z);
-    const double Vc = cdiv(Q, sectionArea(b, z, yc));
-    return finite(yc + velocityHead(Vc));
-}
-
 std::optional<double> leastFedChuteWidth(double Q, double canalEnergy, double chuteSideSlope)
 {
     // Millimetres: the suggestion is written with three decimals.

@@ -31,10 +31,6 @@ ControlSectionView updateControlSection(const ChuteBoxes& boxes, DesignState& st
 // discharge is taken and updateControlSection runs.
 ControlSectionView dischargeChanged(const ChuteBoxes& boxes, DesignState& state, ControlSectionView shown);
 
-// The specific energy of critical flow in the chute section (width b, side slope z) as
-// the chute calculation forms it, from SolveCriticalDepth.
-double chuteControlEnergy(double Q, double b, double z);
-
 // The least chute bottom width, to the millimetre above, whose control section the
 // subcritical canal bringing `canalEnergy` feeds with the floor at its bed (a rise that
 // the calculation does not take for negative). Nothing when no width up to a million
