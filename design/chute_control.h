@@ -31,20 +31,6 @@ ControlSectionView updateControlSection(const ChuteBoxes& boxes, DesignState& st
 // discharge is taken and updateControlSection runs.
 ControlSectionView dischargeChanged(const ChuteBoxes& boxes, DesignState& state, ControlSectionView shown);
 
-// The least chute bottom width, to the millimetre above, whose control section the
-// subcritical canal bringing `canalEnergy` feeds with the floor at its bed (a rise that
-// the calculation does not take for negative). Nothing when no width up to a million
-// metres does (or the sections cannot be formed).
-std::optional<double> leastFedChuteWidth(double Q, double canalEnergy, double chuteSideSlope);
-
-// The suggested chute bottom width is Dadenkov's b = 0.765·Q^0.4, to three decimals, but
-// never narrower than the least width the upstream canal feeds with the control floor at
-// its bed: a narrower chute would need more energy than a subcritical canal brings. The
-// canal's energy is taken as the calculation takes it, from its boxes (and the chute's
-// side slope) when they are all filled in; otherwise Dadenkov's width stands alone.
-// The width so suggested for a subcritical canal bringing `canalEnergy`.
-double suggestedChuteWidth(double Q, double canalEnergy, double chuteSideSlope);
-
 // Command1_Click: the suggested chute bottom width for its box, or, with the discharge
 // box empty, an empty status text.
 struct SuggestedChuteWidth {

@@ -6,7 +6,7 @@
 #include "app/hydraulics.h"
 #include "app/numtext.h"
 #include "app/parameters.h"
-#include "design/chute_control.h"
+#include "design/chute_width.h"
 #include "drawing/frame/masks.h"
 #include "sheets/air_entrained_depth.h"
 #include "sheets/profile_table.h"
