@@ -4,7 +4,7 @@
 // from the structure's descriptions, one row per structure at each floor: the one
 // here for what the computations at the ground tell apart, its drawing
 // (drawing/frame/structure_drawing.h) and its design window
-// (design/design_window_description_ui.h) above.
+// (design/frame/design_window_description_ui.h) above.
 namespace torlena {
 
 struct DesignState;

@@ -1,7 +1,7 @@
 #include "cadexport/dxf_writer.h"
 
 #include "app/file_replace.h"
-#include "design/cp1252.h"
+#include "design/frame/cp1252.h"
 
 #include <algorithm>
 #include <charconv>

@@ -4,7 +4,7 @@
 #include "app/numtext.h"
 #include "cadexport/dxf_writer.h"
 #include "cadexport/export_grid.h"
-#include "design/design_file.h"
+#include "design/frame/design_file.h"
 
 #include <exception>
 #include <filesystem>

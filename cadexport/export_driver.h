@@ -7,7 +7,7 @@
 #include "app/session.h"
 #include "cadexport/export_context.h"
 #include "cadexport/export_grid.h"
-#include "design/file_chooser.h"
+#include "design/frame/file_chooser.h"
 
 #include <exception>
 #include <functional>

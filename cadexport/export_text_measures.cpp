@@ -1,7 +1,7 @@
 #include "cadexport/export_text_measures.h"
 
 #include "app/twips.h"
-#include "design/cp1252.h"
+#include "design/frame/cp1252.h"
 
 #include <array>
 

@@ -6,7 +6,7 @@
 #include "app/session.h"
 #include "app/structure.h"
 #include "cadexport/export_driver.h"
-#include "design/file_dialog_ui.h"
+#include "design/frame/file_dialog_ui.h"
 
 #include <QDialog>
 #include <QElapsedTimer>

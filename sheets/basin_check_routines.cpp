@@ -1,9 +1,9 @@
 #include "sheets/basin_check_routines.h"
 
 #include "app/checked.h"
-#include "app/hydraulics.h"
 #include "app/numtext.h"
 #include "basins/basin_type.h"
+#include "hydraulics/hydraulics.h"
 
 #include <cmath>
 

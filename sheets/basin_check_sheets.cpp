@@ -1,11 +1,11 @@
 #include "sheets/basin_check_sheets.h"
 
 #include "app/checked.h"
-#include "app/hydraulics.h"
 #include "app/numtext.h"
 #include "basins/basin_type.h"
 #include "drawing/frame/masks.h"
-#include "sheets/nappe.h"
+#include "hydraulics/hydraulics.h"
+#include "hydraulics/nappe.h"
 
 #include <cmath>
 #include <optional>

@@ -2,11 +2,11 @@
 
 #include "app/checked.h"
 #include "app/design_state.h"
-#include "app/hydraulics.h"
 #include "drawing/frame/drawing_frame.h"
 #include "drawing/frame/masks.h"
 #include "drawing/frame/rulers.h"
 #include "drawing/frame/view.h"
+#include "hydraulics/hydraulics.h"
 
 #include <cmath>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "sheets/flow_stability.h"
 
 #include "app/checked.h"
-#include "app/hydraulics.h"
 #include "app/numtext.h"
 #include "drawing/frame/masks.h"
+#include "hydraulics/hydraulics.h"
 #include "sheets/profile_table.h"
 
 #include <cmath>

@@ -1,11 +1,11 @@
 #include "sheets/profile_table.h"
 
 #include "app/checked.h"
-#include "app/hydraulics.h"
 #include "app/numtext.h"
 #include "drawing/frame/masks.h"
 #include "drawing/frame/station_chain.h"
-#include "sheets/air_entrained_depth.h"
+#include "hydraulics/air_entrained_depth.h"
+#include "hydraulics/hydraulics.h"
 
 #include <functional>
 

@@ -2,7 +2,7 @@
 
 #include "app/checked.h"
 #include "app/design_state.h"
-#include "app/hydraulics.h"
+#include "hydraulics/hydraulics.h"
 
 namespace torlena {
 

@@ -1,10 +1,10 @@
 #include "shell/window_factory_ui.h"
 
-#include "app/conjugate_depths_window.h"
-#include "app/normal_critical_window.h"
-#include "design/chute_window.h"
-#include "design/inclined_drop_window.h"
-#include "design/vertical_drop_window.h"
+#include "calculators/conjugate_depths_window.h"
+#include "calculators/normal_critical_window.h"
+#include "design/chute/chute_window.h"
+#include "design/inclined_drop/inclined_drop_window.h"
+#include "design/vertical_drop/vertical_drop_window.h"
 #include "shell/drawing_tool_windows_ui.h"
 
 #include <QDialog>

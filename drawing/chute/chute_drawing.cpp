@@ -2,10 +2,10 @@
 
 #include "app/checked.h"
 #include "app/design_state.h"
-#include "app/hydraulics.h"
 #include "drawing/chute/chute_break_points.h"
 #include "drawing/chute/chute_layers.h"
 #include "drawing/frame/station_chain.h"
+#include "hydraulics/hydraulics.h"
 
 namespace torlena {
 

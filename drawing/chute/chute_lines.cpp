@@ -1,8 +1,8 @@
 #include "drawing/chute/chute_lines.h"
 
-#include "app/hydraulics.h"
 #include "drawing/chute/chute_break_points.h"
 #include "drawing/frame/station_chain.h"
+#include "hydraulics/hydraulics.h"
 
 namespace torlena {
 

@@ -1,9 +1,9 @@
 #include "drawing/chute/chute_sloped_texts.h"
 
 #include "app/checked.h"
-#include "app/hydraulics.h"
 #include "drawing/chute/chute_break_points.h"
 #include "drawing/frame/masks.h"
+#include "hydraulics/hydraulics.h"
 
 #include <cmath>
 #include <string>

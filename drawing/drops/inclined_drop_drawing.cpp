@@ -2,11 +2,11 @@
 
 #include "app/checked.h"
 #include "app/design_state.h"
-#include "app/hydraulics.h"
 #include "drawing/drops/drop_drawing.h"
 #include "drawing/drops/inclined_drop_geometry.h"
 #include "drawing/drops/inclined_drop_layers.h"
 #include "drawing/frame/station_chain.h"
+#include "hydraulics/hydraulics.h"
 
 namespace torlena {
 

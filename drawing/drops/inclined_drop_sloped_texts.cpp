@@ -1,8 +1,8 @@
 #include "drawing/drops/inclined_drop_sloped_texts.h"
 
 #include "app/checked.h"
-#include "app/hydraulics.h"
 #include "drawing/frame/masks.h"
+#include "hydraulics/hydraulics.h"
 
 #include <cmath>
 #include <string>

@@ -2,10 +2,10 @@
 
 #include "app/checked.h"
 #include "app/design_state.h"
-#include "app/hydraulics.h"
 #include "drawing/drops/drop_drawing.h"
 #include "drawing/drops/vertical_drop_layers.h"
 #include "drawing/frame/station_chain.h"
+#include "hydraulics/hydraulics.h"
 
 namespace torlena {
 

@@ -1,8 +1,8 @@
 #include "drawing/drops/vertical_drop_geometry.h"
 
 #include "app/checked.h"
-#include "app/hydraulics.h"
 #include "drawing/frame/station_chain.h"
+#include "hydraulics/hydraulics.h"
 
 namespace torlena::drops {
 

@@ -1,7 +1,7 @@
 #include "drawing/drops/vertical_drop_lines.h"
 
-#include "app/hydraulics.h"
 #include "drawing/drops/drop_layer_helpers.h"
+#include "hydraulics/hydraulics.h"
 
 namespace torlena::drops {
 

@@ -1,8 +1,8 @@
 #include "drawing/drops/vertical_drop_annotations.h"
 
 #include "app/checked.h"
-#include "app/hydraulics.h"
 #include "drawing/frame/masks.h"
+#include "hydraulics/hydraulics.h"
 
 #include <cmath>
 #include <string>

@@ -1,8 +1,8 @@
-#include "app/conjugate_depths.h"
 #include "app/input_check.h"
-#include "app/normal_critical.h"
 #include "app/numtext.h"
 #include "app/parameters.h"
+#include "calculators/conjugate_depths.h"
+#include "calculators/normal_critical.h"
 #include "tests/support/case_names.h"
 #include "tests/support/range_cases.h"
 

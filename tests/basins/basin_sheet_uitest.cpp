@@ -1,7 +1,7 @@
 #include "basins/basin_sheet_window.h"
 
-#include "design/chute_window.h"
-#include "design/inclined_drop_window.h"
+#include "design/chute/chute_window.h"
+#include "design/inclined_drop/inclined_drop_window.h"
 #include "tests/support/basin_designs.h"
 #include "tests/support/design_window_fixture.h"
 #include "tests/support/screenshots.h"

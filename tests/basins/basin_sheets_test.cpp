@@ -1,6 +1,6 @@
 #include "basins/basin_sheets.h"
 
-#include "design/basin_grid.h"
+#include "basins/basin_grid.h"
 
 #include "tests/support/basin_designs.h"
 

@@ -4,10 +4,10 @@
 #include "cadexport/chute_export_annotations.h"
 
 #include "app/checked.h"
+#include "basins/basin_grid.h"
 #include "cadexport/chute_export_dimensions.h"
 #include "cadexport/export_driver.h"
-#include "design/basin_grid.h"
-#include "design/chute_calculation.h"
+#include "design/chute/chute_calculation.h"
 #include "tests/drawing/chute/chute_drawing_fixture.h"
 #include "tests/support/case_names.h"
 #include "tests/support/example_designs.h"

@@ -1,14 +1,14 @@
 // What every kind of number box makes of a text: a lone decimal comma is read as the
 // point, a comma beside a point or a second comma is refused by the box's caption
 // (never cut to the number before it), and so is a value too large to calculate with.
-#include "app/conjugate_depths.h"
-#include "app/normal_critical.h"
 #include "app/parameters.h"
 #include "cadexport/export_box_check.h"
-#include "design/chute_input_check.h"
-#include "design/design_file.h"
-#include "design/inclined_drop_input_check.h"
-#include "design/vertical_drop_input_check.h"
+#include "calculators/conjugate_depths.h"
+#include "calculators/normal_critical.h"
+#include "design/chute/chute_input_check.h"
+#include "design/frame/design_file.h"
+#include "design/inclined_drop/inclined_drop_input_check.h"
+#include "design/vertical_drop/vertical_drop_input_check.h"
 #include "tests/support/case_names.h"
 #include "tests/support/example_designs.h"
 

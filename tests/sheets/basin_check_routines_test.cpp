@@ -3,8 +3,8 @@
 #include "sheets/basin_check_routines.h"
 
 #include "app/checked.h"
-#include "app/hydraulics.h"
-#include "sheets/nappe.h"
+#include "hydraulics/hydraulics.h"
+#include "hydraulics/nappe.h"
 #include "tests/support/fake_messages.h"
 #include "tests/support/vertical_drop_reference.h"
 

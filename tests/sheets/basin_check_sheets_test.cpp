@@ -3,12 +3,12 @@
 // the design values the calculation leaves).
 #include "sheets/basin_check_sheets.h"
 
-#include "app/hydraulics.h"
 #include "app/numtext.h"
-#include "design/chute_calculation.h"
-#include "design/inclined_drop_calculation.h"
-#include "design/vertical_drop_calculation.h"
+#include "design/chute/chute_calculation.h"
+#include "design/inclined_drop/inclined_drop_calculation.h"
+#include "design/vertical_drop/vertical_drop_calculation.h"
 #include "drawing/frame/masks.h"
+#include "hydraulics/hydraulics.h"
 #include "tests/support/example_designs.h"
 #include "tests/support/fake_messages.h"
 #include "tests/support/vertical_drop_reference.h"

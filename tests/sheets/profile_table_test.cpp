@@ -1,6 +1,6 @@
 #include "app/checked.h"
 #include "app/design_state.h"
-#include "sheets/air_entrained_depth.h"
+#include "hydraulics/air_entrained_depth.h"
 #include "sheets/profile_table.h"
 #include "tests/support/expect_close.h"
 

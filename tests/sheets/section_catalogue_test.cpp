@@ -3,15 +3,15 @@
 // the critical-flow equation (python3 bisection), within the solvers' 0.001 m.
 #include "app/design_state.h"
 #include "app/parameters.h"
-#include "design/basin_grid.h"
-#include "design/chute_calculation.h"
-#include "design/inclined_drop_calculation.h"
-#include "design/vertical_drop_calculation.h"
+#include "basins/basin_grid.h"
+#include "design/chute/chute_calculation.h"
+#include "design/inclined_drop/inclined_drop_calculation.h"
+#include "design/vertical_drop/vertical_drop_calculation.h"
 #include "drawing/frame/recording_canvas.h"
 #include "sheets/section_catalogue.h"
+#include "tests/support/case_names.h"
 #include "tests/support/example_designs.h"
 #include "tests/support/fake_messages.h"
-#include "tests/support/case_names.h"
 #include "tests/support/fixed_text_measures.h"
 
 #include <gtest/gtest.h>

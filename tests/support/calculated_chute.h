@@ -2,8 +2,8 @@
 // A chute as its window leaves it after Calcular and a click on a row of the basin grid,
 // with the end station its drawing window computes when it opens: what the export reads.
 #include "app/session.h"
-#include "design/basin_grid.h"
-#include "design/chute_calculation.h"
+#include "basins/basin_grid.h"
+#include "design/chute/chute_calculation.h"
 #include "drawing/chute/chute_drawing.h"
 #include "drawing/frame/drawing_frame.h"
 #include "tests/support/fake_messages.h"

@@ -3,8 +3,8 @@
 // basin grid, with the end station its drawing window computes when it opens: what the
 // export reads. The row is chosen before Calcular too, as the supercritical mode needs.
 #include "app/session.h"
-#include "design/basin_grid.h"
-#include "design/inclined_drop_calculation.h"
+#include "basins/basin_grid.h"
+#include "design/inclined_drop/inclined_drop_calculation.h"
 #include "drawing/drops/inclined_drop_drawing.h"
 #include "drawing/frame/drawing_frame.h"
 #include "drawing/frame/layers.h"

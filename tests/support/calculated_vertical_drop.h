@@ -3,7 +3,7 @@
 // without and aerated by lateral contraction or by pipes, with the end station its
 // drawing window computes when it opens: what the export reads.
 #include "app/session.h"
-#include "design/vertical_drop_calculation.h"
+#include "design/vertical_drop/vertical_drop_calculation.h"
 #include "drawing/drops/vertical_drop_drawing.h"
 #include "drawing/frame/drawing_frame.h"
 #include "drawing/frame/layers.h"

@@ -2,8 +2,8 @@
 // What the chute window's tests press and look at: "OK", a row of the basin grid, the
 // row highlighted in cyan, the grid's verdicts and the state of the seven result menus;
 // and a scripted chute window that calculates a design.
-#include "design/basin_grid_widget.h"
-#include "design/chute_window.h"
+#include "basins/basin_grid_widget.h"
+#include "design/chute/chute_window.h"
 #include "tests/support/design_window_fixture.h"
 
 #include <QPushButton>

@@ -4,9 +4,9 @@
 // from the design formulas) gives for them is written down in the calculation tests.
 #include "app/design_state.h"
 #include "app/numtext.h"
-#include "design/chute_boxes.h"
-#include "design/inclined_drop_boxes.h"
-#include "design/vertical_drop_boxes.h"
+#include "design/chute/chute_boxes.h"
+#include "design/inclined_drop/inclined_drop_boxes.h"
+#include "design/vertical_drop/vertical_drop_boxes.h"
 
 #include <string>
 

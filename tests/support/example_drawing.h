@@ -4,10 +4,10 @@
 // window's tool bar and a drag zoom reach. CanvasT is the pictures' canvas, MeasuresT
 // the window's text measures (fixed numbers where a test must not depend on fonts).
 #include "app/session.h"
-#include "design/basin_grid.h"
-#include "design/chute_calculation.h"
-#include "design/inclined_drop_calculation.h"
-#include "design/vertical_drop_calculation.h"
+#include "basins/basin_grid.h"
+#include "design/chute/chute_calculation.h"
+#include "design/inclined_drop/inclined_drop_calculation.h"
+#include "design/vertical_drop/vertical_drop_calculation.h"
 #include "drawing/frame/drawing_frame.h"
 #include "drawing/frame/station_chain.h"
 #include "drawing/structures/structure_drawings.h"

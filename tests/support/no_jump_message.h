@@ -1,7 +1,7 @@
 #pragma once
 // Reads back what a no-jump stop names: each box with the value that makes the jump form.
 #include "app/numtext.h"
-#include "design/hydraulic_jump.h"
+#include "design/frame/basin_jump_solver.h"
 
 #include <map>
 #include <optional>

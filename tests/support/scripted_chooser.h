@@ -1,7 +1,7 @@
 #pragma once
 // A scripted stand-in for the file dialogs: answers from a queue and records every
 // request. An unscripted dialog is a test failure.
-#include "design/file_chooser.h"
+#include "design/frame/file_chooser.h"
 
 #include <deque>
 #include <stdexcept>

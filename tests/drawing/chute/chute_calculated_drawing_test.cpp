@@ -1,8 +1,8 @@
 // The chute layers on designs the chute calculation leaves: every layer draws whole, and
 // the water surface of every profile row stands on the bed of its own reach.
 #include "app/parameters.h"
-#include "design/basin_grid.h"
-#include "design/chute_calculation.h"
+#include "basins/basin_grid.h"
+#include "design/chute/chute_calculation.h"
 #include "drawing/chute/chute_break_points.h"
 #include "drawing/chute/chute_concrete.h"
 #include "drawing/chute/chute_lines.h"

@@ -1,8 +1,8 @@
 // Form3 on calculated chutes: every view preset shows the chute's water, concrete and
 // lines (form3_*.png under TORLENA_SCREENSHOTS, when it is set, for a look).
 #include "app/session.h"
-#include "design/basin_grid.h"
-#include "design/chute_calculation.h"
+#include "basins/basin_grid.h"
+#include "design/chute/chute_calculation.h"
 #include "drawing/frame/drawing_frame.h"
 #include "drawing/frame/painter_canvas_ui.h"
 #include "drawing/structures/drawing_window.h"

@@ -1,6 +1,6 @@
 // The chute drawing follows the calculated design, not the reach arrows: after OK,
 // stepping the arrows changes neither the reaches drawn nor the bed they stand on.
-#include "design/chute_window.h"
+#include "design/chute/chute_window.h"
 #include "drawing/chute/chute_break_points.h"
 #include "drawing/chute/chute_water_body.h"
 #include "tests/support/design_window_fixture.h"

@@ -3,8 +3,8 @@
 // leaves.
 #include "app/checked.h"
 #include "app/session.h"
-#include "design/basin_grid.h"
-#include "design/chute_calculation.h"
+#include "basins/basin_grid.h"
+#include "design/chute/chute_calculation.h"
 #include "drawing/chute/chute_labels.h"
 #include "drawing/chute/chute_layers.h"
 #include "drawing/chute/chute_sloped_texts.h"

@@ -1,6 +1,6 @@
 // A completed design with the smallest crest radius on a sloping canal keeps its concrete:
 // the underside of the crest curve (radius 0) lies level with the circle's centre.
-#include "design/inclined_drop_calculation.h"
+#include "design/inclined_drop/inclined_drop_calculation.h"
 #include "drawing/drops/inclined_drop_concrete.h"
 #include "drawing/drops/inclined_drop_geometry.h"
 

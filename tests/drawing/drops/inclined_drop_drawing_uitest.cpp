@@ -1,7 +1,7 @@
 // Form4 on calculated inclined drops, in both modes with a basin type chosen: every
 // layer draws at every preset; the pictures go under TORLENA_SCREENSHOTS, when set.
 #include "app/session.h"
-#include "design/inclined_drop_calculation.h"
+#include "design/inclined_drop/inclined_drop_calculation.h"
 #include "drawing/structures/drawing_window.h"
 #include "tests/support/example_designs.h"
 #include "tests/support/fake_messages.h"

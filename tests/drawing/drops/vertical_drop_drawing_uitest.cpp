@@ -1,8 +1,8 @@
 // Form17 on calculated vertical drops with each basin option and each aeration mode:
 // every layer draws at every preset; the pictures go under TORLENA_SCREENSHOTS, when set.
 #include "app/session.h"
-#include "design/vertical_drop_calculation.h"
-#include "design/vertical_drop_window.h"
+#include "design/vertical_drop/vertical_drop_calculation.h"
+#include "design/vertical_drop/vertical_drop_window.h"
 #include "drawing/structures/drawing_window.h"
 #include "tests/support/design_window_fixture.h"
 #include "tests/support/example_designs.h"

@@ -3,7 +3,7 @@
 #include "drawing/drops/vertical_drop_layers.h"
 
 #include "app/session.h"
-#include "design/vertical_drop_calculation.h"
+#include "design/vertical_drop/vertical_drop_calculation.h"
 #include "drawing/frame/recording_canvas.h"
 #include "drawing/frame/redraw.h"
 

@@ -1,5 +1,5 @@
 #include "app/session.h"
-#include "design/chute_window.h"
+#include "design/chute/chute_window.h"
 #include "drawing/structures/drawing_window.h"
 #include "tests/support/drawing_design.h"
 #include "tests/support/fake_messages.h"

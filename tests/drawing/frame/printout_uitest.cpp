@@ -4,7 +4,7 @@
 // goes into a PDF in a folder of the test's own, which poppler's tools read back.
 #include "app/common_widget.h"
 #include "app/session.h"
-#include "design/chute_window.h"
+#include "design/chute/chute_window.h"
 #include "drawing/structures/drawing_window.h"
 #include "sheets/cross_section_window.h"
 #include "sheets/profile_table_window.h"

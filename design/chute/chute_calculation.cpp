@@ -1,0 +1,438 @@
+#include "design/chute/chute_calculation.h"
+
+#include "app/checked.h"
+#include "app/numtext.h"
+#include "basins/basin_length.h"
+#include "design/chute/chute_input_check.h"
+#include "design/chute/chute_profile.h"
+#include "design/chute/chute_trajectory.h"
+#include "design/frame/basin_jump_solver.h"
+#include "design/frame/jump_remedies.h"
+#include "design/frame/transitions.h"
+#include "design/frame/wall_notices.h"
+#include "hydraulics/bracket.h"
+#include "hydraulics/hydraulics.h"
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace torlena {
+
+const char* const kSubcriticalChuteMessage = "FLUJO SUB CRITICO EN EL CANAL DE LA RÁPIDA!!!, VERIFIQUE SUS DATOS";
+const char* const kSupercriticalApproachQuestion =
+    "FLUJO SUPER CRITICO EN CANAL AGUAS ARRIBA; DESEA INICIAR EL CALCULO CON Yn EN EL CANAL DE LA RÁPIDA?";
+const char* const kMissingReach2Message = "Ingrese datos 2do tramo canal de la rápida";
+const char* const kMissingReachesMessage = "Ingrese cotas y pendientes de los tramos del canal de la rápida";
+const char* const kReachCountMessage = "El número de tramos del canal de la rápida debe ser 1, 2 ó 3";
+const char* const kFailureSuffix = ": Ingresar datos correctamente, verificar";
+const char* const kFloorAboveChuteEndMessage = "El piso de la poza quedaría sobre el final de la rápida: bajar la "
+                                               "Elev. Salida(m) por debajo de la Elev. inicio de trayectoria(m)";
+const char* const kFloorAboveChuteEndPrefix = "El piso de la poza quedaría sobre el final de la rápida: ";
+
+namespace {
+
+// A remedy is looked for this many centimetres (a million metres) from the typed value at most.
+constexpr long long kMostCentimetres = 100000000;
+
+// Velocity and Froude number of a trapezoidal section at depth y; the velocity is
+// stored in single precision before the Froude number is formed from it.
+struct SectionFlow {
+    float velocity;
+    float froude;
+};
+
+SectionFlow sectionFlow(double Q, double b, double z, double y)
+{
+    const double A = sectionArea(b, z, y);
+    const float V = single(cdiv(Q, A));
+    const double D = cdiv(A, sectionTopWidth(b, z, y));
+    return {V, single(froudeNumber(V, D))};
+}
+
+// Whether a calculation that ended so got past the hydraulic jump and a floor the jet
+// falls onto.
+bool jumpFormed(ChuteCalculationEnd end)
+{
+    switch (end) {
+    case ChuteCalculationEnd::Completed:
+    case ChuteCalculationEnd::ShortBasin:
+    case ChuteCalculationEnd::RampNotSteeper:
+        return true;
+    default:
+        return false;
+    }
+}
+
+class ChuteCalculation {
+public:
+    // `remedies`: whether a stop works out the values that make the design go on, each by
+    // running this calculation again with a value typed in its box.
+    ChuteCalculation(const ChuteBoxes& boxes, const Form2Parameters& form2, DesignState& state, Messages& messages,
+                     const ChuteShown& shown, bool remedies = true)
+        : boxes_(boxes), form2_(form2), s_(state), messages_(messages), shown_(shown), remedies_(remedies)
+    {
+        outcome_.controlSection = shown.controlSection;
+    }
+
+    ChuteOutcome run()
+    {
+        // The parameter window checks its boxes when it closes; a design file fills them too.
+        std::optional<std::string> wrong = checkChuteBoxes(boxes_);
+        if (!wrong)
+            wrong = checkForm2(form2_);
+        if (wrong) {
+            outcome_.failureMessage = *wrong;
+            messages_.inform(*wrong);
+            outcome_.end = ChuteCalculationEnd::InvalidInput;
+            return outcome_;
+        }
+        try {
+            outcome_.end = design();
+        } catch (const CalcError& failure) {
+            outcome_.failureMessage = failure.what() + std::string(kFailureSuffix);
+            messages_.inform(outcome_.failureMessage);
+            outcome_.end = ChuteCalculationEnd::Failed;
+        }
+        if (!outcome_.completed()) {
+            outcome_.resultMenusEnabled = false;
+            outcome_.tableMenuEnabled = false;
+        }
+        return outcome_;
+    }
+
+private:
+    ChuteCalculationEnd design()
+    {
+        readInputs();
+        upstreamCanal();
+        controlSection();
+        if (!chuteRunsSupercritical()) {
+            messages_.inform(kSubcriticalChuteMessage);
+            return ChuteCalculationEnd::SubcriticalChute;
+        }
+        float y = 0;
+        if (s_.UpstreamFroude > 1) {
+            if (!messages_.askYesNo(kSupercriticalApproachQuestion))
+                return ChuteCalculationEnd::SupercriticalDeclined;
+            y = s_.UpstreamNormalDepth;
+            s_.ControlSectionRise = 0;
+        } else {
+            y = SolveCriticalDepth(s_.Discharge, s_.ChuteBottomWidth, s_.ChuteSideSlope);
+        }
+        s_.ControlDepth = y;
+
+        if (const std::optional<ChuteCalculationEnd> stop = reaches(y))
+            return *stop;
+        endOfChuteAndDownstream(y);
+
+        // The top of the drop over the outlet bed, from the boxes in double precision: the
+        // difference of two high elevations stored in single precision keeps few decimals.
+        const double fall = Val(boxes_.trajectoryStartElevation) - Val(boxes_.outletElevation);
+        startJumpDepths(s_, fall, s_.ChuteBasinWidth);
+        if (!solveJumpInBasin(s_, jumpEnergyDifference(s_, fall), Structure::Chute, fall)) {
+            messages_.inform(noJumpMessage());
+            return ChuteCalculationEnd::NoJump;
+        }
+        // The jet falls from the end of the chute onto the floor: one at or above that
+        // end has no trajectory.
+        if (!(s_.BasinFloorElevation < s_.DropStartElevation)) {
+            messages_.inform(floorAboveChuteEndMessage());
+            return ChuteCalculationEnd::FloorAboveChuteEnd;
+        }
+        checkChuteBasinWidth(s_, messages_);
+        const ChuteTrajectoryOutcome trajectory = chuteTrajectory(s_, messages_);
+        outcome_.correctedEntryRampSlope = trajectory.correctedEntryRampSlope;
+        if (trajectory.noSlopeAbove)
+            messages_.inform(
+                rampLimitsMessage(*trajectory.noSlopeAbove, s_.LastReachSlope, outletWithRoomForTheRamp()));
+        if (trajectory.stopped)
+            return ChuteCalculationEnd::RampNotSteeper;
+
+        BasinGridContents grid = shown_.grid;
+        judgeBasinGrid(grid, s_, form2_, Structure::Chute);
+        outcome_.grid = grid;
+
+        if (!wallsAndResults())
+            return ChuteCalculationEnd::ShortBasin;
+        // What the completed design tells about itself, in one box after every other message.
+        messages_.notices(notices_);
+        return ChuteCalculationEnd::Completed;
+    }
+
+    // The no-jump stop: a lower outlet or a higher submergence, each with the value from
+    // which a jump forms, as the design's own calculation finds it (what else the design
+    // lacks, it says then).
+    std::string noJumpMessage() const
+    {
+        return noJumpMessageFor<ChuteBoxes>(
+            boxes_, {{&kLowerOutlet, &ChuteBoxes::outletElevation}, {&kRaiseSubmergence, &ChuteBoxes::submergencePercent}},
+            remedies_, [this](const ChuteBoxes& changed) {
+                DesignState state = s_;
+                SilentMessages silent;
+                return jumpFormed(ChuteCalculation(changed, form2_, state, silent, shown_, false).run().end);
+            });
+    }
+
+    // The stop of a floor at or above the end of the chute, with the outlet from which the
+    // same calculation gets past both the jump and the floor.
+    std::string floorAboveChuteEndMessage() const
+    {
+        if (!remedies_)
+            return kFloorAboveChuteEndMessage;
+        const std::optional<double> outlet =
+            remedyValue(kLowerOutlet, Val(boxes_.outletElevation), [this](double value) {
+                ChuteBoxes changed = boxes_;
+                changed.outletElevation = numText(Round(value, 3));
+                DesignState state = s_;
+                SilentMessages silent;
+                return jumpFormed(ChuteCalculation(changed, form2_, state, silent, shown_, false).run().end);
+            });
+        if (!outlet)
+            return kFloorAboveChuteEndMessage;
+        return kFloorAboveChuteEndPrefix + remedyText({&kLowerOutlet, *outlet});
+    }
+
+    void readInputs()
+    {
+        const auto in = [](const std::string& text) { return single(Val(text)); };
+        s_.Discharge = in(boxes_.discharge);
+        s_.UpstreamBottomWidth = in(boxes_.upstreamBottomWidth);
+        s_.UpstreamSideSlope = in(boxes_.upstreamSideSlope);
+        s_.UpstreamManningN = in(boxes_.upstreamRoughness);
+        s_.UpstreamBedSlope = in(boxes_.upstreamBedSlope);
+        s_.ChuteBottomWidth = in(boxes_.chuteBottomWidth);
+        s_.ChuteSideSlope = in(boxes_.chuteSideSlope);
+        s_.ChuteManningN = in(boxes_.chuteRoughness);
+        s_.ChuteSlope1 = in(boxes_.slopeReach1);
+        s_.DownstreamBottomWidth = in(boxes_.downstreamBottomWidth);
+        s_.DownstreamSideSlope = in(boxes_.downstreamSideSlope);
+        s_.DownstreamManningN = in(boxes_.downstreamRoughness);
+        s_.DownstreamBedSlope = in(boxes_.downstreamBedSlope);
+        s_.ChuteBasinWidth = in(boxes_.basinWidth);
+        s_.ChuteBasinSideSlope = in(boxes_.basinSideSlope);
+        s_.ChuteStartElevation = in(boxes_.chuteStartElevation);
+        s_.DropStartElevation = in(boxes_.trajectoryStartElevation);
+        s_.OutletElevation = in(boxes_.outletElevation);
+        s_.EntryRampSlope = in(boxes_.entryRampSlope);
+        s_.ExitRampSlope = in(boxes_.exitRampSlope);
+        s_.TransitionAngle = single(form2_.TransitionAngle());
+        s_.StartStation = in(boxes_.startStation);
+        s_.SubmergenceFactor = single(Val(boxes_.submergencePercent) / 100);
+        // A count the reach arrows cannot set (from a design file) has its own message.
+        const double count = std::nearbyint(Val(boxes_.reachCount));
+        s_.ChuteReachCount = count >= 1 && count <= 3 ? toInt16(count) : 0;
+        // The boxes of a reach not in use are greyed and keep whatever they held: not read.
+        const auto reach = [&](int number, const std::string& text) { return count >= number ? in(text) : 0.0f; };
+        s_.ChuteSlope2 = reach(2, boxes_.slopeReach2);
+        s_.ChuteSlope3 = reach(3, boxes_.slopeReach3);
+        s_.Reach2StartElevation = reach(2, boxes_.reach2StartElevation);
+        s_.Reach3StartElevation = reach(3, boxes_.reach3StartElevation);
+    }
+
+    void upstreamCanal()
+    {
+        s_.UpstreamNormalDepth = SolveNormalDepth(s_.Discharge, s_.UpstreamBottomWidth, s_.UpstreamSideSlope,
+                                                  s_.UpstreamManningN, s_.UpstreamBedSlope);
+        const double yn = s_.UpstreamNormalDepth;
+        s_.UpstreamWallHeight = upstreamWallHeight(yn, form2_.FreeboardUpstream());
+        const SectionFlow flow = sectionFlow(s_.Discharge, s_.UpstreamBottomWidth, s_.UpstreamSideSlope, yn);
+        s_.UpstreamVelocity = flow.velocity;
+        s_.UpstreamFroude = flow.froude;
+    }
+
+    // The preview shows the control section; the rise that the design uses is worked
+    // out here from the values just read, so that it never carries the rise of an
+    // earlier design (the preview leaves it alone while a box is empty, and an empty
+    // side-slope box is a rectangular chute). A supercritical approach gets its rise
+    // (0) when the user agrees to start from the upstream normal depth.
+    void controlSection()
+    {
+        outcome_.controlSection = updateControlSection(boxes_, s_, shown_.controlSection);
+        if (s_.UpstreamFroude > 1)
+            return;
+        const double yn = s_.UpstreamNormalDepth;
+        const double V = s_.UpstreamVelocity;
+        const double E1 = finite(yn + velocityHead(V));
+        // The chute section as the preview reads it.
+        const double zc = Val(boxes_.chuteSideSlope);
+        const double bc = Val(boxes_.chuteBottomWidth);
+        const double Ec = chuteControlEnergy(s_.Discharge, bc, zc);
+        // A chute section that needs more energy than the canal brings gets no rise.
+        const float rise = single(Round(E1 - Ec, 3));
+        s_.ControlSectionRise = rise < 0 ? 0.0f : rise;
+        // The canal must then rise at the inlet: a notice of the completed design where
+        // its water would stand above its wall.
+        if (std::optional<std::string> inlet = chuteInletMessage(s_, E1, bc, zc))
+            notices_.push_back(*inlet);
+    }
+
+    bool chuteRunsSupercritical() const
+    {
+        const float y1n = SolveNormalDepth(s_.Discharge, s_.ChuteBottomWidth, s_.ChuteSideSlope, s_.ChuteManningN,
+                                           s_.ChuteSlope1);
+        return !(sectionFlow(s_.Discharge, s_.ChuteBottomWidth, s_.ChuteSideSlope, y1n).froude < 1);
+    }
+
+    // The profile of each reach from the control depth `y`; `y` ends as the depth at the
+    // end of the chute. Returns how the calculation ends when it stops here.
+    std::optional<ChuteCalculationEnd> reaches(float& y)
+    {
+        const int count = s_.ChuteReachCount;
+        if (count < 1 || count > 3) {
+            messages_.inform(kReachCountMessage);
+            return ChuteCalculationEnd::ReachCount;
+        }
+        if (count == 2 && (boxes_.reach2StartElevation.empty() || boxes_.slopeReach2.empty())) {
+            messages_.inform(kMissingReach2Message);
+            return ChuteCalculationEnd::MissingReachData;
+        }
+        if (count == 3 && (boxes_.reach2StartElevation.empty() || boxes_.slopeReach2.empty() ||
+                           boxes_.slopeReach3.empty() || boxes_.reach3StartElevation.empty())) {
+            messages_.inform(kMissingReachesMessage);
+            return ChuteCalculationEnd::MissingReachData;
+        }
+        s_.ChuteProfile.allocate(100 * count, 5);
+
+        const std::array<float, 3> slopes = {s_.ChuteSlope1, s_.ChuteSlope2, s_.ChuteSlope3};
+        // Bed elevation at the start of each reach; the last reach ends where the trajectory starts.
+        std::array<float, 4> bed = {s_.ChuteStartElevation, s_.Reach2StartElevation, s_.Reach3StartElevation, 0};
+        bed[static_cast<size_t>(count)] = s_.DropStartElevation;
+        const std::array<float*, 3> lengths = {&s_.SegmentLength1, &s_.SegmentLength2, &s_.SegmentLength3};
+        double total = 0;
+        for (size_t i = 0; i < static_cast<size_t>(count); ++i) {
+            *lengths[i] = single(cdiv(static_cast<double>(bed[i]) - bed[i + 1], slopes[i]));
+            total += *lengths[i];
+        }
+        s_.StructureLength = single(total);
+        s_.LastReachSlope = slopes[static_cast<size_t>(count - 1)];
+
+        // Each reach's fall from the boxes in double precision: between two high elevations
+        // stored in single precision it would keep few decimals, and the profile with it.
+        std::array<double, 4> typedBed = {Val(boxes_.chuteStartElevation),
+                                          count >= 2 ? Val(boxes_.reach2StartElevation) : 0,
+                                          count >= 3 ? Val(boxes_.reach3StartElevation) : 0, 0};
+        typedBed[static_cast<size_t>(count)] = Val(boxes_.trajectoryStartElevation);
+        ProfilePosition position;
+        const std::array<float*, 2> reachEndDepths = {&s_.Reach1EndDepth, &s_.Reach2EndDepth};
+        for (size_t i = 0; i < static_cast<size_t>(count); ++i) {
+            try {
+                y = profileChuteReach(s_, position, y, s_.ChuteBottomWidth, s_.ChuteSideSlope, s_.ChuteManningN,
+                                      slopes[i], typedBed[i], typedBed[i + 1]);
+            } catch (const ChuteFlowNotSupercritical& stop) {
+                messages_.inform(chuteFlowNotSupercriticalMessage(static_cast<int>(i) + 1, stop.station));
+                return ChuteCalculationEnd::SubcriticalChute;
+            }
+            if (i + 1 < static_cast<size_t>(count))
+                *reachEndDepths[i] = y;
+        }
+        return std::nullopt;
+    }
+
+    // The flow where the trajectory starts and in the downstream canal.
+    void endOfChuteAndDownstream(float y)
+    {
+        s_.DropStartDepth = y;
+        const SectionFlow flow = sectionFlow(s_.Discharge, s_.ChuteBottomWidth, s_.ChuteSideSlope, y);
+        s_.DropStartVelocity = flow.velocity;
+        s_.DropStartFroude = flow.froude;
+
+        s_.DownstreamNormalDepth = SolveNormalDepth(s_.Discharge, s_.DownstreamBottomWidth, s_.DownstreamSideSlope,
+                                                    s_.DownstreamManningN, s_.DownstreamBedSlope);
+        const double ynd = s_.DownstreamNormalDepth;
+        const double bd = s_.DownstreamBottomWidth;
+        const double zd = s_.DownstreamSideSlope;
+        s_.DownstreamVelocity = single(cdiv(s_.Discharge, sectionArea(bd, zd, ynd)));
+    }
+
+    // False when the chosen basin type's length is too short to build.
+    bool wallsAndResults()
+    {
+        s_.DownstreamWallHeight = single(round05(s_.DownstreamNormalDepth + form2_.FreeboardDownstream()));
+        s_.ChuteWallHeight = chuteChannelWallHeight(s_, form2_.FreeboardChute());
+        // The basin wall reaches at least the top of the downstream canal wall.
+        s_.BasinWallHeight = basinWallHeight(s_, form2_.FreeboardBasin(), Structure::Chute);
+
+        ComputeInletTransitionLength(s_, Structure::Chute);
+        ComputeOutletTransitionLength(s_, Structure::Chute);
+        // The canal top widths at wall height again: the jump solver used these two as scratch.
+        s_.UpstreamTopWidth = storedTopWidth(s_.UpstreamBottomWidth, s_.UpstreamSideSlope, s_.UpstreamWallHeight);
+        s_.DownstreamTopWidth =
+            storedTopWidth(s_.DownstreamBottomWidth, s_.DownstreamSideSlope, s_.DownstreamWallHeight);
+        s_.ControlTopWidth = storedTopWidth(s_.ChuteBottomWidth, s_.ChuteSideSlope, s_.ChuteWallHeight);
+        s_.BasinTopWidth = storedTopWidth(s_.ChuteBasinWidth, s_.ChuteBasinSideSlope, s_.BasinWallHeight);
+
+        // The submergence at which the basin and outlet water levels match; a negative
+        // one has no meaning, and the label must not keep an earlier design's value.
+        const float k = single(levelMatchingSubmergence(s_.DownstreamVelocity, s_.JumpVelocity2, s_.JumpDepth2));
+        outcome_.submergenceCaption =
+            k >= 0 ? "k=  " + numText(Round(single(100.0 * k), 2)) + "%  ;Y2=h+Yw" : std::string();
+
+        wallNotices();
+        const bool tableMenu = tableMenuEnabledFor(s_.BasinType);
+        if (lengthOfChosenBasin(s_, form2_, messages_) && basinTooShort(s_.BasinLength, Structure::Chute)) {
+            messages_.inform(kShortBasinMessage);
+            return false;
+        }
+        outcome_.resultMenusEnabled = true;
+        outcome_.tableMenuEnabled = tableMenu;
+        return true;
+    }
+
+    // Water over the walls the design sized, one notice each, after the inlet's: the
+    // chute's walls, the basin's.
+    void wallNotices()
+    {
+        for (const std::optional<std::string>& wall : {chuteWallMessage(s_), basinWallMessage(s_, Structure::Chute)})
+            if (wall)
+                notices_.push_back(*wall);
+    }
+
+    // The highest outlet elevation, whole centimetres below the typed one, with which the
+    // same calculation, run again, finds an entry-ramp slope between both limits.
+    std::optional<std::string> outletWithRoomForTheRamp() const
+    {
+        if (!remedies_)
+            return std::nullopt;
+        const long long highest = static_cast<long long>(std::ceil(Val(boxes_.outletElevation) * 100)) - 1;
+        const auto text = [&](long long down) { return numText(Round((highest - down) / 100.0, 2)); };
+        const auto roomFor = [&](long long down) {
+            ChuteBoxes boxes = boxes_;
+            boxes.outletElevation = text(down);
+            DesignState state = s_;
+            SilentMessages silent;
+            const ChuteOutcome out = ChuteCalculation(boxes, form2_, state, silent, shown_, false).run();
+            // The basin grid is filled once the ramp has a slope.
+            return out.grid.has_value();
+        };
+        const std::optional<long long> down = leastStepThatHolds(roomFor, 0, kMostCentimetres, 0);
+        if (!down)
+            return std::nullopt;
+        return text(*down);
+    }
+
+    const ChuteBoxes& boxes_;
+    const Form2Parameters& form2_;
+    DesignState& s_;
+    Messages& messages_;
+    const ChuteShown& shown_;
+    const bool remedies_;
+    ChuteOutcome outcome_;
+    std::vector<std::string> notices_;
+};
+
+} // namespace
+
+ChuteOutcome calculateChute(const ChuteBoxes& boxes, const Form2Parameters& form2, DesignState& state,
+                            Messages& messages, const ChuteShown& shown)
+{
+    // The design is worked out on a copy, which the sheets, drawings and export get only
+    // when it completes: a stop or failure leaves them the last completed design whole.
+    DesignState working = state;
+    ChuteOutcome outcome = ChuteCalculation(boxes, form2, working, messages, shown).run();
+    if (outcome.completed())
+        state = std::move(working);
+    return outcome;
+}
+
+} // namespace torlena

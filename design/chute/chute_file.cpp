@@ -1,0 +1,112 @@
+#include "design/chute/chute_file.h"
+
+#include "app/checked.h"
+#include "app/numtext.h"
+#include "basins/basin_type.h"
+
+#include <array>
+
+namespace torlena {
+
+namespace {
+
+void checkChuteFileLines(const DesignFileLines& lines)
+{
+    parseChuteFile(lines);
+}
+
+} // namespace
+
+const DesignFileFormat kChuteFileFormat{37, "tch", "TDI File(*.TCH)", "Rápida - ", "Rápida", checkChuteFileLines};
+
+namespace {
+
+// The box lines 1 to 26, in file order.
+constexpr std::array<std::string ChuteBoxes::*, 26> kBoxLines = {&ChuteBoxes::discharge,
+                                                                 &ChuteBoxes::upstreamBottomWidth,
+                                                                 &ChuteBoxes::upstreamSideSlope,
+                                                                 &ChuteBoxes::upstreamRoughness,
+                                                                 &ChuteBoxes::upstreamBedSlope,
+                                                                 &ChuteBoxes::chuteBottomWidth,
+                                                                 &ChuteBoxes::chuteSideSlope,
+                                                                 &ChuteBoxes::chuteRoughness,
+                                                                 &ChuteBoxes::slopeReach1,
+                                                                 &ChuteBoxes::slopeReach2,
+                                                                 &ChuteBoxes::slopeReach3,
+                                                                 &ChuteBoxes::downstreamBottomWidth,
+                                                                 &ChuteBoxes::downstreamSideSlope,
+                                                                 &ChuteBoxes::downstreamRoughness,
+                                                                 &ChuteBoxes::downstreamBedSlope,
+                                                                 &ChuteBoxes::basinWidth,
+                                                                 &ChuteBoxes::basinSideSlope,
+                                                                 &ChuteBoxes::chuteStartElevation,
+                                                                 &ChuteBoxes::reach2StartElevation,
+                                                                 &ChuteBoxes::reach3StartElevation,
+                                                                 &ChuteBoxes::trajectoryStartElevation,
+                                                                 &ChuteBoxes::outletElevation,
+                                                                 &ChuteBoxes::entryRampSlope,
+                                                                 &ChuteBoxes::exitRampSlope,
+                                                                 &ChuteBoxes::startStation,
+                                                                 &ChuteBoxes::submergencePercent};
+
+constexpr int kForm2FirstLine = 27;
+constexpr int kBasinTypeLine = 36;
+constexpr int kReachCountLine = 37;
+
+} // namespace
+
+DesignFileLines chuteFileLines(const ChuteBoxes& boxes, const Form2Parameters& form2, const DesignState& state)
+{
+    DesignFileLines lines;
+    for (auto box : kBoxLines)
+        lines.push_back(boxes.*box);
+    appendForm2Lines(lines, form2);
+    lines.push_back(numText(state.BasinType));
+    // The count the window shows, so the file always matches its own slope boxes.
+    lines.push_back(numText(static_cast<int>(toInt16(Val(boxes.reachCount)))));
+    return lines;
+}
+
+ChuteDesign parseChuteFile(const DesignFileLines& lines)
+{
+    ChuteDesign design;
+    for (size_t i = 0; i < kBoxLines.size(); ++i)
+        design.boxes.*kBoxLines[i] = lines.at(i);
+    design.parameters = form2TextsFromLines(lines, kForm2FirstLine);
+    design.BasinType = optionLine(lines, kBasinTypeLine, 0, kGridBasinTypes);
+    design.ChuteReachCount = int16NumberLine(lines, kReachCountLine);
+    design.boxes.reachCount = lines.at(kReachCountLine - 1);
+    return design;
+}
+
+void applyChuteDesign(const ChuteDesign& design, ChuteBoxes& boxes, Form2Parameters& form2, DesignState& state)
+{
+    boxes = design.boxes;
+    applyForm2Texts(design.parameters, form2);
+    state.BasinType = design.BasinType;
+    state.ChuteReachCount = design.ChuteReachCount;
+}
+
+std::optional<ChuteDesign> openChuteDesignFile(FileChooser& chooser, Messages& messages, DesignFileSlot& slot,
+                                               DesignState& state)
+{
+    return openParsedDesignFile(
+        kChuteFileFormat, chooser, messages, slot, state,
+        savableDesign<ChuteBoxes, Form2Parameters>(parseChuteFile, applyChuteDesign, chuteFileLines));
+}
+
+bool saveChuteDesignFile(FileChooser& chooser, Messages& messages, DesignFileSlot& slot, DesignState& state,
+                         const ChuteBoxes& boxes, const Form2Parameters& form2)
+{
+    return saveDesignFile(kChuteFileFormat, chooser, messages, slot, state,
+                          [&] { return chuteFileLines(boxes, form2, state); });
+}
+
+bool saveChuteDesignFileAs(FileChooser& chooser, Messages& messages, DesignFileSlot& slot, DesignState& state,
+                           const ChuteBoxes& boxes, const Form2Parameters& form2)
+{
+    return saveDesignFileAs(kChuteFileFormat, chooser, messages, slot, state,
+                            [&] { return chuteFileLines(boxes, form2, state); });
+}
+
+} // namespace torlena

@@ -1,0 +1,15 @@
+#pragma once
+// What the chute window's boxes must hold before its calculation starts.
+#include "design/chute/chute_boxes.h"
+
+#include <optional>
+#include <string>
+
+namespace torlena {
+
+// A rectangular basin must have a width. The chute's elevations must fall: its start
+// above reach 2's, reach 2's above reach 3's, the last reach's start above the
+// trajectory's (for the reach count in use).
+std::optional<std::string> checkChuteBoxes(const ChuteBoxes& boxes);
+
+} // namespace torlena

@@ -1,0 +1,275 @@
+#include "design/chute/chute_profile.h"
+
+#include "app/checked.h"
+#include "app/numtext.h"
+#include "hydraulics/bracket.h"
+#include "hydraulics/hydraulics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace torlena {
+
+namespace {
+
+// The energy balance of one step, y + V²/2g + Δs·Sf/2 = H, as a function of the depth
+// y at the end of the step, and its slope.
+struct StepEnergy {
+    double Q, b, z, n, ds, H;
+
+    double area(double y) const { return y * (y * z + b); }
+    double velocity(double y) const { return Q / area(y); }
+    double frictionSlope(double y) const
+    {
+        const double R = area(y) / (b + 2 * y * std::sqrt(1 + z * z));
+        const double f = velocity(y) * n / std::pow(R, 2.0 / 3.0);
+        return f * f;
+    }
+    double residual(double y) const
+    {
+        const double V = velocity(y);
+        return y + V * V / (2 * kGravity) + 0.5 * ds * frictionSlope(y) - H;
+    }
+    // By a central difference: only its sign matters, and it is far from 0 except at
+    // the bottom of the curve.
+    double slope(double y) const
+    {
+        const double h = 1e-7 * y;
+        return (residual(y + h) - residual(y - h)) / (2 * h);
+    }
+    // Whether the residual falls at y > 0. In a section that widens upwards its slope is
+    // at most 1 − F² (the friction term only falls with the depth), so a Froude number
+    // clearly above 1 answers without the difference, whose error lies far below that
+    // margin; up to F² = 1e12 the difference cannot overflow either.
+    bool fallsAt(double y) const
+    {
+        const double A = area(y);
+        const double F2 = Q * Q * (b + 2 * z * y) / (kGravity * A * A * A);
+        if (b >= 0 && z >= 0 && ds >= 0 && F2 >= 1.01 && F2 <= 1e12)
+            return true;
+        return slope(y) < 0;
+    }
+};
+
+// The residual falls from +∞ at a vanishing depth to a least value and rises again;
+// the supercritical depth is its root below that least value. Found by halving
+// brackets, so that no start value can send it to the deep root. None when the least
+// value lies above 0: the step has not the energy to carry the discharge supercritical.
+std::optional<double> supercriticalDepth(const StepEnergy& e)
+{
+    const auto slopeAt = [&](double y) {
+        const double d = e.slope(y);
+        return std::isfinite(d) ? d : -1.0; // overflow only at vanishing depths, where it falls
+    };
+    // A depth past the bottom of the curve and one before it, then the bottom between
+    // them to the last digit.
+    const auto falling = [&](double y) { return slopeAt(y) < 0; };
+    const double deep = widenUpward([&](double y) { return !(slopeAt(y) > 0); }, 0, 1).high;
+    const double bottom = halve(falling, widenDownward(falling, deep, deep), 0).low;
+    if (!(e.residual(bottom) <= 0))
+        return std::nullopt;
+    // Above the root the residual falls towards the bottom.
+    const auto above = [&](double y) { return e.residual(y) > 0; };
+    return finite(halve(above, widenDownward(above, bottom, bottom), 0).high);
+}
+
+// The flow at the start of a step: its depth, velocity and friction slope; the first
+// step of a reach counts no friction of its starting section.
+struct StepStart {
+    double y, V, Sf;
+    bool first;
+};
+
+// The energy to match at the end of a stretch `ds` long down which the bed drops `dz`.
+double headFrom(const StepStart& start, double dz, double ds)
+{
+    return start.y + dz + start.V * start.V / (2 * kGravity) - (start.first ? 0 : start.Sf * ds / 2);
+}
+
+// The shortest stretch a failing step is divided into before the reach is declared not
+// supercritical (m along the bed).
+constexpr double kShortestStretch = 0.01;
+// The most stretches a step is divided into: a step of a reach hundreds of kilometres
+// long stops at stretches of a ten-thousandth of the step, and the count stays far
+// from the integer's limit.
+constexpr long long kMostPieces = 1LL << 16;
+
+// Whether a stretch covering `share` (a power of 1/2) of a step `ds` long may be halved again.
+bool dividable(double ds, double share)
+{
+    return !(ds * share / 2 < kShortestStretch) && share * kMostPieces > 1;
+}
+
+// The station, from the chute start, of the end of a stretch that ends the fraction
+// `done` of the step down which the bed drops dz.
+float stationAfter(const ProfilePosition& position, double done, double dz, double S)
+{
+    return single(position.ProfileStation + done * dz / S);
+}
+
+// A step whose scheme has no supercritical depth, taken in `pieces` equal stretches of
+// the same scheme, twice as many each time, until each has one: the state at its end.
+// Throws ChuteFlowNotSupercritical where a stretch shorter than a centimetre (or the
+// step's least stretch) still has none (the station at the end of that stretch).
+StepStart dividedStep(const StepEnergy& full, const StepStart& start, const ProfilePosition& position, double dz,
+                      double S)
+{
+    for (long long pieces = 2;; pieces *= 2) {
+        const double ds = full.ds / static_cast<double>(pieces);
+        StepStart at = start;
+        bool through = true;
+        for (long long piece = 1; piece <= pieces; ++piece) {
+            const double share = 1.0 / static_cast<double>(pieces);
+            const StepEnergy e{full.Q, full.b, full.z, full.n, ds, headFrom(at, dz * share, ds)};
+            const std::optional<double> y = supercriticalDepth(e);
+            if (!y) {
+                if (!dividable(full.ds, share))
+                    throw ChuteFlowNotSupercritical{
+                        stationAfter(position, static_cast<double>(piece) * share, dz, S)};
+                through = false;
+                break;
+            }
+            at = {*y, e.velocity(*y), e.frictionSlope(*y), false};
+        }
+        if (through)
+            return at;
+    }
+}
+
+// On a mild reach the flow slows down to the critical depth and cannot go on
+// supercritical: a failing step is followed from its start in stretches as short as the
+// finest division's, which double where the scheme has a depth and halve where it has
+// none, so that the place where the flow runs out of energy is found in a few dozen
+// stretches whatever the step's length. Throws ChuteFlowNotSupercritical there; returns
+// when the flow gets through the step, which is then divided as any other failing step.
+void stopWhereTheMildFlowEnds(const StepEnergy& full, const StepStart& start, const ProfilePosition& position,
+                              double dz, double S)
+{
+    double finest = 0.5; // the share of the finest division's stretches, a power of 1/2
+    while (dividable(full.ds, finest))
+        finest /= 2;
+    StepStart at = start;
+    double done = 0; // the fraction of the step behind
+    double share = finest;
+    for (int stretch = 0; stretch < kMaxIterations; ++stretch) {
+        const double part = std::min(share, 1 - done);
+        const double ds = full.ds * part;
+        const StepEnergy e{full.Q, full.b, full.z, full.n, ds, headFrom(at, dz * part, ds)};
+        if (const std::optional<double> y = supercriticalDepth(e)) {
+            at = {*y, e.velocity(*y), e.frictionSlope(*y), false};
+            done += part;
+            if (!(done < 1))
+                return;
+            share = std::min(2 * share, 0.5);
+            continue;
+        }
+        if (!(share > finest))
+            throw ChuteFlowNotSupercritical{stationAfter(position, done + part, dz, S)};
+        share /= 2;
+    }
+    failNoConvergence();
+}
+
+// Whether the reach is mild for the discharge: at the critical depth the flow loses
+// more energy to friction than the bed drops, so its normal depth lies above it.
+bool mildReach(double Q, double b, double z, double n, double S)
+{
+    const double yc = criticalDepth(FlowSection{Q, b, z});
+    const StepEnergy at{Q, b, z, n, 0, 0};
+    return at.frictionSlope(yc) > S;
+}
+
+} // namespace
+
+std::string chuteFlowNotSupercriticalMessage(int reach, float station)
+{
+    const std::string n = std::to_string(reach);
+    return "El flujo en el canal de la rápida no es supercrítico: en el tramo " + n + ", a " +
+           numText(Round(station, 2)) +
+           " m del inicio de la rápida, el agua ya no tiene la energía para seguir en régimen supercrítico. "
+           "Aumente la Pendiente tramo " + n + "(S" + n + ") o reduzca la Rugosidad(n) del canal de la rápida.";
+}
+
+float profileChuteReach(DesignState& state, ProfilePosition& position, double y0, double b, double z, double n,
+                        double S, double zStart, double zEnd)
+{
+    const double Q = state.Discharge;
+    const double L = cdiv(zStart - zEnd, S);
+    const double dz = (zStart - zEnd) / 100;
+    const double ds = L * csqrt(1 + S * S) / 100;
+    const double sideFactor = csqrt(1 + z * z);
+
+    const double A0 = y0 * (y0 * z + b);
+    const double V0 = cdiv(Q, A0);
+    // The first step carries no friction term of its starting section.
+    double H = y0 + dz + velocityHead(V0);
+    double y = y0 / 2;
+    double zb = zStart;
+    float yPrev = 0;
+    StepStart start{y0, V0, 0, true};
+    const bool mild = mildReach(Q, b, z, n, S);
+
+    for (int step = 1; step <= 100; ++step) {
+        position.ProfileRow = toInt16(position.ProfileRow + 1);
+
+        double V = 0, Sf = 0;
+        const StepEnergy energy{Q, b, z, n, ds, H};
+        try {
+            int iterations = 0;
+            do {
+                if (++iterations > kMaxIterations)
+                    failNoConvergence();
+                yPrev = single(y);
+                const double T = b + 2 * z * y;
+                const double A = y * (y * z + b);
+                V = cdiv(Q, A);
+                const double P = b + 2 * y * sideFactor;
+                const double R = cdiv(A, P);
+                Sf = finite(std::pow(cdiv(V * n, cpow(R, 2.0 / 3.0)), 2));
+                const double G = y + velocityHead(V) + 0.5 * ds * Sf - H;
+                const double dG = (1 - cdiv(V * V * T, kGravity * A)) -
+                                  cdiv(0.5 * ds * n * n, cpow(R, 7.0 / 3.0)) *
+                                      (cdiv(2 * R * T * V * V, A) +
+                                       cdiv(4 * V * V, 3 * P * P) * (P * T - 2 * A * sideFactor));
+                y = finite(y - cdiv(G, dG));
+            } while (!(std::fabs(static_cast<double>(yPrev) - y) < 0.00001));
+            // Newton may settle on the deep root of the step, where the energy balance
+            // also holds: the flow would slow down a steep reach.
+            if (!(y > 0) || !energy.fallsAt(y))
+                throw CalcError(Fault::InvalidArgument);
+        } catch (const CalcError&) {
+            // The step's supercritical depth by brackets; where the step is too long for
+            // the scheme to have one, in shorter stretches of the same scheme.
+            const std::optional<double> bracketed = supercriticalDepth(energy);
+            if (!bracketed && mild)
+                stopWhereTheMildFlowEnds(energy, start, position, dz, S);
+            const StepStart end = bracketed ? StepStart{*bracketed, energy.velocity(*bracketed),
+                                                        energy.frictionSlope(*bracketed), false}
+                                            : dividedStep(energy, start, position, dz, S);
+            y = end.y;
+            yPrev = single(y);
+            V = end.V;
+            Sf = end.Sf;
+        }
+
+        position.ProfileStation = single(position.ProfileStation + cdiv(dz, S));
+        zb -= dz;
+
+        // V (and Sf below) are those of the last iteration; y is the final depth.
+        Table1<float>& profile = state.ChuteProfile;
+        const int row = position.ProfileRow;
+        profile(row, 1) = position.ProfileStation;
+        profile(row, 2) = single(y);
+        profile(row, 3) = single(zb);
+        profile(row, 4) = single(V);
+        profile(row, 5) = single(zb + y + velocityHead(V));
+
+        H = y + dz + velocityHead(V) - Sf * ds / 2;
+        start = {y, V, Sf, false};
+        y = 0.9 * y;
+    }
+    return yPrev;
+}
+
+} // namespace torlena

@@ -1,0 +1,264 @@
+#include "design/frame/basin_jump_solver.h"
+
+#include "app/checked.h"
+#include "app/messages.h"
+#include "app/numtext.h"
+#include "hydraulics/bracket.h"
+#include "hydraulics/hydraulics.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace torlena {
+
+const char* const kNoJumpPrefix = "No se forma el resalto hidráulico en la poza con estos datos: ";
+
+namespace {
+
+// The outlet's energy head over its own bed.
+double outletHead(const DesignState& state)
+{
+    return state.DownstreamNormalDepth + velocityHead(state.DownstreamVelocity);
+}
+
+} // namespace
+
+double outletControlHead(const DesignState& state)
+{
+    const double Q = state.Discharge;
+    const double b = state.DownstreamBottomWidth;
+    const double z = state.DownstreamSideSlope;
+    const double yd = state.DownstreamNormalDepth;
+    // A canal of no width carries nothing; its own head is all there is to go by.
+    if (!(b > 0 || z > 0))
+        return outletHead(state);
+    const FlowSection canal{Q, b, z};
+    const double yc = criticalDepth(canal);
+    if (!(yd < yc))
+        return outletHead(state);
+    return canal.specificEnergy(yc);
+}
+
+void startJumpDepths(DesignState& state, double fall, float B)
+{
+    const double Q = state.Discharge;
+    if (!(B > 0)) {
+        // No rectangle to start from (a triangular basin): no start values, and the
+        // solver takes the method's own pair.
+        state.JumpDepth1 = 0;
+        state.JumpDepth2 = 0;
+        return;
+    }
+    // Where the closed form has no toe depth, the start value comes from a bracket instead,
+    // and the user hears of a missing jump only once.
+    double y1 = lowerConjugateDepth(Q, state.DropStartDepth, state.DropStartVelocity, fall, 0, B).value_or(0);
+    if (!(y1 > 0)) {
+        // The same lossless toe depth on a rectangular floor at the outlet bed, bracketed.
+        const FlowSection floor = basinSection(Q, B, 0);
+        const double H = fall + state.DropStartDepth + velocityHead(state.DropStartVelocity);
+        y1 = supercriticalDepthAtEnergy(floor, H).value_or(0.5 * criticalDepth(floor));
+    }
+    state.JumpDepth1 = single(y1);
+    state.JumpDepth2 = single(rectangularConjugateDepth(cdiv(Q, B), state.JumpDepth1));
+}
+
+float jumpEnergyDifference(const DesignState& state, double fall)
+{
+    const double dropHead = fall + state.DropStartDepth + velocityHead(state.DropStartVelocity);
+    return single(outletHead(state) - dropHead);
+}
+
+namespace {
+
+// The section values at a pair of depths, in single precision.
+struct JumpPass {
+    float A1 = 0, A2 = 0, V1 = 0, V2 = 0, T1 = 0, T2 = 0;
+};
+
+// The section values at depths y1, y2 of a basin B wide with side slope Zb.
+JumpPass passAt(double Q, double b, double zb, double y1, double y2)
+{
+    JumpPass p;
+    p.A1 = single(sectionArea(b, zb, y1));
+    p.A2 = single(sectionArea(b, zb, y2));
+    p.V1 = single(cdiv(Q, p.A1));
+    p.V2 = single(cdiv(Q, p.A2));
+    p.T1 = single(sectionTopWidth(b, zb, y1));
+    p.T2 = single(sectionTopWidth(b, zb, y2));
+    return p;
+}
+
+// Newton on both depths from JumpDepth1 and JumpDepth2; leaves the last iterates there.
+// Without any pass they stay as they were.
+void newtonJump(DesignState& state, double b, double zb, double dE, double tolerance)
+{
+    const double Q = state.Discharge;
+    const double k = state.SubmergenceFactor;
+    float p1 = 0, p2 = 0;
+    int passes = 0;
+    while (!(std::fabs(static_cast<double>(state.JumpDepth1) - p1) < tolerance &&
+             std::fabs(static_cast<double>(state.JumpDepth2) - p2) < tolerance)) {
+        if (++passes > kMaxIterations)
+            failNoConvergence();
+        const double y1 = state.JumpDepth1;
+        const double y2 = state.JumpDepth2;
+        const JumpPass pass = passAt(Q, b, zb, y1, y2);
+        const double c1 = single(zb * y1 / 3 + b / 2);
+        const double c2 = single(zb * y2 / 3 + b / 2);
+        const double v1 = pass.V1, v2 = pass.V2, a1 = pass.A1, a2 = pass.A2, t1 = pass.T1, t2 = pass.T2;
+
+        const double FE = finite((1 + k) * (y2 + velocityHead(v2)) - y1 - 1.1 * v1 * v1 / (2 * kGravity) - dE);
+        const double FM = finite(c2 * y2 * y2 + Q * v2 / kGravity - c1 * y1 * y1 - Q * v1 / kGravity);
+
+        const double J11 = cdiv(1.1 * v1 * v1 * t1, kGravity * a1) - 1;
+        const double J12 = (1 + k) * (1 - cdiv(v2 * v2 * t2, kGravity * a2));
+        const double J21 = v1 * v1 * t1 / kGravity - 2 * c1 * y1 - zb * y1 * y1 / 3;
+        const double J22 = 2 * c2 * y2 + zb * y2 * y2 / 3 - v2 * v2 * t2 / kGravity;
+
+        p1 = state.JumpDepth1;
+        p2 = state.JumpDepth2;
+        const double D = finite(J11 * J22 - J12 * J21);
+        // Both updates from this pass's residuals: the new y1 does not enter y2's.
+        const float newY1 = single(y1 - cdiv(J22 * FE - J12 * FM, D));
+        const float newY2 = single(y2 - cdiv(J11 * FM - J21 * FE, D));
+        state.JumpDepth1 = newY1;
+        state.JumpDepth2 = newY2;
+    }
+}
+
+// Newton from the depths in `state`; true when it settled on the method's pair `jump`:
+// both depths positive and finite, y2 clearly above y1, each within a few tolerances of
+// the bracketed depth. Another pair (y1 = y2, a negative one, the other root of a
+// two-rooted balance) is no answer of the method's.
+bool newtonLandsOn(DesignState& state, double b, double zb, double dE, double tolerance, const BasinJump& jump)
+{
+    try {
+        newtonJump(state, b, zb, dE, tolerance);
+    } catch (const CalcError&) {
+        return false;
+    }
+    const double y1 = state.JumpDepth1;
+    const double y2 = state.JumpDepth2;
+    const auto near = [&](double y, double exact) { return std::fabs(y - exact) <= 10 * tolerance + 1e-3 * exact; };
+    return std::isfinite(y1) && std::isfinite(y2) && y1 > 0 && y2 - y1 >= kJumpMargin && near(y1, jump.y1) &&
+           near(y2, jump.y2);
+}
+
+// Writes the jump whose depths are in JumpDepth1 and JumpDepth2 of `solved` into `state`:
+// every value of it from those depths, and its floor: `floorBelowOutlet` below the outlet
+// bed when given, otherwise where the submerged sequent energy of these depths meets the
+// outlet's (never above the bed). Returns the floor's depth below the outlet bed.
+double writeJump(DesignState& state, const DesignState& solved, double b, double zb,
+                 std::optional<double> floorBelowOutlet, const JumpRules& rules)
+{
+    const double Q = solved.Discharge;
+    const JumpPass at = passAt(Q, b, zb, solved.JumpDepth1, solved.JumpDepth2);
+    const double k = solved.SubmergenceFactor;
+    double depth = floorBelowOutlet.value_or(
+        finite((1 + k) * (static_cast<double>(solved.JumpDepth2) + velocityHead(at.V2)) - outletHead(solved)));
+    state = solved;
+    state.JumpVelocity1 = at.V1;
+    state.JumpVelocity2 = at.V2;
+    state.UpstreamTopWidth = at.T1;
+    state.DownstreamTopWidth = at.T2;
+    state.JumpFroude1 = single(froudeNumber(at.V1, at.A1, at.T1));
+
+    state.BasinFloorElevation = single(static_cast<double>(state.OutletElevation) - depth);
+    if (!(state.BasinFloorElevation < state.OutletElevation)) {
+        state.BasinFloorElevation = state.OutletElevation;
+        depth = 0;
+    }
+    state.BasinDepth = single(depth);
+    if (rules.roundBasinDepth)
+        state.BasinDepth = single(round05(state.BasinDepth));
+    return depth;
+}
+
+void setDepths(DesignState& state, const BasinJump& jump)
+{
+    state.JumpDepth1 = single(jump.y1);
+    state.JumpDepth2 = single(jump.y2);
+}
+
+} // namespace
+
+std::optional<double> solveBasinJump(DesignState& state, float B, float Zb, float EnergyDifference,
+                                     const JumpRules& rules, std::optional<double> topLevel)
+{
+    const double dE = EnergyDifference;
+    const double b = B;
+    const double zb = Zb;
+
+    // Whether and where a jump forms is the balances' to say: Newton can also settle, by
+    // small steps, on a pair that is no root of the energy balance.
+    const double top =
+        topLevel.value_or(outletHead(state) - dE - (state.DropStartDepth + velocityHead(state.DropStartVelocity)));
+    const std::optional<BasinJump> jump = basinJump(state.Discharge, b, zb, state.SubmergenceFactor, dE,
+                                                    outletHead(state), outletControlHead(state), top);
+    if (!jump)
+        return std::nullopt;
+    DesignState solved = state;
+    if (jump->held) {
+        setDepths(solved, *jump);
+    } else if (!newtonLandsOn(solved, b, zb, dE, rules.tolerance, *jump)) {
+        // The start values led elsewhere: the method's own pair, polished by Newton
+        // when it can, taken as it is when not.
+        solved = state;
+        setDepths(solved, *jump);
+        if (!newtonLandsOn(solved, b, zb, dE, rules.tolerance, *jump))
+            setDepths(solved, *jump);
+    }
+    return writeJump(state, solved, b, zb, jump->held ? std::optional<double>(0.0) : std::nullopt, rules);
+}
+
+namespace {
+
+const JumpRules& jumpRulesOf(Structure structure)
+{
+    switch (structure) {
+    case Structure::Chute: return kChuteJumpRules;
+    case Structure::InclinedDrop: break;
+    case Structure::VerticalDrop: break; // its pool is sized by the nappe; asked, the inclined drop's rules
+    }
+    return kInclinedDropJumpRules;
+}
+
+} // namespace
+
+std::optional<double> solveStructureJump(DesignState& state, float EnergyDifference, Structure structure,
+                                         std::optional<double> topLevel)
+{
+    const StructureDescription& basin = structureDescription(structure);
+    return solveBasinJump(state, state.*basin.basinWidth, state.*basin.basinSideSlope, EnergyDifference,
+                          jumpRulesOf(structure), topLevel);
+}
+
+void takeInclinedDropJump(DesignState& state, const BasinJump& jump)
+{
+    DesignState solved = state;
+    setDepths(solved, jump);
+    writeJump(state, solved, state.BasinWidth, state.BasinSideSlope, jump.floorBelowOutlet, kInclinedDropJumpRules);
+}
+
+bool jumpFormsInBasin(const DesignState& state)
+{
+    const double y1 = state.JumpDepth1;
+    const double y2 = state.JumpDepth2;
+    // Written so that a NaN fails every test.
+    if (!(std::isfinite(y1) && std::isfinite(y2) && y1 > 0 && y2 - y1 >= kJumpMargin))
+        return false;
+    if (!(std::isfinite(state.JumpFroude1) && state.JumpFroude1 > 1))
+        return false;
+    return std::isfinite(state.BasinDepth) && state.BasinDepth >= 0;
+}
+
+std::optional<double> solveJumpInBasin(DesignState& state, float EnergyDifference, Structure structure,
+                                       std::optional<double> topLevel)
+{
+    const std::optional<double> floorBelowOutlet = solveStructureJump(state, EnergyDifference, structure, topLevel);
+    if (!floorBelowOutlet || !jumpFormsInBasin(state))
+        return std::nullopt;
+    return floorBelowOutlet;
+}
+
+} // namespace torlena

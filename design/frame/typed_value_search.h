@@ -1,0 +1,22 @@
+#pragma once
+// The value a box must hold for a condition of the design to hold, as a user types it:
+// a whole number of thousandths, found with the calculation's own test of the condition.
+#include "hydraulics/bracket.h"
+
+#include <functional>
+#include <optional>
+
+namespace torlena {
+
+// The first value, going from `current` in `direction` (+1 upward, −1 downward) in whole
+// thousandths, at which `test` holds; it fails at `current` and, going that way, turns to
+// holding once and stays so. `guess` is a value expected to hold near the answer,
+// tried first (see leastStepThatHolds). None where no value within ±1,000,000 (the boxes'
+// limit) holds.
+std::optional<double> typedValueThatHolds(double current, int direction, double guess,
+                                          const std::function<ValueTest(double)>& test);
+// The same for a test that is only true or false.
+std::optional<double> typedValueThatHolds(double current, int direction, double guess,
+                                          const std::function<bool(double)>& holds);
+
+} // namespace torlena

@@ -1,0 +1,505 @@
+#include "design/frame/wall_notices.h"
+
+#include "app/checked.h"
+#include "app/numtext.h"
+#include "app/parameters.h"
+#include "drawing/frame/masks.h"
+#include "hydraulics/air_entrained_depth.h"
+#include "hydraulics/bracket.h"
+#include "hydraulics/chute_width.h"
+#include "hydraulics/crest_ramp_flow.h"
+#include "hydraulics/hydraulics.h"
+#include "sheets/profile_table.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace torlena {
+
+const char* const kFreeboardWindowCaption = "Bordo Libre - Transición- Tanque Amortiguador";
+
+namespace {
+
+// The drawn chute wall changes from the canal's height to the chute's over this length.
+constexpr double kTaperLength = 5;
+
+// A box value the remedies search, in steps of this many metres (a centimetre), up to a
+// million metres, the largest value a box takes.
+constexpr double kStep = 0.01;
+constexpr long long kMostSteps = 100000000;
+
+// A length or height as the notices write it: three decimals, never 0 for a real excess.
+std::string metres(double x)
+{
+    const double r = Round(x, 3);
+    return numText(r > 0 || x <= 0 ? r : 0.001) + " m";
+}
+
+// What typing `steps` centimetres into a box gives the calculation.
+double typed(long long steps)
+{
+    return typedDecimal(steps, 2);
+}
+
+// The least number of centimetres, from `from` on, with which `holds` (a condition that
+// once true stays true for every larger value) is true; nothing when no value up to a
+// million metres holds. A failure to calculate with a value counts as not holding.
+std::optional<long long> leastSteps(long long from, const std::function<bool(double)>& holds)
+{
+    const auto ok = [&](long long steps) {
+        try {
+            return holds(typed(steps));
+        } catch (const CalcError&) {
+            return false;
+        }
+    };
+    const long long start = std::max(from, 0LL);
+    return leastStepThatHolds(ok, start, kMostSteps, start);
+}
+
+std::string stepsText(long long steps)
+{
+    return numText(Round(steps * kStep, 2)) + " m";
+}
+
+std::string freeboardBox(const char* caption)
+{
+    return "el Bordo libre \"" + std::string(caption) + "\" de la ventana \"" + kFreeboardWindowCaption + "\"";
+}
+
+// "Aumente el Bordo libre … a por lo menos …", or nothing when no freeboard holds.
+std::string raiseFreeboard(const char* caption, const std::optional<long long>& steps)
+{
+    if (!steps)
+        return "";
+    return " Aumente " + freeboardBox(caption) + " a por lo menos " + stepsText(*steps) + ".";
+}
+
+// The worst excess of a depth over the wall along the chute.
+struct Excess {
+    double over = 0;    // metres above the wall; 0 when nowhere
+    double depth = 0;
+    double station = 0; // from the chute start
+    int row = 0;        // of ChuteProfile; 0 for the end of the chute
+
+    void take(double d, double x, int r, double wall)
+    {
+        if (d - wall > over)
+            *this = {d - wall, d, x, r};
+    }
+};
+
+// A station of the chute as the profile table writes it.
+std::string tableStation(const DesignState& s, double x)
+{
+    return maskText(Round(single(double(s.StartStation) + x), 2), "0+000.00");
+}
+
+// Where a point of the chute lies, by its station; a point that is no row of the profile
+// table is placed between the two rows around it.
+std::string chutePlace(const DesignState& s, const Excess& e)
+{
+    std::string place = "a " + numText(Round(e.station, 2)) + " m del inicio de la rápida (progresiva " +
+                        tableStation(s, e.station);
+    const Table1<float>& p = s.ChuteProfile;
+    const std::vector<int> rows = profileSampleIndexes(p.rows());
+    if (e.row > 0 && !std::binary_search(rows.begin(), rows.end(), e.row)) {
+        const auto next = std::upper_bound(rows.begin(), rows.end(), e.row);
+        const double before = next == rows.begin() ? 0.0 : double(p(*std::prev(next), 1));
+        const double after = next == rows.end() ? double(s.StructureLength) : double(p(*next, 1));
+        place += ", entre las filas " + tableStation(s, before) + " y " + tableStation(s, after) +
+                 " de la tabla \"" + kProfileTableCaption + "\"";
+    }
+    return place + ")";
+}
+
+// The chute's wall excesses with the wall `wall`.
+struct ChuteExcesses {
+    Excess water, air;
+    bool any() const { return water.over > 0 || air.over > 0; }
+};
+
+ChuteExcesses chuteExcesses(const DesignState& s, double wall)
+{
+    const double b = s.ChuteBottomWidth;
+    const double z = s.ChuteSideSlope;
+    ChuteExcesses e;
+    const auto point = [&](double x, int row, double y, double V) {
+        if (x < kTaperLength)
+            return;
+        e.water.take(y, x, row, wall);
+        try {
+            // Only an air-entrained depth that may top the wall is worked out.
+            const std::optional<double> ceiling = airEntrainedDepthCeiling(y, V, b, z);
+            if (ceiling && *ceiling < wall)
+                return;
+            e.air.take(single(airEntrainedDepth(y, V, b, z)), x, row, wall); // as the profile table stores it
+        } catch (const CalcError&) {
+            // A point whose Froude number cannot be formed has no air-entrained depth.
+        }
+    };
+    const Table1<float>& p = s.ChuteProfile;
+    for (int i = 1; i <= p.rows(); ++i)
+        point(p(i, 1), i, p(i, 2), p(i, 4));
+    point(s.StructureLength, 0, s.DropStartDepth, s.DropStartVelocity);
+    return e;
+}
+
+// The inclined drop's water from the top of the drop over the crest curve and the ramp,
+// sampled once: the walls the remedies try change, the water does not.
+struct RampWater {
+    CrestRampFlow flow;
+    double canalDepth;      // the upstream canal's normal depth, which it has just before the top
+    std::vector<double> xs; // from the top to the toe
+    std::vector<double> depths, surfaces;
+    // How far the surface may bend above the line between two samples, generously: a point
+    // between samples whose excess over the wall is below minus this need not be looked at.
+    double slack = 0.01;
+
+    explicit RampWater(const DesignState& s) : flow(s), canalDepth(s.UpstreamNormalDepth)
+    {
+        // Even steps over the crest curve and over the ramp: the surface bends over the
+        // crest and straightens down the ramp.
+        constexpr int kSteps = 8;
+        const double curveEnd = std::min(flow.curveEnd(), flow.toe());
+        for (int i = 0; i <= kSteps; ++i)
+            xs.push_back(curveEnd * i / kSteps);
+        for (int i = 1; i <= kSteps && curveEnd < flow.toe(); ++i)
+            xs.push_back(curveEnd + (flow.toe() - curveEnd) * i / kSteps);
+        double near = flow.topDepth();
+        for (double x : xs) {
+            depths.push_back(near = flow.depth(x, near));
+            surfaces.push_back(flow.surfaceAtDepth(x, near));
+        }
+        // Eight times the bend a second difference shows within either stretch, at the least.
+        for (size_t i = 1; i + 1 < surfaces.size(); ++i)
+            if (i != kSteps)
+                slack = std::max(slack, 0.01 + std::fabs(surfaces[i - 1] - 2 * surfaces[i] + surfaces[i + 1]));
+    }
+
+    // The depth at the sample nearest x, from which the depth at x is found.
+    double near(double x) const
+    {
+        const auto after = std::lower_bound(xs.begin(), xs.end(), x);
+        if (after == xs.end())
+            return depths.back();
+        if (after == xs.begin() || *after - x < x - *std::prev(after))
+            return depths[after - xs.begin()];
+        return depths[after - xs.begin() - 1];
+    }
+    double surface(double x) const { return flow.surface(x, near(x)); }
+};
+
+// The worst point of the water above the wall: the upstream canal's normal flow just
+// before the top of the drop, or a point over the crest curve and the ramp.
+struct RampExcess {
+    double over = 0;
+    double x = 0;
+    bool canal = false;        // the canal's normal flow
+    bool upstreamWall = false; // the upstream canal's wall stands there
+};
+
+// The highest point of `excess` between a and b, about a point where the samples find
+// it highest, by golden sections.
+template <class Excess>
+double highestBetween(double a, double b, const Excess& excess)
+{
+    constexpr int kSections = 40;
+    const double r = (std::sqrt(5.0) - 1) / 2;
+    double c = b - r * (b - a), d = a + r * (b - a);
+    double ec = excess(c), ed = excess(d);
+    for (int i = 0; i < kSections; ++i) {
+        if (ec >= ed) {
+            b = d;
+            d = c;
+            ed = ec;
+            c = b - r * (b - a);
+            ec = excess(c);
+        } else {
+            a = c;
+            c = d;
+            ec = ed;
+            d = a + r * (b - a);
+            ed = excess(d);
+        }
+    }
+    return ec >= ed ? c : d;
+}
+
+RampExcess rampExcess(const RampWater& water, const CrestRampWalls& walls)
+{
+    RampExcess worst;
+    if (water.canalDepth - walls.upstream > worst.over)
+        worst = {water.canalDepth - walls.upstream, 0, true, true};
+    // The samples and the wall's corners, then about every sample higher than both of its
+    // neighbours.
+    const auto excess = [&](double x) { return water.surface(x) - walls.top(x); };
+    std::vector<double> xs = water.xs;
+    std::vector<double> e;
+    for (size_t i = 0; i < xs.size(); ++i)
+        e.push_back(water.surfaces[i] - walls.top(xs[i]));
+    for (double x : walls.corners(water.flow.toe())) {
+        const size_t at = std::upper_bound(xs.begin(), xs.end(), x) - xs.begin();
+        xs.insert(xs.begin() + at, x);
+        e.insert(e.begin() + at, excess(x));
+    }
+    const auto take = [&](double x, double over) {
+        if (over > worst.over)
+            worst = {over, x, false, walls.upstreamStands(x)};
+    };
+    for (size_t i = 0; i < xs.size(); ++i) {
+        take(xs[i], e[i]);
+        const bool peak = (i == 0 || e[i] >= e[i - 1]) && (i + 1 == xs.size() || e[i] >= e[i + 1]);
+        if (!peak || xs.size() < 2 || !(e[i] > -water.slack))
+            continue;
+        const double a = xs[i == 0 ? 0 : i - 1];
+        const double b = xs[i + 1 == xs.size() ? i : i + 1];
+        const double x = highestBetween(a, b, excess);
+        take(x, excess(x));
+    }
+    return worst;
+}
+
+bool rampHolds(const RampWater& water, const DesignState& s)
+{
+    return !(rampExcess(water, CrestRampWalls(s)).over > 0);
+}
+
+// A figure beside the limit it is compared with, in metres: three decimals, or more where
+// those would round it onto the limit.
+std::string metresApart(double x, double limit)
+{
+    return numText(roundedApart(x, limit, 3).value) + " m";
+}
+
+} // namespace
+
+float upstreamWallHeight(double normalDepth, double freeboard)
+{
+    return single(round05(normalDepth + freeboard));
+}
+
+float chuteChannelWallHeight(const DesignState& s, double freeboard)
+{
+    return single(round05(s.DropStartDepth + freeboard));
+}
+
+float rampWallHeight(const DesignState& s, double freeboard)
+{
+    return single(round05((static_cast<double>(s.DropStartDepth) + s.JumpDepth1) / 2 + freeboard));
+}
+
+float basinWallHeight(const DesignState& s, double freeboard, Structure structure)
+{
+    float wall = single(round05(s.JumpDepth2 + freeboard));
+    const double outlet = s.OutletElevation;
+    const double floor = s.BasinFloorElevation;
+    // The chute compares both tops as stored in single precision and rounds the raised
+    // wall again; the inclined drop takes it as it is (the vertical drop sizes no basin wall
+    // here).
+    bool roundsRaisedWall = false;
+    switch (structure) {
+    case Structure::Chute: roundsRaisedWall = true; break;
+    case Structure::InclinedDrop: break;
+    case Structure::VerticalDrop: break;
+    }
+    if (roundsRaisedWall) {
+        if (single(outlet + s.DownstreamWallHeight) > single(floor + wall))
+            wall = single(outlet + s.DownstreamWallHeight - floor);
+        return single(round05(wall));
+    }
+    const double downstreamWallTop = outlet + s.DownstreamWallHeight;
+    if (downstreamWallTop > floor + wall)
+        wall = single(downstreamWallTop - floor);
+    return wall;
+}
+
+std::optional<std::string> chuteInletMessage(const DesignState& s, double canalEnergy, double chuteWidth,
+                                             double chuteSideSlope)
+{
+    const double Q = s.Discharge;
+    const double bu = s.UpstreamBottomWidth;
+    const double zu = s.UpstreamSideSlope;
+    const double yn = s.UpstreamNormalDepth;
+    // How deep the canal's water stands at the inlet for a chute `width` wide; nothing
+    // while the floor gets its rise.
+    const auto inletDepth = [&](double width) -> std::optional<double> {
+        const double controlEnergy = chuteControlEnergy(Q, width, chuteSideSlope);
+        if (!(single(Round(canalEnergy - controlEnergy, 3)) < 0))
+            return std::nullopt;
+        return subcriticalDepthAtEnergy({Q, bu, zu}, controlEnergy, yn);
+    };
+    const std::optional<double> depth = inletDepth(chuteWidth);
+    const double wall = s.UpstreamWallHeight;
+    if (!depth || !(*depth > wall))
+        return std::nullopt;
+
+    const double missing = chuteControlEnergy(Q, chuteWidth, chuteSideSlope) - canalEnergy;
+    std::string text = "La sección de la rápida necesita " + metres(missing) +
+                       " más de energía que la que trae el canal aguas arriba: en la entrada el agua del canal "
+                       "subiría a un tirante de " +
+                       metresApart(*depth, wall) + ", " + metres(*depth - wall) + " sobre el borde de su muro de " +
+                       metres(wall) + ".";
+    const auto below = [&](double width) {
+        const std::optional<double> d = inletDepth(width);
+        return !d || !(*d > wall);
+    };
+    const std::optional<long long> width = leastSteps(std::llround(std::floor(chuteWidth / kStep)), below);
+    const std::optional<long long> freeboard =
+        leastSteps(0, [&](double f) { return !(*depth > upstreamWallHeight(yn, f)); });
+    if (!width || !freeboard)
+        return text;
+    text += " Aumente el Ancho de base(b) del canal de la rápida a por lo menos " + stepsText(*width) +
+            ", con el que el agua del canal queda bajo su muro, o " + freeboardBox("En canal aguas arriba:") +
+            " a por lo menos " + stepsText(*freeboard) + ".";
+    // The width the window suggests for the same box is another one: say what it achieves.
+    try {
+        const double suggested = suggestedChuteWidth(Q, canalEnergy, chuteSideSlope);
+        if (leastFedChuteWidth(Q, canalEnergy, chuteSideSlope) && Round(suggested, 3) != Round(*width * kStep, 3))
+            text += " Con el ancho que sugiere la ventana (Ancho canal rápida calculado(b): " + numText(suggested) +
+                    " m), la sección de control no necesita más energía que la que trae el canal: su piso queda "
+                    "al nivel del fondo del canal o sobre él, y el agua del canal no sube en la entrada.";
+    } catch (const CalcError&) {
+        // No suggestion can be formed for this discharge: nothing to set beside it.
+    }
+    return text;
+}
+
+std::optional<std::string> chuteWallMessage(const DesignState& s)
+{
+    const double wall = s.ChuteWallHeight;
+    const ChuteExcesses e = chuteExcesses(s, wall);
+    if (!e.any())
+        return std::nullopt;
+
+    const auto excessText = [&](const Excess& x) {
+        return metresApart(x.depth, wall) + " " + chutePlace(s, x) + ", " + metres(x.over) + " por encima";
+    };
+    std::string text;
+    if (e.water.over > 0) {
+        text = "El agua sobrepasa el muro del canal de la rápida (" + metres(wall) + "): un tirante de " +
+               excessText(e.water);
+        if (e.air.over > 0 && e.air.row == e.water.row)
+            text += "; con ingreso de aire, " + metresApart(e.air.depth, wall) + ", " + metres(e.air.over) +
+                    " por encima";
+        else if (e.air.over > 0)
+            text += "; con ingreso de aire, " + excessText(e.air);
+    } else {
+        text = "El tirante con ingreso de aire sobrepasa el muro del canal de la rápida (" + metres(wall) +
+               "): " + excessText(e.air);
+    }
+    const auto holds = [&](double f) { return !chuteExcesses(s, chuteChannelWallHeight(s, f)).any(); };
+    return text + "." + raiseFreeboard(kChuteChannelFreeboardLabel, leastSteps(0, holds));
+}
+
+double exitControlledBasinDepth(const DesignState& s)
+{
+    const double Q = s.Discharge;
+    const double bd = s.DownstreamBottomWidth;
+    const double zd = s.DownstreamSideSlope;
+    const double yd = s.DownstreamNormalDepth;
+    // The outlet bed is a control where the canal below runs supercritical.
+    const FlowSection canal{Q, bd, zd};
+    const double exitEnergy = yd < criticalDepth(canal) ? criticalEnergy(canal) : canal.specificEnergy(yd);
+    const FlowSection basin{Q, s.BasinWidth, s.BasinSideSlope};
+    const double energy = static_cast<double>(s.OutletElevation) - s.BasinFloorElevation + exitEnergy;
+    const double yc = criticalDepth(basin);
+    if (!(energy > basin.specificEnergy(yc)))
+        return yc;
+    return subcriticalDepthAtEnergy(basin, energy, yc);
+}
+
+std::optional<std::string> basinWallMessage(const DesignState& s, Structure structure, bool exitControlled)
+{
+    const float y2 = s.JumpDepth2;
+    const float wall = s.BasinWallHeight;
+    double water = 0;
+    std::string text;
+    if (exitControlled) {
+        const double exitDepth = exitControlledBasinDepth(s);
+        water = std::max<double>(y2, exitDepth);
+        if (!(water > wall))
+            return std::nullopt;
+        if (exitDepth > y2)
+            text = "El agua en la poza, al nivel que fija la salida (" + metresApart(exitDepth, wall) +
+                   " sobre el piso), ahoga el resalto " + metres(exitDepth - y2) + " (" +
+                   numText(Round(100 * (exitDepth - y2) / y2, 0)) + " % del tirante conjugado Y2 = " + metres(y2) +
+                   ") y sobrepasa su muro de " + metres(wall) + " en " + metres(water - wall) + ".";
+        else
+            text = "El tirante conjugado en la poza, Y2 = " + metresApart(water, wall) + ", sobrepasa su muro de " +
+                   metres(wall) + " en " + metres(water - wall) + ".";
+    } else {
+        // Compared in single precision, as the design stores its depths.
+        water = single((1 + double(s.SubmergenceFactor)) * y2);
+        if (!(float(water) > wall))
+            return std::nullopt;
+        text = "El agua de diseño en la poza, (1 + k)·Y2 = " + metresApart(water, wall) + ", sobrepasa su muro de " +
+               metres(wall) + " en " + metres(water - double(wall)) + ".";
+    }
+    const auto holds = [&](double f) {
+        const float raised = basinWallHeight(s, f, structure);
+        return exitControlled ? !(water > raised) : !(float(water) > raised);
+    };
+    return text + raiseFreeboard("En poza de disipación:", leastSteps(0, holds));
+}
+
+std::optional<std::string> rampWallMessage(const DesignState& s)
+{
+    std::optional<RampWater> water;
+    RampExcess worst;
+    try {
+        water.emplace(s);
+        worst = rampExcess(*water, CrestRampWalls(s));
+    } catch (const CalcError&) {
+        return std::nullopt; // a drop whose crest and ramp cannot be formed carries no water over them
+    }
+    if (!(worst.over > 0))
+        return std::nullopt;
+
+    const double L0 = std::min(water->flow.curveEnd(), water->flow.toe());
+    const std::string distance = ", a " + metres(worst.x) + " del inicio de la caída";
+    const bool rampTop = std::fabs(worst.x - L0) <= 1e-9 * std::max(1.0, L0);
+    const std::string where = worst.canal    ? "antes de la caída, con el tirante normal del canal (" +
+                                                   metresApart(water->canalDepth, s.UpstreamWallHeight) + ")"
+                              : worst.x <= 0 ? "al inicio de la caída"
+                              : rampTop      ? "donde la curva de la cresta llega a la rampa" + distance
+                              : worst.x < L0 ? "en la curva de la cresta" + distance
+                                             : "en la rampa" + distance;
+    std::string text = "El agua sobrepasa el muro " +
+                       std::string(worst.upstreamWall ? "del canal aguas arriba (" + metres(s.UpstreamWallHeight)
+                                                      : "de la rampa (" + metres(s.ChuteWallHeight)) +
+                       ") " + where + ": " + metres(worst.over) + " por encima del borde.";
+
+    // The ramp's wall with the upstream canal's out of the way, then the upstream canal's
+    // with that ramp wall: the one holds where the ramp's wall stands, the other where
+    // the upstream canal's does.
+    DesignState trial = s;
+    const auto withRamp = [&](double f) { trial.ChuteWallHeight = rampWallHeight(s, f); };
+    trial.UpstreamWallHeight = 1e7f;
+    const std::optional<long long> ramp = leastSteps(0, [&](double f) {
+        withRamp(f);
+        return rampHolds(*water, trial);
+    });
+    if (!ramp)
+        return text;
+    withRamp(typed(*ramp));
+    const double yn = s.UpstreamNormalDepth;
+    const std::optional<long long> upstream = leastSteps(0, [&](double f) {
+        trial.UpstreamWallHeight = upstreamWallHeight(yn, f);
+        return rampHolds(*water, trial);
+    });
+    if (!upstream)
+        return text;
+    const bool raiseRamp = rampWallHeight(s, typed(*ramp)) > s.ChuteWallHeight;
+    const bool raiseUpstream = upstreamWallHeight(yn, typed(*upstream)) > s.UpstreamWallHeight;
+    if (raiseRamp)
+        text += raiseFreeboard(kRampChannelFreeboardLabel, ramp);
+    if (raiseUpstream)
+        text += raiseFreeboard("En canal aguas arriba:", upstream);
+    return text;
+}
+
+} // namespace torlena

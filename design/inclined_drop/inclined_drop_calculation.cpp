@@ -1,0 +1,477 @@
+#include "design/inclined_drop/inclined_drop_calculation.h"
+
+#include "app/checked.h"
+#include "app/numtext.h"
+#include "basins/basin_length.h"
+#include "design/frame/basin_jump_solver.h"
+#include "design/frame/jump_remedies.h"
+#include "design/frame/transitions.h"
+#include "design/frame/typed_value_search.h"
+#include "design/frame/wall_notices.h"
+#include "design/inclined_drop/inclined_drop_input_check.h"
+#include "hydraulics/hydraulics.h"
+
+#include <cmath>
+#include <vector>
+
+namespace torlena::inclined {
+
+const char* const kDropHeightQuestion = "DESNIVEL > 4.50M; DESEA CONTINUAR EL CALCULO?";
+const char* const kNegativeRiseMessage = "Sobreelevación negativo en sección de control, modificar ancho de poza";
+const char* const kSlopeMessage = "LA PENDIENTE DEL CANAL DEBE SER MAYOR O IGUAL A 2%";
+const char* const kBasinWidthMessage = "Ancho de poza debe ser menor de: ";
+const char* const kInputErrorSuffix = ": Ingresar datos correctamente, verificar";
+const char* const kRampNotSteeperThanCanalMessage =
+    "La rampa de ingreso a la poza debe ser más empinada que el canal aguas arriba; el Talud de rampa de "
+    "ingreso (Z1) debe ser menor de: ";
+const char* const kRampTooFlatForTheDropMessage =
+    "Con esta rampa de ingreso la salida quedaría a más de 4.50 m bajo el inicio de la caída; el Talud de "
+    "rampa de ingreso (Z1) debe ser a lo más: ";
+
+namespace {
+
+// The deepest outlet below the top of the drop the supercritical mode designs for (m).
+constexpr double kMostFall = 4.5;
+
+float boxValue(const std::string& text)
+{
+    return single(Val(text));
+}
+
+// The submergence that puts the basin water level at the downstream one.
+float levelMatchSubmergence(const DesignState& s)
+{
+    return single(levelMatchingSubmergence(s.DownstreamVelocity, s.JumpVelocity2, s.JumpDepth2));
+}
+
+std::string submergenceText(float k)
+{
+    return "k=  " + numText(Round(100.0 * k, 2)) + "%  ;Y2=h+Yw";
+}
+
+InclinedDropOutcome runCalculation(const InclinedDropBoxes& boxes, const Form2Parameters& form2,
+                                   bool supercriticalMode, DesignState& state, Messages& messages,
+                                   InclinedDropDisplay shown, bool adviseRemedies);
+
+class Calculation {
+public:
+    Calculation(const InclinedDropBoxes& boxes, const Form2Parameters& form2, DesignState& state,
+                Messages& messages, InclinedDropOutcome& out, bool adviseRemedies)
+        : b_(boxes), form2_(form2), s_(state), messages_(messages), out_(out), shownGrid_(out.display.grid),
+          adviseRemedies_(adviseRemedies)
+    {
+    }
+
+    void run(bool supercriticalMode)
+    {
+        supercriticalMode_ = supercriticalMode;
+        head();
+        if (supercriticalMode ? !supercriticalBranch() : !normalBranch())
+            return;
+        tail();
+        out_.completed = true;
+    }
+
+private:
+    void head()
+    {
+        s_.Discharge = boxValue(b_.discharge);
+        s_.UpstreamBottomWidth = boxValue(b_.upstreamBottomWidth);
+        s_.UpstreamSideSlope = boxValue(b_.upstreamSideSlope);
+        s_.UpstreamManningN = boxValue(b_.upstreamRoughness);
+        s_.UpstreamBedSlope = boxValue(b_.upstreamBedSlope);
+        s_.BasinWidth = boxValue(b_.basinWidth);
+        s_.BasinSideSlope = boxValue(b_.basinSideSlope);
+        s_.DownstreamBottomWidth = boxValue(b_.downstreamBottomWidth);
+        s_.DownstreamSideSlope = boxValue(b_.downstreamSideSlope);
+        s_.DownstreamManningN = boxValue(b_.downstreamRoughness);
+        s_.DropStartElevation = boxValue(b_.dropStartElevation);
+        s_.EntryRampSlope = boxValue(b_.entryRampSlope);
+        s_.ExitRampSlope = boxValue(b_.exitRampSlope);
+        s_.TransitionAngle = single(form2_.TransitionAngle());
+        s_.SillFaceSlope = 2;
+        s_.UpstreamBedAngle = std::atan(static_cast<double>(s_.UpstreamBedSlope));
+        s_.SubmergenceFactor = single(Val(b_.submergencePercent) / 100);
+        s_.StartStation = boxValue(b_.startStation);
+
+        s_.UpstreamNormalDepth = upstreamNormalDepth();
+        const double yn = s_.UpstreamNormalDepth;
+        s_.UpstreamWallHeight = upstreamWallHeight(yn, form2_.FreeboardUpstream());
+        const double A = sectionArea(s_.UpstreamBottomWidth, s_.UpstreamSideSlope, yn);
+        s_.UpstreamVelocity = single(cdiv(s_.Discharge, A));
+        s_.UpstreamFroude = single(
+            froudeNumber(s_.UpstreamVelocity, A, sectionTopWidth(s_.UpstreamBottomWidth, s_.UpstreamSideSlope, yn)));
+    }
+
+    float upstreamNormalDepth() const
+    {
+        return SolveNormalDepth(s_.Discharge, s_.UpstreamBottomWidth, s_.UpstreamSideSlope, s_.UpstreamManningN,
+                                s_.UpstreamBedSlope);
+    }
+
+    // Steps N1 to N13; false when the calculation stops.
+    bool normalBranch()
+    {
+        // The top of the drop over the outlet bed from the boxes in double precision: the
+        // difference of two high elevations stored in single precision keeps few decimals.
+        const double typedFall = Val(b_.dropStartElevation) - Val(b_.outletElevation);
+        s_.DownstreamBedSlope = boxValue(b_.downstreamBedSlope);
+        s_.OutletElevation = boxValue(b_.outletElevation);
+        if (static_cast<double>(s_.DropStartElevation) - s_.OutletElevation > 4.5 &&
+            !messages_.askYesNo(kDropHeightQuestion))
+            return false;
+
+        if (s_.UpstreamFroude > 1) {
+            // Supercritical approach: no control section, the flow enters the crest at normal depth.
+            enterAtNormalDepth();
+            applySupercriticalApproach(out_.display.preview);
+        } else {
+            applySubcriticalApproach(out_.display.preview);
+            s_.ControlWidth = s_.BasinWidth;
+            const double energyUp = velocityHead(s_.UpstreamVelocity) + s_.UpstreamNormalDepth;
+            // The control section has the basin's width and side slope.
+            s_.ControlDepth = SolveCriticalDepth(s_.Discharge, s_.BasinWidth, s_.BasinSideSlope);
+            s_.DropStartDepth = s_.ControlDepth;
+            const double yc = s_.ControlDepth;
+            s_.DropStartVelocity = single(cdiv(s_.Discharge, sectionArea(s_.BasinWidth, s_.BasinSideSlope, yc)));
+            const double energyControl = velocityHead(s_.DropStartVelocity) + yc;
+            s_.ControlSectionLength = single(round05(3.5 * yc));
+            s_.CurveRadius = s_.ControlSectionLength;
+            const double rise = Round(energyUp - energyControl, 3);
+            out_.display.preview.riseText = numText(rise);
+            s_.ControlSectionRise = single(rise);
+            if (s_.ControlSectionRise < 0) {
+                messages_.inform(kNegativeRiseMessage);
+                return false;
+            }
+            // From here on the top of the drop is the control floor.
+            s_.DropStartElevation = single(static_cast<double>(s_.DropStartElevation) + s_.ControlSectionRise);
+        }
+        // The top of the drop above the outlet bed, with the rise on its own: added to a
+        // high elevation in single precision it would keep few of its digits.
+        const double fall = typedFall + s_.ControlSectionRise;
+
+        startJumpDepths(s_, fall, s_.BasinWidth);
+        downstreamFlow();
+        out_.EnergyDifference = jumpEnergyDifference(s_, fall);
+        // The jump may form up to the upstream canal's bed: above it, a tailwater deeper
+        // than the sequent depth would drown the control section itself.
+        if (!solveJumpInBasin(s_, out_.EnergyDifference, Structure::InclinedDrop, typedFall))
+            return noJump();
+        out_.jumpFormed = true;
+        judgeBasinGrid(out_.display.grid, s_, form2_, Structure::InclinedDrop);
+        if (lengthOfChosenBasin(s_, form2_, messages_) && !basinLongEnough())
+            return false;
+        s_.CurveRadius = single(round05(s_.CurveRadius));
+        if (s_.CurveRadius < 0.15f)
+            s_.CurveRadius = 0.15f;
+        crestCurve();
+        return true;
+    }
+
+    // No control section: the crest starts at the upstream normal depth.
+    void enterAtNormalDepth()
+    {
+        s_.ControlWidth = s_.UpstreamBottomWidth;
+        s_.DropStartDepth = upstreamNormalDepth();
+        s_.DropStartVelocity =
+            single(cdiv(s_.Discharge, sectionArea(s_.UpstreamBottomWidth, s_.UpstreamSideSlope, s_.DropStartDepth)));
+        s_.ControlSectionRise = 0;
+        s_.ControlSectionLength = 0.15f;
+        const double F = s_.UpstreamFroude;
+        s_.CurveRadius = single(cdiv(s_.DropStartDepth, cexp(cdiv(1.5, F * F)) - 1));
+        s_.SillFaceSlope = single(cdiv(1, s_.UpstreamBedSlope));
+    }
+
+    // The design has no hydraulic jump the basin holds: it stops with what makes one form,
+    // and its grid shows no verdict of an earlier pass.
+    bool noJump()
+    {
+        messages_.inform(noJumpMessage());
+        out_.display.grid = shownGrid_;
+        return false;
+    }
+
+    // In the normal mode a lower outlet, a higher top of the drop or a higher submergence;
+    // in the supercritical mode, where the outlet and the submergence are the
+    // calculation's, a wider downstream canal, which carries the discharge with less
+    // energy. Each with the value from which a jump forms, as the design's own
+    // calculation finds it (what else the design lacks, it says then).
+    std::string noJumpMessage() const
+    {
+        using Field = RemedyField<InclinedDropBoxes>;
+        const std::vector<Field> fields =
+            supercriticalMode_ ? std::vector<Field>{{&kWidenDownstreamCanal, &InclinedDropBoxes::downstreamBottomWidth}}
+                               : std::vector<Field>{{&kLowerOutlet, &InclinedDropBoxes::outletElevation},
+                                                    {&kRaiseDropStart, &InclinedDropBoxes::dropStartElevation},
+                                                    {&kRaiseSubmergence, &InclinedDropBoxes::submergencePercent}};
+        return noJumpMessageFor(b_, fields, adviseRemedies_, [this](const InclinedDropBoxes& changed) {
+            DesignState state = s_;
+            SilentMessages unshown;
+            return runCalculation(changed, form2_, supercriticalMode_, state, unshown, InclinedDropDisplay{}, false)
+                .jumpFormed;
+        });
+    }
+
+    // The chosen type's basin, at least a centimetre long; otherwise the user is told and
+    // the design stops with the grid's verdicts shown, to choose from.
+    bool basinLongEnough()
+    {
+        if (!basinTooShort(s_.BasinLength, Structure::InclinedDrop))
+            return true;
+        messages_.inform(kShortBasinMessage);
+        return false;
+    }
+
+    void downstreamFlow()
+    {
+        s_.DownstreamNormalDepth = SolveNormalDepth(s_.Discharge, s_.DownstreamBottomWidth, s_.DownstreamSideSlope,
+                                                    s_.DownstreamManningN, s_.DownstreamBedSlope);
+        s_.DownstreamVelocity = single(cdiv(
+            s_.Discharge, sectionArea(s_.DownstreamBottomWidth, s_.DownstreamSideSlope, s_.DownstreamNormalDepth)));
+    }
+
+    // A circular arc tangent to the upstream bed at the top of the drop and to the
+    // entry ramp at its end, its centre below the bed. Returns how far the ramp's top
+    // lies above the top of the drop (negative: below it).
+    double crestCurve()
+    {
+        const double theta = s_.UpstreamBedAngle;
+        const double R = s_.CurveRadius;
+        const double Z1 = s_.EntryRampSlope;
+        const double root = csqrt(Z1 * Z1 + 1);
+        s_.CurveHorizontalLength = single(R / root - R * std::sin(theta));
+        s_.CurveInnerHorizontalLength = single((R - 0.15) / root - (R - 0.15) * std::sin(theta));
+        const double rampTopAboveDrop = -R * std::cos(theta) + R * Z1 / root;
+        s_.RampTopElevation = single(s_.DropStartElevation + rampTopAboveDrop);
+        return rampTopAboveDrop;
+    }
+
+    // The supercritical mode; false when the calculation stops.
+    bool supercriticalBranch()
+    {
+        if (s_.UpstreamBedSlope <= 0.019f || s_.UpstreamFroude <= 1) {
+            messages_.inform(kSlopeMessage);
+            return false;
+        }
+        // The outlet lies on the upstream grade line, which a ramp no steeper than that
+        // grade never meets below the top: the outlet would sink without end.
+        if (!(single(static_cast<double>(s_.EntryRampSlope) * s_.UpstreamBedSlope) < 1.0f)) {
+            refuseRamp(true);
+            return false;
+        }
+        enterAtNormalDepth();
+        s_.CurveRadius = single(round05(s_.CurveRadius));
+        if (s_.CurveRadius < 0.15f)
+            s_.CurveRadius = 0.15f;
+        // The outlet bed's fall below the top of the drop, first estimated at 0.5 m. The
+        // iteration runs on this fall rather than on the outlet elevation: above 2048 m a
+        // single-precision elevation cannot change by less than the tolerance.
+        float fall = 0.5f;
+        s_.OutletElevation = single(static_cast<double>(s_.DropStartElevation) - fall);
+        // The downstream canal continues the upstream grade.
+        s_.DownstreamBedSlope = s_.UpstreamBedSlope;
+        out_.boxes.downstreamBedSlope = numText(s_.DownstreamBedSlope);
+        downstreamFlow();
+        const double rampTopAboveDrop = crestCurve();
+
+        // The outlet bed lies on the upstream grade line, at the horizontal length of
+        // curve, entry ramp, basin and exit ramp from the top of the drop; the basin
+        // floor and length depend on it in turn. The submergence the design settles on
+        // levels the basin water with the downstream canal's, so each pass places the
+        // outlet with the jump that does so (whatever submergence was typed, and whether
+        // or not a jump with it forms on the way). First with the toe on a held floor at
+        // the bed, which moves smoothly with the outlet, then with the toe where the
+        // tailwater lets it lie, from there; the design is then judged on the jump the
+        // method has with the settled submergence.
+        if (!settleOutlet(std::nullopt, rampTopAboveDrop, fall) ||
+            !settleOutlet(outletControlHead(s_), rampTopAboveDrop, fall))
+            return false;
+        // A ramp so flat that the grade line meets it more than 4.5 m below the top makes a
+        // drop the method is not for (the normal mode asks before going past 4.5 m).
+        out_.fallWithinReach = !(fall > kMostFall);
+        if (!out_.fallWithinReach && refuseRamp(false))
+            return false;
+        // The settled design's own jump, from the level jump's depths.
+        out_.EnergyDifference = jumpEnergyDifference(s_, fall);
+        const std::optional<double> floorBelowOutlet =
+            solveJumpInBasin(s_, out_.EnergyDifference, Structure::InclinedDrop, fall);
+        if (!floorBelowOutlet)
+            return noJump();
+        out_.jumpFormed = true;
+        judgeBasinGrid(out_.display.grid, s_, form2_, Structure::InclinedDrop);
+        lengthOfChosenBasin(s_, form2_, messages_);
+        if (!basinLongEnough())
+            return false;
+
+        // From the fall: the single-precision elevation keeps too few decimals above 2048 m.
+        out_.boxes.outletElevation = numText(Round(static_cast<double>(s_.DropStartElevation) - fall, 3));
+        out_.boxes.submergencePercent = numText(Round(100.0 * s_.SubmergenceFactor, 2));
+        out_.display.levelMatchingSubmergence = submergenceText(s_.SubmergenceFactor);
+        return true;
+    }
+
+    // The stop of an entry ramp too flat for the drop, naming the steepest ramp, in whole
+    // thousandths below the typed one, with which the same calculation keeps the outlet
+    // within 4.5 m of the top. Where no ramp does, a ramp that settles (`mustStop` false)
+    // is not what makes the drop deep, and the design goes on: false then.
+    bool refuseRamp(bool mustStop)
+    {
+        std::optional<double> value;
+        if (adviseRemedies_) {
+            const double typed = Val(b_.entryRampSlope);
+            const double S = s_.UpstreamBedSlope;
+            value = typedValueThatHolds(typed, -1, std::min(typed, 0.5 / S), [this](double Z1) {
+                // The box takes no ramp steeper than 0.01 horizontal to 1 vertical.
+                if (!(Z1 >= 0.01))
+                    return ValueTest::HoldsNever;
+                InclinedDropBoxes changed = b_;
+                changed.entryRampSlope = numText(Z1);
+                DesignState state = s_;
+                SilentMessages unshown;
+                return asValueTest(
+                    runCalculation(changed, form2_, true, state, unshown, InclinedDropDisplay{}, false).fallWithinReach);
+            });
+        }
+        if (value) {
+            messages_.inform(kRampTooFlatForTheDropMessage + numText(*value));
+            return true;
+        }
+        if (!mustStop)
+            return false;
+        messages_.inform(kRampNotSteeperThanCanalMessage +
+                         numText(Round(cdiv(1, static_cast<double>(s_.UpstreamBedSlope)), 3)));
+        return true;
+    }
+
+    // Passes of the outlet iteration from `fall` until the outlet settles, each placing it
+    // with levelJump (with `controlHead`, the head the outlet asks); false when the
+    // calculation stops.
+    bool settleOutlet(std::optional<double> controlHead, double rampTopAboveDrop, float& fall)
+    {
+        for (;;) {
+            if (++out_.outletPasses > kMaxIterations)
+                failNoConvergence();
+            const float previous = fall;
+            const double topHead = fall + s_.DropStartDepth + velocityHead(s_.DropStartVelocity);
+            const BasinJump level = levelJump(s_.Discharge, s_.BasinWidth, s_.BasinSideSlope, topHead,
+                                              s_.DownstreamNormalDepth, controlHead, fall);
+            takeInclinedDropJump(s_, level);
+            s_.SubmergenceFactor = levelMatchSubmergence(s_);
+            if (!placeOutlet(level.floorBelowOutlet, rampTopAboveDrop, fall))
+                return false;
+            if (std::fabs(static_cast<double>(previous) - fall) < kOutletTolerance)
+                return true;
+        }
+    }
+
+    // One pass's outlet: the basin verdicts and length of the jump in the design state
+    // (its floor `floorBelowOutlet` below the outlet bed), and the outlet on the upstream
+    // grade line at the run of curve, entry ramp, basin and exit ramp from the top, as
+    // `fall` below the top. The run holds the fall itself, through the entry ramp's height:
+    // solved for it, the outlet lands where the grade line meets the ramp in one step
+    // however close the ramp's slope lies to the grade's. False, with the user asked to
+    // choose one, when no basin type is chosen.
+    bool placeOutlet(double floorBelowOutlet, double rampTopAboveDrop, float& fall)
+    {
+        judgeBasinGrid(out_.display.grid, s_, form2_, Structure::InclinedDrop);
+        if (!lengthOfChosenBasin(s_, form2_, messages_))
+            return false;
+        const double S = s_.UpstreamBedSlope;
+        const double Z1 = s_.EntryRampSlope;
+        const double otherRun = (rampTopAboveDrop + floorBelowOutlet) * Z1 + s_.CurveHorizontalLength +
+                                s_.BasinLength + floorBelowOutlet * s_.ExitRampSlope;
+        fall = single(cdiv(S * otherRun, 1 - S * Z1));
+        s_.OutletElevation = single(static_cast<double>(s_.DropStartElevation) - fall);
+        return true;
+    }
+
+    void tail()
+    {
+        ComputeInletTransitionLength(s_, Structure::InclinedDrop);
+        s_.DownstreamWallHeight = single(round05(s_.DownstreamNormalDepth + form2_.FreeboardDownstream()));
+        // The ramp wall from the mean of the depths at the top of the drop and at the toe.
+        s_.ChuteWallHeight = rampWallHeight(s_, form2_.FreeboardChute());
+        // The basin wall reaches at least the top of the downstream wall (not rounded again).
+        s_.BasinWallHeight = basinWallHeight(s_, form2_.FreeboardBasin(), Structure::InclinedDrop);
+        ComputeOutletTransitionLength(s_, Structure::InclinedDrop);
+
+        // The canal top widths at wall height replace the jump's that the solver left.
+        s_.UpstreamTopWidth = storedTopWidth(s_.UpstreamBottomWidth, s_.UpstreamSideSlope, s_.UpstreamWallHeight);
+        s_.DownstreamTopWidth =
+            storedTopWidth(s_.DownstreamBottomWidth, s_.DownstreamSideSlope, s_.DownstreamWallHeight);
+        s_.ControlTopWidth = storedTopWidth(s_.ControlWidth, s_.BasinSideSlope, s_.UpstreamWallHeight);
+        s_.BasinTopWidth = storedTopWidth(s_.BasinWidth, s_.BasinSideSlope, s_.BasinWallHeight);
+
+        out_.LevelMatchSubmergence = levelMatchSubmergence(s_);
+        // A negative value has no meaning here: no text rather than an earlier design's.
+        out_.display.levelMatchingSubmergence =
+            out_.LevelMatchSubmergence >= 0 ? submergenceText(out_.LevelMatchSubmergence) : "";
+
+        // The basin should be narrower than the spread of the jet down the ramp.
+        const double Z1 = s_.EntryRampSlope;
+        const float Bmax = single(
+            s_.ControlWidth + cdiv(2 * Z1 * (static_cast<double>(s_.DropStartElevation) - s_.BasinFloorElevation) *
+                                       csqrt(cdiv(1, Z1 * Z1) + 1),
+                                   3.0 * s_.UpstreamFroude));
+        if (Bmax <= s_.BasinWidth)
+            messages_.inform(kBasinWidthMessage + numText(Round(Bmax, 3)));
+        // What the completed design tells about itself, in one box after every other
+        // message: water above a wall it sized, one notice per wall.
+        std::vector<std::string> notices;
+        // The supercritical mode's k only levels energies: its basin holds the water its
+        // exit sets.
+        for (const std::optional<std::string>& wall :
+             {rampWallMessage(s_), basinWallMessage(s_, Structure::InclinedDrop, supercriticalMode_)})
+            if (wall)
+                notices.push_back(*wall);
+        messages_.notices(notices);
+    }
+
+    const InclinedDropBoxes& b_;
+    const Form2Parameters& form2_;
+    DesignState& s_;
+    Messages& messages_;
+    InclinedDropOutcome& out_;
+    const BasinGridContents shownGrid_;
+    const bool adviseRemedies_;
+    bool supercriticalMode_ = false;
+};
+
+InclinedDropOutcome runCalculation(const InclinedDropBoxes& boxes, const Form2Parameters& form2,
+                                   bool supercriticalMode, DesignState& state, Messages& messages,
+                                   InclinedDropDisplay shown, bool adviseRemedies)
+{
+    InclinedDropOutcome out;
+    out.display = std::move(shown);
+    out.boxes = boxes;
+    // The parameter window checks its boxes when it closes; a design file fills them too.
+    std::optional<std::string> wrong = checkInclinedDropBoxes(boxes, supercriticalMode);
+    if (!wrong)
+        wrong = checkForm2(form2);
+    if (wrong) {
+        messages.inform(*wrong);
+        return out;
+    }
+    // Worked out on a copy that the readers get only when the calculation completes.
+    DesignState working = state;
+    try {
+        Calculation(boxes, form2, working, messages, out, adviseRemedies).run(supercriticalMode);
+    } catch (const CalcError& e) {
+        messages.inform(e.what() + std::string(kInputErrorSuffix));
+    }
+    if (out.completed)
+        state = std::move(working);
+    return out;
+}
+
+} // namespace
+
+InclinedDropOutcome calculateInclinedDrop(const InclinedDropBoxes& boxes, const Form2Parameters& form2,
+                                          bool supercriticalMode, DesignState& state, Messages& messages,
+                                          InclinedDropDisplay shown)
+{
+    return runCalculation(boxes, form2, supercriticalMode, state, messages, std::move(shown), true);
+}
+
+} // namespace torlena::inclined

@@ -1,0 +1,81 @@
+#pragma once
+// The inclined drop's design calculation (the "OK" button of Form1). It reads the
+// window's boxes and the parameter window, designs the control section (or none, for
+// a supercritical approach), the crest curve, the jump, the basin with its floor,
+// walls and length, and both transitions, and, when it completes, leaves everything in
+// the shared design state for the sheets, drawings and export.
+//
+// Two modes, by the check mark of "Calcular en Régimen Supercrítico y Elevación de
+// Salida": in the normal mode the outlet elevation and the downstream slope are typed;
+// in the supercritical mode the downstream canal continues the upstream slope and the
+// outlet elevation and the submergence are found by iteration.
+//
+// The calculation talks to the user only through Messages and returns what the
+// window must show; it stops at its first run-time failure with the failure's text
+// followed by ": Ingresar datos correctamente, verificar". A calculation that stops
+// writes nothing to the design state.
+#include "app/design_state.h"
+#include "app/messages.h"
+#include "app/parameters.h"
+#include "basins/basin_grid.h"
+#include "design/inclined_drop/inclined_drop_boxes.h"
+#include "design/inclined_drop/inclined_drop_control.h"
+
+#include <string>
+
+namespace torlena::inclined {
+
+extern const char* const kDropHeightQuestion;   // "DESNIVEL > 4.50M; DESEA CONTINUAR EL CALCULO?"
+extern const char* const kNegativeRiseMessage;  // "Sobreelevación negativo en sección de control, ..."
+extern const char* const kSlopeMessage;         // "LA PENDIENTE DEL CANAL DEBE SER MAYOR O IGUAL A 2%"
+extern const char* const kBasinWidthMessage;    // "Ancho de poza debe ser menor de: "
+extern const char* const kInputErrorSuffix;     // ": Ingresar datos correctamente, verificar"
+// The supercritical mode's entry ramp no steeper than the canal's grade, followed by 1/S.
+extern const char* const kRampNotSteeperThanCanalMessage;
+// The supercritical mode's entry ramp so flat that the outlet would lie more than 4.5 m
+// below the top, followed by the steepest Z1 that keeps it within.
+extern const char* const kRampTooFlatForTheDropMessage;
+
+// What the calculation shows outside the boxes. The window passes what it shows now
+// and gets back what it must show afterwards (a stopped calculation keeps what it
+// already wrote).
+struct InclinedDropDisplay {
+    // The approach variant of the sketch, Frame1, Label41 and the rise in Label27
+    // (the status text is not the calculation's).
+    ControlPreview preview;
+    // The submergence that levels the basin water with the downstream water.
+    std::string levelMatchingSubmergence;
+    // The basin-type grid with the verdicts of the jump.
+    BasinGridContents grid = basinGridAtLoad();
+};
+
+struct InclinedDropOutcome {
+    InclinedDropDisplay display;
+    // The boxes afterwards: the supercritical mode writes the downstream bed slope, the
+    // outlet elevation and the submergence.
+    InclinedDropBoxes boxes;
+    // Reached its end (after the width check): only then are the result menus enabled.
+    bool completed = false;
+    // Got past the hydraulic jump: a jump forms in the basin of this design (whatever
+    // stops it later).
+    bool jumpFormed = false;
+    // The window's own values: outlet energy level minus the energy level at the top
+    // of the drop, and the submergence that levels the water surfaces.
+    float EnergyDifference = 0;
+    float LevelMatchSubmergence = 0;
+    // Passes of the outlet-elevation iteration (supercritical mode).
+    int outletPasses = 0;
+    // The supercritical mode settled its outlet within 4.5 m of the top.
+    bool fallWithinReach = false;
+};
+
+// The iteration on the outlet elevation stops once a pass moves the outlet bed by less than
+// kOutletTolerance (m); kMaxIterations passes without settling is a failure.
+constexpr double kOutletTolerance = 0.0001;
+
+// Command3_Click of Form1. `supercriticalMode` is the check mark of mnsuper.
+InclinedDropOutcome calculateInclinedDrop(const InclinedDropBoxes& boxes, const Form2Parameters& form2,
+                                          bool supercriticalMode, DesignState& state, Messages& messages,
+                                          InclinedDropDisplay shown);
+
+} // namespace torlena::inclined

@@ -1,0 +1,152 @@
+#include "design/inclined_drop/inclined_drop_control.h"
+
+#include "app/checked.h"
+#include "app/numtext.h"
+#include "hydraulics/hydraulics.h"
+
+namespace torlena::inclined {
+
+const char* const kSupercriticalWarning = "FLUJO SUPER CRITICO, EN CANAL AGUAS ARRIBA";
+const char* const kBasinWidthHint = "Ancho de poza calculado (B): ";
+
+namespace {
+
+// Runs one step of the preview; a failing step is skipped and leaves its target as it was.
+template <typename Step>
+void skipOnFailure(Step&& step)
+{
+    try {
+        step();
+    } catch (const CalcError&) {
+    }
+}
+
+} // namespace
+
+std::vector<std::pair<std::string, bool>> ControlPreview::sketchVisibility() const
+{
+    std::vector<std::pair<std::string, bool>> list;
+    for (const char* name : kControlSectionElements)
+        list.emplace_back(name, controlElementsVisible);
+    list.emplace_back("Line43", Line43Visible);
+    return list;
+}
+
+bool ControlPreview::elementVisible(const std::string& name) const
+{
+    for (const auto& [element, visible] : sketchVisibility())
+        if (element == name)
+            return visible;
+    return false;
+}
+
+void applySupercriticalApproach(ControlPreview& view)
+{
+    view.controlSectionShown = false;
+    view.supercriticalWarning = kSupercriticalWarning;
+    view.controlElementsVisible = false;
+    view.Line43Visible = true;
+}
+
+void applySubcriticalApproach(ControlPreview& view)
+{
+    view.controlSectionShown = true;
+    view.supercriticalWarning.clear();
+    view.controlElementsVisible = true;
+    view.Line43Visible = false;
+}
+
+double suggestedBasinWidth(double discharge)
+{
+    return Round(stillingBasinWidth(discharge), 3);
+}
+
+ControlPreview updateControlSection(const InclinedDropBoxes& boxes, bool supercriticalMode, DesignState& s,
+                                    ControlPreview view)
+{
+    if (boxes.discharge.empty() || boxes.upstreamBottomWidth.empty() || boxes.upstreamSideSlope.empty() ||
+        boxes.upstreamRoughness.empty() || boxes.upstreamBedSlope.empty()) {
+        view.status.clear();
+        view.riseText.clear();
+        return view;
+    }
+
+    skipOnFailure([&] { s.Discharge = single(Val(boxes.discharge)); });
+    skipOnFailure([&] { view.status = kBasinWidthHint + numText(suggestedBasinWidth(s.Discharge)); });
+    skipOnFailure([&] { s.UpstreamBottomWidth = single(Val(boxes.upstreamBottomWidth)); });
+    skipOnFailure([&] { s.UpstreamSideSlope = single(Val(boxes.upstreamSideSlope)); });
+    skipOnFailure([&] { s.UpstreamManningN = single(Val(boxes.upstreamRoughness)); });
+    skipOnFailure([&] { s.UpstreamBedSlope = single(Val(boxes.upstreamBedSlope)); });
+    skipOnFailure([&] {
+        s.UpstreamNormalDepth = SolveNormalDepth(s.Discharge, s.UpstreamBottomWidth, s.UpstreamSideSlope,
+                                                 s.UpstreamManningN, s.UpstreamBedSlope);
+    });
+
+    // Local values of one run: a step that fails leaves them at 0.
+    const double Q = s.Discharge;
+    const double b = s.UpstreamBottomWidth;
+    const double Z = s.UpstreamSideSlope;
+    const double yn = s.UpstreamNormalDepth;
+    double A = 0, V = 0, T = 0, D = 0;
+    skipOnFailure([&] { A = sectionArea(b, Z, yn); });
+    skipOnFailure([&] { V = cdiv(Q, A); });
+    skipOnFailure([&] { T = sectionTopWidth(b, Z, yn); });
+    skipOnFailure([&] { D = cdiv(A, T); });
+    skipOnFailure([&] { s.UpstreamFroude = single(froudeNumber(V, D)); });
+
+    if (supercriticalMode)
+        return view;
+    if (s.UpstreamFroude > 1) {
+        // No control section: ControlDepth, ControlSectionRise and Label27 stay as they were.
+        applySupercriticalApproach(view);
+        return view;
+    }
+    if (!(s.UpstreamFroude < 1))
+        return view; // exactly critical: neither variant
+
+    applySubcriticalApproach(view);
+    double energyUp = 0, Zb = 0, B = 0, Ac = 0, Vc = 0, Ec = 0;
+    skipOnFailure([&] { energyUp = finite(yn + velocityHead(V)); });
+    skipOnFailure([&] { Zb = Val(boxes.basinSideSlope); });
+    skipOnFailure([&] { B = Val(boxes.basinWidth); });
+    // The control section has the basin's width and side slope.
+    skipOnFailure([&] { s.ControlDepth = SolveCriticalDepth(Q, B, Zb); });
+    const double yc = s.ControlDepth;
+    skipOnFailure([&] { Ac = sectionArea(B, Zb, yc); });
+    skipOnFailure([&] { Vc = cdiv(Q, Ac); });
+    skipOnFailure([&] { Ec = finite(yc + velocityHead(Vc)); });
+    skipOnFailure([&] { view.riseText = numText(Round(energyUp - Ec, 3)); });
+    skipOnFailure([&] { s.ControlSectionRise = single(Round(energyUp - Ec, 3)); });
+    return view;
+}
+
+ControlPreview dischargeChanged(const InclinedDropBoxes& boxes, bool supercriticalMode, DesignState& s,
+                                ControlPreview view)
+{
+    if (boxes.discharge.empty()) {
+        view.status.clear();
+        return view;
+    }
+    try {
+        s.Discharge = single(Val(boxes.discharge));
+        view.status = kBasinWidthHint + numText(suggestedBasinWidth(s.Discharge));
+    } catch (const CalcError&) {
+        // No width for this discharge (negative, or −10.11): no hint rather than a stale one.
+        view.status.clear();
+    }
+    return updateControlSection(boxes, supercriticalMode, s, std::move(view));
+}
+
+std::optional<std::string> Command6_Click(const InclinedDropBoxes& boxes, DesignState& s)
+{
+    if (boxes.discharge.empty())
+        return std::nullopt;
+    try {
+        s.Discharge = single(Val(boxes.discharge));
+        return numText(suggestedBasinWidth(s.Discharge));
+    } catch (const CalcError&) {
+        return std::nullopt; // no width for this discharge: the box keeps its text
+    }
+}
+
+} // namespace torlena::inclined

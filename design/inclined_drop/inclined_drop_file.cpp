@@ -1,0 +1,103 @@
+#include "design/inclined_drop/inclined_drop_file.h"
+
+#include "app/checked.h"
+#include "app/numtext.h"
+#include "basins/basin_type.h"
+
+#include <array>
+
+namespace torlena {
+
+namespace {
+
+void checkInclinedDropFileLines(const DesignFileLines& lines)
+{
+    parseInclinedDropFile(lines);
+}
+
+} // namespace
+
+const DesignFileFormat kInclinedDropFileFormat{28, "tdi", "TDI File(*.TDI)", "Caída Inclinada - ", "Caída Inclinada",
+                                               checkInclinedDropFileLines};
+
+namespace {
+
+// The box lines 1 to 17, in file order.
+constexpr std::array<std::string InclinedDropBoxes::*, 17> kBoxLines = {
+    &InclinedDropBoxes::discharge,           &InclinedDropBoxes::dropStartElevation,
+    &InclinedDropBoxes::startStation,        &InclinedDropBoxes::entryRampSlope,
+    &InclinedDropBoxes::exitRampSlope,       &InclinedDropBoxes::outletElevation,
+    &InclinedDropBoxes::submergencePercent,  &InclinedDropBoxes::upstreamBottomWidth,
+    &InclinedDropBoxes::upstreamSideSlope,   &InclinedDropBoxes::upstreamRoughness,
+    &InclinedDropBoxes::upstreamBedSlope,    &InclinedDropBoxes::downstreamBottomWidth,
+    &InclinedDropBoxes::downstreamSideSlope, &InclinedDropBoxes::downstreamRoughness,
+    &InclinedDropBoxes::downstreamBedSlope,  &InclinedDropBoxes::basinWidth,
+    &InclinedDropBoxes::basinSideSlope};
+
+const char* const kAngleCaption = "Ángulo de la transición (Ø)";
+
+constexpr int kForm2FirstLine = 18;
+constexpr int kAngleLine = 27;
+constexpr int kBasinTypeLine = 28;
+
+} // namespace
+
+DesignFileLines inclinedDropFileLines(const InclinedDropBoxes& boxes, const Form2Parameters& form2,
+                                      const DesignState& state)
+{
+    DesignFileLines lines;
+    for (auto box : kBoxLines)
+        lines.push_back(boxes.*box);
+    appendForm2Lines(lines, form2);
+    // The angle of the parameter window, which the reopened design will use.
+    lines.push_back(numText(savableBoxNumber(form2.transitionAngle, kAngleCaption)));
+    lines.push_back(numText(state.BasinType));
+    return lines;
+}
+
+InclinedDropDesign parseInclinedDropFile(const DesignFileLines& lines)
+{
+    InclinedDropDesign design;
+    for (size_t i = 0; i < kBoxLines.size(); ++i)
+        design.boxes.*kBoxLines[i] = lines.at(i);
+    design.parameters = form2TextsFromLines(lines, kForm2FirstLine);
+    singleNumberLine(lines, kAngleLine); // the angle must also fit its single-precision variable
+    design.TransitionAngle = numberLine(lines, kAngleLine);
+    design.BasinType = optionLine(lines, kBasinTypeLine, 0, kGridBasinTypes);
+    return design;
+}
+
+void applyInclinedDropDesign(const InclinedDropDesign& design, InclinedDropBoxes& boxes, Form2Parameters& form2,
+                             DesignState& state)
+{
+    boxes = design.boxes;
+    applyForm2Texts(design.parameters, form2);
+    form2.transitionAngle = numText(design.TransitionAngle);
+    state.TransitionAngle = single(design.TransitionAngle);
+    state.BasinType = design.BasinType;
+}
+
+std::optional<InclinedDropDesign> openInclinedDropDesignFile(FileChooser& chooser, Messages& messages,
+                                                             DesignFileSlot& slot, DesignState& state)
+{
+    return openParsedDesignFile(kInclinedDropFileFormat, chooser, messages, slot, state,
+                                savableDesign<InclinedDropBoxes, Form2Parameters>(
+                                    parseInclinedDropFile, applyInclinedDropDesign, inclinedDropFileLines));
+}
+
+bool saveInclinedDropDesignFile(FileChooser& chooser, Messages& messages, DesignFileSlot& slot,
+                                DesignState& state, const InclinedDropBoxes& boxes, const Form2Parameters& form2)
+{
+    return saveDesignFile(kInclinedDropFileFormat, chooser, messages, slot, state,
+                          [&] { return inclinedDropFileLines(boxes, form2, state); });
+}
+
+bool saveInclinedDropDesignFileAs(FileChooser& chooser, Messages& messages, DesignFileSlot& slot,
+                                  DesignState& state, const InclinedDropBoxes& boxes,
+                                  const Form2Parameters& form2)
+{
+    return saveDesignFileAs(kInclinedDropFileFormat, chooser, messages, slot, state,
+                            [&] { return inclinedDropFileLines(boxes, form2, state); });
+}
+
+} // namespace torlena

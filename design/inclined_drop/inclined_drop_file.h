@@ -1,0 +1,48 @@
+#pragma once
+// The inclined-drop design file (*.tdi), 28 lines:
+//   1-17  the window's boxes, in the order of the line table
+//   18-26 Form2's length factors of types 1 to 4, its four freeboards and the length
+//         factor of type 6
+//   27    Form2's transition angle (number)
+//   28    BasinType (number)
+#include "app/design_state.h"
+#include "app/messages.h"
+#include "app/parameters.h"
+#include "design/frame/design_file.h"
+#include "design/frame/file_chooser.h"
+#include "design/inclined_drop/inclined_drop_boxes.h"
+
+#include <optional>
+
+namespace torlena {
+
+extern const DesignFileFormat kInclinedDropFileFormat; // 28 lines, "tdi", "Caída Inclinada - "
+
+// An inclined-drop design as read from its file.
+struct InclinedDropDesign {
+    InclinedDropBoxes boxes;     // lines 1-17
+    Form2FileTexts parameters;   // lines 18-26
+    double TransitionAngle = 0;  // line 27 (degrees)
+    float BasinType = 0;         // line 28
+};
+
+// The 28 lines of a save; line 27 is Val(form2.transitionAngle), the angle the design uses.
+DesignFileLines inclinedDropFileLines(const InclinedDropBoxes& boxes, const Form2Parameters& form2,
+                                      const DesignState& state);
+// Parses lines read from a file (at least 28). Throws DesignFileFormatError.
+InclinedDropDesign parseInclinedDropFile(const DesignFileLines& lines);
+// Puts a read design in place: every box text, Form2's nine boxes and its angle box,
+// TransitionAngle and BasinType.
+void applyInclinedDropDesign(const InclinedDropDesign& design, InclinedDropBoxes& boxes, Form2Parameters& form2,
+                             DesignState& state);
+
+// The inclined-drop window's file commands (see openChuteDesignFile).
+std::optional<InclinedDropDesign> openInclinedDropDesignFile(FileChooser& chooser, Messages& messages,
+                                                             DesignFileSlot& slot, DesignState& state);
+bool saveInclinedDropDesignFile(FileChooser& chooser, Messages& messages, DesignFileSlot& slot,
+                                DesignState& state, const InclinedDropBoxes& boxes, const Form2Parameters& form2);
+bool saveInclinedDropDesignFileAs(FileChooser& chooser, Messages& messages, DesignFileSlot& slot,
+                                  DesignState& state, const InclinedDropBoxes& boxes,
+                                  const Form2Parameters& form2);
+
+} // namespace torlena

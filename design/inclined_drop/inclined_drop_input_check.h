@@ -1,0 +1,15 @@
+#pragma once
+// What the inclined drop window's boxes must hold before its calculation starts.
+#include "design/inclined_drop/inclined_drop_boxes.h"
+
+#include <optional>
+#include <string>
+
+namespace torlena {
+
+// A rectangular basin must have a width. In the supercritical mode the outlet elevation
+// and the downstream slope are results, not inputs; in the normal mode the top of the
+// drop must lie above the outlet.
+std::optional<std::string> checkInclinedDropBoxes(const InclinedDropBoxes& boxes, bool supercriticalMode);
+
+} // namespace torlena

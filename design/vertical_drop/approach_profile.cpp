@@ -1,0 +1,181 @@
+#include "design/vertical_drop/approach_profile.h"
+
+#include "hydraulics/bracket.h"
+
+#include "app/checked.h"
+#include "hydraulics/hydraulics.h"
+
+#include <cmath>
+#include <optional>
+
+namespace torlena {
+
+namespace {
+
+constexpr int kStepsPerReach = 5;
+constexpr double kDepthTolerance = 0.0001;
+// Newton settles a step in a few passes from the depth of the step before; one still
+// wandering after this many has no root near its start, and the step brackets the
+// subcritical one instead.
+constexpr int kNewtonPasses = 100;
+// Bisections stop once the bracket is this small against its upper end.
+constexpr double kBisectionTolerance = 1e-12;
+
+struct SectionState {
+    double A; // area
+    double R; // hydraulic radius
+};
+
+SectionState sectionAt(double b, double z, double y)
+{
+    const double A = sectionArea(b, z, y);
+    const double P = sectionPerimeter(b, z, y);
+    return {A, cdiv(A, P)};
+}
+
+// Energy to be met at the next section: specific energy at depth y with velocity V
+// plus the bed rise S·dx (dx < 0) less half the friction loss over the step, R being
+// the hydraulic radius of the section that V flows through.
+double headForNextStep(double V, double y, double R, double n, double S, double dx)
+{
+    const double Vn = V * n;
+    return S * dx + y + velocityHead(V) - cdiv(dx * Vn * Vn, 2 * cpow(R, 4.0 / 3.0));
+}
+
+// The energy equation of a step solved by Newton's method from depth y, in the
+// section (b, z), against the head H: the depth it ends on and the area and
+// hydraulic radius of its last pass.
+struct NewtonStep {
+    double y;
+    SectionState last;
+};
+
+NewtonStep newtonStep(double Q, double b, double z, double n, double dx, double H, double y)
+{
+    const double w = csqrt(1 + z * z);
+    SectionState last{};
+    double yp = 0;
+    int iterations = 0;
+    do {
+        if (++iterations > kNewtonPasses)
+            failNoConvergence();
+        yp = y;
+        const double A = sectionArea(b, z, y);
+        const double P = sectionPerimeter(b, z, y);
+        const double R = cdiv(A, P);
+        const double T = sectionTopWidth(b, z, y);
+        const double kq = cdiv(Q * Q, cpow(A, 3));
+        const double cubeRootR = cpow(R, 1.0 / 3.0);
+        const double F = y + kq * A / (2 * kGravity) + cdiv(dx * kq * P * n * n, 2 * cubeRootR) - H;
+        const double Fp = 1 - kq * T / kGravity + cdiv(dx * kq * n * n * (4 * w - cdiv(5 * T, R)), 3 * cubeRootR);
+        y = finite(y - cdiv(F, Fp));
+        last = {A, R};
+    } while (!(std::fabs(yp - y) < kDepthTolerance));
+    return {y, last};
+}
+
+// The depth where `reached(y)` turns true, rising from `low` (where it is false):
+// the bracket's upper end doubles until it holds there, then the bracket is halved.
+// Returns the upper end, on the side where it holds.
+template <typename Condition>
+double bisect(double low, double high, const Condition& reached)
+{
+    const auto below = [&](double y) { return !reached(y); };
+    return halve(below, widenUpward(below, low, high), kBisectionTolerance).high;
+}
+
+// The subcritical depth of a step where Newton's method did not end on it: the
+// root of the step's energy equation above the section's critical depth, where
+// the equation rises steadily; or, where even the critical depth needs more
+// energy than the flow brings, the critical depth itself (the flow passes through
+// it there). `energy(y)` is the energy equation, zero at the depth sought.
+template <typename Energy>
+double subcriticalDepth(double yc, const Energy& energy, bool& tookCriticalDepth)
+{
+    if (energy(yc) > 0) {
+        tookCriticalDepth = true;
+        return yc;
+    }
+    return bisect(yc, 2 * yc, [&](double y) { return energy(y) > 0; });
+}
+
+} // namespace
+
+float profileApproachReach(DesignState& state, ProfileRun& run, double Q, double y0, double b1, double b2,
+                           double z1, double z2, double n, double S, double L)
+{
+    const double dx = L / kStepsPerReach;
+
+    const SectionState start = sectionAt(b1, z1, y0);
+    // The start velocity is kept in JumpVelocity1, and the head is formed from the
+    // value stored there.
+    state.JumpVelocity1 = single(cdiv(Q, start.A));
+    double H = headForNextStep(state.JumpVelocity1, y0, start.R, n, S, dx);
+
+    double y = y0;
+    for (int k = 1; k <= kStepsPerReach; ++k) {
+        run.ProfileRow = toInt16(static_cast<double>(run.ProfileRow) + 1);
+
+        // The section moves linearly from (b1, z1) to (b2, z2) over the five steps, so
+        // the last step of an inlet transition lies in the canal's own section.
+        const double b = b1 + (b2 - b1) * k / kStepsPerReach;
+        const double z = z1 + (z2 - z1) * k / kStepsPerReach;
+
+        // Newton's method is kept where it ends on a positive subcritical depth. The
+        // equation also has a supercritical root and one at a vanishing depth, which
+        // Newton may reach or run towards, failing on the way.
+        std::optional<NewtonStep> newton;
+        try {
+            newton = newtonStep(Q, b, z, n, dx, H, y);
+            if (!(newton->y > 0 && !(FlowSection{Q, b, z}.froude(newton->y) > 1)))
+                newton.reset();
+        } catch (const CalcError&) {
+            newton.reset();
+        }
+        SectionState last{};
+        if (newton) {
+            y = newton->y;
+            last = newton->last;
+        } else {
+            const auto energy = [&](double depth) {
+                const SectionState at = sectionAt(b, z, depth);
+                const double V = cdiv(Q, at.A);
+                return finite(depth + velocityHead(V) + cdiv(dx * V * V * n * n, 2 * cpow(at.R, 4.0 / 3.0)) - H);
+            };
+            y = subcriticalDepth(criticalDepth({Q, b, z}), energy, run.tookCriticalDepth);
+            last = sectionAt(b, z, y);
+        }
+
+        run.ProfileStation = single(static_cast<double>(run.ProfileStation) + dx);
+        state.ApproachProfile(run.ProfileRow, 1) = run.ProfileStation;
+        state.ApproachProfile(run.ProfileRow, 2) = y;
+        run.sections.push_back({b, z});
+
+        // The next head takes the area and radius of the last Newton pass (at yp), or
+        // of the depth taken instead.
+        H = headForNextStep(cdiv(Q, last.A), y, last.R, n, S, dx);
+    }
+    return single(y);
+}
+
+ProfileRun ComputeApproachProfile(DesignState& s)
+{
+    ProfileRun run;
+    const double Q = s.Discharge;
+    const double B = s.BasinWidth;
+    const double b = s.UpstreamBottomWidth;
+    const double z = s.UpstreamSideSlope;
+    const double n = s.UpstreamManningN;
+    const double S = s.UpstreamBedSlope;
+    const bool hasTransition = s.InletTransitionLength != 0;
+
+    s.ApproachProfile.allocate(hasTransition ? 15 : 10, 2);
+    double y =
+        profileApproachReach(s, run, Q, s.ControlDepth, B, B, 0, 0, n, S, -static_cast<double>(s.ControlSectionLength));
+    if (hasTransition)
+        y = profileApproachReach(s, run, Q, y, B, b, 0, z, n, S, -static_cast<double>(s.InletTransitionLength));
+    profileApproachReach(s, run, Q, y, b, b, z, z, n, S, -5);
+    return run;
+}
+
+} // namespace torlena

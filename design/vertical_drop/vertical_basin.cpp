@@ -1,0 +1,223 @@
+#include "design/vertical_drop/vertical_basin.h"
+
+#include "app/checked.h"
+#include "app/numtext.h"
+#include "basins/basin_type.h"
+#include "hydraulics/bracket.h"
+#include "hydraulics/hydraulics.h"
+#include "hydraulics/nappe.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace torlena {
+
+const char* const kSuggestedBasinWidthPrefix = "Ancho de poza calculado(B): ";
+
+namespace {
+
+// Fall from the upstream bed at the drop to the basin floor, as the basin check takes it.
+double fallToFloor(const DesignState& s)
+{
+    return static_cast<double>(s.DropStartElevation) - s.BasinFloorElevation;
+}
+
+// Unit discharge that a control section passes with the upstream specific energy; the
+// status bar suggests the basin width Q/qs from it.
+double commonHead(const DesignState& s, VerticalBasinDisplay& display)
+{
+    const double Vn = s.UpstreamVelocity;
+    const double E = velocityHead(Vn) + s.UpstreamNormalDepth;
+    const double qs = controlSectionUnitDischarge(E);
+    display.statusPanel1 = kSuggestedBasinWidthPrefix + numText(Round(cdiv(s.Discharge, qs), 3));
+    return qs;
+}
+
+// Width between the basin walls: the lateral contraction widens each side.
+double wallWidth(const DesignState& s)
+{
+    return static_cast<double>(s.BasinWidth) + 2.0 * static_cast<double>(s.LateralContraction);
+}
+
+// The downstream canal at normal depth; the check's first row has it already, its
+// discharge being the design's.
+void downstreamFlow(DesignState& s, const VerticalBasinStart& start)
+{
+    if (start.downstream && start.downstream->depth[0])
+        s.DownstreamNormalDepth = single(*start.downstream->depth[0]);
+    else
+        s.DownstreamNormalDepth = SolveNormalDepth(s.Discharge, s.DownstreamBottomWidth, s.DownstreamSideSlope,
+                                                   s.DownstreamManningN, s.DownstreamBedSlope);
+    const double yd = s.DownstreamNormalDepth;
+    const double bd = s.DownstreamBottomWidth;
+    const double zd = s.DownstreamSideSlope;
+    s.DownstreamVelocity = single(cdiv(s.Discharge, sectionArea(bd, zd, yd)));
+}
+
+void jumpEndVelocity(DesignState& s)
+{
+    s.JumpVelocity2 = single(cdiv(s.Discharge, wallWidth(s) * s.JumpDepth2));
+}
+
+// The floor `steps` steps of 0.05 m below the outlet bed, as stored.
+float floorDepth(int steps)
+{
+    return single(steps * kFloorStep);
+}
+
+float floorElevation(const DesignState& s, int steps)
+{
+    return single(static_cast<double>(s.OutletElevation) - floorDepth(steps));
+}
+
+// The first step from `first` to `last` at which every row of the basin check passes, each
+// tried in turn but for stretches over which the row that failed last surely keeps failing.
+std::optional<int> firstPassingStep(const DesignState& s, const VerticalDropCheckRows& rows, int first, int last)
+{
+    if (last - first < 4) {
+        for (int steps = first; steps <= last; ++steps)
+            if (rows.allPass(floorElevation(s, steps)))
+                return steps;
+        return std::nullopt;
+    }
+    if (rows.failsAllAlong(rows.lastFailedRow(), floorElevation(s, first), floorElevation(s, last)))
+        return std::nullopt;
+    const int middle = first + (last - first) / 2;
+    if (const std::optional<int> steps = firstPassingStep(s, rows, first, middle))
+        return steps;
+    return firstPassingStep(s, rows, middle + 1, last);
+}
+
+// The smallest number of steps at which every row of the basin check passes, none down to
+// the deepest floor. Below `monotoneFrom` steps each floor is tried in turn, save the
+// stretches where a row surely fails. From there on a
+// deeper floor never fails a row that a higher one passes (the energy at the end of the
+// jump falls as the floor goes down), so each row passes from a step of its own on and the
+// floor is the deepest of those: the search follows the row that fails down to where it
+// passes, from `near`, then the next row that fails there, until none does.
+std::optional<int> lowestPassingStep(const DesignState& s, const VerticalDropCheckRows& rows, int monotoneFrom,
+                                     int near)
+{
+    if (const std::optional<int> steps = firstPassingStep(s, rows, 0, std::min(monotoneFrom, kDeepestFloorSteps + 1) - 1))
+        return steps;
+    int from = monotoneFrom;
+    int row = rows.lastFailedRow();
+    for (;;) {
+        const auto rowPasses = [&](long long steps) {
+            return rows.passes(row, floorElevation(s, static_cast<int>(steps)));
+        };
+        const std::optional<long long> found = leastStepThatHolds(rowPasses, from, kDeepestFloorSteps, near);
+        if (!found)
+            return std::nullopt;
+        const int steps = static_cast<int>(*found);
+        const std::optional<int> failing = rows.failingRow(floorElevation(s, steps), row);
+        if (!failing)
+            return steps;
+        row = *failing;
+        from = near = steps + 1;
+    }
+}
+
+// Lowers the floor to the smallest depth at which every row of the basin check passes.
+void lowestPassingFloor(DesignState& s, int monotoneFrom, const VerticalBasinStart& start)
+{
+    const VerticalDropCheckRows rows =
+        start.downstream ? VerticalDropCheckRows(s, *start.downstream) : VerticalDropCheckRows(s);
+    const std::optional<int> steps = lowestPassingStep(s, rows, monotoneFrom, start.floorSteps);
+    if (!steps)
+        throw VerticalBasinStop(VerticalBasinStop::Kind::NoFloorHoldsTheJump, 0, 0);
+    s.BasinDepth = floorDepth(*steps);
+    s.BasinFloorElevation = floorElevation(s, *steps);
+}
+
+// Up to which drop number of the design discharge a deeper floor surely lowers the
+// energy at the end of the free nappe's jump in every row: its sequent depth grows as
+// fall^0.19, by 0.19·1.66·D^0.27 of each metre the floor goes down, below 1 up to D ≈ 71.
+constexpr double kMonotoneDropNumber = 50;
+
+// The first step from which every row of the basin without obstacles has a drop number of
+// at most kMonotoneDropNumber (the design discharge's row has the largest).
+int freeNappeMonotoneFrom(const DesignState& s, double q)
+{
+    const double fall = fallOfDropNumber(q, kMonotoneDropNumber);
+    const double top = s.DropStartElevation;
+    const auto deepEnough = [&](long long steps) { return !(top - floorElevation(s, static_cast<int>(steps)) < fall); };
+    // The fall grows with every step down; the search starts from the outlet's fall.
+    const double guess = (fall - (top - s.OutletElevation)) / kFloorStep;
+    const long long near = guess > 0 ? static_cast<long long>(std::min(guess, double(kDeepestFloorSteps))) : 0;
+    return static_cast<int>(leastStepThatHolds(deepEnough, 0, kDeepestFloorSteps, near).value_or(kDeepestFloorSteps + 1));
+}
+
+void nappeCurve(DesignState& s)
+{
+    const double S = s.UpstreamBedSlope;
+    const double Vc = s.DropStartVelocity;
+    s.TrajectoryCoefA = single(cdiv(-kGravity * (1 + S * S), 2 * Vc * Vc));
+    // A difference, so that a level bed gives 0 rather than a negative zero.
+    s.TrajectoryCoefB = single(0.0 - S);
+}
+
+} // namespace
+
+VerticalNappe sizePlainBasin(DesignState& s, VerticalBasinDisplay& display, const VerticalBasinStart& start)
+{
+    commonHead(s, display);
+    const double Q = s.Discharge;
+    const double q = cdiv(Q, s.BasinWidth);
+    downstreamFlow(s, start);
+    lowestPassingFloor(s, freeNappeMonotoneFrom(s, q), start);
+
+    const FreeNappe nappe = freeNappe(q, fallToFloor(s));
+    s.PoolDepth = single(nappe.poolDepth);
+    s.JumpDepth1 = single(nappe.toeDepth);
+    s.JumpVelocity1 = single(cdiv(Q, wallWidth(s) * s.JumpDepth1));
+    s.JumpDepth2 = single(nappe.sequentDepth);
+    s.BasinLength =
+        single(basinLength(BasinLengthRule::JumpHeight, s.BasinLengthFactor, s.JumpDepth1, s.JumpDepth2, 0));
+    s.StructureLength = single(nappe.nappeLength + s.BasinLength);
+    jumpEndVelocity(s);
+    nappeCurve(s);
+    return {fallToFloor(s), nappe.dropNumber};
+}
+
+VerticalNappe sizeFloorBlockBasin(DesignState& s, VerticalBasinDisplay& display, const VerticalBasinStart& start)
+{
+    const double qs = commonHead(s, display);
+    s.JumpDepth2 = single(floorBlockSequentDepth(s.DropStartDepth));
+    const double y2 = s.JumpDepth2;
+    const double yc = s.ControlDepth;
+    const double yn = s.UpstreamNormalDepth;
+
+    downstreamFlow(s, start);
+    // The sequent depth does not depend on the fall: only the floor moves, and the energy
+    // at the end of the jump falls with it step by step.
+    lowestPassingFloor(s, 0, start);
+    const double fall = fallToFloor(s);
+    if (!blockNappeHolds(yc, yn, fall))
+        throw VerticalBasinStop(VerticalBasinStop::Kind::BlocksOutsideMethod, fall, blockNappeLeastFall(yc, yn));
+
+    const BlockNappe nappe = blockNappe(yc, yn, y2, fall);
+    s.SegmentLength1 = single(nappe.L1);
+    s.SegmentLength2 = single(nappe.L2);
+    s.SegmentLength3 = single(nappe.L3);
+    const double L1 = s.SegmentLength1;
+    const double L2 = s.SegmentLength2;
+    const double L3 = s.SegmentLength3;
+    s.StructureLength = single(L1 + L2 + L3);
+    s.BasinLength = single(L2 + L3);
+
+    // The drop number here takes the control section's unit discharge qs, not Q/B
+    // as the basin without obstacles does: the two agree only for a basin width of
+    // Q/qs. Kept so, as the design rules of this basin state it.
+    const double D = dropNumber(qs, fall);
+    s.PoolDepth = single(nappePoolDepth(fall, D));
+
+    const double qb = cdiv(static_cast<double>(s.Discharge), wallWidth(s));
+    s.JumpDepth1 = single(rectangularConjugateDepth(qb, y2));
+    s.JumpVelocity1 = single(cdiv(static_cast<double>(s.Discharge), wallWidth(s) * s.JumpDepth1));
+    jumpEndVelocity(s);
+    nappeCurve(s);
+    return {fall, D};
+}
+
+} // namespace torlena

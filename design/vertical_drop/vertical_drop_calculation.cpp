@@ -1,0 +1,194 @@
+#include "design/vertical_drop/vertical_drop_calculation.h"
+
+#include "app/checked.h"
+#include "app/numtext.h"
+#include "basins/floor_blocks.h"
+#include "design/frame/transitions.h"
+#include "design/vertical_drop/aeration_pipes.h"
+#include "design/vertical_drop/vertical_drop_advice.h"
+#include "design/vertical_drop/vertical_drop_input_check.h"
+#include "design/vertical_drop/vertical_drop_stages.h"
+#include "hydraulics/hydraulics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace torlena::vertical {
+
+const char* const kDropHeightQuestion =
+    "DESNIVEL > 4.6 M; SE RECOMIENDA DISEÑAR COMO RAPIDA, DESEA CONTINUAR EL CALCULO?";
+const char* const kSupercriticalStop = "FLUJO SUPER CRITICO, EN CANAL AGUAS ARRIBA, SE RECOMIENDA DISEÑAR COMO "
+                                       "CAIDA INCLINADA EN REGIMEN SUPER CRITICO";
+const char* const kFailureSuffix = ": Ingresar datos correctamente, verificar";
+
+namespace {
+
+// Drops higher than this are better designed as chutes.
+constexpr float kHighestDrop = 4.6f;
+
+float readBox(const std::string& text)
+{
+    return single(Val(text));
+}
+
+// The inputs, in the order the calculation reads them.
+void readInputs(const VerticalDropBoxes& boxes, const Form25Parameters& form25, DesignState& s)
+{
+    s.Discharge = readBox(boxes.discharge);
+    s.UpstreamBottomWidth = readBox(boxes.upstreamBottomWidth);
+    s.UpstreamSideSlope = readBox(boxes.upstreamSideSlope);
+    s.UpstreamManningN = readBox(boxes.upstreamRoughness);
+    s.UpstreamBedSlope = readBox(boxes.upstreamBedSlope);
+    s.BasinWidth = readBox(boxes.basinWidth);
+    s.DownstreamBottomWidth = readBox(boxes.downstreamBottomWidth);
+    s.DownstreamSideSlope = readBox(boxes.downstreamSideSlope);
+    s.DownstreamManningN = readBox(boxes.downstreamRoughness);
+    s.DownstreamBedSlope = readBox(boxes.downstreamBedSlope);
+    s.DropStartElevation = readBox(boxes.dropStartElevation);
+    s.OutletElevation = readBox(boxes.outletElevation);
+    s.ExitRampSlope = readBox(boxes.exitRampSlope);
+    s.TransitionAngle = single(form25.TransitionAngle());
+    s.BasinLengthFactor = single(form25.BasinLengthFactorRectangular());
+    s.StartStation = readBox(boxes.startStation);
+
+    // The design's aeration is the option shown in Form25; with aeration pipes the
+    // basin walls follow the drop width. The drawing prints the diameter as typed.
+    if (form25.aerationByContraction) {
+        s.LateralContraction = single(form25.LateralContractionValue());
+        s.AerationMode = 0;
+    } else if (form25.aerationByPipes) {
+        s.LateralContraction = 0.0f;
+        s.AerationMode = 1;
+    }
+    s.VentPipeDiameterText = form25.ventPipeDiameter;
+}
+
+// Upstream canal at normal depth, its wall height and Froude number.
+void upstreamCanal(const Form25Parameters& form25, DesignState& s)
+{
+    s.UpstreamNormalDepth = SolveNormalDepth(s.Discharge, s.UpstreamBottomWidth, s.UpstreamSideSlope,
+                                             s.UpstreamManningN, s.UpstreamBedSlope);
+    const double yn = s.UpstreamNormalDepth;
+    s.UpstreamWallHeight = upstreamWallHeight(yn, form25.FreeboardUpstream());
+    const double b = s.UpstreamBottomWidth;
+    const double z = s.UpstreamSideSlope;
+    const double A = sectionArea(b, z, yn);
+    s.UpstreamVelocity = single(cdiv(s.Discharge, A));
+    const double D = cdiv(A, sectionTopWidth(b, z, yn));
+    s.UpstreamFroude = single(froudeNumber(s.UpstreamVelocity, D));
+}
+
+// The downstream canal's wall over its normal flow, which the basin procedure found.
+void downstreamWall(const Form25Parameters& form25, DesignState& s)
+{
+    s.DownstreamWallHeight = single(static_cast<double>(s.DownstreamNormalDepth) + form25.FreeboardDownstream());
+}
+
+// The transitions were sized at normal depth; the drawings take the canals at wall height.
+void topWidthsAtWallHeight(DesignState& s)
+{
+    s.UpstreamTopWidth = storedTopWidth(s.UpstreamBottomWidth, s.UpstreamSideSlope, s.UpstreamWallHeight);
+    s.DownstreamTopWidth = storedTopWidth(s.DownstreamBottomWidth, s.DownstreamSideSlope, s.DownstreamWallHeight);
+    s.ControlTopWidth = s.ControlWidth;
+    s.BasinTopWidth = single(2.0 * s.LateralContraction + s.BasinWidth);
+}
+
+} // namespace
+
+CalculationOutcome CalculateVerticalDrop(const VerticalDropBoxes& boxes, const Form25Parameters& form25,
+                                         DesignState& state, Messages& messages)
+{
+    // Worked out on a copy that the readers get only when the calculation completes.
+    DesignState s = state;
+    CalculationOutcome outcome;
+    VerticalBasinDisplay basinDisplay;
+    std::vector<std::string> warnings;
+    // The parameter window checks its boxes when it closes; a design file fills them too.
+    std::optional<std::string> wrong = checkVerticalDropBoxes(boxes);
+    if (!wrong)
+        wrong = checkForm25(form25);
+    if (wrong) {
+        messages.inform(*wrong);
+        outcome.end = CalculationEnd::InvalidInput;
+        return outcome;
+    }
+    try {
+        readInputs(boxes, form25, s);
+
+        const float fall = single(static_cast<double>(s.DropStartElevation) - s.OutletElevation);
+        if (fall > kHighestDrop && !messages.askYesNo(kDropHeightQuestion)) {
+            outcome.end = CalculationEnd::Declined;
+            return outcome;
+        }
+
+        upstreamCanal(form25, s);
+        if (s.UpstreamFroude > 1) {
+            messages.inform(kSupercriticalStop);
+            outcome.end = CalculationEnd::Supercritical;
+            return outcome;
+        }
+
+        const DesignState beforeBasin = s;
+        BasinChoice basin{boxes.withoutObstacles, verticalCheckDownstream(s)};
+        basin.form25 = &form25;
+        VerticalNappe nappe;
+        try {
+            nappe = controlAndBasin(s, basin, basinDisplay);
+        } catch (const VerticalBasinStop& stop) {
+            if (stop.kind == VerticalBasinStop::Kind::BlocksOutsideMethod)
+                basin.floorSteps = floorSteps(s);
+            throw VerticalDropOutsideMethod(basinStopMessage(stop, beforeBasin, basin));
+        }
+        basin.floorSteps = floorSteps(s);
+        outcome.statusPanel1 = basinDisplay.statusPanel1;
+        if (const JumpFault fault = jumpFault(s); fault != JumpFault::None)
+            throw VerticalDropOutsideMethod(noJumpMessage(fault, s, beforeBasin, basin));
+        // A basin with floor blocks must have room for one: the drawing and the export lay
+        // the row out over its count.
+        if (!basin.withoutObstacles && !floorBlockRowHasRoom(s, form25))
+            throw VerticalDropOutsideMethod(floorBlocksWithoutRoomMessage(s, beforeBasin, form25));
+
+        downstreamWall(form25, s);
+        ComputeOutletTransitionLength(s, Structure::VerticalDrop);
+        topWidthsAtWallHeight(s);
+
+        outcome.profile = approach(s);
+        if (s.AerationMode == 1) {
+            sizeVentPipes(s, form25);
+        } else {
+            // The pipes are shown only where they aerate the nappe: with the lateral
+            // contraction a greyed list that cannot be sized (a diameter reading 0 left
+            // from the other option) must not stop the design.
+            try {
+                sizeVentPipes(s, form25);
+            } catch (const CalcError&) {
+            }
+        }
+        if (outcome.profile.tookCriticalDepth)
+            warnings.push_back(approachThroughCriticalWarning(s, beforeBasin, basin));
+        if (nappe.dropNumber > 1)
+            warnings.push_back(drownedNappeWarning(s, nappe, beforeBasin, basin));
+        const double deepest = deepestApproachDepth(s, outcome.profile);
+        if (deepest > s.UpstreamWallHeight)
+            warnings.push_back(approachOverWallsWarning(s, deepest, beforeBasin, form25, basin));
+    } catch (const VerticalDropOutsideMethod& e) {
+        outcome.statusPanel1 = basinDisplay.statusPanel1;
+        messages.inform(e.what());
+        outcome.end = CalculationEnd::OutsideMethod;
+        return outcome;
+    } catch (const CalcError& e) {
+        outcome.statusPanel1 = basinDisplay.statusPanel1;
+        messages.inform(std::string(e.what()) + kFailureSuffix);
+        outcome.end = CalculationEnd::Failed;
+        return outcome;
+    }
+    // What the completed design tells about itself, in one box after every other message.
+    messages.notices(warnings);
+    outcome.end = CalculationEnd::Completed;
+    outcome.resultMenusEnabled = true;
+    state = std::move(s);
+    return outcome;
+}
+
+} // namespace torlena::vertical

@@ -1,0 +1,203 @@
+#include "design/vertical_drop/vertical_drop_control.h"
+
+#include "app/checked.h"
+#include "app/numtext.h"
+#include "hydraulics/hydraulics.h"
+
+namespace torlena::vertical {
+
+const char* const kSupercriticalWarning = "FLUJO SUPER CRITICO, EN CANAL AGUAS ARRIBA";
+const char* const kBasinWidthHint = "Ancho de poza calculado(B): ";
+
+namespace {
+
+// Runs one step of the preview; a failing step is skipped and leaves its target as it was.
+// Tells whether the step went through.
+template <typename Step>
+bool skipOnFailure(Step&& step)
+{
+    try {
+        step();
+        return true;
+    } catch (const CalcError&) {
+        return false;
+    }
+}
+
+bool anyCanalBoxEmpty(const VerticalDropBoxes& boxes)
+{
+    return boxes.discharge.empty() || boxes.upstreamBottomWidth.empty() || boxes.upstreamSideSlope.empty() ||
+           boxes.upstreamRoughness.empty() || boxes.upstreamBedSlope.empty();
+}
+
+bool allCanalBoxesEmpty(const VerticalDropBoxes& boxes)
+{
+    return boxes.discharge.empty() && boxes.upstreamBottomWidth.empty() && boxes.upstreamSideSlope.empty() &&
+           boxes.upstreamRoughness.empty() && boxes.upstreamBedSlope.empty();
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Whether the whole text is one number (blanks around it allowed; a lone decimal
+// comma as Val reads it): "12abc" or "1,000.5" are not, although their leading part
+// reads as a number.
+bool isNumberText(const std::string& typed)
+{
+    const std::string text = withDecimalPoint(typed);
+    size_t i = 0;
+    const size_t n = text.size();
+    auto blanks = [&] {
+        while (i < n && (text[i] == ' ' || text[i] == '\t'))
+            ++i;
+    };
+    blanks();
+    if (i < n && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    bool digits = false;
+    while (i < n && isDigit(text[i])) {
+        ++i;
+        digits = true;
+    }
+    if (i < n && text[i] == '.') {
+        ++i;
+        while (i < n && isDigit(text[i])) {
+            ++i;
+            digits = true;
+        }
+    }
+    if (!digits)
+        return false;
+    if (i < n && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+        ++i;
+        if (i < n && (text[i] == '+' || text[i] == '-'))
+            ++i;
+        if (i == n || !isDigit(text[i]))
+            return false;
+        while (i < n && isDigit(text[i]))
+            ++i;
+    }
+    blanks();
+    return i == n;
+}
+
+// A basin width the preview can work with: a number other than 0.
+bool widthGiven(const std::string& text)
+{
+    try {
+        return isNumberText(text) && Val(text) != 0;
+    } catch (const CalcError&) {
+        return false; // too large to read: treated like no number
+    }
+}
+
+// The upstream flow of the canal boxes and the suggested basin width. Each step that
+// fails is skipped; the values of one run start at 0.
+struct UpstreamFlow {
+    double A = 0;          // flow area at normal depth
+    double E = 0;          // specific energy
+    double Bs = 0;         // suggested basin width
+    bool complete = false; // every step went through
+};
+
+UpstreamFlow upstreamFlow(const VerticalDropBoxes& boxes, DesignState& s, bool withWidth)
+{
+    UpstreamFlow f;
+    bool ok = skipOnFailure([&] { s.Discharge = single(Val(boxes.discharge)); });
+    ok &= skipOnFailure([&] { s.UpstreamBottomWidth = single(Val(boxes.upstreamBottomWidth)); });
+    ok &= skipOnFailure([&] { s.UpstreamSideSlope = single(Val(boxes.upstreamSideSlope)); });
+    ok &= skipOnFailure([&] { s.UpstreamManningN = single(Val(boxes.upstreamRoughness)); });
+    ok &= skipOnFailure([&] { s.UpstreamBedSlope = single(Val(boxes.upstreamBedSlope)); });
+    ok &= skipOnFailure([&] {
+        s.UpstreamNormalDepth = SolveNormalDepth(s.Discharge, s.UpstreamBottomWidth, s.UpstreamSideSlope,
+                                                 s.UpstreamManningN, s.UpstreamBedSlope);
+    });
+    const double yn = s.UpstreamNormalDepth;
+    ok &= skipOnFailure([&] { f.A = sectionArea(s.UpstreamBottomWidth, s.UpstreamSideSlope, yn); });
+    ok &= skipOnFailure([&] { s.UpstreamVelocity = single(cdiv(s.Discharge, f.A)); });
+    if (withWidth) {
+        const double V = s.UpstreamVelocity;
+        double qs = 0;
+        ok &= skipOnFailure([&] { f.E = finite(yn + velocityHead(V)); });
+        ok &= skipOnFailure([&] { qs = controlSectionUnitDischarge(f.E); });
+        ok &= skipOnFailure([&] { f.Bs = cdiv(s.Discharge, qs); });
+    }
+    f.complete = ok;
+    return f;
+}
+
+} // namespace
+
+ControlPreview updateControlSection(const VerticalDropBoxes& boxes, DesignState& s, ControlPreview view)
+{
+    if (allCanalBoxesEmpty(boxes) || !widthGiven(boxes.basinWidth)) {
+        view.status.clear();
+        view.riseText.clear();
+        return view;
+    }
+
+    const UpstreamFlow up = upstreamFlow(boxes, s, true);
+    skipOnFailure([&] { view.status = kBasinWidthHint + numText(Round(up.Bs, 3)); });
+
+    const double b = s.UpstreamBottomWidth;
+    const double z = s.UpstreamSideSlope;
+    const double yn = s.UpstreamNormalDepth;
+    double T = 0, D = 0;
+    skipOnFailure([&] { T = sectionTopWidth(b, z, yn); });
+    skipOnFailure([&] { D = cdiv(up.A, T); });
+    skipOnFailure([&] { s.UpstreamFroude = single(froudeNumber(s.UpstreamVelocity, D)); });
+
+    if (s.UpstreamFroude > 1) {
+        // No control section: ControlDepth, ControlSectionRise and Label48 stay as they were.
+        view.controlSectionShown = false;
+        view.supercriticalWarning = kSupercriticalWarning;
+        return view;
+    }
+    if (!(s.UpstreamFroude < 1))
+        return view; // exactly critical: neither state
+
+    view.controlSectionShown = true;
+    view.supercriticalWarning.clear();
+    const double Q = s.Discharge;
+    const double E1 = up.E;
+    double B = 0, Vc = 0, Ec = 0, rise = 0;
+    skipOnFailure([&] { B = Val(boxes.basinWidth); });
+    // A rectangular section as wide as the basin.
+    skipOnFailure([&] { s.ControlDepth = SolveCriticalDepth(Q, B, 0); });
+    const double yc = s.ControlDepth;
+    skipOnFailure([&] { Vc = cdiv(Q, B * yc); });
+    skipOnFailure([&] { Ec = finite(yc + velocityHead(Vc)); });
+    skipOnFailure([&] { rise = Round(E1 - Ec, 3); });
+    view.riseText = numText(rise);
+    skipOnFailure([&] { s.ControlSectionRise = single(rise); });
+    return view;
+}
+
+ControlPreview dischargeChanged(const VerticalDropBoxes& boxes, DesignState& s, ControlPreview view)
+{
+    if (anyCanalBoxEmpty(boxes)) {
+        view.status.clear();
+        return view;
+    }
+    upstreamFlow(boxes, s, false);
+    return updateControlSection(boxes, s, std::move(view));
+}
+
+std::optional<std::string> Command6_Click(const VerticalDropBoxes& boxes, DesignState& s)
+{
+    if (anyCanalBoxEmpty(boxes))
+        return std::nullopt;
+    const UpstreamFlow up = upstreamFlow(boxes, s, true);
+    // A width worked out from a value that could not be refreshed would be stale: keep the box.
+    if (!up.complete)
+        return std::nullopt;
+    try {
+        return numText(Round(up.Bs, 3));
+    } catch (const CalcError&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace torlena::vertical

@@ -1,0 +1,172 @@
+#include "design/vertical_drop/vertical_drop_file.h"
+
+#include "app/checked.h"
+#include "app/numtext.h"
+#include "basins/basin_type.h"
+
+#include <array>
+
+namespace torlena {
+
+namespace {
+
+void checkVerticalDropFileLines(const DesignFileLines& lines)
+{
+    parseVerticalDropFile(lines);
+}
+
+} // namespace
+
+const DesignFileFormat kVerticalDropFileFormat{24, "tdv", "TDV File(*.TDV)", "Caída Vertical - ", "Caída Vertical",
+                                               checkVerticalDropFileLines};
+
+namespace {
+
+// The box lines 1 to 14, in file order.
+constexpr std::array<std::string VerticalDropBoxes::*, 14> kBoxLines = {
+    &VerticalDropBoxes::discharge,           &VerticalDropBoxes::startStation,
+    &VerticalDropBoxes::dropStartElevation,  &VerticalDropBoxes::outletElevation,
+    &VerticalDropBoxes::exitRampSlope,       &VerticalDropBoxes::upstreamBottomWidth,
+    &VerticalDropBoxes::upstreamSideSlope,   &VerticalDropBoxes::upstreamRoughness,
+    &VerticalDropBoxes::upstreamBedSlope,    &VerticalDropBoxes::downstreamBottomWidth,
+    &VerticalDropBoxes::downstreamSideSlope, &VerticalDropBoxes::downstreamRoughness,
+    &VerticalDropBoxes::downstreamBedSlope,  &VerticalDropBoxes::basinWidth};
+
+// The Form25 box lines 15 to 18, in file order.
+constexpr std::array<std::string Form25Parameters::*, 4> kForm25Lines = {
+    &Form25Parameters::lateralContraction, &Form25Parameters::lengthFactorRectangular,
+    &Form25Parameters::freeboardUpstream, &Form25Parameters::freeboardDownstream};
+constexpr std::array<std::string Form25FileTexts::*, 4> kForm25Texts = {
+    &Form25FileTexts::lateralContraction, &Form25FileTexts::lengthFactorRectangular,
+    &Form25FileTexts::freeboardUpstream, &Form25FileTexts::freeboardDownstream};
+
+constexpr int kForm25FirstLine = 15;
+constexpr int kAngleLine = 19;
+constexpr int kMaterialLine = 20;
+constexpr int kLengthLine = 21;
+constexpr int kDiameterLine = 22;
+constexpr int kAerationLine = 23;
+constexpr int kBasinTypeLine = 24;
+
+// A number line that must also fit a single-precision variable, kept in double.
+double checkedNumberLine(const DesignFileLines& lines, int lineNumber)
+{
+    singleNumberLine(lines, lineNumber);
+    return numberLine(lines, lineNumber);
+}
+
+double inchesOfMetres(double metres)
+{
+    return metres * 100 / 2.54;
+}
+
+} // namespace
+
+float ventPipeDiameterMetres(const std::string& inchesText)
+{
+    return single(Val(inchesText) * 2.54 / 100);
+}
+
+DesignFileLines verticalDropFileLines(const VerticalDropBoxes& boxes, const Form25Parameters& form25)
+{
+    DesignFileLines lines;
+    for (auto box : kBoxLines)
+        lines.push_back(boxes.*box);
+    for (auto box : kForm25Lines)
+        lines.push_back(form25.*box);
+    lines.push_back(numText(savableBoxNumber(form25.transitionAngle, "Ángulo de la transición (Ø)")));
+    lines.push_back(form25.ventPipeMaterial);
+    lines.push_back(numText(savableBoxNumber(form25.ventPipeLength, "Long. Tubería")));
+    // Kept in metres, read back into inches as well.
+    savableBoxNumber(form25.ventPipeDiameter, "Diámetro de Tubería", {1.0, 2.54 / 100});
+    lines.push_back(numText(ventPipeDiameterMetres(form25.ventPipeDiameter)));
+    lines.push_back(form25.aerationByPipes ? "1" : "0");
+    lines.push_back(boxes.withoutObstacles ? "1" : "0");
+    return lines;
+}
+
+VerticalDropDesign parseVerticalDropFile(const DesignFileLines& lines)
+{
+    VerticalDropDesign design;
+    for (size_t i = 0; i < kBoxLines.size(); ++i)
+        design.boxes.*kBoxLines[i] = lines.at(i);
+    for (size_t i = 0; i < kForm25Texts.size(); ++i)
+        design.parameters.*kForm25Texts[i] = lines.at(kForm25FirstLine - 1 + i);
+    design.TransitionAngle = checkedNumberLine(lines, kAngleLine);
+    design.VentPipeMaterial = lines.at(kMaterialLine - 1);
+    design.VentPipeLength = checkedNumberLine(lines, kLengthLine);
+    design.VentPipeDiameter = checkedNumberLine(lines, kDiameterLine);
+    try {
+        single(inchesOfMetres(design.VentPipeDiameter)); // the inches must fit as well
+    } catch (const CalcError&) {
+        throw DesignFileFormatError(DesignFileFormatError::Problem::OutOfRange, kDiameterLine);
+    }
+    design.AerationMode = optionLine(lines, kAerationLine, 0, 1);
+    design.BasinType = optionLine(lines, kBasinTypeLine, 0, 1);
+    return design;
+}
+
+void applyVerticalDropDesign(const VerticalDropDesign& design, VerticalDropBoxes& boxes, Form25Parameters& form25,
+                             DesignState& state)
+{
+    const bool option1 = boxes.withoutObstacles;
+    boxes = design.boxes;
+    boxes.withoutObstacles = option1;
+    if (const std::optional<PoolBasin> pool = poolBasinOf(design.BasinType)) {
+        switch (*pool) {
+        case PoolBasin::Plain: boxes.withoutObstacles = true; break;
+        case PoolBasin::FloorBlocks: boxes.withoutObstacles = false; break;
+        }
+    }
+
+    for (size_t i = 0; i < kForm25Lines.size(); ++i)
+        form25.*kForm25Lines[i] = design.parameters.*kForm25Texts[i];
+    form25.transitionAngle = numText(design.TransitionAngle);
+    form25.ventPipeMaterial = design.VentPipeMaterial;
+    form25.ventPipeLength = numText(design.VentPipeLength);
+    form25.ventPipeDiameter = numText(single(inchesOfMetres(design.VentPipeDiameter)));
+    if (design.AerationMode == 0 || design.AerationMode == 1) {
+        // As a click on the option: it enables its own controls.
+        const bool pipes = design.AerationMode == 1;
+        form25.aerationByContraction = !pipes;
+        form25.aerationByPipes = pipes;
+        form25.contractionControlsEnabled = !pipes;
+        form25.pipeControlsEnabled = pipes;
+    }
+
+    state.TransitionAngle = single(design.TransitionAngle);
+    state.VentPipeMaterial = design.VentPipeMaterial;
+    state.VentPipeLength = single(design.VentPipeLength);
+    state.VentPipeDiameter = single(design.VentPipeDiameter);
+    state.AerationMode = design.AerationMode;
+    state.VentPipeDiameterText = form25.ventPipeDiameter;
+    state.BasinType = design.BasinType;
+}
+
+std::optional<VerticalDropDesign> openVerticalDropDesignFile(FileChooser& chooser, Messages& messages,
+                                                             DesignFileSlot& slot, DesignState& state)
+{
+    return openParsedDesignFile(kVerticalDropFileFormat, chooser, messages, slot, state,
+                                savableDesign<VerticalDropBoxes, Form25Parameters>(
+                                    parseVerticalDropFile, applyVerticalDropDesign,
+                                    [](const VerticalDropBoxes& boxes, const Form25Parameters& form25,
+                                       const DesignState&) { return verticalDropFileLines(boxes, form25); }));
+}
+
+bool saveVerticalDropDesignFile(FileChooser& chooser, Messages& messages, DesignFileSlot& slot,
+                                DesignState& state, const VerticalDropBoxes& boxes,
+                                const Form25Parameters& form25)
+{
+    return saveDesignFile(kVerticalDropFileFormat, chooser, messages, slot, state,
+                          [&] { return verticalDropFileLines(boxes, form25); });
+}
+
+bool saveVerticalDropDesignFileAs(FileChooser& chooser, Messages& messages, DesignFileSlot& slot,
+                                  DesignState& state, const VerticalDropBoxes& boxes,
+                                  const Form25Parameters& form25)
+{
+    return saveDesignFileAs(kVerticalDropFileFormat, chooser, messages, slot, state,
+                            [&] { return verticalDropFileLines(boxes, form25); });
+}
+
+} // namespace torlena

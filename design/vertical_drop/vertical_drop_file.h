@@ -1,0 +1,73 @@
+#pragma once
+// The vertical-drop design file (*.tdv), 24 lines:
+//   1-14  the window's boxes, in the order of the line table
+//   15-18 Form25's lateral contraction, length factor and the two freeboards
+//   19    Form25's transition angle (number)
+//   20    the pipe material, the text of Form25's Combo1
+//   21    Form25's pipe length (number, m)
+//   22    the pipe diameter of Form25's Combo2 in metres (number)
+//   23    the aeration option shown in Form25: 1 pipes (Option4), 0 lateral contraction
+//   24    the basin option shown: 1 without obstacles (Option1), 0 with floor blocks
+#include "app/design_state.h"
+#include "app/messages.h"
+#include "app/parameters.h"
+#include "design/frame/design_file.h"
+#include "design/frame/file_chooser.h"
+#include "design/vertical_drop/vertical_drop_boxes.h"
+
+#include <optional>
+#include <string>
+
+namespace torlena {
+
+extern const DesignFileFormat kVerticalDropFileFormat; // 24 lines, "tdv", "Caída Vertical - "
+
+// The Form25 boxes the file keeps.
+struct Form25FileTexts {
+    std::string lateralContraction;      // lateral contraction
+    std::string lengthFactorRectangular; // basin-length factor
+    std::string freeboardUpstream;       // freeboard upstream
+    std::string freeboardDownstream;     // freeboard downstream
+};
+
+// A vertical-drop design as read from its file.
+struct VerticalDropDesign {
+    VerticalDropBoxes boxes;      // lines 1-14 (withoutObstacles stays at its default here)
+    Form25FileTexts parameters;   // lines 15-18
+    double TransitionAngle = 0;   // line 19 (degrees)
+    std::string VentPipeMaterial; // line 20
+    double VentPipeLength = 0;    // line 21 (m)
+    double VentPipeDiameter = 0;  // line 22 (m)
+    float AerationMode = 0;       // line 23
+    float BasinType = 0;          // line 24
+};
+
+// The pipe diameter in metres as the aeration-pipe routine forms it from Combo2's
+// inches: Val(text)·2.54/100 stored in single precision.
+float ventPipeDiameterMetres(const std::string& inchesText);
+
+// The 24 lines of a save: the parameter window's angle and pipe data, and the
+// options shown, so that the reopened design is the saved one.
+DesignFileLines verticalDropFileLines(const VerticalDropBoxes& boxes, const Form25Parameters& form25);
+// Parses lines read from a file (at least 24). Throws DesignFileFormatError.
+VerticalDropDesign parseVerticalDropFile(const DesignFileLines& lines);
+// Puts a read design in place: every box text; the basin option (withoutObstacles) when
+// BasinType is exactly 1 or 0, else it stays; Form25's four boxes, its angle box,
+// pipe material, length and diameter (in inches); its aeration option with the
+// controls it enables when AerationMode is exactly 0 or 1, else it stays; and the
+// variables TransitionAngle, VentPipeMaterial, VentPipeLength, VentPipeDiameter,
+// AerationMode, VentPipeDiameterText (the diameter text put into Combo2) and BasinType.
+void applyVerticalDropDesign(const VerticalDropDesign& design, VerticalDropBoxes& boxes, Form25Parameters& form25,
+                             DesignState& state);
+
+// The vertical-drop window's file commands (see openChuteDesignFile).
+std::optional<VerticalDropDesign> openVerticalDropDesignFile(FileChooser& chooser, Messages& messages,
+                                                             DesignFileSlot& slot, DesignState& state);
+bool saveVerticalDropDesignFile(FileChooser& chooser, Messages& messages, DesignFileSlot& slot,
+                                DesignState& state, const VerticalDropBoxes& boxes,
+                                const Form25Parameters& form25);
+bool saveVerticalDropDesignFileAs(FileChooser& chooser, Messages& messages, DesignFileSlot& slot,
+                                  DesignState& state, const VerticalDropBoxes& boxes,
+                                  const Form25Parameters& form25);
+
+} // namespace torlena

@@ -1,0 +1,13 @@
+#pragma once
+// What the vertical drop window's boxes must hold before its calculation starts.
+#include "design/vertical_drop/vertical_drop_boxes.h"
+
+#include <optional>
+#include <string>
+
+namespace torlena {
+
+// The vertical drop's pool must have a width and its top lie above its outlet.
+std::optional<std::string> checkVerticalDropBoxes(const VerticalDropBoxes& boxes);
+
+} // namespace torlena

@@ -1,0 +1,64 @@
+#pragma once
+// The stages of the vertical-drop calculation that fix the pool: the control section, the
+// stilling basin and the approach profile. The calculation runs them once; its advice runs
+// them again with another value in a box, to find the value a message names.
+#include "app/design_state.h"
+#include "app/parameters.h"
+#include "design/vertical_drop/approach_profile.h"
+#include "design/vertical_drop/vertical_basin.h"
+
+namespace torlena::vertical {
+
+// A rectangular control section as wide as the basin, at critical depth.
+void controlSection(DesignState& state);
+
+// The upstream canal's wall: its normal depth and the freeboard, stored in single precision.
+float upstreamWallHeight(double normalDepth, double freeboard);
+
+// What sizes the basin besides the design state: the option shown; the basin check's
+// downstream flow, which none of the boxes a message asks to change alters; and the floor,
+// in steps of 0.05 m, the design found, near which a search for another value starts.
+struct BasinChoice {
+    bool withoutObstacles;
+    VerticalCheckDownstream downstream;
+    int floorSteps = 0;
+    // The parameter window, whose minimum block height sizes the floor blocks: with it a
+    // basin of floor blocks completes only with room for one block.
+    const Form25Parameters* form25 = nullptr;
+};
+
+// The steps of 0.05 m the floor lies below the outlet bed.
+int floorSteps(const DesignState& state);
+
+// The control section, the inlet transition and the stilling basin of the option shown, on a
+// state whose inputs and upstream canal are in place. Throws VerticalBasinStop, CalcError.
+VerticalNappe controlAndBasin(DesignState& state, const BasinChoice& basin, VerticalBasinDisplay& display);
+
+// The sequent depth must clear the toe depth by more than rounding does.
+constexpr double kSequentDepthMargin = 0.001; // m
+constexpr double kShortestBasin = 0.01;       // m
+
+// Why the basin the floor search built holds no jump at the design discharge. That the toe
+// lies below and the sequent depth above the critical depth of the nappe (the flow enters
+// the basin supercritical) is the check row's own test, which the floor already passes.
+enum class JumpFault {
+    None,
+    DepthsTooClose, // the sequent depth not clearly above the toe depth
+    BasinTooShort,  // a basin shorter than a centimetre
+};
+JumpFault jumpFault(const DesignState& state);
+
+// Whether the control section and the basin complete on a copy of `state`, with a jump
+// (and, with floor blocks, room for one: floorBlockRowHasRoom); the nappe they size goes
+// to `nappe`.
+bool basinCompletes(DesignState state, const BasinChoice& basin, VerticalNappe* nappe = nullptr);
+
+// The control section's length and the approach profile over it, its inlet transition and
+// the canal.
+ProfileRun approach(DesignState& state);
+
+// The deepest point of the approach between the upstream canal's walls: the rows past the
+// control section.
+double deepestApproachDepth(const DesignState& state, const ProfileRun& profile);
+
+} // namespace torlena::vertical

@@ -1,0 +1,136 @@
+#include "hydraulics/crest_ramp_flow.h"
+
+#include "app/checked.h"
+#include "hydraulics/hydraulics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace torlena {
+
+namespace {
+
+// The share of the toe's velocity head that the method counts as spent on the ramp.
+constexpr double kRampLoss = 0.1;
+// Newton passes before the bracketed root is taken instead, and their stop.
+constexpr int kNewtonPasses = 60;
+constexpr double kRelativeStep = 1e-13;
+
+} // namespace
+
+CrestRampFlow::CrestRampFlow(const DesignState& s)
+    : Q_(s.Discharge), y0_(s.DropStartDepth), y1_(s.JumpDepth1), R_(s.CurveRadius), Z1_(s.EntryRampSlope),
+      curveEnd_(s.CurveHorizontalLength)
+{
+    const double theta = s.UpstreamBedAngle;
+    centreX_ = -R_ * std::sin(theta);
+    centreY_ = -R_ * std::cos(theta);
+    rampCosine_ = cdiv(Z1_, csqrt(1 + Z1_ * Z1_));
+    const double E0 = s.DropStartElevation;
+    rampTop_ = double(s.RampTopElevation) - E0;
+    toe_ = curveEnd_ + (double(s.RampTopElevation) - double(s.BasinFloorElevation)) * Z1_;
+    if (!(toe_ > 0) || !(Z1_ > 0))
+        throw CalcError(Fault::InvalidArgument);
+    fall_ = -bed(toe_).height;
+    if (!(fall_ > 0))
+        throw CalcError(Fault::InvalidArgument);
+    // At the top the flow is in the section it reaches the crest with: the upstream
+    // canal's where it arrives supercritical, the control section's (the basin's
+    // section) otherwise. The bed flares to the basin's at the toe.
+    topWidth_ = s.ControlWidth;
+    topSlope_ = s.UpstreamFroude > 1 ? s.UpstreamSideSlope : s.BasinSideSlope;
+    toeWidth_ = s.BasinWidth;
+    toeSlope_ = s.BasinSideSlope;
+    const FlowSection top{Q_, topWidth_, topSlope_};
+    topEnergy_ = finite(y0_ * std::cos(theta) + top.velocityHead(y0_));
+}
+
+CrestRampFlow::Bed CrestRampFlow::bed(double x) const
+{
+    if (x <= curveEnd_) {
+        // The circle's point above x, and its radius there square to the bed.
+        const double u = x - centreX_;
+        const double up = csqrt(R_ * R_ - u * u);
+        return {centreY_ + up, cdiv(up, R_)};
+    }
+    return {rampTop_ - (x - curveEnd_) / Z1_, rampCosine_};
+}
+
+double CrestRampFlow::supercriticalDepth(double x, double start) const
+{
+    const double along = x / toe_;
+    const FlowSection section{Q_, topWidth_ + (toeWidth_ - topWidth_) * along,
+                              topSlope_ + (toeSlope_ - topSlope_) * along};
+    const Bed b = bed(x);
+    const double c = b.cosine;
+    const double H = topEnergy_ - b.height;                 // the energy over the bed
+    const double F = 1 + kRampLoss * -b.height / fall_; // the velocity head counted so often
+    const double k = F * Q_ * Q_ / (2 * kGravity);
+    // d·cos α + F·V²/2g − H and its slope: below its least value it falls with the depth,
+    // convex, so that Newton from the falling side settles on the shallow root.
+    struct Point {
+        double excess, slope;
+    };
+    const auto at = [&](double d) {
+        const double A = section.area(d);
+        const double velocityTerm = k / (A * A);
+        return Point{finite(d * c + velocityTerm - H), finite(c - 2 * velocityTerm * section.topWidth(d) / A)};
+    };
+    double d = start;
+    Point p = at(d);
+    for (int halvings = 0; halvings < 60 && !(p.slope < 0); ++halvings)
+        p = at(d /= 2);
+    for (int pass = 0; pass < kNewtonPasses && p.slope < 0; ++pass) {
+        double next = d - p.excess / p.slope;
+        if (!(next > 0))
+            next = d / 2;
+        if (std::fabs(next - d) <= kRelativeStep * d)
+            return next;
+        p = at(d = next);
+    }
+    // Where no shallow depth has the energy, the flow passes at the depth of least energy.
+    const std::optional<double> root = supercriticalDepthAtEnergy(section, H / c, F / c);
+    return root ? *root : depthOfLeastEnergy(section, F / c);
+}
+
+double CrestRampFlow::depth(double x, double near) const
+{
+    if (!(x > 0))
+        return y0_;
+    return std::max(y1_, supercriticalDepth(std::min(x, toe_), near > 0 ? near : y0_));
+}
+
+double CrestRampFlow::surfaceAtDepth(double x, double depth) const
+{
+    const Bed b = bed(x);
+    return b.height + cdiv(depth, b.cosine);
+}
+
+CrestRampWalls::CrestRampWalls(const DesignState& s)
+    : rise(s.ControlSectionRise), So(s.UpstreamBedSlope), upstream(s.UpstreamWallHeight),
+      rampTop(double(s.RampTopElevation) - double(s.DropStartElevation)), curveEnd(s.CurveHorizontalLength),
+      Z1(s.EntryRampSlope),
+      basin(double(s.BasinFloorElevation) - double(s.DropStartElevation) + double(s.BasinWallHeight))
+{
+    const double Hr = s.ChuteWallHeight;
+    rampOffset = csqrt(Hr * Hr + cpow(cdiv(Hr, Z1), 2));
+}
+
+double CrestRampWalls::top(double x) const
+{
+    return std::max(std::min(upstreamTop(x), rampWallTop(x)), basin);
+}
+
+std::vector<double> CrestRampWalls::corners(double toe) const
+{
+    std::vector<double> xs;
+    const double converging = 1 / Z1 - So;
+    if (converging != 0)
+        xs.push_back((rampTop + curveEnd / Z1 + rampOffset + rise - upstream) / converging);
+    xs.push_back((rampTop + rampOffset - basin) * Z1 + curveEnd);
+    xs.erase(std::remove_if(xs.begin(), xs.end(), [&](double x) { return !(x > 0 && x < toe); }), xs.end());
+    return xs;
+}
+
+} // namespace torlena

@@ -1,0 +1,209 @@
+#include "hydraulics/hydraulics.h"
+
+#include "app/checked.h"
+#include "hydraulics/bracket.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace torlena {
+
+double FlowSection::depthOfArea(double A) const
+{
+    if (z == 0)
+        return cdiv(A, b);
+    return cdiv(csqrt(b * b + 4 * z * A) - b, 2 * z);
+}
+
+namespace {
+
+// Roots are halved until the bracket is this narrow against its upper end: a depth kept
+// in single precision holds seven digits, and no design compares two closer than that.
+constexpr double kDepthPrecision = 1e-12;
+
+// The middle of the bracket of a depth once halved to kDepthPrecision.
+template <class Below>
+double halvedDepth(const Below& below, Bracket bracket)
+{
+    return finite(halve(below, bracket, kDepthPrecision).middle());
+}
+
+} // namespace
+
+double rectangularCriticalDepth(double q)
+{
+    return finite(std::cbrt(q * q / kGravity));
+}
+
+double depthOfLeastEnergy(const FlowSection& s, double f)
+{
+    if (s.z == 0) // y³ = f·q²/g
+        return rectangularCriticalDepth(csqrt(f) * cdiv(s.Q, s.b));
+    // g·A³ − f·Q²·T rises with the depth from below 0. Neither the rectangle of the
+    // bottom width nor the triangle of the side slopes reaches it sooner than the
+    // trapezoid, so their closed forms bound the depth from above.
+    const double target = f * s.Q * s.Q;
+    const auto below = [&](double y) {
+        const double A = s.area(y);
+        return kGravity * A * A * A < target * s.topWidth(y);
+    };
+    double bound = 1; // a start for a section of neither
+    if (s.b > 0)
+        bound = std::cbrt(cdiv(target, kGravity * s.b * s.b));
+    if (s.z > 0) {
+        const double triangle = cpow(cdiv(2 * target, kGravity * s.z * s.z), 0.2);
+        bound = s.b > 0 ? std::min(bound, triangle) : triangle;
+    }
+    // Rounding can leave the bound a hair short of the root.
+    const double high = widenUpward(below, 0, bound).high;
+    return halvedDepth(below, widenDownward(below, high / 2, high));
+}
+
+double criticalDepth(const FlowSection& s)
+{
+    return depthOfLeastEnergy(s, 1);
+}
+
+double criticalEnergy(const FlowSection& s)
+{
+    return s.specificEnergy(criticalDepth(s));
+}
+
+std::optional<double> supercriticalDepthAtEnergy(const FlowSection& s, double E, double f)
+{
+    const auto energy = [&](double y) { return finite(y + f * s.velocityHead(y)); };
+    const double least = depthOfLeastEnergy(s, f);
+    if (!(energy(least) < E))
+        return std::nullopt;
+    // Below the least energy the energy falls as the depth rises.
+    const auto below = [&](double y) { return energy(y) > E; };
+    return halvedDepth(below, widenDownward(below, least / 2, least));
+}
+
+double subcriticalDepthAtEnergy(const FlowSection& s, double E, double from)
+{
+    // Above the critical depth the energy rises with the depth, and at E it is above E.
+    const auto below = [&](double y) { return s.specificEnergy(y) < E; };
+    return halvedDepth(below, widenUpward(below, from, std::max(from, E)));
+}
+
+std::optional<double> subcriticalDepthAtEnergy(const FlowSection& s, double E)
+{
+    const double yc = criticalDepth(s);
+    if (s.specificEnergy(yc) > E)
+        return std::nullopt;
+    return subcriticalDepthAtEnergy(s, E, yc);
+}
+
+double rectangularConjugateDepth(double q, double y)
+{
+    return finite(-y / 2 + csqrt(y * y / 4 + cdiv(2 * q * q, kGravity * y)));
+}
+
+double sequentDepth(const FlowSection& s, double y1)
+{
+    if (s.z == 0)
+        return rectangularConjugateDepth(cdiv(s.Q, s.b), y1);
+    // Between the two depths of a jump the momentum lies below theirs: doubling from
+    // above y1 passes the sequent depth, and from there Newton falls onto it.
+    const double M1 = s.momentum(y1);
+    const auto below = [&](double y) { return s.momentum(y) < M1; };
+    double y = widenUpward(below, y1, 2 * y1).high;
+    for (int iterations = 0;; ++iterations) {
+        if (iterations > kMaxIterations)
+            failNoConvergence();
+        const double A = s.area(y);
+        // dM/dy = A − Q²·T/(g·A²), above 0 past the critical depth.
+        const double step = cdiv(s.momentum(y) - M1, A - cdiv(s.Q * s.Q * s.topWidth(y), kGravity * A * A));
+        y -= step;
+        if (!(step > kDepthPrecision * y))
+            return finite(y);
+    }
+}
+
+double controlSectionUnitDischarge(double E)
+{
+    return finite(1.48 * cpow(E, 1.5));
+}
+
+double levelMatchingSubmergence(double Vd, double V2, double y2)
+{
+    return cdiv(Vd * Vd - V2 * V2, V2 * V2 + 2 * kGravity * y2);
+}
+
+double stillingBasinWidth(double Q)
+{
+    return cdiv(18.78 * csqrt(Q), Q + 10.11);
+}
+
+float SolveCriticalDepth(double Q, double b, double z)
+{
+    const FlowSection section{Q, b, z};
+    const double K = cdiv(Q * Q, kGravity);
+    float y = 1.0f;
+    float yPrev = 0.0f;
+    int steps = 0;
+    while (!(std::fabs(static_cast<double>(y) - yPrev) < 0.001)) {
+        if (++steps > kMaxIterations)
+            failNoConvergence();
+        const double A = section.area(y);
+        const double T = section.topWidth(y);
+        const double A3 = cpow(A, 3);
+        const double f = cdiv(A3, T) - K;
+        const double fp = 3 * A * A - cdiv(2 * z * A3, T * T);
+        yPrev = y;
+        y = single(y - cdiv(f, fp));
+    }
+    return y;
+}
+
+float SolveNormalDepth(double Q, double b, double z, double n, double S)
+{
+    const FlowSection section{Q, b, z};
+    const double s = csqrt(1 + z * z);
+    const double K = cpow(cdiv(Q * n, cpow(S, 0.5)), 3);
+    float y = 1.0f;
+    float yPrev = 0.0f;
+    int steps = 0;
+    while (!(std::fabs(static_cast<double>(y) - yPrev) < 0.001)) {
+        if (++steps > kMaxIterations)
+            failNoConvergence();
+        const double A = section.area(y);
+        const double P = section.wettedPerimeter(y);
+        const double T = section.topWidth(y);
+        const double A4 = cpow(A, 4);
+        const double A5 = A4 * A;
+        const double f = cdiv(A5, P * P) - K;
+        const double fp = cdiv(5 * P * T * A4 - 4 * s * A5, cpow(P, 3));
+        yPrev = y;
+        y = single(y - cdiv(f, fp));
+    }
+    return y;
+}
+
+double chuteControlEnergy(double Q, double b, double z)
+{
+    const double yc = SolveCriticalDepth(Q, b, z);
+    const double Vc = cdiv(Q, sectionArea(b, z, yc));
+    return finite(yc + velocityHead(Vc));
+}
+
+std::optional<double> lowerConjugateDepth(double Q, double y0, double V0, double Z0, double Zb, double B)
+{
+    const double a = -(Z0 + y0 - Zb + velocityHead(V0));
+    const double c = cdiv(Q * Q, (2 * kGravity) * B * B);
+    const double p = -a * a / 3;
+    const double r = (2 * a * a * a + 27 * c) / 27;
+    const double D = finite(r * r / 4 + p * p * p / 27);
+    if (D > 0)
+        return std::nullopt;
+    // D = 0: the two positive roots coincide; the trigonometric rule with its cosine
+    // held to [-1, 1] gives their common value.
+    const double rho = csqrt(-cpow(p / 3, 3));
+    const double kappa = std::clamp(cdiv(-0.5 * r, rho), -1.0, 1.0);
+    const double phi = cacos(kappa);
+    const double t = 2 * csqrt(-p / 3) * std::cos((phi + 2 * 2 * 3.1415) / 3);
+    return finite(t - a / 3);
+}
+
+} // namespace torlena

@@ -1,0 +1,1015 @@
+#include "app/design_state.h"
+#include "app/numtext.h"
+#include "app/parameters.h"
+#include "basins/basin_grid.h"
+#include "basins/basin_length.h"
+#include "design/chute/chute_calculation.h"
+#include "design/frame/wall_notices.h"
+#include "design/inclined_drop/inclined_drop_calculation.h"
+#include "hydraulics/crest_ramp_flow.h"
+#include "tests/support/example_designs.h"
+#include "tests/support/fake_messages.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace torlena;
+using torlena::testing::FakeMessages;
+using ::testing::HasSubstr;
+
+namespace {
+
+const std::string kWindow = " de la ventana \"Bordo Libre - Transición- Tanque Amortiguador\" a por lo menos ";
+const std::string kRaiseChuteFreeboard = "Aumente el Bordo libre \"En canal rápida:\"" + kWindow;
+const std::string kRaiseBasinFreeboard = "Aumente el Bordo libre \"En poza de disipación:\"" + kWindow;
+const std::string kRaiseRampFreeboard = "Aumente el Bordo libre \"En canal de rampa:\"" + kWindow;
+const std::string kRaiseUpstreamFreeboard = "Aumente el Bordo libre \"En canal aguas arriba:\"" + kWindow;
+
+// --- An independent reference, in double precision, from the hydraulics -------------
+
+double areaOf(double b, double z, double y) { return (b + z * y) * y; }
+
+// Manning's normal depth by halving a bracket.
+double normalDepth(double Q, double b, double z, double n, double S)
+{
+    const auto flow = [&](double y) {
+        const double A = areaOf(b, z, y);
+        const double R = A / (b + 2 * y * std::sqrt(1 + z * z));
+        return A * std::pow(R, 2.0 / 3.0) * std::sqrt(S) / n;
+    };
+    double low = 0, high = 50;
+    for (int i = 0; i < 200; ++i)
+        (flow((low + high) / 2) < Q ? low : high) = (low + high) / 2;
+    return high;
+}
+
+double energyOf(double Q, double b, double z, double y)
+{
+    const double V = Q / areaOf(b, z, y);
+    return y + V * V / 19.62;
+}
+
+// Critical depth: Q²/g = A³/T, by halving.
+double criticalDepthOf(double Q, double b, double z)
+{
+    double low = 0, high = 50;
+    for (int i = 0; i < 200; ++i) {
+        const double y = (low + high) / 2;
+        const double A = areaOf(b, z, y);
+        (A * A * A / (b + 2 * z * y) < Q * Q / 9.81 ? low : high) = y;
+    }
+    return high;
+}
+
+// The subcritical depth of specific energy E, above the depth `from`.
+double deepDepthAtEnergy(double Q, double b, double z, double E, double from)
+{
+    double low = from, high = E;
+    for (int i = 0; i < 200; ++i)
+        (energyOf(Q, b, z, (low + high) / 2) < E ? low : high) = (low + high) / 2;
+    return high;
+}
+
+// The rectangular chute width whose critical energy 1.5·(q²/g)^(1/3) is E.
+double rectangularWidthForCriticalEnergy(double Q, double E)
+{
+    const double yc = 2 * E / 3;
+    return Q / std::sqrt(9.81 * yc * yc * yc);
+}
+
+// A wall of `depth` + `freeboard` as built: to the nearest 0.05 m, half-way to the even
+// multiple.
+double wallFor(double depth, double freeboard)
+{
+    const double steps = (depth + freeboard) / 0.05;
+    double r = std::floor(steps);
+    const double diff = steps - r;
+    if (diff > 0.5 || (diff == 0.5 && std::fmod(r, 2) != 0))
+        r += 1;
+    return r * 0.05;
+}
+
+// The least freeboard, in whole centimetres, whose wall over `depth` reaches `water`.
+double leastFreeboard(double depth, double water)
+{
+    int cm = 0;
+    while (wallFor(depth, cm / 100.0) < water - 1e-7)
+        ++cm;
+    return cm / 100.0;
+}
+
+std::string threeDecimals(double x)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", x);
+    std::string s = text;
+    while (s.back() == '0')
+        s.pop_back();
+    if (s.back() == '.')
+        s.pop_back();
+    return s;
+}
+
+std::string metresText(double x) { return threeDecimals(x) + " m"; }
+
+// The paragraphs of a completed calculation that start with `start`.
+std::vector<std::string> startingWith(const std::vector<std::string>& texts, const std::string& start)
+{
+    std::vector<std::string> found;
+    for (const std::string& t : texts)
+        if (t.rfind(start, 0) == 0)
+            found.push_back(t);
+    return found;
+}
+
+const char* const kInletStart = "La sección de la rápida necesita ";
+const char* const kChuteWallStart = "El agua sobrepasa el muro del canal de la rápida";
+const char* const kChuteAirStart = "El tirante con ingreso de aire sobrepasa el muro del canal de la rápida";
+const char* const kDesignWaterStart = "El agua de diseño en la poza, (1 + k)·Y2 = ";
+const char* const kRampStart = "El agua sobrepasa el muro ";
+
+// --- Designs run through their calculations ---------------------------------------------
+
+struct Completed {
+    bool completed = false;
+    DesignState state;
+    std::vector<std::string> texts; // every message, each notice on its own
+    int noticeBoxes = 0;
+};
+
+Completed runChute(const ChuteBoxes& boxes, const Form2Parameters& form2 = {})
+{
+    Completed r;
+    FakeMessages messages;
+    r.completed =
+        calculateChute(boxes, form2, r.state, messages, {ControlSectionView{}, basinGridAtLoad()}).completed();
+    r.texts = messages.paragraphs();
+    r.noticeBoxes = static_cast<int>(messages.noticeBoxes.size());
+    return r;
+}
+
+Completed runInclined(const InclinedDropBoxes& boxes, const Form2Parameters& form2 = {}, bool supercritical = false,
+                float basinType = 1)
+{
+    Completed r;
+    r.state.BasinType = basinType;
+    FakeMessages messages;
+    r.completed =
+        inclined::calculateInclinedDrop(boxes, form2, supercritical, r.state, messages, inclined::InclinedDropDisplay{})
+            .completed;
+    r.texts = messages.paragraphs();
+    r.noticeBoxes = static_cast<int>(messages.noticeBoxes.size());
+    return r;
+}
+
+// --- The chute's inlet ----------------------------------------------------------------
+
+// The reported canal (b 1.5, Z 1.5, n 0.014, S 0.0008, Q 3) brings E1 = yn + V²/2g.
+double exampleCanalEnergy()
+{
+    const double yn = normalDepth(3, 1.5, 1.5, 0.014, 0.0008);
+    return energyOf(3, 1.5, 1.5, yn);
+}
+
+// The least rectangular chute width, to the centimetre, that keeps the example canal's
+// water at the inlet under its 1.05-m wall: the width whose critical energy is the canal's
+// energy at a depth of 1.05 m.
+double leastInletWidth()
+{
+    const double E = energyOf(3, 1.5, 1.5, 1.05);
+    return std::ceil(rectangularWidthForCriticalEnergy(3, E) * 100) / 100;
+}
+
+TEST(ChuteInlet, ExampleCanalWouldStandAboveItsWall)
+{
+    // Chute 1.2 m wide: Ec = 1.5·(2.5²/9.81)^(1/3) = 1.2907, E1 = 0.9256: the floor misses
+    // 0.365 m of rise; the canal rises to the depth of energy Ec (1.266 m), 0.216 m over
+    // its 1.05-m wall. A chute 1.54 m wide keeps it at the wall; the wall itself holds it
+    // from 1.30 m, the canal's yn + 0.44 rounded.
+    const double E1 = exampleCanalEnergy();
+    const double Ec = 1.5 * std::cbrt(2.5 * 2.5 / 9.81);
+    const double depth = deepDepthAtEnergy(3, 1.5, 1.5, Ec, 0.84);
+    const double yn = normalDepth(3, 1.5, 1.5, 0.014, 0.0008);
+    ASSERT_EQ(threeDecimals(Ec - E1), "0.365");
+    ASSERT_EQ(threeDecimals(depth), "1.266");
+    ASSERT_EQ(threeDecimals(depth - 1.05), "0.216");
+    ASSERT_EQ(threeDecimals(leastInletWidth()), "1.54");
+    ASSERT_EQ(threeDecimals(leastFreeboard(yn, depth)), "0.44");
+
+    const Completed r = runChute(torlena::testing::oneReachChute());
+    ASSERT_TRUE(r.completed);
+    EXPECT_FLOAT_EQ(r.state.ControlSectionRise, 0); // values as before
+    EXPECT_FLOAT_EQ(r.state.UpstreamWallHeight, 1.05f);
+    const std::vector<std::string> inlet = startingWith(r.texts, kInletStart);
+    ASSERT_EQ(inlet.size(), 1u);
+    // The window suggests another width for the same box, the least the canal feeds with
+    // the control floor at its bed (see SuggestedWidthIsFed): the notice says what each
+    // width achieves.
+    const double fedWidth =
+        std::ceil(rectangularWidthForCriticalEnergy(3, exampleCanalEnergy() + 0.0005) * 1000) / 1000;
+    ASSERT_EQ(threeDecimals(fedWidth), "1.975");
+    EXPECT_EQ(inlet[0], "La sección de la rápida necesita 0.365 m más de energía que la que trae el canal aguas "
+                        "arriba: en la entrada el agua del canal subiría a un tirante de 1.266 m, 0.216 m sobre el "
+                        "borde de su muro de 1.05 m. Aumente el Ancho de base(b) del canal de la rápida a por lo "
+                        "menos 1.54 m, con el que el agua del canal queda bajo su muro, o el Bordo libre \"En canal "
+                        "aguas arriba:\"" +
+                            kWindow +
+                            "0.44 m. Con el ancho que sugiere la ventana (Ancho canal rápida calculado(b): " +
+                            threeDecimals(fedWidth) +
+                            " m), la sección de control no necesita más energía que la que trae el canal: su piso "
+                            "queda al nivel del fondo del canal o sobre él, y el agua del canal no sube en la "
+                            "entrada.");
+    EXPECT_EQ(inlet[0], torlena::testing::kExampleChuteInletMessage);
+    // Told once the design is complete, after the request to choose a basin type.
+    EXPECT_EQ(r.texts.back(), inlet[0]);
+}
+
+struct RemedyCase {
+    const char* name;
+    std::function<void(ChuteBoxes&, Form2Parameters&)> type;
+    bool told;
+};
+
+class ChuteInletRemedy : public ::testing::TestWithParam<RemedyCase> {};
+
+// Each value the inlet notice names, typed exactly, completes the design without it; a
+// centimetre short keeps it.
+TEST_P(ChuteInletRemedy, TypedValueCompletesWithoutTheNotice)
+{
+    ChuteBoxes boxes = torlena::testing::oneReachChute();
+    Form2Parameters form2;
+    GetParam().type(boxes, form2);
+    const Completed r = runChute(boxes, form2);
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(startingWith(r.texts, kInletStart).size(), GetParam().told ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Example, ChuteInletRemedy,
+    ::testing::Values(
+        RemedyCase{"LeastWidth",
+                   [](ChuteBoxes &b, Form2Parameters &) { b.chuteBottomWidth = numText(leastInletWidth()); }, false},
+        RemedyCase{
+            "WidthShort",
+            [](ChuteBoxes &b, Form2Parameters &) { b.chuteBottomWidth = numText(Round(leastInletWidth() - 0.01, 2)); },
+            true},
+        RemedyCase{"LeastFreeboard", [](ChuteBoxes &, Form2Parameters &f) { f.freeboardUpstream = "0.44"; }, false},
+        RemedyCase{"FreeboardShort", [](ChuteBoxes &, Form2Parameters &f) { f.freeboardUpstream = "0.43"; }, true}),
+    [](const ::testing::TestParamInfo<RemedyCase> &info) { return std::string(info.param.name); });
+
+// The suggested chute width (status bar and button) is one the canal feeds: typed, the
+// control floor gets a rise (none negative) and the inlet has no notice; a millimetre less
+// is fed no more. The canal's least fed width: the rectangular width whose critical energy
+// is E1 + 0.0005 (a rise of −0.0005 still rounds to 0), to the millimetre above.
+TEST(ChuteInlet, SuggestedWidthIsFed)
+{
+    const double width = std::ceil(rectangularWidthForCriticalEnergy(3, exampleCanalEnergy() + 0.0005) * 1000) / 1000;
+    ChuteBoxes boxes = torlena::testing::oneReachChute();
+    DesignState preview;
+    const SuggestedChuteWidth suggestion = suggestChuteWidth(boxes, preview);
+    ASSERT_EQ(suggestion.chuteBottomWidth, threeDecimals(width));
+
+    boxes.chuteBottomWidth = *suggestion.chuteBottomWidth;
+    const Completed typed = runChute(boxes);
+    ASSERT_TRUE(typed.completed);
+    EXPECT_GE(typed.state.ControlSectionRise, 0.0f);
+    EXPECT_TRUE(startingWith(typed.texts, kInletStart).empty());
+
+    boxes.chuteBottomWidth = threeDecimals(width - 0.001);
+    DesignState state;
+    FakeMessages messages;
+    const ChuteOutcome shortOne =
+        calculateChute(boxes, Form2Parameters{}, state, messages, {ControlSectionView{}, basinGridAtLoad()});
+    EXPECT_EQ(shortOne.controlSection.riseText.rfind("-", 0), 0u) << shortOne.controlSection.riseText;
+}
+
+struct RiseCase {
+    const char* name;
+    double rise; // E1 − Ec the chute width is chosen for
+    bool told;
+};
+
+class ChuteInletRise : public ::testing::TestWithParam<RiseCase> {};
+
+TEST_P(ChuteInletRise, ToldOnlyWhereTheCanalWouldStandAboveItsWall)
+{
+    // A rectangular chute as wide as gives the rise asked for: b = Q/√(g·yc³), yc = 2·Ec/3.
+    const RiseCase& c = GetParam();
+    const double E1 = exampleCanalEnergy();
+    const double width = rectangularWidthForCriticalEnergy(3, E1 - c.rise);
+    ChuteBoxes boxes = torlena::testing::oneReachChute();
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6f", width);
+    boxes.chuteBottomWidth = text;
+    const Completed r = runChute(boxes);
+    ASSERT_TRUE(r.completed);
+    EXPECT_FLOAT_EQ(r.state.ControlSectionRise, c.rise > 0 ? static_cast<float>(c.rise) : 0.0f);
+    const std::vector<std::string> inlet = startingWith(r.texts, kInletStart);
+    ASSERT_EQ(inlet.size(), c.told ? 1u : 0u);
+    if (c.told) {
+        const double depth = deepDepthAtEnergy(3, 1.5, 1.5, E1 - c.rise, 0.84);
+        EXPECT_THAT(inlet[0], HasSubstr("necesita " + threeDecimals(-c.rise) + " m más"));
+        EXPECT_THAT(inlet[0], HasSubstr("tirante de " + threeDecimals(depth) + " m, " +
+                                        threeDecimals(depth - 1.05) + " m sobre el borde de su muro de 1.05 m"));
+    }
+}
+
+// The canal's depth of energy E1 + 0.15 is 1.029 m, under its 1.05-m wall; of E1 + 0.2,
+// 1.086 m, over it.
+INSTANTIATE_TEST_SUITE_P(EitherSide, ChuteInletRise,
+                         ::testing::Values(RiseCase{"JustPositive", 0.002, false},
+                                           RiseCase{"JustNegative", -0.002, false},
+                                           RiseCase{"UnderTheWall", -0.15, false}, RiseCase{"OverTheWall", -0.2, true}),
+                         [](const ::testing::TestParamInfo<RiseCase> &info) { return std::string(info.param.name); });
+
+// --- The chute's walls ------------------------------------------------------------------
+
+// The reported three-reach chute whose wall is sized from the depth at its end (0.511 m):
+// the independent calculation beside the program has the depth 1.119 m at 5.29 m, 0.319 m
+// over the 0.80-m wall.
+ChuteBoxes sizedFromTheEndChute()
+{
+    ChuteBoxes b;
+    b.discharge = "11.3";
+    b.upstreamBottomWidth = b.downstreamBottomWidth = "2.28";
+    b.upstreamSideSlope = b.downstreamSideSlope = "1.5";
+    b.upstreamRoughness = b.downstreamRoughness = "0.015";
+    b.upstreamBedSlope = b.downstreamBedSlope = "0.001";
+    b.chuteBottomWidth = "1.82";
+    b.chuteSideSlope = "0";
+    b.chuteRoughness = "0.014";
+    b.reachCount = "3";
+    b.slopeReach1 = "0.072";
+    b.slopeReach2 = "0.143";
+    b.slopeReach3 = "0.131";
+    b.chuteStartElevation = "121.62";
+    b.reach2StartElevation = "118.69";
+    b.reach3StartElevation = "109.33";
+    b.trajectoryStartElevation = "100";
+    b.outletElevation = "99.147";
+    b.basinWidth = "1.83";
+    b.basinSideSlope = "0";
+    b.entryRampSlope = "3.4";
+    b.exitRampSlope = "1.5";
+    b.startStation = "0";
+    b.submergencePercent = "13";
+    return b;
+}
+
+TEST(ChuteWalls, SizedFromTheEndIsToldWhereTheWaterStandsAbove)
+{
+    const Completed r = runChute(sizedFromTheEndChute());
+    ASSERT_TRUE(r.completed);
+    EXPECT_FLOAT_EQ(r.state.ChuteWallHeight, 0.8f); // values unchanged
+    EXPECT_NEAR(r.state.DropStartDepth, 0.511, 5e-4);
+    const std::vector<std::string> wall =
+        startingWith(r.texts, "El agua sobrepasa el muro del canal de la rápida (0.8 m): un tirante de ");
+    ASSERT_EQ(wall.size(), 1u);
+    // 300 rows, of which the table lists every 15th: 5.29 m (row 19) lies between rows 16
+    // and 31.
+    EXPECT_THAT(wall[0], HasSubstr("1.119 m a 5.29 m del inicio de la rápida (progresiva 0+005.29, entre las filas "));
+    EXPECT_THAT(wall[0], HasSubstr(" de la tabla \"Perfil Hidráulico de la Rápida\"), 0.319 m por encima"));
+    EXPECT_THAT(wall[0], HasSubstr(kRaiseChuteFreeboard));
+}
+
+// A rectangular chute 2 m wide with a 0.80-m wall, station 1000 at its start, its end at
+// 20 m with a depth of 0.5 m, and one profile point `depth` deep at 10 m, flowing with
+// Froude number `froude`. A point 1.5 m deep at 2 m lies in the taper, where the drawn
+// wall still changes from the canal's height. The profile table lists both rows.
+DesignState chuteWithPoint(double depth, double froude)
+{
+    DesignState s;
+    s.ChuteWallHeight = 0.8f;
+    s.ChuteBottomWidth = 2;
+    s.ChuteSideSlope = 0;
+    s.StartStation = 1000;
+    s.StructureLength = 20;
+    s.DropStartDepth = 0.5f;
+    s.DropStartVelocity = 2; // Froude 0.90
+    s.ChuteProfile.allocate(2, 5);
+    s.ChuteProfile(1, 1) = 2;
+    s.ChuteProfile(1, 2) = 1.5f;
+    s.ChuteProfile(1, 4) = 1;
+    s.ChuteProfile(2, 1) = 10;
+    s.ChuteProfile(2, 2) = static_cast<float>(depth);
+    s.ChuteProfile(2, 4) = static_cast<float>(froude * std::sqrt(9.81 * depth));
+    return s;
+}
+
+struct ChuteWallCase {
+    const char* name;
+    double depth, froude;
+    std::optional<std::string> message;
+};
+
+class ChuteWall : public ::testing::TestWithParam<ChuteWallCase> {};
+
+TEST_P(ChuteWall, WaterOrAirEntrainedDepthAboveTheWallIsTold)
+{
+    const ChuteWallCase& c = GetParam();
+    EXPECT_EQ(chuteWallMessage(chuteWithPoint(c.depth, c.froude)), c.message);
+}
+
+// By hand: the air-entrained depth is y up to F = 1.6, 0.906·y·e^(0.061·F) up to 8.2;
+// at F = 3 that is 1.2008·0.906·y. The least wall (in 0.05 steps) that holds 0.81 or
+// 0.816 is 0.85, which 0.5 m at the end of the chute reaches from a freeboard of 0.33 m
+// (0.825 is a half-way quotient, which goes to the even 0.80).
+INSTANTIATE_TEST_SUITE_P(
+    EitherSide, ChuteWall,
+    ::testing::Values(
+        ChuteWallCase{"WaterJustBelow", 0.79, 1.2, std::nullopt},
+        ChuteWallCase{"WaterJustAbove", 0.81, 1.2,
+                      "El agua sobrepasa el muro del canal de la rápida (0.8 m): un tirante de 0.81 m a 10 m del "
+                      "inicio de la rápida (progresiva 1+010.00), 0.01 m por encima; con ingreso de aire, 0.81 m, "
+                      "0.01 m por encima. " +
+                          kRaiseChuteFreeboard + "0.33 m."},
+        // 0.906·0.7·e^0.183 = 0.7616: under the wall.
+        ChuteWallCase{"AirJustBelow", 0.7, 3, std::nullopt},
+        // 0.906·0.75·e^0.183 = 0.8159: 0.016 m over it, though the water is not.
+        ChuteWallCase{"AirAbove", 0.75, 3,
+                      "El tirante con ingreso de aire sobrepasa el muro del canal de la rápida (0.8 m): 0.816 m "
+                      "a 10 m del inicio de la rápida (progresiva 1+010.00), 0.016 m por encima. " +
+                          kRaiseChuteFreeboard + "0.33 m."}),
+    [](const ::testing::TestParamInfo<ChuteWallCase>& info) { return std::string(info.param.name); });
+
+struct FreeboardCase {
+    const char* name;
+    std::function<ChuteBoxes()> boxes;
+    const char* start;   // of the notice
+    double sizingDepth;  // the depth the wall is sized from (reference)
+    double water;        // the highest water over the wall (reference)
+};
+
+class ChuteWallFreeboard : public ::testing::TestWithParam<FreeboardCase> {};
+
+// The freeboard the notice names is the least (to the centimetre) whose rounded wall holds
+// the water: typed, the design completes without the notice; a centimetre less keeps it.
+TEST_P(ChuteWallFreeboard, TypedFreeboardHolds)
+{
+    const FreeboardCase& c = GetParam();
+    const Completed r = runChute(c.boxes());
+    ASSERT_TRUE(r.completed);
+    const std::vector<std::string> told = startingWith(r.texts, c.start);
+    ASSERT_EQ(told.size(), 1u);
+    const double least = leastFreeboard(c.sizingDepth, c.water);
+    EXPECT_THAT(told[0], HasSubstr(kRaiseChuteFreeboard + threeDecimals(least) + " m."));
+
+    Form2Parameters form2;
+    form2.freeboardSlopingChannel = numText(least);
+    const Completed typed = runChute(c.boxes(), form2);
+    ASSERT_TRUE(typed.completed);
+    EXPECT_TRUE(startingWith(typed.texts, kChuteWallStart).empty());
+    EXPECT_TRUE(startingWith(typed.texts, kChuteAirStart).empty());
+    form2.freeboardSlopingChannel = numText(Round(least - 0.01, 2));
+    const Completed shortOne = runChute(c.boxes(), form2);
+    EXPECT_EQ(startingWith(shortOne.texts, c.start).size(), 1u);
+}
+
+// The two-reach chute (by hand: the standard step from the critical depth 0.8605 m gives
+// y = 0.5462 m, F = 1.977 at 5 m, air-entrained 0.906·y·e^(0.061·F) = 0.5583 m; sized from
+// the end depth 0.2747 m); the three-reach chute of the report (1.119 m at 5.29 m, sized
+// from 0.511 m).
+INSTANTIATE_TEST_SUITE_P(
+    Designs, ChuteWallFreeboard,
+    ::testing::Values(FreeboardCase{"TwoReach", torlena::testing::twoReachChute, kChuteAirStart, 0.2747, 0.5583},
+                      FreeboardCase{"ThreeReach", sizedFromTheEndChute, kChuteWallStart, 0.5110, 1.119}),
+    [](const ::testing::TestParamInfo<FreeboardCase>& info) { return std::string(info.param.name); });
+
+TEST(ChuteWalls, TwoReachChuteNamesTheRowsAroundItsPoint)
+{
+    // 200 rows, the table lists rows 1, 11, 21, …: 5 m down reach 1 (row 10, 0.5 m a step)
+    // lies between 0.5 m and 5.5 m.
+    const Completed r = runChute(torlena::testing::twoReachChute());
+    ASSERT_TRUE(r.completed);
+    const std::vector<std::string> air = startingWith(r.texts, kChuteAirStart);
+    ASSERT_EQ(air.size(), 1u);
+    EXPECT_EQ(air[0], torlena::testing::kTwoReachChuteWallMessage);
+    EXPECT_THAT(air[0], HasSubstr("(progresiva 1+005.00, entre las filas 1+000.50 y 1+005.50 de la tabla "
+                                  "\"Perfil Hidráulico de la Rápida\")"));
+}
+
+// --- The basin's wall -------------------------------------------------------------------
+
+struct BasinWallCase {
+    const char* name;
+    float k, y2, wall;
+    std::optional<std::string> message;
+};
+
+class BasinWall : public ::testing::TestWithParam<BasinWallCase> {};
+
+TEST_P(BasinWall, DesignWaterAboveTheBasinWallIsTold)
+{
+    const BasinWallCase& c = GetParam();
+    DesignState s;
+    s.SubmergenceFactor = c.k;
+    s.JumpDepth2 = c.y2;
+    s.BasinWallHeight = c.wall;
+    EXPECT_EQ(basinWallMessage(s, Structure::Chute), c.message);
+    EXPECT_EQ(basinWallMessage(s, Structure::InclinedDrop), c.message);
+}
+
+// (1 + k)·y2 against the wall (equal in single precision holds); the least wall in 0.05
+// steps that holds 1.65 is 1.65, which y2 + 0.13 reaches (1.625 is half-way, to the even
+// 1.60; 1.63 rounds up), and 1.68 needs 1.70, from y2 + 0.18.
+INSTANTIATE_TEST_SUITE_P(
+    EitherSide, BasinWall,
+    ::testing::Values(BasinWallCase{"AtTheWall", 0.1f, 1.5f, 1.65f, std::nullopt},
+                      BasinWallCase{"JustAbove", 0.12f, 1.5f, 1.65f,
+                                    "El agua de diseño en la poza, (1 + k)·Y2 = 1.68 m, sobrepasa su muro de 1.65 "
+                                    "m en 0.03 m. " +
+                                        kRaiseBasinFreeboard + "0.18 m."},
+                      BasinWallCase{"Above", 0.1f, 1.5f, 1.6f,
+                                    "El agua de diseño en la poza, (1 + k)·Y2 = 1.65 m, sobrepasa su muro de 1.6 m "
+                                    "en 0.05 m. " +
+                                        kRaiseBasinFreeboard + "0.13 m."}),
+    [](const ::testing::TestParamInfo<BasinWallCase>& info) { return std::string(info.param.name); });
+
+TEST(BasinWall, AWallRaisedToTheDownstreamCanalNeedsNoMore)
+{
+    // y2 1.5, k 0.12: 1.68 m of water. The downstream canal's wall top stands 1.72 m above
+    // the floor: any freeboard whose own wall is lower gives that height, so the least that
+    // holds is 0, in the chute (1.72 rounded to 1.70) and in the inclined drop (1.72).
+    DesignState s;
+    s.SubmergenceFactor = 0.12f;
+    s.JumpDepth2 = 1.5f;
+    s.BasinWallHeight = 1.65f;
+    s.BasinFloorElevation = 100;
+    s.OutletElevation = 101;
+    s.DownstreamWallHeight = 0.72f;
+    for (Structure structure : {Structure::Chute, Structure::InclinedDrop}) {
+        const std::optional<std::string> told = basinWallMessage(s, structure);
+        ASSERT_TRUE(told.has_value());
+        EXPECT_THAT(*told, HasSubstr(kRaiseBasinFreeboard + "0 m."));
+    }
+}
+
+// A submergence of 40 % puts the basin's design water 0.4·y2 above y2, more than the 0.30-m
+// freeboard over a wall of y2 + 0.30 (rounded to 0.05) holds when y2 exceeds 0.81 m (the
+// example chute's y2 is about 1.5 m, the drop's 1.2 m). A steep outlet canal (S 0.02) keeps
+// the top of its wall low: its fast water needs a floor less deep, so the basin wall is not
+// raised to reach it.
+ChuteBoxes submergedChute()
+{
+    ChuteBoxes boxes = torlena::testing::oneReachChute();
+    boxes.submergencePercent = "40";
+    boxes.downstreamBedSlope = "0.02";
+    return boxes;
+}
+
+InclinedDropBoxes submergedInclinedDrop()
+{
+    InclinedDropBoxes boxes = torlena::testing::subcriticalInclinedDrop();
+    boxes.submergencePercent = "40";
+    boxes.downstreamRoughness = "0.014";
+    boxes.downstreamBedSlope = "0.02";
+    return boxes;
+}
+
+TEST(BasinWall, TypedFreeboardHoldsTheDesignWater)
+{
+    struct Design {
+        const char* name;
+        std::function<Completed(const Form2Parameters&)> run;
+    };
+    const Design designs[] = {
+        {"chute", [](const Form2Parameters& f) { return runChute(submergedChute(), f); }},
+        {"inclined drop", [](const Form2Parameters& f) { return runInclined(submergedInclinedDrop(), f); }},
+    };
+    for (const Design& d : designs) {
+        SCOPED_TRACE(d.name);
+        const Completed r = d.run(Form2Parameters{});
+        ASSERT_TRUE(r.completed);
+        const std::vector<std::string> told = startingWith(r.texts, kDesignWaterStart);
+        ASSERT_EQ(told.size(), 1u);
+        const double y2 = r.state.JumpDepth2;
+        const double least = leastFreeboard(y2, 1.4 * y2);
+        EXPECT_THAT(told[0], HasSubstr(metresText(1.4 * y2) + ", sobrepasa su muro"));
+        EXPECT_THAT(told[0], HasSubstr(kRaiseBasinFreeboard + threeDecimals(least) + " m."));
+        Form2Parameters form2;
+        form2.freeboardBasin = numText(least);
+        EXPECT_TRUE(startingWith(d.run(form2).texts, kDesignWaterStart).empty());
+        form2.freeboardBasin = numText(Round(least - 0.01, 2));
+        EXPECT_EQ(startingWith(d.run(form2).texts, kDesignWaterStart).size(), 1u);
+    }
+}
+
+// --- The supercritical mode's basin -------------------------------------------------------
+
+// The level the exit sets: the downstream canal's control (critical flow at the top of the
+// exit ramp where its normal flow is supercritical, its normal flow otherwise) plus the
+// outlet's height above the floor is the basin's energy; its depth the subcritical one.
+double exitLevel(const DesignState& s)
+{
+    const double Q = s.Discharge;
+    const double bd = s.DownstreamBottomWidth, zd = s.DownstreamSideSlope;
+    const double yd = normalDepth(Q, bd, zd, s.DownstreamManningN, s.DownstreamBedSlope);
+    const double ycd = criticalDepthOf(Q, bd, zd);
+    const double exitEnergy = energyOf(Q, bd, zd, std::max(yd, ycd));
+    const double B = s.BasinWidth, Zb = s.BasinSideSlope;
+    const double E = double(s.OutletElevation) - s.BasinFloorElevation + exitEnergy;
+    const double ycb = criticalDepthOf(Q, B, Zb);
+    return E > energyOf(Q, B, Zb, ycb) ? deepDepthAtEnergy(Q, B, Zb, E, ycb) : ycb;
+}
+
+// An inclined drop between two equal canals (side slope Z, Manning's n, slope S) into a
+// rectangular basin B wide, from `top` down to `outlet`, entry ramp Z1.
+InclinedDropBoxes drop(const char* Q, const char* b, const char* Z, const char* n, const char* S, const char* B,
+                       const char* top, const char* outlet, const char* Z1)
+{
+    InclinedDropBoxes d;
+    d.discharge = Q;
+    d.upstreamBottomWidth = d.downstreamBottomWidth = b;
+    d.upstreamSideSlope = d.downstreamSideSlope = Z;
+    d.upstreamRoughness = d.downstreamRoughness = n;
+    d.upstreamBedSlope = d.downstreamBedSlope = S;
+    d.basinWidth = B;
+    d.basinSideSlope = "0";
+    d.dropStartElevation = top;
+    d.outletElevation = outlet;
+    d.entryRampSlope = Z1;
+    d.exitRampSlope = "1.5";
+    d.submergencePercent = "10";
+    d.startStation = "0";
+    return d;
+}
+
+struct SupercriticalCase {
+    const char* name;
+    InclinedDropBoxes boxes;
+    float basinType;
+    bool told;
+};
+
+class SupercriticalBasin : public ::testing::TestWithParam<SupercriticalCase> {};
+
+// The basin holds the higher of y2 and the level its exit sets; told only when that stands
+// over its wall, with the level within a centimetre of the reference, the drowning of the
+// jump where the exit's level is the higher, and the least basin freeboard that holds it:
+// typed, the design completes without the notice, a centimetre less keeps it.
+TEST_P(SupercriticalBasin, TellsTheLevelTheExitSets)
+{
+    const SupercriticalCase& c = GetParam();
+    const Completed r = runInclined(c.boxes, {}, true, c.basinType);
+    ASSERT_TRUE(r.completed);
+    const double y2 = r.state.JumpDepth2;
+    const double level = std::max(y2, exitLevel(r.state));
+    const double wall = r.state.BasinWallHeight;
+    const std::vector<std::string> told = startingWith(r.texts, "El ");
+    std::vector<std::string> basin;
+    for (const std::string& t : told)
+        if (t.find("poza") != std::string::npos && t.find("muro") != std::string::npos)
+            basin.push_back(t);
+    // No (1 + k)·y2 in this mode: k only levels energies.
+    EXPECT_TRUE(startingWith(r.texts, kDesignWaterStart).empty());
+    ASSERT_EQ(basin.size(), c.told ? 1u : 0u) << (basin.empty() ? "" : basin[0]);
+    EXPECT_EQ(level > wall, c.told);
+    if (!c.told)
+        return;
+    if (level > y2 + 1e-9) {
+        EXPECT_THAT(basin[0], HasSubstr("al nivel que fija la salida (" + metresText(level) + " sobre el piso)"));
+        EXPECT_THAT(basin[0], HasSubstr("ahoga el resalto " + metresText(level - y2)));
+    }
+    EXPECT_THAT(basin[0], HasSubstr("sobrepasa su muro de " + metresText(wall) + " en " + metresText(level - wall)));
+    // The wall: y2 + freeboard to 0.05 m, raised to the downstream wall top when lower.
+    const double downstreamTop = double(r.state.OutletElevation) + r.state.DownstreamWallHeight -
+                                 r.state.BasinFloorElevation;
+    int cm = 0;
+    while (std::max(wallFor(y2, cm / 100.0), downstreamTop) < level)
+        ++cm;
+    EXPECT_THAT(basin[0], HasSubstr(kRaiseBasinFreeboard + threeDecimals(cm / 100.0) + " m."));
+    Form2Parameters form2;
+    form2.freeboardBasin = numText(cm / 100.0);
+    const Completed typed = runInclined(c.boxes, form2, true, c.basinType);
+    ASSERT_TRUE(typed.completed);
+    for (const std::string& t : typed.texts)
+        EXPECT_EQ(t.find("sobrepasa su muro"), std::string::npos) << t;
+    if (cm > 0) {
+        form2.freeboardBasin = numText((cm - 1) / 100.0);
+        const Completed shortOne = runInclined(c.boxes, form2, true, c.basinType);
+        int over = 0;
+        for (const std::string& t : shortOne.texts)
+            over += t.find("sobrepasa su muro") != std::string::npos ? 1 : 0;
+        EXPECT_EQ(over, 1);
+    }
+}
+
+// The issue's design (type 5): k 177 %, the exit holds 2.114 m, 0.56 m over the 1.55-m
+// wall; the example steep drop, whose water stays under its wall; a small flow into a
+// wide basin whose exit drowns the jump over its wall.
+INSTANTIATE_TEST_SUITE_P(
+    Designs, SupercriticalBasin,
+    ::testing::Values(SupercriticalCase{"IssueDesign",
+                                        drop("3.64", "1.62", "0", "0.013", "0.053", "3.48", "102.249", "0", "1.6"), 5,
+                                        true},
+                      SupercriticalCase{"ExampleDrop", torlena::testing::supercriticalInclinedDrop(), 1, false},
+                      SupercriticalCase{"SmallFlowWideBasin",
+                                        drop("0.8", "1", "0", "0.014", "0.03", "1.6", "100", "0", "2"), 1, true}),
+    [](const ::testing::TestParamInfo<SupercriticalCase> &info) { return std::string(info.param.name); });
+
+TEST(SupercriticalBasin, IssueDesignFigures)
+{
+    const Completed r =
+        runInclined(drop("3.64", "1.62", "0", "0.013", "0.053", "3.48", "102.249", "0", "1.6"), {}, true, 5);
+    ASSERT_TRUE(r.completed);
+    EXPECT_NEAR(exitLevel(r.state), 2.114, 5e-4);
+    EXPECT_FLOAT_EQ(r.state.BasinWallHeight, 1.55f);
+    const std::vector<std::string> told = startingWith(r.texts, "El agua en la poza, al nivel que fija la salida (");
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_THAT(told[0], HasSubstr("(2.114 m sobre el piso)"));
+    EXPECT_THAT(told[0], HasSubstr("sobrepasa su muro de 1.55 m en 0.564 m"));
+}
+
+// --- The inclined drop's ramp -----------------------------------------------------------
+
+// The water an inclined drop really carries over its crest curve and down its ramp, from
+// its design values. The bed: the crest circle of radius R tangent to the canal's slope θ
+// at the top of the drop and to the ramp (1 on Z1) where it meets it, then the ramp down
+// to the floor. The flow keeps the energy it has at the top (its depth y0 square to the
+// bed, pressure head y0·cos θ, and its velocity head), less a share of the velocity head
+// that grows with the fall to the tenth the method counts at the toe; at each point the
+// depth d square to the bed is the shallow root of d·cos α + (1 + 0.1·fall/toe's
+// fall)·V²/2g = energy over the bed, bracketed and halved, never below y1, and the water
+// stands d/cos α above the bed. The bottom widens from the top's to the basin's, the side
+// slope from the top's (the canal's where the flow arrives supercritical, the basin's
+// otherwise) to the basin's. The wall tops: the upstream canal's (its height above the
+// canal's bed line), the ramp's (parallel to the ramp, its height measured square to it)
+// and the basin's, each where it is the lowest of the upper two and above the basin's.
+// Just before the top, the canal carries its normal depth under its own wall.
+struct RealRamp {
+    double worstOver = 0; // metres of water above the wall at the worst point
+    double worstX = 0;    // from the top of the drop
+    bool canal = false;   // the worst point is the canal's normal flow
+    bool upstreamWall = false;
+};
+
+struct CrestAndRamp {
+    const DesignState& s;
+    double theta, R, L0, Z1, Q, y0, y1, rampTop, floor, toe;
+    double b0, z0, bt, zt;
+
+    explicit CrestAndRamp(const DesignState& state)
+        : s(state), theta(s.UpstreamBedAngle), R(s.CurveRadius), L0(s.CurveHorizontalLength), Z1(s.EntryRampSlope),
+          Q(s.Discharge), y0(s.DropStartDepth), y1(s.JumpDepth1),
+          rampTop(double(s.RampTopElevation) - double(s.DropStartElevation)),
+          floor(double(s.BasinFloorElevation) - double(s.DropStartElevation)),
+          toe(L0 + (double(s.RampTopElevation) - double(s.BasinFloorElevation)) * Z1), b0(s.ControlWidth),
+          z0(s.UpstreamFroude > 1 ? s.UpstreamSideSlope : s.BasinSideSlope), bt(s.BasinWidth), zt(s.BasinSideSlope)
+    {
+    }
+
+    double bed(double x) const
+    {
+        if (x <= L0) {
+            const double u = x + R * std::sin(theta);
+            return std::sqrt(R * R - u * u) - R * std::cos(theta);
+        }
+        return rampTop - (x - L0) / Z1;
+    }
+    double angle(double x) const { return x <= L0 ? std::asin((x + R * std::sin(theta)) / R) : std::atan(1 / Z1); }
+    double velocityHead(double b, double z, double d) const
+    {
+        const double V = Q / areaOf(b, z, d);
+        return V * V / 19.62;
+    }
+
+    double depth(double x) const
+    {
+        if (x <= 0)
+            return y0;
+        const double b = b0 + (bt - b0) * x / toe, z = z0 + (zt - z0) * x / toe;
+        const double c = std::cos(angle(x));
+        const double f = 1 + 0.1 * bed(x) / bed(toe);
+        const double H = y0 * std::cos(theta) + velocityHead(b0, z0, y0) - bed(x);
+        const auto head = [&](double d) { return d * c + f * velocityHead(b, z, d); };
+        // Where the head is least: it falls until there, rises after.
+        double lo = 1e-9, hi = 100;
+        for (int i = 0; i < 300; ++i) {
+            const double m = (lo + hi) / 2;
+            (head(m * (1 + 1e-9)) < head(m) ? lo : hi) = m;
+        }
+        const double least = hi;
+        if (head(least) >= H)
+            return std::max(y1, least);
+        lo = 1e-9;
+        hi = least;
+        for (int i = 0; i < 300; ++i) {
+            const double m = (lo + hi) / 2;
+            (head(m) > H ? lo : hi) = m;
+        }
+        return std::max(y1, hi);
+    }
+    double surface(double x) const { return bed(x) + depth(x) / std::cos(angle(x)); }
+
+    double upstreamWall(double x) const
+    {
+        return -double(s.ControlSectionRise) - double(s.UpstreamBedSlope) * x + s.UpstreamWallHeight;
+    }
+    double rampWall(double x) const
+    {
+        const double Hr = s.ChuteWallHeight;
+        return rampTop - (x - L0) / Z1 + Hr * std::sqrt(1 + 1 / (Z1 * Z1));
+    }
+    double wall(double x) const
+    {
+        return std::max(std::min(upstreamWall(x), rampWall(x)), floor + s.BasinWallHeight);
+    }
+};
+
+RealRamp realRamp(const DesignState& s)
+{
+    const CrestAndRamp r(s);
+    RealRamp worst;
+    if (double(s.UpstreamNormalDepth) - s.UpstreamWallHeight > 0)
+        worst = {double(s.UpstreamNormalDepth) - s.UpstreamWallHeight, 0, true, true};
+    const int n = 4000;
+    for (int i = 0; i <= n; ++i) {
+        const double x = r.toe * i / n;
+        const double over = r.surface(x) - r.wall(x);
+        if (over > worst.worstOver)
+            worst = {over, x, false, r.upstreamWall(x) < r.rampWall(x)};
+    }
+    return worst;
+}
+
+// The surface the notices judge is the reference's, over the crest curve and down the ramp
+// of a drop fed subcritically (from the critical depth over the control section) and of one
+// fed supercritically (from the canal's normal depth).
+TEST(CrestRampWater, FollowsTheReference)
+{
+    for (const bool supercritical : {false, true}) {
+        SCOPED_TRACE(supercritical);
+        const InclinedDropBoxes boxes = supercritical ? torlena::testing::supercriticalInclinedDrop()
+                                                      : torlena::testing::subcriticalInclinedDrop();
+        const Completed r = runInclined(boxes, {}, supercritical);
+        ASSERT_TRUE(r.completed);
+        const CrestAndRamp reference(r.state);
+        const CrestRampFlow flow(r.state);
+        EXPECT_NEAR(flow.toe(), reference.toe, 1e-9);
+        double near = flow.topDepth();
+        for (int i = 0; i <= 40; ++i) {
+            const double x = reference.toe * i / 40;
+            near = flow.depth(x, near);
+            EXPECT_NEAR(near, reference.depth(x), 1e-9) << x;
+            EXPECT_NEAR(flow.surface(x), reference.surface(x), 1e-9) << x;
+        }
+        // The depth falls from the top's towards y1.
+        EXPECT_LT(flow.depth(reference.toe), flow.topDepth());
+        EXPECT_GE(flow.depth(reference.toe), r.state.JumpDepth1);
+    }
+}
+
+// The number written after `before` in a text.
+double numberAfter(const std::string& text, const std::string& before)
+{
+    const size_t at = text.find(before);
+    return at == std::string::npos ? -1 : Val(text.substr(at + before.size()));
+}
+
+struct RampCase {
+    const char* name;
+    InclinedDropBoxes boxes;
+    bool supercritical;
+    float basinType;
+    const char* rampFreeboard;
+    const char* upstreamFreeboard;
+    bool told;             // as the reference finds
+    const char* wallNamed; // the wall and place at the worst point
+    const char* raise;     // the freeboard box the notice asks to raise
+};
+
+class RampWall : public ::testing::TestWithParam<RampCase> {};
+
+// Told only where the real water stands above the wall, by as much as the reference finds,
+// with the least freeboard of the wall that stands there: typed, the design completes
+// without the notice; a centimetre less keeps it.
+TEST_P(RampWall, ComparesTheRealWaterWithTheWall)
+{
+    const RampCase& c = GetParam();
+    Form2Parameters form2;
+    form2.freeboardSlopingChannel = c.rampFreeboard;
+    form2.freeboardUpstream = c.upstreamFreeboard;
+    const auto run = [&] { return runInclined(c.boxes, form2, c.supercritical, c.basinType); };
+    const Completed r = run();
+    ASSERT_TRUE(r.completed);
+    const RealRamp reference = realRamp(r.state);
+    EXPECT_EQ(reference.worstOver > 0, c.told) << reference.worstOver;
+    const std::vector<std::string> told = startingWith(r.texts, kRampStart);
+    ASSERT_EQ(told.size(), c.told ? 1u : 0u) << (told.empty() ? "" : told[0]);
+    if (!c.told)
+        return;
+    EXPECT_THAT(told[0], HasSubstr(std::string("El agua sobrepasa el muro ") + c.wallNamed));
+    EXPECT_NEAR(numberAfter(told[0], ": "), reference.worstOver, 0.0011) << told[0];
+    if (!reference.canal && reference.worstX > 0) {
+        EXPECT_NEAR(numberAfter(told[0], ", a "), reference.worstX, 0.01) << told[0];
+    }
+
+    // The least freeboard of the box named, found by typing centimetres one by one.
+    const bool ramp = std::string(c.raise) == "ramp";
+    std::string& box = ramp ? form2.freeboardSlopingChannel : form2.freeboardUpstream;
+    int cm = static_cast<int>(std::lround(Val(box) * 100));
+    for (;; ++cm) {
+        box = numText(cm / 100.0);
+        const Completed typed = run();
+        ASSERT_TRUE(typed.completed);
+        if (startingWith(typed.texts, kRampStart).empty()) {
+            // The wall so built holds the reference's water too.
+            EXPECT_FALSE(realRamp(typed.state).worstOver > 1e-6) << box;
+            break;
+        }
+    }
+    EXPECT_THAT(told[0], HasSubstr((ramp ? kRaiseRampFreeboard : kRaiseUpstreamFreeboard) +
+                                   threeDecimals(cm / 100.0) + " m."));
+}
+
+InclinedDropBoxes withDischarge(InclinedDropBoxes boxes, const char* Q, const char* basinSideSlope = "0")
+{
+    boxes.discharge = Q;
+    boxes.basinSideSlope = basinSideSlope;
+    return boxes;
+}
+
+// The example drop without ramp freeboard: its wall, the mean of 0.438 and 0.104 m rounded
+// to 0.25 m, stands under the water over the crest curve, which thins from 0.438 m as it
+// speeds up (the reference: 0.028 m over, 0.54 m from the top); with the usual freeboard
+// it holds. A large flow, a large flow into a narrow basin and the example drop at
+// Q 1.92 into a trapezoidal basin (type 6, freeboards 0.05): the line drawn with the depth
+// at the top over the whole crest curve stood over their ramp walls where the curve meets
+// the ramp (by 0.225 m and 0.078 m in the first and the last), the real water stays
+// under. A basin much wider than its canal: the control section's critical flow stands
+// higher than the canal's water, over an upstream wall without freeboard. The example
+// canal with no upstream freeboard: its wall, 0.9524 m rounded to 0.95 m, stands under its
+// own normal flow just before the drop. The steep example in the supercritical mode with
+// the upstream freeboard typed 0 or 0.01: at Q 2.5 and 3 the wall, rounded to 0.05 m, stands
+// under the canal's normal depth (0.3221 and 0.3572 m) where it reaches the top of the drop;
+// at Q 2 (0.2835 m) it rounds up over it.
+INSTANTIATE_TEST_SUITE_P(
+    Designs, RampWall,
+    ::testing::Values(
+        RampCase{"ExampleWithoutFreeboard", torlena::testing::subcriticalInclinedDrop(), false, 1, "0", "0.20", true,
+                 "de la rampa (0.25 m) en la curva de la cresta", "ramp"},
+        RampCase{"Example", torlena::testing::subcriticalInclinedDrop(), false, 1, "0.30", "0.20", false, "", ""},
+        RampCase{"LargeFlowRampWall",
+                 drop("38.68", "2.98", "0.6", "0.015", "0.0003", "2.71", "100", "96.96", "1.97"), false, 1, "0.30",
+                 "0.20", false, "", ""},
+        RampCase{"LargeFlowNarrowBasin",
+                 drop("14.42", "4.18", "0.12", "0.015", "0.00088", "3.75", "100", "97.21", "1.75"), false, 1, "0.30",
+                 "0.20", false, "", ""},
+        RampCase{"TrapezoidalBasin",
+                 withDischarge(torlena::testing::subcriticalInclinedDrop(), "1.92", "0.5"), false, 6, "0.05", "0.05",
+                 false, "", ""},
+        RampCase{"WideBasinUpstreamWall",
+                 drop("1.02", "4.33", "0.73", "0.015", "0.00197", "9.43", "100", "98.11", "1.68"), false, 1, "0.30",
+                 "0", true, "del canal aguas arriba (0.2 m) al inicio de la caída", "upstream"},
+        RampCase{"CanalOverItsWall", torlena::testing::subcriticalInclinedDrop(), false, 1, "0.30", "0", true,
+                 "del canal aguas arriba (0.95 m) antes de la caída, con el tirante normal del canal (0.952 m)",
+                 "upstream"},
+        RampCase{"SupercriticalNoUpstreamFreeboard",
+                 withDischarge(torlena::testing::supercriticalInclinedDrop(), "2.5"), true, 1, "0.30", "0", true,
+                 "del canal aguas arriba (0.3 m) al inicio de la caída", "upstream"},
+        RampCase{"SupercriticalSmallUpstreamFreeboard",
+                 withDischarge(torlena::testing::supercriticalInclinedDrop(), "3"), true, 1, "0.30", "0.01", true,
+                 "del canal aguas arriba (0.35 m) al inicio de la caída", "upstream"},
+        RampCase{"SupercriticalWallRoundedUp", withDischarge(torlena::testing::supercriticalInclinedDrop(), "2"),
+                 true, 1, "0.30", "0", false, "", ""}),
+    [](const ::testing::TestParamInfo<RampCase> &info) { return std::string(info.param.name); });
+
+// --- One box -----------------------------------------------------------------------------
+
+TEST(DesignNotices, OneCalculationOneBoxAfterItsOtherMessages)
+{
+    // The reported Q 30 chute: canals b 5, Z 1.5, n 0.015, S 0.0005; chute b 4, Z 0,
+    // n 0.014, S 0.1; 120 to 100, outlet 99; pool 5. Its inlet and its chute wall come in
+    // one box, after the width, ramp and basin-type messages.
+    ChuteBoxes b = torlena::testing::oneReachChute();
+    b.discharge = "30";
+    b.upstreamBottomWidth = b.downstreamBottomWidth = "5";
+    b.upstreamRoughness = b.downstreamRoughness = "0.015";
+    b.upstreamBedSlope = b.downstreamBedSlope = "0.0005";
+    b.chuteBottomWidth = "4";
+    b.slopeReach1 = "0.1";
+    b.chuteStartElevation = "120";
+    b.trajectoryStartElevation = "100";
+    b.outletElevation = "99";
+    b.basinWidth = "5";
+    DesignState state;
+    FakeMessages messages;
+    ASSERT_TRUE(calculateChute(b, Form2Parameters{}, state, messages, {ControlSectionView{}, basinGridAtLoad()})
+                    .completed());
+    ASSERT_EQ(messages.noticeBoxes.size(), 1u);
+    EXPECT_EQ(messages.log.back().kind, FakeMessages::Kind::Notices);
+    const std::vector<std::string>& notices = messages.noticeBoxes[0];
+    ASSERT_EQ(notices.size(), 2u);
+    EXPECT_EQ(notices[0].rfind(kInletStart, 0), 0u);
+    EXPECT_EQ(notices[1].rfind(kChuteWallStart, 0), 0u);
+    EXPECT_EQ(messages.log.size(), 4u); // width, ramp, basin type, notices
+}
+
+} // namespace

@@ -1,0 +1,453 @@
+// The inclined drop's design calculation, whole designs through calculateInclinedDrop.
+//
+// Expected numbers come from a hand calculation in python that follows the written
+// rules step by step (Newton solvers from y = 1 with every iterate stored in single
+// precision, the closed-form toe depth with π = 3.1415, the two-unknown jump solver
+// with tolerance 0.0001, the transition and 0.05-m rounding rules), storing every
+// shared value in single precision.
+#include "design/inclined_drop/inclined_drop_calculation.h"
+
+#include "app/checked.h"
+#include "basins/basin_length.h"
+#include "hydraulics/hydraulics.h"
+#include "tests/support/design_state_compare.h"
+#include "tests/support/example_designs.h"
+#include "tests/support/fake_messages.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace torlena;
+using namespace torlena::inclined;
+using namespace torlena::testing;
+
+namespace {
+
+// The designs are the example drops subcriticalInclinedDrop() (slow canal, hand:
+// yn = 0.9524, F = 0.3301) and supercriticalInclinedDrop() (steep canal, hand:
+// yn = 0.2835, F = 3.642) of tests/support/example_designs.h.
+
+constexpr float kSentinel = 9.5f;
+
+// A state holding values of an earlier design, to see what a stopped calculation leaves.
+DesignState earlierDesign(float basinType)
+{
+    DesignState s;
+    for (float* v : {&s.ControlWidth, &s.ControlDepth, &s.ControlSectionRise, &s.DropStartDepth, &s.JumpDepth1,
+                     &s.JumpDepth2, &s.BasinLength, &s.BasinFloorElevation, &s.OutletElevation,
+                     &s.ChuteWallHeight, &s.CurveRadius})
+        *v = kSentinel;
+    s.BasinType = basinType;
+    return s;
+}
+
+// What the window shows before the calculation: an earlier design's texts.
+InclinedDropDisplay shownBefore()
+{
+    InclinedDropDisplay shown;
+    shown.preview.status = "Ancho de poza calculado (B): 2.193";
+    shown.preview.riseText = "0.5";
+    shown.levelMatchingSubmergence = "k=  5%  ;Y2=h+Yw";
+    return shown;
+}
+
+void expectSupercriticalSketch(const ControlPreview& view)
+{
+    EXPECT_FALSE(view.controlSectionShown);
+    EXPECT_EQ(view.supercriticalWarning, "FLUJO SUPER CRITICO, EN CANAL AGUAS ARRIBA");
+    EXPECT_FALSE(view.elementVisible("Label7"));
+    EXPECT_TRUE(view.elementVisible("Line43"));
+}
+
+struct DesignRun {
+    DesignState state;
+    FakeMessages messages;
+    InclinedDropOutcome outcome;
+};
+
+void calculate(DesignRun& run, const InclinedDropBoxes& boxes, bool supercriticalMode,
+               const Form2Parameters& form2 = Form2Parameters{})
+{
+    run.outcome = calculateInclinedDrop(boxes, form2, supercriticalMode, run.state, run.messages, shownBefore());
+}
+
+} // namespace
+
+TEST(InclinedDropCalculation, NormalModeWithSubcriticalApproach)
+{
+    DesignRun run;
+    run.state = earlierDesign(1);
+    calculate(run, subcriticalInclinedDrop(), false);
+    const DesignState& s = run.state;
+    const InclinedDropOutcome& out = run.outcome;
+
+    EXPECT_TRUE(out.completed);
+    EXPECT_TRUE(run.messages.log.empty());
+    // Inputs, in their variables.
+    EXPECT_FLOAT_EQ(s.StartStation, 1250);
+    EXPECT_FLOAT_EQ(s.SubmergenceFactor, 0.1f);
+    EXPECT_FLOAT_EQ(s.TransitionAngle, 12.5f);
+    EXPECT_FLOAT_EQ(s.SillFaceSlope, 2);
+    EXPECT_NEAR(s.UpstreamBedAngle, 0.000999999714164, 1e-15); // atan of the single 0.001
+    // Upstream canal.
+    EXPECT_NEAR(s.UpstreamNormalDepth, 0.952427, 1e-6);
+    EXPECT_NEAR(s.UpstreamVelocity, 0.856253, 1e-6);
+    EXPECT_NEAR(s.UpstreamFroude, 0.330067, 1e-6);
+    EXPECT_FLOAT_EQ(s.UpstreamWallHeight, 1.15f);
+    // Control section of the basin's width: rise 0.332, the top of the drop raised by it.
+    EXPECT_FLOAT_EQ(s.ControlWidth, 2.2f);
+    EXPECT_NEAR(s.ControlDepth, 0.438378, 1e-6);
+    EXPECT_FLOAT_EQ(s.DropStartDepth, s.ControlDepth);
+    EXPECT_NEAR(s.DropStartVelocity, 2.073760, 1e-5);
+    EXPECT_FLOAT_EQ(s.ControlSectionRise, 0.332f);
+    EXPECT_FLOAT_EQ(s.DropStartElevation, 100.332f);
+    EXPECT_FLOAT_EQ(s.ControlSectionLength, 1.55f); // round05(3.5 · 0.4384)
+    EXPECT_EQ(out.display.preview.riseText, "0.332");
+    // Crest curve of radius 1.55 onto the 1:2 ramp.
+    EXPECT_FLOAT_EQ(s.CurveRadius, 1.55f);
+    EXPECT_NEAR(s.CurveHorizontalLength, 0.691631, 1e-5);
+    EXPECT_NEAR(s.CurveInnerHorizontalLength, 0.624699, 1e-5);
+    EXPECT_NEAR(s.RampTopElevation, 100.168365, 1e-4);
+    // Jump and basin.
+    EXPECT_NEAR(s.JumpDepth1, 0.104176, 1e-5);
+    EXPECT_NEAR(s.JumpDepth2, 1.220738, 1e-5);
+    EXPECT_NEAR(s.JumpFroude1, 8.63248, 1e-3);
+    EXPECT_NEAR(s.JumpVelocity2, 0.744702, 1e-5);
+    EXPECT_NEAR(s.DownstreamNormalDepth, 0.952427, 1e-6);
+    EXPECT_NEAR(s.DownstreamVelocity, 0.856253, 1e-6);
+    EXPECT_NEAR(s.BasinFloorElevation, 96.61589, 1e-4);
+    EXPECT_FLOAT_EQ(s.BasinDepth, 0.4f);
+    EXPECT_NEAR(s.BasinLength, 5.582813, 1e-4); // type 1: 5 · (y2 − y1)
+    EXPECT_FLOAT_EQ(s.BasinLengthFactor, 5);
+    // Walls: the basin wall is raised to the top of the downstream wall (97 + 1.15).
+    EXPECT_FLOAT_EQ(s.DownstreamWallHeight, 1.15f);
+    EXPECT_FLOAT_EQ(s.ChuteWallHeight, 0.55f);
+    EXPECT_NEAR(s.BasinWallHeight, 1.534109, 1e-4);
+    // Transitions and top widths at wall height.
+    EXPECT_FLOAT_EQ(s.InletTransitionLength, 3.6f);
+    EXPECT_FLOAT_EQ(s.OutletTransitionLength, 3.6f);
+    EXPECT_FLOAT_EQ(s.UpstreamTopWidth, 3.8f);
+    EXPECT_FLOAT_EQ(s.DownstreamTopWidth, 3.8f);
+    EXPECT_FLOAT_EQ(s.ControlTopWidth, 2.2f);
+    EXPECT_FLOAT_EQ(s.BasinTopWidth, 2.2f);
+    // What the window shows.
+    EXPECT_NEAR(out.LevelMatchSubmergence, 0.0072877, 1e-6);
+    EXPECT_EQ(out.display.levelMatchingSubmergence, "k=  0.73%  ;Y2=h+Yw");
+    EXPECT_TRUE(out.display.preview.controlSectionShown);
+    EXPECT_EQ(out.display.preview.supercriticalWarning, "");
+    EXPECT_TRUE(out.display.preview.elementVisible("Line33"));
+    EXPECT_FALSE(out.display.preview.elementVisible("Line43"));
+    EXPECT_EQ(out.display.preview.status, "Ancho de poza calculado (B): 2.193"); // not the calculation's
+    EXPECT_EQ(out.display.grid.text(1, 2), "Factible");
+    EXPECT_EQ(out.display.grid.text(1, 3), "Fr= 8.632; Y1= 0.104 m");
+    EXPECT_EQ(out.display.grid.text(6, 3), "Tanque Rectangular");
+    // The boxes stay as typed.
+    EXPECT_EQ(out.boxes.outletElevation, "97");
+    EXPECT_EQ(out.boxes.submergencePercent, "10");
+}
+
+TEST(InclinedDropCalculation, RepeatedRunsDoNotAccumulateTheRise)
+{
+    DesignRun run;
+    calculate(run, subcriticalInclinedDrop(), false);
+    calculate(run, subcriticalInclinedDrop(), false);
+    EXPECT_FLOAT_EQ(run.state.DropStartElevation, 100.332f);
+}
+
+// The question on a drop above 4.5 m, asked before the top is raised by the rise.
+struct DropQuestionCase {
+    const char* top;
+    std::deque<bool> answers;
+    bool asked;
+    bool completed;
+};
+
+class InclinedDropHeight : public ::testing::TestWithParam<DropQuestionCase> {};
+
+TEST_P(InclinedDropHeight, AsksAboveFourAndAHalfMetres)
+{
+    const DropQuestionCase& c = GetParam();
+    InclinedDropBoxes boxes = subcriticalInclinedDrop();
+    boxes.dropStartElevation = c.top;
+    DesignRun run;
+    run.state = earlierDesign(1);
+    run.messages.answers = c.answers;
+    calculate(run, boxes, false);
+
+    EXPECT_EQ(run.outcome.completed, c.completed);
+    if (c.asked)
+        EXPECT_EQ(run.messages.texts(), std::vector<std::string>{"DESNIVEL > 4.50M; DESEA CONTINUAR EL CALCULO?"});
+    else
+        EXPECT_TRUE(run.messages.log.empty());
+    if (c.completed) {
+        EXPECT_FLOAT_EQ(run.state.ControlSectionRise, 0.332f);
+    } else {
+        // No: nothing of the design reaches the state, the earlier one stays whole.
+        EXPECT_EQ(firstDifference(run.state, earlierDesign(1)), "");
+        EXPECT_EQ(run.outcome.display.levelMatchingSubmergence, "k=  5%  ;Y2=h+Yw");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InclinedDropHeight,
+                         ::testing::Values(DropQuestionCase{"101.5", {}, false, true},    // exactly 4.5 m
+                                           DropQuestionCase{"105.5", {true}, true, true}, // Yes goes on
+                                           DropQuestionCase{"105.5", {false}, true, false}));
+
+TEST(InclinedDropCalculation, AfterYesToTheHighDropTheDesignGoesOn)
+{
+    const InclinedDropBoxes boxes = highInclinedDrop();
+    DesignRun run;
+    run.state = earlierDesign(1);
+    run.messages.answers = {true};
+    calculate(run, boxes, false);
+    // hand: a 5.5-m drop plus the 0.332-m rise.
+    EXPECT_FLOAT_EQ(run.state.DropStartElevation, 105.832f);
+    EXPECT_NEAR(run.state.JumpDepth1, 0.0814773, 1e-5);
+    EXPECT_NEAR(run.state.JumpDepth2, 1.397873, 1e-5);
+    // The Froude number of the depth shown: V1 = 2/(2.2·0.0814773) = 11.1576,
+    // F = V1/√(9.81·0.0814773) = 12.4801.
+    EXPECT_NEAR(run.state.JumpFroude1, 12.4801, 2e-3);
+    EXPECT_NEAR(run.state.BasinFloorElevation, 99.42843, 1e-4);
+    EXPECT_FLOAT_EQ(run.state.BasinDepth, 0.55f);
+    EXPECT_NEAR(run.state.BasinLength, 6.581979, 1e-4);
+    EXPECT_NEAR(run.state.BasinWallHeight, 1.721571, 1e-4);
+}
+
+TEST(InclinedDropCalculation, NegativeRiseStopsWithTheRiseShown)
+{
+    // A 1-m basin: its critical flow needs more energy than the canal brings (hand: rise −0.123).
+    InclinedDropBoxes boxes = subcriticalInclinedDrop();
+    boxes.basinWidth = "1";
+    DesignRun run;
+    run.state = earlierDesign(1);
+    calculate(run, boxes, false);
+
+    EXPECT_FALSE(run.outcome.completed);
+    EXPECT_EQ(run.messages.texts(),
+              std::vector<std::string>{"Sobreelevación negativo en sección de control, modificar ancho de poza"});
+    EXPECT_EQ(run.outcome.display.preview.riseText, "-0.123");
+    // The rise is shown, but nothing of the stopped design reaches the state.
+    EXPECT_EQ(firstDifference(run.state, earlierDesign(1)), "");
+}
+
+TEST(InclinedDropCalculation, NormalModeWithSupercriticalApproach)
+{
+    // The steep canal without the supercritical mode: no control section, the crest
+    // starts at the upstream normal depth; downstream a level canal 2 m lower.
+    const InclinedDropBoxes boxes = steepApproachInclinedDrop();
+    DesignRun run;
+    run.state = earlierDesign(2);
+    calculate(run, boxes, false);
+    const DesignState& s = run.state;
+
+    EXPECT_TRUE(run.outcome.completed);
+    expectSupercriticalSketch(run.outcome.display.preview);
+    EXPECT_EQ(run.outcome.display.preview.riseText, "0.5"); // left as it was
+    EXPECT_FLOAT_EQ(s.ControlDepth, kSentinel);
+    EXPECT_FLOAT_EQ(s.ControlWidth, 1);
+    EXPECT_FLOAT_EQ(s.ControlSectionRise, 0);
+    EXPECT_FLOAT_EQ(s.ControlSectionLength, 0.15f);
+    EXPECT_FLOAT_EQ(s.SillFaceSlope, 20);
+    EXPECT_FLOAT_EQ(s.DropStartElevation, 100);
+    EXPECT_NEAR(s.DropStartDepth, 0.283464, 1e-6);
+    EXPECT_FLOAT_EQ(s.CurveRadius, 2.35f); // 0.2835 / (e^(1.5/F²) − 1) = 2.356, to 0.05 m
+    EXPECT_NEAR(s.CurveHorizontalLength, 0.933599, 1e-5);
+    EXPECT_NEAR(s.RampTopElevation, 99.754837, 1e-4);
+    EXPECT_NEAR(s.JumpDepth1, 0.102267, 1e-5);
+    EXPECT_NEAR(s.JumpDepth2, 1.233454, 1e-5);
+    EXPECT_NEAR(s.BasinFloorElevation, 97.29115, 1e-4);
+    EXPECT_NEAR(s.BasinLength, 7.524068, 1e-4); // USBR I: 6.1 · y2
+    EXPECT_FLOAT_EQ(s.InletTransitionLength, 2.25f);
+    EXPECT_FLOAT_EQ(s.OutletTransitionLength, 7.55f);
+    EXPECT_EQ(run.outcome.display.levelMatchingSubmergence, "k=  0.25%  ;Y2=h+Yw");
+    // The basin is wider than the jet spreads: the check only informs.
+    EXPECT_EQ(run.messages.texts(), std::vector<std::string>{"Ancho de poza debe ser menor de: 2.109"});
+}
+
+TEST(InclinedDropCalculation, NegativeLevelMatchSubmergenceClearsItsLabel)
+{
+    // A wide downstream canal flows slower than the end of the jump (hand: −0.00242).
+    InclinedDropBoxes boxes = subcriticalInclinedDrop();
+    boxes.downstreamBottomWidth = "6";
+    boxes.downstreamSideSlope = "1.5";
+    DesignRun run;
+    calculate(run, boxes, false);
+    EXPECT_TRUE(run.outcome.completed);
+    EXPECT_NEAR(run.outcome.LevelMatchSubmergence, -0.00241915, 1e-6);
+    EXPECT_EQ(run.outcome.display.levelMatchingSubmergence, "");
+}
+
+TEST(InclinedDropCalculation, NoBasinTypeInTheNormalModeAsksAndGoesOn)
+{
+    DesignRun run;
+    run.state = earlierDesign(0);
+    calculate(run, subcriticalInclinedDrop(), false);
+    EXPECT_TRUE(run.outcome.completed);
+    EXPECT_EQ(run.messages.texts(), std::vector<std::string>{"Seleccione el Tipo de Tanque Amortiguador a utilizar"});
+    EXPECT_FLOAT_EQ(run.state.BasinLength, 0.0f); // no length left from the earlier design
+    EXPECT_FLOAT_EQ(run.state.InletTransitionLength, 3.6f); // the tail ran
+}
+
+TEST(InclinedDropCalculation, RunTimeFailuresEndWithTheirDescription)
+{
+    // A level upstream canal has no normal depth: once a division by zero, now refused by
+    // name before anything runs.
+    {
+        InclinedDropBoxes boxes = subcriticalInclinedDrop();
+        boxes.upstreamBedSlope = "0";
+        DesignRun run;
+        run.state = earlierDesign(1);
+        calculate(run, boxes, false);
+        EXPECT_FALSE(run.outcome.completed);
+        EXPECT_EQ(run.messages.texts(),
+                  std::vector<std::string>{"Ingrese un valor mayor que cero en Pendiente(So) aguas arriba"});
+        // Not even what was read before the failure reaches the state.
+        EXPECT_EQ(firstDifference(run.state, earlierDesign(1)), "");
+    }
+    // An outlet above the top of the drop once ended with the toe-depth solver's message
+    // and a division by zero; the boxes are refused by name before anything runs.
+    {
+        InclinedDropBoxes boxes = subcriticalInclinedDrop();
+        boxes.dropStartElevation = "97";
+        boxes.outletElevation = "97.8";
+        DesignRun run;
+        run.state = earlierDesign(1);
+        calculate(run, boxes, false);
+        EXPECT_FALSE(run.outcome.completed);
+        EXPECT_EQ(run.messages.texts(),
+                  std::vector<std::string>{"Ingrese un valor mayor que Elev. Salida(m) en Elev. Inicio de Caída(m)"});
+        EXPECT_EQ(firstDifference(run.state, earlierDesign(1)), "");
+    }
+    // A transition angle of 0, which once failed in the tail after the jump and the basin
+    // ("División por cero"), is named before anything is computed, as a design file may
+    // bring it.
+    {
+        Form2Parameters form2;
+        form2.transitionAngle = "0";
+        DesignRun run;
+        run.state = earlierDesign(1);
+        calculate(run, subcriticalInclinedDrop(), false, form2);
+        EXPECT_FALSE(run.outcome.completed);
+        EXPECT_EQ(run.messages.texts(), std::vector<std::string>{
+                                            "Ingrese un ángulo mayor que 0 y menor que 90 en Ángulo de la transición (Ø)"});
+        EXPECT_EQ(run.outcome.display.grid.text(1, 2), "");
+        EXPECT_EQ(firstDifference(run.state, earlierDesign(1)), "");
+    }
+}
+
+TEST(InclinedDropCalculation, SupercriticalModeNeedsASteepSupercriticalCanal)
+{
+    struct Case {
+        const char* slope;
+        const char* manningN;
+        bool passes;
+    };
+    const Case cases[] = {
+        {"0.019", "0.014", false}, // below 2 %
+        {"0.05", "0.2", false},    // steep, but the flow is subcritical (hand: F = 0.29)
+        {"0.02", "0.014", true},   // 2 % itself passes
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slope);
+        InclinedDropBoxes boxes = supercriticalInclinedDrop();
+        boxes.upstreamBedSlope = c.slope;
+        boxes.upstreamRoughness = c.manningN;
+        DesignRun run;
+        run.state = earlierDesign(1);
+        calculate(run, boxes, true);
+        const bool slopeMessage = !run.messages.log.empty() &&
+                                  run.messages.log.front().text == "LA PENDIENTE DEL CANAL DEBE SER MAYOR O IGUAL A 2%";
+        EXPECT_EQ(slopeMessage, !c.passes);
+        EXPECT_EQ(run.outcome.completed, c.passes);
+        if (!c.passes) {
+            EXPECT_EQ(run.messages.log.size(), 1u);
+            EXPECT_FLOAT_EQ(run.state.ControlWidth, kSentinel); // nothing of the branch written
+            EXPECT_EQ(run.outcome.boxes.downstreamBedSlope, boxes.downstreamBedSlope);
+        }
+    }
+}
+
+TEST(InclinedDropCalculation, SupercriticalModeFindsTheOutletElevation)
+{
+    DesignRun run;
+    run.state = earlierDesign(1);
+    calculate(run, supercriticalInclinedDrop(), true);
+    const DesignState& s = run.state;
+    const InclinedDropOutcome& out = run.outcome;
+
+    EXPECT_TRUE(out.completed);
+    // Each pass places the outlet with the jump that levels the basin water with the
+    // canal's, solved for the fall the entry ramp's height holds: four passes settle it,
+    // a fifth finds that the tailwater leaves the toe where it is.
+    EXPECT_EQ(out.outletPasses, 5);
+    // The downstream canal continues the upstream slope; the outlet lies on that grade.
+    EXPECT_FLOAT_EQ(s.DownstreamBedSlope, 0.05f);
+    EXPECT_NEAR(s.DownstreamNormalDepth, 0.348778, 1e-5);
+    EXPECT_NEAR(s.OutletElevation, 99.563591, 1e-4);
+    EXPECT_NEAR(s.SubmergenceFactor, 0.0884647, 1e-5);
+    EXPECT_NEAR(out.LevelMatchSubmergence, 0.0884647, 1e-5);
+    EXPECT_EQ(out.boxes.downstreamBedSlope, "0.05");
+    EXPECT_EQ(out.boxes.outletElevation, "99.564");
+    EXPECT_EQ(out.boxes.submergencePercent, "8.85");
+    EXPECT_EQ(out.display.levelMatchingSubmergence, "k=  8.85%  ;Y2=h+Yw");
+    // No control section; the crest and the jump of the last pass.
+    EXPECT_FLOAT_EQ(s.ControlSectionRise, 0);
+    EXPECT_FLOAT_EQ(s.ControlSectionLength, 0.15f);
+    EXPECT_FLOAT_EQ(s.ControlDepth, kSentinel);
+    EXPECT_FLOAT_EQ(s.CurveRadius, 2.35f);
+    EXPECT_NEAR(s.CurveInnerHorizontalLength, 0.874007, 1e-5);
+    EXPECT_NEAR(s.JumpDepth1, 0.126956, 1e-5);
+    EXPECT_NEAR(s.JumpDepth2, 1.090290, 1e-5);
+    EXPECT_NEAR(s.JumpFroude1, 6.41691, 1e-3);
+    EXPECT_NEAR(s.BasinFloorElevation, 98.82204, 1e-4);
+    EXPECT_FLOAT_EQ(s.BasinDepth, 0.75f);
+    EXPECT_NEAR(s.BasinLength, 4.816670, 1e-4);
+    EXPECT_FLOAT_EQ(s.BasinWallHeight, 1.4f);
+    EXPECT_FLOAT_EQ(s.DownstreamWallHeight, 0.55f);
+    EXPECT_FLOAT_EQ(s.ChuteWallHeight, 0.5f);
+    EXPECT_FLOAT_EQ(s.InletTransitionLength, 2.25f);
+    EXPECT_FLOAT_EQ(s.OutletTransitionLength, 5.55f);
+    // The sketch and the rise label belong to the normal mode: untouched.
+    EXPECT_TRUE(out.display.preview.controlSectionShown);
+    EXPECT_EQ(out.display.preview.riseText, "0.5");
+    // The Froude number of the depth shown: 2/(2.2·0.1269578)/√(9.81·0.1269578) = 6.4163.
+    EXPECT_EQ(out.display.grid.text(1, 3), "Fr= 6.416; Y1= 0.127 m");
+    EXPECT_EQ(run.messages.texts(), std::vector<std::string>{"Ancho de poza debe ser menor de: 1.482"});
+}
+
+TEST(InclinedDropCalculation, SupercriticalModeWithoutBasinTypeAsksOnceAndStops)
+{
+    DesignRun run;
+    run.state = earlierDesign(0);
+    calculate(run, supercriticalInclinedDrop(), true);
+
+    EXPECT_FALSE(run.outcome.completed);
+    EXPECT_EQ(run.outcome.outletPasses, 1);
+    EXPECT_EQ(run.messages.texts(), std::vector<std::string>{"Seleccione el Tipo de Tanque Amortiguador a utilizar"});
+    // The first pass ran: the grid shows its verdicts; the outlet is still the first estimate.
+    EXPECT_EQ(run.outcome.display.grid.text(1, 2), "Factible");
+    // Stopped: the earlier design stays whole for the readers, whose menus are greyed.
+    EXPECT_EQ(firstDifference(run.state, earlierDesign(0)), "");
+    EXPECT_EQ(run.outcome.boxes.outletElevation, "98");
+    EXPECT_EQ(run.outcome.display.levelMatchingSubmergence, "k=  5%  ;Y2=h+Yw");
+}
+
+TEST(InclinedDropCalculation, SupercriticalModeWithARampNoSteeperThanTheGradeIsRefused)
+{
+    // On a 1:2 grade the entry ramp 1:2 runs parallel to the grade line, which it never
+    // meets below the top: every pass once lowered the outlet further (hand: 99.5, 93.76,
+    // 85.49, 76.21, ...) until the iteration gave up. Refused by name before any pass; on
+    // this grade, with an exit ramp of 3, no ramp keeps the outlet within 4.5 m of the top,
+    // and the message names the grade's own limit.
+    InclinedDropBoxes boxes = supercriticalInclinedDrop();
+    boxes.upstreamBedSlope = "0.5";
+    boxes.exitRampSlope = "3";
+    DesignRun run;
+    run.state = earlierDesign(1);
+    calculate(run, boxes, true);
+    EXPECT_FALSE(run.outcome.completed);
+    EXPECT_EQ(run.outcome.outletPasses, 0);
+    EXPECT_EQ(run.messages.texts(), std::vector<std::string>{std::string(kRampNotSteeperThanCanalMessage) + "2"});
+    EXPECT_EQ(run.outcome.boxes.outletElevation, "98"); // no outlet written into the box
+}

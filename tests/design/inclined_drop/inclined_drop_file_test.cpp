@@ -1,0 +1,120 @@
+#include "design/inclined_drop/inclined_drop_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace torlena;
+
+namespace {
+
+InclinedDropBoxes namedBoxes()
+{
+    InclinedDropBoxes b;
+    b.dropStartElevation = "t2";
+    b.submergencePercent = "t3";
+    b.outletElevation = "t4";
+    b.discharge = "t5";
+    b.upstreamBottomWidth = "t6";
+    b.upstreamSideSlope = "t7";
+    b.upstreamRoughness = "t8";
+    b.upstreamBedSlope = "t9";
+    b.downstreamBottomWidth = "t16";
+    b.downstreamSideSlope = "t18";
+    b.downstreamRoughness = "t19";
+    b.downstreamBedSlope = "t20";
+    b.entryRampSlope = "t21";
+    b.exitRampSlope = "t22";
+    b.basinWidth = "t23";
+    b.basinSideSlope = "t24";
+    b.startStation = "t25";
+    return b;
+}
+
+Form2Parameters namedForm2()
+{
+    Form2Parameters f;
+    f.lengthFactorRectangular = "f1";
+    f.lengthFactorUsbrI = "f2";
+    f.lengthFactorUsbrII = "f3";
+    f.lengthFactorUsbrIII = "f4";
+    f.freeboardUpstream = "f5";
+    f.freeboardSlopingChannel = "f6";
+    f.freeboardBasin = "f7";
+    f.freeboardDownstream = "f8";
+    f.transitionAngle = "15.25";
+    f.lengthFactorTrapezoidal = "f10";
+    f.minBlockHeight = "f11";
+    return f;
+}
+
+// The 28 lines in the order of the inclined-drop file's layout table.
+const std::vector<std::string> kNamedLines = {
+    "t5",  "t2",  "t25", "t21", "t22", "t4", "t3", "t6", "t7", "t8", "t9", "t16", "t18", "t19",
+    "t20", "t23", "t24", "f1",  "f2",  "f3", "f4", "f5", "f6", "f7", "f8", "f10", "15.25", "5"};
+
+} // namespace
+
+TEST(InclinedDropFile, LinesFollowTheLayout)
+{
+    DesignState state;
+    state.BasinType = 5;
+    state.TransitionAngle = 0; // no calculation yet: the file holds the parameter window's angle all the same
+    EXPECT_EQ(inclinedDropFileLines(namedBoxes(), namedForm2(), state), kNamedLines);
+}
+
+struct AngleCase {
+    const char* text9;
+    const char* line27;
+};
+
+class InclinedDropAngleLine : public ::testing::TestWithParam<AngleCase> {};
+
+// Line 27 is Val(form2.transitionAngle) by the number-writing rule.
+TEST_P(InclinedDropAngleLine, IsTheParameterWindowsAngle)
+{
+    Form2Parameters form2;
+    form2.transitionAngle = GetParam().text9;
+    EXPECT_EQ(inclinedDropFileLines(InclinedDropBoxes{}, form2, DesignState{}).at(26), GetParam().line27);
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, InclinedDropAngleLine,
+                         ::testing::Values(AngleCase{"12.5", "12.5"}, AngleCase{"15abc", "15"},
+                                           AngleCase{"", "0"}, AngleCase{"0.00001", "1E-05"}));
+
+TEST(InclinedDropFile, RoundTripRestoresTheSavedDesign)
+{
+    DesignState saved;
+    saved.BasinType = 5;
+    const InclinedDropBoxes boxes = namedBoxes();
+    const Form2Parameters form2 = namedForm2();
+
+    const InclinedDropDesign design = parseInclinedDropFile(inclinedDropFileLines(boxes, form2, saved));
+    InclinedDropBoxes shown;
+    Form2Parameters params;
+    params.minBlockHeight = "0.5";
+    DesignState state;
+    state.TransitionAngle = 30;
+    applyInclinedDropDesign(design, shown, params, state);
+
+    EXPECT_EQ(inclinedDropFileLines(shown, params, state), inclinedDropFileLines(boxes, form2, saved));
+    EXPECT_EQ(params.transitionAngle, "15.25"); // the angle goes back into the parameter window
+    EXPECT_EQ(state.TransitionAngle, 15.25f);
+    EXPECT_EQ(state.BasinType, 5.0f);
+    EXPECT_EQ(params.minBlockHeight, "0.5"); // not in the file
+}
+
+TEST(InclinedDropFile, NumberLinesAreChecked)
+{
+    for (int line : {27, 28}) {
+        std::vector<std::string> lines = kNamedLines;
+        lines[static_cast<size_t>(line - 1)] = "doce";
+        try {
+            parseInclinedDropFile(lines);
+            FAIL() << "line " << line;
+        } catch (const DesignFileFormatError& e) {
+            EXPECT_EQ(e.line(), line);
+        }
+    }
+}

@@ -1,0 +1,298 @@
+#include "app/checked.h"
+#include "app/design_state.h"
+#include "design/vertical_drop/approach_profile.h"
+#include "tests/support/expect_close.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+using namespace torlena;
+using torlena::testing::expectClose;
+using torlena::testing::expectWithin;
+using torlena::testing::kRoundingTolerance;
+using torlena::testing::kStationTolerance;
+
+namespace {
+
+constexpr float kN = 0.015f;
+constexpr float kS = 0.001f;
+
+// Q = 1 m³/s into a 1.5 m basin (critical depth 0.356492, hand Newton as the
+// solver does it) from a canal b = 1, z = 1.5, n = 0.015, S = 0.001 (normal depth
+// 0.543514); control section 1.25 m (3.5·yc rounded to 0.05), inlet transition
+// 2.55 m (half the top-width difference 2.63 − 1.5 over tan 12.5°, rounded).
+DesignState threeReachDesign()
+{
+    DesignState s;
+    s.Discharge = 1;
+    s.BasinWidth = 1.5f;
+    s.ControlDepth = 0.35649174f;
+    s.UpstreamBottomWidth = 1;
+    s.UpstreamSideSlope = 1.5f;
+    s.UpstreamManningN = kN;
+    s.UpstreamBedSlope = kS;
+    s.ControlSectionLength = 1.25f;
+    s.InletTransitionLength = 2.55f;
+    return s;
+}
+
+void expectNoNaN(const DesignState& s)
+{
+    for (int r = 1; r <= s.ApproachProfile.rows(); ++r)
+        for (int c = 1; c <= 2; ++c)
+            EXPECT_TRUE(std::isfinite(s.ApproachProfile(r, c))) << "row " << r;
+}
+
+} // namespace
+
+// Hand calculation with python3 of the same steps (stations accumulated in single
+// precision, sections interpolated linearly over each reach, the first head of each
+// reach from the start velocity as stored in single precision in JumpVelocity1).
+// The depths are held to 1e-9: the same head from the unrounded velocity shifts
+// them by some 3e-8.
+TEST(ApproachProfile, ThreeReachesMatchHandCalculation)
+{
+    struct Row {
+        double station, depth, b, z;
+    };
+    const Row expected[15] = {
+        {-0.25, 0.3721989271, 1.5, 0},         {-0.5, 0.3783258044, 1.5, 0},
+        {-0.75, 0.3828978610, 1.5, 0},         {-1.0, 0.3867779147, 1.5, 0},
+        {-1.25, 0.3901636605, 1.5, 0},         {-1.7599999904632568, 0.4086818637, 1.4, 0.3},
+        {-2.2699999809265137, 0.4239483656, 1.3, 0.6}, {-2.7799999713897705, 0.4369004789, 1.2, 0.9},
+        {-3.2899999618530273, 0.4480873712, 1.1, 1.2}, {-3.799999952316284, 0.4577684477, 1.0, 1.5},
+        {-4.800000190734863, 0.4597300598, 1.0, 1.5},  {-5.800000190734863, 0.4615792790, 1.0, 1.5},
+        {-6.800000190734863, 0.4633457948, 1.0, 1.5},  {-7.800000190734863, 0.4650362189, 1.0, 1.5},
+        {-8.800000190734863, 0.4666566827, 1.0, 1.5},
+    };
+    DesignState s = threeReachDesign();
+    const ProfileRun run = ComputeApproachProfile(s);
+
+    ASSERT_EQ(s.ApproachProfile.rows(), 15);
+    ASSERT_EQ(run.sections.size(), 15u);
+    EXPECT_EQ(run.ProfileRow, 15);
+    for (int r = 1; r <= 15; ++r) {
+        const Row& e = expected[r - 1];
+        EXPECT_DOUBLE_EQ(s.ApproachProfile(r, 1), e.station) << "row " << r;
+        expectWithin(s.ApproachProfile(r, 2), e.depth, kRoundingTolerance) << "row " << r;
+        EXPECT_NEAR(run.sections[r - 1].bottomWidth, e.b, 1e-12) << "row " << r;
+        EXPECT_NEAR(run.sections[r - 1].sideSlope, e.z, 1e-12) << "row " << r;
+    }
+    EXPECT_FALSE(run.tookCriticalDepth); // every Newton step ends subcritical
+    // Ends at −(Lc + Lt + 5) within single rounding; the start velocity of the
+    // canal reach, 1/((1 + 1.5·y)·y) at y = 0.457768, stays in JumpVelocity1.
+    EXPECT_NEAR(run.ProfileStation, -(1.25 + 2.55 + 5), 1e-5);
+    EXPECT_NEAR(s.JumpVelocity1, 1.2951751, 1e-5);
+}
+
+// What holds for any subcritical approach: stations negative and falling, depths
+// rising going upstream from the brink and approaching the canal's normal depth.
+TEST(ApproachProfile, DepthRisesTowardsNormalDepthUpstream)
+{
+    DesignState s = threeReachDesign();
+    ComputeApproachProfile(s);
+    const double normalDepth = 0.5435137; // hand Newton, as the solver does it
+    double previousStation = 0;
+    double previousDepth = s.ControlDepth;
+    for (int r = 1; r <= 15; ++r) {
+        const double station = s.ApproachProfile(r, 1);
+        const double depth = s.ApproachProfile(r, 2);
+        EXPECT_LT(station, previousStation) << "row " << r;
+        EXPECT_GT(depth, previousDepth) << "row " << r;
+        EXPECT_LT(depth, normalDepth) << "row " << r;
+        previousStation = station;
+        previousDepth = depth;
+    }
+}
+
+// Without an inlet transition there are ten rows: the control section at −Lc/5 …
+// −Lc, then the canal at −Lc − 1 … −Lc − 5.
+TEST(ApproachProfile, WithoutTransitionTenRows)
+{
+    DesignState s = threeReachDesign();
+    s.InletTransitionLength = 0;
+    const ProfileRun run = ComputeApproachProfile(s);
+    ASSERT_EQ(s.ApproachProfile.rows(), 10);
+    EXPECT_EQ(run.ProfileRow, 10);
+    const double stations[10] = {-0.25, -0.5, -0.75, -1.0, -1.25, -2.25, -3.25, -4.25, -5.25, -6.25};
+    for (int r = 1; r <= 10; ++r)
+        EXPECT_DOUBLE_EQ(s.ApproachProfile(r, 1), stations[r - 1]) << "row " << r;
+    for (int r = 6; r <= 10; ++r) {
+        EXPECT_DOUBLE_EQ(run.sections[r - 1].bottomWidth, 1.0);
+        EXPECT_DOUBLE_EQ(run.sections[r - 1].sideSlope, 1.5);
+    }
+    expectNoNaN(s);
+}
+
+// The inlet transition of a 2 m basin into a canal b = 1, z = 1.5 over 2 m, entered
+// at 0.6 m after a 1 m control section: the five steps move linearly to the canal's
+// section, widths 1.8 … 1.0 and side slopes 0.3 … 1.5. Depths and stations: hand
+// calculation with python3.
+TEST(ApproachProfile, TransitionMovesLinearlyIntoCanalSection)
+{
+    DesignState s;
+    s.ApproachProfile.allocate(15, 2);
+    ProfileRun run;
+    run.ProfileRow = 5;
+    run.ProfileStation = -1;
+    const float y = profileApproachReach(s, run, 1, 0.6, 2, 1, 0, 1.5, kN, kS, -2);
+
+    const double widths[5] = {1.8, 1.6, 1.4, 1.2, 1.0};
+    const double slopes[5] = {0.3, 0.6, 0.9, 1.2, 1.5};
+    const double stations[5] = {-1.399999976158142, -1.7999999523162842, -2.200000047683716,
+                                -2.6000001430511475, -3.000000238418579};
+    const double depths[5] = {0.59897473, 0.59788751, 0.59674035, 0.59553232, 0.59425960};
+    ASSERT_EQ(run.sections.size(), 5u);
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_NEAR(run.sections[k].bottomWidth, widths[k], 1e-12) << "step " << k + 1;
+        EXPECT_NEAR(run.sections[k].sideSlope, slopes[k], 1e-12) << "step " << k + 1;
+        EXPECT_DOUBLE_EQ(s.ApproachProfile(6 + k, 1), stations[k]) << "step " << k + 1;
+        expectWithin(s.ApproachProfile(6 + k, 2), depths[k], kStationTolerance) << "step " << k + 1;
+    }
+    EXPECT_EQ(run.ProfileRow, 10);
+    expectClose(y, 0.5942596);
+    expectClose(s.JumpVelocity1, 1 / 1.2); // start velocity Q/(B·y0)
+}
+
+// A zero control-section length (3.5·yc rounds to 0 below yc = 0.00714 m): Q =
+// 0.0005 m³/s into the 1.5 m basin, critical depth 0.00270314 as the solver
+// returns it (hand Newton from 1 m, which stops on the subcritical side), inlet
+// transition 1.1 m. The five zero-length steps keep the brink depth at station 0;
+// the transition and the canal then rise towards the normal depth 0.0068485.
+// Depths of rows 10 and 15: hand calculation with python3.
+TEST(ApproachProfile, ZeroControlLengthKeepsBrinkDepthThenGoesOn)
+{
+    DesignState s = threeReachDesign();
+    s.Discharge = 0.0005f;
+    s.ControlDepth = 0.0027031440f;
+    s.ControlSectionLength = 0;
+    s.InletTransitionLength = 1.1f;
+    const ProfileRun run = ComputeApproachProfile(s);
+    for (int r = 1; r <= 5; ++r) {
+        EXPECT_EQ(s.ApproachProfile(r, 1), 0.0) << "row " << r;
+        EXPECT_FALSE(std::signbit(s.ApproachProfile(r, 1))) << "row " << r;
+        expectWithin(s.ApproachProfile(r, 2), 0.0027031440, kRoundingTolerance) << "row " << r;
+    }
+    EXPECT_NEAR(s.ApproachProfile(10, 2), 0.0052036486, 1e-8);
+    EXPECT_NEAR(s.ApproachProfile(15, 2), 0.0066550208, 1e-8);
+    EXPECT_NEAR(run.ProfileStation, -6.1, 1e-5);
+    expectNoNaN(s);
+}
+
+// A basin much wider than the canal (B = 2 into b = 1, z = 1.5, Q = 1): the first
+// transition section (1.8 m, z = 0.3) needs at least 0.4580 m of specific energy
+// to carry the discharge, while the brink's critical flow brings 0.4414 m plus
+// about 0.002 m of friction (hand calculation). No subcritical depth exists there:
+// each transition step takes its section's critical depth and the canal goes on
+// upstream from the last one. Depths and critical depths: hand calculation with
+// python3.
+TEST(ApproachProfile, NoSubcriticalDepthInNarrowerTransitionTakesCriticalDepth)
+{
+    DesignState s = threeReachDesign();
+    s.BasinWidth = 2;
+    s.ControlDepth = 0.29427767f; // critical depth of 1 m³/s in 2 m, hand Newton
+    s.ControlSectionLength = 1;
+    s.InletTransitionLength = 2;
+    const ProfileRun run = ComputeApproachProfile(s);
+
+    EXPECT_TRUE(run.tookCriticalDepth);
+    const double depths[15] = {0.3061640534, 0.3107813330, 0.3142245456, 0.3171496532, 0.3197001056,
+                               0.3101808118, 0.3272406313, 0.3452628495, 0.3639417131, 0.3828868272,
+                               0.4069765044, 0.4155840126, 0.4219322975, 0.4271404348, 0.4315948443};
+    for (int r = 1; r <= 15; ++r)
+        expectWithin(s.ApproachProfile(r, 2), depths[r - 1], kRoundingTolerance) << "row " << r;
+    expectNoNaN(s);
+}
+
+// A canal reach entered at 0.3 m, supercritical in the canal's own section (b = 1,
+// z = 1, critical depth 0.4052): Newton's method runs to the supercritical depths
+// 0.294 … 0.271 (Froude 1.7 to 2.0); each step takes the subcritical depth of the
+// same energy instead, found above the section's critical depth. Hand calculation
+// with python3.
+TEST(ApproachProfile, SupercriticalNewtonDepthGivesWayToSubcriticalOne)
+{
+    DesignState s;
+    s.ApproachProfile.allocate(5, 2);
+    ProfileRun run;
+    const float y = profileApproachReach(s, run, 1, 0.3, 1, 1, 1, 1, kN, kS, -5);
+    const double depths[5] = {0.5797829040, 0.5799224282, 0.5800605211, 0.5801972096, 0.5803325102};
+    for (int r = 1; r <= 5; ++r)
+        expectWithin(s.ApproachProfile(r, 2), depths[r - 1], kRoundingTolerance) << "row " << r;
+    expectClose(y, 0.5803325);
+    EXPECT_FALSE(run.tookCriticalDepth);
+}
+
+// Designs whose Newton steps end subcritical keep exactly the profile of the
+// written rule (hand calculation with python3 of that rule alone): a rectangular
+// canal (b = 1.5, z = 0) into a basin of its own width, ten rows; and a slow canal
+// (Q = 2, b = 1.5, z = 1, n = 0.025) into a 2 m basin, below its suggested width
+// of 2.193 m (critical depth 0.46713641, control section 1.65 m, transition 3.15 m).
+struct NewtonProfileCase {
+    const char* name;
+    float Q, yc, B, b, z, n, Lc, Lt;
+    std::vector<double> depths;
+};
+
+class ApproachProfileNewton : public ::testing::TestWithParam<NewtonProfileCase> {};
+
+TEST_P(ApproachProfileNewton, KeepsTheWrittenRule)
+{
+    const NewtonProfileCase& c = GetParam();
+    DesignState s;
+    s.Discharge = c.Q;
+    s.ControlDepth = c.yc;
+    s.BasinWidth = c.B;
+    s.UpstreamBottomWidth = c.b;
+    s.UpstreamSideSlope = c.z;
+    s.UpstreamManningN = c.n;
+    s.UpstreamBedSlope = kS;
+    s.ControlSectionLength = c.Lc;
+    s.InletTransitionLength = c.Lt;
+    const ProfileRun run = ComputeApproachProfile(s);
+
+    ASSERT_EQ(s.ApproachProfile.rows(), static_cast<int>(c.depths.size()));
+    for (int r = 1; r <= s.ApproachProfile.rows(); ++r)
+        expectWithin(s.ApproachProfile(r, 2), c.depths[r - 1], kRoundingTolerance) << "row " << r;
+    EXPECT_FALSE(run.tookCriticalDepth);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, ApproachProfileNewton,
+    ::testing::Values(
+        NewtonProfileCase{"RectangularCanalOwnWidth", 1, 0.35649174f, 1.5f, 1.5f, 0, kN, 1.25f, 0,
+                          {0.3721989271, 0.3783258044, 0.3828978610, 0.3867779147, 0.3901636605, 0.4009122700,
+                           0.4091236612, 0.4159803442, 0.4219324207, 0.4272311580}},
+        NewtonProfileCase{"SlowCanalBelowSuggestedWidth", 2, 0.46713641f, 2, 1.5f, 1, 0.025f, 1.65f, 3.15f,
+                          {0.5022930764, 0.5156033587, 0.5257745050, 0.5342915313, 0.5417080787, 0.5580456335,
+                           0.5726332092, 0.5859110129, 0.5981130256, 0.6093817860, 0.6176166667, 0.6250629585,
+                           0.6318813155, 0.6381847772, 0.6439889158}}),
+    [](const ::testing::TestParamInfo<NewtonProfileCase>& info) { return std::string(info.param.name); });
+
+TEST(ApproachProfile, RowBeyondTableFails)
+{
+    DesignState s;
+    s.ApproachProfile.allocate(7, 2);
+    ProfileRun run;
+    profileApproachReach(s, run, 1, 0.6, 2, 2, 0, 0, kN, kS, -1);
+    try {
+        profileApproachReach(s, run, 1, 0.6, 2, 2, 0, 0, kN, kS, -1);
+        FAIL() << "expected a failure";
+    } catch (const CalcError& e) {
+        EXPECT_EQ(e.fault(), Fault::OutOfRange);
+    }
+    EXPECT_NE(s.ApproachProfile(7, 2), 0.0); // rows written before the failure stay
+}
+
+TEST(ApproachProfile, ReallocatesOnEveryCalculation)
+{
+    DesignState s = threeReachDesign();
+    s.ApproachProfile.allocate(3, 2);
+    s.ApproachProfile(1, 1) = 99;
+    ComputeApproachProfile(s);
+    EXPECT_EQ(s.ApproachProfile.rows(), 15);
+    EXPECT_EQ(s.ApproachProfile.columns(), 2);
+    EXPECT_DOUBLE_EQ(s.ApproachProfile(1, 1), -0.25);
+}

@@ -1,0 +1,279 @@
+// What the vertical drop's notices and stops ask to change. Each names boxes of the
+// window or of its parameter window, each with the value at which it no longer holds, as
+// the calculation itself works it out: typing exactly that value completes the design
+// without the message, and a value a thousandth short of it keeps the notice, or the stop.
+#include "app/parameters.h"
+#include "design/vertical_drop/vertical_drop_advice.h"
+#include "design/vertical_drop/vertical_drop_boxes.h"
+#include "design/vertical_drop/vertical_drop_calculation.h"
+#include "tests/support/example_designs.h"
+#include "tests/support/vertical_drop_reference.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <regex>
+#include <string>
+#include <vector>
+
+using namespace torlena;
+using namespace torlena::vertical;
+
+namespace {
+
+// Answers yes to the question about drops above 4.6 m, which a lowered outlet may ask.
+class Shown : public Messages {
+public:
+    void inform(const std::string& text) override { texts.push_back(text); }
+    void warn(const std::string& text) override { texts.push_back(text); }
+    void notices(const std::vector<std::string>& paragraphs) override
+    {
+        texts.insert(texts.end(), paragraphs.begin(), paragraphs.end());
+    }
+    bool askYesNo(const std::string&) override { return true; }
+    Answer askYesNoCancel(const std::string&) override { return Answer::Yes; }
+
+    // The text that starts with `head`, or none.
+    const std::string* startingWith(const std::string& head) const
+    {
+        for (const std::string& t : texts)
+            if (t.rfind(head, 0) == 0)
+                return &t;
+        return nullptr;
+    }
+    std::vector<std::string> texts;
+};
+
+struct Design {
+    VerticalDropBoxes boxes;
+    Form25Parameters form25;
+};
+
+// Q; upstream b, Z, n, S; downstream b, Z, n, S; pool width; crest; outlet.
+Design typed(const char* Q, std::array<const char*, 4> up, std::array<const char*, 4> down, const char* B,
+             const char* top, const char* outlet, bool floorBlocks, bool pipes)
+{
+    Design d;
+    d.boxes = torlena::testing::verticalDropExample();
+    d.boxes.discharge = Q;
+    d.boxes.upstreamBottomWidth = up[0];
+    d.boxes.upstreamSideSlope = up[1];
+    d.boxes.upstreamRoughness = up[2];
+    d.boxes.upstreamBedSlope = up[3];
+    d.boxes.downstreamBottomWidth = down[0];
+    d.boxes.downstreamSideSlope = down[1];
+    d.boxes.downstreamRoughness = down[2];
+    d.boxes.downstreamBedSlope = down[3];
+    d.boxes.basinWidth = B;
+    d.boxes.dropStartElevation = top;
+    d.boxes.outletElevation = outlet;
+    d.boxes.withoutObstacles = !floorBlocks;
+    if (pipes)
+        d.form25.selectPipes();
+    return d;
+}
+
+Design withFactor(Design d, const char* K)
+{
+    d.form25.lengthFactorRectangular = K;
+    return d;
+}
+
+CalculationEnd run(const Design& d, Shown& shown)
+{
+    DesignState state;
+    return CalculateVerticalDrop(d.boxes, d.form25, state, shown).end;
+}
+
+// A value a message names: the box, as the message calls it, the text to type, and whether
+// a larger (+1) or a smaller (−1) value holds too.
+struct Named {
+    std::string box;
+    std::string value;
+    int direction;
+};
+
+std::vector<Named> namedValues(const std::string& text)
+{
+    static const std::regex named(
+        "(la Elev\\. Salida\\(m\\)|la Elev\\. Inicio de Caída\\(m\\)|el Ancho poza\\(B\\)|\"En canal aguas arriba:\""
+        "[^.]*Ventilación\"|Auméntelo) a ([0-9.]+)( m)? o (más|menos)");
+    std::vector<Named> values;
+    for (std::sregex_iterator it(text.begin(), text.end(), named), end; it != end; ++it)
+        values.push_back({(*it)[1], (*it)[2], (*it)[4] == "más" ? +1 : -1});
+    return values;
+}
+
+// The design with `value` typed into the box a message names.
+Design typing(Design d, const std::string& box, const std::string& value)
+{
+    if (box == "la Elev. Salida(m)")
+        d.boxes.outletElevation = value;
+    else if (box == "la Elev. Inicio de Caída(m)")
+        d.boxes.dropStartElevation = value;
+    else if (box == "el Ancho poza(B)")
+        d.boxes.basinWidth = value;
+    else if (box == "Auméntelo")
+        d.form25.lengthFactorRectangular = value;
+    else
+        d.form25.freeboardUpstream = value;
+    return d;
+}
+
+std::string thousandthShort(const Named& n)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.3f", std::stod(n.value) - n.direction * 0.001);
+    return text;
+}
+
+struct AdviceCase {
+    const char* name;
+    Design design;
+    CalculationEnd end; // of the design as typed
+    const char* head;   // how its message starts
+    std::vector<std::string> boxes; // the boxes it names, in order
+};
+
+class VerticalDropAdvice : public ::testing::TestWithParam<AdviceCase> {};
+
+TEST_P(VerticalDropAdvice, EveryValueNamedMakesTheDesignComplete)
+{
+    const AdviceCase& c = GetParam();
+    Shown shown;
+    EXPECT_EQ(run(c.design, shown), c.end);
+    const std::string* message = shown.startingWith(c.head);
+    ASSERT_NE(message, nullptr) << (shown.texts.empty() ? "" : shown.texts.back());
+    const std::vector<Named> named = namedValues(*message);
+    std::vector<std::string> boxes;
+    for (const Named& n : named)
+        boxes.push_back(n.box.rfind("\"En canal", 0) == 0 ? "\"En canal aguas arriba:\"" : n.box);
+    EXPECT_EQ(boxes, c.boxes) << *message;
+
+    for (const Named& n : named) {
+        Shown atValue;
+        EXPECT_EQ(run(typing(c.design, n.box, n.value), atValue), CalculationEnd::Completed)
+            << n.box << " " << n.value << ": " << (atValue.texts.empty() ? "" : atValue.texts.back());
+        EXPECT_EQ(atValue.startingWith(c.head), nullptr) << n.box << " " << n.value;
+        // A stop may give way to another one a thousandth short of its value (a pool just
+        // wide enough for the jump's depths may still be too short): the design stops.
+        Shown shortOfIt;
+        const CalculationEnd end = run(typing(c.design, n.box, thousandthShort(n)), shortOfIt);
+        if (c.end == CalculationEnd::Completed)
+            EXPECT_NE(shortOfIt.startingWith(c.head), nullptr) << n.box << " " << thousandthShort(n);
+        else
+            EXPECT_NE(end, CalculationEnd::Completed) << n.box << " " << thousandthShort(n);
+    }
+}
+
+const char* const kDrowned = "La lámina vertiente queda ahogada";
+const char* const kOverTheWalls = "El agua de aproximación sobrepasa los muros del canal aguas arriba";
+const char* const kBlocksOutside = "La caída con obstáculos no es posible con estos datos";
+const char* const kNoFloor = "La poza no puede contener el resalto hidráulico en todos los caudales";
+const char* const kFactor = "La longitud de la poza, K (Y2 - Y1) = ";
+const std::string kOutlet = "la Elev. Salida(m)";
+const std::string kCrest = "la Elev. Inicio de Caída(m)";
+const std::string kPool = "el Ancho poza(B)";
+const std::string kFreeboard = "\"En canal aguas arriba:\"";
+const char* const kThroughCritical = "El perfil de aproximación pasa por el tirante crítico antes de la caída";
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, VerticalDropAdvice,
+    ::testing::Values(
+        // The pool under the nappe stands 1.248 m deep over a 0.84-m fall: a fall to the
+        // floor of the critical depth of q = 5.925 m²/s, 1.529 m, frees it.
+        AdviceCase{"DrownedNappe",
+                   typed("22.155", {"2.437", "1", "0.014", "0.000396925"}, {"2.437", "1", "0.014", "0.000396925"},
+                         "3.739", "1565.12", "1564.28", false, true),
+                   CalculationEnd::Completed, kDrowned, {kOutlet, kCrest}},
+        // With floor blocks the drop number takes the control section's unit discharge.
+        AdviceCase{"DrownedNappeOverBlocks",
+                   typed("11.191", {"4.283", "0", "0.018", "0.000640256"}, {"0.842", "0.5", "0.023", "0.000163129"},
+                         "2.115", "3424.61", "3423.56", true, false),
+                   CalculationEnd::Completed, kDrowned, {kOutlet, kCrest}},
+        // The approach water some 4.21 m deep between walls 3.199 m high.
+        AdviceCase{"ApproachOverTheWalls",
+                   typed("16.973", {"2.879", "0", "0.025", "0.00250551"}, {"2.879", "0", "0.025", "0.00250551"},
+                         "1.222", "340.54", "337.68", false, false),
+                   CalculationEnd::Completed, kOverTheWalls, {kPool, kFreeboard}},
+        // A pool wide enough for the approach leaves the floor blocks too small a fall for
+        // their relations: only the freeboard is named.
+        AdviceCase{"ApproachOverTheWallsOfBlocks",
+                   typed("22.777", {"3.937", "1.5", "0.021", "0.000275622"}, {"4.207", "0", "0.014", "0.000136144"},
+                         "2.348", "182.96", "181.74", true, true),
+                   CalculationEnd::Completed, kOverTheWalls, {kFreeboard}},
+        // The fall to the floor, 1.16 m, is smaller than the upstream normal depth less
+        // 0.694 critical depths.
+        AdviceCase{"BlocksOutsideTheirRelations",
+                   typed("17.787", {"4.381", "1", "0.018", "0.000548777"}, {"4.381", "1", "0.018", "0.000548777"},
+                         "7.356", "3080.2", "3079.04", true, true),
+                   CalculationEnd::OutsideMethod, kBlocksOutside, {kOutlet, kCrest}},
+        // 1000 m³/s through a 1-m pool: no floor within 50 m holds the jump.
+        AdviceCase{"NoFloorWithoutObstacles",
+                   typed("1000", {"100", "0", "0.03", "0.0001"}, {"100", "0", "0.03", "0.0001"}, "1", "110", "100",
+                         false, false),
+                   CalculationEnd::OutsideMethod, kNoFloor, {kPool}},
+        AdviceCase{"NoFloorWithBlocks",
+                   typed("1000", {"100", "0", "0.03", "0.0001"}, {"100", "0", "0.03", "0.0001"}, "1", "110", "100",
+                         true, false),
+                   CalculationEnd::OutsideMethod, kNoFloor, {kPool}},
+        // A factor K of 0.01 makes a pool under a centimetre long; the jump itself forms.
+        AdviceCase{"FactorTooSmall",
+                   withFactor(typed("0.334", {"0.945", "0.5", "0.014", "0.000393314"},
+                                    {"0.571", "1.5", "0.015", "0.00175448"}, "0.443", "1751.09", "1748.7", false,
+                                    false),
+                              "0.01"),
+                   CalculationEnd::OutsideMethod, kFactor, {"Auméntelo"}},
+        // 0.4 l/s in a 1-m pool: the blocks' basin, 2.55 critical depths, is under a
+        // centimetre long.
+        AdviceCase{"BlocksBasinTooShort",
+                   typed("0.0004", {"1", "1", "0.015", "0.001"}, {"1", "1", "0.015", "0.001"}, "1", "102", "100",
+                         true, true),
+                   CalculationEnd::OutsideMethod, kNoJumpAtDropPrefix, {kPool}},
+        // A 2-m pool below a canal 1 m wide (Z 1.5): the approach passes through the
+        // critical depth of the transition's sections; a narrower pool raises the brink's
+        // energy until it flows subcritical all the way.
+        AdviceCase{"ApproachThroughCritical",
+                   typed("1", {"1", "1.5", "0.015", "0.001"}, {"1", "1.5", "0.015", "0.001"}, "2", "102", "100",
+                         false, false),
+                   CalculationEnd::Completed, kThroughCritical, {kPool}},
+        // 1 l/s in a 1-km pool: the jump's depths are fractions of a millimetre apart.
+        AdviceCase{"DepthsTooClose",
+                   typed("0.001", {"1", "1", "0.015", "0.001"}, {"1", "1", "0.015", "0.001"}, "1000", "102", "100",
+                         false, false),
+                   CalculationEnd::OutsideMethod, kNoJumpAtDropPrefix, {kPool}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A pool a factor K makes shorter than a centimetre by less than its rounding to three
+// decimals: the length is written with the digits that keep it under the centimetre it is
+// compared with. The reference's floor and jump for the FactorTooSmall design (free nappe,
+// lateral contraction 0.20 m on each side): y2 − y1 from the drop number at the fall to
+// the floor; K, to the ten-thousandth, puts K·(y2 − y1) between 0.0095 and 0.01 m.
+TEST(VerticalDropFigures, AShortPoolIsNotRoundedOntoTheCentimetre)
+{
+    namespace ref = torlena::testing::reference;
+    const ref::Drop drop{0.334, {0.945, 0.5, 0.014, 0.000393314}, {0.571, 1.5, 0.015, 0.00175448}, 0.443,
+                         0.443 + 2 * 0.20, 1751.09f, 1748.7f, false};
+    const double depth = ref::roundedUpDepth(ref::floorBalance(drop).depth);
+    const ref::Nappe jump = ref::nappe(drop.Q / drop.B, double(drop.top) - double(drop.outlet) + depth);
+    const double rise = jump.y2 - jump.y1;
+    const double K = std::ceil(0.0096 / rise * 10000) / 10000;
+    ASSERT_LT(K * rise, 0.01 - 2e-5);
+    ASSERT_GE(K * rise, 0.0095);
+    char factor[32];
+    std::snprintf(factor, sizeof factor, "%.4f", K);
+    const Design d = withFactor(typed("0.334", {"0.945", "0.5", "0.014", "0.000393314"},
+                                      {"0.571", "1.5", "0.015", "0.00175448"}, "0.443", "1751.09", "1748.7", false,
+                                      false),
+                                factor);
+    Shown shown;
+    EXPECT_EQ(run(d, shown), CalculationEnd::OutsideMethod);
+    const std::string* message = shown.startingWith(kFactor);
+    ASSERT_NE(message, nullptr) << (shown.texts.empty() ? "" : shown.texts.back());
+    const double written = std::stod(message->substr(std::string(kFactor).size()));
+    EXPECT_LT(written, 0.01) << *message;
+    EXPECT_NEAR(written, K * rise, 1e-4) << *message;
+}
+
+} // namespace
