@@ -66,8 +66,9 @@ bool jumpFormed(ChuteCalculationEnd end)
 
 class ChuteCalculation {
 public:
-    // `remedies`: whether a stop works out the values that make the design go on, each by
-    // running this calculation again with a value typed in its box.
+    // `remedies`: whether this is the run the user sees, whose stop works out the values that
+    // make the design go on, each by running this calculation again with a value typed in
+    // its box, and whose notices are told; those trial runs compute neither.
     ChuteCalculation(const ChuteBoxes& boxes, const Form2Parameters& form2, DesignState& state, Messages& messages,
                      const ChuteShown& shown, bool remedies = true)
         : boxes_(boxes), form2_(form2), s_(state), messages_(messages), shown_(shown), remedies_(remedies)
@@ -262,7 +263,9 @@ private:
         const float rise = single(Round(E1 - Ec, 3));
         s_.ControlSectionRise = rise < 0 ? 0.0f : rise;
         // The canal must then rise at the inlet: a notice of the completed design where
-        // its water would stand above its wall.
+        // its water would stand above its wall (a search's trial run is never shown).
+        if (!remedies_)
+            return;
         if (std::optional<std::string> inlet = chuteInletMessage(s_, E1, bc, zc))
             notices_.push_back(*inlet);
     }
@@ -383,6 +386,8 @@ private:
     // chute's walls, the basin's.
     void wallNotices()
     {
+        if (!remedies_)
+            return; // a search's trial run is never shown
         for (const std::optional<std::string>& wall : {chuteWallMessage(s_), basinWallMessage(s_, Structure::Chute)})
             if (wall)
                 notices_.push_back(*wall);

@@ -159,7 +159,7 @@ private:
         if (!solveJumpInBasin(s_, out_.EnergyDifference, Structure::InclinedDrop, typedFall))
             return noJump();
         out_.jumpFormed = true;
-        judgeBasinGrid(out_.display.grid, s_, form2_, Structure::InclinedDrop);
+        judgeShownGrid();
         if (lengthOfChosenBasin(s_, form2_, messages_) && !basinLongEnough())
             return false;
         s_.CurveRadius = single(round05(s_.CurveRadius));
@@ -181,6 +181,14 @@ private:
         const double F = s_.UpstreamFroude;
         s_.CurveRadius = single(cdiv(s_.DropStartDepth, cexp(cdiv(1.5, F * F)) - 1));
         s_.SillFaceSlope = single(cdiv(1, s_.UpstreamBedSlope));
+    }
+
+    // The basin grid's verdicts of the jump in the design state; a search's trial run shows
+    // no grid.
+    void judgeShownGrid()
+    {
+        if (adviseRemedies_)
+            judgeBasinGrid(out_.display.grid, s_, form2_, Structure::InclinedDrop);
     }
 
     // The design has no hydraulic jump the basin holds: it stops with what makes one form,
@@ -299,7 +307,7 @@ private:
         if (!floorBelowOutlet)
             return noJump();
         out_.jumpFormed = true;
-        judgeBasinGrid(out_.display.grid, s_, form2_, Structure::InclinedDrop);
+        judgeShownGrid();
         lengthOfChosenBasin(s_, form2_, messages_);
         if (!basinLongEnough())
             return false;
@@ -374,7 +382,7 @@ private:
     // choose one, when no basin type is chosen.
     bool placeOutlet(double floorBelowOutlet, double rampTopAboveDrop, float& fall)
     {
-        judgeBasinGrid(out_.display.grid, s_, form2_, Structure::InclinedDrop);
+        judgeShownGrid();
         if (!lengthOfChosenBasin(s_, form2_, messages_))
             return false;
         const double S = s_.UpstreamBedSlope;
@@ -416,6 +424,10 @@ private:
                                    3.0 * s_.UpstreamFroude));
         if (Bmax <= s_.BasinWidth)
             messages_.inform(kBasinWidthMessage + numText(Round(Bmax, 3)));
+        // A search's trial run is never shown: its walls are judged only in the design that
+        // is (the water over the crest and ramp costs more than the rest of a run).
+        if (!adviseRemedies_)
+            return;
         // What the completed design tells about itself, in one box after every other
         // message: water above a wall it sized, one notice per wall.
         std::vector<std::string> notices;
