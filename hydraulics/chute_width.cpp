@@ -16,6 +16,16 @@ double dadenkovWidth(double Q)
 
 std::optional<double> leastFedChuteWidth(double Q, double canalEnergy, double chuteSideSlope)
 {
+    // The control-section preview, the chute's calculation and its inlet notice ask for the
+    // width of the same canal one after the other (and a remedy's trial runs again): the
+    // last answer is kept.
+    struct Asked {
+        double Q, canalEnergy, chuteSideSlope;
+        std::optional<double> width;
+    };
+    thread_local std::optional<Asked> last;
+    if (last && last->Q == Q && last->canalEnergy == canalEnergy && last->chuteSideSlope == chuteSideSlope)
+        return last->width;
     // Millimetres: the suggestion is written with three decimals.
     const auto fed = [&](long long mm) {
         try {
@@ -28,9 +38,9 @@ std::optional<double> leastFedChuteWidth(double Q, double canalEnergy, double ch
     // Tried from 1 mm on, doubling, up to 2^30 mm, just past a million metres (the boxes'
     // limit).
     const std::optional<long long> mm = leastStepThatHolds(fed, 1, 1LL << 30, 1);
-    if (!mm)
-        return std::nullopt;
-    return Round(*mm / 1000.0, 3);
+    const std::optional<double> width = mm ? std::optional<double>(Round(*mm / 1000.0, 3)) : std::nullopt;
+    last = Asked{Q, canalEnergy, chuteSideSlope, width};
+    return width;
 }
 
 double suggestedChuteWidth(double Q, double canalEnergy, double chuteSideSlope)
