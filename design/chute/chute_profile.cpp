@@ -137,12 +137,19 @@ StepStart dividedStep(const StepEnergy& full, const StepStart& start, const Prof
     }
 }
 
+// The longest stretch the follow-up below takes, in stretches of the finest division (each
+// 1 to 2 cm): longer ones carry the flow on past the place where a finer walk finds it out
+// of energy (by a metre in a step of 56 m), and the step then has to be divided in full,
+// thousands of stretches, only to stop there after all.
+constexpr double kLongestFollowedStretch = 32;
+
 // On a mild reach the flow slows down to the critical depth and cannot go on
 // supercritical: a failing step is followed from its start in stretches as short as the
-// finest division's, which double where the scheme has a depth and halve where it has
-// none, so that the place where the flow runs out of energy is found in a few dozen
-// stretches whatever the step's length. Throws ChuteFlowNotSupercritical there; returns
-// when the flow gets through the step, which is then divided as any other failing step.
+// finest division's, which double where the scheme has a depth, up to
+// kLongestFollowedStretch of them, and halve where it has none, so that the place where
+// the flow runs out of energy is found in a few dozen stretches whatever the step's
+// length. Throws ChuteFlowNotSupercritical there; returns when the flow gets through the
+// step, which is then divided as any other failing step.
 void stopWhereTheMildFlowEnds(const StepEnergy& full, const StepStart& start, const ProfilePosition& position,
                               double dz, double S)
 {
@@ -152,7 +159,10 @@ void stopWhereTheMildFlowEnds(const StepEnergy& full, const StepStart& start, co
     StepStart at = start;
     double done = 0; // the fraction of the step behind
     double share = finest;
-    for (int stretch = 0; stretch < kMaxIterations; ++stretch) {
+    // Each stretch that fails halves the next, each that gets through covers at least a
+    // finest one: the walk ends well within this many.
+    const long long mostStretches = kMaxIterations + static_cast<long long>(2 / finest);
+    for (long long stretch = 0; stretch < mostStretches; ++stretch) {
         const double part = std::min(share, 1 - done);
         const double ds = full.ds * part;
         const StepEnergy e{full.Q, full.b, full.z, full.n, ds, headFrom(at, dz * part, ds)};
@@ -161,7 +171,7 @@ void stopWhereTheMildFlowEnds(const StepEnergy& full, const StepStart& start, co
             done += part;
             if (!(done < 1))
                 return;
-            share = std::min(2 * share, 0.5);
+            share = std::min(2 * share, std::min(0.5, kLongestFollowedStretch * finest));
             continue;
         }
         if (!(share > finest))

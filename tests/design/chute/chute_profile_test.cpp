@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 using namespace torlena;
@@ -238,6 +239,88 @@ TEST_F(ChuteProfileTest, LongMildReachStopsWhereTheFlowRunsOutOfEnergy)
         FAIL() << "the flow cannot stay supercritical down the reach";
     } catch (const ChuteFlowNotSupercritical& stop) {
         EXPECT_NEAR(stop.station, expected, 0.02);
+    }
+}
+
+// The supercritical root of `residual` (a depth's energy balance, falling from +inf at a
+// vanishing depth to a least value below `ceiling` and rising again): the least value by
+// golden sections, then the root below it by bisection. Nothing when the least value is
+// above 0.
+template <class Residual>
+std::optional<double> shallowRoot(const Residual& residual, double ceiling)
+{
+    double lo = 1e-4, hi = ceiling;
+    for (int i = 0; i < 200; ++i) {
+        const double a = lo + (hi - lo) * 0.382, c = lo + (hi - lo) * 0.618;
+        (residual(a) < residual(c) ? hi : lo) = residual(a) < residual(c) ? c : a;
+    }
+    const double bottom = (lo + hi) / 2;
+    if (residual(bottom) > 0)
+        return std::nullopt;
+    lo = 1e-4;
+    hi = bottom;
+    for (int i = 0; i < 200; ++i) {
+        const double mid = (lo + hi) / 2;
+        (residual(mid) > 0 ? lo : hi) = mid;
+    }
+    return (lo + hi) / 2;
+}
+
+// Where a rectangular reach `length` long, entered at `y0`, stops when its first step (a
+// hundredth of the reach, counting no friction of its start) gets through and the flow
+// runs out of energy in the second: that step walked in horizontal centimetres of the same
+// energy balance from the first step's depth; the station of the first centimetre without a
+// supercritical depth. Infinity when the second step gets through.
+double stopInSecondStep(double Q, double b, double n, double S, double length, double y0)
+{
+    const auto velocityHead = [&](double y) { return std::pow(Q / (b * y), 2) / (2 * 9.81); };
+    const auto friction = [&](double y) {
+        const double A = b * y, R = A / (b + 2 * y);
+        return std::pow(Q / A * n / std::pow(R, 2.0 / 3.0), 2);
+    };
+    const double ceiling = 2 * std::cbrt(Q * Q / (9.81 * b * b));
+    const double step = length / 100;
+    const double H1 = y0 + step * S + velocityHead(y0);
+    const std::optional<double> y1 = shallowRoot(
+        [&](double d) { return d + velocityHead(d) + friction(d) * step * std::sqrt(1 + S * S) / 2 - H1; }, ceiling);
+    if (!y1)
+        return -1;
+    const double h = 0.01, ds = h * std::sqrt(1 + S * S), dz = h * S;
+    double y = *y1;
+    for (long k = 1; k * h <= step; ++k) {
+        const double H = y + dz + velocityHead(y) - friction(y) * ds / 2;
+        const std::optional<double> next =
+            shallowRoot([&](double d) { return d + velocityHead(d) + friction(d) * ds / 2 - H; }, ceiling);
+        if (!next)
+            return step + static_cast<double>(k) * h;
+        y = *next;
+    }
+    return INFINITY;
+}
+
+TEST(ChuteProfileMildStep, StopsWhereACentimetreWalkFromTheStepStops)
+{
+    // A 5,612-m reach at 0.00966, mild for 8.888 m³/s in a 1.462-m rectangular chute
+    // (n 0.0175, critical depth 1.556 m): its first 56-m step brings the flow from each start
+    // to about 1.552 m, and in the second the flow runs out of energy a little short of its
+    // end. Stretches that grow too long on the way carried the flow past that place (by up
+    // to 0.77 m) and the step was then divided in thousands of stretches to stop after all.
+    const double Q = 8.888, b = 1.462, n = 0.0175, S = 0.00966, length = 5612;
+    for (double y0 : {0.8, 0.884, 1.0, 1.1}) {
+        SCOPED_TRACE(y0);
+        const double expected = stopInSecondStep(Q, b, n, S, length, y0);
+        ASSERT_GT(expected, length / 100);
+        ASSERT_LT(expected, length / 50);
+        DesignState state;
+        state.Discharge = static_cast<float>(Q);
+        state.ChuteProfile.allocate(100, 5);
+        ProfilePosition position;
+        try {
+            profileChuteReach(state, position, y0, b, 0, n, S, 100, 100 - length * S);
+            FAIL() << "the flow cannot stay supercritical down the reach";
+        } catch (const ChuteFlowNotSupercritical& stop) {
+            EXPECT_NEAR(stop.station, expected, 0.02);
+        }
     }
 }
 
