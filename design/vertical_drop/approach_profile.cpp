@@ -154,13 +154,16 @@ float profileApproachReach(DesignState& state, ProfileRun& run, double Q, double
         // The next head takes the area and radius of the last Newton pass (at yp), or
         // of the depth taken instead.
         H = headForNextStep(cdiv(Q, last.A), y, last.R, n, S, dx);
+        if (run.ended())
+            break;
     }
     return single(y);
 }
 
-ProfileRun ComputeApproachProfile(DesignState& s)
+ProfileRun ComputeApproachProfile(DesignState& s, bool untilCriticalDepth)
 {
     ProfileRun run;
+    run.untilCriticalDepth = untilCriticalDepth;
     const double Q = s.Discharge;
     const double B = s.BasinWidth;
     const double b = s.UpstreamBottomWidth;
@@ -172,9 +175,10 @@ ProfileRun ComputeApproachProfile(DesignState& s)
     s.ApproachProfile.allocate(hasTransition ? 15 : 10, 2);
     double y =
         profileApproachReach(s, run, Q, s.ControlDepth, B, B, 0, 0, n, S, -static_cast<double>(s.ControlSectionLength));
-    if (hasTransition)
+    if (hasTransition && !run.ended())
         y = profileApproachReach(s, run, Q, y, B, b, 0, z, n, S, -static_cast<double>(s.InletTransitionLength));
-    profileApproachReach(s, run, Q, y, b, b, z, z, n, S, -5);
+    if (!run.ended())
+        profileApproachReach(s, run, Q, y, b, b, z, z, n, S, -5);
     return run;
 }
 

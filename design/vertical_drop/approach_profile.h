@@ -20,12 +20,15 @@ struct ProfileSection {
 // A profile being filled: the last row written, the station reached so far
 // (0 at the drop, negative upstream), the section each row was computed in, and
 // whether a step took its section's critical depth for want of the energy to
-// flow subcritical there.
+// flow subcritical there. A run that asks only that (`untilCriticalDepth`) ends at the
+// first such step.
 struct ProfileRun {
     int16_t ProfileRow = 0;
     float ProfileStation = 0;
     std::vector<ProfileSection> sections; // one per row, in row order
     bool tookCriticalDepth = false;
+    bool untilCriticalDepth = false;
+    bool ended() const { return untilCriticalDepth && tookCriticalDepth; }
 };
 
 // One reach of length |L| (L negative: the reach runs upstream) from depth y0 at
@@ -37,15 +40,16 @@ struct ProfileRun {
 // gives when it is positive and subcritical in the step's section; otherwise it
 // takes the subcritical depth of the step's energy equation, or the section's
 // critical depth where no subcritical depth has the energy (and records that in
-// run.tookCriticalDepth). Throws CalcError on a failing step or a row outside the
-// table.
+// run.tookCriticalDepth; a run that ends there appends no row after it). Throws CalcError
+// on a failing step or a row outside the table.
 float profileApproachReach(DesignState& state, ProfileRun& run, double Q, double y0, double b1, double b2,
                            double z1, double z2, double n, double S, double L);
 
 // The whole approach profile of the current vertical-drop design: reallocates
 // ApproachProfile to 10 rows (no inlet transition) or 15 rows and fills it from
 // Discharge, ControlDepth, BasinWidth, ControlSectionLength, InletTransitionLength
-// and the upstream canal. Returns the finished run.
-ProfileRun ComputeApproachProfile(DesignState& state);
+// and the upstream canal. Returns the finished run; with `untilCriticalDepth`, the run
+// ends at the first step that takes its section's critical depth.
+ProfileRun ComputeApproachProfile(DesignState& state, bool untilCriticalDepth = false);
 
 } // namespace torlena

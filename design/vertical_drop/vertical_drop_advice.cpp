@@ -249,7 +249,7 @@ std::string approachThroughCriticalWarning(const DesignState& s, const DesignSta
         try {
             controlSection(t);
             ComputeInletTransitionLength(t, Structure::VerticalDrop);
-            if (approach(t).tookCriticalDepth)
+            if (approach(t, true).tookCriticalDepth)
                 return ValueTest::Fails;
         } catch (const CalcError&) {
             return ValueTest::Fails;

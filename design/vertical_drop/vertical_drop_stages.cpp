@@ -82,10 +82,10 @@ double deepestApproachDepth(const DesignState& s, const ProfileRun& profile)
     return deepest;
 }
 
-ProfileRun approach(DesignState& s)
+ProfileRun approach(DesignState& s, bool untilCriticalDepth)
 {
     s.ControlSectionLength = single(round05(3.5 * s.ControlDepth));
-    return ComputeApproachProfile(s);
+    return ComputeApproachProfile(s, untilCriticalDepth);
 }
 
 } // namespace torlena::vertical

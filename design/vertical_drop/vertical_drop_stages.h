@@ -54,8 +54,9 @@ JumpFault jumpFault(const DesignState& state);
 bool basinCompletes(DesignState state, const BasinChoice& basin, VerticalNappe* nappe = nullptr);
 
 // The control section's length and the approach profile over it, its inlet transition and
-// the canal.
-ProfileRun approach(DesignState& state);
+// the canal; with `untilCriticalDepth`, only as far as the first step that takes its
+// section's critical depth (all a search asks that wants to know whether one does).
+ProfileRun approach(DesignState& state, bool untilCriticalDepth = false);
 
 // The deepest point of the approach between the upstream canal's walls: the rows past the
 // control section.

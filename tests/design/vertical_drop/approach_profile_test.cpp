@@ -182,20 +182,30 @@ TEST(ApproachProfile, ZeroControlLengthKeepsBrinkDepthThenGoesOn)
     expectNoNaN(s);
 }
 
+namespace {
+
 // A basin much wider than the canal (B = 2 into b = 1, z = 1.5, Q = 1): the first
 // transition section (1.8 m, z = 0.3) needs at least 0.4580 m of specific energy
 // to carry the discharge, while the brink's critical flow brings 0.4414 m plus
-// about 0.002 m of friction (hand calculation). No subcritical depth exists there:
-// each transition step takes its section's critical depth and the canal goes on
-// upstream from the last one. Depths and critical depths: hand calculation with
-// python3.
-TEST(ApproachProfile, NoSubcriticalDepthInNarrowerTransitionTakesCriticalDepth)
+// about 0.002 m of friction (hand calculation).
+DesignState wideBasinDesign()
 {
     DesignState s = threeReachDesign();
     s.BasinWidth = 2;
     s.ControlDepth = 0.29427767f; // critical depth of 1 m³/s in 2 m, hand Newton
     s.ControlSectionLength = 1;
     s.InletTransitionLength = 2;
+    return s;
+}
+
+} // namespace
+
+// No subcritical depth exists in the wide basin's transition: each transition step takes
+// its section's critical depth and the canal goes on upstream from the last one. Depths
+// and critical depths: hand calculation with python3.
+TEST(ApproachProfile, NoSubcriticalDepthInNarrowerTransitionTakesCriticalDepth)
+{
+    DesignState s = wideBasinDesign();
     const ProfileRun run = ComputeApproachProfile(s);
 
     EXPECT_TRUE(run.tookCriticalDepth);
@@ -205,6 +215,28 @@ TEST(ApproachProfile, NoSubcriticalDepthInNarrowerTransitionTakesCriticalDepth)
     for (int r = 1; r <= 15; ++r)
         expectWithin(s.ApproachProfile(r, 2), depths[r - 1], kRoundingTolerance) << "row " << r;
     expectNoNaN(s);
+}
+
+// A run that asks only whether the profile takes a critical depth ends at the first step
+// that does (in the wide basin's design the transition's first, row 6), its rows the whole
+// run's; one that takes none runs whole.
+TEST(ApproachProfile, RunUntilCriticalDepthEndsAtItsFirstCriticalStep)
+{
+    DesignState through = wideBasinDesign();
+    DesignState whole = through;
+    ComputeApproachProfile(whole);
+    const ProfileRun run = ComputeApproachProfile(through, true);
+    EXPECT_TRUE(run.tookCriticalDepth);
+    EXPECT_EQ(run.ProfileRow, 6);
+    for (int r = 1; r <= 6; ++r)
+        EXPECT_EQ(through.ApproachProfile(r, 2), whole.ApproachProfile(r, 2)) << "row " << r;
+    expectWithin(through.ApproachProfile(6, 2), 0.3101808118, kRoundingTolerance);
+
+    DesignState subcritical = threeReachDesign();
+    const ProfileRun full = ComputeApproachProfile(subcritical, true);
+    EXPECT_FALSE(full.tookCriticalDepth);
+    EXPECT_EQ(full.ProfileRow, 15);
+    expectWithin(subcritical.ApproachProfile(15, 2), 0.4666566827, kRoundingTolerance);
 }
 
 // A canal reach entered at 0.3 m, supercritical in the canal's own section (b = 1,
