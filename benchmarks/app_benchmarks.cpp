@@ -2,14 +2,14 @@
 // calculation in the core, the opening of each sheet a calculated design's result
 // menus open (built, shown and painted for the first time), and the program's start.
 // The calculations' targets are what a user may wait for one: 0.2 ms for the three-reach
-// chute, 0.03 ms for the inclined drop and 0.5 ms for any vertical drop, the slowest
-// included; each is also held to 1.5 times the same benchmark built at 39a1e3c, run side
-// by side (see the README). A chute stopped on a long mild reach may take 10 ms, and the
-// slowest design found with values inside the boxes' ranges 100 ms. The others are the
+// chute, 0.03 ms for the inclined drop, 10 ms for any completed chute or inclined drop
+// (a supercritical drop that settles its outlet and tells of its walls) and 0.5 ms for
+// any vertical drop, the slowest included; each is also held to 1.5 times the same
+// benchmark built at 39a1e3c, run side by side (see the README). The others are the
 // median CPU time on the machine these benchmarks were written on, rounded up: 2 to 8 ms
 // a sheet, 5 ms a main window opened again in the process; a whole start of the program
-// at most 1.2 times the start of a bare Qt window. A stop that works out the values to
-// type answers within 10 ms.
+// at most 1.2 times the start of a bare Qt window. Every stop, the search of the values it
+// names included, answers within 10 ms.
 #include "app/design_state.h"
 #include "app/session.h"
 #include "basins/basin_grid.h"
@@ -75,12 +75,12 @@ public:
 // Calcular pressed again and again on one design window whose basin type (the USBR II
 // row of the grid) is chosen: each run writes the same state.
 template <class Calculate>
-void calculate(benchmark::State& run, double targetMs, Calculate calculateOnce)
+void calculate(benchmark::State& run, double targetMs, Calculate calculateOnce, int basinRow = 3)
 {
     setTarget(run, targetMs);
     Session session;
     fillScaleSteps(session.state);  // as the program's start does
-    session.state.BasinType = 3;
+    session.state.BasinType = static_cast<float>(basinRow);
     QuietMessages messages;
     benchmarks::cleanVectorState();
     for (auto _ : run) {
@@ -118,6 +118,38 @@ void VerticalDrop(benchmark::State& run)
         return vertical::CalculateVerticalDrop(boxes, session.form25, session.state, messages).end
                == vertical::CalculationEnd::Completed;
     });
+}
+
+// A supercritical drop into a wide rough canal that completes with notices of its walls,
+// the SAF basin chosen: its outlet and submergence settle over passes of the calculation.
+void SupercriticalDropWithNotices(benchmark::State& run)
+{
+    InclinedDropBoxes b = testing::supercriticalInclinedDrop();
+    b.discharge = "22.924";
+    b.upstreamBottomWidth = "0.548";
+    b.upstreamSideSlope = "1.44";
+    b.upstreamRoughness = "0.0177";
+    b.upstreamBedSlope = "0.0863";
+    b.downstreamBottomWidth = "7.105";
+    b.downstreamSideSlope = "0.65";
+    b.downstreamRoughness = "0.064";
+    b.downstreamBedSlope = "0.0011";
+    b.basinWidth = "0.572";
+    b.basinSideSlope = "0";
+    b.dropStartElevation = "100";
+    b.outletElevation = "98.697";
+    b.submergencePercent = "11.6";
+    b.entryRampSlope = "2";
+    b.exitRampSlope = "1.5";
+    b.startStation = "1250";
+    calculate(
+        run, 10,
+        [&](Session& session, Messages& messages) {
+            return inclined::calculateInclinedDrop(b, session.form2, true, session.state, messages,
+                                                   inclined::InclinedDropDisplay{})
+                .completed;
+        },
+        6);
 }
 
 // The slowest vertical drops: a floor that goes down metres, a design whose notice and stop
@@ -178,6 +210,16 @@ void VerticalDropNoFloorWithoutObstacles(benchmark::State& run)
                      vertical::CalculationEnd::OutsideMethod);
 }
 
+// A pool of floor blocks far wider than the section that controls its approach: the notice
+// of an approach through critical depth works out the pool width to type.
+void VerticalDropApproachThroughCritical(benchmark::State& run)
+{
+    SlowVerticalDrop(run,
+                     slowVerticalDrop("0.211", {"6.358", "0", "0.0131", "0.00461"},
+                                      {"0.376", "0", "0.0136", "0.00275"}, "4.926", "100", "98.04", true),
+                     vertical::CalculationEnd::Completed);
+}
+
 // A drowned nappe over floor blocks and approach water above the walls: two notices, each
 // with the values to type.
 void VerticalDropTwoNotices(benchmark::State& run)
@@ -188,27 +230,66 @@ void VerticalDropTwoNotices(benchmark::State& run)
                      vertical::CalculationEnd::Completed);
 }
 
+// --- Stops -----------------------------------------------------------------------------
+
+// The slowest stops of the chute and the inclined drop, one of each kind: a design without
+// a hydraulic jump, with its floor above the end of the chute or with a ramp refused works
+// out each value to type by running its own calculation again; a chute whose flow runs out
+// of energy on a mild reach finds where. Each answers within 10 ms, its message starting
+// with `message`, the basin type of grid row `basinRow` chosen. `calculateOnce` is true when
+// the design did not stop as it should.
+template <class Calculate>
+void stop(benchmark::State& run, const std::string& message, Calculate calculateOnce, int basinRow = 3)
+{
+    setTarget(run, 10);
+    Session session;
+    fillScaleSteps(session.state);
+    session.state.BasinType = static_cast<float>(basinRow);
+    QuietMessages messages;
+    benchmarks::cleanVectorState();
+    for (auto _ : run) {
+        if (calculateOnce(session, messages) || messages.shown.rfind(message, 0) != 0) {
+            run.SkipWithError(("the example design did not stop as it should: " + messages.shown).c_str());
+            return;
+        }
+        benchmark::ClobberMemory();
+    }
+}
+
+void ChuteStop(benchmark::State& run, const ChuteBoxes& boxes, const std::string& message)
+{
+    const ChuteShown shown{ControlSectionView{}, basinGridAtLoad()};
+    stop(run, message, [&](Session& session, Messages& messages) {
+        return calculateChute(boxes, session.form2, session.state, messages, shown).completed();
+    });
+}
+
+// A chute whose flow runs out of energy on a mild reach: the stop names where.
+void ChuteMildReachStop(benchmark::State& run, const ChuteBoxes& boxes)
+{
+    const ChuteShown shown{ControlSectionView{}, basinGridAtLoad()};
+    stop(run, "", [&](Session& session, Messages& messages) {
+        return calculateChute(boxes, session.form2, session.state, messages, shown).end !=
+               ChuteCalculationEnd::SubcriticalChute;
+    });
+}
+
 // A three-reach chute whose third reach runs 17.8 km at 0.0042, mild for the example's
 // discharge: the flow slows to critical early in the reach and the design stops, naming
-// where. A stop answers within 10 ms, however long the reach.
-void ChuteLongMildReachStop(benchmark::State& run)
+// where, however long the reach.
+void ChuteLongMildReach(benchmark::State& run)
 {
     ChuteBoxes boxes = testing::threeReachChute();
     boxes.slopeReach3 = "0.0042";
     boxes.trajectoryStartElevation = "38.24";
     boxes.outletElevation = "36.74";
-    const ChuteShown shown{ControlSectionView{}, basinGridAtLoad()};
-    calculate(run, 10, [&](Session& session, Messages& messages) {
-        return calculateChute(boxes, session.form2, session.state, messages, shown).end ==
-               ChuteCalculationEnd::SubcriticalChute;
-    });
+    ChuteMildReachStop(run, boxes);
 }
 
 // The slowest design found among values inside the boxes' ranges, one hostile box at a
 // time on random designs: a second reach barely mild (critical slope 0.0075 at 0.0074),
-// down which the flow nears the critical depth step by step before it stops. Within the
-// second a user may wait for any accepted value, held here at a tenth of it.
-void ChuteSlowestAcceptedValue(benchmark::State& run)
+// down which the flow nears the critical depth step by step before it stops.
+void ChuteBarelyMildReach(benchmark::State& run)
 {
     ChuteBoxes b = testing::threeReachChute();
     b.discharge = "1.763";
@@ -233,41 +314,39 @@ void ChuteSlowestAcceptedValue(benchmark::State& run)
     b.downstreamBedSlope = "0.000001";
     b.basinWidth = "0.724518";
     b.submergencePercent = "6.76192";
-    const ChuteShown shown{ControlSectionView{}, basinGridAtLoad()};
-    calculate(run, 100, [&](Session& session, Messages& messages) {
-        return calculateChute(b, session.form2, session.state, messages, shown).end ==
-               ChuteCalculationEnd::SubcriticalChute;
-    });
+    ChuteMildReachStop(run, b);
 }
 
-// --- Stops -----------------------------------------------------------------------------
-
-// The slowest stops of the chute and the inclined drop: a design without a hydraulic jump,
-// or with its floor above the end of the chute, works out each value to type by running
-// its own calculation again. Each answers within 10 ms.
-template <class Calculate>
-void stop(benchmark::State& run, const std::string& message, Calculate calculateOnce)
+// A 5.6-km second reach at 0.00966, mild for 8.888 m³/s in a 1.462-m chute: the flow runs
+// out of energy 208.77 m down the chute, in a step that the flow, followed in shorter
+// stretches, gets through at first.
+void ChuteNotSupercritical(benchmark::State& run)
 {
-    setTarget(run, 10);
-    Session session;
-    fillScaleSteps(session.state);
-    session.state.BasinType = 3;
-    QuietMessages messages;
-    for (auto _ : run) {
-        if (calculateOnce(session, messages) || messages.shown.rfind(message, 0) != 0) {
-            run.SkipWithError(("the example design did not stop as it should: " + messages.shown).c_str());
-            return;
-        }
-        benchmark::ClobberMemory();
-    }
-}
-
-void ChuteStop(benchmark::State& run, const ChuteBoxes& boxes, const std::string& message)
-{
-    const ChuteShown shown{ControlSectionView{}, basinGridAtLoad()};
-    stop(run, message, [&](Session& session, Messages& messages) {
-        return calculateChute(boxes, session.form2, session.state, messages, shown).completed();
-    });
+    ChuteBoxes b;
+    b.discharge = "8.888";
+    b.upstreamBottomWidth = b.downstreamBottomWidth = "0.700";
+    b.upstreamSideSlope = b.downstreamSideSlope = "0.65";
+    b.upstreamRoughness = b.downstreamRoughness = "0.0229";
+    b.upstreamBedSlope = b.downstreamBedSlope = "0.00067";
+    b.chuteBottomWidth = "1.462";
+    b.chuteSideSlope = "0";
+    b.chuteRoughness = "0.0175";
+    b.reachCount = "3";
+    b.slopeReach1 = "0.07939";
+    b.slopeReach2 = "0.00966";
+    b.slopeReach3 = "0.01597";
+    b.chuteStartElevation = "162.4662";
+    b.reach2StartElevation = "154.7164";
+    b.reach3StartElevation = "100.5008";
+    b.trajectoryStartElevation = "100.0000";
+    b.outletElevation = "99.2516";
+    b.basinWidth = "3.058";
+    b.basinSideSlope = "0";
+    b.entryRampSlope = "2";
+    b.exitRampSlope = "1.5";
+    b.startStation = "1000";
+    b.submergencePercent = "13";
+    ChuteMildReachStop(run, b);
 }
 
 void InclinedDropStop(benchmark::State& run, const InclinedDropBoxes& boxes, bool supercriticalMode)
@@ -513,15 +592,19 @@ void registerBenchmarks()
     const auto ms = benchmark::kMillisecond;
     benchmark::RegisterBenchmark("Calculate/ChuteThreeReach", ChuteThreeReach)->Unit(ms);
     benchmark::RegisterBenchmark("Calculate/InclinedDrop", InclinedDrop)->Unit(ms);
+    benchmark::RegisterBenchmark("Calculate/SupercriticalDropWithNotices", SupercriticalDropWithNotices)->Unit(ms);
     benchmark::RegisterBenchmark("Calculate/VerticalDrop", VerticalDrop)->Unit(ms);
     benchmark::RegisterBenchmark("Calculate/VerticalDropDeepFloor", VerticalDropDeepFloor)->Unit(ms);
     benchmark::RegisterBenchmark("Calculate/VerticalDropNoFloor", VerticalDropNoFloor)->Unit(ms);
     benchmark::RegisterBenchmark("Calculate/VerticalDropNoFloorWithoutObstacles", VerticalDropNoFloorWithoutObstacles)
         ->Unit(ms);
     benchmark::RegisterBenchmark("Calculate/VerticalDropTwoNotices", VerticalDropTwoNotices)->Unit(ms);
-    benchmark::RegisterBenchmark("Calculate/ChuteLongMildReachStop", ChuteLongMildReachStop)->Unit(ms);
-    benchmark::RegisterBenchmark("Calculate/ChuteSlowestAcceptedValue", ChuteSlowestAcceptedValue)->Unit(ms);
+    benchmark::RegisterBenchmark("Calculate/VerticalDropApproachThroughCritical", VerticalDropApproachThroughCritical)
+        ->Unit(ms);
     benchmark::RegisterBenchmark("Stop/ChuteNoJump", ChuteNoJump)->Unit(ms);
+    benchmark::RegisterBenchmark("Stop/ChuteLongMildReach", ChuteLongMildReach)->Unit(ms);
+    benchmark::RegisterBenchmark("Stop/ChuteBarelyMildReach", ChuteBarelyMildReach)->Unit(ms);
+    benchmark::RegisterBenchmark("Stop/ChuteNotSupercritical", ChuteNotSupercritical)->Unit(ms);
     benchmark::RegisterBenchmark("Stop/ChuteFloorAboveItsEnd", ChuteFloorAboveItsEnd)->Unit(ms);
     benchmark::RegisterBenchmark("Stop/InclinedDropNoJump", InclinedDropNoJump)->Unit(ms);
     benchmark::RegisterBenchmark("Stop/SupercriticalNoJump", SupercriticalNoJump)->Unit(ms);
