@@ -101,6 +101,18 @@ double subcriticalDepth(double yc, const Energy& energy, bool& tookCriticalDepth
 
 } // namespace
 
+double depthAcrossSuddenChange(double Q, double y, ProfileSection from, ProfileSection to, bool& tookCriticalDepth)
+{
+    if (from.bottomWidth == to.bottomWidth && from.sideSlope == to.sideSlope)
+        return y;
+    const FlowSection section{Q, to.bottomWidth, to.sideSlope};
+    const double energy = FlowSection{Q, from.bottomWidth, from.sideSlope}.specificEnergy(y);
+    if (const std::optional<double> depth = subcriticalDepthAtEnergy(section, energy))
+        return *depth;
+    tookCriticalDepth = true;
+    return criticalDepth(section);
+}
+
 float profileApproachReach(DesignState& state, ProfileRun& run, double Q, double y0, double b1, double b2,
                            double z1, double z2, double n, double S, double L)
 {
@@ -175,8 +187,12 @@ ProfileRun ComputeApproachProfile(DesignState& s, bool untilCriticalDepth)
     s.ApproachProfile.allocate(hasTransition ? 15 : 10, 2);
     double y =
         profileApproachReach(s, run, Q, s.ControlDepth, B, B, 0, 0, n, S, -static_cast<double>(s.ControlSectionLength));
-    if (hasTransition && !run.ended())
-        y = profileApproachReach(s, run, Q, y, B, b, 0, z, n, S, -static_cast<double>(s.InletTransitionLength));
+    if (hasTransition) {
+        if (!run.ended())
+            y = profileApproachReach(s, run, Q, y, B, b, 0, z, n, S, -static_cast<double>(s.InletTransitionLength));
+    } else if (!run.ended()) {
+        y = depthAcrossSuddenChange(Q, y, {B, 0}, {b, z}, run.tookCriticalDepth);
+    }
     if (!run.ended())
         profileApproachReach(s, run, Q, y, b, b, z, z, n, S, -5);
     return run;

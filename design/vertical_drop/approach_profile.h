@@ -45,6 +45,13 @@ struct ProfileRun {
 float profileApproachReach(DesignState& state, ProfileRun& run, double Q, double y0, double b1, double b2,
                            double z1, double z2, double n, double S, double L);
 
+// The depth on the upstream side of a section that changes at once from `from` to `to`
+// (an inlet transition of no length), where the flow stands at depth y: the water keeps
+// its energy across the change, at the subcritical depth of that energy in the new
+// section, or at the new section's critical depth where the energy falls short of its
+// least (the flow passes through it there, recorded in tookCriticalDepth).
+double depthAcrossSuddenChange(double Q, double y, ProfileSection from, ProfileSection to, bool& tookCriticalDepth);
+
 // The whole approach profile of the current vertical-drop design: reallocates
 // ApproachProfile to 10 rows (no inlet transition) or 15 rows and fills it from
 // Discharge, ControlDepth, BasinWidth, ControlSectionLength, InletTransitionLength

@@ -303,6 +303,41 @@ INSTANTIATE_TEST_SUITE_P(
                            0.6318813155, 0.6381847772, 0.6439889158}}),
     [](const ::testing::TestParamInfo<NewtonProfileCase>& info) { return std::string(info.param.name); });
 
+// Where the pool's rectangle meets the canal's section at once (no inlet transition), the
+// water keeps its energy across the change: the subcritical depth of that energy in the
+// canal, or the canal's critical depth where the energy is short of the canal's least (the
+// profile passes through it there). Bracketed roots in double precision (python3):
+// 0.429 m³/s at 0.194 m in 1.795 m brings 0.27135 m, the canal b 0.805, z 1 needs 0.38130 m
+// at its critical depth; 1 m³/s at 0.6 m in 2 m brings 0.63539 m, above the 0.52316 m of
+// the canal b 1, z 1.5; 1 m³/s at 0.5 m in 2 m brings 0.55097 m into a 1.5-m rectangle
+// (least 0.53474 m).
+struct SuddenChangeCase {
+    const char* name;
+    double Q, y, B, b, z;
+    double depth;
+    bool throughCritical;
+};
+
+class ApproachSuddenChange : public ::testing::TestWithParam<SuddenChangeCase> {};
+
+TEST_P(ApproachSuddenChange, KeepsTheEnergyAcrossTheChange)
+{
+    const SuddenChangeCase& c = GetParam();
+    bool tookCriticalDepth = false;
+    const double depth = depthAcrossSuddenChange(c.Q, c.y, {c.B, 0}, {c.b, c.z}, tookCriticalDepth);
+    EXPECT_NEAR(depth, c.depth, 1e-9);
+    EXPECT_EQ(tookCriticalDepth, c.throughCritical);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sections, ApproachSuddenChange,
+    ::testing::Values(SuddenChangeCase{"ShortOfTheCanalsCriticalEnergy", 0.429, 0.194, 1.795, 0.805, 1,
+                                       0.27254264173935827, true},
+                      SuddenChangeCase{"IntoANarrowerTrapezoid", 1, 0.6, 2, 1, 1.5, 0.5952465555806152, false},
+                      SuddenChangeCase{"IntoANarrowerRectangle", 1, 0.5, 2, 1.5, 0, 0.42634739261999155, false},
+                      SuddenChangeCase{"SameSection", 1, 0.5, 2, 2, 0, 0.5, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ApproachProfile, RowBeyondTableFails)
 {
     DesignState s;

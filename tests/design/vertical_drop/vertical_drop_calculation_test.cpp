@@ -262,24 +262,28 @@ TEST_F(VerticalDropCalculation, CanalsControlSectionAndProfileOfTheExample)
 
 // A basin as wide as the canal's top width at normal depth (2.1895602 m) needs no
 // inlet transition: ten profile rows, control section 3.5·0.2770015 → 0.95 m. The
-// canal reach starts at the control section's 0.3007 m, supercritical in the
-// canal's own section (critical depth 0.4052); its steps take the subcritical depth
-// of the same energy, near the canal's normal flow, not the supercritical one.
-// Depths: hand calculation with python3.
+// control section ends at 0.3007 m with 0.4182 m of specific energy, short of the
+// 0.5624 m the canal's own section needs at its critical depth 0.405168 m: the water
+// passes through that depth where the rectangle meets the canal, and the canal's five
+// steps rise from it (bracketed roots in double precision of each step's energy
+// equation, Manning friction averaged over the step; the program's Newton stops within
+// 1e-4 and takes its next head at the last pass, hence the tolerance of the canal rows).
+// The design completes with the notice of the critical approach.
 TEST_F(VerticalDropCalculation, BasinAsWideAsTheCanalGivesTenProfileRows)
 {
     boxes.basinWidth = "2.19";
     const CalculationOutcome out = run();
     ASSERT_EQ(out.end, CalculationEnd::Completed);
-    EXPECT_TRUE(messages.log.empty());
+    ASSERT_EQ(messages.log.size(), 1u);
+    EXPECT_EQ(messages.log[0].text.rfind(kApproachThroughCriticalMessage, 0), 0u) << messages.log[0].text;
     EXPECT_EQ(state.InletTransitionLength, 0.0f);
     EXPECT_EQ(state.ApproachProfile.rows(), 10);
     EXPECT_NEAR(state.ApproachProfile(10, 1), -5.95, 1e-5);
     const double depths[10] = {0.288070738, 0.292365778, 0.295566639, 0.298285512, 0.300655404,
-                               0.578127169, 0.578283760, 0.578438709, 0.578592050, 0.578743801};
+                               0.431437619, 0.440952683, 0.448001005, 0.453763018, 0.458701680};
     for (int r = 1; r <= 10; ++r)
-        EXPECT_NEAR(state.ApproachProfile(r, 2), depths[r - 1], 1e-6) << "row " << r;
-    EXPECT_FALSE(out.profile.tookCriticalDepth);
+        EXPECT_NEAR(state.ApproachProfile(r, 2), depths[r - 1], r <= 5 ? 1e-6 : 1e-4) << "row " << r;
+    EXPECT_TRUE(out.profile.tookCriticalDepth);
     expectSoundApproachProfile(state, out.profile);
 }
 
