@@ -55,10 +55,6 @@ bool sameCalculationInputs(const Form25Parameters& a, const Form25Parameters& b)
 
 namespace {
 
-// A freeboard or a least block height of more than 100 m, or a basin longer than 100
-// times its jump, belongs to no canal structure.
-constexpr double kLargestFreeboard = 100;
-constexpr double kLargestLengthFactor = 100;
 // A transition flaring at less than a tenth of a degree is kilometres long.
 constexpr double kLeastTransitionAngle = 0.1;
 // The aeration pipes' diameter in inches: under an inch the pipes count by the

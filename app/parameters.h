@@ -69,6 +69,11 @@ std::optional<std::string> checkForm2(const Form2Parameters& form2);
 inline const std::array<std::string, 2> kVentPipeMaterials = {"Tubería de PVC", "Tubería de Fierro"};
 inline const std::array<std::string, 5> kVentPipeDiameters = {"2", "2.5", "3", "4", "6"};
 
+// A freeboard or a least block height of more than 100 m, or a basin longer than 100
+// times its jump, belongs to no canal structure.
+inline constexpr double kLargestFreeboard = 100;
+inline constexpr double kLargestLengthFactor = 100;
+
 // Parameters of the vertical drop (window Form25).
 struct Form25Parameters {
     std::string freeboardUpstream = "0.20";    // freeboard upstream canal

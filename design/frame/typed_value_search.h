@@ -8,6 +8,12 @@
 
 namespace torlena {
 
+// The values a box takes, both ends included.
+struct BoxRange {
+    double least = -1e6;
+    double most = 1e6;
+};
+
 // The first value, going from `current` in `direction` (+1 upward, −1 downward) in whole
 // thousandths, at which `test` holds; it fails at `current` and, going that way, turns to
 // holding once and stays so. `guess` is a value expected to hold near the answer,
@@ -17,6 +23,11 @@ std::optional<double> typedValueThatHolds(double current, int direction, double 
                                           const std::function<ValueTest(double)>& test);
 // The same for a test that is only true or false.
 std::optional<double> typedValueThatHolds(double current, int direction, double guess,
+                                          const std::function<bool(double)>& holds);
+// The same within the range of a box: none where the first value that holds lies outside it.
+std::optional<double> typedValueThatHolds(double current, int direction, double guess, const BoxRange& range,
+                                          const std::function<ValueTest(double)>& test);
+std::optional<double> typedValueThatHolds(double current, int direction, double guess, const BoxRange& range,
                                           const std::function<bool(double)>& holds);
 
 } // namespace torlena

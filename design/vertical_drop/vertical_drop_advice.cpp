@@ -1,6 +1,7 @@
 #include "design/vertical_drop/vertical_drop_advice.h"
 
 #include "app/checked.h"
+#include "app/input_check.h"
 #include "app/numtext.h"
 #include "basins/appurtenances.h"
 #include "basins/floor_blocks.h"
@@ -24,6 +25,13 @@ const char* const kApproachThroughCriticalMessage =
     "sección que controla el flujo";
 
 namespace {
+
+// Where no value of a box helps, what a message says instead.
+const char* const kNoWidthHelps =
+    "Con estos datos ningún Ancho poza(B) lo evita sin otro aviso o una poza que no contiene el resalto.";
+const char* const kChooseWithoutObstacles =
+    "Con ningún Ancho poza(B) ni desnivel es posible la caída con obstáculos: elija Caída Vertical Sin "
+    "Obstáculos.";
 
 // A depth, a length or a value to type, as the messages write it.
 std::string threeDecimals(double value)
@@ -71,33 +79,39 @@ const char* const kLengthFactor =
 const char* const kUpstreamFreeboard =
     "el Bordo libre \"En canal aguas arriba:\" de la ventana \"Bordo Libre - Transición - Poza - Ventilación\"";
 
-// A box of the window a message can ask to change, the design value it sets, and which
-// way the change goes.
+// A box of the window a message can ask to change, the design value it sets, which way
+// the change goes and the values the box takes.
 struct BoxAdvice {
     const char* box;
     float DesignState::*field;
     int direction;
+    BoxRange range;
 };
 
-const BoxAdvice kLowerOutlet{"la Elev. Salida(m)", &DesignState::OutletElevation, -1};
-const BoxAdvice kRaiseDropStart{"la Elev. Inicio de Caída(m)", &DesignState::DropStartElevation, +1};
-const BoxAdvice kWiderPool{"el Ancho poza(B)", &DesignState::BasinWidth, +1};
-const BoxAdvice kNarrowerPool{"el Ancho poza(B)", &DesignState::BasinWidth, -1};
-const BoxAdvice kLongerBasin{"el factor K", &DesignState::BasinLengthFactor, +1};
+const BoxRange kPoolWidths{kLeastRectangleWidth, kLargestTypedValue};
+const BoxAdvice kLowerOutlet{"la Elev. Salida(m)", &DesignState::OutletElevation, -1, {}};
+const BoxAdvice kRaiseDropStart{"la Elev. Inicio de Caída(m)", &DesignState::DropStartElevation, +1, {}};
+const BoxAdvice kWiderPool{"el Ancho poza(B)", &DesignState::BasinWidth, +1, kPoolWidths};
+const BoxAdvice kNarrowerPool{"el Ancho poza(B)", &DesignState::BasinWidth, -1, kPoolWidths};
+// The factor's least typed value above 0, in thousandths.
+const BoxAdvice kLongerBasin{"el factor K", &DesignState::BasinLengthFactor, +1, {0.001, kLargestLengthFactor}};
+
+DesignState withValue(const BoxAdvice& advice, DesignState s, double v)
+{
+    s.*advice.field = single(v);
+    return s;
+}
 
 // The first typed value of a box, from its value in `s` (a design as the upstream canal
 // leaves it), at which `test` holds; `guess` is a value expected to hold near it. None when
-// no value within the boxes' limit does.
+// no value within the box's range does.
 template <class Test>
 std::optional<double> boxValue(const BoxAdvice& advice, const DesignState& s, double guess, const Test& test)
 {
     using Result = decltype(test(s));
-    return typedValueThatHolds(s.*advice.field, advice.direction, guess,
-                               std::function<Result(double)>([&](double v) {
-                                   DesignState trial = s;
-                                   trial.*advice.field = single(v);
-                                   return test(trial);
-                               }));
+    return typedValueThatHolds(s.*advice.field, advice.direction, guess, advice.range,
+                               std::function<Result(double)>(
+                                   [&](double v) { return test(withValue(advice, s, v)); }));
 }
 
 // "<box> a <value> o más" (or "o menos").
@@ -117,10 +131,76 @@ std::optional<std::string> boxTo(const BoxAdvice& advice, const DesignState& s, 
     return boxText(advice, *value, unit);
 }
 
+// A design as the upstream canal left it, with other values typed, worked out as far as a
+// question about it needs: its approach profile, its basin, each once.
+class Trial {
+public:
+    Trial(const DesignState& s, const BasinChoice& basin) : s_(s), basin_(basin) {}
+
+    const DesignState& inputs() const { return s_; }
+
+    // The control section, the inlet transition and the approach profile complete.
+    bool approachRuns()
+    {
+        if (!approach_) {
+            approach_ = false;
+            try {
+                approached_ = s_;
+                controlSection(approached_);
+                ComputeInletTransitionLength(approached_, Structure::VerticalDrop);
+                run_ = approach(approached_);
+                approach_ = true;
+            } catch (const CalcError&) {
+            }
+        }
+        return *approach_;
+    }
+    bool basinCompletes()
+    {
+        if (!basin_done_)
+            basin_done_ = vertical::basinCompletes(s_, basin_, &nappe_);
+        return *basin_done_;
+    }
+    bool completes() { return approachRuns() && basinCompletes(); }
+
+    bool throughCritical() { return approachRuns() && approachThroughCritical(run_); }
+    bool overWalls() { return approachRuns() && approachOverWalls(approached_, run_); }
+    bool drowned() { return basinCompletes() && nappeDrowned(nappe_); }
+    double deepest() { return approachRuns() ? deepestApproachDepth(approached_, run_) : 0; }
+
+    // A notice the design shows that `shown` lacks.
+    bool brings(const ShownNotices& shown)
+    {
+        return (!shown.throughCritical && throughCritical()) || (!shown.overWalls && overWalls()) ||
+               (!shown.drowned && drowned());
+    }
+    // The same for a pool width tried going `direction`: a narrower pool raises the
+    // approach and the nappe's unit discharge, a wider one brings the approach through its
+    // critical depth; a notice that grows that way is never left behind further on.
+    ValueTest bringsGoing(int direction, const ShownNotices& shown)
+    {
+        const bool grows = direction > 0 ? !shown.throughCritical && throughCritical()
+                                         : (!shown.overWalls && overWalls()) || (!shown.drowned && drowned());
+        if (grows)
+            return ValueTest::HoldsNever;
+        return brings(shown) ? ValueTest::Fails : ValueTest::Holds;
+    }
+
+private:
+    DesignState s_;
+    const BasinChoice& basin_;
+    std::optional<bool> approach_;
+    DesignState approached_;
+    ProfileRun run_;
+    std::optional<bool> basin_done_;
+    VerticalNappe nappe_;
+};
+
 // "baje la Elev. Salida(m) a X o menos o suba la Elev. Inicio de Caída(m) a Y o más": the
 // outlet lowered or the crest raised, each until `holds` does; `byAbout` metres is the
-// first guess of the outlet's change, which the crest then takes.
-std::string fallAdvice(const DesignState& s, double byAbout, const std::function<bool(const DesignState&)>& holds)
+// first guess of the outlet's change, which the crest then takes. None where neither can.
+std::optional<std::string> fallRemedy(const DesignState& s, double byAbout,
+                                      const std::function<bool(const DesignState&)>& holds)
 {
     std::vector<std::string> parts;
     if (const auto outlet = boxValue(kLowerOutlet, s, s.OutletElevation - byAbout, holds)) {
@@ -130,8 +210,89 @@ std::string fallAdvice(const DesignState& s, double byAbout, const std::function
     if (const auto crest = boxValue(kRaiseDropStart, s, s.DropStartElevation + byAbout, holds))
         parts.push_back("suba " + boxText(kRaiseDropStart, *crest));
     if (parts.empty())
-        return "aumente el desnivel entre Elev. Inicio de Caída(m) y Elev. Salida(m)";
+        return std::nullopt;
     return parts.size() == 1 ? parts[0] : parts[0] + " o " + parts[1];
+}
+
+// A fall that completes the design with its nappe free where `shown` has it so. The
+// approach does not change with the fall: its notices stay as the pool width makes them.
+std::optional<std::string> fallThatCompletes(const DesignState& s, double byAbout, const BasinChoice& basin,
+                                             ShownNotices shown)
+{
+    shown.overWalls = true;
+    shown.throughCritical = true;
+    return fallRemedy(s, byAbout, [&](const DesignState& trial) {
+        Trial t(trial, basin);
+        return t.completes() && !t.brings(shown);
+    });
+}
+
+// The upstream freeboard, from the one typed, at which the canal's walls top `deepest`.
+std::optional<double> freeboardAbove(double deepest, double normalDepth, double typed)
+{
+    return typedValueThatHolds(typed, +1, deepest - normalDepth, BoxRange{0, kLargestFreeboard},
+                               [&](double v) { return !(deepest > upstreamWallHeight(normalDepth, v)); });
+}
+
+// A pool width, going the way of `box`, at which `reached` holds and the design completes
+// bringing no notice `shown` lacks; where no width alone does (and `alone` is not asked),
+// the first width at which `reached` holds with what else to type so that the design does:
+// a freeboard over the approach water it brings, a fall that makes the basin or frees the
+// nappe. None where nothing does.
+std::optional<std::string> poolRemedy(const BoxAdvice& box, const DesignState& before, const BasinChoice& basin,
+                                      double guess, const std::function<bool(Trial&)>& reached,
+                                      const ShownNotices& shown, bool alone = false)
+{
+    if (const auto width = boxValue(box, before, guess, [&](const DesignState& trial) {
+            Trial t(trial, basin);
+            if (!reached(t))
+                return ValueTest::Fails;
+            if (!t.completes())
+                return ValueTest::HoldsNever;
+            return t.bringsGoing(box.direction, shown);
+        }))
+        return boxText(box, *width, " m");
+    if (alone)
+        return std::nullopt;
+    // The first width that reaches the goal and makes a basin, else the first that reaches
+    // it: the fall may then make the basin.
+    std::optional<double> width = boxValue(box, before, guess, [&](const DesignState& trial) {
+        Trial t(trial, basin);
+        if (!reached(t))
+            return ValueTest::Fails;
+        return t.completes() ? ValueTest::Holds : ValueTest::HoldsNever;
+    });
+    if (!width)
+        width = boxValue(box, before, guess, [&](const DesignState& trial) {
+            Trial t(trial, basin);
+            return reached(t);
+        });
+    if (!width)
+        return std::nullopt;
+    Trial t(withValue(box, before, *width), basin);
+    std::string text = std::string(box.box) + " a " + threeDecimals(*width) + " m";
+    std::vector<std::string> also;
+    if (!shown.throughCritical && t.throughCritical())
+        return std::nullopt;
+    if (!shown.overWalls && t.overWalls()) {
+        if (!basin.form25)
+            return std::nullopt;
+        const auto freeboard =
+            freeboardAbove(t.deepest(), before.UpstreamNormalDepth, basin.form25->FreeboardUpstream());
+        if (!freeboard)
+            return std::nullopt;
+        also.push_back("aumente " + std::string(kUpstreamFreeboard) + " a " + threeDecimals(*freeboard) +
+                       " m o más");
+    }
+    if (!t.completes() || (!shown.drowned && t.drowned())) {
+        const auto fall = fallThatCompletes(t.inputs(), 0.1, basin, shown);
+        if (!fall)
+            return std::nullopt;
+        also.push_back(*fall);
+    }
+    for (size_t i = 0; i < also.size(); ++i)
+        text += (i + 1 == also.size() ? " y " : ", ") + also[i];
+    return text;
 }
 
 std::string capitalised(std::string text)
@@ -145,44 +306,48 @@ std::string capitalised(std::string text)
 
 std::string basinStopMessage(const VerticalBasinStop& stop, const DesignState& beforeBasin, const BasinChoice& basin)
 {
-    const auto completes = [&](const DesignState& trial) { return basinCompletes(trial, basin); };
     if (stop.kind == VerticalBasinStop::Kind::NoFloorHoldsTheJump) {
         const std::optional<std::string> wider =
-            boxTo(kWiderPool, beforeBasin, 2 * static_cast<double>(beforeBasin.BasinWidth), completes, " m");
+            poolRemedy(kWiderPool, beforeBasin, basin, 2 * static_cast<double>(beforeBasin.BasinWidth),
+                       [](Trial& t) { return t.basinCompletes(); }, ShownNotices{});
         return "La poza no puede contener el resalto hidráulico en todos los caudales de la verificación, de Q a "
                "Q/10: ni con el piso a " +
                numText(kDeepestFloorSteps * kFloorStep) +
                " m bajo la Elev. Salida(m) queda la energía al final del resalto por debajo de la del canal aguas "
                "abajo. " +
-               (wider ? "Aumente " + *wider + "." : std::string("Aumente el Ancho poza(B)."));
+               (wider ? "Aumente " + *wider + "." : std::string(kNoWidthHelps));
     }
     // The least fall written rounded up, and the fall apart from it.
     const double least = std::ceil(stop.least * 1000) / 1000;
+    const std::optional<std::string> fall =
+        fallThatCompletes(beforeBasin, stop.least - stop.fall, basin, ShownNotices{});
     return "La caída con obstáculos no es posible con estos datos: la caída de " + figureApart(stop.fall, least) +
            " m desde la Elev. Inicio de Caída(m) hasta el piso de la poza es menor que el tirante normal aguas "
            "arriba menos 0.694 veces el tirante crítico (" +
-           threeDecimals(least) +
-           " m), fuera del alcance de las relaciones de la poza con bloques. " +
-           capitalised(fallAdvice(beforeBasin, stop.least - stop.fall, completes)) +
-           ", o elija Caída Vertical Sin Obstáculos.";
+           threeDecimals(least) + " m), fuera del alcance de las relaciones de la poza con bloques. " +
+           (fall ? capitalised(*fall) + ", o elija Caída Vertical Sin Obstáculos."
+                 : std::string(kChooseWithoutObstacles));
 }
 
 std::string noJumpMessage(JumpFault fault, const DesignState& s, const DesignState& beforeBasin,
                           const BasinChoice& basin)
 {
-    const auto completes = [&](const DesignState& trial) { return basinCompletes(trial, basin); };
     const double y1 = s.JumpDepth1;
     const double y2 = s.JumpDepth2;
     if (fault == JumpFault::BasinTooShort && basin.withoutObstacles) {
-        // The factor alone makes the length: the floor and the jump stay as they are.
+        // The factor alone makes the length: the floor, the jump and the approach stay as
+        // they are.
         const std::optional<double> K =
-            boxValue(kLongerBasin, beforeBasin, std::ceil(kShortestBasin / (y2 - y1) * 1000) / 1000, completes);
+            boxValue(kLongerBasin, beforeBasin, std::ceil(kShortestBasin / (y2 - y1) * 1000) / 1000,
+                     [&](const DesignState& trial) { return basinCompletes(trial, basin); });
         return "La longitud de la poza, K (Y2 - Y1) = " + figureApart(s.BasinLength, kShortestBasin) +
                " m, es menor de 1 cm: el factor " + kLengthFactor + " es demasiado pequeño. " +
-               (K ? "Auméntelo a " + threeDecimals(*K) + " o más." : std::string("Auméntelo."));
+               (K ? "Auméntelo a " + threeDecimals(*K) + " o más."
+                  : "Ni con el mayor factor, " + numText(kLargestLengthFactor) + ", llega la poza a 1 cm.");
     }
     const std::optional<std::string> narrower =
-        boxTo(kNarrowerPool, beforeBasin, static_cast<double>(beforeBasin.BasinWidth) / 2, completes, " m");
+        poolRemedy(kNarrowerPool, beforeBasin, basin, static_cast<double>(beforeBasin.BasinWidth) / 2,
+                   [](Trial& t) { return t.basinCompletes(); }, ShownNotices{});
     const auto [Y1, Y2] = depthsApart(y1, y2, kSequentDepthMargin);
     const std::string cause =
         fault == JumpFault::DepthsTooClose
@@ -192,15 +357,16 @@ std::string noJumpMessage(JumpFault fault, const DesignState& s, const DesignSta
                   " m, es menor de 1 cm"
             : "la poza, L1 + L2 + L3 = " + figureApart(s.StructureLength, kShortestBasin) + " m, es menor de 1 cm";
     return kNoJumpAtDropPrefix + cause + "; el caudal es muy pequeño para el ancho de la poza. " +
-           (narrower ? "Reduzca " + *narrower + "." : std::string("Reduzca el Ancho poza(B)."));
+           (narrower ? "Reduzca " + *narrower + "." : std::string(kNoWidthHelps));
 }
 
 std::string floorBlocksWithoutRoomMessage(const DesignState& s, const DesignState& beforeBasin,
-                                          const Form25Parameters& form25)
+                                          const BasinChoice& basin)
 {
+    const Form25Parameters& form25 = *basin.form25;
     // Only the control section's critical depth and the pool's width size the row.
-    const auto hasRoom = [&](const DesignState& trial) {
-        DesignState t = trial;
+    const auto hasRoom = [&](Trial& trial) {
+        DesignState t = trial.inputs();
         try {
             controlSection(t);
             return floorBlockRowHasRoom(t, form25);
@@ -212,78 +378,55 @@ std::string floorBlocksWithoutRoomMessage(const DesignState& s, const DesignStat
     // B^(5/3) = 0.4·(Q²/g)^(1/3).
     const double Q = s.Discharge;
     const double guess = std::pow(0.4 * std::cbrt(Q * Q / kGravity), 0.6);
-    const std::optional<std::string> wider = boxTo(kWiderPool, beforeBasin, guess, hasRoom, " m");
+    const std::optional<std::string> wider = poolRemedy(kWiderPool, beforeBasin, basin, guess, hasRoom, ShownNotices{});
     const double width = static_cast<double>(s.BasinWidth) + 2.0 * s.LateralContraction;
     const double height = MinBlockHeight(form25).raise(0.8 * static_cast<double>(s.ControlDepth));
     return "La poza con bloques no tiene lugar para un bloque del piso: el ancho entre sus muros, " +
            threeDecimals(width) + " m, no llega a la mitad de la altura de los bloques, " + threeDecimals(height) +
            " m, y el número de bloques se redondea a 0. " +
-           (wider ? "Aumente " + *wider : std::string("Aumente el Ancho poza(B)")) +
-           ", o elija Caída Vertical Sin Obstáculos.";
+           (wider ? "Aumente " + *wider + ", o elija Caída Vertical Sin Obstáculos."
+                  : std::string(kChooseWithoutObstacles));
 }
 
 std::string drownedNappeWarning(const DesignState& s, const VerticalNappe& nappe, const DesignState& beforeBasin,
-                                const BasinChoice& basin)
+                                const BasinChoice& basin, const ShownNotices& shown)
 {
-    const auto falls = [&](const DesignState& trial) {
-        VerticalNappe n;
-        return basinCompletes(trial, basin, &n) && !(n.dropNumber > 1);
-    };
     // The drop number falls to 1 at a fall of the critical depth of its unit discharge; the
     // fall to the floor grows at least as fast as the drop.
     const double freeFall = nappe.fall * std::cbrt(nappe.dropNumber);
-    const auto [pool, fall] = figuresApart(s.PoolDepth, nappe.fall);
+    ShownNotices others = shown;
+    others.drowned = false;
+    const std::optional<std::string> fall = fallThatCompletes(beforeBasin, freeFall - nappe.fall, basin, others);
+    const auto [pool, fallText] = figuresApart(s.PoolDepth, nappe.fall);
     return "La lámina vertiente queda ahogada: el colchón de agua bajo la lámina (Yp = " + pool +
-           " m) sobrepasa la altura de caída (" + fall +
+           " m) sobrepasa la altura de caída (" + fallText +
            " m), fuera del alcance del método, y su ventilación no tiene sentido. " +
-           capitalised(fallAdvice(beforeBasin, freeFall - nappe.fall, falls)) + ".";
+           capitalised(fall ? *fall : "aumente el desnivel entre Elev. Inicio de Caída(m) y Elev. Salida(m)") + ".";
 }
 
 std::string approachThroughCriticalWarning(const DesignState& s, const DesignState& beforeBasin,
-                                          const BasinChoice& basin)
+                                          const BasinChoice& basin, const ShownNotices& shown)
 {
-    // A narrower pool raises the brink's critical energy and with it the approach's; it must
-    // still make a basin, and a pool too narrow for one stays so narrower still.
-    const auto subcritical = [&](const DesignState& trial) {
-        DesignState t = trial;
-        try {
-            controlSection(t);
-            ComputeInletTransitionLength(t, Structure::VerticalDrop);
-            if (approach(t, true).tookCriticalDepth)
-                return ValueTest::Fails;
-        } catch (const CalcError&) {
-            return ValueTest::Fails;
-        }
-        return basinCompletes(trial, basin) ? ValueTest::Holds : ValueTest::HoldsNever;
-    };
+    // A narrower pool raises the brink's critical energy and with it the approach's; the
+    // approach water then stands deeper against the canal's walls, and the nappe falls
+    // with more water.
     // First guess: the pool whose brink's critical energy, 1.5·yc, is the canal's own.
     const double canalEnergy = s.UpstreamNormalDepth + velocityHead(s.UpstreamVelocity);
     const double brinkDepth = canalEnergy / 1.5;
     const double guess = s.Discharge / std::sqrt(kGravity * brinkDepth * brinkDepth * brinkDepth);
-    const std::optional<std::string> narrower = boxTo(kNarrowerPool, beforeBasin, guess, subcritical, " m");
+    const std::optional<std::string> narrower = poolRemedy(
+        kNarrowerPool, beforeBasin, basin, guess, [](Trial& t) { return t.approachRuns() && !t.throughCritical(); },
+        shown);
     return std::string(kApproachThroughCriticalMessage) + ". " +
-           (narrower ? "Reduzca " + *narrower + "." : std::string("Reduzca el Ancho poza(B)."));
+           (narrower ? "Reduzca " + *narrower + "." : std::string(kNoWidthHelps));
 }
 
 std::string approachOverWallsWarning(const DesignState& s, double deepest, const DesignState& beforeBasin,
-                                     const Form25Parameters& form25, const BasinChoice& basin)
+                                     const Form25Parameters& form25, const BasinChoice& basin,
+                                     const ShownNotices& shown)
 {
-    // A wider pool lowers the approach; it must still make a basin, and once the approach is
-    // below the walls a wider pool only makes a basin harder (the blocks' relations need a
-    // fall of more critical depths, the jump's depths and length shrink).
-    const auto belowWalls = [&](const DesignState& trial) {
-        DesignState t = trial;
-        try {
-            controlSection(t);
-            ComputeInletTransitionLength(t, Structure::VerticalDrop);
-            const ProfileRun run = approach(t);
-            if (deepestApproachDepth(t, run) > t.UpstreamWallHeight)
-                return ValueTest::Fails;
-        } catch (const CalcError&) {
-            return ValueTest::Fails;
-        }
-        return basinCompletes(trial, basin) ? ValueTest::Holds : ValueTest::HoldsNever;
-    };
+    // A wider pool lowers the approach; it must still make a basin, and may bring the
+    // approach through its critical depth.
     // First guess: the pool whose brink's critical energy, 1.5·yc, is that of the canal's
     // water standing at its walls.
     const double wall = s.UpstreamWallHeight;
@@ -292,12 +435,15 @@ std::string approachOverWallsWarning(const DesignState& s, double deepest, const
     const double brinkDepth = (wall + wallHead) / 1.5;
     const double guess = s.Discharge / std::sqrt(kGravity * brinkDepth * brinkDepth * brinkDepth);
     std::vector<std::string> remedies;
-    if (auto wider = boxTo(kWiderPool, beforeBasin, guess, belowWalls, " m"))
+    ShownNotices others = shown;
+    others.overWalls = false;
+    // Where the freeboard alone does, a width is named only where it alone does too.
+    const auto freeboard = freeboardAbove(deepest, s.UpstreamNormalDepth, form25.FreeboardUpstream());
+    if (auto wider = poolRemedy(kWiderPool, beforeBasin, basin, guess,
+                                [](Trial& t) { return t.approachRuns() && !t.overWalls(); }, others,
+                                freeboard.has_value()))
         remedies.push_back(*wider);
-    const double yn = s.UpstreamNormalDepth;
-    if (auto freeboard = typedValueThatHolds(form25.FreeboardUpstream(), +1, deepest - yn, [&](double v) {
-            return !(deepest > upstreamWallHeight(yn, v));
-        }))
+    if (freeboard)
         remedies.push_back(std::string(kUpstreamFreeboard) + " a " + threeDecimals(*freeboard) + " m o más");
     const auto [depthText, wallText] = figuresApart(deepest, wall);
     std::string text = "El agua de aproximación sobrepasa los muros del canal aguas arriba: tirante de " + depthText +
@@ -307,7 +453,8 @@ std::string approachOverWallsWarning(const DesignState& s, double deepest, const
                ".";
     if (remedies.size() == 1)
         return text + "Aumente " + remedies[0] + ".";
-    return text + "La poza es demasiado angosta para el caudal: aumente el Ancho poza(B).";
+    return text + "Ni un Ancho poza(B) mayor ni " + kUpstreamFreeboard + " de hasta " +
+           numText(kLargestFreeboard) + " m lo evitan sin otro aviso o una poza que no contiene el resalto.";
 }
 
 } // namespace torlena::vertical

@@ -18,6 +18,14 @@ extern const char* const kNoJumpAtDropPrefix;
 // critical depth; the pool width to type follows.
 extern const char* const kApproachThroughCriticalMessage;
 
+// The notices a completed design shows. A value a message names brings none of the others:
+// where a value alone would, the message names with it what keeps them away.
+struct ShownNotices {
+    bool throughCritical = false;
+    bool drowned = false;
+    bool overWalls = false;
+};
+
 // The stop of a basin that cannot be built (no floor within 50 m holds the jump at every
 // discharge of the check; floor blocks on too small a fall for their relations).
 // `beforeBasin` is the design as the upstream canal left it.
@@ -29,23 +37,25 @@ std::string noJumpMessage(JumpFault fault, const DesignState& state, const Desig
 
 // The stop of a basin with floor blocks too narrow for one block (the width between its
 // walls under half a block height, so that the count rounds to 0); `state` as the basin
-// left it. It names the least pool width with room for one block.
+// left it, `basin` with the parameter window. It names the least pool width with room for
+// one block at which the design completes.
 std::string floorBlocksWithoutRoomMessage(const DesignState& state, const DesignState& beforeBasin,
-                                          const Form25Parameters& form25);
+                                          const BasinChoice& basin);
 
 // The notice of a completed design whose nappe is drowned (its drop number above 1).
 std::string drownedNappeWarning(const DesignState& state, const VerticalNappe& nappe,
-                                const DesignState& beforeBasin, const BasinChoice& basin);
+                                const DesignState& beforeBasin, const BasinChoice& basin, const ShownNotices& shown);
 
 // The notice of a completed design whose approach profile passes through its critical depth
 // (the pool wider than the section that controls the flow), with the pool width at which it
 // no longer does.
 std::string approachThroughCriticalWarning(const DesignState& state, const DesignState& beforeBasin,
-                                          const BasinChoice& basin);
+                                          const BasinChoice& basin, const ShownNotices& shown);
 
 // The notice of a completed design whose approach water, `deepest` metres at its deepest,
 // rises above the upstream canal's walls.
 std::string approachOverWallsWarning(const DesignState& state, double deepest, const DesignState& beforeBasin,
-                                     const Form25Parameters& form25, const BasinChoice& basin);
+                                     const Form25Parameters& form25, const BasinChoice& basin,
+                                     const ShownNotices& shown);
 
 } // namespace torlena::vertical

@@ -147,7 +147,7 @@ CalculationOutcome CalculateVerticalDrop(const VerticalDropBoxes& boxes, const F
         // A basin with floor blocks must have room for one: the drawing and the export lay
         // the row out over its count.
         if (!basin.withoutObstacles && !floorBlockRowHasRoom(s, form25))
-            throw VerticalDropOutsideMethod(floorBlocksWithoutRoomMessage(s, beforeBasin, form25));
+            throw VerticalDropOutsideMethod(floorBlocksWithoutRoomMessage(s, beforeBasin, basin));
 
         downstreamWall(form25, s);
         ComputeOutletTransitionLength(s, Structure::VerticalDrop);
@@ -165,13 +165,15 @@ CalculationOutcome CalculateVerticalDrop(const VerticalDropBoxes& boxes, const F
             } catch (const CalcError&) {
             }
         }
-        if (outcome.profile.tookCriticalDepth)
-            warnings.push_back(approachThroughCriticalWarning(s, beforeBasin, basin));
-        if (nappe.dropNumber > 1)
-            warnings.push_back(drownedNappeWarning(s, nappe, beforeBasin, basin));
-        const double deepest = deepestApproachDepth(s, outcome.profile);
-        if (deepest > s.UpstreamWallHeight)
-            warnings.push_back(approachOverWallsWarning(s, deepest, beforeBasin, form25, basin));
+        const ShownNotices shown{approachThroughCritical(outcome.profile), nappeDrowned(nappe),
+                                 approachOverWalls(s, outcome.profile)};
+        if (shown.throughCritical)
+            warnings.push_back(approachThroughCriticalWarning(s, beforeBasin, basin, shown));
+        if (shown.drowned)
+            warnings.push_back(drownedNappeWarning(s, nappe, beforeBasin, basin, shown));
+        if (shown.overWalls)
+            warnings.push_back(approachOverWallsWarning(s, deepestApproachDepth(s, outcome.profile), beforeBasin,
+                                                        form25, basin, shown));
     } catch (const VerticalDropOutsideMethod& e) {
         outcome.statusPanel1 = basinDisplay.statusPanel1;
         messages.inform(e.what());

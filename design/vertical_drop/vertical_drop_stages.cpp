@@ -82,6 +82,21 @@ double deepestApproachDepth(const DesignState& s, const ProfileRun& profile)
     return deepest;
 }
 
+bool approachThroughCritical(const ProfileRun& profile)
+{
+    return profile.tookCriticalDepth;
+}
+
+bool approachOverWalls(const DesignState& s, const ProfileRun& profile)
+{
+    return deepestApproachDepth(s, profile) > s.UpstreamWallHeight;
+}
+
+bool nappeDrowned(const VerticalNappe& nappe)
+{
+    return nappe.dropNumber > 1;
+}
+
 ProfileRun approach(DesignState& s, bool untilCriticalDepth)
 {
     s.ControlSectionLength = single(round05(3.5 * s.ControlDepth));

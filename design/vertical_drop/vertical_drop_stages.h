@@ -62,4 +62,12 @@ ProfileRun approach(DesignState& state, bool untilCriticalDepth = false);
 // control section.
 double deepestApproachDepth(const DesignState& state, const ProfileRun& profile);
 
+// What a completed design tells about itself, each decided here alone: the calculation's
+// notices and the values their remedies try.
+bool approachThroughCritical(const ProfileRun& profile);
+// The approach water above the upstream canal's walls.
+bool approachOverWalls(const DesignState& state, const ProfileRun& profile);
+// The nappe drowned: the pool under it deeper than its fall (its drop number above 1).
+bool nappeDrowned(const VerticalNappe& nappe);
+
 } // namespace torlena::vertical

@@ -56,6 +56,19 @@ TEST(TypedValueSearch, NoneWhereNothingHolds)
     EXPECT_FALSE(typedValueThatHolds(1, +1, 3, neverBeyondTwo).has_value());
 }
 
+// A box's range bounds the answer: a condition that first holds outside it has none, one
+// that holds at the range's end has that end.
+TEST(TypedValueSearch, StaysWithinTheBoxRange)
+{
+    const BoxRange widths{0.01, 1e6};
+    const BoxRange freeboards{0, 100};
+    EXPECT_FALSE(typedValueThatHolds(1, -1, 0.5, widths, [](double v) { return v <= -300.976; }).has_value());
+    EXPECT_DOUBLE_EQ(typedValueThatHolds(1, -1, 0.5, widths, [](double v) { return v <= 0.01; }).value(), 0.01);
+    EXPECT_FALSE(typedValueThatHolds(0.2, +1, 150, freeboards, [](double v) { return v >= 100.0005; }).has_value());
+    EXPECT_DOUBLE_EQ(typedValueThatHolds(0.2, +1, 150, freeboards, [](double v) { return v >= 99.9995; }).value(),
+                     100);
+}
+
 // Between a value that fails and one that will never hold lies the one that holds.
 TEST(TypedValueSearch, FindsAWindowBeforeItCloses)
 {

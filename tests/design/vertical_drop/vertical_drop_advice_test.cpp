@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <regex>
 #include <string>
@@ -80,6 +82,22 @@ Design withFactor(Design d, const char* K)
     return d;
 }
 
+Design withPipes(Design d, const char* material, const char* length, const char* inches)
+{
+    d.form25.selectPipes();
+    d.form25.ventPipeMaterial = material;
+    d.form25.ventPipeLength = length;
+    d.form25.ventPipeDiameter = inches;
+    return d;
+}
+
+Design withContraction(Design d, const char* contraction, const char* upstreamFreeboard)
+{
+    d.form25.lateralContraction = contraction;
+    d.form25.freeboardUpstream = upstreamFreeboard;
+    return d;
+}
+
 CalculationEnd run(const Design& d, Shown& shown)
 {
     DesignState state;
@@ -87,22 +105,54 @@ CalculationEnd run(const Design& d, Shown& shown)
 }
 
 // A value a message names: the box, as the message calls it, the text to type, and whether
-// a larger (+1) or a smaller (−1) value holds too.
+// a larger (+1) or a smaller (−1) value holds too (0: the value itself, typed with others).
 struct Named {
     std::string box;
     std::string value;
     int direction;
 };
 
-std::vector<Named> namedValues(const std::string& text)
+// The values a message names, in the groups typed together: values joined by "y" or by a
+// comma go together; "o" starts an alternative to the last value named, ", o" one to all
+// named before.
+std::vector<std::vector<Named>> namedGroups(const std::string& text)
 {
     static const std::regex named(
         "(la Elev\\. Salida\\(m\\)|la Elev\\. Inicio de Caída\\(m\\)|el Ancho poza\\(B\\)|\"En canal aguas arriba:\""
-        "[^.]*Ventilación\"|Auméntelo) a ([0-9.]+)( m)? o (más|menos)");
-    std::vector<Named> values;
-    for (std::sregex_iterator it(text.begin(), text.end(), named), end; it != end; ++it)
-        values.push_back({(*it)[1], (*it)[2], (*it)[4] == "más" ? +1 : -1});
-    return values;
+        "[^.]*Ventilación\"|Auméntelo) a (-?[0-9.]+)( m)?( o (más|menos))?");
+    std::vector<std::vector<Named>> groups;
+    std::vector<Named> current;
+    size_t end = std::string::npos;
+    for (std::sregex_iterator it(text.begin(), text.end(), named), last; it != last; ++it) {
+        const Named n{(*it)[1], (*it)[2], !(*it)[4].matched ? 0 : (*it)[5] == "más" ? +1 : -1};
+        const std::string between =
+            end == std::string::npos ? "" : text.substr(end, static_cast<size_t>(it->position()) - end);
+        if (!current.empty() && between.rfind(", o ", 0) == 0) {
+            groups.push_back(current);
+            current.clear();
+        } else if (!current.empty() && between.rfind(" o ", 0) == 0) {
+            groups.push_back(current);
+            current.pop_back();
+        }
+        current.push_back(n);
+        end = static_cast<size_t>(it->position() + it->length());
+    }
+    if (!current.empty())
+        groups.push_back(current);
+    return groups;
+}
+
+// The range of the box a message names.
+bool withinRange(const Named& n)
+{
+    const double v = std::stod(n.value);
+    if (n.box == "el Ancho poza(B)")
+        return v >= 0.01 && v <= 1e6;
+    if (n.box == "Auméntelo")
+        return v > 0 && v <= 100;
+    if (n.box.rfind("\"En canal", 0) == 0)
+        return v >= 0 && v <= 100;
+    return std::fabs(v) <= 1e6;
 }
 
 // The design with `value` typed into the box a message names.
@@ -121,6 +171,13 @@ Design typing(Design d, const std::string& box, const std::string& value)
     return d;
 }
 
+Design typing(Design d, const std::vector<Named>& group)
+{
+    for (const Named& n : group)
+        d = typing(d, n.box, n.value);
+    return d;
+}
+
 std::string thousandthShort(const Named& n)
 {
     char text[64];
@@ -134,10 +191,30 @@ struct AdviceCase {
     CalculationEnd end; // of the design as typed
     const char* head;   // how its message starts
     std::vector<std::string> boxes; // the boxes it names, in order
+    // Notices the completed design may show once a value is typed: those of its approach,
+    // which a fall named by a stop does not change.
+    std::vector<std::string> approachNotices = {};
 };
+
+// How the notices of a completed design start.
+const std::array<const char*, 3> kNoticeHeads = {
+    "El perfil de aproximación pasa por el tirante crítico antes de la caída", "La lámina vertiente queda ahogada",
+    "El agua de aproximación sobrepasa los muros del canal aguas arriba"};
+
+std::vector<std::string> noticesShown(const Shown& shown)
+{
+    std::vector<std::string> heads;
+    for (const char* head : kNoticeHeads)
+        if (shown.startingWith(head))
+            heads.push_back(head);
+    return heads;
+}
 
 class VerticalDropAdvice : public ::testing::TestWithParam<AdviceCase> {};
 
+// Typed as the message says, each group of values completes the design without the message
+// and without a notice the design did not show before; a single value a thousandth short
+// keeps the notice, or a stop.
 TEST_P(VerticalDropAdvice, EveryValueNamedMakesTheDesignComplete)
 {
     const AdviceCase& c = GetParam();
@@ -145,25 +222,44 @@ TEST_P(VerticalDropAdvice, EveryValueNamedMakesTheDesignComplete)
     EXPECT_EQ(run(c.design, shown), c.end);
     const std::string* message = shown.startingWith(c.head);
     ASSERT_NE(message, nullptr) << (shown.texts.empty() ? "" : shown.texts.back());
-    const std::vector<Named> named = namedValues(*message);
+    const std::vector<std::string> before = noticesShown(shown);
+    const std::vector<std::vector<Named>> groups = namedGroups(*message);
     std::vector<std::string> boxes;
-    for (const Named& n : named)
-        boxes.push_back(n.box.rfind("\"En canal", 0) == 0 ? "\"En canal aguas arriba:\"" : n.box);
+    for (const std::vector<Named>& group : groups)
+        for (const Named& n : group) {
+            const std::string box = n.box.rfind("\"En canal", 0) == 0 ? "\"En canal aguas arriba:\"" : n.box;
+            if (std::find(boxes.begin(), boxes.end(), box) == boxes.end())
+                boxes.push_back(box);
+            EXPECT_TRUE(withinRange(n)) << n.box << " " << n.value;
+        }
     EXPECT_EQ(boxes, c.boxes) << *message;
 
-    for (const Named& n : named) {
+    for (const std::vector<Named>& group : groups) {
+        std::string typed;
+        for (const Named& n : group)
+            typed += n.box + " " + n.value + "; ";
         Shown atValue;
-        EXPECT_EQ(run(typing(c.design, n.box, n.value), atValue), CalculationEnd::Completed)
-            << n.box << " " << n.value << ": " << (atValue.texts.empty() ? "" : atValue.texts.back());
-        EXPECT_EQ(atValue.startingWith(c.head), nullptr) << n.box << " " << n.value;
+        EXPECT_EQ(run(typing(c.design, group), atValue), CalculationEnd::Completed)
+            << typed << (atValue.texts.empty() ? "" : atValue.texts.back());
+        EXPECT_EQ(atValue.startingWith(c.head), nullptr) << typed;
+        for (const std::string& head : noticesShown(atValue))
+            EXPECT_TRUE(std::find(before.begin(), before.end(), head) != before.end() ||
+                        std::find(c.approachNotices.begin(), c.approachNotices.end(), head) !=
+                            c.approachNotices.end())
+                << typed << head;
+        if (group.size() != 1 || group[0].direction == 0)
+            continue;
         // A stop may give way to another one a thousandth short of its value (a pool just
-        // wide enough for the jump's depths may still be too short): the design stops.
+        // wide enough for the jump's depths may still be too short): the design stops, or
+        // completes with a notice the value named keeps away.
+        const Named& n = group[0];
         Shown shortOfIt;
         const CalculationEnd end = run(typing(c.design, n.box, thousandthShort(n)), shortOfIt);
         if (c.end == CalculationEnd::Completed)
             EXPECT_NE(shortOfIt.startingWith(c.head), nullptr) << n.box << " " << thousandthShort(n);
         else
-            EXPECT_NE(end, CalculationEnd::Completed) << n.box << " " << thousandthShort(n);
+            EXPECT_TRUE(end != CalculationEnd::Completed || !noticesShown(shortOfIt).empty())
+                << n.box << " " << thousandthShort(n);
     }
 }
 
@@ -176,6 +272,7 @@ const std::string kOutlet = "la Elev. Salida(m)";
 const std::string kCrest = "la Elev. Inicio de Caída(m)";
 const std::string kPool = "el Ancho poza(B)";
 const std::string kFreeboard = "\"En canal aguas arriba:\"";
+const char* const kNoRoom = "La poza con bloques no tiene lugar para un bloque del piso";
 const char* const kThroughCritical = "El perfil de aproximación pasa por el tirante crítico antes de la caída";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -208,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(
         AdviceCase{"BlocksOutsideTheirRelations",
                    typed("17.787", {"4.381", "1", "0.018", "0.000548777"}, {"4.381", "1", "0.018", "0.000548777"},
                          "7.356", "3080.2", "3079.04", true, true),
-                   CalculationEnd::OutsideMethod, kBlocksOutside, {kOutlet, kCrest}},
+                   CalculationEnd::OutsideMethod, kBlocksOutside, {kOutlet, kCrest}, {kThroughCritical}},
         // 1000 m³/s through a 1-m pool: no floor within 50 m holds the jump.
         AdviceCase{"NoFloorWithoutObstacles",
                    typed("1000", {"100", "0", "0.03", "0.0001"}, {"100", "0", "0.03", "0.0001"}, "1", "110", "100",
@@ -238,6 +335,36 @@ INSTANTIATE_TEST_SUITE_P(
                    typed("1", {"1", "1.5", "0.015", "0.001"}, {"1", "1.5", "0.015", "0.001"}, "2", "102", "100",
                          false, false),
                    CalculationEnd::Completed, kThroughCritical, {kPool}},
+        // No inlet transition: the 1.795-m pool's rectangle meets the canal (b 0.805, Z 1) at
+        // once, and the 0.271 m of energy the approach brings there is short of the 0.381 m
+        // the canal needs at its critical depth.
+        AdviceCase{"ApproachThroughCriticalAtOnce",
+                   typed("0.429", {"0.805", "1", "0.012", "0.000320668"}, {"1.018", "1.5", "0.015", "0.000624698"},
+                         "1.795", "1794.84", "1789.33", false, false),
+                   CalculationEnd::Completed, kThroughCritical, {kPool}},
+        // A pool narrow enough to be the control raises the approach over the canal's walls,
+        // which stand at its normal depth (no freeboard): no width clears both, so the
+        // freeboard is named with the width.
+        AdviceCase{"ApproachWidthWithTheFreeboardItNeeds",
+                   withContraction(typed("6.806", {"2.078", "2", "0.012", "0.00152669"},
+                                         {"2.078", "2", "0.012", "0.00152669"}, "4.136", "1564.84", "1563.99",
+                                         false, false),
+                                   "0", "0"),
+                   CalculationEnd::Completed, kThroughCritical, {kPool, kFreeboard}},
+        // 52 l/s into a pool 19 m wide over a 2-cm fall: the width named stays a width.
+        AdviceCase{"ApproachWidthWithinTheBox",
+                   withPipes(typed("0.05179", {"7.186", "3", "0.011", "0.002954"}, {"28.74", "2", "0.02", "0.005788"},
+                                   "18.96", "1068.09", "1068.07", false, false),
+                             "Tubería de Fierro", "1", "4"),
+                   CalculationEnd::Completed, kThroughCritical, {kPool}},
+        // 10.8 m³/s through a 0.365-m pool of floor blocks: a pool with room for a block
+        // leaves the blocks too small a fall for their relations at any width, so the fall
+        // is named with the width.
+        AdviceCase{"FloorBlocksWithoutRoom",
+                   withPipes(typed("10.837", {"3.448", "0", "0.02", "0.000215953"},
+                                   {"3.448", "0", "0.02", "0.000215953"}, "0.365", "461.56", "461.24", true, false),
+                             "Tubería de Fierro", "2", "2.5"),
+                   CalculationEnd::OutsideMethod, kNoRoom, {kPool, kOutlet, kCrest}},
         // 1 l/s in a 1-km pool: the jump's depths are fractions of a millimetre apart.
         AdviceCase{"DepthsTooClose",
                    typed("0.001", {"1", "1", "0.015", "0.001"}, {"1", "1", "0.015", "0.001"}, "1000", "102", "100",
