@@ -93,6 +93,9 @@ std::optional<std::string> checkBoxes(const std::vector<BoxCheck>& checks, doubl
         case BoxRule::ZeroOrMore:
             if (!(value >= 0))
                 return named("Ingrese un valor mayor o igual a cero en ", check.label);
+            if (value > 0 && value < check.least)
+                return "Ingrese 0 o un valor mayor o igual a " + limitText(check.least) + " en " +
+                       std::string(check.label);
             if (check.most > 0 && value > check.most)
                 return atMost(check);
             break;
@@ -102,15 +105,9 @@ std::optional<std::string> checkBoxes(const std::vector<BoxCheck>& checks, doubl
             if (value < check.least)
                 return atLeast(check);
             break;
-        case BoxRule::AboveZeroUpTo:
-            if (!(value > 0 && value <= check.most))
-                return "Ingrese un valor mayor que cero y menor o igual a " + numText(check.most) + " en " +
-                       std::string(check.label);
-            break;
         }
-        // Within the rule's own side of 0; the angle and the text height have their own limits.
-        const bool ownLimit = check.rule == BoxRule::Angle || check.rule == BoxRule::AboveZeroUpTo;
-        if (std::fabs(value) > largest && !ownLimit) {
+        // Within the rule's own side of 0; an angle has its own limits.
+        if (std::fabs(value) > largest && check.rule != BoxRule::Angle) {
             const std::string most = numText(largest);
             if (check.rule == BoxRule::AboveZero || check.rule == BoxRule::ZeroOrMore)
                 return "Ingrese un valor menor o igual a " + most + " en " + std::string(check.label);

@@ -18,7 +18,6 @@ enum class BoxRule {
     AboveZero,     // discharge, Manning's n, length factors
     ZeroOrMore,    // widths, side slopes, ramp slopes, submergence, freeboards
     Angle,         // a transition angle: above 0 and below 90 degrees
-    AboveZeroUpTo, // above 0 and at most `most` (a text height)
     AsTyped,       // read as it always was, empty or wordy alike; only a stray comma or a
                    // number too large to calculate with refused
 };
@@ -27,10 +26,10 @@ struct BoxCheck {
     std::string_view text;  // the box's text as typed
     std::string_view label; // the box's caption, as the message names it
     BoxRule rule;
-    double most = 0;        // the largest value AboveZeroUpTo takes; for another rule, when
-                            // above 0, the largest value the box takes
+    double most = 0;        // when above 0, the largest value the box takes
     double least = 0;       // when above 0, the least value an AboveZero box or an angle
-                            // takes (0 and below keep the rule's own message)
+                            // takes (0 and below keep the rule's own message), and the
+                            // least a ZeroOrMore box takes above 0
 };
 
 // The largest size of a value that the calculators, the design windows and the

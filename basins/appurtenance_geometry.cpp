@@ -29,17 +29,24 @@ AppurtenanceGeometry appurtenanceGeometry(const BasinAppurtenances& set, const A
     const double y0 = at.planAxisY - in.B / 2;
     const double h1 = set.chute.height;
 
-    g.profiles.push_back({{xb, eb}, {xb, eb + h1}, {xb - in.Z1 * h1, eb + h1}, {xb, eb}});
-    if (set.hasBaffles())
+    // A row that is not drawn (no room for one element, or too many) leaves out its
+    // profile with its footprints.
+    const bool chute = set.chuteRowDrawn();
+    const bool baffles = set.baffleRowDrawn();
+    const bool dentates = set.dentateRowDrawn();
+    if (chute)
+        g.profiles.push_back({{xb, eb}, {xb, eb + h1}, {xb - in.Z1 * h1, eb + h1}, {xb, eb}});
+    if (baffles)
         g.profiles.push_back(slopedBackProfile(xb, eb, set.baffleX, set.baffle.height));
-    if (set.hasDentates())
+    if (dentates)
         g.profiles.push_back(slopedBackProfile(xb, eb, in.LB, set.dentate.height));
 
-    addFootprints(g.footprints, xb - in.Z1 * h1, xb, y0, chuteBlockLayout(set, in.B));
-    if (set.hasBaffles())
+    if (chute)
+        addFootprints(g.footprints, xb - in.Z1 * h1, xb, y0, chuteBlockLayout(set, in.B));
+    if (baffles)
         addFootprints(g.footprints, xb + set.baffleX, xb + set.baffleX + 1.2 * set.baffle.height, y0,
                       baffleBlockLayout(set));
-    if (set.hasDentates())
+    if (dentates)
         addFootprints(g.footprints, xb + in.LB, xb + in.LB + 1.2 * set.dentate.height, y0, dentateLayout(set));
     return g;
 }
@@ -56,17 +63,30 @@ AppurtenanceInputs appurtenanceInputs(const DesignState& state, Structure struct
     return in;
 }
 
+std::optional<BasinAppurtenances> chosenBasinAppurtenances(const DesignState& state, const Form2Parameters& form2,
+                                                           Structure structure)
+{
+    const std::optional<AppurtenanceType> type = basinBlocksOf(structure, state.BasinType).appurtenances;
+    if (!type)
+        return std::nullopt;
+    return basinAppurtenances(*type, appurtenanceInputs(state, structure), MinBlockHeight(form2));
+}
+
 bool basinAppurtenanceGeometry(const DesignState& state, const Form2Parameters& form2,
                                Structure structure, const BasinPlacement& at,
                                AppurtenanceGeometry& geometry)
 {
-    const std::optional<AppurtenanceType> type = basinBlocksOf(structure, state.BasinType).appurtenances;
-    if (!type)
+    const std::optional<BasinAppurtenances> set = chosenBasinAppurtenances(state, form2, structure);
+    if (!set)
         return false;
-    const AppurtenanceInputs in = appurtenanceInputs(state, structure);
-    const BasinAppurtenances set = basinAppurtenances(*type, in, MinBlockHeight(form2), ZeroCount::Fails);
-    geometry = appurtenanceGeometry(set, in, at);
+    geometry = appurtenanceGeometry(*set, appurtenanceInputs(state, structure), at);
     return true;
+}
+
+std::string basinBlocksNotDrawn(const DesignState& state, const Form2Parameters& form2, Structure structure)
+{
+    const std::optional<BasinAppurtenances> set = chosenBasinAppurtenances(state, form2, structure);
+    return set ? rowsNotDrawnText(set->rows(appurtenanceInputs(state, structure).B)) : std::string();
 }
 
 std::vector<VertexList> appurtenancePolylines(const AppurtenanceGeometry& geometry)

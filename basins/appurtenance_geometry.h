@@ -9,6 +9,8 @@
 #include "app/world_geometry.h"
 #include "basins/appurtenances.h"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace torlena {
@@ -36,8 +38,8 @@ struct BasinPlacement {
     double planAxisY = 0;    // the plan's centre line; the first side wall lies B/2 below it
 };
 
-// Profiles and footprints of an evaluated (strict) dimension set. One profile of each
-// kind whatever the counts; the dentate profile also for a dentate count of 0.
+// Profiles and footprints of an evaluated dimension set: one profile of each row that
+// is drawn, whatever its count, with its footprints; a row that is not drawn gives none.
 AppurtenanceGeometry appurtenanceGeometry(const BasinAppurtenances& set, const AppurtenanceInputs& in,
                                           const BasinPlacement& at);
 
@@ -46,12 +48,20 @@ AppurtenanceGeometry appurtenanceGeometry(const BasinAppurtenances& set, const A
 // after the chute's menu command has copied the width).
 AppurtenanceInputs appurtenanceInputs(const DesignState& state, Structure structure);
 
-// The whole evaluation for a drawing layer or the export: nothing for BasinType 0, 1, 6
-// or any other code without appurtenances (returns false); otherwise every dimension is
-// evaluated before any shape is formed, so a zero count throws CalcError with no shape.
+// The dimension set of the chosen basin type, B as the structure keeps it; none for
+// BasinType 0, 1, 6 or any other code without appurtenances.
+std::optional<BasinAppurtenances> chosenBasinAppurtenances(const DesignState& state, const Form2Parameters& form2,
+                                                           Structure structure);
+
+// The whole evaluation for a drawing layer or the export: nothing for a type without
+// appurtenances (returns false); otherwise the rows that are drawn.
 bool basinAppurtenanceGeometry(const DesignState& state, const Form2Parameters& form2,
                                Structure structure, const BasinPlacement& at,
                                AppurtenanceGeometry& geometry);
+
+// What the chosen basin's rows leave out of the drawing and the export, and why
+// (rowsNotDrawnText); empty when every row is drawn or the type has none.
+std::string basinBlocksNotDrawn(const DesignState& state, const Form2Parameters& form2, Structure structure);
 
 // The export's vertex list of a polyline: x, y, 0 per vertex.
 using VertexList = std::vector<double>;

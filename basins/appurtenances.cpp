@@ -24,46 +24,46 @@ float MinBlockHeight::raise(float height) const
 namespace {
 
 // Round(B / (k·h)): nearest whole number, halves to the even one.
-int countOf(double B, double divisor)
+void countRow(ElementRow& row, double B, double divisor)
 {
-    return toInt32(cdiv(B, divisor));
+    row.divisor = divisor;
+    row.count = blockCount(B, divisor);
 }
 
-// The width B / (k·N) of a row whose count is N; a count of 0 either fails here, as
-// the division by zero it is, or leaves the row unsized.
-bool formWidth(ElementRow& row, double B, double k, ZeroCount zeroCount)
+// The width B / (k·N) of a row whose count is N; a row with no room for one element
+// (N = 0) is left unsized.
+bool formWidth(ElementRow& row, double B, double k)
 {
-    if (row.count == 0 && zeroCount == ZeroCount::LeavesUnsized)
+    if (row.count == 0)
         return false;
     row.width = cdiv(B, k * row.count);
     row.sized = true;
     return true;
 }
 
-ElementRow chuteBlocks(AppurtenanceType type, const AppurtenanceInputs& in, const MinBlockHeight& minimum,
-                       ZeroCount zeroCount)
+ElementRow chuteBlocks(AppurtenanceType type, const AppurtenanceInputs& in, const MinBlockHeight& minimum)
 {
     ElementRow row;
     row.height = minimum.raise(type == AppurtenanceType::UsbrI ? 2 * in.y1 : in.y1);
     switch (type) {
     case AppurtenanceType::UsbrI:
-        row.count = countOf(in.B, 1.3125 * row.height);
-        if (formWidth(row, in.B, 3.5, zeroCount)) {
+        countRow(row, in.B, 1.3125 * row.height);
+        if (formWidth(row, in.B, 3.5)) {
             row.space = 2.5 * row.width;
             row.wall = 1.25 * row.width;
         }
         break;
     case AppurtenanceType::UsbrII:
     case AppurtenanceType::UsbrIII:
-        row.count = countOf(in.B, 2 * row.height);
-        if (formWidth(row, in.B, 2, zeroCount)) {
+        countRow(row, in.B, 2 * row.height);
+        if (formWidth(row, in.B, 2)) {
             row.space = row.width;
             row.wall = row.width / 2;
         }
         break;
     case AppurtenanceType::Saf:
-        row.count = countOf(in.B, 1.5 * row.height);
-        if (formWidth(row, in.B, 2, zeroCount))
+        countRow(row, in.B, 1.5 * row.height);
+        if (formWidth(row, in.B, 2))
             row.space = row.width;
         row.wall = 3 * row.height / 8; // the partial block at the second wall
         break;
@@ -71,13 +71,12 @@ ElementRow chuteBlocks(AppurtenanceType type, const AppurtenanceInputs& in, cons
     return row;
 }
 
-ElementRow baffleBlocks(AppurtenanceType type, const AppurtenanceInputs& in, const MinBlockHeight& minimum,
-                        ZeroCount zeroCount)
+ElementRow baffleBlocks(AppurtenanceType type, const AppurtenanceInputs& in, const MinBlockHeight& minimum)
 {
     ElementRow row;
     row.height = minimum.raise(type == AppurtenanceType::UsbrII ? (0.168 * in.F1 + 0.58) * in.y1 : in.y1);
-    row.count = countOf(in.B, 1.5 * row.height);
-    if (formWidth(row, in.B, 2, zeroCount)) {
+    countRow(row, in.B, 1.5 * row.height);
+    if (formWidth(row, in.B, 2)) {
         row.space = row.width;
         if (type == AppurtenanceType::UsbrII)
             row.wall = row.width / 2;
@@ -91,7 +90,7 @@ ElementRow dentates(const AppurtenanceInputs& in, const MinBlockHeight& minimum)
 {
     ElementRow row;
     row.height = minimum.raise(0.2 * in.y2);
-    row.count = countOf(in.B, (0.3 * row.height) / 0.2);
+    countRow(row, in.B, (0.3 * row.height) / 0.2);
     // With no dentate the width B / (2·0 - 1) would be -B: there is nothing to size.
     if (row.count != 0) {
         row.width = cdiv(in.B, 2.0 * row.count - 1);
@@ -104,14 +103,14 @@ ElementRow dentates(const AppurtenanceInputs& in, const MinBlockHeight& minimum)
 } // namespace
 
 BasinAppurtenances basinAppurtenances(AppurtenanceType type, const AppurtenanceInputs& in,
-                                      const MinBlockHeight& minimum, ZeroCount zeroCount)
+                                      const MinBlockHeight& minimum)
 {
     BasinAppurtenances set;
     set.type = type;
-    set.chute = chuteBlocks(type, in, minimum, zeroCount);
+    set.chute = chuteBlocks(type, in, minimum);
     set.topLength = in.Z1 * set.chute.height;
     if (set.hasBaffles()) {
-        set.baffle = baffleBlocks(type, in, minimum, zeroCount);
+        set.baffle = baffleBlocks(type, in, minimum);
         set.baffleX = type == AppurtenanceType::UsbrII ? 0.8 * in.y2 : in.LB / 3;
     }
     if (set.hasDentates())
@@ -119,6 +118,27 @@ BasinAppurtenances basinAppurtenances(AppurtenanceType type, const AppurtenanceI
     if (type == AppurtenanceType::Saf)
         set.endSill = 0.07 * in.y2;
     return set;
+}
+
+BlockRow BasinAppurtenances::blockRowOf(const ElementRow& row, BlockKind kind, double basinWidth)
+{
+    BlockRow r;
+    r.kind = kind;
+    r.height = row.height;
+    r.divisor = row.divisor;
+    r.basinWidth = basinWidth;
+    r.count = row.count;
+    return r;
+}
+
+std::vector<BlockRow> BasinAppurtenances::rows(double basinWidth) const
+{
+    std::vector<BlockRow> all{blockRowOf(chute, kChuteBlockKind, basinWidth)};
+    if (hasBaffles())
+        all.push_back(blockRowOf(baffle, kBaffleBlockKind, basinWidth));
+    if (hasDentates())
+        all.push_back(blockRowOf(dentate, kDentateKind, basinWidth));
+    return all;
 }
 
 std::vector<AcrossSpan> chuteBlockLayout(const BasinAppurtenances& set, double B)

@@ -5,6 +5,7 @@
 // from plain inputs, so nothing is cached and nothing is written back.
 #include "app/parameters.h"
 #include "basins/basin_type.h"
+#include "basins/block_rows.h"
 
 #include <string>
 #include <vector>
@@ -42,8 +43,9 @@ struct AppurtenanceInputs {
 
 // One row of equal elements across the basin.
 struct ElementRow {
-    double height = 0; // after the minimum-height rule (where it applies)
-    int count = 0;     // nearest whole number, halves to the even one, never clamped
+    double height = 0;  // after the minimum-height rule (where it applies)
+    double divisor = 0; // the type's factor times the height: count = Round(B / divisor)
+    int count = 0;      // nearest whole number, halves to the even one, never clamped
     // Width, clear space between neighbours and wall dimension; formed only when the
     // count is not 0 (they divide by it).
     bool sized = false;
@@ -63,15 +65,22 @@ struct BasinAppurtenances {
 
     bool hasBaffles() const { return type == AppurtenanceType::UsbrII || type == AppurtenanceType::Saf; }
     bool hasDentates() const { return type == AppurtenanceType::UsbrIII; }
+    // Whether each row of the set is drawn, as every sheet, drawing and export takes it.
+    bool chuteRowDrawn() const { return blockRowOf(chute, kChuteBlockKind).drawn() == RowDrawn::Drawn; }
+    bool baffleRowDrawn() const { return hasBaffles() && blockRowOf(baffle, kBaffleBlockKind).drawn() == RowDrawn::Drawn; }
+    bool dentateRowDrawn() const { return hasDentates() && blockRowOf(dentate, kDentateKind).drawn() == RowDrawn::Drawn; }
+    // The set's rows across a basin `basinWidth` wide: the chute blocks, then the baffle
+    // blocks or the dentates.
+    std::vector<BlockRow> rows(double basinWidth) const;
+
+private:
+    static BlockRow blockRowOf(const ElementRow& row, BlockKind kind, double basinWidth = 0);
 };
 
-// The dimension set of a type. Strict (drawings, export): a chute-block or baffle count
-// of 0 makes the width that follows a division by zero, which throws CalcError there.
-// Tolerant (the sheets): such a row is left unsized and the evaluation goes on. A
-// dentate count of 0 is never a failure: there are no dentates.
-enum class ZeroCount { Fails, LeavesUnsized };
+// The dimension set of a type. A row whose count is 0 has no room for one element: it
+// is left unsized, and the evaluation goes on.
 BasinAppurtenances basinAppurtenances(AppurtenanceType type, const AppurtenanceInputs& in,
-                                      const MinBlockHeight& minimum, ZeroCount zeroCount = ZeroCount::Fails);
+                                      const MinBlockHeight& minimum);
 
 // Positions across the basin, from the first side wall. A row of more than
 // kMaxDrawingElements elements is not laid out: it fails with TooManyElements.

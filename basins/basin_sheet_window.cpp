@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QToolBar>
 
+#include <algorithm>
+
 namespace torlena {
 
 BasinSheetWindow::BasinSheetWindow(Session& session, AppurtenanceType type, QWidget* parent) : QDialog(parent)
@@ -31,6 +33,7 @@ BasinSheetWindow::BasinSheetWindow(Session& session, AppurtenanceType type, QWid
     figure->setPixmap(basinFigure(type, sheet));
     figure->setGeometry(px(kSheetFigureLeft), px(kSheetFigureTop), kSheetFigureWidth, kSheetFigureHeight);
 
+    int bottom = height();
     for (const SheetLabel& l : sheet.labels) {
         auto* label = new QLabel(qs(l.text), this);
         label->setObjectName(qs(l.name));
@@ -41,9 +44,19 @@ BasinSheetWindow::BasinSheetWindow(Session& session, AppurtenanceType type, QWid
             palette.setColor(QPalette::Window, Qt::white);
             label->setPalette(palette);
         }
-        label->adjustSize();
+        if (l.width > 0) {
+            label->setWordWrap(true);
+            label->setFixedWidth(px(l.width));
+            label->setFixedHeight(label->heightForWidth(px(l.width)));
+        } else {
+            label->adjustSize();
+        }
         label->raise();
+        bottom = std::max(bottom, label->geometry().bottom() + 1 + px(60));
     }
+    // A note of several lines lengthens the sheet below its figure.
+    if (bottom > height())
+        setFixedSize(width(), bottom);
     centerOnScreen(this);
 }
 

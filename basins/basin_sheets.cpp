@@ -50,7 +50,7 @@ private:
 BasinSheet basinSheet(AppurtenanceType type, const DesignState& state, const Form2Parameters& form2)
 {
     const AppurtenanceInputs in = appurtenanceInputs(state, Structure::InclinedDrop);
-    const BasinAppurtenances d = basinAppurtenances(type, in, MinBlockHeight(form2), ZeroCount::LeavesUnsized);
+    const BasinAppurtenances d = basinAppurtenances(type, in, MinBlockHeight(form2));
     const ElementRow& c = d.chute;
     const ElementRow& b = d.baffle;
     BasinSheet sheet;
@@ -137,6 +137,9 @@ BasinSheet basinSheet(AppurtenanceType type, const DesignState& state, const For
         s.fixed("Label2", 1380, 7980, "Nro de Dados:");
         break;
     }
+    const std::string notDrawn = rowsNotDrawnText(d.rows(in.B));
+    if (!notDrawn.empty())
+        sheet.labels.push_back({"LabelFilas", kSheetNoteLeft, kSheetNoteTop, notDrawn, false, kSheetNoteWidth});
     return sheet;
 }
 

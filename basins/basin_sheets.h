@@ -18,6 +18,7 @@ struct SheetLabel {
     int top = 0;
     std::string text;
     bool white = false; // a white background; every other label is transparent
+    int width = 0;      // twips: the text wraps to lines this wide; 0 sizes the label to its text
 };
 
 struct BasinSheet {
@@ -39,8 +40,15 @@ constexpr int kSheetFigureHeight = 547;
 // A sheet value: rounded to 3 decimals, halves to the even digit, in its shortest form.
 std::string sheetValue(double value);
 
+// The note under the counts of a sheet whose rows are not all drawn
+// (rowsNotDrawnText): where it starts, and how wide its lines are.
+inline constexpr int kSheetNoteLeft = 1260;
+inline constexpr int kSheetNoteTop = 8280;
+inline constexpr int kSheetNoteWidth = 8100;
+
 // The sheet of a type from the current design. A count of 0 opens the sheet all the
-// same: the count shows 0 and the labels that would divide by it stay empty.
+// same: the count shows 0, the labels that would divide by it stay empty, and a note
+// (LabelFilas) says, as the drawing does, that the row has no room for one element.
 BasinSheet basinSheet(AppurtenanceType type, const DesignState& state, const Form2Parameters& form2);
 
 } // namespace torlena

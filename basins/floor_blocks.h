@@ -1,12 +1,13 @@
 #pragma once
 // The vertical drop's row of floor blocks (its basin with obstacles): one transverse
 // row sized from the critical depth and the basin width, with the minimum block height
-// of the vertical drop's parameter window. The drawing window sizes it in single
-// precision and keeps the three values its labels show; the CAD export sizes it again
-// in double precision. Both place it at L1 + L2 from the drop wall.
+// of the vertical drop's parameter window. The row is sized once, in double precision,
+// and the drawing window (with the three values its labels show) and the CAD export
+// both take it from here; both place it at L1 + L2 from the drop wall.
 #include "app/design_state.h"
 #include "app/parameters.h"
 #include "basins/appurtenance_geometry.h"
+#include "basins/block_rows.h"
 
 #include <cstdint>
 #include <vector>
@@ -17,34 +18,43 @@ namespace torlena {
 // "Altura= ", "Nro de Bloques= " and "Ancho y espaciamiento= ".
 struct FloorBlockValues {
     float FloorBlockHeight = 0;
-    int16_t FloorBlockCount = 0;
-    float FloorBlockWidth = 0;
+    int32_t FloorBlockCount = 0;
+    float FloorBlockWidth = 0; // 0 for a row with no room for one block
 };
+
+// The row: W = BasinWidth + 2·LateralContraction between the walls, h = 0.8·yc raised
+// to the minimum, n = Round(W / h), blocks and gaps w = W / (2·n) wide, w / 2 at each
+// wall, 0.4·yc long from x0 = L1 + L2.
+struct FloorBlockRow {
+    BlockRow row;          // height, count and whether it is drawn
+    double blockWidth = 0; // w, formed only when the count is not 0
+    double x0 = 0;
+    double length = 0;
+};
+FloorBlockRow floorBlockRow(const DesignState& state, const Form25Parameters& form25);
+
+// Whether the row has room for one block at least: the width between the walls over the
+// block height, rounded, is 0 for a pool narrower than half a block height.
+bool floorBlockRowHasRoom(const DesignState& state, const Form25Parameters& form25);
 
 struct FloorBlockShapes {
     std::vector<WorldPoint> section; // five vertices, the last repeats the first
     std::vector<Footprint> blocks;   // from the lower wall upwards
 };
 
-// Counts whose double, formed in 16 bits, would overflow cannot be drawn.
-constexpr int kMaxFloorBlockCount = 16383;
+// The row's section and plan about `planAxisY`, x from the drop wall plus `startX` (the
+// export's StartStation); nothing for a row that is not drawn.
+FloorBlockShapes floorBlockShapes(const FloorBlockRow& row, const DesignState& state, double planAxisY,
+                                  double startX = 0);
 
-// Whether the row has room for one block at least, as the drawing and the export both
-// count the blocks: the width between the walls over the block height, rounded, is 0 (or
-// less) for a pool narrower than half a block height.
-bool floorBlockRowHasRoom(const DesignState& state, const Form25Parameters& form25);
-
-// The drawing's row, about the drawing window's plan axis. Stores height, count and
-// width in `values` first; when no row can be formed (a count of 0, or above
-// kMaxFloorBlockCount) it stores the height with count 0 and width 0 and then throws
-// CalcError, so no block is drawn and no earlier width is left beside the count.
+// The drawing's row, about the drawing window's plan axis, and the values its labels
+// show: the height, the count, and the width (0 without room for a block).
 FloorBlockShapes floorBlocksForDrawing(const DesignState& state, const Form25Parameters& form25,
                                        double planAxisY, FloorBlockValues& values);
 
-// The export's polylines, in double precision, about the export's plan axis and with
+// The export's polylines, the same shapes about the export's plan axis and with
 // StartStation added to x: the section first, then one per block from the lower wall
-// upwards, each block walked from its downstream face. A count of 0 throws CalcError, a
-// count above kMaxDrawingElements CalcError(TooManyElements).
+// upwards, each block walked from its downstream face. None for a row not drawn.
 std::vector<VertexList> floorBlockPolylines(const DesignState& state, const Form25Parameters& form25,
                                             double planAxisY);
 

@@ -26,9 +26,10 @@ std::optional<float> storedInterval(const std::string& text)
 std::optional<std::string> checkExportBoxes(const ExportOptions& options, const std::optional<GridExtent>& extent)
 {
     using R = BoxRule;
-    if (auto wrong = checkBoxes({{options.elevationInterval, kVertical, R::ZeroOrMore},
-                                 {options.stationInterval, kHorizontal, R::ZeroOrMore},
-                                 {options.labelHeight, "Altura de Texto", R::AboveZeroUpTo, kMaxExportTextHeight}}))
+    if (auto wrong = checkBoxes(
+            {{options.elevationInterval, kVertical, R::ZeroOrMore, kLargestTypedValue, kLeastGridInterval},
+             {options.stationInterval, kHorizontal, R::ZeroOrMore, kLargestTypedValue, kLeastGridInterval},
+             {options.labelHeight, "Altura de Texto", R::AboveZero, kMaxExportTextHeight, kLeastExportTextHeight}}))
         return wrong;
     const std::optional<float> vertical = storedInterval(options.elevationInterval);
     if (!vertical)

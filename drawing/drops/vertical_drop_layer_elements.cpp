@@ -91,6 +91,8 @@ LayerElements floorBlocksLayer(const DesignState& s, const Form25Parameters& for
         out.fillColor(paletteColor(7));
         out.fillStyle(kFillSolid);
         const FloorBlockShapes shapes = floorBlocksForDrawing(s, form25, planAxisY, values);
+        if (shapes.section.empty())
+            return; // the row is not drawn; DIBUBABLOCKS says why
         std::vector<WorldPoint> section;
         for (const WorldPoint& p : shapes.section)
             section.push_back(worldPoint(p.x, p.y));

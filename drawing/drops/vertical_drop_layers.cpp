@@ -38,19 +38,6 @@ void VerticalDropLayers::PLANTA(LayerContext& c)
     paintLayer(c, verticalPlanLayer(c.state, c.window.PlanAxisY));
 }
 
-namespace {
-
-// Why a basin's floor-block row was not formed: too many blocks across it, or none.
-std::string floorBlocksLeftOut(const DesignState& s, const FloorBlockValues& row)
-{
-    const double width = static_cast<double>(s.BasinWidth) + 2.0 * s.LateralContraction;
-    const double height = row.FloorBlockHeight;
-    const bool tooMany = height > 0 && width / height > kMaxFloorBlockCount;
-    return blocksLeftOut("bloques del piso", width, LeftOutRow{"bloques", height, tooMany, kMaxFloorBlockCount});
-}
-
-} // namespace
-
 void VerticalDropLayers::DIBUBABLOCKS(LayerContext& c)
 {
     leftOut_.clear();
@@ -58,8 +45,8 @@ void VerticalDropLayers::DIBUBABLOCKS(LayerContext& c)
     if (!basinBlocksOf(structure(), c.state.BasinType).floorBlocks)
         return;
     const LayerElements layer = floorBlocksLayer(c.state, c.session.form25, c.window.PlanAxisY, floorBlocks_);
-    if (layer.failed())
-        leftOut_ = floorBlocksLeftOut(c.state, floorBlocks_);
+    if (!layer.failed())
+        leftOut_ = rowNotDrawnText(floorBlockRow(c.state, c.session.form25).row);
     paintLayer(c, layer);
 }
 

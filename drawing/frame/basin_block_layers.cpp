@@ -4,8 +4,6 @@
 #include "app/session.h"
 #include "drawing/frame/layer_painting.h"
 
-#include <optional>
-
 namespace torlena {
 
 LayerElements basinBlocksLayer(const DesignState& state, const Form2Parameters& form2, Structure structure,
@@ -29,48 +27,6 @@ LayerElements basinBlocksLayer(const DesignState& state, const Form2Parameters& 
     });
 }
 
-namespace {
-
-// The row the strict evaluation stops at: a zero count fails while the set is sized,
-// before any row is laid out and checked against the limit.
-std::optional<LeftOutRow> rowLeftOut(const BasinAppurtenances& set)
-{
-    struct Row {
-        const ElementRow& row;
-        const char* kind;
-        bool present;
-        bool mustFit; // a dentate count of 0 is no failure: the sill has no dentates
-    };
-    const Row rows[] = {{set.chute, "bloques", true, true},
-                        {set.baffle, "dados", set.hasBaffles(), true},
-                        {set.dentate, "dientes", set.hasDentates(), false}};
-    for (const Row& r : rows)
-        if (r.present && r.mustFit && r.row.count == 0)
-            return LeftOutRow{r.kind, r.row.height, false, 0};
-    for (const Row& r : rows)
-        if (r.present && r.row.count > kMaxDrawingElements)
-            return LeftOutRow{r.kind, r.row.height, true, kMaxDrawingElements};
-    return std::nullopt;
-}
-
-} // namespace
-
-std::string basinBlocksLeftOut(const DesignState& state, const Form2Parameters& form2, Structure structure)
-{
-    const std::optional<AppurtenanceType> type = basinBlocksOf(structure, state.BasinType).appurtenances;
-    if (!type)
-        return {};
-    try {
-        const AppurtenanceInputs in = appurtenanceInputs(state, structure);
-        const BasinAppurtenances set = basinAppurtenances(*type, in, MinBlockHeight(form2), ZeroCount::LeavesUnsized);
-        const std::optional<LeftOutRow> row = rowLeftOut(set);
-        return row ? blocksLeftOut("bloques del tanque amortiguador", in.B, *row) : std::string();
-    } catch (const CalcError&) {
-        // A count too large for a whole number: there is no row to name.
-        return {};
-    }
-}
-
 void paintBasinBlocks(LayerContext& c, const StructureDrawing& drawing, std::string& leftOut)
 {
     leftOut.clear();
@@ -78,8 +34,11 @@ void paintBasinBlocks(LayerContext& c, const StructureDrawing& drawing, std::str
         return;
     const BasinPlacement at{drawing.basinStartX(c.state), c.state.BasinFloorElevation, c.window.PlanAxisY};
     const LayerElements layer = basinBlocksLayer(c.state, c.session.form2, drawing.structure, at);
-    if (layer.failed())
-        leftOut = basinBlocksLeftOut(c.state, c.session.form2, drawing.structure);
+    try {
+        leftOut = basinBlocksNotDrawn(c.state, c.session.form2, drawing.structure);
+    } catch (const CalcError&) {
+        // A count too large for a whole number: the layer has failed, and there is no row to name.
+    }
     paintLayer(c, layer);
 }
 

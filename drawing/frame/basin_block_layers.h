@@ -13,19 +13,15 @@ namespace torlena {
 
 // The layer's elements: fill colour palette 7, solid, set first and left in force;
 // then the profiles as filled polygons outlined with the picture's pen; then each
-// footprint as a box in palette colour 7 from (xa, yHi) to (xb, yLo). A zero count ends
-// the list after the fill settings, before any shape.
+// footprint as a box in palette colour 7 from (xa, yHi) to (xb, yLo). A row that is not
+// drawn (basinBlocksNotDrawn says why) adds no shape.
 LayerElements basinBlocksLayer(const DesignState& state, const Form2Parameters& form2, Structure structure,
                                const BasinPlacement& at);
 
-// Why the chosen basin's blocks could not be laid out, in the words of blocksLeftOut:
-// the first chute-block or baffle row with no room for one block, else the first row
-// of more than kMaxDrawingElements. Empty when no row is at fault.
-std::string basinBlocksLeftOut(const DesignState& state, const Form2Parameters& form2, Structure structure);
-
 // DIBUBABLOCKS of the chute or the inclined drop: TIPOI, TIPOII, TIPOIII or SAF, as
 // basinBlocksOf reads the type, in the basin that starts at the drawing's basinStartX;
-// that is asked only when there are blocks to draw. `leftOut` says what was left out.
+// that is asked only when there are blocks to draw. `leftOut` says which rows were left
+// out and why, in the words of the basin-type sheet.
 void paintBasinBlocks(LayerContext& c, const StructureDrawing& drawing, std::string& leftOut);
 
 } // namespace torlena

@@ -76,20 +76,6 @@ protected:
     std::string leftOut_;
 };
 
-// A row of a basin's blocks that could not be formed: more than `limit` of them across
-// the basin, or no room for one.
-struct LeftOutRow {
-    std::string kind;    // what the row is made of, plural: "bloques", "dados", "dientes"
-    double height = 0;   // m
-    bool tooMany = false;
-    int limit = 0;       // with tooMany
-};
-
-// How every drawing says that it left out `blocks` of its basin and why, e.g. "No se
-// dibujan los bloques del piso: en la poza de 1000.4 m de ancho irían más de 16383
-// bloques de 0.004 m de altura."
-std::string blocksLeftOut(const std::string& blocks, double basinWidth, const LeftOutRow& row);
-
 // The opening settings of every water-body layer: fore colour palette 9, fill colour
 // palette 11, solid fill, then clear GRAF (the only clearing of a redraw).
 void beginWaterBody(Canvas& graf);

@@ -66,15 +66,16 @@ TEST(AppurtenanceGeometry, UsbrIIBaffleProfileAndFootprints)
     expectFootprint(g.footprints[5], 11.6, 12.452, 120.75, 121.25);
 }
 
-TEST(AppurtenanceGeometry, UsbrIIIWithoutDentatesKeepsTheDentateProfile)
+// A sill with no room for a dentate draws no dentate: neither its profile nor a footprint.
+TEST(AppurtenanceGeometry, UsbrIIIWithoutDentatesDrawsNoDentate)
 {
-    // y2 = 10: h2 = 2, N2 = Round(3 / 3) = 1; use B = 1: 1 / 3 -> 0 dentates; N1 = 1.
+    // y2 = 10: h2 = 2; B = 1: 1 / 3 -> 0 dentates; N1 = Round(1 / 1) = 1.
     DesignState s = basinState(4, 1.0f);
     s.JumpDepth2 = 10.0f;
     AppurtenanceGeometry g;
     ASSERT_TRUE(basinAppurtenanceGeometry(s, Form2Parameters{}, Structure::InclinedDrop, {10, 100, 120}, g));
-    ASSERT_EQ(g.profiles.size(), 2u);
-    expectPoints(g.profiles[1], {{16, 100}, {16, 102}, {16.4, 102}, {18.4, 100}, {16, 100}});
+    ASSERT_EQ(g.profiles.size(), 1u);
+    expectPoints(g.profiles[0], {{10, 100}, {10, 100.5}, {9, 100.5}, {10, 100}});
     EXPECT_EQ(g.footprints.size(), 1u);
 }
 
@@ -101,14 +102,22 @@ TEST(AppurtenanceGeometry, TypesWithoutAppurtenancesGiveNothing)
     }
 }
 
-TEST(AppurtenanceGeometry, ZeroCountFailsBeforeAnyShape)
+// USBR II: N1 = Round(B / 1), N3 = Round(B / 1.065). A row without room gives neither its
+// profile nor a footprint, and the rest of the basin is still shaped.
+TEST(AppurtenanceGeometry, RowsWithoutRoomGiveNoShape)
 {
-    const DesignState s = basinState(3, 0.5f); // N1 = Round(0.5 / 1) = 0
-    AppurtenanceGeometry g;
-    EXPECT_THROW(basinAppurtenanceGeometry(s, Form2Parameters{}, Structure::InclinedDrop, {10, 100, 120}, g),
-                 CalcError);
-    EXPECT_TRUE(g.profiles.empty());
-    EXPECT_TRUE(g.footprints.empty());
+    const struct {
+        float width;
+        size_t profiles;
+        size_t footprints;
+    } cases[] = {{0.5f, 0, 0}, {0.52f, 1, 1}, {0.54f, 2, 2}};
+    for (const auto& c : cases) {
+        AppurtenanceGeometry g;
+        ASSERT_TRUE(basinAppurtenanceGeometry(basinState(3, c.width), Form2Parameters{}, Structure::InclinedDrop,
+                                              {10, 100, 120}, g));
+        EXPECT_EQ(g.profiles.size(), c.profiles) << c.width;
+        EXPECT_EQ(g.footprints.size(), c.footprints) << c.width;
+    }
 }
 
 TEST(AppurtenanceGeometry, ChuteTakesItsOwnBasinWidth)

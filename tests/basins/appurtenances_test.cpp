@@ -217,17 +217,19 @@ struct ZeroCase {
 
 class ZeroCountThreshold : public ::testing::TestWithParam<ZeroCase> {};
 
-TEST_P(ZeroCountThreshold, FailsStrictlyAndLeavesTheRowUnsizedForASheet)
+// A row with no room for one element is left unsized and not drawn; the other row goes on.
+TEST_P(ZeroCountThreshold, LeavesTheRowUnsizedAndUndrawn)
 {
     const ZeroCase& c = GetParam();
     const Form2Parameters p = minimumOff();
-    EXPECT_THROW(basinAppurtenances(c.type, c.in, MinBlockHeight(p), ZeroCount::Fails), CalcError);
-    const BasinAppurtenances set = basinAppurtenances(c.type, c.in, MinBlockHeight(p), ZeroCount::LeavesUnsized);
+    const BasinAppurtenances set = basinAppurtenances(c.type, c.in, MinBlockHeight(p));
     EXPECT_EQ(set.chute.count == 0, c.chuteZero);
     EXPECT_EQ(set.chute.sized, !c.chuteZero);
+    EXPECT_EQ(set.chuteRowDrawn(), !c.chuteZero);
     if (set.hasBaffles()) {
         EXPECT_EQ(set.baffle.count == 0, c.baffleZero);
         EXPECT_EQ(set.baffle.sized, !c.baffleZero);
+        EXPECT_EQ(set.baffleRowDrawn(), !c.baffleZero);
     }
 }
 
@@ -260,7 +262,7 @@ TEST(ZeroCountThreshold, ZeroDentatesAreNoFailure)
 {
     // chute N1 = Round(1 / 0.2) = 5; h2 = 2, 1 / 3 -> 0 dentates
     const BasinAppurtenances set = basinAppurtenances(AppurtenanceType::UsbrIII, inputs(0.1, 10, 1.0),
-                                                      MinBlockHeight(minimumOff()), ZeroCount::Fails);
+                                                      MinBlockHeight(minimumOff()));
     EXPECT_EQ(set.chute.count, 5);
     EXPECT_EQ(set.dentate.count, 0);
     EXPECT_FALSE(set.dentate.sized);

@@ -53,12 +53,12 @@ private slots:
         torlena::testing::saveScreenshot(window.grab(), "basin_blocks_Form3");
     }
 
-    // A basin whose blocks cannot be laid out is said under the drawing: the first row
-    // with no room for a block, else the first row past 50,000. In a 40000-m USBR II
-    // basin, blocks y1 = 0.3 m high number 40000 / (2·0.3) = 66,667. In a 25000-m
-    // USBR III basin they number 41,667, but dentates 0.2·y2 = 0.3 m high number
+    // Each row of blocks that is not drawn is said under the drawing, the others are drawn.
+    // In a 40000-m USBR II basin, blocks y1 = 0.3 m high number 40000 / (2·0.3) = 66,667
+    // and baffle blocks (0.168·6 + 0.58)·0.3 = 0.4764 m high 40000 / (1.5·0.4764) = 55,976.
+    // In a 25000-m USBR III basin blocks number 41,667, but dentates 0.2·y2 = 0.3 m high
     // 25000 / (1.5·0.3) = 55,556. A 0.3-m USBR I basin has room for round(0.3 / (1.3125·0.6))
-    // = 0 blocks 2·y1 = 0.6 m high.
+    // = 0 blocks 2·y1 = 0.6 m high: one fits past 1.3125·0.6 / 2 = 0.39375 m.
     void leftOutBasinBlocksAreSaid_data()
     {
         QTest::addColumn<int>("structure");
@@ -66,14 +66,20 @@ private slots:
         QTest::addColumn<float>("width");
         QTest::addColumn<float>("y2");
         QTest::addColumn<QString>("status");
-        const QString leftOut = QStringLiteral("No se dibujan los bloques del tanque amortiguador: en la poza de ");
-        QTest::newRow("chute, USBR II 40000 m") << int(Structure::Chute) << 3.0f << 40000.0f << 2.0f
-                                                << leftOut + "40000 m de ancho irían más de 50000 bloques de 0.3 m de altura.";
+        QTest::newRow("chute, USBR II 40000 m")
+            << int(Structure::Chute) << 3.0f << 40000.0f << 2.0f
+            << QStringLiteral("No se dibujan los bloques: en la poza de 40000 m de ancho irían más de 50000 bloques "
+                              "de 0.3 m de altura. No se dibujan los dados: en la poza de 40000 m de ancho irían "
+                              "más de 50000 dados de 0.476 m de altura.");
         QTest::newRow("inclined drop, USBR III 25000 m")
             << int(Structure::InclinedDrop) << 4.0f << 25000.0f << 1.5f
-            << leftOut + "25000 m de ancho irían más de 50000 dientes de 0.3 m de altura.";
-        QTest::newRow("chute, USBR I 0.3 m") << int(Structure::Chute) << 2.0f << 0.3f << 2.0f
-                                             << leftOut + "0.3 m de ancho no cabe una fila de bloques de 0.6 m de altura.";
+            << QStringLiteral("No se dibujan los dientes: en la poza de 25000 m de ancho irían más de 50000 dientes "
+                              "de 0.3 m de altura.");
+        QTest::newRow("chute, USBR I 0.3 m")
+            << int(Structure::Chute) << 2.0f << 0.3f << 2.0f
+            << QStringLiteral("No se dibujan los bloques: en la poza de 0.3 m de ancho no cabe un bloque de 0.6 m de "
+                              "altura (el número de bloques se redondea a 0); cabe uno en una poza de 0.394 m de "
+                              "ancho o más.");
         QTest::newRow("chute, USBR II 3 m") << int(Structure::Chute) << 3.0f << 3.0f << 2.0f << QString();
         QTest::newRow("inclined drop, SAF 3 m") << int(Structure::InclinedDrop) << 5.0f << 3.0f << 2.0f << QString();
     }

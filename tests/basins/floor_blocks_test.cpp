@@ -88,24 +88,50 @@ TEST(FloorBlocks, DrawingShapes)
     expectWithin(shapes.blocks[5].yHi, 51.1, kStationTolerance);
 }
 
-TEST(FloorBlocks, NoRowStoresCountAndWidthZeroThenFails)
+// One row decides the drawing's values, its shapes and the export's polylines: a row with
+// no room for a block and one past 50,000 blocks are left out of both, never failing.
+TEST(FloorBlocks, RowsNotDrawnAreLeftOutOfTheDrawingAndTheExport)
 {
     struct Case {
         const char* name;
         float yc;
         float width;
+        float contraction;
+        int count;
+        RowDrawn drawn;
     };
-    // W = 0.1 below h/2 = 0.2: count 0; yc = 0.0001 with W = 2.4: 30000 blocks, beyond 16383.
-    for (const Case& c : {Case{"zero count", 0.5f, 0.1f}, Case{"count beyond 16383", 0.0001f, 2.0f}}) {
+    const Case cases[] = {
+        // W = 0.1 below h/2 = 0.2: 0.25 rounds to 0.
+        {"no room", 0.5f, 0.1f, 0.0f, 0, RowDrawn::NoRoom},
+        // h = 0.8·0.0001 = 0.00008, W = 2.4: 30000 blocks, within a drawing's 50,000.
+        {"30000 blocks", 0.0001f, 2.0f, 0.2f, 30000, RowDrawn::Drawn},
+        // h = 0.000008, W = 2.4: 300000 blocks.
+        {"300000 blocks", 0.00001f, 2.0f, 0.2f, 300000, RowDrawn::TooMany},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         DesignState s = dropState();
         s.ControlDepth = c.yc;
         s.BasinWidth = c.width;
-        s.LateralContraction = c.width == 0.1f ? 0.0f : 0.2f;
+        s.LateralContraction = c.contraction;
+        const torlena::FloorBlockRow row = floorBlockRow(s, Form25Parameters{});
+        EXPECT_EQ(row.row.count, c.count);
+        EXPECT_EQ(row.row.drawn(), c.drawn);
         FloorBlockValues v{0.7f, 4, 0.3f}; // an earlier redraw's values
-        EXPECT_THROW(floorBlocksForDrawing(s, Form25Parameters{}, 50, v), CalcError) << c.name;
-        EXPECT_FLOAT_EQ(v.FloorBlockHeight, static_cast<float>(0.8 * c.yc)) << c.name;
-        EXPECT_EQ(v.FloorBlockCount, 0) << c.name;
-        EXPECT_EQ(v.FloorBlockWidth, 0.0f) << c.name;
+        const FloorBlockShapes shapes = floorBlocksForDrawing(s, Form25Parameters{}, 50, v);
+        expectClose(v.FloorBlockHeight, 0.8 * c.yc);
+        EXPECT_EQ(v.FloorBlockCount, c.count);
+        const double W = c.width + 2.0 * c.contraction;
+        expectClose(v.FloorBlockWidth, c.count == 0 ? 0.0 : W / (2.0 * c.count));
+        const std::vector<VertexList> lists = floorBlockPolylines(s, Form25Parameters{}, 50);
+        if (c.drawn == RowDrawn::Drawn) {
+            EXPECT_EQ(shapes.blocks.size(), static_cast<size_t>(c.count));
+            EXPECT_EQ(lists.size(), 1 + static_cast<size_t>(c.count));
+        } else {
+            EXPECT_TRUE(shapes.section.empty());
+            EXPECT_TRUE(shapes.blocks.empty());
+            EXPECT_TRUE(lists.empty());
+        }
     }
 }
 
@@ -123,14 +149,6 @@ TEST(FloorBlocks, ExportIsTheDrawingPlusStartStation)
     const VertexList block1{1003.6, 48.9, 0, 1003.6, 49.1, 0, 1003.4, 49.1, 0, 1003.4, 48.9, 0, 1003.6, 48.9, 0};
     for (size_t i = 0; i < block1.size(); ++i)
         expectWithin(lists[1][i], block1[i], kStationTolerance) << i;
-}
-
-TEST(FloorBlocks, ExportFailsWithoutARow)
-{
-    DesignState s = dropState();
-    s.BasinWidth = 0.1f;
-    s.LateralContraction = 0.0f;
-    EXPECT_THROW(floorBlockPolylines(s, Form25Parameters{}, 50), CalcError);
 }
 
 TEST(FloorBlocks, ReadsTheVerticalDropsOwnMinimum)

@@ -119,14 +119,15 @@ TEST(ExportBasinBlocks, UsbrIIIDentatedSill)
     expectFootprint(run.polylines[8], 1071, 1071.48, 120.6, 121);
 }
 
-// A dentate count that rounds to 0 is no failure: B = 0.25 and y1 = 0.125 give
-// N1 = Round(0.25 / 0.25) = 1 and N2 = Round(0.25 / 0.6) = 0.
+// A dentate count that rounds to 0 is no failure and exports no dentate: B = 0.25 and
+// y1 = 0.125 give N1 = Round(0.25 / 0.25) = 1 and N2 = Round(0.25 / 0.6) = 0: the block's
+// profile and footprint.
 TEST(ExportBasinBlocks, UsbrIIIWithoutDentates)
 {
     Session s = basin(4);
     s.state.ChuteBasinWidth = 0.25f;
     s.state.JumpDepth1 = 0.125f;
-    EXPECT_EQ(blocks(s, chuteBasinBlocks).polylines.size(), 2u + 1);
+    EXPECT_EQ(blocks(s, chuteBasinBlocks).polylines.size(), 2u);
 }
 
 // SAF: N1 = Round(2 / 0.375) = 5, w1 = 0.2, e1 = 3·0.25/8; baffles alike at LB/3 = 3.
@@ -151,17 +152,21 @@ TEST(ExportBasinBlocks, TypesWithoutBlocksAddNothing)
     }
 }
 
-// A chute-block count of 0 fails before any polyline: B = 0.3 against h1 = 0.5.
-TEST(ExportBasinBlocks, ZeroCountFailsWithoutAPolyline)
+// A row with no room for one block is left out, never failing, and the other row is
+// exported. In 0.3 m: USBR I blocks h1 = 0.5 number Round(0.3 / 0.65625) = 0; USBR II
+// blocks h1 = 0.25 number Round(0.3 / 0.5) = 1, its baffle blocks h3 = (0.168·8 + 0.58)·0.25
+// = 0.481 Round(0.3 / 0.7215) = 0: the block's profile and its footprint.
+TEST(ExportBasinBlocks, ARowWithoutRoomIsLeftOut)
 {
-    Session s = basin(2);
-    s.state.ChuteBasinWidth = 0.3f;
-    CadDrawing drawing;
-    drawing.addLayer("RAS", 1);
-    NoProgress progress;
-    ExportContext context{s, drawing, progress, 120};
-    EXPECT_THROW(chuteBasinBlocks(context), CalcError);
-    EXPECT_TRUE(drawing.entities().empty());
+    const struct {
+        float type;
+        size_t polylines;
+    } cases[] = {{2, 0}, {3, 2}};
+    for (const auto& c : cases) {
+        Session s = basin(c.type);
+        s.state.ChuteBasinWidth = 0.3f;
+        EXPECT_EQ(blocks(s, chuteBasinBlocks).polylines.size(), c.polylines) << c.type;
+    }
 }
 
 // StartStation moves every x and nothing else; the inclined drop's basin starts at the

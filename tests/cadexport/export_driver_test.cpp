@@ -461,9 +461,7 @@ TEST_F(ExportCommand, FailingBuilderWritesNothing)
 }
 
 // A drawing past the entity limit is refused before the file dialog, with a message that
-// says why, and nothing is written. The vertical drop with floor blocks in a 1000-m basin:
-// its control depth is about (1/(9.81·1000²))^(1/3) = 0.005 m, so the row has about
-// 1000.4 / (0.8·0.005) = 250,000 blocks, each a polyline of its own.
+// says why, and nothing is written.
 TEST_F(ExportCommand, DrawingPastTheEntityLimitIsRefusedWithItsReason)
 {
     struct Case {
@@ -481,14 +479,6 @@ TEST_F(ExportCommand, DrawingPastTheEntityLimitIsRefusedWithItsReason)
              };
              return e;
          }},
-        {"floor blocks across a 1000-m basin",
-         [](Session& s) {
-             VerticalDropBoxes boxes = torlena::testing::verticalDropExample();
-             boxes.basinWidth = "1000";
-             boxes.withoutObstacles = false;
-             EXPECT_NO_THROW(s = torlena::testing::calculatedVerticalDrop(boxes, false));
-             return verticalDropExport();
-         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -503,26 +493,28 @@ TEST_F(ExportCommand, DrawingPastTheEntityLimitIsRefusedWithItsReason)
     }
 }
 
-// Wider basins keep saying why. The canals are as wide as the pool and carry 0.05 m³/s
-// per metre, so that the pool still holds a jump (a metre-wide canal's discharge spread
-// over kilometres forms none). Station lines a millimetre apart pass 10,000 over the
-// structure's length and the grid says so; with coarser lines the floor blocks pass
-// the entity limit.
-TEST_F(ExportCommand, VeryWideBasinIsRefusedWithItsReasonAtAnySize)
+// Wider basins export, or say why not. The canals are as wide as the pool and carry
+// 0.05 m³/s per metre, so that the pool still holds a jump (a metre-wide canal's discharge
+// spread over kilometres forms none): yc = (0.05²/9.81)^(1/3) = 0.063 m, and blocks 0.8 of
+// it high number 20000 / 0.051 = 394,000 across a 20-km pool, past the 50,000 of a row
+// the drawing draws. The export leaves that row out as the drawing does and is written.
+// Station lines a millimetre apart pass 10,000 over the structure's length, and the grid
+// says so.
+TEST_F(ExportCommand, VeryWideBasinExportsWithoutItsRowOfBlocksOrSaysWhy)
 {
     struct Case {
         const char* width;
         const char* stationInterval;
-        std::string message;
+        std::string refusal; // empty: the file is written
     };
     const std::string grid = "La cuadrícula tendría más de 10000 líneas: ingrese un intervalo mayor en Intervalo "
                              "Vertical o Intervalo Horizontal";
     const Case cases[] = {
         {"20000", "0.001", grid},
-        {"20000", "5", kExportTooLarge},
-        {"20000", "1000", kExportTooLarge},
+        {"20000", "5", ""},
+        {"20000", "1000", ""},
         {"1000000", "0.001", grid},
-        {"1000000", "100000", kExportTooLarge},
+        {"1000000", "100000", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.width) + " m every " + c.stationInterval + " m");
@@ -534,10 +526,18 @@ TEST_F(ExportCommand, VeryWideBasinIsRefusedWithItsReasonAtAnySize)
         boxes.withoutObstacles = false;
         ASSERT_NO_THROW(session = torlena::testing::calculatedVerticalDrop(boxes, false));
         messages.log.clear();
+        chooser.requests.clear();
+        chooser.answers = {path};
         ExportOptions o;
         o.stationInterval = c.stationInterval;
+        if (c.refusal.empty()) {
+            EXPECT_TRUE(run(verticalDropExport(), o));
+            EXPECT_EQ(messages.texts(), std::vector<std::string>{exportSavedMessage(path)});
+            fs::remove(path);
+            continue;
+        }
         EXPECT_FALSE(run(verticalDropExport(), o));
-        EXPECT_EQ(messages.texts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{c.refusal});
         EXPECT_TRUE(chooser.requests.empty());
         EXPECT_TRUE(fs::is_empty(dir));
     }

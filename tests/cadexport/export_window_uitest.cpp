@@ -228,26 +228,40 @@ private slots:
         QTest::addColumn<QString>("message"); // none: the export goes on to the file dialog
         const QString number = QStringLiteral("Ingrese un valor numérico en ");
         const QString zeroOrMore = QStringLiteral("Ingrese un valor mayor o igual a cero en ");
-        const QString height =
-            QStringLiteral("Ingrese un valor mayor que cero y menor o igual a 10 en Altura de Texto");
+        const QString heightAboveZero = QStringLiteral("Ingrese un valor mayor que cero en Altura de Texto");
+        const QString heightAtMost = QStringLiteral("Ingrese un valor menor o igual a 10 en Altura de Texto");
+        const QString heightAtLeast = QStringLiteral("Ingrese un valor mayor o igual a 0.001 en Altura de Texto");
+        const QString intervalAtMost = QStringLiteral("Ingrese un valor menor o igual a 1000000 en ");
+        const QString intervalAtLeast = QStringLiteral("Ingrese 0 o un valor mayor o igual a 0.001 en ");
         const QString dense = QStringLiteral("La cuadrícula tendría más de 10000 líneas: ingrese un intervalo mayor "
                                              "en Intervalo Vertical o Intervalo Horizontal");
         QTest::newRow("vertical interval not a number") << "Text10" << "abc" << number + "Intervalo Vertical";
         QTest::newRow("vertical interval below 0") << "Text10" << "-5" << zeroOrMore + "Intervalo Vertical";
-        QTest::newRow("vertical interval past single precision") << "Text10" << "1e39" << number + "Intervalo Vertical";
+        QTest::newRow("vertical interval past single precision")
+            << "Text10" << "1e39" << intervalAtMost + "Intervalo Vertical";
+        QTest::newRow("horizontal interval past a million")
+            << "Text11" << "1000001" << intervalAtMost + "Intervalo Horizontal";
+        // Kept in single precision as 0, it would quietly draw no lines.
+        QTest::newRow("vertical interval 1e-50") << "Text10" << "1e-50" << intervalAtLeast + "Intervalo Vertical";
+        QTest::newRow("horizontal interval under a millimetre")
+            << "Text11" << "0.0009" << intervalAtLeast + "Intervalo Horizontal";
         QTest::newRow("horizontal interval empty") << "Text11" << "" << number + "Intervalo Horizontal";
         QTest::newRow("horizontal interval below 0") << "Text11" << "-0.5" << zeroOrMore + "Intervalo Horizontal";
         // 7 m / 0.0005 = 14000 and 68 m / 0.005 = 13600 lines, more than 10000.
         QTest::newRow("elevation lines too dense") << "Text10" << "0.0005" << dense;
         QTest::newRow("station lines too dense") << "Text11" << "0.005" << dense;
-        QTest::newRow("text height 0") << "Text12" << "0" << height;
-        QTest::newRow("text height 1e30") << "Text12" << "1e30" << height;
-        QTest::newRow("text height just over 10") << "Text12" << "10.01" << height;
+        QTest::newRow("text height 0") << "Text12" << "0" << heightAboveZero;
+        QTest::newRow("text height 1e30") << "Text12" << "1e30" << heightAtMost;
+        QTest::newRow("text height just over 10") << "Text12" << "10.01" << heightAtMost;
+        // Kept in single precision as 0, which no drawing holds as a text height.
+        QTest::newRow("text height 1e-308") << "Text12" << "1e-308" << heightAtLeast;
+        QTest::newRow("text height under a millimetre") << "Text12" << "0.0009" << heightAtLeast;
         // 0 draws no lines of its kind; 7 m / 0.001 + 1 = 7001 and 68 m / 0.01 + 1 = 6801 lines fit.
         QTest::newRow("vertical interval 0") << "Text10" << "0" << QString();
         QTest::newRow("elevation lines at 7001") << "Text10" << "0.001" << QString();
         QTest::newRow("station lines at 6801") << "Text11" << "0.01" << QString();
         QTest::newRow("text height 10") << "Text12" << "10" << QString();
+        QTest::newRow("text height 0.001") << "Text12" << "0.001" << QString();
     }
     // A wrong box is named by its caption before the file dialog; nothing is exported
     // and the grid options of the design stay as they were.

@@ -96,14 +96,14 @@ private slots:
 
     // A floor-block row that cannot be formed is said under the drawing. In a 1000-m
     // basin the control depth is about (1/(9.81·1000²))^(1/3) = 0.005 m, so blocks
-    // 0.8 of it high would number about 1000.4 / 0.004 = 250,000, past 16,383.
+    // 0.8 of it high would number about 1000.4 / 0.004 = 250,000, past 50,000.
     void leftOutFloorBlocksAreSaid_data()
     {
         QTest::addColumn<QString>("width");
         QTest::addColumn<bool>("floorBlocks");
         QTest::addColumn<QString>("status");
         const QString leftOut = QStringLiteral("No se dibujan los bloques del piso: en la poza de 1000.4 m de ancho "
-                                               "irían más de 16383 bloques de ");
+                                               "irían más de 50000 bloques del piso de ");
         QTest::newRow("1000-m basin with blocks") << "1000" << true << leftOut;
         QTest::newRow("1000-m basin without blocks") << "1000" << false << QString();
         QTest::newRow("example with blocks") << QString() << true << QString();

@@ -77,13 +77,22 @@ TEST(BasinBlockPainting, NothingForTypesWithoutBlocks)
     }
 }
 
-TEST(BasinBlockPainting, ZeroCountSetsTheFillAndPaintsNothing)
+// USBR III in 0.5 m: chute blocks 0.5 high number Round(0.5 / 1) = 0, dentates 0.4 high
+// Round(0.5 / 0.6) = 1. The dentate is painted; the blocks are left out and said, with the
+// width that holds one: over 0.5 m.
+TEST(BasinBlockPainting, ARowWithoutRoomIsLeftOutAndSaid)
 {
     Picture p;
     p.session.state.BasinType = 4;
-    p.session.state.ChuteBasinWidth = 0.5f; // N1 = Round(0.5 / 1) = 0
-    EXPECT_THROW(p.chute.DIBUBABLOCKS(p.context), CalcError);
-    EXPECT_EQ(p.graf.log, (std::vector<std::string>{"FillColor 192,192,192", "FillStyle 0"}));
+    p.session.state.ChuteBasinWidth = 0.5f;
+    p.chute.DIBUBABLOCKS(p.context);
+    const auto prims = p.graf.primitives();
+    ASSERT_EQ(prims.size(), 2u);
+    // The dentate at LB = 6 from the basin start 26: 32 -> 320, 32.08 -> 321, 32.48 -> 325.
+    EXPECT_EQ(prims[0], "Polygon 5: 320,300 320,296 321,296 325,300 320,300");
+    EXPECT_EQ(p.chute.leftOut(), "No se dibujan los bloques: en la poza de 0.5 m de ancho no cabe un bloque de 0.5 m "
+                                 "de altura (el número de bloques se redondea a 0); cabe uno en una poza de 0.501 m "
+                                 "de ancho o más.");
 }
 
 TEST(BasinBlockPainting, VerticalDropFloorBlocksAndTheirLabelValues)
@@ -100,14 +109,20 @@ TEST(BasinBlockPainting, VerticalDropFloorBlocksAndTheirLabelValues)
     EXPECT_EQ(p.vertical.floorBlocks().FloorBlockCount, 6);
     EXPECT_FLOAT_EQ(p.vertical.floorBlocks().FloorBlockWidth, 0.2f);
 
-    // A later redraw without a row: no block, count and width 0 beside the new height.
-    s.BasinWidth = 0.1f;
+    EXPECT_EQ(p.vertical.leftOut(), "");
+
+    // A later redraw without room for a block (W = 0.13 < h/2 = 0.2): no block, count and
+    // width 0 beside the new height, and the least width that holds one, 0.2 m.
+    s.BasinWidth = 0.13f;
     s.LateralContraction = 0.0f;
     p.graf.log.clear();
-    EXPECT_THROW(p.vertical.DIBUBABLOCKS(p.context), CalcError);
-    EXPECT_TRUE(p.graf.primitives().empty());
+    p.vertical.DIBUBABLOCKS(p.context);
+    EXPECT_EQ(p.graf.primitives(), std::vector<std::string>{});
     EXPECT_EQ(p.vertical.floorBlocks().FloorBlockCount, 0);
     EXPECT_EQ(p.vertical.floorBlocks().FloorBlockWidth, 0.0f);
+    EXPECT_EQ(p.vertical.leftOut(), "No se dibujan los bloques del piso: en la poza de 0.13 m de ancho no cabe un "
+                                    "bloque del piso de 0.4 m de altura (el número de bloques del piso se redondea "
+                                    "a 0); cabe uno en una poza de 0.2 m de ancho o más.");
 }
 
 } // namespace

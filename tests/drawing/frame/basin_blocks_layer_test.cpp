@@ -98,11 +98,24 @@ TEST(BasinBlocksLayer, TypesWithoutAppurtenancesAddNothing)
     }
 }
 
-TEST(BasinBlocksLayer, ZeroCountLeavesOnlyTheFillSettingsAndFails)
+// USBR II, y1 = 0.5, F1 = 5: chute blocks 0.5 high count Round(B / 1), baffle blocks
+// h3 = 0.71 count Round(B / 1.065). In 0.5 m neither row has room; in 0.52 m one chute
+// block (w1 = 0.26, e1 = 0.13 from the wall at 120 - 0.26) but no baffle block.
+TEST(BasinBlocksLayer, RowsWithoutRoomAddNoShapeAndNeverFail)
 {
-    const LayerElements layer = basinBlocksLayer(basin(3, 0.5f), Form2Parameters{}, Structure::Chute, kAt);
-    EXPECT_TRUE(layer.failed());
-    EXPECT_EQ(describe(layer), (std::vector<std::string>{"FillColor 192,192,192", "FillStyle 0"}));
+    const std::vector<std::string> fill{"FillColor 192,192,192", "FillStyle 0"};
+    std::vector<std::string> oneBlock = fill;
+    oneBlock.push_back("Polygon 10.0000,100.0000 10.0000,100.5000 9.0000,100.5000 10.0000,100.0000");
+    oneBlock.push_back("Box 9.0000,120.1300 10.0000,119.8700 192,192,192");
+    const struct {
+        float width;
+        std::vector<std::string> elements;
+    } cases[] = {{0.5f, fill}, {0.52f, oneBlock}};
+    for (const auto& c : cases) {
+        const LayerElements layer = basinBlocksLayer(basin(3, c.width), Form2Parameters{}, Structure::Chute, kAt);
+        EXPECT_FALSE(layer.failed()) << c.width;
+        EXPECT_EQ(describe(layer), c.elements) << c.width;
+    }
 }
 
 TEST(BasinBlocksLayer, ChuteAndInclinedDropDrawTheSameShapesShifted)

@@ -1,0 +1,53 @@
+#pragma once
+// Whether a row of blocks across a basin is drawn, and how every output says so when it
+// is not. The basin-type sheets, the drawing windows and the CAD export all take a row's
+// count and this decision from here, so that none shows a row another leaves out.
+#include <string>
+#include <vector>
+
+namespace torlena {
+
+// What a row is made of, in the words the notes use.
+struct BlockKind {
+    const char* one;  // "bloque"
+    const char* many; // "bloques"
+};
+inline constexpr BlockKind kChuteBlockKind{"bloque", "bloques"};
+inline constexpr BlockKind kBaffleBlockKind{"dado", "dados"};
+inline constexpr BlockKind kDentateKind{"diente", "dientes"};
+inline constexpr BlockKind kFloorBlockKind{"bloque del piso", "bloques del piso"};
+
+enum class RowDrawn {
+    Drawn,
+    NoRoom,  // the count rounds to 0: not one block fits across the basin
+    TooMany, // more than kMaxDrawingElements blocks: drawing them would hold the window
+};
+
+// Round(width / divisor), halves to the even number: the count of every row, whose
+// divisor is its type's factor times the block height.
+int blockCount(double width, double divisor);
+
+struct BlockRow {
+    BlockKind kind = kChuteBlockKind;
+    double height = 0;  // m, after the minimum-height rule
+    double divisor = 0; // the count is Round(basinWidth / divisor)
+    double basinWidth = 0; // m, the width the row spans
+    int count = 0;
+    RowDrawn drawn() const;
+};
+
+// The row of `kind` blocks `height` high whose count is Round(basinWidth / divisor).
+BlockRow blockRow(BlockKind kind, double height, double divisor, double basinWidth);
+
+// The least basin width, to the millimetre and as a width box stores it, whose row of
+// blocks of the same height holds one block.
+double leastWidthForOneBlock(const BlockRow& row);
+
+// Why a row is not drawn, the same sentence in a sheet and under a drawing ("No se
+// dibujan los dados: en la poza de 0.441 m de ancho no cabe un dado de …"); empty for a
+// row that is drawn.
+std::string rowNotDrawnText(const BlockRow& row);
+// The sentences of every row not drawn, in order, one after the other.
+std::string rowsNotDrawnText(const std::vector<BlockRow>& rows);
+
+} // namespace torlena

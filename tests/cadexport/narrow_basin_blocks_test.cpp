@@ -1,0 +1,196 @@
+// Designs whose basin is too narrow for a row of its blocks complete, and every output
+// takes the same rows: the basin-type sheet says which row has no room (with the least
+// width that holds one block), the drawing says the same under it, and the export leaves
+// the row out and is written.
+#include "basins/appurtenances.h"
+#include "basins/basin_grid.h"
+#include "basins/basin_sheets.h"
+#include "cadexport/basin_blocks_export.h"
+#include "cadexport/export_driver.h"
+#include "drawing/frame/drawing_frame.h"
+#include "drawing/frame/recording_canvas.h"
+#include "drawing/structures/structure_drawings.h"
+#include "tests/support/calculated_chute.h"
+#include "tests/support/calculated_inclined_drop.h"
+#include "tests/support/example_designs.h"
+#include "tests/support/fixed_text_measures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace torlena {
+namespace {
+
+class NoProgress : public ProgressSink {
+public:
+    void showProgress() override {}
+    void setProgress(double) override {}
+    void hideProgress() override {}
+};
+
+// The inclined drop of a random check that failed to export: a basin 0.440985 m wide.
+InclinedDropBoxes narrowInclinedDrop()
+{
+    InclinedDropBoxes b;
+    b.discharge = "2.83";
+    b.upstreamBottomWidth = "3.34";
+    b.upstreamSideSlope = "1.61";
+    b.upstreamRoughness = "0.026";
+    b.upstreamBedSlope = "0.0159173";
+    b.downstreamBottomWidth = "4.2438";
+    b.downstreamSideSlope = "0.521";
+    b.downstreamRoughness = "0.01775";
+    b.downstreamBedSlope = "0.0002999";
+    b.basinWidth = "0.440985";
+    b.basinSideSlope = "0";
+    b.dropStartElevation = "2942.985";
+    b.outletElevation = "2938";
+    b.entryRampSlope = "4.73";
+    b.exitRampSlope = "1.62";
+    b.submergencePercent = "20.3";
+    b.startStation = "41582.5732";
+    return b;
+}
+
+// The example chute into a basin 0.36911 m wide.
+ChuteBoxes narrowChute()
+{
+    ChuteBoxes b = testing::oneReachChute();
+    b.basinWidth = "0.36911";
+    return b;
+}
+
+struct NarrowCase {
+    const char* name;
+    Structure structure;
+    int basinType;
+    bool rowWithoutRoom; // whether a row of the type has no room in the basin
+    std::vector<const char*> leastWidths; // what the note names, in order, where worked by hand
+};
+
+Session calculated(const NarrowCase& c)
+{
+    if (c.structure == Structure::Chute)
+        return testing::calculatedChute(narrowChute(), c.basinType);
+    // The inclined drop falls 4.985 m: Yes to going on past 4.5 m.
+    Session session;
+    session.state.BasinType = c.basinType;
+    testing::FakeMessages messages;
+    messages.answers = {true};
+    const inclined::InclinedDropOutcome out = inclined::calculateInclinedDrop(
+        narrowInclinedDrop(), session.form2, false, session.state, messages, inclined::InclinedDropDisplay{});
+    EXPECT_TRUE(out.completed);
+    BasinGridContents grid = out.display.grid;
+    basinGridClick(grid, session.state, session.form2, c.basinType, Structure::InclinedDrop);
+    session.state.EndStation = kInclinedDropDrawing.endStation(session.state);
+    return session;
+}
+
+// What the drawing window says under its drawing once it has loaded.
+std::string drawingStatus(Session& session, Structure structure)
+{
+    const std::unique_ptr<DrawingLayers> layers = makeDrawingLayers(structure);
+    RecordingCanvas graf{int(kGrafPixelWidth), int(kGrafPixelHeight)}, picture1{929, 41}, picture2{65, 433};
+    testing::FixedTextMeasures text;
+    testing::FakeMessages messages;
+    fillScaleSteps(session.state);
+    DrawingFrame frame(session, *layers, graf, picture1, picture2, text, messages);
+    EXPECT_TRUE(frame.load());
+    return layers->leftOut();
+}
+
+const StructureExport& exportOf(Structure structure)
+{
+    static const StructureExport chute = chuteExport();
+    static const StructureExport drop = inclinedDropExport();
+    return structure == Structure::Chute ? chute : drop;
+}
+
+// The basin blocks' polylines alone, as the export adds them.
+size_t blockPolylines(Session& session, Structure structure)
+{
+    CadDrawing drawing;
+    for (const ExportLayer& layer : kExportLayers)
+        drawing.addLayer(layer.name, layer.colour);
+    NoProgress progress;
+    ExportContext context{session, drawing, progress, 120};
+    exportOf(structure).basinBlocks(context);
+    return drawing.entities().size();
+}
+
+int countLabel(const BasinSheet& sheet, const char* name)
+{
+    const SheetLabel* label = sheet.label(name);
+    EXPECT_NE(label, nullptr) << name;
+    return label ? std::stoi(label->text) : -1;
+}
+
+class NarrowBasin : public ::testing::TestWithParam<NarrowCase> {};
+
+// The least widths by hand, one block fitting once B passes half of k·h, from the jump the
+// designs compute: the drop's y1 = 0.50778, F1 = 5.6626, y2 = 3.8204 give USBR I blocks
+// 2·y1 = 1.01555 high, 1.3125·1.01555 / 2 = 0.66646 -> 0.667; USBR II/III blocks y1 high,
+// 2·y1 / 2 = 0.50778 -> 0.508; baffle blocks (0.168·5.6626 + 0.58)·0.50778 = 0.77757 high,
+// 1.5·0.77757 / 2 = 0.58318 -> 0.584; dentates 0.2·3.8204 = 0.76408 high, 1.5·0.76408 / 2 =
+// 0.57306 -> 0.574. The chute's y1 = 0.69791 gives SAF blocks 1.5·0.69791 / 2 = 0.52343 -> 0.524.
+
+TEST_P(NarrowBasin, CompletesAndEveryOutputTakesTheSameRows)
+{
+    const NarrowCase& c = GetParam();
+    Session session;
+    ASSERT_NO_THROW(session = calculated(c));
+    ASSERT_EQ(session.state.BasinType, c.basinType);
+
+    // The sheet, as the design window's menu opens it.
+    const std::optional<AppurtenanceType> type = basinTypeSheetToShow(session.state, c.structure);
+    ASSERT_TRUE(type);
+    const BasinSheet sheet = basinSheet(*type, session.state, session.form2);
+    // The counts' labels: blocks, then baffle blocks or dentates (USBR I has only blocks).
+    const char* second = nullptr;
+    const char* first = nullptr;
+    switch (*type) {
+    case AppurtenanceType::UsbrI: first = "Label4"; break;
+    case AppurtenanceType::UsbrII: first = "Label14", second = "Label15"; break;
+    case AppurtenanceType::UsbrIII:
+    case AppurtenanceType::Saf: first = "Label3", second = "Label4"; break;
+    }
+    const int blocks = countLabel(sheet, first);
+    const int others = second ? countLabel(sheet, second) : 0;
+    EXPECT_EQ(blocks == 0 || (second && others == 0), c.rowWithoutRoom) << blocks << " " << others;
+    // A row without room is said in the sheet, and in the same words under the drawing.
+    const SheetLabel* note = sheet.label("LabelFilas");
+    const std::string noteText = note ? note->text : std::string();
+    EXPECT_EQ(noteText.find("se redondea a 0") != std::string::npos, c.rowWithoutRoom) << noteText;
+    EXPECT_EQ(drawingStatus(session, c.structure), noteText);
+    for (const char* least : c.leastWidths)
+        EXPECT_NE(noteText.find(std::string("cabe uno en una poza de ") + least + " m de ancho o más."),
+                  std::string::npos)
+            << least << ": " << noteText;
+
+    // The export is written, and holds a profile and a footprint per block of each row
+    // drawn: none of a row without room.
+    const size_t expected = (blocks > 0 ? 1 + blocks : 0) + (others > 0 ? 1 + others : 0) +
+                            (*type == AppurtenanceType::Saf && blocks > 0 ? 1 : 0); // SAF: two wall blocks
+    EXPECT_EQ(blockPolylines(session, c.structure), expected);
+    NoProgress progress;
+    EXPECT_NO_THROW(buildExportDrawing(exportOf(c.structure), session, ExportOptions{},
+                                       exportOf(c.structure).planAxisY(session.state), progress));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Basins, NarrowBasin,
+    ::testing::Values(NarrowCase{"InclinedDropUsbrI", Structure::InclinedDrop, 2, true, {"0.667"}},
+                      NarrowCase{"InclinedDropUsbrII", Structure::InclinedDrop, 3, true, {"0.508", "0.584"}},
+                      NarrowCase{"InclinedDropUsbrIII", Structure::InclinedDrop, 4, true, {"0.508", "0.574"}},
+                      NarrowCase{"InclinedDropSaf", Structure::InclinedDrop, 5, false, {}},
+                      NarrowCase{"ChuteUsbrI", Structure::Chute, 2, true, {}},
+                      NarrowCase{"ChuteUsbrII", Structure::Chute, 3, true, {}},
+                      NarrowCase{"ChuteUsbrIII", Structure::Chute, 4, true, {}},
+                      NarrowCase{"ChuteSaf", Structure::Chute, 5, true, {"0.524"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace torlena
