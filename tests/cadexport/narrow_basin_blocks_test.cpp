@@ -13,6 +13,7 @@
 #include "tests/support/calculated_chute.h"
 #include "tests/support/calculated_inclined_drop.h"
 #include "tests/support/example_designs.h"
+#include "tests/support/export_bench.h"
 #include "tests/support/fixed_text_measures.h"
 
 #include <gtest/gtest.h>
@@ -23,13 +24,6 @@
 
 namespace torlena {
 namespace {
-
-class NoProgress : public ProgressSink {
-public:
-    void showProgress() override {}
-    void setProgress(double) override {}
-    void hideProgress() override {}
-};
 
 // The inclined drop of a random check that failed to export: a basin 0.440985 m wide.
 InclinedDropBoxes narrowInclinedDrop()
@@ -76,17 +70,7 @@ Session calculated(const NarrowCase& c)
     if (c.structure == Structure::Chute)
         return testing::calculatedChute(narrowChute(), c.basinType);
     // The inclined drop falls 4.985 m: Yes to going on past 4.5 m.
-    Session session;
-    session.state.BasinType = c.basinType;
-    testing::FakeMessages messages;
-    messages.answers = {true};
-    const inclined::InclinedDropOutcome out = inclined::calculateInclinedDrop(
-        narrowInclinedDrop(), session.form2, false, session.state, messages, inclined::InclinedDropDisplay{});
-    EXPECT_TRUE(out.completed);
-    BasinGridContents grid = out.display.grid;
-    basinGridClick(grid, session.state, session.form2, c.basinType, Structure::InclinedDrop);
-    session.state.EndStation = kInclinedDropDrawing.endStation(session.state);
-    return session;
+    return testing::calculatedInclinedDrop(narrowInclinedDrop(), false, c.basinType, {true});
 }
 
 // What the drawing window says under its drawing once it has loaded.
@@ -115,7 +99,7 @@ size_t blockPolylines(Session& session, Structure structure)
     CadDrawing drawing;
     for (const ExportLayer& layer : kExportLayers)
         drawing.addLayer(layer.name, layer.colour);
-    NoProgress progress;
+    testing::RecordingProgress progress;
     ExportContext context{session, drawing, progress, 120};
     exportOf(structure).basinBlocks(context);
     return drawing.entities().size();
@@ -175,7 +159,7 @@ TEST_P(NarrowBasin, CompletesAndEveryOutputTakesTheSameRows)
     const size_t expected = (blocks > 0 ? 1 + blocks : 0) + (others > 0 ? 1 + others : 0) +
                             (*type == AppurtenanceType::Saf && blocks > 0 ? 1 : 0); // SAF: two wall blocks
     EXPECT_EQ(blockPolylines(session, c.structure), expected);
-    NoProgress progress;
+    testing::RecordingProgress progress;
     EXPECT_NO_THROW(buildExportDrawing(exportOf(c.structure), session, ExportOptions{},
                                        exportOf(c.structure).planAxisY(session.state), progress));
 }

@@ -10,7 +10,9 @@
 #include "drawing/frame/layers.h"
 #include "tests/support/fake_messages.h"
 
+#include <deque>
 #include <stdexcept>
+#include <utility>
 
 namespace torlena::testing {
 
@@ -23,11 +25,14 @@ inline Session inclinedDropExportSession(const DesignState& state)
     return session;
 }
 
-inline Session calculatedInclinedDrop(const InclinedDropBoxes& boxes, bool supercriticalMode, int basinRow)
+// `answers` are the user's to the calculation's questions (Yes to a drop of more than 4.5 m).
+inline Session calculatedInclinedDrop(const InclinedDropBoxes& boxes, bool supercriticalMode, int basinRow,
+                                      std::deque<bool> answers = {})
 {
     Session session;
     session.state.BasinType = basinRow;
     FakeMessages messages;
+    messages.answers = std::move(answers);
     const inclined::InclinedDropOutcome out = inclined::calculateInclinedDrop(
         boxes, session.form2, supercriticalMode, session.state, messages, inclined::InclinedDropDisplay{});
     if (!out.completed)
