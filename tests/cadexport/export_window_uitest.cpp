@@ -247,8 +247,9 @@ private slots:
             << "Text11" << "0.0009" << intervalAtLeast + "Intervalo Horizontal";
         QTest::newRow("horizontal interval empty") << "Text11" << "" << number + "Intervalo Horizontal";
         QTest::newRow("horizontal interval below 0") << "Text11" << "-0.5" << zeroOrMore + "Intervalo Horizontal";
-        // 7 m / 0.0005 = 14000 and 68 m / 0.005 = 13600 lines, more than 10000.
-        QTest::newRow("elevation lines too dense") << "Text10" << "0.0005" << dense;
+        // 68 m / 0.005 = 13600 lines, more than 10000; 7 m of elevations would need an
+        // interval under 0.0007, below the least.
+        QTest::newRow("vertical interval 0.0005") << "Text10" << "0.0005" << intervalAtLeast + "Intervalo Vertical";
         QTest::newRow("station lines too dense") << "Text11" << "0.005" << dense;
         QTest::newRow("text height 0") << "Text12" << "0" << heightAboveZero;
         QTest::newRow("text height 1e30") << "Text12" << "1e30" << heightAtMost;
