@@ -76,13 +76,13 @@ void takeOver(DesignFileSlot& slot, DesignState& state, const std::string& fullN
     state.DesignFileFolder = fs::path(fullName).parent_path().string();
     state.DesignIsUntitled = false;
     slot.fullName = fullName;
-    slot.dialogFileName.clear();
 }
 
-FileDialogRequest dialogRequest(const DesignFileFormat& format, const DesignFileSlot& slot, const DesignState& state,
-                                const char* title)
+// A dialog starts from the window's own file's folder, or (untitled) from the folder last
+// used, and offers no name.
+FileDialogRequest dialogRequest(const DesignFileFormat& format, const DesignState& state, const char* title)
 {
-    return FileDialogRequest{title, format.filterLabel, format.extension, slot.dialogFileName,
+    return FileDialogRequest{title, format.filterLabel, format.extension, std::string(),
                              state.DesignIsUntitled ? std::string() : state.DesignFileFolder};
 }
 
@@ -349,9 +349,8 @@ bool openDesignFile(const DesignFileFormat& format, FileChooser& chooser, Messag
                     DesignFileSlot& slot, DesignState& state,
                     const std::function<void(const DesignFileLines&)>& take)
 {
-    const FileDialogRequest request = dialogRequest(format, slot, state, "");
+    const FileDialogRequest request = dialogRequest(format, state, "");
     const std::string chosen = chooser.chooseFileToOpen(request);
-    slot.dialogFileName = chosen;
     if (chosen.empty())
         return false;
     try {
@@ -390,20 +389,10 @@ bool saveDesignFileAs(const DesignFileFormat& format, FileChooser& chooser, Mess
                       DesignFileSlot& slot, DesignState& state,
                       const std::function<DesignFileLines()>& lines)
 {
-    const FileDialogRequest request = dialogRequest(format, slot, state, kSaveAsTitle);
+    const FileDialogRequest request = dialogRequest(format, state, kSaveAsTitle);
     const std::string chosen = chooser.chooseFileToSaveAs(request);
-    slot.dialogFileName = chosen;
-    if (chosen.empty())
+    if (chosen.empty() || confirmSaveTarget(messages, chosen) != SaveTarget::Write)
         return false;
-    switch (confirmSaveTarget(messages, chosen)) {
-    case SaveTarget::Folder:
-        return false;
-    case SaveTarget::Declined:
-        slot.dialogFileName.clear();
-        return false;
-    case SaveTarget::Write:
-        break;
-    }
     if (!writeLines(messages, chosen, lines))
         return false;
     takeOver(slot, state, chosen);

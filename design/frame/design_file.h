@@ -40,10 +40,11 @@ struct DesignFileFormat {
     void (*checkLines)(const DesignFileLines& lines);
 };
 
-// What a design window keeps about its file (one per window).
+// What a design window keeps about its file (one per window). Its file dialogs offer no
+// name: a name chosen before is kept only once its file was opened or written (then it
+// is the window's file), so a file that was refused or failed is never offered again.
 struct DesignFileSlot {
     std::string fullName;        // folder and name of the file last opened or saved as
-    std::string dialogFileName;  // the name the window's next file dialog offers
 };
 
 // A line that the layout cannot take, found while a file is read.

@@ -95,6 +95,8 @@ struct Window {
     bool (*saveAs)(ScriptedChooser&, FakeMessages&, DesignFileSlot&, Design&);
     // Open the chooser's next answer into the design; true when taken.
     bool (*open)(ScriptedChooser&, FakeMessages&, DesignFileSlot&, Design&);
+    // Save: the window's file, or save as into the chooser's next answer while untitled.
+    bool (*save)(ScriptedChooser&, FakeMessages&, DesignFileSlot&, Design&);
 };
 
 const Window kWindows[] = {
@@ -107,6 +109,9 @@ const Window kWindows[] = {
          if (design)
              applyChuteDesign(*design, d.chute, d.form2, d.state);
          return design.has_value();
+     },
+     [](ScriptedChooser& c, FakeMessages& m, DesignFileSlot& slot, Design& d) {
+         return saveChuteDesignFile(c, m, slot, d.state, d.chute, d.form2);
      }},
     {"inclined", "tdi", "Caída Inclinada", 28,
      [](ScriptedChooser& c, FakeMessages& m, DesignFileSlot& slot, Design& d) {
@@ -117,6 +122,9 @@ const Window kWindows[] = {
          if (design)
              applyInclinedDropDesign(*design, d.inclined, d.form2, d.state);
          return design.has_value();
+     },
+     [](ScriptedChooser& c, FakeMessages& m, DesignFileSlot& slot, Design& d) {
+         return saveInclinedDropDesignFile(c, m, slot, d.state, d.inclined, d.form2);
      }},
     {"vertical", "tdv", "Caída Vertical", 24,
      [](ScriptedChooser& c, FakeMessages& m, DesignFileSlot& slot, Design& d) {
@@ -127,6 +135,9 @@ const Window kWindows[] = {
          if (design)
              applyVerticalDropDesign(*design, d.vertical, d.form25, d.state);
          return design.has_value();
+     },
+     [](ScriptedChooser& c, FakeMessages& m, DesignFileSlot& slot, Design& d) {
+         return saveVerticalDropDesignFile(c, m, slot, d.state, d.vertical, d.form25);
      }},
 };
 
@@ -312,15 +323,81 @@ TEST_F(DesignFileKinds, EveryOtherFileIsRefusedAndNothingChanges)
 
             // Guardar writes the window's own file, never the one refused.
             design.chute.discharge = design.inclined.discharge = design.vertical.discharge = "8";
-            const bool wrote = window.lines == 37
-                                   ? saveChuteDesignFile(chooser, messages, slot, design.state, design.chute, design.form2)
-                               : window.lines == 28 ? saveInclinedDropDesignFile(chooser, messages, slot, design.state,
-                                                                                 design.inclined, design.form2)
-                                                    : saveVerticalDropDesignFile(chooser, messages, slot, design.state,
-                                                                                 design.vertical, design.form25);
-            EXPECT_TRUE(wrote);
+            EXPECT_TRUE(window.save(chooser, messages, slot, design));
             EXPECT_EQ(readBytes(folder / f.name), f.bytes);
             EXPECT_EQ(readBytes(folder / "anterior").substr(0, 3), "8\r\n");
+        }
+    }
+}
+
+// A file chosen that was refused or could not be written is never offered again: after
+// it, every dialog of the window (Abrir, Guardar while untitled, Guardar como) opens in the
+// window's own file's folder, or, untitled, where a file was last used, with no name.
+TEST_F(DesignFileKinds, FailedOrRefusedPathIsNeverTheNextProposal)
+{
+    fs::create_directories(folder / "propia");
+    fs::create_directories(folder / "ajena" / "planos.x");
+    writeBytes(folder / "ajena" / "drawing.dxf", readBytes(fs::path(TORLENA_SOURCE_DIR) / "tests/cadexport/goldens/chute.dxf"));
+    writeBytes(folder / "ajena" / "existe.x", "viejo\r\n");
+
+    enum class Command { Open, SaveAs };
+    struct Failure {
+        const char* name;
+        Command command;
+        std::string chosen;
+        bool replace; // the answer to the overwrite question, if asked
+    };
+    const Failure failures[] = {
+        {"refused open", Command::Open, path("ajena/drawing.dxf"), false},
+        {"missing file", Command::Open, path("ajena/falta.x"), false},
+        {"missing folder", Command::SaveAs, path("no-existe/caso.x"), false},
+        {"folder chosen", Command::SaveAs, path("ajena/planos.x"), false},
+        {"overwrite declined", Command::SaveAs, path("ajena/existe.x"), false},
+        {"unwritable folder", Command::SaveAs, "/proc/caso.x", true},
+    };
+    for (const Window& window : kWindows) {
+        for (const Failure& failure : failures) {
+            for (const bool titled : {false, true}) {
+                SCOPED_TRACE(std::string(window.name) + ", " + failure.name + (titled ? ", titled" : ", untitled"));
+                Design design;
+                design.state.DesignIsUntitled = true;
+                DesignFileSlot slot;
+                ScriptedChooser chooser;
+                FakeMessages messages;
+                const std::string own = path(std::string("propia/caso.") + window.extension);
+                if (titled) {
+                    chooser.answers = {own};
+                    messages.answers = {true};
+                    ASSERT_TRUE(window.saveAs(chooser, messages, slot, design));
+                }
+                const DesignFileSlot slotBefore = slot;
+                chooser.used.clear();
+                messages.log.clear();
+
+                chooser.answers = {failure.chosen};
+                messages.answers = {failure.replace};
+                EXPECT_FALSE(failure.command == Command::Open ? window.open(chooser, messages, slot, design)
+                                                              : window.saveAs(chooser, messages, slot, design));
+                EXPECT_FALSE(messages.log.empty());
+                EXPECT_TRUE(chooser.used.empty());
+                EXPECT_EQ(slot.fullName, slotBefore.fullName);
+                EXPECT_EQ(design.state.DesignIsUntitled, !titled);
+
+                // Each dialog of the window, cancelled; a titled Guardar asks nothing.
+                chooser.requests.clear();
+                chooser.answers = {"", "", ""};
+                EXPECT_FALSE(window.open(chooser, messages, slot, design));
+                EXPECT_EQ(window.save(chooser, messages, slot, design), titled);
+                EXPECT_FALSE(window.saveAs(chooser, messages, slot, design));
+                ASSERT_EQ(chooser.requests.size(), titled ? 2u : 3u);
+                for (const FileDialogRequest& request : chooser.requests) {
+                    EXPECT_EQ(request.fileName, "");
+                    EXPECT_EQ(request.folder, titled ? path("propia") : "");
+                }
+                if (titled) {
+                    EXPECT_TRUE(fs::exists(own));
+                }
+            }
         }
     }
 }

@@ -117,7 +117,6 @@ TEST_F(DesignFileCommands, SavedChuteFileHasTheseExactBytes)
 TEST_F(DesignFileCommands, OpenTakesOverTheFile)
 {
     writeBytes(folder / "canal.tch", chuteFileText(37));
-    slot.dialogFileName = "previo.tch";
     chooser.answers = {path("canal.tch")};
     const auto design = open();
 
@@ -130,14 +129,13 @@ TEST_F(DesignFileCommands, OpenTakesOverTheFile)
     EXPECT_EQ(state.DesignFileName, "canal.tch");
     EXPECT_FALSE(state.DesignIsUntitled);
     EXPECT_EQ(slot.fullName, path("canal.tch"));
-    EXPECT_EQ(slot.dialogFileName, "");
     EXPECT_EQ(designCaption(kChuteFileFormat, state), "Rápida - canal.tch");
-    // The open dialog: the usual title, the chute filter and extension, the name offered.
+    // The open dialog: the usual title, the chute filter and extension, no name offered.
     ASSERT_EQ(chooser.requests.size(), 1u);
     EXPECT_EQ(chooser.requests[0].title, "");
     EXPECT_EQ(chooser.requests[0].filterLabel, "TDI File(*.TCH)");
     EXPECT_EQ(chooser.requests[0].extension, "tch");
-    EXPECT_EQ(chooser.requests[0].fileName, "previo.tch");
+    EXPECT_EQ(chooser.requests[0].fileName, "");
     EXPECT_TRUE(messages.log.empty());
     // Only now is its folder one to offer again.
     EXPECT_EQ(chooser.used, std::vector<std::string>{path("canal.tch")});
@@ -181,7 +179,6 @@ TEST_P(DesignFileOpenFailure, ChangesNothing)
         fs::create_directory(folder / c.name);
     else if (!c.missing)
         writeBytes(folder / c.name, c.content);
-    slot.dialogFileName = "previo.tch";
     chooser.answers = {path(c.name)};
 
     EXPECT_FALSE(open().has_value());
@@ -189,8 +186,7 @@ TEST_P(DesignFileOpenFailure, ChangesNothing)
     ASSERT_EQ(messages.log.size(), 1u);
     EXPECT_EQ(messages.log[0].kind, FakeMessages::Kind::Warn);
     EXPECT_EQ(messages.log[0].text, c.message);
-    // The failed name is offered again by the next dialog; its folder is not remembered.
-    EXPECT_EQ(slot.dialogFileName, path(c.name));
+    // Its folder is not remembered.
     EXPECT_TRUE(chooser.used.empty());
 }
 
@@ -221,7 +217,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DesignFileCommands, CancelledOpenChangesNothing)
 {
-    slot.dialogFileName = "previo.tch";
     chooser.answers = {""};
     EXPECT_FALSE(open().has_value());
     expectUntouched();
@@ -309,7 +304,6 @@ TEST_F(DesignFileCommands, OverwriteAnsweredNoWritesNothing)
     EXPECT_FALSE(saveAs());
     EXPECT_EQ(readBytes(folder / "canal.tch"), "viejo\r\n");
     expectUntouched();
-    EXPECT_EQ(slot.dialogFileName, "");
     EXPECT_TRUE(chooser.used.empty());
 }
 
@@ -376,8 +370,7 @@ TEST_P(DesignFileSaveFailure, LeavesTheOldFileAndTheStateAsTheyWere)
     EXPECT_EQ(messages.log.back().kind, FakeMessages::Kind::Inform);
     EXPECT_EQ(messages.log.back().text, GetParam().message);
     expectUntouched();
-    EXPECT_EQ(slot.dialogFileName, target); // offered again next time
-    EXPECT_TRUE(chooser.used.empty());      // its folder is not remembered
+    EXPECT_TRUE(chooser.used.empty()); // its folder is not remembered
     if (what == "missing folder")
         EXPECT_FALSE(fs::exists(target));
     else
