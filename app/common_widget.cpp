@@ -2,6 +2,7 @@
 
 #include "app/numtext.h"
 #include "app/printout_ui.h"
+#include "app/safe_file_dialog_widget.h"
 #include "app/twips.h"
 
 #include <QApplication>
@@ -97,7 +98,11 @@ QString askPdfFileName(QWidget* parent)
 {
     if (pdfFileAsker())
         return pdfFileAsker()(parent);
-    QFileDialog dialog(parent, QStringLiteral("Guardar como PDF"), QString(), QStringLiteral("PDF (*.pdf)"));
+    // Where Qt's dialog was last, or the home: never a folder whose files could block it.
+    SafeFileDialog safe(parent, QString());
+    QFileDialog& dialog = safe.dialog();
+    dialog.setWindowTitle(QStringLiteral("Guardar como PDF"));
+    dialog.setNameFilter(QStringLiteral("PDF (*.pdf)"));
     dialog.setObjectName(QStringLiteral("PdfFileDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));

@@ -14,7 +14,8 @@ struct FileDialogRequest {
                                   // name typed without one
     std::string fileName;         // the name the dialog offers, possibly empty
     std::string folder;           // where the dialog opens: the folder of the design's file;
-                                  // empty (or gone) for the folder last used, else the home
+                                  // empty (or no ordinary folder) for the folder last
+                                  // used, else the home
 };
 
 class FileChooser {

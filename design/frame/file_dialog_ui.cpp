@@ -1,6 +1,7 @@
 #include "design/frame/file_dialog_ui.h"
 
 #include "app/common_widget.h"
+#include "app/safe_file_dialog_widget.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -24,23 +25,21 @@ QString kindKey(const FileDialogRequest& request)
 
 const QString kAnyKindKey = QStringLiteral("CarpetasDeArchivos/ultima");
 
-bool isFolder(const QString& path)
-{
-    return !path.isEmpty() && QFileInfo(path).isDir();
-}
-
 } // namespace
 
 QString dialogFolder(const FileDialogRequest& request)
 {
     const QString designFolder = qs(request.folder);
-    if (isFolder(designFolder))
+    if (isOrdinaryFolder(designFolder))
         return designFolder;
-    const QSettings settings = userSettings();
+    QSettings settings = userSettings();
     for (const QString& key : {kindKey(request), kAnyKindKey}) {
         const QString last = settings.value(key).toString();
-        if (isFolder(last))
+        if (isOrdinaryFolder(last))
             return last;
+        // Gone, a file, or a folder of the kernel: no dialog is to open there again.
+        if (settings.contains(key))
+            settings.remove(key);
     }
     return QDir::homePath();
 }
@@ -48,6 +47,8 @@ QString dialogFolder(const FileDialogRequest& request)
 void rememberDialogFolder(const FileDialogRequest& request, const QString& chosenFile)
 {
     const QString folder = QFileInfo(chosenFile).absolutePath();
+    if (!isOrdinaryFolder(folder))
+        return;
     QSettings settings = userSettings();
     settings.setValue(kindKey(request), folder);
     settings.setValue(kAnyKindKey, folder);
@@ -55,9 +56,6 @@ void rememberDialogFolder(const FileDialogRequest& request, const QString& chose
 
 void configureDesignFileDialog(QFileDialog& dialog, const FileDialogRequest& request, bool save)
 {
-    dialog.setDirectory(dialogFolder(request));
-    // Qt's own dialog everywhere, so the filter reads exactly as given.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -92,7 +90,9 @@ std::string FileDialogChooser::chooseFileToSaveAs(const FileDialogRequest& reque
 
 std::string FileDialogChooser::choose(const FileDialogRequest& request, bool save)
 {
-    QFileDialog dialog(parent_);
+    // Qt's own dialog everywhere, so the filter reads exactly as given.
+    SafeFileDialog safe(parent_, dialogFolder(request));
+    QFileDialog& dialog = safe.dialog();
     configureDesignFileDialog(dialog, request, save);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};

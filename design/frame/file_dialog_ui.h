@@ -22,7 +22,7 @@ private:
     QWidget* parent_;
 };
 
-// Sets up a dialog for a request: the folder it opens in (dialogFolder), title, the one
+// Sets up a dialog (a SafeFileDialog opened in dialogFolder) for a request: title, the one
 // filter entry (listing the extension in either letter case), default extension, offered
 // name, Spanish captions, and no overwrite question of its own (the command asks it).
 void configureDesignFileDialog(QFileDialog& dialog, const FileDialogRequest& request, bool save);
@@ -30,7 +30,8 @@ void configureDesignFileDialog(QFileDialog& dialog, const FileDialogRequest& req
 // Where a dialog opens: the folder of the design's file (request.folder), else the folder
 // last chosen for files of the request's kind (its extension), else the folder last
 // chosen for any file, else the user's home. The folders chosen last are kept in the
-// user's settings, so they outlast the run; a folder that no longer exists is passed over.
+// user's settings, so they outlast the run; one that is no ordinary folder any more (gone,
+// a file, a folder of the kernel such as /proc, unreadable) is dropped from them.
 QString dialogFolder(const FileDialogRequest& request);
 // Keeps the folder of a file as the last one of its kind and of all: a file that was
 // opened or written there, never one only chosen.

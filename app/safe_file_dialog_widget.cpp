@@ -1,0 +1,121 @@
+#include "app/safe_file_dialog_widget.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QSettings>
+#include <QStorageInfo>
+#include <QUrl>
+
+namespace torlena {
+
+namespace {
+
+// File systems of the kernel and of devices: their entries are no design or drawing
+// files, and reading some of them blocks.
+bool isPseudoFileSystem(const QByteArray& type)
+{
+    static const char* const kTypes[] = {
+        "proc",     "sysfs",  "devtmpfs", "devpts",    "debugfs", "tracefs",   "securityfs", "cgroup",
+        "cgroup2",  "pstore", "bpf",      "configfs",  "efivarfs", "selinuxfs", "binfmt_misc", "fusectl",
+        "mqueue",   "hugetlbfs", "nsfs",  "rpc_pipefs"};
+    for (const char* t : kTypes)
+        if (type == t)
+            return true;
+    return false;
+}
+
+// Qt's dialog keeps its folders as URLs.
+bool isOrdinaryFolderUrl(const QString& url)
+{
+    const QUrl u(url);
+    return u.isLocalFile() && isOrdinaryFolder(u.toLocalFile());
+}
+
+QSettings toolkitSettings()
+{
+    return QSettings(QSettings::UserScope, QStringLiteral("QtProject"));
+}
+
+const QString kLastVisitedKey = QStringLiteral("FileDialog/lastVisited");
+const QString kHistoryKey = QStringLiteral("FileDialog/history");
+
+} // namespace
+
+bool isOrdinaryFolder(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    const QFileInfo info(path);
+    if (!info.isAbsolute() || !info.isDir() || !info.isReadable() || !info.isExecutable())
+        return false;
+    const QStorageInfo storage(info.absoluteFilePath());
+    return storage.isValid() && !isPseudoFileSystem(storage.fileSystemType());
+}
+
+void dropUnusableToolkitFolders()
+{
+    QSettings settings = toolkitSettings();
+    const QString last = settings.value(kLastVisitedKey).toString();
+    if (!last.isEmpty() && !isOrdinaryFolderUrl(last))
+        settings.remove(kLastVisitedKey);
+    if (settings.contains(kHistoryKey)) {
+        const QStringList history = settings.value(kHistoryKey).toStringList();
+        QStringList kept;
+        for (const QString& url : history)
+            if (isOrdinaryFolderUrl(url))
+                kept << url;
+        if (kept.size() != history.size())
+            settings.setValue(kHistoryKey, kept);
+    }
+}
+
+NameOnlyIconProvider::NameOnlyIconProvider()
+{
+    // A folder's own icon would be read from a file inside it.
+    setOptions(QFileIconProvider::DontUseCustomDirectoryIcons);
+}
+
+QIcon NameOnlyIconProvider::icon(const QFileInfo& info) const
+{
+    if (info.isRoot())
+        return icon(QAbstractFileIconProvider::Drive);
+    return icon(info.isDir() ? QAbstractFileIconProvider::Folder : QAbstractFileIconProvider::File);
+}
+
+QString NameOnlyIconProvider::type(const QFileInfo& info) const
+{
+    // Qt's own answer reads a regular file's first bytes when its name tells nothing;
+    // for the others (folders, links, special files) it looks at no content.
+    if (!info.isFile())
+        return QFileIconProvider::type(info);
+    const QMimeType mime = QMimeDatabase().mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
+    return mime.comment().isEmpty() ? mime.name() : mime.comment();
+}
+
+SafeFileDialog::SafeFileDialog(QWidget* parent, const QString& folder)
+{
+    dropUnusableToolkitFolders();
+    QString start = folder;
+    if (!isOrdinaryFolder(start))
+        start = QUrl(toolkitSettings().value(kLastVisitedKey).toString()).toLocalFile();
+    if (!isOrdinaryFolder(start))
+        start = QDir::homePath();
+    // Given its folder, the dialog passes over the one it opened last (kept in the
+    // program's memory too, where no cleaning reaches).
+    dialog_ = std::make_unique<QFileDialog>(parent, QString(), start);
+    dialog_->setOption(QFileDialog::DontUseNativeDialog);
+    // Before the event loop runs: the model then asks no other provider about any file.
+    dialog_->setIconProvider(&icons_);
+    dialog_->setOption(QFileDialog::DontUseCustomDirectoryIcons);
+}
+
+SafeFileDialog::~SafeFileDialog()
+{
+    // The dialog keeps the folder it showed last as it closes.
+    dialog_.reset();
+    dropUnusableToolkitFolders();
+}
+
+} // namespace torlena

@@ -1,0 +1,52 @@
+#pragma once
+// What every file dialog of the program shares: Qt's own dialog (the same on every
+// desktop), opened only in an ordinary folder, that never reads a file to choose its icon
+// or type. Reading a special file blocks: a named pipe waits for a writer and /proc/kmsg
+// for the kernel's next message, and the dialog reads on the program's one thread.
+#include <QFileIconProvider>
+
+#include <memory>
+
+class QFileDialog;
+class QString;
+class QWidget;
+
+namespace torlena {
+
+// A folder a dialog may open in: an absolute path of an existing folder (or a link to one)
+// that can be listed and entered, on an ordinary file system (not the kernel's /proc,
+// /sys, /dev and the like, whose files are no files to open or save).
+bool isOrdinaryFolder(const QString& path);
+
+// Drops the folders that Qt's file dialog keeps in the user's settings (the one it opened
+// last, its history) that are not ordinary folders, so that no dialog, of this program or
+// another, starts there.
+void dropUnusableToolkitFolders();
+
+// Icons and types from the file's name and kind (folder, file) only.
+class NameOnlyIconProvider : public QFileIconProvider {
+public:
+    NameOnlyIconProvider();
+    using QFileIconProvider::icon;
+    QIcon icon(const QFileInfo& info) const override;
+    QString type(const QFileInfo& info) const override;
+};
+
+// A file dialog that opens in `folder`, else in the folder Qt's dialog opened last, else in
+// the user's home, whichever is an ordinary folder first; the toolkit's remembered folders
+// are cleaned before and after it.
+class SafeFileDialog {
+public:
+    SafeFileDialog(QWidget* parent, const QString& folder);
+    ~SafeFileDialog();
+    SafeFileDialog(const SafeFileDialog&) = delete;
+    SafeFileDialog& operator=(const SafeFileDialog&) = delete;
+
+    QFileDialog& dialog() { return *dialog_; }
+
+private:
+    NameOnlyIconProvider icons_; // outlives the dialog, whose model asks it
+    std::unique_ptr<QFileDialog> dialog_;
+};
+
+} // namespace torlena
