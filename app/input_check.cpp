@@ -25,8 +25,9 @@ bool withinSize(std::string_view text, double largest)
     }
 }
 
-// A limit as a user types it: 0.000001, never 1E-06.
-std::string limitText(double value)
+} // namespace
+
+std::string typedText(double value)
 {
     std::string text = numText(value);
     if (text.find('E') == std::string::npos)
@@ -40,14 +41,16 @@ std::string limitText(double value)
     return text;
 }
 
+namespace {
+
 std::string atLeast(const BoxCheck& check)
 {
-    return "Ingrese un valor mayor o igual a " + limitText(check.least) + " en " + std::string(check.label);
+    return "Ingrese un valor mayor o igual a " + typedText(check.least) + " en " + std::string(check.label);
 }
 
 std::string atMost(const BoxCheck& check)
 {
-    return "Ingrese un valor menor o igual a " + limitText(check.most) + " en " + std::string(check.label);
+    return "Ingrese un valor menor o igual a " + typedText(check.most) + " en " + std::string(check.label);
 }
 
 } // namespace
@@ -94,7 +97,7 @@ std::optional<std::string> checkBoxes(const std::vector<BoxCheck>& checks, doubl
             if (!(value >= 0))
                 return named("Ingrese un valor mayor o igual a cero en ", check.label);
             if (value > 0 && value < check.least)
-                return "Ingrese 0 o un valor mayor o igual a " + limitText(check.least) + " en " +
+                return "Ingrese 0 o un valor mayor o igual a " + typedText(check.least) + " en " +
                        std::string(check.label);
             if (check.most > 0 && value > check.most)
                 return atMost(check);

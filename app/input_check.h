@@ -53,6 +53,9 @@ inline constexpr double kLargestBedSlope = 1;      // 45 degrees
 inline constexpr double kLargestSideSlope = 10;    // Z horizontal to 1 vertical
 inline constexpr double kLeastRectangleWidth = 0.01; // m, a section with vertical sides
 
+// A value as a user types it in a box: 0.000001, never 1E-06.
+std::string typedText(double value);
+
 // The message for the first box that breaks its rule, in list order; none when all
 // hold. Whatever the rule, a comma that is not the text's only decimal mark ("1,000.5",
 // "1,2,5") is refused: no reading of it is sure to be the one meant. Numbers larger in

@@ -1,6 +1,7 @@
 #include "design/chute/chute_calculation.h"
 
 #include "app/checked.h"
+#include "app/input_check.h"
 #include "app/numtext.h"
 #include "basins/basin_length.h"
 #include "design/chute/chute_input_check.h"
@@ -9,11 +10,13 @@
 #include "design/frame/basin_jump_solver.h"
 #include "design/frame/jump_remedies.h"
 #include "design/frame/transitions.h"
+#include "design/frame/typed_value_search.h"
 #include "design/frame/wall_notices.h"
 #include "hydraulics/bracket.h"
 #include "hydraulics/hydraulics.h"
 
 #include <array>
+#include <utility>
 #include <cmath>
 #include <vector>
 
@@ -24,6 +27,7 @@ const char* const kSupercriticalApproachQuestion =
     "FLUJO SUPER CRITICO EN CANAL AGUAS ARRIBA; DESEA INICIAR EL CALCULO CON Yn EN EL CANAL DE LA RÁPIDA?";
 const char* const kMissingReach2Message = "Ingrese datos 2do tramo canal de la rápida";
 const char* const kMissingReachesMessage = "Ingrese cotas y pendientes de los tramos del canal de la rápida";
+const char* const kMissingBoxJoin = ": falta el valor de ";
 const char* const kReachCountMessage = "El número de tramos del canal de la rápida debe ser 1, 2 ó 3";
 const char* const kFailureSuffix = ": Ingresar datos correctamente, verificar";
 const char* const kFloorAboveChuteEndMessage = "El piso de la poza quedaría sobre el final de la rápida: bajar la "
@@ -31,6 +35,10 @@ const char* const kFloorAboveChuteEndMessage = "El piso de la poza quedaría sob
 const char* const kFloorAboveChuteEndPrefix = "El piso de la poza quedaría sobre el final de la rápida: ";
 
 namespace {
+
+// The boxes the subcritical-chute stop names.
+const char* const kSteeperReachOne = "Pendiente tramo 1(S1)";
+const char* const kSmootherChute = "Rugosidad(n) del canal de la rápida";
 
 // A remedy is looked for this many centimetres (a million metres) from the typed value at most.
 constexpr long long kMostCentimetres = 100000000;
@@ -108,8 +116,8 @@ private:
         readInputs();
         upstreamCanal();
         controlSection();
-        if (!chuteRunsSupercritical()) {
-            messages_.inform(kSubcriticalChuteMessage);
+        if (!reachOneRunsSupercritical(boxes_)) {
+            messages_.inform(subcriticalChuteMessage());
             return ChuteCalculationEnd::SubcriticalChute;
         }
         float y = 0;
@@ -270,11 +278,51 @@ private:
             notices_.push_back(*inlet);
     }
 
-    bool chuteRunsSupercritical() const
+    // Whether the first reach's normal flow, with the slope and roughness of `boxes` read as
+    // the calculation reads them, is supercritical: one below a Froude number of 1 stops
+    // the design.
+    bool reachOneRunsSupercritical(const ChuteBoxes& boxes) const
     {
-        const float y1n = SolveNormalDepth(s_.Discharge, s_.ChuteBottomWidth, s_.ChuteSideSlope, s_.ChuteManningN,
-                                           s_.ChuteSlope1);
+        const float n = single(Val(boxes.chuteRoughness));
+        const float S = single(Val(boxes.slopeReach1));
+        const float y1n = SolveNormalDepth(s_.Discharge, s_.ChuteBottomWidth, s_.ChuteSideSlope, n, S);
         return !(sectionFlow(s_.Discharge, s_.ChuteBottomWidth, s_.ChuteSideSlope, y1n).froude < 1);
+    }
+
+    // The stop of a first reach too gentle for supercritical flow, with the least slope
+    // (in millionths, as a slope is typed) that gets past it; where no slope within the
+    // box's range does, the greatest roughness (in thousandths) that does.
+    std::string subcriticalChuteMessage() const
+    {
+        const std::string text = kSubcriticalChuteMessage + std::string(": ");
+        if (!remedies_)
+            return kSubcriticalChuteMessage;
+        // The reach with one box typed otherwise; beyond the box's range it never holds.
+        const auto typed = [this](std::string ChuteBoxes::*box, double value, bool inRange) {
+            if (!inRange)
+                return ValueTest::HoldsNever;
+            ChuteBoxes changed = boxes_;
+            changed.*box = typedText(value);
+            try {
+                return asValueTest(reachOneRunsSupercritical(changed));
+            } catch (const CalcError&) {
+                return ValueTest::Fails;
+            }
+        };
+        const double slope = Val(boxes_.slopeReach1);
+        if (const std::optional<double> steeper = typedValueThatHolds(
+                slope, +1, slope,
+                [&](double S) { return typed(&ChuteBoxes::slopeReach1, S, S <= kLargestBedSlope); }, 6))
+            return text + "subir la " + kSteeperReachOne + " a " + typedText(*steeper) + " o más";
+        const double roughness = Val(boxes_.chuteRoughness);
+        if (const std::optional<double> smoother = typedValueThatHolds(roughness, -1, roughness, [&](double n) {
+                return typed(&ChuteBoxes::chuteRoughness, n, n >= kLeastManningN);
+            }))
+            return text + "con ninguna " + kSteeperReachOne + " hasta " + typedText(kLargestBedSlope) +
+                   " el flujo es supercrítico; bajar la " + kSmootherChute + " a " + typedText(*smoother) +
+                   " o menos";
+        return text + "con ninguna " + kSteeperReachOne + " hasta " + typedText(kLargestBedSlope) + " ni " +
+               kSmootherChute + " desde " + typedText(kLeastManningN) + " el flujo es supercrítico";
     }
 
     // The profile of each reach from the control depth `y`; `y` ends as the depth at the
@@ -286,14 +334,19 @@ private:
             messages_.inform(kReachCountMessage);
             return ChuteCalculationEnd::ReachCount;
         }
-        if (count == 2 && (boxes_.reach2StartElevation.empty() || boxes_.slopeReach2.empty())) {
-            messages_.inform(kMissingReach2Message);
-            return ChuteCalculationEnd::MissingReachData;
-        }
-        if (count == 3 && (boxes_.reach2StartElevation.empty() || boxes_.slopeReach2.empty() ||
-                           boxes_.slopeReach3.empty() || boxes_.reach3StartElevation.empty())) {
-            messages_.inform(kMissingReachesMessage);
-            return ChuteCalculationEnd::MissingReachData;
+        // The later reaches' boxes in the window's order; the first empty one is named.
+        const std::array<std::pair<const std::string*, const char*>, 4> later = {{
+            {&boxes_.reach2StartElevation, "Elev. inicio 2do tramo(m)"},
+            {&boxes_.slopeReach2, "Pendiente tramo 2(S2)"},
+            {&boxes_.reach3StartElevation, "Elev. inicio 3er tramo(m)"},
+            {&boxes_.slopeReach3, "Pendiente tramo 3(S3)"},
+        }};
+        for (size_t i = 0; i < 2 * static_cast<size_t>(count - 1); ++i) {
+            if (later[i].first->empty()) {
+                messages_.inform(std::string(count == 2 ? kMissingReach2Message : kMissingReachesMessage) +
+                                 kMissingBoxJoin + later[i].second);
+                return ChuteCalculationEnd::MissingReachData;
+            }
         }
         s_.ChuteProfile.allocate(100 * count, 5);
 

@@ -2,6 +2,8 @@
 
 #include "app/checked.h"
 #include "app/numtext.h"
+#include "design/chute/chute_input_check.h"
+#include "design/frame/design_input_check.h"
 #include "hydraulics/bracket.h"
 #include "hydraulics/chute_width.h"
 #include "hydraulics/hydraulics.h"
@@ -43,7 +45,8 @@ double suggestedChuteWidth(const ChuteBoxes& boxes, float Q)
 template <typename Width>
 std::optional<std::string> widthText(const ChuteBoxes& boxes, DesignState& state, const char* prefix, Width width)
 {
-    if (boxes.discharge.empty())
+    // A discharge "OK" would refuse shows nothing, as an empty one.
+    if (!dischargeTaken(boxes.discharge))
         return std::string();
     try {
         state.Discharge = single(Val(boxes.discharge));
@@ -91,6 +94,12 @@ ControlSectionView updateControlSection(const ChuteBoxes& boxes, DesignState& st
             shown.riseText.clear();
             return shown;
         }
+    }
+    // A text "OK" would refuse shows nothing, as an empty box.
+    if (!chutePreviewTakes(boxes)) {
+        shown.status.clear();
+        shown.riseText.clear();
+        return shown;
     }
     DesignState& s = state;
     step([&] { s.Discharge = single(Val(boxes.discharge)); });
@@ -148,14 +157,15 @@ ControlSectionView dischargeChanged(const ChuteBoxes& boxes, DesignState& state,
         shown.status.clear();
         return shown;
     }
-    step([&] { state.Discharge = single(Val(boxes.discharge)); });
+    if (dischargeTaken(boxes.discharge))
+        step([&] { state.Discharge = single(Val(boxes.discharge)); });
     return updateControlSection(boxes, state, std::move(shown));
 }
 
 SuggestedChuteWidth suggestChuteWidth(const ChuteBoxes& boxes, DesignState& state)
 {
     SuggestedChuteWidth result;
-    if (boxes.discharge.empty())
+    if (!dischargeTaken(boxes.discharge))
         result.status = std::string();
     else
         result.chuteBottomWidth = widthText(boxes, state, "", [&](float Q) { return suggestedChuteWidth(boxes, Q); });
@@ -164,7 +174,7 @@ SuggestedChuteWidth suggestChuteWidth(const ChuteBoxes& boxes, DesignState& stat
 
 std::optional<std::string> suggestBasinWidth(const ChuteBoxes& boxes, DesignState& state)
 {
-    if (boxes.discharge.empty())
+    if (!dischargeTaken(boxes.discharge))
         return std::nullopt;
     return widthText(boxes, state, "", basinWidth);
 }

@@ -13,6 +13,9 @@ namespace {
 
 using R = BoxRule;
 
+const char* const kChuteWidth = "Ancho de base(b) del canal de la rápida";
+const char* const kChuteSideSlope = "Talud(Z) del canal de la rápida";
+
 // The chute falls from its start through each reach in use to the start of the
 // trajectory: a start that does not lie above the next one leaves a reach that rises or
 // has no length. Compared as the calculation stores them, in single precision. An empty
@@ -61,10 +64,9 @@ std::optional<std::string> checkChuteBoxes(const ChuteBoxes& b)
     };
     addCanal(checks, {b.upstreamBottomWidth, b.upstreamSideSlope, b.upstreamRoughness, b.upstreamBedSlope},
              "aguas arriba", "Pendiente(S)", labels);
+    addSection(checks, b.chuteBottomWidth, b.chuteSideSlope, kChuteWidth, kChuteSideSlope);
     checks.insert(checks.end(),
                   {
-                      {b.chuteBottomWidth, "Ancho de base(b) del canal de la rápida", R::ZeroOrMore},
-                      {b.chuteSideSlope, "Talud(Z) del canal de la rápida", R::ZeroOrMore, kLargestSideSlope},
                       roughnessCheck(b.chuteRoughness, "Rugosidad(n) del canal de la rápida"),
                       bedSlopeCheck(b.slopeReach1, "Pendiente tramo 1(S1)"),
                   });
@@ -93,15 +95,24 @@ std::optional<std::string> checkChuteBoxes(const ChuteBoxes& b)
     if (std::optional<std::string> wrong = checkBoxes(checks, kLargestTypedValue))
         return wrong;
     if (std::optional<std::string> wrong =
-            checkSectionsHaveWidth({{b.upstreamBottomWidth, b.upstreamSideSlope, "Ancho de base(b) aguas arriba"},
-                                    {b.chuteBottomWidth, b.chuteSideSlope, "Ancho de base(b) del canal de la rápida"},
+            checkSectionsHaveWidth({{b.upstreamBottomWidth, b.upstreamSideSlope, kUpstreamWidthCaption},
+                                    {b.chuteBottomWidth, b.chuteSideSlope, kChuteWidth},
                                     {b.downstreamBottomWidth, b.downstreamSideSlope, "Ancho de base(b) aguas abajo"},
-                                    {b.basinWidth, b.basinSideSlope, "Ancho Tanque(B)"}}))
+                                    {b.basinWidth, b.basinSideSlope, kBasinWidthCaption}}))
         return wrong;
     // Another reach count has its own message in the calculation.
     if (count < 1 || count > 3)
         return std::nullopt;
     return checkChuteFalls(b, count);
+}
+
+bool chutePreviewTakes(const ChuteBoxes& b)
+{
+    std::vector<BoxCheck> checks;
+    addSection(checks, b.chuteBottomWidth, b.chuteSideSlope, kChuteWidth, kChuteSideSlope);
+    return upstreamPreviewTakes(b.discharge,
+                                {b.upstreamBottomWidth, b.upstreamSideSlope, b.upstreamRoughness, b.upstreamBedSlope},
+                                "Pendiente(S)", checks, {{b.chuteBottomWidth, b.chuteSideSlope, kChuteWidth}});
 }
 
 } // namespace torlena

@@ -29,6 +29,9 @@ std::optional<std::string> checkHasWidth(const std::string& width, const std::st
 
 } // namespace
 
+const char* const kBasinWidthCaption = "Ancho Tanque(B)";
+const char* const kUpstreamWidthCaption = "Ancho de base(b) aguas arriba";
+
 // Manning's n and a bed slope within the ranges of a canal.
 BoxCheck roughnessCheck(const std::string& text, std::string_view label)
 {
@@ -60,13 +63,60 @@ void addCanal(std::vector<BoxCheck>& checks, const CanalColumn& canal, const cha
     checks.push_back(bedSlopeCheck(canal.bedSlope, labels[first + 3]));
 }
 
+void addSection(std::vector<BoxCheck>& checks, const std::string& width, const std::string& sideSlope,
+                std::string_view widthCaption, std::string_view sideSlopeCaption)
+{
+    checks.push_back({width, widthCaption, R::ZeroOrMore});
+    checks.push_back({sideSlope, sideSlopeCaption, R::ZeroOrMore, kLargestSideSlope});
+}
+
+bool previewTakes(const std::vector<BoxCheck>& checks,
+                  const std::vector<std::tuple<const std::string&, const std::string&, std::string>>& sections)
+{
+    // An empty box keeps each preview's own rule: only a typed text is judged here.
+    std::vector<BoxCheck> typed;
+    for (const BoxCheck& check : checks)
+        if (!check.text.empty())
+            typed.push_back(check);
+    std::vector<std::tuple<const std::string&, const std::string&, std::string>> given;
+    for (const auto& section : sections)
+        if (!std::get<0>(section).empty() && !std::get<1>(section).empty())
+            given.push_back(section);
+    return !checkBoxes(typed, kLargestTypedValue) && !checkSectionsHaveWidth(given);
+}
+
+bool upstreamPreviewTakes(const std::string& discharge, const CanalColumn& upstream, const char* slopeCaption,
+                          const std::vector<BoxCheck>& checks,
+                          const std::vector<std::tuple<const std::string&, const std::string&, std::string>>& sections)
+{
+    std::vector<std::string> labels;
+    labels.reserve(4);
+    std::vector<BoxCheck> all = {dischargeCheck(discharge)};
+    addCanal(all, upstream, "aguas arriba", slopeCaption, labels);
+    all.insert(all.end(), checks.begin(), checks.end());
+    std::vector<std::tuple<const std::string&, const std::string&, std::string>> allSections = {
+        {upstream.width, upstream.sideSlope, kUpstreamWidthCaption}};
+    for (const auto& section : sections)
+        allSections.push_back(section);
+    return previewTakes(all, allSections);
+}
+
+bool dischargeTaken(const std::string& discharge)
+{
+    return !discharge.empty() && previewTakes({dischargeCheck(discharge)});
+}
+
+void addBasin(std::vector<BoxCheck>& checks, const std::string& width, const std::string& sideSlope)
+{
+    addSection(checks, width, sideSlope, kBasinWidthCaption, "Talud(Z) de la poza");
+}
+
 // Frame6 and the two ramps of the chute and the inclined drop.
 void addBasinAndRamps(std::vector<BoxCheck>& checks, const std::string& width, const std::string& sideSlope,
                       const std::string& entryRamp, const std::string& exitRamp)
 {
+    addBasin(checks, width, sideSlope);
     checks.insert(checks.end(), {
-                                    {width, "Ancho Tanque(B)", R::ZeroOrMore},
-                                    {sideSlope, "Talud(Z) de la poza", R::ZeroOrMore, kLargestSideSlope},
                                     // A level entry ramp meets no jet: the trajectory and the
                                     // basin-width check divide by its slope.
                                     {entryRamp, "Talud de rampa de ingreso (Z1)", R::AboveZero, 0,

@@ -33,6 +33,31 @@ struct CanalColumn {
 void addCanal(std::vector<BoxCheck>& checks, const CanalColumn& canal, const char* side, const char* slopeCaption,
               std::vector<std::string>& labels);
 
+// A section's bottom width and side slope as every design window checks them.
+void addSection(std::vector<BoxCheck>& checks, const std::string& width, const std::string& sideSlope,
+                std::string_view widthCaption, std::string_view sideSlopeCaption);
+
+// Whether "OK" takes the boxes a live preview or hint reads: `checks` pass and the
+// sections (width box, side-slope box, width caption) have width. A preview shows nothing
+// for a text "OK" would refuse ("1,000.5" reads as 1 but is refused); an empty box is
+// left to the preview's own rule.
+bool previewTakes(const std::vector<BoxCheck>& checks,
+                  const std::vector<std::tuple<const std::string&, const std::string&, std::string>>& sections = {});
+
+// The same for a preview that reads the discharge and the upstream canal column, and
+// then `checks` and `sections` of its own.
+bool upstreamPreviewTakes(const std::string& discharge, const CanalColumn& upstream, const char* slopeCaption,
+                          const std::vector<BoxCheck>& checks = {},
+                          const std::vector<std::tuple<const std::string&, const std::string&, std::string>>& sections = {});
+
+// The discharge box alone, for the hints that read only it: given, and taken.
+bool dischargeTaken(const std::string& discharge);
+
+// The basin of the chute and the inclined drop (Frame6): its width and side slope.
+extern const char* const kBasinWidthCaption;    // "Ancho Tanque(B)"
+extern const char* const kUpstreamWidthCaption; // "Ancho de base(b) aguas arriba"
+void addBasin(std::vector<BoxCheck>& checks, const std::string& width, const std::string& sideSlope);
+
 // Frame6 and the two ramps of the chute and the inclined drop.
 void addBasinAndRamps(std::vector<BoxCheck>& checks, const std::string& width, const std::string& sideSlope,
                       const std::string& entryRamp, const std::string& exitRamp);

@@ -1,6 +1,7 @@
 #include "design/inclined_drop/inclined_drop_calculation.h"
 
 #include "app/checked.h"
+#include "app/input_check.h"
 #include "app/numtext.h"
 #include "basins/basin_length.h"
 #include "design/frame/basin_jump_solver.h"
@@ -19,6 +20,11 @@ namespace torlena::inclined {
 const char* const kDropHeightQuestion = "DESNIVEL > 4.50M; DESEA CONTINUAR EL CALCULO?";
 const char* const kNegativeRiseMessage = "Sobreelevación negativo en sección de control, modificar ancho de poza";
 const char* const kSlopeMessage = "LA PENDIENTE DEL CANAL DEBE SER MAYOR O IGUAL A 2%";
+const char* const kSlowApproachPrefix =
+    "El flujo del canal aguas arriba no es supercrítico, como lo pide el régimen supercrítico: su número de "
+    "Froude es ";
+const char* const kNormalModeRemedy =
+    "diseñar sin \"Calcular en Régimen Supercrítico y Elevación de Salida\", que toma un flujo subcrítico";
 const char* const kBasinWidthMessage = "Ancho de poza debe ser menor de: ";
 const char* const kInputErrorSuffix = ": Ingresar datos correctamente, verificar";
 const char* const kRampNotSteeperThanCanalMessage =
@@ -37,6 +43,31 @@ float boxValue(const std::string& text)
 {
     return single(Val(text));
 }
+
+// The upstream canal's normal flow, stored in single precision.
+struct ApproachFlow {
+    float depth;
+    float velocity;
+    float froude;
+};
+
+ApproachFlow approachFlow(float Q, float b, float z, float n, float S)
+{
+    const float yn = SolveNormalDepth(Q, b, z, n, S);
+    const double A = sectionArea(b, z, yn);
+    const float V = single(cdiv(Q, A));
+    return {yn, V, single(froudeNumber(V, A, sectionTopWidth(b, z, yn)))};
+}
+
+// The supercritical mode designs for a canal of at least 2 % that runs supercritical.
+bool steepEnough(float S)
+{
+    return !(S <= 0.019f);
+}
+
+// The boxes the supercritical mode's refusal of a slow approach names.
+const char* const kUpstreamSlope = "Pendiente(So) aguas arriba";
+const char* const kUpstreamRoughness = "Rugosidad(n) aguas arriba";
 
 // The submergence that puts the basin water level at the downstream one.
 float levelMatchSubmergence(const DesignState& s)
@@ -94,13 +125,12 @@ private:
         s_.SubmergenceFactor = single(Val(b_.submergencePercent) / 100);
         s_.StartStation = boxValue(b_.startStation);
 
-        s_.UpstreamNormalDepth = upstreamNormalDepth();
-        const double yn = s_.UpstreamNormalDepth;
-        s_.UpstreamWallHeight = upstreamWallHeight(yn, form2_.FreeboardUpstream());
-        const double A = sectionArea(s_.UpstreamBottomWidth, s_.UpstreamSideSlope, yn);
-        s_.UpstreamVelocity = single(cdiv(s_.Discharge, A));
-        s_.UpstreamFroude = single(
-            froudeNumber(s_.UpstreamVelocity, A, sectionTopWidth(s_.UpstreamBottomWidth, s_.UpstreamSideSlope, yn)));
+        const ApproachFlow flow = approachFlow(s_.Discharge, s_.UpstreamBottomWidth, s_.UpstreamSideSlope,
+                                               s_.UpstreamManningN, s_.UpstreamBedSlope);
+        s_.UpstreamNormalDepth = flow.depth;
+        s_.UpstreamWallHeight = upstreamWallHeight(flow.depth, form2_.FreeboardUpstream());
+        s_.UpstreamVelocity = flow.velocity;
+        s_.UpstreamFroude = flow.froude;
     }
 
     float upstreamNormalDepth() const
@@ -258,8 +288,12 @@ private:
     // The supercritical mode; false when the calculation stops.
     bool supercriticalBranch()
     {
-        if (s_.UpstreamBedSlope <= 0.019f || s_.UpstreamFroude <= 1) {
+        if (!steepEnough(s_.UpstreamBedSlope)) {
             messages_.inform(kSlopeMessage);
+            return false;
+        }
+        if (s_.UpstreamFroude <= 1) {
+            messages_.inform(slowApproachMessage());
             return false;
         }
         // The outlet lies on the upstream grade line, which a ramp no steeper than that
@@ -317,6 +351,51 @@ private:
         out_.boxes.submergencePercent = numText(Round(100.0 * s_.SubmergenceFactor, 2));
         out_.display.levelMatchingSubmergence = submergenceText(s_.SubmergenceFactor);
         return true;
+    }
+
+    // The refusal of a canal steep enough whose flow is not supercritical: what was
+    // measured, and the least slope (in millionths, as a slope is typed) or the greatest
+    // roughness (in thousandths) with which the same reading of the canal runs
+    // supercritical, or the normal mode, which takes any approach.
+    std::string slowApproachMessage() const
+    {
+        const double typedSlope = Val(b_.upstreamBedSlope);
+        const double typedRoughness = Val(b_.upstreamRoughness);
+        std::string text = kSlowApproachPrefix + numText(roundedApart(s_.UpstreamFroude, 1, 2).value) + " con " +
+                           kUpstreamSlope + " " + typedText(typedSlope) + " y " + kUpstreamRoughness + " " +
+                           typedText(typedRoughness) + ": ";
+        std::vector<std::string> remedies;
+        if (adviseRemedies_) {
+            // The canal with one box typed otherwise; beyond the box's range it never holds.
+            const auto typed = [this](std::string InclinedDropBoxes::*box, double value, bool inRange) {
+                if (!inRange)
+                    return ValueTest::HoldsNever;
+                InclinedDropBoxes changed = b_;
+                changed.*box = typedText(value);
+                const float S = boxValue(changed.upstreamBedSlope);
+                try {
+                    return asValueTest(steepEnough(S) && approachFlow(s_.Discharge, s_.UpstreamBottomWidth,
+                                                                      s_.UpstreamSideSlope,
+                                                                      boxValue(changed.upstreamRoughness), S)
+                                                                 .froude > 1);
+                } catch (const CalcError&) {
+                    return ValueTest::Fails;
+                }
+            };
+            if (const std::optional<double> slope = typedValueThatHolds(
+                    typedSlope, +1, typedSlope,
+                    [&](double S) { return typed(&InclinedDropBoxes::upstreamBedSlope, S, S <= kLargestBedSlope); },
+                    6))
+                remedies.push_back(std::string("subir la ") + kUpstreamSlope + " a " + typedText(*slope) + " o más");
+            if (const std::optional<double> n = typedValueThatHolds(typedRoughness, -1, typedRoughness, [&](double v) {
+                    return typed(&InclinedDropBoxes::upstreamRoughness, v, v >= kLeastManningN);
+                }))
+                remedies.push_back(std::string("bajar la ") + kUpstreamRoughness + " a " + typedText(*n) + " o menos");
+        }
+        remedies.push_back(kNormalModeRemedy);
+        for (size_t i = 0; i < remedies.size(); ++i)
+            text += (i == 0 ? "" : i + 1 == remedies.size() ? ", o " : ", ") + remedies[i];
+        return text;
     }
 
     // The stop of an entry ramp too flat for the drop, naming the steepest ramp, in whole

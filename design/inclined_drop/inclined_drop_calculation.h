@@ -27,6 +27,10 @@ namespace torlena::inclined {
 
 extern const char* const kDropHeightQuestion;   // "DESNIVEL > 4.50M; DESEA CONTINUAR EL CALCULO?"
 extern const char* const kNegativeRiseMessage;  // "Sobreelevación negativo en sección de control, ..."
+// The supercritical mode on a canal of 2 % or more whose flow is not supercritical:
+// "El flujo del canal aguas arriba no es supercrítico, …", ending with the normal mode.
+extern const char* const kSlowApproachPrefix;
+extern const char* const kNormalModeRemedy;
 extern const char* const kSlopeMessage;         // "LA PENDIENTE DEL CANAL DEBE SER MAYOR O IGUAL A 2%"
 extern const char* const kBasinWidthMessage;    // "Ancho de poza debe ser menor de: "
 extern const char* const kInputErrorSuffix;     // ": Ingresar datos correctamente, verificar"

@@ -2,6 +2,8 @@
 
 #include "app/checked.h"
 #include "app/numtext.h"
+#include "design/frame/design_input_check.h"
+#include "design/inclined_drop/inclined_drop_input_check.h"
 #include "hydraulics/hydraulics.h"
 
 namespace torlena::inclined {
@@ -65,7 +67,8 @@ ControlPreview updateControlSection(const InclinedDropBoxes& boxes, bool supercr
                                     ControlPreview view)
 {
     if (boxes.discharge.empty() || boxes.upstreamBottomWidth.empty() || boxes.upstreamSideSlope.empty() ||
-        boxes.upstreamRoughness.empty() || boxes.upstreamBedSlope.empty()) {
+        boxes.upstreamRoughness.empty() || boxes.upstreamBedSlope.empty() || !inclinedPreviewCanalTakes(boxes)) {
+        // An empty box, or a text "OK" would refuse: nothing to show.
         view.status.clear();
         view.riseText.clear();
         return view;
@@ -105,6 +108,10 @@ ControlPreview updateControlSection(const InclinedDropBoxes& boxes, bool supercr
         return view; // exactly critical: neither variant
 
     applySubcriticalApproach(view);
+    if (!inclinedPreviewBasinTakes(boxes)) {
+        view.riseText.clear();
+        return view;
+    }
     double energyUp = 0, Zb = 0, B = 0, Ac = 0, Vc = 0, Ec = 0;
     skipOnFailure([&] { energyUp = finite(yn + velocityHead(V)); });
     skipOnFailure([&] { Zb = Val(boxes.basinSideSlope); });
@@ -123,9 +130,11 @@ ControlPreview updateControlSection(const InclinedDropBoxes& boxes, bool supercr
 ControlPreview dischargeChanged(const InclinedDropBoxes& boxes, bool supercriticalMode, DesignState& s,
                                 ControlPreview view)
 {
-    if (boxes.discharge.empty()) {
+    if (!dischargeTaken(boxes.discharge)) {
         view.status.clear();
-        return view;
+        if (boxes.discharge.empty())
+            return view;
+        return updateControlSection(boxes, supercriticalMode, s, std::move(view));
     }
     try {
         s.Discharge = single(Val(boxes.discharge));
@@ -139,7 +148,7 @@ ControlPreview dischargeChanged(const InclinedDropBoxes& boxes, bool supercritic
 
 std::optional<std::string> Command6_Click(const InclinedDropBoxes& boxes, DesignState& s)
 {
-    if (boxes.discharge.empty())
+    if (!dischargeTaken(boxes.discharge))
         return std::nullopt;
     try {
         s.Discharge = single(Val(boxes.discharge));

@@ -9,6 +9,7 @@ namespace {
 
 using R = BoxRule;
 
+
 } // namespace
 
 std::optional<std::string> checkInclinedDropBoxes(const InclinedDropBoxes& b, bool supercriticalMode)
@@ -30,21 +31,35 @@ std::optional<std::string> checkInclinedDropBoxes(const InclinedDropBoxes& b, bo
              "aguas arriba", "Pendiente(So)", labels);
     addCanal(checks, {b.downstreamBottomWidth, b.downstreamSideSlope, b.downstreamRoughness, b.downstreamBedSlope},
              "aguas abajo", "Pendiente(So)", labels);
-    if (supercriticalMode && b.downstreamBedSlope.empty())
-        checks.pop_back(); // the downstream slope continues the upstream one; a value
-                           // in its box, shown by an earlier design, keeps a slope's range
+    if (supercriticalMode)
+        checks.pop_back(); // the downstream slope continues the upstream one: its box,
+                           // greyed, is neither read nor checked
     addBasinAndRamps(checks, b.basinWidth, b.basinSideSlope, b.entryRampSlope, b.exitRampSlope);
     if (std::optional<std::string> wrong = checkBoxes(checks, kLargestTypedValue))
         return wrong;
     if (std::optional<std::string> wrong =
-            checkSectionsHaveWidth({{b.upstreamBottomWidth, b.upstreamSideSlope, "Ancho de base(b) aguas arriba"},
+            checkSectionsHaveWidth({{b.upstreamBottomWidth, b.upstreamSideSlope, kUpstreamWidthCaption},
                                     {b.downstreamBottomWidth, b.downstreamSideSlope, "Ancho de base(b) aguas abajo"},
-                                    {b.basinWidth, b.basinSideSlope, "Ancho Tanque(B)"}}))
+                                    {b.basinWidth, b.basinSideSlope, kBasinWidthCaption}}))
         return wrong;
     // In the supercritical mode the outlet is computed below the top.
     if (supercriticalMode)
         return std::nullopt;
     return checkDropFalls(b.dropStartElevation, b.outletElevation);
+}
+
+bool inclinedPreviewCanalTakes(const InclinedDropBoxes& b)
+{
+    return upstreamPreviewTakes(b.discharge,
+                                {b.upstreamBottomWidth, b.upstreamSideSlope, b.upstreamRoughness, b.upstreamBedSlope},
+                                "Pendiente(So)");
+}
+
+bool inclinedPreviewBasinTakes(const InclinedDropBoxes& b)
+{
+    std::vector<BoxCheck> checks;
+    addBasin(checks, b.basinWidth, b.basinSideSlope);
+    return previewTakes(checks, {{b.basinWidth, b.basinSideSlope, kBasinWidthCaption}});
 }
 
 } // namespace torlena

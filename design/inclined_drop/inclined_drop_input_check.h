@@ -12,4 +12,9 @@ namespace torlena {
 // drop must lie above the outlet.
 std::optional<std::string> checkInclinedDropBoxes(const InclinedDropBoxes& boxes, bool supercriticalMode);
 
+// Whether "OK" takes the boxes the live control-section preview reads: the discharge and
+// the upstream canal; and the basin's width and side slope, from which it works out the rise.
+bool inclinedPreviewCanalTakes(const InclinedDropBoxes& boxes);
+bool inclinedPreviewBasinTakes(const InclinedDropBoxes& boxes);
+
 } // namespace torlena

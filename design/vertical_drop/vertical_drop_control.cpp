@@ -2,6 +2,8 @@
 
 #include "app/checked.h"
 #include "app/numtext.h"
+#include "design/frame/design_input_check.h"
+#include "design/vertical_drop/vertical_drop_input_check.h"
 #include "hydraulics/hydraulics.h"
 
 namespace torlena::vertical {
@@ -93,6 +95,16 @@ bool widthGiven(const std::string& text)
     }
 }
 
+// Whether "OK" takes what the preview reads that is typed: the discharge, the upstream
+// canal and the pool's width.
+bool previewTakesTheBoxes(const VerticalDropBoxes& boxes)
+{
+    return upstreamPreviewTakes(
+        boxes.discharge, {boxes.upstreamBottomWidth, boxes.upstreamSideSlope, boxes.upstreamRoughness,
+                          boxes.upstreamBedSlope},
+        "Pendiente(S)", {poolWidthCheck(boxes.basinWidth)});
+}
+
 // The upstream flow of the canal boxes and the suggested basin width. Each step that
 // fails is skipped; the values of one run start at 0.
 struct UpstreamFlow {
@@ -132,7 +144,7 @@ UpstreamFlow upstreamFlow(const VerticalDropBoxes& boxes, DesignState& s, bool w
 
 ControlPreview updateControlSection(const VerticalDropBoxes& boxes, DesignState& s, ControlPreview view)
 {
-    if (allCanalBoxesEmpty(boxes) || !widthGiven(boxes.basinWidth)) {
+    if (allCanalBoxesEmpty(boxes) || !widthGiven(boxes.basinWidth) || !previewTakesTheBoxes(boxes)) {
         view.status.clear();
         view.riseText.clear();
         return view;
@@ -181,13 +193,14 @@ ControlPreview dischargeChanged(const VerticalDropBoxes& boxes, DesignState& s, 
         view.status.clear();
         return view;
     }
-    upstreamFlow(boxes, s, false);
+    if (previewTakesTheBoxes(boxes))
+        upstreamFlow(boxes, s, false);
     return updateControlSection(boxes, s, std::move(view));
 }
 
 std::optional<std::string> Command6_Click(const VerticalDropBoxes& boxes, DesignState& s)
 {
-    if (anyCanalBoxEmpty(boxes))
+    if (anyCanalBoxEmpty(boxes) || !previewTakesTheBoxes(boxes))
         return std::nullopt;
     const UpstreamFlow up = upstreamFlow(boxes, s, true);
     // A width worked out from a value that could not be refreshed would be stale: keep the box.

@@ -11,6 +11,12 @@ using R = BoxRule;
 
 } // namespace
 
+BoxCheck poolWidthCheck(const std::string& width)
+{
+    // A pool of no width holds no flow: the nappe's unit discharge divides by it.
+    return {width, "Ancho poza(B)", R::AboveZero, 0, kLeastRectangleWidth};
+}
+
 std::optional<std::string> checkVerticalDropBoxes(const VerticalDropBoxes& b)
 {
     std::vector<std::string> labels;
@@ -26,15 +32,13 @@ std::optional<std::string> checkVerticalDropBoxes(const VerticalDropBoxes& b)
     addCanal(checks, {b.downstreamBottomWidth, b.downstreamSideSlope, b.downstreamRoughness, b.downstreamBedSlope},
              "aguas abajo", "Pendiente(S)", labels);
     checks.insert(checks.end(), {
-                                    // A pool of no width holds no flow: the nappe's unit
-                                    // discharge divides by it.
-                                    {b.basinWidth, "Ancho poza(B)", R::AboveZero, 0, kLeastRectangleWidth},
+                                    poolWidthCheck(b.basinWidth),
                                     {b.exitRampSlope, "Talud de rampa de salida (Z2)", R::ZeroOrMore},
                                 });
     if (std::optional<std::string> wrong = checkBoxes(checks, kLargestTypedValue))
         return wrong;
     if (std::optional<std::string> wrong =
-            checkSectionsHaveWidth({{b.upstreamBottomWidth, b.upstreamSideSlope, "Ancho de base(b) aguas arriba"},
+            checkSectionsHaveWidth({{b.upstreamBottomWidth, b.upstreamSideSlope, kUpstreamWidthCaption},
                                     {b.downstreamBottomWidth, b.downstreamSideSlope, "Ancho de base(b) aguas abajo"}}))
         return wrong;
     return checkDropFalls(b.dropStartElevation, b.outletElevation);

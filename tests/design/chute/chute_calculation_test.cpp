@@ -1,4 +1,5 @@
 #include "app/design_state.h"
+#include "app/numtext.h"
 #include "app/parameters.h"
 #include "basins/basin_grid.h"
 #include "basins/basin_length.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <utility>
@@ -337,7 +339,7 @@ TEST_F(ChuteCalculationTest, RampNoSteeperThanTheLastReachStops)
 struct Stop {
     const char* name;
     std::function<void(ChuteBoxes&)> edit;
-    const char* message;
+    std::string message;
     ChuteCalculationEnd end;
 };
 
@@ -361,9 +363,6 @@ TEST_P(ChuteCalculationStops, StopBeforeTheProfileWithItsMessage)
 
 INSTANTIATE_TEST_SUITE_P(Inputs, ChuteCalculationStops,
                          ::testing::Values(
-                             // Reach 1 at 0.001 runs subcritical at normal depth (Froude 0.311).
-                             Stop{"SubcriticalChute", [](ChuteBoxes& b) { b.slopeReach1 = "0.001"; },
-                                  kSubcriticalChuteMessage, ChuteCalculationEnd::SubcriticalChute},
                              Stop{"NoReaches", [](ChuteBoxes& b) { b.reachCount = "0"; }, kReachCountMessage,
                                   ChuteCalculationEnd::ReachCount},
                              Stop{"FourReaches", [](ChuteBoxes& b) { b.reachCount = "4"; }, kReachCountMessage,
@@ -374,13 +373,125 @@ INSTANTIATE_TEST_SUITE_P(Inputs, ChuteCalculationStops,
                                   kReachCountMessage, ChuteCalculationEnd::ReachCount},
                              Stop{"NegativeCount", [](ChuteBoxes& b) { b.reachCount = "-70000"; },
                                   kReachCountMessage, ChuteCalculationEnd::ReachCount},
+                             // An empty box of a reach in use is named, the first in the
+                             // window's order (elevation, then slope, reach by reach).
                              Stop{"TwoReachesWithoutSlope2",
                                   [](ChuteBoxes& b) { b = twoReachChute(), b.slopeReach2.clear(); },
-                                  kMissingReach2Message, ChuteCalculationEnd::MissingReachData},
+                                  "Ingrese datos 2do tramo canal de la rápida: falta el valor de Pendiente tramo "
+                                  "2(S2)",
+                                  ChuteCalculationEnd::MissingReachData},
+                             Stop{"TwoReachesWithoutEitherBox",
+                                  [](ChuteBoxes& b) {
+                                      b = twoReachChute(), b.slopeReach2.clear(), b.reach2StartElevation.clear();
+                                  },
+                                  "Ingrese datos 2do tramo canal de la rápida: falta el valor de Elev. inicio 2do "
+                                  "tramo(m)",
+                                  ChuteCalculationEnd::MissingReachData},
                              Stop{"ThreeReachesWithoutElevation3",
                                   [](ChuteBoxes& b) { b = threeReachChute(), b.reach3StartElevation.clear(); },
-                                  kMissingReachesMessage, ChuteCalculationEnd::MissingReachData}),
+                                  "Ingrese cotas y pendientes de los tramos del canal de la rápida: falta el valor "
+                                  "de Elev. inicio 3er tramo(m)",
+                                  ChuteCalculationEnd::MissingReachData},
+                             Stop{"ThreeReachesWithoutSlope3",
+                                  [](ChuteBoxes& b) { b = threeReachChute(), b.slopeReach3.clear(); },
+                                  "Ingrese cotas y pendientes de los tramos del canal de la rápida: falta el valor "
+                                  "de Pendiente tramo 3(S3)",
+                                  ChuteCalculationEnd::MissingReachData},
+                             Stop{"ThreeReachesAllEmpty",
+                                  [](ChuteBoxes& b) {
+                                      b = threeReachChute();
+                                      b.reach2StartElevation.clear(), b.slopeReach2.clear();
+                                      b.reach3StartElevation.clear(), b.slopeReach3.clear();
+                                  },
+                                  "Ingrese cotas y pendientes de los tramos del canal de la rápida: falta el valor "
+                                  "de Elev. inicio 2do tramo(m)",
+                                  ChuteCalculationEnd::MissingReachData}),
                          [](const ::testing::TestParamInfo<Stop>& info) { return std::string(info.param.name); });
+
+// --- A first reach too gentle for supercritical flow ------------------------------------
+
+// An independent reference in double precision: the critical slope of a rectangular
+// chute, at which Manning's normal depth is the critical depth (q = Q/b, yc = (q²/g)^⅓,
+// Sc = n²·V²/R^(4/3) at yc). Below it the normal flow is subcritical.
+double criticalSlope(double Q, double b, double n)
+{
+    const double yc = std::cbrt(Q * Q / (b * b) / 9.81);
+    const double V = Q / (b * yc);
+    const double R = b * yc / (b + 2 * yc);
+    return n * n * V * V / std::pow(R, 4.0 / 3.0);
+}
+
+// The slope the stop names, read back from its text.
+double namedValue(const std::string& text, const std::string& before)
+{
+    const size_t at = text.find(before);
+    return at == std::string::npos ? -1 : std::stod(text.substr(at + before.size()));
+}
+
+struct MildReach {
+    const char* name;
+    const char* slope;     // Pendiente tramo 1(S1)
+    const char* roughness; // Rugosidad(n) del canal de la rápida
+    const char* box;       // what the stop asks: "subir la Pendiente …" or "bajar la Rugosidad …"
+    double reference;      // the value from the reference above
+    double tolerance;      // the reference against the calculation's single-precision depths
+};
+
+class ChuteMildFirstReach : public ChuteCalculationTest, public ::testing::WithParamInterface<MildReach> {};
+
+// The stop keeps its text, names the box and the value from which the reach runs
+// supercritical; typed, that value gets past the stop, and one step short does not.
+TEST_P(ChuteMildFirstReach, NamesTheBoxAndTheValueThatGetsPast)
+{
+    const MildReach& c = GetParam();
+    ChuteBoxes boxes = oneReachChute();
+    boxes.slopeReach1 = c.slope;
+    boxes.chuteRoughness = c.roughness;
+    const DesignState before = state;
+    const ChuteOutcome out = calculate(boxes);
+    EXPECT_EQ(out.end, ChuteCalculationEnd::SubcriticalChute);
+    EXPECT_EQ(firstDifference(state, before), "");
+    EXPECT_FALSE(out.resultMenusEnabled);
+    ASSERT_EQ(messages.texts().size(), 1u);
+    const std::string text = messages.texts()[0];
+    const std::string prefix = std::string("FLUJO SUB CRITICO EN EL CANAL DE LA RÁPIDA!!!, VERIFIQUE SUS DATOS: ");
+    ASSERT_EQ(text.rfind(prefix, 0), 0u) << text;
+    const std::string ask = std::string(c.box) + " a ";
+    const double value = namedValue(text, ask);
+    ASSERT_GT(value, 0) << text;
+    EXPECT_NEAR(value, c.reference, c.tolerance) << text;
+
+    const bool slope = std::string(c.box).find("Pendiente") != std::string::npos;
+    const auto stopsThere = [&](double typed) {
+        ChuteBoxes changed = boxes;
+        (slope ? changed.slopeReach1 : changed.chuteRoughness) = numText(typed);
+        FakeMessages said;
+        DesignState scratch;
+        calculateChute(changed, form2, scratch, said, shown);
+        return !said.texts().empty() && said.texts()[0].rfind(prefix, 0) == 0;
+    };
+    EXPECT_FALSE(stopsThere(value)) << text;
+    EXPECT_TRUE(stopsThere(slope ? value - 0.000001 : value + 0.001)) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reaches, ChuteMildFirstReach,
+    ::testing::Values(
+        // The example chute (Q 3, 1.2 m rectangular, n 0.014): Sc = 0.0066192 by the
+        // reference; its depths to the millimetre move it by some hundred-thousandths.
+        MildReach{"GentleChute", "0.002", "0.014", "subir la Pendiente tramo 1(S1)", criticalSlope(3, 1.2, 0.014),
+                  0.00005},
+        MildReach{"AlmostSteep", "0.006", "0.014", "subir la Pendiente tramo 1(S1)", criticalSlope(3, 1.2, 0.014),
+                  0.00005},
+        // At the least slope the box takes.
+        MildReach{"LeastSlope", "0.000001", "0.014", "subir la Pendiente tramo 1(S1)", criticalSlope(3, 1.2, 0.014),
+                  0.00005},
+        // n = 1: Sc = 33.8 lies beyond the steepest slope the box takes (1), so the stop
+        // names the roughness at the typed slope 0.08: Sc grows with n², so n = √(0.08/Sc(1)),
+        // 0.04867, named in thousandths at or below it.
+        MildReach{"RoughestChute", "0.08", "1", "bajar la Rugosidad(n) del canal de la rápida",
+                  std::sqrt(0.08 / criticalSlope(3, 1.2, 1)) - 0.0005, 0.0006}),
+    [](const ::testing::TestParamInfo<MildReach>& info) { return std::string(info.param.name); });
 
 struct Failure {
     const char* name;

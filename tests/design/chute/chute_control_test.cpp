@@ -221,44 +221,64 @@ INSTANTIATE_TEST_SUITE_P(EachOfTheSeven, ChuteEmptyBox,
                                            &ChuteBoxes::upstreamBedSlope, &ChuteBoxes::chuteBottomWidth,
                                            &ChuteBoxes::chuteSideSlope));
 
-TEST(ChuteControlSection, ZeroBedSlopeSkipsTheNormalDepthAndGoesOnWithTheOldOne)
+// A text "OK" would refuse shows nothing, as an empty box does, and changes nothing: the
+// hint never reads "1,000.5" as 1 (which gave a rise of -0.049 and the width of Q 1).
+struct RefusedCase {
+    const char* name;
+    std::string ChuteBoxes::*box;
+    const char* text;
+};
+
+class ChuteRefusedText : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(ChuteRefusedText, ShowsNothingAndChangesNothing)
 {
-    // The solver fails for S = 0; yn keeps 0.6, so A = (0.6 + 1)·0.6 = 0.96,
-    // V = 1/0.96 = 1.0416666, T = 2.2, F = 0.5034658; E1 = 0.65530; yc(1.5, 0) = 0.35649,
-    // Ec = 0.53474, rise Round(0.12056, 3) = 0.121. No exception leaves the preview.
-    DesignState s = earlierState();
-    const ControlSectionView v = updateControlSection(canal("1", "1", "1", "0.015", "0", "1.5", "0"), s, previous());
-    EXPECT_FLOAT_EQ(s.UpstreamBedSlope, 0.0f);
-    EXPECT_FLOAT_EQ(s.UpstreamNormalDepth, 0.6f);
-    EXPECT_NEAR(s.UpstreamVelocity, 1.0416666f, 1e-6);
-    EXPECT_NEAR(s.UpstreamFroude, 0.50346577f, 1e-6);
-    EXPECT_EQ(v.riseText, "0.121");
+    const RefusedCase& c = GetParam();
+    ChuteBoxes boxes = canal("1", "1", "1", "0.015", "0.001", "1.5", "0");
+    boxes.*c.box = c.text;
+    for (const bool throughTheDischarge : {false, true}) {
+        SCOPED_TRACE(throughTheDischarge ? "discharge box changed" : "another box changed");
+        DesignState s = earlierState();
+        ControlSectionView shown = previous();
+        shown.controlSectionShown = false;
+        const ControlSectionView v =
+            throughTheDischarge ? dischargeChanged(boxes, s, shown) : updateControlSection(boxes, s, shown);
+        EXPECT_EQ(v.status, "");
+        EXPECT_EQ(v.riseText, "");
+        EXPECT_FALSE(v.controlSectionShown);
+        EXPECT_EQ(v.supercriticalWarning, "aviso anterior");
+        // The discharge edit takes a discharge "OK" takes, whatever the other boxes hold.
+        const bool dischargeTaken = throughTheDischarge && c.box != &ChuteBoxes::discharge;
+        EXPECT_FLOAT_EQ(s.Discharge, dischargeTaken ? 1.0f : 7.0f);
+        EXPECT_FLOAT_EQ(s.UpstreamNormalDepth, 0.6f);
+        EXPECT_FLOAT_EQ(s.ControlDepth, 0.4f);
+        EXPECT_FLOAT_EQ(s.ControlSectionRise, 8.5f);
+    }
 }
 
-TEST(ChuteControlSection, ZeroChuteChannelSkipsTheCriticalDepthAndItsVelocity)
-{
-    // Chute b = 0, z = 0: the critical depth fails (0/0) and keeps 0.4; Ac = 0, so the
-    // velocity step fails and Vc stays 0: Ec = 0.4 and the rise is Round(0.65143 − 0.4, 3) = 0.251.
-    DesignState s = earlierState();
-    const ControlSectionView v = updateControlSection(canal("1", "1", "1", "0.015", "0.001", "0", "0"), s, previous());
-    EXPECT_FLOAT_EQ(s.ControlDepth, 0.4f);
-    EXPECT_EQ(v.riseText, "0.251");
-    EXPECT_FLOAT_EQ(s.ControlSectionRise, 0.251f);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, ChuteRefusedText,
+    ::testing::Values(RefusedCase{"DischargeWithCommaAndPoint", &ChuteBoxes::discharge, "1,000.5"},
+                      RefusedCase{"DischargeWithTwoCommas", &ChuteBoxes::discharge, "1,2,5"},
+                      RefusedCase{"DischargeTooLargeToRead", &ChuteBoxes::discharge, "1e999"},
+                      RefusedCase{"DischargeBelowItsRange", &ChuteBoxes::discharge, "0.00001"},
+                      RefusedCase{"DischargeOfWords", &ChuteBoxes::discharge, "abc"},
+                      RefusedCase{"LevelCanal", &ChuteBoxes::upstreamBedSlope, "0"},
+                      RefusedCase{"RoughnessAboveOne", &ChuteBoxes::upstreamRoughness, "2"},
+                      RefusedCase{"NegativeCanalWidth", &ChuteBoxes::upstreamBottomWidth, "-1"},
+                      RefusedCase{"ChuteWidthWithCommaAndPoint", &ChuteBoxes::chuteBottomWidth, "1,000.5"},
+                      // A rectangular chute of no width ("OK": a width above 0).
+                      RefusedCase{"ChuteOfNoWidth", &ChuteBoxes::chuteBottomWidth, "0"},
+                      RefusedCase{"ChuteSideSlopeAboveTen", &ChuteBoxes::chuteSideSlope, "11"}),
+    [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
 
-TEST(ChuteControlSection, UnreadableDischargeKeepsTheOldOne)
+// The comma read as the decimal mark, as "OK" reads it: "1,5" is the 1.5-m chute.
+TEST(ChuteControlSection, ADecimalCommaReadsAsOkReadsIt)
 {
-    // "1e999" overflows a double: Discharge keeps 2 and every later step uses it:
-    // 0.765·2^0.4 → 1.009, the canal feeds no chute narrower than 1.296 m; yn = 0.85414,
-    // E1 = 0.93543, yc = 0.56590, Ec = 0.84884, rise 0.087.
     DesignState s = earlierState();
-    s.Discharge = 2;
     const ControlSectionView v =
-        updateControlSection(canal("1e999", "1", "1", "0.015", "0.001", "1.5", "0"), s, previous());
-    EXPECT_FLOAT_EQ(s.Discharge, 2.0f);
-    EXPECT_EQ(v.status, "Ancho canal rápida calculado(b): " + suggested(2, 1, 1, 0.015, 0.001, 0));
-    EXPECT_NEAR(s.UpstreamNormalDepth, 0.85414308f, 1e-6);
-    EXPECT_EQ(v.riseText, "0.087");
+        updateControlSection(canal("1", "1", "1", "0,015", "0,001", "1,5", "0"), s, previous());
+    EXPECT_EQ(v.riseText, "0.117"); // as the wide-chute case above
 }
 
 TEST(ChuteControlSection, EmptiedDischargeOnlyClearsTheStatus)
@@ -315,9 +335,27 @@ INSTANTIATE_TEST_SUITE_P(
         WidthCase{"10", "1.922", "2.953"}, // 18.78·√10/20.11 = 2.95314 → 2.953
         WidthCase{"2", "1.009", "2.193"},
         WidthCase{"1", "0.765", "1.69"},   // 18.78/11.11 = 1.69037 → 1.69, no trailing zero
-        WidthCase{"0.5", "0.58", "1.252"}, // 0.765·0.5^0.4 = 0.57976 → 0.58; 18.78·√0.5/10.61 = 1.25160 → 1.252
-        // A negative discharge has no real width: no box is written, no hint replaces the status.
-        WidthCase{"-1", std::nullopt, std::nullopt}));
+        WidthCase{"0.5", "0.58", "1.252"})); // 0.765·0.5^0.4 = 0.57976 → 0.58; 18.78·√0.5/10.61 = 1.25160 → 1.252
+
+// A discharge "OK" would refuse, as an empty one: no box is written, the hints and the
+// button clear the status. "1,000.5" once read as 1 (the widths 0.765 and 1.69).
+TEST(ChuteControlSection, RefusedDischargeSuggestsNoWidth)
+{
+    for (const char* text : {"-1", "0", "1,000.5", "1.000,5", "1e999", "200000"}) {
+        SCOPED_TRACE(text);
+        ChuteBoxes boxes;
+        boxes.discharge = text;
+        DesignState s;
+        s.Discharge = 3;
+        const SuggestedChuteWidth chute = suggestChuteWidth(boxes, s);
+        EXPECT_EQ(chute.chuteBottomWidth, std::nullopt);
+        EXPECT_EQ(chute.status, std::string());
+        EXPECT_EQ(suggestBasinWidth(boxes, s), std::nullopt);
+        EXPECT_EQ(chuteWidthHint(boxes, s), std::string());
+        EXPECT_EQ(basinWidthHint(boxes, s), std::string());
+        EXPECT_FLOAT_EQ(s.Discharge, 3.0f);
+    }
+}
 
 struct FedCase {
     const char* name;

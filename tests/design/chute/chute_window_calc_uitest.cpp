@@ -590,9 +590,20 @@ void ChuteWindowCalcTest::failedCalculationLeavesNoEarlierResult_data()
                                     << QStringLiteral("Ingrese un valor mayor que cero en Caudal (Q)");
     QTest::newRow("empty outlet") << BoxesEdit([](ChuteBoxes& b, Form2Parameters&) { b.outletElevation.clear(); })
                                   << QStringLiteral("Ingrese un valor numérico en Elev. Salida(m)");
-    // Reach 1 at 0.001 runs subcritical at normal depth.
-    QTest::newRow("subcritical chute") << BoxesEdit([](ChuteBoxes& b, Form2Parameters&) { b.slopeReach1 = "0.001"; })
-                                       << QString::fromUtf8(kSubcriticalChuteMessage);
+    // Reach 1 at 0.001 runs subcritical at normal depth: the window shows what the
+    // calculation says, the box and the slope that gets past.
+    {
+        FakeMessages mild;
+        DesignState scratch;
+        ChuteBoxes gentle = oneReachChute();
+        gentle.slopeReach1 = "0.001";
+        calculateChute(gentle, Form2Parameters{}, scratch, mild, ChuteShown{ControlSectionView{}, basinGridAtLoad()});
+        QVERIFY(mild.texts().size() == 1 && mild.texts()[0].rfind(kSubcriticalChuteMessage, 0) == 0 &&
+                mild.texts()[0].find("Pendiente tramo 1(S1)") != std::string::npos);
+        QTest::newRow("subcritical chute")
+            << BoxesEdit([](ChuteBoxes& b, Form2Parameters&) { b.slopeReach1 = "0.001"; })
+            << QString::fromStdString(mild.texts()[0]);
+    }
     // Reach 2 from 110 m rises to the trajectory at 112 m.
     QTest::newRow("reach that rises") << BoxesEdit([](ChuteBoxes& b, Form2Parameters&) {
         b = twoReachChute();

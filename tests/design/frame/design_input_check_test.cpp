@@ -428,11 +428,14 @@ std::vector<RangeCase> rangeCases()
         {"chute_S_up_below", chute(&C::upstreamBedSlope), "1e-308", kAtLeast + "0.000001 en Pendiente(S) aguas arriba"},
         {"drop_S_down_above", drop(&I::downstreamBedSlope), "2", kAtMost + "1 en Pendiente(So) aguas abajo"},
         {"vertical_S_down_least", vertical(&V::downstreamBedSlope), "0.000001", std::nullopt},
-        // The supercritical mode computes the downstream slope; a value in the box, given,
-        // is still a slope.
-        {"fast_S_down_zero", fast(&I::downstreamBedSlope), "0.0000",
-         "Ingrese un valor mayor que cero en Pendiente(So) aguas abajo"},
+        // The supercritical mode computes the downstream slope: whatever its greyed box
+        // holds, which the user cannot type in there, is neither read nor refused.
+        {"fast_S_down_zero", fast(&I::downstreamBedSlope), "0.0000", std::nullopt},
         {"fast_S_down_empty", fast(&I::downstreamBedSlope), "", std::nullopt},
+        {"fast_S_down_above", fast(&I::downstreamBedSlope), "2", std::nullopt},
+        {"fast_S_down_words", fast(&I::downstreamBedSlope), "1,000.5", std::nullopt},
+        {"drop_S_down_zero", drop(&I::downstreamBedSlope), "0",
+         "Ingrese un valor mayor que cero en Pendiente(So) aguas abajo"},
         // Side slopes up to 10.
         {"chute_Z_most", chute(&C::chuteSideSlope), "10", std::nullopt},
         {"chute_Z_above", chute(&C::chuteSideSlope), "10.01", kAtMost + "10 en Talud(Z) del canal de la rápida"},

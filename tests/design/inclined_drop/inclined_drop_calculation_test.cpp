@@ -8,6 +8,7 @@
 #include "design/inclined_drop/inclined_drop_calculation.h"
 
 #include "app/checked.h"
+#include "app/numtext.h"
 #include "basins/basin_length.h"
 #include "hydraulics/hydraulics.h"
 #include "tests/support/design_state_compare.h"
@@ -16,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 using namespace torlena;
@@ -345,7 +348,6 @@ TEST(InclinedDropCalculation, SupercriticalModeNeedsASteepSupercriticalCanal)
     };
     const Case cases[] = {
         {"0.019", "0.014", false}, // below 2 %
-        {"0.05", "0.2", false},    // steep, but the flow is subcritical (hand: F = 0.29)
         {"0.02", "0.014", true},   // 2 % itself passes
     };
     for (const Case& c : cases) {
@@ -365,6 +367,92 @@ TEST(InclinedDropCalculation, SupercriticalModeNeedsASteepSupercriticalCanal)
             EXPECT_FLOAT_EQ(run.state.ControlWidth, kSentinel); // nothing of the branch written
             EXPECT_EQ(run.outcome.boxes.downstreamBedSlope, boxes.downstreamBedSlope);
         }
+    }
+}
+
+// An independent reference in double precision: the critical slope of a trapezoidal
+// canal, at which Manning's normal depth is the critical depth (Q²·T = g·A³ by halving,
+// Sc = n²·V²/R^(4/3) there). A canal steeper than it runs supercritical; Sc grows with n².
+double criticalSlopeOf(double Q, double b, double z, double n)
+{
+    double low = 1e-9, high = 50;
+    for (int i = 0; i < 200; ++i) {
+        const double y = (low + high) / 2;
+        const double A = (b + z * y) * y;
+        (Q * Q * (b + 2 * z * y) > 9.81 * A * A * A ? low : high) = y;
+    }
+    const double A = (b + z * high) * high;
+    const double R = A / (b + 2 * high * std::sqrt(1 + z * z));
+    return n * n * (Q / A) * (Q / A) / std::pow(R, 4.0 / 3.0);
+}
+
+double numberAfter(const std::string& text, const std::string& before)
+{
+    const size_t at = text.find(before);
+    return at == std::string::npos ? -1 : std::stod(text.substr(at + before.size()));
+}
+
+// A canal of 2 % or more whose flow is not supercritical is not blamed on its slope: the
+// refusal says what it measured and names the slope and the roughness that help, each
+// the first typed value that gets past it, and the normal mode.
+TEST(InclinedDropCalculation, SupercriticalModeOnASlowCanalSaysWhatHelps)
+{
+    // The steep canal (Q 2, b 1, Z 1) at 5 % with n 0.2: F = 0.29 by hand; the reference
+    // gives Sc = 0.67836 and, at 5 %, n = 0.2·√(0.05/Sc) = 0.05430 (named 0.054).
+    InclinedDropBoxes boxes = supercriticalInclinedDrop();
+    boxes.upstreamBedSlope = "0.05";
+    boxes.upstreamRoughness = "0.2";
+    DesignRun run;
+    run.state = earlierDesign(1);
+    calculate(run, boxes, true);
+    EXPECT_FALSE(run.outcome.completed);
+    ASSERT_EQ(run.messages.texts().size(), 1u);
+    const std::string text = run.messages.texts()[0];
+    EXPECT_EQ(text.rfind("El flujo del canal aguas arriba no es supercrítico, como lo pide el régimen supercrítico: "
+                         "su número de Froude es 0.29 con Pendiente(So) aguas arriba 0.05 y Rugosidad(n) aguas "
+                         "arriba 0.2: subir la Pendiente(So) aguas arriba a ",
+                         0),
+              0u)
+        << text;
+    const std::string tail = " o más, bajar la Rugosidad(n) aguas arriba a 0.054 o menos, o diseñar sin \"Calcular "
+                             "en Régimen Supercrítico y Elevación de Salida\", que toma un flujo subcrítico";
+    EXPECT_EQ(text.substr(text.size() - std::min(text.size(), tail.size())), tail) << text;
+    EXPECT_FLOAT_EQ(run.state.ControlWidth, kSentinel);
+
+    const double slope = numberAfter(text, "subir la Pendiente(So) aguas arriba a ");
+    EXPECT_NEAR(slope, criticalSlopeOf(2, 1, 1, 0.2), 0.003) << text;
+    // Typed, each named value gets past the refusal; a step short does not.
+    const auto refused = [&](std::string InclinedDropBoxes::*box, const std::string& typed) {
+        InclinedDropBoxes changed = boxes;
+        changed.*box = typed;
+        DesignRun again;
+        calculate(again, changed, true);
+        return !again.messages.texts().empty() && again.messages.texts()[0].rfind("El flujo del canal", 0) == 0;
+    };
+    EXPECT_FALSE(refused(&InclinedDropBoxes::upstreamBedSlope, numText(slope)));
+    EXPECT_TRUE(refused(&InclinedDropBoxes::upstreamBedSlope, numText(slope - 0.000001)));
+    EXPECT_FALSE(refused(&InclinedDropBoxes::upstreamRoughness, "0.054"));
+    EXPECT_TRUE(refused(&InclinedDropBoxes::upstreamRoughness, "0.055"));
+}
+
+// The greyed downstream slope of the supercritical mode is neither refused nor read: a
+// "0" left in it designs as the example does, its box then showing the canal's slope.
+TEST(InclinedDropCalculation, SupercriticalModeIgnoresTheGreyedDownstreamSlope)
+{
+    for (const char* left : {"0", "", "1,000.5"}) {
+        SCOPED_TRACE(left);
+        InclinedDropBoxes boxes = supercriticalInclinedDrop();
+        boxes.downstreamBedSlope = left;
+        DesignRun run;
+        run.state = earlierDesign(1);
+        calculate(run, boxes, true);
+        DesignRun example;
+        example.state = earlierDesign(1);
+        calculate(example, supercriticalInclinedDrop(), true);
+        EXPECT_TRUE(run.outcome.completed);
+        EXPECT_EQ(run.messages.texts(), example.messages.texts());
+        EXPECT_EQ(run.outcome.boxes.downstreamBedSlope, "0.05");
+        EXPECT_EQ(run.outcome.boxes.outletElevation, example.outcome.boxes.outletElevation);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 using namespace torlena;
 using namespace torlena::inclined;
@@ -59,7 +60,7 @@ void expectSupercriticalSketch(const ControlPreview& view)
 
 } // namespace
 
-// Q = 2 gives 2.193, Q = 1 gives 1.69 and Q = 5 gives 2.779 (worked examples); Q = 0 gives 0.
+// Q = 2 gives 2.193, Q = 1 gives 1.69 and Q = 5 gives 2.779 (worked examples).
 namespace {
 struct InclinedWidthCase {
     const char* discharge;
@@ -83,7 +84,7 @@ TEST_P(InclinedSuggestedWidth, ButtonHintAndUpdateAgree)
 
 INSTANTIATE_TEST_SUITE_P(Examples, InclinedSuggestedWidth,
                          ::testing::Values(InclinedWidthCase{"2", "2.193"}, InclinedWidthCase{"1", "1.69"},
-                                           InclinedWidthCase{"5", "2.779"}, InclinedWidthCase{"0", "0"}));
+                                           InclinedWidthCase{"5", "2.779"}));
 
 TEST(InclinedCommand6, EmptyOrNegativeDischargeLeavesTheWidthBox)
 {
@@ -93,10 +94,12 @@ TEST(InclinedCommand6, EmptyOrNegativeDischargeLeavesTheWidthBox)
     EXPECT_EQ(Command6_Click(boxes, s), std::nullopt);
     EXPECT_EQ(s.Discharge, 9.5f); // nothing read
 
-    // No square root of a negative discharge, and no division by Q + 10.11 = 0.
-    for (const char* q : {"-2", "-10.11"}) {
+    // No square root of a negative discharge, and no division by Q + 10.11 = 0; a
+    // discharge "OK" refuses is not read ("1,000.5" once gave the width of Q 1, 1.69).
+    for (const char* q : {"-2", "-10.11", "0", "1,000.5", "1e999"}) {
         boxes.discharge = q;
         EXPECT_EQ(Command6_Click(boxes, s), std::nullopt) << q;
+        EXPECT_EQ(s.Discharge, 9.5f) << q;
     }
 }
 
@@ -251,38 +254,69 @@ TEST(InclinedSupercriticalMode, RefreshesOnlyTheHintAndTheUpstreamFlow)
     }
 }
 
-TEST(InclinedFailingStep, ZeroSlopeKeepsThePreviousNormalDepthAndGoesOn)
+// A text "OK" would refuse shows nothing, as an empty box does, and is not read: a level
+// canal, a rectangle of no width, a negative discharge, "1,000.5" (once read as 1).
+TEST(InclinedRefusedText, ShowsNothingAndReadsNothing)
 {
-    InclinedDropBoxes boxes = inclinedPreviewBoxes(kSlowCanal);
-    boxes.upstreamBedSlope = "0";
-    DesignState s = sentinelState();
-    s.UpstreamNormalDepth = 0.8f;
-    const ControlPreview view = updateControlSection(boxes, false, s, supercriticalView());
-    EXPECT_EQ(s.UpstreamNormalDepth, 0.8f);
-    EXPECT_EQ(s.UpstreamBedSlope, 0.0f);
-    // hand, from yn = 0.8: F = 0.45045310, E_up − Ec = 0.2033 -> 0.203
-    EXPECT_NEAR(s.UpstreamFroude, 0.4504531, 5e-7);
-    expectSubcriticalSketch(view);
-    EXPECT_EQ(view.riseText, "0.203");
-    EXPECT_FLOAT_EQ(s.ControlSectionRise, 0.203f);
-}
-
-TEST(InclinedFailingStep, LocalsOfFailedStepsCountAsZero)
-{
-    // b = Z = 0: no normal depth (0.5 kept), no velocity (0 / 0 area), no hydraulic
-    // depth, no Froude number (0.5 kept, subcritical). Hand: E_up = 0.5 (V counts
-    // as 0), Ec of the 2.2-m basin = 0.65757, rise = −0.15757 -> −0.158.
+    struct Case {
+        std::string InclinedDropBoxes::*box;
+        const char* text;
+    };
+    for (const Case& c : {Case{&InclinedDropBoxes::upstreamBedSlope, "0"},
+                          Case{&InclinedDropBoxes::upstreamBottomWidth, "0"}, // side slope 1: a triangle
+                          Case{&InclinedDropBoxes::discharge, "-2"}, Case{&InclinedDropBoxes::discharge, "1,000.5"},
+                          Case{&InclinedDropBoxes::upstreamRoughness, "0,01,5"},
+                          Case{&InclinedDropBoxes::upstreamSideSlope, "11"}}) {
+        SCOPED_TRACE(c.text);
+        InclinedDropBoxes boxes = inclinedPreviewBoxes(kSlowCanal);
+        boxes.*c.box = c.text;
+        const bool triangle = std::string(c.text) == "0" && c.box == &InclinedDropBoxes::upstreamBottomWidth;
+        for (const bool throughTheDischarge : {false, true}) {
+            DesignState s = sentinelState();
+            const ControlPreview view = throughTheDischarge ? dischargeChanged(boxes, false, s, supercriticalView())
+                                                            : updateControlSection(boxes, false, s, supercriticalView());
+            if (triangle) {
+                // A triangular canal is a canal: "OK" takes it, and so does the preview.
+                EXPECT_NE(view.riseText, "");
+                continue;
+            }
+            EXPECT_EQ(view.status, "");
+            EXPECT_EQ(view.riseText, "");
+            expectSupercriticalSketch(view);
+            // The discharge edit takes a discharge "OK" takes, whatever the other boxes hold.
+            const bool dischargeTaken = throughTheDischarge && c.box != &InclinedDropBoxes::discharge;
+            EXPECT_EQ(s.Discharge, dischargeTaken ? 2.0f : 9.5f);
+            EXPECT_EQ(s.UpstreamNormalDepth, 9.5f);
+            EXPECT_EQ(s.UpstreamFroude, 9.5f);
+            EXPECT_EQ(s.ControlSectionRise, 9.5f);
+        }
+    }
+    // A rectangular canal of no width ("OK": a width above 0).
     InclinedDropBoxes boxes = inclinedPreviewBoxes(kSlowCanal);
     boxes.upstreamBottomWidth = "0";
     boxes.upstreamSideSlope = "0";
     DesignState s = sentinelState();
-    s.UpstreamNormalDepth = 0.5f;
-    s.UpstreamFroude = 0.5f;
-    const ControlPreview view = updateControlSection(boxes, false, s, ControlPreview{});
-    EXPECT_EQ(s.UpstreamNormalDepth, 0.5f);
-    EXPECT_EQ(s.UpstreamFroude, 0.5f);
-    EXPECT_EQ(view.riseText, "-0.158");
-    EXPECT_FLOAT_EQ(s.ControlSectionRise, -0.158f);
+    const ControlPreview view = updateControlSection(boxes, false, s, supercriticalView());
+    EXPECT_EQ(view.riseText, "");
+    EXPECT_EQ(s.UpstreamNormalDepth, 9.5f);
+}
+
+// The basin boxes the rise reads, typed as "OK" refuses them: the approach is shown, the
+// rise is not.
+TEST(InclinedRefusedText, RefusedBasinShowsNoRise)
+{
+    for (const auto& [width, sideSlope] : {std::pair{"1,000.5", "0"}, std::pair{"0", "0"}, std::pair{"2.2", "-1"}}) {
+        SCOPED_TRACE(width);
+        InclinedDropBoxes boxes = inclinedPreviewBoxes(kSlowCanal);
+        boxes.basinWidth = width;
+        boxes.basinSideSlope = sideSlope;
+        DesignState s = sentinelState();
+        const ControlPreview view = updateControlSection(boxes, false, s, supercriticalView());
+        expectSubcriticalSketch(view);
+        EXPECT_EQ(view.status, "Ancho de poza calculado (B): 2.193");
+        EXPECT_EQ(view.riseText, "");
+        EXPECT_EQ(s.ControlSectionRise, 9.5f);
+    }
 }
 
 TEST(InclinedFailingStep, EmptyBasinWidthKeepsThePreviousControlDepth)
@@ -297,19 +331,6 @@ TEST(InclinedFailingStep, EmptyBasinWidthKeepsThePreviousControlDepth)
     const ControlPreview view = updateControlSection(boxes, false, s, ControlPreview{});
     EXPECT_EQ(s.ControlDepth, 0.43837807f);
     EXPECT_EQ(view.riseText, "0.551");
-}
-
-TEST(InclinedFailingStep, NegativeDischargeHasNoHint)
-{
-    // No square root of a negative discharge: the discharge edit clears the hint, any
-    // other trigger keeps the one shown; the update goes on either way.
-    InclinedDropBoxes boxes = inclinedPreviewBoxes(kSlowCanal);
-    boxes.discharge = "-2";
-    DesignState s = sentinelState();
-    EXPECT_EQ(updateControlSection(boxes, false, s, supercriticalView()).status, "previous hint");
-    EXPECT_EQ(s.Discharge, -2.0f);
-    EXPECT_EQ(s.UpstreamBedSlope, 0.001f);
-    EXPECT_EQ(dischargeChanged(boxes, false, s, supercriticalView()).status, "");
 }
 
 TEST(InclinedSketch, VariantsNameEveryElementInSwitchingOrder)

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 using namespace torlena;
 using namespace torlena::vertical;
@@ -89,12 +90,32 @@ TEST(VerticalCommand6, SupercriticalCanalWidth)
 TEST(VerticalCommand6, NoWidthFromAStaleNormalDepth)
 {
     VerticalDropBoxes boxes = verticalPreviewBoxes(kSlowCanal);
-    boxes.upstreamBedSlope = "0"; // no normal depth on a level bed
+    boxes.upstreamBedSlope = "0"; // no normal depth on a level bed, which "OK" refuses
     DesignState s = previewSentinelState();
     EXPECT_EQ(Command6_Click(boxes, s), std::nullopt);
-    EXPECT_EQ(s.Discharge, 2.0f);
-    EXPECT_EQ(s.UpstreamBedSlope, 0.0f);
-    EXPECT_EQ(s.UpstreamNormalDepth, 9.5f);
+    expectUnchanged(s);
+}
+
+// A canal box "OK" would refuse: the button writes nothing, the preview shows nothing,
+// and nothing is read ("1,000.5" once read as 1).
+TEST(VerticalRefusedText, ShowsNothingAndReadsNothing)
+{
+    for (const auto& [box, text] : {std::pair{kCanalBoxes[0], "1,000.5"}, std::pair{kCanalBoxes[0], "-2"},
+                                    std::pair{kCanalBoxes[3], "1.5"}, std::pair{kCanalBoxes[4], "0"},
+                                    std::pair{kCanalBoxes[2], "1,2,5"}}) {
+        SCOPED_TRACE(text);
+        VerticalDropBoxes boxes = verticalPreviewBoxes(kSlowCanal);
+        boxes.*box = text;
+        DesignState s = previewSentinelState();
+        EXPECT_EQ(Command6_Click(boxes, s), std::nullopt);
+        for (const ControlPreview& view : {updateControlSection(boxes, s, supercriticalView()),
+                                           dischargeChanged(boxes, s, supercriticalView())}) {
+            EXPECT_EQ(view.status, "");
+            EXPECT_EQ(view.riseText, "");
+            EXPECT_FALSE(view.controlSectionShown);
+        }
+        expectUnchanged(s);
+    }
 }
 
 // The update stops when all five canal boxes are empty or the width is missing,
