@@ -5,6 +5,7 @@
 #include "app/numtext.h"
 #include "basins/basin_length.h"
 #include "design/frame/basin_jump_solver.h"
+#include "design/frame/design_input_check.h"
 #include "design/frame/jump_remedies.h"
 #include "design/frame/transitions.h"
 #include "design/frame/typed_value_search.h"
@@ -158,20 +159,18 @@ private:
         } else {
             applySubcriticalApproach(out_.display.preview);
             s_.ControlWidth = s_.BasinWidth;
-            const double energyUp = velocityHead(s_.UpstreamVelocity) + s_.UpstreamNormalDepth;
             // The control section has the basin's width and side slope.
-            s_.ControlDepth = SolveCriticalDepth(s_.Discharge, s_.BasinWidth, s_.BasinSideSlope);
+            const ControlSection control = controlSectionAt(s_.BasinWidth, s_.BasinSideSlope);
+            s_.ControlDepth = control.depth;
             s_.DropStartDepth = s_.ControlDepth;
             const double yc = s_.ControlDepth;
-            s_.DropStartVelocity = single(cdiv(s_.Discharge, sectionArea(s_.BasinWidth, s_.BasinSideSlope, yc)));
-            const double energyControl = velocityHead(s_.DropStartVelocity) + yc;
+            s_.DropStartVelocity = control.velocity;
             s_.ControlSectionLength = single(round05(3.5 * yc));
             s_.CurveRadius = s_.ControlSectionLength;
-            const double rise = Round(energyUp - energyControl, 3);
-            out_.display.preview.riseText = numText(rise);
-            s_.ControlSectionRise = single(rise);
+            out_.display.preview.riseText = numText(control.rise);
+            s_.ControlSectionRise = single(control.rise);
             if (s_.ControlSectionRise < 0) {
-                messages_.inform(kNegativeRiseMessage);
+                messages_.inform(negativeRiseMessage());
                 return false;
             }
             // From here on the top of the drop is the control floor.
@@ -197,6 +196,51 @@ private:
             s_.CurveRadius = 0.15f;
         crestCurve();
         return true;
+    }
+
+    // The control section of a subcritical approach at a basin of width B and side slope
+    // Zb: its critical depth, the velocity there and the rise of its floor, to the
+    // millimetre, from the upstream canal's energy.
+    struct ControlSection {
+        float depth;
+        float velocity;
+        double rise;
+    };
+
+    ControlSection controlSectionAt(float B, float Zb) const
+    {
+        const double energyUp = velocityHead(s_.UpstreamVelocity) + s_.UpstreamNormalDepth;
+        const float yc = SolveCriticalDepth(s_.Discharge, B, Zb);
+        const float Vc = single(cdiv(s_.Discharge, sectionArea(B, Zb, yc)));
+        const double energyControl = velocityHead(Vc) + static_cast<double>(yc);
+        return {yc, Vc, Round(energyUp - energyControl, 3)};
+    }
+
+    // The stop of a control floor below the canal's bed, with the least basin width, in
+    // centimetres, whose control section the canal feeds with its floor at the bed or above.
+    std::string negativeRiseMessage() const
+    {
+        std::optional<double> width;
+        if (adviseRemedies_) {
+            const double typed = Val(b_.basinWidth);
+            width = typedValueThatHolds(
+                typed, +1, typed,
+                [this](double B) {
+                    if (!(B <= kLargestTypedValue))
+                        return ValueTest::HoldsNever;
+                    try {
+                        return asValueTest(!(single(controlSectionAt(boxValue(typedText(B)), s_.BasinSideSlope).rise) <
+                                             0));
+                    } catch (const CalcError&) {
+                        return ValueTest::Fails;
+                    }
+                },
+                2);
+        }
+        if (!width)
+            return kNegativeRiseMessage;
+        return std::string(kNegativeRiseMessage) + ": aumentar el " + kBasinWidthCaption + " a " + typedText(*width) +
+               " o más";
     }
 
     // No control section: the crest starts at the upstream normal depth.

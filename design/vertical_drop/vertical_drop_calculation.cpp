@@ -1,9 +1,11 @@
 #include "design/vertical_drop/vertical_drop_calculation.h"
 
 #include "app/checked.h"
+#include "app/input_check.h"
 #include "app/numtext.h"
 #include "basins/floor_blocks.h"
 #include "design/frame/transitions.h"
+#include "design/frame/typed_value_search.h"
 #include "design/vertical_drop/aeration_pipes.h"
 #include "design/vertical_drop/vertical_drop_advice.h"
 #include "design/vertical_drop/vertical_drop_input_check.h"
@@ -12,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace torlena::vertical {
@@ -79,6 +82,43 @@ void upstreamCanal(const Form25Parameters& form25, DesignState& s)
     s.UpstreamFroude = single(froudeNumber(s.UpstreamVelocity, D));
 }
 
+// The stop of a supercritical approach, with what makes the same reading of the canal
+// subcritical or critical: its slope down to the steepest (in millionths) or its
+// roughness up to the least (in thousandths) that does.
+std::string supercriticalStop(const VerticalDropBoxes& boxes, const Form25Parameters& form25, const DesignState& read)
+{
+    const auto slowWith = [&](std::string VerticalDropBoxes::*box, double value, bool inRange) {
+        if (!inRange)
+            return ValueTest::HoldsNever;
+        VerticalDropBoxes changed = boxes;
+        changed.*box = typedText(value);
+        DesignState s = read;
+        s.UpstreamManningN = readBox(changed.upstreamRoughness);
+        s.UpstreamBedSlope = readBox(changed.upstreamBedSlope);
+        try {
+            upstreamCanal(form25, s);
+            return asValueTest(!(s.UpstreamFroude > 1));
+        } catch (const CalcError&) {
+            return ValueTest::Fails;
+        }
+    };
+    std::vector<std::string> remedies;
+    const double slope = Val(boxes.upstreamBedSlope);
+    if (const std::optional<double> gentler = typedValueThatHolds(
+            slope, -1, slope,
+            [&](double S) { return slowWith(&VerticalDropBoxes::upstreamBedSlope, S, S >= kLeastBedSlope); }, 6))
+        remedies.push_back("bajar la Pendiente(S) aguas arriba a " + typedText(*gentler) + " o menos");
+    const double roughness = Val(boxes.upstreamRoughness);
+    if (const std::optional<double> rougher = typedValueThatHolds(roughness, +1, roughness, [&](double n) {
+            return slowWith(&VerticalDropBoxes::upstreamRoughness, n, n <= kLargestManningN);
+        }))
+        remedies.push_back("subir la Rugosidad(n) aguas arriba a " + typedText(*rougher) + " o más");
+    std::string text = kSupercriticalStop;
+    for (size_t i = 0; i < remedies.size(); ++i)
+        text += (i == 0 ? "; para diseñarla aquí: " : ", o ") + remedies[i];
+    return text;
+}
+
 // The downstream canal's wall over its normal flow, which the basin procedure found.
 void downstreamWall(const Form25Parameters& form25, DesignState& s)
 {
@@ -124,7 +164,7 @@ CalculationOutcome CalculateVerticalDrop(const VerticalDropBoxes& boxes, const F
 
         upstreamCanal(form25, s);
         if (s.UpstreamFroude > 1) {
-            messages.inform(kSupercriticalStop);
+            messages.inform(supercriticalStop(boxes, form25, s));
             outcome.end = CalculationEnd::Supercritical;
             return outcome;
         }

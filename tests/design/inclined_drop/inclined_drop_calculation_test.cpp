@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 using namespace torlena;
 using namespace torlena::inclined;
@@ -226,12 +227,25 @@ TEST(InclinedDropCalculation, NegativeRiseStopsWithTheRiseShown)
     run.state = earlierDesign(1);
     calculate(run, boxes, false);
 
+    // The stop names the least basin, in centimetres, the canal feeds with the floor at its
+    // bed: E = 0.98980 m by hand, so a rectangle with 1.5·yc ≤ E + 0.0005 (a rise that
+    // rounds to 0), yc ≤ 0.66020 m, B ≥ Q/√(g·yc³) = 1.1904 m: 1.2.
     EXPECT_FALSE(run.outcome.completed);
     EXPECT_EQ(run.messages.texts(),
-              std::vector<std::string>{"Sobreelevación negativo en sección de control, modificar ancho de poza"});
+              std::vector<std::string>{"Sobreelevación negativo en sección de control, modificar ancho de poza: "
+                                       "aumentar el Ancho Tanque(B) a 1.2 o más"});
     EXPECT_EQ(run.outcome.display.preview.riseText, "-0.123");
     // The rise is shown, but nothing of the stopped design reaches the state.
     EXPECT_EQ(firstDifference(run.state, earlierDesign(1)), "");
+    // Typed, the width gets past the stop; a centimetre less does not.
+    for (const auto& [width, stops] : {std::pair{"1.2", false}, std::pair{"1.19", true}}) {
+        boxes.basinWidth = width;
+        DesignRun again;
+        again.state = earlierDesign(1);
+        calculate(again, boxes, false);
+        EXPECT_EQ(!again.messages.texts().empty() && again.messages.texts()[0].rfind("Sobreelevación", 0) == 0, stops)
+            << width;
+    }
 }
 
 TEST(InclinedDropCalculation, NormalModeWithSupercriticalApproach)

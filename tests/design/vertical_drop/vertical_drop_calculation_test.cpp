@@ -355,8 +355,12 @@ TEST_F(VerticalDropCalculation, NoToTheHeightQuestionStopsBeforeTheCanal)
 // --- Supercritical approach -----------------------------------------------------------
 
 // A steep canal (n = 0.013, S = 0.05): normal depth 0.1812406, V = 4.670961,
-// Froude 3.762185. The calculation stops after the upstream canal; the previous
-// design stays whole in the state.
+// Froude 3.762185. The calculation stops after the upstream canal, naming what makes the
+// canal's flow no longer supercritical: by a double-precision reference (critical depth
+// by halving, Sc = n²·V²/R^(4/3) there) the critical slope is 0.0030585 (named in
+// millionths at or below it, 0.003058), and at 5 % the roughness 0.013·√(0.05/Sc) =
+// 0.05256 (named in thousandths at or above it, 0.053). The previous design stays whole
+// in the state.
 TEST_F(VerticalDropCalculation, SupercriticalApproachStopsAfterTheUpstreamCanal)
 {
     ASSERT_EQ(run().end, CalculationEnd::Completed);
@@ -371,7 +375,9 @@ TEST_F(VerticalDropCalculation, SupercriticalApproachStopsAfterTheUpstreamCanal)
     ASSERT_EQ(messages.log.size(), 1u);
     EXPECT_EQ(messages.log[0].kind, FakeMessages::Kind::Inform);
     EXPECT_EQ(messages.log[0].text, "FLUJO SUPER CRITICO, EN CANAL AGUAS ARRIBA, SE RECOMIENDA DISEÑAR COMO CAIDA "
-                                    "INCLINADA EN REGIMEN SUPER CRITICO");
+                                    "INCLINADA EN REGIMEN SUPER CRITICO; para diseñarla aquí: bajar la Pendiente(S) "
+                                    "aguas arriba a 0.003058 o menos, o subir la Rugosidad(n) aguas arriba a 0.053 o "
+                                    "más");
     EXPECT_EQ(firstDifference(state, completed), "");
 }
 
