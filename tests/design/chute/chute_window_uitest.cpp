@@ -262,8 +262,11 @@ void ChuteWindowTest::focusHints_data()
     QTest::newRow("Text23, Q 2") << 23 << "2" << "Ancho de poza calculado (B): 2.193";
     QTest::newRow("Text24, Q 1") << 24 << "1" << "Ancho de poza calculado (B): 1.69";
     QTest::newRow("Text24, no Q") << 24 << "" << "";
-    // No real width for a negative discharge: the status keeps its text.
-    QTest::newRow("Text23, Q -1") << 23 << "-1" << "anterior";
+    // A discharge "OK" refuses shows nothing, as an empty one: "1,000.5" once gave the
+    // widths of Q 1.
+    QTest::newRow("Text23, Q -1") << 23 << "-1" << "";
+    QTest::newRow("Text10, Q 1,000.5") << 10 << "1,000.5" << "";
+    QTest::newRow("Text24, Q 1,000.5") << 24 << "1,000.5" << "";
 }
 
 void ChuteWindowTest::focusHints()
@@ -317,7 +320,9 @@ void ChuteWindowTest::livePreviewFollowsTheBoxes()
     QTest::keyClicks(w.box(9), QStringLiteral("0.05"));
     QVERIFY(frame1->isHidden());
     QCOMPARE(label(&w, "Label41")->text(), QStringLiteral("FLUJO SUPER CRITICO, EN CANAL AGUAS ARRIBA"));
-    QCOMPARE(label(&w, "Label27")->text(), QStringLiteral("0.117"));
+    // On the way the slope read "0", which "OK" refuses: the rise was blanked then, and the
+    // supercritical canal leaves it so (its frame hidden).
+    QCOMPARE(label(&w, "Label27")->text(), QString());
 
     // Boxes without a change handler change nothing.
     w.setStatusText(QStringLiteral("anterior"));
@@ -337,6 +342,18 @@ void ChuteWindowTest::livePreviewFollowsTheBoxes()
     QCOMPARE(w.statusText(), QString());
     QCOMPARE(label(&w, "Label27")->text(), QString());
     QVERIFY(!frame1->isHidden());
+
+    // Typed key by key, "1,000.5" passes through texts "OK" takes ("1", "1,0") and ends in
+    // one it refuses: the preview shows nothing then, not the figures of Q 1 (a rise of
+    // -0.049 and the width 1.115), nor does the focus hint of the chute's width.
+    w.setBoxes(subcriticalDesign());
+    w.box(10)->setText(QStringLiteral("1"));
+    w.box(5)->clear();
+    QTest::keyClicks(w.box(5), QStringLiteral("1,000.5"));
+    QCOMPARE(w.statusText(), QString());
+    QCOMPARE(label(&w, "Label27")->text(), QString());
+    w.box(10)->setFocus();
+    QCOMPARE(w.statusText(), QString());
 }
 
 void ChuteWindowTest::suggestedWidthButtons()
