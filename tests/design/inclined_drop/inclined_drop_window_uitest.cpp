@@ -138,7 +138,9 @@ void InclinedDropWindowTest::suggestedBasinWidth_data()
     QTest::newRow("Q = 2") << "2" << "2.193";
     QTest::newRow("Q = 1") << "1" << "1.69";
     QTest::newRow("Q = 5") << "5" << "2.779";
-    QTest::newRow("Q = 0") << "0" << "0";
+    // A discharge "OK" refuses suggests nothing: no hint, the width box as it was (empty).
+    QTest::newRow("Q = 0") << "0" << "";
+    QTest::newRow("Q = 1,000.5") << "1,000.5" << "";
 }
 
 void InclinedDropWindowTest::suggestedBasinWidth()
@@ -151,7 +153,7 @@ void InclinedDropWindowTest::suggestedBasinWidth()
     canal.basinWidth.clear();
     f.window.setBoxes(canal);
     f.window.box(5)->setText(discharge);
-    QCOMPARE(f.status(), QStringLiteral("Ancho de poza calculado (B): ") + width);
+    QCOMPARE(f.status(), width.isEmpty() ? QString() : QStringLiteral("Ancho de poza calculado (B): ") + width);
     f.window.findChild<QPushButton*>(QStringLiteral("Command6"))->click();
     QCOMPARE(f.window.box(23)->text(), width);
 }
