@@ -67,32 +67,10 @@ public:
         return y1 && controlHead_ - h <= basin_.specificEnergy(sequentDepth(basin_, *y1));
     }
 
-    // Whether a jump forms at some level in [from, to], as lowestJumpLevel looks for one.
+    // Whether a jump forms at some level in [from, to]. Going up, the tailwater falls
+    // faster than the sequent depth, so a jump that forms at some level forms near the
+    // top: that is looked at first, and only where it holds none is the way up scanned.
     bool jumpFormsUpTo(double from, double to) const { return holdsJump(from) || holdingLevel(from, to); }
-
-    // The lowest level in [from, to] at which a jump forms; none where the tailwater
-    // stands above the sequent depth at every one (the jump is drowned). Going up, the
-    // tailwater falls faster than the sequent depth, so a jump that forms at some level
-    // forms at the top: the level is halved out between the two, and only where the top
-    // holds none is the way up scanned.
-    std::optional<double> lowestJumpLevel(double from, double to) const
-    {
-        if (holdsJump(from))
-            return from;
-        const std::optional<double> holding = holdingLevel(from, to);
-        if (!holding)
-            return std::nullopt;
-        // Down to a nanometre, far below what a single-precision elevation keeps.
-        double below = from;
-        double above = *holding;
-        while (above - below > 1e-9) {
-            const double middle = (below + above) / 2;
-            if (middle == below || middle == above)
-                break;
-            (holdsJump(middle) ? above : below) = middle;
-        }
-        return above;
-    }
 
     FlowSection basin() const { return basin_; }
 
@@ -121,15 +99,17 @@ private:
     double yc_;
 };
 
-// The free jump at the lowest level from the outlet bed up to `topLevel` at which one
-// forms, its floor held at the bed; none where it is drowned.
-std::optional<BasinJump> freeJumpAboveBed(const MomentumLevels& levels, double topLevel)
+// The jump of the flow as it arrives on a floor held at the outlet bed, where a jump forms
+// at some level from the bed up to `topLevel`; none where it is drowned all the way up.
+// Where along the way the momentum balance lets it form decides only whether it does:
+// the jump shown is the one on the floor that is built, which moves without a break with
+// the outlet from the method's floor onto the bed.
+std::optional<BasinJump> jumpOnHeldFloor(const MomentumLevels& levels, double topLevel)
 {
-    const std::optional<double> level = levels.lowestJumpLevel(0, std::max(0.0, topLevel));
-    if (!level)
+    const std::optional<double> y1 = levels.toe(0);
+    if (!y1 || !levels.jumpFormsUpTo(0, std::max(0.0, topLevel)))
         return std::nullopt;
-    const double y1 = *levels.toe(*level);
-    return BasinJump{y1, sequentDepth(levels.basin(), y1), 0, true};
+    return BasinJump{*y1, sequentDepth(levels.basin(), *y1), 0, true};
 }
 
 } // namespace
@@ -185,42 +165,29 @@ std::optional<BasinJump> basinJump(double Q, double B, double Zb, double k, doub
             return BasinJump{method->y1, method->y2, floorBelowOutlet, false};
         }
     }
-    // The floor is built at the outlet bed: the jump forms where the momentum balance puts
-    // it, on the bed or up the entry ramp.
-    return freeJumpAboveBed(levels, topLevel);
+    // The floor is built at the outlet bed: the flow arriving there jumps, where the
+    // momentum balance lets a jump form on the bed or up the entry ramp.
+    return jumpOnHeldFloor(levels, topLevel);
 }
 
-BasinJump levelJump(double Q, double B, double Zb, double topHead, double tailwaterDepth,
-                    std::optional<double> controlHead, double topLevel)
+BasinJump levelJump(double Q, double B, double Zb, double topHead, double tailwaterDepth)
 {
     const FlowSection basin = basinSection(Q, B, Zb);
     const double yc = criticalDepth(basin);
-    // No jump at all on this pass stands in as one faded out on the bed, so that the
-    // outlet still moves; the settled design is judged on its own.
-    const BasinJump faded{yc, yc, 0, true};
     // The toe energy less the energy of the top over a floor that leaves the basin water
-    // at the downstream canal's level.
+    // at the downstream canal's level; where the tailwater is the deeper, the floor is
+    // held at the outlet bed and the toe is the flow arriving there.
     const auto excess = [&](double y1) {
         const double floor = std::max(0.0, sequentDepth(basin, y1) - tailwaterDepth);
         return y1 + 1.1 * basin.velocityHead(y1) - topHead - floor;
     };
     const std::optional<double> y1 = firstRootBelowCritical(excess, yc);
+    // No jump at all on this pass stands in as one faded out on the bed, so that the
+    // outlet still moves; the settled design is judged on its own.
     if (!y1)
-        return faded;
+        return BasinJump{yc, yc, 0, true};
     const double y2 = sequentDepth(basin, *y1);
-    if (y2 > tailwaterDepth)
-        return BasinJump{*y1, y2, y2 - tailwaterDepth, false};
-    // The tailwater is the deeper: the floor is held at the outlet bed, and the jump forms
-    // where the momentum balance puts it (as basinJump places it); drowned all the way up,
-    // it stands at the top, as the flow arrives there.
-    if (!controlHead)
-        return BasinJump{*y1, y2, 0, true};
-    const MomentumLevels levels(basin, topHead, *controlHead);
-    if (const std::optional<BasinJump> free = freeJumpAboveBed(levels, topLevel))
-        return *free;
-    if (const std::optional<double> top = levels.toe(std::max(0.0, topLevel)))
-        return BasinJump{*top, sequentDepth(basin, *top), 0, true};
-    return faded;
+    return BasinJump{*y1, y2, std::max(0.0, y2 - tailwaterDepth), !(y2 > tailwaterDepth)};
 }
 
 } // namespace torlena

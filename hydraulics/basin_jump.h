@@ -30,21 +30,24 @@ std::optional<JumpDepths> methodJump(double Q, double B, double Zb, double k, do
 // top of the drop: none when that head cannot carry the discharge supercritically.
 std::optional<JumpDepths> jumpOnFloor(double Q, double B, double Zb, double H);
 
-// Where the jump of a basin stands and what it is, decided in double precision by the
-// momentum balance, level by level up from the floor: at a level h over the outlet bed the
-// tailwater stands at the basin section's subcritical depth with the head the outlet asks
-// (`controlHead`, outletControlHead) measured from h, and the flow arrives with its
-// supercritical depth from the top's head less h (its velocity head counted 1.1 times,
-// the method's loss). A jump forms at the lowest level where the tailwater is no deeper
-// than the arriving flow's sequent depth; where it is deeper at every level up to the top
-// of the drop (the end of the chute), the jump is drowned and there is none.
+// Whether a basin holds a jump, and which, decided in double precision. The momentum
+// balance says whether one forms, level by level up from the floor: at a level h over the
+// outlet bed the tailwater stands at the basin section's subcritical depth with the head
+// the outlet asks (`controlHead`, outletControlHead) measured from h, and the flow arrives
+// with its supercritical depth from the top's head less h (its velocity head counted 1.1
+// times, the method's loss). A jump forms where the tailwater is no deeper than the
+// arriving flow's sequent depth at some level up to the top `topLevel` (where the flow
+// passes critical: the control floor, the end of the chute); where it is deeper at every
+// level, the jump is drowned and there is none.
 //
-// The method's jump (methodJump with the submergence k) builds its floor where the
-// submerged sequent energy meets the outlet's: there the tailwater is the submergence k
-// over the sequent depth, and the jump is the method's. A floor that would lie above the
-// outlet bed is built at the bed instead, and the jump is the free one the momentum
-// balance puts on the bed or up the entry ramp, which moves without a break with the
-// outlet up to the top. k so changes the verdict only through the floor it builds.
+// The jump is always that of the flow arriving on the floor that is built. The method's
+// jump (methodJump with the submergence k) builds its floor where the submerged sequent
+// energy meets the outlet's: there the tailwater is the submergence k over the sequent
+// depth. A floor that would lie above the outlet bed is built at the bed instead, and the
+// jump is that of the flow arriving on the bed, which is where the method's floor left it
+// as that floor reached the bed: the jump moves without a break with the outlet, the
+// widths and k, up to where it drowns. k so changes the verdict only through the floor it
+// builds.
 struct BasinJump {
     double y1;
     double y2;
@@ -62,12 +65,9 @@ std::optional<BasinJump> basinJump(double Q, double B, double Zb, double k, doub
 // iteration of the supercritical mode settles on: the floor y2 − yd below the outlet bed
 // (yd the tailwater depth), the toe with the energy of the top over that floor (`topHead`
 // over the outlet bed). Where the tailwater is the deeper the floor is held at the bed and
-// the toe lies there; given the head the outlet asks, `controlHead`, the jump lies where
-// basinJump's momentum balance puts it, up to the top `topLevel` over the outlet bed, and
-// at the top as the flow arrives there where it is drowned all the way up. Where the flow
-// reaches no such floor supercritically, a jump faded out on the bed (both depths
-// critical) stands in, so that the outlet still moves.
-BasinJump levelJump(double Q, double B, double Zb, double topHead, double tailwaterDepth,
-                    std::optional<double> controlHead, double topLevel);
+// the toe is the flow arriving there. Where the flow reaches no such floor
+// supercritically, a jump faded out on the bed (both depths critical) stands in, so that
+// the outlet still moves.
+BasinJump levelJump(double Q, double B, double Zb, double topHead, double tailwaterDepth);
 
 } // namespace torlena

@@ -30,15 +30,19 @@ const char* const kBasinWidthMessage = "Ancho de poza debe ser menor de: ";
 const char* const kInputErrorSuffix = ": Ingresar datos correctamente, verificar";
 const char* const kRampNotSteeperThanCanalMessage =
     "La rampa de ingreso a la poza debe ser más empinada que el canal aguas arriba; el Talud de rampa de "
-    "ingreso (Z1) debe ser menor de: ";
-const char* const kRampTooFlatForTheDropMessage =
-    "Con esta rampa de ingreso la salida quedaría a más de 4.50 m bajo el inicio de la caída; el Talud de "
-    "rampa de ingreso (Z1) debe ser a lo más: ";
+    "ingreso (Z1) debe ser a lo más: ";
 
 namespace {
 
-// The deepest outlet below the top of the drop the supercritical mode designs for (m).
+// The deepest outlet below the top of the drop designed without asking (m).
 constexpr double kMostFall = 4.5;
+
+// Whether an entry ramp Z1 meets the grade line S below the top: a ramp no steeper than
+// the grade never does, and the outlet would sink without end.
+bool rampMeetsGrade(float Z1, float S)
+{
+    return single(static_cast<double>(Z1) * S) < 1.0f;
+}
 
 float boxValue(const std::string& text)
 {
@@ -148,7 +152,7 @@ private:
         const double typedFall = Val(b_.dropStartElevation) - Val(b_.outletElevation);
         s_.DownstreamBedSlope = boxValue(b_.downstreamBedSlope);
         s_.OutletElevation = boxValue(b_.outletElevation);
-        if (static_cast<double>(s_.DropStartElevation) - s_.OutletElevation > 4.5 &&
+        if (static_cast<double>(s_.DropStartElevation) - s_.OutletElevation > kMostFall &&
             !messages_.askYesNo(kDropHeightQuestion))
             return false;
 
@@ -183,9 +187,10 @@ private:
         startJumpDepths(s_, fall, s_.BasinWidth);
         downstreamFlow();
         out_.EnergyDifference = jumpEnergyDifference(s_, fall);
-        // The jump may form up to the upstream canal's bed: above it, a tailwater deeper
-        // than the sequent depth would drown the control section itself.
-        if (!solveJumpInBasin(s_, out_.EnergyDifference, Structure::InclinedDrop, typedFall))
+        // The jump may form up to the top of the drop, where the flow passes critical (the
+        // control floor): only a tailwater deeper than the sequent depth all the way up
+        // there drowns it.
+        if (!solveJumpInBasin(s_, out_.EnergyDifference, Structure::InclinedDrop, fall))
             return noJump();
         out_.jumpFormed = true;
         judgeShownGrid();
@@ -342,8 +347,8 @@ private:
         }
         // The outlet lies on the upstream grade line, which a ramp no steeper than that
         // grade never meets below the top: the outlet would sink without end.
-        if (!(single(static_cast<double>(s_.EntryRampSlope) * s_.UpstreamBedSlope) < 1.0f)) {
-            refuseRamp(true);
+        if (!rampMeetsGrade(s_.EntryRampSlope, s_.UpstreamBedSlope)) {
+            refuseRampAtTheGrade();
             return false;
         }
         enterAtNormalDepth();
@@ -366,17 +371,13 @@ private:
         // floor and length depend on it in turn. The submergence the design settles on
         // levels the basin water with the downstream canal's, so each pass places the
         // outlet with the jump that does so (whatever submergence was typed, and whether
-        // or not a jump with it forms on the way). First with the toe on a held floor at
-        // the bed, which moves smoothly with the outlet, then with the toe where the
-        // tailwater lets it lie, from there; the design is then judged on the jump the
-        // method has with the settled submergence.
-        if (!settleOutlet(std::nullopt, rampTopAboveDrop, fall) ||
-            !settleOutlet(outletControlHead(s_), rampTopAboveDrop, fall))
+        // or not a jump with it forms on the way); the design is then judged on the jump
+        // the method has with the settled submergence.
+        if (!settleOutlet(rampTopAboveDrop, fall))
             return false;
-        // A ramp so flat that the grade line meets it more than 4.5 m below the top makes a
-        // drop the method is not for (the normal mode asks before going past 4.5 m).
+        // A drop deeper than 4.5 m goes on only when the user says so, as in the normal mode.
         out_.fallWithinReach = !(fall > kMostFall);
-        if (!out_.fallWithinReach && refuseRamp(false))
+        if (!out_.fallWithinReach && !messages_.askYesNo(deepFallQuestion(fall)))
             return false;
         // The settled design's own jump, from the level jump's depths.
         out_.EnergyDifference = jumpEnergyDifference(s_, fall);
@@ -442,17 +443,18 @@ private:
         return text;
     }
 
-    // The stop of an entry ramp too flat for the drop, naming the steepest ramp, in whole
-    // thousandths below the typed one, with which the same calculation keeps the outlet
-    // within 4.5 m of the top. Where no ramp does, a ramp that settles (`mustStop` false)
-    // is not what makes the drop deep, and the design goes on: false then.
-    bool refuseRamp(bool mustStop)
+    // The question of a drop deeper than 4.5 m, with the fall the outlet settled on and,
+    // where one does, the flattest entry ramp, in whole thousandths below the typed one,
+    // with which the same calculation keeps the outlet within 4.5 m of the top.
+    std::string deepFallQuestion(float fall) const
     {
-        std::optional<double> value;
-        if (adviseRemedies_) {
-            const double typed = Val(b_.entryRampSlope);
-            const double S = s_.UpstreamBedSlope;
-            value = typedValueThatHolds(typed, -1, std::min(typed, 0.5 / S), [this](double Z1) {
+        std::string text = std::string(kDropHeightQuestion) + "\n\nDesnivel calculado: " +
+                           numText(Round(static_cast<double>(fall), 3)) + " m.";
+        if (!adviseRemedies_)
+            return text;
+        const double typed = Val(b_.entryRampSlope);
+        const std::optional<double> within =
+            typedValueThatHolds(typed, -1, std::min(typed, 0.5 / s_.UpstreamBedSlope), [this](double Z1) {
                 // The box takes no ramp steeper than 0.01 horizontal to 1 vertical.
                 if (!(Z1 >= 0.01))
                     return ValueTest::HoldsNever;
@@ -463,37 +465,93 @@ private:
                 return asValueTest(
                     runCalculation(changed, form2_, true, state, unshown, InclinedDropDisplay{}, false).fallWithinReach);
             });
-        }
-        if (value) {
-            messages_.inform(kRampTooFlatForTheDropMessage + numText(*value));
-            return true;
-        }
-        if (!mustStop)
-            return false;
-        messages_.inform(kRampNotSteeperThanCanalMessage +
-                         numText(Round(cdiv(1, static_cast<double>(s_.UpstreamBedSlope)), 3)));
-        return true;
+        if (within)
+            text += " Con el Talud de rampa de ingreso (Z1) a lo más " + numText(*within) +
+                    " el desnivel queda dentro de 4.50 m.";
+        return text;
+    }
+
+    // The stop of an entry ramp no steeper than the grade, naming the flattest ramp, in
+    // whole thousandths below the typed one, that meets it.
+    void refuseRampAtTheGrade()
+    {
+        const float S = s_.UpstreamBedSlope;
+        const std::optional<double> meets =
+            typedValueThatHolds(Val(b_.entryRampSlope), -1, 0.999 / S, [S](double Z1) {
+                // The box takes no ramp steeper than 0.01 horizontal to 1 vertical.
+                if (!(Z1 >= 0.01))
+                    return ValueTest::HoldsNever;
+                return asValueTest(rampMeetsGrade(boxValue(numText(Z1)), S));
+            });
+        // The steepest ramp the box takes is the last word where none in thousandths meets it.
+        messages_.inform(kRampNotSteeperThanCanalMessage + numText(meets.value_or(0.01)));
     }
 
     // Passes of the outlet iteration from `fall` until the outlet settles, each placing it
-    // with levelJump (with `controlHead`, the head the outlet asks); false when the
-    // calculation stops.
-    bool settleOutlet(std::optional<double> controlHead, double rampTopAboveDrop, float& fall)
+    // with levelJump; false when the calculation stops. Where the passes swing about the
+    // outlet instead of settling on it (a basin length that moves with the jump faster
+    // than the grade lets the outlet follow), the outlet is bracketed and halved out.
+    bool settleOutlet(double rampTopAboveDrop, float& fall)
     {
-        for (;;) {
-            if (++out_.outletPasses > kMaxIterations)
-                failNoConvergence();
+        constexpr int kFreePasses = 60;
+        for (int pass = 0; pass < kFreePasses; ++pass) {
             const float previous = fall;
-            const double topHead = fall + s_.DropStartDepth + velocityHead(s_.DropStartVelocity);
-            const BasinJump level = levelJump(s_.Discharge, s_.BasinWidth, s_.BasinSideSlope, topHead,
-                                              s_.DownstreamNormalDepth, controlHead, fall);
-            takeInclinedDropJump(s_, level);
-            s_.SubmergenceFactor = levelMatchSubmergence(s_);
-            if (!placeOutlet(level.floorBelowOutlet, rampTopAboveDrop, fall))
+            if (!outletPass(rampTopAboveDrop, fall))
                 return false;
             if (std::fabs(static_cast<double>(previous) - fall) < kOutletTolerance)
                 return true;
         }
+        return bracketOutlet(rampTopAboveDrop, fall);
+    }
+
+    // One pass from the outlet `fall` below the top: the level jump there and the outlet it
+    // places, into `fall`; false when the calculation stops.
+    bool outletPass(double rampTopAboveDrop, float& fall)
+    {
+        if (++out_.outletPasses > kMaxIterations)
+            failNoConvergence();
+        const double topHead = fall + s_.DropStartDepth + velocityHead(s_.DropStartVelocity);
+        const BasinJump level =
+            levelJump(s_.Discharge, s_.BasinWidth, s_.BasinSideSlope, topHead, s_.DownstreamNormalDepth);
+        takeInclinedDropJump(s_, level);
+        s_.SubmergenceFactor = levelMatchSubmergence(s_);
+        return placeOutlet(level.floorBelowOutlet, rampTopAboveDrop, fall);
+    }
+
+    // The outlet the passes swing about: where the outlet a pass places from a fall equals
+    // that fall, bracketed between the top and a fall below it (doubled until the pass
+    // from it places the outlet above it) and halved to the tolerance; the last pass is
+    // taken from the settled fall, so its jump and submergence are those of the design.
+    bool bracketOutlet(double rampTopAboveDrop, float& fall)
+    {
+        // How far below the fall `f` the pass from it places the outlet (negative: above).
+        bool stopped = false;
+        const auto shortfall = [&](double f) {
+            float placed = single(f);
+            if (!stopped && !outletPass(rampTopAboveDrop, placed))
+                stopped = true;
+            return static_cast<double>(placed) - f;
+        };
+        // A pass from the top places the outlet below it; far enough down, above.
+        double low = 0;
+        double high = std::max(1.0, 2.0 * fall);
+        while (!stopped && shortfall(high) > 0) {
+            low = high;
+            high *= 2;
+        }
+        while (!stopped && high - low >= kOutletTolerance / 2)
+            (shortfall((low + high) / 2) > 0 ? low : high) = (low + high) / 2;
+        if (stopped)
+            return false;
+        const float settled = single((low + high) / 2);
+        fall = settled;
+        if (!outletPass(rampTopAboveDrop, fall))
+            return false;
+        // Where the outlet a pass places leaps across the fall it starts from, no outlet
+        // settles: the design has no jump that holds its own outlet.
+        if (!(std::fabs(static_cast<double>(fall) - settled) < 10 * kOutletTolerance))
+            return noJump();
+        return true;
     }
 
     // One pass's outlet: the basin verdicts and length of the jump in the design state

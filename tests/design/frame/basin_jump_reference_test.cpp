@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -206,9 +207,9 @@ std::optional<double> jumpLevel(const Trapezoid& basin, double topHead, double a
 // y2 its conjugate, the floor where the submerged sequent energy meets the outlet's; its
 // jump stands unless the momentum balance finds the jump drowned at every level from that
 // floor up to the top. A floor above the outlet bed is built at the bed, and the jump is
-// the free one at the lowest level from the bed up to the top where the tailwater is no
-// deeper than the sequent depth; none where it is deeper all the way up. None also when
-// y2 is not a centimetre above y1.
+// that of the flow arriving on the bed, where the tailwater is no deeper than the sequent
+// depth at some level from the bed up to the top (`level`, the lowest); none where it is
+// deeper all the way up. None also when y2 is not a centimetre above y1.
 std::optional<Jump> jump(const Trapezoid& basin, double k, double topHead, double outletHead, double asked,
                          double topLevel)
 {
@@ -230,7 +231,7 @@ std::optional<Jump> jump(const Trapezoid& basin, double k, double topHead, doubl
         const std::optional<double> level = jumpLevel(basin, topHead, asked, 0, std::max(0.0, topLevel));
         if (!level)
             return std::nullopt;
-        const double toe = *toeDepth(basin, topHead - *level);
+        const double toe = *toeDepth(basin, topHead);
         j = Jump{toe, basin.conjugate(toe), 0, 0, true};
         j->level = *level;
     }
@@ -275,14 +276,14 @@ std::optional<Jump> inclinedDropJump(const InclinedDropBoxes& b)
     const double rise = std::nearbyint((up.E(yn) - control) * 1000) / 1000;
     const double yd = normalDepth(down, number(b.downstreamRoughness), number(b.downstreamBedSlope));
     const double typedFall = number(b.dropStartElevation) - number(b.outletElevation);
-    // Up to the upstream canal's bed: above it the tailwater would drown the control.
+    // Up to the control floor, where the flow passes critical.
     return jump(basin, number(b.submergencePercent) / 100, typedFall + rise + control, down.E(yd),
-                askedHead(down, yd), typedFall);
+                askedHead(down, yd), typedFall + rise);
 }
 
 // What the supercritical mode settles on: the outlet on the upstream grade line at the
-// run of crest curve, entry ramp, basin (type 1: 5·(y2 − y1), type 3: 2.8·y2, type 5:
-// 4.5·y2/F1^0.76, type 6: 6·(y2 − y1)) and exit ramp from the top, the submergence that levels the basin water
+// run of crest curve, entry ramp, basin (type 1: 5·(y2 − y1), type 2: 6.1·y2, type 3:
+// 2.8·y2, type 5: 4.5·y2/F1^0.76, type 6: 6·(y2 − y1)) and exit ramp from the top, the submergence that levels the basin water
 // with the downstream canal's. Where a pass's submergence gives no jump, the jump that
 // levels the two waters stands in for it; the design is the method's jump with the
 // settled submergence, or none.
@@ -309,17 +310,21 @@ Settled supercriticalDesign(const InclinedDropBoxes& b, int basinType = 1)
     const double yd = normalDepth(down, number(b.downstreamRoughness), S);
     const double outletHead = down.E(yd);
     const double asked = askedHead(down, yd);
-    Settled s;
-    s.fall = 0.5;
-    s.k = number(b.submergencePercent) / 100;
-    for (int pass = 0; pass < 400; ++pass) {
-        std::optional<Jump> j = jump(basin, s.k, s.fall + up.E(y0), outletHead, asked, s.fall);
+    const double Vd = down.V(yd);
+    // The jump that levels the two waters with the top `fall` above the outlet bed, the
+    // submergence that does so, and the outlet it places.
+    struct Pass {
+        Jump j;
+        double k, next;
+    };
+    const auto pass = [&](double fall, std::optional<Jump> j) {
         if (!j)
-            j = levelJump(basin, s.fall + up.E(y0), yd);
+            j = levelJump(basin, fall + up.E(y0), yd);
         // No jump on this pass: one faded out on the bed stands in, and the outlet moves on.
         if (!j)
             j = Jump{basin.yc(), basin.yc(), 0, 1, true};
-        const double length = basinType == 3   ? 2.8 * j->y2
+        const double length = basinType == 2   ? 6.1 * j->y2
+                              : basinType == 3 ? 2.8 * j->y2
                               : basinType == 5 ? 4.5 * j->y2 / std::pow(basin.froude(j->y1), 0.76)
                                                : (basinType == 6 ? 6 : 5) * (j->y2 - j->y1);
         // The outlet where the grade line S meets the run of curve, entry ramp (as high as
@@ -327,17 +332,37 @@ Settled supercriticalDesign(const InclinedDropBoxes& b, int basinType = 1)
         const double next =
             S * ((rampTopAboveTop + j->floorBelowOutlet) * Z1 + curve + length + j->floorBelowOutlet * Z2) /
             (1 - S * Z1);
-        const double V2 = basin.V(j->y2), Vd = down.V(yd);
-        const double k = (Vd * Vd - V2 * V2) / (V2 * V2 + 2 * g * j->y2);
+        const double V2 = basin.V(j->y2);
+        return Pass{*j, (Vd * Vd - V2 * V2) / (V2 * V2 + 2 * g * j->y2), next};
+    };
+    Settled s;
+    s.fall = 0.5;
+    s.k = number(b.submergencePercent) / 100;
+    for (int n = 0; n < 400; ++n) {
+        const Pass p = pass(s.fall, jump(basin, s.k, s.fall + up.E(y0), outletHead, asked, s.fall));
         // Settled when neither the fall nor the submergence its jump was solved with moves.
-        const bool settled = std::fabs(next - s.fall) < 1e-6 && std::fabs(k - s.k) < 1e-7;
-        s.k = k;
-        s.fall = next;
+        const bool settled = std::fabs(p.next - s.fall) < 1e-6 && std::fabs(p.k - s.k) < 1e-7;
+        s.k = p.k;
+        s.fall = p.next;
         if (settled) {
             s.jump = jump(basin, s.k, s.fall + up.E(y0), outletHead, asked, s.fall);
             return s;
         }
     }
+    // Passes that swing about the outlet: the fall whose pass places the outlet at that
+    // very fall, by bisection between the top and a fall deep enough; none where the
+    // outlet the passes place leaps across it.
+    const auto beyond = [&](double fall) { return pass(fall, std::nullopt).next - fall; };
+    double hi = 1;
+    while (beyond(hi) > 0 && hi < 1e6)
+        hi *= 2;
+    const double fall = bisection(beyond, 0, hi);
+    const Pass p = pass(fall, std::nullopt);
+    if (!(std::fabs(p.next - fall) < 1e-3))
+        return s;
+    s.fall = fall;
+    s.k = p.k;
+    s.jump = jump(basin, s.k, s.fall + up.E(y0), outletHead, asked, s.fall);
     return s;
 }
 
@@ -390,12 +415,13 @@ DesignRun runChute(const ChuteBoxes& boxes, float basinType = 1, const Form2Para
     return r;
 }
 
-DesignRun runInclinedDrop(const InclinedDropBoxes& boxes, bool supercriticalMode, float basinType = 1)
+DesignRun runInclinedDrop(const InclinedDropBoxes& boxes, bool supercriticalMode, float basinType = 1,
+                          std::deque<bool> answers = {true, true})
 {
     DesignRun r;
     r.state.BasinType = basinType;
     FakeMessages messages;
-    messages.answers = {true, true};
+    messages.answers = std::move(answers);
     inclined::InclinedDropDisplay shown;
     shown.grid = basinGridAtLoad();
     const inclined::InclinedDropOutcome out =
@@ -618,7 +644,8 @@ InclinedDropBoxes highSupercriticalDrop()
 
 // Ample tailwater (1.57 m deep) in the normal mode: Q 1.39; canals b 0.93, Z 0, n 0.015, S 0.0008;
 // basin 2.03, Z 0; Z1 1.9, Z2 1.5; k 12 %; top 103.777, outlet 102.5 (at 103.197, 1.57 m of
-// tailwater over a 0.58-m drop, the jump is drowned up to the top).
+// tailwater over a 0.58-m drop, the jump forms only above the typed top, below the control
+// floor).
 InclinedDropBoxes heldFloorDrop(const char* outlet = "102.5")
 {
     InclinedDropBoxes b;
@@ -833,44 +860,113 @@ TEST(SupercriticalMode, SettledDesignWithoutAJumpStops)
 TEST(SupercriticalMode, EntryRampNoSteeperThanTheGradeIsRefusedByName)
 {
     // The outlet lies on the 28.8 % grade line, which a ramp with Z1·S at or above 1 never
-    // meets below the top (Z1 3.7: 1.066), and which ramps just under it meet kilometres
-    // down (Z1 3.472, 3.4), the default 2 still more than 4.5 m below the top. Each is
-    // refused naming the steepest ramp (in thousandths) that keeps the outlet within
-    // 4.5 m of the top: typed, it completes there; a thousandth flatter is refused again.
-    std::optional<std::string> named;
-    for (const char* entryRamp : {"3.7", "3.472", "3.4", "2"}) {
+    // meets below the top (Z1 3.7: 1.066; 3.473: 1.00022). Refused before any pass, naming
+    // the flattest ramp in thousandths that meets it: 3.472 (3.472·0.288 = 0.99994).
+    for (const char* entryRamp : {"3.7", "3.473"}) {
         SCOPED_TRACE(entryRamp);
-        const DesignRun refused = runInclinedDrop(steepGradeDrop(entryRamp), true);
+        const DesignRun refused = runInclinedDrop(steepGradeDrop(entryRamp), true, 1, {});
         EXPECT_FALSE(refused.completed);
-        ASSERT_EQ(refused.messages.size(), 1u);
-        const std::string lead = inclined::kRampTooFlatForTheDropMessage;
-        ASSERT_EQ(refused.messages[0].rfind(lead, 0), 0u) << refused.messages[0];
+        EXPECT_EQ(refused.messages, std::vector<std::string>{std::string(inclined::kRampNotSteeperThanCanalMessage) +
+                                                             "3.472"});
         EXPECT_EQ(refused.outletElevation, "101.797");
-        if (named) {
-            EXPECT_EQ(refused.messages[0].substr(lead.size()), *named);
-        }
-        named = refused.messages[0].substr(lead.size());
     }
-    ASSERT_TRUE(named);
-    const DesignRun typed = runInclinedDrop(steepGradeDrop(named->c_str()), true);
-    EXPECT_TRUE(typed.completed) << (typed.messages.empty() ? "" : typed.messages.back());
-    EXPECT_LE(101.915 - Val(typed.outletElevation), 4.5);
-    const DesignRun flatter = runInclinedDrop(steepGradeDrop(numText(Round(Val(*named) + 0.001, 3)).c_str()), true);
-    EXPECT_FALSE(flatter.completed);
+    // Typed, the ramp meets the grade kilometres below the top: the deep-fall question.
+    const DesignRun typed = runInclinedDrop(steepGradeDrop("3.472"), true, 1, {false});
+    EXPECT_FALSE(typed.completed);
+    ASSERT_EQ(typed.messages.size(), 1u);
+    EXPECT_EQ(typed.messages[0].rfind(inclined::kDropHeightQuestion, 0), 0u) << typed.messages[0];
 }
 
+// The fall a deep-fall question names, and the entry ramp it names to keep within 4.5 m.
+std::optional<double> askedFall(const std::string& question)
+{
+    const std::string lead = "Desnivel calculado: ";
+    const size_t at = question.find(lead);
+    if (at == std::string::npos)
+        return std::nullopt;
+    return std::stod(question.substr(at + lead.size()));
+}
+
+std::optional<std::string> rampWithinReach(const std::string& question)
+{
+    const std::string lead = "Talud de rampa de ingreso (Z1) a lo más ";
+    const size_t at = question.find(lead);
+    if (at == std::string::npos)
+        return std::nullopt;
+    const size_t from = at + lead.size();
+    return question.substr(from, question.find(' ', from) - from);
+}
+
+struct DeepFallCase {
+    std::string name;
+    InclinedDropBoxes boxes;
+    int type;
+};
+
+class DeepFall : public ::testing::TestWithParam<DeepFallCase> {};
+
+TEST_P(DeepFall, AsksWithTheFallAndTheRampThatKeepsItWithin)
+{
+    const DeepFallCase& c = GetParam();
+    const ref::Settled settled = ref::supercriticalDesign(c.boxes, c.type);
+    ASSERT_GT(settled.fall, 4.5);
+    const double top = Val(c.boxes.dropStartElevation);
+    // No: the design stops at the question, nothing written.
+    const DesignRun declined = runInclinedDrop(c.boxes, true, static_cast<float>(c.type), {false});
+    EXPECT_FALSE(declined.completed);
+    ASSERT_EQ(declined.messages.size(), 1u);
+    const std::string& question = declined.messages[0];
+    EXPECT_EQ(question.rfind(inclined::kDropHeightQuestion, 0), 0u) << question;
+    const std::optional<double> fall = askedFall(question);
+    ASSERT_TRUE(fall) << question;
+    EXPECT_NEAR(*fall, settled.fall, 0.002);
+    EXPECT_EQ(declined.outletElevation, c.boxes.outletElevation);
+    // Yes: the design completes at that fall.
+    const DesignRun accepted = runInclinedDrop(c.boxes, true, static_cast<float>(c.type), {true});
+    ASSERT_TRUE(accepted.completed) << (accepted.messages.empty() ? "" : accepted.messages.back());
+    EXPECT_NEAR(top - Val(accepted.outletElevation), *fall, 0.0015);
+    // The ramp it names keeps the outlet within 4.5 m without a question; a thousandth
+    // flatter asks again.
+    const std::optional<std::string> ramp = rampWithinReach(question);
+    ASSERT_TRUE(ramp) << question;
+    InclinedDropBoxes within = c.boxes;
+    within.entryRampSlope = *ramp;
+    const DesignRun kept = runInclinedDrop(within, true, static_cast<float>(c.type), {});
+    EXPECT_TRUE(kept.completed) << (kept.messages.empty() ? "" : kept.messages.back());
+    EXPECT_LE(top - Val(kept.outletElevation), 4.5);
+    within.entryRampSlope = numText(Round(Val(*ramp) + 0.001, 3));
+    const DesignRun flatter = runInclinedDrop(within, true, static_cast<float>(c.type), {false});
+    ASSERT_FALSE(flatter.messages.empty());
+    EXPECT_EQ(flatter.messages[0].rfind(inclined::kDropHeightQuestion, 0), 0u) << flatter.messages[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, DeepFall,
+    ::testing::Values(
+        // Once refused outright for a 4.86-m fall: Q 39.533; canals b 6.68, Z 0, n 0.012,
+        // S 0.082; basin 4.16, Z 0; top 103.16; Z1 1.7, Z2 1; k 18 %; USBR I.
+        DeepFallCase{"wide canal",
+                     dropOf("39.533", "6.68", "0", "0.012", "0.082", "6.68", "0", "0.012", "0.082", "4.16", "103.16",
+                            "102.266", "1.7", "1", "18"),
+                     2},
+        // The default ramp on the 28.8 % grade settles metres below the top.
+        DeepFallCase{"steep grade", steepGradeDrop("2"), 1}),
+    CaseName());
 TEST(HeldFloor, JumpOnTheBuiltFloorIsReported)
 {
     // The floor at the outlet bed (the method's would lie 0.595 m above it); the tailwater
-    // there is deeper than the sequent depth, and the free jump forms 0.719 m up the ramp:
-    // y1 0.1129, Froude 5.761, y2 0.8653 (an independent bisection of the momentum balance).
+    // there is deeper than the sequent depth, and a jump forms from 0.719 m up the ramp.
+    // The jump is that of the flow arriving on the floor built: the control section's
+    // critical flow (yc 0.3629 m in the 2.03-m basin) 1.072 m above the typed top, 2.349 m
+    // above the bed, y1 + 1.1·hv(y1) = 2.349 + 1.5·yc gives y1 0.09695, Froude 7.2416,
+    // y2 0.94563 (an independent bisection of the energy and momentum balances).
     const DesignRun r = runInclinedDrop(heldFloorDrop(), false);
     ASSERT_TRUE(r.completed) << (r.messages.empty() ? "" : r.messages.back());
     EXPECT_EQ(r.state.BasinFloorElevation, r.state.OutletElevation);
     EXPECT_EQ(r.state.BasinDepth, 0.0f);
-    EXPECT_NEAR(r.state.JumpDepth1, 0.1129, 0.0005);
-    EXPECT_NEAR(r.state.JumpFroude1, 5.761, 0.005);
-    EXPECT_NEAR(r.state.JumpDepth2, 0.8653, 0.0005);
+    EXPECT_NEAR(r.state.JumpDepth1, 0.09695, 0.00005);
+    EXPECT_NEAR(r.state.JumpFroude1, 7.2416, 0.005);
+    EXPECT_NEAR(r.state.JumpDepth2, 0.94563, 0.0005);
     // The grid judges the real jump: the rectangular basin without obstacles (4.5 < Fr).
     EXPECT_EQ(r.grid.text(1, 2), "Factible");
     EXPECT_EQ(r.grid.text(2, 2), "No Factible");
@@ -878,10 +974,16 @@ TEST(HeldFloor, JumpOnTheBuiltFloorIsReported)
     ASSERT_TRUE(j);
     EXPECT_NEAR(j->level, 0.719, 0.0005);
     expectJump(r, *j);
-    // At the outlet first typed, the tailwater is deeper than the sequent depth at every
-    // level up to the top: drowned.
-    EXPECT_FALSE(ref::inclinedDropJump(heldFloorDrop("103.197")));
-    EXPECT_FALSE(runInclinedDrop(heldFloorDrop("103.197"), false).completed);
+    // 12 mm below the typed top the tailwater is deeper than the sequent depth at every
+    // level up to the control floor: drowned. At the outlet first typed, 0.58 m below the
+    // top, the jump forms 0.837 m above the bed, between the typed top and the control
+    // floor: the design completes.
+    EXPECT_FALSE(ref::inclinedDropJump(heldFloorDrop("103.765")));
+    EXPECT_FALSE(runInclinedDrop(heldFloorDrop("103.765"), false).completed);
+    const std::optional<ref::Jump> belowTheControl = ref::inclinedDropJump(heldFloorDrop("103.197"));
+    ASSERT_TRUE(belowTheControl);
+    EXPECT_NEAR(belowTheControl->level, 0.837, 0.001);
+    expectJump(runInclinedDrop(heldFloorDrop("103.197"), false), *belowTheControl);
 }
 
 TEST(HeldFloor, DesignsEitherSideOfTheClamp)
@@ -953,17 +1055,18 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 // The tailwater limit approached from both sides in millimetre steps: every step agrees
-// with the reference on whether a jump forms and on the jump; towards the limit the jump
-// weakens step by step and the last one before it is a weak jump (on a held floor, the
-// jump of the flow as it arrives at the top), never a strong toe that the next millimetre
-// turns into none.
+// with the reference on whether a jump forms and on the jump, which moves by little from
+// one millimetre to the next. On the method's floor the jump weakens towards the limit
+// and the last one before it is a weak jump. On a floor held at the outlet bed the jump
+// is that of the flow arriving on the bed, whatever the tailwater: next to the stop it
+// stands as strong as the fall makes it.
 struct MillimetreCase {
     std::string name;
     std::function<std::optional<ref::Jump>(double)> reference;
     std::function<DesignRun(double)> run;
     double inside, past;
-    double weakest;      // the Froude number the last jump before the limit stays below
-    double steepest = 0.1; // the most the Froude number moves in a millimetre
+    std::optional<double> weakest; // the Froude number the last jump before the limit stays below
+    double steepest = 0.1;         // the most the Froude number moves in a millimetre
 };
 
 class TailwaterLimit : public ::testing::TestWithParam<MillimetreCase> {};
@@ -995,7 +1098,9 @@ TEST_P(TailwaterLimit, MillimetreStepsAgreeAndTheJumpFadesTowardsIt)
         previousFroude = r.state.JumpFroude1;
     }
     ASSERT_TRUE(previousFroude);
-    EXPECT_LT(*previousFroude, c.weakest);
+    if (c.weakest) {
+        EXPECT_LT(*previousFroude, *c.weakest);
+    }
 }
 
 // The deep-tailwater chute's jump by the reference, with the flow at the end of its chute
@@ -1016,7 +1121,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // A floor held at the outlet bed under 2.16 m of tailwater, k 10 %.
         MillimetreCase{"chute over deep tailwater", deepTailwaterChuteJump,
-                       [](double z) { return runChute(deepTailwaterChute(z)); }, 98, 98.7, 2.5},
+                       [](double z) { return runChute(deepTailwaterChute(z)); }, 98, 98.7, std::nullopt, 0.01},
         // The narrow-basin chute, whose floor is the method's, k 10 %.
         MillimetreCase{"chute with the method's floor",
                        [](double z) { return ref::oneReachChuteJump(narrowBasinChute(z)); },
@@ -1025,7 +1130,7 @@ INSTANTIATE_TEST_SUITE_P(
         MillimetreCase{"inclined drop over deep tailwater",
                        [](double z) { return ref::inclinedDropJump(deepTailwaterDrop(Round(z, 3))); },
                        [](double z) { return runInclinedDrop(deepTailwaterDrop(Round(z, 3)), false, 6); }, 102.5,
-                       103.3, 3},
+                       103.3, std::nullopt, 0.01},
         // The supercritical mode: the downstream canal widened millimetre by millimetre
         // (held at the outlet bed near the limit, where a millimetre of width moves the
         // toe up the ramp faster than one of elevation).
@@ -1204,11 +1309,12 @@ TEST(ToeStart, WeakJumpWithoutAClosedFormStartCompletes)
 
 // ------------------------------------------------------------------ the momentum verdict
 
-// A rough narrow canal 3.84 m deep below a 3.3-m drop (normal mode, type 4): its water
-// level stands 0.56 m above the top, over the sequent depth at every level of the ramp.
+// A rough narrow canal 3.84 m deep below a 3.1-m drop (normal mode, type 4): its water
+// level stands 0.74 m above the typed top and 0.53 m above the control floor the rise of
+// 0.212 m lifts, over the sequent depth at every level of the ramp up to there.
 InclinedDropBoxes tailwaterOverTheTopDrop(const char* k = "11")
 {
-    return dropOf("0.74", "0.94", "1", "0.014", "0.0005", "0.45", "0", "0.03", "0.0013", "1.58", "101.896", "98.61",
+    return dropOf("0.74", "0.94", "1", "0.014", "0.0005", "0.45", "0", "0.03", "0.0013", "1.58", "101.896", "98.8",
                   "1.7", "1.5", k);
 }
 
@@ -1292,22 +1398,138 @@ TEST(MomentumVerdict, KMovesNoVerdictOfAHeldFloor)
 }
 
 
-TEST(MomentumVerdict, WideSupercriticalDesignSettlesOrStopsByName)
+// The normal mode's jump forms up to the control floor, where the flow passes critical:
+// Q 1.17; upstream b 0.95, Z 0, n 0.016, S 0.0006; downstream b 1.17, Z 0, n 0.019,
+// S 0.0011; basin 2.26, Z 0.72; top 101.029; Z1 1.5, Z2 1.5; k 15 %; trapezoidal basin.
+// The control floor stands 1.18 m above the typed top.
+InclinedDropBoxes highControlDrop(const std::string& outlet)
 {
-    // Type 5 on 8.6 %: Q 0.42; upstream b 0.6, Z 1.5, n 0.027; downstream b 0.18, Z 0.5,
-    // n 0.029; basin 1.34, Z 0; top 101.703; Z1 1.8, Z2 0.8; k 11 %. Once it cycled to the
-    // pass limit; it settles as the reference does, or stops naming what it lacks.
-    const InclinedDropBoxes boxes = dropOf("0.42", "0.6", "1.5", "0.027", "0.086", "0.18", "0.5", "0.029", "0.086",
-                                           "1.34", "101.703", "101.152", "1.8", "0.8", "11");
-    const DesignRun r = runInclinedDrop(boxes, true, 5);
-    const ref::Settled settled = ref::supercriticalDesign(boxes, 5);
-    ASSERT_EQ(r.completed, settled.jump.has_value()) << (r.messages.empty() ? "" : r.messages.back());
-    if (!r.completed) {
-        ASSERT_EQ(r.messages.size(), 1u);
-        EXPECT_TRUE(isNoJumpMessage(r.messages[0])) << r.messages[0];
+    InclinedDropBoxes b = dropOf("1.17", "0.95", "0", "0.016", "0.0006", "1.17", "0", "0.019", "0.0011", "2.26",
+                                 "101.029", outlet.c_str(), "1.5", "1.5", "15");
+    b.basinSideSlope = "0.72";
+    return b;
+}
+
+TEST(MomentumVerdict, JumpBelowTheControlFloorCompletes)
+{
+    // At 100.573 a jump forms only above the typed top (the canal's bed), below the
+    // control floor; a millimetre lower it forms just below that bed. Both complete with
+    // the jump of the flow arriving on the outlet bed, as the reference has it.
+    for (const auto& [outlet, aboveTheTypedTop] : {std::pair{"100.572", false}, std::pair{"100.573", true}}) {
+        SCOPED_TRACE(outlet);
+        const std::optional<ref::Jump> j = ref::inclinedDropJump(highControlDrop(outlet));
+        ASSERT_TRUE(j);
+        EXPECT_TRUE(j->held);
+        EXPECT_EQ(j->level > 101.029 - Val(outlet), aboveTheTypedTop) << j->level;
+        expectJump(runInclinedDrop(highControlDrop(outlet), false, 6), *j);
     }
 }
 
+// Where the method's floor reaches the outlet bed: Q 0.59; upstream b 1.21, Z 1, n 0.013,
+// S 0.0011; downstream b 1.41, Z 0, n 0.016, S 0.0007; basin 1.54, Z 0; top 101.656;
+// Z1 1.7, Z2 1.5; type 1.
+InclinedDropBoxes floorPassageDrop(double outlet, double k)
+{
+    return dropOf("0.59", "1.21", "1", "0.013", "0.0011", "1.41", "0", "0.016", "0.0007", "1.54", "101.656",
+                  numText(Round(outlet, 3)).c_str(), "1.7", "1.5", numText(Round(k, 1)).c_str());
+}
+
+TEST(ShownJump, MovesContinuouslyAcrossTheFloorPassage)
+{
+    // The outlet by millimetres (k 18 %) and k by tenths of a percent (outlet 101.331)
+    // across the passage from the method's floor to the one held at the outlet bed: every
+    // design completes with the reference's jump, the Froude number moving by less than
+    // 0.01 a step, and the passage lies inside both sweeps.
+    struct Sweep {
+        const char* name;
+        std::function<InclinedDropBoxes(int)> boxes;
+    };
+    const Sweep sweeps[] = {
+        {"outlet", [](int i) { return floorPassageDrop(101.326 + 0.001 * i, 18); }},
+        {"k", [](int i) { return floorPassageDrop(101.331, 17 + 0.1 * i); }},
+    };
+    for (const Sweep& sweep : sweeps) {
+        SCOPED_TRACE(sweep.name);
+        std::optional<double> previous;
+        bool method = false, held = false;
+        for (int i = 0; i <= 20; ++i) {
+            SCOPED_TRACE(i);
+            const std::optional<ref::Jump> j = ref::inclinedDropJump(sweep.boxes(i));
+            ASSERT_TRUE(j);
+            (j->held ? held : method) = true;
+            const DesignRun r = runInclinedDrop(sweep.boxes(i), false);
+            expectJump(r, *j);
+            if (previous) {
+                EXPECT_LT(std::fabs(r.state.JumpFroude1 - *previous), 0.01);
+            }
+            previous = r.state.JumpFroude1;
+        }
+        EXPECT_TRUE(method);
+        EXPECT_TRUE(held);
+    }
+}
+
+// Supercritical designs whose outlet passes once swung until the pass limit: each settles
+// as the reference does and completes with its jump, or stops naming the downstream width
+// that makes one form, which typed completes.
+struct SettleCase {
+    std::string name;
+    InclinedDropBoxes boxes;
+    int type;
+};
+
+class SettlesOrStopsByName : public ::testing::TestWithParam<SettleCase> {};
+
+TEST_P(SettlesOrStopsByName, AsTheReferenceSettles)
+{
+    const SettleCase& c = GetParam();
+    const DesignRun r = runInclinedDrop(c.boxes, true, static_cast<float>(c.type), {});
+    const ref::Settled settled = ref::supercriticalDesign(c.boxes, c.type);
+    ASSERT_EQ(r.completed, settled.jump.has_value()) << (r.messages.empty() ? "" : r.messages.back());
+    if (r.completed) {
+        EXPECT_NEAR(Val(c.boxes.dropStartElevation) - Val(r.outletElevation), settled.fall, 0.0015);
+        return;
+    }
+    ASSERT_EQ(r.messages.size(), 1u);
+    ASSERT_TRUE(isNoJumpMessage(r.messages[0])) << r.messages[0];
+    const std::optional<std::string> width = testing::namedValue(r.messages[0], testing::kWidenDownstreamChange);
+    ASSERT_TRUE(width) << r.messages[0];
+    InclinedDropBoxes widened = c.boxes;
+    widened.downstreamBottomWidth = *width;
+    const DesignRun typed = runInclinedDrop(widened, true, static_cast<float>(c.type), {});
+    EXPECT_TRUE(typed.completed) << (typed.messages.empty() ? "" : typed.messages.back());
+}
+
+// A trapezoidal basin: Q 2.189; upstream b 0.827, Z 1.99, n 0.017, S 0.0494; downstream
+// b 0.767, Z 0.3, n 0.0574; basin 1.162, Z 0.77; top 100; Z1 2, Z2 1.5; k 20.3 %.
+InclinedDropBoxes trapezoidalBasinSupercriticalDrop()
+{
+    InclinedDropBoxes b = dropOf("2.189", "0.827", "1.99", "0.017", "0.0494", "0.767", "0.3", "0.0574", "0.00021",
+                                 "1.162", "100", "99.641", "2", "1.5", "20.3");
+    b.basinSideSlope = "0.77";
+    return b;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, SettlesOrStopsByName,
+    ::testing::Values(
+        // Type 5 on 8.6 %: Q 0.42; upstream b 0.6, Z 1.5, n 0.027; downstream b 0.18, Z 0.5,
+        // n 0.029; basin 1.34, Z 0; top 101.703; Z1 1.8, Z2 0.8; k 11 %.
+        SettleCase{"narrow rough canal",
+                   dropOf("0.42", "0.6", "1.5", "0.027", "0.086", "0.18", "0.5", "0.029", "0.086", "1.34", "101.703",
+                          "101.152", "1.8", "0.8", "11"),
+                   5},
+        // Type 5 on 10.9 %: Q 20.129; upstream b 1.604, Z 0.56, n 0.0156; downstream b 1.517,
+        // Z 0, n 0.0567; basin 4.826, Z 0; top 100; Z1 2.3, Z2 2; k 17.4 %. The same boxes
+        // with types 1, 3 and 6 complete.
+        SettleCase{"wide basin", dropOf("20.129", "1.604", "0.56", "0.0156", "0.109", "1.517", "0", "0.0567", "0.109",
+                                        "4.826", "100", "99", "2.3", "2", "17.4"),
+                   5},
+        SettleCase{"wide basin rectangular", dropOf("20.129", "1.604", "0.56", "0.0156", "0.109", "1.517", "0",
+                                                    "0.0567", "0.109", "4.826", "100", "99", "2.3", "2", "17.4"),
+                   1},
+        SettleCase{"trapezoidal basin", trapezoidalBasinSupercriticalDrop(), 5}),
+    CaseName());
 
 } // namespace
 } // namespace torlena

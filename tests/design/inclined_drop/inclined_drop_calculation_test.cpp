@@ -480,9 +480,8 @@ TEST(InclinedDropCalculation, SupercriticalModeFindsTheOutletElevation)
 
     EXPECT_TRUE(out.completed);
     // Each pass places the outlet with the jump that levels the basin water with the
-    // canal's, solved for the fall the entry ramp's height holds: four passes settle it,
-    // a fifth finds that the tailwater leaves the toe where it is.
-    EXPECT_EQ(out.outletPasses, 5);
+    // canal's, solved for the fall the entry ramp's height holds: four passes settle it.
+    EXPECT_EQ(out.outletPasses, 4);
     // The downstream canal continues the upstream slope; the outlet lies on that grade.
     EXPECT_FLOAT_EQ(s.DownstreamBedSlope, 0.05f);
     EXPECT_NEAR(s.DownstreamNormalDepth, 0.348778, 1e-5);
@@ -539,9 +538,8 @@ TEST(InclinedDropCalculation, SupercriticalModeWithARampNoSteeperThanTheGradeIsR
 {
     // On a 1:2 grade the entry ramp 1:2 runs parallel to the grade line, which it never
     // meets below the top: every pass once lowered the outlet further (hand: 99.5, 93.76,
-    // 85.49, 76.21, ...) until the iteration gave up. Refused by name before any pass; on
-    // this grade, with an exit ramp of 3, no ramp keeps the outlet within 4.5 m of the top,
-    // and the message names the grade's own limit.
+    // 85.49, 76.21, ...) until the iteration gave up. Refused by name before any pass, with
+    // the flattest ramp in thousandths that meets the grade: 1.999 (1.999·0.5 < 1).
     InclinedDropBoxes boxes = supercriticalInclinedDrop();
     boxes.upstreamBedSlope = "0.5";
     boxes.exitRampSlope = "3";
@@ -550,6 +548,7 @@ TEST(InclinedDropCalculation, SupercriticalModeWithARampNoSteeperThanTheGradeIsR
     calculate(run, boxes, true);
     EXPECT_FALSE(run.outcome.completed);
     EXPECT_EQ(run.outcome.outletPasses, 0);
-    EXPECT_EQ(run.messages.texts(), std::vector<std::string>{std::string(kRampNotSteeperThanCanalMessage) + "2"});
+    EXPECT_EQ(run.messages.texts(),
+              std::vector<std::string>{std::string(kRampNotSteeperThanCanalMessage) + "1.999"});
     EXPECT_EQ(run.outcome.boxes.outletElevation, "98"); // no outlet written into the box
 }
