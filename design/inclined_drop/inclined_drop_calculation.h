@@ -34,11 +34,9 @@ extern const char* const kNormalModeRemedy;
 extern const char* const kSlopeMessage;         // "LA PENDIENTE DEL CANAL DEBE SER MAYOR O IGUAL A 2%"
 extern const char* const kBasinWidthMessage;    // "Ancho de poza debe ser menor de: "
 extern const char* const kInputErrorSuffix;     // ": Ingresar datos correctamente, verificar"
-// The supercritical mode's entry ramp no steeper than the canal's grade, followed by 1/S.
+// The supercritical mode's entry ramp no steeper than the canal's grade, followed by the
+// flattest Z1, in thousandths, that meets the grade.
 extern const char* const kRampNotSteeperThanCanalMessage;
-// The supercritical mode's entry ramp so flat that the outlet would lie more than 4.5 m
-// below the top, followed by the steepest Z1 that keeps it within.
-extern const char* const kRampTooFlatForTheDropMessage;
 
 // What the calculation shows outside the boxes. The window passes what it shows now
 // and gets back what it must show afterwards (a stopped calculation keeps what it
@@ -69,7 +67,7 @@ struct InclinedDropOutcome {
     float LevelMatchSubmergence = 0;
     // Passes of the outlet-elevation iteration (supercritical mode).
     int outletPasses = 0;
-    // The supercritical mode settled its outlet within 4.5 m of the top.
+    // The supercritical mode settled its outlet within 4.5 m of the top (beyond, it asks).
     bool fallWithinReach = false;
 };
 
