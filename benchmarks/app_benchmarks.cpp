@@ -70,6 +70,18 @@ public:
     std::string shown;
 };
 
+// Messages shown through `target`, every question answered Yes: the user who goes on.
+class GoOnMessages : public Messages {
+public:
+    explicit GoOnMessages(Messages& target) : target_(target) {}
+    void inform(const std::string& text) override { target_.inform(text); }
+    void warn(const std::string& text) override { target_.warn(text); }
+    bool askYesNo(const std::string&) override { return true; }
+
+private:
+    Messages& target_;
+};
+
 // --- Calculations ---------------------------------------------------------------------
 
 // Calcular pressed again and again on one design window whose basin type (the USBR II
@@ -121,7 +133,8 @@ void VerticalDrop(benchmark::State& run)
 }
 
 // A supercritical drop into a wide rough canal that completes with notices of its walls,
-// the SAF basin chosen: its outlet and submergence settle over passes of the calculation.
+// the SAF basin chosen: its outlet and submergence settle over passes of the calculation,
+// 11.3 m below the top, and the user goes on past the deep-fall question.
 void SupercriticalDropWithNotices(benchmark::State& run)
 {
     InclinedDropBoxes b = testing::supercriticalInclinedDrop();
@@ -145,7 +158,8 @@ void SupercriticalDropWithNotices(benchmark::State& run)
     calculate(
         run, 10,
         [&](Session& session, Messages& messages) {
-            return inclined::calculateInclinedDrop(b, session.form2, true, session.state, messages,
+            GoOnMessages goOn(messages);
+            return inclined::calculateInclinedDrop(b, session.form2, true, session.state, goOn,
                                                    inclined::InclinedDropDisplay{})
                 .completed;
         },
@@ -385,8 +399,8 @@ void SupercriticalNoJump(benchmark::State& run)
     InclinedDropStop(run, testing::drownedSupercriticalDrop(), true);
 }
 
-// A ramp parallel to a 1:2 grade, refused before any pass: every ramp down to the
-// vertical is tried for one that keeps the outlet within 4.5 m, and none does.
+// A ramp parallel to a 1:2 grade, refused before any pass with the flattest ramp that
+// meets the grade.
 void SupercriticalRampAtTheGrade(benchmark::State& run)
 {
     InclinedDropBoxes boxes = testing::supercriticalInclinedDrop();

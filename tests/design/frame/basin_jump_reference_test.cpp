@@ -897,17 +897,18 @@ std::optional<std::string> rampWithinReach(const std::string& question)
     return question.substr(from, question.find(' ', from) - from);
 }
 
-struct DeepFallCase {
+// A supercritical-mode design and its chosen basin type.
+struct SupercriticalCase {
     std::string name;
     InclinedDropBoxes boxes;
     int type;
 };
 
-class DeepFall : public ::testing::TestWithParam<DeepFallCase> {};
+class DeepFall : public ::testing::TestWithParam<SupercriticalCase> {};
 
 TEST_P(DeepFall, AsksWithTheFallAndTheRampThatKeepsItWithin)
 {
-    const DeepFallCase& c = GetParam();
+    const SupercriticalCase& c = GetParam();
     const ref::Settled settled = ref::supercriticalDesign(c.boxes, c.type);
     ASSERT_GT(settled.fall, 4.5);
     const double top = Val(c.boxes.dropStartElevation);
@@ -945,12 +946,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Once refused outright for a 4.86-m fall: Q 39.533; canals b 6.68, Z 0, n 0.012,
         // S 0.082; basin 4.16, Z 0; top 103.16; Z1 1.7, Z2 1; k 18 %; USBR I.
-        DeepFallCase{"wide canal",
+        SupercriticalCase{"wide canal",
                      dropOf("39.533", "6.68", "0", "0.012", "0.082", "6.68", "0", "0.012", "0.082", "4.16", "103.16",
                             "102.266", "1.7", "1", "18"),
                      2},
         // The default ramp on the 28.8 % grade settles metres below the top.
-        DeepFallCase{"steep grade", steepGradeDrop("2"), 1}),
+        SupercriticalCase{"steep grade", steepGradeDrop("2"), 1}),
     CaseName());
 TEST(HeldFloor, JumpOnTheBuiltFloorIsReported)
 {
@@ -1472,17 +1473,11 @@ TEST(ShownJump, MovesContinuouslyAcrossTheFloorPassage)
 // Supercritical designs whose outlet passes once swung until the pass limit: each settles
 // as the reference does and completes with its jump, or stops naming the downstream width
 // that makes one form, which typed completes.
-struct SettleCase {
-    std::string name;
-    InclinedDropBoxes boxes;
-    int type;
-};
-
-class SettlesOrStopsByName : public ::testing::TestWithParam<SettleCase> {};
+class SettlesOrStopsByName : public ::testing::TestWithParam<SupercriticalCase> {};
 
 TEST_P(SettlesOrStopsByName, AsTheReferenceSettles)
 {
-    const SettleCase& c = GetParam();
+    const SupercriticalCase& c = GetParam();
     const DesignRun r = runInclinedDrop(c.boxes, true, static_cast<float>(c.type), {});
     const ref::Settled settled = ref::supercriticalDesign(c.boxes, c.type);
     ASSERT_EQ(r.completed, settled.jump.has_value()) << (r.messages.empty() ? "" : r.messages.back());
@@ -1515,20 +1510,20 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Type 5 on 8.6 %: Q 0.42; upstream b 0.6, Z 1.5, n 0.027; downstream b 0.18, Z 0.5,
         // n 0.029; basin 1.34, Z 0; top 101.703; Z1 1.8, Z2 0.8; k 11 %.
-        SettleCase{"narrow rough canal",
+        SupercriticalCase{"narrow rough canal",
                    dropOf("0.42", "0.6", "1.5", "0.027", "0.086", "0.18", "0.5", "0.029", "0.086", "1.34", "101.703",
                           "101.152", "1.8", "0.8", "11"),
                    5},
         // Type 5 on 10.9 %: Q 20.129; upstream b 1.604, Z 0.56, n 0.0156; downstream b 1.517,
         // Z 0, n 0.0567; basin 4.826, Z 0; top 100; Z1 2.3, Z2 2; k 17.4 %. The same boxes
         // with types 1, 3 and 6 complete.
-        SettleCase{"wide basin", dropOf("20.129", "1.604", "0.56", "0.0156", "0.109", "1.517", "0", "0.0567", "0.109",
+        SupercriticalCase{"wide basin", dropOf("20.129", "1.604", "0.56", "0.0156", "0.109", "1.517", "0", "0.0567", "0.109",
                                         "4.826", "100", "99", "2.3", "2", "17.4"),
                    5},
-        SettleCase{"wide basin rectangular", dropOf("20.129", "1.604", "0.56", "0.0156", "0.109", "1.517", "0",
+        SupercriticalCase{"wide basin rectangular", dropOf("20.129", "1.604", "0.56", "0.0156", "0.109", "1.517", "0",
                                                     "0.0567", "0.109", "4.826", "100", "99", "2.3", "2", "17.4"),
                    1},
-        SettleCase{"trapezoidal basin", trapezoidalBasinSupercriticalDrop(), 5}),
+        SupercriticalCase{"trapezoidal basin", trapezoidalBasinSupercriticalDrop(), 5}),
     CaseName());
 
 } // namespace
