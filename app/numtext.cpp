@@ -248,28 +248,30 @@ double round05(double x)
 FigureApart roundedApart(double value, double limit, int decimals)
 {
     constexpr int kMostDecimals = 6;
-    const auto apart = [&](double rounded) { return value < limit ? rounded < limit : rounded > limit; };
+    const auto apart = [&](double a, double b) { return value < limit ? a < b : a > b; };
     if (value == limit)
-        return {Round(value, decimals), decimals};
-    for (int n = decimals; n <= std::max(decimals, kMostDecimals); ++n) {
-        const double rounded = Round(value, n);
-        if (apart(rounded))
-            return {rounded, n};
+        return {Round(value, decimals), decimals, Round(limit, decimals)};
+    // Both as written: a limit stored in single precision (0.699999988) is written 0.7, and
+    // a figure of 0.70045 is apart from it only with four decimals.
+    const int most = std::max(decimals, kMostDecimals);
+    for (int n = decimals; n <= most; ++n) {
+        const double figure = Round(value, n);
+        const double bound = Round(limit, n);
+        if (apart(figure, bound))
+            return {figure, n, bound};
     }
-    const int n = std::max(decimals, kMostDecimals);
-    const double scale = tenTo(n);
-    const double away = value < limit ? std::floor(value * scale) : std::ceil(value * scale);
-    return {finite(away / scale), n};
+    const double scale = tenTo(most);
+    const bool below = value < limit;
+    const double figure = finite((below ? std::floor(value * scale) : std::ceil(value * scale)) / scale);
+    double bound = Round(limit, most);
+    if (!apart(figure, bound))
+        bound = finite((below ? std::ceil(limit * scale) : std::floor(limit * scale)) / scale);
+    return {figure, most, bound};
 }
 
 int decimalsApart(double a, double b, int decimals)
 {
-    constexpr int kMostDecimals = 6;
-    const auto order = [](double x, double y) { return (x > y) - (x < y); };
-    int n = decimals;
-    while (n < kMostDecimals && order(Round(a, n), Round(b, n)) != order(a, b))
-        ++n;
-    return n;
+    return a == b ? decimals : roundedApart(a, b, decimals).decimals;
 }
 
 long centredPosition(double screenSize, double windowSize)

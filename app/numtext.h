@@ -44,18 +44,20 @@ double Round(double x, int decimals = 0);
 // Rounding to the nearest 0.05 m (half-way quotients to the even multiple).
 double round05(double x);
 
-// A figure written beside a limit it is compared with ("0.0096 m, es menor de 1 cm"):
-// `value` to `decimals` decimals, or to more, up to 6, where fewer would round it onto
-// the limit or past it; still on it at 6, rounded away from it (down below the limit,
-// up above it). A value equal to the limit is rounded to `decimals`.
+// A figure written beside a limit it is compared with ("0.0096 m, es menor de 1 cm";
+// "0.7004 m sobre el borde de su muro de 0.7 m"): `value` and `limit` to `decimals`
+// decimals, or to more, up to 6, where fewer would write the figure onto the limit as
+// written or past it; still so at 6, each rounded away from the other (the figure down
+// below the limit, up above it). A value equal to the limit is rounded to `decimals`.
 struct FigureApart {
     double value;
     int decimals;
+    double limit; // as written beside the figure
 };
 FigureApart roundedApart(double value, double limit, int decimals);
 // Two figures a text compares ("un tirante de 1.2346 m … su muro de 1.2345 m"): the
 // decimals, from `decimals` up to 6, at which both, rounded, stand in the order they
-// have; 6 where none do.
+// have (roundedApart's); 6 where none do.
 int decimalsApart(double a, double b, int decimals);
 
 // Places a window of `windowSize` on a screen of `screenSize` (both in twips):

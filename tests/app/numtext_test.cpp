@@ -167,28 +167,43 @@ struct ApartCase {
     double value, limit;
     double written; // as the text writes it
     int decimals;
+    double writtenLimit; // the limit beside it
 };
 
 class FigureBesideItsLimit : public ::testing::TestWithParam<ApartCase> {};
 
 // A figure compared with a limit keeps three decimals unless they would put it on the
-// limit or past it: 0.0096 against a centimetre, 1.2504 over a wall of 1.25; a figure
-// within a millionth of the limit is rounded away from it at six decimals.
+// limit or past it, both as written: 0.0096 against a centimetre, 1.2504 over a wall of
+// 1.25; a depth of 0.700452 over a wall stored in single precision (0.699999988, written
+// 0.7); water of 0.8714 over an unrounded wall of 0.8705 (stored 0.87050003), both 0.871
+// with three; 0.8709 under a wall of 0.8712. A figure within a millionth of the limit is
+// rounded away from it at six decimals, and the limit away from the figure where both
+// would still meet.
 TEST_P(FigureBesideItsLimit, NeverWrittenOntoTheLimit)
 {
     const ApartCase& c = GetParam();
     const FigureApart f = roundedApart(c.value, c.limit, 3);
     EXPECT_DOUBLE_EQ(f.value, c.written);
     EXPECT_EQ(f.decimals, c.decimals);
+    EXPECT_DOUBLE_EQ(f.limit, c.writtenLimit);
+    if (c.value != c.limit) {
+        EXPECT_NE(f.value, f.limit);
+        EXPECT_EQ(f.value < f.limit, c.value < c.limit);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Figures, FigureBesideItsLimit,
-    ::testing::Values(ApartCase{"FarBelow", 0.0072, 0.01, 0.007, 3}, ApartCase{"BelowACentimetre", 0.0096, 0.01, 0.0096, 4},
-                      ApartCase{"JustOverAWall", 1.2504, 1.25, 1.2504, 4},
-                      ApartCase{"ClearlyOver", 1.2507, 1.25, 1.251, 3},
-                      ApartCase{"WithinAMillionth", 0.0099999996, 0.01, 0.009999, 6},
-                      ApartCase{"OnTheLimit", 0.01, 0.01, 0.01, 3}),
+    ::testing::Values(ApartCase{"FarBelow", 0.0072, 0.01, 0.007, 3, 0.01},
+                      ApartCase{"BelowACentimetre", 0.0096, 0.01, 0.0096, 4, 0.01},
+                      ApartCase{"JustOverAWall", 1.2504, 1.25, 1.2504, 4, 1.25},
+                      ApartCase{"ClearlyOver", 1.2507, 1.25, 1.251, 3, 1.25},
+                      ApartCase{"OverAWallStoredInSingle", 0.700452, double(0.7f), 0.7005, 4, 0.7},
+                      ApartCase{"OverAnUnroundedWall", 0.8714, double(0.8705f), 0.8714, 4, 0.8705},
+                      ApartCase{"UnderAWallWrittenUp", 0.8709, 0.8712, 0.8709, 4, 0.8712},
+                      ApartCase{"WithinAMillionth", 0.0099999996, 0.01, 0.009999, 6, 0.01},
+                      ApartCase{"BothWithinAMillionth", 2.0000001, 2.0000002, 2, 6, 2.000001},
+                      ApartCase{"OnTheLimit", 0.01, 0.01, 0.01, 3, 0.01}),
     [](const ::testing::TestParamInfo<ApartCase>& info) { return std::string(info.param.name); });
 
 // Two figures a text compares keep their order as written.
