@@ -42,6 +42,7 @@ CrestRampFlow::CrestRampFlow(const DesignState& s)
     topSlope_ = s.UpstreamFroude > 1 ? s.UpstreamSideSlope : s.BasinSideSlope;
     toeWidth_ = s.BasinWidth;
     toeSlope_ = s.BasinSideSlope;
+    basinSectionThroughout_ = topWidth_ == toeWidth_ && topSlope_ == toeSlope_;
     const FlowSection top{Q_, topWidth_, topSlope_};
     topEnergy_ = finite(y0_ * std::cos(theta) + top.velocityHead(y0_));
 }
@@ -98,7 +99,8 @@ double CrestRampFlow::depth(double x, double near) const
 {
     if (!(x > 0))
         return y0_;
-    return std::max(y1_, supercriticalDepth(std::min(x, toe_), near > 0 ? near : y0_));
+    const double d = supercriticalDepth(std::min(x, toe_), near > 0 ? near : y0_);
+    return basinSectionThroughout_ || x >= toe_ ? std::max(y1_, d) : d;
 }
 
 double CrestRampFlow::surfaceAtDepth(double x, double depth) const
@@ -111,10 +113,19 @@ CrestRampWalls::CrestRampWalls(const DesignState& s)
     : rise(s.ControlSectionRise), So(s.UpstreamBedSlope), upstream(s.UpstreamWallHeight),
       rampTop(double(s.RampTopElevation) - double(s.DropStartElevation)), curveEnd(s.CurveHorizontalLength),
       Z1(s.EntryRampSlope),
-      basin(double(s.BasinFloorElevation) - double(s.DropStartElevation) + double(s.BasinWallHeight))
+      basin(double(s.BasinFloorElevation) - double(s.DropStartElevation) + double(s.BasinWallHeight)),
+      E0_(s.DropStartElevation), Er_(s.RampTopElevation), Eb_(s.BasinFloorElevation), Hb_(s.BasinWallHeight)
 {
     const double Hr = s.ChuteWallHeight;
     rampOffset = csqrt(Hr * Hr + cpow(cdiv(Hr, Z1), 2));
+}
+
+CrestRampWalls::Wall CrestRampWalls::standing(double x) const
+{
+    const double upper = std::min(upstreamTop(x), rampWallTop(x));
+    if (!(upper > basin))
+        return Wall::Basin;
+    return upstreamTop(x) < rampWallTop(x) ? Wall::Upstream : Wall::Ramp;
 }
 
 double CrestRampWalls::top(double x) const
@@ -122,15 +133,63 @@ double CrestRampWalls::top(double x) const
     return std::max(std::min(upstreamTop(x), rampWallTop(x)), basin);
 }
 
-std::vector<double> CrestRampWalls::corners(double toe) const
+std::vector<CrestRampWalls::Corner> CrestRampWalls::turns(double from, double to) const
+{
+    // Where two of the three lines cross (in elevations, as the drawing has always placed
+    // them); a crossing is a corner only where the wall standing changes there.
+    std::vector<double> xs;
+    const double converging = cdiv(1.0, Z1) - So;
+    if (converging != 0)
+        xs.push_back(cdiv(cdiv(curveEnd, Z1) + rampOffset - upstream + rise + Er_ - E0_, converging));
+    xs.push_back((Er_ + rampOffset - Eb_ - Hb_) * Z1 + curveEnd);
+    if (So != 0)
+        xs.push_back((E0_ - rise + upstream - (Eb_ + Hb_)) / So);
+    std::vector<double> inside;
+    for (double x : xs)
+        if (std::isfinite(x) && x > from && x < to)
+            inside.push_back(x);
+    std::sort(inside.begin(), inside.end());
+    inside.erase(std::unique(inside.begin(), inside.end()), inside.end());
+    const auto between = [](double a, double b) { return a / 2 + b / 2; };
+    std::vector<Corner> kept;
+    for (size_t i = 0; i < inside.size(); ++i) {
+        const Wall before = standing(between(i == 0 ? from : inside[i - 1], inside[i]));
+        const Wall after = standing(between(inside[i], i + 1 == inside.size() ? to : inside[i + 1]));
+        if (before != after)
+            kept.push_back({inside[i], before, after});
+    }
+    return kept;
+}
+
+std::vector<double> CrestRampWalls::corners(double from, double to) const
 {
     std::vector<double> xs;
-    const double converging = 1 / Z1 - So;
-    if (converging != 0)
-        xs.push_back((rampTop + curveEnd / Z1 + rampOffset + rise - upstream) / converging);
-    xs.push_back((rampTop + rampOffset - basin) * Z1 + curveEnd);
-    xs.erase(std::remove_if(xs.begin(), xs.end(), [&](double x) { return !(x > 0 && x < toe); }), xs.end());
+    for (const Corner& c : turns(from, to))
+        xs.push_back(c.x);
     return xs;
+}
+
+double CrestRampWalls::elevation(Wall wall, double x) const
+{
+    switch (wall) {
+    case Wall::Upstream: return E0_ - rise - So * x + upstream;
+    case Wall::Ramp: return Er_ - (x - curveEnd) / Z1 + rampOffset;
+    case Wall::Basin: return Eb_ + Hb_;
+    }
+    return Eb_ + Hb_;
+}
+
+std::vector<CrestRampWalls::Vertex> CrestRampWalls::line(double from, double to) const
+{
+    std::vector<Vertex> vertices{{from, elevation(standing(from), from)}};
+    for (const Corner& c : turns(from, to)) {
+        // At a corner both walls stand at one height: the basin's level, else the upstream
+        // canal's line.
+        const bool basinSide = c.before == Wall::Basin || c.after == Wall::Basin;
+        vertices.push_back({c.x, elevation(basinSide ? Wall::Basin : Wall::Upstream, c.x)});
+    }
+    vertices.push_back({to, elevation(standing(to), to)});
+    return vertices;
 }
 
 } // namespace torlena

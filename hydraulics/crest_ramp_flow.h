@@ -10,8 +10,11 @@
 // fall from none at the top. The bed turns from the upstream canal's slope to the
 // ramp's over the crest curve, so the depth is measured square to the bed, its
 // pressure head d·cos α, and the water stands d / cos α above the bed. The depth falls
-// from the depth at the top of the drop as the flow speeds up, never below the toe's
-// depth y1, to which the method brings it.
+// from the depth at the top of the drop as the flow speeds up, in the section the bed has
+// there (flaring from the top's to the basin's); it is never below the toe's depth y1,
+// to which the method brings it, where that section is the basin's: along the whole
+// ramp when the top's section is the basin's, else at the toe only (a canal wider than
+// the basin carries its water shallower than y1 past the top).
 #include "app/design_state.h"
 
 #include <vector>
@@ -57,15 +60,19 @@ private:
     double curveEnd_ = 0, rampTop_ = 0, toe_ = 0, fall_ = 0; // rampTop_, fall_: heights below the top
     double topWidth_ = 0, topSlope_ = 0, toeWidth_ = 0, toeSlope_ = 0; // bottom width and side slope
     double topEnergy_ = 0;
+    bool basinSectionThroughout_ = false; // the top's section is the basin's
 };
 
-// The wall tops drawn over the top of the drop, the crest curve and the ramp, heights from
-// the bed at the top of the drop: the upstream canal's (UpstreamWallHeight above the canal's
-// bed line, which lies ControlSectionRise below the control floor), the ramp's (parallel to
-// the ramp, ChuteWallHeight above it measured square to it) and the basin's
-// (BasinWallHeight above the floor). Where the upstream canal's and the ramp's stand, the
-// lower of the two is built; the basin's stands wherever it is the higher.
+// The wall tops over the top of the drop, the crest curve and the ramp, which the drawing,
+// the export and the notices all take from here: the upstream canal's (UpstreamWallHeight
+// above the canal's bed line, which lies ControlSectionRise below the control floor), the
+// ramp's (parallel to the ramp, ChuteWallHeight above it measured square to it) and the
+// basin's (BasinWallHeight above the floor). Where the upstream canal's and the ramp's
+// stand, the lower of the two is built; the basin's stands wherever it is the higher.
+// Heights are from the bed at the top of the drop; the line's vertices are elevations.
 struct CrestRampWalls {
+    enum class Wall { Upstream, Ramp, Basin };
+
     double rise = 0, So = 0, upstream = 0;     // the upstream canal's: bed line and wall height
     double rampTop = 0, curveEnd = 0, Z1 = 0, rampOffset = 0; // the ramp's, rampOffset vertical
     double basin = 0;                          // the basin's top
@@ -73,11 +80,29 @@ struct CrestRampWalls {
     explicit CrestRampWalls(const DesignState& state);
     double upstreamTop(double x) const { return -rise - So * x + upstream; }
     double rampWallTop(double x) const { return rampTop - (x - curveEnd) / Z1 + rampOffset; }
-    bool upstreamStands(double x) const { return upstreamTop(x) < rampWallTop(x); }
+    // The wall that stands at x, and its top.
+    Wall standing(double x) const;
     double top(double x) const;
-    // Where the wall changes from the upstream canal's to the ramp's and from the ramp's to
-    // the basin's, within (0, toe); the corners of the wall line.
-    std::vector<double> corners(double toe) const;
+    // Where the wall changes from one to another, from upstream to downstream strictly
+    // between `from` and `to`: the corners of the wall line.
+    std::vector<double> corners(double from, double to) const;
+
+    // The wall line from `from` to `to`, its corners between: never running backwards.
+    struct Vertex {
+        double x, elevation;
+    };
+    std::vector<Vertex> line(double from, double to) const;
+
+private:
+    struct Corner {
+        double x;
+        Wall before, after;
+    };
+    std::vector<Corner> turns(double from, double to) const;
+    double elevation(Wall wall, double x) const;
+
+    // Elevations of the top of the drop, the ramp top and the basin floor; the basin wall.
+    double E0_ = 0, Er_ = 0, Eb_ = 0, Hb_ = 0;
 };
 
 } // namespace torlena

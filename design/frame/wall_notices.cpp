@@ -31,11 +31,12 @@ constexpr double kTaperLength = 5;
 constexpr double kStep = 0.01;
 constexpr long long kMostSteps = 100000000;
 
-// A length or height as the notices write it: three decimals, never 0 for a real excess.
-std::string metres(double x)
+// A length or height as the notices write it: to `decimals` decimals (three, or those of
+// the figures beside it), never 0 for a real excess.
+std::string metres(double x, int decimals = 3)
 {
-    const double r = Round(x, 3);
-    return numText(r > 0 || x <= 0 ? r : 0.001) + " m";
+    const double r = Round(x, decimals);
+    return numText(r > 0 || x <= 0 ? r : typedDecimal(1, decimals)) + " m";
 }
 
 // What typing `steps` centimetres into a box gives the calculation.
@@ -193,13 +194,28 @@ struct RampWater {
     double surface(double x) const { return flow.surface(x, near(x)); }
 };
 
-// The worst point of the water above the wall: the upstream canal's normal flow just
-// before the top of the drop, or a point over the crest curve and the ramp.
+using Wall = CrestRampWalls::Wall;
+
+// The worst point of the water above a wall: the upstream canal's normal flow just before
+// the top of the drop, or a point over the crest curve and the ramp.
 struct RampExcess {
     double over = 0;
     double x = 0;
-    bool canal = false;        // the canal's normal flow
-    bool upstreamWall = false; // the upstream canal's wall stands there
+    bool canal = false; // the canal's normal flow
+};
+
+// The worst point above each wall, where that wall stands.
+struct RampExcesses {
+    RampExcess upstream, ramp, basin;
+    RampExcess& of(Wall wall)
+    {
+        switch (wall) {
+        case Wall::Upstream: return upstream;
+        case Wall::Ramp: return ramp;
+        case Wall::Basin: return basin;
+        }
+        return basin;
+    }
 };
 
 // The highest point of `excess` between a and b, about a point where the samples find
@@ -229,11 +245,11 @@ double highestBetween(double a, double b, const Excess& excess)
     return ec >= ed ? c : d;
 }
 
-RampExcess rampExcess(const RampWater& water, const CrestRampWalls& walls)
+RampExcesses rampExcesses(const RampWater& water, const CrestRampWalls& walls)
 {
-    RampExcess worst;
-    if (water.canalDepth - walls.upstream > worst.over)
-        worst = {water.canalDepth - walls.upstream, 0, true, true};
+    RampExcesses worst;
+    if (water.canalDepth - walls.upstream > 0)
+        worst.upstream = {water.canalDepth - walls.upstream, 0, true};
     // The samples and the wall's corners, then about every sample higher than both of its
     // neighbours.
     const auto excess = [&](double x) { return water.surface(x) - walls.top(x); };
@@ -241,14 +257,15 @@ RampExcess rampExcess(const RampWater& water, const CrestRampWalls& walls)
     std::vector<double> e;
     for (size_t i = 0; i < xs.size(); ++i)
         e.push_back(water.surfaces[i] - walls.top(xs[i]));
-    for (double x : walls.corners(water.flow.toe())) {
+    for (double x : walls.corners(0, water.flow.toe())) {
         const size_t at = std::upper_bound(xs.begin(), xs.end(), x) - xs.begin();
         xs.insert(xs.begin() + at, x);
         e.insert(e.begin() + at, excess(x));
     }
     const auto take = [&](double x, double over) {
-        if (over > worst.over)
-            worst = {over, x, false, walls.upstreamStands(x)};
+        RampExcess& w = worst.of(walls.standing(x));
+        if (over > w.over)
+            w = {over, x, false};
     };
     for (size_t i = 0; i < xs.size(); ++i) {
         take(xs[i], e[i]);
@@ -263,16 +280,17 @@ RampExcess rampExcess(const RampWater& water, const CrestRampWalls& walls)
     return worst;
 }
 
-bool rampHolds(const RampWater& water, const DesignState& s)
-{
-    return !(rampExcess(water, CrestRampWalls(s)).over > 0);
-}
+// A figure beside the limit it is compared with, both in metres as written: three
+// decimals, or more where those would write the figure onto the limit.
+struct MetresApart {
+    std::string figure, limit;
+    int decimals;
+};
 
-// A figure beside the limit it is compared with, in metres: three decimals, or more where
-// those would round it onto the limit.
-std::string metresApart(double x, double limit)
+MetresApart metresApart(double x, double limit)
 {
-    return numText(roundedApart(x, limit, 3).value) + " m";
+    const FigureApart f = roundedApart(x, limit, 3);
+    return {numText(f.value) + " m", numText(f.limit) + " m", f.decimals};
 }
 
 } // namespace
@@ -338,11 +356,12 @@ std::optional<std::string> chuteInletMessage(const DesignState& s, double canalE
         return std::nullopt;
 
     const double missing = chuteControlEnergy(Q, chuteWidth, chuteSideSlope) - canalEnergy;
+    const MetresApart rising = metresApart(*depth, wall);
     std::string text = "La sección de la rápida necesita " + metres(missing) +
                        " más de energía que la que trae el canal aguas arriba: en la entrada el agua del canal "
                        "subiría a un tirante de " +
-                       metresApart(*depth, wall) + ", " + metres(*depth - wall) + " sobre el borde de su muro de " +
-                       metres(wall) + ".";
+                       rising.figure + ", " + metres(*depth - wall, rising.decimals) +
+                       " sobre el borde de su muro de " + rising.limit + ".";
     const auto below = [&](double width) {
         const std::optional<double> d = inletDepth(width);
         return !d || !(*d > wall);
@@ -352,19 +371,37 @@ std::optional<std::string> chuteInletMessage(const DesignState& s, double canalE
         leastSteps(0, [&](double f) { return !(*depth > upstreamWallHeight(yn, f)); });
     if (!width || !freeboard)
         return text;
-    text += " Aumente el Ancho de base(b) del canal de la rápida a por lo menos " + stepsText(*width) +
-            ", con el que el agua del canal queda bajo su muro, o " + freeboardBox("En canal aguas arriba:") +
-            " a por lo menos " + stepsText(*freeboard) + ".";
-    // The width the window suggests for the same box is another one: say what it achieves.
-    try {
-        const double suggested = suggestedChuteWidth(Q, canalEnergy, chuteSideSlope);
-        if (leastFedChuteWidth(Q, canalEnergy, chuteSideSlope) && Round(suggested, 3) != Round(*width * kStep, 3))
-            text += " Con el ancho que sugiere la ventana (Ancho canal rápida calculado(b): " + numText(suggested) +
-                    " m), la sección de control no necesita más energía que la que trae el canal: su piso queda "
-                    "al nivel del fondo del canal o sobre él, y el agua del canal no sube en la entrada.";
-    } catch (const CalcError&) {
-        // No suggestion can be formed for this discharge: nothing to set beside it.
+    // The width the window suggests for the same box, the least to the millimetre that the
+    // canal feeds: its water does not rise there at all.
+    const std::optional<double> suggested = [&]() -> std::optional<double> {
+        try {
+            if (!leastFedChuteWidth(Q, canalEnergy, chuteSideSlope))
+                return std::nullopt;
+            const double width = suggestedChuteWidth(Q, canalEnergy, chuteSideSlope);
+            return inletDepth(width) ? std::nullopt : std::optional<double>(width);
+        } catch (const CalcError&) {
+            return std::nullopt; // no suggestion can be formed for this discharge
+        }
+    }();
+    const std::string orFreeboard =
+        ", o " + freeboardBox("En canal aguas arriba:") + " a por lo menos " + stepsText(*freeboard) + ".";
+    const std::string fedText = " Con el ancho que sugiere la ventana (Ancho canal rápida calculado(b): " +
+                                (suggested ? numText(*suggested) : std::string()) +
+                                " m), la sección de control no necesita más energía que la que trae el canal: su "
+                                "piso queda al nivel del fondo del canal o sobre él, y el agua del canal no sube en "
+                                "la entrada.";
+    // The least width to the centimetre may lie above the suggestion, which works already:
+    // then the suggestion is the width to type, and no greater one is called the least.
+    if (suggested && !(Round(*suggested, 3) > Round(*width * kStep, 3))) {
+        if (Round(*suggested, 3) == Round(*width * kStep, 3))
+            return text + " Aumente el Ancho de base(b) del canal de la rápida a por lo menos " + stepsText(*width) +
+                   ", con el que el agua del canal queda bajo su muro" + orFreeboard;
+        return text + fedText + " Aumente el Ancho de base(b) del canal de la rápida a ese ancho" + orFreeboard;
     }
+    text += " Aumente el Ancho de base(b) del canal de la rápida a por lo menos " + stepsText(*width) +
+            ", con el que el agua del canal queda bajo su muro" + orFreeboard;
+    if (suggested)
+        text += fedText;
     return text;
 }
 
@@ -375,21 +412,27 @@ std::optional<std::string> chuteWallMessage(const DesignState& s)
     if (!e.any())
         return std::nullopt;
 
-    const auto excessText = [&](const Excess& x) {
-        return metresApart(x.depth, wall) + " " + chutePlace(s, x) + ", " + metres(x.over) + " por encima";
+    // Each figure apart from the wall as written; the wall written once, with the decimals
+    // the closer one takes.
+    const MetresApart water = metresApart(e.water.depth, wall);
+    const MetresApart air = metresApart(e.air.depth, wall);
+    const int decimals = std::max(e.water.over > 0 ? water.decimals : 3, e.air.over > 0 ? air.decimals : 3);
+    const std::string wallText = numText(Round(wall, decimals)) + " m";
+    const auto excessText = [&](const Excess& x, const MetresApart& figure) {
+        return figure.figure + " " + chutePlace(s, x) + ", " + metres(x.over, figure.decimals) + " por encima";
     };
     std::string text;
     if (e.water.over > 0) {
-        text = "El agua sobrepasa el muro del canal de la rápida (" + metres(wall) + "): un tirante de " +
-               excessText(e.water);
+        text = "El agua sobrepasa el muro del canal de la rápida (" + wallText + "): un tirante de " +
+               excessText(e.water, water);
         if (e.air.over > 0 && e.air.row == e.water.row)
-            text += "; con ingreso de aire, " + metresApart(e.air.depth, wall) + ", " + metres(e.air.over) +
+            text += "; con ingreso de aire, " + air.figure + ", " + metres(e.air.over, air.decimals) +
                     " por encima";
         else if (e.air.over > 0)
-            text += "; con ingreso de aire, " + excessText(e.air);
+            text += "; con ingreso de aire, " + excessText(e.air, air);
     } else {
-        text = "El tirante con ingreso de aire sobrepasa el muro del canal de la rápida (" + metres(wall) +
-               "): " + excessText(e.air);
+        text = "El tirante con ingreso de aire sobrepasa el muro del canal de la rápida (" + wallText +
+               "): " + excessText(e.air, air);
     }
     const auto holds = [&](double f) { return !chuteExcesses(s, chuteChannelWallHeight(s, f)).any(); };
     return text + "." + raiseFreeboard(kChuteChannelFreeboardLabel, leastSteps(0, holds));
@@ -423,21 +466,23 @@ std::optional<std::string> basinWallMessage(const DesignState& s, Structure stru
         water = std::max<double>(y2, exitDepth);
         if (!(water > wall))
             return std::nullopt;
+        const MetresApart level = metresApart(water, wall);
+        const std::string over =
+            ", sobrepasa su muro de " + level.limit + " en " + metres(water - wall, level.decimals) + ".";
         if (exitDepth > y2)
-            text = "El agua en la poza, al nivel que fija la salida (" + metresApart(exitDepth, wall) +
-                   " sobre el piso), ahoga el resalto " + metres(exitDepth - y2) + " (" +
-                   numText(Round(100 * (exitDepth - y2) / y2, 0)) + " % del tirante conjugado Y2 = " + metres(y2) +
-                   ") y sobrepasa su muro de " + metres(wall) + " en " + metres(water - wall) + ".";
+            text = "El agua en la poza, al nivel que fija la salida (" + level.figure + " sobre el piso), ahoga el "
+                   "resalto " + metres(exitDepth - y2) + " (" + numText(Round(100 * (exitDepth - y2) / y2, 0)) +
+                   " % del tirante conjugado Y2 = " + metres(y2) + ") y" + over.substr(1);
         else
-            text = "El tirante conjugado en la poza, Y2 = " + metresApart(water, wall) + ", sobrepasa su muro de " +
-                   metres(wall) + " en " + metres(water - wall) + ".";
+            text = "El tirante conjugado en la poza, Y2 = " + level.figure + over;
     } else {
         // Compared in single precision, as the design stores its depths.
         water = single((1 + double(s.SubmergenceFactor)) * y2);
         if (!(float(water) > wall))
             return std::nullopt;
-        text = "El agua de diseño en la poza, (1 + k)·Y2 = " + metresApart(water, wall) + ", sobrepasa su muro de " +
-               metres(wall) + " en " + metres(water - double(wall)) + ".";
+        const MetresApart level = metresApart(water, wall);
+        text = "El agua de diseño en la poza, (1 + k)·Y2 = " + level.figure + ", sobrepasa su muro de " +
+               level.limit + " en " + metres(water - double(wall), level.decimals) + ".";
     }
     const auto holds = [&](double f) {
         const float raised = basinWallHeight(s, f, structure);
@@ -446,60 +491,73 @@ std::optional<std::string> basinWallMessage(const DesignState& s, Structure stru
     return text + raiseFreeboard("En poza de disipación:", leastSteps(0, holds));
 }
 
-std::optional<std::string> rampWallMessage(const DesignState& s)
+std::vector<std::string> rampWallMessages(const DesignState& s)
 {
     std::optional<RampWater> water;
-    RampExcess worst;
+    RampExcesses worst;
     try {
         water.emplace(s);
-        worst = rampExcess(*water, CrestRampWalls(s));
+        worst = rampExcesses(*water, CrestRampWalls(s));
     } catch (const CalcError&) {
-        return std::nullopt; // a drop whose crest and ramp cannot be formed carries no water over them
+        return {}; // a drop whose crest and ramp cannot be formed carries no water over them
     }
-    if (!(worst.over > 0))
-        return std::nullopt;
 
     const double L0 = std::min(water->flow.curveEnd(), water->flow.toe());
-    const std::string distance = ", a " + metres(worst.x) + " del inicio de la caída";
-    const bool rampTop = std::fabs(worst.x - L0) <= 1e-9 * std::max(1.0, L0);
-    const std::string where = worst.canal    ? "antes de la caída, con el tirante normal del canal (" +
-                                                   metresApart(water->canalDepth, s.UpstreamWallHeight) + ")"
-                              : worst.x <= 0 ? "al inicio de la caída"
-                              : rampTop      ? "donde la curva de la cresta llega a la rampa" + distance
-                              : worst.x < L0 ? "en la curva de la cresta" + distance
-                                             : "en la rampa" + distance;
-    std::string text = "El agua sobrepasa el muro " +
-                       std::string(worst.upstreamWall ? "del canal aguas arriba (" + metres(s.UpstreamWallHeight)
-                                                      : "de la rampa (" + metres(s.ChuteWallHeight)) +
-                       ") " + where + ": " + metres(worst.over) + " por encima del borde.";
-
-    // The ramp's wall with the upstream canal's out of the way, then the upstream canal's
-    // with that ramp wall: the one holds where the ramp's wall stands, the other where
-    // the upstream canal's does.
-    DesignState trial = s;
-    const auto withRamp = [&](double f) { trial.ChuteWallHeight = rampWallHeight(s, f); };
-    trial.UpstreamWallHeight = 1e7f;
-    const std::optional<long long> ramp = leastSteps(0, [&](double f) {
-        withRamp(f);
-        return rampHolds(*water, trial);
-    });
-    if (!ramp)
-        return text;
-    withRamp(typed(*ramp));
     const double yn = s.UpstreamNormalDepth;
-    const std::optional<long long> upstream = leastSteps(0, [&](double f) {
-        trial.UpstreamWallHeight = upstreamWallHeight(yn, f);
-        return rampHolds(*water, trial);
-    });
-    if (!upstream)
-        return text;
-    const bool raiseRamp = rampWallHeight(s, typed(*ramp)) > s.ChuteWallHeight;
-    const bool raiseUpstream = upstreamWallHeight(yn, typed(*upstream)) > s.UpstreamWallHeight;
-    if (raiseRamp)
-        text += raiseFreeboard(kRampChannelFreeboardLabel, ramp);
-    if (raiseUpstream)
-        text += raiseFreeboard("En canal aguas arriba:", upstream);
-    return text;
+    struct Judged {
+        Wall wall;
+        const char* name;
+        float height;
+        const char* freeboard;
+        std::function<float(double)> sized; // the wall's height from a freeboard
+    };
+    const Judged walls[] = {
+        {Wall::Upstream, "del canal aguas arriba", s.UpstreamWallHeight, "En canal aguas arriba:",
+         [&](double f) { return upstreamWallHeight(yn, f); }},
+        {Wall::Ramp, "de la rampa", s.ChuteWallHeight, kRampChannelFreeboardLabel,
+         [&](double f) { return rampWallHeight(s, f); }},
+        {Wall::Basin, "de la poza", s.BasinWallHeight, "En poza de disipación:",
+         [&](double f) { return basinWallHeight(s, f, Structure::InclinedDrop); }},
+    };
+    std::vector<std::string> notices;
+    for (const Judged& w : walls) {
+        const RampExcess& e = worst.of(w.wall);
+        if (!(e.over > 0))
+            continue;
+        const std::string distance = ", a " + metres(e.x) + " del inicio de la caída";
+        const bool rampTop = std::fabs(e.x - L0) <= 1e-9 * std::max(1.0, L0);
+        std::string wallText = metres(w.height);
+        std::string where;
+        if (e.canal) {
+            const MetresApart depth = metresApart(water->canalDepth, w.height);
+            wallText = depth.limit;
+            where = "antes de la caída, con el tirante normal del canal (" + depth.figure + ")";
+        } else {
+            where = e.x <= 0     ? "al inicio de la caída"
+                    : rampTop    ? "donde la curva de la cresta llega a la rampa" + distance
+                    : e.x < L0   ? "en la curva de la cresta" + distance
+                                 : "en la rampa" + distance;
+        }
+        std::string text = "El agua sobrepasa el muro " + std::string(w.name) + " (" + wallText + ") " + where +
+                           ": " + metres(e.over) + " por encima del borde.";
+        // This wall's least freeboard, the others as built, with which the water stands
+        // above it nowhere it stands.
+        DesignState trial = s;
+        const auto holds = [&](double f) {
+            const float height = w.sized(f);
+            switch (w.wall) {
+            case Wall::Upstream: trial.UpstreamWallHeight = height; break;
+            case Wall::Ramp: trial.ChuteWallHeight = height; break;
+            case Wall::Basin: trial.BasinWallHeight = height; break;
+            }
+            return !(rampExcesses(*water, CrestRampWalls(trial)).of(w.wall).over > 0);
+        };
+        const std::optional<long long> least = leastSteps(0, holds);
+        if (least && w.sized(typed(*least)) > w.height)
+            text += raiseFreeboard(w.freeboard, least);
+        notices.push_back(text);
+    }
+    return notices;
 }
 
 } // namespace torlena

@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace torlena {
 
@@ -65,9 +66,9 @@ double exitControlledBasinDepth(const DesignState& state);
 
 // The inclined drop's water (CrestRampFlow) from the top of the drop over the crest curve
 // and down the ramp to the toe, and the upstream canal's normal flow just before the top,
-// against the wall tops that stand there (CrestRampWalls): the worst point above them, with
-// the ramp's (and, where the upstream canal's wall stands, its) least freeboard that holds
-// it.
-std::optional<std::string> rampWallMessage(const DesignState& state);
+// against the wall tops that stand there (CrestRampWalls): for each wall the water stands
+// above, one notice naming that wall, its worst point, and that wall's least freeboard
+// with which the water stands above it nowhere it stands.
+std::vector<std::string> rampWallMessages(const DesignState& state);
 
 } // namespace torlena

@@ -611,13 +611,12 @@ private:
             return;
         // What the completed design tells about itself, in one box after every other
         // message: water above a wall it sized, one notice per wall.
-        std::vector<std::string> notices;
+        std::vector<std::string> notices = rampWallMessages(s_);
         // The supercritical mode's k only levels energies: its basin holds the water its
         // exit sets.
-        for (const std::optional<std::string>& wall :
-             {rampWallMessage(s_), basinWallMessage(s_, Structure::InclinedDrop, supercriticalMode_)})
-            if (wall)
-                notices.push_back(*wall);
+        if (const std::optional<std::string> basin =
+                basinWallMessage(s_, Structure::InclinedDrop, supercriticalMode_))
+            notices.push_back(*basin);
         messages_.notices(notices);
     }
 

@@ -1,6 +1,8 @@
 #include "drawing/drops/inclined_drop_lines.h"
 
+#include "app/checked.h"
 #include "drawing/drops/drop_layer_helpers.h"
+#include "hydraulics/crest_ramp_flow.h"
 #include "hydraulics/hydraulics.h"
 
 #include <cmath>
@@ -9,22 +11,18 @@ namespace torlena::drops {
 
 std::vector<WorldPoint> inclinedWallTop(const DesignState& s, const InclinedDropGeometry& g)
 {
-    const double Hu = s.UpstreamWallHeight;
-    const double Hr = s.ChuteWallHeight;
-    const double Hb = s.BasinWallHeight;
     const double Hd = s.DownstreamWallHeight;
-    const double start = g.InletStartX - 5;
-    // The ramp wall top runs parallel to the ramp at the normal distance Hr.
-    const double c = csqrt(Hr * Hr + cpow(cdiv(Hr, g.Z1), 2));
-    const double x1 = cdiv(cdiv(g.L0, g.Z1) + c - Hu + g.rise + g.Er - g.E0, cdiv(1.0, g.Z1) - g.So);
-    const double x2 = (g.Er + c - g.Eb - Hb) * g.Z1 + g.L0;
+    // A ramp wall parallel to the canal's meets it nowhere: the line has no corner there.
+    if (!(cdiv(1.0, g.Z1) - g.So != 0))
+        throw CalcError(Fault::DivisionByZero);
+    // The walls over the crest, the ramp and the basin, as the notices judge them.
+    std::vector<WorldPoint> top;
+    for (const CrestRampWalls::Vertex& v : CrestRampWalls(s).line(g.InletStartX - 5, g.BasinEndX))
+        top.push_back({v.x, v.elevation});
     const double end = g.OutletEndX + 5;
-    return {{start, g.UpstreamBedY(start) + Hu},
-            {x1, g.UpstreamBedY(x1) + Hu},
-            {x2, g.Eb + Hb},
-            {g.BasinEndX, g.Eb + Hb},
-            {g.OutletEndX, g.DownstreamBedY(g.OutletEndX) + Hd},
-            {end, g.DownstreamBedY(end) + Hd}};
+    top.push_back({g.OutletEndX, g.DownstreamBedY(g.OutletEndX) + Hd});
+    top.push_back({end, g.DownstreamBedY(end) + Hd});
+    return top;
 }
 
 double crestEndHalfBottomWidth(const DesignState& s, const InclinedDropGeometry& g)

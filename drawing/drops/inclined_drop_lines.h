@@ -11,8 +11,10 @@
 
 namespace torlena::drops {
 
-// Wall tops from 5 m upstream of the inlet to 5 m past the outlet: 6 points. Fails for
-// an entry-ramp slope of 0 or a ramp wall top parallel to the canal's (1/Z1 = S).
+// Wall tops from 5 m upstream of the inlet to 5 m past the outlet: the walls over the
+// crest, the ramp and the basin (CrestRampWalls) with their corners, then the outlet's two
+// points. Fails for an entry-ramp slope of 0 or a ramp wall top parallel to the canal's
+// (1/Z1 = S).
 std::vector<WorldPoint> inclinedWallTop(const DesignState& s, const InclinedDropGeometry& g);
 
 // Half bottom width at the end of the crest curve, where the bottom edge flaring from the

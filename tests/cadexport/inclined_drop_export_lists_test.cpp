@@ -81,6 +81,7 @@ void slopingCanal(DesignState& s)
 struct DesignCase {
     const char* name;
     std::function<Session()> session;
+    size_t wallTopVertices = 6; // the wall turns from the canal's to the ramp's, then to the basin's
 };
 
 class InclinedExportCounts : public ::testing::TestWithParam<DesignCase> {};
@@ -89,7 +90,9 @@ TEST_P(InclinedExportCounts, EveryListHasItsFixedLength)
 {
     const Session session = GetParam().session();
     const DesignState& s = session.state;
-    const std::pair<List, size_t> counts[] = {{List::Outline, 39},  {List::WallTop, 6},   {List::Radii, 3},
+    const std::pair<List, size_t> counts[] = {{List::Outline, 39},
+                                              {List::WallTop, GetParam().wallTopVertices},
+                                              {List::Radii, 3},
                                               {List::Upstream, 7},  {List::Downstream, 5}, {List::Water, 31},
                                               {List::Energy, 7},    {List::LowerWall, 19}, {List::UpperWall, 19}};
     for (const auto& [list, count] : counts) {
@@ -104,6 +107,10 @@ TEST_P(InclinedExportCounts, EveryListHasItsFixedLength)
         EXPECT_EQ(l[3 * last + 1], l[1]) << int(closed);
     }
     EXPECT_EQ(inclinedPlanExport(s, kAxis).lines.size(), 22u);
+    // The wall tops never run backwards.
+    const VertexList top = listOf(List::WallTop, s);
+    for (size_t i = 1; i < vertexCount(top); ++i)
+        EXPECT_GE(top[3 * i], top[3 * (i - 1)]) << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -122,8 +129,12 @@ INSTANTIATE_TEST_SUITE_P(
                    [] { return examples::calculatedInclinedDrop(examples::subcriticalInclinedDrop(), false, 4); }},
         DesignCase{"Supercritical",
                    [] { return examples::calculatedInclinedDrop(examples::supercriticalInclinedDrop(), true, 5); }},
+        // Its basin's top stands above where the canal's and the ramp's walls would meet: the
+        // wall turns once, from the canal's to the basin's (through both corners the line ran
+        // back, x1 0.261 m after x2 0.162 m).
         DesignCase{"SmallestCrest",
-                   [] { return examples::calculatedInclinedDrop(examples::smallestCrestInclinedDrop(), true, 1); }}),
+                   [] { return examples::calculatedInclinedDrop(examples::smallestCrestInclinedDrop(), true, 1); },
+                   5}),
     [](const ::testing::TestParamInfo<DesignCase>& info) { return std::string(info.param.name); });
 
 // --- Vertices by hand --------------------------------------------------------------------

@@ -3,9 +3,12 @@
 #include "app/parameters.h"
 #include "basins/basin_grid.h"
 #include "basins/basin_length.h"
+#include "cadexport/inclined_drop_export_lists.h"
 #include "design/chute/chute_calculation.h"
 #include "design/frame/wall_notices.h"
 #include "design/inclined_drop/inclined_drop_calculation.h"
+#include "drawing/drops/inclined_drop_geometry.h"
+#include "drawing/drops/inclined_drop_lines.h"
 #include "hydraulics/crest_ramp_flow.h"
 #include "tests/support/example_designs.h"
 #include "tests/support/fake_messages.h"
@@ -290,6 +293,75 @@ TEST(ChuteInlet, SuggestedWidthIsFed)
     EXPECT_EQ(shortOne.controlSection.riseText.rfind("-", 0), 0u) << shortOne.controlSection.riseText;
 }
 
+// The reported chute whose upstream freeboard is 0 (given with two reaches; one carries the
+// same inlet): its wall (yn 0.418 m rounded down to 0.4 m) stands under the canal's own
+// normal depth, so the canal's water stays under it only where it does not rise at all:
+// with the width the window suggests, the least the canal feeds (the rectangular width whose critical energy is E1 + 0.0005, to the millimetre
+// above). The least width to the centimetre lies above it: the notice names the suggested
+// width first, as the one to type, and no greater one as the least.
+TEST(ChuteInlet, SuggestedWidthThatWorksComesFirst)
+{
+    ChuteBoxes b = torlena::testing::oneReachChute();
+    b.discharge = "0.82";
+    b.upstreamBottomWidth = b.downstreamBottomWidth = "1.52";
+    b.upstreamSideSlope = b.downstreamSideSlope = "1";
+    b.upstreamRoughness = b.downstreamRoughness = "0.014";
+    b.upstreamBedSlope = b.downstreamBedSlope = "0.001";
+    b.chuteBottomWidth = "0.82";
+    b.chuteRoughness = "0.014";
+    b.slopeReach1 = "0.206";
+    b.basinWidth = "1.05";
+    b.chuteStartElevation = "101.67";
+    b.trajectoryStartElevation = "100";
+    b.outletElevation = "99.414";
+    b.entryRampSlope = "3.8";
+    b.submergencePercent = "9";
+    Form2Parameters form2;
+    form2.freeboardUpstream = "0.0";
+    form2.freeboardSlopingChannel = "0.1";
+    form2.freeboardBasin = "0.0";
+
+    const double yn = normalDepth(0.82, 1.52, 1, 0.014, 0.001);
+    const double E1 = energyOf(0.82, 1.52, 1, yn);
+    const double fed = std::ceil(rectangularWidthForCriticalEnergy(0.82, E1 + 0.0005) * 1000) / 1000;
+    ASSERT_EQ(threeDecimals(fed), "1.489");
+    ASSERT_LT(wallFor(yn, 0), yn);
+
+    const Completed r = runChute(b, form2);
+    ASSERT_TRUE(r.completed);
+    const std::vector<std::string> inlet = startingWith(r.texts, kInletStart);
+    ASSERT_EQ(inlet.size(), 1u);
+    const std::string suggestion = "Con el ancho que sugiere la ventana (Ancho canal rápida calculado(b): 1.489 m)";
+    const std::string typeIt = "Aumente el Ancho de base(b) del canal de la rápida a ese ancho, o el Bordo libre";
+    ASSERT_THAT(inlet[0], HasSubstr(suggestion));
+    ASSERT_THAT(inlet[0], HasSubstr(typeIt));
+    EXPECT_LT(inlet[0].find(suggestion), inlet[0].find(typeIt));
+    EXPECT_THAT(inlet[0], ::testing::Not(HasSubstr("rápida a por lo menos")));
+    // Typed, the suggestion completes without the notice.
+    b.chuteBottomWidth = "1.489";
+    EXPECT_TRUE(startingWith(runChute(b, form2).texts, kInletStart).empty());
+}
+
+// A depth a third of a millimetre over a wall stored in single precision (0.699999988,
+// written 0.7): three decimals would write both 0.7. A rectangular canal 1 m wide carrying
+// 1 m³/s at 0.6 m into a rectangular chute whose critical energy is that of 0.7003 m in
+// the canal (Ec = 0.7003 + 1/(19.62·0.7003²); the width with yc = 2·Ec/3).
+TEST(ChuteInlet, DepthApartFromItsWallAsWritten)
+{
+    const double depth = 0.7003;
+    const double Ec = energyOf(1, 1, 0, depth);
+    const double width = rectangularWidthForCriticalEnergy(1, Ec);
+    DesignState s;
+    s.Discharge = 1;
+    s.UpstreamBottomWidth = 1;
+    s.UpstreamSideSlope = 0;
+    s.UpstreamNormalDepth = 0.6f;
+    s.UpstreamWallHeight = 0.7f;
+    const std::optional<std::string> told = chuteInletMessage(s, energyOf(1, 1, 0, 0.6f), width, 0);
+    ASSERT_TRUE(told);
+    EXPECT_THAT(*told, HasSubstr("subiría a un tirante de 0.7003 m, 0.0003 m sobre el borde de su muro de 0.7 m."));
+}
+
 struct RiseCase {
     const char* name;
     double rise; // E1 − Ec the chute width is chosen for
@@ -532,6 +604,24 @@ INSTANTIATE_TEST_SUITE_P(
                                         kRaiseBasinFreeboard + "0.13 m."}),
     [](const ::testing::TestParamInfo<BasinWallCase>& info) { return std::string(info.param.name); });
 
+// The inclined drop's basin wall raised to the downstream wall's top is not rounded: 0.8705
+// (stored 0.87050003) under design water of 0.8714, both 0.871 with three decimals. Four
+// keep them apart; a freeboard of 0.01 builds 0.8714 + 0.01 → 0.9 m.
+TEST(BasinWall, DesignWaterApartFromAnUnroundedWallAsWritten)
+{
+    DesignState s;
+    s.JumpDepth2 = 0.8714f;
+    s.SubmergenceFactor = 0;
+    s.BasinFloorElevation = 100;
+    s.OutletElevation = 100.5f;
+    s.DownstreamWallHeight = 0.3705f;
+    s.BasinWallHeight = 0.8705f;
+    const std::optional<std::string> told = basinWallMessage(s, Structure::InclinedDrop);
+    ASSERT_TRUE(told);
+    EXPECT_EQ(*told, std::string(kDesignWaterStart) + "0.8714 m, sobrepasa su muro de 0.8705 m en 0.0009 m. " +
+                         kRaiseBasinFreeboard + "0.01 m.");
+}
+
 TEST(BasinWall, AWallRaisedToTheDownstreamCanalNeedsNoMore)
 {
     // y2 1.5, k 0.12: 1.68 m of water. The downstream canal's wall top stands 1.72 m above
@@ -736,18 +826,26 @@ TEST(SupercriticalBasin, IssueDesignFigures)
 // bed, pressure head y0·cos θ, and its velocity head), less a share of the velocity head
 // that grows with the fall to the tenth the method counts at the toe; at each point the
 // depth d square to the bed is the shallow root of d·cos α + (1 + 0.1·fall/toe's
-// fall)·V²/2g = energy over the bed, bracketed and halved, never below y1, and the water
-// stands d/cos α above the bed. The bottom widens from the top's to the basin's, the side
+// fall)·V²/2g = energy over the bed, bracketed and halved, and the water stands d/cos α
+// above the bed. The depth is never below y1 where the section is the basin's: at the toe,
+// or all the way where the top's section is the basin's. The bottom widens from the top's to the basin's, the side
 // slope from the top's (the canal's where the flow arrives supercritical, the basin's
 // otherwise) to the basin's. The wall tops: the upstream canal's (its height above the
 // canal's bed line), the ramp's (parallel to the ramp, its height measured square to it)
 // and the basin's, each where it is the lowest of the upper two and above the basin's.
 // Just before the top, the canal carries its normal depth under its own wall.
+enum class RefWall { Upstream, Ramp, Basin };
+
 struct RealRamp {
-    double worstOver = 0; // metres of water above the wall at the worst point
-    double worstX = 0;    // from the top of the drop
-    bool canal = false;   // the worst point is the canal's normal flow
-    bool upstreamWall = false;
+    struct Worst {
+        double over = 0;    // metres of water above the wall at its worst point
+        double x = 0;       // from the top of the drop
+        bool canal = false; // the worst point is the canal's normal flow
+    };
+    Worst upstream, ramp, basin;
+    Worst& of(RefWall w) { return w == RefWall::Upstream ? upstream : w == RefWall::Ramp ? ramp : basin; }
+    const Worst& of(RefWall w) const { return const_cast<RealRamp*>(this)->of(w); }
+    double worstOver() const { return std::max({upstream.over, ramp.over, basin.over}); }
 };
 
 struct CrestAndRamp {
@@ -796,15 +894,17 @@ struct CrestAndRamp {
             (head(m * (1 + 1e-9)) < head(m) ? lo : hi) = m;
         }
         const double least = hi;
+        const bool basinSection = (b == bt && z == zt) || x >= toe;
+        const double floor = basinSection ? y1 : 0;
         if (head(least) >= H)
-            return std::max(y1, least);
+            return std::max(floor, least);
         lo = 1e-9;
         hi = least;
         for (int i = 0; i < 300; ++i) {
             const double m = (lo + hi) / 2;
             (head(m) > H ? lo : hi) = m;
         }
-        return std::max(y1, hi);
+        return std::max(floor, hi);
     }
     double surface(double x) const { return bed(x) + depth(x) / std::cos(angle(x)); }
 
@@ -817,9 +917,13 @@ struct CrestAndRamp {
         const double Hr = s.ChuteWallHeight;
         return rampTop - (x - L0) / Z1 + Hr * std::sqrt(1 + 1 / (Z1 * Z1));
     }
-    double wall(double x) const
+    double basinWall() const { return floor + s.BasinWallHeight; }
+    double wall(double x) const { return std::max(std::min(upstreamWall(x), rampWall(x)), basinWall()); }
+    RefWall standing(double x) const
     {
-        return std::max(std::min(upstreamWall(x), rampWall(x)), floor + s.BasinWallHeight);
+        if (std::min(upstreamWall(x), rampWall(x)) <= basinWall())
+            return RefWall::Basin;
+        return upstreamWall(x) < rampWall(x) ? RefWall::Upstream : RefWall::Ramp;
     }
 };
 
@@ -828,13 +932,14 @@ RealRamp realRamp(const DesignState& s)
     const CrestAndRamp r(s);
     RealRamp worst;
     if (double(s.UpstreamNormalDepth) - s.UpstreamWallHeight > 0)
-        worst = {double(s.UpstreamNormalDepth) - s.UpstreamWallHeight, 0, true, true};
+        worst.upstream = {double(s.UpstreamNormalDepth) - s.UpstreamWallHeight, 0, true};
     const int n = 4000;
     for (int i = 0; i <= n; ++i) {
         const double x = r.toe * i / n;
         const double over = r.surface(x) - r.wall(x);
-        if (over > worst.worstOver)
-            worst = {over, x, false, r.upstreamWall(x) < r.rampWall(x)};
+        RealRamp::Worst& w = worst.of(r.standing(x));
+        if (over > w.over)
+            w = {over, x, false};
     }
     return worst;
 }
@@ -860,7 +965,7 @@ TEST(CrestRampWater, FollowsTheReference)
             EXPECT_NEAR(near, reference.depth(x), 1e-9) << x;
             EXPECT_NEAR(flow.surface(x), reference.surface(x), 1e-9) << x;
         }
-        // The depth falls from the top's towards y1.
+        // The depth falls from the top's towards y1, which it has at the toe.
         EXPECT_LT(flow.depth(reference.toe), flow.topDepth());
         EXPECT_GE(flow.depth(reference.toe), r.state.JumpDepth1);
     }
@@ -873,6 +978,15 @@ double numberAfter(const std::string& text, const std::string& before)
     return at == std::string::npos ? -1 : Val(text.substr(at + before.size()));
 }
 
+// The parameter window with the ramp's and the upstream canal's freeboards typed.
+Form2Parameters withFreeboards(const char* ramp, const char* upstream)
+{
+    Form2Parameters form2;
+    form2.freeboardSlopingChannel = ramp;
+    form2.freeboardUpstream = upstream;
+    return form2;
+}
+
 struct RampCase {
     const char* name;
     InclinedDropBoxes boxes;
@@ -882,51 +996,60 @@ struct RampCase {
     const char* upstreamFreeboard;
     bool told;             // as the reference finds
     const char* wallNamed; // the wall and place at the worst point
-    const char* raise;     // the freeboard box the notice asks to raise
+    RefWall raise;         // the wall whose freeboard the notice asks to raise
 };
 
 class RampWall : public ::testing::TestWithParam<RampCase> {};
 
-// Told only where the real water stands above the wall, by as much as the reference finds,
-// with the least freeboard of the wall that stands there: typed, the design completes
-// without the notice; a centimetre less keeps it.
+const char* wallName(RefWall w)
+{
+    return w == RefWall::Upstream ? "del canal aguas arriba" : w == RefWall::Ramp ? "de la rampa" : "de la poza";
+}
+
+// Told only where the real water stands above a wall, one notice for the wall it tops, by
+// as much as the reference finds, with the least freeboard of that wall and of no other:
+// typed, the design completes without the notice; a centimetre less keeps it.
 TEST_P(RampWall, ComparesTheRealWaterWithTheWall)
 {
     const RampCase& c = GetParam();
-    Form2Parameters form2;
-    form2.freeboardSlopingChannel = c.rampFreeboard;
-    form2.freeboardUpstream = c.upstreamFreeboard;
+    Form2Parameters form2 = withFreeboards(c.rampFreeboard, c.upstreamFreeboard);
     const auto run = [&] { return runInclined(c.boxes, form2, c.supercritical, c.basinType); };
     const Completed r = run();
     ASSERT_TRUE(r.completed);
     const RealRamp reference = realRamp(r.state);
-    EXPECT_EQ(reference.worstOver > 0, c.told) << reference.worstOver;
+    EXPECT_EQ(reference.worstOver() > 0, c.told) << reference.worstOver();
     const std::vector<std::string> told = startingWith(r.texts, kRampStart);
     ASSERT_EQ(told.size(), c.told ? 1u : 0u) << (told.empty() ? "" : told[0]);
     if (!c.told)
         return;
+    const RealRamp::Worst& worst = reference.of(c.raise);
     EXPECT_THAT(told[0], HasSubstr(std::string("El agua sobrepasa el muro ") + c.wallNamed));
-    EXPECT_NEAR(numberAfter(told[0], ": "), reference.worstOver, 0.0011) << told[0];
-    if (!reference.canal && reference.worstX > 0) {
-        EXPECT_NEAR(numberAfter(told[0], ", a "), reference.worstX, 0.01) << told[0];
+    EXPECT_NEAR(numberAfter(told[0], ": "), worst.over, 0.0011) << told[0];
+    if (!worst.canal && worst.x > 0) {
+        EXPECT_NEAR(numberAfter(told[0], ", a "), worst.x, 0.01) << told[0];
     }
+    // Only the freeboard of the wall it names.
+    const std::string raise = c.raise == RefWall::Ramp ? kRaiseRampFreeboard : kRaiseUpstreamFreeboard;
+    for (const std::string& other : {kRaiseRampFreeboard, kRaiseUpstreamFreeboard, kRaiseBasinFreeboard})
+        if (other != raise) {
+            EXPECT_THAT(told[0], ::testing::Not(HasSubstr(other)));
+        }
 
     // The least freeboard of the box named, found by typing centimetres one by one.
-    const bool ramp = std::string(c.raise) == "ramp";
-    std::string& box = ramp ? form2.freeboardSlopingChannel : form2.freeboardUpstream;
+    const std::string start = std::string("El agua sobrepasa el muro ") + wallName(c.raise);
+    std::string& box = c.raise == RefWall::Ramp ? form2.freeboardSlopingChannel : form2.freeboardUpstream;
     int cm = static_cast<int>(std::lround(Val(box) * 100));
     for (;; ++cm) {
         box = numText(cm / 100.0);
         const Completed typed = run();
         ASSERT_TRUE(typed.completed);
-        if (startingWith(typed.texts, kRampStart).empty()) {
-            // The wall so built holds the reference's water too.
-            EXPECT_FALSE(realRamp(typed.state).worstOver > 1e-6) << box;
+        if (startingWith(typed.texts, start).empty()) {
+            // The wall so built holds the reference's water where it stands.
+            EXPECT_FALSE(realRamp(typed.state).of(c.raise).over > 1e-6) << box;
             break;
         }
     }
-    EXPECT_THAT(told[0], HasSubstr((ramp ? kRaiseRampFreeboard : kRaiseUpstreamFreeboard) +
-                                   threeDecimals(cm / 100.0) + " m."));
+    EXPECT_THAT(told[0], HasSubstr(raise + threeDecimals(cm / 100.0) + " m."));
 }
 
 InclinedDropBoxes withDischarge(InclinedDropBoxes boxes, const char* Q, const char* basinSideSlope = "0")
@@ -954,32 +1077,181 @@ INSTANTIATE_TEST_SUITE_P(
     Designs, RampWall,
     ::testing::Values(
         RampCase{"ExampleWithoutFreeboard", torlena::testing::subcriticalInclinedDrop(), false, 1, "0", "0.20", true,
-                 "de la rampa (0.25 m) en la curva de la cresta", "ramp"},
-        RampCase{"Example", torlena::testing::subcriticalInclinedDrop(), false, 1, "0.30", "0.20", false, "", ""},
+                 "de la rampa (0.25 m) en la curva de la cresta", RefWall::Ramp},
+        RampCase{"Example", torlena::testing::subcriticalInclinedDrop(), false, 1, "0.30", "0.20", false, "",
+                 RefWall::Ramp},
         RampCase{"LargeFlowRampWall",
                  drop("38.68", "2.98", "0.6", "0.015", "0.0003", "2.71", "100", "96.96", "1.97"), false, 1, "0.30",
-                 "0.20", false, "", ""},
+                 "0.20", false, "", RefWall::Ramp},
         RampCase{"LargeFlowNarrowBasin",
                  drop("14.42", "4.18", "0.12", "0.015", "0.00088", "3.75", "100", "97.21", "1.75"), false, 1, "0.30",
-                 "0.20", false, "", ""},
+                 "0.20", false, "", RefWall::Ramp},
         RampCase{"TrapezoidalBasin",
                  withDischarge(torlena::testing::subcriticalInclinedDrop(), "1.92", "0.5"), false, 6, "0.05", "0.05",
-                 false, "", ""},
+                 false, "", RefWall::Ramp},
         RampCase{"WideBasinUpstreamWall",
                  drop("1.02", "4.33", "0.73", "0.015", "0.00197", "9.43", "100", "98.11", "1.68"), false, 1, "0.30",
-                 "0", true, "del canal aguas arriba (0.2 m) al inicio de la caída", "upstream"},
+                 "0", true, "del canal aguas arriba (0.2 m) al inicio de la caída", RefWall::Upstream},
         RampCase{"CanalOverItsWall", torlena::testing::subcriticalInclinedDrop(), false, 1, "0.30", "0", true,
                  "del canal aguas arriba (0.95 m) antes de la caída, con el tirante normal del canal (0.952 m)",
-                 "upstream"},
+                 RefWall::Upstream},
         RampCase{"SupercriticalNoUpstreamFreeboard",
                  withDischarge(torlena::testing::supercriticalInclinedDrop(), "2.5"), true, 1, "0.30", "0", true,
-                 "del canal aguas arriba (0.3 m) al inicio de la caída", "upstream"},
+                 "del canal aguas arriba (0.3 m) al inicio de la caída", RefWall::Upstream},
         RampCase{"SupercriticalSmallUpstreamFreeboard",
                  withDischarge(torlena::testing::supercriticalInclinedDrop(), "3"), true, 1, "0.30", "0.01", true,
-                 "del canal aguas arriba (0.35 m) al inicio de la caída", "upstream"},
+                 "del canal aguas arriba (0.35 m) al inicio de la caída", RefWall::Upstream},
         RampCase{"SupercriticalWallRoundedUp", withDischarge(torlena::testing::supercriticalInclinedDrop(), "2"),
-                 true, 1, "0.30", "0", false, "", ""}),
+                 true, 1, "0.30", "0", false, "", RefWall::Ramp}),
     [](const ::testing::TestParamInfo<RampCase> &info) { return std::string(info.param.name); });
+
+// --- The supercritical mode's water past the top ----------------------------------------
+
+// An inclined drop in the supercritical mode between two equal canals (Z, n, S) into a
+// rectangular basin B wide, entry ramp Z1, exit ramp 1.5, k% for the first round.
+InclinedDropBoxes steepDrop(const char* Q, const char* b, const char* Z, const char* n, const char* S,
+                            const char* B, const char* top, const char* Z1, const char* k)
+{
+    InclinedDropBoxes d = drop(Q, b, Z, n, S, B, top, "0", Z1);
+    d.submergencePercent = k;
+    return d;
+}
+
+struct SteepCase {
+    const char* name;
+    InclinedDropBoxes boxes;
+    float basinType;
+    const char* rampFreeboard;
+    const char* upstreamFreeboard;
+};
+
+class SupercriticalCrest : public ::testing::TestWithParam<SteepCase> {};
+
+// Past the top the water is in the canal's own trapezoid, with the canal's energy: just past
+// the top its depth is the shallow root of d·cos α + V²/2g = y0·cos θ + V0²/2g + the fall,
+// in the canal's section, not the toe's depth y1 of the narrower basin; further on, in the
+// section narrowing from the canal's to the basin's (the reference's), still shallower than
+// y1. The notices judge that water, one for each wall it tops, as the reference finds.
+TEST_P(SupercriticalCrest, WaterPastTheTopIsTheCanals)
+{
+    const SteepCase& c = GetParam();
+    Form2Parameters form2 = withFreeboards(c.rampFreeboard, c.upstreamFreeboard);
+    const Completed r = runInclined(c.boxes, form2, true, c.basinType);
+    ASSERT_TRUE(r.completed);
+    const DesignState& s = r.state;
+    const CrestAndRamp reference(s);
+    // y1, in the narrower basin, is deeper than the canal's water at the top.
+    ASSERT_GT(s.JumpDepth1, s.DropStartDepth);
+    const CrestRampFlow flow(s);
+    {
+        const double x = 0.017;
+        const double b = s.UpstreamBottomWidth, z = s.UpstreamSideSlope;
+        const double H = double(s.DropStartDepth) * std::cos(reference.theta) +
+                         reference.velocityHead(b, z, s.DropStartDepth) - reference.bed(x);
+        const double cosine = std::cos(reference.angle(x));
+        // The shallow root, between a film and the canal's critical depth.
+        double lo = 1e-6, hi = criticalDepthOf(s.Discharge, b, z);
+        for (int i = 0; i < 200; ++i) {
+            const double m = (lo + hi) / 2;
+            (m * cosine + reference.velocityHead(b, z, m) > H ? lo : hi) = m;
+        }
+        EXPECT_NEAR(flow.depth(x), hi, 0.0015);
+    }
+    for (int i = 1; i < 20; ++i) {
+        const double x = reference.toe * i / 20;
+        EXPECT_NEAR(flow.depth(x), reference.depth(x), 1e-6) << x;
+        EXPECT_LT(flow.depth(x), s.JumpDepth1) << x;
+    }
+    const RealRamp real = realRamp(s);
+    for (const RefWall w : {RefWall::Upstream, RefWall::Ramp, RefWall::Basin}) {
+        const std::vector<std::string> told =
+            startingWith(r.texts, std::string("El agua sobrepasa el muro ") + wallName(w) + " (");
+        EXPECT_EQ(told.size(), real.of(w).over > 0 ? 1u : 0u) << wallName(w) << " " << real.of(w).over;
+        if (!told.empty()) {
+            EXPECT_NEAR(numberAfter(told[0], ": "), real.of(w).over, 0.0011) << told[0];
+        }
+    }
+}
+
+// The reported narrow basin (1.72 m under a canal 3.53 m wide): 0.017 m past the top the
+// water is 0.277 m deep, 0.073 m under the upstream canal's 0.35-m wall, which it was told
+// to top by 0.041 m; the one whose wall line ran backwards with a higher basin wall (see
+// DrawnWallIsTheJudgedOneAndRunsForward), basin 1.34 m under a canal 2.3 m wide.
+INSTANTIATE_TEST_SUITE_P(
+    Designs, SupercriticalCrest,
+    ::testing::Values(SteepCase{"NarrowBasin",
+                                steepDrop("4.24", "3.53", "1.5", "0.016", "0.026", "1.72", "102.693", "2", "18"), 3,
+                                "0.05", "0.08"},
+                      SteepCase{"NarrowerBasin",
+                                steepDrop("1.92", "2.3", "1.5", "0.018", "0.023", "1.34", "104.485", "1.7", "13"), 2,
+                                "0.02", "0.15"}),
+    [](const ::testing::TestParamInfo<SteepCase> &info) { return std::string(info.param.name); });
+
+TEST(SupercriticalCrest, NarrowBasinFigures)
+{
+    const Completed r = runInclined(steepDrop("4.24", "3.53", "1.5", "0.016", "0.026", "1.72", "102.693", "2", "18"),
+                                    withFreeboards("0.05", "0.08"), true, 3);
+    ASSERT_TRUE(r.completed);
+    EXPECT_FLOAT_EQ(r.state.UpstreamWallHeight, 0.35f);
+    const CrestAndRamp reference(r.state);
+    EXPECT_NEAR(reference.depth(0.017), 0.277, 0.0005);
+    EXPECT_NEAR(reference.upstreamWall(0.017) - reference.surface(0.017), 0.073, 0.0015);
+    EXPECT_TRUE(startingWith(r.texts, "El agua sobrepasa el muro del canal aguas arriba").empty());
+}
+
+// The wall line drawn (and exported) over the crest and the ramp is the one the notices
+// judge, and never runs backwards. The reported design, with the basin's freeboard 0.45
+// (its wall 1.094 + 0.45 → 1.55 m): the upstream canal's wall top meets the ramp's (at x1)
+// below the basin's top, downstream of where the ramp's meets the basin's (x2), and a line
+// through x1 then x2 ran back; the line runs along the upstream canal's wall until it meets
+// the basin's top.
+TEST(SupercriticalCrest, DrawnWallIsTheJudgedOneAndRunsForward)
+{
+    Form2Parameters form2 = withFreeboards("0.02", "0.15");
+    form2.freeboardBasin = "0.45";
+    const Completed r = runInclined(
+        steepDrop("1.92", "2.3", "1.5", "0.018", "0.023", "1.34", "104.485", "1.7", "13"), form2, true, 2);
+    ASSERT_TRUE(r.completed);
+    const DesignState& s = r.state;
+    const CrestAndRamp reference(s);
+    // Where the reference's lines cross, from the top of the drop.
+    const double Hr = s.ChuteWallHeight;
+    const double c = Hr * std::sqrt(1 + 1 / (reference.Z1 * reference.Z1));
+    const double So = s.UpstreamBedSlope;
+    const double x1 = (reference.rampTop + reference.L0 / reference.Z1 + c + double(s.ControlSectionRise) -
+                       s.UpstreamWallHeight) / (1 / reference.Z1 - So);
+    const double x2 = (reference.rampTop + c - reference.basinWall()) * reference.Z1 + reference.L0;
+    ASSERT_GT(x1, x2);
+    const double x3 = (-double(s.ControlSectionRise) + s.UpstreamWallHeight - reference.basinWall()) / So;
+
+    const drops::InclinedDropGeometry g = drops::inclinedDropGeometry(s);
+    const std::vector<WorldPoint> drawn = drops::inclinedWallTop(s, g);
+    const VertexList exported = inclinedWallTopLine(s); // (x, y, z) triples
+    ASSERT_EQ(exported.size(), 3 * drawn.size());
+    for (size_t i = 1; i < drawn.size(); ++i) {
+        EXPECT_GE(drawn[i].x, drawn[i - 1].x) << i;
+        EXPECT_GE(exported[3 * i], exported[3 * (i - 1)]) << i;
+    }
+    // One corner over the crest and the ramp, where the upstream canal's wall meets the
+    // basin's top.
+    ASSERT_EQ(drawn.size(), 5u);
+    EXPECT_NEAR(drawn[1].x, x3, 1e-6);
+    const double E0 = s.DropStartElevation;
+    // Along the crest and the ramp the line stands where the wall the notices judge does.
+    const auto drawnAt = [&](double x) {
+        for (size_t i = 1; i < drawn.size(); ++i)
+            if (x <= drawn[i].x)
+                return drawn[i - 1].y + (drawn[i].y - drawn[i - 1].y) * (x - drawn[i - 1].x) /
+                                            (drawn[i].x - drawn[i - 1].x);
+        return drawn.back().y;
+    };
+    const CrestRampWalls walls(s);
+    for (int i = 0; i <= 100; ++i) {
+        const double x = reference.toe * i / 100;
+        EXPECT_NEAR(drawnAt(x) - E0, reference.wall(x), 1e-6) << x;
+        EXPECT_NEAR(walls.top(x), reference.wall(x), 1e-9) << x;
+    }
+}
 
 // --- One box -----------------------------------------------------------------------------
 
