@@ -135,6 +135,8 @@ struct DesignState {
 
     // Vertical drop only
     float PoolDepth = 0;
+    // The completed design's nappe is drowned: outside the method, which its notice says.
+    bool NappeDrowned = false;
     float LateralContraction = 0;
     float AerationMode = 0;
     std::string VentPipeMaterial;

@@ -46,6 +46,15 @@ std::optional<PoolBasin> poolBasinOf(float basinType)
     return std::nullopt;
 }
 
+bool basinChosen(Structure structure, float basinType)
+{
+    switch (structureDescription(structure).basin) {
+    case BasinKind::Pool: return poolBasinOf(basinType).has_value();
+    case BasinKind::TypeGrid: break;
+    }
+    return gridBasinOf(basinType).has_value();
+}
+
 float basinTypeCode(GridBasin basin)
 {
     return static_cast<float>(basin);

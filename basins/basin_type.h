@@ -57,6 +57,9 @@ inline constexpr PoolBasin kPoolBasins[] = {PoolBasin::FloorBlocks, PoolBasin::P
 std::optional<GridBasin> gridBasinOf(float basinType);
 // The vertical drop's pool that a code names; none for any other value.
 std::optional<PoolBasin> poolBasinOf(float basinType);
+// Whether a code names a basin of the structure: a type of its grid (the chute and the
+// inclined drop, whose design may complete before one is chosen) or one of its pools.
+bool basinChosen(Structure structure, float basinType);
 // The code stored for a basin.
 float basinTypeCode(GridBasin basin);
 float basinTypeCode(PoolBasin basin);

@@ -15,39 +15,39 @@ const char* const kNoLowerConjugateMessage =
 const char* const kJumpSubmergenceAdvice = "SE RECOMIENDA INCREMENTAR EL % DE AHOGAMIENTO DEL RESALTO";
 const char* const kPoolDepthAdvice = "SE RECOMIENDA INCREMENTAR LA PROFUNDIDAD DE LA POZA";
 const char* const kNoJumpMark = "SIN RESALTO";
+const char* const kNoBasinMark = "SIN POZA";
+const char* const kNoBasinNote = "No se ha elegido un tipo de poza: elija un tipo de poza en la tabla de la "
+                                 "ventana de diseño.";
+const char* const kNoToeDepthReason = "la energía sobre el piso de la poza no alcanza para que el caudal entre en "
+                                      "ella en régimen supercrítico";
 
-namespace {
-
-// The toe depth on the supercritical branch of y + 1.1·V²/(2g) = H in the basin: throws
-// when even the least head falls short, and no flow enters the basin supercritically.
-double bracketedToeDepth(const FlowSection& basin, double H)
+std::optional<float> SolveToeDepth(Messages& messages, double Q, double y0, double b0, double Z0, double B,
+                                   double Zb, double Etop, double Ebasin)
 {
-    const std::optional<double> toe = supercriticalDepthAtEnergy(basin, H, 1.1);
-    if (!toe)
-        throw CalcError(Fault::InvalidArgument);
-    return *toe;
-}
-
-} // namespace
-
-float SolveToeDepth(Messages& messages, double Q, double y0, double b0, double Z0, double B, double Zb,
-                    double Etop, double Ebasin)
-{
-    const FlowSection basin{Q, B, Zb};
     const double V0 = FlowSection{Q, b0, Z0}.velocity(y0);
     const double H = finite(y0 + (Etop - Ebasin) + velocityHead(V0));
-    // No lossless depth: the user is told, and the zero start fails below.
+    // The toe on the supercritical branch of y + 1.1·V²/(2g) = H in the basin itself, as
+    // the design finds its own toe; none when even the least head falls short.
+    const auto bracketedToe = [&]() -> std::optional<float> {
+        const std::optional<double> toe = supercriticalDepthAtEnergy(FlowSection{Q, B, Zb}, H, 1.1);
+        if (!toe) {
+            messages.inform(kNoLowerConjugateMessage);
+            return std::nullopt;
+        }
+        return single(*toe);
+    };
+    // Newton starts from the lossless depth of a rectangle of the bottom width. A
+    // trapezoid carries more water at a depth than that rectangle: where the rectangle has
+    // no lossless depth, or its start lies past the trapezoid's least head (from where
+    // Newton runs to the subcritical root or to a negative depth), the bracketed toe stands.
     const std::optional<double> lossless = lowerConjugateDepth(Q, y0, V0, Etop, Ebasin, B);
-    if (!lossless)
-        messages.inform(kNoLowerConjugateMessage);
-    double y = lossless.value_or(0);
-    // The start is the rectangular basin's lossless depth: in a trapezoid it can lie past
-    // the least head, where Newton runs to the subcritical root or to a negative depth.
-    const bool started = y > 0;
+    if (!lossless || !(*lossless > 0))
+        return bracketedToe();
     const auto supercritical = [&](double depth) {
         const double A = sectionArea(B, Zb, depth);
         return depth > 0 && 1.1 * Q * Q * sectionTopWidth(B, Zb, depth) > kGravity * A * A * A;
     };
+    double y = *lossless;
     float yPrev = 0;
     try {
         int iterations = 0;
@@ -63,12 +63,10 @@ float SolveToeDepth(Messages& messages, double Q, double y0, double b0, double Z
             y = finite(y - cdiv(f, fp));
         } while (!(std::fabs(static_cast<double>(yPrev) - y) < 0.00001));
     } catch (const CalcError&) {
-        if (!started)
-            throw;
-        return single(bracketedToeDepth(basin, H));
+        return bracketedToe();
     }
-    if (started && !supercritical(yPrev))
-        return single(bracketedToeDepth(basin, H));
+    if (!supercritical(yPrev))
+        return bracketedToe();
     // The depth the last step started from, not the one it reached.
     return yPrev;
 }
@@ -166,9 +164,12 @@ void rowJumpLength(BasinRowState& row, const Form2Parameters& form2, float basin
     row.RowJumpLength = single(basinLength(rule, K, y1, y2, F1));
 }
 
-std::string WriteBasinVerdict(const BasinCheckCells& cells, const std::string& advice)
+std::string WriteBasinVerdict(const BasinCheckCells& cells, const std::string& advice,
+                              const BasinVerdictNotes& notes)
 {
     std::string lines;
+    for (const std::string& note : notes.design)
+        lines += note + "\r\n";
     bool swept = false;
     for (int r = 3; r <= 12; ++r) {
         const std::string& mark = cells[static_cast<size_t>(r)][9];
@@ -183,7 +184,9 @@ std::string WriteBasinVerdict(const BasinCheckCells& cells, const std::string& a
                      "poza\r\n";
         } else if (mark.empty()) {
             // A row whose jump could not be computed proves nothing for that discharge.
-            lines += "Para Q=" + discharge + ", no es posible calcular el resalto\r\n";
+            const std::string& reason = notes.rowReasons[static_cast<size_t>(r - 3)];
+            lines += "Para Q=" + discharge + ", no es posible calcular el resalto" +
+                     (reason.empty() ? std::string() : ": " + reason) + "\r\n";
         }
     }
     if (lines.empty())

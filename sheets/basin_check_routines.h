@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace torlena {
 
@@ -31,16 +32,16 @@ extern const char* const kNoLowerConjugateMessage;
 // The check row's toe depth for discharge Q: energy from the top of the drop (depth y0
 // in a section of bottom width b0 and side slope Z0, bed at Etop) to the basin floor
 // Ebasin, loss coefficient 1.1 on the velocity head at the toe, in a basin of width B
-// and side slope Zb. Newton from the lossless depth of lowerConjugateDepth (where there is
-// none the user is told kNoLowerConjugateMessage: the toe area is then 0 and the routine
-// fails);
-// returns the depth from which the last step was taken, once a step is below
-// 0.00001 m. Where Newton fails or ends off the supercritical branch (a trapezoidal
-// basin's start can lie past the least head), the toe depth on that branch is taken
-// instead (supercriticalDepthAtEnergy); none exists when the head cannot carry Q
-// supercritically. Failures throw CalcError (NoConvergence at the iteration bound).
-float SolveToeDepth(Messages& messages, double Q, double y0, double b0, double Z0, double B, double Zb,
-                    double Etop, double Ebasin);
+// and side slope Zb: the depth on the supercritical branch of y + 1.1·V²/(2g) = H, as the
+// design's jump takes it. Newton from the lossless depth of lowerConjugateDepth (a
+// rectangle of width B) returns the depth from which its last step was taken, once a step
+// is below 0.00001 m; where that start does not exist, Newton fails or ends off the
+// supercritical branch, the root on that branch is bracketed (supercriticalDepthAtEnergy).
+// None, with the user told kNoLowerConjugateMessage, when the head cannot carry Q into
+// the basin supercritically. Other failures throw CalcError (NoConvergence at the
+// iteration bound).
+std::optional<float> SolveToeDepth(Messages& messages, double Q, double y0, double b0, double Z0, double B,
+                                   double Zb, double Etop, double Ebasin);
 
 // The check row's sequent depth by equal momentum in a basin of width B and side slope
 // Z, always the one above the critical depth: the rectangle's closed form when Z is
@@ -77,11 +78,29 @@ extern const char* const kPoolDepthAdvice;       // vertical drop
 
 // Column 9 of a row in which no hydraulic jump forms (no sequent depth above critical).
 extern const char* const kNoJumpMark; // "SIN RESALTO"
+// Column 9 of every row of a design without a basin: no basin holds its jump.
+extern const char* const kNoBasinMark; // "SIN POZA"
 
-// The verdict from columns 1 and 9 of the data rows: acceptance when every row
-// reads "OK"; otherwise a "Para Q=" line per row that reads "--" (the jump is swept
-// out), in which no jump forms (kNoJumpMark) or that could not be computed (column 9
-// empty), and the advice when a row reads "--". Lines end in CR LF.
-std::string WriteBasinVerdict(const BasinCheckCells& cells, const std::string& advice);
+// Why a design without a basin passes no check, and what to do.
+extern const char* const kNoBasinNote;
+// Why a row has no toe depth: the flow cannot enter the basin supercritically.
+extern const char* const kNoToeDepthReason;
+
+// What the verdict says beyond the rows' marks: what makes the whole design unacceptable
+// whatever its rows show (no basin, a notice that it lies outside the method), and why a
+// row could not be computed (index 0 for row 1).
+struct BasinVerdictNotes {
+    std::vector<std::string> design;
+    std::array<std::string, 10> rowReasons{};
+};
+
+// The verdict from columns 1 and 9 of the data rows: acceptance when every row reads
+// "OK" and no design note stands; otherwise the design notes, then a "Para Q=" line per
+// row that reads "--" (the jump is swept out), in which no jump forms (kNoJumpMark) or
+// that could not be computed (column 9 empty, with its reason where one is known), and
+// the advice when a row reads "--". Rows marked kNoBasinMark add no line: the design note
+// says it once. Lines end in CR LF.
+std::string WriteBasinVerdict(const BasinCheckCells& cells, const std::string& advice,
+                              const BasinVerdictNotes& notes = {});
 
 } // namespace torlena

@@ -13,6 +13,8 @@
 namespace torlena {
 
 const char* const kBasinCheckCaption = "Verificación del Funcionamiento de la Poza";
+const char* const kDrownedNappeNote = "La lámina vertiente queda ahogada: el diseño está fuera del alcance del "
+                                      "método y la poza no se puede verificar con él.";
 
 const std::array<int, kBasinCheckColumns> kBasinCheckColumnWidths = {250,  950,  800,  1250, 800,
                                                                      1250, 1200, 1300, 1300, 1600};
@@ -35,7 +37,9 @@ struct RowValues {
     double Qi = 0;
     std::optional<std::string> y1Text;
     std::optional<double> M1, y2, M2, L, Epool, Edown;
-    bool noJump = false; // no sequent depth above critical: the row's cells stay empty
+    bool noJump = false;  // no sequent depth above critical: the row's cells stay empty
+    bool noBasin = false; // the design has no basin to hold the jump
+    const char* whyNot = nullptr; // why the row's jump could not be computed, where known
 };
 
 // Masked texts; a value too large to write leaves its cell empty.
@@ -69,6 +73,8 @@ void writeRow(BasinCheckCells& cells, int i, const RowValues& v)
         row[8] = levelText(*v.Edown);
     if (v.noJump)
         row[9] = kNoJumpMark;
+    else if (v.noBasin)
+        row[9] = kNoBasinMark;
     else if (v.Epool && v.Edown)
         row[9] = *v.Edown > *v.Epool ? "OK" : "--"; // equal levels do not pass
 }
@@ -132,7 +138,8 @@ void completeTrapezoidalRow(RowValues& v, BasinRowState& row, const DesignState&
         });
     }
     v.Edown = attempt([&] { return downstreamEnergy(s, Qi); });
-    if (y1 && v.y2) {
+    // No basin, no length of its own: not one of a basin of no length.
+    if (y1 && v.y2 && !v.noBasin) {
         v.L = attempt([&] {
             rowJumpLength(row, form2, s.BasinType, Qi, basin.B, basin.Z, trapezoidal);
             return static_cast<double>(row.RowJumpLength);
@@ -168,6 +175,31 @@ double chuteEndDepth(const DesignState& s, double Qi)
         break; // no reach: the flow leaves at the critical depth
     }
     return y;
+}
+
+// A chute or inclined-drop row before its jump: its discharge, and whether the design
+// has a basin to hold the jump.
+RowValues gridBasinRow(Structure structure, const DesignState& s, int i)
+{
+    RowValues v;
+    v.Qi = rowDischarge(s, i);
+    v.noBasin = !basinChosen(structure, s.BasinType);
+    return v;
+}
+
+// What makes the whole design fail its check whatever its rows show.
+BasinVerdictNotes basinNotes(Structure structure, const DesignState& s)
+{
+    BasinVerdictNotes notes;
+    if (!basinChosen(structure, s.BasinType))
+        notes.design.push_back(kNoBasinNote);
+    return notes;
+}
+
+void noteWhyNot(BasinVerdictNotes& notes, int i, const RowValues& v)
+{
+    if (v.whyNot)
+        notes.rowReasons[static_cast<size_t>(i - 1)] = v.whyNot;
 }
 
 } // namespace
@@ -212,24 +244,28 @@ BasinCheckSheet chuteBasinCheck(const DesignState& s, const Form2Parameters& for
         endDepths[static_cast<size_t>(i)] = attempt([&] { return chuteEndDepth(s, rowDischarge(s, i)); });
 
     const TrapezoidalBasin basin{s.ChuteBasinWidth, s.ChuteBasinSideSlope, true};
+    BasinVerdictNotes notes = basinNotes(Structure::Chute, s);
     for (int i = 1; i <= 10; ++i) {
-        RowValues v;
-        v.Qi = rowDischarge(s, i);
+        RowValues v = gridBasinRow(Structure::Chute, s, i);
         std::optional<float> y1;
         if (const auto& y0 = endDepths[static_cast<size_t>(i)]) {
-            // The toe depth is rounded before any further use.
-            y1 = attempt([&] {
-                return single(Round(SolveToeDepth(messages, v.Qi, *y0, s.ChuteBottomWidth, s.ChuteSideSlope, basin.B, basin.Z,
-                                        s.DropStartElevation, s.BasinFloorElevation),
-                                    3));
+            const auto toe = attempt([&] {
+                return SolveToeDepth(messages, v.Qi, *y0, s.ChuteBottomWidth, s.ChuteSideSlope, basin.B, basin.Z,
+                                     s.DropStartElevation, s.BasinFloorElevation);
             });
+            // The toe depth is rounded before any further use.
+            if (toe && *toe)
+                y1 = attempt([&] { return single(Round(**toe, 3)); });
+            else if (toe)
+                v.whyNot = kNoToeDepthReason;
         }
         if (y1)
             v.y1Text = numText(*y1);
         completeTrapezoidalRow(v, row, s, form2, basin, TrapezoidalFactor::Form2Box, y1);
         writeRow(sheet.cells, i, v);
+        noteWhyNot(notes, i, v);
     }
-    sheet.verdict = WriteBasinVerdict(sheet.cells, kJumpSubmergenceAdvice);
+    sheet.verdict = WriteBasinVerdict(sheet.cells, kJumpSubmergenceAdvice, notes);
     return sheet;
 }
 
@@ -240,9 +276,9 @@ BasinCheckSheet inclinedDropBasinCheck(const DesignState& s, const Form2Paramete
     BasinRowState row;
 
     const TrapezoidalBasin basin{s.BasinWidth, s.BasinSideSlope, false};
+    BasinVerdictNotes notes = basinNotes(Structure::InclinedDrop, s);
     for (int i = 1; i <= 10; ++i) {
-        RowValues v;
-        v.Qi = rowDischarge(s, i);
+        RowValues v = gridBasinRow(Structure::InclinedDrop, s, i);
         const double Qi = v.Qi;
         // Entry depth: normal depth at the control width when the upstream flow of
         // this discharge is supercritical, the critical depth there otherwise.
@@ -260,17 +296,22 @@ BasinCheckSheet inclinedDropBasinCheck(const DesignState& s, const Form2Paramete
         if (y0) {
             // The calculation has already raised DropStartElevation to the control-section
             // floor, so it is the head's reference as it is.
-            y1 = attempt([&] {
+            const auto toe = attempt([&] {
                 return SolveToeDepth(messages, Qi, *y0, s.ControlWidth, s.BasinSideSlope, basin.B, basin.Z,
-                           s.DropStartElevation, s.BasinFloorElevation);
+                                     s.DropStartElevation, s.BasinFloorElevation);
             });
+            if (toe && *toe)
+                y1 = **toe;
+            else if (toe)
+                v.whyNot = kNoToeDepthReason;
         }
         if (y1)
             v.y1Text = depthText(*y1);
         completeTrapezoidalRow(v, row, s, form2, basin, TrapezoidalFactor::SideSlopePolynomial, y1);
         writeRow(sheet.cells, i, v);
+        noteWhyNot(notes, i, v);
     }
-    sheet.verdict = WriteBasinVerdict(sheet.cells, kJumpSubmergenceAdvice);
+    sheet.verdict = WriteBasinVerdict(sheet.cells, kJumpSubmergenceAdvice, notes);
     return sheet;
 }
 
@@ -505,7 +546,10 @@ BasinCheckSheet verticalDropBasinCheck(const DesignState& s)
     const VerticalDropCheckRows rows(s);
     for (int i = 1; i <= 10; ++i)
         writeRow(sheet.cells, i, verticalDropRow(rows, i, s.BasinFloorElevation, true));
-    sheet.verdict = WriteBasinVerdict(sheet.cells, kPoolDepthAdvice);
+    BasinVerdictNotes notes;
+    if (s.NappeDrowned)
+        notes.design.push_back(kDrownedNappeNote);
+    sheet.verdict = WriteBasinVerdict(sheet.cells, kPoolDepthAdvice, notes);
     return sheet;
 }
 

@@ -3,10 +3,13 @@
 // drop, Form26 vertical drop): the table of ten discharges, Q down to Q/10, and the
 // verdict, computed from the shared design state when a sheet opens.
 //
-// A row whose step fails (the solver's message, a zero area or width, a negative root,
-// an iteration bound) leaves that step's cells and every cell computed from it empty,
-// column 9 included, and the verdict names the discharge; the other rows go on.
-// Every opening starts from a fresh row state.
+// A row whose step fails (no toe depth, a zero area or width, a negative root, an
+// iteration bound) leaves that step's cells and every cell computed from it empty,
+// column 9 included, and the verdict names the discharge (and says why where the flow
+// has no toe depth); the other rows go on. A chute or inclined drop without a basin
+// type marks every row kNoBasinMark, shows no jump length and passes no check; nor
+// does a vertical drop whose nappe is drowned. Every opening starts from a fresh row
+// state.
 #include "app/design_state.h"
 #include "app/messages.h"
 #include "app/parameters.h"
@@ -21,6 +24,8 @@
 namespace torlena {
 
 extern const char* const kBasinCheckCaption; // "Verificación del Funcionamiento de la Poza"
+// Why a vertical drop whose nappe is drowned (NappeDrowned) passes no check.
+extern const char* const kDrownedNappeNote;
 
 // Column widths of Grid1 in twips.
 extern const std::array<int, kBasinCheckColumns> kBasinCheckColumnWidths;

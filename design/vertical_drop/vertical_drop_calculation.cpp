@@ -207,6 +207,7 @@ CalculationOutcome CalculateVerticalDrop(const VerticalDropBoxes& boxes, const F
         }
         const ShownNotices shown{approachThroughCritical(outcome.profile), nappeDrowned(nappe),
                                  approachOverWalls(s, outcome.profile)};
+        s.NappeDrowned = shown.drowned;
         if (shown.throughCritical)
             warnings.push_back(approachThroughCriticalWarning(s, beforeBasin, basin, shown));
         if (shown.drowned)

@@ -33,7 +33,7 @@ TEST_P(ToeDepthTable, ReturnsTheDepthTheLastStepStartedFrom)
 {
     const ToeDepthCase& c = GetParam();
     FakeMessages messages;
-    EXPECT_NEAR(SolveToeDepth(messages, c.Q, c.y0, c.b0, c.Z0, c.B, c.Zb, c.Etop, c.Ebasin), c.expected, 2e-6);
+    EXPECT_NEAR(SolveToeDepth(messages, c.Q, c.y0, c.b0, c.Z0, c.B, c.Zb, c.Etop, c.Ebasin).value(), c.expected, 2e-6);
     EXPECT_TRUE(messages.log.empty());
 }
 
@@ -52,14 +52,19 @@ INSTANTIATE_TEST_SUITE_P(
         // depth (-0.902) or to the subcritical root (1.178). Hand: bisection on the
         // supercritical branch of y + 1.1·V²/19.62 = 1.3122991 and 1.2122991.
         ToeDepthCase{"StartPastTheLeastHeadToNegative", 2, 0.7415327, 1, 0, 1, 1.5, 50, 49.8, 0.32104308},
-        ToeDepthCase{"StartPastTheLeastHeadToSubcritical", 2, 0.7415327, 1, 0, 1, 1, 50, 49.9, 0.37632199}),
+        ToeDepthCase{"StartPastTheLeastHeadToSubcritical", 2, 0.7415327, 1, 0, 1, 1, 50, 49.9, 0.37632199},
+        // The same chute 0.5 m above a basin 0.3 m wide at the bottom with sides of 1.5: a
+        // rectangle 0.3 m wide needs 2.482 m of head, more than the 1.6123 m there are, and
+        // has no lossless depth; the trapezoid needs 0.946 m and carries the flow. Hand:
+        // bisection on the supercritical branch of y + 1.1·V²/19.62 = 1.6122991.
+        ToeDepthCase{"NoLosslessDepthInTheBottomWidth", 2, 0.7415327, 1, 0, 0.3, 1.5, 50, 49.5, 0.45034634}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SolveToeDepth, WithoutALosslessDepthTellsTheUserOnceAndFails)
+TEST(SolveToeDepth, WithoutAToeDepthTellsTheUserOnceAndGivesNone)
 {
     // The basin floor above the crest: no supercritical depth exists.
     FakeMessages messages;
-    EXPECT_THROW(SolveToeDepth(messages, 1, 0.5, 2, 0, 2, 0, 100, 101), CalcError);
+    EXPECT_FALSE(SolveToeDepth(messages, 1, 0.5, 2, 0, 2, 0, 100, 101));
     ASSERT_EQ(messages.texts(), std::vector<std::string>{kNoLowerConjugateMessage});
 }
 

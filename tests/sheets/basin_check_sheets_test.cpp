@@ -115,7 +115,7 @@ TEST(ChuteBasinCheck, WholeSheetOfTheRectangularBasin)
 }
 
 // Every opening starts from a fresh row state: after a sheet with USBR II lengths, a
-// sheet with no type chosen shows 0.0000 on every row, not the last length.
+// sheet with no type chosen shows no length on any row, not the last one.
 TEST(ChuteBasinCheck, EveryOpeningStartsFromAFreshRowState)
 {
     DesignState state = calculatedChute();
@@ -127,8 +127,34 @@ TEST(ChuteBasinCheck, EveryOpeningStartsFromAFreshRowState)
     state.BasinType = 0;
     const BasinCheckSheet second = chuteBasinCheck(state, Form2Parameters{}, messages);
     for (int r = 3; r <= 12; ++r)
-        EXPECT_EQ(second.cell(r, 6), "0.0000") << r;
+        EXPECT_EQ(second.cell(r, 6), "") << r;
     EXPECT_EQ(second.cell(3, 4), "1.502");
+}
+
+// A design completed before a basin type was chosen (no type, or a code that names none)
+// has no basin to hold its jump: every row keeps its depths and energy levels but shows
+// no length and is marked so, and the verdict asks for a type instead of passing.
+TEST(BasinCheck, WithoutABasinTypeNothingPasses)
+{
+    const std::string refused = std::string("EL DISEÑO NO ES ACEPTABLE.\r\n\r\n") + kNoBasinNote + "\r\n";
+    struct Case {
+        Structure structure;
+        float basinType;
+    };
+    for (const Case& c : {Case{Structure::Chute, 0}, Case{Structure::Chute, 7}, Case{Structure::InclinedDrop, 0},
+                          Case{Structure::InclinedDrop, 2.5f}}) {
+        DesignState state = c.structure == Structure::Chute ? calculatedChute() : calculatedInclinedDrop();
+        state.BasinType = c.basinType;
+        FakeMessages messages;
+        const BasinCheckSheet sheet = basinCheck(c.structure, state, Form2Parameters{}, messages);
+        for (int r = 3; r <= 12; ++r) {
+            EXPECT_EQ(sheet.cell(r, 6), "") << r;
+            EXPECT_EQ(sheet.cell(r, 9), kNoBasinMark) << r;
+            for (int column : {2, 3, 4, 5, 7, 8})
+                EXPECT_NE(sheet.cell(r, column), "") << r << ", " << column;
+        }
+        EXPECT_EQ(sheet.verdict, refused) << c.basinType;
+    }
 }
 
 // A reach that cannot be followed (a zero slope) leaves no depth at the top of the
@@ -153,6 +179,99 @@ TEST(ChuteBasinCheck, AFailedReachLeavesItsRowsEmpty)
         expected += std::string("Para Q=") + q + ", no es posible calcular el resalto\r\n";
     EXPECT_EQ(sheet.verdict, expected);
     EXPECT_TRUE(messages.log.empty());
+}
+
+// A three-reach chute into a trapezoidal basin with sides of 1.6764, 0.505 m wide at the
+// bottom, and narrower ones. Each row's toe depth is the supercritical root of
+// y + 1.1·V²/19.62 = H in the trapezoid, H the energy at the chute's end over the floor,
+// bracketed and halved here (the chute's end depth from the check's own reach profile);
+// the sequent depth is the momentum's root above the critical depth. Where a rectangle of
+// the bottom width would need more head than H (1.5·(q²/g)^(1/3)) it has no lossless depth
+// to start from, while the trapezoid carries the flow. Every row is computed, and no
+// message is shown.
+TEST(ChuteBasinCheck, ANarrowTrapezoidalBasinComputesEveryRow)
+{
+    ChuteBoxes b;
+    b.discharge = "29.6";
+    b.upstreamBottomWidth = "2.8188";
+    b.upstreamSideSlope = "0.52";
+    b.upstreamRoughness = "0.0237";
+    b.upstreamBedSlope = "0.0019443";
+    b.chuteBottomWidth = "3.5977";
+    b.chuteSideSlope = "0";
+    b.chuteRoughness = "0.011145";
+    b.slopeReach1 = "0.115";
+    b.slopeReach2 = "0.02638";
+    b.slopeReach3 = "0.24784";
+    b.reachCount = "3";
+    b.chuteStartElevation = "3391.3";
+    b.trajectoryStartElevation = "3335.5";
+    b.reach2StartElevation = "3377.434";
+    b.reach3StartElevation = "3349.9";
+    b.outletElevation = "3335.290";
+    b.downstreamBottomWidth = "0.785";
+    b.downstreamSideSlope = "1.94861";
+    b.downstreamRoughness = "0.0227769";
+    b.downstreamBedSlope = "0.00041";
+    b.entryRampSlope = "3.2058";
+    b.exitRampSlope = "3.91";
+    b.basinSideSlope = "1.6764";
+    b.startStation = "15923.33";
+    b.submergencePercent = "29.4247";
+    struct Basin {
+        const char* width;
+        bool rectangleFallsShort; // at the design discharge
+    };
+    for (const Basin basin : {Basin{"0.504923", false}, Basin{"0.3", false}, Basin{"0.2", true}, Basin{"0.1", true}}) {
+        SCOPED_TRACE(basin.width);
+        b.basinWidth = basin.width;
+        DesignState state;
+        FakeMessages calculation;
+        ASSERT_TRUE(calculateChute(b, Form2Parameters{}, state, calculation, ChuteShown{}).completed());
+        state.BasinType = 6; // the one type a basin with sloping sides takes
+        const double B = state.ChuteBasinWidth, Z = state.ChuteBasinSideSlope;
+        const auto area = [&](double y) { return ref::area(B, Z, y); };
+        // The energy head at the chute's end over its own bed.
+        const auto chuteEnd = [&](double Qi) {
+            double y0 = SolveCriticalDepth(Qi, state.ChuteBottomWidth, 0);
+            const float starts[] = {state.ChuteStartElevation, state.Reach2StartElevation,
+                                    state.Reach3StartElevation, state.DropStartElevation};
+            const float slopes[] = {state.ChuteSlope1, state.ChuteSlope2, state.ChuteSlope3};
+            for (int k = 0; k < 3; ++k)
+                y0 = CheckReachEndDepth(Qi, y0, state.ChuteBottomWidth, 0, state.ChuteManningN, slopes[k], starts[k],
+                                        starts[k + 1]);
+            const double V0 = Qi / (state.ChuteBottomWidth * y0);
+            return y0 + V0 * V0 / 19.62;
+        };
+        const double Q = state.Discharge;
+        const float floor = state.BasinFloorElevation;
+        FakeMessages messages;
+        const BasinCheckSheet sheet = chuteBasinCheck(state, Form2Parameters{}, messages);
+        EXPECT_TRUE(messages.log.empty());
+        for (int i = 1; i <= 10; ++i) {
+            const int r = i + 2;
+            const double Qi = (11 - i) * Q / 10;
+            const double H = chuteEnd(Qi) + (static_cast<double>(state.DropStartElevation) - floor);
+            // A rectangle of the bottom width needs 1.5·(q²/g)^(1/3) to carry the row's flow.
+            const double q = Qi / B;
+            if (i == 1) {
+                EXPECT_EQ(1.5 * std::cbrt(q * q / ref::g) > H, basin.rectangleFallsShort);
+            }
+            const auto headLeft = [&](double y) { return H - y - 1.1 * Qi * Qi / (area(y) * area(y)) / 19.62; };
+            const double yLeast = ref::bisect(
+                [&](double y) { return ref::g * std::pow(area(y), 3) - 1.1 * Qi * Qi * (B + 2 * Z * y); }, 1e-9, 50);
+            ASSERT_GT(headLeft(yLeast), 0) << "row " << i;
+            const double y1 = Round(ref::bisect(headLeft, 1e-9, yLeast), 3);
+            const auto momentum = [&](double y) { return Qi * Qi / (ref::g * area(y)) + y * y * (B / 2 + Z * y / 3); };
+            const double y2 = ref::bisect([&](double y) { return momentum(y) - momentum(y1); },
+                                          ref::criticalDepth(Qi, B, Z), 50);
+
+            EXPECT_EQ(sheet.cell(r, 2), numText(y1)) << "row " << i;
+            EXPECT_EQ(sheet.cell(r, 4), maskText(Round(y2, 3), "0.000")) << "row " << i;
+            EXPECT_TRUE(sheet.cell(r, 9) == "OK" || sheet.cell(r, 9) == "--") << "row " << i;
+        }
+        EXPECT_EQ(sheet.verdict.find("no es posible calcular"), std::string::npos) << sheet.verdict;
+    }
 }
 
 // The inclined drop's example with the trapezoidal basin chosen: K from the side-slope
@@ -187,7 +306,7 @@ TEST(InclinedDropBasinCheck, ToeDepthAtTheDesignDischargeIsTheDesigns)
     FakeMessages messages;
     const float y1 = SolveToeDepth(messages, state.Discharge, SolveCriticalDepth(state.Discharge, state.ControlWidth, 0),
                          state.ControlWidth, 0, state.BasinWidth, 0, state.DropStartElevation,
-                         state.BasinFloorElevation);
+                         state.BasinFloorElevation).value();
     EXPECT_NEAR(y1, 0.1041738, 1e-6);
     EXPECT_NEAR(y1, state.JumpDepth1, 1e-5);
 }
@@ -223,10 +342,10 @@ TEST(InclinedDropBasinCheck, RowsWithoutAToeDepthStayEmptyAndAreNamed)
         EXPECT_NE(sheet.cell(r, 8), "");
     }
     EXPECT_NE(sheet.verdict.find("EL DISEÑO NO ES ACEPTABLE.\r\n\r\n"), std::string::npos);
-    EXPECT_NE(sheet.verdict.find("Para Q=0.600, no es posible calcular el resalto\r\n"
-                                 "Para Q=0.400, no es posible calcular el resalto\r\n"
-                                 "Para Q=0.200, no es posible calcular el resalto\r\n"),
-              std::string::npos);
+    const std::string noToe = std::string(", no es posible calcular el resalto: ") + kNoToeDepthReason + "\r\n";
+    EXPECT_NE(sheet.verdict.find("Para Q=0.600" + noToe + "Para Q=0.400" + noToe + "Para Q=0.200" + noToe),
+              std::string::npos)
+        << sheet.verdict;
 }
 
 // The vertical drop without obstacles (K = 5, W = 1 + 2·0.2) on the floor 99.60 that a

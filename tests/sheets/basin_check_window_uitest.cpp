@@ -11,6 +11,7 @@
 #include "design/vertical_drop/vertical_drop_calculation.h"
 #include "design/vertical_drop/vertical_drop_window.h"
 #include "drawing/frame/masks.h"
+#include "sheets/basin_check_routines.h"
 #include "sheets/basin_check_window.h"
 #include "tests/support/design_window_fixture.h"
 #include "tests/support/example_designs.h"
@@ -149,30 +150,38 @@ void BasinCheckWindowTest::chuteMenuOpensForm13AndReopeningRecomputes()
     pressOk(f.window);
     f.messages.log.clear();
 
-    // No basin type chosen: the length column reads 0.0000 on every row.
+    // No basin type chosen: no length on any row, each marked as without a basin, and the
+    // verdict asks for a type.
     QStringList lengths;
+    QString lastMark;
     QString verdict;
     auto look = [&](QWidget* sheet) {
         lengths.clear();
         for (int r = 3; r <= 12; ++r)
             lengths << cell(sheet, r, 6);
+        lastMark = cell(sheet, 12, 9);
         verdict = sheet->findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->toPlainText();
         QCOMPARE(cell(sheet, 3, 1), QStringLiteral("3.000"));
         QCOMPARE(cell(sheet, 3, 2), QStringLiteral("0.13"));
-        QCOMPARE(cell(sheet, 12, 9), QStringLiteral("OK"));
     };
+    const QString noBasin = QStringLiteral("EL DISEÑO NO ES ACEPTABLE.\n\n") + QString::fromUtf8(kNoBasinNote) +
+                            QStringLiteral("\n");
     QCOMPARE(openSheet(f.window, look), QStringLiteral("Form13"));
-    QCOMPARE(lengths, QStringList(10, QStringLiteral("0.0000")));
-    QCOMPARE(verdict, QStringLiteral("EL DISEÑO ES ACEPTABLE,\nEL RESALTO HIDRAULICO ES CONTENIDO DENTRO DE LA POZA"));
+    QCOMPARE(lengths, QStringList(10, QString()));
+    QCOMPARE(lastMark, QStringLiteral("SIN POZA"));
+    QCOMPARE(verdict, noBasin);
 
     // USBR II chosen, then none again: each opening computes its own lengths.
     f.session.state.BasinType = 3;
     QCOMPARE(openSheet(f.window, look), QStringLiteral("Form13"));
     QCOMPARE(lengths.first(), QStringLiteral("4.2050"));
     QCOMPARE(lengths.last(), QStringLiteral("1.1880"));
+    QCOMPARE(lastMark, QStringLiteral("OK"));
+    QCOMPARE(verdict, QStringLiteral("EL DISEÑO ES ACEPTABLE,\nEL RESALTO HIDRAULICO ES CONTENIDO DENTRO DE LA POZA"));
     f.session.state.BasinType = 0;
     QCOMPARE(openSheet(f.window, look), QStringLiteral("Form13"));
-    QCOMPARE(lengths, QStringList(10, QStringLiteral("0.0000")));
+    QCOMPARE(lengths, QStringList(10, QString()));
+    QCOMPARE(verdict, noBasin);
     QVERIFY(f.messages.log.empty());
     QVERIFY(f.window.isVisible());
 }

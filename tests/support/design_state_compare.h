@@ -29,7 +29,7 @@ namespace torlena::testing {
     X(ChuteStartElevation) X(Reach2StartElevation) X(Reach3StartElevation) X(ChuteSlope1) \
     X(ChuteSlope2) X(ChuteSlope3) X(LastReachSlope) X(ChuteBottomWidth) \
     X(ChuteSideSlope) X(ChuteManningN) X(ChuteBasinWidth) X(ChuteBasinSideSlope) \
-    X(Reach1EndDepth) X(Reach2EndDepth) X(PoolDepth) X(LateralContraction) \
+    X(Reach1EndDepth) X(Reach2EndDepth) X(PoolDepth) X(NappeDrowned) X(LateralContraction) \
     X(AerationMode) X(VentPipeMaterial) X(VentPipeLength) X(VentPipeDiameter) \
     X(VentPipeDiameterText) X(VentPipeCount) X(ScaleSteps) X(ViewXMin) \
     X(ViewXMax) X(ViewYMin) X(ViewYMax) X(DrawX1) \

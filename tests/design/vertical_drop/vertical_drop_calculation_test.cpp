@@ -752,9 +752,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // Over a spread of discharges, widths and drops, both basins: every design that
-// completes passes its own check at every discharge.
+// completes passes its own check at every discharge, and its sheet accepts it unless the
+// design's notice says its nappe is drowned, outside the method.
 TEST_F(VerticalDropCalculation, EveryCompletedDesignPassesItsOwnCheck)
 {
+    const char* const kDrownedNotice = "La lámina vertiente queda ahogada";
+    const std::string drownedRefusal =
+        std::string("EL DISEÑO NO ES ACEPTABLE.\r\n\r\n") + kDrownedNappeNote + "\r\n";
     for (const char* Q : {"0.3", "2", "9"})
         for (const char* B : {"0.6", "1.5", "3"})
             for (const char* top : {"100.6", "102", "104.2"})
@@ -771,7 +775,12 @@ TEST_F(VerticalDropCalculation, EveryCompletedDesignPassesItsOwnCheck)
                     if (out.end == CalculationEnd::OutsideMethod)
                         continue;
                     ASSERT_EQ(out.end, CalculationEnd::Completed) << what;
-                    EXPECT_EQ(verticalDropBasinCheck(state).verdict, kAccepted) << what;
+                    const BasinCheckSheet sheet = verticalDropBasinCheck(state);
+                    for (int r = 3; r <= 12; ++r)
+                        EXPECT_EQ(sheet.cell(r, 9), "OK") << what << ", row " << r - 2;
+                    const bool drowned = !messages.log.empty() &&
+                                         messages.log.back().text.find(kDrownedNotice) != std::string::npos;
+                    EXPECT_EQ(sheet.verdict, drowned ? drownedRefusal : kAccepted) << what;
                     EXPECT_NEAR(std::fmod(state.BasinDepth + 1e-6, 0.05), 0, 1e-5) << what;
                 }
 }
@@ -874,6 +883,28 @@ INSTANTIATE_TEST_SUITE_P(
                     {"La caída con obstáculos no es posible", "la caída de 1.160 m", "Baje la Elev. Salida(m) a ",
                      "suba la Elev. Inicio de Caída(m) a ", "o elija Caída Vertical Sin Obstáculos."}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The sheet of a design whose notice says its nappe is drowned passes no check, though
+// the floor makes every row hold the jump: its verdict says why. A crest that frees the
+// nappe leaves the rows to judge it.
+TEST_F(VerticalDropCalculation, ADrownedNappeSheetIsNotAcceptable)
+{
+    struct Case {
+        PoolDesign design;
+        bool drowned;
+    };
+    const std::string refused = std::string("EL DISEÑO NO ES ACEPTABLE.\r\n\r\n") + kDrownedNappeNote + "\r\n";
+    for (const Case& c : {Case{kDrownedNappe, true}, Case{withCrest(kDrownedNappe, "1565.68"), true},
+                          Case{withCrest(kDrownedNappe, "1565.73"), false}}) {
+        boxes = typed(c.design);
+        boxes.withoutObstacles = true;
+        if (c.design.pipes)
+            form25.selectPipes();
+        ASSERT_EQ(run().end, CalculationEnd::Completed) << c.design.top;
+        EXPECT_EQ(state.NappeDrowned, c.drowned) << c.design.top;
+        EXPECT_EQ(verticalDropBasinCheck(state).verdict, c.drowned ? refused : kAccepted) << c.design.top;
+    }
+}
 
 struct RoomCase {
     const char* B;

@@ -108,12 +108,17 @@ DesignState calculated(const Typed& t)
     return state;
 }
 
-// The floor is the reference's, the sheet accepts the design at every discharge, and with
-// the floor a step higher some row would not pass.
+// The floor is the reference's, the sheet passes the design at every discharge (and
+// accepts it unless its nappe is drowned, outside the method), and with the floor a step
+// higher some row would not pass.
 void expectTheSheetsFloor(const Typed& t, const DesignState& s, double referenceDepth)
 {
     EXPECT_NEAR(s.BasinDepth, referenceDepth, 1e-6) << t.name;
-    EXPECT_EQ(verticalDropBasinCheck(s).verdict, kAccepted) << t.name;
+    const BasinCheckSheet sheet = verticalDropBasinCheck(s);
+    for (int r = 3; r <= 12; ++r)
+        EXPECT_EQ(sheet.cell(r, 9), "OK") << t.name << ", row " << r - 2;
+    const std::string drowned = std::string("EL DISEÑO NO ES ACEPTABLE.\r\n\r\n") + kDrownedNappeNote + "\r\n";
+    EXPECT_EQ(sheet.verdict, s.NappeDrowned ? drowned : kAccepted) << t.name;
     if (s.BasinDepth > 0) {
         const VerticalDropCheckRows rows(s);
         EXPECT_FALSE(rows.allPass(single(static_cast<double>(s.BasinFloorElevation) + 0.05))) << t.name;
