@@ -299,6 +299,22 @@ void judgeBasinGrid(BasinGridContents& grid, const DesignState& state, const For
     markShortBasins(grid, state, form2, window);
 }
 
+std::optional<std::string> chosenTypeNotFeasibleNotice(const BasinGridContents& grid, float basinType)
+{
+    const std::optional<GridBasin> basin = gridBasinOf(basinType);
+    if (!basin)
+        return std::nullopt;
+    const int row = gridRowOf(*basin);
+    // USBR II and USBR III write theirs with a leading blank.
+    const std::string& verdict = grid.text(row, 2);
+    if (verdict != kNotFeasible && verdict != kNotFeasibleBlank)
+        return std::nullopt;
+    const std::string& range = grid.text(row, 1);
+    const std::string& cause = grid.text(row, 3);
+    return "El tipo de tanque elegido, " + grid.text(row, 0) + (range.empty() ? "" : " (" + range + ")") +
+           ", es No Factible para este diseño" + (cause.empty() ? "" : ": " + cause) +
+           ". Elija un tipo Factible en la tabla de tipos de tanque.";
+}
 
 bool hasBasinVerdicts(const BasinGridContents& grid)
 {

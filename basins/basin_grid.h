@@ -90,6 +90,11 @@ bool basinTooShort(float length, Structure window);
 void judgeBasinGrid(BasinGridContents& grid, const DesignState& state, const Form2Parameters& form2,
                     Structure window);
 
+// The notice of a completed design whose chosen type `basinType` the grid's verdicts leave
+// "No Factible": the type by its name, the range it is meant for and the grid's cause.
+// None where the chosen type's row reads otherwise or no type is chosen.
+std::optional<std::string> chosenTypeNotFeasibleNotice(const BasinGridContents& grid, float basinType);
+
 // Whether a calculation has written its verdicts into the grid.
 bool hasBasinVerdicts(const BasinGridContents& grid);
 

@@ -8,6 +8,7 @@
 #include "design/chute/chute_profile.h"
 #include "design/chute/chute_trajectory.h"
 #include "design/frame/basin_jump_solver.h"
+#include "design/frame/design_notices.h"
 #include "design/frame/jump_remedies.h"
 #include "design/frame/transitions.h"
 #include "design/frame/typed_value_search.h"
@@ -164,6 +165,8 @@ private:
 
         if (!wallsAndResults())
             return ChuteCalculationEnd::ShortBasin;
+        if (std::optional<std::string> type = chosenTypeNotFeasibleNotice(grid, s_.BasinType))
+            notices_.push_back(*type);
         // What the completed design tells about itself, in one box after every other message.
         messages_.notices(notices_);
         return ChuteCalculationEnd::Completed;
@@ -480,6 +483,19 @@ private:
 };
 
 } // namespace
+
+std::optional<std::string> suggestedBasinWidthNote(const ChuteBoxes& boxes, const Form2Parameters& form2,
+                                                   const ChuteShown& shown, const DesignState& state)
+{
+    DesignState design = state;
+    SilentMessages unshown;
+    if (!ChuteCalculation(boxes, form2, design, unshown, shown, false).run().completed())
+        return std::nullopt;
+    const std::optional<double> Bmax = chuteBasinWidthLimit(design);
+    if (!Bmax)
+        return std::nullopt;
+    return basinWidthBeyondLimitNote(boxes.basinWidth, *Bmax);
+}
 
 ChuteOutcome calculateChute(const ChuteBoxes& boxes, const Form2Parameters& form2, DesignState& state,
                             Messages& messages, const ChuteShown& shown)

@@ -75,6 +75,12 @@ struct ChuteOutcome {
     std::string failureMessage;
 };
 
+// After Command6_Click has written its width into `boxes`: where the chute designed with
+// it completes (run out of sight) but its width check refuses the width, the status text
+// that names the limit for the user to weigh (basinWidthBeyondLimitNote); none otherwise.
+std::optional<std::string> suggestedBasinWidthNote(const ChuteBoxes& boxes, const Form2Parameters& form2,
+                                                   const ChuteShown& shown, const DesignState& state);
+
 // Command3_Click of the chute window.
 ChuteOutcome calculateChute(const ChuteBoxes& boxes, const Form2Parameters& form2, DesignState& state,
                             Messages& messages, const ChuteShown& shown);

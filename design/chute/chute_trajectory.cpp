@@ -108,13 +108,20 @@ void startChuteJump(DesignState& state)
     startJumpDepths(state, chuteJumpFall(state), state.ChuteBasinWidth);
 }
 
-void checkChuteBasinWidth(const DesignState& state, Messages& messages)
+std::optional<double> chuteBasinWidthLimit(const DesignState& state)
 {
     const double fall = static_cast<double>(state.DropStartElevation) - state.BasinFloorElevation;
     const double Bmax = maxBasinWidth(state.ChuteBottomWidth, state.EntryRampSlope, fall, state.DropStartFroude);
     // Compared as stored in single precision: a basin exactly as wide is reported too.
-    if (!(single(Bmax) > state.ChuteBasinWidth))
-        messages.inform(kBasinWidthMessage + numText(Round(Bmax, 3)));
+    if (single(Bmax) > state.ChuteBasinWidth)
+        return std::nullopt;
+    return Bmax;
+}
+
+void checkChuteBasinWidth(const DesignState& state, Messages& messages)
+{
+    if (const std::optional<double> Bmax = chuteBasinWidthLimit(state))
+        messages.inform(kBasinWidthMessage + numText(Round(*Bmax, 3)));
 }
 
 ChuteTrajectoryOutcome chuteTrajectory(DesignState& state, Messages& messages)

@@ -56,8 +56,12 @@ double chuteJumpFall(const DesignState& state);
 // (JumpDepth1) and the sequent depth of a rectangular basin (JumpDepth2).
 void startChuteJump(DesignState& state);
 
-// Basin-width check: tells the user when ChuteBasinWidth is not narrower than the
-// spread of the jet (with the entry-ramp slope as read); the calculation goes on.
+// The spread of the jet (maxBasinWidth, with the entry-ramp slope as read) where
+// ChuteBasinWidth is not narrower than it; none where the basin is narrower.
+std::optional<double> chuteBasinWidthLimit(const DesignState& state);
+
+// Basin-width check: tells the user when chuteBasinWidthLimit has a limit; the
+// calculation goes on.
 void checkChuteBasinWidth(const DesignState& state, Messages& messages);
 
 // What the trajectory leaves for the window.

@@ -623,8 +623,14 @@ void ChuteWindow::Command1_Click()
 
 void ChuteWindow::Command6_Click()
 {
-    if (const auto width = suggestBasinWidth(boxes(), previewState()))
-        box(23)->setText(qs(*width));
+    const auto width = suggestBasinWidth(boxes(), previewState());
+    if (!width)
+        return;
+    box(23)->setText(qs(*width));
+    // The width the next calculation's own check would refuse is said at once.
+    const ChuteShown shown{shownControlSection(), grid_->contents()};
+    if (const auto note = suggestedBasinWidthNote(boxes(), session().form2, shown, session().state))
+        setStatusText(qs(*note));
 }
 
 void ChuteWindow::applyHint(const std::optional<std::string>& hint)

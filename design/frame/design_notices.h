@@ -11,6 +11,11 @@
 
 namespace torlena {
 
+// The status text of a suggested basin width `width` that the next calculation's width
+// check refuses: the limit it names (`limit`, the spread of the jet down the entry ramp),
+// for the user to weigh against the suggestion.
+std::string basinWidthBeyondLimitNote(const std::string& width, double limit);
+
 // Passes every message to the window's own Messages and holds back a box of notices
 // that equals the last one passed (an empty set counts: a design without notices and
 // then one with them shows them).

@@ -6,6 +6,7 @@
 #include "basins/basin_length.h"
 #include "design/frame/basin_jump_solver.h"
 #include "design/frame/design_input_check.h"
+#include "design/frame/design_notices.h"
 #include "design/frame/jump_remedies.h"
 #include "design/frame/transitions.h"
 #include "design/frame/typed_value_search.h"
@@ -597,14 +598,8 @@ private:
         out_.display.levelMatchingSubmergence =
             out_.LevelMatchSubmergence >= 0 ? submergenceText(out_.LevelMatchSubmergence) : "";
 
-        // The basin should be narrower than the spread of the jet down the ramp.
-        const double Z1 = s_.EntryRampSlope;
-        const float Bmax = single(
-            s_.ControlWidth + cdiv(2 * Z1 * (static_cast<double>(s_.DropStartElevation) - s_.BasinFloorElevation) *
-                                       csqrt(cdiv(1, Z1 * Z1) + 1),
-                                   3.0 * s_.UpstreamFroude));
-        if (Bmax <= s_.BasinWidth)
-            messages_.inform(kBasinWidthMessage + numText(Round(Bmax, 3)));
+        if (const std::optional<float> Bmax = basinWidthLimit(s_))
+            messages_.inform(kBasinWidthMessage + numText(Round(*Bmax, 3)));
         // A search's trial run is never shown: its walls are judged only in the design that
         // is (the water over the crest and ramp costs more than the rest of a run).
         if (!adviseRemedies_)
@@ -617,6 +612,8 @@ private:
         if (const std::optional<std::string> basin =
                 basinWallMessage(s_, Structure::InclinedDrop, supercriticalMode_))
             notices.push_back(*basin);
+        if (std::optional<std::string> type = chosenTypeNotFeasibleNotice(out_.display.grid, s_.BasinType))
+            notices.push_back(*type);
         messages_.notices(notices);
     }
 
@@ -629,6 +626,23 @@ private:
     const bool adviseRemedies_;
     bool supercriticalMode_ = false;
 };
+
+} // namespace
+
+std::optional<float> basinWidthLimit(const DesignState& s)
+{
+    // The basin should be narrower than the spread of the jet down the ramp.
+    const double Z1 = s.EntryRampSlope;
+    const float Bmax = single(
+        s.ControlWidth + cdiv(2 * Z1 * (static_cast<double>(s.DropStartElevation) - s.BasinFloorElevation) *
+                                  csqrt(cdiv(1, Z1 * Z1) + 1),
+                              3.0 * s.UpstreamFroude));
+    if (Bmax <= s.BasinWidth)
+        return Bmax;
+    return std::nullopt;
+}
+
+namespace {
 
 InclinedDropOutcome runCalculation(const InclinedDropBoxes& boxes, const Form2Parameters& form2,
                                    bool supercriticalMode, DesignState& state, Messages& messages,
@@ -664,6 +678,19 @@ InclinedDropOutcome calculateInclinedDrop(const InclinedDropBoxes& boxes, const 
                                           InclinedDropDisplay shown)
 {
     return runCalculation(boxes, form2, supercriticalMode, state, messages, std::move(shown), true);
+}
+
+std::optional<std::string> suggestedBasinWidthNote(const InclinedDropBoxes& boxes, const Form2Parameters& form2,
+                                                   bool supercriticalMode, const DesignState& state)
+{
+    DesignState design = state;
+    SilentMessages unshown;
+    if (!runCalculation(boxes, form2, supercriticalMode, design, unshown, InclinedDropDisplay{}, false).completed)
+        return std::nullopt;
+    const std::optional<float> Bmax = basinWidthLimit(design);
+    if (!Bmax)
+        return std::nullopt;
+    return basinWidthBeyondLimitNote(boxes.basinWidth, *Bmax);
 }
 
 } // namespace torlena::inclined

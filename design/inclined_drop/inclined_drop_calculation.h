@@ -21,6 +21,7 @@
 #include "design/inclined_drop/inclined_drop_boxes.h"
 #include "design/inclined_drop/inclined_drop_control.h"
 
+#include <optional>
 #include <string>
 
 namespace torlena::inclined {
@@ -74,6 +75,16 @@ struct InclinedDropOutcome {
 // The iteration on the outlet elevation stops once a pass moves the outlet bed by less than
 // kOutletTolerance (m); kMaxIterations passes without settling is a failure.
 constexpr double kOutletTolerance = 0.0001;
+
+// The spread of the jet down the entry ramp where BasinWidth is not narrower than it:
+// the calculation's width check; none where the basin is narrower.
+std::optional<float> basinWidthLimit(const DesignState& state);
+
+// After Command6_Click has written its width into `boxes`: where the design with it
+// completes (run out of sight) but its width check refuses the width, the status text
+// that names the limit for the user to weigh (basinWidthBeyondLimitNote); none otherwise.
+std::optional<std::string> suggestedBasinWidthNote(const InclinedDropBoxes& boxes, const Form2Parameters& form2,
+                                                   bool supercriticalMode, const DesignState& state);
 
 // Command3_Click of Form1. `supercriticalMode` is the check mark of mnsuper.
 InclinedDropOutcome calculateInclinedDrop(const InclinedDropBoxes& boxes, const Form2Parameters& form2,

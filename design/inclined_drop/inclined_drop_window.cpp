@@ -326,8 +326,15 @@ void InclinedDropWindow::Text5_Change()
 void InclinedDropWindow::Command6_Click()
 {
     // Writing the box runs its change handling, hence the preview.
-    if (const auto width = inclined::Command6_Click(boxes(), previewState()))
-        box(23)->setText(qs(*width));
+    const auto width = inclined::Command6_Click(boxes(), previewState());
+    if (!width)
+        return;
+    box(23)->setText(qs(*width));
+    // The width the next calculation's own check would refuse is said at once, after the
+    // preview's status.
+    if (const auto note = inclined::suggestedBasinWidthNote(boxes(), session().form2, isSupercriticalChecked(),
+                                                            session().state))
+        setStatusText(qs(*note));
 }
 
 void InclinedDropWindow::Text23_GotFocus()

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 using namespace torlena;
@@ -15,6 +16,18 @@ using torlena::testing::FakeMessages;
 namespace {
 
 using W = Structure;
+
+// The jump the grid judges: Froude number and velocity at the toe, discharge, both depths.
+DesignState jumpToJudge(float Fr, float V1, float Q, float y1, float y2)
+{
+    DesignState s;
+    s.JumpFroude1 = Fr;
+    s.JumpVelocity1 = V1;
+    s.Discharge = Q;
+    s.JumpDepth1 = y1;
+    s.JumpDepth2 = y2;
+    return s;
+}
 
 // ---------------------------------------------------------------- basin length
 
@@ -158,12 +171,7 @@ TEST(BasinGridSetup, EveryTypeHasItsRow)
 {
     ASSERT_EQ(kBasinGridRows, kGridBasinTypes + 1);
     const BasinGridContents atLoad = basinGridAtLoad();
-    DesignState s;
-    s.JumpFroude1 = 6;
-    s.JumpVelocity1 = 10;
-    s.Discharge = 2;
-    s.JumpDepth1 = 0.3f;
-    s.JumpDepth2 = 2.4f;
+    DesignState s = jumpToJudge(6, 10, 2, 0.3f, 2.4f);
     for (GridBasin basin : kGridBasins) {
         const int row = static_cast<int>(basin);
         SCOPED_TRACE(row);
@@ -580,6 +588,35 @@ TEST(TableMenu, SheetOfTheChosenType)
         EXPECT_EQ(basinTypeSheetToShow(s, W::Chute), sheet);
         EXPECT_EQ(s.BasinWidth, 3.0f) << "the chute shows its own basin width";
     }
+}
+
+// A completed design whose chosen type the verdicts leave "No Factible" is told so, with
+// the type's name, its range and the row's cause; a feasible type, or none, is not. The
+// jump: Fr 3, V 8 m/s in a rectangular basin.
+TEST(ChosenTypeNotice, NamesTheTypeItsRangeAndTheCause)
+{
+    const DesignState s = jumpToJudge(3, 8, 2, 0.5f, 1.9f);
+    BasinGridContents grid = basinGridAtLoad();
+    judgeBasinGrid(grid, s, Form2Parameters{}, W::InclinedDrop);
+    const std::string tail = ". Elija un tipo Factible en la tabla de tipos de tanque.";
+    struct Case {
+        float chosen;
+        std::optional<std::string> notice;
+    };
+    const Case cases[] = {
+        {3, "El tipo de tanque elegido, USBR - II (Fr >= 4.5 y V < 15.24 m/s), es No Factible para este diseño: "
+            "Fr < 4.5" + tail},
+        {1, "El tipo de tanque elegido, TANQUE RECTANG. SIN OBSTACULOS (4.5 < Fr < 15), es No Factible para este "
+            "diseño: Fr < 4.5" + tail},
+        // The trapezoidal basin's row shows no range.
+        {6, "El tipo de tanque elegido, TANQUE SECCION TRAPEZOIDAL, es No Factible para este diseño: Tanque "
+            "Rectangular" + tail},
+        {2, std::nullopt},
+        {0, std::nullopt},
+        {7, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(chosenTypeNotFeasibleNotice(grid, c.chosen), c.notice) << c.chosen;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "basins/basin_grid.h"
 #include "basins/basin_length.h"
 #include "design/chute/chute_calculation.h"
+#include "design/chute/chute_control.h"
 #include "design/chute/chute_trajectory.h"
 #include "design/inclined_drop/inclined_drop_calculation.h"
 #include "hydraulics/hydraulics.h"
@@ -15,6 +16,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -157,7 +159,12 @@ struct ChosenType {
     float basinType;
     double length; // BasinLength
     bool tableMenu;
+    const char* typeNotice = nullptr; // the notice of a chosen type the grid finds not feasible
 };
+
+// SAF is not feasible at Q exactly 3 m³/s, and its row gives no cause.
+const char* const kSafNotFeasible = "El tipo de tanque elegido, TANQUE SAF (1.7 <= Fr <= 17 y Q < 3 m³/s), es No "
+                                    "Factible para este diseño. Elija un tipo Factible en la tabla de tipos de tanque.";
 
 class ChuteCalculationChosenType : public ChuteCalculationTest,
                                    public ::testing::WithParamInterface<ChosenType> {};
@@ -171,8 +178,9 @@ TEST_P(ChuteCalculationChosenType, BasinLengthAndTableMenu)
     highlightBasinRow(shown.grid, static_cast<int>(c.basinType));
     const ChuteOutcome out = calculate(oneReachChute());
     EXPECT_TRUE(out.completed());
-    EXPECT_EQ(messages.texts(),
-              (std::vector<std::string>{"Ancho de poza debe ser menor de: 2.052", kExampleChuteInletMessage}));
+    const std::string notices =
+        kExampleChuteInletMessage + (c.typeNotice ? "\n\n" + std::string(c.typeNotice) : std::string());
+    EXPECT_EQ(messages.texts(), (std::vector<std::string>{"Ancho de poza debe ser menor de: 2.052", notices}));
     EXPECT_NEAR(state.BasinLength, c.length, 2e-4);
     EXPECT_TRUE(out.resultMenusEnabled);
     EXPECT_EQ(out.tableMenuEnabled, c.tableMenu);
@@ -182,7 +190,7 @@ TEST_P(ChuteCalculationChosenType, BasinLengthAndTableMenu)
 
 INSTANTIATE_TEST_SUITE_P(OneReach, ChuteCalculationChosenType,
                          ::testing::Values(ChosenType{1, 6.853647, false}, ChosenType{3, 4.202414, true},
-                                           ChosenType{5, 1.327812, true}));
+                                           ChosenType{5, 1.327812, true, kSafNotFeasible}));
 
 // A design with a chosen type (USBR II), then a new window's design with none: its
 // calculation leaves no basin length of the first; a row click gives the type's
@@ -654,3 +662,40 @@ TEST_F(ChuteCalculationTest, ChuteFreeboardChangesOnlyTheChuteWall)
 }
 
 } // namespace
+
+// A chosen type that the narrowed basin leaves outside its Froude range is said in the
+// design's notices, named with its range, and stays chosen: USBR II in a 0.3-m basin
+// (the jet enters below Fr 4.5).
+TEST_F(ChuteCalculationTest, AChosenTypeThatStopsFittingIsSaid)
+{
+    ChuteBoxes boxes = oneReachChute();
+    boxes.basinWidth = "0.3";
+    state.BasinType = 3;
+    const ChuteOutcome out = calculate(boxes);
+    ASSERT_TRUE(out.completed());
+    EXPECT_LT(state.JumpFroude1, 4.5f);
+    EXPECT_EQ(state.BasinType, 3.0f);
+    ASSERT_FALSE(messages.noticeBoxes.empty());
+    EXPECT_EQ(messages.noticeBoxes.back().back(),
+              "El tipo de tanque elegido, USBR - II (Fr >= 4.5 y V < 15.24 m/s), es No Factible para este diseño: "
+              "Fr < 4.5. Elija un tipo Factible en la tabla de tipos de tanque.");
+}
+
+// What the basin-width button writes, the next OK accepts, or the button names the limit
+// that OK will state: 18.78·√3/(10.11 + 3) = 2.481 m for 3 m³/s (hand), wider than the
+// jet spreads from the 1.2-m chute.
+TEST_F(ChuteCalculationTest, TheSuggestedWidthNamesTheLimitTheNextOkStates)
+{
+    ChuteBoxes boxes = oneReachChute();
+    DesignState preview;
+    const std::optional<std::string> width = suggestBasinWidth(boxes, preview);
+    ASSERT_EQ(width, std::optional<std::string>("2.481"));
+    boxes.basinWidth = *width;
+    const std::optional<std::string> note = suggestedBasinWidthNote(boxes, form2, shown, DesignState{});
+    ASSERT_TRUE(calculate(boxes).completed());
+    const std::string said = messages.texts().front();
+    ASSERT_EQ(said.rfind(kBasinWidthMessage, 0), 0u) << said;
+    const std::string limit = said.substr(std::string(kBasinWidthMessage).size());
+    ASSERT_TRUE(note.has_value());
+    EXPECT_NE(note->find("2.481 m: el cálculo pide un ancho menor de " + limit + " m"), std::string::npos) << *note;
+}

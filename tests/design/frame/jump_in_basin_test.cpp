@@ -371,7 +371,10 @@ const WorkedCase kWorkedDesigns[] = {
       {"length", 7.524},
       {"rampTop", 99.755},
       {"xT", 0.934}},
-     {"Ancho de poza debe ser menor de: 2.109"},
+     // USBR I, chosen, is not meant for a Froude number of 11: the design says so.
+     {"Ancho de poza debe ser menor de: 2.109",
+      "El tipo de tanque elegido, USBR - I (2.5 <= Fr <4.5), es No Factible para este diseño: Fr > 4.5. Elija un "
+      "tipo Factible en la tabla de tipos de tanque."},
      "k=  0.25%  ;Y2=h+Yw"},
     {"inclined drop supercritical mode",
      [](double raise) { return shownInclinedDrop(testing::supercriticalInclinedDrop(), true, 1, raise); },

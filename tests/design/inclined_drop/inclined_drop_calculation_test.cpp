@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -165,6 +166,7 @@ struct DropQuestionCase {
     std::deque<bool> answers;
     bool asked;
     bool completed;
+    const char* typeNotice = nullptr; // the chosen type (the rectangular basin) not feasible
 };
 
 class InclinedDropHeight : public ::testing::TestWithParam<DropQuestionCase> {};
@@ -180,10 +182,12 @@ TEST_P(InclinedDropHeight, AsksAboveFourAndAHalfMetres)
     calculate(run, boxes, false);
 
     EXPECT_EQ(run.outcome.completed, c.completed);
+    std::vector<std::string> shown;
     if (c.asked)
-        EXPECT_EQ(run.messages.texts(), std::vector<std::string>{"DESNIVEL > 4.50M; DESEA CONTINUAR EL CALCULO?"});
-    else
-        EXPECT_TRUE(run.messages.log.empty());
+        shown.push_back("DESNIVEL > 4.50M; DESEA CONTINUAR EL CALCULO?");
+    if (c.typeNotice)
+        shown.push_back(c.typeNotice);
+    EXPECT_EQ(run.messages.texts(), shown);
     if (c.completed) {
         EXPECT_FLOAT_EQ(run.state.ControlSectionRise, 0.332f);
     } else {
@@ -195,7 +199,12 @@ TEST_P(InclinedDropHeight, AsksAboveFourAndAHalfMetres)
 
 INSTANTIATE_TEST_SUITE_P(Cases, InclinedDropHeight,
                          ::testing::Values(DropQuestionCase{"101.5", {}, false, true},    // exactly 4.5 m
-                                           DropQuestionCase{"105.5", {true}, true, true}, // Yes goes on
+                                           // Yes goes on; the jet then enters the basin above Fr 15
+                                           DropQuestionCase{"105.5", {true}, true, true,
+                                                            "El tipo de tanque elegido, TANQUE RECTANG. SIN "
+                                                            "OBSTACULOS (4.5 < Fr < 15), es No Factible para este "
+                                                            "diseño: Fr > 15. Elija un tipo Factible en la tabla de "
+                                                            "tipos de tanque."},
                                            DropQuestionCase{"105.5", {false}, true, false}));
 
 TEST(InclinedDropCalculation, AfterYesToTheHighDropTheDesignGoesOn)
@@ -278,8 +287,13 @@ TEST(InclinedDropCalculation, NormalModeWithSupercriticalApproach)
     EXPECT_FLOAT_EQ(s.InletTransitionLength, 2.25f);
     EXPECT_FLOAT_EQ(s.OutletTransitionLength, 7.55f);
     EXPECT_EQ(run.outcome.display.levelMatchingSubmergence, "k=  0.25%  ;Y2=h+Yw");
-    // The basin is wider than the jet spreads: the check only informs.
-    EXPECT_EQ(run.messages.texts(), std::vector<std::string>{"Ancho de poza debe ser menor de: 2.109"});
+    // The basin is wider than the jet spreads: the check only informs. USBR I, chosen, is
+    // not meant for this Froude number: the design says so.
+    EXPECT_EQ(run.messages.texts(),
+              (std::vector<std::string>{"Ancho de poza debe ser menor de: 2.109",
+                                        "El tipo de tanque elegido, USBR - I (2.5 <= Fr <4.5), es No Factible para "
+                                        "este diseño: Fr > 4.5. Elija un tipo Factible en la tabla de tipos de "
+                                        "tanque."}));
 }
 
 TEST(InclinedDropCalculation, NegativeLevelMatchSubmergenceClearsItsLabel)
@@ -551,4 +565,40 @@ TEST(InclinedDropCalculation, SupercriticalModeWithARampNoSteeperThanTheGradeIsR
     EXPECT_EQ(run.messages.texts(),
               std::vector<std::string>{std::string(kRampNotSteeperThanCanalMessage) + "1.999"});
     EXPECT_EQ(run.outcome.boxes.outletElevation, "98"); // no outlet written into the box
+}
+
+// What the basin-width button writes, the next OK accepts, or the button names the limit
+// that OK will state. B = 18.78·√2/(10.11 + 2) = 2.193 for 2 m³/s (hand). Through a
+// control section the jet leaves as wide as the basin, which it then never outgrows; from
+// a 1-m canal at normal depth it spreads to less than 2.193 m down the ramp.
+TEST(InclinedDropCalculation, TheSuggestedWidthIsAcceptedOrItsLimitNamed)
+{
+    struct Case {
+        const char* name;
+        InclinedDropBoxes boxes;
+        bool refused;
+    };
+    for (Case c : {Case{"control section", subcriticalInclinedDrop(), false},
+                   Case{"supercritical approach", steepApproachInclinedDrop(), true}}) {
+        SCOPED_TRACE(c.name);
+        DesignState preview;
+        const std::optional<std::string> width = inclined::Command6_Click(c.boxes, preview);
+        ASSERT_EQ(width, std::optional<std::string>("2.193"));
+        c.boxes.basinWidth = *width;
+        const std::optional<std::string> note = suggestedBasinWidthNote(c.boxes, Form2Parameters{}, false, DesignState{});
+        DesignRun run;
+        run.state = earlierDesign(2);
+        calculate(run, c.boxes, false);
+        ASSERT_TRUE(run.outcome.completed);
+        std::optional<std::string> limit;
+        for (const std::string& text : run.messages.texts())
+            if (text.rfind(kBasinWidthMessage, 0) == 0)
+                limit = text.substr(std::string(kBasinWidthMessage).size());
+        EXPECT_EQ(limit.has_value(), c.refused);
+        ASSERT_EQ(note.has_value(), c.refused);
+        if (note && limit) {
+            EXPECT_NE(note->find("2.193 m: el cálculo pide un ancho menor de " + *limit + " m"), std::string::npos)
+                << *note;
+        }
+    }
 }
