@@ -10,7 +10,7 @@ void fillScaleSteps(DesignState& state)
         5000.0f, 10000.0f, 20000.0f, 50000.0f, 100000.0f, 200000.0f, 500000.0f, 1000000.0f,
     };
     for (int i = 1; i <= 31; ++i)
-        state.ScaleSteps[static_cast<size_t>(i)] = steps[i - 1];
+        state.view.ScaleSteps[static_cast<size_t>(i)] = steps[i - 1];
 }
 
 } // namespace torlena

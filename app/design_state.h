@@ -42,98 +42,121 @@ private:
     std::vector<T> data_;
 };
 
-struct DesignState {
-    // Flow and the canals upstream and downstream
-    float Discharge = 0;
-    float UpstreamBottomWidth = 0;
-    float UpstreamSideSlope = 0;
-    float UpstreamManningN = 0;
-    float UpstreamBedSlope = 0;
-    double UpstreamBedAngle = 0;
-    float UpstreamNormalDepth = 0;
-    float UpstreamVelocity = 0;
-    float UpstreamFroude = 0;
-    float UpstreamWallHeight = 0;
-    float UpstreamTopWidth = 0;
-    float DownstreamBottomWidth = 0;
-    float DownstreamSideSlope = 0;
-    float DownstreamManningN = 0;
-    float DownstreamBedSlope = 0;
-    float DownstreamNormalDepth = 0;
-    float DownstreamVelocity = 0;
-    float DownstreamWallHeight = 0;
-    float DownstreamTopWidth = 0;
+// The upstream canal, as the design window's boxes give it and its normal flow.
+struct UpstreamCanalState {
+    float BottomWidth = 0;
+    float SideSlope = 0;
+    float ManningN = 0;
+    float BedSlope = 0;
+    double BedAngle = 0;
+    float NormalDepth = 0;
+    float Velocity = 0;
+    float Froude = 0;
+    float WallHeight = 0;
+    float TopWidth = 0; // at wall height
+};
 
-    // Stations, elevations and the control section
+// The downstream canal, as the design window's boxes give it and its normal flow.
+struct DownstreamCanalState {
+    float BottomWidth = 0;
+    float SideSlope = 0;
+    float ManningN = 0;
+    float BedSlope = 0;
+    float NormalDepth = 0;
+    float Velocity = 0;
+    float WallHeight = 0;
+    float TopWidth = 0; // at wall height
+};
+
+// Stations, elevations and the structure's profile along its axis.
+struct ProfileState {
     float StartStation = 0;
     float EndStation = 0;
     float DropStartElevation = 0;
     float OutletElevation = 0;
     float RampTopElevation = 0;
-    float ControlDepth = 0;
-    float ControlWidth = 0;
-    float ControlSectionRise = 0;
-    float ControlSectionLength = 0;
-    float ControlTopWidth = 0;
-    float DropStartDepth = 0;
-    float DropStartVelocity = 0;
-    float DropStartFroude = 0;
-    float InletTransitionLength = 0;
-    float OutletTransitionLength = 0;
-    float TransitionAngle = 0;
-
-    // Chute and drop geometry
+    float StructureLength = 0;
     float CurveHorizontalLength = 0;
     float CurveInnerHorizontalLength = 0;
     float CurveRadius = 0;
     float SillFaceSlope = 0;
     float EntryRampSlope = 0;
     float ExitRampSlope = 0;
-    float ChuteWallHeight = 0;
-    float StructureLength = 0;
     float SegmentLength1 = 0;
     float SegmentLength2 = 0;
     float SegmentLength3 = 0;
     float TrajectoryCoefA = 0;
     float TrajectoryCoefB = 0;
+};
 
-    // Hydraulic jump and stilling basin
-    float JumpDepth1 = 0;
-    float JumpDepth2 = 0;
-    float JumpVelocity1 = 0;
-    float JumpVelocity2 = 0;
-    float JumpFroude1 = 0;
-    float SubmergenceFactor = 0;
-    float BasinFloorElevation = 0;
-    float BasinDepth = 0;
-    float BasinLength = 0;
-    float BasinLengthFactor = 0;
-    float BasinWidth = 0;
-    float BasinSideSlope = 0;
-    float BasinWallHeight = 0;
-    float BasinTopWidth = 0;
-    float BasinType = 0;
+// The control section, and the flow it hands to the drop at its end.
+struct ControlSectionState {
+    float Depth = 0;
+    float Width = 0;
+    float Rise = 0;
+    float Length = 0;
+    float TopWidth = 0; // at wall height
+    float DropStartDepth = 0;
+    float DropStartVelocity = 0;
+    float DropStartFroude = 0;
+};
 
-    // Chute only
-    int16_t ChuteReachCount = 0;
-    float ChuteStartElevation = 0;
+// The inlet and outlet transitions.
+struct TransitionState {
+    float InletLength = 0;
+    float OutletLength = 0;
+    float Angle = 0;
+};
+
+// The chute's channel and its reaches.
+struct ChuteState {
+    int16_t ReachCount = 0;
+    float StartElevation = 0;
     float Reach2StartElevation = 0;
     float Reach3StartElevation = 0;
-    float ChuteSlope1 = 0;
-    float ChuteSlope2 = 0;
-    float ChuteSlope3 = 0;
+    float Slope1 = 0;
+    float Slope2 = 0;
+    float Slope3 = 0;
     float LastReachSlope = 0;
-    float ChuteBottomWidth = 0;
-    float ChuteSideSlope = 0;
-    float ChuteManningN = 0;
-    float ChuteBasinWidth = 0;
-    float ChuteBasinSideSlope = 0;
+    float BottomWidth = 0;
+    float SideSlope = 0;
+    float ManningN = 0;
+    float WallHeight = 0; // of the chute channel, or of the inclined drop's ramp
     float Reach1EndDepth = 0;
     float Reach2EndDepth = 0;
     // Rows 1..100 per reach; columns: station, depth, bed elevation, velocity, energy elevation.
-    Table1<float> ChuteProfile;
+    Table1<float> Profile;
+};
 
-    // Vertical drop only
+// The hydraulic jump: its toe (1) and its sequent depth (2).
+struct JumpState {
+    float Depth1 = 0;
+    float Depth2 = 0;
+    float Velocity1 = 0;
+    float Velocity2 = 0;
+    float Froude1 = 0;
+    float ToeTopWidth = 0;     // the water's top width at the toe
+    float SequentTopWidth = 0; // the water's top width at the sequent depth
+    float SubmergenceFactor = 0;
+};
+
+// The stilling basin.
+struct BasinState {
+    float FloorElevation = 0;
+    float Depth = 0;
+    float Length = 0;
+    float LengthFactor = 0;
+    float Width = 0;
+    float SideSlope = 0;
+    float ChuteWidth = 0;     // the chute's basin, as its window gives it
+    float ChuteSideSlope = 0;
+    float WallHeight = 0;
+    float TopWidth = 0; // at wall height
+    float Type = 0;
+};
+
+// The vertical drop's pool, aeration and approach.
+struct VerticalDropState {
     float PoolDepth = 0;
     // The completed design's nappe is drowned: outside the method, which its notice says.
     bool NappeDrowned = false;
@@ -147,29 +170,49 @@ struct DesignState {
     float VentPipeCount = 0;
     // Rows 1..10 (or 15); columns: station, depth.
     Table1<double> ApproachProfile;
+};
 
-    // Drawing, views and export
+// Drawing, views and export.
+struct ViewState {
     std::array<float, 32> ScaleSteps{}; // index 1..31; element 0 unused
-    float ViewXMin = 0;
-    float ViewXMax = 0;
-    float ViewYMin = 0;
-    float ViewYMax = 0;
+    float XMin = 0;
+    float XMax = 0;
+    float YMin = 0;
+    float YMax = 0;
     double DrawX1 = 0;
     double DrawY1 = 0;
     double DrawX2 = 0;
     double DrawY2 = 0;
     float GridVerticalInterval = 0;
     float GridHorizontalInterval = 0;
-    float DrawingTextHeight = 0;
-
-    // Design file
-    std::string DesignFileName;
-    bool DesignIsUntitled = false;
-    // The folder of the design file (not shown; the file dialogs start there).
-    std::string DesignFileFolder;
+    float TextHeight = 0;
 };
 
-// Fills ScaleSteps(1..31) with the 1-2-5 series from 0.0001 to 1000000, once at start-up.
+// The design file.
+struct DesignFileState {
+    std::string Name;
+    bool IsUntitled = false;
+    // The folder of the design file (not shown; the file dialogs start there).
+    std::string Folder;
+};
+
+// The state by what it describes; the discharge belongs to the whole design.
+struct DesignState {
+    float Discharge = 0;
+    UpstreamCanalState upstream;
+    ProfileState profile;
+    ControlSectionState control;
+    TransitionState transitions;
+    ChuteState chute;
+    JumpState jump;
+    BasinState basin;
+    DownstreamCanalState downstream;
+    VerticalDropState verticalDrop;
+    ViewState view;
+    DesignFileState file;
+};
+
+// Fills view.ScaleSteps(1..31) with the 1-2-5 series from 0.0001 to 1000000, once at start-up.
 void fillScaleSteps(DesignState& state);
 
 } // namespace torlena

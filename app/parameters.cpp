@@ -5,7 +5,7 @@
 
 namespace torlena {
 
-void Form2Parameters::restoreDefaultFactors()
+void BasinDesignParameters::restoreDefaultFactors()
 {
     lengthFactorRectangular = numText(5.0);
     lengthFactorUsbrI = numText(6.1);
@@ -15,7 +15,7 @@ void Form2Parameters::restoreDefaultFactors()
     minBlockHeight = numText(0.2);
 }
 
-void Form25Parameters::selectContraction()
+void VerticalDropParameters::selectContraction()
 {
     aerationByContraction = true;
     aerationByPipes = false;
@@ -23,7 +23,7 @@ void Form25Parameters::selectContraction()
     pipeControlsEnabled = false;
 }
 
-void Form25Parameters::selectPipes()
+void VerticalDropParameters::selectPipes()
 {
     aerationByContraction = false;
     aerationByPipes = true;
@@ -31,12 +31,12 @@ void Form25Parameters::selectPipes()
     pipeControlsEnabled = true;
 }
 
-void Form25Parameters::disablePipeControls()
+void VerticalDropParameters::disablePipeControls()
 {
     pipeControlsEnabled = false;
 }
 
-bool sameCalculationInputs(const Form2Parameters& a, const Form2Parameters& b)
+bool sameCalculationInputs(const BasinDesignParameters& a, const BasinDesignParameters& b)
 {
     return a.lengthFactorRectangular == b.lengthFactorRectangular && a.lengthFactorUsbrI == b.lengthFactorUsbrI &&
            a.lengthFactorUsbrII == b.lengthFactorUsbrII && a.lengthFactorUsbrIII == b.lengthFactorUsbrIII &&
@@ -45,7 +45,7 @@ bool sameCalculationInputs(const Form2Parameters& a, const Form2Parameters& b)
            a.freeboardDownstream == b.freeboardDownstream && a.transitionAngle == b.transitionAngle;
 }
 
-bool sameCalculationInputs(const Form25Parameters& a, const Form25Parameters& b)
+bool sameCalculationInputs(const VerticalDropParameters& a, const VerticalDropParameters& b)
 {
     return a.freeboardUpstream == b.freeboardUpstream && a.freeboardDownstream == b.freeboardDownstream &&
            a.transitionAngle == b.transitionAngle && a.lengthFactorRectangular == b.lengthFactorRectangular &&
@@ -69,7 +69,7 @@ BoxCheck transitionAngle(const std::string& text)
 
 } // namespace
 
-std::optional<std::string> checkForm2(const Form2Parameters& f)
+std::optional<std::string> checkBasinDesignParameters(const BasinDesignParameters& f)
 {
     using R = BoxRule;
     // The sloping channel's caption follows the window that wrote it ("En canal rápida:").
@@ -91,7 +91,7 @@ std::optional<std::string> checkForm2(const Form2Parameters& f)
     }, kLargestTypedValue);
 }
 
-std::optional<std::string> checkForm25(const Form25Parameters& f)
+std::optional<std::string> checkVerticalDropParameters(const VerticalDropParameters& f)
 {
     using R = BoxRule;
     // The pipe count divides by the chosen pipe's area, so with pipes chosen a diameter

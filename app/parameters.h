@@ -17,7 +17,7 @@ inline constexpr const char* kChuteChannelFreeboardLabel = "En canal rápida:";
 inline constexpr const char* kRampChannelFreeboardLabel = "En canal de rampa:";
 
 // Parameters of the chute and the inclined drop (window Form2).
-struct Form2Parameters {
+struct BasinDesignParameters {
     // Basin-length factors K
     std::string lengthFactorRectangular = "5"; // rectangular basin without obstacles
     std::string lengthFactorUsbrI = "6.1";     // USBR I
@@ -57,12 +57,12 @@ struct Form2Parameters {
 // Whether two sets of Form2 parameters hold the same texts in every box that the chute
 // and inclined-drop calculations read (the freeboards, the angle and the length
 // factors; not the minimum block height, which the sheets and drawings read directly).
-bool sameCalculationInputs(const Form2Parameters& a, const Form2Parameters& b);
+bool sameCalculationInputs(const BasinDesignParameters& a, const BasinDesignParameters& b);
 
 // The message naming the first box of Form2 whose value cannot be used (a length factor
 // not above 0, a freeboard or minimum block height below 0, an angle outside 0 to 90
 // degrees); none when all can.
-std::optional<std::string> checkForm2(const Form2Parameters& form2);
+std::optional<std::string> checkBasinDesignParameters(const BasinDesignParameters& basinDesignParameters);
 
 // The lists of Form25's two editable combo boxes; a typed text outside them is
 // accepted as it is.
@@ -75,7 +75,7 @@ inline constexpr double kLargestFreeboard = 100;
 inline constexpr double kLargestLengthFactor = 100;
 
 // Parameters of the vertical drop (window Form25).
-struct Form25Parameters {
+struct VerticalDropParameters {
     std::string freeboardUpstream = "0.20";    // freeboard upstream canal
     std::string freeboardDownstream = "0.20";  // freeboard downstream canal
     std::string transitionAngle = "12.5";      // transition flare angle (degrees)
@@ -106,7 +106,7 @@ struct Form25Parameters {
 
     // Option3 "Contracción Lateral:" selected, by the user or by a design file:
     // the contraction box becomes editable, the pipe controls grey. The design's
-    // AerationMode changes only with the next calculation.
+    // verticalDrop.AerationMode changes only with the next calculation.
     void selectContraction();
     // Option4 "Agujeros de Ventilación:" selected: the reverse.
     void selectPipes();
@@ -116,10 +116,10 @@ struct Form25Parameters {
 
 // As for Form2: the freeboards, the angle, the length factor and the aeration (option,
 // contraction and pipe data) that the vertical-drop calculation reads.
-bool sameCalculationInputs(const Form25Parameters& a, const Form25Parameters& b);
+bool sameCalculationInputs(const VerticalDropParameters& a, const VerticalDropParameters& b);
 
-// As checkForm2, for the boxes of Form25; with aeration pipes chosen, a pipe diameter
+// As checkBasinDesignParameters, for the boxes of Form25; with aeration pipes chosen, a pipe diameter
 // that does not read above 0 too.
-std::optional<std::string> checkForm25(const Form25Parameters& form25);
+std::optional<std::string> checkVerticalDropParameters(const VerticalDropParameters& verticalDropParameters);
 
 } // namespace torlena

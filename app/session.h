@@ -8,8 +8,8 @@ namespace torlena {
 
 struct Session {
     DesignState state;
-    Form2Parameters form2;
-    Form25Parameters form25;
+    BasinDesignParameters basinDesignParameters;
+    VerticalDropParameters verticalDropParameters;
 };
 
 } // namespace torlena

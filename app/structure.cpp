@@ -6,11 +6,11 @@ namespace torlena {
 
 namespace {
 
-const StructureDescription kChute{BasinKind::TypeGrid, &DesignState::ChuteBasinWidth,
-                                  &DesignState::ChuteBasinSideSlope};
-const StructureDescription kInclinedDrop{BasinKind::TypeGrid, &DesignState::BasinWidth, &DesignState::BasinSideSlope};
+const StructureDescription kChute{BasinKind::TypeGrid, &BasinState::ChuteWidth,
+                                  &BasinState::ChuteSideSlope};
+const StructureDescription kInclinedDrop{BasinKind::TypeGrid, &BasinState::Width, &BasinState::SideSlope};
 // The pool is rectangular: its side slope stays 0.
-const StructureDescription kVerticalDrop{BasinKind::Pool, &DesignState::BasinWidth, &DesignState::BasinSideSlope};
+const StructureDescription kVerticalDrop{BasinKind::Pool, &BasinState::Width, &BasinState::SideSlope};
 
 } // namespace
 

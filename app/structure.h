@@ -8,6 +8,7 @@
 namespace torlena {
 
 struct DesignState;
+struct BasinState;
 
 enum class Structure { Chute, InclinedDrop, VerticalDrop };
 
@@ -24,8 +25,8 @@ enum class BasinKind {
 struct StructureDescription {
     BasinKind basin;
     // The basin's bottom width and side slope as the structure's calculation leaves them.
-    float DesignState::*basinWidth;
-    float DesignState::*basinSideSlope;
+    float BasinState::*basinWidth;
+    float BasinState::*basinSideSlope;
 };
 
 const StructureDescription& structureDescription(Structure structure);

@@ -54,38 +54,38 @@ AppurtenanceGeometry appurtenanceGeometry(const BasinAppurtenances& set, const A
 AppurtenanceInputs appurtenanceInputs(const DesignState& state, Structure structure)
 {
     AppurtenanceInputs in;
-    in.y1 = state.JumpDepth1;
-    in.y2 = state.JumpDepth2;
-    in.F1 = state.JumpFroude1;
-    in.B = state.*structureDescription(structure).basinWidth;
-    in.LB = state.BasinLength;
-    in.Z1 = state.EntryRampSlope;
+    in.y1 = state.jump.Depth1;
+    in.y2 = state.jump.Depth2;
+    in.F1 = state.jump.Froude1;
+    in.B = state.basin.*structureDescription(structure).basinWidth;
+    in.LB = state.basin.Length;
+    in.Z1 = state.profile.EntryRampSlope;
     return in;
 }
 
-std::optional<BasinAppurtenances> chosenBasinAppurtenances(const DesignState& state, const Form2Parameters& form2,
+std::optional<BasinAppurtenances> chosenBasinAppurtenances(const DesignState& state, const BasinDesignParameters& basinDesignParameters,
                                                            Structure structure)
 {
-    const std::optional<AppurtenanceType> type = basinBlocksOf(structure, state.BasinType).appurtenances;
+    const std::optional<AppurtenanceType> type = basinBlocksOf(structure, state.basin.Type).appurtenances;
     if (!type)
         return std::nullopt;
-    return basinAppurtenances(*type, appurtenanceInputs(state, structure), MinBlockHeight(form2));
+    return basinAppurtenances(*type, appurtenanceInputs(state, structure), MinBlockHeight(basinDesignParameters));
 }
 
-bool basinAppurtenanceGeometry(const DesignState& state, const Form2Parameters& form2,
+bool basinAppurtenanceGeometry(const DesignState& state, const BasinDesignParameters& basinDesignParameters,
                                Structure structure, const BasinPlacement& at,
                                AppurtenanceGeometry& geometry)
 {
-    const std::optional<BasinAppurtenances> set = chosenBasinAppurtenances(state, form2, structure);
+    const std::optional<BasinAppurtenances> set = chosenBasinAppurtenances(state, basinDesignParameters, structure);
     if (!set)
         return false;
     geometry = appurtenanceGeometry(*set, appurtenanceInputs(state, structure), at);
     return true;
 }
 
-std::string basinBlocksNotDrawn(const DesignState& state, const Form2Parameters& form2, Structure structure)
+std::string basinBlocksNotDrawn(const DesignState& state, const BasinDesignParameters& basinDesignParameters, Structure structure)
 {
-    const std::optional<BasinAppurtenances> set = chosenBasinAppurtenances(state, form2, structure);
+    const std::optional<BasinAppurtenances> set = chosenBasinAppurtenances(state, basinDesignParameters, structure);
     return set ? rowsNotDrawnText(set->rows(appurtenanceInputs(state, structure).B)) : std::string();
 }
 

@@ -2,7 +2,7 @@
 // Where the basin appurtenances stand in a drawing: their profiles in the longitudinal
 // section and their footprints in the plan, in world metres. The drawing windows paint
 // these shapes and the CAD export writes the same shapes, in the same order, as
-// polylines; only the basin start (the export adds StartStation), the plan axis and the
+// polylines; only the basin start (the export adds profile.StartStation), the plan axis and the
 // source of the basin width differ between the callers.
 #include "app/design_state.h"
 #include "app/structure.h"
@@ -33,7 +33,7 @@ struct AppurtenanceGeometry {
 
 // Where the basin lies in the drawing.
 struct BasinPlacement {
-    double basinStartX = 0;  // Xb: foot of the entry ramp (plus StartStation in the export)
+    double basinStartX = 0;  // Xb: foot of the entry ramp (plus profile.StartStation in the export)
     double floorElevation = 0; // Eb
     double planAxisY = 0;    // the plan's centre line; the first side wall lies B/2 below it
 };
@@ -43,25 +43,25 @@ struct BasinPlacement {
 AppurtenanceGeometry appurtenanceGeometry(const BasinAppurtenances& set, const AppurtenanceInputs& in,
                                           const BasinPlacement& at);
 
-// The rules' inputs from the shared state: B is ChuteBasinWidth for a chute and
-// BasinWidth for an inclined drop (and in every dimension sheet, which passes InclinedDrop
+// The rules' inputs from the shared state: B is basin.ChuteWidth for a chute and
+// basin.Width for an inclined drop (and in every dimension sheet, which passes InclinedDrop
 // after the chute's menu command has copied the width).
 AppurtenanceInputs appurtenanceInputs(const DesignState& state, Structure structure);
 
 // The dimension set of the chosen basin type, B as the structure keeps it; none for
-// BasinType 0, 1, 6 or any other code without appurtenances.
-std::optional<BasinAppurtenances> chosenBasinAppurtenances(const DesignState& state, const Form2Parameters& form2,
+// basin.Type 0, 1, 6 or any other code without appurtenances.
+std::optional<BasinAppurtenances> chosenBasinAppurtenances(const DesignState& state, const BasinDesignParameters& basinDesignParameters,
                                                            Structure structure);
 
 // The whole evaluation for a drawing layer or the export: nothing for a type without
 // appurtenances (returns false); otherwise the rows that are drawn.
-bool basinAppurtenanceGeometry(const DesignState& state, const Form2Parameters& form2,
+bool basinAppurtenanceGeometry(const DesignState& state, const BasinDesignParameters& basinDesignParameters,
                                Structure structure, const BasinPlacement& at,
                                AppurtenanceGeometry& geometry);
 
 // What the chosen basin's rows leave out of the drawing and the export, and why
 // (rowsNotDrawnText); empty when every row is drawn or the type has none.
-std::string basinBlocksNotDrawn(const DesignState& state, const Form2Parameters& form2, Structure structure);
+std::string basinBlocksNotDrawn(const DesignState& state, const BasinDesignParameters& basinDesignParameters, Structure structure);
 
 // The export's vertex list of a polyline: x, y, 0 per vertex.
 using VertexList = std::vector<double>;

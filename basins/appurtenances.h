@@ -17,8 +17,8 @@ namespace torlena {
 // the check box are read at every raise, never kept.
 class MinBlockHeight {
 public:
-    explicit MinBlockHeight(const Form2Parameters& form2) : check_(&form2.minBlockHeightLimited), text_(&form2.minBlockHeight) {}
-    explicit MinBlockHeight(const Form25Parameters& form25) : check_(&form25.minBlockHeightLimited), text_(&form25.minBlockHeight) {}
+    explicit MinBlockHeight(const BasinDesignParameters& basinDesignParameters) : check_(&basinDesignParameters.minBlockHeightLimited), text_(&basinDesignParameters.minBlockHeight) {}
+    explicit MinBlockHeight(const VerticalDropParameters& verticalDropParameters) : check_(&verticalDropParameters.minBlockHeightLimited), text_(&verticalDropParameters.minBlockHeight) {}
     // The height after the rule, in double precision.
     double raise(double height) const;
     // The same rule for a height kept in single precision: the typed minimum is stored
@@ -33,12 +33,12 @@ private:
 // What the rules are evaluated from; the design state keeps these in single precision
 // and the rules compute in double.
 struct AppurtenanceInputs {
-    double y1 = 0; // JumpDepth1
-    double y2 = 0; // JumpDepth2
-    double F1 = 0; // JumpFroude1
+    double y1 = 0; // jump.Depth1
+    double y2 = 0; // jump.Depth2
+    double F1 = 0; // jump.Froude1
     double B = 0;  // basin width between the side walls
-    double LB = 0; // BasinLength
-    double Z1 = 0; // EntryRampSlope
+    double LB = 0; // basin.Length
+    double Z1 = 0; // profile.EntryRampSlope
 };
 
 // One row of equal elements across the basin.

@@ -244,7 +244,7 @@ std::optional<Verdict> rectangularVerdict(GridBasin basin, const JumpToJudge& ju
 }
 
 // A type's verdict in a basin with sloping sides: only the trapezoidal basin fits one.
-Verdict trapezoidalVerdict(GridBasin basin, const Form2Parameters& form2)
+Verdict trapezoidalVerdict(GridBasin basin, const BasinDesignParameters& basinDesignParameters)
 {
     switch (basin) {
     case GridBasin::Rectangular:
@@ -254,35 +254,35 @@ Verdict trapezoidalVerdict(GridBasin basin, const Form2Parameters& form2)
     case GridBasin::Saf: return Verdict{kNotFeasible, "Tanque Trapezoidal"};
     case GridBasin::Trapezoidal: break;
     }
-    return Verdict{kFeasible, "Long. Tanque= " + numText(form2.BasinLengthFactorTrapezoidal()) + "(Y2-Y1)"};
+    return Verdict{kFeasible, "Long. Tanque= " + numText(basinDesignParameters.BasinLengthFactorTrapezoidal()) + "(Y2-Y1)"};
 }
 
 // The verdicts by the Froude range of each type.
-void judgeBasinTypes(BasinGridContents& grid, const DesignState& state, const Form2Parameters& form2,
+void judgeBasinTypes(BasinGridContents& grid, const DesignState& state, const BasinDesignParameters& basinDesignParameters,
                      Structure window)
 {
     for (int column = 2; column <= 3; ++column)
         for (int row = 1; row <= kGridBasinTypes; ++row)
             grid.at(row, column).text.clear();
 
-    const float Z = state.*structureDescription(window).basinSideSlope;
-    const JumpToJudge jump{state.JumpFroude1, state.JumpVelocity1, state.Discharge, state.JumpDepth1};
+    const float Z = state.basin.*structureDescription(window).basinSideSlope;
+    const JumpToJudge jump{state.jump.Froude1, state.jump.Velocity1, state.Discharge, state.jump.Depth1};
     for (GridBasin basin : kGridBasins) {
         const std::optional<Verdict> verdict =
-            Z != 0 ? trapezoidalVerdict(basin, form2) : rectangularVerdict(basin, jump, window);
+            Z != 0 ? trapezoidalVerdict(basin, basinDesignParameters) : rectangularVerdict(basin, jump, window);
         if (verdict)
             setVerdict(grid, gridRowOf(basin), verdict->verdict, verdict->cause);
     }
 }
 
 // Rows of the types whose basin would be too short to build get that as their verdict.
-void markShortBasins(BasinGridContents& grid, const DesignState& state, const Form2Parameters& form2,
+void markShortBasins(BasinGridContents& grid, const DesignState& state, const BasinDesignParameters& basinDesignParameters,
                      Structure window)
 {
     for (GridBasin basin : kGridBasins) {
         bool tooShort = true;
         try {
-            tooShort = basinTooShort(basinLengthOfType(state, form2, basinTypeCode(basin)).value_or(0), window);
+            tooShort = basinTooShort(basinLengthOfType(state, basinDesignParameters, basinTypeCode(basin)).value_or(0), window);
         } catch (const CalcError&) {
         }
         if (tooShort)
@@ -292,11 +292,11 @@ void markShortBasins(BasinGridContents& grid, const DesignState& state, const Fo
 
 } // namespace
 
-void judgeBasinGrid(BasinGridContents& grid, const DesignState& state, const Form2Parameters& form2,
+void judgeBasinGrid(BasinGridContents& grid, const DesignState& state, const BasinDesignParameters& basinDesignParameters,
                     Structure window)
 {
-    judgeBasinTypes(grid, state, form2, window);
-    markShortBasins(grid, state, form2, window);
+    judgeBasinTypes(grid, state, basinDesignParameters, window);
+    markShortBasins(grid, state, basinDesignParameters, window);
 }
 
 std::optional<std::string> chosenTypeNotFeasibleNotice(const BasinGridContents& grid, float basinType)
@@ -334,7 +334,7 @@ std::optional<std::string> basinGridRefusal(const BasinGridContents& grid, int r
     return std::nullopt;
 }
 
-MenuChange basinGridClick(BasinGridContents& grid, DesignState& state, const Form2Parameters& form2, int row,
+MenuChange basinGridClick(BasinGridContents& grid, DesignState& state, const BasinDesignParameters& basinDesignParameters, int row,
                           Structure window)
 {
     if (!hasBasinVerdicts(grid) || basinGridRefusal(grid, row))
@@ -351,23 +351,23 @@ MenuChange basinGridClick(BasinGridContents& grid, DesignState& state, const For
     if (const std::optional<GridBasin> basin = gridBasinOf(static_cast<float>(row))) {
         menu = appurtenancesOf(*basin) ? MenuChange::Enable : MenuChange::Disable;
         try {
-            applyBasinLengthRule(state, form2, static_cast<float>(row));
+            applyBasinLengthRule(state, basinDesignParameters, static_cast<float>(row));
         } catch (const CalcError&) {
         }
     }
     if (gridRow(window).lengthTo5cm) {
         try {
-            state.BasinLength = single(round05(state.BasinLength));
+            state.basin.Length = single(round05(state.basin.Length));
         } catch (const CalcError&) {
         }
     }
-    state.BasinType = static_cast<float>(row);
+    state.basin.Type = static_cast<float>(row);
     return menu;
 }
 
 void basinGridDoubleClick(DesignState& state, int row)
 {
-    state.BasinType = static_cast<float>(row);
+    state.basin.Type = static_cast<float>(row);
 }
 
 bool tableMenuEnabledFor(float basinType)
@@ -379,8 +379,8 @@ bool tableMenuEnabledFor(float basinType)
 std::optional<AppurtenanceType> basinTypeSheetToShow(DesignState& state, Structure window)
 {
     // The sheets read the width the inclined drop keeps; the chute keeps its own.
-    state.BasinWidth = state.*structureDescription(window).basinWidth;
-    return basinBlocksOf(window, state.BasinType).appurtenances;
+    state.basin.Width = state.basin.*structureDescription(window).basinWidth;
+    return basinBlocksOf(window, state.basin.Type).appurtenances;
 }
 
 } // namespace torlena

@@ -83,11 +83,11 @@ extern const char* const kShortBasinMessage;
 bool basinTooShort(float length, Structure window);
 
 // The verdicts of a calculation (columns 2 and 3) from the jump just solved:
-// JumpFroude1, JumpVelocity1, JumpDepth1, Discharge and the basin side slope
-// (ChuteBasinSideSlope in the chute, BasinSideSlope in the inclined drop). A type whose
+// jump.Froude1, jump.Velocity1, jump.Depth1, Discharge and the basin side slope
+// (basin.ChuteSideSlope in the chute, basin.SideSlope in the inclined drop). A type whose
 // basin length (Form2's factors) would be too short to build is "No Factible" whatever
 // its Froude range says, with kShortBasinCause.
-void judgeBasinGrid(BasinGridContents& grid, const DesignState& state, const Form2Parameters& form2,
+void judgeBasinGrid(BasinGridContents& grid, const DesignState& state, const BasinDesignParameters& basinDesignParameters,
                     Structure window);
 
 // The notice of a completed design whose chosen type `basinType` the grid's verdicts leave
@@ -110,20 +110,20 @@ std::optional<std::string> basinGridRefusal(const BasinGridContents& grid, int r
 
 // Grid1_Click on row `row` (0 = header): moves the cyan highlight there, applies the
 // basin-length rule of the clicked type (a failure of it is skipped), rounds
-// BasinLength to 0.05 m in the chute window, and sets BasinType = row. A grid without
+// basin.Length to 0.05 m in the chute window, and sets basin.Type = row. A grid without
 // verdicts has nothing to choose from, and a type too short to build (basinGridRefusal)
 // is not taken: the click changes nothing.
-MenuChange basinGridClick(BasinGridContents& grid, DesignState& state, const Form2Parameters& form2, int row,
+MenuChange basinGridClick(BasinGridContents& grid, DesignState& state, const BasinDesignParameters& basinDesignParameters, int row,
                           Structure window);
 
-// Grid1_DblClick: only BasinType = row (the grid's window refuses a type too short to
+// Grid1_DblClick: only basin.Type = row (the grid's window refuses a type too short to
 // build first).
 void basinGridDoubleClick(DesignState& state, int row);
 
 // Whether mntabla is on after a chute's calculation: the chosen basin has appurtenances.
 bool tableMenuEnabledFor(float basinType);
 
-// mntabla_Click without the showing: in the chute window BasinWidth = ChuteBasinWidth
+// mntabla_Click without the showing: in the chute window basin.Width = basin.ChuteWidth
 // first; then the type of the chosen basin's appurtenances, none for a basin without.
 std::optional<AppurtenanceType> basinTypeSheetToShow(DesignState& state, Structure window);
 

@@ -142,7 +142,7 @@ void BasinGridWidget::onCellClicked(int row, int /*column*/)
         return;
     }
     const bool choosing = hasBasinVerdicts(contents_);
-    const MenuChange menu = basinGridClick(contents_, session_.state, session_.form2, row,
+    const MenuChange menu = basinGridClick(contents_, session_.state, session_.basinDesignParameters, row,
                                            structure_);
     render();
     if (menu != MenuChange::Unchanged)

@@ -23,7 +23,7 @@ public:
     // judgeBasinGrid, pass it back here).
     void show(const BasinGridContents& contents);
     using QTableWidget::show;
-    // Recolouring after a design file is opened: the row of BasinType rounded to a
+    // Recolouring after a design file is opened: the row of basin.Type rounded to a
     // whole number turns cyan (0 is the header). Throws CalcError(OutOfRange) for a
     // row outside 0..6, which the open command reports.
     void highlightRow(int row);

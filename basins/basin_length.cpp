@@ -10,44 +10,44 @@ const char* const kChooseBasinTypeMessage = "Seleccione el Tipo de Tanque Amorti
 namespace {
 
 // The stored single factor is the one the length is formed with; SAF reads none.
-float storedFactor(const Form2Parameters& form2, GridBasin basin)
+float storedFactor(const BasinDesignParameters& basinDesignParameters, GridBasin basin)
 {
-    return single(basinLengthFactor(form2, basin));
+    return single(basinLengthFactor(basinDesignParameters, basin));
 }
 
 float lengthOf(GridBasin basin, double K, const DesignState& state)
 {
-    return single(basinLength(basinLengthRule(basin), K, state.JumpDepth1, state.JumpDepth2, state.JumpFroude1));
+    return single(basinLength(basinLengthRule(basin), K, state.jump.Depth1, state.jump.Depth2, state.jump.Froude1));
 }
 
 } // namespace
 
-bool applyBasinLengthRule(DesignState& state, const Form2Parameters& form2, float t)
+bool applyBasinLengthRule(DesignState& state, const BasinDesignParameters& basinDesignParameters, float t)
 {
     const std::optional<GridBasin> basin = gridBasinOf(t);
     if (!basin)
         return false;
     if (basinLengthRule(*basin) != BasinLengthRule::Saf)
-        state.BasinLengthFactor = storedFactor(form2, *basin);
-    state.BasinLength = lengthOf(*basin, state.BasinLengthFactor, state);
+        state.basin.LengthFactor = storedFactor(basinDesignParameters, *basin);
+    state.basin.Length = lengthOf(*basin, state.basin.LengthFactor, state);
     return true;
 }
 
-std::optional<float> basinLengthOfType(const DesignState& state, const Form2Parameters& form2, float t)
+std::optional<float> basinLengthOfType(const DesignState& state, const BasinDesignParameters& basinDesignParameters, float t)
 {
     const std::optional<GridBasin> basin = gridBasinOf(t);
     if (!basin)
         return std::nullopt;
-    return lengthOf(*basin, basinLengthRule(*basin) == BasinLengthRule::Saf ? 0.0f : storedFactor(form2, *basin),
+    return lengthOf(*basin, basinLengthRule(*basin) == BasinLengthRule::Saf ? 0.0f : storedFactor(basinDesignParameters, *basin),
                     state);
 }
 
-bool lengthOfChosenBasin(DesignState& state, const Form2Parameters& form2, Messages& messages)
+bool lengthOfChosenBasin(DesignState& state, const BasinDesignParameters& basinDesignParameters, Messages& messages)
 {
-    if (applyBasinLengthRule(state, form2, state.BasinType))
+    if (applyBasinLengthRule(state, basinDesignParameters, state.basin.Type))
         return true;
     // No basin of this design yet: no length left from an earlier click or design.
-    state.BasinLength = 0;
+    state.basin.Length = 0;
     messages.inform(kChooseBasinTypeMessage);
     return false;
 }

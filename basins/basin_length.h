@@ -13,19 +13,19 @@ namespace torlena {
 extern const char* const kChooseBasinTypeMessage;
 
 // The basin-length rule of the grid's basin type t (basinLengthRule of basins/basin_type.h,
-// with y1 = JumpDepth1, y2 = JumpDepth2, F1 = JumpFroude1). The factor K is stored in
-// single precision in BasinLengthFactor before the length is formed with it (SAF reads
+// with y1 = jump.Depth1, y2 = jump.Depth2, F1 = jump.Froude1). The factor K is stored in
+// single precision in basin.LengthFactor before the length is formed with it (SAF reads
 // none); nothing is rounded. Returns false, changing nothing, for a t that names no type.
 // Arithmetic failures throw.
-bool applyBasinLengthRule(DesignState& state, const Form2Parameters& form2, float t);
+bool applyBasinLengthRule(DesignState& state, const BasinDesignParameters& basinDesignParameters, float t);
 
 // The length the rule gives type t for the jump in `state`, changing nothing; none for
 // a t that is no basin type. Arithmetic failures throw.
-std::optional<float> basinLengthOfType(const DesignState& state, const Form2Parameters& form2, float t);
+std::optional<float> basinLengthOfType(const DesignState& state, const BasinDesignParameters& basinDesignParameters, float t);
 
-// The length by the rule of the chosen BasinType, or, when no type is chosen, a basin length of 0
+// The length by the rule of the chosen basin.Type, or, when no type is chosen, a basin length of 0
 // and the request to choose one ("Seleccione el Tipo de Tanque Amortiguador a
-// utilizar"); BasinLengthFactor keeps its value. Returns whether a type was chosen.
-bool lengthOfChosenBasin(DesignState& state, const Form2Parameters& form2, Messages& messages);
+// utilizar"); basin.LengthFactor keeps its value. Returns whether a type was chosen.
+bool lengthOfChosenBasin(DesignState& state, const BasinDesignParameters& basinDesignParameters, Messages& messages);
 
 } // namespace torlena

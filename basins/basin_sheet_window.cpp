@@ -14,7 +14,7 @@ namespace torlena {
 
 BasinSheetWindow::BasinSheetWindow(Session& session, AppurtenanceType type, QWidget* parent) : QDialog(parent)
 {
-    const BasinSheet sheet = basinSheet(type, session.state, session.form2);
+    const BasinSheet sheet = basinSheet(type, session.state, session.basinDesignParameters);
     setObjectName(qs(sheet.windowName));
     setWindowTitle(qs(sheet.caption));
     setFixedSize(px(sheet.clientWidth), px(sheet.clientHeight));

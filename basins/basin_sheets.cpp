@@ -47,10 +47,10 @@ private:
 
 } // namespace
 
-BasinSheet basinSheet(AppurtenanceType type, const DesignState& state, const Form2Parameters& form2)
+BasinSheet basinSheet(AppurtenanceType type, const DesignState& state, const BasinDesignParameters& basinDesignParameters)
 {
     const AppurtenanceInputs in = appurtenanceInputs(state, Structure::InclinedDrop);
-    const BasinAppurtenances d = basinAppurtenances(type, in, MinBlockHeight(form2));
+    const BasinAppurtenances d = basinAppurtenances(type, in, MinBlockHeight(basinDesignParameters));
     const ElementRow& c = d.chute;
     const ElementRow& b = d.baffle;
     BasinSheet sheet;
@@ -66,7 +66,7 @@ BasinSheet basinSheet(AppurtenanceType type, const DesignState& state, const For
         s.sized("Label10", 4620, 3840, c, c.wall);
         s.value("Label12", 3900, 3240, d.topLength);
         s.value("Label13", 3555, 7140, in.LB);
-        s.value("Label5", 5190, 7200, state.BasinDepth);
+        s.value("Label5", 5190, 7200, state.basin.Depth);
         s.count("Label4", 2460, 7680, c.count);
         s.fixed("Label6", 2040, 4920, "Superficie superior");
         s.fixed("Label7", 2340, 5100, "5°");
@@ -89,7 +89,7 @@ BasinSheet basinSheet(AppurtenanceType type, const DesignState& state, const For
         s.value("Label5", 5880, 4260, 0.2 * b.height);
         s.value("Label9", 2520, 6060, d.baffleX, true);
         s.value("Label3", 3510, 7080, in.LB);
-        s.value("Label17", 5235, 7200, state.BasinDepth);
+        s.value("Label17", 5235, 7200, state.basin.Depth);
         s.count("Label14", 2520, 7680, c.count);
         s.count("Label15", 2520, 7980, b.count);
         s.fixed("Label1", 1260, 7680, "Nro de Bloques:");

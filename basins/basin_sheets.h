@@ -1,7 +1,7 @@
 #pragma once
 // The dimension sheets of the four basin types with appurtenances: which window, its
 // caption and size, and the texts of its labels laid over the basin figure. The sheet
-// evaluates the type's dimensions once when it loads, with B = BasinWidth (the chute's
+// evaluates the type's dimensions once when it loads, with B = basin.Width (the chute's
 // menu command copies its basin width there first), and writes nothing back.
 #include "app/design_state.h"
 #include "app/parameters.h"
@@ -49,6 +49,6 @@ inline constexpr int kSheetNoteWidth = 8100;
 // The sheet of a type from the current design. A count of 0 opens the sheet all the
 // same: the count shows 0, the labels that would divide by it stay empty, and a note
 // (LabelFilas) says, as the drawing does, that the row has no room for one element.
-BasinSheet basinSheet(AppurtenanceType type, const DesignState& state, const Form2Parameters& form2);
+BasinSheet basinSheet(AppurtenanceType type, const DesignState& state, const BasinDesignParameters& basinDesignParameters);
 
 } // namespace torlena

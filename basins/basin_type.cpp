@@ -111,14 +111,14 @@ BasinLengthRule basinLengthRule(GridBasin basin)
     return BasinLengthRule::Saf;
 }
 
-double basinLengthFactor(const Form2Parameters& form2, GridBasin basin)
+double basinLengthFactor(const BasinDesignParameters& basinDesignParameters, GridBasin basin)
 {
     switch (basin) {
-    case GridBasin::Rectangular: return form2.BasinLengthFactorRectangular();
-    case GridBasin::UsbrI: return form2.BasinLengthFactorUsbrI();
-    case GridBasin::UsbrII: return form2.BasinLengthFactorUsbrII();
-    case GridBasin::UsbrIII: return form2.BasinLengthFactorUsbrIII();
-    case GridBasin::Trapezoidal: return form2.BasinLengthFactorTrapezoidal();
+    case GridBasin::Rectangular: return basinDesignParameters.BasinLengthFactorRectangular();
+    case GridBasin::UsbrI: return basinDesignParameters.BasinLengthFactorUsbrI();
+    case GridBasin::UsbrII: return basinDesignParameters.BasinLengthFactorUsbrII();
+    case GridBasin::UsbrIII: return basinDesignParameters.BasinLengthFactorUsbrIII();
+    case GridBasin::Trapezoidal: return basinDesignParameters.BasinLengthFactorTrapezoidal();
     case GridBasin::Saf: break;
     }
     return 0;

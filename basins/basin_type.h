@@ -1,5 +1,5 @@
 #pragma once
-// What the stored basin-type code (BasinType) means, read here once for every structure,
+// What the stored basin-type code (basin.Type) means, read here once for every structure,
 // and the length each basin type of the chute and the inclined drop takes from its jump.
 //
 // The chute and the inclined drop keep the row of their basin grid that was chosen:
@@ -64,7 +64,7 @@ bool basinChosen(Structure structure, float basinType);
 float basinTypeCode(GridBasin basin);
 float basinTypeCode(PoolBasin basin);
 
-// Basin types with appurtenances, by their code in BasinType.
+// Basin types with appurtenances, by their code in basin.Type.
 enum class AppurtenanceType { UsbrI = 2, UsbrII = 3, UsbrIII = 4, Saf = 5 };
 
 // The appurtenances of a grid basin, none for the two basins without obstacles.
@@ -90,7 +90,7 @@ enum class BasinLengthRule {
 };
 BasinLengthRule basinLengthRule(GridBasin basin);
 // The factor K of the parameter window for the basin; not read for SAF.
-double basinLengthFactor(const Form2Parameters& form2, GridBasin basin);
+double basinLengthFactor(const BasinDesignParameters& basinDesignParameters, GridBasin basin);
 // The trapezoidal basin's factor K from its side slope Z, as the inclined drop's basin
 // check takes it: Round(2.249·Z³ − 3.594·Z² + 7.007·Z + 5.002, 2); 5 for a rectangle.
 // A fit of its own, not the calculator's of degree 5 (JumpLengthFactorPolynomial): the

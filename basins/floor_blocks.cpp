@@ -5,23 +5,23 @@
 
 namespace torlena {
 
-FloorBlockRow floorBlockRow(const DesignState& s, const Form25Parameters& form25)
+FloorBlockRow floorBlockRow(const DesignState& s, const VerticalDropParameters& verticalDropParameters)
 {
-    const double yc = s.ControlDepth;
-    const double W = static_cast<double>(s.BasinWidth) + 2.0 * s.LateralContraction;
-    const double h = MinBlockHeight(form25).raise(0.8 * yc);
+    const double yc = s.control.Depth;
+    const double W = static_cast<double>(s.basin.Width) + 2.0 * s.verticalDrop.LateralContraction;
+    const double h = MinBlockHeight(verticalDropParameters).raise(0.8 * yc);
     FloorBlockRow r;
     r.row = blockRow(kFloorBlockKind, h, h, W);
     if (r.row.count >= 1)
         r.blockWidth = cdiv(W, 2.0 * r.row.count);
-    r.x0 = static_cast<double>(s.SegmentLength1) + s.SegmentLength2;
+    r.x0 = static_cast<double>(s.profile.SegmentLength1) + s.profile.SegmentLength2;
     r.length = 0.4 * yc;
     return r;
 }
 
-bool floorBlockRowHasRoom(const DesignState& s, const Form25Parameters& form25)
+bool floorBlockRowHasRoom(const DesignState& s, const VerticalDropParameters& verticalDropParameters)
 {
-    return floorBlockRow(s, form25).row.drawn() != RowDrawn::NoRoom;
+    return floorBlockRow(s, verticalDropParameters).row.drawn() != RowDrawn::NoRoom;
 }
 
 FloorBlockShapes floorBlockShapes(const FloorBlockRow& r, const DesignState& s, double planAxisY, double startX)
@@ -29,13 +29,13 @@ FloorBlockShapes floorBlockShapes(const FloorBlockRow& r, const DesignState& s, 
     FloorBlockShapes shapes;
     if (r.row.drawn() != RowDrawn::Drawn)
         return shapes;
-    const double eb = s.BasinFloorElevation;
+    const double eb = s.basin.FloorElevation;
     const double h = r.row.height;
     const double x0 = startX + r.x0;
     const double x1 = x0 + r.length;
     shapes.section = {{x0, eb}, {x0, eb + h}, {x1, eb + h}, {x1, eb}, {x0, eb}};
     // Block i spans yW + w/2 + 2(i - 1)·w to that plus w, from the lower wall yW.
-    const double yW = planAxisY - static_cast<double>(s.BasinWidth) / 2 - s.LateralContraction;
+    const double yW = planAxisY - static_cast<double>(s.basin.Width) / 2 - s.verticalDrop.LateralContraction;
     const double w = r.blockWidth;
     for (int i = 1; i <= r.row.count; ++i) {
         const double lo = yW + w / 2 + 2 * (i - 1) * w;
@@ -44,20 +44,20 @@ FloorBlockShapes floorBlockShapes(const FloorBlockRow& r, const DesignState& s, 
     return shapes;
 }
 
-FloorBlockShapes floorBlocksForDrawing(const DesignState& s, const Form25Parameters& form25, double planAxisY,
+FloorBlockShapes floorBlocksForDrawing(const DesignState& s, const VerticalDropParameters& verticalDropParameters, double planAxisY,
                                        FloorBlockValues& values)
 {
-    const FloorBlockRow r = floorBlockRow(s, form25);
+    const FloorBlockRow r = floorBlockRow(s, verticalDropParameters);
     values.FloorBlockHeight = single(r.row.height);
     values.FloorBlockCount = r.row.count;
     values.FloorBlockWidth = single(r.blockWidth);
     return floorBlockShapes(r, s, planAxisY);
 }
 
-std::vector<VertexList> floorBlockPolylines(const DesignState& s, const Form25Parameters& form25,
+std::vector<VertexList> floorBlockPolylines(const DesignState& s, const VerticalDropParameters& verticalDropParameters,
                                             double planAxisY)
 {
-    const FloorBlockShapes shapes = floorBlockShapes(floorBlockRow(s, form25), s, planAxisY, s.StartStation);
+    const FloorBlockShapes shapes = floorBlockShapes(floorBlockRow(s, verticalDropParameters), s, planAxisY, s.profile.StartStation);
     std::vector<VertexList> lists;
     if (shapes.section.empty())
         return lists;

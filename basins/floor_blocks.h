@@ -22,7 +22,7 @@ struct FloorBlockValues {
     float FloorBlockWidth = 0; // 0 for a row with no room for one block
 };
 
-// The row: W = BasinWidth + 2·LateralContraction between the walls, h = 0.8·yc raised
+// The row: W = basin.Width + 2·verticalDrop.LateralContraction between the walls, h = 0.8·yc raised
 // to the minimum, n = Round(W / h), blocks and gaps w = W / (2·n) wide, w / 2 at each
 // wall, 0.4·yc long from x0 = L1 + L2.
 struct FloorBlockRow {
@@ -31,11 +31,11 @@ struct FloorBlockRow {
     double x0 = 0;
     double length = 0;
 };
-FloorBlockRow floorBlockRow(const DesignState& state, const Form25Parameters& form25);
+FloorBlockRow floorBlockRow(const DesignState& state, const VerticalDropParameters& verticalDropParameters);
 
 // Whether the row has room for one block at least: the width between the walls over the
 // block height, rounded, is 0 for a pool narrower than half a block height.
-bool floorBlockRowHasRoom(const DesignState& state, const Form25Parameters& form25);
+bool floorBlockRowHasRoom(const DesignState& state, const VerticalDropParameters& verticalDropParameters);
 
 struct FloorBlockShapes {
     std::vector<WorldPoint> section; // five vertices, the last repeats the first
@@ -43,19 +43,19 @@ struct FloorBlockShapes {
 };
 
 // The row's section and plan about `planAxisY`, x from the drop wall plus `startX` (the
-// export's StartStation); nothing for a row that is not drawn.
+// export's profile.StartStation); nothing for a row that is not drawn.
 FloorBlockShapes floorBlockShapes(const FloorBlockRow& row, const DesignState& state, double planAxisY,
                                   double startX = 0);
 
 // The drawing's row, about the drawing window's plan axis, and the values its labels
 // show: the height, the count, and the width (0 without room for a block).
-FloorBlockShapes floorBlocksForDrawing(const DesignState& state, const Form25Parameters& form25,
+FloorBlockShapes floorBlocksForDrawing(const DesignState& state, const VerticalDropParameters& verticalDropParameters,
                                        double planAxisY, FloorBlockValues& values);
 
 // The export's polylines, the same shapes about the export's plan axis and with
-// StartStation added to x: the section first, then one per block from the lower wall
+// profile.StartStation added to x: the section first, then one per block from the lower wall
 // upwards, each block walked from its downstream face. None for a row not drawn.
-std::vector<VertexList> floorBlockPolylines(const DesignState& state, const Form25Parameters& form25,
+std::vector<VertexList> floorBlockPolylines(const DesignState& state, const VerticalDropParameters& verticalDropParameters,
                                             double planAxisY);
 
 } // namespace torlena

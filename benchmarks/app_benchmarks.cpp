@@ -92,7 +92,7 @@ void calculate(benchmark::State& run, double targetMs, Calculate calculateOnce, 
     setTarget(run, targetMs);
     Session session;
     fillScaleSteps(session.state);  // as the program's start does
-    session.state.BasinType = static_cast<float>(basinRow);
+    session.state.basin.Type = static_cast<float>(basinRow);
     QuietMessages messages;
     benchmarks::cleanVectorState();
     for (auto _ : run) {
@@ -109,7 +109,7 @@ void ChuteThreeReach(benchmark::State& run)
     const ChuteBoxes boxes = testing::threeReachChute();
     const ChuteShown shown{ControlSectionView{}, basinGridAtLoad()};
     calculate(run, 0.2, [&](Session& session, Messages& messages) {
-        return calculateChute(boxes, session.form2, session.state, messages, shown).completed();
+        return calculateChute(boxes, session.basinDesignParameters, session.state, messages, shown).completed();
     });
 }
 
@@ -117,7 +117,7 @@ void InclinedDrop(benchmark::State& run)
 {
     const InclinedDropBoxes boxes = testing::subcriticalInclinedDrop();
     calculate(run, 0.03, [&](Session& session, Messages& messages) {
-        return inclined::calculateInclinedDrop(boxes, session.form2, false, session.state, messages,
+        return inclined::calculateInclinedDrop(boxes, session.basinDesignParameters, false, session.state, messages,
                                                inclined::InclinedDropDisplay{})
             .completed;
     });
@@ -127,7 +127,7 @@ void VerticalDrop(benchmark::State& run)
 {
     const VerticalDropBoxes boxes = testing::verticalDropExample();
     calculate(run, 0.5, [&](Session& session, Messages& messages) {
-        return vertical::CalculateVerticalDrop(boxes, session.form25, session.state, messages).end
+        return vertical::CalculateVerticalDrop(boxes, session.verticalDropParameters, session.state, messages).end
                == vertical::CalculationEnd::Completed;
     });
 }
@@ -159,7 +159,7 @@ void SupercriticalDropWithNotices(benchmark::State& run)
         run, 10,
         [&](Session& session, Messages& messages) {
             GoOnMessages goOn(messages);
-            return inclined::calculateInclinedDrop(b, session.form2, true, session.state, goOn,
+            return inclined::calculateInclinedDrop(b, session.basinDesignParameters, true, session.state, goOn,
                                                    inclined::InclinedDropDisplay{})
                 .completed;
         },
@@ -191,7 +191,7 @@ VerticalDropBoxes slowVerticalDrop(const char* Q, std::array<const char*, 4> up,
 void SlowVerticalDrop(benchmark::State& run, const VerticalDropBoxes& boxes, vertical::CalculationEnd end)
 {
     calculate(run, 0.5, [&](Session& session, Messages& messages) {
-        return vertical::CalculateVerticalDrop(boxes, session.form25, session.state, messages).end == end;
+        return vertical::CalculateVerticalDrop(boxes, session.verticalDropParameters, session.state, messages).end == end;
     });
 }
 
@@ -258,7 +258,7 @@ void stop(benchmark::State& run, const std::string& message, Calculate calculate
     setTarget(run, 10);
     Session session;
     fillScaleSteps(session.state);
-    session.state.BasinType = static_cast<float>(basinRow);
+    session.state.basin.Type = static_cast<float>(basinRow);
     QuietMessages messages;
     benchmarks::cleanVectorState();
     for (auto _ : run) {
@@ -274,7 +274,7 @@ void ChuteStop(benchmark::State& run, const ChuteBoxes& boxes, const std::string
 {
     const ChuteShown shown{ControlSectionView{}, basinGridAtLoad()};
     stop(run, message, [&](Session& session, Messages& messages) {
-        return calculateChute(boxes, session.form2, session.state, messages, shown).completed();
+        return calculateChute(boxes, session.basinDesignParameters, session.state, messages, shown).completed();
     });
 }
 
@@ -283,7 +283,7 @@ void ChuteMildReachStop(benchmark::State& run, const ChuteBoxes& boxes)
 {
     const ChuteShown shown{ControlSectionView{}, basinGridAtLoad()};
     stop(run, "", [&](Session& session, Messages& messages) {
-        return calculateChute(boxes, session.form2, session.state, messages, shown).end !=
+        return calculateChute(boxes, session.basinDesignParameters, session.state, messages, shown).end !=
                ChuteCalculationEnd::SubcriticalChute;
     });
 }
@@ -366,7 +366,7 @@ void ChuteNotSupercritical(benchmark::State& run)
 void InclinedDropStop(benchmark::State& run, const InclinedDropBoxes& boxes, bool supercriticalMode)
 {
     stop(run, kNoJumpPrefix, [&](Session& session, Messages& messages) {
-        return inclined::calculateInclinedDrop(boxes, session.form2, supercriticalMode, session.state, messages,
+        return inclined::calculateInclinedDrop(boxes, session.basinDesignParameters, supercriticalMode, session.state, messages,
                                                inclined::InclinedDropDisplay{})
             .completed;
     });
@@ -407,7 +407,7 @@ void SupercriticalRampAtTheGrade(benchmark::State& run)
     boxes.upstreamBedSlope = "0.5";
     boxes.exitRampSlope = "3";
     stop(run, inclined::kRampNotSteeperThanCanalMessage, [&](Session& session, Messages& messages) {
-        return inclined::calculateInclinedDrop(boxes, session.form2, true, session.state, messages,
+        return inclined::calculateInclinedDrop(boxes, session.basinDesignParameters, true, session.state, messages,
                                                inclined::InclinedDropDisplay{})
             .completed;
     });

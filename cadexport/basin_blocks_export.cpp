@@ -18,9 +18,9 @@ void placeOnRas(ExportContext& c, const std::vector<VertexList>& lists)
 void appurtenances(ExportContext& c, Structure structure, double basinStartX)
 {
     const DesignState& s = c.state();
-    const BasinPlacement at{s.StartStation + basinStartX, s.BasinFloorElevation, c.planAxisY};
+    const BasinPlacement at{s.profile.StartStation + basinStartX, s.basin.FloorElevation, c.planAxisY};
     AppurtenanceGeometry geometry;
-    if (basinAppurtenanceGeometry(s, c.session.form2, structure, at, geometry))
+    if (basinAppurtenanceGeometry(s, c.session.basinDesignParameters, structure, at, geometry))
         placeOnRas(c, appurtenancePolylines(geometry));
 }
 
@@ -29,20 +29,20 @@ void appurtenances(ExportContext& c, Structure structure, double basinStartX)
 void chuteBasinBlocks(ExportContext& c)
 {
     const DesignState& s = c.state();
-    const double tangentPoint = static_cast<double>(s.StructureLength) + s.CurveHorizontalLength;
+    const double tangentPoint = static_cast<double>(s.profile.StructureLength) + s.profile.CurveHorizontalLength;
     appurtenances(c, Structure::Chute, basinStations(s, tangentPoint).basinStart);
 }
 
 void inclinedDropBasinBlocks(ExportContext& c)
 {
     const DesignState& s = c.state();
-    appurtenances(c, Structure::InclinedDrop, basinStations(s, double(s.CurveHorizontalLength)).basinStart);
+    appurtenances(c, Structure::InclinedDrop, basinStations(s, double(s.profile.CurveHorizontalLength)).basinStart);
 }
 
 void verticalDropBasinBlocks(ExportContext& c)
 {
-    if (basinBlocksOf(Structure::VerticalDrop, c.state().BasinType).floorBlocks)
-        placeOnRas(c, floorBlockPolylines(c.state(), c.session.form25, c.planAxisY));
+    if (basinBlocksOf(Structure::VerticalDrop, c.state().basin.Type).floorBlocks)
+        placeOnRas(c, floorBlockPolylines(c.state(), c.session.verticalDropParameters, c.planAxisY));
 }
 
 } // namespace torlena

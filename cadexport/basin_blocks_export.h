@@ -1,16 +1,16 @@
 #pragma once
 // The basin blocks of the exports (DIBUBABLOCKS of each export window): the same
 // profiles and footprints as the drawing windows', as polylines on "RAS", with
-// StartStation added to x and the plan about the export's own plan axis.
+// profile.StartStation added to x and the plan about the export's own plan axis.
 #include "cadexport/export_context.h"
 
 namespace torlena {
 
 // Chute and inclined drop: the chute blocks, baffle blocks and dentated sill of
-// "USBR - I" to SAF (BasinType 2 to 5); nothing for any other type.
+// "USBR - I" to SAF (basin.Type 2 to 5); nothing for any other type.
 void chuteBasinBlocks(ExportContext& context);
 void inclinedDropBasinBlocks(ExportContext& context);
-// Vertical drop: the row of floor blocks of the basin with obstacles (BasinType 0).
+// Vertical drop: the row of floor blocks of the basin with obstacles (basin.Type 0).
 void verticalDropBasinBlocks(ExportContext& context);
 
 } // namespace torlena

@@ -1,7 +1,7 @@
 #include "cadexport/cad_drawing.h"
 
 #include "app/checked.h"
-#include "drawing/frame/masks.h"
+#include "app/masks.h"
 
 #include <algorithm>
 #include <cmath>

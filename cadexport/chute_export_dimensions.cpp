@@ -8,7 +8,7 @@ namespace torlena {
 
 std::vector<DimensionRow> chuteDimensionRows(const DesignState& s, float planAxisY)
 {
-    const ChuteExportStations x = chuteExportStations(chuteBreakPoints(s), s.StartStation);
+    const ChuteExportStations x = chuteExportStations(chuteBreakPoints(s), s.profile.StartStation);
     const double Xi = x.inletStart;
     const double X0 = x.controlSection;
     const double Xpc = x.trajectoryStart;
@@ -17,29 +17,29 @@ std::vector<DimensionRow> chuteDimensionRows(const DesignState& s, float planAxi
     const double Xe = x.basinEnd;
     const double Xr = x.exitRampEnd;
     const double Xo = x.outletEnd;
-    const double Eb = s.BasinFloorElevation;
-    const double Eo = s.OutletElevation;
+    const double Eb = s.basin.FloorElevation;
+    const double Eo = s.profile.OutletElevation;
     const double Lr = entryRampRun<double>(s);
     const double Lx = exitRampRun<double>(s);
-    const double Lti = s.InletTransitionLength;
-    const double Lc = s.CurveHorizontalLength;
-    const double Lb = s.BasinLength;
-    const double Lto = s.OutletTransitionLength;
+    const double Lti = s.transitions.InletLength;
+    const double Lc = s.profile.CurveHorizontalLength;
+    const double Lb = s.basin.Length;
+    const double Lto = s.transitions.OutletLength;
 
     const double Yp = planAxisY;
     const float W = exportPlanWidth(s);
     const double Yw = W / 2.0 + Yp;
-    const double Yi = MaxOf(s.UpstreamTopWidth, s.ControlTopWidth) / 2 + Yp;
-    const double tu = s.UpstreamTopWidth / 2.0;
-    const double tc = s.ControlTopWidth / 2.0;
-    const double tb = s.BasinTopWidth / 2.0;
-    const double td = s.DownstreamTopWidth / 2.0;
+    const double Yi = MaxOf(s.upstream.TopWidth, s.control.TopWidth) / 2 + Yp;
+    const double tu = s.upstream.TopWidth / 2.0;
+    const double tc = s.control.TopWidth / 2.0;
+    const double tb = s.basin.TopWidth / 2.0;
+    const double td = s.downstream.TopWidth / 2.0;
     const double Xm = Xb + Lb / 2;
 
-    const bool inlet = s.InletTransitionLength != 0;
-    const bool exitRamp = s.ExitRampSlope != 0 && s.BasinDepth != 0;
-    const bool outlet = s.OutletTransitionLength != 0;
-    const bool depth = s.BasinDepth != 0;
+    const bool inlet = s.transitions.InletLength != 0;
+    const bool exitRamp = s.profile.ExitRampSlope != 0 && s.basin.Depth != 0;
+    const bool outlet = s.transitions.OutletLength != 0;
+    const bool depth = s.basin.Depth != 0;
     using K = DimensionStyleKind;
     return {
         // The window writes the inlet transition with three decimals.

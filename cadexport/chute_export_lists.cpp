@@ -20,7 +20,7 @@ VertexList chuteDownstreamLiningOutline(const DesignState& s) { return atStation
 VertexList chuteWaterSurfaceLine(const DesignState& s)
 {
     // The list is sized from the profile's rows: a profile without any has no line.
-    if (s.ChuteProfile.rows() < 1)
+    if (s.chute.Profile.rows() < 1)
         throw CalcError(Fault::OutOfRange);
     return atStations(chuteWaterSurface(s), s);
 }
@@ -31,7 +31,7 @@ VertexList chuteEnergyGradeLine(const DesignState& s) { return atStations(chuteE
 
 ChutePlanExport chutePlanExport(const DesignState& s, double planAxisY)
 {
-    const double station = s.StartStation;
+    const double station = s.profile.StartStation;
     ChutePlanExport plan;
     for (const WorldSegment& line : chutePlanCrossLines(s, planAxisY))
         plan.lines.push_back(atStations(line, station));

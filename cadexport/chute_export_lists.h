@@ -1,6 +1,6 @@
 #pragma once
 // The chute export's vertex lists: the drawing's own shapes, moved to their stations
-// (StartStation added to x) and, in the plan, laid about the export window's plan axis.
+// (profile.StartStation added to x) and, in the plan, laid about the export window's plan axis.
 // Nothing here is computed anew; the one difference from the drawing, the bottom of the
 // tooth under the end of the outlet transition, is a choice of the shared routine.
 #include "cadexport/export_context.h"
@@ -12,18 +12,18 @@
 namespace torlena {
 
 // StructureOutline (DIBUJARAPIDA): 36 vertices, the last equal to the first, the outlet
-// tooth's bottom 0.25 m below the bed at the outlet end. EntryRampSlope 0 and an exit
+// tooth's bottom 0.25 m below the bed at the outlet end. profile.EntryRampSlope 0 and an exit
 // ramp whose underside runs parallel to the outlet's underside fail.
 VertexList chuteStructureOutline(const DesignState& s);
-// UpstreamLining (CANAL): 2n + 8 vertices for n reaches. ChuteSlope1 equal to
-// UpstreamBedSlope fails.
+// UpstreamLining (CANAL): 2n + 8 vertices for n reaches. chute.Slope1 equal to
+// upstream.BedSlope fails.
 VertexList chuteUpstreamLiningOutline(const DesignState& s);
 // DownstreamLining (CANALB): 5 vertices.
 VertexList chuteDownstreamLiningOutline(const DesignState& s);
 // WaterSurfaceLine (DIBUJATIRANTES): R + 31 vertices for R profile rows. A profile
 // without rows or a reach of length 0 fails.
 VertexList chuteWaterSurfaceLine(const DesignState& s);
-// WallTopLine (DIBUJACANAL): n + 7 vertices. No wall corner (EntryRampSlope 0, a last
+// WallTopLine (DIBUJACANAL): n + 7 vertices. No wall corner (profile.EntryRampSlope 0, a last
 // reach parallel to the ramp) fails.
 VertexList chuteWallTopLine(const DesignState& s);
 // EnergyLine (DIBUJAGRADIENTE): n + 7 vertices. A chute section of no area fails.
@@ -32,7 +32,7 @@ VertexList chuteEnergyGradeLine(const DesignState& s);
 // What PLANTA makes: the two wall outlines, 19 vertices each, and its 22 lines on
 // "GRID", the 8 cross lines at the break points, then the 14 bottom edges.
 using ChutePlanExport = PlanExport;
-// CurveHorizontalLength plus the entry ramp's run of 0 fails.
+// profile.CurveHorizontalLength plus the entry ramp's run of 0 fails.
 ChutePlanExport chutePlanExport(const DesignState& s, double planAxisY);
 
 // The builder procedures of the chute export window, in the form the driver calls them:

@@ -1,13 +1,13 @@
 #pragma once
 // The chute's break points at their stations: the drawing's break points with
-// StartStation added, for the export's texts and dimensions.
+// profile.StartStation added, for the export's texts and dimensions.
 #include "drawing/chute/chute_break_points.h"
 
 namespace torlena {
 
 struct ChuteExportStations {
     double inletStart;      // start of the inlet transition
-    double controlSection;  // the chute start, StartStation
+    double controlSection;  // the chute start, profile.StartStation
     double reach2Start;
     double reach3Start;
     double trajectoryStart; // P.C.

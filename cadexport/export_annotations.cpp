@@ -2,7 +2,7 @@
 
 #include "app/checked.h"
 #include "app/numtext.h"
-#include "drawing/frame/masks.h"
+#include "app/masks.h"
 
 #include <cmath>
 
@@ -66,11 +66,11 @@ void placeUpstreamCanalTexts(const ExportContext& context, double x, double bedY
                              UpstreamSlopeTextStart slopeTextStart)
 {
     const DesignState& s = context.state();
-    const double rotation = alongBed(s.UpstreamBedSlope);
-    context.placeText("Q= " + exportRounded(s.Discharge) + "m³/s; Yn= " + exportRounded(s.UpstreamNormalDepth) +
-                          "; V= " + exportRounded(s.UpstreamVelocity) + "m/s",
+    const double rotation = alongBed(s.upstream.BedSlope);
+    context.placeText("Q= " + exportRounded(s.Discharge) + "m³/s; Yn= " + exportRounded(s.upstream.NormalDepth) +
+                          "; V= " + exportRounded(s.upstream.Velocity) + "m/s",
                       x, bedY + placingDepth / 2 - ht / 2, rotation);
-    const std::string slope = "Canal aguas arriba; s=-" + exportGeneral(s.UpstreamBedSlope);
+    const std::string slope = "Canal aguas arriba; s=-" + exportGeneral(s.upstream.BedSlope);
     const double start =
         slopeTextStart == UpstreamSlopeTextStart::WidthBefore ? x - exportTextWidth(context, slope, 3000) : x;
     context.placeText(slope, start, bedY - 0.1 - ht, rotation);
@@ -79,25 +79,25 @@ void placeUpstreamCanalTexts(const ExportContext& context, double x, double bedY
 void placeDownstreamCanalTexts(const ExportContext& context, double outletStartX)
 {
     const DesignState& s = context.state();
-    const double rotation = alongBed(s.DownstreamBedSlope);
-    const double Lo = s.OutletTransitionLength;
-    const double Eo = s.OutletElevation;
-    const double Sd = s.DownstreamBedSlope;
-    context.placeText("Yn= " + exportRounded(s.DownstreamNormalDepth) + "; V= " +
-                          exportRounded(s.DownstreamVelocity) + "m/s",
-                      outletStartX + Lo / 2, Eo - Sd * Lo / 2 + s.DownstreamNormalDepth / 2.0 - ht / 2, rotation);
-    context.placeText("Canal aguas abajo; s=-" + exportGeneral(s.DownstreamBedSlope), outletStartX + Lo + 1,
+    const double rotation = alongBed(s.downstream.BedSlope);
+    const double Lo = s.transitions.OutletLength;
+    const double Eo = s.profile.OutletElevation;
+    const double Sd = s.downstream.BedSlope;
+    context.placeText("Yn= " + exportRounded(s.downstream.NormalDepth) + "; V= " +
+                          exportRounded(s.downstream.Velocity) + "m/s",
+                      outletStartX + Lo / 2, Eo - Sd * Lo / 2 + s.downstream.NormalDepth / 2.0 - ht / 2, rotation);
+    context.placeText("Canal aguas abajo; s=-" + exportGeneral(s.downstream.BedSlope), outletStartX + Lo + 1,
                       Eo - (Lo + 1) * Sd - 0.1 - ht, rotation);
 }
 
 void placeJumpDepthTexts(const ExportContext& context, double jumpStartX)
 {
     const DesignState& s = context.state();
-    const double Eb = s.BasinFloorElevation;
-    context.placeText("Y1=" + exportRounded(s.JumpDepth1), jumpStartX, Eb + s.JumpDepth1 / 2.0 - ht / 2);
-    const std::string y2 = "Y2=" + exportRounded(s.JumpDepth2);
-    context.placeText(y2, jumpStartX + s.BasinLength / 2.0 - exportTextWidth(context, y2, 3000),
-                      Eb + s.JumpDepth2 / 2.0 - ht / 2);
+    const double Eb = s.basin.FloorElevation;
+    context.placeText("Y1=" + exportRounded(s.jump.Depth1), jumpStartX, Eb + s.jump.Depth1 / 2.0 - ht / 2);
+    const std::string y2 = "Y2=" + exportRounded(s.jump.Depth2);
+    context.placeText(y2, jumpStartX + s.basin.Length / 2.0 - exportTextWidth(context, y2, 3000),
+                      Eb + s.jump.Depth2 / 2.0 - ht / 2);
 }
 
 void placeControlSectionName(const ExportContext& context, double x, double floorY)
@@ -109,32 +109,32 @@ void placeControlSectionName(const ExportContext& context, double x, double floo
 void placeCriticalDepthText(const ExportContext& context)
 {
     const DesignState& s = context.state();
-    if (!(s.UpstreamFroude < 1))
+    if (!(s.upstream.Froude < 1))
         return;
-    context.placeText("Yc= " + exportRounded(s.DropStartDepth),
-                      static_cast<double>(s.StartStation) - s.ControlSectionLength / 2.0,
-                      static_cast<double>(s.DropStartElevation) + s.DropStartDepth / 2.0 - ht / 2,
-                      alongBed(s.UpstreamBedSlope));
+    context.placeText("Yc= " + exportRounded(s.control.DropStartDepth),
+                      static_cast<double>(s.profile.StartStation) - s.control.Length / 2.0,
+                      static_cast<double>(s.profile.DropStartElevation) + s.control.DropStartDepth / 2.0 - ht / 2,
+                      alongBed(s.upstream.BedSlope));
 }
 
 void placeEntryRampText(const ExportContext& context, double rampTopX)
 {
     const DesignState& s = context.state();
-    const double Eb = s.BasinFloorElevation;
-    const double drop = s.RampTopElevation - Eb;
-    const double angle = std::atan(cdiv(1, s.EntryRampSlope));
-    context.placeText("1:" + exportGeneral(s.EntryRampSlope), rampTopX + drop * s.EntryRampSlope / 2,
+    const double Eb = s.basin.FloorElevation;
+    const double drop = s.profile.RampTopElevation - Eb;
+    const double angle = std::atan(cdiv(1, s.profile.EntryRampSlope));
+    context.placeText("1:" + exportGeneral(s.profile.EntryRampSlope), rampTopX + drop * s.profile.EntryRampSlope / 2,
                       Eb + drop / 2 - cdiv(0.15 + ht, std::cos(angle)), -angle);
 }
 
 void placeExitRampText(const ExportContext& context, double basinEndX, ExitRampTextSide side)
 {
     const DesignState& s = context.state();
-    const double Eb = s.BasinFloorElevation;
-    const double rise = s.OutletElevation - Eb;
-    const double angle = std::atan(cdiv(1, s.ExitRampSlope));
+    const double Eb = s.basin.FloorElevation;
+    const double rise = s.profile.OutletElevation - Eb;
+    const double angle = std::atan(cdiv(1, s.profile.ExitRampSlope));
     const double offset = cdiv(0.15, std::sin(angle));
-    context.placeText("1:" + exportGeneral(s.ExitRampSlope), basinEndX + rise * s.ExitRampSlope / 2,
+    context.placeText("1:" + exportGeneral(s.profile.ExitRampSlope), basinEndX + rise * s.profile.ExitRampSlope / 2,
                       Eb + rise / 2 + (side == ExitRampTextSide::Above ? offset : -offset), angle);
 }
 

@@ -43,7 +43,7 @@ void placeCallOutElevation(const ExportContext& context, double x, float elevati
 // its own width/3000 before it (the drops).
 enum class UpstreamSlopeTextStart { AtFlowText, WidthBefore };
 
-// The upstream canal's two texts, both rotated −Atn(UpstreamBedSlope), at the station x
+// The upstream canal's two texts, both rotated −Atn(upstream.BedSlope), at the station x
 // whose bed lies at bedY: "Q= " R(Q) "m³/s; Yn= " R(yn) "; V= " R(V) "m/s" at
 // (x, bedY + placingDepth/2 − ht/2), then "Canal aguas arriba; s=-" G(Su) at
 // (x or x − w/3000, bedY − 0.1 − ht). placingDepth is the normal depth, or the depth the
@@ -51,8 +51,8 @@ enum class UpstreamSlopeTextStart { AtFlowText, WidthBefore };
 void placeUpstreamCanalTexts(const ExportContext& context, double x, double bedY, double placingDepth,
                              UpstreamSlopeTextStart slopeTextStart);
 
-// The downstream canal's two texts, both rotated −Atn(DownstreamBedSlope), from the top
-// of the exit ramp (start of the outlet transition, at OutletElevation):
+// The downstream canal's two texts, both rotated −Atn(downstream.BedSlope), from the top
+// of the exit ramp (start of the outlet transition, at profile.OutletElevation):
 // "Yn= " R(ydn) "; V= " R(Vd) "m/s" over the middle of the outlet transition and
 // "Canal aguas abajo; s=-" G(Sd) 1 m past its end, 0.1 + ht under the bed.
 void placeDownstreamCanalTexts(const ExportContext& context, double outletStartX);
@@ -64,22 +64,22 @@ void placeJumpDepthTexts(const ExportContext& context, double jumpStartX);
 // "Sección de control" ending w/3000 past x, 0.15 + ht/2 under the control floor floorY.
 void placeControlSectionName(const ExportContext& context, double x, double floorY);
 
-// The drops' critical depth, only when UpstreamFroude < 1: "Yc= " R(DropStartDepth) at
-// (StartStation − ControlSectionLength/2, DropStartElevation + DropStartDepth/2 − ht/2),
-// rotated −Atn(UpstreamBedSlope).
+// The drops' critical depth, only when upstream.Froude < 1: "Yc= " R(control.DropStartDepth) at
+// (profile.StartStation − control.Length/2, profile.DropStartElevation + control.DropStartDepth/2 − ht/2),
+// rotated −Atn(upstream.BedSlope).
 void placeCriticalDepthText(const ExportContext& context);
 
-// The entry ramp's "1:" G(EntryRampSlope) from the ramp top at rampTopX down to the
+// The entry ramp's "1:" G(profile.EntryRampSlope) from the ramp top at rampTopX down to the
 // basin floor: at the ramp's middle, (0.15 + ht)/Cos(Atn(1/Z1)) under it, rotated
-// −Atn(1/Z1). An EntryRampSlope of 0 fails.
+// −Atn(1/Z1). An profile.EntryRampSlope of 0 fails.
 void placeEntryRampText(const ExportContext& context, double rampTopX);
 
 // Which side of the exit ramp its text stands on.
 enum class ExitRampTextSide { Below, Above };
 
-// The exit ramp's "1:" G(ExitRampSlope) from the basin end at basinEndX up to the
+// The exit ramp's "1:" G(profile.ExitRampSlope) from the basin end at basinEndX up to the
 // outlet: at the ramp's middle, 0.15/Sin(Atn(1/Z2)) below or above it, rotated
-// +Atn(1/Z2). The caller skips it for a ExitRampSlope of 0, which would fail here.
+// +Atn(1/Z2). The caller skips it for a profile.ExitRampSlope of 0, which would fail here.
 void placeExitRampText(const ExportContext& context, double basinEndX, ExitRampTextSide side);
 
 } // namespace torlena

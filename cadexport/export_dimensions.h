@@ -49,8 +49,8 @@ DimensionText dimensionTextOf(const DimensionRow& row);
 // (std::logic_error for any other kind that does).
 CadDimensionStyle dimensionStyle(DimensionStyleKind kind, bool textInsideFalse = false);
 
-// W of every export's table: the largest of the four top widths (UpstreamTopWidth,
-// DownstreamTopWidth, ControlTopWidth, BasinTopWidth) by MaxOf, kept in single.
+// W of every export's table: the largest of the four top widths (upstream.TopWidth,
+// downstream.TopWidth, control.TopWidth, basin.TopWidth) by MaxOf, kept in single.
 float exportPlanWidth(const DesignState& s);
 
 // Adds the rows whose condition holds, in table order; returns how many were added.

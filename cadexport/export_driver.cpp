@@ -19,17 +19,17 @@ CadDrawing buildExportDrawing(const StructureExport& structure, Session& session
                               float planAxisY, ProgressSink& progress)
 {
     DesignState& s = session.state;
-    s.GridVerticalInterval = single(Val(options.elevationInterval));
-    s.GridHorizontalInterval = single(Val(options.stationInterval));
+    s.view.GridVerticalInterval = single(Val(options.elevationInterval));
+    s.view.GridHorizontalInterval = single(Val(options.stationInterval));
     const float labelHeight = single(Val(options.labelHeight));
-    s.DrawingTextHeight = labelHeight;
+    s.view.TextHeight = labelHeight;
 
     CadDrawing drawing;
     for (const ExportLayer& layer : kExportLayers)
         drawing.addLayer(layer.name, layer.colour);
     ExportContext context{session, drawing, progress, planAxisY};
 
-    drawExportGrid(context, structure.gridExtent(s), s.GridVerticalInterval, s.GridHorizontalInterval, labelHeight);
+    drawExportGrid(context, structure.gridExtent(s), s.view.GridVerticalInterval, s.view.GridHorizontalInterval, labelHeight);
 
     if (structure.annotations)
         structure.annotations(context);
@@ -73,9 +73,9 @@ std::string exportSavedMessage(const std::string& fullName)
 FileDialogRequest exportFileRequest(const DesignState& state)
 {
     std::string name, folder;
-    if (!state.DesignIsUntitled && !state.DesignFileName.empty()) {
-        name = std::filesystem::path(state.DesignFileName).replace_extension("dxf").string();
-        folder = state.DesignFileFolder;
+    if (!state.file.IsUntitled && !state.file.Name.empty()) {
+        name = std::filesystem::path(state.file.Name).replace_extension("dxf").string();
+        folder = state.file.Folder;
     }
     return FileDialogRequest{"Exportar dibujo DXF", "Dibujo DXF(*.dxf)", "dxf", name, folder};
 }

@@ -2,7 +2,7 @@
 
 #include "app/checked.h"
 #include "app/numtext.h"
-#include "drawing/frame/masks.h"
+#include "app/masks.h"
 
 namespace torlena {
 
@@ -49,20 +49,20 @@ bool gridFits(const GridExtent& g, float verticalInterval, float horizontalInter
 GridExtent chuteGridExtent(const DesignState& s)
 {
     GridExtent e;
-    e.x0 = roundHalfEven(s.StartStation - s.InletTransitionLength - 5.0f);
-    e.x1 = roundHalfEven(s.EndStation + s.OutletTransitionLength + 5.0f);
-    e.y0 = roundHalfEven(s.BasinFloorElevation) - 1;
-    e.y1 = roundHalfEven(s.ChuteStartElevation) + 1;
+    e.x0 = roundHalfEven(s.profile.StartStation - s.transitions.InletLength - 5.0f);
+    e.x1 = roundHalfEven(s.profile.EndStation + s.transitions.OutletLength + 5.0f);
+    e.y0 = roundHalfEven(s.basin.FloorElevation) - 1;
+    e.y1 = roundHalfEven(s.chute.StartElevation) + 1;
     return e;
 }
 
 GridExtent dropGridExtent(const DesignState& s)
 {
     GridExtent e;
-    e.x0 = roundHalfEven(s.StartStation - 6.0f - s.InletTransitionLength - s.ControlSectionLength);
-    e.x1 = roundHalfEven(s.EndStation + 6.0f);
-    e.y0 = roundHalfEven(s.BasinFloorElevation) - 1;
-    e.y1 = roundHalfEven(s.DropStartElevation + s.UpstreamWallHeight) + 1;
+    e.x0 = roundHalfEven(s.profile.StartStation - 6.0f - s.transitions.InletLength - s.control.Length);
+    e.x1 = roundHalfEven(s.profile.EndStation + 6.0f);
+    e.y0 = roundHalfEven(s.basin.FloorElevation) - 1;
+    e.y1 = roundHalfEven(s.profile.DropStartElevation + s.upstream.WallHeight) + 1;
     return e;
 }
 

@@ -19,23 +19,23 @@ void inclinedDropExportAnnotations(ExportContext& context)
 {
     const DesignState& s = context.state();
     const drops::InclinedDropGeometry g = drops::inclinedDropGeometry(s);
-    const double x0 = s.StartStation;
+    const double x0 = s.profile.StartStation;
     const double xPT = x0 + g.CrestEndX;
     const double xt = x0 + g.BasinStartX;
     const double xb = x0 + g.BasinEndX;
     const double xe = x0 + g.ExitRampTopX;
 
     // The stations the call-outs show, summed in single precision.
-    const float sPT = s.StartStation + s.CurveHorizontalLength;
+    const float sPT = s.profile.StartStation + s.profile.CurveHorizontalLength;
     const BasinStations<float> sBasin = basinStations(s, sPT);
     const float sXt = sBasin.basinStart;
     const float sXe = sBasin.exitRampTop;
 
-    placeCallOut(context, x0, s.StartStation, s.DropStartElevation, g.E0);
-    placeCallOut(context, xPT, sPT, s.RampTopElevation, g.Er);
-    placeCallOut(context, xt, sXt, s.BasinFloorElevation, g.Eb);
+    placeCallOut(context, x0, s.profile.StartStation, s.profile.DropStartElevation, g.E0);
+    placeCallOut(context, xPT, sPT, s.profile.RampTopElevation, g.Er);
+    placeCallOut(context, xt, sXt, s.basin.FloorElevation, g.Eb);
     // The exit-ramp top stands on the basin floor raised by the basin depth.
-    placeCallOut(context, xe, sXe, s.OutletElevation, g.Eb + s.BasinDepth);
+    placeCallOut(context, xe, sXe, s.profile.OutletElevation, g.Eb + s.basin.Depth);
 
     context.placeText("P.C.", x0, g.E0);
     context.progress.setProgress(75);
@@ -43,15 +43,15 @@ void inclinedDropExportAnnotations(ExportContext& context)
 
     // The middle of the 5 m of upstream canal before the inlet transition.
     const double xU = g.InletStartX - 2.5;
-    placeUpstreamCanalTexts(context, x0 + xU, g.UpstreamBedY(xU), s.UpstreamNormalDepth,
+    placeUpstreamCanalTexts(context, x0 + xU, g.UpstreamBedY(xU), s.upstream.NormalDepth,
                             UpstreamSlopeTextStart::WidthBefore);
 
     // Beside the crest curve's centre, upright to the ramp.
     const WorldPoint centre = g.CrestCentre();
-    const double radiusRotation = -std::atan(cdiv(1, s.EntryRampSlope)) + kQuarterTurn;
-    context.placeText("R= " + exportGeneral(s.CurveRadius), x0 + centre.x + ht, centre.y - ht, radiusRotation);
+    const double radiusRotation = -std::atan(cdiv(1, s.profile.EntryRampSlope)) + kQuarterTurn;
+    context.placeText("R= " + exportGeneral(s.profile.CurveRadius), x0 + centre.x + ht, centre.y - ht, radiusRotation);
 
-    if (s.ControlSectionRise != 0)
+    if (s.control.Rise != 0)
         placeControlSectionName(context, x0, g.E0 - g.rise);
     placeCriticalDepthText(context);
 
@@ -60,7 +60,7 @@ void inclinedDropExportAnnotations(ExportContext& context)
 
     placeDownstreamCanalTexts(context, xe);
     placeEntryRampText(context, xPT);
-    if (s.ExitRampSlope != 0 && s.BasinDepth != 0)
+    if (s.profile.ExitRampSlope != 0 && s.basin.Depth != 0)
         placeExitRampText(context, xb, ExitRampTextSide::Below);
     context.progress.setProgress(85);
 }
@@ -68,7 +68,7 @@ void inclinedDropExportAnnotations(ExportContext& context)
 std::vector<DimensionRow> inclinedDropDimensionRows(DesignState& s, float planAxisY)
 {
     const drops::InclinedDropGeometry g = drops::inclinedDropGeometry(s);
-    const double x0 = s.StartStation;
+    const double x0 = s.profile.StartStation;
     const double xB = x0 + g.InletStartX;
     const double xC = x0 + g.ControlStartX;
     const double xD = x0;
@@ -81,10 +81,10 @@ std::vector<DimensionRow> inclinedDropDimensionRows(DesignState& s, float planAx
     const double Eo = g.Eo;
     // Every plan length lies on the widest top width's edge, the inlet transition's too.
     const double edge = A + exportPlanWidth(s) / 2.0;
-    const double tu = s.UpstreamTopWidth / 2.0;
-    const double tb = s.BasinTopWidth / 2.0;
-    const double td = s.DownstreamTopWidth / 2.0;
-    const double wc = (2.0 * s.BasinSideSlope * s.UpstreamWallHeight + s.ControlWidth) / 2;
+    const double tu = s.upstream.TopWidth / 2.0;
+    const double tb = s.basin.TopWidth / 2.0;
+    const double td = s.downstream.TopWidth / 2.0;
+    const double wc = (2.0 * s.basin.SideSlope * s.upstream.WallHeight + s.control.Width) / 2;
     const double xMid = xF + g.LB / 2;
 
     using K = DimensionStyleKind;
@@ -102,10 +102,10 @@ std::vector<DimensionRow> inclinedDropDimensionRows(DesignState& s, float planAx
         return DimensionRow{added, {x, A + half}, {x, A - half}, {x + side, A}, K::Width};
     };
 
-    const bool inlet = s.InletTransitionLength != 0;
-    const bool control = s.ControlSectionLength != 0;
-    const bool exitRamp = s.ExitRampSlope != 0 && s.BasinDepth != 0;
-    const bool outlet = s.OutletTransitionLength != 0;
+    const bool inlet = s.transitions.InletLength != 0;
+    const bool control = s.control.Length != 0;
+    const bool exitRamp = s.profile.ExitRampSlope != 0 && s.basin.Depth != 0;
+    const bool outlet = s.transitions.OutletLength != 0;
     // Crest curve and ramp run from the crest, the origin of the geometry's abscissae.
     const double lr = g.BasinStartX;
     const double le = exitRampRun<double>(s);
@@ -124,8 +124,8 @@ std::vector<DimensionRow> inclinedDropDimensionRows(DesignState& s, float planAx
         plan(exitRamp, xG, xH, le),
         section(outlet, xH, xI, g.Lto),
         plan(outlet, xH, xI, g.Lto),
-        DimensionRow{s.BasinDepth != 0, {xG, Ef}, {xG, Eo}, {xG - 0.2, (Eo - Ef) / 2}, K::Depth, true},
-        DimensionRow{s.ControlSectionRise != 0, {}, {}, {}, K::Depth},
+        DimensionRow{s.basin.Depth != 0, {xG, Ef}, {xG, Eo}, {xG - 0.2, (Eo - Ef) / 2}, K::Depth, true},
+        DimensionRow{s.control.Rise != 0, {}, {}, {}, K::Depth},
         width(true, xC, wc, 0.2),
         width(true, xMid, tb, -0.2),
         width(true, xI, td, 0.2),
@@ -138,9 +138,9 @@ std::vector<DimensionRow> inclinedDropDimensionRows(DesignState& s, float planAx
     if (rise.added) {
         // At the foot of the sill face, from the canal bed up to the control floor.
         const double xs = g.SillToeX();
-        s.DrawX1 = xs;
-        s.DrawY1 = g.UpstreamBedY(xs);
-        rise.origin1 = {x0 + xs, s.DrawY1};
+        s.view.DrawX1 = xs;
+        s.view.DrawY1 = g.UpstreamBedY(xs);
+        rise.origin1 = {x0 + xs, s.view.DrawY1};
         rise.origin2 = {x0 + xs, g.ControlFloorY(xs)};
         rise.textPoint = {x0 + xs - 0.2, g.E0 - g.rise / 2};
     }

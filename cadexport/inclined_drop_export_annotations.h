@@ -11,13 +11,13 @@
 
 namespace torlena {
 
-// The texts in drawing order, with the progress at 75, 80 and 85. An EntryRampSlope of
+// The texts in drawing order, with the progress at 75, 80 and 85. An profile.EntryRampSlope of
 // 0 fails at the crest radius.
 void inclinedDropExportAnnotations(ExportContext& context);
 
 // The dimension table in the order the dimensions are added, conditions evaluated. The
-// rise dimension (the 15th row), when added, leaves its offset from StartStation and its
-// foot in DrawX1, DrawY1; it fails for a SillFaceSlope of 0 or a sill face parallel to
+// rise dimension (the 15th row), when added, leaves its offset from profile.StartStation and its
+// foot in view.DrawX1, view.DrawY1; it fails for a profile.SillFaceSlope of 0 or a sill face parallel to
 // the bed.
 std::vector<DimensionRow> inclinedDropDimensionRows(DesignState& s, float planAxisY);
 // ACOTAR: adds the table's dimensions whose condition holds.

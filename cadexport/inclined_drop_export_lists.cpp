@@ -21,12 +21,12 @@ namespace {
 std::vector<WorldSegment> planCrossLines(const DesignState& s, const InclinedDropGeometry& g, double A)
 {
     auto across = [A](double x, double half) { return WorldSegment{{x, A - half}, {x, A + half}}; };
-    const double bu = s.UpstreamBottomWidth / 2.0;
-    const double tc = s.ControlTopWidth / 2.0;
-    const double bc = s.ControlWidth / 2.0;
-    const double bb = s.BasinWidth / 2.0;
-    const double tb = s.BasinTopWidth / 2.0;
-    const double td = s.DownstreamTopWidth / 2.0;
+    const double bu = s.upstream.BottomWidth / 2.0;
+    const double tc = s.control.TopWidth / 2.0;
+    const double bc = s.control.Width / 2.0;
+    const double bb = s.basin.Width / 2.0;
+    const double tb = s.basin.TopWidth / 2.0;
+    const double td = s.downstream.TopWidth / 2.0;
     std::vector<WorldSegment> lines{across(g.InletStartX, bu), across(g.ControlStartX, tc), across(0, bc)};
     lines.push_back(across(g.CrestEndX, drops::crestEndHalfBottomWidth(s, g)));
     for (const WorldSegment& line : {across(g.BasinStartX, bb), across(g.BasinEndX, bb), across(g.ExitRampTopX, tb),
@@ -77,7 +77,7 @@ VertexList inclinedEnergyGradeLine(const DesignState& s)
 
 InclinedPlanExport inclinedPlanExport(const DesignState& s, double planAxisY)
 {
-    const double station = s.StartStation;
+    const double station = s.profile.StartStation;
     const InclinedDropGeometry g = inclinedDropGeometry(s);
     InclinedPlanExport plan;
     for (const WorldSegment& line : planCrossLines(s, g, planAxisY))

@@ -1,6 +1,6 @@
 #pragma once
 // The inclined-drop export's vertex lists: the drawing's own shapes, moved to their
-// stations (StartStation added to x) and, in the plan, laid about the export window's
+// stations (profile.StartStation added to x) and, in the plan, laid about the export window's
 // plan axis. What differs from the drawing is chosen here: the outlet key's bottom level
 // with the bed at the outlet end, the crest's radius lines, and the plan's eight cross
 // lines at the section changes.
@@ -41,8 +41,8 @@ InclinedPlanExport inclinedPlanExport(const DesignState& s, double planAxisY);
 // The builder procedures of the inclined-drop export window, in the form the driver
 // calls them: each returns its lists (DIBUJACANAL the wall tops, then the crest's radius
 // lines); PLANTA adds its lines first. Those that pass their vertices through the shared
-// scratch point DrawX1/DrawY1 leave their last vertex there, PLANTA its last line in
-// DrawX1 to DrawY2.
+// scratch point view.DrawX1/view.DrawY1 leave their last vertex there, PLANTA its last line in
+// view.DrawX1 to view.DrawY2.
 std::vector<VertexList> inclinedDIBUJARAPIDA(ExportContext& c);
 std::vector<VertexList> inclinedDIBUJACANAL(ExportContext& c);
 std::vector<VertexList> inclinedDIBUJATIRANTES(ExportContext& c);

@@ -1,6 +1,6 @@
 #pragma once
 // The drawings' shapes at their stations: the drawings measure x from the structure's
-// start, the export's x is the station (x + StartStation); y stays, z is 0. And the
+// start, the export's x is the station (x + profile.StartStation); y stays, z is 0. And the
 // shared scratch points that the builders computing through them leave behind.
 #include "app/checked.h"
 #include "app/design_state.h"
@@ -14,7 +14,7 @@ namespace torlena {
 
 inline VertexList atStations(const std::vector<WorldPoint>& points, const DesignState& s)
 {
-    const double station = s.StartStation;
+    const double station = s.profile.StartStation;
     VertexList list;
     list.reserve(3 * points.size());
     for (const WorldPoint& p : points) {
@@ -30,11 +30,11 @@ inline WorldSegment atStations(const WorldSegment& segment, double station)
     return {worldPoint(segment.from.x + station, segment.from.y), worldPoint(segment.to.x + station, segment.to.y)};
 }
 
-// A builder that computes its vertices through DrawX1/DrawY1 leaves its last one there.
+// A builder that computes its vertices through view.DrawX1/view.DrawY1 leaves its last one there.
 inline void leaveLastVertex(DesignState& s, const VertexList& list)
 {
-    s.DrawX1 = list[list.size() - 3];
-    s.DrawY1 = list[list.size() - 2];
+    s.view.DrawX1 = list[list.size() - 3];
+    s.view.DrawY1 = list[list.size() - 2];
 }
 
 // What a structure's PLANTA makes: the two wall outlines (PlanLowerWall, PlanUpperWall)
@@ -45,17 +45,17 @@ struct PlanExport {
     std::vector<WorldSegment> lines;
 };
 
-// PLANTA's entities: places the lines on "GRID", each through DrawX1..DrawY2 (which keep
+// PLANTA's entities: places the lines on "GRID", each through view.DrawX1..view.DrawY2 (which keep
 // the last line's ends), and hands back the two walls' lists for the driver.
 inline std::vector<VertexList> placePlan(const ExportContext& c, PlanExport plan)
 {
     DesignState& s = c.state();
     for (const WorldSegment& line : plan.lines) {
-        s.DrawX1 = line.from.x;
-        s.DrawY1 = line.from.y;
-        s.DrawX2 = line.to.x;
-        s.DrawY2 = line.to.y;
-        c.placeLine(kLayerGrid, s.DrawX1, s.DrawY1, s.DrawX2, s.DrawY2);
+        s.view.DrawX1 = line.from.x;
+        s.view.DrawY1 = line.from.y;
+        s.view.DrawX2 = line.to.x;
+        s.view.DrawY2 = line.to.y;
+        c.placeLine(kLayerGrid, s.view.DrawX1, s.view.DrawY1, s.view.DrawX2, s.view.DrawY2);
     }
     return {std::move(plan.lowerWall), std::move(plan.upperWall)};
 }

@@ -3,7 +3,7 @@
 #include "basins/basin_type.h"
 #include "cadexport/export_annotations.h"
 #include "drawing/drops/vertical_drop_geometry.h"
-#include "drawing/frame/masks.h"
+#include "app/masks.h"
 #include "drawing/frame/station_chain.h"
 
 namespace torlena {
@@ -17,18 +17,18 @@ constexpr double ht = AnnotationTextHeight;
 void placeAerationTexts(const ExportContext& context)
 {
     const DesignState& s = context.state();
-    const double xW = s.StartStation;
-    if (s.AerationMode == 0) {
-        const std::string text = "Contracción lateral= " + maskText(s.LateralContraction, "0.00");
+    const double xW = s.profile.StartStation;
+    if (s.verticalDrop.AerationMode == 0) {
+        const std::string text = "Contracción lateral= " + maskText(s.verticalDrop.LateralContraction, "0.00");
         const double A = context.planAxisY;
-        const double side = s.BasinWidth / 2.0 + s.LateralContraction / 2.0;
+        const double side = s.basin.Width / 2.0 + s.verticalDrop.LateralContraction / 2.0;
         context.placeText(text, xW + 0.2, A + side - ht / 2);
         context.placeText(text, xW + 0.2, A - side - ht / 2);
-    } else if (s.AerationMode == 1) {
+    } else if (s.verticalDrop.AerationMode == 1) {
         const double x = xW - 2.5;
-        const double Eb = s.BasinFloorElevation;
-        context.placeText("Diámetro tubería= " + s.VentPipeDiameterText + " pulg.", x, Eb + ht);
-        context.placeText("Nro de Tubos= " + exportGeneral(s.VentPipeCount), x, Eb + 2.5 * ht);
+        const double Eb = s.basin.FloorElevation;
+        context.placeText("Diámetro tubería= " + s.verticalDrop.VentPipeDiameterText + " pulg.", x, Eb + ht);
+        context.placeText("Nro de Tubos= " + exportGeneral(s.verticalDrop.VentPipeCount), x, Eb + 2.5 * ht);
         context.placeText("AGUJEROS DE VENTILACION:", x, Eb + 4 * ht);
     }
 }
@@ -39,14 +39,14 @@ void verticalDropExportAnnotations(const ExportContext& context)
 {
     const DesignState& s = context.state();
     const drops::VerticalDropGeometry g = drops::verticalDropGeometry(s);
-    const double xW = s.StartStation;
+    const double xW = s.profile.StartStation;
     const double xB = xW + g.BasinEndX;
     const double xE = xW + g.ExitRampTopX;
     // The station text shows the sum as the design's single values make it.
-    const float endStepStation = outletStations(s, s.StartStation + s.StructureLength).exitRampTop;
+    const float endStepStation = outletStations(s, s.profile.StartStation + s.profile.StructureLength).exitRampTop;
 
-    placeCallOut(context, xW, s.StartStation, s.DropStartElevation, g.Ed);
-    placeCallOut(context, xE, endStepStation, s.OutletElevation, g.Eb + s.BasinDepth);
+    placeCallOut(context, xW, s.profile.StartStation, s.profile.DropStartElevation, g.Ed);
+    placeCallOut(context, xE, endStepStation, s.profile.OutletElevation, g.Eb + s.basin.Depth);
     context.progress.setProgress(75);
 
     // Halfway along the drawn upstream canal, the flow text by the depth at the approach
@@ -59,7 +59,7 @@ void verticalDropExportAnnotations(const ExportContext& context)
     context.progress.setProgress(80);
 
     placeDownstreamCanalTexts(context, xE);
-    if (s.ExitRampSlope != 0 && s.BasinDepth != 0)
+    if (s.profile.ExitRampSlope != 0 && s.basin.Depth != 0)
         placeExitRampText(context, xB, ExitRampTextSide::Above);
     placeAerationTexts(context);
     context.progress.setProgress(85);
@@ -71,15 +71,15 @@ std::vector<DimensionRow> verticalDropDimensionRows(const DesignState& s, float 
     const float Wp = exportPlanWidth(s);
     const double Eb = g.Eb;
 
-    const double xD = s.StartStation;
+    const double xD = s.profile.StartStation;
     const double xB = xD + g.InletStartX;
     const double xC = xD + g.ControlStartX;
     const double xE = xD + g.BasinEndX;
     const double xF = xD + g.ExitRampTopX;
     const double xG = xD + g.OutletEndX;
     const double Lx = exitRampRun<double>(s);
-    const double blocks = static_cast<double>(s.SegmentLength1) + s.SegmentLength2;
-    const bool floorBlocks = basinBlocksOf(Structure::VerticalDrop, s.BasinType).floorBlocks;
+    const double blocks = static_cast<double>(s.profile.SegmentLength1) + s.profile.SegmentLength2;
+    const bool floorBlocks = basinBlocksOf(Structure::VerticalDrop, s.basin.Type).floorBlocks;
     const double xK = xD + blocks;
     const double xM = xD + g.SL / 2;
 
@@ -102,10 +102,10 @@ std::vector<DimensionRow> verticalDropDimensionRows(const DesignState& s, float 
                             DimensionStyleKind::Width};
     };
 
-    const bool inlet = s.InletTransitionLength != 0;
-    const bool control = s.ControlSectionLength != 0;
-    const bool ramp = s.ExitRampSlope != 0 && s.BasinDepth != 0;
-    const bool outlet = s.OutletTransitionLength != 0;
+    const bool inlet = s.transitions.InletLength != 0;
+    const bool control = s.control.Length != 0;
+    const bool ramp = s.profile.ExitRampSlope != 0 && s.basin.Depth != 0;
+    const bool outlet = s.transitions.OutletLength != 0;
     std::vector<DimensionRow> rows{
         length(inlet, xB, xC, yS, g.Lti / 2, sectionTextY),
         length(inlet, xB, xC, yP, g.Lti / 2, planTextY),
@@ -118,11 +118,11 @@ std::vector<DimensionRow> verticalDropDimensionRows(const DesignState& s, float 
         length(outlet, xF, xG, yS, g.Lto / 2, sectionTextY),
         length(outlet, xF, xG, yP, g.Lto / 2, planTextY),
         length(floorBlocks, xD, xK, Eb - 0.15, blocks / 2, Eb - 0.5),
-        height(s.BasinDepth != 0, xE, g.Eo, xE - 0.2),
+        height(s.basin.Depth != 0, xE, g.Eo, xE - 0.2),
         height(true, xD, g.Ed, xD - 0.4),
-        width(xB, s.UpstreamTopWidth, xB - 0.2),
-        width(xM, s.BasinTopWidth, xM - 0.2),
-        width(xG, s.DownstreamTopWidth, xG + 0.2),
+        width(xB, s.upstream.TopWidth, xB - 0.2),
+        width(xM, s.basin.TopWidth, xM - 0.2),
+        width(xG, s.downstream.TopWidth, xG + 0.2),
     };
     // The window writes the outlet transition and the distance to the blocks with three
     // decimals.
@@ -136,7 +136,7 @@ void verticalDropExportDimensions(const ExportContext& context)
     addDimensionTable(context.drawing, verticalDropDimensionRows(s, context.planAxisY));
     // The opening's size is a symbol: the same whatever pipe the design chose.
     if (const std::optional<WorldPoint> pipe = drops::aerationPipeCentre(s))
-        context.drawing.addCircle({s.StartStation + pipe->x, pipe->y}, drops::kAerationPipeRadius, kLayerRas);
+        context.drawing.addCircle({s.profile.StartStation + pipe->x, pipe->y}, drops::kAerationPipeRadius, kLayerRas);
 }
 
 } // namespace torlena

@@ -42,8 +42,8 @@ std::vector<VertexList> verticalDropWaterLists(ExportContext& c)
     const NappeReaches reaches = nappeReaches(s);
     const VerticalWaterLines water = verticalWaterLines(verticalDropWater(s, g, reaches));
     // The vertical drop keeps these two reaches in the inclined drop's crest-curve lengths.
-    s.CurveHorizontalLength = single(reaches.Lj);
-    s.CurveInnerHorizontalLength = single(reaches.Lp);
+    s.profile.CurveHorizontalLength = single(reaches.Lj);
+    s.profile.CurveInnerHorizontalLength = single(reaches.Lp);
     return {atStations(water.surface, s), atStations(water.underside, s)};
 }
 
@@ -69,7 +69,7 @@ std::vector<VertexList> verticalDropPlan(ExportContext& c)
     PlanExport plan;
     const auto addLines = [&](auto first, auto last) {
         for (; first != last; ++first)
-            plan.lines.push_back(atStations(*first, s.StartStation));
+            plan.lines.push_back(atStations(*first, s.profile.StartStation));
     };
     // The drawing's ramp symbol has a line on the axis too; the export leaves it out.
     const auto ramp = verticalExitRampSymbol(s, g, A);

@@ -1,7 +1,7 @@
 #pragma once
 // The vertical-drop export's builders: the section's concrete and linings, the wall-top
 // and energy lines, the water surface with the nappe's underside, and the plan. Each
-// takes the drawing's own geometry, moved downstream by StartStation and laid on the
+// takes the drawing's own geometry, moved downstream by profile.StartStation and laid on the
 // export window's plan axis, and hands its vertex lists to the driver in order.
 #include "cadexport/export_context.h"
 
@@ -14,8 +14,8 @@ std::vector<VertexList> verticalDropStructureOutline(ExportContext& context);
 // DIBUJACANAL: WallTopLine, 4 vertices.
 std::vector<VertexList> verticalDropWallTopLine(ExportContext& context);
 // DIBUJATIRANTES: WaterSurfaceLine (approach rows + 27 vertices), then NappeUnderside
-// (12). Leaves the nappe's toe reach Ld in CurveHorizontalLength and its underside's
-// reach r in CurveInnerHorizontalLength.
+// (12). Leaves the nappe's toe reach Ld in profile.CurveHorizontalLength and its underside's
+// reach r in profile.CurveInnerHorizontalLength.
 std::vector<VertexList> verticalDropWaterLists(ExportContext& context);
 // CANAL: UpstreamLining, 6 vertices closed.
 std::vector<VertexList> verticalDropUpstreamLining(ExportContext& context);

@@ -70,18 +70,18 @@ float SolveSequentDepth(float Q, float y1, double b, double z, DesignState& stat
     } else {
         float y = single(10.0 * d1);
         const double c1 = 0.5 * (b + 2 * z * d1 / 3);
-        state.JumpVelocity1 = single(cdiv(q0, sectionArea(b, z, d1)));
-        const double M1 = finite(c1 * d1 * d1 + q0 * state.JumpVelocity1 / kGravity);
+        state.jump.Velocity1 = single(cdiv(q0, sectionArea(b, z, d1)));
+        const double M1 = finite(c1 * d1 * d1 + q0 * state.jump.Velocity1 / kGravity);
         float yPrev = 0;
         int steps = 0;
         while (!(std::fabs(static_cast<double>(yPrev) - y) < 0.0001)) {
             if (++steps > kMaxIterations)
                 failNoConvergence();
             const double yd = y;
-            state.JumpVelocity2 = single(cdiv(q0, sectionArea(b, z, yd)));
-            state.DownstreamTopWidth = single(sectionTopWidth(b, z, yd));
-            const double V2 = state.JumpVelocity2;
-            const double T2 = state.DownstreamTopWidth;
+            state.jump.Velocity2 = single(cdiv(q0, sectionArea(b, z, yd)));
+            state.jump.SequentTopWidth = single(sectionTopWidth(b, z, yd));
+            const double V2 = state.jump.Velocity2;
+            const double T2 = state.jump.SequentTopWidth;
             const double c = 0.5 * (b + 2 * z * yd / 3);
             const double f = finite(c * yd * yd + q0 * V2 / kGravity - M1);
             const double fp = finite(z * yd * yd / 3 + 2 * yd * c - V2 * V2 * T2 / kGravity);
@@ -126,22 +126,22 @@ CalculatorOutput calculateJump(const JumpInputs& in, DesignState& state)
         state.Discharge = single(Val(in.discharge));
         const double z = Val(in.sideSlope);
         const double b = Val(in.bottomWidth);
-        state.JumpDepth1 = single(Val(in.depthBeforeJump));
-        state.JumpDepth2 = SolveSequentDepth(state.Discharge, state.JumpDepth1, b, z, state);
+        state.jump.Depth1 = single(Val(in.depthBeforeJump));
+        state.jump.Depth2 = SolveSequentDepth(state.Discharge, state.jump.Depth1, b, z, state);
 
         const double Q = state.Discharge;
-        const double y1 = state.JumpDepth1;
-        const double y2 = state.JumpDepth2;
+        const double y1 = state.jump.Depth1;
+        const double y2 = state.jump.Depth2;
         const double A1 = sectionArea(b, z, y1);
         const double A2 = sectionArea(b, z, y2);
-        state.JumpVelocity1 = single(cdiv(Q, A1));
-        state.JumpVelocity2 = single(cdiv(Q, A2));
-        state.UpstreamTopWidth = single(sectionTopWidth(b, z, y1));
-        state.DownstreamTopWidth = single(sectionTopWidth(b, z, y2));
-        const double V1 = state.JumpVelocity1;
-        const double V2 = state.JumpVelocity2;
-        const double D1 = cdiv(A1, state.UpstreamTopWidth);
-        const double D2 = cdiv(A2, state.DownstreamTopWidth);
+        state.jump.Velocity1 = single(cdiv(Q, A1));
+        state.jump.Velocity2 = single(cdiv(Q, A2));
+        state.jump.ToeTopWidth = single(sectionTopWidth(b, z, y1));
+        state.jump.SequentTopWidth = single(sectionTopWidth(b, z, y2));
+        const double V1 = state.jump.Velocity1;
+        const double V2 = state.jump.Velocity2;
+        const double D1 = cdiv(A1, state.jump.ToeTopWidth);
+        const double D2 = cdiv(A2, state.jump.SequentTopWidth);
         const double F1 = froudeNumber(V1, D1);
         const double F2 = froudeNumber(V2, D2);
         // Q²/(2g·A²), not the relations' velocity head of Q/A (FlowSection::specificEnergy):
@@ -153,12 +153,12 @@ CalculatorOutput calculateJump(const JumpInputs& in, DesignState& state)
         const double K = Round(JumpLengthFactorPolynomial(z), 1);
         const bool lengthKnown = K > 0;
         if (lengthKnown)
-            state.StructureLength = single(K * (y2 - y1));
+            state.profile.StructureLength = single(K * (y2 - y1));
 
         showRounded(out, box::sequentDepth, y2);
         showRounded(out, box::depthRatio, cdiv(y2, y1));
         if (lengthKnown)
-            showRounded(out, box::jumpLength, state.StructureLength);
+            showRounded(out, box::jumpLength, state.profile.StructureLength);
         else
             out.boxes.push_back({box::jumpLength, ""}); // no earlier length may stand there
         showRounded(out, box::energyLoss, E1 - E2);

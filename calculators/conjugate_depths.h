@@ -26,7 +26,7 @@ struct JumpInputs {
 // M(y) = Q²/(9.81·A) + y²·(b/2 + z·y/3): the rectangle's closed form for z = 0
 // (rectangularConjugateDepth), otherwise Newton from 10·y1 with each iterate stored in
 // single precision, until a step is below 0.0001 m. The Newton loop leaves its working
-// velocities and top width in `JumpVelocity1`, `JumpVelocity2` and `DownstreamTopWidth`.
+// velocities and top width in `jump.Velocity1`, `jump.Velocity2` and `jump.SequentTopWidth`.
 // A result that is not a subcritical depth above y1 (a negative depth, or a return onto y1
 // itself) fails.
 float SolveSequentDepth(float Q, float y1, double b, double z, DesignState& state);
@@ -38,9 +38,9 @@ float SolveSequentDepth(float Q, float y1, double b, double z, DesignState& stat
 // come from its own, so neither replaces the other.
 double JumpLengthFactorPolynomial(double z);
 
-// The calculate button: writes `Discharge`, `JumpDepth1`, `JumpDepth2`,
-// `JumpVelocity1`, `JumpVelocity2`, `UpstreamTopWidth`, `DownstreamTopWidth` and
-// `StructureLength` in that order, then the nine result boxes Text6 to Text14.
+// The calculate button: writes `Discharge`, `jump.Depth1`, `jump.Depth2`,
+// `jump.Velocity1`, `jump.Velocity2`, `jump.ToeTopWidth`, `jump.SequentTopWidth` and
+// `profile.StructureLength` in that order, then the nine result boxes Text6 to Text14.
 CalculatorOutput calculateJump(const JumpInputs& inputs, DesignState& state);
 
 // Which picture the side-slope text selects: true for the rectangular one (the

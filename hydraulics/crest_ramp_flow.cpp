@@ -20,16 +20,16 @@ constexpr double kRelativeStep = 1e-13;
 } // namespace
 
 CrestRampFlow::CrestRampFlow(const DesignState& s)
-    : Q_(s.Discharge), y0_(s.DropStartDepth), y1_(s.JumpDepth1), R_(s.CurveRadius), Z1_(s.EntryRampSlope),
-      curveEnd_(s.CurveHorizontalLength)
+    : Q_(s.Discharge), y0_(s.control.DropStartDepth), y1_(s.jump.Depth1), R_(s.profile.CurveRadius), Z1_(s.profile.EntryRampSlope),
+      curveEnd_(s.profile.CurveHorizontalLength)
 {
-    const double theta = s.UpstreamBedAngle;
+    const double theta = s.upstream.BedAngle;
     centreX_ = -R_ * std::sin(theta);
     centreY_ = -R_ * std::cos(theta);
     rampCosine_ = cdiv(Z1_, csqrt(1 + Z1_ * Z1_));
-    const double E0 = s.DropStartElevation;
-    rampTop_ = double(s.RampTopElevation) - E0;
-    toe_ = curveEnd_ + (double(s.RampTopElevation) - double(s.BasinFloorElevation)) * Z1_;
+    const double E0 = s.profile.DropStartElevation;
+    rampTop_ = double(s.profile.RampTopElevation) - E0;
+    toe_ = curveEnd_ + (double(s.profile.RampTopElevation) - double(s.basin.FloorElevation)) * Z1_;
     if (!(toe_ > 0) || !(Z1_ > 0))
         throw CalcError(Fault::InvalidArgument);
     fall_ = -bed(toe_).height;
@@ -38,10 +38,10 @@ CrestRampFlow::CrestRampFlow(const DesignState& s)
     // At the top the flow is in the section it reaches the crest with: the upstream
     // canal's where it arrives supercritical, the control section's (the basin's
     // section) otherwise. The bed flares to the basin's at the toe.
-    topWidth_ = s.ControlWidth;
-    topSlope_ = s.UpstreamFroude > 1 ? s.UpstreamSideSlope : s.BasinSideSlope;
-    toeWidth_ = s.BasinWidth;
-    toeSlope_ = s.BasinSideSlope;
+    topWidth_ = s.control.Width;
+    topSlope_ = s.upstream.Froude > 1 ? s.upstream.SideSlope : s.basin.SideSlope;
+    toeWidth_ = s.basin.Width;
+    toeSlope_ = s.basin.SideSlope;
     basinSectionThroughout_ = topWidth_ == toeWidth_ && topSlope_ == toeSlope_;
     const FlowSection top{Q_, topWidth_, topSlope_};
     topEnergy_ = finite(y0_ * std::cos(theta) + top.velocityHead(y0_));
@@ -110,13 +110,13 @@ double CrestRampFlow::surfaceAtDepth(double x, double depth) const
 }
 
 CrestRampWalls::CrestRampWalls(const DesignState& s)
-    : rise(s.ControlSectionRise), So(s.UpstreamBedSlope), upstream(s.UpstreamWallHeight),
-      rampTop(double(s.RampTopElevation) - double(s.DropStartElevation)), curveEnd(s.CurveHorizontalLength),
-      Z1(s.EntryRampSlope),
-      basin(double(s.BasinFloorElevation) - double(s.DropStartElevation) + double(s.BasinWallHeight)),
-      E0_(s.DropStartElevation), Er_(s.RampTopElevation), Eb_(s.BasinFloorElevation), Hb_(s.BasinWallHeight)
+    : rise(s.control.Rise), So(s.upstream.BedSlope), upstream(s.upstream.WallHeight),
+      rampTop(double(s.profile.RampTopElevation) - double(s.profile.DropStartElevation)), curveEnd(s.profile.CurveHorizontalLength),
+      Z1(s.profile.EntryRampSlope),
+      basin(double(s.basin.FloorElevation) - double(s.profile.DropStartElevation) + double(s.basin.WallHeight)),
+      E0_(s.profile.DropStartElevation), Er_(s.profile.RampTopElevation), Eb_(s.basin.FloorElevation), Hb_(s.basin.WallHeight)
 {
-    const double Hr = s.ChuteWallHeight;
+    const double Hr = s.chute.WallHeight;
     rampOffset = csqrt(Hr * Hr + cpow(cdiv(Hr, Z1), 2));
 }
 

@@ -23,10 +23,10 @@ namespace torlena {
 
 class CrestRampFlow {
 public:
-    // Reads DropStartElevation, DropStartDepth, Discharge, UpstreamBedAngle, CurveRadius,
-    // CurveHorizontalLength, RampTopElevation, BasinFloorElevation, EntryRampSlope,
-    // ControlWidth, BasinWidth, BasinSideSlope, UpstreamSideSlope, UpstreamFroude and
-    // JumpDepth1. Throws CalcError where the drop cannot be formed (a ramp without
+    // Reads profile.DropStartElevation, control.DropStartDepth, Discharge, upstream.BedAngle, profile.CurveRadius,
+    // profile.CurveHorizontalLength, profile.RampTopElevation, basin.FloorElevation, profile.EntryRampSlope,
+    // control.Width, basin.Width, basin.SideSlope, upstream.SideSlope, upstream.Froude and
+    // jump.Depth1. Throws CalcError where the drop cannot be formed (a ramp without
     // slope, a toe at the top).
     explicit CrestRampFlow(const DesignState& state);
 
@@ -64,10 +64,10 @@ private:
 };
 
 // The wall tops over the top of the drop, the crest curve and the ramp, which the drawing,
-// the export and the notices all take from here: the upstream canal's (UpstreamWallHeight
-// above the canal's bed line, which lies ControlSectionRise below the control floor), the
-// ramp's (parallel to the ramp, ChuteWallHeight above it measured square to it) and the
-// basin's (BasinWallHeight above the floor). Where the upstream canal's and the ramp's
+// the export and the notices all take from here: the upstream canal's (upstream.WallHeight
+// above the canal's bed line, which lies control.Rise below the control floor), the
+// ramp's (parallel to the ramp, chute.WallHeight above it measured square to it) and the
+// basin's (basin.WallHeight above the floor). Where the upstream canal's and the ramp's
 // stand, the lower of the two is built; the basin's stands wherever it is the higher.
 // Heights are from the bed at the top of the drop; the line's vertices are elevations.
 struct CrestRampWalls {

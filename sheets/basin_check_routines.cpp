@@ -145,7 +145,7 @@ float CheckReachEndDepth(double Q, double y, double b, double Z, double n, doubl
     return yPrev;
 }
 
-void rowJumpLength(BasinRowState& row, const Form2Parameters& form2, float basinType, double Qi, double B,
+void rowJumpLength(BasinRowState& row, const BasinDesignParameters& basinDesignParameters, float basinType, double Qi, double B,
                    double Z, TrapezoidalFactor trapezoidal)
 {
     const std::optional<GridBasin> basin = gridBasinOf(basinType);
@@ -160,7 +160,7 @@ void rowJumpLength(BasinRowState& row, const Form2Parameters& form2, float basin
     else if (*basin == GridBasin::Trapezoidal && trapezoidal == TrapezoidalFactor::SideSlopePolynomial)
         K = trapezoidalLengthFactorOfSideSlope(Z);
     else
-        K = basinLengthFactor(form2, *basin);
+        K = basinLengthFactor(basinDesignParameters, *basin);
     row.RowJumpLength = single(basinLength(rule, K, y1, y2, F1));
 }
 

@@ -69,7 +69,7 @@ enum class TrapezoidalFactor {
 // basin from its side slope when `trapezoidal` says so; SAF's Froude number is that of
 // the row's own discharge Qi at the toe. A code of no type leaves RowJumpLength as it is.
 // B and Z: the basin's width and side slope.
-void rowJumpLength(BasinRowState& row, const Form2Parameters& form2, float basinType, double Qi, double B,
+void rowJumpLength(BasinRowState& row, const BasinDesignParameters& basinDesignParameters, float basinType, double Qi, double B,
                    double Z, TrapezoidalFactor trapezoidal);
 
 // Advice lines of the verdict.

@@ -3,7 +3,7 @@
 #include "app/checked.h"
 #include "app/numtext.h"
 #include "basins/basin_type.h"
-#include "drawing/frame/masks.h"
+#include "app/masks.h"
 #include "hydraulics/hydraulics.h"
 #include "hydraulics/nappe.h"
 
@@ -87,10 +87,10 @@ double rowDischarge(const DesignState& state, int i)
 // Energy level of the downstream canal at normal depth.
 double downstreamEnergy(const DesignState& s, double Qi)
 {
-    const double yd = SolveNormalDepth(Qi, s.DownstreamBottomWidth, s.DownstreamSideSlope, s.DownstreamManningN,
-                                       s.DownstreamBedSlope);
-    const double Vd = cdiv(Qi, sectionArea(s.DownstreamBottomWidth, s.DownstreamSideSlope, yd));
-    return finite(s.OutletElevation + yd + velocityHead(Vd));
+    const double yd = SolveNormalDepth(Qi, s.downstream.BottomWidth, s.downstream.SideSlope, s.downstream.ManningN,
+                                       s.downstream.BedSlope);
+    const double Vd = cdiv(Qi, sectionArea(s.downstream.BottomWidth, s.downstream.SideSlope, yd));
+    return finite(s.profile.OutletElevation + yd + velocityHead(Vd));
 }
 
 // The chute and inclined-drop rows after the toe depth: momenta, sequent depth, energy
@@ -114,7 +114,7 @@ double trapezoidalMomentum(const TrapezoidalBasin& basin, double Qi, double y)
     return finite(cdiv(Qi * Qi, kGravity * A) + M);
 }
 
-void completeTrapezoidalRow(RowValues& v, BasinRowState& row, const DesignState& s, const Form2Parameters& form2,
+void completeTrapezoidalRow(RowValues& v, BasinRowState& row, const DesignState& s, const BasinDesignParameters& basinDesignParameters,
                             const TrapezoidalBasin& basin, TrapezoidalFactor trapezoidal, std::optional<float> y1)
 {
     const double Qi = v.Qi;
@@ -134,14 +134,14 @@ void completeTrapezoidalRow(RowValues& v, BasinRowState& row, const DesignState&
         v.M2 = attempt([&] { return trapezoidalMomentum(basin, Qi, y2); });
         v.Epool = attempt([&] {
             const double V2 = cdiv(Qi, sectionArea(basin.B, basin.Z, y2));
-            return finite(s.BasinFloorElevation + y2 + velocityHead(V2));
+            return finite(s.basin.FloorElevation + y2 + velocityHead(V2));
         });
     }
     v.Edown = attempt([&] { return downstreamEnergy(s, Qi); });
     // No basin, no length of its own: not one of a basin of no length.
     if (y1 && v.y2 && !v.noBasin) {
         v.L = attempt([&] {
-            rowJumpLength(row, form2, s.BasinType, Qi, basin.B, basin.Z, trapezoidal);
+            rowJumpLength(row, basinDesignParameters, s.basin.Type, Qi, basin.B, basin.Z, trapezoidal);
             return static_cast<double>(row.RowJumpLength);
         });
     }
@@ -151,25 +151,25 @@ void completeTrapezoidalRow(RowValues& v, BasinRowState& row, const DesignState&
 // carried down its reaches.
 double chuteEndDepth(const DesignState& s, double Qi)
 {
-    double y = SolveCriticalDepth(Qi, s.ChuteBottomWidth, s.ChuteSideSlope);
+    double y = SolveCriticalDepth(Qi, s.chute.BottomWidth, s.chute.SideSlope);
     struct Reach {
         double S, Ea, Eb;
     };
     auto run = [&](const Reach& r) {
-        y = CheckReachEndDepth(Qi, y, s.ChuteBottomWidth, s.ChuteSideSlope, s.ChuteManningN, r.S, r.Ea, r.Eb);
+        y = CheckReachEndDepth(Qi, y, s.chute.BottomWidth, s.chute.SideSlope, s.chute.ManningN, r.S, r.Ea, r.Eb);
     };
-    switch (s.ChuteReachCount) {
+    switch (s.chute.ReachCount) {
     case 1:
-        run({s.ChuteSlope1, s.ChuteStartElevation, s.DropStartElevation});
+        run({s.chute.Slope1, s.chute.StartElevation, s.profile.DropStartElevation});
         break;
     case 2:
-        run({s.ChuteSlope1, s.ChuteStartElevation, s.Reach2StartElevation});
-        run({s.ChuteSlope2, s.Reach2StartElevation, s.DropStartElevation});
+        run({s.chute.Slope1, s.chute.StartElevation, s.chute.Reach2StartElevation});
+        run({s.chute.Slope2, s.chute.Reach2StartElevation, s.profile.DropStartElevation});
         break;
     case 3:
-        run({s.ChuteSlope1, s.ChuteStartElevation, s.Reach2StartElevation});
-        run({s.ChuteSlope2, s.Reach2StartElevation, s.Reach3StartElevation});
-        run({s.ChuteSlope3, s.Reach3StartElevation, s.DropStartElevation});
+        run({s.chute.Slope1, s.chute.StartElevation, s.chute.Reach2StartElevation});
+        run({s.chute.Slope2, s.chute.Reach2StartElevation, s.chute.Reach3StartElevation});
+        run({s.chute.Slope3, s.chute.Reach3StartElevation, s.profile.DropStartElevation});
         break;
     default:
         break; // no reach: the flow leaves at the critical depth
@@ -183,7 +183,7 @@ RowValues gridBasinRow(Structure structure, const DesignState& s, int i)
 {
     RowValues v;
     v.Qi = rowDischarge(s, i);
-    v.noBasin = !basinChosen(structure, s.BasinType);
+    v.noBasin = !basinChosen(structure, s.basin.Type);
     return v;
 }
 
@@ -191,7 +191,7 @@ RowValues gridBasinRow(Structure structure, const DesignState& s, int i)
 BasinVerdictNotes basinNotes(Structure structure, const DesignState& s)
 {
     BasinVerdictNotes notes;
-    if (!basinChosen(structure, s.BasinType))
+    if (!basinChosen(structure, s.basin.Type))
         notes.design.push_back(kNoBasinNote);
     return notes;
 }
@@ -233,7 +233,7 @@ BasinCheckCells basinCheckHeader(Structure structure)
     return cells;
 }
 
-BasinCheckSheet chuteBasinCheck(const DesignState& s, const Form2Parameters& form2, Messages& messages)
+BasinCheckSheet chuteBasinCheck(const DesignState& s, const BasinDesignParameters& basinDesignParameters, Messages& messages)
 {
     BasinCheckSheet sheet;
     sheet.cells = basinCheckHeader(Structure::Chute);
@@ -243,15 +243,15 @@ BasinCheckSheet chuteBasinCheck(const DesignState& s, const Form2Parameters& for
     for (int i = 1; i <= 10; ++i)
         endDepths[static_cast<size_t>(i)] = attempt([&] { return chuteEndDepth(s, rowDischarge(s, i)); });
 
-    const TrapezoidalBasin basin{s.ChuteBasinWidth, s.ChuteBasinSideSlope, true};
+    const TrapezoidalBasin basin{s.basin.ChuteWidth, s.basin.ChuteSideSlope, true};
     BasinVerdictNotes notes = basinNotes(Structure::Chute, s);
     for (int i = 1; i <= 10; ++i) {
         RowValues v = gridBasinRow(Structure::Chute, s, i);
         std::optional<float> y1;
         if (const auto& y0 = endDepths[static_cast<size_t>(i)]) {
             const auto toe = attempt([&] {
-                return SolveToeDepth(messages, v.Qi, *y0, s.ChuteBottomWidth, s.ChuteSideSlope, basin.B, basin.Z,
-                                     s.DropStartElevation, s.BasinFloorElevation);
+                return SolveToeDepth(messages, v.Qi, *y0, s.chute.BottomWidth, s.chute.SideSlope, basin.B, basin.Z,
+                                     s.profile.DropStartElevation, s.basin.FloorElevation);
             });
             // The toe depth is rounded before any further use.
             if (toe && *toe)
@@ -261,7 +261,7 @@ BasinCheckSheet chuteBasinCheck(const DesignState& s, const Form2Parameters& for
         }
         if (y1)
             v.y1Text = numText(*y1);
-        completeTrapezoidalRow(v, row, s, form2, basin, TrapezoidalFactor::Form2Box, y1);
+        completeTrapezoidalRow(v, row, s, basinDesignParameters, basin, TrapezoidalFactor::Form2Box, y1);
         writeRow(sheet.cells, i, v);
         noteWhyNot(notes, i, v);
     }
@@ -269,13 +269,13 @@ BasinCheckSheet chuteBasinCheck(const DesignState& s, const Form2Parameters& for
     return sheet;
 }
 
-BasinCheckSheet inclinedDropBasinCheck(const DesignState& s, const Form2Parameters& form2, Messages& messages)
+BasinCheckSheet inclinedDropBasinCheck(const DesignState& s, const BasinDesignParameters& basinDesignParameters, Messages& messages)
 {
     BasinCheckSheet sheet;
     sheet.cells = basinCheckHeader(Structure::InclinedDrop);
     BasinRowState row;
 
-    const TrapezoidalBasin basin{s.BasinWidth, s.BasinSideSlope, false};
+    const TrapezoidalBasin basin{s.basin.Width, s.basin.SideSlope, false};
     BasinVerdictNotes notes = basinNotes(Structure::InclinedDrop, s);
     for (int i = 1; i <= 10; ++i) {
         RowValues v = gridBasinRow(Structure::InclinedDrop, s, i);
@@ -283,22 +283,22 @@ BasinCheckSheet inclinedDropBasinCheck(const DesignState& s, const Form2Paramete
         // Entry depth: normal depth at the control width when the upstream flow of
         // this discharge is supercritical, the critical depth there otherwise.
         const auto y0 = attempt([&] {
-            const double b = s.UpstreamBottomWidth;
-            const double z = s.UpstreamSideSlope;
-            const double yn = SolveNormalDepth(Qi, b, z, s.UpstreamManningN, s.UpstreamBedSlope);
+            const double b = s.upstream.BottomWidth;
+            const double z = s.upstream.SideSlope;
+            const double yn = SolveNormalDepth(Qi, b, z, s.upstream.ManningN, s.upstream.BedSlope);
             const double F = FlowSection{Qi, b, z}.froude(yn);
             if (F > 1)
                 return static_cast<double>(
-                    SolveNormalDepth(Qi, s.ControlWidth, s.UpstreamSideSlope, s.UpstreamManningN, s.UpstreamBedSlope));
-            return static_cast<double>(SolveCriticalDepth(Qi, s.ControlWidth, s.BasinSideSlope));
+                    SolveNormalDepth(Qi, s.control.Width, s.upstream.SideSlope, s.upstream.ManningN, s.upstream.BedSlope));
+            return static_cast<double>(SolveCriticalDepth(Qi, s.control.Width, s.basin.SideSlope));
         });
         std::optional<float> y1;
         if (y0) {
-            // The calculation has already raised DropStartElevation to the control-section
+            // The calculation has already raised profile.DropStartElevation to the control-section
             // floor, so it is the head's reference as it is.
             const auto toe = attempt([&] {
-                return SolveToeDepth(messages, Qi, *y0, s.ControlWidth, s.BasinSideSlope, basin.B, basin.Z,
-                                     s.DropStartElevation, s.BasinFloorElevation);
+                return SolveToeDepth(messages, Qi, *y0, s.control.Width, s.basin.SideSlope, basin.B, basin.Z,
+                                     s.profile.DropStartElevation, s.basin.FloorElevation);
             });
             if (toe && *toe)
                 y1 = **toe;
@@ -307,7 +307,7 @@ BasinCheckSheet inclinedDropBasinCheck(const DesignState& s, const Form2Paramete
         }
         if (y1)
             v.y1Text = depthText(*y1);
-        completeTrapezoidalRow(v, row, s, form2, basin, TrapezoidalFactor::SideSlopePolynomial, y1);
+        completeTrapezoidalRow(v, row, s, basinDesignParameters, basin, TrapezoidalFactor::SideSlopePolynomial, y1);
         writeRow(sheet.cells, i, v);
         noteWhyNot(notes, i, v);
     }
@@ -322,13 +322,13 @@ VerticalCheckDownstream verticalCheckDownstream(const DesignState& s)
         const size_t k = static_cast<size_t>(i - 1);
         const double Qi = rowDischarge(s, i);
         d.depth[k] = attempt([&] {
-            return static_cast<double>(SolveNormalDepth(Qi, s.DownstreamBottomWidth, s.DownstreamSideSlope,
-                                                        s.DownstreamManningN, s.DownstreamBedSlope));
+            return static_cast<double>(SolveNormalDepth(Qi, s.downstream.BottomWidth, s.downstream.SideSlope,
+                                                        s.downstream.ManningN, s.downstream.BedSlope));
         });
         if (d.depth[k])
             d.head[k] = attempt([&] {
                 const double yd = *d.depth[k];
-                return FlowSection{Qi, s.DownstreamBottomWidth, s.DownstreamSideSlope}.velocityHead(yd);
+                return FlowSection{Qi, s.downstream.BottomWidth, s.downstream.SideSlope}.velocityHead(yd);
             });
     }
     return d;
@@ -340,11 +340,11 @@ VerticalDropCheckRows::VerticalDropCheckRows(const DesignState& s)
 }
 
 VerticalDropCheckRows::VerticalDropCheckRows(const DesignState& s, const VerticalCheckDownstream& downstream)
-    : design_{poolBasinOf(s.BasinType), s.Discharge,          s.BasinWidth,          s.LateralContraction,
-              s.BasinLengthFactor,        s.DropStartElevation, s.OutletElevation,     s.UpstreamBottomWidth,
-              s.UpstreamSideSlope,        s.UpstreamManningN,   s.UpstreamBedSlope}
+    : design_{poolBasinOf(s.basin.Type), s.Discharge,          s.basin.Width,          s.verticalDrop.LateralContraction,
+              s.basin.LengthFactor,        s.profile.DropStartElevation, s.profile.OutletElevation,     s.upstream.BottomWidth,
+              s.upstream.SideSlope,        s.upstream.ManningN,   s.upstream.BedSlope}
 {
-    const double B = s.BasinWidth;
+    const double B = s.basin.Width;
     for (int i = 1; i <= 10; ++i) {
         VerticalCheckRow& r = rows_[static_cast<size_t>(i - 1)];
         r.Qi = rowDischarge(s, i);
@@ -545,20 +545,20 @@ BasinCheckSheet verticalDropBasinCheck(const DesignState& s)
     sheet.cells = basinCheckHeader(Structure::VerticalDrop);
     const VerticalDropCheckRows rows(s);
     for (int i = 1; i <= 10; ++i)
-        writeRow(sheet.cells, i, verticalDropRow(rows, i, s.BasinFloorElevation, true));
+        writeRow(sheet.cells, i, verticalDropRow(rows, i, s.basin.FloorElevation, true));
     BasinVerdictNotes notes;
-    if (s.NappeDrowned)
+    if (s.verticalDrop.NappeDrowned)
         notes.design.push_back(kDrownedNappeNote);
     sheet.verdict = WriteBasinVerdict(sheet.cells, kPoolDepthAdvice, notes);
     return sheet;
 }
 
-BasinCheckSheet basinCheck(Structure structure, const DesignState& state, const Form2Parameters& form2,
+BasinCheckSheet basinCheck(Structure structure, const DesignState& state, const BasinDesignParameters& basinDesignParameters,
                            Messages& messages)
 {
     switch (structure) {
-    case Structure::Chute: return chuteBasinCheck(state, form2, messages);
-    case Structure::InclinedDrop: return inclinedDropBasinCheck(state, form2, messages);
+    case Structure::Chute: return chuteBasinCheck(state, basinDesignParameters, messages);
+    case Structure::InclinedDrop: return inclinedDropBasinCheck(state, basinDesignParameters, messages);
     case Structure::VerticalDrop: break;
     }
     return verticalDropBasinCheck(state);

@@ -24,7 +24,7 @@
 namespace torlena {
 
 extern const char* const kBasinCheckCaption; // "Verificación del Funcionamiento de la Poza"
-// Why a vertical drop whose nappe is drowned (NappeDrowned) passes no check.
+// Why a vertical drop whose nappe is drowned (verticalDrop.NappeDrowned) passes no check.
 extern const char* const kDrownedNappeNote;
 
 // Column widths of Grid1 in twips.
@@ -43,20 +43,20 @@ struct BasinCheckSheet {
 BasinCheckCells basinCheckHeader(Structure structure);
 
 // Form13: the flow followed down the chute to the top of the trajectory, then the jump
-// in the basin ChuteBasinWidth / ChuteBasinSideSlope; toe depths rounded to 3 decimals.
-BasinCheckSheet chuteBasinCheck(const DesignState& state, const Form2Parameters& form2, Messages& messages);
+// in the basin basin.ChuteWidth / basin.ChuteSideSlope; toe depths rounded to 3 decimals.
+BasinCheckSheet chuteBasinCheck(const DesignState& state, const BasinDesignParameters& basinDesignParameters, Messages& messages);
 // Form7: the entry depth at the control section, then the jump in the basin
-// BasinWidth / BasinSideSlope from the control-section floor DropStartElevation.
-BasinCheckSheet inclinedDropBasinCheck(const DesignState& state, const Form2Parameters& form2,
+// basin.Width / basin.SideSlope from the control-section floor profile.DropStartElevation.
+BasinCheckSheet inclinedDropBasinCheck(const DesignState& state, const BasinDesignParameters& basinDesignParameters,
                                        Messages& messages);
-// Form26: the closed-form relations of the basin without obstacles (BasinType 1) or
-// with floor blocks and end sill (BasinType 0) in the basin of width
-// BasinWidth + 2·LateralContraction.
+// Form26: the closed-form relations of the basin without obstacles (basin.Type 1) or
+// with floor blocks and end sill (basin.Type 0) in the basin of width
+// basin.Width + 2·verticalDrop.LateralContraction.
 BasinCheckSheet verticalDropBasinCheck(const DesignState& state);
 
 // What one row of Form26 takes from the design that does not depend on where the floor
 // lies: the downstream canal's flow, the critical depth of the unit discharge the nappe
-// carries (Qi/BasinWidth) and, with floor blocks, the jump's two depths. Empty where the
+// carries (Qi/basin.Width) and, with floor blocks, the jump's two depths. Empty where the
 // row's step fails.
 struct VerticalCheckRow {
     double Qi = 0;
@@ -124,7 +124,7 @@ private:
 };
 
 // The sheet of a structure.
-BasinCheckSheet basinCheck(Structure structure, const DesignState& state, const Form2Parameters& form2,
+BasinCheckSheet basinCheck(Structure structure, const DesignState& state, const BasinDesignParameters& basinDesignParameters,
                            Messages& messages);
 
 } // namespace torlena

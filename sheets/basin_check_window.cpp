@@ -94,7 +94,7 @@ BasinCheckWindow::BasinCheckWindow(Session& session, Structure structure, Messag
 
 void BasinCheckWindow::Form_Load(Session& session, Messages& messages)
 {
-    sheet_ = basinCheck(structure_, session.state, session.form2, messages);
+    sheet_ = basinCheck(structure_, session.state, session.basinDesignParameters, messages);
     fillGrid();
     // The box shows one line per CR LF.
     text1_->setPlainText(qs(sheet_.verdict).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));

@@ -3,7 +3,7 @@
 #include "app/checked.h"
 #include "app/design_state.h"
 #include "drawing/frame/drawing_frame.h"
-#include "drawing/frame/masks.h"
+#include "app/masks.h"
 #include "drawing/frame/rulers.h"
 #include "drawing/frame/view.h"
 #include "hydraulics/hydraulics.h"
@@ -41,10 +41,10 @@ std::vector<PixelPoint> toPixels(DesignState& state, const SectionPictures& pics
     std::vector<PixelPoint> points;
     points.reserve(vertices.size());
     for (const WorldXY& v : vertices) {
-        state.DrawX1 = v.x;
-        state.DrawY1 = v.y;
-        const double px = Px(pics.P.scale(), pics.GraphPixelWidth, state.DrawX1);
-        const double py = Py(pics.P.scale(), pics.GraphPixelHeight, state.DrawY1);
+        state.view.DrawX1 = v.x;
+        state.view.DrawY1 = v.y;
+        const double px = Px(pics.P.scale(), pics.GraphPixelWidth, state.view.DrawX1);
+        const double py = Py(pics.P.scale(), pics.GraphPixelHeight, state.view.DrawY1);
         points.push_back({toInt32(px), toInt32(py)});
     }
     return points;
@@ -53,9 +53,9 @@ std::vector<PixelPoint> toPixels(DesignState& state, const SectionPictures& pics
 // A dimension element from (x1, y1) to (x2, y2), its start passing through the scratch point.
 void line(DesignState& state, Canvas& P, double x1, double y1, double x2, double y2)
 {
-    state.DrawX1 = x1;
-    state.DrawY1 = y1;
-    P.Line(state.DrawX1, state.DrawY1, x2, y2);
+    state.view.DrawX1 = x1;
+    state.view.DrawY1 = y1;
+    P.Line(state.view.DrawX1, state.view.DrawY1, x2, y2);
 }
 
 void label(Canvas& P, double x, double y, double value)
@@ -99,9 +99,9 @@ void fitSectionWindow(DesignState& state, SectionPictures& pics, double e, doubl
     const double Ym = finite(e + H / 2);
     pics.P.Scale(-W, Ym + kSectionAspect * W, W, Ym - kSectionAspect * W);
     const RulerMeasures measures{pics.window, &pics.P};
-    EJEX(-W, W, pics.Picture1, RulerFamily::SectionSheet, measures, state.ScaleSteps);
+    EJEX(-W, W, pics.Picture1, RulerFamily::SectionSheet, measures, state.view.ScaleSteps);
     EJEY(Ym - kSectionAspect * W, Ym + kSectionAspect * W, pics.Picture2, RulerFamily::SectionSheet, measures,
-         state.ScaleSteps);
+         state.view.ScaleSteps);
 }
 
 void drawSection(DesignState& state, SectionPictures& pics, const SectionArguments& sec)
@@ -158,8 +158,8 @@ void drawSection(DesignState& state, SectionPictures& pics, const SectionArgumen
     // Vertex marks, 0.02 m squares outlined in black.
     for (const WorldXY& m : {WorldXY{x0 - b / 2, e}, WorldXY{x0 - xI, e + H}, WorldXY{x0 + xI, e + H},
                              WorldXY{x0 + b / 2, e}}) {
-        state.DrawX1 = m.x;
-        state.DrawY1 = m.y;
+        state.view.DrawX1 = m.x;
+        state.view.DrawY1 = m.y;
         P.Box(m.x - kMarkHalf, m.y + kMarkHalf, m.x + kMarkHalf, m.y - kMarkHalf, kBlack);
     }
 
@@ -198,8 +198,8 @@ void drawSection(DesignState& state, SectionPictures& pics, const SectionArgumen
     line(state, P, xV, e, xV, e + H / 2 - lh / 2);
     line(state, P, xV - kTick, e, xV + kTick, e);
     label(P, xV - lw / 2, e + H / 2 + lh / 2, sec.WallHeight);
-    state.DrawX1 = xV;
-    state.DrawY1 = e;
+    state.view.DrawX1 = xV;
+    state.view.DrawY1 = e;
 }
 
 } // namespace torlena

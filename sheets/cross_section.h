@@ -77,7 +77,7 @@ struct SectionTooLarge : std::runtime_error {
 void fitSectionWindow(DesignState& state, SectionPictures& pictures, double e, double H, double b,
                       double Z, double t);
 
-// Clears P and draws the section. Every vertex passes through DrawX1/DrawY1,
+// Clears P and draws the section. Every vertex passes through view.DrawX1/view.DrawY1,
 // which hold the lower end of the wall-height dimension on return. P is left with
 // fore colour black, fill colour light grey, diagonal cross-hatch and solid lines.
 // A failure (CalcError) leaves P partly drawn.

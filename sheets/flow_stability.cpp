@@ -2,7 +2,7 @@
 
 #include "app/checked.h"
 #include "app/numtext.h"
-#include "drawing/frame/masks.h"
+#include "app/masks.h"
 #include "hydraulics/hydraulics.h"
 #include "sheets/profile_table.h"
 
@@ -138,21 +138,21 @@ StabilityProfile stabilityProfile(const DesignState& s, double Q)
 {
     ProfileRun run;
     run.Q = Q;
-    run.b = s.ChuteBottomWidth;
-    run.Z = s.ChuteSideSlope;
-    run.n = s.ChuteManningN;
+    run.b = s.chute.BottomWidth;
+    run.Z = s.chute.SideSlope;
+    run.n = s.chute.ManningN;
     try {
         const float yc = SolveCriticalDepth(Q, run.b, run.Z);
         const double Vc = cdiv(Q, sectionArea(run.b, run.Z, yc));
-        run.ControlEnergyLevel = finite((double(s.ChuteStartElevation) + s.ControlSectionRise) + yc + velocityHead(Vc));
+        run.ControlEnergyLevel = finite((double(s.chute.StartElevation) + s.control.Rise) + yc + velocityHead(Vc));
 
-        const int count = s.ChuteReachCount;
+        const int count = s.chute.ReachCount;
         if (count < 1 || count > 3)
             return run.profile;
         // Bed elevations at the reach ends; the last reach ends where the trajectory starts.
-        const float bed[4] = {s.ChuteStartElevation, count == 1 ? s.DropStartElevation : s.Reach2StartElevation,
-                              count == 2 ? s.DropStartElevation : s.Reach3StartElevation, s.DropStartElevation};
-        const float slope[3] = {s.ChuteSlope1, s.ChuteSlope2, s.ChuteSlope3};
+        const float bed[4] = {s.chute.StartElevation, count == 1 ? s.profile.DropStartElevation : s.chute.Reach2StartElevation,
+                              count == 2 ? s.profile.DropStartElevation : s.chute.Reach3StartElevation, s.profile.DropStartElevation};
+        const float slope[3] = {s.chute.Slope1, s.chute.Slope2, s.chute.Slope3};
         float y = yc;
         for (int r = 0; r < count; ++r)
             y = stabilityReach(run, y, slope[r], bed[r], bed[r + 1]);
@@ -161,8 +161,8 @@ StabilityProfile stabilityProfile(const DesignState& s, double Q)
         const double A = sectionArea(run.b, run.Z, y);
         const double T = sectionTopWidth(run.b, run.Z, y);
         const double V = cdiv(Q, A);
-        const double E = double(s.DropStartElevation) + y + velocityHead(V);
-        run.profile.end = stabilityNumbers(s.StructureLength, run.ControlEnergyLevel - E, y, V, A, T, run.b, run.Z);
+        const double E = double(s.profile.DropStartElevation) + y + velocityHead(V);
+        run.profile.end = stabilityNumbers(s.profile.StructureLength, run.ControlEnergyLevel - E, y, V, A, T, run.b, run.Z);
     } catch (const CalcError&) {
         // The rest of this discharge's profile cannot be computed; its cells stay empty.
     }
@@ -186,26 +186,26 @@ SheetTable flowStabilityTable(const DesignState& s)
         t.cell(1, c + 2) = "REGIMEN";
     }
 
-    const int U = 100 * int(s.ChuteReachCount);
+    const int U = 100 * int(s.chute.ReachCount);
     const std::vector<int> samples = profileSampleIndexes(U);
     for (int j = 0; j < 3; ++j) {
         const int c = 1 + 3 * j;
         const StabilityProfile profile = stabilityProfile(s, discharges[j]);
-        putCell(t, 2, 0, [&] { return station(s.StartStation, 0); });
+        putCell(t, 2, 0, [&] { return station(s.profile.StartStation, 0); });
         for (size_t k = 0; k < samples.size() && k < 20; ++k) {
             const size_t i = size_t(samples[k]);
             if (i > profile.rows.size())
                 break;
             const StabilityPoint& p = profile.rows[i - 1];
             const int row = 3 + int(k);
-            putCell(t, row, 0, [&] { return station(s.StartStation, p.x); });
+            putCell(t, row, 0, [&] { return station(s.profile.StartStation, p.x); });
             if (p.Nv && p.M) {
                 putCell(t, row, c, [&] { return rounded4(*p.Nv); });
                 putCell(t, row, c + 1, [&] { return rounded4(*p.M); });
                 t.cell(row, c + 2) = stabilityVerdict(*p.Nv, *p.M);
             }
         }
-        putCell(t, 23, 0, [&] { return station(s.StartStation, s.StructureLength); });
+        putCell(t, 23, 0, [&] { return station(s.profile.StartStation, s.profile.StructureLength); });
         if (profile.end) {
             putCell(t, 23, c, [&] { return rounded4(profile.end->Nv); });
             putCell(t, 23, c + 1, [&] { return rounded4(profile.end->M); });

@@ -2,7 +2,7 @@
 
 #include "app/checked.h"
 #include "app/numtext.h"
-#include "drawing/frame/masks.h"
+#include "app/masks.h"
 #include "drawing/frame/station_chain.h"
 #include "hydraulics/air_entrained_depth.h"
 #include "hydraulics/hydraulics.h"
@@ -81,63 +81,63 @@ SheetTable hydraulicProfileTable(const DesignState& s)
         t.cell(1, c) = units[c];
 
     // The upstream canal: no station, bed or energy elevation.
-    writeSection(t, {2, "Canal Aguas Arriba", nullptr, [&] { return double(s.UpstreamVelocity); },
-                     [&] { return double(s.UpstreamNormalDepth); },
+    writeSection(t, {2, "Canal Aguas Arriba", nullptr, [&] { return double(s.upstream.Velocity); },
+                     [&] { return double(s.upstream.NormalDepth); },
                      [&] {
-                         return airEntrainedDepth(s.UpstreamNormalDepth, s.UpstreamVelocity, s.UpstreamBottomWidth,
-                                                  s.UpstreamSideSlope);
+                         return airEntrainedDepth(s.upstream.NormalDepth, s.upstream.Velocity, s.upstream.BottomWidth,
+                                                  s.upstream.SideSlope);
                      },
                      nullptr});
 
     // The chute start: the control section's critical depth in the chute section.
-    const double yc = s.ControlDepth;
+    const double yc = s.control.Depth;
     const auto Vc = [&] {
-        return cdiv(s.Discharge, (double(s.ChuteBottomWidth) + double(s.ChuteSideSlope) * yc) * yc);
+        return cdiv(s.Discharge, (double(s.chute.BottomWidth) + double(s.chute.SideSlope) * yc) * yc);
     };
-    putCell(t, 3, Station, [&] { return station(Round(single(double(s.StartStation) + 0), 2)); });
-    writeSection(t, {3, "Inicio de la Rápida", [&] { return double(s.ChuteStartElevation); }, Vc, [&] { return yc; },
-                     [&] { return airEntrainedDepth(yc, Vc(), s.ChuteBottomWidth, s.ChuteSideSlope); }, nullptr});
+    putCell(t, 3, Station, [&] { return station(Round(single(double(s.profile.StartStation) + 0), 2)); });
+    writeSection(t, {3, "Inicio de la Rápida", [&] { return double(s.chute.StartElevation); }, Vc, [&] { return yc; },
+                     [&] { return airEntrainedDepth(yc, Vc(), s.chute.BottomWidth, s.chute.SideSlope); }, nullptr});
 
     // Twenty points of the profile; a profile that was never computed leaves them empty.
-    const Table1<float>& p = s.ChuteProfile;
-    const std::vector<int> samples = profileSampleIndexes(100 * int(s.ChuteReachCount));
+    const Table1<float>& p = s.chute.Profile;
+    const std::vector<int> samples = profileSampleIndexes(100 * int(s.chute.ReachCount));
     for (size_t k = 0; k < samples.size() && k < size_t(kProfileSamples); ++k) {
         const int i = samples[k];
         const int row = 4 + int(k);
-        putCell(t, row, Station, [&] { return station(Round(single(double(s.StartStation) + p(i, 1)), 2)); });
+        putCell(t, row, Station, [&] { return station(Round(single(double(s.profile.StartStation) + p(i, 1)), 2)); });
         writeSection(t, {row, nullptr, [&] { return double(p(i, 3)); }, [&] { return double(p(i, 4)); },
                          [&] { return double(p(i, 2)); },
-                         [&] { return airEntrainedDepth(p(i, 2), p(i, 4), s.ChuteBottomWidth, s.ChuteSideSlope); },
+                         [&] { return airEntrainedDepth(p(i, 2), p(i, 4), s.chute.BottomWidth, s.chute.SideSlope); },
                          [&] { return double(p(i, 5)); }});
     }
 
     // P.C., the toe and the end of the jump, and the downstream canal.
-    const BasinStations<double> basin = basinStations(s, double(s.StructureLength) + s.CurveHorizontalLength);
+    const BasinStations<double> basin = basinStations(s, double(s.profile.StructureLength) + s.profile.CurveHorizontalLength);
     const double Xb = basin.basinStart;
-    putCell(t, 24, Station, [&] { return station(Round(s.StructureLength, 2) + s.StartStation); });
-    writeSection(t, {24, "Inicio de la Trayectoria", [&] { return double(s.DropStartElevation); },
-                     [&] { return double(s.DropStartVelocity); }, [&] { return double(s.DropStartDepth); },
+    putCell(t, 24, Station, [&] { return station(Round(s.profile.StructureLength, 2) + s.profile.StartStation); });
+    writeSection(t, {24, "Inicio de la Trayectoria", [&] { return double(s.profile.DropStartElevation); },
+                     [&] { return double(s.control.DropStartVelocity); }, [&] { return double(s.control.DropStartDepth); },
                      [&] {
-                         return airEntrainedDepth(s.DropStartDepth, s.DropStartVelocity, s.ChuteBottomWidth,
-                                                  s.ChuteSideSlope);
+                         return airEntrainedDepth(s.control.DropStartDepth, s.control.DropStartVelocity, s.chute.BottomWidth,
+                                                  s.chute.SideSlope);
                      },
                      nullptr});
-    putCell(t, 25, Station, [&] { return station(Round(Xb, 2) + s.StartStation); });
-    writeSection(t, {25, "Inicio del Resalto", [&] { return double(s.BasinFloorElevation); },
-                     [&] { return double(s.JumpVelocity1); }, [&] { return double(s.JumpDepth1); },
-                     [&] { return double(s.JumpDepth1); }, nullptr});
-    putCell(t, 26, Station, [&] { return station(Round(basin.basinEnd, 2) + s.StartStation); });
-    writeSection(t, {26, "Final del Resalto", [&] { return double(s.BasinFloorElevation); },
-                     [&] { return double(s.JumpVelocity2); }, [&] { return double(s.JumpDepth2); },
-                     [&] { return double(s.JumpDepth2); }, nullptr});
+    putCell(t, 25, Station, [&] { return station(Round(Xb, 2) + s.profile.StartStation); });
+    writeSection(t, {25, "Inicio del Resalto", [&] { return double(s.basin.FloorElevation); },
+                     [&] { return double(s.jump.Velocity1); }, [&] { return double(s.jump.Depth1); },
+                     [&] { return double(s.jump.Depth1); }, nullptr});
+    putCell(t, 26, Station, [&] { return station(Round(basin.basinEnd, 2) + s.profile.StartStation); });
+    writeSection(t, {26, "Final del Resalto", [&] { return double(s.basin.FloorElevation); },
+                     [&] { return double(s.jump.Velocity2); }, [&] { return double(s.jump.Depth2); },
+                     [&] { return double(s.jump.Depth2); }, nullptr});
     putCell(t, 27, Station, [&] {
-        return station(outletStations(s, Round(basin.basinEnd, 2)).exitRampTop + s.StartStation);
+        return station(outletStations(s, Round(basin.basinEnd, 2)).exitRampTop + s.profile.StartStation);
     });
-    writeSection(t, {27, "Canal Aguas Abajo", [&] { return double(s.OutletElevation); },
-                     [&] { return double(s.DownstreamVelocity); }, [&] { return double(s.DownstreamNormalDepth); },
+    writeSection(t, {27, "Canal Aguas Abajo", [&] { return double(s.profile.OutletElevation); },
+                     [&] { return double(s.downstream.Velocity); }, [&] { return double(s.downstream.NormalDepth); },
                      [&] {
-                         return airEntrainedDepth(s.DownstreamNormalDepth, s.DownstreamVelocity,
-                                                  s.DownstreamBottomWidth, s.DownstreamSideSlope);
+                         return airEntrainedDepth(s.downstream.NormalDepth, s.downstream.Velocity,
+                                                  s.downstream.BottomWidth, s.downstream.SideSlope);
                      },
                      nullptr});
     return t;

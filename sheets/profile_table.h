@@ -17,7 +17,7 @@ constexpr int kProfileTableRows = 28;
 constexpr int kProfileTableColumns = 7;
 constexpr int kProfileTableFixedRows = 2;
 
-// The ChuteProfile rows listed for a profile of `profileRows` rows: 1, 1 + s, 1 + 2·s,
+// The chute.Profile rows listed for a profile of `profileRows` rows: 1, 1 + s, 1 + 2·s,
 // ... while not beyond the last row, s = profileRows/20, each rounded half to even.
 // The last computed point itself is never among them.
 std::vector<int> profileSampleIndexes(int profileRows);

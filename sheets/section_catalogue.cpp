@@ -21,43 +21,43 @@ const char* const kDownstream = "Canal aguas abajo";
 
 SectionArguments upstreamCanal(const DesignState& s, float e)
 {
-    return sectionWith(e, s.UpstreamWallHeight, s.UpstreamNormalDepth, s.UpstreamBottomWidth, s.UpstreamSideSlope);
+    return sectionWith(e, s.upstream.WallHeight, s.upstream.NormalDepth, s.upstream.BottomWidth, s.upstream.SideSlope);
 }
 
 SectionArguments downstreamCanal(const DesignState& s)
 {
-    return sectionWith(s.OutletElevation, s.DownstreamWallHeight, s.DownstreamNormalDepth, s.DownstreamBottomWidth,
-                   s.DownstreamSideSlope);
+    return sectionWith(s.profile.OutletElevation, s.downstream.WallHeight, s.downstream.NormalDepth, s.downstream.BottomWidth,
+                   s.downstream.SideSlope);
 }
 
 // A chute reach at the bed elevation of its downstream end, with the uniform-flow
 // depth of its own slope.
 SectionArguments chuteReach(const DesignState& s, float e, float slope)
 {
-    const float yn = SolveNormalDepth(s.Discharge, s.ChuteBottomWidth, s.ChuteSideSlope, s.ChuteManningN, slope);
-    return sectionWith(e, s.ChuteWallHeight, yn, s.ChuteBottomWidth, s.ChuteSideSlope);
+    const float yn = SolveNormalDepth(s.Discharge, s.chute.BottomWidth, s.chute.SideSlope, s.chute.ManningN, slope);
+    return sectionWith(e, s.chute.WallHeight, yn, s.chute.BottomWidth, s.chute.SideSlope);
 }
 
 std::optional<SectionArguments> chuteSection(const std::string& name, const DesignState& s)
 {
     if (name == kUpstreamSectionName)
-        return upstreamCanal(s, s.ChuteStartElevation);
+        return upstreamCanal(s, s.chute.StartElevation);
     if (name == kControl)
-        return sectionWith(s.ChuteStartElevation, s.UpstreamWallHeight,
-                       SolveCriticalDepth(s.Discharge, s.ChuteBottomWidth, s.ChuteSideSlope), s.ChuteBottomWidth,
-                       s.ChuteSideSlope);
+        return sectionWith(s.chute.StartElevation, s.upstream.WallHeight,
+                       SolveCriticalDepth(s.Discharge, s.chute.BottomWidth, s.chute.SideSlope), s.chute.BottomWidth,
+                       s.chute.SideSlope);
     if (name == kChuteSingle)
-        return chuteReach(s, s.DropStartElevation, s.ChuteSlope1);
+        return chuteReach(s, s.profile.DropStartElevation, s.chute.Slope1);
     if (name == kChuteReach1)
-        return chuteReach(s, s.Reach2StartElevation, s.ChuteSlope1);
+        return chuteReach(s, s.chute.Reach2StartElevation, s.chute.Slope1);
     if (name == kChuteReach2)
-        return chuteReach(s, s.ChuteReachCount == 3 ? s.Reach3StartElevation : s.DropStartElevation,
-                          s.ChuteSlope2);
+        return chuteReach(s, s.chute.ReachCount == 3 ? s.chute.Reach3StartElevation : s.profile.DropStartElevation,
+                          s.chute.Slope2);
     if (name == kChuteReach3)
-        return chuteReach(s, s.DropStartElevation, s.ChuteSlope3);
+        return chuteReach(s, s.profile.DropStartElevation, s.chute.Slope3);
     if (name == kBasin)
-        return sectionWith(s.BasinFloorElevation, s.BasinWallHeight, s.JumpDepth2, s.ChuteBasinWidth,
-                       s.ChuteBasinSideSlope);
+        return sectionWith(s.basin.FloorElevation, s.basin.WallHeight, s.jump.Depth2, s.basin.ChuteWidth,
+                       s.basin.ChuteSideSlope);
     if (name == kDownstream)
         return downstreamCanal(s);
     return std::nullopt;
@@ -71,17 +71,17 @@ float mean(float a, float b)
 std::optional<SectionArguments> inclinedDropSection(const std::string& name, const DesignState& s)
 {
     if (name == kUpstreamSectionName)
-        return upstreamCanal(s, s.DropStartElevation);
+        return upstreamCanal(s, s.profile.DropStartElevation);
     if (name == kControl)
-        return sectionWith(s.DropStartElevation, s.UpstreamWallHeight,
-                       SolveCriticalDepth(s.Discharge, s.ControlWidth, s.BasinSideSlope), s.ControlWidth,
-                       s.BasinSideSlope);
+        return sectionWith(s.profile.DropStartElevation, s.upstream.WallHeight,
+                       SolveCriticalDepth(s.Discharge, s.control.Width, s.basin.SideSlope), s.control.Width,
+                       s.basin.SideSlope);
     // Halfway down the ramp: the means of its top (the drop start) and its foot (the basin).
     if (name == kRamp)
-        return sectionWith(mean(s.BasinFloorElevation, s.DropStartElevation), s.ChuteWallHeight,
-                       mean(s.DropStartDepth, s.JumpDepth1), mean(s.ControlWidth, s.BasinWidth), s.BasinSideSlope);
+        return sectionWith(mean(s.basin.FloorElevation, s.profile.DropStartElevation), s.chute.WallHeight,
+                       mean(s.control.DropStartDepth, s.jump.Depth1), mean(s.control.Width, s.basin.Width), s.basin.SideSlope);
     if (name == kBasin)
-        return sectionWith(s.BasinFloorElevation, s.BasinWallHeight, s.JumpDepth2, s.BasinWidth, s.BasinSideSlope);
+        return sectionWith(s.basin.FloorElevation, s.basin.WallHeight, s.jump.Depth2, s.basin.Width, s.basin.SideSlope);
     if (name == kDownstream)
         return downstreamCanal(s);
     return std::nullopt;
@@ -90,17 +90,17 @@ std::optional<SectionArguments> inclinedDropSection(const std::string& name, con
 std::optional<SectionArguments> verticalDropSection(const std::string& name, const DesignState& s)
 {
     if (name == kUpstreamSectionName)
-        return upstreamCanal(s, s.DropStartElevation);
+        return upstreamCanal(s, s.profile.DropStartElevation);
     if (name == kControl)
-        return sectionWith(s.DropStartElevation, s.UpstreamWallHeight, SolveCriticalDepth(s.Discharge, s.ControlWidth, 0),
-                       s.ControlWidth, 0);
+        return sectionWith(s.profile.DropStartElevation, s.upstream.WallHeight, SolveCriticalDepth(s.Discharge, s.control.Width, 0),
+                       s.control.Width, 0);
     // The pool's walls reach the top of the upstream canal's; its width takes in the
     // lateral contraction on both sides.
     if (name == kBasin) {
-        const float wall = single(double(single(double(s.DropStartElevation) - s.BasinFloorElevation)) +
-                                  s.UpstreamWallHeight);
-        const float width = single(double(s.BasinWidth) + single(2.0 * s.LateralContraction));
-        return sectionWith(s.BasinFloorElevation, wall, s.JumpDepth2, width, 0);
+        const float wall = single(double(single(double(s.profile.DropStartElevation) - s.basin.FloorElevation)) +
+                                  s.upstream.WallHeight);
+        const float width = single(double(s.basin.Width) + single(2.0 * s.verticalDrop.LateralContraction));
+        return sectionWith(s.basin.FloorElevation, wall, s.jump.Depth2, width, 0);
     }
     if (name == kDownstream)
         return downstreamCanal(s);
@@ -113,14 +113,14 @@ std::vector<std::string> sectionNames(Structure structure, const DesignState& s)
 {
     switch (structure) {
     case Structure::Chute:
-        switch (s.ChuteReachCount) {
+        switch (s.chute.ReachCount) {
         case 1: return {kUpstreamSectionName, kControl, kChuteSingle, kBasin, kDownstream};
         case 2: return {kUpstreamSectionName, kControl, kChuteReach1, kChuteReach2, kBasin, kDownstream};
         case 3: return {kUpstreamSectionName, kControl, kChuteReach1, kChuteReach2, kChuteReach3, kBasin, kDownstream};
         default: return {};
         }
     case Structure::InclinedDrop:
-        if (s.UpstreamFroude <= 1)
+        if (s.upstream.Froude <= 1)
             return {kUpstreamSectionName, kControl, kRamp, kBasin, kDownstream};
         return {kUpstreamSectionName, kRamp, kBasin, kDownstream};
     case Structure::VerticalDrop:

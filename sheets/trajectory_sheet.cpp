@@ -2,7 +2,7 @@
 
 #include "app/checked.h"
 #include "app/numtext.h"
-#include "drawing/frame/masks.h"
+#include "app/masks.h"
 #include "drawing/frame/rulers.h"
 
 #include <functional>
@@ -48,8 +48,8 @@ SheetTable trajectoryTable(const DesignState& s)
 {
     SheetTable t(1, 4);
     setFormatString(t, kTrajectoryFormat);
-    const float L = s.CurveHorizontalLength;
-    const double a = s.TrajectoryCoefA, b = s.TrajectoryCoefB;
+    const float L = s.profile.CurveHorizontalLength;
+    const double a = s.profile.TrajectoryCoefA, b = s.profile.TrajectoryCoefB;
     const float step = trajectoryStep(L);
     try {
         SheetTable rows = t;
@@ -64,13 +64,13 @@ SheetTable trajectoryTable(const DesignState& s)
             putCell(rows, n, 3, elevation);
         };
         for (float x = 0; x <= L;) {
-            addRow(x, [&] { return maskText(double(s.DropStartElevation) + offset(a, b, x), "0.000"); });
+            addRow(x, [&] { return maskText(double(s.profile.DropStartElevation) + offset(a, b, x), "0.000"); });
             const float next = single(double(x) + step);
             if (next == x)
                 throw CalcError(Fault::OutOfRange);  // x would never pass L
             x = next;
         }
-        addRow(L, [&] { return maskText(s.RampTopElevation, "0.000"); });
+        addRow(L, [&] { return maskText(s.profile.RampTopElevation, "0.000"); });
         return rows;
     } catch (const CalcError&) {
         return t;
@@ -85,8 +85,8 @@ void setTrajectoryScale(Canvas& P, float L)
 
 void drawTrajectory(const DesignState& s, Canvas& P)
 {
-    const double L = s.CurveHorizontalLength;
-    const double a = s.TrajectoryCoefA, b = s.TrajectoryCoefB;
+    const double L = s.profile.CurveHorizontalLength;
+    const double a = s.profile.TrajectoryCoefA, b = s.profile.TrajectoryCoefB;
     P.Cls();
     P.setDrawStyle(kDrawSolid);
 
@@ -98,7 +98,7 @@ void drawTrajectory(const DesignState& s, Canvas& P)
     P.setFont({"Arial", 8, false, false});
     P.setCurrentX(L / 25);
     P.setCurrentY(L / 14);
-    P.Print("P.C.: " + numText(s.DropStartElevation));
+    P.Print("P.C.: " + numText(s.profile.DropStartElevation));
 
     for (int i = 0; i <= 9; ++i) {
         const double x1 = i * L / 10, x2 = (i + 1) * L / 10;
@@ -111,12 +111,12 @@ void drawTrajectory(const DesignState& s, Canvas& P)
     P.Line(0, yPT, L, yPT);
 
     P.setCurrentX(0.7 * L);
-    P.Print("P.T.: " + numText(s.RampTopElevation));
+    P.Print("P.T.: " + numText(s.profile.RampTopElevation));
 }
 
 void drawTrajectorySheet(const DesignState& s, const TrajectoryPictures& p, const TextMeasures& measures)
 {
-    const float L = s.CurveHorizontalLength;
+    const float L = s.profile.CurveHorizontalLength;
     if (!(L > 0)) {
         clearAll(p);
         return;
@@ -125,9 +125,9 @@ void drawTrajectorySheet(const DesignState& s, const TrajectoryPictures& p, cons
         setTrajectoryScale(p.P, L);
         const double l = L;
         const RulerMeasures rulerMeasures{measures};
-        EJEX(0, l + l / 16, p.Picture1, RulerFamily::TrajectorySheet, rulerMeasures, s.ScaleSteps);
-        EJEY(double(s.DropStartElevation) - kDepthFactor * l - l / 16, double(s.DropStartElevation) + l / 8,
-             p.Picture2, RulerFamily::TrajectorySheet, rulerMeasures, s.ScaleSteps);
+        EJEX(0, l + l / 16, p.Picture1, RulerFamily::TrajectorySheet, rulerMeasures, s.view.ScaleSteps);
+        EJEY(double(s.profile.DropStartElevation) - kDepthFactor * l - l / 16, double(s.profile.DropStartElevation) + l / 8,
+             p.Picture2, RulerFamily::TrajectorySheet, rulerMeasures, s.view.ScaleSteps);
         drawTrajectory(s, p.P);
     } catch (const CalcError&) {
         clearAll(p);

@@ -4,7 +4,7 @@
 // points and as a drawing with its equation, both levels and two rulers.
 //
 // x is the horizontal distance from P.C., y = a·x² + b·x the offset from P.C.
-// (negative downwards), L = CurveHorizontalLength the distance from P.C. to P.T.
+// (negative downwards), L = profile.CurveHorizontalLength the distance from P.C. to P.T.
 #include "app/design_state.h"
 #include "drawing/frame/canvas.h"
 #include "drawing/frame/text_measures.h"
@@ -23,7 +23,7 @@ float trajectoryStep(float L);
 constexpr int kMaxTrajectoryRows = 10000;
 
 // Header row, then one row per point x = 0, s, 2·s, ... (x accumulated in single
-// precision) while x ≤ L, then the end row at P.T. with RampTopElevation. The table has
+// precision) while x ≤ L, then the end row at P.T. with profile.RampTopElevation. The table has
 // as many rows as the points need; a trajectory of more than kMaxTrajectoryRows rows,
 // or one whose x cannot reach L, gives the header alone.
 SheetTable trajectoryTable(const DesignState& state);

@@ -78,9 +78,9 @@ public:
     // `remedies`: whether this is the run the user sees, whose stop works out the values that
     // make the design go on, each by running this calculation again with a value typed in
     // its box, and whose notices are told; those trial runs compute neither.
-    ChuteCalculation(const ChuteBoxes& boxes, const Form2Parameters& form2, DesignState& state, Messages& messages,
+    ChuteCalculation(const ChuteBoxes& boxes, const BasinDesignParameters& basinDesignParameters, DesignState& state, Messages& messages,
                      const ChuteShown& shown, bool remedies = true)
-        : boxes_(boxes), form2_(form2), s_(state), messages_(messages), shown_(shown), remedies_(remedies)
+        : boxes_(boxes), basinDesignParameters_(basinDesignParameters), s_(state), messages_(messages), shown_(shown), remedies_(remedies)
     {
         outcome_.controlSection = shown.controlSection;
     }
@@ -90,7 +90,7 @@ public:
         // The parameter window checks its boxes when it closes; a design file fills them too.
         std::optional<std::string> wrong = checkChuteBoxes(boxes_);
         if (!wrong)
-            wrong = checkForm2(form2_);
+            wrong = checkBasinDesignParameters(basinDesignParameters_);
         if (wrong) {
             outcome_.failureMessage = *wrong;
             messages_.inform(*wrong);
@@ -122,15 +122,15 @@ private:
             return ChuteCalculationEnd::SubcriticalChute;
         }
         float y = 0;
-        if (s_.UpstreamFroude > 1) {
+        if (s_.upstream.Froude > 1) {
             if (!messages_.askYesNo(kSupercriticalApproachQuestion))
                 return ChuteCalculationEnd::SupercriticalDeclined;
-            y = s_.UpstreamNormalDepth;
-            s_.ControlSectionRise = 0;
+            y = s_.upstream.NormalDepth;
+            s_.control.Rise = 0;
         } else {
-            y = SolveCriticalDepth(s_.Discharge, s_.ChuteBottomWidth, s_.ChuteSideSlope);
+            y = SolveCriticalDepth(s_.Discharge, s_.chute.BottomWidth, s_.chute.SideSlope);
         }
-        s_.ControlDepth = y;
+        s_.control.Depth = y;
 
         if (const std::optional<ChuteCalculationEnd> stop = reaches(y))
             return *stop;
@@ -139,14 +139,14 @@ private:
         // The top of the drop over the outlet bed, from the boxes in double precision: the
         // difference of two high elevations stored in single precision keeps few decimals.
         const double fall = Val(boxes_.trajectoryStartElevation) - Val(boxes_.outletElevation);
-        startJumpDepths(s_, fall, s_.ChuteBasinWidth);
+        startJumpDepths(s_, fall, s_.basin.ChuteWidth);
         if (!solveJumpInBasin(s_, jumpEnergyDifference(s_, fall), Structure::Chute, fall)) {
             messages_.inform(noJumpMessage());
             return ChuteCalculationEnd::NoJump;
         }
         // The jet falls from the end of the chute onto the floor: one at or above that
         // end has no trajectory.
-        if (!(s_.BasinFloorElevation < s_.DropStartElevation)) {
+        if (!(s_.basin.FloorElevation < s_.profile.DropStartElevation)) {
             messages_.inform(floorAboveChuteEndMessage());
             return ChuteCalculationEnd::FloorAboveChuteEnd;
         }
@@ -155,17 +155,17 @@ private:
         outcome_.correctedEntryRampSlope = trajectory.correctedEntryRampSlope;
         if (trajectory.noSlopeAbove)
             messages_.inform(
-                rampLimitsMessage(*trajectory.noSlopeAbove, s_.LastReachSlope, outletWithRoomForTheRamp()));
+                rampLimitsMessage(*trajectory.noSlopeAbove, s_.chute.LastReachSlope, outletWithRoomForTheRamp()));
         if (trajectory.stopped)
             return ChuteCalculationEnd::RampNotSteeper;
 
         BasinGridContents grid = shown_.grid;
-        judgeBasinGrid(grid, s_, form2_, Structure::Chute);
+        judgeBasinGrid(grid, s_, basinDesignParameters_, Structure::Chute);
         outcome_.grid = grid;
 
         if (!wallsAndResults())
             return ChuteCalculationEnd::ShortBasin;
-        if (std::optional<std::string> type = chosenTypeNotFeasibleNotice(grid, s_.BasinType))
+        if (std::optional<std::string> type = chosenTypeNotFeasibleNotice(grid, s_.basin.Type))
             notices_.push_back(*type);
         // What the completed design tells about itself, in one box after every other message.
         messages_.notices(notices_);
@@ -182,7 +182,7 @@ private:
             remedies_, [this](const ChuteBoxes& changed) {
                 DesignState state = s_;
                 SilentMessages silent;
-                return jumpFormed(ChuteCalculation(changed, form2_, state, silent, shown_, false).run().end);
+                return jumpFormed(ChuteCalculation(changed, basinDesignParameters_, state, silent, shown_, false).run().end);
             });
     }
 
@@ -198,7 +198,7 @@ private:
                 changed.outletElevation = numText(Round(value, 3));
                 DesignState state = s_;
                 SilentMessages silent;
-                return jumpFormed(ChuteCalculation(changed, form2_, state, silent, shown_, false).run().end);
+                return jumpFormed(ChuteCalculation(changed, basinDesignParameters_, state, silent, shown_, false).run().end);
             });
         if (!outlet)
             return kFloorAboveChuteEndMessage;
@@ -209,48 +209,48 @@ private:
     {
         const auto in = [](const std::string& text) { return single(Val(text)); };
         s_.Discharge = in(boxes_.discharge);
-        s_.UpstreamBottomWidth = in(boxes_.upstreamBottomWidth);
-        s_.UpstreamSideSlope = in(boxes_.upstreamSideSlope);
-        s_.UpstreamManningN = in(boxes_.upstreamRoughness);
-        s_.UpstreamBedSlope = in(boxes_.upstreamBedSlope);
-        s_.ChuteBottomWidth = in(boxes_.chuteBottomWidth);
-        s_.ChuteSideSlope = in(boxes_.chuteSideSlope);
-        s_.ChuteManningN = in(boxes_.chuteRoughness);
-        s_.ChuteSlope1 = in(boxes_.slopeReach1);
-        s_.DownstreamBottomWidth = in(boxes_.downstreamBottomWidth);
-        s_.DownstreamSideSlope = in(boxes_.downstreamSideSlope);
-        s_.DownstreamManningN = in(boxes_.downstreamRoughness);
-        s_.DownstreamBedSlope = in(boxes_.downstreamBedSlope);
-        s_.ChuteBasinWidth = in(boxes_.basinWidth);
-        s_.ChuteBasinSideSlope = in(boxes_.basinSideSlope);
-        s_.ChuteStartElevation = in(boxes_.chuteStartElevation);
-        s_.DropStartElevation = in(boxes_.trajectoryStartElevation);
-        s_.OutletElevation = in(boxes_.outletElevation);
-        s_.EntryRampSlope = in(boxes_.entryRampSlope);
-        s_.ExitRampSlope = in(boxes_.exitRampSlope);
-        s_.TransitionAngle = single(form2_.TransitionAngle());
-        s_.StartStation = in(boxes_.startStation);
-        s_.SubmergenceFactor = single(Val(boxes_.submergencePercent) / 100);
+        s_.upstream.BottomWidth = in(boxes_.upstreamBottomWidth);
+        s_.upstream.SideSlope = in(boxes_.upstreamSideSlope);
+        s_.upstream.ManningN = in(boxes_.upstreamRoughness);
+        s_.upstream.BedSlope = in(boxes_.upstreamBedSlope);
+        s_.chute.BottomWidth = in(boxes_.chuteBottomWidth);
+        s_.chute.SideSlope = in(boxes_.chuteSideSlope);
+        s_.chute.ManningN = in(boxes_.chuteRoughness);
+        s_.chute.Slope1 = in(boxes_.slopeReach1);
+        s_.downstream.BottomWidth = in(boxes_.downstreamBottomWidth);
+        s_.downstream.SideSlope = in(boxes_.downstreamSideSlope);
+        s_.downstream.ManningN = in(boxes_.downstreamRoughness);
+        s_.downstream.BedSlope = in(boxes_.downstreamBedSlope);
+        s_.basin.ChuteWidth = in(boxes_.basinWidth);
+        s_.basin.ChuteSideSlope = in(boxes_.basinSideSlope);
+        s_.chute.StartElevation = in(boxes_.chuteStartElevation);
+        s_.profile.DropStartElevation = in(boxes_.trajectoryStartElevation);
+        s_.profile.OutletElevation = in(boxes_.outletElevation);
+        s_.profile.EntryRampSlope = in(boxes_.entryRampSlope);
+        s_.profile.ExitRampSlope = in(boxes_.exitRampSlope);
+        s_.transitions.Angle = single(basinDesignParameters_.TransitionAngle());
+        s_.profile.StartStation = in(boxes_.startStation);
+        s_.jump.SubmergenceFactor = single(Val(boxes_.submergencePercent) / 100);
         // A count the reach arrows cannot set (from a design file) has its own message.
         const double count = std::nearbyint(Val(boxes_.reachCount));
-        s_.ChuteReachCount = count >= 1 && count <= 3 ? toInt16(count) : 0;
+        s_.chute.ReachCount = count >= 1 && count <= 3 ? toInt16(count) : 0;
         // The boxes of a reach not in use are greyed and keep whatever they held: not read.
         const auto reach = [&](int number, const std::string& text) { return count >= number ? in(text) : 0.0f; };
-        s_.ChuteSlope2 = reach(2, boxes_.slopeReach2);
-        s_.ChuteSlope3 = reach(3, boxes_.slopeReach3);
-        s_.Reach2StartElevation = reach(2, boxes_.reach2StartElevation);
-        s_.Reach3StartElevation = reach(3, boxes_.reach3StartElevation);
+        s_.chute.Slope2 = reach(2, boxes_.slopeReach2);
+        s_.chute.Slope3 = reach(3, boxes_.slopeReach3);
+        s_.chute.Reach2StartElevation = reach(2, boxes_.reach2StartElevation);
+        s_.chute.Reach3StartElevation = reach(3, boxes_.reach3StartElevation);
     }
 
     void upstreamCanal()
     {
-        s_.UpstreamNormalDepth = SolveNormalDepth(s_.Discharge, s_.UpstreamBottomWidth, s_.UpstreamSideSlope,
-                                                  s_.UpstreamManningN, s_.UpstreamBedSlope);
-        const double yn = s_.UpstreamNormalDepth;
-        s_.UpstreamWallHeight = upstreamWallHeight(yn, form2_.FreeboardUpstream());
-        const SectionFlow flow = sectionFlow(s_.Discharge, s_.UpstreamBottomWidth, s_.UpstreamSideSlope, yn);
-        s_.UpstreamVelocity = flow.velocity;
-        s_.UpstreamFroude = flow.froude;
+        s_.upstream.NormalDepth = SolveNormalDepth(s_.Discharge, s_.upstream.BottomWidth, s_.upstream.SideSlope,
+                                                  s_.upstream.ManningN, s_.upstream.BedSlope);
+        const double yn = s_.upstream.NormalDepth;
+        s_.upstream.WallHeight = upstreamWallHeight(yn, basinDesignParameters_.FreeboardUpstream());
+        const SectionFlow flow = sectionFlow(s_.Discharge, s_.upstream.BottomWidth, s_.upstream.SideSlope, yn);
+        s_.upstream.Velocity = flow.velocity;
+        s_.upstream.Froude = flow.froude;
     }
 
     // The preview shows the control section; the rise that the design uses is worked
@@ -261,10 +261,10 @@ private:
     void controlSection()
     {
         outcome_.controlSection = updateControlSection(boxes_, s_, shown_.controlSection);
-        if (s_.UpstreamFroude > 1)
+        if (s_.upstream.Froude > 1)
             return;
-        const double yn = s_.UpstreamNormalDepth;
-        const double V = s_.UpstreamVelocity;
+        const double yn = s_.upstream.NormalDepth;
+        const double V = s_.upstream.Velocity;
         const double E1 = finite(yn + velocityHead(V));
         // The chute section as the preview reads it.
         const double zc = Val(boxes_.chuteSideSlope);
@@ -272,7 +272,7 @@ private:
         const double Ec = chuteControlEnergy(s_.Discharge, bc, zc);
         // A chute section that needs more energy than the canal brings gets no rise.
         const float rise = single(Round(E1 - Ec, 3));
-        s_.ControlSectionRise = rise < 0 ? 0.0f : rise;
+        s_.control.Rise = rise < 0 ? 0.0f : rise;
         // The canal must then rise at the inlet: a notice of the completed design where
         // its water would stand above its wall (a search's trial run is never shown).
         if (!remedies_)
@@ -288,8 +288,8 @@ private:
     {
         const float n = single(Val(boxes.chuteRoughness));
         const float S = single(Val(boxes.slopeReach1));
-        const float y1n = SolveNormalDepth(s_.Discharge, s_.ChuteBottomWidth, s_.ChuteSideSlope, n, S);
-        return !(sectionFlow(s_.Discharge, s_.ChuteBottomWidth, s_.ChuteSideSlope, y1n).froude < 1);
+        const float y1n = SolveNormalDepth(s_.Discharge, s_.chute.BottomWidth, s_.chute.SideSlope, n, S);
+        return !(sectionFlow(s_.Discharge, s_.chute.BottomWidth, s_.chute.SideSlope, y1n).froude < 1);
     }
 
     // The stop of a first reach too gentle for supercritical flow, with the least slope
@@ -332,7 +332,7 @@ private:
     // end of the chute. Returns how the calculation ends when it stops here.
     std::optional<ChuteCalculationEnd> reaches(float& y)
     {
-        const int count = s_.ChuteReachCount;
+        const int count = s_.chute.ReachCount;
         if (count < 1 || count > 3) {
             messages_.inform(kReachCountMessage);
             return ChuteCalculationEnd::ReachCount;
@@ -351,20 +351,20 @@ private:
                 return ChuteCalculationEnd::MissingReachData;
             }
         }
-        s_.ChuteProfile.allocate(100 * count, 5);
+        s_.chute.Profile.allocate(100 * count, 5);
 
-        const std::array<float, 3> slopes = {s_.ChuteSlope1, s_.ChuteSlope2, s_.ChuteSlope3};
+        const std::array<float, 3> slopes = {s_.chute.Slope1, s_.chute.Slope2, s_.chute.Slope3};
         // Bed elevation at the start of each reach; the last reach ends where the trajectory starts.
-        std::array<float, 4> bed = {s_.ChuteStartElevation, s_.Reach2StartElevation, s_.Reach3StartElevation, 0};
-        bed[static_cast<size_t>(count)] = s_.DropStartElevation;
-        const std::array<float*, 3> lengths = {&s_.SegmentLength1, &s_.SegmentLength2, &s_.SegmentLength3};
+        std::array<float, 4> bed = {s_.chute.StartElevation, s_.chute.Reach2StartElevation, s_.chute.Reach3StartElevation, 0};
+        bed[static_cast<size_t>(count)] = s_.profile.DropStartElevation;
+        const std::array<float*, 3> lengths = {&s_.profile.SegmentLength1, &s_.profile.SegmentLength2, &s_.profile.SegmentLength3};
         double total = 0;
         for (size_t i = 0; i < static_cast<size_t>(count); ++i) {
             *lengths[i] = single(cdiv(static_cast<double>(bed[i]) - bed[i + 1], slopes[i]));
             total += *lengths[i];
         }
-        s_.StructureLength = single(total);
-        s_.LastReachSlope = slopes[static_cast<size_t>(count - 1)];
+        s_.profile.StructureLength = single(total);
+        s_.chute.LastReachSlope = slopes[static_cast<size_t>(count - 1)];
 
         // Each reach's fall from the boxes in double precision: between two high elevations
         // stored in single precision it would keep few decimals, and the profile with it.
@@ -373,10 +373,10 @@ private:
                                           count >= 3 ? Val(boxes_.reach3StartElevation) : 0, 0};
         typedBed[static_cast<size_t>(count)] = Val(boxes_.trajectoryStartElevation);
         ProfilePosition position;
-        const std::array<float*, 2> reachEndDepths = {&s_.Reach1EndDepth, &s_.Reach2EndDepth};
+        const std::array<float*, 2> reachEndDepths = {&s_.chute.Reach1EndDepth, &s_.chute.Reach2EndDepth};
         for (size_t i = 0; i < static_cast<size_t>(count); ++i) {
             try {
-                y = profileChuteReach(s_, position, y, s_.ChuteBottomWidth, s_.ChuteSideSlope, s_.ChuteManningN,
+                y = profileChuteReach(s_, position, y, s_.chute.BottomWidth, s_.chute.SideSlope, s_.chute.ManningN,
                                       slopes[i], typedBed[i], typedBed[i + 1]);
             } catch (const ChuteFlowNotSupercritical& stop) {
                 messages_.inform(chuteFlowNotSupercriticalMessage(static_cast<int>(i) + 1, stop.station));
@@ -391,45 +391,45 @@ private:
     // The flow where the trajectory starts and in the downstream canal.
     void endOfChuteAndDownstream(float y)
     {
-        s_.DropStartDepth = y;
-        const SectionFlow flow = sectionFlow(s_.Discharge, s_.ChuteBottomWidth, s_.ChuteSideSlope, y);
-        s_.DropStartVelocity = flow.velocity;
-        s_.DropStartFroude = flow.froude;
+        s_.control.DropStartDepth = y;
+        const SectionFlow flow = sectionFlow(s_.Discharge, s_.chute.BottomWidth, s_.chute.SideSlope, y);
+        s_.control.DropStartVelocity = flow.velocity;
+        s_.control.DropStartFroude = flow.froude;
 
-        s_.DownstreamNormalDepth = SolveNormalDepth(s_.Discharge, s_.DownstreamBottomWidth, s_.DownstreamSideSlope,
-                                                    s_.DownstreamManningN, s_.DownstreamBedSlope);
-        const double ynd = s_.DownstreamNormalDepth;
-        const double bd = s_.DownstreamBottomWidth;
-        const double zd = s_.DownstreamSideSlope;
-        s_.DownstreamVelocity = single(cdiv(s_.Discharge, sectionArea(bd, zd, ynd)));
+        s_.downstream.NormalDepth = SolveNormalDepth(s_.Discharge, s_.downstream.BottomWidth, s_.downstream.SideSlope,
+                                                    s_.downstream.ManningN, s_.downstream.BedSlope);
+        const double ynd = s_.downstream.NormalDepth;
+        const double bd = s_.downstream.BottomWidth;
+        const double zd = s_.downstream.SideSlope;
+        s_.downstream.Velocity = single(cdiv(s_.Discharge, sectionArea(bd, zd, ynd)));
     }
 
     // False when the chosen basin type's length is too short to build.
     bool wallsAndResults()
     {
-        s_.DownstreamWallHeight = single(round05(s_.DownstreamNormalDepth + form2_.FreeboardDownstream()));
-        s_.ChuteWallHeight = chuteChannelWallHeight(s_, form2_.FreeboardChute());
+        s_.downstream.WallHeight = single(round05(s_.downstream.NormalDepth + basinDesignParameters_.FreeboardDownstream()));
+        s_.chute.WallHeight = chuteChannelWallHeight(s_, basinDesignParameters_.FreeboardChute());
         // The basin wall reaches at least the top of the downstream canal wall.
-        s_.BasinWallHeight = basinWallHeight(s_, form2_.FreeboardBasin(), Structure::Chute);
+        s_.basin.WallHeight = basinWallHeight(s_, basinDesignParameters_.FreeboardBasin(), Structure::Chute);
 
         ComputeInletTransitionLength(s_, Structure::Chute);
         ComputeOutletTransitionLength(s_, Structure::Chute);
-        // The canal top widths at wall height again: the jump solver used these two as scratch.
-        s_.UpstreamTopWidth = storedTopWidth(s_.UpstreamBottomWidth, s_.UpstreamSideSlope, s_.UpstreamWallHeight);
-        s_.DownstreamTopWidth =
-            storedTopWidth(s_.DownstreamBottomWidth, s_.DownstreamSideSlope, s_.DownstreamWallHeight);
-        s_.ControlTopWidth = storedTopWidth(s_.ChuteBottomWidth, s_.ChuteSideSlope, s_.ChuteWallHeight);
-        s_.BasinTopWidth = storedTopWidth(s_.ChuteBasinWidth, s_.ChuteBasinSideSlope, s_.BasinWallHeight);
+        // The canal top widths at wall height.
+        s_.upstream.TopWidth = storedTopWidth(s_.upstream.BottomWidth, s_.upstream.SideSlope, s_.upstream.WallHeight);
+        s_.downstream.TopWidth =
+            storedTopWidth(s_.downstream.BottomWidth, s_.downstream.SideSlope, s_.downstream.WallHeight);
+        s_.control.TopWidth = storedTopWidth(s_.chute.BottomWidth, s_.chute.SideSlope, s_.chute.WallHeight);
+        s_.basin.TopWidth = storedTopWidth(s_.basin.ChuteWidth, s_.basin.ChuteSideSlope, s_.basin.WallHeight);
 
         // The submergence at which the basin and outlet water levels match; a negative
         // one has no meaning, and the label must not keep an earlier design's value.
-        const float k = single(levelMatchingSubmergence(s_.DownstreamVelocity, s_.JumpVelocity2, s_.JumpDepth2));
+        const float k = single(levelMatchingSubmergence(s_.downstream.Velocity, s_.jump.Velocity2, s_.jump.Depth2));
         outcome_.submergenceCaption =
             k >= 0 ? "k=  " + numText(Round(single(100.0 * k), 2)) + "%  ;Y2=h+Yw" : std::string();
 
         wallNotices();
-        const bool tableMenu = tableMenuEnabledFor(s_.BasinType);
-        if (lengthOfChosenBasin(s_, form2_, messages_) && basinTooShort(s_.BasinLength, Structure::Chute)) {
+        const bool tableMenu = tableMenuEnabledFor(s_.basin.Type);
+        if (lengthOfChosenBasin(s_, basinDesignParameters_, messages_) && basinTooShort(s_.basin.Length, Structure::Chute)) {
             messages_.inform(kShortBasinMessage);
             return false;
         }
@@ -462,7 +462,7 @@ private:
             boxes.outletElevation = text(down);
             DesignState state = s_;
             SilentMessages silent;
-            const ChuteOutcome out = ChuteCalculation(boxes, form2_, state, silent, shown_, false).run();
+            const ChuteOutcome out = ChuteCalculation(boxes, basinDesignParameters_, state, silent, shown_, false).run();
             // The basin grid is filled once the ramp has a slope.
             return out.grid.has_value();
         };
@@ -473,7 +473,7 @@ private:
     }
 
     const ChuteBoxes& boxes_;
-    const Form2Parameters& form2_;
+    const BasinDesignParameters& basinDesignParameters_;
     DesignState& s_;
     Messages& messages_;
     const ChuteShown& shown_;
@@ -484,12 +484,12 @@ private:
 
 } // namespace
 
-std::optional<std::string> suggestedBasinWidthNote(const ChuteBoxes& boxes, const Form2Parameters& form2,
+std::optional<std::string> suggestedBasinWidthNote(const ChuteBoxes& boxes, const BasinDesignParameters& basinDesignParameters,
                                                    const ChuteShown& shown, const DesignState& state)
 {
     DesignState design = state;
     SilentMessages unshown;
-    if (!ChuteCalculation(boxes, form2, design, unshown, shown, false).run().completed())
+    if (!ChuteCalculation(boxes, basinDesignParameters, design, unshown, shown, false).run().completed())
         return std::nullopt;
     const std::optional<double> Bmax = chuteBasinWidthLimit(design);
     if (!Bmax)
@@ -497,13 +497,13 @@ std::optional<std::string> suggestedBasinWidthNote(const ChuteBoxes& boxes, cons
     return basinWidthBeyondLimitNote(boxes.basinWidth, *Bmax);
 }
 
-ChuteOutcome calculateChute(const ChuteBoxes& boxes, const Form2Parameters& form2, DesignState& state,
+ChuteOutcome calculateChute(const ChuteBoxes& boxes, const BasinDesignParameters& basinDesignParameters, DesignState& state,
                             Messages& messages, const ChuteShown& shown)
 {
     // The design is worked out on a copy, which the sheets, drawings and export get only
     // when it completes: a stop or failure leaves them the last completed design whole.
     DesignState working = state;
-    ChuteOutcome outcome = ChuteCalculation(boxes, form2, working, messages, shown).run();
+    ChuteOutcome outcome = ChuteCalculation(boxes, basinDesignParameters, working, messages, shown).run();
     if (outcome.completed())
         state = std::move(working);
     return outcome;

@@ -68,7 +68,7 @@ struct ChuteOutcome {
     // otherwise the grid stays as it is.
     std::optional<BasinGridContents> grid;
     // The result menus are greyed when a calculation starts; they are enabled only when
-    // it completes, mntabla only for BasinType 2 to 5.
+    // it completes, mntabla only for basin.Type 2 to 5.
     bool resultMenusEnabled = false;
     bool tableMenuEnabled = false;
     // The failure message shown, for a failed calculation.
@@ -78,11 +78,11 @@ struct ChuteOutcome {
 // After Command6_Click has written its width into `boxes`: where the chute designed with
 // it completes (run out of sight) but its width check refuses the width, the status text
 // that names the limit for the user to weigh (basinWidthBeyondLimitNote); none otherwise.
-std::optional<std::string> suggestedBasinWidthNote(const ChuteBoxes& boxes, const Form2Parameters& form2,
+std::optional<std::string> suggestedBasinWidthNote(const ChuteBoxes& boxes, const BasinDesignParameters& basinDesignParameters,
                                                    const ChuteShown& shown, const DesignState& state);
 
 // Command3_Click of the chute window.
-ChuteOutcome calculateChute(const ChuteBoxes& boxes, const Form2Parameters& form2, DesignState& state,
+ChuteOutcome calculateChute(const ChuteBoxes& boxes, const BasinDesignParameters& basinDesignParameters, DesignState& state,
                             Messages& messages, const ChuteShown& shown);
 
 } // namespace torlena

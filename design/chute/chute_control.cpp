@@ -106,46 +106,46 @@ ControlSectionView updateControlSection(const ChuteBoxes& boxes, DesignState& st
     step([&] {
         shown.status = "Ancho canal rápida calculado(b): " + numText(suggestedChuteWidth(boxes, s.Discharge));
     });
-    step([&] { s.UpstreamBottomWidth = single(Val(boxes.upstreamBottomWidth)); });
-    step([&] { s.UpstreamSideSlope = single(Val(boxes.upstreamSideSlope)); });
-    step([&] { s.UpstreamManningN = single(Val(boxes.upstreamRoughness)); });
-    step([&] { s.UpstreamBedSlope = single(Val(boxes.upstreamBedSlope)); });
+    step([&] { s.upstream.BottomWidth = single(Val(boxes.upstreamBottomWidth)); });
+    step([&] { s.upstream.SideSlope = single(Val(boxes.upstreamSideSlope)); });
+    step([&] { s.upstream.ManningN = single(Val(boxes.upstreamRoughness)); });
+    step([&] { s.upstream.BedSlope = single(Val(boxes.upstreamBedSlope)); });
     step([&] {
-        s.UpstreamNormalDepth = SolveNormalDepth(s.Discharge, s.UpstreamBottomWidth, s.UpstreamSideSlope,
-                                                 s.UpstreamManningN, s.UpstreamBedSlope);
+        s.upstream.NormalDepth = SolveNormalDepth(s.Discharge, s.upstream.BottomWidth, s.upstream.SideSlope,
+                                                 s.upstream.ManningN, s.upstream.BedSlope);
     });
 
     // Working values start at 0 on every run; a failed one stays 0 for the steps after it.
     const double Q = s.Discharge;
-    const double b = s.UpstreamBottomWidth;
-    const double z = s.UpstreamSideSlope;
-    const double yn = s.UpstreamNormalDepth;
+    const double b = s.upstream.BottomWidth;
+    const double z = s.upstream.SideSlope;
+    const double yn = s.upstream.NormalDepth;
     double A = 0, T = 0, D = 0;
     step([&] { A = sectionArea(b, z, yn); });
-    step([&] { s.UpstreamVelocity = single(cdiv(Q, A)); });
+    step([&] { s.upstream.Velocity = single(cdiv(Q, A)); });
     step([&] { T = sectionTopWidth(b, z, yn); });
     step([&] { D = cdiv(A, T); });
-    step([&] { s.UpstreamFroude = single(froudeNumber(s.UpstreamVelocity, D)); });
+    step([&] { s.upstream.Froude = single(froudeNumber(s.upstream.Velocity, D)); });
 
-    if (s.UpstreamFroude > 1) {
+    if (s.upstream.Froude > 1) {
         shown.controlSectionShown = false;
         shown.supercriticalWarning = kSupercriticalUpstreamWarning;
-    } else if (s.UpstreamFroude < 1) {
+    } else if (s.upstream.Froude < 1) {
         shown.controlSectionShown = true;
         shown.supercriticalWarning.clear();
-        const double V = s.UpstreamVelocity;
+        const double V = s.upstream.Velocity;
         double E1 = 0, zc = 0, bc = 0;
         step([&] { E1 = finite(yn + velocityHead(V)); });
         step([&] { zc = Val(boxes.chuteSideSlope); });
         step([&] { bc = Val(boxes.chuteBottomWidth); });
-        step([&] { s.ControlDepth = SolveCriticalDepth(Q, bc, zc); });
-        const double yc = s.ControlDepth;
+        step([&] { s.control.Depth = SolveCriticalDepth(Q, bc, zc); });
+        const double yc = s.control.Depth;
         double Ac = 0, Vc = 0, Ec = 0;
         step([&] { Ac = sectionArea(bc, zc, yc); });
         step([&] { Vc = cdiv(Q, Ac); });
         step([&] { Ec = finite(yc + velocityHead(Vc)); });
-        step([&] { s.ControlSectionRise = single(Round(E1 - Ec, 3)); });
-        step([&] { shown.riseText = numText(Round(s.ControlSectionRise, 3)); });
+        step([&] { s.control.Rise = single(Round(E1 - Ec, 3)); });
+        step([&] { shown.riseText = numText(Round(s.control.Rise, 3)); });
     }
     // A Froude number of exactly 1 leaves the control section as it was.
     return shown;

@@ -49,19 +49,19 @@ constexpr std::array<std::string ChuteBoxes::*, 26> kBoxLines = {&ChuteBoxes::di
                                                                  &ChuteBoxes::startStation,
                                                                  &ChuteBoxes::submergencePercent};
 
-constexpr int kForm2FirstLine = 27;
+constexpr int kBasinDesignFirstLine = 27;
 constexpr int kBasinTypeLine = 36;
 constexpr int kReachCountLine = 37;
 
 } // namespace
 
-DesignFileLines chuteFileLines(const ChuteBoxes& boxes, const Form2Parameters& form2, const DesignState& state)
+DesignFileLines chuteFileLines(const ChuteBoxes& boxes, const BasinDesignParameters& basinDesignParameters, const DesignState& state)
 {
     DesignFileLines lines;
     for (auto box : kBoxLines)
         lines.push_back(boxes.*box);
-    appendForm2Lines(lines, form2);
-    lines.push_back(numText(state.BasinType));
+    appendBasinDesignLines(lines, basinDesignParameters);
+    lines.push_back(numText(state.basin.Type));
     // The count the window shows, so the file always matches its own slope boxes.
     lines.push_back(numText(static_cast<int>(toInt16(Val(boxes.reachCount)))));
     return lines;
@@ -72,19 +72,19 @@ ChuteDesign parseChuteFile(const DesignFileLines& lines)
     ChuteDesign design;
     for (size_t i = 0; i < kBoxLines.size(); ++i)
         design.boxes.*kBoxLines[i] = lines.at(i);
-    design.parameters = form2TextsFromLines(lines, kForm2FirstLine);
+    design.parameters = basinDesignTextsFromLines(lines, kBasinDesignFirstLine);
     design.BasinType = optionLine(lines, kBasinTypeLine, 0, kGridBasinTypes);
     design.ChuteReachCount = int16NumberLine(lines, kReachCountLine);
     design.boxes.reachCount = lines.at(kReachCountLine - 1);
     return design;
 }
 
-void applyChuteDesign(const ChuteDesign& design, ChuteBoxes& boxes, Form2Parameters& form2, DesignState& state)
+void applyChuteDesign(const ChuteDesign& design, ChuteBoxes& boxes, BasinDesignParameters& basinDesignParameters, DesignState& state)
 {
     boxes = design.boxes;
-    applyForm2Texts(design.parameters, form2);
-    state.BasinType = design.BasinType;
-    state.ChuteReachCount = design.ChuteReachCount;
+    applyBasinDesignTexts(design.parameters, basinDesignParameters);
+    state.basin.Type = design.BasinType;
+    state.chute.ReachCount = design.ChuteReachCount;
 }
 
 std::optional<ChuteDesign> openChuteDesignFile(FileChooser& chooser, Messages& messages, DesignFileSlot& slot,
@@ -92,21 +92,21 @@ std::optional<ChuteDesign> openChuteDesignFile(FileChooser& chooser, Messages& m
 {
     return openParsedDesignFile(
         kChuteFileFormat, chooser, messages, slot, state,
-        savableDesign<ChuteBoxes, Form2Parameters>(parseChuteFile, applyChuteDesign, chuteFileLines));
+        savableDesign<ChuteBoxes, BasinDesignParameters>(parseChuteFile, applyChuteDesign, chuteFileLines));
 }
 
 bool saveChuteDesignFile(FileChooser& chooser, Messages& messages, DesignFileSlot& slot, DesignState& state,
-                         const ChuteBoxes& boxes, const Form2Parameters& form2)
+                         const ChuteBoxes& boxes, const BasinDesignParameters& basinDesignParameters)
 {
     return saveDesignFile(kChuteFileFormat, chooser, messages, slot, state,
-                          [&] { return chuteFileLines(boxes, form2, state); });
+                          [&] { return chuteFileLines(boxes, basinDesignParameters, state); });
 }
 
 bool saveChuteDesignFileAs(FileChooser& chooser, Messages& messages, DesignFileSlot& slot, DesignState& state,
-                           const ChuteBoxes& boxes, const Form2Parameters& form2)
+                           const ChuteBoxes& boxes, const BasinDesignParameters& basinDesignParameters)
 {
     return saveDesignFileAs(kChuteFileFormat, chooser, messages, slot, state,
-                            [&] { return chuteFileLines(boxes, form2, state); });
+                            [&] { return chuteFileLines(boxes, basinDesignParameters, state); });
 }
 
 } // namespace torlena

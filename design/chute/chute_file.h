@@ -3,7 +3,7 @@
 //   1-26  the chute window's boxes but the reach count, in the order of the line table
 //   27-35 Form2's length factors of types 1 to 4, its four freeboards and the length
 //         factor of type 6
-//   36    BasinType (number)
+//   36    basin.Type (number)
 //   37    the reach count, as a whole number
 #include "app/design_state.h"
 #include "app/messages.h"
@@ -22,19 +22,19 @@ extern const DesignFileFormat kChuteFileFormat; // 37 lines, "tch", "Rápida - "
 // A chute design as read from its file.
 struct ChuteDesign {
     ChuteBoxes boxes;             // every box; reachCount holds line 37 as written in the file
-    Form2FileTexts parameters;    // lines 27-35
+    BasinDesignFileTexts parameters;    // lines 27-35
     float BasinType = 0;          // line 36
     int16_t ChuteReachCount = 0;  // line 37 as a whole number (half-way values to even)
 };
 
 // The 37 lines of a save. Throws CalcError when reachCount does not hold a reach count
 // that fits (it always does when it was set by the window or by an open).
-DesignFileLines chuteFileLines(const ChuteBoxes& boxes, const Form2Parameters& form2, const DesignState& state);
+DesignFileLines chuteFileLines(const ChuteBoxes& boxes, const BasinDesignParameters& basinDesignParameters, const DesignState& state);
 // Parses lines read from a file (at least 37). Throws DesignFileFormatError.
 ChuteDesign parseChuteFile(const DesignFileLines& lines);
-// Puts a read design in place: every box text, Form2's nine boxes, BasinType and
-// ChuteReachCount.
-void applyChuteDesign(const ChuteDesign& design, ChuteBoxes& boxes, Form2Parameters& form2, DesignState& state);
+// Puts a read design in place: every box text, Form2's nine boxes, basin.Type and
+// chute.ReachCount.
+void applyChuteDesign(const ChuteDesign& design, ChuteBoxes& boxes, BasinDesignParameters& basinDesignParameters, DesignState& state);
 
 // The chute window's file commands. Open returns the design for the window to
 // apply; nothing changes when it returns nothing. Save and save as return true
@@ -42,8 +42,8 @@ void applyChuteDesign(const ChuteDesign& design, ChuteBoxes& boxes, Form2Paramet
 std::optional<ChuteDesign> openChuteDesignFile(FileChooser& chooser, Messages& messages, DesignFileSlot& slot,
                                                DesignState& state);
 bool saveChuteDesignFile(FileChooser& chooser, Messages& messages, DesignFileSlot& slot, DesignState& state,
-                         const ChuteBoxes& boxes, const Form2Parameters& form2);
+                         const ChuteBoxes& boxes, const BasinDesignParameters& basinDesignParameters);
 bool saveChuteDesignFileAs(FileChooser& chooser, Messages& messages, DesignFileSlot& slot, DesignState& state,
-                           const ChuteBoxes& boxes, const Form2Parameters& form2);
+                           const ChuteBoxes& boxes, const BasinDesignParameters& basinDesignParameters);
 
 } // namespace torlena

@@ -267,7 +267,7 @@ float profileChuteReach(DesignState& state, ProfilePosition& position, double y0
         zb -= dz;
 
         // V (and Sf below) are those of the last iteration; y is the final depth.
-        Table1<float>& profile = state.ChuteProfile;
+        Table1<float>& profile = state.chute.Profile;
         const int row = position.ProfileRow;
         profile(row, 1) = position.ProfileStation;
         profile(row, 2) = single(y);

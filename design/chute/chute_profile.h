@@ -26,10 +26,10 @@ struct ChuteFlowNotSupercritical {
 // start) and what to change.
 std::string chuteFlowNotSupercriticalMessage(int reach, float station);
 
-// Fills the next 100 rows of ChuteProfile (station, depth, bed elevation,
+// Fills the next 100 rows of chute.Profile (station, depth, bed elevation,
 // velocity, energy elevation at the end of each step) for a reach from bed elevation
 // zStart down to zEnd at slope S, starting at depth y0, with the discharge Discharge.
-// ChuteProfile must already be sized by the caller. Returns the depth at the end of
+// chute.Profile must already be sized by the caller. Returns the depth at the end of
 // the reach. Each step keeps to the supercritical branch: where Newton's method does not
 // settle on it (it may find the deep root of the step's energy balance, or fail on the
 // way), the depth is found by halving brackets instead; a step without a supercritical

@@ -100,20 +100,20 @@ std::string rampLimitsMessage(double Zmin, float S, const std::optional<std::str
 
 double chuteJumpFall(const DesignState& state)
 {
-    return static_cast<double>(state.DropStartElevation) - state.OutletElevation;
+    return static_cast<double>(state.profile.DropStartElevation) - state.profile.OutletElevation;
 }
 
 void startChuteJump(DesignState& state)
 {
-    startJumpDepths(state, chuteJumpFall(state), state.ChuteBasinWidth);
+    startJumpDepths(state, chuteJumpFall(state), state.basin.ChuteWidth);
 }
 
 std::optional<double> chuteBasinWidthLimit(const DesignState& state)
 {
-    const double fall = static_cast<double>(state.DropStartElevation) - state.BasinFloorElevation;
-    const double Bmax = maxBasinWidth(state.ChuteBottomWidth, state.EntryRampSlope, fall, state.DropStartFroude);
+    const double fall = static_cast<double>(state.profile.DropStartElevation) - state.basin.FloorElevation;
+    const double Bmax = maxBasinWidth(state.chute.BottomWidth, state.profile.EntryRampSlope, fall, state.control.DropStartFroude);
     // Compared as stored in single precision: a basin exactly as wide is reported too.
-    if (single(Bmax) > state.ChuteBasinWidth)
+    if (single(Bmax) > state.basin.ChuteWidth)
         return std::nullopt;
     return Bmax;
 }
@@ -127,34 +127,34 @@ void checkChuteBasinWidth(const DesignState& state, Messages& messages)
 ChuteTrajectoryOutcome chuteTrajectory(DesignState& state, Messages& messages)
 {
     ChuteTrajectoryOutcome outcome;
-    const double S = state.LastReachSlope;
-    const double V = state.DropStartVelocity;
-    state.TrajectoryCoefA = single(cdiv(-kGravity * (1 + S * S), 4.5 * V * V));
-    state.TrajectoryCoefB = single(-S);
-    const double a = state.TrajectoryCoefA;
-    const double b = state.TrajectoryCoefB;
-    const double drop = state.DropStartElevation;
-    const double fall = drop - state.BasinFloorElevation;
+    const double S = state.chute.LastReachSlope;
+    const double V = state.control.DropStartVelocity;
+    state.profile.TrajectoryCoefA = single(cdiv(-kGravity * (1 + S * S), 4.5 * V * V));
+    state.profile.TrajectoryCoefB = single(-S);
+    const double a = state.profile.TrajectoryCoefA;
+    const double b = state.profile.TrajectoryCoefB;
+    const double drop = state.profile.DropStartElevation;
+    const double fall = drop - state.basin.FloorElevation;
 
     // One pass with the ramp as typed and, when it is too flat for the jet, one more
     // with the corrected ramp, which always passes; the bound only guards the loop.
     for (int pass = 1;; ++pass) {
         if (pass > kMaxIterations)
             failNoConvergence();
-        const double Z1 = state.EntryRampSlope;
+        const double Z1 = state.profile.EntryRampSlope;
         if (single(Z1 * S) >= 1.0f) {
-            messages.inform(kRampNotSteeperMessage + numText(leastSlopeNotSteeperThan(state.LastReachSlope)));
+            messages.inform(kRampNotSteeperMessage + numText(leastSlopeNotSteeperThan(state.chute.LastReachSlope)));
             outcome.stopped = true;
             return outcome;
         }
-        state.CurveHorizontalLength = single(tangentPointX(a, b, Z1));
-        const double xT = state.CurveHorizontalLength;
-        state.RampTopElevation = single(drop - std::fabs(a * xT * xT + b * xT));
+        state.profile.CurveHorizontalLength = single(tangentPointX(a, b, Z1));
+        const double xT = state.profile.CurveHorizontalLength;
+        state.profile.RampTopElevation = single(drop - std::fabs(a * xT * xT + b * xT));
 
         const double Zmin = leastEntryRampSlope(a, b, floorReachX(a, b, fall));
         if (!(Z1 < Zmin))
             return outcome;
-        const std::optional<double> Zc = correctedEntryRampSlope(Zmin, state.LastReachSlope);
+        const std::optional<double> Zc = correctedEntryRampSlope(Zmin, state.chute.LastReachSlope);
         if (!Zc) {
             outcome.noSlopeAbove = Zmin;
             outcome.stopped = true;
@@ -162,7 +162,7 @@ ChuteTrajectoryOutcome chuteTrajectory(DesignState& state, Messages& messages)
         }
         messages.inform(kEntryRampSlopeMessage + numText(*Zc));
         outcome.correctedEntryRampSlope = numText(*Zc);
-        state.EntryRampSlope = single(*Zc);
+        state.profile.EntryRampSlope = single(*Zc);
     }
 }
 

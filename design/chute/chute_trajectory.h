@@ -2,9 +2,9 @@
 // The jet at the end of the chute: the hydraulic jump it forms in the stilling basin,
 // the basin width against the spread of the jet, and the jet's parabolic trajectory.
 //
-// The trajectory starts at P.C., the end of the last reach (station StructureLength,
-// elevation DropStartElevation); x is the horizontal distance from P.C. and the jet
-// surface follows y = a·x² + b·x, y measured upwards from DropStartElevation. The basin
+// The trajectory starts at P.C., the end of the last reach (station profile.StructureLength,
+// elevation profile.DropStartElevation); x is the horizontal distance from P.C. and the jet
+// surface follows y = a·x² + b·x, y measured upwards from profile.DropStartElevation. The basin
 // entry ramp falls 1 vertical per Z1 horizontal; P.T. is where the jet is tangent to it.
 #include "app/design_state.h"
 #include "app/messages.h"
@@ -53,11 +53,11 @@ std::string rampLimitsMessage(double Zmin, float S, const std::optional<std::str
 double chuteJumpFall(const DesignState& state);
 
 // Start values of the jump: the toe depth from the energy at the end of the chute
-// (JumpDepth1) and the sequent depth of a rectangular basin (JumpDepth2).
+// (jump.Depth1) and the sequent depth of a rectangular basin (jump.Depth2).
 void startChuteJump(DesignState& state);
 
 // The spread of the jet (maxBasinWidth, with the entry-ramp slope as read) where
-// ChuteBasinWidth is not narrower than it; none where the basin is narrower.
+// basin.ChuteWidth is not narrower than it; none where the basin is narrower.
 std::optional<double> chuteBasinWidthLimit(const DesignState& state);
 
 // Basin-width check: tells the user when chuteBasinWidthLimit has a limit; the
@@ -73,7 +73,7 @@ struct ChuteTrajectoryOutcome {
     std::optional<double> noSlopeAbove;
 };
 
-// TrajectoryCoefA, TrajectoryCoefB, P.T. (CurveHorizontalLength, RampTopElevation) and
+// profile.TrajectoryCoefA, profile.TrajectoryCoefB, P.T. (profile.CurveHorizontalLength, profile.RampTopElevation) and
 // the entry-ramp check: a ramp too flat for P.T. to lie before the point where the jet
 // reaches the basin floor is raised to a slope inside both limits (correctedEntryRampSlope),
 // with a message, and P.T. is recomputed; where none exists, the calculation stops

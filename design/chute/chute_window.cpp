@@ -408,11 +408,11 @@ void ChuteWindow::Form_Load()
     fitAndCentre();
     setReachGroupEnabled(2, false);
     setReachGroupEnabled(3, false);
-    session().state.DesignIsUntitled = true;
+    session().state.file.IsUntitled = true;
     greyResultMenus();
-    session().form2.slopingChannelFreeboardCaption = "En canal rápida:";
+    session().basinDesignParameters.slopingChannelFreeboardCaption = "En canal rápida:";
     // The basin type belongs to this window: none is chosen yet.
-    session().state.BasinType = 0;
+    session().state.basin.Type = 0;
     box(25)->setFocus();
 }
 
@@ -442,16 +442,16 @@ void ChuteWindow::nuevo()
     for (int number : {5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 14, 16, 18, 19, 20, 23, 24, 1, 3, 27, 2, 4, 25, 26})
         box(number)->setText(QString());
     box(17)->setText(QStringLiteral("1"));
-    session().state.ChuteReachCount = toInt16(Val(ss(box(17)->text())));
+    session().state.chute.ReachCount = toInt16(Val(ss(box(17)->text())));
     ApplyReachCount();
     grid_->clearVerdicts();
     setWindowTitle(QStringLiteral("Rápida"));
     greyResultMenus();
-    session().state.DesignIsUntitled = true;
+    session().state.file.IsUntitled = true;
     label41_->setText(QString());
     frame1_->setVisible(true);
     // The basin type belongs to this window: a new design has none chosen.
-    session().state.BasinType = 0;
+    session().state.basin.Type = 0;
 }
 
 void ChuteWindow::clearShownResults()
@@ -468,7 +468,7 @@ void ChuteWindow::Command3_Click()
     clearShownResults();
     const OwnBoxWrites own(*this);
     const ChuteShown shown{shownControlSection(), grid_->contents()};
-    const ChuteOutcome outcome = calculateChute(boxes(), session().form2, session().state, messages(), shown);
+    const ChuteOutcome outcome = calculateChute(boxes(), session().basinDesignParameters, session().state, messages(), shown);
     showControlSection(outcome.controlSection);
     // Text21 has no change handling: the corrected slope only waits for the next calculation.
     if (outcome.correctedEntryRampSlope)
@@ -480,7 +480,7 @@ void ChuteWindow::Command3_Click()
     if (outcome.grid)
         grid_->show(*outcome.grid);
     if (outcome.completed())
-        grid_->highlightChosenType(session().state.BasinType);
+        grid_->highlightChosenType(session().state.basin.Type);
     if (outcome.resultMenusEnabled)
         calculationCompleted();
 }
@@ -495,7 +495,7 @@ void ChuteWindow::OpenDesignFile()
     // The design is the file's from here on, however its recalculation ends.
     const SettleOnExit settle(*this);
     ChuteBoxes read = boxes();
-    applyChuteDesign(*design, read, session().form2, state);
+    applyChuteDesign(*design, read, session().basinDesignParameters, state);
     showFileCaption();
     setBoxes(read);
     // The design belongs to the file from here on, even when a step below fails.
@@ -505,8 +505,8 @@ void ChuteWindow::OpenDesignFile()
         // A failed recalculation leaves the window as that failure does.
         if (!resultMenusEnabled())
             return;
-        grid_->highlightRow(toInt16(state.BasinType));
-        applyBasinLengthRule(state, session().form2, state.BasinType);
+        grid_->highlightRow(toInt16(state.basin.Type));
+        applyBasinLengthRule(state, session().basinDesignParameters, state.basin.Type);
     } catch (const CalcError& failure) {
         messages().warn(failure.what());
     }
@@ -515,7 +515,7 @@ void ChuteWindow::OpenDesignFile()
 bool ChuteWindow::writeDesignFile(bool saveAs)
 {
     const auto save = saveAs ? saveChuteDesignFileAs : saveChuteDesignFile;
-    return save(fileChooser(), messages(), fileSlot(), session().state, boxes(), session().form2);
+    return save(fileChooser(), messages(), fileSlot(), session().state, boxes(), session().basinDesignParameters);
 }
 
 void ChuteWindow::mntabla_Click()
@@ -554,7 +554,7 @@ void ChuteWindow::setReachGroupEnabled(int reach, bool enabled)
 
 void ChuteWindow::ApplyReachCount()
 {
-    // The count shown: ChuteReachCount stays the calculated design's until the next calculation.
+    // The count shown: chute.ReachCount stays the calculated design's until the next calculation.
     switch (toInt16(Val(ss(box(17)->text())))) {
     case 1:
         setReachGroupEnabled(2, false);
@@ -629,7 +629,7 @@ void ChuteWindow::Command6_Click()
     box(23)->setText(qs(*width));
     // The width the next calculation's own check would refuse is said at once.
     const ChuteShown shown{shownControlSection(), grid_->contents()};
-    if (const auto note = suggestedBasinWidthNote(boxes(), session().form2, shown, session().state))
+    if (const auto note = suggestedBasinWidthNote(boxes(), session().basinDesignParameters, shown, session().state))
         setStatusText(qs(*note));
 }
 

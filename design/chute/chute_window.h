@@ -43,7 +43,7 @@ public:
     void mnformondas_Click() override;
 
     // Enables or greys the reach-2 and reach-3 groups by the count in Text17; box texts
-    // are kept. ChuteReachCount is the calculated design's: the calculation, New and
+    // are kept. chute.ReachCount is the calculated design's: the calculation, New and
     // Open write it, the arrows do not.
     void ApplyReachCount();
     // Clicks on the arrows of UpDown1 (they keep their own position, 1 to 3).

@@ -18,7 +18,7 @@ namespace {
 // The outlet's energy head over its own bed.
 double outletHead(const DesignState& state)
 {
-    return state.DownstreamNormalDepth + velocityHead(state.DownstreamVelocity);
+    return state.downstream.NormalDepth + velocityHead(state.downstream.Velocity);
 }
 
 } // namespace
@@ -26,9 +26,9 @@ double outletHead(const DesignState& state)
 double outletControlHead(const DesignState& state)
 {
     const double Q = state.Discharge;
-    const double b = state.DownstreamBottomWidth;
-    const double z = state.DownstreamSideSlope;
-    const double yd = state.DownstreamNormalDepth;
+    const double b = state.downstream.BottomWidth;
+    const double z = state.downstream.SideSlope;
+    const double yd = state.downstream.NormalDepth;
     // A canal of no width carries nothing; its own head is all there is to go by.
     if (!(b > 0 || z > 0))
         return outletHead(state);
@@ -45,26 +45,26 @@ void startJumpDepths(DesignState& state, double fall, float B)
     if (!(B > 0)) {
         // No rectangle to start from (a triangular basin): no start values, and the
         // solver takes the method's own pair.
-        state.JumpDepth1 = 0;
-        state.JumpDepth2 = 0;
+        state.jump.Depth1 = 0;
+        state.jump.Depth2 = 0;
         return;
     }
     // Where the closed form has no toe depth, the start value comes from a bracket instead,
     // and the user hears of a missing jump only once.
-    double y1 = lowerConjugateDepth(Q, state.DropStartDepth, state.DropStartVelocity, fall, 0, B).value_or(0);
+    double y1 = lowerConjugateDepth(Q, state.control.DropStartDepth, state.control.DropStartVelocity, fall, 0, B).value_or(0);
     if (!(y1 > 0)) {
         // The same lossless toe depth on a rectangular floor at the outlet bed, bracketed.
         const FlowSection floor = basinSection(Q, B, 0);
-        const double H = fall + state.DropStartDepth + velocityHead(state.DropStartVelocity);
+        const double H = fall + state.control.DropStartDepth + velocityHead(state.control.DropStartVelocity);
         y1 = supercriticalDepthAtEnergy(floor, H).value_or(0.5 * criticalDepth(floor));
     }
-    state.JumpDepth1 = single(y1);
-    state.JumpDepth2 = single(rectangularConjugateDepth(cdiv(Q, B), state.JumpDepth1));
+    state.jump.Depth1 = single(y1);
+    state.jump.Depth2 = single(rectangularConjugateDepth(cdiv(Q, B), state.jump.Depth1));
 }
 
 float jumpEnergyDifference(const DesignState& state, double fall)
 {
-    const double dropHead = fall + state.DropStartDepth + velocityHead(state.DropStartVelocity);
+    const double dropHead = fall + state.control.DropStartDepth + velocityHead(state.control.DropStartVelocity);
     return single(outletHead(state) - dropHead);
 }
 
@@ -88,20 +88,20 @@ JumpPass passAt(double Q, double b, double zb, double y1, double y2)
     return p;
 }
 
-// Newton on both depths from JumpDepth1 and JumpDepth2; leaves the last iterates there.
+// Newton on both depths from jump.Depth1 and jump.Depth2; leaves the last iterates there.
 // Without any pass they stay as they were.
 void newtonJump(DesignState& state, double b, double zb, double dE, double tolerance)
 {
     const double Q = state.Discharge;
-    const double k = state.SubmergenceFactor;
+    const double k = state.jump.SubmergenceFactor;
     float p1 = 0, p2 = 0;
     int passes = 0;
-    while (!(std::fabs(static_cast<double>(state.JumpDepth1) - p1) < tolerance &&
-             std::fabs(static_cast<double>(state.JumpDepth2) - p2) < tolerance)) {
+    while (!(std::fabs(static_cast<double>(state.jump.Depth1) - p1) < tolerance &&
+             std::fabs(static_cast<double>(state.jump.Depth2) - p2) < tolerance)) {
         if (++passes > kMaxIterations)
             failNoConvergence();
-        const double y1 = state.JumpDepth1;
-        const double y2 = state.JumpDepth2;
+        const double y1 = state.jump.Depth1;
+        const double y2 = state.jump.Depth2;
         const JumpPass pass = passAt(Q, b, zb, y1, y2);
         const double c1 = single(zb * y1 / 3 + b / 2);
         const double c2 = single(zb * y2 / 3 + b / 2);
@@ -115,14 +115,14 @@ void newtonJump(DesignState& state, double b, double zb, double dE, double toler
         const double J21 = v1 * v1 * t1 / kGravity - 2 * c1 * y1 - zb * y1 * y1 / 3;
         const double J22 = 2 * c2 * y2 + zb * y2 * y2 / 3 - v2 * v2 * t2 / kGravity;
 
-        p1 = state.JumpDepth1;
-        p2 = state.JumpDepth2;
+        p1 = state.jump.Depth1;
+        p2 = state.jump.Depth2;
         const double D = finite(J11 * J22 - J12 * J21);
         // Both updates from this pass's residuals: the new y1 does not enter y2's.
         const float newY1 = single(y1 - cdiv(J22 * FE - J12 * FM, D));
         const float newY2 = single(y2 - cdiv(J11 * FM - J21 * FE, D));
-        state.JumpDepth1 = newY1;
-        state.JumpDepth2 = newY2;
+        state.jump.Depth1 = newY1;
+        state.jump.Depth2 = newY2;
     }
 }
 
@@ -137,14 +137,14 @@ bool newtonLandsOn(DesignState& state, double b, double zb, double dE, double to
     } catch (const CalcError&) {
         return false;
     }
-    const double y1 = state.JumpDepth1;
-    const double y2 = state.JumpDepth2;
+    const double y1 = state.jump.Depth1;
+    const double y2 = state.jump.Depth2;
     const auto near = [&](double y, double exact) { return std::fabs(y - exact) <= 10 * tolerance + 1e-3 * exact; };
     return std::isfinite(y1) && std::isfinite(y2) && y1 > 0 && y2 - y1 >= kJumpMargin && near(y1, jump.y1) &&
            near(y2, jump.y2);
 }
 
-// Writes the jump whose depths are in JumpDepth1 and JumpDepth2 of `solved` into `state`:
+// Writes the jump whose depths are in jump.Depth1 and jump.Depth2 of `solved` into `state`:
 // every value of it from those depths, and its floor: `floorBelowOutlet` below the outlet
 // bed when given, otherwise where the submerged sequent energy of these depths meets the
 // outlet's (never above the bed). Returns the floor's depth below the outlet bed.
@@ -152,32 +152,32 @@ double writeJump(DesignState& state, const DesignState& solved, double b, double
                  std::optional<double> floorBelowOutlet, const JumpRules& rules)
 {
     const double Q = solved.Discharge;
-    const JumpPass at = passAt(Q, b, zb, solved.JumpDepth1, solved.JumpDepth2);
-    const double k = solved.SubmergenceFactor;
+    const JumpPass at = passAt(Q, b, zb, solved.jump.Depth1, solved.jump.Depth2);
+    const double k = solved.jump.SubmergenceFactor;
     double depth = floorBelowOutlet.value_or(
-        finite((1 + k) * (static_cast<double>(solved.JumpDepth2) + velocityHead(at.V2)) - outletHead(solved)));
+        finite((1 + k) * (static_cast<double>(solved.jump.Depth2) + velocityHead(at.V2)) - outletHead(solved)));
     state = solved;
-    state.JumpVelocity1 = at.V1;
-    state.JumpVelocity2 = at.V2;
-    state.UpstreamTopWidth = at.T1;
-    state.DownstreamTopWidth = at.T2;
-    state.JumpFroude1 = single(froudeNumber(at.V1, at.A1, at.T1));
+    state.jump.Velocity1 = at.V1;
+    state.jump.Velocity2 = at.V2;
+    state.jump.ToeTopWidth = at.T1;
+    state.jump.SequentTopWidth = at.T2;
+    state.jump.Froude1 = single(froudeNumber(at.V1, at.A1, at.T1));
 
-    state.BasinFloorElevation = single(static_cast<double>(state.OutletElevation) - depth);
-    if (!(state.BasinFloorElevation < state.OutletElevation)) {
-        state.BasinFloorElevation = state.OutletElevation;
+    state.basin.FloorElevation = single(static_cast<double>(state.profile.OutletElevation) - depth);
+    if (!(state.basin.FloorElevation < state.profile.OutletElevation)) {
+        state.basin.FloorElevation = state.profile.OutletElevation;
         depth = 0;
     }
-    state.BasinDepth = single(depth);
+    state.basin.Depth = single(depth);
     if (rules.roundBasinDepth)
-        state.BasinDepth = single(round05(state.BasinDepth));
+        state.basin.Depth = single(round05(state.basin.Depth));
     return depth;
 }
 
 void setDepths(DesignState& state, const BasinJump& jump)
 {
-    state.JumpDepth1 = single(jump.y1);
-    state.JumpDepth2 = single(jump.y2);
+    state.jump.Depth1 = single(jump.y1);
+    state.jump.Depth2 = single(jump.y2);
 }
 
 } // namespace
@@ -192,8 +192,8 @@ std::optional<double> solveBasinJump(DesignState& state, float B, float Zb, floa
     // Whether and where a jump forms is the balances' to say: Newton can also settle, by
     // small steps, on a pair that is no root of the energy balance.
     const double top =
-        topLevel.value_or(outletHead(state) - dE - (state.DropStartDepth + velocityHead(state.DropStartVelocity)));
-    const std::optional<BasinJump> jump = basinJump(state.Discharge, b, zb, state.SubmergenceFactor, dE,
+        topLevel.value_or(outletHead(state) - dE - (state.control.DropStartDepth + velocityHead(state.control.DropStartVelocity)));
+    const std::optional<BasinJump> jump = basinJump(state.Discharge, b, zb, state.jump.SubmergenceFactor, dE,
                                                     outletHead(state), outletControlHead(state), top);
     if (!jump)
         return std::nullopt;
@@ -229,7 +229,7 @@ std::optional<double> solveStructureJump(DesignState& state, float EnergyDiffere
                                          std::optional<double> topLevel)
 {
     const StructureDescription& basin = structureDescription(structure);
-    return solveBasinJump(state, state.*basin.basinWidth, state.*basin.basinSideSlope, EnergyDifference,
+    return solveBasinJump(state, state.basin.*basin.basinWidth, state.basin.*basin.basinSideSlope, EnergyDifference,
                           jumpRulesOf(structure), topLevel);
 }
 
@@ -237,19 +237,19 @@ void takeInclinedDropJump(DesignState& state, const BasinJump& jump)
 {
     DesignState solved = state;
     setDepths(solved, jump);
-    writeJump(state, solved, state.BasinWidth, state.BasinSideSlope, jump.floorBelowOutlet, kInclinedDropJumpRules);
+    writeJump(state, solved, state.basin.Width, state.basin.SideSlope, jump.floorBelowOutlet, kInclinedDropJumpRules);
 }
 
 bool jumpFormsInBasin(const DesignState& state)
 {
-    const double y1 = state.JumpDepth1;
-    const double y2 = state.JumpDepth2;
+    const double y1 = state.jump.Depth1;
+    const double y2 = state.jump.Depth2;
     // Written so that a NaN fails every test.
     if (!(std::isfinite(y1) && std::isfinite(y2) && y1 > 0 && y2 - y1 >= kJumpMargin))
         return false;
-    if (!(std::isfinite(state.JumpFroude1) && state.JumpFroude1 > 1))
+    if (!(std::isfinite(state.jump.Froude1) && state.jump.Froude1 > 1))
         return false;
-    return std::isfinite(state.BasinDepth) && state.BasinDepth >= 0;
+    return std::isfinite(state.basin.Depth) && state.basin.Depth >= 0;
 }
 
 std::optional<double> solveJumpInBasin(DesignState& state, float EnergyDifference, Structure structure,

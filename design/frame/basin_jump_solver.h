@@ -18,15 +18,15 @@ namespace torlena {
 // What differs between the chute's and the inclined drop's solver.
 struct JumpRules {
     double tolerance;     // stop when both depths change by less than this (m)
-    bool roundBasinDepth; // BasinDepth to 0.05 m (the floor keeps its value)
+    bool roundBasinDepth; // basin.Depth to 0.05 m (the floor keeps its value)
 };
 constexpr JumpRules kChuteJumpRules{0.001, false};
 constexpr JumpRules kInclinedDropJumpRules{0.0001, true};
 
 // Start values of the jump solver for a basin `B` wide: the toe depth from the lossless
 // energy at the top of the drop, which lies `fall` metres above the outlet bed
-// (JumpDepth1), and the sequent depth of a rectangular basin (JumpDepth2). Reads
-// Discharge, DropStartDepth and DropStartVelocity. Where the closed form of the toe depth
+// (jump.Depth1), and the sequent depth of a rectangular basin (jump.Depth2). Reads
+// Discharge, control.DropStartDepth and control.DropStartVelocity. Where the closed form of the toe depth
 // cannot be formed, the same depth is bracketed, and where that energy cannot carry the
 // flow supercritically at all, half the critical depth stands in; a basin without
 // bottom width gets 0 for both. The solver finds the jump from its energy balance
@@ -34,44 +34,44 @@ constexpr JumpRules kInclinedDropJumpRules{0.0001, true};
 void startJumpDepths(DesignState& state, double fall, float B);
 
 // EnergyDifference: the outlet energy level minus the energy level at the top of the
-// drop, `fall` metres above the outlet bed (DropStartDepth, DropStartVelocity,
-// DownstreamNormalDepth, DownstreamVelocity).
+// drop, `fall` metres above the outlet bed (control.DropStartDepth, control.DropStartVelocity,
+// downstream.NormalDepth, downstream.Velocity).
 float jumpEnergyDifference(const DesignState& state, double fall);
 
 // The energy head over the outlet bed that the flow must bring to pass into the
 // downstream canal: its normal flow's where that flow is subcritical, its critical flow's
-// where the canal runs supercritical. Reads Discharge, DownstreamNormalDepth,
-// DownstreamVelocity, DownstreamBottomWidth and DownstreamSideSlope.
+// where the canal runs supercritical. Reads Discharge, downstream.NormalDepth,
+// downstream.Velocity, downstream.BottomWidth and downstream.SideSlope.
 double outletControlHead(const DesignState& state);
 
 // The jump in a basin of bottom width B and side slope Zb, with the solver `rules`.
-// Reads Discharge, SubmergenceFactor, the start values JumpDepth1 and JumpDepth2,
-// OutletElevation, DownstreamNormalDepth and DownstreamVelocity; `EnergyDifference` is
+// Reads Discharge, jump.SubmergenceFactor, the start values jump.Depth1 and jump.Depth2,
+// profile.OutletElevation, downstream.NormalDepth and downstream.Velocity; `EnergyDifference` is
 // the calling window's outlet energy level minus the energy level at the top of the drop.
 // None, with nothing written, when basinJump has no jump. Otherwise, where the floor is
 // the method's own, Newton runs from the start values and its pair is taken when it
 // lands on the method's (both depths positive, y2 at least kJumpMargin above y1, within
 // a few tolerances of the bracketed pair); otherwise it runs again from the method's pair
 // and, failing there too, that pair is taken as it is. A held floor takes basinJump's
-// pair. Writes JumpDepth1, JumpDepth2 and, from those very depths, JumpVelocity1,
-// JumpVelocity2, UpstreamTopWidth and DownstreamTopWidth (the jump's top widths),
-// JumpFroude1, BasinFloorElevation and BasinDepth, and returns the floor's depth below
+// pair. Writes jump.Depth1, jump.Depth2 and, from those very depths, jump.Velocity1,
+// jump.Velocity2, jump.ToeTopWidth and jump.SequentTopWidth (the jump's top widths),
+// jump.Froude1, basin.FloorElevation and basin.Depth, and returns the floor's depth below
 // the outlet bed before any rounding. A basin without width throws CalcError.
 // `topLevel`: the top of the drop (the end of the chute) over the outlet bed, up to which
-// the jump may form; by default the level of the flow DropStartDepth and DropStartVelocity
+// the jump may form; by default the level of the flow control.DropStartDepth and control.DropStartVelocity
 // describe.
 std::optional<double> solveBasinJump(DesignState& state, float B, float Zb, float EnergyDifference,
                                      const JumpRules& rules, std::optional<double> topLevel = std::nullopt);
 
 // The jump in the basin of `structure`, its width and side slope as the structure keeps
 // them (StructureDescription), with its rules: the chute's tolerance of 0.001, the
-// inclined drop's of 0.0001 and its BasinDepth rounded to 0.05 m. The vertical drop's pool
+// inclined drop's of 0.0001 and its basin.Depth rounded to 0.05 m. The vertical drop's pool
 // is sized by its nappe instead; asked, it takes the inclined drop's rules.
 std::optional<double> solveStructureJump(DesignState& state, float EnergyDifference, Structure structure,
                                          std::optional<double> topLevel = std::nullopt);
 
 // Writes the jump `jump` into `state` as the inclined drop's solver would (depths,
-// velocities, top widths, Froude number, floor and BasinDepth) without solving anything.
+// velocities, top widths, Froude number, floor and basin.Depth) without solving anything.
 void takeInclinedDropJump(DesignState& state, const BasinJump& jump);
 
 // What a design without a hydraulic jump in its basin is told begins with this; the

@@ -361,14 +361,14 @@ ChuteParametersWindow::ChuteParametersWindow(QWidget* parent) : ParameterWindow(
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Bordo Libre - Transición- Tanque Amortiguador"));
 
-    auto form2 = [this](std::string Form2Parameters::*member) {
+    auto basinDesignParameters = [this](std::string BasinDesignParameters::*member) {
         return std::function<std::string&()>([this, member]() -> std::string& {
-            return session().form2.*member;
+            return session().basinDesignParameters.*member;
         });
     };
-    auto box = [&](const char* name, std::string Form2Parameters::*member) {
+    auto box = [&](const char* name, std::string BasinDesignParameters::*member) {
         QLineEdit* b = numberBox(name);
-        linkText(b, form2(member));
+        linkText(b, basinDesignParameters(member));
         return b;
     };
 
@@ -379,15 +379,15 @@ ChuteParametersWindow::ChuteParametersWindow(QWidget* parent) : ParameterWindow(
     const struct {
         QLabel* label;
         const char* box;
-        std::string Form2Parameters::*member;
+        std::string BasinDesignParameters::*member;
         const char* unit;
     } freeboardRows[] = {
-        {namedLabel("Label3", QStringLiteral("En canal aguas arriba:")), "Text5", &Form2Parameters::freeboardUpstream,
+        {namedLabel("Label3", QStringLiteral("En canal aguas arriba:")), "Text5", &BasinDesignParameters::freeboardUpstream,
          "Label29"},
-        {label30_, "Text6", &Form2Parameters::freeboardSlopingChannel, "Label31"},
-        {namedLabel("Label45", QStringLiteral("En poza de disipación:")), "Text7", &Form2Parameters::freeboardBasin,
+        {label30_, "Text6", &BasinDesignParameters::freeboardSlopingChannel, "Label31"},
+        {namedLabel("Label45", QStringLiteral("En poza de disipación:")), "Text7", &BasinDesignParameters::freeboardBasin,
          "Label46"},
-        {namedLabel("Label65", QStringLiteral("En canal aguas abajo:")), "Text8", &Form2Parameters::freeboardDownstream,
+        {namedLabel("Label65", QStringLiteral("En canal aguas abajo:")), "Text8", &BasinDesignParameters::freeboardDownstream,
          "Label66"},
     };
     int row = 0;
@@ -401,7 +401,7 @@ ChuteParametersWindow::ChuteParametersWindow(QWidget* parent) : ParameterWindow(
     freeboards->setColumnMinimumWidth(0, label30_->fontMetrics().horizontalAdvance(
                                              QString::fromUtf8(kRampChannelFreeboardLabel)) + 8);
 
-    QWidget* freeboardTab = tabPage({frame2, transitionFrame(box("Text9", &Form2Parameters::transitionAngle))});
+    QWidget* freeboardTab = tabPage({frame2, transitionFrame(box("Text9", &BasinDesignParameters::transitionAngle))});
 
     // Tab "Tanque Amortiguador"
     QGroupBox* frame1 = namedFrame("Frame1", QStringLiteral("Longitud de Tanque ó Poza (LB)"));
@@ -411,20 +411,20 @@ ChuteParametersWindow::ChuteParametersWindow(QWidget* parent) : ParameterWindow(
         const char* formulaName;
         const char* formula;
         const char* box; // none for the fixed SAF formula
-        std::string Form2Parameters::*member;
+        std::string BasinDesignParameters::*member;
         const char* typeName;
         const char* type;
     } factorRows[] = {
-        {"Label1", "LB= K (Y2 - Y1);     K=", "Text1", &Form2Parameters::lengthFactorRectangular, "Label2",
+        {"Label1", "LB= K (Y2 - Y1);     K=", "Text1", &BasinDesignParameters::lengthFactorRectangular, "Label2",
          "Tanque Rectangular Sin Obstáculos"},
-        {"Label4", "LB= K (Y2);            K=", "Text2", &Form2Parameters::lengthFactorUsbrI, "Label5",
+        {"Label4", "LB= K (Y2);            K=", "Text2", &BasinDesignParameters::lengthFactorUsbrI, "Label5",
          "Tanque USBR - 1"},
-        {"Label6", "LB= K (Y2);            K=", "Text3", &Form2Parameters::lengthFactorUsbrII, "Label7",
+        {"Label6", "LB= K (Y2);            K=", "Text3", &BasinDesignParameters::lengthFactorUsbrII, "Label7",
          "Tanque USBR - 2"},
-        {"Label8", "LB= K (Y2);            K=", "Text4", &Form2Parameters::lengthFactorUsbrIII, "Label9",
+        {"Label8", "LB= K (Y2);            K=", "Text4", &BasinDesignParameters::lengthFactorUsbrIII, "Label9",
          "Tanque USBR - 3"},
         {"Label10", "LB= 4.5 (Y2)/F^0.76", nullptr, nullptr, "Label11", "Tanque SAF"},
-        {"Label16", "LB= K (Y2 - Y1);     K=", "Text10", &Form2Parameters::lengthFactorTrapezoidal, "Label15",
+        {"Label16", "LB= K (Y2 - Y1);     K=", "Text10", &BasinDesignParameters::lengthFactorTrapezoidal, "Label15",
          "Tanque Trapezoidal Sin Obstáculos"},
     };
     row = 0;
@@ -453,8 +453,8 @@ ChuteParametersWindow::ChuteParametersWindow(QWidget* parent) : ParameterWindow(
     factors->setRowMinimumHeight(row, image2->pixmap().height() + 12);
 
     QCheckBox* check1 = nullptr;
-    QWidget* basinTab = tabPage({frame1, blocksFrame(box("Text11", &Form2Parameters::minBlockHeight), &check1)});
-    linkCheck(check1, [this]() -> bool& { return session().form2.minBlockHeightLimited; });
+    QWidget* basinTab = tabPage({frame1, blocksFrame(box("Text11", &BasinDesignParameters::minBlockHeight), &check1)});
+    linkCheck(check1, [this]() -> bool& { return session().basinDesignParameters.minBlockHeightLimited; });
 
     auto* tabs = new QTabWidget;
     tabs->setObjectName(QStringLiteral("SSTab1"));
@@ -465,18 +465,18 @@ ChuteParametersWindow::ChuteParametersWindow(QWidget* parent) : ParameterWindow(
 
 std::optional<std::string> ChuteParametersWindow::wrongValue()
 {
-    return checkForm2(session().form2);
+    return checkBasinDesignParameters(session().basinDesignParameters);
 }
 
 void ChuteParametersWindow::Command3_Click()
 {
-    session().form2.restoreDefaultFactors();
+    session().basinDesignParameters.restoreDefaultFactors();
     refresh();
 }
 
 void ChuteParametersWindow::refreshOwn()
 {
-    label30_->setText(qs(session().form2.slopingChannelFreeboardCaption));
+    label30_->setText(qs(session().basinDesignParameters.slopingChannelFreeboardCaption));
 }
 
 } // namespace torlena

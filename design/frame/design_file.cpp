@@ -72,9 +72,9 @@ std::string formatMessage(const std::string& title, const DesignFileFormatError&
 // Takes over the file after a successful open or save as.
 void takeOver(DesignFileSlot& slot, DesignState& state, const std::string& fullName)
 {
-    state.DesignFileName = designFileTitle(fullName);
-    state.DesignFileFolder = fs::path(fullName).parent_path().string();
-    state.DesignIsUntitled = false;
+    state.file.Name = designFileTitle(fullName);
+    state.file.Folder = fs::path(fullName).parent_path().string();
+    state.file.IsUntitled = false;
     slot.fullName = fullName;
 }
 
@@ -83,7 +83,7 @@ void takeOver(DesignFileSlot& slot, DesignState& state, const std::string& fullN
 FileDialogRequest dialogRequest(const DesignFileFormat& format, const DesignState& state, const char* title)
 {
     return FileDialogRequest{title, format.filterLabel, format.extension, std::string(),
-                             state.DesignIsUntitled ? std::string() : state.DesignFileFolder};
+                             state.file.IsUntitled ? std::string() : state.file.Folder};
 }
 
 // Builds the lines and writes them; shows the failure and returns false if any.
@@ -181,18 +181,18 @@ int16_t int16NumberLine(const DesignFileLines& lines, int lineNumber)
     return fitting(lineNumber, [&] { return toInt16(value); });
 }
 
-void appendForm2Lines(DesignFileLines& lines, const Form2Parameters& form2)
+void appendBasinDesignLines(DesignFileLines& lines, const BasinDesignParameters& basinDesignParameters)
 {
     for (const std::string* text :
-         {&form2.lengthFactorRectangular, &form2.lengthFactorUsbrI, &form2.lengthFactorUsbrII,
-          &form2.lengthFactorUsbrIII, &form2.freeboardUpstream, &form2.freeboardSlopingChannel, &form2.freeboardBasin,
-          &form2.freeboardDownstream, &form2.lengthFactorTrapezoidal})
+         {&basinDesignParameters.lengthFactorRectangular, &basinDesignParameters.lengthFactorUsbrI, &basinDesignParameters.lengthFactorUsbrII,
+          &basinDesignParameters.lengthFactorUsbrIII, &basinDesignParameters.freeboardUpstream, &basinDesignParameters.freeboardSlopingChannel, &basinDesignParameters.freeboardBasin,
+          &basinDesignParameters.freeboardDownstream, &basinDesignParameters.lengthFactorTrapezoidal})
         lines.push_back(*text);
 }
 
-Form2FileTexts form2TextsFromLines(const DesignFileLines& lines, int firstLine)
+BasinDesignFileTexts basinDesignTextsFromLines(const DesignFileLines& lines, int firstLine)
 {
-    Form2FileTexts t;
+    BasinDesignFileTexts t;
     int n = firstLine;
     for (std::string* text : {&t.lengthFactorRectangular, &t.lengthFactorUsbrI, &t.lengthFactorUsbrII,
                               &t.lengthFactorUsbrIII, &t.freeboardUpstream, &t.freeboardSlopingChannel,
@@ -201,17 +201,17 @@ Form2FileTexts form2TextsFromLines(const DesignFileLines& lines, int firstLine)
     return t;
 }
 
-void applyForm2Texts(const Form2FileTexts& texts, Form2Parameters& form2)
+void applyBasinDesignTexts(const BasinDesignFileTexts& texts, BasinDesignParameters& basinDesignParameters)
 {
-    form2.lengthFactorRectangular = texts.lengthFactorRectangular;
-    form2.lengthFactorUsbrI = texts.lengthFactorUsbrI;
-    form2.lengthFactorUsbrII = texts.lengthFactorUsbrII;
-    form2.lengthFactorUsbrIII = texts.lengthFactorUsbrIII;
-    form2.freeboardUpstream = texts.freeboardUpstream;
-    form2.freeboardSlopingChannel = texts.freeboardSlopingChannel;
-    form2.freeboardBasin = texts.freeboardBasin;
-    form2.freeboardDownstream = texts.freeboardDownstream;
-    form2.lengthFactorTrapezoidal = texts.lengthFactorTrapezoidal;
+    basinDesignParameters.lengthFactorRectangular = texts.lengthFactorRectangular;
+    basinDesignParameters.lengthFactorUsbrI = texts.lengthFactorUsbrI;
+    basinDesignParameters.lengthFactorUsbrII = texts.lengthFactorUsbrII;
+    basinDesignParameters.lengthFactorUsbrIII = texts.lengthFactorUsbrIII;
+    basinDesignParameters.freeboardUpstream = texts.freeboardUpstream;
+    basinDesignParameters.freeboardSlopingChannel = texts.freeboardSlopingChannel;
+    basinDesignParameters.freeboardBasin = texts.freeboardBasin;
+    basinDesignParameters.freeboardDownstream = texts.freeboardDownstream;
+    basinDesignParameters.lengthFactorTrapezoidal = texts.lengthFactorTrapezoidal;
 }
 
 std::string designFileTitle(const std::string& fullName)
@@ -380,7 +380,7 @@ bool saveDesignFile(const DesignFileFormat& format, FileChooser& chooser, Messag
                     DesignFileSlot& slot, DesignState& state,
                     const std::function<DesignFileLines()>& lines)
 {
-    if (state.DesignIsUntitled || slot.fullName.empty())
+    if (state.file.IsUntitled || slot.fullName.empty())
         return saveDesignFileAs(format, chooser, messages, slot, state, lines);
     return writeLines(messages, slot.fullName, lines);
 }
@@ -402,7 +402,7 @@ bool saveDesignFileAs(const DesignFileFormat& format, FileChooser& chooser, Mess
 
 std::string designCaption(const DesignFileFormat& format, const DesignState& state)
 {
-    return format.captionPrefix + state.DesignFileName;
+    return format.captionPrefix + state.file.Name;
 }
 
 } // namespace torlena

@@ -110,17 +110,17 @@ void checkSavedDesignFileSize(const DesignFileLines& lines);
 
 // --- The Form2 boxes that the chute and inclined-drop files keep --------------------
 
-struct Form2FileTexts {
+struct BasinDesignFileTexts {
     // Basin-length factors of types 1 to 4
     std::string lengthFactorRectangular, lengthFactorUsbrI, lengthFactorUsbrII, lengthFactorUsbrIII;
     std::string freeboardUpstream, freeboardSlopingChannel, freeboardBasin, freeboardDownstream;
     std::string lengthFactorTrapezoidal; // basin-length factor of type 6
 };
-// Appends the nine lines in the order of Form2FileTexts.
-void appendForm2Lines(DesignFileLines& lines, const Form2Parameters& form2);
+// Appends the nine lines in the order of BasinDesignFileTexts.
+void appendBasinDesignLines(DesignFileLines& lines, const BasinDesignParameters& basinDesignParameters);
 // Takes those nine lines, starting at line `firstLine`.
-Form2FileTexts form2TextsFromLines(const DesignFileLines& lines, int firstLine);
-void applyForm2Texts(const Form2FileTexts& texts, Form2Parameters& form2);
+BasinDesignFileTexts basinDesignTextsFromLines(const DesignFileLines& lines, int firstLine);
+void applyBasinDesignTexts(const BasinDesignFileTexts& texts, BasinDesignParameters& basinDesignParameters);
 
 // --- Whole files -----------------------------------------------------------------
 
@@ -155,7 +155,7 @@ std::string designFileTitle(const std::string& fullName);
 // Open: asks for a file, reads it, checks that it is a design file of `format`
 // (checkDesignFileKind) and then checks it whole with `take` (which parses the layout's
 // lines and may throw DesignFileFormatError or CalcError). On success the design
-// belongs to the file (DesignFileName, DesignIsUntitled false, slot), the chooser is told
+// belongs to the file (file.Name, file.IsUntitled false, slot), the chooser is told
 // that the file was used, and true is returned; the window then applies what `take`
 // kept and runs its steps after reading. Cancel and every failure change nothing and
 // return false; failures are shown with Messages::warn.
@@ -204,7 +204,7 @@ bool saveDesignFileAs(const DesignFileFormat& format, FileChooser& chooser, Mess
                       DesignFileSlot& slot, DesignState& state,
                       const std::function<DesignFileLines()>& lines);
 
-// The window caption of a titled design: the prefix followed by DesignFileName.
+// The window caption of a titled design: the prefix followed by file.Name.
 std::string designCaption(const DesignFileFormat& format, const DesignState& state);
 
 } // namespace torlena

@@ -24,7 +24,7 @@ struct DesignWindowDescription {
     // The design as the save question names it while it has no file: "de la rápida".
     const char* designName;
     const DesignFileFormat& fileFormat;
-    // Whether Cancelar forgets the chosen basin type (BasinType 0); the vertical drop's
+    // Whether Cancelar forgets the chosen basin type (basin.Type 0); the vertical drop's
     // 0 is a basin of its own, kept.
     bool cancelForgetsBasinType;
 };

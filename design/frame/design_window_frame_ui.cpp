@@ -293,7 +293,7 @@ void DesignWindowFrame::enableResultMenus()
 {
     for (const QString& name : resultMenuItems())
         action(name.toLatin1().constData())->setEnabled(true);
-    setTableMenuEnabled(basinBlocksOf(kind_, session_.state.BasinType).appurtenances.has_value());
+    setTableMenuEnabled(basinBlocksOf(kind_, session_.state.basin.Type).appurtenances.has_value());
 }
 
 bool DesignWindowFrame::resultMenusEnabled() const
@@ -394,7 +394,7 @@ void DesignWindowFrame::openDesign()
 
 std::string DesignWindowFrame::saveQuestion() const
 {
-    if (session_.state.DesignIsUntitled) {
+    if (session_.state.file.IsUntitled) {
         return std::string("¿Guardar los cambios del diseño ") + designWindowDescription(kind_).designName +
                " sin nombre?";
     }
@@ -594,7 +594,7 @@ void DesignWindowFrame::Command2_Click()
     if (!mayLeaveDesign())
         return;
     if (designWindowDescription(kind_).cancelForgetsBasinType)
-        session_.state.BasinType = 0;
+        session_.state.basin.Type = 0;
     leaving_ = true;
     close();
     leaving_ = false;

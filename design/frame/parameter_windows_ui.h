@@ -1,7 +1,7 @@
 #pragma once
 // The two parameter windows live for the whole run once shown: their buttons only
 // hide them, so a value once edited stays until edited again. The values themselves
-// are in the session's models (`Session::form2`, `Session::form25`), which every
+// are in the session's models (`Session::basinDesignParameters`, `Session::verticalDropParameters`), which every
 // other window reads and writes; these windows are only the user's view of them.
 #include "app/session.h"
 

@@ -32,23 +32,23 @@ void ComputeInletTransitionLength(DesignState& state, Structure structure)
 {
     switch (structure) {
     case Structure::Chute:
-        state.UpstreamTopWidth =
-            storedTopWidth(state.UpstreamBottomWidth, state.UpstreamSideSlope, state.UpstreamWallHeight);
-        state.ControlTopWidth = storedTopWidth(state.ChuteBottomWidth, state.ChuteSideSlope, state.ChuteWallHeight);
+        state.upstream.TopWidth =
+            storedTopWidth(state.upstream.BottomWidth, state.upstream.SideSlope, state.upstream.WallHeight);
+        state.control.TopWidth = storedTopWidth(state.chute.BottomWidth, state.chute.SideSlope, state.chute.WallHeight);
         break;
     case Structure::InclinedDrop:
-        state.UpstreamTopWidth =
-            storedTopWidth(state.UpstreamBottomWidth, state.UpstreamSideSlope, state.UpstreamWallHeight);
-        state.ControlTopWidth = storedTopWidth(state.ControlWidth, state.BasinSideSlope, state.UpstreamWallHeight);
+        state.upstream.TopWidth =
+            storedTopWidth(state.upstream.BottomWidth, state.upstream.SideSlope, state.upstream.WallHeight);
+        state.control.TopWidth = storedTopWidth(state.control.Width, state.basin.SideSlope, state.upstream.WallHeight);
         break;
     case Structure::VerticalDrop:
-        state.UpstreamTopWidth =
-            storedTopWidth(state.UpstreamBottomWidth, state.UpstreamSideSlope, state.UpstreamNormalDepth);
-        state.ControlTopWidth = state.BasinWidth;
+        state.upstream.TopWidth =
+            storedTopWidth(state.upstream.BottomWidth, state.upstream.SideSlope, state.upstream.NormalDepth);
+        state.control.TopWidth = state.basin.Width;
         break;
     }
-    state.InletTransitionLength =
-        transitionLength(state.UpstreamTopWidth, state.ControlTopWidth, state.TransitionAngle, false);
+    state.transitions.InletLength =
+        transitionLength(state.upstream.TopWidth, state.control.TopWidth, state.transitions.Angle, false);
 }
 
 void ComputeOutletTransitionLength(DesignState& state, Structure structure)
@@ -56,24 +56,24 @@ void ComputeOutletTransitionLength(DesignState& state, Structure structure)
     bool outletMinimum = true;
     switch (structure) {
     case Structure::Chute:
-        state.BasinTopWidth = storedTopWidth(state.ChuteBasinWidth, state.ChuteBasinSideSlope, state.BasinWallHeight);
-        state.DownstreamTopWidth =
-            storedTopWidth(state.DownstreamBottomWidth, state.DownstreamSideSlope, state.DownstreamWallHeight);
+        state.basin.TopWidth = storedTopWidth(state.basin.ChuteWidth, state.basin.ChuteSideSlope, state.basin.WallHeight);
+        state.downstream.TopWidth =
+            storedTopWidth(state.downstream.BottomWidth, state.downstream.SideSlope, state.downstream.WallHeight);
         break;
     case Structure::InclinedDrop:
-        state.BasinTopWidth = storedTopWidth(state.BasinWidth, state.BasinSideSlope, state.BasinWallHeight);
-        state.DownstreamTopWidth =
-            storedTopWidth(state.DownstreamBottomWidth, state.DownstreamSideSlope, state.DownstreamWallHeight);
+        state.basin.TopWidth = storedTopWidth(state.basin.Width, state.basin.SideSlope, state.basin.WallHeight);
+        state.downstream.TopWidth =
+            storedTopWidth(state.downstream.BottomWidth, state.downstream.SideSlope, state.downstream.WallHeight);
         break;
     case Structure::VerticalDrop:
-        state.BasinTopWidth = single(static_cast<double>(state.BasinWidth) + 2.0 * state.LateralContraction);
-        state.DownstreamTopWidth =
-            storedTopWidth(state.DownstreamBottomWidth, state.DownstreamSideSlope, state.DownstreamNormalDepth);
+        state.basin.TopWidth = single(static_cast<double>(state.basin.Width) + 2.0 * state.verticalDrop.LateralContraction);
+        state.downstream.TopWidth =
+            storedTopWidth(state.downstream.BottomWidth, state.downstream.SideSlope, state.downstream.NormalDepth);
         outletMinimum = false;
         break;
     }
-    state.OutletTransitionLength =
-        transitionLength(state.BasinTopWidth, state.DownstreamTopWidth, state.TransitionAngle, outletMinimum);
+    state.transitions.OutletLength =
+        transitionLength(state.basin.TopWidth, state.downstream.TopWidth, state.transitions.Angle, outletMinimum);
 }
 
 } // namespace torlena

@@ -22,22 +22,22 @@ float transitionLength(float width1, float width2, double angleDegrees, bool out
 // the 0.05-m rounding.
 float finishTransitionLength(float length, bool outletMinimum);
 
-// ComputeInletTransitionLength of each window: UpstreamTopWidth, ControlTopWidth and
-// InletTransitionLength, with TransitionAngle.
-//   chute:          upstream canal at UpstreamWallHeight; chute channel at ChuteWallHeight
-//   inclined drop:  upstream canal at UpstreamWallHeight; ControlWidth with the basin's
-//                   side slope at UpstreamWallHeight
-//   vertical drop:  upstream canal at UpstreamNormalDepth; ControlTopWidth = BasinWidth
+// ComputeInletTransitionLength of each window: upstream.TopWidth, control.TopWidth and
+// transitions.InletLength, with transitions.Angle.
+//   chute:          upstream canal at upstream.WallHeight; chute channel at chute.WallHeight
+//   inclined drop:  upstream canal at upstream.WallHeight; control.Width with the basin's
+//                   side slope at upstream.WallHeight
+//   vertical drop:  upstream canal at upstream.NormalDepth; control.TopWidth = basin.Width
 void ComputeInletTransitionLength(DesignState& state, Structure structure);
 
-// ComputeOutletTransitionLength of each window: BasinTopWidth, DownstreamTopWidth and
-// OutletTransitionLength, with TransitionAngle.
-//   chute:          ChuteBasinWidth/ChuteBasinSideSlope at BasinWallHeight; downstream
-//                   canal at DownstreamWallHeight; minimum 0.5 below 0.15
-//   inclined drop:  BasinWidth/BasinSideSlope at BasinWallHeight; downstream canal at
-//                   DownstreamWallHeight; minimum 0.5 below 0.15
-//   vertical drop:  BasinWidth + 2·LateralContraction; downstream canal at
-//                   DownstreamNormalDepth; no minimum
+// ComputeOutletTransitionLength of each window: basin.TopWidth, downstream.TopWidth and
+// transitions.OutletLength, with transitions.Angle.
+//   chute:          basin.ChuteWidth/basin.ChuteSideSlope at basin.WallHeight; downstream
+//                   canal at downstream.WallHeight; minimum 0.5 below 0.15
+//   inclined drop:  basin.Width/basin.SideSlope at basin.WallHeight; downstream canal at
+//                   downstream.WallHeight; minimum 0.5 below 0.15
+//   vertical drop:  basin.Width + 2·verticalDrop.LateralContraction; downstream canal at
+//                   downstream.NormalDepth; no minimum
 void ComputeOutletTransitionLength(DesignState& state, Structure structure);
 
 } // namespace torlena

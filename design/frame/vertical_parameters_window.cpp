@@ -50,9 +50,9 @@ VerticalParametersWindow::VerticalParametersWindow(QWidget* parent) : ParameterW
     setObjectName(QStringLiteral("Form25"));
     setWindowTitle(QStringLiteral("Bordo Libre - Transición - Poza - Ventilación"));
 
-    auto box = [this](const char* name, std::string Form25Parameters::*member) {
+    auto box = [this](const char* name, std::string VerticalDropParameters::*member) {
         QLineEdit* b = numberBox(name);
-        linkText(b, [this, member]() -> std::string& { return session().form25.*member; });
+        linkText(b, [this, member]() -> std::string& { return session().verticalDropParameters.*member; });
         return b;
     };
 
@@ -60,27 +60,27 @@ VerticalParametersWindow::VerticalParametersWindow(QWidget* parent) : ParameterW
     QGroupBox* frame2 = namedFrame("Frame2", QStringLiteral("Bordo libre:"));
     auto* freeboards = new QGridLayout(frame2);
     freeboards->addWidget(namedLabel("Label3", QStringLiteral("En canal aguas arriba:")), 0, 0);
-    freeboards->addWidget(box("Text5", &Form25Parameters::freeboardUpstream), 0, 1);
+    freeboards->addWidget(box("Text5", &VerticalDropParameters::freeboardUpstream), 0, 1);
     freeboards->addWidget(unitLabel("Label29", QStringLiteral("m")), 0, 2);
     freeboards->addWidget(namedLabel("Label65", QStringLiteral("En canal aguas abajo:")), 1, 0);
-    freeboards->addWidget(box("Text8", &Form25Parameters::freeboardDownstream), 1, 1);
+    freeboards->addWidget(box("Text8", &VerticalDropParameters::freeboardDownstream), 1, 1);
     freeboards->addWidget(unitLabel("Label66", QStringLiteral("m")), 1, 2);
     freeboards->setColumnStretch(3, 1);
 
-    QWidget* freeboardTab = tabPage({frame2, transitionFrame(box("Text9", &Form25Parameters::transitionAngle))});
+    QWidget* freeboardTab = tabPage({frame2, transitionFrame(box("Text9", &VerticalDropParameters::transitionAngle))});
 
     // Tab "Poza"
     QGroupBox* frame1 = namedFrame("Frame1", QStringLiteral("Longitud de Tanque ó Poza (LB)"));
     auto* factor = new QHBoxLayout(frame1);
     factor->addWidget(namedLabel("Label1", QStringLiteral("LB= K (Y2 - Y1);     K=")));
-    factor->addWidget(box("Text1", &Form25Parameters::lengthFactorRectangular));
+    factor->addWidget(box("Text1", &VerticalDropParameters::lengthFactorRectangular));
     factor->addSpacing(6);
     factor->addWidget(namedLabel("Label2", QStringLiteral("Tanque Rectangular Sin Obstáculos")));
     factor->addStretch();
 
     QCheckBox* check1 = nullptr;
-    QWidget* basinTab = tabPage({frame1, blocksFrame(box("Text11", &Form25Parameters::minBlockHeight), &check1)});
-    linkCheck(check1, [this]() -> bool& { return session().form25.minBlockHeightLimited; });
+    QWidget* basinTab = tabPage({frame1, blocksFrame(box("Text11", &VerticalDropParameters::minBlockHeight), &check1)});
+    linkCheck(check1, [this]() -> bool& { return session().verticalDropParameters.minBlockHeightLimited; });
 
     // Tab "Ventilación"
     QGroupBox* frame5 = namedFrame("Frame5", QStringLiteral("Aireación de la caída vertical:"));
@@ -88,16 +88,16 @@ VerticalParametersWindow::VerticalParametersWindow(QWidget* parent) : ParameterW
     option3_->setObjectName(QStringLiteral("Option3"));
     option4_ = new QRadioButton(QStringLiteral("Agujeros de Ventilación:"));
     option4_->setObjectName(QStringLiteral("Option4"));
-    QLineEdit* text2 = box("Text2", &Form25Parameters::lateralContraction);
+    QLineEdit* text2 = box("Text2", &VerticalDropParameters::lateralContraction);
     QLabel* label4 = unitLabel("Label4", QStringLiteral("m"));
     QComboBox* combo1 = listBox("Combo1", kVentPipeMaterials, 18);
-    linkText(combo1, [this]() -> std::string& { return session().form25.ventPipeMaterial; });
+    linkText(combo1, [this]() -> std::string& { return session().verticalDropParameters.ventPipeMaterial; });
     QLabel* label27 = namedLabel("Label27", QStringLiteral("Long. Tubería: "));
-    QLineEdit* text10 = box("Text10", &Form25Parameters::ventPipeLength);
+    QLineEdit* text10 = box("Text10", &VerticalDropParameters::ventPipeLength);
     QLabel* label50 = unitLabel("Label50", QStringLiteral("m"));
     QLabel* label52 = namedLabel("Label52", QStringLiteral("Diámetro de Tubería:"));
     QComboBox* combo2 = listBox("Combo2", kVentPipeDiameters, 8);
-    linkText(combo2, [this]() -> std::string& { return session().form25.ventPipeDiameter; });
+    linkText(combo2, [this]() -> std::string& { return session().verticalDropParameters.ventPipeDiameter; });
     QLabel* label53 = unitLabel("Label53", QStringLiteral("Pulg."));
     contractionControls_ = {label4, text2};
     pipeControls_ = {combo1, combo2, label27, label50, label52, label53, text10};
@@ -142,19 +142,19 @@ VerticalParametersWindow::VerticalParametersWindow(QWidget* parent) : ParameterW
 
 void VerticalParametersWindow::Option3_Click()
 {
-    session().form25.selectContraction();
+    session().verticalDropParameters.selectContraction();
     refresh();
 }
 
 void VerticalParametersWindow::Option4_Click()
 {
-    session().form25.selectPipes();
+    session().verticalDropParameters.selectPipes();
     refresh();
 }
 
 void VerticalParametersWindow::refreshOwn()
 {
-    const Form25Parameters& p = session().form25;
+    const VerticalDropParameters& p = session().verticalDropParameters;
     // The options show the model as it is, also both cleared or both set.
     for (auto [option, selected] : {std::pair{option3_, p.aerationByContraction}, std::pair{option4_, p.aerationByPipes}}) {
         option->setAutoExclusive(false);
@@ -168,7 +168,7 @@ void VerticalParametersWindow::refreshOwn()
 
 std::optional<std::string> VerticalParametersWindow::wrongValue()
 {
-    return checkForm25(session().form25);
+    return checkVerticalDropParameters(session().verticalDropParameters);
 }
 
 } // namespace torlena

@@ -3,7 +3,7 @@
 #include "app/checked.h"
 #include "app/numtext.h"
 #include "app/parameters.h"
-#include "drawing/frame/masks.h"
+#include "app/masks.h"
 #include "hydraulics/air_entrained_depth.h"
 #include "hydraulics/bracket.h"
 #include "hydraulics/chute_width.h"
@@ -84,7 +84,7 @@ struct Excess {
     double over = 0;    // metres above the wall; 0 when nowhere
     double depth = 0;
     double station = 0; // from the chute start
-    int row = 0;        // of ChuteProfile; 0 for the end of the chute
+    int row = 0;        // of chute.Profile; 0 for the end of the chute
 
     void take(double d, double x, int r, double wall)
     {
@@ -96,7 +96,7 @@ struct Excess {
 // A station of the chute as the profile table writes it.
 std::string tableStation(const DesignState& s, double x)
 {
-    return maskText(Round(single(double(s.StartStation) + x), 2), "0+000.00");
+    return maskText(Round(single(double(s.profile.StartStation) + x), 2), "0+000.00");
 }
 
 // Where a point of the chute lies, by its station; a point that is no row of the profile
@@ -105,12 +105,12 @@ std::string chutePlace(const DesignState& s, const Excess& e)
 {
     std::string place = "a " + numText(Round(e.station, 2)) + " m del inicio de la rápida (progresiva " +
                         tableStation(s, e.station);
-    const Table1<float>& p = s.ChuteProfile;
+    const Table1<float>& p = s.chute.Profile;
     const std::vector<int> rows = profileSampleIndexes(p.rows());
     if (e.row > 0 && !std::binary_search(rows.begin(), rows.end(), e.row)) {
         const auto next = std::upper_bound(rows.begin(), rows.end(), e.row);
         const double before = next == rows.begin() ? 0.0 : double(p(*std::prev(next), 1));
-        const double after = next == rows.end() ? double(s.StructureLength) : double(p(*next, 1));
+        const double after = next == rows.end() ? double(s.profile.StructureLength) : double(p(*next, 1));
         place += ", entre las filas " + tableStation(s, before) + " y " + tableStation(s, after) +
                  " de la tabla \"" + kProfileTableCaption + "\"";
     }
@@ -125,8 +125,8 @@ struct ChuteExcesses {
 
 ChuteExcesses chuteExcesses(const DesignState& s, double wall)
 {
-    const double b = s.ChuteBottomWidth;
-    const double z = s.ChuteSideSlope;
+    const double b = s.chute.BottomWidth;
+    const double z = s.chute.SideSlope;
     ChuteExcesses e;
     const auto point = [&](double x, int row, double y, double V) {
         if (x < kTaperLength)
@@ -142,10 +142,10 @@ ChuteExcesses chuteExcesses(const DesignState& s, double wall)
             // A point whose Froude number cannot be formed has no air-entrained depth.
         }
     };
-    const Table1<float>& p = s.ChuteProfile;
+    const Table1<float>& p = s.chute.Profile;
     for (int i = 1; i <= p.rows(); ++i)
         point(p(i, 1), i, p(i, 2), p(i, 4));
-    point(s.StructureLength, 0, s.DropStartDepth, s.DropStartVelocity);
+    point(s.profile.StructureLength, 0, s.control.DropStartDepth, s.control.DropStartVelocity);
     return e;
 }
 
@@ -160,7 +160,7 @@ struct RampWater {
     // between samples whose excess over the wall is below minus this need not be looked at.
     double slack = 0.01;
 
-    explicit RampWater(const DesignState& s) : flow(s), canalDepth(s.UpstreamNormalDepth)
+    explicit RampWater(const DesignState& s) : flow(s), canalDepth(s.upstream.NormalDepth)
     {
         // Even steps over the crest curve and over the ramp: the surface bends over the
         // crest and straightens down the ramp.
@@ -302,19 +302,19 @@ float upstreamWallHeight(double normalDepth, double freeboard)
 
 float chuteChannelWallHeight(const DesignState& s, double freeboard)
 {
-    return single(round05(s.DropStartDepth + freeboard));
+    return single(round05(s.control.DropStartDepth + freeboard));
 }
 
 float rampWallHeight(const DesignState& s, double freeboard)
 {
-    return single(round05((static_cast<double>(s.DropStartDepth) + s.JumpDepth1) / 2 + freeboard));
+    return single(round05((static_cast<double>(s.control.DropStartDepth) + s.jump.Depth1) / 2 + freeboard));
 }
 
 float basinWallHeight(const DesignState& s, double freeboard, Structure structure)
 {
-    float wall = single(round05(s.JumpDepth2 + freeboard));
-    const double outlet = s.OutletElevation;
-    const double floor = s.BasinFloorElevation;
+    float wall = single(round05(s.jump.Depth2 + freeboard));
+    const double outlet = s.profile.OutletElevation;
+    const double floor = s.basin.FloorElevation;
     // The chute compares both tops as stored in single precision and rounds the raised
     // wall again; the inclined drop takes it as it is (the vertical drop sizes no basin wall
     // here).
@@ -325,11 +325,11 @@ float basinWallHeight(const DesignState& s, double freeboard, Structure structur
     case Structure::VerticalDrop: break;
     }
     if (roundsRaisedWall) {
-        if (single(outlet + s.DownstreamWallHeight) > single(floor + wall))
-            wall = single(outlet + s.DownstreamWallHeight - floor);
+        if (single(outlet + s.downstream.WallHeight) > single(floor + wall))
+            wall = single(outlet + s.downstream.WallHeight - floor);
         return single(round05(wall));
     }
-    const double downstreamWallTop = outlet + s.DownstreamWallHeight;
+    const double downstreamWallTop = outlet + s.downstream.WallHeight;
     if (downstreamWallTop > floor + wall)
         wall = single(downstreamWallTop - floor);
     return wall;
@@ -339,9 +339,9 @@ std::optional<std::string> chuteInletMessage(const DesignState& s, double canalE
                                              double chuteSideSlope)
 {
     const double Q = s.Discharge;
-    const double bu = s.UpstreamBottomWidth;
-    const double zu = s.UpstreamSideSlope;
-    const double yn = s.UpstreamNormalDepth;
+    const double bu = s.upstream.BottomWidth;
+    const double zu = s.upstream.SideSlope;
+    const double yn = s.upstream.NormalDepth;
     // How deep the canal's water stands at the inlet for a chute `width` wide; nothing
     // while the floor gets its rise.
     const auto inletDepth = [&](double width) -> std::optional<double> {
@@ -351,7 +351,7 @@ std::optional<std::string> chuteInletMessage(const DesignState& s, double canalE
         return subcriticalDepthAtEnergy({Q, bu, zu}, controlEnergy, yn);
     };
     const std::optional<double> depth = inletDepth(chuteWidth);
-    const double wall = s.UpstreamWallHeight;
+    const double wall = s.upstream.WallHeight;
     if (!depth || !(*depth > wall))
         return std::nullopt;
 
@@ -407,7 +407,7 @@ std::optional<std::string> chuteInletMessage(const DesignState& s, double canalE
 
 std::optional<std::string> chuteWallMessage(const DesignState& s)
 {
-    const double wall = s.ChuteWallHeight;
+    const double wall = s.chute.WallHeight;
     const ChuteExcesses e = chuteExcesses(s, wall);
     if (!e.any())
         return std::nullopt;
@@ -441,14 +441,14 @@ std::optional<std::string> chuteWallMessage(const DesignState& s)
 double exitControlledBasinDepth(const DesignState& s)
 {
     const double Q = s.Discharge;
-    const double bd = s.DownstreamBottomWidth;
-    const double zd = s.DownstreamSideSlope;
-    const double yd = s.DownstreamNormalDepth;
+    const double bd = s.downstream.BottomWidth;
+    const double zd = s.downstream.SideSlope;
+    const double yd = s.downstream.NormalDepth;
     // The outlet bed is a control where the canal below runs supercritical.
     const FlowSection canal{Q, bd, zd};
     const double exitEnergy = yd < criticalDepth(canal) ? criticalEnergy(canal) : canal.specificEnergy(yd);
-    const FlowSection basin{Q, s.BasinWidth, s.BasinSideSlope};
-    const double energy = static_cast<double>(s.OutletElevation) - s.BasinFloorElevation + exitEnergy;
+    const FlowSection basin{Q, s.basin.Width, s.basin.SideSlope};
+    const double energy = static_cast<double>(s.profile.OutletElevation) - s.basin.FloorElevation + exitEnergy;
     const double yc = criticalDepth(basin);
     if (!(energy > basin.specificEnergy(yc)))
         return yc;
@@ -457,8 +457,8 @@ double exitControlledBasinDepth(const DesignState& s)
 
 std::optional<std::string> basinWallMessage(const DesignState& s, Structure structure, bool exitControlled)
 {
-    const float y2 = s.JumpDepth2;
-    const float wall = s.BasinWallHeight;
+    const float y2 = s.jump.Depth2;
+    const float wall = s.basin.WallHeight;
     double water = 0;
     std::string text;
     if (exitControlled) {
@@ -477,7 +477,7 @@ std::optional<std::string> basinWallMessage(const DesignState& s, Structure stru
             text = "El tirante conjugado en la poza, Y2 = " + level.figure + over;
     } else {
         // Compared in single precision, as the design stores its depths.
-        water = single((1 + double(s.SubmergenceFactor)) * y2);
+        water = single((1 + double(s.jump.SubmergenceFactor)) * y2);
         if (!(float(water) > wall))
             return std::nullopt;
         const MetresApart level = metresApart(water, wall);
@@ -503,7 +503,7 @@ std::vector<std::string> rampWallMessages(const DesignState& s)
     }
 
     const double L0 = std::min(water->flow.curveEnd(), water->flow.toe());
-    const double yn = s.UpstreamNormalDepth;
+    const double yn = s.upstream.NormalDepth;
     struct Judged {
         Wall wall;
         const char* name;
@@ -512,11 +512,11 @@ std::vector<std::string> rampWallMessages(const DesignState& s)
         std::function<float(double)> sized; // the wall's height from a freeboard
     };
     const Judged walls[] = {
-        {Wall::Upstream, "del canal aguas arriba", s.UpstreamWallHeight, "En canal aguas arriba:",
+        {Wall::Upstream, "del canal aguas arriba", s.upstream.WallHeight, "En canal aguas arriba:",
          [&](double f) { return upstreamWallHeight(yn, f); }},
-        {Wall::Ramp, "de la rampa", s.ChuteWallHeight, kRampChannelFreeboardLabel,
+        {Wall::Ramp, "de la rampa", s.chute.WallHeight, kRampChannelFreeboardLabel,
          [&](double f) { return rampWallHeight(s, f); }},
-        {Wall::Basin, "de la poza", s.BasinWallHeight, "En poza de disipación:",
+        {Wall::Basin, "de la poza", s.basin.WallHeight, "En poza de disipación:",
          [&](double f) { return basinWallHeight(s, f, Structure::InclinedDrop); }},
     };
     std::vector<std::string> notices;
@@ -546,9 +546,9 @@ std::vector<std::string> rampWallMessages(const DesignState& s)
         const auto holds = [&](double f) {
             const float height = w.sized(f);
             switch (w.wall) {
-            case Wall::Upstream: trial.UpstreamWallHeight = height; break;
-            case Wall::Ramp: trial.ChuteWallHeight = height; break;
-            case Wall::Basin: trial.BasinWallHeight = height; break;
+            case Wall::Upstream: trial.upstream.WallHeight = height; break;
+            case Wall::Ramp: trial.chute.WallHeight = height; break;
+            case Wall::Basin: trial.basin.WallHeight = height; break;
             }
             return !(rampExcesses(*water, CrestRampWalls(trial)).of(w.wall).over > 0);
         };

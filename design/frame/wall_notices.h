@@ -27,7 +27,7 @@ float chuteChannelWallHeight(const DesignState& state, double freeboard);
 // toe + freeboard, to 0.05 m.
 float rampWallHeight(const DesignState& state, double freeboard);
 // The basin: y2 + freeboard, to 0.05 m, raised to the top of the downstream canal's wall
-// (DownstreamWallHeight above OutletElevation); the chute rounds the raised wall to
+// (downstream.WallHeight above profile.OutletElevation); the chute rounds the raised wall to
 // 0.05 m again, the inclined drop does not.
 float basinWallHeight(const DesignState& state, double freeboard, Structure structure);
 
@@ -41,15 +41,15 @@ float basinWallHeight(const DesignState& state, double freeboard, Structure stru
 std::optional<std::string> chuteInletMessage(const DesignState& state, double canalEnergy, double chuteWidth,
                                              double chuteSideSlope);
 
-// Beyond the 5-m taper at its start the chute's wall stands ChuteWallHeight above the bed
-// along every reach. The worst point of the profile (ChuteProfile and the end of the
+// Beyond the 5-m taper at its start the chute's wall stands chute.WallHeight above the bed
+// along every reach. The worst point of the profile (chute.Profile and the end of the
 // chute) where the depth or, at the same point or another, the air-entrained depth stands
 // above it, with its station as the profile table shows it (or the two rows of the table
 // it lies between); nothing when both stay below.
 std::optional<std::string> chuteWallMessage(const DesignState& state);
 
-// The basin's water above BasinWallHeight. In the chute and the inclined drop's normal
-// mode that water is the design's (1 + k)·y2 (SubmergenceFactor, JumpDepth2). In the
+// The basin's water above basin.WallHeight. In the chute and the inclined drop's normal
+// mode that water is the design's (1 + k)·y2 (jump.SubmergenceFactor, jump.Depth2). In the
 // supercritical mode (`exitControlled`) k only levels energies: the basin holds the
 // higher of y2 and the level its exit control sets (see exitControlledBasinDepth), and
 // a level above y2 drowns the jump, which the notice says.

@@ -78,7 +78,7 @@ const char* const kUpstreamRoughness = "Rugosidad(n) aguas arriba";
 // The submergence that puts the basin water level at the downstream one.
 float levelMatchSubmergence(const DesignState& s)
 {
-    return single(levelMatchingSubmergence(s.DownstreamVelocity, s.JumpVelocity2, s.JumpDepth2));
+    return single(levelMatchingSubmergence(s.downstream.Velocity, s.jump.Velocity2, s.jump.Depth2));
 }
 
 std::string submergenceText(float k)
@@ -86,15 +86,15 @@ std::string submergenceText(float k)
     return "k=  " + numText(Round(100.0 * k, 2)) + "%  ;Y2=h+Yw";
 }
 
-InclinedDropOutcome runCalculation(const InclinedDropBoxes& boxes, const Form2Parameters& form2,
+InclinedDropOutcome runCalculation(const InclinedDropBoxes& boxes, const BasinDesignParameters& basinDesignParameters,
                                    bool supercriticalMode, DesignState& state, Messages& messages,
                                    InclinedDropDisplay shown, bool adviseRemedies);
 
 class Calculation {
 public:
-    Calculation(const InclinedDropBoxes& boxes, const Form2Parameters& form2, DesignState& state,
+    Calculation(const InclinedDropBoxes& boxes, const BasinDesignParameters& basinDesignParameters, DesignState& state,
                 Messages& messages, InclinedDropOutcome& out, bool adviseRemedies)
-        : b_(boxes), form2_(form2), s_(state), messages_(messages), out_(out), shownGrid_(out.display.grid),
+        : b_(boxes), basinDesignParameters_(basinDesignParameters), s_(state), messages_(messages), out_(out), shownGrid_(out.display.grid),
           adviseRemedies_(adviseRemedies)
     {
     }
@@ -113,36 +113,36 @@ private:
     void head()
     {
         s_.Discharge = boxValue(b_.discharge);
-        s_.UpstreamBottomWidth = boxValue(b_.upstreamBottomWidth);
-        s_.UpstreamSideSlope = boxValue(b_.upstreamSideSlope);
-        s_.UpstreamManningN = boxValue(b_.upstreamRoughness);
-        s_.UpstreamBedSlope = boxValue(b_.upstreamBedSlope);
-        s_.BasinWidth = boxValue(b_.basinWidth);
-        s_.BasinSideSlope = boxValue(b_.basinSideSlope);
-        s_.DownstreamBottomWidth = boxValue(b_.downstreamBottomWidth);
-        s_.DownstreamSideSlope = boxValue(b_.downstreamSideSlope);
-        s_.DownstreamManningN = boxValue(b_.downstreamRoughness);
-        s_.DropStartElevation = boxValue(b_.dropStartElevation);
-        s_.EntryRampSlope = boxValue(b_.entryRampSlope);
-        s_.ExitRampSlope = boxValue(b_.exitRampSlope);
-        s_.TransitionAngle = single(form2_.TransitionAngle());
-        s_.SillFaceSlope = 2;
-        s_.UpstreamBedAngle = std::atan(static_cast<double>(s_.UpstreamBedSlope));
-        s_.SubmergenceFactor = single(Val(b_.submergencePercent) / 100);
-        s_.StartStation = boxValue(b_.startStation);
+        s_.upstream.BottomWidth = boxValue(b_.upstreamBottomWidth);
+        s_.upstream.SideSlope = boxValue(b_.upstreamSideSlope);
+        s_.upstream.ManningN = boxValue(b_.upstreamRoughness);
+        s_.upstream.BedSlope = boxValue(b_.upstreamBedSlope);
+        s_.basin.Width = boxValue(b_.basinWidth);
+        s_.basin.SideSlope = boxValue(b_.basinSideSlope);
+        s_.downstream.BottomWidth = boxValue(b_.downstreamBottomWidth);
+        s_.downstream.SideSlope = boxValue(b_.downstreamSideSlope);
+        s_.downstream.ManningN = boxValue(b_.downstreamRoughness);
+        s_.profile.DropStartElevation = boxValue(b_.dropStartElevation);
+        s_.profile.EntryRampSlope = boxValue(b_.entryRampSlope);
+        s_.profile.ExitRampSlope = boxValue(b_.exitRampSlope);
+        s_.transitions.Angle = single(basinDesignParameters_.TransitionAngle());
+        s_.profile.SillFaceSlope = 2;
+        s_.upstream.BedAngle = std::atan(static_cast<double>(s_.upstream.BedSlope));
+        s_.jump.SubmergenceFactor = single(Val(b_.submergencePercent) / 100);
+        s_.profile.StartStation = boxValue(b_.startStation);
 
-        const ApproachFlow flow = approachFlow(s_.Discharge, s_.UpstreamBottomWidth, s_.UpstreamSideSlope,
-                                               s_.UpstreamManningN, s_.UpstreamBedSlope);
-        s_.UpstreamNormalDepth = flow.depth;
-        s_.UpstreamWallHeight = upstreamWallHeight(flow.depth, form2_.FreeboardUpstream());
-        s_.UpstreamVelocity = flow.velocity;
-        s_.UpstreamFroude = flow.froude;
+        const ApproachFlow flow = approachFlow(s_.Discharge, s_.upstream.BottomWidth, s_.upstream.SideSlope,
+                                               s_.upstream.ManningN, s_.upstream.BedSlope);
+        s_.upstream.NormalDepth = flow.depth;
+        s_.upstream.WallHeight = upstreamWallHeight(flow.depth, basinDesignParameters_.FreeboardUpstream());
+        s_.upstream.Velocity = flow.velocity;
+        s_.upstream.Froude = flow.froude;
     }
 
     float upstreamNormalDepth() const
     {
-        return SolveNormalDepth(s_.Discharge, s_.UpstreamBottomWidth, s_.UpstreamSideSlope, s_.UpstreamManningN,
-                                s_.UpstreamBedSlope);
+        return SolveNormalDepth(s_.Discharge, s_.upstream.BottomWidth, s_.upstream.SideSlope, s_.upstream.ManningN,
+                                s_.upstream.BedSlope);
     }
 
     // Steps N1 to N13; false when the calculation stops.
@@ -151,41 +151,41 @@ private:
         // The top of the drop over the outlet bed from the boxes in double precision: the
         // difference of two high elevations stored in single precision keeps few decimals.
         const double typedFall = Val(b_.dropStartElevation) - Val(b_.outletElevation);
-        s_.DownstreamBedSlope = boxValue(b_.downstreamBedSlope);
-        s_.OutletElevation = boxValue(b_.outletElevation);
-        if (static_cast<double>(s_.DropStartElevation) - s_.OutletElevation > kMostFall &&
+        s_.downstream.BedSlope = boxValue(b_.downstreamBedSlope);
+        s_.profile.OutletElevation = boxValue(b_.outletElevation);
+        if (static_cast<double>(s_.profile.DropStartElevation) - s_.profile.OutletElevation > kMostFall &&
             !messages_.askYesNo(kDropHeightQuestion))
             return false;
 
-        if (s_.UpstreamFroude > 1) {
+        if (s_.upstream.Froude > 1) {
             // Supercritical approach: no control section, the flow enters the crest at normal depth.
             enterAtNormalDepth();
             applySupercriticalApproach(out_.display.preview);
         } else {
             applySubcriticalApproach(out_.display.preview);
-            s_.ControlWidth = s_.BasinWidth;
+            s_.control.Width = s_.basin.Width;
             // The control section has the basin's width and side slope.
-            const ControlSection control = controlSectionAt(s_.BasinWidth, s_.BasinSideSlope);
-            s_.ControlDepth = control.depth;
-            s_.DropStartDepth = s_.ControlDepth;
-            const double yc = s_.ControlDepth;
-            s_.DropStartVelocity = control.velocity;
-            s_.ControlSectionLength = single(round05(3.5 * yc));
-            s_.CurveRadius = s_.ControlSectionLength;
+            const ControlSection control = controlSectionAt(s_.basin.Width, s_.basin.SideSlope);
+            s_.control.Depth = control.depth;
+            s_.control.DropStartDepth = s_.control.Depth;
+            const double yc = s_.control.Depth;
+            s_.control.DropStartVelocity = control.velocity;
+            s_.control.Length = single(round05(3.5 * yc));
+            s_.profile.CurveRadius = s_.control.Length;
             out_.display.preview.riseText = numText(control.rise);
-            s_.ControlSectionRise = single(control.rise);
-            if (s_.ControlSectionRise < 0) {
+            s_.control.Rise = single(control.rise);
+            if (s_.control.Rise < 0) {
                 messages_.inform(negativeRiseMessage());
                 return false;
             }
             // From here on the top of the drop is the control floor.
-            s_.DropStartElevation = single(static_cast<double>(s_.DropStartElevation) + s_.ControlSectionRise);
+            s_.profile.DropStartElevation = single(static_cast<double>(s_.profile.DropStartElevation) + s_.control.Rise);
         }
         // The top of the drop above the outlet bed, with the rise on its own: added to a
         // high elevation in single precision it would keep few of its digits.
-        const double fall = typedFall + s_.ControlSectionRise;
+        const double fall = typedFall + s_.control.Rise;
 
-        startJumpDepths(s_, fall, s_.BasinWidth);
+        startJumpDepths(s_, fall, s_.basin.Width);
         downstreamFlow();
         out_.EnergyDifference = jumpEnergyDifference(s_, fall);
         // The jump may form up to the top of the drop, where the flow passes critical (the
@@ -195,11 +195,11 @@ private:
             return noJump();
         out_.jumpFormed = true;
         judgeShownGrid();
-        if (lengthOfChosenBasin(s_, form2_, messages_) && !basinLongEnough())
+        if (lengthOfChosenBasin(s_, basinDesignParameters_, messages_) && !basinLongEnough())
             return false;
-        s_.CurveRadius = single(round05(s_.CurveRadius));
-        if (s_.CurveRadius < 0.15f)
-            s_.CurveRadius = 0.15f;
+        s_.profile.CurveRadius = single(round05(s_.profile.CurveRadius));
+        if (s_.profile.CurveRadius < 0.15f)
+            s_.profile.CurveRadius = 0.15f;
         crestCurve();
         return true;
     }
@@ -215,7 +215,7 @@ private:
 
     ControlSection controlSectionAt(float B, float Zb) const
     {
-        const double energyUp = velocityHead(s_.UpstreamVelocity) + s_.UpstreamNormalDepth;
+        const double energyUp = velocityHead(s_.upstream.Velocity) + s_.upstream.NormalDepth;
         const float yc = SolveCriticalDepth(s_.Discharge, B, Zb);
         const float Vc = single(cdiv(s_.Discharge, sectionArea(B, Zb, yc)));
         const double energyControl = velocityHead(Vc) + static_cast<double>(yc);
@@ -235,7 +235,7 @@ private:
                     if (!(B <= kLargestTypedValue))
                         return ValueTest::HoldsNever;
                     try {
-                        return asValueTest(!(single(controlSectionAt(boxValue(typedText(B)), s_.BasinSideSlope).rise) <
+                        return asValueTest(!(single(controlSectionAt(boxValue(typedText(B)), s_.basin.SideSlope).rise) <
                                              0));
                     } catch (const CalcError&) {
                         return ValueTest::Fails;
@@ -252,15 +252,15 @@ private:
     // No control section: the crest starts at the upstream normal depth.
     void enterAtNormalDepth()
     {
-        s_.ControlWidth = s_.UpstreamBottomWidth;
-        s_.DropStartDepth = upstreamNormalDepth();
-        s_.DropStartVelocity =
-            single(cdiv(s_.Discharge, sectionArea(s_.UpstreamBottomWidth, s_.UpstreamSideSlope, s_.DropStartDepth)));
-        s_.ControlSectionRise = 0;
-        s_.ControlSectionLength = 0.15f;
-        const double F = s_.UpstreamFroude;
-        s_.CurveRadius = single(cdiv(s_.DropStartDepth, cexp(cdiv(1.5, F * F)) - 1));
-        s_.SillFaceSlope = single(cdiv(1, s_.UpstreamBedSlope));
+        s_.control.Width = s_.upstream.BottomWidth;
+        s_.control.DropStartDepth = upstreamNormalDepth();
+        s_.control.DropStartVelocity =
+            single(cdiv(s_.Discharge, sectionArea(s_.upstream.BottomWidth, s_.upstream.SideSlope, s_.control.DropStartDepth)));
+        s_.control.Rise = 0;
+        s_.control.Length = 0.15f;
+        const double F = s_.upstream.Froude;
+        s_.profile.CurveRadius = single(cdiv(s_.control.DropStartDepth, cexp(cdiv(1.5, F * F)) - 1));
+        s_.profile.SillFaceSlope = single(cdiv(1, s_.upstream.BedSlope));
     }
 
     // The basin grid's verdicts of the jump in the design state; a search's trial run shows
@@ -268,7 +268,7 @@ private:
     void judgeShownGrid()
     {
         if (adviseRemedies_)
-            judgeBasinGrid(out_.display.grid, s_, form2_, Structure::InclinedDrop);
+            judgeBasinGrid(out_.display.grid, s_, basinDesignParameters_, Structure::InclinedDrop);
     }
 
     // The design has no hydraulic jump the basin holds: it stops with what makes one form,
@@ -296,7 +296,7 @@ private:
         return noJumpMessageFor(b_, fields, adviseRemedies_, [this](const InclinedDropBoxes& changed) {
             DesignState state = s_;
             SilentMessages unshown;
-            return runCalculation(changed, form2_, supercriticalMode_, state, unshown, InclinedDropDisplay{}, false)
+            return runCalculation(changed, basinDesignParameters_, supercriticalMode_, state, unshown, InclinedDropDisplay{}, false)
                 .jumpFormed;
         });
     }
@@ -305,7 +305,7 @@ private:
     // the design stops with the grid's verdicts shown, to choose from.
     bool basinLongEnough()
     {
-        if (!basinTooShort(s_.BasinLength, Structure::InclinedDrop))
+        if (!basinTooShort(s_.basin.Length, Structure::InclinedDrop))
             return true;
         messages_.inform(kShortBasinMessage);
         return false;
@@ -313,10 +313,10 @@ private:
 
     void downstreamFlow()
     {
-        s_.DownstreamNormalDepth = SolveNormalDepth(s_.Discharge, s_.DownstreamBottomWidth, s_.DownstreamSideSlope,
-                                                    s_.DownstreamManningN, s_.DownstreamBedSlope);
-        s_.DownstreamVelocity = single(cdiv(
-            s_.Discharge, sectionArea(s_.DownstreamBottomWidth, s_.DownstreamSideSlope, s_.DownstreamNormalDepth)));
+        s_.downstream.NormalDepth = SolveNormalDepth(s_.Discharge, s_.downstream.BottomWidth, s_.downstream.SideSlope,
+                                                    s_.downstream.ManningN, s_.downstream.BedSlope);
+        s_.downstream.Velocity = single(cdiv(
+            s_.Discharge, sectionArea(s_.downstream.BottomWidth, s_.downstream.SideSlope, s_.downstream.NormalDepth)));
     }
 
     // A circular arc tangent to the upstream bed at the top of the drop and to the
@@ -324,46 +324,46 @@ private:
     // lies above the top of the drop (negative: below it).
     double crestCurve()
     {
-        const double theta = s_.UpstreamBedAngle;
-        const double R = s_.CurveRadius;
-        const double Z1 = s_.EntryRampSlope;
+        const double theta = s_.upstream.BedAngle;
+        const double R = s_.profile.CurveRadius;
+        const double Z1 = s_.profile.EntryRampSlope;
         const double root = csqrt(Z1 * Z1 + 1);
-        s_.CurveHorizontalLength = single(R / root - R * std::sin(theta));
-        s_.CurveInnerHorizontalLength = single((R - 0.15) / root - (R - 0.15) * std::sin(theta));
+        s_.profile.CurveHorizontalLength = single(R / root - R * std::sin(theta));
+        s_.profile.CurveInnerHorizontalLength = single((R - 0.15) / root - (R - 0.15) * std::sin(theta));
         const double rampTopAboveDrop = -R * std::cos(theta) + R * Z1 / root;
-        s_.RampTopElevation = single(s_.DropStartElevation + rampTopAboveDrop);
+        s_.profile.RampTopElevation = single(s_.profile.DropStartElevation + rampTopAboveDrop);
         return rampTopAboveDrop;
     }
 
     // The supercritical mode; false when the calculation stops.
     bool supercriticalBranch()
     {
-        if (!steepEnough(s_.UpstreamBedSlope)) {
+        if (!steepEnough(s_.upstream.BedSlope)) {
             messages_.inform(kSlopeMessage);
             return false;
         }
-        if (s_.UpstreamFroude <= 1) {
+        if (s_.upstream.Froude <= 1) {
             messages_.inform(slowApproachMessage());
             return false;
         }
         // The outlet lies on the upstream grade line, which a ramp no steeper than that
         // grade never meets below the top: the outlet would sink without end.
-        if (!rampMeetsGrade(s_.EntryRampSlope, s_.UpstreamBedSlope)) {
+        if (!rampMeetsGrade(s_.profile.EntryRampSlope, s_.upstream.BedSlope)) {
             refuseRampAtTheGrade();
             return false;
         }
         enterAtNormalDepth();
-        s_.CurveRadius = single(round05(s_.CurveRadius));
-        if (s_.CurveRadius < 0.15f)
-            s_.CurveRadius = 0.15f;
+        s_.profile.CurveRadius = single(round05(s_.profile.CurveRadius));
+        if (s_.profile.CurveRadius < 0.15f)
+            s_.profile.CurveRadius = 0.15f;
         // The outlet bed's fall below the top of the drop, first estimated at 0.5 m. The
         // iteration runs on this fall rather than on the outlet elevation: above 2048 m a
         // single-precision elevation cannot change by less than the tolerance.
         float fall = 0.5f;
-        s_.OutletElevation = single(static_cast<double>(s_.DropStartElevation) - fall);
+        s_.profile.OutletElevation = single(static_cast<double>(s_.profile.DropStartElevation) - fall);
         // The downstream canal continues the upstream grade.
-        s_.DownstreamBedSlope = s_.UpstreamBedSlope;
-        out_.boxes.downstreamBedSlope = numText(s_.DownstreamBedSlope);
+        s_.downstream.BedSlope = s_.upstream.BedSlope;
+        out_.boxes.downstreamBedSlope = numText(s_.downstream.BedSlope);
         downstreamFlow();
         const double rampTopAboveDrop = crestCurve();
 
@@ -388,14 +388,14 @@ private:
             return noJump();
         out_.jumpFormed = true;
         judgeShownGrid();
-        lengthOfChosenBasin(s_, form2_, messages_);
+        lengthOfChosenBasin(s_, basinDesignParameters_, messages_);
         if (!basinLongEnough())
             return false;
 
         // From the fall: the single-precision elevation keeps too few decimals above 2048 m.
-        out_.boxes.outletElevation = numText(Round(static_cast<double>(s_.DropStartElevation) - fall, 3));
-        out_.boxes.submergencePercent = numText(Round(100.0 * s_.SubmergenceFactor, 2));
-        out_.display.levelMatchingSubmergence = submergenceText(s_.SubmergenceFactor);
+        out_.boxes.outletElevation = numText(Round(static_cast<double>(s_.profile.DropStartElevation) - fall, 3));
+        out_.boxes.submergencePercent = numText(Round(100.0 * s_.jump.SubmergenceFactor, 2));
+        out_.display.levelMatchingSubmergence = submergenceText(s_.jump.SubmergenceFactor);
         return true;
     }
 
@@ -407,7 +407,7 @@ private:
     {
         const double typedSlope = Val(b_.upstreamBedSlope);
         const double typedRoughness = Val(b_.upstreamRoughness);
-        std::string text = kSlowApproachPrefix + numText(roundedApart(s_.UpstreamFroude, 1, 2).value) + " con " +
+        std::string text = kSlowApproachPrefix + numText(roundedApart(s_.upstream.Froude, 1, 2).value) + " con " +
                            kUpstreamSlope + " " + typedText(typedSlope) + " y " + kUpstreamRoughness + " " +
                            typedText(typedRoughness) + ": ";
         std::vector<std::string> remedies;
@@ -420,8 +420,8 @@ private:
                 changed.*box = typedText(value);
                 const float S = boxValue(changed.upstreamBedSlope);
                 try {
-                    return asValueTest(steepEnough(S) && approachFlow(s_.Discharge, s_.UpstreamBottomWidth,
-                                                                      s_.UpstreamSideSlope,
+                    return asValueTest(steepEnough(S) && approachFlow(s_.Discharge, s_.upstream.BottomWidth,
+                                                                      s_.upstream.SideSlope,
                                                                       boxValue(changed.upstreamRoughness), S)
                                                                  .froude > 1);
                 } catch (const CalcError&) {
@@ -455,7 +455,7 @@ private:
             return text;
         const double typed = Val(b_.entryRampSlope);
         const std::optional<double> within =
-            typedValueThatHolds(typed, -1, std::min(typed, 0.5 / s_.UpstreamBedSlope), [this](double Z1) {
+            typedValueThatHolds(typed, -1, std::min(typed, 0.5 / s_.upstream.BedSlope), [this](double Z1) {
                 // The box takes no ramp steeper than 0.01 horizontal to 1 vertical.
                 if (!(Z1 >= 0.01))
                     return ValueTest::HoldsNever;
@@ -464,7 +464,7 @@ private:
                 DesignState state = s_;
                 SilentMessages unshown;
                 return asValueTest(
-                    runCalculation(changed, form2_, true, state, unshown, InclinedDropDisplay{}, false).fallWithinReach);
+                    runCalculation(changed, basinDesignParameters_, true, state, unshown, InclinedDropDisplay{}, false).fallWithinReach);
             });
         if (within)
             text += " Con el Talud de rampa de ingreso (Z1) a lo más " + numText(*within) +
@@ -476,7 +476,7 @@ private:
     // whole thousandths below the typed one, that meets it.
     void refuseRampAtTheGrade()
     {
-        const float S = s_.UpstreamBedSlope;
+        const float S = s_.upstream.BedSlope;
         const std::optional<double> meets =
             typedValueThatHolds(Val(b_.entryRampSlope), -1, 0.999 / S, [S](double Z1) {
                 // The box takes no ramp steeper than 0.01 horizontal to 1 vertical.
@@ -511,11 +511,11 @@ private:
     {
         if (++out_.outletPasses > kMaxIterations)
             failNoConvergence();
-        const double topHead = fall + s_.DropStartDepth + velocityHead(s_.DropStartVelocity);
+        const double topHead = fall + s_.control.DropStartDepth + velocityHead(s_.control.DropStartVelocity);
         const BasinJump level =
-            levelJump(s_.Discharge, s_.BasinWidth, s_.BasinSideSlope, topHead, s_.DownstreamNormalDepth);
+            levelJump(s_.Discharge, s_.basin.Width, s_.basin.SideSlope, topHead, s_.downstream.NormalDepth);
         takeInclinedDropJump(s_, level);
-        s_.SubmergenceFactor = levelMatchSubmergence(s_);
+        s_.jump.SubmergenceFactor = levelMatchSubmergence(s_);
         return placeOutlet(level.floorBelowOutlet, rampTopAboveDrop, fall);
     }
 
@@ -565,33 +565,33 @@ private:
     bool placeOutlet(double floorBelowOutlet, double rampTopAboveDrop, float& fall)
     {
         judgeShownGrid();
-        if (!lengthOfChosenBasin(s_, form2_, messages_))
+        if (!lengthOfChosenBasin(s_, basinDesignParameters_, messages_))
             return false;
-        const double S = s_.UpstreamBedSlope;
-        const double Z1 = s_.EntryRampSlope;
-        const double otherRun = (rampTopAboveDrop + floorBelowOutlet) * Z1 + s_.CurveHorizontalLength +
-                                s_.BasinLength + floorBelowOutlet * s_.ExitRampSlope;
+        const double S = s_.upstream.BedSlope;
+        const double Z1 = s_.profile.EntryRampSlope;
+        const double otherRun = (rampTopAboveDrop + floorBelowOutlet) * Z1 + s_.profile.CurveHorizontalLength +
+                                s_.basin.Length + floorBelowOutlet * s_.profile.ExitRampSlope;
         fall = single(cdiv(S * otherRun, 1 - S * Z1));
-        s_.OutletElevation = single(static_cast<double>(s_.DropStartElevation) - fall);
+        s_.profile.OutletElevation = single(static_cast<double>(s_.profile.DropStartElevation) - fall);
         return true;
     }
 
     void tail()
     {
         ComputeInletTransitionLength(s_, Structure::InclinedDrop);
-        s_.DownstreamWallHeight = single(round05(s_.DownstreamNormalDepth + form2_.FreeboardDownstream()));
+        s_.downstream.WallHeight = single(round05(s_.downstream.NormalDepth + basinDesignParameters_.FreeboardDownstream()));
         // The ramp wall from the mean of the depths at the top of the drop and at the toe.
-        s_.ChuteWallHeight = rampWallHeight(s_, form2_.FreeboardChute());
+        s_.chute.WallHeight = rampWallHeight(s_, basinDesignParameters_.FreeboardChute());
         // The basin wall reaches at least the top of the downstream wall (not rounded again).
-        s_.BasinWallHeight = basinWallHeight(s_, form2_.FreeboardBasin(), Structure::InclinedDrop);
+        s_.basin.WallHeight = basinWallHeight(s_, basinDesignParameters_.FreeboardBasin(), Structure::InclinedDrop);
         ComputeOutletTransitionLength(s_, Structure::InclinedDrop);
 
         // The canal top widths at wall height replace the jump's that the solver left.
-        s_.UpstreamTopWidth = storedTopWidth(s_.UpstreamBottomWidth, s_.UpstreamSideSlope, s_.UpstreamWallHeight);
-        s_.DownstreamTopWidth =
-            storedTopWidth(s_.DownstreamBottomWidth, s_.DownstreamSideSlope, s_.DownstreamWallHeight);
-        s_.ControlTopWidth = storedTopWidth(s_.ControlWidth, s_.BasinSideSlope, s_.UpstreamWallHeight);
-        s_.BasinTopWidth = storedTopWidth(s_.BasinWidth, s_.BasinSideSlope, s_.BasinWallHeight);
+        s_.upstream.TopWidth = storedTopWidth(s_.upstream.BottomWidth, s_.upstream.SideSlope, s_.upstream.WallHeight);
+        s_.downstream.TopWidth =
+            storedTopWidth(s_.downstream.BottomWidth, s_.downstream.SideSlope, s_.downstream.WallHeight);
+        s_.control.TopWidth = storedTopWidth(s_.control.Width, s_.basin.SideSlope, s_.upstream.WallHeight);
+        s_.basin.TopWidth = storedTopWidth(s_.basin.Width, s_.basin.SideSlope, s_.basin.WallHeight);
 
         out_.LevelMatchSubmergence = levelMatchSubmergence(s_);
         // A negative value has no meaning here: no text rather than an earlier design's.
@@ -612,13 +612,13 @@ private:
         if (const std::optional<std::string> basin =
                 basinWallMessage(s_, Structure::InclinedDrop, supercriticalMode_))
             notices.push_back(*basin);
-        if (std::optional<std::string> type = chosenTypeNotFeasibleNotice(out_.display.grid, s_.BasinType))
+        if (std::optional<std::string> type = chosenTypeNotFeasibleNotice(out_.display.grid, s_.basin.Type))
             notices.push_back(*type);
         messages_.notices(notices);
     }
 
     const InclinedDropBoxes& b_;
-    const Form2Parameters& form2_;
+    const BasinDesignParameters& basinDesignParameters_;
     DesignState& s_;
     Messages& messages_;
     InclinedDropOutcome& out_;
@@ -632,19 +632,19 @@ private:
 std::optional<float> basinWidthLimit(const DesignState& s)
 {
     // The basin should be narrower than the spread of the jet down the ramp.
-    const double Z1 = s.EntryRampSlope;
+    const double Z1 = s.profile.EntryRampSlope;
     const float Bmax = single(
-        s.ControlWidth + cdiv(2 * Z1 * (static_cast<double>(s.DropStartElevation) - s.BasinFloorElevation) *
+        s.control.Width + cdiv(2 * Z1 * (static_cast<double>(s.profile.DropStartElevation) - s.basin.FloorElevation) *
                                   csqrt(cdiv(1, Z1 * Z1) + 1),
-                              3.0 * s.UpstreamFroude));
-    if (Bmax <= s.BasinWidth)
+                              3.0 * s.upstream.Froude));
+    if (Bmax <= s.basin.Width)
         return Bmax;
     return std::nullopt;
 }
 
 namespace {
 
-InclinedDropOutcome runCalculation(const InclinedDropBoxes& boxes, const Form2Parameters& form2,
+InclinedDropOutcome runCalculation(const InclinedDropBoxes& boxes, const BasinDesignParameters& basinDesignParameters,
                                    bool supercriticalMode, DesignState& state, Messages& messages,
                                    InclinedDropDisplay shown, bool adviseRemedies)
 {
@@ -654,7 +654,7 @@ InclinedDropOutcome runCalculation(const InclinedDropBoxes& boxes, const Form2Pa
     // The parameter window checks its boxes when it closes; a design file fills them too.
     std::optional<std::string> wrong = checkInclinedDropBoxes(boxes, supercriticalMode);
     if (!wrong)
-        wrong = checkForm2(form2);
+        wrong = checkBasinDesignParameters(basinDesignParameters);
     if (wrong) {
         messages.inform(*wrong);
         return out;
@@ -662,7 +662,7 @@ InclinedDropOutcome runCalculation(const InclinedDropBoxes& boxes, const Form2Pa
     // Worked out on a copy that the readers get only when the calculation completes.
     DesignState working = state;
     try {
-        Calculation(boxes, form2, working, messages, out, adviseRemedies).run(supercriticalMode);
+        Calculation(boxes, basinDesignParameters, working, messages, out, adviseRemedies).run(supercriticalMode);
     } catch (const CalcError& e) {
         messages.inform(e.what() + std::string(kInputErrorSuffix));
     }
@@ -673,19 +673,19 @@ InclinedDropOutcome runCalculation(const InclinedDropBoxes& boxes, const Form2Pa
 
 } // namespace
 
-InclinedDropOutcome calculateInclinedDrop(const InclinedDropBoxes& boxes, const Form2Parameters& form2,
+InclinedDropOutcome calculateInclinedDrop(const InclinedDropBoxes& boxes, const BasinDesignParameters& basinDesignParameters,
                                           bool supercriticalMode, DesignState& state, Messages& messages,
                                           InclinedDropDisplay shown)
 {
-    return runCalculation(boxes, form2, supercriticalMode, state, messages, std::move(shown), true);
+    return runCalculation(boxes, basinDesignParameters, supercriticalMode, state, messages, std::move(shown), true);
 }
 
-std::optional<std::string> suggestedBasinWidthNote(const InclinedDropBoxes& boxes, const Form2Parameters& form2,
+std::optional<std::string> suggestedBasinWidthNote(const InclinedDropBoxes& boxes, const BasinDesignParameters& basinDesignParameters,
                                                    bool supercriticalMode, const DesignState& state)
 {
     DesignState design = state;
     SilentMessages unshown;
-    if (!runCalculation(boxes, form2, supercriticalMode, design, unshown, InclinedDropDisplay{}, false).completed)
+    if (!runCalculation(boxes, basinDesignParameters, supercriticalMode, design, unshown, InclinedDropDisplay{}, false).completed)
         return std::nullopt;
     const std::optional<float> Bmax = basinWidthLimit(design);
     if (!Bmax)

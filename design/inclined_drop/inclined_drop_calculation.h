@@ -76,18 +76,18 @@ struct InclinedDropOutcome {
 // kOutletTolerance (m); kMaxIterations passes without settling is a failure.
 constexpr double kOutletTolerance = 0.0001;
 
-// The spread of the jet down the entry ramp where BasinWidth is not narrower than it:
+// The spread of the jet down the entry ramp where basin.Width is not narrower than it:
 // the calculation's width check; none where the basin is narrower.
 std::optional<float> basinWidthLimit(const DesignState& state);
 
 // After Command6_Click has written its width into `boxes`: where the design with it
 // completes (run out of sight) but its width check refuses the width, the status text
 // that names the limit for the user to weigh (basinWidthBeyondLimitNote); none otherwise.
-std::optional<std::string> suggestedBasinWidthNote(const InclinedDropBoxes& boxes, const Form2Parameters& form2,
+std::optional<std::string> suggestedBasinWidthNote(const InclinedDropBoxes& boxes, const BasinDesignParameters& basinDesignParameters,
                                                    bool supercriticalMode, const DesignState& state);
 
 // Command3_Click of Form1. `supercriticalMode` is the check mark of mnsuper.
-InclinedDropOutcome calculateInclinedDrop(const InclinedDropBoxes& boxes, const Form2Parameters& form2,
+InclinedDropOutcome calculateInclinedDrop(const InclinedDropBoxes& boxes, const BasinDesignParameters& basinDesignParameters,
                                           bool supercriticalMode, DesignState& state, Messages& messages,
                                           InclinedDropDisplay shown);
 

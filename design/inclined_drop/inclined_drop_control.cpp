@@ -76,35 +76,35 @@ ControlPreview updateControlSection(const InclinedDropBoxes& boxes, bool supercr
 
     skipOnFailure([&] { s.Discharge = single(Val(boxes.discharge)); });
     skipOnFailure([&] { view.status = kBasinWidthHint + numText(suggestedBasinWidth(s.Discharge)); });
-    skipOnFailure([&] { s.UpstreamBottomWidth = single(Val(boxes.upstreamBottomWidth)); });
-    skipOnFailure([&] { s.UpstreamSideSlope = single(Val(boxes.upstreamSideSlope)); });
-    skipOnFailure([&] { s.UpstreamManningN = single(Val(boxes.upstreamRoughness)); });
-    skipOnFailure([&] { s.UpstreamBedSlope = single(Val(boxes.upstreamBedSlope)); });
+    skipOnFailure([&] { s.upstream.BottomWidth = single(Val(boxes.upstreamBottomWidth)); });
+    skipOnFailure([&] { s.upstream.SideSlope = single(Val(boxes.upstreamSideSlope)); });
+    skipOnFailure([&] { s.upstream.ManningN = single(Val(boxes.upstreamRoughness)); });
+    skipOnFailure([&] { s.upstream.BedSlope = single(Val(boxes.upstreamBedSlope)); });
     skipOnFailure([&] {
-        s.UpstreamNormalDepth = SolveNormalDepth(s.Discharge, s.UpstreamBottomWidth, s.UpstreamSideSlope,
-                                                 s.UpstreamManningN, s.UpstreamBedSlope);
+        s.upstream.NormalDepth = SolveNormalDepth(s.Discharge, s.upstream.BottomWidth, s.upstream.SideSlope,
+                                                 s.upstream.ManningN, s.upstream.BedSlope);
     });
 
     // Local values of one run: a step that fails leaves them at 0.
     const double Q = s.Discharge;
-    const double b = s.UpstreamBottomWidth;
-    const double Z = s.UpstreamSideSlope;
-    const double yn = s.UpstreamNormalDepth;
+    const double b = s.upstream.BottomWidth;
+    const double Z = s.upstream.SideSlope;
+    const double yn = s.upstream.NormalDepth;
     double A = 0, V = 0, T = 0, D = 0;
     skipOnFailure([&] { A = sectionArea(b, Z, yn); });
     skipOnFailure([&] { V = cdiv(Q, A); });
     skipOnFailure([&] { T = sectionTopWidth(b, Z, yn); });
     skipOnFailure([&] { D = cdiv(A, T); });
-    skipOnFailure([&] { s.UpstreamFroude = single(froudeNumber(V, D)); });
+    skipOnFailure([&] { s.upstream.Froude = single(froudeNumber(V, D)); });
 
     if (supercriticalMode)
         return view;
-    if (s.UpstreamFroude > 1) {
-        // No control section: ControlDepth, ControlSectionRise and Label27 stay as they were.
+    if (s.upstream.Froude > 1) {
+        // No control section: control.Depth, control.Rise and Label27 stay as they were.
         applySupercriticalApproach(view);
         return view;
     }
-    if (!(s.UpstreamFroude < 1))
+    if (!(s.upstream.Froude < 1))
         return view; // exactly critical: neither variant
 
     applySubcriticalApproach(view);
@@ -117,13 +117,13 @@ ControlPreview updateControlSection(const InclinedDropBoxes& boxes, bool supercr
     skipOnFailure([&] { Zb = Val(boxes.basinSideSlope); });
     skipOnFailure([&] { B = Val(boxes.basinWidth); });
     // The control section has the basin's width and side slope.
-    skipOnFailure([&] { s.ControlDepth = SolveCriticalDepth(Q, B, Zb); });
-    const double yc = s.ControlDepth;
+    skipOnFailure([&] { s.control.Depth = SolveCriticalDepth(Q, B, Zb); });
+    const double yc = s.control.Depth;
     skipOnFailure([&] { Ac = sectionArea(B, Zb, yc); });
     skipOnFailure([&] { Vc = cdiv(Q, Ac); });
     skipOnFailure([&] { Ec = finite(yc + velocityHead(Vc)); });
     skipOnFailure([&] { view.riseText = numText(Round(energyUp - Ec, 3)); });
-    skipOnFailure([&] { s.ControlSectionRise = single(Round(energyUp - Ec, 3)); });
+    skipOnFailure([&] { s.control.Rise = single(Round(energyUp - Ec, 3)); });
     return view;
 }
 

@@ -57,8 +57,8 @@ double suggestedBasinWidth(double discharge);
 
 // The control-section update. `supercriticalMode` is the check of the menu item
 // mnsuper: while it is checked only the hint and the upstream flow are refreshed.
-// Writes Discharge, the four upstream canal values, UpstreamNormalDepth and
-// UpstreamFroude, and with a subcritical approach ControlDepth and ControlSectionRise.
+// Writes Discharge, the four upstream canal values, upstream.NormalDepth and
+// upstream.Froude, and with a subcritical approach control.Depth and control.Rise.
 ControlPreview updateControlSection(const InclinedDropBoxes& boxes, bool supercriticalMode, DesignState& state,
                                     ControlPreview shown);
 

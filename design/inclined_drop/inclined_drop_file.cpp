@@ -36,22 +36,22 @@ constexpr std::array<std::string InclinedDropBoxes::*, 17> kBoxLines = {
 
 const char* const kAngleCaption = "Ángulo de la transición (Ø)";
 
-constexpr int kForm2FirstLine = 18;
+constexpr int kBasinDesignFirstLine = 18;
 constexpr int kAngleLine = 27;
 constexpr int kBasinTypeLine = 28;
 
 } // namespace
 
-DesignFileLines inclinedDropFileLines(const InclinedDropBoxes& boxes, const Form2Parameters& form2,
+DesignFileLines inclinedDropFileLines(const InclinedDropBoxes& boxes, const BasinDesignParameters& basinDesignParameters,
                                       const DesignState& state)
 {
     DesignFileLines lines;
     for (auto box : kBoxLines)
         lines.push_back(boxes.*box);
-    appendForm2Lines(lines, form2);
+    appendBasinDesignLines(lines, basinDesignParameters);
     // The angle of the parameter window, which the reopened design will use.
-    lines.push_back(numText(savableBoxNumber(form2.transitionAngle, kAngleCaption)));
-    lines.push_back(numText(state.BasinType));
+    lines.push_back(numText(savableBoxNumber(basinDesignParameters.transitionAngle, kAngleCaption)));
+    lines.push_back(numText(state.basin.Type));
     return lines;
 }
 
@@ -60,44 +60,44 @@ InclinedDropDesign parseInclinedDropFile(const DesignFileLines& lines)
     InclinedDropDesign design;
     for (size_t i = 0; i < kBoxLines.size(); ++i)
         design.boxes.*kBoxLines[i] = lines.at(i);
-    design.parameters = form2TextsFromLines(lines, kForm2FirstLine);
+    design.parameters = basinDesignTextsFromLines(lines, kBasinDesignFirstLine);
     singleNumberLine(lines, kAngleLine); // the angle must also fit its single-precision variable
     design.TransitionAngle = numberLine(lines, kAngleLine);
     design.BasinType = optionLine(lines, kBasinTypeLine, 0, kGridBasinTypes);
     return design;
 }
 
-void applyInclinedDropDesign(const InclinedDropDesign& design, InclinedDropBoxes& boxes, Form2Parameters& form2,
+void applyInclinedDropDesign(const InclinedDropDesign& design, InclinedDropBoxes& boxes, BasinDesignParameters& basinDesignParameters,
                              DesignState& state)
 {
     boxes = design.boxes;
-    applyForm2Texts(design.parameters, form2);
-    form2.transitionAngle = numText(design.TransitionAngle);
-    state.TransitionAngle = single(design.TransitionAngle);
-    state.BasinType = design.BasinType;
+    applyBasinDesignTexts(design.parameters, basinDesignParameters);
+    basinDesignParameters.transitionAngle = numText(design.TransitionAngle);
+    state.transitions.Angle = single(design.TransitionAngle);
+    state.basin.Type = design.BasinType;
 }
 
 std::optional<InclinedDropDesign> openInclinedDropDesignFile(FileChooser& chooser, Messages& messages,
                                                              DesignFileSlot& slot, DesignState& state)
 {
     return openParsedDesignFile(kInclinedDropFileFormat, chooser, messages, slot, state,
-                                savableDesign<InclinedDropBoxes, Form2Parameters>(
+                                savableDesign<InclinedDropBoxes, BasinDesignParameters>(
                                     parseInclinedDropFile, applyInclinedDropDesign, inclinedDropFileLines));
 }
 
 bool saveInclinedDropDesignFile(FileChooser& chooser, Messages& messages, DesignFileSlot& slot,
-                                DesignState& state, const InclinedDropBoxes& boxes, const Form2Parameters& form2)
+                                DesignState& state, const InclinedDropBoxes& boxes, const BasinDesignParameters& basinDesignParameters)
 {
     return saveDesignFile(kInclinedDropFileFormat, chooser, messages, slot, state,
-                          [&] { return inclinedDropFileLines(boxes, form2, state); });
+                          [&] { return inclinedDropFileLines(boxes, basinDesignParameters, state); });
 }
 
 bool saveInclinedDropDesignFileAs(FileChooser& chooser, Messages& messages, DesignFileSlot& slot,
                                   DesignState& state, const InclinedDropBoxes& boxes,
-                                  const Form2Parameters& form2)
+                                  const BasinDesignParameters& basinDesignParameters)
 {
     return saveDesignFileAs(kInclinedDropFileFormat, chooser, messages, slot, state,
-                            [&] { return inclinedDropFileLines(boxes, form2, state); });
+                            [&] { return inclinedDropFileLines(boxes, basinDesignParameters, state); });
 }
 
 } // namespace torlena

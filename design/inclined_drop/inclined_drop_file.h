@@ -4,7 +4,7 @@
 //   18-26 Form2's length factors of types 1 to 4, its four freeboards and the length
 //         factor of type 6
 //   27    Form2's transition angle (number)
-//   28    BasinType (number)
+//   28    basin.Type (number)
 #include "app/design_state.h"
 #include "app/messages.h"
 #include "app/parameters.h"
@@ -21,28 +21,28 @@ extern const DesignFileFormat kInclinedDropFileFormat; // 28 lines, "tdi", "Caí
 // An inclined-drop design as read from its file.
 struct InclinedDropDesign {
     InclinedDropBoxes boxes;     // lines 1-17
-    Form2FileTexts parameters;   // lines 18-26
+    BasinDesignFileTexts parameters;   // lines 18-26
     double TransitionAngle = 0;  // line 27 (degrees)
     float BasinType = 0;         // line 28
 };
 
-// The 28 lines of a save; line 27 is Val(form2.transitionAngle), the angle the design uses.
-DesignFileLines inclinedDropFileLines(const InclinedDropBoxes& boxes, const Form2Parameters& form2,
+// The 28 lines of a save; line 27 is Val(basinDesignParameters.transitionAngle), the angle the design uses.
+DesignFileLines inclinedDropFileLines(const InclinedDropBoxes& boxes, const BasinDesignParameters& basinDesignParameters,
                                       const DesignState& state);
 // Parses lines read from a file (at least 28). Throws DesignFileFormatError.
 InclinedDropDesign parseInclinedDropFile(const DesignFileLines& lines);
 // Puts a read design in place: every box text, Form2's nine boxes and its angle box,
-// TransitionAngle and BasinType.
-void applyInclinedDropDesign(const InclinedDropDesign& design, InclinedDropBoxes& boxes, Form2Parameters& form2,
+// transitions.Angle and basin.Type.
+void applyInclinedDropDesign(const InclinedDropDesign& design, InclinedDropBoxes& boxes, BasinDesignParameters& basinDesignParameters,
                              DesignState& state);
 
 // The inclined-drop window's file commands (see openChuteDesignFile).
 std::optional<InclinedDropDesign> openInclinedDropDesignFile(FileChooser& chooser, Messages& messages,
                                                              DesignFileSlot& slot, DesignState& state);
 bool saveInclinedDropDesignFile(FileChooser& chooser, Messages& messages, DesignFileSlot& slot,
-                                DesignState& state, const InclinedDropBoxes& boxes, const Form2Parameters& form2);
+                                DesignState& state, const InclinedDropBoxes& boxes, const BasinDesignParameters& basinDesignParameters);
 bool saveInclinedDropDesignFileAs(FileChooser& chooser, Messages& messages, DesignFileSlot& slot,
                                   DesignState& state, const InclinedDropBoxes& boxes,
-                                  const Form2Parameters& form2);
+                                  const BasinDesignParameters& basinDesignParameters);
 
 } // namespace torlena

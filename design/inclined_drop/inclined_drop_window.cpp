@@ -234,11 +234,11 @@ void InclinedDropWindow::Form_Load()
 
     fitAndCentre();
     // The basin type belongs to this design: none is chosen until the grid is clicked.
-    session().state.BasinType = 0;
-    session().state.DesignIsUntitled = true;
+    session().state.basin.Type = 0;
+    session().state.file.IsUntitled = true;
     greyResultMenus();
     // The sketch opens in the normal mode: its supercritical parts are hidden.
-    session().form2.slopingChannelFreeboardCaption = kRampChannelFreeboardLabel;
+    session().basinDesignParameters.slopingChannelFreeboardCaption = kRampChannelFreeboardLabel;
     box(5)->setFocus();
 }
 
@@ -257,9 +257,9 @@ void InclinedDropWindow::nuevo()
     const OwnBoxWrites own(*this);
     for (int number : {5, 2, 25, 21, 22, 4, 3, 6, 7, 8, 9, 16, 18, 19, 20, 23, 24})
         box(number)->setText(QString());
-    session().state.UpstreamFroude = 0;
-    previewState().UpstreamFroude = 0;
-    session().state.BasinType = 0;
+    session().state.upstream.Froude = 0;
+    previewState().upstream.Froude = 0;
+    session().state.basin.Type = 0;
     BasinGridContents contents = grid_->contents();
     clearBasinVerdicts(contents);
     for (int column = 0; column < kBasinGridColumns; ++column)
@@ -267,7 +267,7 @@ void InclinedDropWindow::nuevo()
     grid_->show(contents);
     setWindowTitle(QString::fromUtf8(kCaption));
     greyResultMenus();
-    session().state.DesignIsUntitled = true;
+    session().state.file.IsUntitled = true;
     label41_->setText(QString());
     frame1_->setVisible(!isSupercriticalChecked());
 }
@@ -332,7 +332,7 @@ void InclinedDropWindow::Command6_Click()
     box(23)->setText(qs(*width));
     // The width the next calculation's own check would refuse is said at once, after the
     // preview's status.
-    if (const auto note = inclined::suggestedBasinWidthNote(boxes(), session().form2, isSupercriticalChecked(),
+    if (const auto note = inclined::suggestedBasinWidthNote(boxes(), session().basinDesignParameters, isSupercriticalChecked(),
                                                             session().state))
         setStatusText(qs(*note));
 }
@@ -373,7 +373,7 @@ void InclinedDropWindow::Command3_Click()
     clearShownResults();
     const OwnBoxWrites own(*this);
     const inclined::InclinedDropOutcome outcome = inclined::calculateInclinedDrop(
-        boxes(), session().form2, isSupercriticalChecked(), session().state, messages(), shownDisplay());
+        boxes(), session().basinDesignParameters, isSupercriticalChecked(), session().state, messages(), shownDisplay());
     showDisplay(outcome.display);
     // The boxes the supercritical mode writes have no change handling of their own.
     box(20)->setText(qs(outcome.boxes.downstreamBedSlope));
@@ -382,7 +382,7 @@ void InclinedDropWindow::Command3_Click()
     EnergyDifference_ = outcome.EnergyDifference;
     LevelMatchSubmergence_ = outcome.LevelMatchSubmergence;
     if (outcome.completed) {
-        grid_->highlightChosenType(session().state.BasinType);
+        grid_->highlightChosenType(session().state.basin.Type);
         calculationCompleted();
     }
 }
@@ -409,7 +409,7 @@ void InclinedDropWindow::layOutNormalMode()
 {
     layOutMode(false);
     inclined::ControlPreview view = shownPreview();
-    const float froude = previewState().UpstreamFroude;
+    const float froude = previewState().upstream.Froude;
     if (froude > 1)
         inclined::applySupercriticalApproach(view);
     else if (froude < 1)
@@ -446,7 +446,7 @@ void InclinedDropWindow::OpenDesignFile()
     setSupercriticalChecked(false);
     layOutMode(false);
     InclinedDropBoxes opened = boxes();
-    applyInclinedDropDesign(*design, opened, s.form2, s.state);
+    applyInclinedDropDesign(*design, opened, s.basinDesignParameters, s.state);
     setBoxes(opened);
     showFileCaption();
 
@@ -455,8 +455,8 @@ void InclinedDropWindow::OpenDesignFile()
     if (resultMenusEnabled()) {
         try {
             // The stored type's row and basin length.
-            grid_->highlightRow(toInt32(s.state.BasinType));
-            applyBasinLengthRule(s.state, s.form2, s.state.BasinType);
+            grid_->highlightRow(toInt32(s.state.basin.Type));
+            applyBasinLengthRule(s.state, s.basinDesignParameters, s.state.basin.Type);
         } catch (const CalcError& e) {
             messages().warn(e.what());
         }
@@ -467,7 +467,7 @@ void InclinedDropWindow::OpenDesignFile()
 bool InclinedDropWindow::writeDesignFile(bool saveAs)
 {
     const auto save = saveAs ? saveInclinedDropDesignFileAs : saveInclinedDropDesignFile;
-    return save(fileChooser(), messages(), fileSlot(), session().state, boxes(), session().form2);
+    return save(fileChooser(), messages(), fileSlot(), session().state, boxes(), session().basinDesignParameters);
 }
 
 } // namespace torlena

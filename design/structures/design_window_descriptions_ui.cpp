@@ -12,16 +12,16 @@ namespace {
 // Whether a value the calculation reads differs once the window is hidden.
 bool editForm2(Session& session, QWidget* over)
 {
-    const Form2Parameters before = session.form2;
+    const BasinDesignParameters before = session.basinDesignParameters;
     showForm2(session, over);
-    return !sameCalculationInputs(before, session.form2);
+    return !sameCalculationInputs(before, session.basinDesignParameters);
 }
 
 bool editForm25(Session& session, QWidget* over)
 {
-    const Form25Parameters before = session.form25;
+    const VerticalDropParameters before = session.verticalDropParameters;
     showForm25(session, over);
-    return !sameCalculationInputs(before, session.form25);
+    return !sameCalculationInputs(before, session.verticalDropParameters);
 }
 
 const char* const kChuteDrawingMenu = "Gráfico Perfil Hidráulico de la Rápida";

@@ -8,11 +8,11 @@
 namespace torlena {
 
 // Reads Discharge, the upstream canal (bottom width, side slope, normal depth),
-// BasinWidth and PoolDepth; rewrites UpstreamVelocity; takes the pipe length,
+// basin.Width and verticalDrop.PoolDepth; rewrites upstream.Velocity; takes the pipe length,
 // nominal diameter (inches) and material from the parameter texts into
-// VentPipeLength, VentPipeDiameter (metres) and VentPipeMaterial; writes
-// VentPipeCount. Throws CalcError at the first failing step.
-void sizeVentPipes(DesignState& state, const Form25Parameters& form25);
+// verticalDrop.VentPipeLength, verticalDrop.VentPipeDiameter (metres) and verticalDrop.VentPipeMaterial; writes
+// verticalDrop.VentPipeCount. Throws CalcError at the first failing step.
+void sizeVentPipes(DesignState& state, const VerticalDropParameters& verticalDropParameters);
 
 // Number of pipes for a required-to-commercial area ratio: the ratio stored in
 // single precision, rounded half to even, plus one, so there is always a pipe.

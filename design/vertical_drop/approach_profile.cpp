@@ -119,10 +119,10 @@ float profileApproachReach(DesignState& state, ProfileRun& run, double Q, double
     const double dx = L / kStepsPerReach;
 
     const SectionState start = sectionAt(b1, z1, y0);
-    // The start velocity is kept in JumpVelocity1, and the head is formed from the
+    // The start velocity is kept in jump.Velocity1, and the head is formed from the
     // value stored there.
-    state.JumpVelocity1 = single(cdiv(Q, start.A));
-    double H = headForNextStep(state.JumpVelocity1, y0, start.R, n, S, dx);
+    state.jump.Velocity1 = single(cdiv(Q, start.A));
+    double H = headForNextStep(state.jump.Velocity1, y0, start.R, n, S, dx);
 
     double y = y0;
     for (int k = 1; k <= kStepsPerReach; ++k) {
@@ -159,8 +159,8 @@ float profileApproachReach(DesignState& state, ProfileRun& run, double Q, double
         }
 
         run.ProfileStation = single(static_cast<double>(run.ProfileStation) + dx);
-        state.ApproachProfile(run.ProfileRow, 1) = run.ProfileStation;
-        state.ApproachProfile(run.ProfileRow, 2) = y;
+        state.verticalDrop.ApproachProfile(run.ProfileRow, 1) = run.ProfileStation;
+        state.verticalDrop.ApproachProfile(run.ProfileRow, 2) = y;
         run.sections.push_back({b, z});
 
         // The next head takes the area and radius of the last Newton pass (at yp), or
@@ -177,19 +177,19 @@ ProfileRun ComputeApproachProfile(DesignState& s, bool untilCriticalDepth)
     ProfileRun run;
     run.untilCriticalDepth = untilCriticalDepth;
     const double Q = s.Discharge;
-    const double B = s.BasinWidth;
-    const double b = s.UpstreamBottomWidth;
-    const double z = s.UpstreamSideSlope;
-    const double n = s.UpstreamManningN;
-    const double S = s.UpstreamBedSlope;
-    const bool hasTransition = s.InletTransitionLength != 0;
+    const double B = s.basin.Width;
+    const double b = s.upstream.BottomWidth;
+    const double z = s.upstream.SideSlope;
+    const double n = s.upstream.ManningN;
+    const double S = s.upstream.BedSlope;
+    const bool hasTransition = s.transitions.InletLength != 0;
 
-    s.ApproachProfile.allocate(hasTransition ? 15 : 10, 2);
+    s.verticalDrop.ApproachProfile.allocate(hasTransition ? 15 : 10, 2);
     double y =
-        profileApproachReach(s, run, Q, s.ControlDepth, B, B, 0, 0, n, S, -static_cast<double>(s.ControlSectionLength));
+        profileApproachReach(s, run, Q, s.control.Depth, B, B, 0, 0, n, S, -static_cast<double>(s.control.Length));
     if (hasTransition) {
         if (!run.ended())
-            y = profileApproachReach(s, run, Q, y, B, b, 0, z, n, S, -static_cast<double>(s.InletTransitionLength));
+            y = profileApproachReach(s, run, Q, y, B, b, 0, z, n, S, -static_cast<double>(s.transitions.InletLength));
     } else if (!run.ended()) {
         y = depthAcrossSuddenChange(Q, y, {B, 0}, {b, z}, run.tookCriticalDepth);
     }

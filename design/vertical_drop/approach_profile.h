@@ -3,7 +3,7 @@
 // upstream over the control section, the inlet transition (when it has a length)
 // and 5 m of the upstream canal, five steps per reach, each step solving the
 // energy equation with Manning friction by Newton's method. The points go into
-// the design state's ApproachProfile (station, negative upstream; depth).
+// the design state's verticalDrop.ApproachProfile (station, negative upstream; depth).
 #include "app/design_state.h"
 
 #include <cstdint>
@@ -34,8 +34,8 @@ struct ProfileRun {
 // One reach of length |L| (L negative: the reach runs upstream) from depth y0 at
 // its downstream end, where the section is (b1, z1), to its upstream end (b2, z2).
 // The section changes linearly along the reach. Appends five rows to
-// state.ApproachProfile after run.ProfileRow, advances run.ProfileRow by 5 and
-// run.ProfileStation by L, leaves the start velocity in state.JumpVelocity1 and
+// state.verticalDrop.ApproachProfile after run.ProfileRow, advances run.ProfileRow by 5 and
+// run.ProfileStation by L, leaves the start velocity in state.jump.Velocity1 and
 // returns the depth at the upstream end. Each step keeps the depth Newton's method
 // gives when it is positive and subcritical in the step's section; otherwise it
 // takes the subcritical depth of the step's energy equation, or the section's
@@ -53,8 +53,8 @@ float profileApproachReach(DesignState& state, ProfileRun& run, double Q, double
 double depthAcrossSuddenChange(double Q, double y, ProfileSection from, ProfileSection to, bool& tookCriticalDepth);
 
 // The whole approach profile of the current vertical-drop design: reallocates
-// ApproachProfile to 10 rows (no inlet transition) or 15 rows and fills it from
-// Discharge, ControlDepth, BasinWidth, ControlSectionLength, InletTransitionLength
+// verticalDrop.ApproachProfile to 10 rows (no inlet transition) or 15 rows and fills it from
+// Discharge, control.Depth, basin.Width, control.Length, transitions.InletLength
 // and the upstream canal. Returns the finished run; with `untilCriticalDepth`, the run
 // ends at the first step that takes its section's critical depth.
 ProfileRun ComputeApproachProfile(DesignState& state, bool untilCriticalDepth = false);

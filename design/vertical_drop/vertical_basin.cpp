@@ -19,15 +19,15 @@ namespace {
 // Fall from the upstream bed at the drop to the basin floor, as the basin check takes it.
 double fallToFloor(const DesignState& s)
 {
-    return static_cast<double>(s.DropStartElevation) - s.BasinFloorElevation;
+    return static_cast<double>(s.profile.DropStartElevation) - s.basin.FloorElevation;
 }
 
 // Unit discharge that a control section passes with the upstream specific energy; the
 // status bar suggests the basin width Q/qs from it.
 double commonHead(const DesignState& s, VerticalBasinDisplay& display)
 {
-    const double Vn = s.UpstreamVelocity;
-    const double E = velocityHead(Vn) + s.UpstreamNormalDepth;
+    const double Vn = s.upstream.Velocity;
+    const double E = velocityHead(Vn) + s.upstream.NormalDepth;
     const double qs = controlSectionUnitDischarge(E);
     display.statusPanel1 = kSuggestedBasinWidthPrefix + numText(Round(cdiv(s.Discharge, qs), 3));
     return qs;
@@ -36,7 +36,7 @@ double commonHead(const DesignState& s, VerticalBasinDisplay& display)
 // Width between the basin walls: the lateral contraction widens each side.
 double wallWidth(const DesignState& s)
 {
-    return static_cast<double>(s.BasinWidth) + 2.0 * static_cast<double>(s.LateralContraction);
+    return static_cast<double>(s.basin.Width) + 2.0 * static_cast<double>(s.verticalDrop.LateralContraction);
 }
 
 // The downstream canal at normal depth; the check's first row has it already, its
@@ -44,19 +44,19 @@ double wallWidth(const DesignState& s)
 void downstreamFlow(DesignState& s, const VerticalBasinStart& start)
 {
     if (start.downstream && start.downstream->depth[0])
-        s.DownstreamNormalDepth = single(*start.downstream->depth[0]);
+        s.downstream.NormalDepth = single(*start.downstream->depth[0]);
     else
-        s.DownstreamNormalDepth = SolveNormalDepth(s.Discharge, s.DownstreamBottomWidth, s.DownstreamSideSlope,
-                                                   s.DownstreamManningN, s.DownstreamBedSlope);
-    const double yd = s.DownstreamNormalDepth;
-    const double bd = s.DownstreamBottomWidth;
-    const double zd = s.DownstreamSideSlope;
-    s.DownstreamVelocity = single(cdiv(s.Discharge, sectionArea(bd, zd, yd)));
+        s.downstream.NormalDepth = SolveNormalDepth(s.Discharge, s.downstream.BottomWidth, s.downstream.SideSlope,
+                                                   s.downstream.ManningN, s.downstream.BedSlope);
+    const double yd = s.downstream.NormalDepth;
+    const double bd = s.downstream.BottomWidth;
+    const double zd = s.downstream.SideSlope;
+    s.downstream.Velocity = single(cdiv(s.Discharge, sectionArea(bd, zd, yd)));
 }
 
 void jumpEndVelocity(DesignState& s)
 {
-    s.JumpVelocity2 = single(cdiv(s.Discharge, wallWidth(s) * s.JumpDepth2));
+    s.jump.Velocity2 = single(cdiv(s.Discharge, wallWidth(s) * s.jump.Depth2));
 }
 
 // The floor `steps` steps of 0.05 m below the outlet bed, as stored.
@@ -67,7 +67,7 @@ float floorDepth(int steps)
 
 float floorElevation(const DesignState& s, int steps)
 {
-    return single(static_cast<double>(s.OutletElevation) - floorDepth(steps));
+    return single(static_cast<double>(s.profile.OutletElevation) - floorDepth(steps));
 }
 
 // The first step from `first` to `last` at which every row of the basin check passes, each
@@ -126,8 +126,8 @@ void lowestPassingFloor(DesignState& s, int monotoneFrom, const VerticalBasinSta
     const std::optional<int> steps = lowestPassingStep(s, rows, monotoneFrom, start.floorSteps);
     if (!steps)
         throw VerticalBasinStop(VerticalBasinStop::Kind::NoFloorHoldsTheJump, 0, 0);
-    s.BasinDepth = floorDepth(*steps);
-    s.BasinFloorElevation = floorElevation(s, *steps);
+    s.basin.Depth = floorDepth(*steps);
+    s.basin.FloorElevation = floorElevation(s, *steps);
 }
 
 // Up to which drop number of the design discharge a deeper floor surely lowers the
@@ -140,21 +140,21 @@ constexpr double kMonotoneDropNumber = 50;
 int freeNappeMonotoneFrom(const DesignState& s, double q)
 {
     const double fall = fallOfDropNumber(q, kMonotoneDropNumber);
-    const double top = s.DropStartElevation;
+    const double top = s.profile.DropStartElevation;
     const auto deepEnough = [&](long long steps) { return !(top - floorElevation(s, static_cast<int>(steps)) < fall); };
     // The fall grows with every step down; the search starts from the outlet's fall.
-    const double guess = (fall - (top - s.OutletElevation)) / kFloorStep;
+    const double guess = (fall - (top - s.profile.OutletElevation)) / kFloorStep;
     const long long near = guess > 0 ? static_cast<long long>(std::min(guess, double(kDeepestFloorSteps))) : 0;
     return static_cast<int>(leastStepThatHolds(deepEnough, 0, kDeepestFloorSteps, near).value_or(kDeepestFloorSteps + 1));
 }
 
 void nappeCurve(DesignState& s)
 {
-    const double S = s.UpstreamBedSlope;
-    const double Vc = s.DropStartVelocity;
-    s.TrajectoryCoefA = single(cdiv(-kGravity * (1 + S * S), 2 * Vc * Vc));
+    const double S = s.upstream.BedSlope;
+    const double Vc = s.control.DropStartVelocity;
+    s.profile.TrajectoryCoefA = single(cdiv(-kGravity * (1 + S * S), 2 * Vc * Vc));
     // A difference, so that a level bed gives 0 rather than a negative zero.
-    s.TrajectoryCoefB = single(0.0 - S);
+    s.profile.TrajectoryCoefB = single(0.0 - S);
 }
 
 } // namespace
@@ -163,18 +163,18 @@ VerticalNappe sizePlainBasin(DesignState& s, VerticalBasinDisplay& display, cons
 {
     commonHead(s, display);
     const double Q = s.Discharge;
-    const double q = cdiv(Q, s.BasinWidth);
+    const double q = cdiv(Q, s.basin.Width);
     downstreamFlow(s, start);
     lowestPassingFloor(s, freeNappeMonotoneFrom(s, q), start);
 
     const FreeNappe nappe = freeNappe(q, fallToFloor(s));
-    s.PoolDepth = single(nappe.poolDepth);
-    s.JumpDepth1 = single(nappe.toeDepth);
-    s.JumpVelocity1 = single(cdiv(Q, wallWidth(s) * s.JumpDepth1));
-    s.JumpDepth2 = single(nappe.sequentDepth);
-    s.BasinLength =
-        single(basinLength(BasinLengthRule::JumpHeight, s.BasinLengthFactor, s.JumpDepth1, s.JumpDepth2, 0));
-    s.StructureLength = single(nappe.nappeLength + s.BasinLength);
+    s.verticalDrop.PoolDepth = single(nappe.poolDepth);
+    s.jump.Depth1 = single(nappe.toeDepth);
+    s.jump.Velocity1 = single(cdiv(Q, wallWidth(s) * s.jump.Depth1));
+    s.jump.Depth2 = single(nappe.sequentDepth);
+    s.basin.Length =
+        single(basinLength(BasinLengthRule::JumpHeight, s.basin.LengthFactor, s.jump.Depth1, s.jump.Depth2, 0));
+    s.profile.StructureLength = single(nappe.nappeLength + s.basin.Length);
     jumpEndVelocity(s);
     nappeCurve(s);
     return {fallToFloor(s), nappe.dropNumber};
@@ -183,10 +183,10 @@ VerticalNappe sizePlainBasin(DesignState& s, VerticalBasinDisplay& display, cons
 VerticalNappe sizeFloorBlockBasin(DesignState& s, VerticalBasinDisplay& display, const VerticalBasinStart& start)
 {
     const double qs = commonHead(s, display);
-    s.JumpDepth2 = single(floorBlockSequentDepth(s.DropStartDepth));
-    const double y2 = s.JumpDepth2;
-    const double yc = s.ControlDepth;
-    const double yn = s.UpstreamNormalDepth;
+    s.jump.Depth2 = single(floorBlockSequentDepth(s.control.DropStartDepth));
+    const double y2 = s.jump.Depth2;
+    const double yc = s.control.Depth;
+    const double yn = s.upstream.NormalDepth;
 
     downstreamFlow(s, start);
     // The sequent depth does not depend on the fall: only the floor moves, and the energy
@@ -197,24 +197,24 @@ VerticalNappe sizeFloorBlockBasin(DesignState& s, VerticalBasinDisplay& display,
         throw VerticalBasinStop(VerticalBasinStop::Kind::BlocksOutsideMethod, fall, blockNappeLeastFall(yc, yn));
 
     const BlockNappe nappe = blockNappe(yc, yn, y2, fall);
-    s.SegmentLength1 = single(nappe.L1);
-    s.SegmentLength2 = single(nappe.L2);
-    s.SegmentLength3 = single(nappe.L3);
-    const double L1 = s.SegmentLength1;
-    const double L2 = s.SegmentLength2;
-    const double L3 = s.SegmentLength3;
-    s.StructureLength = single(L1 + L2 + L3);
-    s.BasinLength = single(L2 + L3);
+    s.profile.SegmentLength1 = single(nappe.L1);
+    s.profile.SegmentLength2 = single(nappe.L2);
+    s.profile.SegmentLength3 = single(nappe.L3);
+    const double L1 = s.profile.SegmentLength1;
+    const double L2 = s.profile.SegmentLength2;
+    const double L3 = s.profile.SegmentLength3;
+    s.profile.StructureLength = single(L1 + L2 + L3);
+    s.basin.Length = single(L2 + L3);
 
     // The drop number here takes the control section's unit discharge qs, not Q/B
     // as the basin without obstacles does: the two agree only for a basin width of
     // Q/qs. Kept so, as the design rules of this basin state it.
     const double D = dropNumber(qs, fall);
-    s.PoolDepth = single(nappePoolDepth(fall, D));
+    s.verticalDrop.PoolDepth = single(nappePoolDepth(fall, D));
 
     const double qb = cdiv(static_cast<double>(s.Discharge), wallWidth(s));
-    s.JumpDepth1 = single(rectangularConjugateDepth(qb, y2));
-    s.JumpVelocity1 = single(cdiv(static_cast<double>(s.Discharge), wallWidth(s) * s.JumpDepth1));
+    s.jump.Depth1 = single(rectangularConjugateDepth(qb, y2));
+    s.jump.Velocity1 = single(cdiv(static_cast<double>(s.Discharge), wallWidth(s) * s.jump.Depth1));
     jumpEndVelocity(s);
     nappeCurve(s);
     return {fall, D};

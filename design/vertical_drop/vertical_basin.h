@@ -4,9 +4,9 @@
 // end sill (sized in units of the critical depth). Both read the values that the
 // vertical-drop calculation has already put into the design state (discharge,
 // basin width, lateral contraction, elevations, upstream flow, control section,
-// basin-length factor, downstream canal, BasinType) and write the basin back into it.
+// basin-length factor, downstream canal, basin.Type) and write the basin back into it.
 //
-// The basin floor lies BasinDepth below the outlet bed: the smallest multiple of
+// The basin floor lies basin.Depth below the outlet bed: the smallest multiple of
 // 0.05 m at which every row of the basin check (Form26, the design discharge down to a
 // tenth of it) passes, the nappe falling from the crest to that floor. Everything of the
 // nappe (its length or the distance to the blocks, the pool under it, the jump's depths)
@@ -61,10 +61,10 @@ struct VerticalNappe {
     double dropNumber = 0;
 };
 
-// Basin without obstacles (BasinType 1). Writes PoolDepth, JumpDepth1/2,
-// JumpVelocity1/2, BasinLength, StructureLength, DownstreamNormalDepth,
-// DownstreamVelocity, BasinDepth, BasinFloorElevation, TrajectoryCoefA/B, every
-// nappe value at the fall to the floor; leaves SegmentLength1..3 alone. Throws
+// Basin without obstacles (basin.Type 1). Writes verticalDrop.PoolDepth, jump.Depth1/2,
+// jump.Velocity1/2, basin.Length, profile.StructureLength, downstream.NormalDepth,
+// downstream.Velocity, basin.Depth, basin.FloorElevation, profile.TrajectoryCoefA/B, every
+// nappe value at the fall to the floor; leaves profile.SegmentLength1..3 alone. Throws
 // VerticalBasinStop when no floor holds the jump, CalcError at a failing step.
 // What a basin procedure may be given by a calculation that sizes one design again and
 // again with other values in a box: the basin check's downstream flow (of the same discharge
@@ -77,8 +77,8 @@ struct VerticalBasinStart {
 VerticalNappe sizePlainBasin(DesignState& state, VerticalBasinDisplay& display,
                              const VerticalBasinStart& start = {});
 
-// Basin with floor blocks and end sill (BasinType 0). Writes the same values and
-// also SegmentLength1..3 (drop wall to blocks, L2, L3), all at the fall to the floor.
+// Basin with floor blocks and end sill (basin.Type 0). Writes the same values and
+// also profile.SegmentLength1..3 (drop wall to blocks, L2, L3), all at the fall to the floor.
 // Throws VerticalBasinStop when no floor holds the jump or the fall to the floor is too
 // small for the blocks' relations (the upstream surface more than (3.195 − 0.406²)/4.368
 // critical depths above the floor), CalcError at any other failing step.

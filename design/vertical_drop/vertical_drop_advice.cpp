@@ -7,7 +7,7 @@
 #include "basins/floor_blocks.h"
 #include "design/frame/transitions.h"
 #include "design/frame/typed_value_search.h"
-#include "drawing/frame/masks.h"
+#include "app/masks.h"
 #include "hydraulics/hydraulics.h"
 
 #include <cmath>
@@ -83,22 +83,29 @@ const char* const kUpstreamFreeboard =
 // the change goes and the values the box takes.
 struct BoxAdvice {
     const char* box;
-    float DesignState::*field;
+    float& (*field)(DesignState&);
     int direction;
     BoxRange range;
 };
 
 const BoxRange kPoolWidths{kLeastRectangleWidth, kLargestTypedValue};
-const BoxAdvice kLowerOutlet{"la Elev. Salida(m)", &DesignState::OutletElevation, -1, {}};
-const BoxAdvice kRaiseDropStart{"la Elev. Inicio de Caída(m)", &DesignState::DropStartElevation, +1, {}};
-const BoxAdvice kWiderPool{"el Ancho poza(B)", &DesignState::BasinWidth, +1, kPoolWidths};
-const BoxAdvice kNarrowerPool{"el Ancho poza(B)", &DesignState::BasinWidth, -1, kPoolWidths};
+const BoxAdvice kLowerOutlet{"la Elev. Salida(m)", [](DesignState& d) -> float& { return d.profile.OutletElevation; }, -1, {}};
+const BoxAdvice kRaiseDropStart{"la Elev. Inicio de Caída(m)", [](DesignState& d) -> float& { return d.profile.DropStartElevation; }, +1, {}};
+const BoxAdvice kWiderPool{"el Ancho poza(B)", [](DesignState& d) -> float& { return d.basin.Width; }, +1, kPoolWidths};
+const BoxAdvice kNarrowerPool{"el Ancho poza(B)", [](DesignState& d) -> float& { return d.basin.Width; }, -1, kPoolWidths};
 // The factor's least typed value above 0, in thousandths.
-const BoxAdvice kLongerBasin{"el factor K", &DesignState::BasinLengthFactor, +1, {0.001, kLargestLengthFactor}};
+const BoxAdvice kLongerBasin{"el factor K", [](DesignState& d) -> float& { return d.basin.LengthFactor; }, +1, {0.001, kLargestLengthFactor}};
+
+// The value of the advice's field in `s`.
+float fieldValue(const BoxAdvice& advice, const DesignState& s)
+{
+    DesignState copy = s;
+    return advice.field(copy);
+}
 
 DesignState withValue(const BoxAdvice& advice, DesignState s, double v)
 {
-    s.*advice.field = single(v);
+    advice.field(s) = single(v);
     return s;
 }
 
@@ -109,7 +116,7 @@ template <class Test>
 std::optional<double> boxValue(const BoxAdvice& advice, const DesignState& s, double guess, const Test& test)
 {
     using Result = decltype(test(s));
-    return typedValueThatHolds(s.*advice.field, advice.direction, guess, advice.range,
+    return typedValueThatHolds(fieldValue(advice, s), advice.direction, guess, advice.range,
                                std::function<Result(double)>(
                                    [&](double v) { return test(withValue(advice, s, v)); }));
 }
@@ -203,11 +210,11 @@ std::optional<std::string> fallRemedy(const DesignState& s, double byAbout,
                                       const std::function<bool(const DesignState&)>& holds)
 {
     std::vector<std::string> parts;
-    if (const auto outlet = boxValue(kLowerOutlet, s, s.OutletElevation - byAbout, holds)) {
+    if (const auto outlet = boxValue(kLowerOutlet, s, s.profile.OutletElevation - byAbout, holds)) {
         parts.push_back("baje " + boxText(kLowerOutlet, *outlet));
-        byAbout = s.OutletElevation - *outlet;
+        byAbout = s.profile.OutletElevation - *outlet;
     }
-    if (const auto crest = boxValue(kRaiseDropStart, s, s.DropStartElevation + byAbout, holds))
+    if (const auto crest = boxValue(kRaiseDropStart, s, s.profile.DropStartElevation + byAbout, holds))
         parts.push_back("suba " + boxText(kRaiseDropStart, *crest));
     if (parts.empty())
         return std::nullopt;
@@ -275,10 +282,10 @@ std::optional<std::string> poolRemedy(const BoxAdvice& box, const DesignState& b
     if (!shown.throughCritical && t.throughCritical())
         return std::nullopt;
     if (!shown.overWalls && t.overWalls()) {
-        if (!basin.form25)
+        if (!basin.verticalDropParameters)
             return std::nullopt;
         const auto freeboard =
-            freeboardAbove(t.deepest(), before.UpstreamNormalDepth, basin.form25->FreeboardUpstream());
+            freeboardAbove(t.deepest(), before.upstream.NormalDepth, basin.verticalDropParameters->FreeboardUpstream());
         if (!freeboard)
             return std::nullopt;
         also.push_back("aumente " + std::string(kUpstreamFreeboard) + " a " + threeDecimals(*freeboard) +
@@ -308,7 +315,7 @@ std::string basinStopMessage(const VerticalBasinStop& stop, const DesignState& b
 {
     if (stop.kind == VerticalBasinStop::Kind::NoFloorHoldsTheJump) {
         const std::optional<std::string> wider =
-            poolRemedy(kWiderPool, beforeBasin, basin, 2 * static_cast<double>(beforeBasin.BasinWidth),
+            poolRemedy(kWiderPool, beforeBasin, basin, 2 * static_cast<double>(beforeBasin.basin.Width),
                        [](Trial& t) { return t.basinCompletes(); }, ShownNotices{});
         return "La poza no puede contener el resalto hidráulico en todos los caudales de la verificación, de Q a "
                "Q/10: ni con el piso a " +
@@ -332,30 +339,30 @@ std::string basinStopMessage(const VerticalBasinStop& stop, const DesignState& b
 std::string noJumpMessage(JumpFault fault, const DesignState& s, const DesignState& beforeBasin,
                           const BasinChoice& basin)
 {
-    const double y1 = s.JumpDepth1;
-    const double y2 = s.JumpDepth2;
+    const double y1 = s.jump.Depth1;
+    const double y2 = s.jump.Depth2;
     if (fault == JumpFault::BasinTooShort && basin.withoutObstacles) {
         // The factor alone makes the length: the floor, the jump and the approach stay as
         // they are.
         const std::optional<double> K =
             boxValue(kLongerBasin, beforeBasin, std::ceil(kShortestBasin / (y2 - y1) * 1000) / 1000,
                      [&](const DesignState& trial) { return basinCompletes(trial, basin); });
-        return "La longitud de la poza, K (Y2 - Y1) = " + figureApart(s.BasinLength, kShortestBasin) +
+        return "La longitud de la poza, K (Y2 - Y1) = " + figureApart(s.basin.Length, kShortestBasin) +
                " m, es menor de 1 cm: el factor " + kLengthFactor + " es demasiado pequeño. " +
                (K ? "Auméntelo a " + threeDecimals(*K) + " o más."
                   : "Ni con el mayor factor, " + numText(kLargestLengthFactor) + ", llega la poza a 1 cm.");
     }
     const std::optional<std::string> narrower =
-        poolRemedy(kNarrowerPool, beforeBasin, basin, static_cast<double>(beforeBasin.BasinWidth) / 2,
+        poolRemedy(kNarrowerPool, beforeBasin, basin, static_cast<double>(beforeBasin.basin.Width) / 2,
                    [](Trial& t) { return t.basinCompletes(); }, ShownNotices{});
     const auto [Y1, Y2] = depthsApart(y1, y2, kSequentDepthMargin);
     const std::string cause =
         fault == JumpFault::DepthsTooClose
             ? "el tirante conjugado Y2 (" + Y2 + " m) no supera al tirante Y1 (" + Y1 + " m) en 1 mm"
-        : s.BasinLength < kShortestBasin
-            ? "la poza tras los bloques, L2 + L3 = " + figureApart(s.BasinLength, kShortestBasin) +
+        : s.basin.Length < kShortestBasin
+            ? "la poza tras los bloques, L2 + L3 = " + figureApart(s.basin.Length, kShortestBasin) +
                   " m, es menor de 1 cm"
-            : "la poza, L1 + L2 + L3 = " + figureApart(s.StructureLength, kShortestBasin) + " m, es menor de 1 cm";
+            : "la poza, L1 + L2 + L3 = " + figureApart(s.profile.StructureLength, kShortestBasin) + " m, es menor de 1 cm";
     return kNoJumpAtDropPrefix + cause + "; el caudal es muy pequeño para el ancho de la poza. " +
            (narrower ? "Reduzca " + *narrower + "." : std::string(kNoWidthHelps));
 }
@@ -363,13 +370,13 @@ std::string noJumpMessage(JumpFault fault, const DesignState& s, const DesignSta
 std::string floorBlocksWithoutRoomMessage(const DesignState& s, const DesignState& beforeBasin,
                                           const BasinChoice& basin)
 {
-    const Form25Parameters& form25 = *basin.form25;
+    const VerticalDropParameters& verticalDropParameters = *basin.verticalDropParameters;
     // Only the control section's critical depth and the pool's width size the row.
     const auto hasRoom = [&](Trial& trial) {
         DesignState t = trial.inputs();
         try {
             controlSection(t);
-            return floorBlockRowHasRoom(t, form25);
+            return floorBlockRowHasRoom(t, verticalDropParameters);
         } catch (const CalcError&) {
             return false;
         }
@@ -379,8 +386,8 @@ std::string floorBlocksWithoutRoomMessage(const DesignState& s, const DesignStat
     const double Q = s.Discharge;
     const double guess = std::pow(0.4 * std::cbrt(Q * Q / kGravity), 0.6);
     const std::optional<std::string> wider = poolRemedy(kWiderPool, beforeBasin, basin, guess, hasRoom, ShownNotices{});
-    const double width = static_cast<double>(s.BasinWidth) + 2.0 * s.LateralContraction;
-    const double height = MinBlockHeight(form25).raise(0.8 * static_cast<double>(s.ControlDepth));
+    const double width = static_cast<double>(s.basin.Width) + 2.0 * s.verticalDrop.LateralContraction;
+    const double height = MinBlockHeight(verticalDropParameters).raise(0.8 * static_cast<double>(s.control.Depth));
     return "La poza con bloques no tiene lugar para un bloque del piso: el ancho entre sus muros, " +
            threeDecimals(width) + " m, no llega a la mitad de la altura de los bloques, " + threeDecimals(height) +
            " m, y el número de bloques se redondea a 0. " +
@@ -397,7 +404,7 @@ std::string drownedNappeWarning(const DesignState& s, const VerticalNappe& nappe
     ShownNotices others = shown;
     others.drowned = false;
     const std::optional<std::string> fall = fallThatCompletes(beforeBasin, freeFall - nappe.fall, basin, others);
-    const auto [pool, fallText] = figuresApart(s.PoolDepth, nappe.fall);
+    const auto [pool, fallText] = figuresApart(s.verticalDrop.PoolDepth, nappe.fall);
     return "La lámina vertiente queda ahogada: el colchón de agua bajo la lámina (Yp = " + pool +
            " m) sobrepasa la altura de caída (" + fallText +
            " m), fuera del alcance del método, y su ventilación no tiene sentido. " +
@@ -411,7 +418,7 @@ std::string approachThroughCriticalWarning(const DesignState& s, const DesignSta
     // approach water then stands deeper against the canal's walls, and the nappe falls
     // with more water.
     // First guess: the pool whose brink's critical energy, 1.5·yc, is the canal's own.
-    const double canalEnergy = s.UpstreamNormalDepth + velocityHead(s.UpstreamVelocity);
+    const double canalEnergy = s.upstream.NormalDepth + velocityHead(s.upstream.Velocity);
     const double brinkDepth = canalEnergy / 1.5;
     const double guess = s.Discharge / std::sqrt(kGravity * brinkDepth * brinkDepth * brinkDepth);
     const std::optional<std::string> narrower = poolRemedy(
@@ -422,23 +429,23 @@ std::string approachThroughCriticalWarning(const DesignState& s, const DesignSta
 }
 
 std::string approachOverWallsWarning(const DesignState& s, double deepest, const DesignState& beforeBasin,
-                                     const Form25Parameters& form25, const BasinChoice& basin,
+                                     const VerticalDropParameters& verticalDropParameters, const BasinChoice& basin,
                                      const ShownNotices& shown)
 {
     // A wider pool lowers the approach; it must still make a basin, and may bring the
     // approach through its critical depth.
     // First guess: the pool whose brink's critical energy, 1.5·yc, is that of the canal's
     // water standing at its walls.
-    const double wall = s.UpstreamWallHeight;
+    const double wall = s.upstream.WallHeight;
     const double wallHead =
-        velocityHead(s.Discharge / sectionArea(s.UpstreamBottomWidth, s.UpstreamSideSlope, wall));
+        velocityHead(s.Discharge / sectionArea(s.upstream.BottomWidth, s.upstream.SideSlope, wall));
     const double brinkDepth = (wall + wallHead) / 1.5;
     const double guess = s.Discharge / std::sqrt(kGravity * brinkDepth * brinkDepth * brinkDepth);
     std::vector<std::string> remedies;
     ShownNotices others = shown;
     others.overWalls = false;
     // Where the freeboard alone does, a width is named only where it alone does too.
-    const auto freeboard = freeboardAbove(deepest, s.UpstreamNormalDepth, form25.FreeboardUpstream());
+    const auto freeboard = freeboardAbove(deepest, s.upstream.NormalDepth, verticalDropParameters.FreeboardUpstream());
     if (auto wider = poolRemedy(kWiderPool, beforeBasin, basin, guess,
                                 [](Trial& t) { return t.approachRuns() && !t.overWalls(); }, others,
                                 freeboard.has_value()))

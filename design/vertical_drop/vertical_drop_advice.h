@@ -55,7 +55,7 @@ std::string approachThroughCriticalWarning(const DesignState& state, const Desig
 // The notice of a completed design whose approach water, `deepest` metres at its deepest,
 // rises above the upstream canal's walls.
 std::string approachOverWallsWarning(const DesignState& state, double deepest, const DesignState& beforeBasin,
-                                     const Form25Parameters& form25, const BasinChoice& basin,
+                                     const VerticalDropParameters& verticalDropParameters, const BasinChoice& basin,
                                      const ShownNotices& shown);
 
 } // namespace torlena::vertical

@@ -36,56 +36,56 @@ float readBox(const std::string& text)
 }
 
 // The inputs, in the order the calculation reads them.
-void readInputs(const VerticalDropBoxes& boxes, const Form25Parameters& form25, DesignState& s)
+void readInputs(const VerticalDropBoxes& boxes, const VerticalDropParameters& verticalDropParameters, DesignState& s)
 {
     s.Discharge = readBox(boxes.discharge);
-    s.UpstreamBottomWidth = readBox(boxes.upstreamBottomWidth);
-    s.UpstreamSideSlope = readBox(boxes.upstreamSideSlope);
-    s.UpstreamManningN = readBox(boxes.upstreamRoughness);
-    s.UpstreamBedSlope = readBox(boxes.upstreamBedSlope);
-    s.BasinWidth = readBox(boxes.basinWidth);
-    s.DownstreamBottomWidth = readBox(boxes.downstreamBottomWidth);
-    s.DownstreamSideSlope = readBox(boxes.downstreamSideSlope);
-    s.DownstreamManningN = readBox(boxes.downstreamRoughness);
-    s.DownstreamBedSlope = readBox(boxes.downstreamBedSlope);
-    s.DropStartElevation = readBox(boxes.dropStartElevation);
-    s.OutletElevation = readBox(boxes.outletElevation);
-    s.ExitRampSlope = readBox(boxes.exitRampSlope);
-    s.TransitionAngle = single(form25.TransitionAngle());
-    s.BasinLengthFactor = single(form25.BasinLengthFactorRectangular());
-    s.StartStation = readBox(boxes.startStation);
+    s.upstream.BottomWidth = readBox(boxes.upstreamBottomWidth);
+    s.upstream.SideSlope = readBox(boxes.upstreamSideSlope);
+    s.upstream.ManningN = readBox(boxes.upstreamRoughness);
+    s.upstream.BedSlope = readBox(boxes.upstreamBedSlope);
+    s.basin.Width = readBox(boxes.basinWidth);
+    s.downstream.BottomWidth = readBox(boxes.downstreamBottomWidth);
+    s.downstream.SideSlope = readBox(boxes.downstreamSideSlope);
+    s.downstream.ManningN = readBox(boxes.downstreamRoughness);
+    s.downstream.BedSlope = readBox(boxes.downstreamBedSlope);
+    s.profile.DropStartElevation = readBox(boxes.dropStartElevation);
+    s.profile.OutletElevation = readBox(boxes.outletElevation);
+    s.profile.ExitRampSlope = readBox(boxes.exitRampSlope);
+    s.transitions.Angle = single(verticalDropParameters.TransitionAngle());
+    s.basin.LengthFactor = single(verticalDropParameters.BasinLengthFactorRectangular());
+    s.profile.StartStation = readBox(boxes.startStation);
 
     // The design's aeration is the option shown in Form25; with aeration pipes the
     // basin walls follow the drop width. The drawing prints the diameter as typed.
-    if (form25.aerationByContraction) {
-        s.LateralContraction = single(form25.LateralContractionValue());
-        s.AerationMode = 0;
-    } else if (form25.aerationByPipes) {
-        s.LateralContraction = 0.0f;
-        s.AerationMode = 1;
+    if (verticalDropParameters.aerationByContraction) {
+        s.verticalDrop.LateralContraction = single(verticalDropParameters.LateralContractionValue());
+        s.verticalDrop.AerationMode = 0;
+    } else if (verticalDropParameters.aerationByPipes) {
+        s.verticalDrop.LateralContraction = 0.0f;
+        s.verticalDrop.AerationMode = 1;
     }
-    s.VentPipeDiameterText = form25.ventPipeDiameter;
+    s.verticalDrop.VentPipeDiameterText = verticalDropParameters.ventPipeDiameter;
 }
 
 // Upstream canal at normal depth, its wall height and Froude number.
-void upstreamCanal(const Form25Parameters& form25, DesignState& s)
+void upstreamCanal(const VerticalDropParameters& verticalDropParameters, DesignState& s)
 {
-    s.UpstreamNormalDepth = SolveNormalDepth(s.Discharge, s.UpstreamBottomWidth, s.UpstreamSideSlope,
-                                             s.UpstreamManningN, s.UpstreamBedSlope);
-    const double yn = s.UpstreamNormalDepth;
-    s.UpstreamWallHeight = upstreamWallHeight(yn, form25.FreeboardUpstream());
-    const double b = s.UpstreamBottomWidth;
-    const double z = s.UpstreamSideSlope;
+    s.upstream.NormalDepth = SolveNormalDepth(s.Discharge, s.upstream.BottomWidth, s.upstream.SideSlope,
+                                             s.upstream.ManningN, s.upstream.BedSlope);
+    const double yn = s.upstream.NormalDepth;
+    s.upstream.WallHeight = upstreamWallHeight(yn, verticalDropParameters.FreeboardUpstream());
+    const double b = s.upstream.BottomWidth;
+    const double z = s.upstream.SideSlope;
     const double A = sectionArea(b, z, yn);
-    s.UpstreamVelocity = single(cdiv(s.Discharge, A));
+    s.upstream.Velocity = single(cdiv(s.Discharge, A));
     const double D = cdiv(A, sectionTopWidth(b, z, yn));
-    s.UpstreamFroude = single(froudeNumber(s.UpstreamVelocity, D));
+    s.upstream.Froude = single(froudeNumber(s.upstream.Velocity, D));
 }
 
 // The stop of a supercritical approach, with what makes the same reading of the canal
 // subcritical or critical: its slope down to the steepest (in millionths) or its
 // roughness up to the least (in thousandths) that does.
-std::string supercriticalStop(const VerticalDropBoxes& boxes, const Form25Parameters& form25, const DesignState& read)
+std::string supercriticalStop(const VerticalDropBoxes& boxes, const VerticalDropParameters& verticalDropParameters, const DesignState& read)
 {
     const auto slowWith = [&](std::string VerticalDropBoxes::*box, double value, bool inRange) {
         if (!inRange)
@@ -93,11 +93,11 @@ std::string supercriticalStop(const VerticalDropBoxes& boxes, const Form25Parame
         VerticalDropBoxes changed = boxes;
         changed.*box = typedText(value);
         DesignState s = read;
-        s.UpstreamManningN = readBox(changed.upstreamRoughness);
-        s.UpstreamBedSlope = readBox(changed.upstreamBedSlope);
+        s.upstream.ManningN = readBox(changed.upstreamRoughness);
+        s.upstream.BedSlope = readBox(changed.upstreamBedSlope);
         try {
-            upstreamCanal(form25, s);
-            return asValueTest(!(s.UpstreamFroude > 1));
+            upstreamCanal(verticalDropParameters, s);
+            return asValueTest(!(s.upstream.Froude > 1));
         } catch (const CalcError&) {
             return ValueTest::Fails;
         }
@@ -120,23 +120,23 @@ std::string supercriticalStop(const VerticalDropBoxes& boxes, const Form25Parame
 }
 
 // The downstream canal's wall over its normal flow, which the basin procedure found.
-void downstreamWall(const Form25Parameters& form25, DesignState& s)
+void downstreamWall(const VerticalDropParameters& verticalDropParameters, DesignState& s)
 {
-    s.DownstreamWallHeight = single(static_cast<double>(s.DownstreamNormalDepth) + form25.FreeboardDownstream());
+    s.downstream.WallHeight = single(static_cast<double>(s.downstream.NormalDepth) + verticalDropParameters.FreeboardDownstream());
 }
 
 // The transitions were sized at normal depth; the drawings take the canals at wall height.
 void topWidthsAtWallHeight(DesignState& s)
 {
-    s.UpstreamTopWidth = storedTopWidth(s.UpstreamBottomWidth, s.UpstreamSideSlope, s.UpstreamWallHeight);
-    s.DownstreamTopWidth = storedTopWidth(s.DownstreamBottomWidth, s.DownstreamSideSlope, s.DownstreamWallHeight);
-    s.ControlTopWidth = s.ControlWidth;
-    s.BasinTopWidth = single(2.0 * s.LateralContraction + s.BasinWidth);
+    s.upstream.TopWidth = storedTopWidth(s.upstream.BottomWidth, s.upstream.SideSlope, s.upstream.WallHeight);
+    s.downstream.TopWidth = storedTopWidth(s.downstream.BottomWidth, s.downstream.SideSlope, s.downstream.WallHeight);
+    s.control.TopWidth = s.control.Width;
+    s.basin.TopWidth = single(2.0 * s.verticalDrop.LateralContraction + s.basin.Width);
 }
 
 } // namespace
 
-CalculationOutcome CalculateVerticalDrop(const VerticalDropBoxes& boxes, const Form25Parameters& form25,
+CalculationOutcome CalculateVerticalDrop(const VerticalDropBoxes& boxes, const VerticalDropParameters& verticalDropParameters,
                                          DesignState& state, Messages& messages)
 {
     // Worked out on a copy that the readers get only when the calculation completes.
@@ -147,31 +147,31 @@ CalculationOutcome CalculateVerticalDrop(const VerticalDropBoxes& boxes, const F
     // The parameter window checks its boxes when it closes; a design file fills them too.
     std::optional<std::string> wrong = checkVerticalDropBoxes(boxes);
     if (!wrong)
-        wrong = checkForm25(form25);
+        wrong = checkVerticalDropParameters(verticalDropParameters);
     if (wrong) {
         messages.inform(*wrong);
         outcome.end = CalculationEnd::InvalidInput;
         return outcome;
     }
     try {
-        readInputs(boxes, form25, s);
+        readInputs(boxes, verticalDropParameters, s);
 
-        const float fall = single(static_cast<double>(s.DropStartElevation) - s.OutletElevation);
+        const float fall = single(static_cast<double>(s.profile.DropStartElevation) - s.profile.OutletElevation);
         if (fall > kHighestDrop && !messages.askYesNo(kDropHeightQuestion)) {
             outcome.end = CalculationEnd::Declined;
             return outcome;
         }
 
-        upstreamCanal(form25, s);
-        if (s.UpstreamFroude > 1) {
-            messages.inform(supercriticalStop(boxes, form25, s));
+        upstreamCanal(verticalDropParameters, s);
+        if (s.upstream.Froude > 1) {
+            messages.inform(supercriticalStop(boxes, verticalDropParameters, s));
             outcome.end = CalculationEnd::Supercritical;
             return outcome;
         }
 
         const DesignState beforeBasin = s;
         BasinChoice basin{boxes.withoutObstacles, verticalCheckDownstream(s)};
-        basin.form25 = &form25;
+        basin.verticalDropParameters = &verticalDropParameters;
         VerticalNappe nappe;
         try {
             nappe = controlAndBasin(s, basin, basinDisplay);
@@ -186,35 +186,35 @@ CalculationOutcome CalculateVerticalDrop(const VerticalDropBoxes& boxes, const F
             throw VerticalDropOutsideMethod(noJumpMessage(fault, s, beforeBasin, basin));
         // A basin with floor blocks must have room for one: the drawing and the export lay
         // the row out over its count.
-        if (!basin.withoutObstacles && !floorBlockRowHasRoom(s, form25))
+        if (!basin.withoutObstacles && !floorBlockRowHasRoom(s, verticalDropParameters))
             throw VerticalDropOutsideMethod(floorBlocksWithoutRoomMessage(s, beforeBasin, basin));
 
-        downstreamWall(form25, s);
+        downstreamWall(verticalDropParameters, s);
         ComputeOutletTransitionLength(s, Structure::VerticalDrop);
         topWidthsAtWallHeight(s);
 
         outcome.profile = approach(s);
-        if (s.AerationMode == 1) {
-            sizeVentPipes(s, form25);
+        if (s.verticalDrop.AerationMode == 1) {
+            sizeVentPipes(s, verticalDropParameters);
         } else {
             // The pipes are shown only where they aerate the nappe: with the lateral
             // contraction a greyed list that cannot be sized (a diameter reading 0 left
             // from the other option) must not stop the design.
             try {
-                sizeVentPipes(s, form25);
+                sizeVentPipes(s, verticalDropParameters);
             } catch (const CalcError&) {
             }
         }
         const ShownNotices shown{approachThroughCritical(outcome.profile), nappeDrowned(nappe),
                                  approachOverWalls(s, outcome.profile)};
-        s.NappeDrowned = shown.drowned;
+        s.verticalDrop.NappeDrowned = shown.drowned;
         if (shown.throughCritical)
             warnings.push_back(approachThroughCriticalWarning(s, beforeBasin, basin, shown));
         if (shown.drowned)
             warnings.push_back(drownedNappeWarning(s, nappe, beforeBasin, basin, shown));
         if (shown.overWalls)
             warnings.push_back(approachOverWallsWarning(s, deepestApproachDepth(s, outcome.profile), beforeBasin,
-                                                        form25, basin, shown));
+                                                        verticalDropParameters, basin, shown));
     } catch (const VerticalDropOutsideMethod& e) {
         outcome.statusPanel1 = basinDisplay.statusPanel1;
         messages.inform(e.what());

@@ -56,7 +56,7 @@ struct CalculationOutcome {
 // 1) or whose approach water rises above the upstream canal's walls is kept as computed,
 // with a notice for each; a basin that cannot be built or holds no jump stops the design.
 // Each of these messages names the boxes to change with the value to type.
-CalculationOutcome CalculateVerticalDrop(const VerticalDropBoxes& boxes, const Form25Parameters& form25,
+CalculationOutcome CalculateVerticalDrop(const VerticalDropBoxes& boxes, const VerticalDropParameters& verticalDropParameters,
                                          DesignState& state, Messages& messages);
 
 } // namespace torlena::vertical

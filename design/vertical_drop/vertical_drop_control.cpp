@@ -118,19 +118,19 @@ UpstreamFlow upstreamFlow(const VerticalDropBoxes& boxes, DesignState& s, bool w
 {
     UpstreamFlow f;
     bool ok = skipOnFailure([&] { s.Discharge = single(Val(boxes.discharge)); });
-    ok &= skipOnFailure([&] { s.UpstreamBottomWidth = single(Val(boxes.upstreamBottomWidth)); });
-    ok &= skipOnFailure([&] { s.UpstreamSideSlope = single(Val(boxes.upstreamSideSlope)); });
-    ok &= skipOnFailure([&] { s.UpstreamManningN = single(Val(boxes.upstreamRoughness)); });
-    ok &= skipOnFailure([&] { s.UpstreamBedSlope = single(Val(boxes.upstreamBedSlope)); });
+    ok &= skipOnFailure([&] { s.upstream.BottomWidth = single(Val(boxes.upstreamBottomWidth)); });
+    ok &= skipOnFailure([&] { s.upstream.SideSlope = single(Val(boxes.upstreamSideSlope)); });
+    ok &= skipOnFailure([&] { s.upstream.ManningN = single(Val(boxes.upstreamRoughness)); });
+    ok &= skipOnFailure([&] { s.upstream.BedSlope = single(Val(boxes.upstreamBedSlope)); });
     ok &= skipOnFailure([&] {
-        s.UpstreamNormalDepth = SolveNormalDepth(s.Discharge, s.UpstreamBottomWidth, s.UpstreamSideSlope,
-                                                 s.UpstreamManningN, s.UpstreamBedSlope);
+        s.upstream.NormalDepth = SolveNormalDepth(s.Discharge, s.upstream.BottomWidth, s.upstream.SideSlope,
+                                                 s.upstream.ManningN, s.upstream.BedSlope);
     });
-    const double yn = s.UpstreamNormalDepth;
-    ok &= skipOnFailure([&] { f.A = sectionArea(s.UpstreamBottomWidth, s.UpstreamSideSlope, yn); });
-    ok &= skipOnFailure([&] { s.UpstreamVelocity = single(cdiv(s.Discharge, f.A)); });
+    const double yn = s.upstream.NormalDepth;
+    ok &= skipOnFailure([&] { f.A = sectionArea(s.upstream.BottomWidth, s.upstream.SideSlope, yn); });
+    ok &= skipOnFailure([&] { s.upstream.Velocity = single(cdiv(s.Discharge, f.A)); });
     if (withWidth) {
-        const double V = s.UpstreamVelocity;
+        const double V = s.upstream.Velocity;
         double qs = 0;
         ok &= skipOnFailure([&] { f.E = finite(yn + velocityHead(V)); });
         ok &= skipOnFailure([&] { qs = controlSectionUnitDischarge(f.E); });
@@ -153,21 +153,21 @@ ControlPreview updateControlSection(const VerticalDropBoxes& boxes, DesignState&
     const UpstreamFlow up = upstreamFlow(boxes, s, true);
     skipOnFailure([&] { view.status = kBasinWidthHint + numText(Round(up.Bs, 3)); });
 
-    const double b = s.UpstreamBottomWidth;
-    const double z = s.UpstreamSideSlope;
-    const double yn = s.UpstreamNormalDepth;
+    const double b = s.upstream.BottomWidth;
+    const double z = s.upstream.SideSlope;
+    const double yn = s.upstream.NormalDepth;
     double T = 0, D = 0;
     skipOnFailure([&] { T = sectionTopWidth(b, z, yn); });
     skipOnFailure([&] { D = cdiv(up.A, T); });
-    skipOnFailure([&] { s.UpstreamFroude = single(froudeNumber(s.UpstreamVelocity, D)); });
+    skipOnFailure([&] { s.upstream.Froude = single(froudeNumber(s.upstream.Velocity, D)); });
 
-    if (s.UpstreamFroude > 1) {
-        // No control section: ControlDepth, ControlSectionRise and Label48 stay as they were.
+    if (s.upstream.Froude > 1) {
+        // No control section: control.Depth, control.Rise and Label48 stay as they were.
         view.controlSectionShown = false;
         view.supercriticalWarning = kSupercriticalWarning;
         return view;
     }
-    if (!(s.UpstreamFroude < 1))
+    if (!(s.upstream.Froude < 1))
         return view; // exactly critical: neither state
 
     view.controlSectionShown = true;
@@ -177,13 +177,13 @@ ControlPreview updateControlSection(const VerticalDropBoxes& boxes, DesignState&
     double B = 0, Vc = 0, Ec = 0, rise = 0;
     skipOnFailure([&] { B = Val(boxes.basinWidth); });
     // A rectangular section as wide as the basin.
-    skipOnFailure([&] { s.ControlDepth = SolveCriticalDepth(Q, B, 0); });
-    const double yc = s.ControlDepth;
+    skipOnFailure([&] { s.control.Depth = SolveCriticalDepth(Q, B, 0); });
+    const double yc = s.control.Depth;
     skipOnFailure([&] { Vc = cdiv(Q, B * yc); });
     skipOnFailure([&] { Ec = finite(yc + velocityHead(Vc)); });
     skipOnFailure([&] { rise = Round(E1 - Ec, 3); });
     view.riseText = numText(rise);
-    skipOnFailure([&] { s.ControlSectionRise = single(rise); });
+    skipOnFailure([&] { s.control.Rise = single(rise); });
     return view;
 }
 

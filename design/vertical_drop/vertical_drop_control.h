@@ -31,9 +31,9 @@ struct ControlPreview {
 
 // The control-section update. It stops, blanking the hint and the rise, only when all
 // five canal boxes (discharge and upstream canal) are empty or the width box is empty, not a
-// number, or 0. Writes Discharge, the four upstream canal values, UpstreamNormalDepth,
-// UpstreamVelocity and UpstreamFroude, and with a subcritical approach ControlDepth
-// and ControlSectionRise.
+// number, or 0. Writes Discharge, the four upstream canal values, upstream.NormalDepth,
+// upstream.Velocity and upstream.Froude, and with a subcritical approach control.Depth
+// and control.Rise.
 ControlPreview updateControlSection(const VerticalDropBoxes& boxes, DesignState& state, ControlPreview shown);
 
 // An edit of the discharge box: with any of the five canal boxes empty it only blanks the

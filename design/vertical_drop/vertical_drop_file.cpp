@@ -33,12 +33,12 @@ constexpr std::array<std::string VerticalDropBoxes::*, 14> kBoxLines = {
     &VerticalDropBoxes::downstreamBedSlope,  &VerticalDropBoxes::basinWidth};
 
 // The Form25 box lines 15 to 18, in file order.
-constexpr std::array<std::string Form25Parameters::*, 4> kForm25Lines = {
-    &Form25Parameters::lateralContraction, &Form25Parameters::lengthFactorRectangular,
-    &Form25Parameters::freeboardUpstream, &Form25Parameters::freeboardDownstream};
-constexpr std::array<std::string Form25FileTexts::*, 4> kForm25Texts = {
-    &Form25FileTexts::lateralContraction, &Form25FileTexts::lengthFactorRectangular,
-    &Form25FileTexts::freeboardUpstream, &Form25FileTexts::freeboardDownstream};
+constexpr std::array<std::string VerticalDropParameters::*, 4> kVerticalDropParameterLines = {
+    &VerticalDropParameters::lateralContraction, &VerticalDropParameters::lengthFactorRectangular,
+    &VerticalDropParameters::freeboardUpstream, &VerticalDropParameters::freeboardDownstream};
+constexpr std::array<std::string VerticalDropFileTexts::*, 4> kVerticalDropParameterTexts = {
+    &VerticalDropFileTexts::lateralContraction, &VerticalDropFileTexts::lengthFactorRectangular,
+    &VerticalDropFileTexts::freeboardUpstream, &VerticalDropFileTexts::freeboardDownstream};
 
 constexpr int kForm25FirstLine = 15;
 constexpr int kAngleLine = 19;
@@ -67,20 +67,20 @@ float ventPipeDiameterMetres(const std::string& inchesText)
     return single(Val(inchesText) * 2.54 / 100);
 }
 
-DesignFileLines verticalDropFileLines(const VerticalDropBoxes& boxes, const Form25Parameters& form25)
+DesignFileLines verticalDropFileLines(const VerticalDropBoxes& boxes, const VerticalDropParameters& verticalDropParameters)
 {
     DesignFileLines lines;
     for (auto box : kBoxLines)
         lines.push_back(boxes.*box);
-    for (auto box : kForm25Lines)
-        lines.push_back(form25.*box);
-    lines.push_back(numText(savableBoxNumber(form25.transitionAngle, "Ángulo de la transición (Ø)")));
-    lines.push_back(form25.ventPipeMaterial);
-    lines.push_back(numText(savableBoxNumber(form25.ventPipeLength, "Long. Tubería")));
+    for (auto box : kVerticalDropParameterLines)
+        lines.push_back(verticalDropParameters.*box);
+    lines.push_back(numText(savableBoxNumber(verticalDropParameters.transitionAngle, "Ángulo de la transición (Ø)")));
+    lines.push_back(verticalDropParameters.ventPipeMaterial);
+    lines.push_back(numText(savableBoxNumber(verticalDropParameters.ventPipeLength, "Long. Tubería")));
     // Kept in metres, read back into inches as well.
-    savableBoxNumber(form25.ventPipeDiameter, "Diámetro de Tubería", {1.0, 2.54 / 100});
-    lines.push_back(numText(ventPipeDiameterMetres(form25.ventPipeDiameter)));
-    lines.push_back(form25.aerationByPipes ? "1" : "0");
+    savableBoxNumber(verticalDropParameters.ventPipeDiameter, "Diámetro de Tubería", {1.0, 2.54 / 100});
+    lines.push_back(numText(ventPipeDiameterMetres(verticalDropParameters.ventPipeDiameter)));
+    lines.push_back(verticalDropParameters.aerationByPipes ? "1" : "0");
     lines.push_back(boxes.withoutObstacles ? "1" : "0");
     return lines;
 }
@@ -90,8 +90,8 @@ VerticalDropDesign parseVerticalDropFile(const DesignFileLines& lines)
     VerticalDropDesign design;
     for (size_t i = 0; i < kBoxLines.size(); ++i)
         design.boxes.*kBoxLines[i] = lines.at(i);
-    for (size_t i = 0; i < kForm25Texts.size(); ++i)
-        design.parameters.*kForm25Texts[i] = lines.at(kForm25FirstLine - 1 + i);
+    for (size_t i = 0; i < kVerticalDropParameterTexts.size(); ++i)
+        design.parameters.*kVerticalDropParameterTexts[i] = lines.at(kForm25FirstLine - 1 + i);
     design.TransitionAngle = checkedNumberLine(lines, kAngleLine);
     design.VentPipeMaterial = lines.at(kMaterialLine - 1);
     design.VentPipeLength = checkedNumberLine(lines, kLengthLine);
@@ -106,7 +106,7 @@ VerticalDropDesign parseVerticalDropFile(const DesignFileLines& lines)
     return design;
 }
 
-void applyVerticalDropDesign(const VerticalDropDesign& design, VerticalDropBoxes& boxes, Form25Parameters& form25,
+void applyVerticalDropDesign(const VerticalDropDesign& design, VerticalDropBoxes& boxes, VerticalDropParameters& verticalDropParameters,
                              DesignState& state)
 {
     const bool option1 = boxes.withoutObstacles;
@@ -119,54 +119,54 @@ void applyVerticalDropDesign(const VerticalDropDesign& design, VerticalDropBoxes
         }
     }
 
-    for (size_t i = 0; i < kForm25Lines.size(); ++i)
-        form25.*kForm25Lines[i] = design.parameters.*kForm25Texts[i];
-    form25.transitionAngle = numText(design.TransitionAngle);
-    form25.ventPipeMaterial = design.VentPipeMaterial;
-    form25.ventPipeLength = numText(design.VentPipeLength);
-    form25.ventPipeDiameter = numText(single(inchesOfMetres(design.VentPipeDiameter)));
+    for (size_t i = 0; i < kVerticalDropParameterLines.size(); ++i)
+        verticalDropParameters.*kVerticalDropParameterLines[i] = design.parameters.*kVerticalDropParameterTexts[i];
+    verticalDropParameters.transitionAngle = numText(design.TransitionAngle);
+    verticalDropParameters.ventPipeMaterial = design.VentPipeMaterial;
+    verticalDropParameters.ventPipeLength = numText(design.VentPipeLength);
+    verticalDropParameters.ventPipeDiameter = numText(single(inchesOfMetres(design.VentPipeDiameter)));
     if (design.AerationMode == 0 || design.AerationMode == 1) {
         // As a click on the option: it enables its own controls.
         const bool pipes = design.AerationMode == 1;
-        form25.aerationByContraction = !pipes;
-        form25.aerationByPipes = pipes;
-        form25.contractionControlsEnabled = !pipes;
-        form25.pipeControlsEnabled = pipes;
+        verticalDropParameters.aerationByContraction = !pipes;
+        verticalDropParameters.aerationByPipes = pipes;
+        verticalDropParameters.contractionControlsEnabled = !pipes;
+        verticalDropParameters.pipeControlsEnabled = pipes;
     }
 
-    state.TransitionAngle = single(design.TransitionAngle);
-    state.VentPipeMaterial = design.VentPipeMaterial;
-    state.VentPipeLength = single(design.VentPipeLength);
-    state.VentPipeDiameter = single(design.VentPipeDiameter);
-    state.AerationMode = design.AerationMode;
-    state.VentPipeDiameterText = form25.ventPipeDiameter;
-    state.BasinType = design.BasinType;
+    state.transitions.Angle = single(design.TransitionAngle);
+    state.verticalDrop.VentPipeMaterial = design.VentPipeMaterial;
+    state.verticalDrop.VentPipeLength = single(design.VentPipeLength);
+    state.verticalDrop.VentPipeDiameter = single(design.VentPipeDiameter);
+    state.verticalDrop.AerationMode = design.AerationMode;
+    state.verticalDrop.VentPipeDiameterText = verticalDropParameters.ventPipeDiameter;
+    state.basin.Type = design.BasinType;
 }
 
 std::optional<VerticalDropDesign> openVerticalDropDesignFile(FileChooser& chooser, Messages& messages,
                                                              DesignFileSlot& slot, DesignState& state)
 {
     return openParsedDesignFile(kVerticalDropFileFormat, chooser, messages, slot, state,
-                                savableDesign<VerticalDropBoxes, Form25Parameters>(
+                                savableDesign<VerticalDropBoxes, VerticalDropParameters>(
                                     parseVerticalDropFile, applyVerticalDropDesign,
-                                    [](const VerticalDropBoxes& boxes, const Form25Parameters& form25,
-                                       const DesignState&) { return verticalDropFileLines(boxes, form25); }));
+                                    [](const VerticalDropBoxes& boxes, const VerticalDropParameters& verticalDropParameters,
+                                       const DesignState&) { return verticalDropFileLines(boxes, verticalDropParameters); }));
 }
 
 bool saveVerticalDropDesignFile(FileChooser& chooser, Messages& messages, DesignFileSlot& slot,
                                 DesignState& state, const VerticalDropBoxes& boxes,
-                                const Form25Parameters& form25)
+                                const VerticalDropParameters& verticalDropParameters)
 {
     return saveDesignFile(kVerticalDropFileFormat, chooser, messages, slot, state,
-                          [&] { return verticalDropFileLines(boxes, form25); });
+                          [&] { return verticalDropFileLines(boxes, verticalDropParameters); });
 }
 
 bool saveVerticalDropDesignFileAs(FileChooser& chooser, Messages& messages, DesignFileSlot& slot,
                                   DesignState& state, const VerticalDropBoxes& boxes,
-                                  const Form25Parameters& form25)
+                                  const VerticalDropParameters& verticalDropParameters)
 {
     return saveDesignFileAs(kVerticalDropFileFormat, chooser, messages, slot, state,
-                            [&] { return verticalDropFileLines(boxes, form25); });
+                            [&] { return verticalDropFileLines(boxes, verticalDropParameters); });
 }
 
 } // namespace torlena

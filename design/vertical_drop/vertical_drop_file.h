@@ -23,7 +23,7 @@ namespace torlena {
 extern const DesignFileFormat kVerticalDropFileFormat; // 24 lines, "tdv", "Caída Vertical - "
 
 // The Form25 boxes the file keeps.
-struct Form25FileTexts {
+struct VerticalDropFileTexts {
     std::string lateralContraction;      // lateral contraction
     std::string lengthFactorRectangular; // basin-length factor
     std::string freeboardUpstream;       // freeboard upstream
@@ -33,7 +33,7 @@ struct Form25FileTexts {
 // A vertical-drop design as read from its file.
 struct VerticalDropDesign {
     VerticalDropBoxes boxes;      // lines 1-14 (withoutObstacles stays at its default here)
-    Form25FileTexts parameters;   // lines 15-18
+    VerticalDropFileTexts parameters;   // lines 15-18
     double TransitionAngle = 0;   // line 19 (degrees)
     std::string VentPipeMaterial; // line 20
     double VentPipeLength = 0;    // line 21 (m)
@@ -48,16 +48,16 @@ float ventPipeDiameterMetres(const std::string& inchesText);
 
 // The 24 lines of a save: the parameter window's angle and pipe data, and the
 // options shown, so that the reopened design is the saved one.
-DesignFileLines verticalDropFileLines(const VerticalDropBoxes& boxes, const Form25Parameters& form25);
+DesignFileLines verticalDropFileLines(const VerticalDropBoxes& boxes, const VerticalDropParameters& verticalDropParameters);
 // Parses lines read from a file (at least 24). Throws DesignFileFormatError.
 VerticalDropDesign parseVerticalDropFile(const DesignFileLines& lines);
 // Puts a read design in place: every box text; the basin option (withoutObstacles) when
-// BasinType is exactly 1 or 0, else it stays; Form25's four boxes, its angle box,
+// basin.Type is exactly 1 or 0, else it stays; Form25's four boxes, its angle box,
 // pipe material, length and diameter (in inches); its aeration option with the
-// controls it enables when AerationMode is exactly 0 or 1, else it stays; and the
-// variables TransitionAngle, VentPipeMaterial, VentPipeLength, VentPipeDiameter,
-// AerationMode, VentPipeDiameterText (the diameter text put into Combo2) and BasinType.
-void applyVerticalDropDesign(const VerticalDropDesign& design, VerticalDropBoxes& boxes, Form25Parameters& form25,
+// controls it enables when verticalDrop.AerationMode is exactly 0 or 1, else it stays; and the
+// variables transitions.Angle, verticalDrop.VentPipeMaterial, verticalDrop.VentPipeLength, verticalDrop.VentPipeDiameter,
+// verticalDrop.AerationMode, verticalDrop.VentPipeDiameterText (the diameter text put into Combo2) and basin.Type.
+void applyVerticalDropDesign(const VerticalDropDesign& design, VerticalDropBoxes& boxes, VerticalDropParameters& verticalDropParameters,
                              DesignState& state);
 
 // The vertical-drop window's file commands (see openChuteDesignFile).
@@ -65,9 +65,9 @@ std::optional<VerticalDropDesign> openVerticalDropDesignFile(FileChooser& choose
                                                              DesignFileSlot& slot, DesignState& state);
 bool saveVerticalDropDesignFile(FileChooser& chooser, Messages& messages, DesignFileSlot& slot,
                                 DesignState& state, const VerticalDropBoxes& boxes,
-                                const Form25Parameters& form25);
+                                const VerticalDropParameters& verticalDropParameters);
 bool saveVerticalDropDesignFileAs(FileChooser& chooser, Messages& messages, DesignFileSlot& slot,
                                   DesignState& state, const VerticalDropBoxes& boxes,
-                                  const Form25Parameters& form25);
+                                  const VerticalDropParameters& verticalDropParameters);
 
 } // namespace torlena

@@ -14,10 +14,10 @@ namespace torlena::vertical {
 
 void controlSection(DesignState& s)
 {
-    s.ControlWidth = s.BasinWidth;
-    s.ControlDepth = SolveCriticalDepth(s.Discharge, s.BasinWidth, 0);
-    s.DropStartDepth = s.ControlDepth;
-    s.DropStartVelocity = single(cdiv(s.Discharge, static_cast<double>(s.BasinWidth) * s.ControlDepth));
+    s.control.Width = s.basin.Width;
+    s.control.Depth = SolveCriticalDepth(s.Discharge, s.basin.Width, 0);
+    s.control.DropStartDepth = s.control.Depth;
+    s.control.DropStartVelocity = single(cdiv(s.Discharge, static_cast<double>(s.basin.Width) * s.control.Depth));
 }
 
 float upstreamWallHeight(double normalDepth, double freeboard)
@@ -27,7 +27,7 @@ float upstreamWallHeight(double normalDepth, double freeboard)
 
 int floorSteps(const DesignState& s)
 {
-    return static_cast<int>(std::lround(s.BasinDepth / kFloorStep));
+    return static_cast<int>(std::lround(s.basin.Depth / kFloorStep));
 }
 
 VerticalNappe controlAndBasin(DesignState& s, const BasinChoice& basin, VerticalBasinDisplay& display)
@@ -36,7 +36,7 @@ VerticalNappe controlAndBasin(DesignState& s, const BasinChoice& basin, Vertical
     ComputeInletTransitionLength(s, Structure::VerticalDrop);
     const VerticalBasinStart start{&basin.downstream, basin.floorSteps};
     const PoolBasin pool = basin.withoutObstacles ? PoolBasin::Plain : PoolBasin::FloorBlocks;
-    s.BasinType = basinTypeCode(pool);
+    s.basin.Type = basinTypeCode(pool);
     switch (pool) {
     case PoolBasin::Plain: return sizePlainBasin(s, display, start);
     case PoolBasin::FloorBlocks: break;
@@ -46,11 +46,11 @@ VerticalNappe controlAndBasin(DesignState& s, const BasinChoice& basin, Vertical
 
 JumpFault jumpFault(const DesignState& s)
 {
-    const double y1 = s.JumpDepth1;
-    const double y2 = s.JumpDepth2;
+    const double y1 = s.jump.Depth1;
+    const double y2 = s.jump.Depth2;
     if (!(y2 - y1 >= kSequentDepthMargin))
         return JumpFault::DepthsTooClose;
-    if (!(s.BasinLength >= kShortestBasin) || !(s.StructureLength >= kShortestBasin))
+    if (!(s.basin.Length >= kShortestBasin) || !(s.profile.StructureLength >= kShortestBasin))
         return JumpFault::BasinTooShort;
     return JumpFault::None;
 }
@@ -62,7 +62,7 @@ bool basinCompletes(DesignState s, const BasinChoice& basin, VerticalNappe* napp
         const VerticalNappe sized = controlAndBasin(s, basin, display);
         if (jumpFault(s) != JumpFault::None)
             return false;
-        if (!basin.withoutObstacles && basin.form25 && !floorBlockRowHasRoom(s, *basin.form25))
+        if (!basin.withoutObstacles && basin.verticalDropParameters && !floorBlockRowHasRoom(s, *basin.verticalDropParameters))
             return false;
         if (nappe)
             *nappe = sized;
@@ -77,8 +77,8 @@ bool basinCompletes(DesignState s, const BasinChoice& basin, VerticalNappe* napp
 double deepestApproachDepth(const DesignState& s, const ProfileRun& profile)
 {
     double deepest = 0;
-    for (int r = 6; r <= s.ApproachProfile.rows() && r <= profile.ProfileRow; ++r)
-        deepest = std::max(deepest, s.ApproachProfile(r, 2));
+    for (int r = 6; r <= s.verticalDrop.ApproachProfile.rows() && r <= profile.ProfileRow; ++r)
+        deepest = std::max(deepest, s.verticalDrop.ApproachProfile(r, 2));
     return deepest;
 }
 
@@ -89,7 +89,7 @@ bool approachThroughCritical(const ProfileRun& profile)
 
 bool approachOverWalls(const DesignState& s, const ProfileRun& profile)
 {
-    return deepestApproachDepth(s, profile) > s.UpstreamWallHeight;
+    return deepestApproachDepth(s, profile) > s.upstream.WallHeight;
 }
 
 bool nappeDrowned(const VerticalNappe& nappe)
@@ -99,7 +99,7 @@ bool nappeDrowned(const VerticalNappe& nappe)
 
 ProfileRun approach(DesignState& s, bool untilCriticalDepth)
 {
-    s.ControlSectionLength = single(round05(3.5 * s.ControlDepth));
+    s.control.Length = single(round05(3.5 * s.control.Depth));
     return ComputeApproachProfile(s, untilCriticalDepth);
 }
 

@@ -24,7 +24,7 @@ struct BasinChoice {
     int floorSteps = 0;
     // The parameter window, whose minimum block height sizes the floor blocks: with it a
     // basin of floor blocks completes only with room for one block.
-    const Form25Parameters* form25 = nullptr;
+    const VerticalDropParameters* verticalDropParameters = nullptr;
 };
 
 // The steps of 0.05 m the floor lies below the outlet bed.

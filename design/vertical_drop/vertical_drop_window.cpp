@@ -189,17 +189,17 @@ void VerticalDropWindow::Form_Load()
     box(23)->installEventFilter(this);
 
     fitAndCentre();
-    session().state.DesignIsUntitled = true;
+    session().state.file.IsUntitled = true;
     greyResultMenus();
     // The basin type is the option shown (Option1, without obstacles), not a code
     // another design window left.
-    session().state.BasinType = basinTypeCode(PoolBasin::Plain);
+    session().state.basin.Type = basinTypeCode(PoolBasin::Plain);
     // Aeration by lateral contraction, its option shown selected in Form25, so that
     // the window, the calculation and the drawing agree.
-    session().form25.disablePipeControls();
-    session().form25.selectContraction();
-    session().state.AerationMode = 0;
-    session().state.VentPipeDiameterText = session().form25.ventPipeDiameter;
+    session().verticalDropParameters.disablePipeControls();
+    session().verticalDropParameters.selectContraction();
+    session().state.verticalDrop.AerationMode = 0;
+    session().state.verticalDrop.VentPipeDiameterText = session().verticalDropParameters.ventPipeDiameter;
     box(5)->setFocus();
 }
 
@@ -240,12 +240,12 @@ void VerticalDropWindow::nuevo()
         box(number)->setText(QString());
     setWindowTitle(QString::fromUtf8(kCaption));
     greyResultMenus();
-    session().state.DesignIsUntitled = true;
+    session().state.file.IsUntitled = true;
     label41_->setText(QString());
     frame1_->setVisible(true);
 }
 
-// The options change the sketch only: BasinType stays the calculated design's
+// The options change the sketch only: basin.Type stays the calculated design's
 // until the next calculation takes the option shown.
 void VerticalDropWindow::Option1_Click()
 {
@@ -261,7 +261,7 @@ void VerticalDropWindow::Command3_Click()
 {
     greyResultMenus();
     const vertical::CalculationOutcome outcome =
-        vertical::CalculateVerticalDrop(boxes(), session().form25, session().state, messages());
+        vertical::CalculateVerticalDrop(boxes(), session().verticalDropParameters, session().state, messages());
     if (outcome.statusPanel1)
         setStatusText(qs(*outcome.statusPanel1));
     if (outcome.resultMenusEnabled)
@@ -279,11 +279,11 @@ void VerticalDropWindow::OpenDesignFile()
     // The file's boxes, Form25's boxes, angle, pipe data and aeration option, and
     // the variables of its number lines.
     VerticalDropBoxes read = boxes();
-    applyVerticalDropDesign(*design, read, session().form25, state);
+    applyVerticalDropDesign(*design, read, session().verticalDropParameters, state);
     setTexts(read);
     showFileCaption();
     // The basin option of the file, as a click on it; other codes leave the options.
-    if (const std::optional<PoolBasin> pool = poolBasinOf(state.BasinType)) {
+    if (const std::optional<PoolBasin> pool = poolBasinOf(state.basin.Type)) {
         switch (*pool) {
         case PoolBasin::Plain: selectBasinOption(true); break;
         case PoolBasin::FloorBlocks: selectBasinOption(false); break;
@@ -295,7 +295,7 @@ void VerticalDropWindow::OpenDesignFile()
 bool VerticalDropWindow::writeDesignFile(bool saveAs)
 {
     const auto save = saveAs ? saveVerticalDropDesignFileAs : saveVerticalDropDesignFile;
-    return save(fileChooser(), messages(), fileSlot(), session().state, boxes(), session().form25);
+    return save(fileChooser(), messages(), fileSlot(), session().state, boxes(), session().verticalDropParameters);
 }
 
 vertical::ControlPreview VerticalDropWindow::shownPreview() const

@@ -38,7 +38,7 @@ public:
     void OpenDesignFile() override;
 
     // Basin options: without obstacles / with floor blocks; the next calculation
-    // takes the one shown as BasinType (1 / 0).
+    // takes the one shown as basin.Type (1 / 0).
     void Option1_Click();
     void Option2_Click();
 

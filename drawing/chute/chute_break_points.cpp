@@ -7,33 +7,33 @@ namespace torlena {
 ChuteBreakPoints chuteBreakPoints(const DesignState& s)
 {
     // Double precision from the stored singles.
-    const double Lti = s.InletTransitionLength;
-    const double Su = s.UpstreamBedSlope;
-    const double E0 = s.ChuteStartElevation;
-    const double Ls = s.StructureLength;
-    const double Lc = s.CurveHorizontalLength;
-    const double Et = s.RampTopElevation;
-    const double Eb = s.BasinFloorElevation;
-    const double Eo = s.OutletElevation;
-    const double Lo = s.OutletTransitionLength;
-    const double Sd = s.DownstreamBedSlope;
+    const double Lti = s.transitions.InletLength;
+    const double Su = s.upstream.BedSlope;
+    const double E0 = s.chute.StartElevation;
+    const double Ls = s.profile.StructureLength;
+    const double Lc = s.profile.CurveHorizontalLength;
+    const double Et = s.profile.RampTopElevation;
+    const double Eb = s.basin.FloorElevation;
+    const double Eo = s.profile.OutletElevation;
+    const double Lo = s.transitions.OutletLength;
+    const double Sd = s.downstream.BedSlope;
 
     ChuteBreakPoints bp;
-    bp.reachCount = s.ChuteReachCount;
+    bp.reachCount = s.chute.ReachCount;
     bp.upstreamBedSlope = Su;
     bp.downstreamBedSlope = Sd;
-    bp.trajectoryA = s.TrajectoryCoefA;
-    bp.trajectoryB = s.TrajectoryCoefB;
-    bp.reachLength1 = s.SegmentLength1;
-    bp.reachLength2 = s.SegmentLength2;
-    bp.reachLength3 = s.SegmentLength3;
+    bp.trajectoryA = s.profile.TrajectoryCoefA;
+    bp.trajectoryB = s.profile.TrajectoryCoefB;
+    bp.reachLength1 = s.profile.SegmentLength1;
+    bp.reachLength2 = s.profile.SegmentLength2;
+    bp.reachLength3 = s.profile.SegmentLength3;
 
     bp.canalStart = worldPoint(-(Lti + 5), E0 + (Lti + 5) * Su);
     bp.inletStart = worldPoint(-Lti, E0 + Lti * Su);
     bp.controlSection = worldPoint(0, E0);
-    bp.reach2Start = worldPoint(bp.reachLength1, s.Reach2StartElevation);
-    bp.reach3Start = worldPoint(bp.reachLength1 + bp.reachLength2, s.Reach3StartElevation);
-    bp.trajectoryStart = worldPoint(Ls, s.DropStartElevation);
+    bp.reach2Start = worldPoint(bp.reachLength1, s.chute.Reach2StartElevation);
+    bp.reach3Start = worldPoint(bp.reachLength1 + bp.reachLength2, s.chute.Reach3StartElevation);
+    bp.trajectoryStart = worldPoint(Ls, s.profile.DropStartElevation);
     bp.tangentPoint = worldPoint(Ls + Lc, Et);
     const BasinStations<double> x = basinStations(s, bp.tangentPoint.x);
     bp.basinStart = worldPoint(x.basinStart, Eb);

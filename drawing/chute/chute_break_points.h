@@ -1,6 +1,6 @@
 #pragma once
 // The chute's break points and bed line in drawing coordinates: x in metres from the
-// control section (never including StartStation), y the elevation. Every chute layer,
+// control section (never including profile.StartStation), y the elevation. Every chute layer,
 // the basin appurtenances (BasinStartX) and the CAD export take them from here,
 // computed afresh from the design state each time.
 #include "app/design_state.h"
@@ -9,14 +9,14 @@
 namespace torlena {
 
 struct ChuteBreakPoints {
-    int reachCount = 0;          // ChuteReachCount as stored
+    int reachCount = 0;          // chute.ReachCount as stored
     WorldPoint canalStart;       // upstream end of the drawn upstream canal (InletStartX − 5)
     WorldPoint inletStart;       // InletStartX
     WorldPoint controlSection;   // x = 0, the chute start
     WorldPoint reach2Start;      // Reach2StartX (used with 2 or 3 reaches)
     WorldPoint reach3Start;      // Reach3StartX (used with 3 reaches)
     WorldPoint trajectoryStart;  // P.C., TrajectoryStartX
-    WorldPoint tangentPoint;     // P.T., TangentPointX, at RampTopElevation
+    WorldPoint tangentPoint;     // P.T., TangentPointX, at profile.RampTopElevation
     WorldPoint basinStart;       // BasinStartX, foot of the entry ramp
     WorldPoint basinEnd;         // BasinEndX, foot of the exit ramp
     WorldPoint exitRampEnd;      // ExitRampEndX, top of the exit ramp

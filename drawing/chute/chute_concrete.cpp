@@ -20,12 +20,12 @@ std::vector<WorldPoint> chuteStructureBody(const DesignState& s, OutletToothBott
 {
     const ChuteBreakPoints bp = chuteBreakPoints(s);
     const double Ls = bp.TrajectoryStartX();
-    const double Lc = s.CurveHorizontalLength;
+    const double Lc = s.profile.CurveHorizontalLength;
     const double Ep = bp.trajectoryStart.y;
-    const double Eb = s.BasinFloorElevation;
-    const double Eo = s.OutletElevation;
-    const double Z2 = s.ExitRampSlope;
-    const double Sd = s.DownstreamBedSlope;
+    const double Eb = s.basin.FloorElevation;
+    const double Eo = s.profile.OutletElevation;
+    const double Z2 = s.profile.ExitRampSlope;
+    const double Sd = s.downstream.BedSlope;
     const double XR = bp.ExitRampEndX();
     const double XO = bp.OutletEndX();
     const auto jet = [&](double x) { return bp.trajectoryBedY(x - Ls); };
@@ -54,7 +54,7 @@ std::vector<WorldPoint> chuteStructureBody(const DesignState& s, OutletToothBott
         const double x = Ls + 0.15 + i * (Lc - 0.15) / 10;
         add(x, jet(x) - 0.15);
     }
-    add(bp.BasinStartX() - rampFootMitre(s.EntryRampSlope), Eb - 0.15);
+    add(bp.BasinStartX() - rampFootMitre(s.profile.EntryRampSlope), Eb - 0.15);
     if (Z2 != 0) {
         const double x30 = bp.BasinEndX() + rampFootMitre(Z2);
         add(x30, Eb - 0.15);
@@ -80,11 +80,11 @@ std::vector<WorldPoint> chuteUpstreamLining(const DesignState& s)
     const int n = bp.reachCount;
     if (n < 1 || n > 3)
         throw CalcError(Fault::OutOfRange);
-    const double E0 = s.ChuteStartElevation;
-    const double R = s.ControlSectionRise;
-    const double Su = s.UpstreamBedSlope;
-    const double S1 = s.ChuteSlope1;
-    const double slopes[] = {S1, s.ChuteSlope2, s.ChuteSlope3};
+    const double E0 = s.chute.StartElevation;
+    const double R = s.control.Rise;
+    const double Su = s.upstream.BedSlope;
+    const double S1 = s.chute.Slope1;
+    const double slopes[] = {S1, s.chute.Slope2, s.chute.Slope3};
 
     std::vector<WorldPoint> p;
     p.reserve(static_cast<size_t>(2 * n + 8));
@@ -119,7 +119,7 @@ std::vector<WorldPoint> chuteUpstreamLining(const DesignState& s)
 std::vector<WorldPoint> chuteDownstreamLining(const DesignState& s)
 {
     const ChuteBreakPoints bp = chuteBreakPoints(s);
-    const double under = liningDepth(0.1, s.DownstreamBedSlope);
+    const double under = liningDepth(0.1, s.downstream.BedSlope);
     return {bp.outletEnd, bp.canalEnd, worldPoint(bp.canalEnd.x, bp.canalEnd.y - under),
             worldPoint(bp.outletEnd.x, bp.outletEnd.y - under), bp.outletEnd};
 }

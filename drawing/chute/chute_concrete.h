@@ -16,13 +16,13 @@ double rampFootMitre(double Z);
 
 // Where the bottom of the tooth under the end of the outlet transition stands: 0.25 m
 // below the bed at the tooth's upstream face (the drawing), or 0.25 m below the bed at
-// the outlet end (the CAD export), DownstreamBedSlope·0.15 lower.
+// the outlet end (the CAD export), downstream.BedSlope·0.15 lower.
 enum class OutletToothBottom { BelowBedAtFace, BelowBedAtEnd };
 
-// RAPIDA's 36 vertices. EntryRampSlope 0 fails (the entry-ramp mitre).
+// RAPIDA's 36 vertices. profile.EntryRampSlope 0 fails (the entry-ramp mitre).
 std::vector<WorldPoint> chuteStructureBody(const DesignState& s,
                                            OutletToothBottom tooth = OutletToothBottom::BelowBedAtFace);
-// CANAL's 2n + 8 vertices. ChuteSlope1 equal to UpstreamBedSlope fails; so does a reach
+// CANAL's 2n + 8 vertices. chute.Slope1 equal to upstream.BedSlope fails; so does a reach
 // count other than 1, 2 or 3.
 std::vector<WorldPoint> chuteUpstreamLining(const DesignState& s);
 // CANALB's 5 vertices.

@@ -28,11 +28,11 @@ PartialList<WorldSegment> chuteSectionDimensions(const DesignState& s, double A,
         const ChuteBreakPoints bp = chuteBreakPoints(s);
         const ChainLevels levels;
         const double gap = dimensionGapHalfHeight(m);
-        const double CSE = s.ChuteStartElevation;
-        const double BFE = s.BasinFloorElevation;
-        const double DSE = s.DropStartElevation;
-        const double OE = s.OutletElevation;
-        const double rise = s.ControlSectionRise;
+        const double CSE = s.chute.StartElevation;
+        const double BFE = s.basin.FloorElevation;
+        const double DSE = s.profile.DropStartElevation;
+        const double OE = s.profile.OutletElevation;
+        const double rise = s.control.Rise;
         const double PC = bp.TrajectoryStartX();
         const double XR = bp.ExitRampEndX();
         const double XO = bp.OutletEndX();
@@ -54,13 +54,13 @@ PartialList<WorldSegment> chuteSectionDimensions(const DesignState& s, double A,
         lines.push_back(extensionLine(XO, BFE, levels));
         lines.push_back(dimensionLine(XO, 0, BFE, levels));
         appendArrowhead(lines, {0, chainY}, ArrowDirection::Left);
-        switch (s.ChuteReachCount) {
+        switch (s.chute.ReachCount) {
         case 1:
             pair(lines, PC, chainY);
             break;
         case 2:
-            pair(lines, s.SegmentLength1, chainY);
-            pair(lines, double(s.SegmentLength1) + s.SegmentLength2, chainY);
+            pair(lines, s.profile.SegmentLength1, chainY);
+            pair(lines, double(s.profile.SegmentLength1) + s.profile.SegmentLength2, chainY);
             break;
         case 3:
             pair(lines, bp.Reach2StartX(), chainY);
@@ -75,41 +75,41 @@ PartialList<WorldSegment> chuteSectionDimensions(const DesignState& s, double A,
         appendArrowhead(lines, {XO, chainY}, ArrowDirection::Right);
 
         // Downstream normal depth over the basin depth at the top of the exit ramp; the
-        // basin depth's gap is centred with BasinDepth.
-        const double yd = s.DownstreamNormalDepth;
+        // basin depth's gap is centred with basin.Depth.
+        const double yd = s.downstream.NormalDepth;
         lines.push_back(upperDimensionPiece(XR, OE + yd, OE + yd / 2, gap));
         lines.push_back(lowerDimensionPiece(XR, OE, OE + yd / 2, gap));
         appendArrowhead(lines, {XR, OE + yd}, ArrowDirection::Up);
         appendArrowhead(lines, {XR, OE}, ArrowDirection::Up);
         appendArrowhead(lines, {XR, OE}, ArrowDirection::Down);
         appendArrowhead(lines, {XR, BFE}, ArrowDirection::Down);
-        const double hb = s.BasinDepth;
+        const double hb = s.basin.Depth;
         lines.push_back(upperDimensionPiece(XR, OE, OE - hb / 2, gap));
         lines.push_back(lowerDimensionPiece(XR, BFE, BFE + hb / 2, gap));
 
         // Sequent depth in the middle of the basin.
-        const double xm = bp.BasinStartX() + s.BasinLength / 2.0;
-        const double y2 = s.JumpDepth2;
+        const double xm = bp.BasinStartX() + s.basin.Length / 2.0;
+        const double y2 = s.jump.Depth2;
         appendArrowhead(lines, {xm, BFE + y2}, ArrowDirection::Up);
         appendArrowhead(lines, {xm, BFE}, ArrowDirection::Down);
         lines.push_back(upperDimensionPiece(xm, BFE + y2, BFE + y2 / 2, gap));
         lines.push_back(lowerDimensionPiece(xm, BFE, BFE + y2 / 2, gap));
 
         // Depth at P.C.: its arrowheads only, the flow text stands beside it.
-        appendArrowhead(lines, {PC, DSE + s.DropStartDepth}, ArrowDirection::Up);
+        appendArrowhead(lines, {PC, DSE + s.control.DropStartDepth}, ArrowDirection::Up);
         appendArrowhead(lines, {PC, DSE}, ArrowDirection::Down);
 
         // Control depth at the downstream edge of the control-section crest.
         const double xc = -2 * rise;
         const double crest = CSE + rise;
-        const double yc = s.ControlDepth;
+        const double yc = s.control.Depth;
         appendArrowhead(lines, {xc, crest + yc}, ArrowDirection::Up);
         appendArrowhead(lines, {xc, crest}, ArrowDirection::Down);
         lines.push_back(upperDimensionPiece(xc, crest + yc, crest + yc / 2, gap));
         lines.push_back(lowerDimensionPiece(xc, crest, crest + yc / 2, gap));
 
         // Underline of the trajectory equation and its leader to the trajectory.
-        const double Lc = s.CurveHorizontalLength;
+        const double Lc = s.profile.CurveHorizontalLength;
         const double wE = m.textWidth(trajectoryEquationText(s));
         const double yL = (DSE + BFE) / 2 - m.textHeight("0.00") / 1000;
         const double xL = PC + Lc / 2.75 - wE / 1250;
@@ -117,21 +117,21 @@ PartialList<WorldSegment> chuteSectionDimensions(const DesignState& s, double A,
         lines.push_back({{xL, yL}, underlineEnd});
         const double xP = PC + Lc / 2;
         const double u = xP - PC;
-        const WorldPoint target = worldPoint(xP, DSE + s.TrajectoryCoefB * u + s.TrajectoryCoefA * u * u);
+        const WorldPoint target = worldPoint(xP, DSE + s.profile.TrajectoryCoefB * u + s.profile.TrajectoryCoefA * u * u);
         lines.push_back({underlineEnd, target});
         // The arrowhead's direction takes the run Lc/6, not the leader's own.
         const double theta = std::atan(cdiv(target.y - yL, Lc / 6)) * 180 / 3.1415;
         appendAimedArrowhead(lines, target, theta);
 
         // Outward arrowheads of the plan's top widths.
-        const double chuteTop = s.ChuteBottomWidth + 2.0 * s.ChuteSideSlope * s.ChuteWallHeight;
+        const double chuteTop = s.chute.BottomWidth + 2.0 * s.chute.SideSlope * s.chute.WallHeight;
         const std::pair<double, double> widths[] = {
-            {XI, s.UpstreamBottomWidth + 2.0 * s.UpstreamSideSlope * s.UpstreamWallHeight},
+            {XI, s.upstream.BottomWidth + 2.0 * s.upstream.SideSlope * s.upstream.WallHeight},
             {0.0, chuteTop},
             {PC, chuteTop},
-            {bp.BasinStartX(), s.BasinTopWidth},
-            {XR, s.BasinTopWidth},
-            {XO, s.DownstreamBottomWidth + 2.0 * s.DownstreamSideSlope * s.DownstreamWallHeight},
+            {bp.BasinStartX(), s.basin.TopWidth},
+            {XR, s.basin.TopWidth},
+            {XO, s.downstream.BottomWidth + 2.0 * s.downstream.SideSlope * s.downstream.WallHeight},
         };
         for (const auto& [x, W] : widths) {
             appendArrowhead(lines, {x, A + W / 2}, ArrowDirection::Up);

@@ -11,7 +11,7 @@
 
 namespace torlena {
 
-// 96, 100 or 104 segments for one, two or three reaches. A CurveHorizontalLength of 0
+// 96, 100 or 104 segments for one, two or three reaches. A profile.CurveHorizontalLength of 0
 // ends the list after the equation's leader.
 PartialList<WorldSegment> chuteSectionDimensions(const DesignState& s, double planAxisY,
                                                  const TextMeasures& measures);

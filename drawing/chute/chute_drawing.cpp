@@ -13,28 +13,28 @@ namespace {
 
 float endStation(const DesignState& s)
 {
-    return single(double(s.StartStation) + s.StructureLength +
-                  basinStations(s, double(s.CurveHorizontalLength)).exitRampTop);
+    return single(double(s.profile.StartStation) + s.profile.StructureLength +
+                  basinStations(s, double(s.profile.CurveHorizontalLength)).exitRampTop);
 }
 
 float planMaxWidth(const DesignState& s)
 {
-    return drawingPlanMaxWidth(s, s.BasinTopWidth);
+    return drawingPlanMaxWidth(s, s.basin.TopWidth);
 }
 
 float planAxisY(const DesignState& s, float planMaxWidth)
 {
-    return single((5 + double(s.InletTransitionLength)) * s.UpstreamBedSlope + s.ChuteStartElevation +
-                  s.UpstreamWallHeight + velocityHead(s.UpstreamVelocity) + s.ControlSectionRise +
+    return single((5 + double(s.transitions.InletLength)) * s.upstream.BedSlope + s.chute.StartElevation +
+                  s.upstream.WallHeight + velocityHead(s.upstream.Velocity) + s.control.Rise +
                   planMaxWidth / 2.0 + 0.15);
 }
 
 float exportPlanAxisY(const DesignState& s)
 {
-    return single(velocityHead(s.UpstreamVelocity)
-                  + (static_cast<double>(s.InletTransitionLength) + 5) * s.UpstreamBedSlope + s.ChuteStartElevation
-                  + s.UpstreamNormalDepth + s.ControlSectionRise + s.UpstreamBottomWidth / 2.0
-                  + s.UpstreamTopWidth / 2.0 + 1.0);
+    return single(velocityHead(s.upstream.Velocity)
+                  + (static_cast<double>(s.transitions.InletLength) + 5) * s.upstream.BedSlope + s.chute.StartElevation
+                  + s.upstream.NormalDepth + s.control.Rise + s.upstream.BottomWidth / 2.0
+                  + s.upstream.TopWidth / 2.0 + 1.0);
 }
 
 double basinStartX(const DesignState& s)
@@ -45,36 +45,36 @@ double basinStartX(const DesignState& s)
 // Xr: from the start of the curve into the basin to the top of the exit ramp.
 double rampsAndBasin(const DesignState& s)
 {
-    return basinStations(s, double(s.CurveHorizontalLength)).exitRampTop;
+    return basinStations(s, double(s.profile.CurveHorizontalLength)).exitRampTop;
 }
 
 using S = const DesignState&;
 using V = const DrawingWindowValues&;
 
 constexpr ViewPreset kWholeDrawing{
-    [](S s, V) { return -double(s.InletTransitionLength) - 5; },
-    [](S s, V) { return double(s.StructureLength) + rampsAndBasin(s) + s.OutletTransitionLength + 5; },
-    [](S s, V) { return double(s.BasinFloorElevation) - 0.6; },
+    [](S s, V) { return -double(s.transitions.InletLength) - 5; },
+    [](S s, V) { return double(s.profile.StructureLength) + rampsAndBasin(s) + s.transitions.OutletLength + 5; },
+    [](S s, V) { return double(s.basin.FloorElevation) - 0.6; },
     [](S, V v) { return double(v.PlanAxisY) + v.PlanMaxWidth + 0.15; }};
 
 constexpr ViewPreset kBasinView{
-    [](S s, V) { return double(s.StructureLength) - 1.5; },
-    [](S s, V) { return double(s.StructureLength) + rampsAndBasin(s) + s.OutletTransitionLength + 1.3; },
-    [](S s, V) { return double(s.BasinFloorElevation); },
-    [](S s, V) { return double(s.DropStartElevation) + s.DropStartDepth + velocityHead(s.DropStartVelocity); }};
+    [](S s, V) { return double(s.profile.StructureLength) - 1.5; },
+    [](S s, V) { return double(s.profile.StructureLength) + rampsAndBasin(s) + s.transitions.OutletLength + 1.3; },
+    [](S s, V) { return double(s.basin.FloorElevation); },
+    [](S s, V) { return double(s.profile.DropStartElevation) + s.control.DropStartDepth + velocityHead(s.control.DropStartVelocity); }};
 
 constexpr ViewPreset kBasinPlanView{
-    [](S s, V) { return double(s.StructureLength) - 1.5; },
-    [](S s, V) { return double(s.StructureLength) + rampsAndBasin(s) + s.OutletTransitionLength + 1.3; },
-    [](S s, V v) { return double(v.PlanAxisY) - s.BasinTopWidth; },
-    [](S s, V v) { return double(s.BasinTopWidth) + v.PlanAxisY; }};
+    [](S s, V) { return double(s.profile.StructureLength) - 1.5; },
+    [](S s, V) { return double(s.profile.StructureLength) + rampsAndBasin(s) + s.transitions.OutletLength + 1.3; },
+    [](S s, V v) { return double(v.PlanAxisY) - s.basin.TopWidth; },
+    [](S s, V v) { return double(s.basin.TopWidth) + v.PlanAxisY; }};
 
 constexpr ViewPreset kControlSectionView{
-    [](S s, V) { return -double(s.InletTransitionLength) - 3; },
+    [](S s, V) { return -double(s.transitions.InletLength) - 3; },
     [](S, V) { return 3.0; },
-    [](S s, V) { return double(s.ChuteStartElevation) - 2; },
+    [](S s, V) { return double(s.chute.StartElevation) - 2; },
     [](S s, V v) {
-        return (double(s.UpstreamBottomWidth) + 2.0 * s.UpstreamSideSlope * s.UpstreamWallHeight) / 2 + v.PlanAxisY +
+        return (double(s.upstream.BottomWidth) + 2.0 * s.upstream.SideSlope * s.upstream.WallHeight) / 2 + v.PlanAxisY +
                1;
     }};
 

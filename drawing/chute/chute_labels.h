@@ -17,7 +17,7 @@ namespace torlena {
 std::string trajectoryEquationText(const DesignState& s);
 
 // Up to 31 texts and the two titles, in drawing order, each under its own condition.
-// The reach lengths follow ChuteReachCount (none for a count outside 1 to 3).
+// The reach lengths follow chute.ReachCount (none for a count outside 1 to 3).
 PartialList<HorizontalLabel> chuteLabels(const DesignState& s, double planAxisY, float planMaxWidth,
                                          const TextMeasures& measures);
 

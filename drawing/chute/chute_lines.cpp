@@ -8,19 +8,19 @@ namespace torlena {
 
 WorldPoint chuteWallCorner(const DesignState& s)
 {
-    const double Et = s.RampTopElevation;
-    const double Z1 = s.EntryRampSlope;
-    const double Lc = s.CurveHorizontalLength;
-    const double Ls = s.StructureLength;
-    const double Ep = s.DropStartElevation;
-    const double E0 = s.ChuteStartElevation;
-    const double E2 = s.Reach2StartElevation;
-    const double E3 = s.Reach3StartElevation;
-    const double L1 = s.SegmentLength1;
-    const double L2 = s.SegmentLength2;
-    const double L3 = s.SegmentLength3;
+    const double Et = s.profile.RampTopElevation;
+    const double Z1 = s.profile.EntryRampSlope;
+    const double Lc = s.profile.CurveHorizontalLength;
+    const double Ls = s.profile.StructureLength;
+    const double Ep = s.profile.DropStartElevation;
+    const double E0 = s.chute.StartElevation;
+    const double E2 = s.chute.Reach2StartElevation;
+    const double E3 = s.chute.Reach3StartElevation;
+    const double L1 = s.profile.SegmentLength1;
+    const double L2 = s.profile.SegmentLength2;
+    const double L3 = s.profile.SegmentLength3;
     double x = 0;
-    switch (s.ChuteReachCount) {
+    switch (s.chute.ReachCount) {
     case 1:
         x = cdiv((Et * Z1 + Lc + Ls - Z1 * E0) * L1, (Ep - E0) * Z1 + L1);
         break;
@@ -33,23 +33,23 @@ WorldPoint chuteWallCorner(const DesignState& s)
     default:
         throw CalcError(Fault::OutOfRange);
     }
-    return worldPoint(x, cdiv(Lc + Ls - x, Z1) + Et + static_cast<double>(s.ChuteWallHeight));
+    return worldPoint(x, cdiv(Lc + Ls - x, Z1) + Et + static_cast<double>(s.chute.WallHeight));
 }
 
 void chuteWallTop(const DesignState& s, const PointVisitor& visit)
 {
     const ChuteBreakPoints bp = chuteBreakPoints(s);
-    const int n = s.ChuteReachCount;
+    const int n = s.chute.ReachCount;
     const double E0 = bp.controlSection.y;
-    const double Hc = s.ChuteWallHeight;
-    const double basinWallTop = bp.basinStart.y + static_cast<double>(s.BasinWallHeight);
+    const double Hc = s.chute.WallHeight;
+    const double basinWallTop = bp.basinStart.y + static_cast<double>(s.basin.WallHeight);
     const auto at = [&](double x, double y) { visit(worldPoint(x, y)); };
 
-    at(bp.canalStart.x, bp.canalStart.y + s.UpstreamWallHeight);
-    at(0, E0 + s.UpstreamWallHeight);
+    at(bp.canalStart.x, bp.canalStart.y + s.upstream.WallHeight);
+    at(0, E0 + s.upstream.WallHeight);
     // The first 5 m of the chute carry the change from the canal's wall height, also on a
     // chute shorter than that.
-    at(5, E0 - 5 * static_cast<double>(s.ChuteSlope1) + Hc);
+    at(5, E0 - 5 * static_cast<double>(s.chute.Slope1) + Hc);
     if (n == 2 || n == 3)
         at(bp.Reach2StartX(), bp.reach2Start.y + Hc);
     if (n == 3)
@@ -58,39 +58,39 @@ void chuteWallTop(const DesignState& s, const PointVisitor& visit)
         visit(chuteWallCorner(s));
     at(bp.BasinStartX(), basinWallTop);
     at(bp.BasinEndX(), basinWallTop);
-    at(bp.OutletEndX(), bp.outletEnd.y + s.DownstreamWallHeight);
-    at(bp.canalEnd.x, bp.canalEnd.y + s.DownstreamWallHeight);
+    at(bp.OutletEndX(), bp.outletEnd.y + s.downstream.WallHeight);
+    at(bp.canalEnd.x, bp.canalEnd.y + s.downstream.WallHeight);
 }
 
 void chuteEnergyLine(const DesignState& s, const PointVisitor& visit)
 {
     const ChuteBreakPoints bp = chuteBreakPoints(s);
-    const int n = s.ChuteReachCount;
+    const int n = s.chute.ReachCount;
     const double Eb = bp.basinStart.y;
     const double Q = s.Discharge;
-    const double b = s.ChuteBottomWidth;
-    const double z = s.ChuteSideSlope;
+    const double b = s.chute.BottomWidth;
+    const double z = s.chute.SideSlope;
     const FlowSection chute{Q, b, z};
     const auto sectionHead = [&](double y) { return chute.velocityHead(y); };
     const auto at = [&](double x, double y) { visit(worldPoint(x, y)); };
 
-    at(bp.canalStart.x, bp.canalStart.y + s.UpstreamNormalDepth + velocityHead(s.UpstreamVelocity));
-    const double yc = s.ControlDepth;
-    at(0, bp.controlSection.y + s.ControlSectionRise + yc + sectionHead(yc));
+    at(bp.canalStart.x, bp.canalStart.y + s.upstream.NormalDepth + velocityHead(s.upstream.Velocity));
+    const double yc = s.control.Depth;
+    at(0, bp.controlSection.y + s.control.Rise + yc + sectionHead(yc));
     if (n == 2 || n == 3) {
-        const double ye1 = s.Reach1EndDepth;
+        const double ye1 = s.chute.Reach1EndDepth;
         at(bp.Reach2StartX(), bp.reach2Start.y + ye1 + sectionHead(ye1));
     }
     if (n == 3) {
-        const double ye2 = s.Reach2EndDepth;
+        const double ye2 = s.chute.Reach2EndDepth;
         at(bp.Reach3StartX(), bp.reach3Start.y + ye2 + sectionHead(ye2));
     }
-    at(bp.TrajectoryStartX(), bp.trajectoryStart.y + s.DropStartDepth + velocityHead(s.DropStartVelocity));
-    at(bp.BasinStartX(), Eb + s.JumpDepth1 + 0.9 * velocityHead(s.JumpVelocity1));
-    const double sequentEnergy = Eb + s.JumpDepth2 + velocityHead(s.JumpVelocity2);
-    at(bp.BasinStartX() + s.BasinLength / 2.0, sequentEnergy);
+    at(bp.TrajectoryStartX(), bp.trajectoryStart.y + s.control.DropStartDepth + velocityHead(s.control.DropStartVelocity));
+    at(bp.BasinStartX(), Eb + s.jump.Depth1 + 0.9 * velocityHead(s.jump.Velocity1));
+    const double sequentEnergy = Eb + s.jump.Depth2 + velocityHead(s.jump.Velocity2);
+    at(bp.BasinStartX() + s.basin.Length / 2.0, sequentEnergy);
     at(bp.BasinEndX(), sequentEnergy);
-    const double downstreamEnergy = s.DownstreamNormalDepth + velocityHead(s.DownstreamVelocity);
+    const double downstreamEnergy = s.downstream.NormalDepth + velocityHead(s.downstream.Velocity);
     at(bp.BasinEndX(), bp.exitRampEnd.y + downstreamEnergy);
     at(bp.canalEnd.x, bp.canalEnd.y + downstreamEnergy);
 }
@@ -109,9 +109,9 @@ std::vector<WorldPoint> chuteEnergyLine(const DesignState& s) { return collected
 
 double chuteTangentHalfBottomWidth(const DesignState& s)
 {
-    const double b = s.ChuteBottomWidth;
-    const double B = s.ChuteBasinWidth;
-    const double Lc = s.CurveHorizontalLength;
+    const double b = s.chute.BottomWidth;
+    const double B = s.basin.ChuteWidth;
+    const double Lc = s.profile.CurveHorizontalLength;
     const double rampRun = entryRampRun<double>(s);
     return finite(cdiv((B - b) * Lc, rampRun + Lc) / 2 + b / 2);
 }
@@ -121,10 +121,10 @@ std::array<WorldSegment, 8> chutePlanCrossLines(const DesignState& s, double A)
     const ChuteBreakPoints bp = chuteBreakPoints(s);
     const double wT = chuteTangentHalfBottomWidth(s);
     const double crossings[8][2] = {
-        {bp.InletStartX(), s.UpstreamTopWidth / 2.0}, {0, s.ControlTopWidth / 2.0},
-        {bp.TrajectoryStartX(), s.ControlTopWidth / 2.0}, {bp.TangentPointX(), wT},
-        {bp.BasinStartX(), s.BasinTopWidth / 2.0},   {bp.BasinEndX(), s.BasinTopWidth / 2.0},
-        {bp.ExitRampEndX(), s.BasinTopWidth / 2.0},  {bp.OutletEndX(), s.DownstreamTopWidth / 2.0}};
+        {bp.InletStartX(), s.upstream.TopWidth / 2.0}, {0, s.control.TopWidth / 2.0},
+        {bp.TrajectoryStartX(), s.control.TopWidth / 2.0}, {bp.TangentPointX(), wT},
+        {bp.BasinStartX(), s.basin.TopWidth / 2.0},   {bp.BasinEndX(), s.basin.TopWidth / 2.0},
+        {bp.ExitRampEndX(), s.basin.TopWidth / 2.0},  {bp.OutletEndX(), s.downstream.TopWidth / 2.0}};
     std::array<WorldSegment, 8> lines;
     for (size_t i = 0; i < lines.size(); ++i)
         lines[i] = {worldPoint(crossings[i][0], A - crossings[i][1]), worldPoint(crossings[i][0], A + crossings[i][1])};
@@ -134,10 +134,10 @@ std::array<WorldSegment, 8> chutePlanCrossLines(const DesignState& s, double A)
 std::array<WorldSegment, 14> chutePlanBottomEdges(const DesignState& s, double A)
 {
     const ChuteBreakPoints bp = chuteBreakPoints(s);
-    const double bu = s.UpstreamBottomWidth;
-    const double b = s.ChuteBottomWidth;
-    const double B = s.ChuteBasinWidth;
-    const double bd = s.DownstreamBottomWidth;
+    const double bu = s.upstream.BottomWidth;
+    const double b = s.chute.BottomWidth;
+    const double B = s.basin.ChuteWidth;
+    const double bd = s.downstream.BottomWidth;
     const double XI = bp.InletStartX();
     const double XP = bp.TrajectoryStartX();
     const double XB = bp.BasinStartX();
@@ -159,11 +159,11 @@ LayerElements chuteProfileLinesLayer(const DesignState& s, double planAxisY)
     return LayerElements::build([&](LayerElements& out) {
         const ChuteBreakPoints bp = chuteBreakPoints(s);
         const double A = planAxisY;
-        const double Et = s.RampTopElevation;
-        const double Eb = s.BasinFloorElevation;
-        const double Eo = s.OutletElevation;
-        const double Z1 = s.EntryRampSlope;
-        const double Z2 = s.ExitRampSlope;
+        const double Et = s.profile.RampTopElevation;
+        const double Eb = s.basin.FloorElevation;
+        const double Eo = s.profile.OutletElevation;
+        const double Z1 = s.profile.EntryRampSlope;
+        const double Z2 = s.profile.ExitRampSlope;
         const double XT = bp.TangentPointX();
         const double XB = bp.BasinStartX();
         const double XE = bp.BasinEndX();
@@ -183,7 +183,7 @@ LayerElements chuteProfileLinesLayer(const DesignState& s, double planAxisY)
         chuteWallTop(s, polyline(kLineRed));
 
         // 2. Ramp symbols in the plan, grey, solid.
-        const double B = s.ChuteBasinWidth;
+        const double B = s.basin.ChuteWidth;
         const double wT = chuteTangentHalfBottomWidth(s);
         const double XM = XT + (Et - Eb) * Z1 / 2;
         const double XN = XE + (Eo - Eb) * Z2 / 2;

@@ -12,9 +12,9 @@
 
 namespace torlena {
 
-// Where the wall top parallel to the last reach's bed (ChuteWallHeight above it) meets
-// the wall top parallel to the entry ramp through (P.T., RampTopElevation +
-// ChuteWallHeight), by the formula of the stored reach count (1, 2 or 3). EntryRampSlope
+// Where the wall top parallel to the last reach's bed (chute.WallHeight above it) meets
+// the wall top parallel to the entry ramp through (P.T., profile.RampTopElevation +
+// chute.WallHeight), by the formula of the stored reach count (1, 2 or 3). profile.EntryRampSlope
 // 0, or a last reach parallel to the ramp, has no corner and fails.
 WorldPoint chuteWallCorner(const DesignState& s);
 
@@ -38,7 +38,7 @@ void chuteEnergyLine(const DesignState& s, const PointVisitor& visit);
 std::vector<WorldPoint> chuteEnergyLine(const DesignState& s);
 
 // The half bottom width at P.T., on the straight taper from the chute's bottom width at
-// P.C. to the basin's at its start. CurveHorizontalLength plus the ramp's run of 0 fails.
+// P.C. to the basin's at its start. profile.CurveHorizontalLength plus the ramp's run of 0 fails.
 double chuteTangentHalfBottomWidth(const DesignState& s);
 
 // The plan's cross lines at the break points, from the lower edge to the upper: the inlet

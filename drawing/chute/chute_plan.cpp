@@ -7,10 +7,10 @@ namespace torlena {
 std::vector<PlanStation> chutePlanStations(const DesignState& s)
 {
     const ChuteBreakPoints bp = chuteBreakPoints(s);
-    const double hu = s.UpstreamTopWidth / 2.0;
-    const double hc = s.ControlTopWidth / 2.0;
-    const double hb = s.BasinTopWidth / 2.0;
-    const double hd = s.DownstreamTopWidth / 2.0;
+    const double hu = s.upstream.TopWidth / 2.0;
+    const double hc = s.control.TopWidth / 2.0;
+    const double hb = s.basin.TopWidth / 2.0;
+    const double hd = s.downstream.TopWidth / 2.0;
     return {{bp.canalStart.x, hu, {}},        {bp.InletStartX(), hu, {}},  {0, hc, {}},
             {bp.TrajectoryStartX(), hc, {}},  {bp.BasinStartX(), hb, {}},  {bp.BasinEndX(), hb, {}},
             {bp.ExitRampEndX(), hb, {}},      {bp.OutletEndX(), hd, {}},   {bp.canalEnd.x, hd, {}}};

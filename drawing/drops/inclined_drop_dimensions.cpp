@@ -42,32 +42,32 @@ PartialList<WorldSegment> inclinedDimensionLines(const DesignState& s, const Inc
 
         // Downstream normal depth above the basin depth at the exit-ramp top.
         const double xr = g.ExitRampTopX;
-        const double yd = s.DownstreamNormalDepth;
+        const double yd = s.downstream.NormalDepth;
         lines.push_back(upperDimensionPiece(xr, g.Eo + yd, g.Eo + yd / 2, dimensionGapHalfHeight(measures)));
         lines.push_back(lowerDimensionPiece(xr, g.Eo, g.Eo + yd / 2, dimensionGapHalfHeight(measures)));
         appendArrowhead(lines, {xr, g.Eo + yd}, ArrowDirection::Up);
         appendArrowhead(lines, {xr, g.Eo}, ArrowDirection::Up);
         appendArrowhead(lines, {xr, g.Eo}, ArrowDirection::Down);
         appendArrowhead(lines, {xr, g.Eb}, ArrowDirection::Down);
-        // The basin depth's gap is centred with the rounded BasinDepth on both ends.
-        const double hb = s.BasinDepth;
+        // The basin depth's gap is centred with the rounded basin.Depth on both ends.
+        const double hb = s.basin.Depth;
         appendPieces(lines, xr, g.Eb, g.Eo, g.Eo - hb / 2, g.Eb + hb / 2, measures);
 
         // Sequent depth in the middle of the basin.
         const double xm = g.BasinStartX + g.LB / 2;
-        const double y2 = s.JumpDepth2;
+        const double y2 = s.jump.Depth2;
         appendArrowhead(lines, {xm, g.Eb + y2}, ArrowDirection::Up);
         appendArrowhead(lines, {xm, g.Eb}, ArrowDirection::Down);
         appendPieces(lines, xm, g.Eb, g.Eb + y2, g.Eb + y2 / 2, g.Eb + y2 / 2, measures);
 
         // Depth at the crest.
-        const double yc = s.DropStartDepth;
+        const double yc = s.control.DropStartDepth;
         appendArrowhead(lines, {0, g.E0 + yc}, ArrowDirection::Up);
         appendArrowhead(lines, {0, g.E0}, ArrowDirection::Down);
         appendPieces(lines, 0, g.E0, g.E0 + yc, g.E0 + yc / 2, g.E0 + yc / 2, measures);
 
         // Rise of the control section at the sill toe, only for a rise other than exactly 0.
-        if (s.ControlSectionRise != 0) {
+        if (s.control.Rise != 0) {
             const double toe = g.SillToeX();
             const double top = g.ControlFloorY(toe);
             const double bottom = top - g.rise;
@@ -80,11 +80,11 @@ PartialList<WorldSegment> inclinedDimensionLines(const DesignState& s, const Inc
 
         // Outward arrowheads of the plan widths.
         const double widths[][2] = {
-            {g.InletStartX, s.UpstreamBottomWidth + 2.0 * s.UpstreamSideSlope * s.UpstreamWallHeight},
-            {g.ControlStartX, s.ControlWidth + 2.0 * s.BasinSideSlope * s.UpstreamWallHeight},
-            {g.BasinStartX, s.BasinTopWidth},
-            {g.ExitRampTopX, s.BasinTopWidth},
-            {g.OutletEndX, s.DownstreamBottomWidth + 2.0 * s.DownstreamSideSlope * s.DownstreamWallHeight},
+            {g.InletStartX, s.upstream.BottomWidth + 2.0 * s.upstream.SideSlope * s.upstream.WallHeight},
+            {g.ControlStartX, s.control.Width + 2.0 * s.basin.SideSlope * s.upstream.WallHeight},
+            {g.BasinStartX, s.basin.TopWidth},
+            {g.ExitRampTopX, s.basin.TopWidth},
+            {g.OutletEndX, s.downstream.BottomWidth + 2.0 * s.downstream.SideSlope * s.downstream.WallHeight},
         };
         for (const auto& w : widths) {
             appendArrowhead(lines, {w[0], A + w[1] / 2}, ArrowDirection::Up);

@@ -14,26 +14,26 @@ namespace {
 
 float endStation(const DesignState& s)
 {
-    return single(double(s.StartStation) + basinStations(s, double(s.CurveHorizontalLength)).exitRampTop +
-                  s.OutletTransitionLength);
+    return single(double(s.profile.StartStation) + basinStations(s, double(s.profile.CurveHorizontalLength)).exitRampTop +
+                  s.transitions.OutletLength);
 }
 
 float planMaxWidth(const DesignState& s)
 {
-    return drawingPlanMaxWidth(s, s.BasinTopWidth);
+    return drawingPlanMaxWidth(s, s.basin.TopWidth);
 }
 
 float planAxisY(const DesignState& s, float planMaxWidth)
 {
-    return single((5 + double(s.InletTransitionLength) + s.ControlSectionLength) * s.UpstreamBedSlope +
-                  s.DropStartElevation + s.UpstreamNormalDepth + velocityHead(s.UpstreamVelocity) +
-                  s.ControlSectionRise + planMaxWidth / 2.0 + 0.6);
+    return single((5 + double(s.transitions.InletLength) + s.control.Length) * s.upstream.BedSlope +
+                  s.profile.DropStartElevation + s.upstream.NormalDepth + velocityHead(s.upstream.Velocity) +
+                  s.control.Rise + planMaxWidth / 2.0 + 0.6);
 }
 
 float exportPlanAxisY(const DesignState& s)
 {
-    return single(velocityHead(s.DropStartVelocity) + 5.0 * s.UpstreamBedSlope + s.DropStartElevation
-                  + s.DropStartDepth + s.ControlSectionRise + s.BasinWidth / 2.0 + s.BasinTopWidth / 2.0 + 1.0);
+    return single(velocityHead(s.control.DropStartVelocity) + 5.0 * s.upstream.BedSlope + s.profile.DropStartElevation
+                  + s.control.DropStartDepth + s.control.Rise + s.basin.Width / 2.0 + s.basin.TopWidth / 2.0 + 1.0);
 }
 
 double basinStartX(const DesignState& s)
@@ -44,22 +44,22 @@ double basinStartX(const DesignState& s)
 // From the start of the ramp into the basin to the top of the exit ramp.
 double rampsAndBasin(const DesignState& s)
 {
-    return basinStations(s, double(s.CurveHorizontalLength)).exitRampTop;
+    return basinStations(s, double(s.profile.CurveHorizontalLength)).exitRampTop;
 }
 
 using S = const DesignState&;
 using V = const DrawingWindowValues&;
 
 constexpr ViewPreset kWholeDrawing{
-    [](S s, V) { return -5 - double(s.InletTransitionLength) - s.ControlSectionLength; },
-    [](S s, V) { return rampsAndBasin(s) + s.OutletTransitionLength + 5; },
-    [](S s, V) { return double(s.BasinFloorElevation) - 0.8; },
+    [](S s, V) { return -5 - double(s.transitions.InletLength) - s.control.Length; },
+    [](S s, V) { return rampsAndBasin(s) + s.transitions.OutletLength + 5; },
+    [](S s, V) { return double(s.basin.FloorElevation) - 0.8; },
     [](S, V v) { return v.PlanMaxWidth / 2.0 + v.PlanAxisY + 0.15; }};
 
 constexpr ViewPreset kBasinView{
-    [](S s, V) { return -2 - double(s.ControlSectionLength) - s.InletTransitionLength; },
-    [](S s, V) { return rampsAndBasin(s) + s.OutletTransitionLength + 1.5; },
-    [](S s, V) { return double(s.BasinFloorElevation) - 0.8; },
+    [](S s, V) { return -2 - double(s.control.Length) - s.transitions.InletLength; },
+    [](S s, V) { return rampsAndBasin(s) + s.transitions.OutletLength + 1.5; },
+    [](S s, V) { return double(s.basin.FloorElevation) - 0.8; },
     [](S, V v) { return v.PlanMaxWidth / 2.0 + v.PlanAxisY + 0.2; }};
 
 const std::vector<ToolbarButton> kToolbar = drops::toolbar("Ver perfil y planta de caída", nullptr);

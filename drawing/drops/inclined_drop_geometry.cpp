@@ -9,24 +9,24 @@ namespace torlena::drops {
 InclinedDropGeometry inclinedDropGeometry(const DesignState& s)
 {
     InclinedDropGeometry g;
-    g.E0 = s.DropStartElevation;
-    g.rise = s.ControlSectionRise;
-    g.So = s.UpstreamBedSlope;
-    g.Sd = s.DownstreamBedSlope;
-    g.sill = s.SillFaceSlope;
-    g.Lc = s.ControlSectionLength;
-    g.Lti = s.InletTransitionLength;
-    g.Lto = s.OutletTransitionLength;
-    g.L0 = s.CurveHorizontalLength;
-    g.L0inner = s.CurveInnerHorizontalLength;
-    g.Er = s.RampTopElevation;
-    g.Eb = s.BasinFloorElevation;
-    g.Eo = s.OutletElevation;
-    g.Z1 = s.EntryRampSlope;
-    g.Z2 = s.ExitRampSlope;
-    g.LB = s.BasinLength;
-    g.R = s.CurveRadius;
-    g.theta = s.UpstreamBedAngle;
+    g.E0 = s.profile.DropStartElevation;
+    g.rise = s.control.Rise;
+    g.So = s.upstream.BedSlope;
+    g.Sd = s.downstream.BedSlope;
+    g.sill = s.profile.SillFaceSlope;
+    g.Lc = s.control.Length;
+    g.Lti = s.transitions.InletLength;
+    g.Lto = s.transitions.OutletLength;
+    g.L0 = s.profile.CurveHorizontalLength;
+    g.L0inner = s.profile.CurveInnerHorizontalLength;
+    g.Er = s.profile.RampTopElevation;
+    g.Eb = s.basin.FloorElevation;
+    g.Eo = s.profile.OutletElevation;
+    g.Z1 = s.profile.EntryRampSlope;
+    g.Z2 = s.profile.ExitRampSlope;
+    g.LB = s.basin.Length;
+    g.R = s.profile.CurveRadius;
+    g.theta = s.upstream.BedAngle;
 
     g.ControlStartX = -g.Lc;
     g.InletStartX = g.ControlStartX - g.Lti;

@@ -2,7 +2,7 @@
 // The inclined drop's world frame: break abscissae, bed lines and the crest circle,
 // measured from the crest (x = 0, the downstream end of the control section, growing
 // downstream; y the elevation). Every inclined-drop layer, the basin appurtenances and
-// the CAD export take their abscissae from here; the export adds StartStation itself.
+// the CAD export take their abscissae from here; the export adds profile.StartStation itself.
 #include "app/design_state.h"
 #include "drawing/frame/shapes.h"
 
@@ -10,24 +10,24 @@ namespace torlena::drops {
 
 struct InclinedDropGeometry {
     // Design values, read once, in double precision.
-    double E0 = 0;    // DropStartElevation, bed at the crest
-    double rise = 0;  // ControlSectionRise
-    double So = 0;    // UpstreamBedSlope
-    double Sd = 0;    // DownstreamBedSlope
-    double sill = 0;  // SillFaceSlope, horizontal per vertical
-    double Lc = 0;    // ControlSectionLength
-    double Lti = 0;   // InletTransitionLength
-    double Lto = 0;   // OutletTransitionLength
-    double L0 = 0;    // CurveHorizontalLength
-    double L0inner = 0; // CurveInnerHorizontalLength
-    double Er = 0;    // RampTopElevation
-    double Eb = 0;    // BasinFloorElevation
-    double Eo = 0;    // OutletElevation
-    double Z1 = 0;    // EntryRampSlope
-    double Z2 = 0;    // ExitRampSlope
-    double LB = 0;    // BasinLength
-    double R = 0;     // CurveRadius
-    double theta = 0; // UpstreamBedAngle, radians
+    double E0 = 0;    // profile.DropStartElevation, bed at the crest
+    double rise = 0;  // control.Rise
+    double So = 0;    // upstream.BedSlope
+    double Sd = 0;    // downstream.BedSlope
+    double sill = 0;  // profile.SillFaceSlope, horizontal per vertical
+    double Lc = 0;    // control.Length
+    double Lti = 0;   // transitions.InletLength
+    double Lto = 0;   // transitions.OutletLength
+    double L0 = 0;    // profile.CurveHorizontalLength
+    double L0inner = 0; // profile.CurveInnerHorizontalLength
+    double Er = 0;    // profile.RampTopElevation
+    double Eb = 0;    // basin.FloorElevation
+    double Eo = 0;    // profile.OutletElevation
+    double Z1 = 0;    // profile.EntryRampSlope
+    double Z2 = 0;    // profile.ExitRampSlope
+    double LB = 0;    // basin.Length
+    double R = 0;     // profile.CurveRadius
+    double theta = 0; // upstream.BedAngle, radians
 
     // Break abscissae.
     double InletStartX = 0;

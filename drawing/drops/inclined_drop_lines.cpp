@@ -11,7 +11,7 @@ namespace torlena::drops {
 
 std::vector<WorldPoint> inclinedWallTop(const DesignState& s, const InclinedDropGeometry& g)
 {
-    const double Hd = s.DownstreamWallHeight;
+    const double Hd = s.downstream.WallHeight;
     // A ramp wall parallel to the canal's meets it nowhere: the line has no corner there.
     if (!(cdiv(1.0, g.Z1) - g.So != 0))
         throw CalcError(Fault::DivisionByZero);
@@ -27,8 +27,8 @@ std::vector<WorldPoint> inclinedWallTop(const DesignState& s, const InclinedDrop
 
 double crestEndHalfBottomWidth(const DesignState& s, const InclinedDropGeometry& g)
 {
-    const double B = s.BasinWidth;
-    const double bc = s.ControlWidth;
+    const double B = s.basin.Width;
+    const double bc = s.control.Width;
     return cdiv((B - bc) * g.L0, g.BasinStartX) / 2 + bc / 2;
 }
 
@@ -44,16 +44,16 @@ RampInPlan entryRampInPlan(const InclinedDropGeometry& g, float crestEndHalfWidt
 
 RampInPlan exitRampInPlan(const DesignState& s, const InclinedDropGeometry& g)
 {
-    return {g.ExitRampTopX, g.BasinEndX, s.BasinWidth / 2.0};
+    return {g.ExitRampTopX, g.BasinEndX, s.basin.Width / 2.0};
 }
 
 std::vector<WorldSegment> inclinedTransverseLines(const DesignState& s, const InclinedDropGeometry& g,
                                                   double A, float crestEndHalfWidth)
 {
-    const double Tu = s.UpstreamTopWidth / 2.0;
-    const double Tc = s.ControlTopWidth / 2.0;
-    const double Tb = s.BasinTopWidth / 2.0;
-    const double Td = s.DownstreamTopWidth / 2.0;
+    const double Tu = s.upstream.TopWidth / 2.0;
+    const double Tc = s.control.TopWidth / 2.0;
+    const double Tb = s.basin.TopWidth / 2.0;
+    const double Td = s.downstream.TopWidth / 2.0;
     const double W = crestEndHalfWidth;
     auto across = [A](double x, double half) { return WorldSegment{{x, A - half}, {x, A + half}}; };
     return {across(g.InletStartX, Tu),  across(g.ControlStartX, Tc), across(g.CrestEndX, W),
@@ -63,10 +63,10 @@ std::vector<WorldSegment> inclinedTransverseLines(const DesignState& s, const In
 
 std::vector<WorldSegment> inclinedBottomEdges(const DesignState& s, const InclinedDropGeometry& g, double A)
 {
-    const double bu = s.UpstreamBottomWidth / 2.0;
-    const double bc = s.ControlWidth / 2.0;
-    const double B = s.BasinWidth / 2.0;
-    const double bd = s.DownstreamBottomWidth / 2.0;
+    const double bu = s.upstream.BottomWidth / 2.0;
+    const double bc = s.control.Width / 2.0;
+    const double B = s.basin.Width / 2.0;
+    const double bd = s.downstream.BottomWidth / 2.0;
     struct Reach {
         double x0, h0, x1, h1;
     };
@@ -88,11 +88,11 @@ std::vector<WorldPoint> inclinedEnergyLine(const DesignState& s, const InclinedD
 {
     const double start = g.InletStartX - 5;
     const double end = g.OutletEndX + 5;
-    const double basinLevel = g.Eb + s.JumpDepth2 + velocityHead(s.JumpVelocity2);
-    const double downstreamHead = s.DownstreamNormalDepth + velocityHead(s.DownstreamVelocity);
-    return {{start, g.UpstreamBedY(start) + s.UpstreamNormalDepth + velocityHead(s.UpstreamVelocity)},
-            {0, g.E0 + s.DropStartDepth + velocityHead(s.DropStartVelocity)},
-            {g.BasinStartX, g.Eb + s.JumpDepth1 + 0.9 * velocityHead(s.JumpVelocity1)},
+    const double basinLevel = g.Eb + s.jump.Depth2 + velocityHead(s.jump.Velocity2);
+    const double downstreamHead = s.downstream.NormalDepth + velocityHead(s.downstream.Velocity);
+    return {{start, g.UpstreamBedY(start) + s.upstream.NormalDepth + velocityHead(s.upstream.Velocity)},
+            {0, g.E0 + s.control.DropStartDepth + velocityHead(s.control.DropStartVelocity)},
+            {g.BasinStartX, g.Eb + s.jump.Depth1 + 0.9 * velocityHead(s.jump.Velocity1)},
             {g.BasinStartX + g.LB / 2, basinLevel},
             {g.BasinEndX, basinLevel},
             {g.BasinEndX, g.Eo + downstreamHead},

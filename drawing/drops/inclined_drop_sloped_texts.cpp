@@ -1,7 +1,7 @@
 #include "drawing/drops/inclined_drop_sloped_texts.h"
 
 #include "app/checked.h"
-#include "drawing/frame/masks.h"
+#include "app/masks.h"
 #include "hydraulics/hydraulics.h"
 
 #include <cmath>
@@ -16,8 +16,8 @@ PartialList<SlopedText> inclinedSlopedTexts(const DesignState& s, const Inclined
         auto add = [&texts](std::string text, int escapement, double x, double y) {
             texts.push_back({std::move(text), {x, y}, escapement});
         };
-        const double S = s.UpstreamBedSlope;
-        const double Sd = s.DownstreamBedSlope;
+        const double S = s.upstream.BedSlope;
+        const double Sd = s.downstream.BedSlope;
         const double Ed = g.E0;
         const double Hr = g.rise;
         const double Xi = g.InletStartX;
@@ -27,58 +27,58 @@ PartialList<SlopedText> inclinedSlopedTexts(const DesignState& s, const Inclined
         // Ramp slopes at the middle of each ramp.
         const double inverseZ1 = cdiv(1.0, g.Z1);
         const double theta1 = std::atan(inverseZ1);
-        add("1:" + shortText(s.EntryRampSlope), fallingEscapement(inverseZ1),
+        add("1:" + shortText(s.profile.EntryRampSlope), fallingEscapement(inverseZ1),
             g.L0 + (g.Er - g.Eb) * g.Z1 / 2 - 0.2 * std::cos(theta1), (g.Eb + g.Er) / 2 - 0.1 * std::sin(theta1));
-        if (s.ExitRampSlope != 0 && s.BasinDepth != 0) {
+        if (s.profile.ExitRampSlope != 0 && s.basin.Depth != 0) {
             const double inverseZ2 = cdiv(1.0, g.Z2);
-            add("1:" + shortText(s.ExitRampSlope), risingEscapement(inverseZ2),
+            add("1:" + shortText(s.profile.ExitRampSlope), risingEscapement(inverseZ2),
                 g.BasinEndX + (g.Eo - g.Eb) * g.Z2 / 2,
                 g.Eb + (g.Eo - g.Eb) / 2 - 0.35 * std::sin(std::atan(inverseZ2)));
         }
 
         // Upstream canal: slope and flow data, a measured width upstream of the inlet.
-        const std::string slope = "s=-" + shortText(s.UpstreamBedSlope);
+        const std::string slope = "s=-" + shortText(s.upstream.BedSlope);
         add(slope, fallingEscapement(S), Xi - m.textWidth(slope) / 1000,
-            Ed - Hr + (g.Lti + 5 + g.Lc) * S - 5 * S - m.textHeight(shortText(s.UpstreamBedSlope)) / 2500);
-        const std::string V = rounded3Text(s.UpstreamVelocity);
-        const std::string yn = rounded3Text(s.UpstreamNormalDepth);
+            Ed - Hr + (g.Lti + 5 + g.Lc) * S - 5 * S - m.textHeight(shortText(s.upstream.BedSlope)) / 2500);
+        const std::string V = rounded3Text(s.upstream.Velocity);
+        const std::string yn = rounded3Text(s.upstream.NormalDepth);
         add("Q= " + rounded3Text(s.Discharge) + "m³/s; V=" + V + "m/s" + "; Yn=" + yn + "m", fallingEscapement(S),
             Xi - m.textWidth("V=" + V + "m/s" + "; Yn=" + yn + "m") / 1000,
             (g.Lc + g.Lti + m.textWidth("Yn=" + yn + "m; " + "V=" + V + "m/s") / 1000) * S + Ed - Hr +
-                s.UpstreamNormalDepth / 2.0 + m.textHeight(shortText(s.UpstreamVelocity)) / 2500);
+                s.upstream.NormalDepth / 2.0 + m.textHeight(shortText(s.upstream.Velocity)) / 2500);
 
         // Energy line from the crest to the ramp toe, 0.9 of the toe's velocity head.
-        const double crestEnergy = Ed + s.DropStartDepth + velocityHead(s.DropStartVelocity);
-        const double toeEnergy = g.Eb + s.JumpDepth1 + 0.9 * velocityHead(s.JumpVelocity1);
+        const double crestEnergy = Ed + s.control.DropStartDepth + velocityHead(s.control.DropStartVelocity);
+        const double toeEnergy = g.Eb + s.jump.Depth1 + 0.9 * velocityHead(s.jump.Velocity1);
         const std::string energy = "Línea Gradiente de Energía";
         add(energy, fallingEscapement(cdiv(crestEnergy - toeEnergy, Xt)), Xt / 3,
             (2 * crestEnergy + toeEnergy) / 3 + m.textHeight(energy) / 1500);
 
         // Downstream canal: flow data at the exit-ramp top, slope past the outlet.
-        add("Yn=" + rounded3Text(s.DownstreamNormalDepth) + "m; V=" + rounded3Text(s.DownstreamVelocity) + "m/s",
+        add("Yn=" + rounded3Text(s.downstream.NormalDepth) + "m; V=" + rounded3Text(s.downstream.Velocity) + "m/s",
             fallingEscapement(Sd), Xe - m.textWidth("0.000") / 2000,
-            g.Eo + s.DownstreamNormalDepth / 2.0 + m.textHeight(shortText(s.DownstreamNormalDepth)) / 2500);
-        add("s=-" + shortText(s.DownstreamBedSlope), fallingEscapement(Sd), g.OutletEndX + 0.1,
-            g.Eo - (g.Lto + 0.1) * Sd - m.textHeight(shortText(s.DownstreamBedSlope)) / 2500);
+            g.Eo + s.downstream.NormalDepth / 2.0 + m.textHeight(shortText(s.downstream.NormalDepth)) / 2500);
+        add("s=-" + shortText(s.downstream.BedSlope), fallingEscapement(Sd), g.OutletEndX + 0.1,
+            g.Eo - (g.Lto + 0.1) * Sd - m.textHeight(shortText(s.downstream.BedSlope)) / 2500);
 
         // Station and elevation tags, reading upwards, at the crest, the ramp toe, the
         // exit-ramp top and the end of the crest curve.
         const double shift = m.textHeight("0.00") / 1500;
-        const double St = s.StartStation;
+        const double St = s.profile.StartStation;
         auto tags = [&](double x, double station, double elevation, double y) {
             add("Est:" + maskText(station, "0+000.00"), kUprightEscapement, x - shift, y);
             add("E:" + maskText(elevation, "0.000"), kUprightEscapement, x, y);
         };
-        tags(0, St, s.DropStartElevation, Ed + s.DropStartDepth + 0.1);
-        tags(Xt, Xt + St, s.BasinFloorElevation, g.Eb + s.BasinWallHeight / 2.0);
-        tags(Xe, Xe + St, s.OutletElevation, g.Eb + s.BasinWallHeight + 0.1);
-        tags(g.L0, St + g.L0, s.RampTopElevation, g.Er + s.DropStartDepth + 0.1);
+        tags(0, St, s.profile.DropStartElevation, Ed + s.control.DropStartDepth + 0.1);
+        tags(Xt, Xt + St, s.basin.FloorElevation, g.Eb + s.basin.WallHeight / 2.0);
+        tags(Xe, Xe + St, s.profile.OutletElevation, g.Eb + s.basin.WallHeight + 0.1);
+        tags(g.L0, St + g.L0, s.profile.RampTopElevation, g.Er + s.control.DropStartDepth + 0.1);
 
         // Radius from the centre of the crest curve towards its end.
         const double N = g.Er - Ed + g.R * std::cos(g.theta);
         const double D = g.L0 + g.R * std::sin(g.theta);
         const WorldPoint centre = g.CrestCentre();
-        add("R= " + rounded3Text(s.CurveRadius), risingEscapement(cdiv(N, D)), centre.x, centre.y);
+        add("R= " + rounded3Text(s.profile.CurveRadius), risingEscapement(cdiv(N, D)), centre.x, centre.y);
     });
 }
 

@@ -4,12 +4,12 @@ namespace torlena::drops {
 
 InclinedDropDepths inclinedDropDepths(const DesignState& s)
 {
-    return {s.UpstreamNormalDepth, s.DropStartDepth, s.DownstreamNormalDepth};
+    return {s.upstream.NormalDepth, s.control.DropStartDepth, s.downstream.NormalDepth};
 }
 
 std::vector<WorldPoint> inclinedJumpSurface(const DesignState& s, const InclinedDropGeometry& g)
 {
-    const auto jump = jumpSurfacePoints(g.BasinStartX, g.Eb, g.LB, s.JumpDepth1, s.JumpDepth2);
+    const auto jump = jumpSurfacePoints(g.BasinStartX, g.Eb, g.LB, s.jump.Depth1, s.jump.Depth2);
     return {jump.begin(), jump.end()};
 }
 

@@ -8,9 +8,9 @@
 namespace torlena::drops {
 
 struct InclinedDropDepths {
-    double yn = 0; // UpstreamNormalDepth
-    double yc = 0; // DropStartDepth, measured vertically over the crest curve
-    double yd = 0; // DownstreamNormalDepth
+    double yn = 0; // upstream.NormalDepth
+    double yc = 0; // control.DropStartDepth, measured vertically over the crest curve
+    double yd = 0; // downstream.NormalDepth
 };
 InclinedDropDepths inclinedDropDepths(const DesignState& state);
 

@@ -15,22 +15,22 @@ namespace torlena::drops {
 constexpr float kVerticalCellConstant = 60;
 
 // Up to 28 labels in drawing order, each under its own condition. The floor-block texts
-// (BasinType 0) print `blocks` as the floor-block layer of the same redraw left them;
-// AerationMode 0 writes the contraction texts, exactly 1 the ventilation texts. A nappe
+// (basin.Type 0) print `blocks` as the floor-block layer of the same redraw left them;
+// verticalDrop.AerationMode 0 writes the contraction texts, exactly 1 the ventilation texts. A nappe
 // that cannot be computed ends the list at "Y1=".
 PartialList<HorizontalLabel> verticalLabels(const DesignState& s, const VerticalDropGeometry& g, double planAxisY,
                                             const TextMeasures& measures, double lineHeight,
                                             const FloorBlockValues& blocks);
 
-// Up to 11 texts: the exit-ramp slope (only for Z2 and BasinDepth other than 0), the
+// Up to 11 texts: the exit-ramp slope (only for Z2 and basin.Depth other than 0), the
 // canals' slopes and flow data, the energy-line label and the tags of the crest and the
 // exit-ramp top. An approach profile without rows fails at the upstream flow data, an
 // energy line of no run (SL = LB/2) at its label.
 PartialList<SlopedText> verticalSlopedTexts(const DesignState& s, const VerticalDropGeometry& g,
                                             const TextMeasures& measures);
 
-// 75 lines, 10 more for the lateral contraction (AerationMode 0) and 6 more for the
-// floor-block chain (BasinType 0).
+// 75 lines, 10 more for the lateral contraction (verticalDrop.AerationMode 0) and 6 more for the
+// floor-block chain (basin.Type 0).
 PartialList<WorldSegment> verticalDimensionLines(const DesignState& s, const VerticalDropGeometry& g,
                                                  double planAxisY, const TextMeasures& measures,
                                                  double lineHeight);

@@ -17,24 +17,24 @@ std::vector<WorldPoint> verticalDropWater(const DesignState& s, const VerticalDr
                                           const NappeReaches& r)
 {
     const int N = approachRows(s);
-    const double yc = s.DropStartDepth;
-    const double A = s.TrajectoryCoefA;
-    const double B = s.TrajectoryCoefB;
-    const double Yp = s.PoolDepth;
-    const double yn = s.DownstreamNormalDepth;
+    const double yc = s.control.DropStartDepth;
+    const double A = s.profile.TrajectoryCoefA;
+    const double B = s.profile.TrajectoryCoefB;
+    const double Yp = s.verticalDrop.PoolDepth;
+    const double yn = s.downstream.NormalDepth;
     const double downstreamEnd = g.DownstreamEndX();
     const double downstreamRun = g.Lto + 5;
     std::vector<WorldPoint> p;
     p.reserve(static_cast<size_t>(N) + 47);
     for (int row = N; row >= 1; --row) {
-        const double x = s.ApproachProfile(row, 1);
-        p.push_back(worldPoint(x, g.Ed + g.S * std::abs(x) + s.ApproachProfile(row, 2)));
+        const double x = s.verticalDrop.ApproachProfile(row, 1);
+        p.push_back(worldPoint(x, g.Ed + g.S * std::abs(x) + s.verticalDrop.ApproachProfile(row, 2)));
     }
     for (int j = 1; j <= 10; ++j) {
         const double x = j * (r.Lu / 10);
         p.push_back(worldPoint(x, g.Ed + yc + B * x + A * x * x));
     }
-    for (const WorldPoint& q : jumpSurfacePoints(r.Lj, g.Eb, g.LB, s.JumpDepth1, s.JumpDepth2))
+    for (const WorldPoint& q : jumpSurfacePoints(r.Lj, g.Eb, g.LB, s.jump.Depth1, s.jump.Depth2))
         p.push_back(q);
     p.push_back(worldPoint(g.ExitRampTopX, g.Eo + yn));
     p.push_back(worldPoint(downstreamEnd, g.Eo + yn - downstreamRun * g.Sd));
@@ -121,10 +121,10 @@ std::vector<WorldPoint> verticalDownstreamLining(const VerticalDropGeometry& g)
 
 std::vector<PlanStation> verticalPlanStations(const DesignState& s, const VerticalDropGeometry& g)
 {
-    const double upstream = s.UpstreamTopWidth / 2.0;
-    const double channel = s.BasinWidth / 2.0;
-    const double basin = s.BasinWidth / 2.0 + s.LateralContraction;
-    const double downstream = s.DownstreamTopWidth / 2.0;
+    const double upstream = s.upstream.TopWidth / 2.0;
+    const double channel = s.basin.Width / 2.0;
+    const double basin = s.basin.Width / 2.0 + s.verticalDrop.LateralContraction;
+    const double downstream = s.downstream.TopWidth / 2.0;
     return {{g.UpstreamEndX(), upstream, std::nullopt},
             {g.InletStartX, upstream, std::nullopt},
             {g.ControlStartX, channel, std::nullopt},

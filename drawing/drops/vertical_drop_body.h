@@ -31,7 +31,7 @@ std::vector<WorldPoint> verticalDropBody(const VerticalDropGeometry& g);
 std::vector<WorldPoint> verticalUpstreamLining(const VerticalDropGeometry& g);
 std::vector<WorldPoint> verticalDownstreamLining(const VerticalDropGeometry& g);
 
-// The plan's eight stations: the water steps out by LateralContraction at the drop wall,
+// The plan's eight stations: the water steps out by verticalDrop.LateralContraction at the drop wall,
 // the walls' outer edge at x = −0.15.
 std::vector<PlanStation> verticalPlanStations(const DesignState& s, const VerticalDropGeometry& g);
 

@@ -55,20 +55,20 @@ PartialList<WorldSegment> verticalDimensionLines(const DesignState& s, const Ver
         appendArrowhead(lines, {g.OutletEndX, chainY}, ArrowDirection::Right);
 
         // Downstream normal depth over the basin depth at the exit-ramp top.
-        const double yn = s.DownstreamNormalDepth;
+        const double yn = s.downstream.NormalDepth;
         upperPiece(lines, xr, g.Eo + yn, g.Eo + yn / 2, m);
         lowerPiece(lines, xr, g.Eo, g.Eo + yn / 2, m);
         appendArrowhead(lines, {xr, g.Eo + yn}, ArrowDirection::Up);
         appendArrowhead(lines, {xr, g.Eo}, ArrowDirection::Up);
         appendArrowhead(lines, {xr, g.Eo}, ArrowDirection::Down);
         appendArrowhead(lines, {xr, g.Eb}, ArrowDirection::Down);
-        const double hb = s.BasinDepth;
+        const double hb = s.basin.Depth;
         upperPiece(lines, xr, g.Eo, g.Eo - hb / 2, m);
         lowerPiece(lines, xr, g.Eb, g.Eb + hb / 2, m);
 
         // Sequent depth half a basin length before the basin's end.
         const double xm = g.SL - g.LB / 2;
-        const double y2 = s.JumpDepth2;
+        const double y2 = s.jump.Depth2;
         appendArrowhead(lines, {xm, g.Eb + y2}, ArrowDirection::Up);
         appendArrowhead(lines, {xm, g.Eb}, ArrowDirection::Down);
         upperPiece(lines, xm, g.Eb + y2, g.Eb + y2 / 2, m);
@@ -85,18 +85,18 @@ PartialList<WorldSegment> verticalDimensionLines(const DesignState& s, const Ver
         upperPiece(lines, XH, E0, dropMiddle, m);
 
         // Depth at the crest.
-        const double yc = s.DropStartDepth;
+        const double yc = s.control.DropStartDepth;
         appendArrowhead(lines, {0, E0 + yc}, ArrowDirection::Up);
         appendArrowhead(lines, {0, E0}, ArrowDirection::Down);
         upperPiece(lines, 0, E0 + yc, E0 + yc / 2, m);
         lowerPiece(lines, 0, E0, E0 + yc / 2, m);
 
         // Plan widths, outward arrowheads on the cross lines.
-        const double B = s.BasinWidth;
-        const double c = s.LateralContraction;
-        widthArrows(lines, g.InletStartX, s.UpstreamTopWidth, A);
+        const double B = s.basin.Width;
+        const double c = s.verticalDrop.LateralContraction;
+        widthArrows(lines, g.InletStartX, s.upstream.TopWidth, A);
         widthArrows(lines, g.ControlStartX, B, A);
-        if (s.AerationMode == 0) {
+        if (s.verticalDrop.AerationMode == 0) {
             // The contraction's tips face each other from outside; B broken about the axis.
             appendArrowhead(lines, {0.2, A + B / 2 + c}, ArrowDirection::Down);
             appendArrowhead(lines, {0.2, A + B / 2}, ArrowDirection::Up);
@@ -106,11 +106,11 @@ PartialList<WorldSegment> verticalDimensionLines(const DesignState& s, const Ver
             lines.push_back({worldPoint(0.2, A - B / 2), worldPoint(0.2, A - hL)});
         }
         widthArrows(lines, g.ExitRampTopX, B + 2 * c, A);
-        widthArrows(lines, g.OutletEndX, s.DownstreamTopWidth, A);
+        widthArrows(lines, g.OutletEndX, s.downstream.TopWidth, A);
 
         // Floor-block chain from the drop wall to the blocks.
-        if (basinBlocksOf(Structure::VerticalDrop, s.BasinType).floorBlocks) {
-            const double L = s.SegmentLength1 + s.SegmentLength2;
+        if (basinBlocksOf(Structure::VerticalDrop, s.basin.Type).floorBlocks) {
+            const double L = s.profile.SegmentLength1 + s.profile.SegmentLength2;
             lines.push_back(extensionLine(L, r, kFloorBlockChain));
             lines.push_back(dimensionLine(0, L, r, kFloorBlockChain));
             appendArrowhead(lines, {L, r - kFloorBlockChain.line}, ArrowDirection::Right);

@@ -13,51 +13,51 @@ namespace {
 
 float endStation(const DesignState& s)
 {
-    return single(outletStations(s, double(s.StartStation) + s.StructureLength, ExitRampRise::BasinDepth).outletEnd);
+    return single(outletStations(s, double(s.profile.StartStation) + s.profile.StructureLength, ExitRampRise::BasinDepth).outletEnd);
 }
 
 // The basin's top width with the lateral contraction beside it.
 float planMaxWidth(const DesignState& s)
 {
-    return drawingPlanMaxWidth(s, double(s.BasinTopWidth) + s.LateralContraction);
+    return drawingPlanMaxWidth(s, double(s.basin.TopWidth) + s.verticalDrop.LateralContraction);
 }
 
 float planAxisY(const DesignState& s, float planMaxWidth)
 {
-    return single((5 + double(s.InletTransitionLength) + s.ControlSectionLength) * s.UpstreamBedSlope +
-                  s.DropStartElevation + s.UpstreamNormalDepth + velocityHead(s.UpstreamVelocity) +
+    return single((5 + double(s.transitions.InletLength) + s.control.Length) * s.upstream.BedSlope +
+                  s.profile.DropStartElevation + s.upstream.NormalDepth + velocityHead(s.upstream.Velocity) +
                   planMaxWidth / 2.0 + 0.6);
 }
 
 float exportPlanAxisY(const DesignState& s)
 {
-    const double w = MaxOf(MaxOf(s.UpstreamTopWidth, s.DownstreamTopWidth),
-                           MaxOf(s.ControlTopWidth, static_cast<double>(s.LateralContraction) + s.BasinTopWidth));
-    return single(velocityHead(s.UpstreamVelocity)
-                  + (static_cast<double>(s.InletTransitionLength) + 5 + s.ControlSectionLength) * s.UpstreamBedSlope
-                  + s.DropStartElevation + s.UpstreamNormalDepth + w / 2 + 0.6);
+    const double w = MaxOf(MaxOf(s.upstream.TopWidth, s.downstream.TopWidth),
+                           MaxOf(s.control.TopWidth, static_cast<double>(s.verticalDrop.LateralContraction) + s.basin.TopWidth));
+    return single(velocityHead(s.upstream.Velocity)
+                  + (static_cast<double>(s.transitions.InletLength) + 5 + s.control.Length) * s.upstream.BedSlope
+                  + s.profile.DropStartElevation + s.upstream.NormalDepth + w / 2 + 0.6);
 }
 
 // From the wall to the end of the outlet transition, the exit ramp measured as the
 // preset measures it.
 double wallToOutletEnd(const DesignState& s, ExitRampRise rise)
 {
-    return outletStations(s, double(s.StructureLength), rise).outletEnd;
+    return outletStations(s, double(s.profile.StructureLength), rise).outletEnd;
 }
 
 using S = const DesignState&;
 using V = const DrawingWindowValues&;
 
 constexpr ViewPreset kWholeDrawing{
-    [](S s, V) { return -5 - double(s.InletTransitionLength) - s.ControlSectionLength; },
+    [](S s, V) { return -5 - double(s.transitions.InletLength) - s.control.Length; },
     [](S s, V) { return wallToOutletEnd(s, ExitRampRise::OutletAboveFloor) + 5; },
-    [](S s, V) { return double(s.BasinFloorElevation) - 1.1; },
+    [](S s, V) { return double(s.basin.FloorElevation) - 1.1; },
     [](S, V v) { return v.PlanMaxWidth / 2.0 + v.PlanAxisY + 0.15; }};
 
 constexpr ViewPreset kBasinView{
-    [](S s, V) { return -2 - double(s.ControlSectionLength) - s.InletTransitionLength; },
+    [](S s, V) { return -2 - double(s.control.Length) - s.transitions.InletLength; },
     [](S s, V) { return wallToOutletEnd(s, ExitRampRise::BasinDepth) + 1.5; },
-    [](S s, V) { return double(s.BasinFloorElevation) - 1.1; },
+    [](S s, V) { return double(s.basin.FloorElevation) - 1.1; },
     [](S, V v) { return v.PlanMaxWidth / 2.0 + v.PlanAxisY + 0.2; }};
 
 const std::vector<ToolbarButton> kToolbar =

@@ -9,23 +9,23 @@ namespace torlena::drops {
 VerticalDropGeometry verticalDropGeometry(const DesignState& s)
 {
     VerticalDropGeometry g;
-    g.Ed = s.DropStartElevation;
-    g.Eb = s.BasinFloorElevation;
-    g.Eo = s.OutletElevation;
-    g.S = s.UpstreamBedSlope;
-    g.Sd = s.DownstreamBedSlope;
-    g.Lc = s.ControlSectionLength;
-    g.Lti = s.InletTransitionLength;
-    g.Lto = s.OutletTransitionLength;
-    g.Z2 = s.ExitRampSlope;
-    g.SL = s.StructureLength;
-    g.LB = s.BasinLength;
-    g.h = s.BasinDepth;
+    g.Ed = s.profile.DropStartElevation;
+    g.Eb = s.basin.FloorElevation;
+    g.Eo = s.profile.OutletElevation;
+    g.S = s.upstream.BedSlope;
+    g.Sd = s.downstream.BedSlope;
+    g.Lc = s.control.Length;
+    g.Lti = s.transitions.InletLength;
+    g.Lto = s.transitions.OutletLength;
+    g.Z2 = s.profile.ExitRampSlope;
+    g.SL = s.profile.StructureLength;
+    g.LB = s.basin.Length;
+    g.h = s.basin.Depth;
 
     g.ControlStartX = -g.Lc;
     g.InletStartX = g.ControlStartX - g.Lti;
     g.BasinEndX = g.SL;
-    // The design sets Eb = Eo − BasinDepth, so this is SL + BasinDepth·Z2.
+    // The design sets Eb = Eo − basin.Depth, so this is SL + basin.Depth·Z2.
     const OutletStations<double> x = outletStations(s, g.SL);
     g.ExitRampTopX = finite(x.exitRampTop);
     g.OutletEndX = finite(x.outletEnd);
@@ -38,21 +38,21 @@ NappeReaches nappeReaches(const DesignState& s, float* scratch)
         if (scratch)
             *scratch = single(v);
     };
-    const double Ed = s.DropStartElevation;
-    const double Eb = s.BasinFloorElevation;
+    const double Ed = s.profile.DropStartElevation;
+    const double Eb = s.basin.FloorElevation;
     NappeReaches r;
     // Horizontal travel at the crest velocity during the free fall from the water surface.
-    r.Lj = finite(s.DropStartVelocity * csqrt(2 * (s.DropStartDepth + Ed - Eb) / kGravity));
-    r.Lu = r.Lj - s.JumpDepth1;
+    r.Lj = finite(s.control.DropStartVelocity * csqrt(2 * (s.control.DropStartDepth + Ed - Eb) / kGravity));
+    r.Lu = r.Lj - s.jump.Depth1;
     store(r.Lu);
     store(r.Lj);
-    const float dropAbovePool = s.DropStartElevation - s.BasinFloorElevation;
-    if (dropAbovePool <= s.PoolDepth) {
+    const float dropAbovePool = s.profile.DropStartElevation - s.basin.FloorElevation;
+    if (dropAbovePool <= s.verticalDrop.PoolDepth) {
         r.Lp = 0.1;
     } else {
-        const double A = s.TrajectoryCoefA;
-        const double B = s.TrajectoryCoefB;
-        r.Lp = cdiv(-B - csqrt(B * B - 4 * A * (Ed - Eb - s.PoolDepth)), 2 * A);
+        const double A = s.profile.TrajectoryCoefA;
+        const double B = s.profile.TrajectoryCoefB;
+        r.Lp = cdiv(-B - csqrt(B * B - 4 * A * (Ed - Eb - s.verticalDrop.PoolDepth)), 2 * A);
     }
     store(r.Lp);
     return r;
@@ -60,15 +60,15 @@ NappeReaches nappeReaches(const DesignState& s, float* scratch)
 
 std::optional<WorldPoint> aerationPipeCentre(const DesignState& s)
 {
-    if (s.AerationMode != 1)
+    if (s.verticalDrop.AerationMode != 1)
         return std::nullopt;
-    const double poolSurface = static_cast<double>(s.BasinFloorElevation) + s.PoolDepth;
-    return worldPoint(nappeReaches(s).Lp / 3, (poolSurface + s.DropStartElevation) / 2);
+    const double poolSurface = static_cast<double>(s.basin.FloorElevation) + s.verticalDrop.PoolDepth;
+    return worldPoint(nappeReaches(s).Lp / 3, (poolSurface + s.profile.DropStartElevation) / 2);
 }
 
 int approachRows(const DesignState& s)
 {
-    const int n = s.ApproachProfile.rows();
+    const int n = s.verticalDrop.ApproachProfile.rows();
     if (n < 1)
         throw CalcError(Fault::OutOfRange);
     return n;
@@ -76,7 +76,7 @@ int approachRows(const DesignState& s)
 
 double approachEndDepth(const DesignState& s)
 {
-    return s.ApproachProfile(approachRows(s), 2);
+    return s.verticalDrop.ApproachProfile(approachRows(s), 2);
 }
 
 } // namespace torlena::drops

@@ -3,7 +3,7 @@
 // wall (x = 0, the downstream end of the control section, growing downstream; y the
 // elevation), and the nappe's horizontal reaches. The water body, the aeration-pipe
 // circle, the labels and the CAD export all take them from here; the export adds
-// StartStation itself.
+// profile.StartStation itself.
 #include "app/design_state.h"
 #include "drawing/frame/shapes.h"
 
@@ -13,18 +13,18 @@ namespace torlena::drops {
 
 struct VerticalDropGeometry {
     // Design values, read once, in double precision.
-    double Ed = 0;  // DropStartElevation, bed at the crest
-    double Eb = 0;  // BasinFloorElevation
-    double Eo = 0;  // OutletElevation
-    double S = 0;   // UpstreamBedSlope
-    double Sd = 0;  // DownstreamBedSlope
-    double Lc = 0;  // ControlSectionLength
-    double Lti = 0; // InletTransitionLength
-    double Lto = 0; // OutletTransitionLength
-    double Z2 = 0;  // ExitRampSlope
-    double SL = 0;  // StructureLength, drop wall to the foot of the exit ramp
-    double LB = 0;  // BasinLength
-    double h = 0;   // BasinDepth
+    double Ed = 0;  // profile.DropStartElevation, bed at the crest
+    double Eb = 0;  // basin.FloorElevation
+    double Eo = 0;  // profile.OutletElevation
+    double S = 0;   // upstream.BedSlope
+    double Sd = 0;  // downstream.BedSlope
+    double Lc = 0;  // control.Length
+    double Lti = 0; // transitions.InletLength
+    double Lto = 0; // transitions.OutletLength
+    double Z2 = 0;  // profile.ExitRampSlope
+    double SL = 0;  // profile.StructureLength, drop wall to the foot of the exit ramp
+    double LB = 0;  // basin.Length
+    double h = 0;   // basin.Depth
 
     // Break abscissae.
     double InletStartX = 0;
@@ -54,10 +54,10 @@ struct NappeReaches {
     double Lp = 0;
 };
 // `scratch`, when given, receives Lu, then Lj, then Lp as each is known (the drawing
-// window's CurveHorizontalLength), so a failure leaves the last one stored.
+// window's profile.CurveHorizontalLength), so a failure leaves the last one stored.
 NappeReaches nappeReaches(const DesignState& state, float* scratch = nullptr);
 
-// The symbol of the aeration pipes (AerationMode 1, none otherwise): a circle under the
+// The symbol of the aeration pipes (verticalDrop.AerationMode 1, none otherwise): a circle under the
 // nappe a third of the way to where it meets the pool, halfway between the pool surface
 // and the crest. The drawing holds its radius in single precision, the export in double.
 inline constexpr double kAerationPipeRadius = 0.075;

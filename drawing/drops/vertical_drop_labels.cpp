@@ -1,7 +1,7 @@
 #include "drawing/drops/vertical_drop_annotations.h"
 
 #include "basins/basin_type.h"
-#include "drawing/frame/masks.h"
+#include "app/masks.h"
 
 #include <string>
 
@@ -23,68 +23,68 @@ PartialList<HorizontalLabel> verticalLabels(const DesignState& s, const Vertical
         };
         const std::string upstreamName = "Canal Aguas Arriba";
         add(upstreamName, g.InletStartX - m.textWidth(upstreamName) / 1150, g.Eb - 0.6);
-        const double yc = s.DropStartDepth;
+        const double yc = s.control.DropStartDepth;
         add("Yc=" + rounded3Text(yc) + "m", -m.textWidth("0.000") / 2000, E0 + yc / 2 + t / 2500);
-        if (s.InletTransitionLength != 0)
+        if (s.transitions.InletLength != 0)
             value(numberPrintText(g.Lti), maskText(g.Lti, "0.00"), -g.Lc - g.Lti / 2, chainY);
-        if (s.OutletTransitionLength != 0) {
+        if (s.transitions.OutletLength != 0) {
             const std::string outlet = maskText(g.Lto, "0.000");
             value(outlet, outlet, g.ExitRampTopX + g.Lto / 2, chainY);
         }
         value(numberPrintText(g.Lc), maskText(g.Lc, "0.00"), -g.Lc / 2, chainY);
         const double Xn = nappeReaches(s).Lp;
-        const std::string y1 = "Y1=" + rounded3Text(s.JumpDepth1) + "m";
+        const std::string y1 = "Y1=" + rounded3Text(s.jump.Depth1) + "m";
         add(y1, Xn + m.textWidth(y1) / 1500, g.Eb + t / 1500);
-        add("Y2=" + rounded3Text(s.JumpDepth2) + "m", g.SL - g.LB / 2 - m.textWidth("0.000") / 2000,
-            g.Eb + s.JumpDepth2 / 2.0 + t / 2500);
+        add("Y2=" + rounded3Text(s.jump.Depth2) + "m", g.SL - g.LB / 2 - m.textWidth("0.000") / 2000,
+            g.Eb + s.jump.Depth2 / 2.0 + t / 2500);
         value(numberPrintText(g.SL), maskText(g.SL, "0.000"), g.SL / 2, chainY);
         const double half00 = m.textWidth("0.00") / 2000;
-        add("h=" + maskText(s.BasinDepth, "0.00"), g.ExitRampTopX - half00, g.Eb + (g.Eo - g.Eb) / 2 + t / 2500);
-        const float H = s.DropStartElevation - s.BasinFloorElevation;
+        add("h=" + maskText(s.basin.Depth, "0.00"), g.ExitRampTopX - half00, g.Eb + (g.Eo - g.Eb) / 2 + t / 2500);
+        const float H = s.profile.DropStartElevation - s.basin.FloorElevation;
         add("H=" + maskText(H, "0.00"), -0.15 - m.textWidth("0.00") / 500, g.Eb + (E0 - g.Eb) / 2 + t / 2500);
-        if (s.ExitRampSlope != 0 && s.BasinDepth != 0) {
+        if (s.profile.ExitRampSlope != 0 && s.basin.Depth != 0) {
             const float ramp = single((g.Eo - g.Eb) * g.Z2);
             value(numberPrintText(ramp), maskText(ramp, "0.000"), g.SL + (g.Eo - g.Eb) * g.Z2 / 2, chainY);
         }
         add("Canal Aguas Abajo", g.OutletEndX + 0.1, g.Eb - 0.6);
 
         const double planY = A + t / 2500;
-        const float upstreamTop = single(s.UpstreamBottomWidth + 2.0 * s.UpstreamWallHeight * s.UpstreamSideSlope);
-        const float basinTop = single(s.BasinWidth + 2.0 * s.LateralContraction);
+        const float upstreamTop = single(s.upstream.BottomWidth + 2.0 * s.upstream.WallHeight * s.upstream.SideSlope);
+        const float basinTop = single(s.basin.Width + 2.0 * s.verticalDrop.LateralContraction);
         const float downstreamTop =
-            single(s.DownstreamBottomWidth + 2.0 * s.DownstreamWallHeight * s.DownstreamSideSlope);
+            single(s.downstream.BottomWidth + 2.0 * s.downstream.WallHeight * s.downstream.SideSlope);
         add(maskText(upstreamTop, "0.00"), g.InletStartX - half00, planY);
-        add(maskText(s.BasinWidth, "0.00"), g.ControlStartX - half00, planY);
+        add(maskText(s.basin.Width, "0.00"), g.ControlStartX - half00, planY);
         add(maskText(basinTop, "0.00"), g.ExitRampTopX - half00, planY);
         add(maskText(downstreamTop, "0.00"), g.OutletEndX - half00, planY);
 
-        const double B = s.BasinWidth;
-        const double c = s.LateralContraction;
+        const double B = s.basin.Width;
+        const double c = s.verticalDrop.LateralContraction;
         labels.push_back({"PLANTA", {g.SL / 2 - m.textWidth("PLANTA") / 2000, A - B / 2 - 0.3 - c}, true});
         const std::string section = "SECCION LONGITUDINAL";
         labels.push_back({section, {g.SL / 2 - m.textWidth(section) / 2500, g.Eb - 0.9}, true});
 
         // Floor-block data, stacking upward from the upstream wall top.
-        if (basinBlocksOf(Structure::VerticalDrop, s.BasinType).floorBlocks) {
+        if (basinBlocksOf(Structure::VerticalDrop, s.basin.Type).floorBlocks) {
             const double x = g.ExitRampTopX + 0.15;
-            const double y = E0 + s.UpstreamWallHeight;
+            const double y = E0 + s.upstream.WallHeight;
             add("Altura= " + rounded3Text(blocks.FloorBlockHeight) + "m", x, y);
             add("Ancho y espaciamiento= " + rounded3Text(blocks.FloorBlockWidth) + "m", x, y + hL);
             add("Nro de Bloques= " + std::to_string(blocks.FloorBlockCount), x, y + 2 * hL);
-            const float L = s.SegmentLength1 + s.SegmentLength2;
+            const float L = s.profile.SegmentLength1 + s.profile.SegmentLength2;
             const std::string distance = maskText(L, "0.000");
             value(distance, distance, L / 2.0, g.Eb - 0.4);
         }
-        if (s.AerationMode == 0) {
-            const std::string contraction = "Contracción lateral= " + maskText(s.LateralContraction, "0.00");
+        if (s.verticalDrop.AerationMode == 0) {
+            const std::string contraction = "Contracción lateral= " + maskText(s.verticalDrop.LateralContraction, "0.00");
             const double x = 0.2 - half00;
             add(contraction, x, A + B / 2 + c / 2 + hL / 2);
             add(contraction, x, A - B / 2 - c / 2 + hL / 2);
-            add(maskText(s.BasinWidth, "0.00"), x, A + hL / 2);
-        } else if (s.AerationMode == 1) {
+            add(maskText(s.basin.Width, "0.00"), x, A + hL / 2);
+        } else if (s.verticalDrop.AerationMode == 1) {
             // Read upward from the basin floor: the diameter lowest, the title on top.
-            add("Diámetro tubería= " + s.VentPipeDiameterText + " pulg.", -2.5, g.Eb + hL);
-            add("Nro de Tubos= " + shortText(s.VentPipeCount), -2.5, g.Eb + 2 * hL);
+            add("Diámetro tubería= " + s.verticalDrop.VentPipeDiameterText + " pulg.", -2.5, g.Eb + hL);
+            add("Nro de Tubos= " + shortText(s.verticalDrop.VentPipeCount), -2.5, g.Eb + 2 * hL);
             add("AGUJEROS DE VENTILACION:", -2.5, g.Eb + 3 * hL);
         }
     });

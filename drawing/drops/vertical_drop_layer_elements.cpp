@@ -82,15 +82,15 @@ LayerElements verticalProfileLinesLayer(const DesignState& s, double A)
     });
 }
 
-LayerElements floorBlocksLayer(const DesignState& s, const Form25Parameters& form25, double planAxisY,
+LayerElements floorBlocksLayer(const DesignState& s, const VerticalDropParameters& verticalDropParameters, double planAxisY,
                                FloorBlockValues& values)
 {
-    if (!basinBlocksOf(Structure::VerticalDrop, s.BasinType).floorBlocks)
+    if (!basinBlocksOf(Structure::VerticalDrop, s.basin.Type).floorBlocks)
         return LayerElements{};
     return LayerElements::build([&](LayerElements& out) {
         out.fillColor(paletteColor(7));
         out.fillStyle(kFillSolid);
-        const FloorBlockShapes shapes = floorBlocksForDrawing(s, form25, planAxisY, values);
+        const FloorBlockShapes shapes = floorBlocksForDrawing(s, verticalDropParameters, planAxisY, values);
         if (shapes.section.empty())
             return; // the row is not drawn; DIBUBABLOCKS says why
         std::vector<WorldPoint> section;

@@ -18,12 +18,12 @@ LayerElements verticalDownstreamLiningLayer(const DesignState& s);              
 LayerElements verticalMarksLayer(const DesignState& s);                           // COTAS
 LayerElements verticalProfileLinesLayer(const DesignState& s, double planAxisY);  // DIBUJACANAL
 
-// The drawing window's layer for a basin with obstacles (BasinType 0; nothing for any
+// The drawing window's layer for a basin with obstacles (basin.Type 0; nothing for any
 // other value): fill colour palette 7, solid; then the row's section as a filled polygon
 // outlined with the picture's pen and each block as a box in palette colour 7 from its
 // downstream upper corner (x0 + 0.4·yc, yHi) to (x0, yLo). Without a row the list ends
 // after the fill settings, the three values stored as floorBlocksForDrawing says.
-LayerElements floorBlocksLayer(const DesignState& state, const Form25Parameters& form25, double planAxisY,
+LayerElements floorBlocksLayer(const DesignState& state, const VerticalDropParameters& verticalDropParameters, double planAxisY,
                                FloorBlockValues& values);
 
 } // namespace torlena::drops

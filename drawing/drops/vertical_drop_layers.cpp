@@ -8,7 +8,7 @@
 #include "drawing/drops/vertical_drop_layer_elements.h"
 #include "drawing/frame/annotation_painting.h"
 #include "drawing/frame/layer_painting.h"
-#include "drawing/frame/masks.h"
+#include "app/masks.h"
 
 #include <cmath>
 #include <string>
@@ -23,14 +23,14 @@ namespace {
 // text of the basin width.
 double labelLineHeight(const Canvas& graf, const DesignState& s)
 {
-    return std::abs(graf.TextHeight(maskText(s.BasinWidth, "0.00")));
+    return std::abs(graf.TextHeight(maskText(s.basin.Width, "0.00")));
 }
 
 } // namespace
 
 void VerticalDropLayers::POLIGONO(LayerContext& c)
 {
-    paintLayer(c, verticalWaterBodyLayer(c.state, &c.state.CurveHorizontalLength));
+    paintLayer(c, verticalWaterBodyLayer(c.state, &c.state.profile.CurveHorizontalLength));
 }
 
 void VerticalDropLayers::PLANTA(LayerContext& c)
@@ -42,11 +42,11 @@ void VerticalDropLayers::DIBUBABLOCKS(LayerContext& c)
 {
     leftOut_.clear();
     // TIPOI of the vertical drop: the floor blocks of its basin with obstacles.
-    if (!basinBlocksOf(structure(), c.state.BasinType).floorBlocks)
+    if (!basinBlocksOf(structure(), c.state.basin.Type).floorBlocks)
         return;
-    const LayerElements layer = floorBlocksLayer(c.state, c.session.form25, c.window.PlanAxisY, floorBlocks_);
+    const LayerElements layer = floorBlocksLayer(c.state, c.session.verticalDropParameters, c.window.PlanAxisY, floorBlocks_);
     if (!layer.failed())
-        leftOut_ = rowNotDrawnText(floorBlockRow(c.state, c.session.form25).row);
+        leftOut_ = rowNotDrawnText(floorBlockRow(c.state, c.session.verticalDropParameters).row);
     paintLayer(c, layer);
 }
 

@@ -6,16 +6,16 @@
 
 namespace torlena {
 
-LayerElements basinBlocksLayer(const DesignState& state, const Form2Parameters& form2, Structure structure,
+LayerElements basinBlocksLayer(const DesignState& state, const BasinDesignParameters& basinDesignParameters, Structure structure,
                                const BasinPlacement& at)
 {
-    if (!basinBlocksOf(structure, state.BasinType).appurtenances)
+    if (!basinBlocksOf(structure, state.basin.Type).appurtenances)
         return LayerElements{};
     return LayerElements::build([&](LayerElements& out) {
         out.fillColor(paletteColor(7));
         out.fillStyle(kFillSolid);
         AppurtenanceGeometry g;
-        basinAppurtenanceGeometry(state, form2, structure, at, g);
+        basinAppurtenanceGeometry(state, basinDesignParameters, structure, at, g);
         for (const auto& profile : g.profiles) {
             std::vector<WorldPoint> points;
             for (const WorldPoint& p : profile)
@@ -30,12 +30,12 @@ LayerElements basinBlocksLayer(const DesignState& state, const Form2Parameters& 
 void paintBasinBlocks(LayerContext& c, const StructureDrawing& drawing, std::string& leftOut)
 {
     leftOut.clear();
-    if (!basinBlocksOf(drawing.structure, c.state.BasinType).any())
+    if (!basinBlocksOf(drawing.structure, c.state.basin.Type).any())
         return;
-    const BasinPlacement at{drawing.basinStartX(c.state), c.state.BasinFloorElevation, c.window.PlanAxisY};
-    const LayerElements layer = basinBlocksLayer(c.state, c.session.form2, drawing.structure, at);
+    const BasinPlacement at{drawing.basinStartX(c.state), c.state.basin.FloorElevation, c.window.PlanAxisY};
+    const LayerElements layer = basinBlocksLayer(c.state, c.session.basinDesignParameters, drawing.structure, at);
     try {
-        leftOut = basinBlocksNotDrawn(c.state, c.session.form2, drawing.structure);
+        leftOut = basinBlocksNotDrawn(c.state, c.session.basinDesignParameters, drawing.structure);
     } catch (const CalcError&) {
         // A count too large for a whole number: the layer has failed, and there is no row to name.
     }

@@ -15,7 +15,7 @@ namespace torlena {
 // then the profiles as filled polygons outlined with the picture's pen; then each
 // footprint as a box in palette colour 7 from (xa, yHi) to (xb, yLo). A row that is not
 // drawn (basinBlocksNotDrawn says why) adds no shape.
-LayerElements basinBlocksLayer(const DesignState& state, const Form2Parameters& form2, Structure structure,
+LayerElements basinBlocksLayer(const DesignState& state, const BasinDesignParameters& basinDesignParameters, Structure structure,
                                const BasinPlacement& at);
 
 // DIBUBABLOCKS of the chute or the inclined drop: TIPOI, TIPOII, TIPOIII or SAF, as

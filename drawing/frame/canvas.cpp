@@ -219,13 +219,13 @@ PixelPoint Canvas::devicePoint(double x, double y) const
 void Escala(DesignState& state, Canvas& graf)
 {
     const PictureScale fitted =
-        fitWindow({state.ViewXMin, state.ViewXMax, state.ViewYMin, state.ViewYMax});
+        fitWindow({state.view.XMin, state.view.XMax, state.view.YMin, state.view.YMax});
     graf.setScale(fitted);
     const WorldWindow back = windowOf(graf.scale());
-    state.ViewXMin = back.xMin;
-    state.ViewXMax = back.xMax;
-    state.ViewYMin = back.yMin;
-    state.ViewYMax = back.yMax;
+    state.view.XMin = back.xMin;
+    state.view.XMax = back.xMax;
+    state.view.YMin = back.yMin;
+    state.view.YMax = back.yMax;
 }
 
 } // namespace torlena

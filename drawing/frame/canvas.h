@@ -162,7 +162,7 @@ private:
 };
 
 // Escala: fits the shared view window to GRAF, sets GRAF's scale and writes the
-// fitted window back into ViewXMin .. ViewYMax.
+// fitted window back into view.XMin .. view.YMax.
 void Escala(DesignState& state, Canvas& graf);
 
 } // namespace torlena

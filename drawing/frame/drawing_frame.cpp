@@ -3,7 +3,7 @@
 #include "app/checked.h"
 #include "app/design_state.h"
 #include "app/session.h"
-#include "drawing/frame/masks.h"
+#include "app/masks.h"
 
 #include <cmath>
 
@@ -16,7 +16,7 @@ const char* const kViewTooNarrowMessage = "No se puede mostrar una vista de meno
 float drawingPlanMaxWidth(const DesignState& s, double basinTopWidth)
 {
     return single(finite(
-        MaxOf(MaxOf(s.UpstreamTopWidth, s.DownstreamTopWidth), MaxOf(s.ControlTopWidth, basinTopWidth))));
+        MaxOf(MaxOf(s.upstream.TopWidth, s.downstream.TopWidth), MaxOf(s.control.TopWidth, basinTopWidth))));
 }
 
 const char* viewRefusal(const WorldWindow& w)
@@ -34,7 +34,7 @@ std::string drawingCaption(const DesignState& s)
 {
     // The name stays behind when another design window loads or a design is begun anew;
     // only a titled design is the one on screen.
-    return s.DesignIsUntitled ? std::string() : s.DesignFileName;
+    return s.file.IsUntitled ? std::string() : s.file.Name;
 }
 
 bool draggedFarEnough(double x1, double y1, double x2, double y2)
@@ -54,7 +54,7 @@ bool DrawingFrame::load(const std::function<void(const std::string&)>& setCaptio
 {
     try {
         const StructureDrawing& drawing = layers_.drawing();
-        s_.EndStation = drawing.endStation(s_);
+        s_.profile.EndStation = drawing.endStation(s_);
         if (setCaption)
             setCaption(drawingCaption(s_));
         values_.PlanMaxWidth = drawing.planMaxWidth(s_);
@@ -92,7 +92,7 @@ bool DrawingFrame::fitsAndWithinBounds(const WorldWindow& w) const
 void DrawingFrame::setView(const Formula& xMin, const Formula& xMax, const Formula& yMin, const Formula& yMax,
                            RedrawOrder order)
 {
-    WorldWindow w{s_.ViewXMin, s_.ViewXMax, s_.ViewYMin, s_.ViewYMax};
+    WorldWindow w{s_.view.XMin, s_.view.XMax, s_.view.YMin, s_.view.YMax};
     // Each value is its own statement: one that fails keeps its previous value.
     auto set = [](float& target, const Formula& f) {
         try {
@@ -106,10 +106,10 @@ void DrawingFrame::setView(const Formula& xMin, const Formula& xMax, const Formu
     set(w.yMax, yMax);
     if (!fitsAndWithinBounds(w))
         return;
-    s_.ViewXMin = w.xMin;
-    s_.ViewXMax = w.xMax;
-    s_.ViewYMin = w.yMin;
-    s_.ViewYMax = w.yMax;
+    s_.view.XMin = w.xMin;
+    s_.view.XMax = w.xMax;
+    s_.view.YMin = w.yMin;
+    s_.view.YMax = w.yMax;
     RedrawAll(order);
 }
 
@@ -159,8 +159,8 @@ void DrawingFrame::ZoomOut()
 
 void DrawingFrame::mouseDown(float x, float y)
 {
-    s_.DrawX1 = x;
-    s_.DrawY1 = y;
+    s_.view.DrawX1 = x;
+    s_.view.DrawY1 = y;
     band_.height = 0;
     band_.width = 0;
     band_.visible = true;
@@ -168,10 +168,10 @@ void DrawingFrame::mouseDown(float x, float y)
 
 std::string DrawingFrame::mouseMove(float x, float y)
 {
-    s_.DrawX2 = x;
-    s_.DrawY2 = y;
-    const float x1 = float(s_.DrawX1);
-    const float y1 = float(s_.DrawY1);
+    s_.view.DrawX2 = x;
+    s_.view.DrawY2 = y;
+    const float x1 = float(s_.view.DrawX1);
+    const float y1 = float(s_.view.DrawY1);
     if (x1 > x) {
         if (y1 < y) {
             band_.left = x;
@@ -189,29 +189,29 @@ std::string DrawingFrame::mouseMove(float x, float y)
             band_.top = y;
         }
     }
-    band_.height = float(std::fabs(double(y) - s_.DrawY1));
-    band_.width = float(std::fabs(double(x) - s_.DrawX1));
-    return "(" + maskText(single(double(s_.StartStation) + x), "0.000") + "," + maskText(y, "0.000") + ")";
+    band_.height = float(std::fabs(double(y) - s_.view.DrawY1));
+    band_.width = float(std::fabs(double(x) - s_.view.DrawX1));
+    return "(" + maskText(single(double(s_.profile.StartStation) + x), "0.000") + "," + maskText(y, "0.000") + ")";
 }
 
 bool DrawingFrame::mouseUp(float x, float y)
 {
     try {
-        s_.DrawX2 = x;
-        s_.DrawY2 = y;
-        if (!draggedFarEnough(s_.DrawX1, s_.DrawY1, s_.DrawX2, s_.DrawY2)) {
+        s_.view.DrawX2 = x;
+        s_.view.DrawY2 = y;
+        if (!draggedFarEnough(s_.view.DrawX1, s_.view.DrawY1, s_.view.DrawX2, s_.view.DrawY2)) {
             band_.visible = false;
             return false;
         }
-        const WorldWindow w{single(std::min(s_.DrawX1, s_.DrawX2)), single(std::max(s_.DrawX1, s_.DrawX2)),
-                            single(std::min(s_.DrawY1, s_.DrawY2)), single(std::max(s_.DrawY1, s_.DrawY2))};
+        const WorldWindow w{single(std::min(s_.view.DrawX1, s_.view.DrawX2)), single(std::max(s_.view.DrawX1, s_.view.DrawX2)),
+                            single(std::min(s_.view.DrawY1, s_.view.DrawY2)), single(std::max(s_.view.DrawY1, s_.view.DrawY2))};
         band_.visible = false;
         if (!fitsAndWithinBounds(w))
             return false;
-        s_.ViewXMin = w.xMin;
-        s_.ViewXMax = w.xMax;
-        s_.ViewYMin = w.yMin;
-        s_.ViewYMax = w.yMax;
+        s_.view.XMin = w.xMin;
+        s_.view.XMax = w.xMax;
+        s_.view.YMin = w.yMin;
+        s_.view.YMax = w.yMax;
         RedrawAll(RedrawOrder::A, OnFailure::Stop);
         return true;
     } catch (const CalcError&) {

@@ -49,7 +49,7 @@ public:
     // False after a failed zoom: GRAF takes no mouse input for the rest of the window's life.
     bool grafEnabled() const { return grafEnabled_; }
 
-    // Load steps after centring: EndStation, the caption (drawingCaption), PlanMaxWidth,
+    // Load steps after centring: profile.EndStation, the caption (drawingCaption), PlanMaxWidth,
     // PlanAxisY, then the basin view. A failure shows the message, clears GRAF and
     // ends the load (false).
     bool load(const std::function<void(const std::string&)>& setCaption = {});

@@ -11,9 +11,9 @@ void FillWorldPolygon(LayerContext& c, const std::vector<WorldPoint>& points)
     std::vector<PixelPoint> pixels;
     pixels.reserve(points.size());
     for (const WorldPoint& p : points) {
-        c.state.DrawX1 = p.x;
-        c.state.DrawY1 = p.y;
-        pixels.push_back(c.pixel(c.state.DrawX1, c.state.DrawY1));
+        c.state.view.DrawX1 = p.x;
+        c.state.view.DrawY1 = p.y;
+        pixels.push_back(c.pixel(c.state.view.DrawX1, c.state.view.DrawY1));
     }
     c.GRAF.Polygon(pixels);
 }
@@ -42,15 +42,15 @@ void paintLayer(LayerContext& c, const LayerElements& layer)
                 } else if constexpr (std::is_same_v<T, element::Polygon>) {
                     FillWorldPolygon(c, item.points);
                 } else if constexpr (std::is_same_v<T, element::Segment>) {
-                    s.DrawX1 = item.from.x;
-                    s.DrawY1 = item.from.y;
-                    s.DrawX2 = item.to.x;
-                    s.DrawY2 = item.to.y;
-                    g.Line(s.DrawX1, s.DrawY1, s.DrawX2, s.DrawY2, item.colour);
+                    s.view.DrawX1 = item.from.x;
+                    s.view.DrawY1 = item.from.y;
+                    s.view.DrawX2 = item.to.x;
+                    s.view.DrawY2 = item.to.y;
+                    g.Line(s.view.DrawX1, s.view.DrawY1, s.view.DrawX2, s.view.DrawY2, item.colour);
                 } else if constexpr (std::is_same_v<T, element::LineTo>) {
-                    s.DrawX1 = item.to.x;
-                    s.DrawY1 = item.to.y;
-                    g.LineTo(s.DrawX1, s.DrawY1, item.colour);
+                    s.view.DrawX1 = item.to.x;
+                    s.view.DrawY1 = item.to.y;
+                    g.LineTo(s.view.DrawX1, s.view.DrawY1, item.colour);
                 } else if constexpr (std::is_same_v<T, element::Box>) {
                     g.Box(item.corner1.x, item.corner1.y, item.corner2.x, item.corner2.y, item.colour);
                 } else if constexpr (std::is_same_v<T, element::Circle>) {

@@ -9,12 +9,12 @@ namespace torlena {
 // Converts every world vertex to a whole pixel of GRAF (at 863 × 431, halves to the even
 // pixel; a pixel beyond the 32-bit range fails before anything is painted) and fills the
 // polygon in one call with the picture's fill and outlines it with its pen. The vertices
-// pass through the scratch point DrawX1, DrawY1, which keeps the last one.
+// pass through the scratch point view.DrawX1, view.DrawY1, which keeps the last one.
 void FillWorldPolygon(LayerContext& c, const std::vector<WorldPoint>& points);
 
 // Paints the elements in order, then throws the failure that ended the layer's geometry,
 // if any: what came before the failing element stays painted. A segment's ends pass
-// through DrawX1, DrawY1 and DrawX2, DrawY2, a step's end through DrawX1, DrawY1.
+// through view.DrawX1, view.DrawY1 and view.DrawX2, view.DrawY2, a step's end through view.DrawX1, view.DrawY1.
 void paintLayer(LayerContext& c, const LayerElements& layer);
 
 } // namespace torlena

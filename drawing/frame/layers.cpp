@@ -2,7 +2,7 @@
 
 #include "app/checked.h"
 #include "app/design_state.h"
-#include "drawing/frame/masks.h"
+#include "app/masks.h"
 #include "drawing/frame/shapes.h"
 
 namespace torlena {

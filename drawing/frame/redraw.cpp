@@ -22,10 +22,10 @@ void RedrawAll(RedrawOrder order, LayerContext& c, RulerPictures rulers, Drawing
     std::vector<Step> steps{
         [&] { Escala(s, c.GRAF); },
         [&] {
-            EJEX(single(double(s.ViewXMin) + s.StartStation), single(double(s.ViewXMax) + s.StartStation),
-                 rulers.Picture1, RulerFamily::DrawingWindow, measures, s.ScaleSteps);
+            EJEX(single(double(s.view.XMin) + s.profile.StartStation), single(double(s.view.XMax) + s.profile.StartStation),
+                 rulers.Picture1, RulerFamily::DrawingWindow, measures, s.view.ScaleSteps);
         },
-        [&] { EJEY(s.ViewYMin, s.ViewYMax, rulers.Picture2, RulerFamily::DrawingWindow, measures, s.ScaleSteps); },
+        [&] { EJEY(s.view.YMin, s.view.YMax, rulers.Picture2, RulerFamily::DrawingWindow, measures, s.view.ScaleSteps); },
         layer(&DrawingLayers::POLIGONO),
         layer(&DrawingLayers::PLANTA),
         layer(&DrawingLayers::DIBUBABLOCKS),

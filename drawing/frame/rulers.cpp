@@ -3,7 +3,7 @@
 #include "app/checked.h"
 #include "app/numtext.h"
 #include "app/twips.h"
-#include "drawing/frame/masks.h"
+#include "app/masks.h"
 
 #include <cmath>
 

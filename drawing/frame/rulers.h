@@ -1,6 +1,6 @@
 #pragma once
 // Station (distance) and elevation rulers beside a to-scale picture: a 1-2-5
-// tick step chosen from ScaleSteps for the range, major ticks with labels and
+// tick step chosen from view.ScaleSteps for the range, major ticks with labels and
 // minor ticks at a fifth of the step. The drawing windows, the cross-section
 // sheets and the trajectory sheet use one algorithm with their own constants.
 #include "drawing/frame/canvas.h"
@@ -14,7 +14,7 @@ enum class RulerFamily { DrawingWindow, SectionSheet, TrajectorySheet };
 
 struct RulerConstants {
     double leftMargin;       // twips of the distance ruler left of the picture's edge
-    int stepsSearched;       // ScaleSteps entries 1..J searched
+    int stepsSearched;       // view.ScaleSteps entries 1..J searched
     float majorY1, majorY2;  // distance ruler major tick
     float minorY1, minorY2;  // distance ruler minor tick
     float majorX1;           // elevation ruler major tick from x to 2

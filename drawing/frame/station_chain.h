@@ -16,7 +16,7 @@ template <class Number>
 Number entryRampRun(const DesignState& s)
 {
     static_assert(std::is_floating_point_v<Number>);
-    return (Number(s.RampTopElevation) - Number(s.BasinFloorElevation)) * Number(s.EntryRampSlope);
+    return (Number(s.profile.RampTopElevation) - Number(s.basin.FloorElevation)) * Number(s.profile.EntryRampSlope);
 }
 
 // What the exit ramp climbs: the outlet above the basin floor, or the basin depth, by
@@ -29,8 +29,8 @@ Number exitRampRun(const DesignState& s, ExitRampRise rise = ExitRampRise::Outle
 {
     static_assert(std::is_floating_point_v<Number>);
     if (rise == ExitRampRise::BasinDepth)
-        return Number(s.BasinDepth) * Number(s.ExitRampSlope);
-    return (Number(s.OutletElevation) - Number(s.BasinFloorElevation)) * Number(s.ExitRampSlope);
+        return Number(s.basin.Depth) * Number(s.profile.ExitRampSlope);
+    return (Number(s.profile.OutletElevation) - Number(s.basin.FloorElevation)) * Number(s.profile.ExitRampSlope);
 }
 
 template <class Number>
@@ -45,7 +45,7 @@ OutletStations<Number> outletStations(const DesignState& s, Number basinEnd,
                                       ExitRampRise rise = ExitRampRise::OutletAboveFloor)
 {
     const Number exitRampTop = basinEnd + exitRampRun<Number>(s, rise);
-    return {exitRampTop, exitRampTop + Number(s.OutletTransitionLength)};
+    return {exitRampTop, exitRampTop + Number(s.transitions.OutletLength)};
 }
 
 template <class Number>
@@ -61,7 +61,7 @@ template <class Number>
 BasinStations<Number> basinStations(const DesignState& s, Number entryRampTop)
 {
     const Number basinStart = entryRampTop + entryRampRun<Number>(s);
-    const Number basinEnd = basinStart + Number(s.BasinLength);
+    const Number basinEnd = basinStart + Number(s.basin.Length);
     const OutletStations<Number> outlet = outletStations(s, basinEnd);
     return {basinStart, basinEnd, outlet.exitRampTop, outlet.outletEnd};
 }

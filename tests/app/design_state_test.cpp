@@ -9,11 +9,11 @@ TEST(DesignState, ScaleStepsHoldTheOneTwoFiveSeries)
 {
     DesignState state;
     fillScaleSteps(state);
-    EXPECT_FLOAT_EQ(state.ScaleSteps[1], 0.0001f);
-    EXPECT_FLOAT_EQ(state.ScaleSteps[13], 1.0f);
-    EXPECT_FLOAT_EQ(state.ScaleSteps[31], 1000000.0f);
+    EXPECT_FLOAT_EQ(state.view.ScaleSteps[1], 0.0001f);
+    EXPECT_FLOAT_EQ(state.view.ScaleSteps[13], 1.0f);
+    EXPECT_FLOAT_EQ(state.view.ScaleSteps[31], 1000000.0f);
     for (int i = 2; i <= 31; ++i)
-        EXPECT_GT(state.ScaleSteps[static_cast<size_t>(i)], state.ScaleSteps[static_cast<size_t>(i - 1)]);
+        EXPECT_GT(state.view.ScaleSteps[static_cast<size_t>(i)], state.view.ScaleSteps[static_cast<size_t>(i - 1)]);
 }
 
 TEST(DesignState, ProfileIndexOutsideTableFails)
@@ -26,9 +26,9 @@ TEST(DesignState, ProfileIndexOutsideTableFails)
     EXPECT_THROW(profile(1, 6), CalcError);
 }
 
-TEST(Form2Parameters, DefaultFactorsLeaveFreeboardsAngleAndCheck)
+TEST(BasinDesignParameters, DefaultFactorsLeaveFreeboardsAngleAndCheck)
 {
-    Form2Parameters p;
+    BasinDesignParameters p;
     p.freeboardUpstream = "0.5";
     p.transitionAngle = "20";
     p.minBlockHeightLimited = true;

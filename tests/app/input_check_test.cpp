@@ -142,12 +142,12 @@ TEST_P(ConjugateDepthInputs, WrongBoxIsNamedAndNothingIsWritten)
     std::string texts[] = {"1", "0", "1", "0.2"};
     texts[c.box - 1] = c.text;
     DesignState state;
-    state.JumpDepth2 = 7.5f;
+    state.jump.Depth2 = 7.5f;
     const CalculatorOutput out = calculateJump({texts[0], texts[1], texts[2], texts[3]}, state);
     EXPECT_TRUE(out.failed);
     EXPECT_EQ(out.message, c.message);
     EXPECT_TRUE(out.boxes.empty());
-    EXPECT_EQ(state.JumpDepth2, 7.5f);
+    EXPECT_EQ(state.jump.Depth2, 7.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct ParameterCase {
     std::string name;
-    std::string Form2Parameters::*box;
+    std::string BasinDesignParameters::*box;
     std::string text;
     std::optional<std::string> message;
 };
@@ -185,56 +185,56 @@ class Form2Values : public ::testing::TestWithParam<ParameterCase> {};
 
 TEST_P(Form2Values, WrongValueIsNamed)
 {
-    Form2Parameters form2;
-    EXPECT_EQ(checkForm2(form2), std::nullopt); // the defaults are fine
-    form2.*GetParam().box = GetParam().text;
-    EXPECT_EQ(checkForm2(form2), GetParam().message);
+    BasinDesignParameters basinDesignParameters;
+    EXPECT_EQ(checkBasinDesignParameters(basinDesignParameters), std::nullopt); // the defaults are fine
+    basinDesignParameters.*GetParam().box = GetParam().text;
+    EXPECT_EQ(checkBasinDesignParameters(basinDesignParameters), GetParam().message);
 }
 
 const std::string kAngle = "Ingrese un ángulo mayor que 0 y menor que 90 en Ángulo de la transición (Ø)";
 
 INSTANTIATE_TEST_SUITE_P(
     EachBox, Form2Values,
-    ::testing::Values(ParameterCase{"angle_zero", &Form2Parameters::transitionAngle, "0", kAngle},
-                      ParameterCase{"angle_90", &Form2Parameters::transitionAngle, "90", kAngle},
-                      ParameterCase{"angle_empty", &Form2Parameters::transitionAngle, "",
+    ::testing::Values(ParameterCase{"angle_zero", &BasinDesignParameters::transitionAngle, "0", kAngle},
+                      ParameterCase{"angle_90", &BasinDesignParameters::transitionAngle, "90", kAngle},
+                      ParameterCase{"angle_empty", &BasinDesignParameters::transitionAngle, "",
                                     kNumber + "Ángulo de la transición (Ø)"},
-                      ParameterCase{"angle_45", &Form2Parameters::transitionAngle, "45", std::nullopt},
-                      ParameterCase{"freeboard_upstream_negative", &Form2Parameters::freeboardUpstream, "-0.1",
+                      ParameterCase{"angle_45", &BasinDesignParameters::transitionAngle, "45", std::nullopt},
+                      ParameterCase{"freeboard_upstream_negative", &BasinDesignParameters::freeboardUpstream, "-0.1",
                                     kZeroOrMore + "Bordo libre en canal aguas arriba"},
-                      ParameterCase{"freeboard_chute_negative", &Form2Parameters::freeboardSlopingChannel, "-1",
+                      ParameterCase{"freeboard_chute_negative", &BasinDesignParameters::freeboardSlopingChannel, "-1",
                                     kZeroOrMore + "Bordo libre en canal rápida"},
-                      ParameterCase{"freeboard_basin_negative", &Form2Parameters::freeboardBasin, "-1",
+                      ParameterCase{"freeboard_basin_negative", &BasinDesignParameters::freeboardBasin, "-1",
                                     kZeroOrMore + "Bordo libre en poza de disipación"},
-                      ParameterCase{"freeboard_downstream_abc", &Form2Parameters::freeboardDownstream, "abc",
+                      ParameterCase{"freeboard_downstream_abc", &BasinDesignParameters::freeboardDownstream, "abc",
                                     kNumber + "Bordo libre en canal aguas abajo"},
-                      ParameterCase{"freeboard_zero", &Form2Parameters::freeboardDownstream, "0", std::nullopt},
-                      ParameterCase{"factor_rectangular_zero", &Form2Parameters::lengthFactorRectangular, "0",
+                      ParameterCase{"freeboard_zero", &BasinDesignParameters::freeboardDownstream, "0", std::nullopt},
+                      ParameterCase{"factor_rectangular_zero", &BasinDesignParameters::lengthFactorRectangular, "0",
                                     kAboveZero + "K del Tanque Rectangular Sin Obstáculos"},
-                      ParameterCase{"factor_usbr1_negative", &Form2Parameters::lengthFactorUsbrI, "-6.1",
+                      ParameterCase{"factor_usbr1_negative", &BasinDesignParameters::lengthFactorUsbrI, "-6.1",
                                     kAboveZero + "K del Tanque USBR - 1"},
-                      ParameterCase{"factor_usbr2_empty", &Form2Parameters::lengthFactorUsbrII, "",
+                      ParameterCase{"factor_usbr2_empty", &BasinDesignParameters::lengthFactorUsbrII, "",
                                     kNumber + "K del Tanque USBR - 2"},
-                      ParameterCase{"factor_usbr3_zero", &Form2Parameters::lengthFactorUsbrIII, "0",
+                      ParameterCase{"factor_usbr3_zero", &BasinDesignParameters::lengthFactorUsbrIII, "0",
                                     kAboveZero + "K del Tanque USBR - 3"},
-                      ParameterCase{"factor_trapezoidal_zero", &Form2Parameters::lengthFactorTrapezoidal, "0",
+                      ParameterCase{"factor_trapezoidal_zero", &BasinDesignParameters::lengthFactorTrapezoidal, "0",
                                     kAboveZero + "K del Tanque Trapezoidal Sin Obstáculos"},
-                      ParameterCase{"block_height_negative", &Form2Parameters::minBlockHeight, "-0.2",
+                      ParameterCase{"block_height_negative", &BasinDesignParameters::minBlockHeight, "-0.2",
                                     kZeroOrMore + "Limitar altura mínima de Bloques"}),
     CaseName());
 
 TEST(Form25Values, WrongValueIsNamed)
 {
-    Form25Parameters form25;
-    EXPECT_EQ(checkForm25(form25), std::nullopt);
-    form25.transitionAngle = "95";
-    EXPECT_EQ(checkForm25(form25), kAngle);
-    form25.transitionAngle = "12.5";
-    form25.lengthFactorRectangular = "0";
-    EXPECT_EQ(checkForm25(form25), kAboveZero + "K del Tanque Rectangular Sin Obstáculos");
-    form25.lengthFactorRectangular = "5";
-    form25.freeboardDownstream = "-0.2";
-    EXPECT_EQ(checkForm25(form25), kZeroOrMore + "Bordo libre en canal aguas abajo");
+    VerticalDropParameters verticalDropParameters;
+    EXPECT_EQ(checkVerticalDropParameters(verticalDropParameters), std::nullopt);
+    verticalDropParameters.transitionAngle = "95";
+    EXPECT_EQ(checkVerticalDropParameters(verticalDropParameters), kAngle);
+    verticalDropParameters.transitionAngle = "12.5";
+    verticalDropParameters.lengthFactorRectangular = "0";
+    EXPECT_EQ(checkVerticalDropParameters(verticalDropParameters), kAboveZero + "K del Tanque Rectangular Sin Obstáculos");
+    verticalDropParameters.lengthFactorRectangular = "5";
+    verticalDropParameters.freeboardDownstream = "-0.2";
+    EXPECT_EQ(checkVerticalDropParameters(verticalDropParameters), kZeroOrMore + "Bordo libre en canal aguas abajo");
 }
 
 // The pipe count divides by the chosen pipe's area: with pipes chosen a diameter that
@@ -250,11 +250,11 @@ class Form25PipeDiameter : public ::testing::TestWithParam<DiameterCase> {};
 
 TEST_P(Form25PipeDiameter, ReadsAboveZeroWithPipes)
 {
-    Form25Parameters form25;
+    VerticalDropParameters verticalDropParameters;
     if (GetParam().pipes)
-        form25.selectPipes();
-    form25.ventPipeDiameter = GetParam().text;
-    EXPECT_EQ(checkForm25(form25), GetParam().message);
+        verticalDropParameters.selectPipes();
+    verticalDropParameters.ventPipeDiameter = GetParam().text;
+    EXPECT_EQ(checkVerticalDropParameters(verticalDropParameters), GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -287,24 +287,24 @@ using testing::kAtLeast;
 using testing::kAtMost;
 using testing::RangeCase;
 
-BoxCheckOf form2Box(std::string Form2Parameters::*box)
+BoxCheckOf form2Box(std::string BasinDesignParameters::*box)
 {
     return [box](const std::string& text) {
-        Form2Parameters form2;
-        form2.*box = text;
-        return checkForm2(form2);
+        BasinDesignParameters basinDesignParameters;
+        basinDesignParameters.*box = text;
+        return checkBasinDesignParameters(basinDesignParameters);
     };
 }
 
-BoxCheckOf form25Box(std::string Form25Parameters::*box,
+BoxCheckOf form25Box(std::string VerticalDropParameters::*box,
                                                                         bool pipes = false)
 {
     return [=](const std::string& text) {
-        Form25Parameters form25;
+        VerticalDropParameters verticalDropParameters;
         if (pipes)
-            form25.selectPipes();
-        form25.*box = text;
-        return checkForm25(form25);
+            verticalDropParameters.selectPipes();
+        verticalDropParameters.*box = text;
+        return checkVerticalDropParameters(verticalDropParameters);
     };
 }
 
@@ -334,8 +334,8 @@ BoxCheckOf jumpBox(int box)
 
 std::vector<RangeCase> parameterAndCalculatorRanges()
 {
-    using F2 = Form2Parameters;
-    using F25 = Form25Parameters;
+    using F2 = BasinDesignParameters;
+    using F25 = VerticalDropParameters;
     const std::string angle = "Ángulo de la transición (Ø)";
     return {
         // A transition flaring at a tenth of a degree or more: 1e-308 once overflowed its length.

@@ -20,8 +20,8 @@ struct Reading {
 // the default texts the windows are described with).
 TEST(ParameterDefaults, ReadersTakeTheDefaultTexts)
 {
-    const Form2Parameters f2;
-    const Form25Parameters f25;
+    const BasinDesignParameters f2;
+    const VerticalDropParameters f25;
     const Reading readings[] = {
         {"Form2 upstream freeboard", [&] { return f2.FreeboardUpstream(); }, 0.2},
         {"Form2 chute freeboard", [&] { return f2.FreeboardChute(); }, 0.3},
@@ -57,10 +57,10 @@ TEST(ParameterDefaults, ReadersTakeTheDefaultTexts)
 }
 
 // Each aeration option sets its own enabled group and clears the other option,
-// whatever came before; the design's AerationMode is the calculation's to write.
-TEST(Form25Parameters, AerationOptionsSwitchControls)
+// whatever came before; the design's verticalDrop.AerationMode is the calculation's to write.
+TEST(VerticalDropParameters, AerationOptionsSwitchControls)
 {
-    Form25Parameters p;
+    VerticalDropParameters p;
 
     p.selectPipes();
     EXPECT_FALSE(p.aerationByContraction);
@@ -76,9 +76,9 @@ TEST(Form25Parameters, AerationOptionsSwitchControls)
 }
 
 // Greying the pipe controls keeps the option chosen earlier.
-TEST(Form25Parameters, DisablingPipeControlsKeepsTheOptions)
+TEST(VerticalDropParameters, DisablingPipeControlsKeepsTheOptions)
 {
-    Form25Parameters p;
+    VerticalDropParameters p;
     p.selectPipes();
     p.disablePipeControls();
     EXPECT_FALSE(p.pipeControlsEnabled);
@@ -87,9 +87,9 @@ TEST(Form25Parameters, DisablingPipeControlsKeepsTheOptions)
 }
 
 // A diameter outside the list is taken as typed (3.5 inches).
-TEST(Form25Parameters, TypedDiameterIsReadAsInches)
+TEST(VerticalDropParameters, TypedDiameterIsReadAsInches)
 {
-    Form25Parameters p;
+    VerticalDropParameters p;
     p.ventPipeDiameter = "3.5";
     EXPECT_DOUBLE_EQ(p.VentPipeDiameterInches(), 3.5);
     p.ventPipeDiameter = "";

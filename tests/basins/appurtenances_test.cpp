@@ -26,14 +26,14 @@ AppurtenanceInputs inputs(double y1, double y2, double B, double F1 = 6, double 
     return in;
 }
 
-Form2Parameters minimumOff()
+BasinDesignParameters minimumOff()
 {
-    return Form2Parameters{};
+    return BasinDesignParameters{};
 }
 
-Form2Parameters minimumOn(const char* text)
+BasinDesignParameters minimumOn(const char* text)
 {
-    Form2Parameters p;
+    BasinDesignParameters p;
     p.minBlockHeightLimited = true;
     p.minBlockHeight = text;
     return p;
@@ -53,7 +53,7 @@ class MinimumHeight : public ::testing::TestWithParam<RaiseCase> {};
 
 TEST_P(MinimumHeight, RaisesOnlyHeightsStrictlyBelowTheTypedMinimum)
 {
-    Form2Parameters p;
+    BasinDesignParameters p;
     p.minBlockHeightLimited = GetParam().check;
     p.minBlockHeight = GetParam().text;
     EXPECT_DOUBLE_EQ(MinBlockHeight(p).raise(GetParam().height), GetParam().expected);
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MinimumHeight, ReadsTheBoxesAtEveryRaise)
 {
-    Form2Parameters p = minimumOn("0.20");
+    BasinDesignParameters p = minimumOn("0.20");
     const MinBlockHeight rule(p);
     EXPECT_DOUBLE_EQ(rule.raise(0.1), 0.2);
     p.minBlockHeight = "0.40";
@@ -97,7 +97,7 @@ class ChuteBlockRow : public ::testing::TestWithParam<RowCase> {};
 TEST_P(ChuteBlockRow, HeightCountWidthSpaceAndWall)
 {
     const RowCase& c = GetParam();
-    const Form2Parameters p = c.minimum ? minimumOn(c.minimum) : minimumOff();
+    const BasinDesignParameters p = c.minimum ? minimumOn(c.minimum) : minimumOff();
     const BasinAppurtenances set = basinAppurtenances(c.type, c.in, MinBlockHeight(p));
     expectWithin(set.chute.height, c.h, kRoundingTolerance);
     EXPECT_EQ(set.chute.count, c.n);
@@ -147,9 +147,9 @@ TEST(BasinAppurtenances, SingleInputsNearAHalfAreNotAHalf)
 {
     // 1.4 / (2·0.2) typed is 3.5, but the stored singles give 3.4999999 -> 3 blocks.
     DesignState s;
-    s.JumpDepth1 = 0.2f;
-    s.JumpDepth2 = 2.0f;
-    s.BasinWidth = 1.4f;
+    s.jump.Depth1 = 0.2f;
+    s.jump.Depth2 = 2.0f;
+    s.basin.Width = 1.4f;
     const BasinAppurtenances set = basinAppurtenances(
         AppurtenanceType::UsbrII, appurtenanceInputs(s, Structure::InclinedDrop), MinBlockHeight(minimumOff()));
     EXPECT_EQ(set.chute.count, 3);
@@ -221,7 +221,7 @@ class ZeroCountThreshold : public ::testing::TestWithParam<ZeroCase> {};
 TEST_P(ZeroCountThreshold, LeavesTheRowUnsizedAndUndrawn)
 {
     const ZeroCase& c = GetParam();
-    const Form2Parameters p = minimumOff();
+    const BasinDesignParameters p = minimumOff();
     const BasinAppurtenances set = basinAppurtenances(c.type, c.in, MinBlockHeight(p));
     EXPECT_EQ(set.chute.count == 0, c.chuteZero);
     EXPECT_EQ(set.chute.sized, !c.chuteZero);
@@ -249,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ZeroCountThreshold, JustAboveTheThresholdFormsOneBlock)
 {
-    const Form2Parameters p = minimumOff();
+    const BasinDesignParameters p = minimumOff();
     // USBR I: 0.6875 / 1.3125 = 0.524 -> 1
     EXPECT_EQ(basinAppurtenances(AppurtenanceType::UsbrI, inputs(0.5, 2, 0.6875), MinBlockHeight(p)).chute.count, 1);
     // SAF: 0.4 / 0.75 = 0.533 -> 1 (both rows)

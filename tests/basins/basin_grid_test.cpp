@@ -21,11 +21,11 @@ using W = Structure;
 DesignState jumpToJudge(float Fr, float V1, float Q, float y1, float y2)
 {
     DesignState s;
-    s.JumpFroude1 = Fr;
-    s.JumpVelocity1 = V1;
+    s.jump.Froude1 = Fr;
+    s.jump.Velocity1 = V1;
     s.Discharge = Q;
-    s.JumpDepth1 = y1;
-    s.JumpDepth2 = y2;
+    s.jump.Depth1 = y1;
+    s.jump.Depth2 = y2;
     return s;
 }
 
@@ -45,27 +45,27 @@ TEST_P(BasinLengthRule, LengthAndFactor)
 {
     const auto& c = GetParam();
     DesignState s;
-    s.JumpDepth1 = static_cast<float>(c.y1);
-    s.JumpDepth2 = static_cast<float>(c.y2);
-    s.JumpFroude1 = static_cast<float>(c.froude);
-    s.BasinType = c.type;
-    s.BasinLengthFactor = -1; // to see whether it is kept
-    Form2Parameters form2;
+    s.jump.Depth1 = static_cast<float>(c.y1);
+    s.jump.Depth2 = static_cast<float>(c.y2);
+    s.jump.Froude1 = static_cast<float>(c.froude);
+    s.basin.Type = c.type;
+    s.basin.LengthFactor = -1; // to see whether it is kept
+    BasinDesignParameters basinDesignParameters;
     if (c.factorBox) {
         std::string* boxes[] = {nullptr,
-                                &form2.lengthFactorRectangular,
-                                &form2.lengthFactorUsbrI,
-                                &form2.lengthFactorUsbrII,
-                                &form2.lengthFactorUsbrIII,
+                                &basinDesignParameters.lengthFactorRectangular,
+                                &basinDesignParameters.lengthFactorUsbrI,
+                                &basinDesignParameters.lengthFactorUsbrII,
+                                &basinDesignParameters.lengthFactorUsbrIII,
                                 nullptr,
-                                &form2.lengthFactorTrapezoidal};
+                                &basinDesignParameters.lengthFactorTrapezoidal};
         *boxes[static_cast<int>(c.type)] = c.factorBox;
     }
     FakeMessages messages;
-    lengthOfChosenBasin(s, form2, messages);
+    lengthOfChosenBasin(s, basinDesignParameters, messages);
     EXPECT_TRUE(messages.log.empty());
-    EXPECT_FLOAT_EQ(s.BasinLengthFactor, static_cast<float>(c.expectedFactor));
-    EXPECT_NEAR(s.BasinLength, c.expectedLength, 1e-5);
+    EXPECT_FLOAT_EQ(s.basin.LengthFactor, static_cast<float>(c.expectedFactor));
+    EXPECT_NEAR(s.basin.Length, c.expectedLength, 1e-5);
 }
 
 // Examples of the basin-length rule; type 5: 9 / 6^0.76 = 2.30594 (hand); type 6:
@@ -86,29 +86,29 @@ TEST(BasinLength, NoTypeChosenAsksForOne)
 {
     for (float type : {0.0f, 7.0f, 2.5f, -1.0f}) {
         DesignState s;
-        s.BasinType = type;
-        s.JumpDepth1 = 0.3f;
-        s.JumpDepth2 = 2.4f;
-        s.BasinLength = 8.25f;
-        s.BasinLengthFactor = 3;
+        s.basin.Type = type;
+        s.jump.Depth1 = 0.3f;
+        s.jump.Depth2 = 2.4f;
+        s.basin.Length = 8.25f;
+        s.basin.LengthFactor = 3;
         FakeMessages messages;
-        lengthOfChosenBasin(s, Form2Parameters{}, messages);
+        lengthOfChosenBasin(s, BasinDesignParameters{}, messages);
         ASSERT_EQ(messages.log.size(), 1u) << type;
         EXPECT_EQ(messages.log[0].kind, FakeMessages::Kind::Inform);
         EXPECT_EQ(messages.log[0].text, "Seleccione el Tipo de Tanque Amortiguador a utilizar");
-        EXPECT_EQ(s.BasinLength, 0.0f);
-        EXPECT_EQ(s.BasinLengthFactor, 3.0f);
+        EXPECT_EQ(s.basin.Length, 0.0f);
+        EXPECT_EQ(s.basin.LengthFactor, 3.0f);
     }
 }
 
 TEST(BasinLength, SafWithoutFroudeNumberFails)
 {
     DesignState s;
-    s.BasinType = 5;
-    s.JumpDepth2 = 2;
-    s.JumpFroude1 = 0;
+    s.basin.Type = 5;
+    s.jump.Depth2 = 2;
+    s.jump.Froude1 = 0;
     FakeMessages messages;
-    EXPECT_THROW(lengthOfChosenBasin(s, Form2Parameters{}, messages), CalcError);
+    EXPECT_THROW(lengthOfChosenBasin(s, BasinDesignParameters{}, messages), CalcError);
 }
 
 // ---------------------------------------------------------------- grid contents
@@ -178,9 +178,9 @@ TEST(BasinGridSetup, EveryTypeHasItsRow)
         EXPECT_EQ(gridBasinOf(basinTypeCode(basin)), basin);
         EXPECT_FALSE(atLoad.text(row, 0).empty());
         for (float sideSlope : {0.0f, 1.5f}) {
-            s.ChuteBasinSideSlope = sideSlope;
+            s.basin.ChuteSideSlope = sideSlope;
             BasinGridContents grid = atLoad;
-            judgeBasinGrid(grid, s, Form2Parameters{}, W::Chute);
+            judgeBasinGrid(grid, s, BasinDesignParameters{}, W::Chute);
             EXPECT_FALSE(grid.text(row, 2).empty());
             EXPECT_FALSE(grid.text(row, 3).empty());
         }
@@ -219,20 +219,20 @@ TEST_P(SelectBasin, Verdicts)
     const auto& c = GetParam();
     DesignState s;
     // The other window's side slope is a decoy.
-    (c.window == W::Chute ? s.ChuteBasinSideSlope : s.BasinSideSlope) = c.sideSlope;
-    (c.window == W::Chute ? s.BasinSideSlope : s.ChuteBasinSideSlope) = 0.5f;
-    s.JumpFroude1 = c.froude;
-    s.JumpVelocity1 = c.velocity;
+    (c.window == W::Chute ? s.basin.ChuteSideSlope : s.basin.SideSlope) = c.sideSlope;
+    (c.window == W::Chute ? s.basin.SideSlope : s.basin.ChuteSideSlope) = 0.5f;
+    s.jump.Froude1 = c.froude;
+    s.jump.Velocity1 = c.velocity;
     s.Discharge = c.discharge;
-    s.JumpDepth1 = c.y1;
-    s.JumpDepth2 = 2; // every type's basin long enough to build
+    s.jump.Depth1 = c.y1;
+    s.jump.Depth2 = 2; // every type's basin long enough to build
     BasinGridContents grid = basinGridAtLoad();
     for (int row = 1; row <= 6; ++row) // left over from an earlier calculation
         grid.at(row, 2).text = grid.at(row, 3).text = "old";
     grid.at(2, 1).background = kCyan;
     const BasinGridContents before = grid;
 
-    judgeBasinGrid(grid, s, Form2Parameters{}, c.window);
+    judgeBasinGrid(grid, s, BasinDesignParameters{}, c.window);
 
     for (int row = 1; row <= 6; ++row) {
         SCOPED_TRACE(row);
@@ -338,7 +338,7 @@ struct ShortCase {
     const char* name;
     W window;
     float sideSlope, y1, y2;
-    std::string Form2Parameters::*factor; // the length factor changed, and its text
+    std::string BasinDesignParameters::*factor; // the length factor changed, and its text
     const char* text;
     int shortRow;    // the row marked too short (0: none)
 };
@@ -349,16 +349,16 @@ TEST_P(SelectBasinShort, MarksTheTypeThatCannotBeBuilt)
 {
     const ShortCase& c = GetParam();
     DesignState s;
-    (c.window == W::Chute ? s.ChuteBasinSideSlope : s.BasinSideSlope) = c.sideSlope;
-    s.JumpFroude1 = 8;
-    s.JumpVelocity1 = 8;
+    (c.window == W::Chute ? s.basin.ChuteSideSlope : s.basin.SideSlope) = c.sideSlope;
+    s.jump.Froude1 = 8;
+    s.jump.Velocity1 = 8;
     s.Discharge = 2;
-    s.JumpDepth1 = c.y1;
-    s.JumpDepth2 = c.y2;
-    Form2Parameters form2;
-    form2.*c.factor = c.text;
+    s.jump.Depth1 = c.y1;
+    s.jump.Depth2 = c.y2;
+    BasinDesignParameters basinDesignParameters;
+    basinDesignParameters.*c.factor = c.text;
     BasinGridContents grid = basinGridAtLoad();
-    judgeBasinGrid(grid, s, form2, c.window);
+    judgeBasinGrid(grid, s, basinDesignParameters, c.window);
     for (int row = 1; row <= 6; ++row) {
         SCOPED_TRACE(row);
         if (row == c.shortRow) {
@@ -375,28 +375,28 @@ INSTANTIATE_TEST_SUITE_P(
     Lengths, SelectBasinShort,
     ::testing::Values(
         // USBR III: 0.01 · 1.5 = 0.015 m; the chute keeps 0 after the 0.05-m rounding.
-        ShortCase{"UsbrIIIChute", W::Chute, 0, 0.15f, 1.5f, &Form2Parameters::lengthFactorUsbrIII, "0.01", 4},
-        ShortCase{"UsbrIIIInclined", W::InclinedDrop, 0, 0.15f, 1.5f, &Form2Parameters::lengthFactorUsbrIII, "0.01", 0},
-        ShortCase{"UsbrIIIFactorZero", W::InclinedDrop, 0, 0.15f, 1.5f, &Form2Parameters::lengthFactorUsbrIII, "0", 4},
+        ShortCase{"UsbrIIIChute", W::Chute, 0, 0.15f, 1.5f, &BasinDesignParameters::lengthFactorUsbrIII, "0.01", 4},
+        ShortCase{"UsbrIIIInclined", W::InclinedDrop, 0, 0.15f, 1.5f, &BasinDesignParameters::lengthFactorUsbrIII, "0.01", 0},
+        ShortCase{"UsbrIIIFactorZero", W::InclinedDrop, 0, 0.15f, 1.5f, &BasinDesignParameters::lengthFactorUsbrIII, "0", 4},
         // Rectangular without obstacles: 0.007 · 1.35 = 0.00945 m.
-        ShortCase{"RectangularInclined", W::InclinedDrop, 0, 0.15f, 1.5f, &Form2Parameters::lengthFactorRectangular,
+        ShortCase{"RectangularInclined", W::InclinedDrop, 0, 0.15f, 1.5f, &BasinDesignParameters::lengthFactorRectangular,
                   "0.007", 1},
         // 0.0075 · 1.35 = 0.010125: long enough in the inclined drop.
         ShortCase{"RectangularInclinedCentimetre", W::InclinedDrop, 0, 0.15f, 1.5f,
-                  &Form2Parameters::lengthFactorRectangular, "0.0075", 0},
+                  &BasinDesignParameters::lengthFactorRectangular, "0.0075", 0},
         // The trapezoidal basin, feasible by its side slope, but 0 long.
-        ShortCase{"Trapezoidal", W::Chute, 1, 0.15f, 1.5f, &Form2Parameters::lengthFactorTrapezoidal, "0", 6}),
+        ShortCase{"Trapezoidal", W::Chute, 1, 0.15f, 1.5f, &BasinDesignParameters::lengthFactorTrapezoidal, "0", 6}),
     [](const ::testing::TestParamInfo<ShortCase>& info) { return std::string(info.param.name); });
 
 TEST(SelectBasinTrapezoidal, ShowsTheFactorOfTheParameterWindow)
 {
     DesignState s;
-    s.ChuteBasinSideSlope = 1;
-    s.JumpDepth2 = 2; // a basin long enough to build
-    Form2Parameters form2;
-    form2.lengthFactorTrapezoidal = "7.9 ";
+    s.basin.ChuteSideSlope = 1;
+    s.jump.Depth2 = 2; // a basin long enough to build
+    BasinDesignParameters basinDesignParameters;
+    basinDesignParameters.lengthFactorTrapezoidal = "7.9 ";
     BasinGridContents grid = basinGridAtLoad();
-    judgeBasinGrid(grid, s, form2, W::Chute);
+    judgeBasinGrid(grid, s, basinDesignParameters, W::Chute);
     EXPECT_EQ(grid.text(6, 3), "Long. Tanque= 7.9(Y2-Y1)");
 }
 
@@ -406,9 +406,9 @@ class GridClick : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        state.JumpDepth1 = 0.3f;
-        state.JumpDepth2 = 2.4f;
-        state.JumpFroude1 = 6;
+        state.jump.Depth1 = 0.3f;
+        state.jump.Depth2 = 2.4f;
+        state.jump.Froude1 = 6;
         grid = basinGridAtLoad();
         grid.at(1, 2).text = "Factible"; // a calculation has written its verdicts
     }
@@ -420,7 +420,7 @@ protected:
                     << "row " << r << " column " << column;
     }
     DesignState state;
-    Form2Parameters form2;
+    BasinDesignParameters basinDesignParameters;
     BasinGridContents grid;
 };
 
@@ -430,9 +430,9 @@ TEST_F(GridClick, RectangularRowInBothWindows)
     for (W window : {W::Chute, W::InclinedDrop}) {
         DesignState s = state;
         BasinGridContents g = grid;
-        EXPECT_EQ(basinGridClick(g, s, form2, 1, window), MenuChange::Disable);
-        EXPECT_FLOAT_EQ(s.BasinLength, 10.5f);
-        EXPECT_EQ(s.BasinType, 1.0f);
+        EXPECT_EQ(basinGridClick(g, s, basinDesignParameters, 1, window), MenuChange::Disable);
+        EXPECT_FLOAT_EQ(s.basin.Length, 10.5f);
+        EXPECT_EQ(s.basin.Type, 1.0f);
         EXPECT_EQ(g.background(1, 3), kCyan);
     }
 }
@@ -440,13 +440,13 @@ TEST_F(GridClick, RectangularRowInBothWindows)
 TEST_F(GridClick, OnlyTheChuteRoundsTheLength)
 {
     // K = 5.03: 5.03 · 2.1 = 10.563 (hand); the chute stores 10.55.
-    form2.lengthFactorRectangular = "5.03";
+    basinDesignParameters.lengthFactorRectangular = "5.03";
     DesignState chute = state;
     DesignState drop = state;
-    basinGridClick(grid, chute, form2, 1, W::Chute);
-    basinGridClick(grid, drop, form2, 1, W::InclinedDrop);
-    EXPECT_FLOAT_EQ(chute.BasinLength, 10.55f);
-    EXPECT_FLOAT_EQ(drop.BasinLength, 10.563f);
+    basinGridClick(grid, chute, basinDesignParameters, 1, W::Chute);
+    basinGridClick(grid, drop, basinDesignParameters, 1, W::InclinedDrop);
+    EXPECT_FLOAT_EQ(chute.basin.Length, 10.55f);
+    EXPECT_FLOAT_EQ(drop.basin.Length, 10.563f);
 }
 
 TEST_F(GridClick, AnyRowCanBeChosenAndSetsTheMenu)
@@ -463,26 +463,26 @@ TEST_F(GridClick, AnyRowCanBeChosenAndSetsTheMenu)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
         grid.at(c.row, 2).text = "No Factible"; // the verdict does not matter
-        EXPECT_EQ(basinGridClick(grid, state, form2, c.row, W::InclinedDrop), c.menu);
-        EXPECT_EQ(state.BasinType, static_cast<float>(c.row));
-        EXPECT_NEAR(state.BasinLength, c.length, 1e-5);
+        EXPECT_EQ(basinGridClick(grid, state, basinDesignParameters, c.row, W::InclinedDrop), c.menu);
+        EXPECT_EQ(state.basin.Type, static_cast<float>(c.row));
+        EXPECT_NEAR(state.basin.Length, c.length, 1e-5);
         expectHighlight(c.row);
     }
 }
 
 TEST_F(GridClick, HeaderChoosesNoType)
 {
-    basinGridClick(grid, state, form2, 3, W::Chute);
-    state.BasinLength = 10.563f;
-    EXPECT_EQ(basinGridClick(grid, state, form2, 0, W::Chute), MenuChange::Unchanged);
-    EXPECT_EQ(state.BasinType, 0.0f);
-    EXPECT_FLOAT_EQ(state.BasinLength, 10.55f) << "the chute rounds the stored length";
+    basinGridClick(grid, state, basinDesignParameters, 3, W::Chute);
+    state.basin.Length = 10.563f;
+    EXPECT_EQ(basinGridClick(grid, state, basinDesignParameters, 0, W::Chute), MenuChange::Unchanged);
+    EXPECT_EQ(state.basin.Type, 0.0f);
+    EXPECT_FLOAT_EQ(state.basin.Length, 10.55f) << "the chute rounds the stored length";
     expectHighlight(-1); // no row left highlighted, header on the button face
 
     DesignState drop = state;
-    drop.BasinLength = 10.563f;
-    basinGridClick(grid, drop, form2, 0, W::InclinedDrop);
-    EXPECT_FLOAT_EQ(drop.BasinLength, 10.563f);
+    drop.basin.Length = 10.563f;
+    basinGridClick(grid, drop, basinDesignParameters, 0, W::InclinedDrop);
+    EXPECT_FLOAT_EQ(drop.basin.Length, 10.563f);
 }
 
 TEST_F(GridClick, TypeTooShortToBuildIsNotChosenAndSaysWhy)
@@ -490,15 +490,15 @@ TEST_F(GridClick, TypeTooShortToBuildIsNotChosenAndSaysWhy)
     // USBR III with a factor of 0.001: 0.001·2.4 = 0.0024 m, under a centimetre; the grid
     // reads "No Factible" / "Long. de poza < 0.01 m" there. A click once chose it with that
     // length; it now leaves the choice as it was and gives the reason to say.
-    form2.lengthFactorUsbrIII = "0.001";
-    judgeBasinGrid(grid, state, form2, W::Chute);
+    basinDesignParameters.lengthFactorUsbrIII = "0.001";
+    judgeBasinGrid(grid, state, basinDesignParameters, W::Chute);
     ASSERT_EQ(grid.text(4, 3), kShortBasinCause);
-    basinGridClick(grid, state, form2, 3, W::Chute);
+    basinGridClick(grid, state, basinDesignParameters, 3, W::Chute);
     const DesignState before = state;
     EXPECT_EQ(basinGridRefusal(grid, 4), std::string(kShortBasinClickMessage));
-    EXPECT_EQ(basinGridClick(grid, state, form2, 4, W::Chute), MenuChange::Unchanged);
-    EXPECT_EQ(state.BasinType, before.BasinType);
-    EXPECT_EQ(state.BasinLength, before.BasinLength);
+    EXPECT_EQ(basinGridClick(grid, state, basinDesignParameters, 4, W::Chute), MenuChange::Unchanged);
+    EXPECT_EQ(state.basin.Type, before.basin.Type);
+    EXPECT_EQ(state.basin.Length, before.basin.Length);
     expectHighlight(3);
     EXPECT_FALSE(basinGridRefusal(grid, 3));
     EXPECT_FALSE(basinGridRefusal(grid, 0));
@@ -507,13 +507,13 @@ TEST_F(GridClick, TypeTooShortToBuildIsNotChosenAndSaysWhy)
 TEST_F(GridClick, FailingLengthIsSkipped)
 {
     // SAF with Fr = 0: the length cannot be formed; it keeps 7.77 (the chute rounds it to 7.75).
-    state.JumpFroude1 = 0;
-    state.BasinLength = 7.77f;
-    state.BasinLengthFactor = 2.8f;
-    EXPECT_EQ(basinGridClick(grid, state, form2, 5, W::Chute), MenuChange::Enable);
-    EXPECT_FLOAT_EQ(state.BasinLength, 7.75f);
-    EXPECT_FLOAT_EQ(state.BasinLengthFactor, 2.8f);
-    EXPECT_EQ(state.BasinType, 5.0f);
+    state.jump.Froude1 = 0;
+    state.basin.Length = 7.77f;
+    state.basin.LengthFactor = 2.8f;
+    EXPECT_EQ(basinGridClick(grid, state, basinDesignParameters, 5, W::Chute), MenuChange::Enable);
+    EXPECT_FLOAT_EQ(state.basin.Length, 7.75f);
+    EXPECT_FLOAT_EQ(state.basin.LengthFactor, 2.8f);
+    EXPECT_EQ(state.basin.Type, 5.0f);
     expectHighlight(5);
 }
 
@@ -523,11 +523,11 @@ TEST_F(GridClick, GridWithoutVerdictsChoosesNothing)
     for (W window : {W::Chute, W::InclinedDrop}) {
         BasinGridContents g = basinGridAtLoad();
         DesignState s = state;
-        s.BasinLength = 7.77f;
+        s.basin.Length = 7.77f;
         EXPECT_FALSE(hasBasinVerdicts(g));
-        EXPECT_EQ(basinGridClick(g, s, form2, 3, window), MenuChange::Unchanged);
-        EXPECT_EQ(s.BasinType, 0.0f);
-        EXPECT_EQ(s.BasinLength, 7.77f);
+        EXPECT_EQ(basinGridClick(g, s, basinDesignParameters, 3, window), MenuChange::Unchanged);
+        EXPECT_EQ(s.basin.Type, 0.0f);
+        EXPECT_EQ(s.basin.Length, 7.77f);
         EXPECT_EQ(g.background(3, 0), kLightYellow);
     }
     EXPECT_TRUE(hasBasinVerdicts(grid));
@@ -535,17 +535,17 @@ TEST_F(GridClick, GridWithoutVerdictsChoosesNothing)
 
 TEST_F(GridClick, DoubleClickOnlyRecordsTheType)
 {
-    basinGridClick(grid, state, form2, 2, W::Chute);
+    basinGridClick(grid, state, basinDesignParameters, 2, W::Chute);
     const DesignState before = state;
     basinGridDoubleClick(state, 4);
-    EXPECT_EQ(state.BasinType, 4.0f);
-    EXPECT_EQ(state.BasinLength, before.BasinLength);
-    EXPECT_EQ(state.BasinLengthFactor, before.BasinLengthFactor);
+    EXPECT_EQ(state.basin.Type, 4.0f);
+    EXPECT_EQ(state.basin.Length, before.basin.Length);
+    EXPECT_EQ(state.basin.LengthFactor, before.basin.LengthFactor);
 }
 
 TEST_F(GridClick, RecolouringAfterOpenAndNew)
 {
-    judgeBasinGrid(grid, state, form2, W::Chute);
+    judgeBasinGrid(grid, state, basinDesignParameters, W::Chute);
     highlightBasinRow(grid, 3);
     expectHighlight(3);
     highlightBasinRow(grid, 0); // no type chosen: the header row is painted
@@ -580,13 +580,13 @@ TEST(TableMenu, SheetOfTheChosenType)
                                                         {0, std::nullopt}};
     for (const auto& [type, sheet] : cases) {
         DesignState s;
-        s.BasinType = type;
-        s.ChuteBasinWidth = 3;
-        s.BasinWidth = 2;
+        s.basin.Type = type;
+        s.basin.ChuteWidth = 3;
+        s.basin.Width = 2;
         EXPECT_EQ(basinTypeSheetToShow(s, W::InclinedDrop), sheet);
-        EXPECT_EQ(s.BasinWidth, 2.0f);
+        EXPECT_EQ(s.basin.Width, 2.0f);
         EXPECT_EQ(basinTypeSheetToShow(s, W::Chute), sheet);
-        EXPECT_EQ(s.BasinWidth, 3.0f) << "the chute shows its own basin width";
+        EXPECT_EQ(s.basin.Width, 3.0f) << "the chute shows its own basin width";
     }
 }
 
@@ -597,7 +597,7 @@ TEST(ChosenTypeNotice, NamesTheTypeItsRangeAndTheCause)
 {
     const DesignState s = jumpToJudge(3, 8, 2, 0.5f, 1.9f);
     BasinGridContents grid = basinGridAtLoad();
-    judgeBasinGrid(grid, s, Form2Parameters{}, W::InclinedDrop);
+    judgeBasinGrid(grid, s, BasinDesignParameters{}, W::InclinedDrop);
     const std::string tail = ". Elija un tipo Factible en la tabla de tipos de tanque.";
     struct Case {
         float chosen;

@@ -45,10 +45,10 @@ private:
     void jump()
     {
         session.state = DesignState{};
-        session.state.JumpDepth1 = 0.3f;
-        session.state.JumpDepth2 = 2.4f;
-        session.state.JumpFroude1 = 6;
-        session.form2 = Form2Parameters{};
+        session.state.jump.Depth1 = 0.3f;
+        session.state.jump.Depth2 = 2.4f;
+        session.state.jump.Froude1 = 6;
+        session.basinDesignParameters = BasinDesignParameters{};
     }
 
     static bool rowIs(const QTableWidget& grid, int row, const QColor& colour)
@@ -77,7 +77,7 @@ private slots:
         QSignalSpy menu(&grid, &BasinGridWidget::tableMenuEnabled);
         click(grid, 3);
         emit grid.cellDoubleClicked(4, 0);
-        QCOMPARE(session.state.BasinType, 0.0f);
+        QCOMPARE(session.state.basin.Type, 0.0f);
         QCOMPARE(menu.count(), 0);
         QVERIFY(rowIs(grid, 3, colourOf(kLightYellow)));
     }
@@ -103,24 +103,24 @@ private slots:
 
     void clickChoosesATypeInTheChute()
     {
-        session.form2.lengthFactorRectangular = "5.03";
+        session.basinDesignParameters.lengthFactorRectangular = "5.03";
         BasinGridWidget grid(session, Structure::Chute);
         grid.resize(900, 200);
         calculated(grid);
         QSignalSpy menu(&grid, &BasinGridWidget::tableMenuEnabled);
 
         click(grid, 1, 2);
-        QCOMPARE(session.state.BasinType, 1.0f);
+        QCOMPARE(session.state.basin.Type, 1.0f);
         // 5.03 · (2.4 − 0.3) = 10.563, rounded by the chute window to 10.55 (hand).
-        QCOMPARE(session.state.BasinLength, 10.55f);
+        QCOMPARE(session.state.basin.Length, 10.55f);
         QVERIFY(rowIs(grid, 1, QColor(0, 255, 255)));
         QVERIFY(rowIs(grid, 2, QColor(255, 255, 192)));
         QCOMPARE(menu.count(), 1);
         QCOMPARE(menu.takeFirst().at(0).toBool(), false);
 
         click(grid, 3);
-        QCOMPARE(session.state.BasinType, 3.0f);
-        QCOMPARE(session.state.BasinLength, 6.7f); // 2.8 · 2.4 = 6.72 → 6.70 (hand)
+        QCOMPARE(session.state.basin.Type, 3.0f);
+        QCOMPARE(session.state.basin.Length, 6.7f); // 2.8 · 2.4 = 6.72 → 6.70 (hand)
         QVERIFY(rowIs(grid, 3, colourOf(kCyan)));
         QVERIFY(rowIs(grid, 1, colourOf(kLightYellow)));
         QCOMPARE(menu.count(), 1);
@@ -129,12 +129,12 @@ private slots:
 
     void inclinedDropKeepsTheLengthUnrounded()
     {
-        session.form2.lengthFactorRectangular = "5.03";
+        session.basinDesignParameters.lengthFactorRectangular = "5.03";
         BasinGridWidget grid(session, Structure::InclinedDrop);
         grid.resize(900, 200);
         calculated(grid);
         click(grid, 1);
-        QCOMPARE(session.state.BasinLength, 10.563f);
+        QCOMPARE(session.state.basin.Length, 10.563f);
     }
 
     void headerClickChoosesNoType()
@@ -145,7 +145,7 @@ private slots:
         click(grid, 4);
         QSignalSpy menu(&grid, &BasinGridWidget::tableMenuEnabled);
         click(grid, 0, 1);
-        QCOMPARE(session.state.BasinType, 0.0f);
+        QCOMPARE(session.state.basin.Type, 0.0f);
         QCOMPARE(menu.count(), 0); // the menu keeps its state
         for (int row = 1; row <= 6; ++row)
             QVERIFY(rowIs(grid, row, colourOf(kLightYellow)));
@@ -156,23 +156,23 @@ private slots:
     // recorded by a double click; the click says why.
     void typeTooShortToBuildSaysWhy()
     {
-        session.form2.lengthFactorUsbrIII = "0.001"; // 0.001 · 2.4 = 0.0024 m
+        session.basinDesignParameters.lengthFactorUsbrIII = "0.001"; // 0.001 · 2.4 = 0.0024 m
         BasinGridWidget grid(session, Structure::Chute);
         grid.resize(900, 200);
         BasinGridContents contents = grid.contents();
-        judgeBasinGrid(contents, session.state, session.form2, Structure::Chute);
+        judgeBasinGrid(contents, session.state, session.basinDesignParameters, Structure::Chute);
         grid.show(contents);
         QCOMPARE(grid.item(4, 3)->text(), QString::fromUtf8(kShortBasinCause));
         click(grid, 3);
-        const float length = session.state.BasinLength;
+        const float length = session.state.basin.Length;
         QSignalSpy refused(&grid, &BasinGridWidget::choiceRefused);
         QSignalSpy chosen(&grid, &BasinGridWidget::rowChosen);
         doubleClick(grid, 4);
         QCOMPARE(refused.count(), 1); // said once, at the first press
         QCOMPARE(refused.takeFirst().at(0).toString(), QString::fromUtf8(kShortBasinClickMessage));
         QCOMPARE(chosen.count(), 0);
-        QCOMPARE(session.state.BasinType, 3.0f);
-        QCOMPARE(session.state.BasinLength, length);
+        QCOMPARE(session.state.basin.Type, 3.0f);
+        QCOMPARE(session.state.basin.Length, length);
         QVERIFY(rowIs(grid, 3, colourOf(kCyan)));
     }
 
@@ -182,14 +182,14 @@ private slots:
         grid.resize(900, 200);
         calculated(grid);
         click(grid, 2);
-        session.state.BasinLength = 1.234f;
-        session.state.BasinType = 0;
+        session.state.basin.Length = 1.234f;
+        session.state.basin.Type = 0;
         const BasinGridContents before = grid.contents();
         // A double click arrives as a click followed by the double click: check the
         // double click alone by feeding it on its own.
         emit grid.cellDoubleClicked(5, 0);
-        QCOMPARE(session.state.BasinType, 5.0f);
-        QCOMPARE(session.state.BasinLength, 1.234f);
+        QCOMPARE(session.state.basin.Type, 5.0f);
+        QCOMPARE(session.state.basin.Length, 1.234f);
         QVERIFY(rowIs(grid, 2, colourOf(kCyan)));
         QVERIFY(rowIs(grid, 5, colourOf(kLightYellow)));
         for (int row = 0; row < kBasinGridRows; ++row)
@@ -199,7 +199,7 @@ private slots:
         QSignalSpy doubleClicks(&grid, &QTableWidget::cellDoubleClicked);
         doubleClick(grid, 6);
         QCOMPARE(doubleClicks.count(), 1);
-        QCOMPARE(session.state.BasinType, 6.0f);
+        QCOMPARE(session.state.basin.Type, 6.0f);
     }
 
     void calculationNewAndOpen()
@@ -210,10 +210,10 @@ private slots:
         click(grid, 2);
 
         BasinGridContents contents = grid.contents();
-        session.state.JumpFroude1 = 3;
-        session.state.JumpVelocity1 = 5;
+        session.state.jump.Froude1 = 3;
+        session.state.jump.Velocity1 = 5;
         session.state.Discharge = 5;
-        judgeBasinGrid(contents, session.state, session.form2, Structure::Chute);
+        judgeBasinGrid(contents, session.state, session.basinDesignParameters, Structure::Chute);
         grid.show(contents);
         QCOMPARE(grid.item(2, 2)->text(), QStringLiteral("Factible"));
         QCOMPARE(grid.item(3, 2)->text(), QStringLiteral(" No Factible"));
@@ -240,11 +240,11 @@ private slots:
         grid.resize(grid.sizeHint());
         click(grid, 3);
         BasinGridContents contents = grid.contents();
-        session.state.JumpFroude1 = 8.320935f;
-        session.state.JumpVelocity1 = 8.790315f;
-        session.state.JumpDepth1 = 0.1137691f;
+        session.state.jump.Froude1 = 8.320935f;
+        session.state.jump.Velocity1 = 8.790315f;
+        session.state.jump.Depth1 = 0.1137691f;
         session.state.Discharge = 2;
-        judgeBasinGrid(contents, session.state, session.form2, Structure::Chute);
+        judgeBasinGrid(contents, session.state, session.basinDesignParameters, Structure::Chute);
         grid.show(contents);
         grid.resize(grid.sizeHint());
         // Nothing is cut off: every text fits its column.

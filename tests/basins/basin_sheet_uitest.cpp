@@ -120,7 +120,7 @@ private slots:
     {
         Session session;
         calculatedBasin(session.state, 2);
-        session.state.BasinWidth = 0.5f; // USBR I: 0.5 / 1.3125 rounds to 0 blocks
+        session.state.basin.Width = 0.5f; // USBR I: 0.5 / 1.3125 rounds to 0 blocks
         BasinSheetWindow sheet(session, AppurtenanceType::UsbrI);
         QCOMPARE(labelText(&sheet, "Label4"), QStringLiteral("0"));
         QCOMPARE(labelText(&sheet, "Label11"), QString());
@@ -132,8 +132,8 @@ private slots:
     {
         ScriptedWindow<ChuteWindow> w;
         calculatedBasin(w.session.state, 3);
-        w.session.state.BasinWidth = 9.0f;
-        w.session.state.ChuteBasinWidth = 2.0f; // N1 = 2, w1 = 0.5
+        w.session.state.basin.Width = 9.0f;
+        w.session.state.basin.ChuteWidth = 2.0f; // N1 = 2, w1 = 0.5
         QString name;
         QString count;
         QVERIFY(whileModal([&] { w.window.mntabla_Click(); },
@@ -143,14 +143,14 @@ private slots:
                            }));
         QCOMPARE(name, QStringLiteral("Form5"));
         QCOMPARE(count, QStringLiteral("2"));
-        QCOMPARE(w.session.state.BasinWidth, 2.0f);
+        QCOMPARE(w.session.state.basin.Width, 2.0f);
     }
 
     void inclinedDropMenuUsesItsOwnWidth()
     {
         ScriptedWindow<InclinedDropWindow> w;
         calculatedBasin(w.session.state, 5);
-        w.session.state.ChuteBasinWidth = 9.0f;
+        w.session.state.basin.ChuteWidth = 9.0f;
         QString name;
         QString count;
         QVERIFY(whileModal([&] { w.window.mntabla_Click(); },
@@ -160,7 +160,7 @@ private slots:
                            }));
         QCOMPARE(name, QStringLiteral("Form23"));
         QCOMPARE(count, QStringLiteral("4"));
-        QCOMPARE(w.session.state.BasinWidth, 3.0f);
+        QCOMPARE(w.session.state.basin.Width, 3.0f);
     }
 
     void menuOpensNothingWithoutAppurtenances()

@@ -57,7 +57,7 @@ class SheetLabels : public ::testing::TestWithParam<SheetCase> {};
 
 TEST_P(SheetLabels, OneDesignByHand)
 {
-    const BasinSheet sheet = basinSheet(GetParam().type, design(), Form2Parameters{});
+    const BasinSheet sheet = basinSheet(GetParam().type, design(), BasinDesignParameters{});
     EXPECT_EQ(sheet.windowName, GetParam().window);
     EXPECT_EQ(sheet.caption, GetParam().caption);
     EXPECT_EQ(textsOf(sheet), GetParam().texts);
@@ -98,7 +98,7 @@ TEST(SheetLabels, OnlyTheDistanceToTheBafflesIsWhite)
 {
     for (AppurtenanceType type : {AppurtenanceType::UsbrI, AppurtenanceType::UsbrII, AppurtenanceType::UsbrIII,
                                   AppurtenanceType::Saf}) {
-        const BasinSheet sheet = basinSheet(type, design(), Form2Parameters{});
+        const BasinSheet sheet = basinSheet(type, design(), BasinDesignParameters{});
         for (const SheetLabel& l : sheet.labels) {
             const bool x3 = (sheet.windowName == "Form5" && l.name == "Label9") ||
                             (sheet.windowName == "Form23" && l.name == "Label7");
@@ -109,13 +109,13 @@ TEST(SheetLabels, OnlyTheDistanceToTheBafflesIsWhite)
 
 TEST(SheetLabels, PlacesAndClientSizes)
 {
-    const BasinSheet usbrII = basinSheet(AppurtenanceType::UsbrII, design(), Form2Parameters{});
+    const BasinSheet usbrII = basinSheet(AppurtenanceType::UsbrII, design(), BasinDesignParameters{});
     EXPECT_EQ(usbrII.clientWidth, 9510);
     EXPECT_EQ(usbrII.clientHeight, 8700);
     ASSERT_NE(usbrII.label("Label9"), nullptr);
     EXPECT_EQ(usbrII.label("Label9")->left, 2520);
     EXPECT_EQ(usbrII.label("Label9")->top, 6060);
-    const BasinSheet saf = basinSheet(AppurtenanceType::Saf, design(), Form2Parameters{});
+    const BasinSheet saf = basinSheet(AppurtenanceType::Saf, design(), BasinDesignParameters{});
     EXPECT_EQ(saf.clientWidth, 9525);
     EXPECT_EQ(saf.label("Label2")->left, 1380);
 }
@@ -123,8 +123,8 @@ TEST(SheetLabels, PlacesAndClientSizes)
 TEST(SheetLabels, MinimumHeightRaisesAllButUsbrI)
 {
     DesignState s = design();
-    s.JumpDepth1 = 0.15f;
-    Form2Parameters p;
+    s.jump.Depth1 = 0.15f;
+    BasinDesignParameters p;
     p.minBlockHeightLimited = true;
     p.minBlockHeight = "0.20";
     EXPECT_EQ(textsOf(basinSheet(AppurtenanceType::UsbrI, s, p))["Label8"], "0.3");
@@ -141,9 +141,9 @@ TEST(SheetLabels, ZeroChuteBlockCountLeavesItsWidthsEmpty)
 {
     // B = 0.5, h1 = 0.5: N1 = 0; F1 = 1 gives h3 = 0.374 and one baffle block.
     DesignState s = design();
-    s.BasinWidth = 0.5f;
-    s.JumpFroude1 = 1.0f;
-    const Texts t = textsOf(basinSheet(AppurtenanceType::UsbrII, s, Form2Parameters{}));
+    s.basin.Width = 0.5f;
+    s.jump.Froude1 = 1.0f;
+    const Texts t = textsOf(basinSheet(AppurtenanceType::UsbrII, s, BasinDesignParameters{}));
     EXPECT_EQ(t.at("Label14"), "0");
     EXPECT_EQ(t.at("Label10"), "0.5");
     EXPECT_EQ(t.at("Label13"), "");
@@ -159,10 +159,10 @@ TEST(SheetLabels, ZeroDentatesShowNoNegativeWidth)
 {
     // y2 = 10: h2 = 2, N2 = Round(3 / 3) = 1; with B = 1: 1/3 -> 0 dentates.
     DesignState s = design();
-    s.JumpDepth1 = 0.1f;
-    s.JumpDepth2 = 10.0f;
-    s.BasinWidth = 1.0f;
-    const Texts t = textsOf(basinSheet(AppurtenanceType::UsbrIII, s, Form2Parameters{}));
+    s.jump.Depth1 = 0.1f;
+    s.jump.Depth2 = 10.0f;
+    s.basin.Width = 1.0f;
+    const Texts t = textsOf(basinSheet(AppurtenanceType::UsbrIII, s, BasinDesignParameters{}));
     EXPECT_EQ(t.at("Label4"), "0");
     EXPECT_EQ(t.at("Label13"), "2");
     EXPECT_EQ(t.at("Label11"), "");
@@ -173,12 +173,12 @@ TEST(SheetLabels, ZeroDentatesShowNoNegativeWidth)
 TEST(SheetLabels, ChuteSheetTakesTheChuteBasinWidthOfTheLastCalculation)
 {
     DesignState s = design();
-    s.BasinType = 3;
-    s.BasinWidth = 9.0f;      // an earlier design's width
-    s.ChuteBasinWidth = 2.0f; // the chute's basin width after a recalculation
+    s.basin.Type = 3;
+    s.basin.Width = 9.0f;      // an earlier design's width
+    s.basin.ChuteWidth = 2.0f; // the chute's basin width after a recalculation
     ASSERT_EQ(basinTypeSheetToShow(s, Structure::Chute), AppurtenanceType::UsbrII);
     // N1 = Round(2 / 1) = 2, w1 = 0.5
-    const Texts t = textsOf(basinSheet(AppurtenanceType::UsbrII, s, Form2Parameters{}));
+    const Texts t = textsOf(basinSheet(AppurtenanceType::UsbrII, s, BasinDesignParameters{}));
     EXPECT_EQ(t.at("Label14"), "2");
     EXPECT_EQ(t.at("Label13"), "0.5");
 }

@@ -61,7 +61,7 @@ TEST(BasinLength, EachGridTypeByItsRule)
 {
     // A jump from 0.5 m to 3 m entering at F1 = 6, the parameter window's factors as it
     // opens: K·(y2 − y1) without obstacles, K·y2 for the USBR basins, 4.5·y2/F1^0.76 for SAF.
-    const Form2Parameters form2;
+    const BasinDesignParameters basinDesignParameters;
     struct Case {
         GridBasin basin;
         double K;
@@ -73,7 +73,7 @@ TEST(BasinLength, EachGridTypeByItsRule)
         {GridBasin::Trapezoidal, 6, 6 * 2.5},  {GridBasin::Saf, 0, 4.5 * 3 / std::pow(6, 0.76)},
     };
     for (const Case& c : cases) {
-        const double K = basinLengthFactor(form2, c.basin);
+        const double K = basinLengthFactor(basinDesignParameters, c.basin);
         EXPECT_DOUBLE_EQ(K, c.K) << basinTypeCode(c.basin);
         EXPECT_NEAR(basinLength(basinLengthRule(c.basin), K, 0.5, 3, 6), c.length, 1e-12) << basinTypeCode(c.basin);
     }

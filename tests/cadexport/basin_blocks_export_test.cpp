@@ -26,19 +26,19 @@ Session basin(float basinType)
 {
     Session s;
     DesignState& d = s.state;
-    d.BasinType = basinType;
-    d.JumpDepth1 = 0.25f;
-    d.JumpDepth2 = 2;
-    d.JumpFroude1 = 8;
-    d.ChuteBasinWidth = 2;
-    d.BasinWidth = 2;
-    d.BasinLength = 9;
-    d.EntryRampSlope = 2;
-    d.BasinFloorElevation = 100;
-    d.RampTopElevation = 104;
-    d.StructureLength = 50;
-    d.CurveHorizontalLength = 4;
-    d.StartStation = 1000;
+    d.basin.Type = basinType;
+    d.jump.Depth1 = 0.25f;
+    d.jump.Depth2 = 2;
+    d.jump.Froude1 = 8;
+    d.basin.ChuteWidth = 2;
+    d.basin.Width = 2;
+    d.basin.Length = 9;
+    d.profile.EntryRampSlope = 2;
+    d.basin.FloorElevation = 100;
+    d.profile.RampTopElevation = 104;
+    d.profile.StructureLength = 50;
+    d.profile.CurveHorizontalLength = 4;
+    d.profile.StartStation = 1000;
     return s;
 }
 
@@ -125,8 +125,8 @@ TEST(ExportBasinBlocks, UsbrIIIDentatedSill)
 TEST(ExportBasinBlocks, UsbrIIIWithoutDentates)
 {
     Session s = basin(4);
-    s.state.ChuteBasinWidth = 0.25f;
-    s.state.JumpDepth1 = 0.125f;
+    s.state.basin.ChuteWidth = 0.25f;
+    s.state.jump.Depth1 = 0.125f;
     EXPECT_EQ(blocks(s, chuteBasinBlocks).polylines.size(), 2u);
 }
 
@@ -164,18 +164,18 @@ TEST(ExportBasinBlocks, ARowWithoutRoomIsLeftOut)
     } cases[] = {{2, 0}, {3, 2}};
     for (const auto& c : cases) {
         Session s = basin(c.type);
-        s.state.ChuteBasinWidth = 0.3f;
+        s.state.basin.ChuteWidth = 0.3f;
         EXPECT_EQ(blocks(s, chuteBasinBlocks).polylines.size(), c.polylines) << c.type;
     }
 }
 
-// StartStation moves every x and nothing else; the inclined drop's basin starts at the
-// foot of its ramp, 4 + 8 = 12 m from its start, and takes BasinWidth.
+// profile.StartStation moves every x and nothing else; the inclined drop's basin starts at the
+// foot of its ramp, 4 + 8 = 12 m from its start, and takes basin.Width.
 TEST(ExportBasinBlocks, StationMovesXOnlyAndTheDropStartsAtItsRampFoot)
 {
     Session s = basin(5);
     const BlocksRun at1000 = blocks(s, chuteBasinBlocks);
-    s.state.StartStation = 0;
+    s.state.profile.StartStation = 0;
     const BlocksRun at0 = blocks(s, chuteBasinBlocks);
     const BlocksRun drop = blocks(s, inclinedDropBasinBlocks);
     ASSERT_EQ(at1000.polylines.size(), at0.polylines.size());
@@ -197,14 +197,14 @@ TEST(ExportBasinBlocks, VerticalDropFloorBlocks)
 {
     Session s;
     DesignState& d = s.state;
-    d.BasinType = 0;
-    d.ControlDepth = 0.5f;
-    d.BasinWidth = 2;
-    d.LateralContraction = 0.2f;
-    d.SegmentLength1 = 2.5f;
-    d.SegmentLength2 = 0.4f;
-    d.BasinFloorElevation = 100;
-    d.StartStation = 1000;
+    d.basin.Type = 0;
+    d.control.Depth = 0.5f;
+    d.basin.Width = 2;
+    d.verticalDrop.LateralContraction = 0.2f;
+    d.profile.SegmentLength1 = 2.5f;
+    d.profile.SegmentLength2 = 0.4f;
+    d.basin.FloorElevation = 100;
+    d.profile.StartStation = 1000;
     const BlocksRun run = blocks(s, verticalDropBasinBlocks);
     ASSERT_EQ(run.polylines.size(), 1u + 6);
     expectVertices(run.polylines[0], {{1002.9, 100}, {1002.9, 100.4}, {1003.1, 100.4}, {1003.1, 100}, {1002.9, 100}});
@@ -212,13 +212,13 @@ TEST(ExportBasinBlocks, VerticalDropFloorBlocks)
     expectVertices(run.polylines[6], {{1003.1, 120.9}, {1003.1, 121.1}, {1002.9, 121.1}, {1002.9, 120.9}, {1003.1, 120.9}});
 
     // With the minimum height 0.50: h = 0.5, n = Round(4.8) = 5, w = 0.24.
-    s.form25.minBlockHeightLimited = true;
-    s.form25.minBlockHeight = "0.50";
+    s.verticalDropParameters.minBlockHeightLimited = true;
+    s.verticalDropParameters.minBlockHeight = "0.50";
     const BlocksRun raised = blocks(s, verticalDropBasinBlocks);
     ASSERT_EQ(raised.polylines.size(), 1u + 5);
     expectVertices(raised.polylines[1], {{1003.1, 118.92}, {1003.1, 119.16}, {1002.9, 119.16}, {1002.9, 118.92}, {1003.1, 118.92}});
 
-    d.BasinType = 1;
+    d.basin.Type = 1;
     EXPECT_TRUE(blocks(s, verticalDropBasinBlocks).polylines.empty());
 }
 

@@ -41,9 +41,9 @@ struct ChuteBench : ExportBench {
     {
         DesignState& s = state();
         s = torlena::testing::breakPointExample(reaches);
-        s.StartStation = 1000;
-        s.BasinDepth = 1;
-        s.UpstreamFroude = 0.8f;
+        s.profile.StartStation = 1000;
+        s.basin.Depth = 1;
+        s.upstream.Froude = 0.8f;
     }
     std::vector<std::string> textStrings() const
     {
@@ -216,30 +216,30 @@ TEST_P(ChuteExportVariants, TextsLeftOutOrChanged)
 INSTANTIATE_TEST_SUITE_P(
     Cases, ChuteExportVariants,
     ::testing::Values(
-        VariantCase{"supercritical approach", [](DesignState& s) { s.UpstreamFroude = 1.2f; }, 29, "Yn= 0.8",
+        VariantCase{"supercritical approach", [](DesignState& s) { s.upstream.Froude = 1.2f; }, 29, "Yn= 0.8",
                     "Yc= 0.8"},
-        VariantCase{"critical approach", [](DesignState& s) { s.UpstreamFroude = 1; }, 28, nullptr, "Yc= 0.8"},
-        VariantCase{"vertical basin end", [](DesignState& s) { s.ExitRampSlope = 0; }, 28, "1:2", "1:1.5"},
-        VariantCase{"no rise", [](DesignState& s) { s.ControlSectionRise = 0; }, 28, nullptr, "h=0.2"},
-        VariantCase{"negative rise", [](DesignState& s) { s.ControlSectionRise = -0.1f; }, 28, nullptr, "h=-0.1"},
+        VariantCase{"critical approach", [](DesignState& s) { s.upstream.Froude = 1; }, 28, nullptr, "Yc= 0.8"},
+        VariantCase{"vertical basin end", [](DesignState& s) { s.profile.ExitRampSlope = 0; }, 28, "1:2", "1:1.5"},
+        VariantCase{"no rise", [](DesignState& s) { s.control.Rise = 0; }, 28, nullptr, "h=0.2"},
+        VariantCase{"negative rise", [](DesignState& s) { s.control.Rise = -0.1f; }, 28, nullptr, "h=-0.1"},
         VariantCase{"discharge 2.5", [](DesignState& s) { s.Discharge = 2.5f; }, 29,
                     "Q= 2.5m³/s; Yn= 0.9; V= 0.8m/s", nullptr},
         VariantCase{"coefficients with their own signs",
                     [](DesignState& s) {
-                        s.TrajectoryCoefB = -0.05f;
-                        s.TrajectoryCoefA = -0.0123f;
+                        s.profile.TrajectoryCoefB = -0.05f;
+                        s.profile.TrajectoryCoefA = -0.0123f;
                     },
                     29, "Y= -0.0500 X  -0.012300 X²", nullptr},
-        VariantCase{"positive coefficient", [](DesignState& s) { s.TrajectoryCoefB = 0.05f; }, 29,
+        VariantCase{"positive coefficient", [](DesignState& s) { s.profile.TrajectoryCoefB = 0.05f; }, 29,
                     "Y= 0.0500 X  -0.037500 X²", nullptr},
-        VariantCase{"station 1234.5", [](DesignState& s) { s.StartStation = 1234.5f; }, 29, "Est:1+234.50",
+        VariantCase{"station 1234.5", [](DesignState& s) { s.profile.StartStation = 1234.5f; }, 29, "Est:1+234.50",
                     nullptr}),
     CaseName{});
 
 TEST(ChuteExportAnnotations, AZeroEntryRampSlopeFailsAtItsText)
 {
     ChuteBench bench;
-    bench.state().EntryRampSlope = 0;
+    bench.state().profile.EntryRampSlope = 0;
     EXPECT_THROW(bench.run(), CalcError);
     // Everything up to the downstream canal's texts was placed.
     const auto texts = bench.textStrings();
@@ -257,10 +257,10 @@ TEST(ChuteExportWiring, AnnotationsThenProgressThenDimensions)
 {
     Session session;
     session.state = torlena::testing::breakPointExample(2);
-    session.state.StartStation = 1000;
-    session.state.BasinDepth = 1;
-    session.state.UpstreamFroude = 0.8f;
-    session.state.BasinType = 1;
+    session.state.profile.StartStation = 1000;
+    session.state.basin.Depth = 1;
+    session.state.upstream.Froude = 0.8f;
+    session.state.basin.Type = 1;
     StructureExport e = chuteExport();
     for (BuilderStep& step : e.steps)
         if (std::string(step.name) != "ACOTAR")
@@ -293,10 +293,10 @@ TEST(ChuteExportWiring, CalculatedOneReachChute)
     s = DesignState{};
     torlena::testing::FakeMessages messages;
     ChuteShown shown{ControlSectionView{}, basinGridAtLoad()};
-    ChuteOutcome outcome = calculateChute(torlena::testing::oneReachChute(), bench.session.form2, s, messages, shown);
+    ChuteOutcome outcome = calculateChute(torlena::testing::oneReachChute(), bench.session.basinDesignParameters, s, messages, shown);
     ASSERT_TRUE(outcome.completed());
-    basinGridClick(*outcome.grid, s, bench.session.form2, 1, Structure::Chute);
-    ASSERT_EQ(s.BasinType, 1);
+    basinGridClick(*outcome.grid, s, bench.session.basinDesignParameters, 1, Structure::Chute);
+    ASSERT_EQ(s.basin.Type, 1);
 
     bench.run();
     const auto texts = bench.textStrings();

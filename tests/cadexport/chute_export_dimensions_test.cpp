@@ -32,12 +32,12 @@ struct DimensionBench : ExportBench {
     {
         DesignState& s = state();
         s = torlena::testing::breakPointExample(2);
-        s.StartStation = 1000;
-        s.BasinDepth = 1;
-        s.UpstreamTopWidth = 4;
-        s.ControlTopWidth = 1.25f;
-        s.BasinTopWidth = 2.5f;
-        s.DownstreamTopWidth = 5;
+        s.profile.StartStation = 1000;
+        s.basin.Depth = 1;
+        s.upstream.TopWidth = 4;
+        s.control.TopWidth = 1.25f;
+        s.basin.TopWidth = 2.5f;
+        s.downstream.TopWidth = 5;
         planAxisY = 110;
     }
     std::vector<CadDimension> run()
@@ -108,11 +108,11 @@ TEST(ChuteExportDimensions, TenWithEveryOptionalOneAbsent)
 {
     DimensionBench bench;
     DesignState& s = bench.state();
-    s.InletTransitionLength = 0;
-    s.OutletTransitionLength = 0;
-    s.ExitRampSlope = 0;
-    s.BasinDepth = 0;
-    s.CurveHorizontalLength = 0; // still dimensioned, both origins at P.C.
+    s.transitions.InletLength = 0;
+    s.transitions.OutletLength = 0;
+    s.profile.ExitRampSlope = 0;
+    s.basin.Depth = 0;
+    s.profile.CurveHorizontalLength = 0; // still dimensioned, both origins at P.C.
     expectDimensions(bench.run(), {
                                       {{1020, 95}, {1020, 95}, {0, 94.5}, L},
                                       {{1020, 112.5}, {1020, 112.5}, {0, 113}, L},
@@ -151,13 +151,13 @@ TEST_P(ChuteExportDimensionConditions, RowsLeftOut)
 INSTANTIATE_TEST_SUITE_P(
     Cases, ChuteExportDimensionConditions,
     ::testing::Values(ConditionCase{"all present", [](DesignState&) {}, {}},
-                      ConditionCase{"no inlet transition", [](DesignState& s) { s.InletTransitionLength = 0; }, {1, 2}},
-                      ConditionCase{"vertical basin end", [](DesignState& s) { s.ExitRampSlope = 0; }, {9, 10}},
-                      ConditionCase{"floor on the outlet bed", [](DesignState& s) { s.BasinDepth = 0; }, {9, 10, 13}},
-                      ConditionCase{"no outlet transition", [](DesignState& s) { s.OutletTransitionLength = 0; },
+                      ConditionCase{"no inlet transition", [](DesignState& s) { s.transitions.InletLength = 0; }, {1, 2}},
+                      ConditionCase{"vertical basin end", [](DesignState& s) { s.profile.ExitRampSlope = 0; }, {9, 10}},
+                      ConditionCase{"floor on the outlet bed", [](DesignState& s) { s.basin.Depth = 0; }, {9, 10, 13}},
+                      ConditionCase{"no outlet transition", [](DesignState& s) { s.transitions.OutletLength = 0; },
                                     {11, 12}},
                       // Only an exact 0 leaves a row out.
-                      ConditionCase{"tiny inlet transition", [](DesignState& s) { s.InletTransitionLength = 1e-7f; },
+                      ConditionCase{"tiny inlet transition", [](DesignState& s) { s.transitions.InletLength = 1e-7f; },
                                     {}}),
     CaseName{});
 
@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ChuteExportDimensions, PlanLinesFromTheWidestTopWidth)
 {
     DimensionBench bench;
-    bench.state().UpstreamTopWidth = 6;
+    bench.state().upstream.TopWidth = 6;
     const auto d = bench.run();
     ASSERT_EQ(d.size(), 17u);
     EXPECT_EQ(d[0].origin1.y, 113);

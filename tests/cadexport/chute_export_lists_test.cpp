@@ -31,7 +31,7 @@ using torlena::testing::kRoundingTolerance;
 DesignState atStation1000(int reaches = 2)
 {
     DesignState s = breakPointExample(reaches);
-    s.StartStation = 1000;
+    s.profile.StartStation = 1000;
     return s;
 }
 
@@ -144,8 +144,8 @@ INSTANTIATE_TEST_SUITE_P(Reaches, ChuteExportWaterSurface, ::testing::Values(1, 
 TEST(ChuteExportWaterSurfaceBed, ByRowNumber)
 {
     DesignState s = atStation1000(2);
-    s.Reach2StartElevation = 99.4f;
-    s.ChuteProfile(101, 1) = 10;
+    s.chute.Reach2StartElevation = 99.4f;
+    s.chute.Profile(101, 1) = 10;
     const VertexList v = chuteWaterSurfaceLine(s);
     expectVertex(v, 104, 1010, 99.75 + 0.3);
     expectVertex(v, 103, 1012, 99.4 + 0.3); // row 100 at the end of reach 1
@@ -238,11 +238,11 @@ TEST(ChuteExportPlan, PlantaPlacesItsLinesAndReturnsTheWalls)
     ASSERT_EQ(bench.drawing.entities().size(), 22u);
     for (const CadLine& l : lines)
         EXPECT_EQ(l.layer, "GRID");
-    expectWithin(bench.state().DrawX1, 1028, kRoundingTolerance);
-    EXPECT_NEAR(bench.state().DrawY1, 111.2, 1e-5);
-    expectWithin(bench.state().DrawX2, 1039.5, kRoundingTolerance);
-    EXPECT_NEAR(bench.state().DrawY2, 111.2, 1e-5);
-    EXPECT_EQ(lines.back().end.x, bench.state().DrawX2);
+    expectWithin(bench.state().view.DrawX1, 1028, kRoundingTolerance);
+    EXPECT_NEAR(bench.state().view.DrawY1, 111.2, 1e-5);
+    expectWithin(bench.state().view.DrawX2, 1039.5, kRoundingTolerance);
+    EXPECT_NEAR(bench.state().view.DrawY2, 111.2, 1e-5);
+    EXPECT_EQ(lines.back().end.x, bench.state().view.DrawX2);
 }
 
 // --- The same geometry as the drawing --------------------------------------------------
@@ -345,29 +345,29 @@ TEST_P(ChuteExportListFailure, ThrowsInsteadOfANumber)
 INSTANTIATE_TEST_SUITE_P(
     Cases, ChuteExportListFailure,
     ::testing::Values(
-        FailureCase{"NoEntryRampSlope", [](DesignState& s) { s.EntryRampSlope = 0; },
+        FailureCase{"NoEntryRampSlope", [](DesignState& s) { s.profile.EntryRampSlope = 0; },
                     [](const DesignState& s) { chuteStructureOutline(s); }},
-        FailureCase{"FirstReachAsSteepAsTheCanal", [](DesignState& s) { s.ChuteSlope1 = s.UpstreamBedSlope; },
+        FailureCase{"FirstReachAsSteepAsTheCanal", [](DesignState& s) { s.chute.Slope1 = s.upstream.BedSlope; },
                     [](const DesignState& s) { chuteUpstreamLiningOutline(s); }},
         // 1/Z2 + Sd = 0: the exit ramp's underside parallel to the outlet's.
         FailureCase{"ExitRampParallelToTheOutlet",
                     [](DesignState& s) {
-                        s.ExitRampSlope = -2;
-                        s.DownstreamBedSlope = 0.5f;
+                        s.profile.ExitRampSlope = -2;
+                        s.downstream.BedSlope = 0.5f;
                     },
                     [](const DesignState& s) { chuteStructureOutline(s); }},
-        FailureCase{"ReachOfNoLength", [](DesignState& s) { s.SegmentLength2 = 0; },
+        FailureCase{"ReachOfNoLength", [](DesignState& s) { s.profile.SegmentLength2 = 0; },
                     [](const DesignState& s) { chuteWaterSurfaceLine(s); }},
-        FailureCase{"ProfileWithoutRows", [](DesignState& s) { s.ChuteProfile.allocate(0, 5); },
+        FailureCase{"ProfileWithoutRows", [](DesignState& s) { s.chute.Profile.allocate(0, 5); },
                     [](const DesignState& s) { chuteWaterSurfaceLine(s); }},
-        FailureCase{"LastReachParallelToTheRamp", [](DesignState& s) { s.Reach2StartElevation = 102; },
+        FailureCase{"LastReachParallelToTheRamp", [](DesignState& s) { s.chute.Reach2StartElevation = 102; },
                     [](const DesignState& s) { chuteWallTopLine(s); }},
-        FailureCase{"ChuteSectionOfNoArea", [](DesignState& s) { s.ChuteBottomWidth = 0; },
+        FailureCase{"ChuteSectionOfNoArea", [](DesignState& s) { s.chute.BottomWidth = 0; },
                     [](const DesignState& s) { chuteEnergyGradeLine(s); }},
         FailureCase{"NoTrajectoryNorRamp",
                     [](DesignState& s) {
-                        s.CurveHorizontalLength = 0;
-                        s.RampTopElevation = s.BasinFloorElevation;
+                        s.profile.CurveHorizontalLength = 0;
+                        s.profile.RampTopElevation = s.basin.FloorElevation;
                     },
                     [](const DesignState& s) { chutePlanExport(s, 110); }}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });

@@ -65,7 +65,7 @@ protected:
 
 TEST_F(CalculatedChuteExport, BuildersAddTheirPolylinesAndThePlanLines)
 {
-    ASSERT_EQ(session.state.ChuteReachCount, 1);
+    ASSERT_EQ(session.state.chute.ReachCount, 1);
     const CadDrawing full = build(chuteExport());
     const CadDrawing base = build(withoutLists());
     std::map<std::string, int> added = entitiesPerLayer(full);
@@ -118,7 +118,7 @@ TEST_F(CalculatedChuteExport, SequenceOfTheBuilders)
     expectPolyline("RAS", 19);       // PLANTA
     expectPolyline("RAS", 19);
     expectPolyline("LGRADIENTE", 8); // DIBUJAGRADIENTE
-    // The first vertex is the structure's outlet end, at its station past StartStation.
+    // The first vertex is the structure's outlet end, at its station past profile.StartStation.
     const CadPolyline& outline = std::get<CadPolyline>(e[i - 30]);
     EXPECT_GT(outline.vertices.front().x, 1000);
     EXPECT_EQ(outline.vertices.front().x, outline.vertices.back().x);
@@ -131,7 +131,7 @@ TEST_F(CalculatedChuteExport, FailingBuilderLeavesNoFile)
     namespace fs = std::filesystem;
     const testing::TestFolder folder("torlena_chute_export_");
     const fs::path& dir = folder.path();
-    session.state.ChuteSlope1 = session.state.UpstreamBedSlope; // the upstream lining has no underside corner
+    session.state.chute.Slope1 = session.state.upstream.BedSlope; // the upstream lining has no underside corner
     testing::ScriptedChooser chooser;
     chooser.answers = {(dir / "rapida.dxf").string()};
     testing::FakeMessages messages;

@@ -90,9 +90,9 @@ protected:
     {
         DesignState& s = bench.state();
         s.Discharge = 2.5f;
-        s.UpstreamNormalDepth = 0.8f;
-        s.UpstreamVelocity = 1.25f;
-        s.UpstreamBedSlope = 0.0025f;
+        s.upstream.NormalDepth = 0.8f;
+        s.upstream.Velocity = 1.25f;
+        s.upstream.BedSlope = 0.0025f;
     }
     ExportBench bench;
 };
@@ -121,11 +121,11 @@ TEST(ExportCanalTexts, DownstreamFromTheTopOfTheExitRamp)
 {
     ExportBench bench;
     DesignState& s = bench.state();
-    s.OutletTransitionLength = 4;
-    s.OutletElevation = 95;
-    s.DownstreamBedSlope = 0.001f;
-    s.DownstreamNormalDepth = 0.9f;
-    s.DownstreamVelocity = 0.75f;
+    s.transitions.OutletLength = 4;
+    s.profile.OutletElevation = 95;
+    s.downstream.BedSlope = 0.001f;
+    s.downstream.NormalDepth = 0.9f;
+    s.downstream.Velocity = 0.75f;
     placeDownstreamCanalTexts(bench.context(), 50);
     const auto t = bench.texts();
     ASSERT_EQ(t.size(), 2u);
@@ -139,10 +139,10 @@ TEST(ExportJumpTexts, ConjugateDepthsAtTheJumpStartAndItsMiddle)
 {
     ExportBench bench;
     DesignState& s = bench.state();
-    s.BasinFloorElevation = 90;
-    s.BasinLength = 6;
-    s.JumpDepth1 = 0.25f;
-    s.JumpDepth2 = 1.5f;
+    s.basin.FloorElevation = 90;
+    s.basin.Length = 6;
+    s.jump.Depth1 = 0.25f;
+    s.jump.Depth2 = 1.5f;
     placeJumpDepthTexts(bench.context(), 20);
     const auto t = bench.texts();
     ASSERT_EQ(t.size(), 2u);
@@ -173,12 +173,12 @@ TEST_P(ExportCriticalDepth, OnlyForASubcriticalApproach)
 {
     ExportBench bench;
     DesignState& s = bench.state();
-    s.UpstreamFroude = GetParam().froude;
-    s.StartStation = 1000;
-    s.ControlSectionLength = 3;
-    s.DropStartElevation = 98;
-    s.DropStartDepth = 0.5f;
-    s.UpstreamBedSlope = 0.002f;
+    s.upstream.Froude = GetParam().froude;
+    s.profile.StartStation = 1000;
+    s.control.Length = 3;
+    s.profile.DropStartElevation = 98;
+    s.control.DropStartDepth = 0.5f;
+    s.upstream.BedSlope = 0.002f;
     placeCriticalDepthText(bench.context());
     const auto t = bench.texts();
     ASSERT_EQ(t.size(), GetParam().drawn ? 1u : 0u);
@@ -199,11 +199,11 @@ protected:
     ExportRampTexts()
     {
         DesignState& s = bench.state();
-        s.BasinFloorElevation = 92;
-        s.RampTopElevation = 94;
-        s.OutletElevation = 94;
-        s.EntryRampSlope = 1.5f;
-        s.ExitRampSlope = 1.5f;
+        s.basin.FloorElevation = 92;
+        s.profile.RampTopElevation = 94;
+        s.profile.OutletElevation = 94;
+        s.profile.EntryRampSlope = 1.5f;
+        s.profile.ExitRampSlope = 1.5f;
     }
     ExportBench bench;
     const double offset = 0.075 * std::sqrt(13.0);
@@ -231,8 +231,8 @@ TEST_F(ExportRampTexts, ExitRampBelowOrAboveItsMiddle)
 
 TEST_F(ExportRampTexts, AZeroSlopeFails)
 {
-    bench.state().EntryRampSlope = 0;
-    bench.state().ExitRampSlope = 0;
+    bench.state().profile.EntryRampSlope = 0;
+    bench.state().profile.ExitRampSlope = 0;
     EXPECT_THROW(placeEntryRampText(bench.context(), 30), CalcError);
     EXPECT_THROW(placeExitRampText(bench.context(), 40, ExitRampTextSide::Above), CalcError);
     EXPECT_TRUE(bench.texts().empty());

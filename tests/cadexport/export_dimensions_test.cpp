@@ -79,14 +79,14 @@ namespace {
 TEST(ExportDimensionTable, PlanWidthIsTheWidestTopWidth)
 {
     DesignState s;
-    s.UpstreamTopWidth = 4;
-    s.DownstreamTopWidth = 3;
-    s.ControlTopWidth = 1.25f;
-    s.BasinTopWidth = 2.5f;
+    s.upstream.TopWidth = 4;
+    s.downstream.TopWidth = 3;
+    s.control.TopWidth = 1.25f;
+    s.basin.TopWidth = 2.5f;
     EXPECT_EQ(exportPlanWidth(s), 4.0f);
-    s.BasinTopWidth = 4.5f;
+    s.basin.TopWidth = 4.5f;
     EXPECT_EQ(exportPlanWidth(s), 4.5f);
-    s.DownstreamTopWidth = 5.1f;
+    s.downstream.TopWidth = 5.1f;
     EXPECT_EQ(exportPlanWidth(s), 5.1f);
 }
 

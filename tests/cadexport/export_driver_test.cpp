@@ -34,12 +34,12 @@ namespace {
 Session gridChute()
 {
     Session s;
-    s.state.StartStation = 100;
-    s.state.InletTransitionLength = 0;
-    s.state.EndStation = 150;
-    s.state.OutletTransitionLength = 8;
-    s.state.BasinFloorElevation = 100.4f;
-    s.state.ChuteStartElevation = 109.6f;
+    s.state.profile.StartStation = 100;
+    s.state.transitions.InletLength = 0;
+    s.state.profile.EndStation = 150;
+    s.state.transitions.OutletLength = 8;
+    s.state.basin.FloorElevation = 100.4f;
+    s.state.chute.StartElevation = 109.6f;
     return s;
 }
 
@@ -198,21 +198,21 @@ TEST(ExportGrid, LabelHeightZeroFailsTheExport)
     RecordingProgress progress;
     EXPECT_THROW(buildExportDrawing(chuteFrame(), s, options("1", "5", "0"), 0, progress), CalcError);
     // The options read stay in the design state after the failure.
-    EXPECT_FLOAT_EQ(s.state.GridVerticalInterval, 1);
-    EXPECT_FLOAT_EQ(s.state.GridHorizontalInterval, 5);
-    EXPECT_FLOAT_EQ(s.state.DrawingTextHeight, 0);
+    EXPECT_FLOAT_EQ(s.state.view.GridVerticalInterval, 1);
+    EXPECT_FLOAT_EQ(s.state.view.GridHorizontalInterval, 5);
+    EXPECT_FLOAT_EQ(s.state.view.TextHeight, 0);
 }
 
 TEST(ExportGrid, DropExtentFromItsOwnValues)
 {
     DesignState s;
-    s.StartStation = 1250;
-    s.InletTransitionLength = 2.5f;
-    s.ControlSectionLength = 1.2f;
-    s.EndStation = 1282.4f;
-    s.BasinFloorElevation = 96.5f;
-    s.DropStartElevation = 100.332f;
-    s.UpstreamWallHeight = 1.2f;
+    s.profile.StartStation = 1250;
+    s.transitions.InletLength = 2.5f;
+    s.control.Length = 1.2f;
+    s.profile.EndStation = 1282.4f;
+    s.basin.FloorElevation = 96.5f;
+    s.profile.DropStartElevation = 100.332f;
+    s.upstream.WallHeight = 1.2f;
     const GridExtent g = dropGridExtent(s);
     EXPECT_EQ(g.x0, 1240);  // 1250 − 6 − 2.5 − 1.2 = 1240.3
     EXPECT_EQ(g.x1, 1288);  // 1288.4
@@ -291,8 +291,8 @@ class ExportDriverProgress : public ::testing::TestWithParam<ProgressCase> {};
 TEST_P(ExportDriverProgress, PointsOfTheBuilderSequence)
 {
     Session s = gridChute();
-    s.state.DropStartElevation = 109.6f;
-    s.state.BasinType = 1; // no blocks in any of the three
+    s.state.profile.DropStartElevation = 109.6f;
+    s.state.basin.Type = 1; // no blocks in any of the three
     RecordingProgress progress;
     ExportOptions o = options("-1", "-5");
     o.energyLine = true;
@@ -314,38 +314,38 @@ INSTANTIATE_TEST_SUITE_P(Structures, ExportDriverProgress,
 TEST(ExportPlanAxis, EachWindowsFormula)
 {
     DesignState s;
-    s.UpstreamVelocity = 1.2f;
-    s.InletTransitionLength = 2.5f;
-    s.UpstreamBedSlope = 0.001f;
-    s.ChuteStartElevation = 100;
-    s.UpstreamNormalDepth = 0.8f;
-    s.ControlSectionRise = 0.1f;
-    s.UpstreamBottomWidth = 1.5f;
-    s.UpstreamTopWidth = 3.9f;
+    s.upstream.Velocity = 1.2f;
+    s.transitions.InletLength = 2.5f;
+    s.upstream.BedSlope = 0.001f;
+    s.chute.StartElevation = 100;
+    s.upstream.NormalDepth = 0.8f;
+    s.control.Rise = 0.1f;
+    s.upstream.BottomWidth = 1.5f;
+    s.upstream.TopWidth = 3.9f;
     EXPECT_FLOAT_EQ(kChuteDrawing.exportPlanAxisY(s), 104.680894f);
 
     DesignState d;
-    d.DropStartVelocity = 2;
-    d.UpstreamBedSlope = 0.001f;
-    d.DropStartElevation = 100.332f;
-    d.DropStartDepth = 0.6f;
-    d.ControlSectionRise = 0.332f;
-    d.BasinWidth = 2.2f;
-    d.BasinTopWidth = 4.6f;
+    d.control.DropStartVelocity = 2;
+    d.upstream.BedSlope = 0.001f;
+    d.profile.DropStartElevation = 100.332f;
+    d.control.DropStartDepth = 0.6f;
+    d.control.Rise = 0.332f;
+    d.basin.Width = 2.2f;
+    d.basin.TopWidth = 4.6f;
     EXPECT_FLOAT_EQ(kInclinedDropDrawing.exportPlanAxisY(d), 105.872874f);
 
     DesignState v;
-    v.UpstreamVelocity = 0.8563f;
-    v.InletTransitionLength = 3;
-    v.ControlSectionLength = 1.2f;
-    v.UpstreamBedSlope = 0.001f;
-    v.DropStartElevation = 100;
-    v.UpstreamNormalDepth = 0.9524f;
-    v.UpstreamTopWidth = 2.5f;
-    v.DownstreamTopWidth = 2.4f;
-    v.ControlTopWidth = 2.2f;
-    v.LateralContraction = 0.2f;
-    v.BasinTopWidth = 2.6f; // 0.2 + 2.6 is the widest
+    v.upstream.Velocity = 0.8563f;
+    v.transitions.InletLength = 3;
+    v.control.Length = 1.2f;
+    v.upstream.BedSlope = 0.001f;
+    v.profile.DropStartElevation = 100;
+    v.upstream.NormalDepth = 0.9524f;
+    v.upstream.TopWidth = 2.5f;
+    v.downstream.TopWidth = 2.4f;
+    v.control.TopWidth = 2.2f;
+    v.verticalDrop.LateralContraction = 0.2f;
+    v.basin.TopWidth = 2.6f; // 0.2 + 2.6 is the widest
     EXPECT_FLOAT_EQ(kVerticalDropDrawing.exportPlanAxisY(v), 102.998973f);
 }
 
@@ -357,8 +357,8 @@ protected:
     {
         path = (dir / "rapida.dxf").string();
         session = gridChute();
-        session.state.DesignFileName = "rapida.tch";
-        session.state.DesignFileFolder = "/proyectos/canal";
+        session.state.file.Name = "rapida.tch";
+        session.state.file.Folder = "/proyectos/canal";
     }
 
     bool run(const StructureExport& e, const ExportOptions& o = ExportOptions{})
@@ -407,7 +407,7 @@ TEST_F(ExportCommand, RemovesWhatAnInterruptedExportLeft)
 
 TEST_F(ExportCommand, UntitledDesignOffersNoName)
 {
-    session.state.DesignIsUntitled = true;
+    session.state.file.IsUntitled = true;
     chooser.answers = {""};
     EXPECT_FALSE(run(chuteFrame()));
     EXPECT_EQ(chooser.requests[0].fileName, "");

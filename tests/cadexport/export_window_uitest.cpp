@@ -33,12 +33,12 @@ T* child(QWidget& w, const char* name)
 // A chute whose grid runs from station 95 to 163 and from elevation 99 to 111.
 void gridChute(Session& s)
 {
-    s.state.StartStation = 100;
-    s.state.EndStation = 150;
-    s.state.OutletTransitionLength = 8;
-    s.state.BasinFloorElevation = 100.4f;
-    s.state.ChuteStartElevation = 109.6f;
-    s.state.DesignFileName = "rapida.tch";
+    s.state.profile.StartStation = 100;
+    s.state.profile.EndStation = 150;
+    s.state.transitions.OutletLength = 8;
+    s.state.basin.FloorElevation = 100.4f;
+    s.state.chute.StartElevation = 109.6f;
+    s.state.file.Name = "rapida.tch";
 }
 
 struct Scripted {
@@ -59,11 +59,11 @@ void wholeChute(Session& s)
 {
     DesignState& d = s.state;
     d = torlena::testing::breakPointExample(2);
-    d.StartStation = 100;
-    d.InletTransitionLength = 0;
-    d.EndStation = 150;
-    d.OutletTransitionLength = 8;
-    d.DesignFileName = "rapida.tch";
+    d.profile.StartStation = 100;
+    d.transitions.InletLength = 0;
+    d.profile.EndStation = 150;
+    d.transitions.OutletLength = 8;
+    d.file.Name = "rapida.tch";
 }
 
 QByteArray fileBytes(const QString& path)
@@ -166,7 +166,7 @@ private slots:
         QVERIFY(bytes.contains("\n0+105\r\n")); // grid labels every 10 m from 95
         QVERIFY(!bytes.contains("\n0+100\r\n"));
         QVERIFY(child<QProgressBar>(s.window, "osProgress1")->isHidden());
-        QCOMPARE(s.session.state.GridHorizontalInterval, 10.0f);
+        QCOMPARE(s.session.state.view.GridHorizontalInterval, 10.0f);
     }
 
     void cancelWritesNothing()
@@ -174,7 +174,7 @@ private slots:
         QTemporaryDir dir;
         Scripted s(Structure::VerticalDrop);
         s.session.state = torlena::testing::handVerticalDrop(); // a vertical drop its builders can build
-        s.session.state.BasinType = 1;
+        s.session.state.basin.Type = 1;
         s.chooser.answers = {""};
         s.window.Command3_Click();
         QVERIFY(s.messages.log.empty());
@@ -202,7 +202,7 @@ private slots:
             expected = {"No se puede guardar el archivo rapida.dxf: la carpeta no existe."};
         } else {
             wholeChute(s.session);
-            s.session.state.BasinLength = std::numeric_limits<float>::infinity(); // drawn after the grid
+            s.session.state.basin.Length = std::numeric_limits<float>::infinity(); // drawn after the grid
         }
         auto* bar = child<QProgressBar>(s.window, "osProgress1");
         int highest = 0;
@@ -273,7 +273,7 @@ private slots:
         QFETCH(QString, message);
         Scripted s(Structure::Chute);
         wholeChute(s.session);
-        const float interval = s.session.state.GridVerticalInterval;
+        const float interval = s.session.state.view.GridVerticalInterval;
         child<QLineEdit>(s.window, box.toLatin1().constData())->setText(text);
         s.chooser.answers = {""};
         s.window.Command3_Click();
@@ -284,7 +284,7 @@ private slots:
         }
         QCOMPARE(s.messages.texts(), std::vector<std::string>{message.toStdString()});
         QVERIFY(s.chooser.requests.empty());
-        QCOMPARE(s.session.state.GridVerticalInterval, interval);
+        QCOMPARE(s.session.state.view.GridVerticalInterval, interval);
         QCOMPARE(child<QProgressBar>(s.window, "osProgress1")->value(), 0);
     }
 };

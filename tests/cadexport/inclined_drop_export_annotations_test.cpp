@@ -35,43 +35,43 @@ namespace {
 // slopes 0.002 upstream and 0.001 downstream.
 void fillExportDrop(DesignState& s)
 {
-    s.StartStation = 1000;
-    s.DropStartElevation = 100;
-    s.CurveHorizontalLength = 1;
-    s.CurveRadius = 1.5f;
-    s.UpstreamBedSlope = 0.002f;
-    s.UpstreamBedAngle = std::atan(0.002);
-    s.RampTopElevation = 99.5f;
-    s.EntryRampSlope = 2;
-    s.BasinFloorElevation = 96;
-    s.BasinLength = 10;
-    s.OutletElevation = 97;
-    s.BasinDepth = 1.25f; // apart from Eo − Ef = 1, to tell the two apart
-    s.ExitRampSlope = 1.5f;
-    s.OutletTransitionLength = 3;
-    s.InletTransitionLength = 2;
-    s.ControlSectionLength = 1.5f;
-    s.ControlSectionRise = 0.5f;
-    s.SillFaceSlope = 2;
+    s.profile.StartStation = 1000;
+    s.profile.DropStartElevation = 100;
+    s.profile.CurveHorizontalLength = 1;
+    s.profile.CurveRadius = 1.5f;
+    s.upstream.BedSlope = 0.002f;
+    s.upstream.BedAngle = std::atan(0.002);
+    s.profile.RampTopElevation = 99.5f;
+    s.profile.EntryRampSlope = 2;
+    s.basin.FloorElevation = 96;
+    s.basin.Length = 10;
+    s.profile.OutletElevation = 97;
+    s.basin.Depth = 1.25f; // apart from Eo − Ef = 1, to tell the two apart
+    s.profile.ExitRampSlope = 1.5f;
+    s.transitions.OutletLength = 3;
+    s.transitions.InletLength = 2;
+    s.control.Length = 1.5f;
+    s.control.Rise = 0.5f;
+    s.profile.SillFaceSlope = 2;
     s.Discharge = 2.5f;
-    s.UpstreamNormalDepth = 0.8f;
-    s.UpstreamVelocity = 1.4f;
-    s.UpstreamFroude = 0.5f;
-    s.DropStartDepth = 0.6f;
-    s.JumpDepth1 = 0.2f;
-    s.JumpDepth2 = 1.2f;
-    s.DownstreamNormalDepth = 0.85f;
-    s.DownstreamVelocity = 1.25f;
-    s.DownstreamBedSlope = 0.001f;
+    s.upstream.NormalDepth = 0.8f;
+    s.upstream.Velocity = 1.4f;
+    s.upstream.Froude = 0.5f;
+    s.control.DropStartDepth = 0.6f;
+    s.jump.Depth1 = 0.2f;
+    s.jump.Depth2 = 1.2f;
+    s.downstream.NormalDepth = 0.85f;
+    s.downstream.Velocity = 1.25f;
+    s.downstream.BedSlope = 0.001f;
     // The plan: the top width at the control section is the widest (W/2 = 3) and no
     // width dimension shows it.
-    s.UpstreamTopWidth = 5.5f;
-    s.ControlTopWidth = 6;
-    s.BasinTopWidth = 3.5f;
-    s.DownstreamTopWidth = 4.5f;
-    s.ControlWidth = 2.5f;
-    s.BasinSideSlope = 0.5f;
-    s.UpstreamWallHeight = 1.25f;
+    s.upstream.TopWidth = 5.5f;
+    s.control.TopWidth = 6;
+    s.basin.TopWidth = 3.5f;
+    s.downstream.TopWidth = 4.5f;
+    s.control.Width = 2.5f;
+    s.basin.SideSlope = 0.5f;
+    s.upstream.WallHeight = 1.25f;
 }
 
 // The round drop on the plan axis 120, with a change of the test's own; characters are
@@ -179,8 +179,8 @@ TEST(InclinedDropExportTexts, ProgressPoints)
     EXPECT_EQ(progressPoints(all), (std::vector<std::pair<double, size_t>>{{75, 9}, {80, 17}, {85, 21}}));
     // Without the optional texts before "Y2=" the point 80 comes two texts earlier.
     Export few([](DesignState& s) {
-        s.ControlSectionRise = 0;
-        s.UpstreamFroude = 1;
+        s.control.Rise = 0;
+        s.upstream.Froude = 1;
     });
     EXPECT_EQ(progressPoints(few), (std::vector<std::pair<double, size_t>>{{75, 9}, {80, 15}, {85, 19}}));
 }
@@ -215,18 +215,18 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, InclinedDropExportTextConditions,
     ::testing::Values(
         TextCase{"AllOfThem", nullptr, 21, {}},
-        TextCase{"NoRise", [](DesignState& s) { s.ControlSectionRise = 0; }, 20, {"Sección de control"}},
-        TextCase{"NegativeRise", [](DesignState& s) { s.ControlSectionRise = -0.2f; }, 21, {}},
-        TextCase{"SubcriticalApproach", [](DesignState& s) { s.UpstreamFroude = 0.8f; }, 21, {}},
-        TextCase{"CriticalApproach", [](DesignState& s) { s.UpstreamFroude = 1; }, 20, {"Yc= 0.6"}},
-        TextCase{"SupercriticalApproach", [](DesignState& s) { s.UpstreamFroude = 2.5f; }, 20, {"Yc= 0.6"}},
-        TextCase{"VerticalBasinEnd", [](DesignState& s) { s.ExitRampSlope = 0; }, 20, {"1:1.5", "1:0"}},
-        TextCase{"NoBasinDepth", [](DesignState& s) { s.BasinDepth = 0; }, 20, {"1:1.5"}},
+        TextCase{"NoRise", [](DesignState& s) { s.control.Rise = 0; }, 20, {"Sección de control"}},
+        TextCase{"NegativeRise", [](DesignState& s) { s.control.Rise = -0.2f; }, 21, {}},
+        TextCase{"SubcriticalApproach", [](DesignState& s) { s.upstream.Froude = 0.8f; }, 21, {}},
+        TextCase{"CriticalApproach", [](DesignState& s) { s.upstream.Froude = 1; }, 20, {"Yc= 0.6"}},
+        TextCase{"SupercriticalApproach", [](DesignState& s) { s.upstream.Froude = 2.5f; }, 20, {"Yc= 0.6"}},
+        TextCase{"VerticalBasinEnd", [](DesignState& s) { s.profile.ExitRampSlope = 0; }, 20, {"1:1.5", "1:0"}},
+        TextCase{"NoBasinDepth", [](DesignState& s) { s.basin.Depth = 0; }, 20, {"1:1.5"}},
         TextCase{"OnlyTheEighteen",
                  [](DesignState& s) {
-                     s.ControlSectionRise = 0;
-                     s.UpstreamFroude = 1.2f;
-                     s.ExitRampSlope = 0;
+                     s.control.Rise = 0;
+                     s.upstream.Froude = 1.2f;
+                     s.profile.ExitRampSlope = 0;
                  },
                  18,
                  {"Sección de control", "Yc= 0.6", "1:0"}}),
@@ -235,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
 // With a negative rise the name stands 0.15 + ht/2 under the raised control floor.
 TEST(InclinedDropExportTexts, ControlSectionNameUnderANegativeRise)
 {
-    Export e([](DesignState& s) { s.ControlSectionRise = -0.2f; });
+    Export e([](DesignState& s) { s.control.Rise = -0.2f; });
     for (const CadText& t : e.annotate())
         if (t.text == "Sección de control") {
             expectWithin(t.insertion.x, 999.46, kRoundingTolerance);
@@ -247,7 +247,7 @@ TEST(InclinedDropExportTexts, ControlSectionNameUnderANegativeRise)
 
 TEST(InclinedDropExportTexts, FlatEntryRampFailsAtTheCrestRadius)
 {
-    Export e([](DesignState& s) { s.EntryRampSlope = 0; });
+    Export e([](DesignState& s) { s.profile.EntryRampSlope = 0; });
     ExportContext c = e.context();
     EXPECT_THROW(inclinedDropExportAnnotations(c), CalcError);
     // The texts of the upstream canal were the last ones placed.
@@ -319,8 +319,8 @@ std::string styleLetters(const std::vector<CadDimension>& dimensions)
 TEST(InclinedDropExportDimensions, AllEighteenInTableOrder)
 {
     Export e;
-    e.session.state.DrawX1 = 7;
-    e.session.state.DrawY1 = 8;
+    e.session.state.view.DrawX1 = 7;
+    e.session.state.view.DrawY1 = 8;
     const double xs = 1000 - 2.496015936;
     const double toeBed = 99.5 + 0.002 * 2.496015936;
     // The texts as the drawing window writes these lengths: the chains' and the rise
@@ -348,8 +348,8 @@ TEST(InclinedDropExportDimensions, AllEighteenInTableOrder)
                          {17, {1013, 121.75}, {1013, 118.25}, {1012.8, 120}, kT, "3.50"},
                          {18, {1022.5, 122.25}, {1022.5, 117.75}, {1022.7, 120}, kT, "4.50"},
                      });
-    EXPECT_NEAR(e.session.state.DrawX1, -2.496015936, 1e-8);
-    EXPECT_NEAR(e.session.state.DrawY1, toeBed, 1e-8);
+    EXPECT_NEAR(e.session.state.view.DrawX1, -2.496015936, 1e-8);
+    EXPECT_NEAR(e.session.state.view.DrawY1, toeBed, 1e-8);
 }
 
 // No inlet transition, control-section length, exit ramp, basin depth, outlet transition
@@ -358,15 +358,15 @@ TEST(InclinedDropExportDimensions, AllEighteenInTableOrder)
 TEST(InclinedDropExportDimensions, TheSevenUnconditionalAlone)
 {
     Export e([](DesignState& s) {
-        s.InletTransitionLength = 0;
-        s.ControlSectionLength = 0;
-        s.ExitRampSlope = 0;
-        s.BasinDepth = 0;
-        s.OutletTransitionLength = 0;
-        s.ControlSectionRise = 0;
-        s.SillFaceSlope = 0;
-        s.DrawX1 = 7;
-        s.DrawY1 = 8;
+        s.transitions.InletLength = 0;
+        s.control.Length = 0;
+        s.profile.ExitRampSlope = 0;
+        s.basin.Depth = 0;
+        s.transitions.OutletLength = 0;
+        s.control.Rise = 0;
+        s.profile.SillFaceSlope = 0;
+        s.view.DrawX1 = 7;
+        s.view.DrawY1 = 8;
     });
     expectDimensions(e.dimensions(), {
                                          {6, {1000, 96}, {1008, 96}, {4, 95.5}, kL},
@@ -377,8 +377,8 @@ TEST(InclinedDropExportDimensions, TheSevenUnconditionalAlone)
                                          {17, {1013, 121.75}, {1013, 118.25}, {1012.8, 120}, kT},
                                          {18, {1018, 122.25}, {1018, 117.75}, {1018.2, 120}, kT},
                                      });
-    EXPECT_EQ(e.session.state.DrawX1, 7);
-    EXPECT_EQ(e.session.state.DrawY1, 8);
+    EXPECT_EQ(e.session.state.view.DrawX1, 7);
+    EXPECT_EQ(e.session.state.view.DrawY1, 8);
 }
 
 namespace {
@@ -404,20 +404,20 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, InclinedDropExportDimensionConditions,
     ::testing::Values(
         DimensionCase{"AllOfThem", nullptr, "LLTLLLLLLLLLLhHTTT"},
-        DimensionCase{"NoInletTransition", [](DesignState& s) { s.InletTransitionLength = 0; }, "LLLLLLLLLLhHTTT"},
-        DimensionCase{"NoControlSection", [](DesignState& s) { s.ControlSectionLength = 0; }, "LLTLLLLLLLLhHTTT"},
-        DimensionCase{"VerticalBasinEnd", [](DesignState& s) { s.ExitRampSlope = 0; }, "LLTLLLLLLLLhHTTT"},
-        DimensionCase{"NoBasinDepth", [](DesignState& s) { s.BasinDepth = 0; }, "LLTLLLLLLLLHTTT"},
-        DimensionCase{"NoOutletTransition", [](DesignState& s) { s.OutletTransitionLength = 0; },
+        DimensionCase{"NoInletTransition", [](DesignState& s) { s.transitions.InletLength = 0; }, "LLLLLLLLLLhHTTT"},
+        DimensionCase{"NoControlSection", [](DesignState& s) { s.control.Length = 0; }, "LLTLLLLLLLLhHTTT"},
+        DimensionCase{"VerticalBasinEnd", [](DesignState& s) { s.profile.ExitRampSlope = 0; }, "LLTLLLLLLLLhHTTT"},
+        DimensionCase{"NoBasinDepth", [](DesignState& s) { s.basin.Depth = 0; }, "LLTLLLLLLLLHTTT"},
+        DimensionCase{"NoOutletTransition", [](DesignState& s) { s.transitions.OutletLength = 0; },
                       "LLTLLLLLLLLhHTTT"},
-        DimensionCase{"NoRise", [](DesignState& s) { s.ControlSectionRise = 0; }, "LLTLLLLLLLLLLhTTT"},
-        DimensionCase{"NegativeRise", [](DesignState& s) { s.ControlSectionRise = -0.2f; }, "LLTLLLLLLLLLLhHTTT"}),
+        DimensionCase{"NoRise", [](DesignState& s) { s.control.Rise = 0; }, "LLTLLLLLLLLLLhTTT"},
+        DimensionCase{"NegativeRise", [](DesignState& s) { s.control.Rise = -0.2f; }, "LLTLLLLLLLLLLhHTTT"}),
     [](const ::testing::TestParamInfo<DimensionCase>& info) { return std::string(info.param.name); });
 
 // The rise dimension divides by the sill slope: the export ends.
 TEST(InclinedDropExportDimensions, UprightSillFaceFailsAtTheRise)
 {
-    Export e([](DesignState& s) { s.SillFaceSlope = 0; });
+    Export e([](DesignState& s) { s.profile.SillFaceSlope = 0; });
     ExportContext c = e.context();
     EXPECT_THROW(inclinedDropExportDimensions(c), CalcError);
 }

@@ -67,11 +67,11 @@ void expectSegment(const WorldSegment& s, double x0, double y0, double x1, doubl
 // sin θ = 0.0499376, cos θ = 0.9987523, L0 = 1/√5 − sin θ, Er = 100.2 − cos θ + 2/√5.
 void slopingCanal(DesignState& s)
 {
-    s.UpstreamBedSlope = 0.05f;
-    s.UpstreamBedAngle = std::atan(0.05);
-    s.CurveHorizontalLength = 0.39727598f;
-    s.RampTopElevation = 100.09567485f;
-    s.CurveInnerHorizontalLength = 0.3f;
+    s.upstream.BedSlope = 0.05f;
+    s.upstream.BedAngle = std::atan(0.05);
+    s.profile.CurveHorizontalLength = 0.39727598f;
+    s.profile.RampTopElevation = 100.09567485f;
+    s.profile.CurveInnerHorizontalLength = 0.3f;
 }
 
 } // namespace
@@ -120,9 +120,9 @@ INSTANTIATE_TEST_SUITE_P(
         DesignCase{"VerticalBasinEndAndNoTransitions",
                    [] {
                        DesignState s = handInclinedDrop();
-                       s.ExitRampSlope = 0;
-                       s.InletTransitionLength = 0;
-                       s.OutletTransitionLength = 0;
+                       s.profile.ExitRampSlope = 0;
+                       s.transitions.InletLength = 0;
+                       s.transitions.OutletLength = 0;
                        return examples::inclinedDropExportSession(s);
                    }},
         DesignCase{"Subcritical",
@@ -168,21 +168,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Xb = 1234.5 + 12.636068; the wall 0.15 thick straight up from the floor's underside.
         VertexCase{"ExitRampSlopeZero",
-                   [](DesignState& s) { s.ExitRampSlope = 0; },
+                   [](DesignState& s) { s.profile.ExitRampSlope = 0; },
                    {{List::Outline, 1, 1247.136068, 98},
                     {List::Outline, 2, 1247.136068, 97},
                     {List::Outline, 33, 1247.286068, 96.85},
                     {List::Outline, 34, 1247.286068, 97.85}}},
         // The key and the slab underside meet in one vertical edge below the crest.
         VertexCase{"ControlSectionOf015",
-                   [](DesignState& s) { s.ControlSectionLength = 0.15f; },
+                   [](DesignState& s) { s.control.Length = 0.15f; },
                    {{List::Outline, 17, 1234.35, 99.85},
                     {List::Outline, 18, 1234.5, 99.85},
                     {List::Outline, 19, 1234.5, 100.05},
                     {List::Outline, 20, 1234.5, 100.05}}},
         // S2 = 0: the lining 0.1 thick, the slab 0.15, both vertical.
         VertexCase{"LevelDownstreamCanal",
-                   [](DesignState& s) { s.DownstreamBedSlope = 0; },
+                   [](DesignState& s) { s.downstream.BedSlope = 0; },
                    {{List::Downstream, 1, 1256.636068, 98},
                     {List::Downstream, 2, 1256.636068, 97.9},
                     {List::Downstream, 3, 1251.636068, 97.9},
@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {List::Outline, 35, 1251.486068, 97.85}}},
         // S2 = 0.02: Eo' = 98 − 0.06; the key's bottom level with Eo' − 0.25 at both its faces.
         VertexCase{"SlopingDownstreamCanal",
-                   [](DesignState& s) { s.DownstreamBedSlope = 0.02f; },
+                   [](DesignState& s) { s.downstream.BedSlope = 0.02f; },
                    {{List::Outline, 0, 1251.636068, 97.94},
                     {List::Outline, 36, 1251.486068, 97.69},
                     {List::Outline, 37, 1251.636068, 97.69},
@@ -247,7 +247,7 @@ TEST(InclinedExportPlan, CrossLinesByHand)
 TEST(InclinedExportLists, DrawingKeepsItsOwnKeyBottom)
 {
     DesignState s = handInclinedDrop();
-    s.DownstreamBedSlope = 0.02f;
+    s.downstream.BedSlope = 0.02f;
     const drops::InclinedDropGeometry g = drops::inclinedDropGeometry(s);
     expectClose(drops::inclinedDropBody(g)[36].y, 97.693);
     expectClose(drops::inclinedDropBody(g, drops::OutletKeyBottom::BelowBedAtEnd)[36].y, 97.69);

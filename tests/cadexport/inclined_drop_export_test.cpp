@@ -60,7 +60,7 @@ std::vector<CadPolyline> polylinesOn(const CadDrawing& d, const std::string& lay
     return out;
 }
 
-// The export's list moved back by StartStation is the drawing's list, vertex by vertex.
+// The export's list moved back by profile.StartStation is the drawing's list, vertex by vertex.
 void expectDrawingList(const VertexList& exported, const std::vector<WorldPoint>& drawn, double station,
                        const std::string& what, size_t skip = SIZE_MAX)
 {
@@ -105,9 +105,9 @@ protected:
     {
         session = examples::calculatedInclinedDrop(examples::subcriticalInclinedDrop(), false, 4);
         axis = kInclinedDropDrawing.exportPlanAxisY(session.state);
-        station = session.state.StartStation;
+        station = session.state.profile.StartStation;
         // A sloping outlet shows the one difference of the body.
-        ASSERT_NE(session.state.DownstreamBedSlope, 0);
+        ASSERT_NE(session.state.downstream.BedSlope, 0);
     }
     const DesignState& s() const { return session.state; }
 
@@ -123,7 +123,7 @@ TEST_F(InclinedExportAsDrawn, BodyBesideTheOutletKey)
     expectDrawingList(outline, drawn, station, "body", 36);
     // Vertex 36 lies level with vertex 37, 0.15·S2 below the drawing's.
     EXPECT_DOUBLE_EQ(outline[3 * 36 + 1], outline[3 * 37 + 1]);
-    expectWithin(outline[3 * 36 + 1] - drawn[36].y, -0.15 * s().DownstreamBedSlope, kStationTolerance);
+    expectWithin(outline[3 * 36 + 1] - drawn[36].y, -0.15 * s().downstream.BedSlope, kStationTolerance);
 }
 
 TEST_F(InclinedExportAsDrawn, Linings)
@@ -175,7 +175,7 @@ TEST_F(InclinedExportAsDrawn, PlanWallsAndBottomEdgesOnTheExportsAxis)
 TEST(InclinedExport, PolylinesInTheWindowsOrder)
 {
     Session session = examples::inclinedDropExportSession(handInclinedDrop());
-    session.state.BasinType = 1; // no blocks
+    session.state.basin.Type = 1; // no blocks
     RecordingProgress progress;
     const CadDrawing d = exportOf(session, progress);
     std::vector<std::pair<std::string, size_t>> polylines;
@@ -216,13 +216,13 @@ TEST(InclinedExport, BuildersLeaveTheScratchPointsAsTheWindowDid)
     bench.planAxisY = 110;
     ExportContext c = bench.context();
     DesignState& s = bench.state();
-    auto scratch = [&s] { return std::vector<double>{s.DrawX1, s.DrawY1, s.DrawX2, s.DrawY2}; };
+    auto scratch = [&s] { return std::vector<double>{s.view.DrawX1, s.view.DrawY1, s.view.DrawX2, s.view.DrawY2}; };
     auto expectScratch = [&](std::vector<double> expected, const char* what) {
         const std::vector<double> got = scratch();
         for (size_t i = 0; i < 4; ++i)
             expectWithin(got[i], expected[i], kSingleInputTolerance) << what << " " << i;
     };
-    s.DrawX2 = s.DrawY2 = -1;
+    s.view.DrawX2 = s.view.DrawY2 = -1;
 
     inclinedDIBUJARAPIDA(c);
     expectScratch({1251.636068, 98, -1, -1}, "DIBUJARAPIDA");
@@ -232,7 +232,7 @@ TEST(InclinedExport, BuildersLeaveTheScratchPointsAsTheWindowDid)
     expectScratch({1233, 100.2, -1, -1}, "CANAL");
     using Builder = std::vector<VertexList> (*)(ExportContext&);
     for (const Builder untouched : {inclinedDIBUJATIRANTES, inclinedCANALB, inclinedDIBUJAGRADIENTE}) {
-        s.DrawX1 = s.DrawY1 = 7;
+        s.view.DrawX1 = s.view.DrawY1 = 7;
         untouched(c);
         expectScratch({7, 7, -1, -1}, "untouched");
     }
@@ -277,17 +277,17 @@ TEST(InclinedExport, SmallestCrestRadiusOnASlopingCanalExportsItsBody)
 {
     Session session = examples::calculatedInclinedDrop(examples::smallestCrestInclinedDrop(), true, 1);
     const DesignState& s = session.state;
-    ASSERT_FLOAT_EQ(s.CurveRadius, 0.15f);
-    ASSERT_GT(s.UpstreamBedSlope, 0);
+    ASSERT_FLOAT_EQ(s.profile.CurveRadius, 0.15f);
+    ASSERT_GT(s.upstream.BedSlope, 0);
     RecordingProgress progress;
     const CadDrawing d = exportOf(session, progress);
     const std::vector<CadPolyline> ras = polylinesOn(d, "RAS");
     ASSERT_FALSE(ras.empty());
     const CadPolyline& body = ras.front();
     ASSERT_EQ(body.vertices.size(), 39u);
-    const double centreY = s.DropStartElevation - 0.15 * std::cos(std::atan(double(s.UpstreamBedSlope)));
+    const double centreY = s.profile.DropStartElevation - 0.15 * std::cos(std::atan(double(s.upstream.BedSlope)));
     for (size_t i = 21; i <= 31; ++i) {
-        EXPECT_NEAR(body.vertices[i].x, s.StartStation, 1e-7) << i;
+        EXPECT_NEAR(body.vertices[i].x, s.profile.StartStation, 1e-7) << i;
         expectWithin(body.vertices[i].y, centreY, kStationTolerance) << i;
     }
 }
@@ -314,35 +314,35 @@ TEST_P(InclinedExportFailures, EndTheExport)
 INSTANTIATE_TEST_SUITE_P(
     Faults, InclinedExportFailures,
     ::testing::Values(
-        FailureCase{"SillFaceSlopeZero", [](DesignState& s) { s.SillFaceSlope = 0; },
+        FailureCase{"SillFaceSlopeZero", [](DesignState& s) { s.profile.SillFaceSlope = 0; },
                     [](const DesignState& s) { inclinedUpstreamLiningOutline(s); }},
-        FailureCase{"EntryRampSlopeZero", [](DesignState& s) { s.EntryRampSlope = 0; },
+        FailureCase{"EntryRampSlopeZero", [](DesignState& s) { s.profile.EntryRampSlope = 0; },
                     [](const DesignState& s) { inclinedStructureOutline(s); }},
         // L0 + R·sin θ beyond R: the crest circle has no point there.
-        FailureCase{"CrestBeyondItsCircle", [](DesignState& s) { s.CurveHorizontalLength = 1.5f; },
+        FailureCase{"CrestBeyondItsCircle", [](DesignState& s) { s.profile.CurveHorizontalLength = 1.5f; },
                     [](const DesignState& s) { inclinedStructureOutline(s); }},
         // 1/zs + a = −0.25 + 0.25: the sill face parallel to the canal bed.
         FailureCase{"SillFaceParallelToTheBed",
                     [](DesignState& s) {
-                        s.UpstreamBedSlope = 0.25f;
-                        s.UpstreamBedAngle = std::atan(0.25);
-                        s.CurveHorizontalLength = 0.1f;
-                        s.SillFaceSlope = -4;
+                        s.upstream.BedSlope = 0.25f;
+                        s.upstream.BedAngle = std::atan(0.25);
+                        s.profile.CurveHorizontalLength = 0.1f;
+                        s.profile.SillFaceSlope = -4;
                     },
                     [](const DesignState& s) { inclinedUpstreamLiningOutline(s); }},
         // 1/Z1 − a = 0.5 − 0.5: the ramp's wall top parallel to the canal's.
         FailureCase{"RampWallTopParallelToTheCanals",
                     [](DesignState& s) {
-                        s.UpstreamBedSlope = 0.5f;
-                        s.UpstreamBedAngle = std::atan(0.5);
-                        s.CurveHorizontalLength = 0.1f;
+                        s.upstream.BedSlope = 0.5f;
+                        s.upstream.BedAngle = std::atan(0.5);
+                        s.profile.CurveHorizontalLength = 0.1f;
                     },
                     [](const DesignState& s) { inclinedWallTopLine(s); }},
         // Crest curve and entry ramp of no length: the plan's cross line at the crest end.
         FailureCase{"NoCrestAndNoRamp",
                     [](DesignState& s) {
-                        s.CurveHorizontalLength = 0;
-                        s.RampTopElevation = s.BasinFloorElevation;
+                        s.profile.CurveHorizontalLength = 0;
+                        s.profile.RampTopElevation = s.basin.FloorElevation;
                     },
                     [](const DesignState& s) { inclinedPlanExport(s, 110); }}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
@@ -353,7 +353,7 @@ TEST(InclinedExport, FaultWritesNoFile)
     const examples::TestFolder folder("torlena_inclined_export_");
     const fs::path& dir = folder.path();
     Session session = examples::inclinedDropExportSession(handInclinedDrop());
-    session.state.SillFaceSlope = 0;
+    session.state.profile.SillFaceSlope = 0;
     RecordingProgress progress;
     examples::ScriptedChooser chooser;
     chooser.answers = {(dir / "caida.dxf").string()};

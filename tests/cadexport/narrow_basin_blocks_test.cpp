@@ -126,12 +126,12 @@ TEST_P(NarrowBasin, CompletesAndEveryOutputTakesTheSameRows)
     const NarrowCase& c = GetParam();
     Session session;
     ASSERT_NO_THROW(session = calculated(c));
-    ASSERT_EQ(session.state.BasinType, c.basinType);
+    ASSERT_EQ(session.state.basin.Type, c.basinType);
 
     // The sheet, as the design window's menu opens it.
     const std::optional<AppurtenanceType> type = basinTypeSheetToShow(session.state, c.structure);
     ASSERT_TRUE(type);
-    const BasinSheet sheet = basinSheet(*type, session.state, session.form2);
+    const BasinSheet sheet = basinSheet(*type, session.state, session.basinDesignParameters);
     // The counts' labels: blocks, then baffle blocks or dentates (USBR I has only blocks).
     const char* second = nullptr;
     const char* first = nullptr;

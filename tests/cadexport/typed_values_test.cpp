@@ -47,18 +47,18 @@ const auto verticalBox = [](std::string VerticalDropBoxes::*box) {
 };
 
 // One box of the vertical drop's parameter window, the others at their defaults.
-const auto verticalParameter = [](std::string Form25Parameters::*box) {
-    return designBox(box, [] { return Form25Parameters{}; }, checkForm25);
+const auto verticalParameter = [](std::string VerticalDropParameters::*box) {
+    return designBox(box, [] { return VerticalDropParameters{}; }, checkVerticalDropParameters);
 };
 // The same with the aeration by pipes chosen: the contraction's box is greyed.
-const auto verticalParameterWithPipes = [](std::string Form25Parameters::*box) {
+const auto verticalParameterWithPipes = [](std::string VerticalDropParameters::*box) {
     return designBox(box,
                      [] {
-                         Form25Parameters form25;
-                         form25.selectPipes();
-                         return form25;
+                         VerticalDropParameters verticalDropParameters;
+                         verticalDropParameters.selectPipes();
+                         return verticalDropParameters;
                      },
-                     checkForm25);
+                     checkVerticalDropParameters);
 };
 
 Check channelBox(int number)
@@ -101,11 +101,11 @@ std::vector<BoxKind> boxKinds()
         {"vertical_drop_window", "Ancho poza(B)", verticalBox(&VerticalDropBoxes::basinWidth)},
         {"chute_parameters", "Ángulo de la transición (Ø)",
          [](const std::string& text) {
-             Form2Parameters form2;
-             form2.transitionAngle = text;
-             return checkForm2(form2);
+             BasinDesignParameters basinDesignParameters;
+             basinDesignParameters.transitionAngle = text;
+             return checkBasinDesignParameters(basinDesignParameters);
          }},
-        {"vertical_parameters_pipe", "Long. Tubería", verticalParameter(&Form25Parameters::ventPipeLength)},
+        {"vertical_parameters_pipe", "Long. Tubería", verticalParameter(&VerticalDropParameters::ventPipeLength)},
         {"export_options", "Altura de Texto",
          [](const std::string& text) {
              ExportOptions options;
@@ -206,26 +206,26 @@ INSTANTIATE_TEST_SUITE_P(
         LargeCase{"channel_slope", channelBox(5), "-1e7", kWithinMillion + "Pendiente (m/m)"},
         LargeCase{"jump_width", jumpBox(3), "1e30", kAtMostMillion + "Ancho de base (m)"},
         // The vertical parameters read as typed (empty or wordy alike) still bound a number's size.
-        LargeCase{"vertical_parameters_pipe_length", verticalParameter(&Form25Parameters::ventPipeLength), "3.4e38",
+        LargeCase{"vertical_parameters_pipe_length", verticalParameter(&VerticalDropParameters::ventPipeLength), "3.4e38",
                   kWithinMillion + "Long. Tubería"},
         LargeCase{"vertical_parameters_contraction",
-                  verticalParameterWithPipes(&Form25Parameters::lateralContraction), "-2e6",
+                  verticalParameterWithPipes(&VerticalDropParameters::lateralContraction), "-2e6",
                   kWithinMillion + "Contracción Lateral"},
         LargeCase{"vertical_parameters_contraction_unreadable",
-                  verticalParameterWithPipes(&Form25Parameters::lateralContraction), "1e400",
+                  verticalParameterWithPipes(&VerticalDropParameters::lateralContraction), "1e400",
                   kWithinMillion + "Contracción Lateral"},
         LargeCase{"vertical_parameters_contraction_wordy",
-                  verticalParameterWithPipes(&Form25Parameters::lateralContraction), "abc", std::nullopt},
+                  verticalParameterWithPipes(&VerticalDropParameters::lateralContraction), "abc", std::nullopt},
         // Chosen, the contraction is a size that widens the pool.
-        LargeCase{"vertical_parameters_contraction_chosen", verticalParameter(&Form25Parameters::lateralContraction),
+        LargeCase{"vertical_parameters_contraction_chosen", verticalParameter(&VerticalDropParameters::lateralContraction),
                   "2e6", kAtMostMillion + "Contracción Lateral"},
-        LargeCase{"vertical_parameters_diameter", verticalParameter(&Form25Parameters::ventPipeDiameter), "1e39",
+        LargeCase{"vertical_parameters_diameter", verticalParameter(&VerticalDropParameters::ventPipeDiameter), "1e39",
                   kWithinMillion + "Diámetro de Tubería"},
         LargeCase{"chute_parameters_freeboard",
                   [](const std::string& text) {
-                      Form2Parameters form2;
-                      form2.freeboardBasin = text;
-                      return checkForm2(form2);
+                      BasinDesignParameters basinDesignParameters;
+                      basinDesignParameters.freeboardBasin = text;
+                      return checkBasinDesignParameters(basinDesignParameters);
                   },
                   "1e30", "Ingrese un valor menor o igual a 100 en Bordo libre en poza de disipación"}),
     testing::CaseName());
@@ -249,7 +249,7 @@ TEST(DecimalComma, CalculatorsReadItAsThePoint)
     DesignState jumpState;
     const CalculatorOutput jump = calculateJump({"1", "0", "1", "0,2"}, jumpState);
     ASSERT_FALSE(jump.failed);
-    EXPECT_NEAR(jumpState.JumpDepth2, 0.9146, 5e-4);
+    EXPECT_NEAR(jumpState.jump.Depth2, 0.9146, 5e-4);
 }
 
 TEST(DecimalComma, DesignFileSavesItAsAPoint)

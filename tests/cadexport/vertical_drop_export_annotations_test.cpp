@@ -40,12 +40,12 @@ constexpr double q = 1.57075; // upright texts
 void exportDrop(DesignState& s)
 {
     s = torlena::testing::handVerticalDrop();
-    s.UpstreamBedSlope = 0.002f;
-    s.DownstreamBedSlope = 0.001f;
-    s.ExitRampSlope = 1.5f;
-    s.SegmentLength2 = 0.5f;
-    s.LateralContraction = 0.2f;
-    s.EndStation = 1008.75f;
+    s.upstream.BedSlope = 0.002f;
+    s.downstream.BedSlope = 0.001f;
+    s.profile.ExitRampSlope = 1.5f;
+    s.profile.SegmentLength2 = 0.5f;
+    s.verticalDrop.LateralContraction = 0.2f;
+    s.profile.EndStation = 1008.75f;
 }
 
 struct DropBench : ExportBench {
@@ -132,9 +132,9 @@ class VerticalDropExportAeration : public ::testing::TestWithParam<AerationCase>
 TEST_P(VerticalDropExportAeration, TextsInDrawingOrder)
 {
     DropBench bench;
-    bench.state().AerationMode = GetParam().mode;
-    bench.state().VentPipeDiameterText = "4";
-    bench.state().VentPipeCount = 3;
+    bench.state().verticalDrop.AerationMode = GetParam().mode;
+    bench.state().verticalDrop.VentPipeDiameterText = "4";
+    bench.state().verticalDrop.VentPipeCount = 3;
     expectTexts(bench.annotate(), plus(commonTexts(), GetParam().aerationTexts));
 }
 
@@ -158,9 +158,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(VerticalDropExportTexts, PipeTextsKeepTheComboTextAsItStands)
 {
     DropBench bench;
-    bench.state().AerationMode = 1;
-    bench.state().VentPipeDiameterText = "2.5";
-    bench.state().VentPipeCount = 12;
+    bench.state().verticalDrop.AerationMode = 1;
+    bench.state().verticalDrop.VentPipeDiameterText = "2.5";
+    bench.state().verticalDrop.VentPipeCount = 12;
     const std::vector<CadText> texts = bench.annotate();
     ASSERT_EQ(texts.size(), 15u);
     EXPECT_EQ(texts[12].text, "Diámetro tubería= 2.5 pulg.");
@@ -188,17 +188,17 @@ TEST_P(VerticalDropExportOptionalTexts, LeftOutAlone)
 
 INSTANTIATE_TEST_SUITE_P(
     Conditions, VerticalDropExportOptionalTexts,
-    ::testing::Values(OptionalTextCase{"FroudeOne", [](DesignState& s) { s.UpstreamFroude = 1; }, 13, "Yc="},
-                      OptionalTextCase{"Supercritical", [](DesignState& s) { s.UpstreamFroude = 1.2f; }, 13, "Yc="},
-                      OptionalTextCase{"VerticalEndStep", [](DesignState& s) { s.ExitRampSlope = 0; }, 13, "1:"},
-                      OptionalTextCase{"NoBasinDepth", [](DesignState& s) { s.BasinDepth = 0; }, 13, "1:"}),
+    ::testing::Values(OptionalTextCase{"FroudeOne", [](DesignState& s) { s.upstream.Froude = 1; }, 13, "Yc="},
+                      OptionalTextCase{"Supercritical", [](DesignState& s) { s.upstream.Froude = 1.2f; }, 13, "Yc="},
+                      OptionalTextCase{"VerticalEndStep", [](DesignState& s) { s.profile.ExitRampSlope = 0; }, 13, "1:"},
+                      OptionalTextCase{"NoBasinDepth", [](DesignState& s) { s.basin.Depth = 0; }, 13, "1:"}),
     [](const ::testing::TestParamInfo<OptionalTextCase>& info) { return std::string(info.param.name); });
 
 TEST(VerticalDropExportTexts, EndStepCallOutStandsOnTheFloorPlusTheBasinDepth)
 {
     // The call-out keeps the end step's station from the outlet level, its base from the depth.
     DropBench bench;
-    bench.state().BasinDepth = 0.2f;
+    bench.state().basin.Depth = 0.2f;
     const std::vector<CadText> texts = bench.annotate();
     ASSERT_GE(texts.size(), 4u);
     EXPECT_EQ(texts[2].text, "Est:1+006.75");
@@ -219,7 +219,7 @@ TEST(VerticalDropExportTexts, ProgressAfterTheCallOutsAfterY2AndAtTheEnd)
 TEST(VerticalDropExportTexts, ApproachProfileWithoutRowsFails)
 {
     DropBench bench;
-    bench.state().ApproachProfile.allocate(0, 2);
+    bench.state().verticalDrop.ApproachProfile.allocate(0, 2);
     EXPECT_THROW(bench.annotate(), CalcError);
 }
 
@@ -294,7 +294,7 @@ void expectDimension(const CadDimension& actual, const ExpectedDimension& expect
 TEST(VerticalDropExportDimensions, SixteenInTableOrderThenTheVentCircle)
 {
     DropBench bench;
-    bench.state().AerationMode = 1;
+    bench.state().verticalDrop.AerationMode = 1;
     const CadDrawing d = bench.dimension();
     ASSERT_EQ(d.entities().size(), 17u);
     const std::vector<ExpectedDimension> expected = fullTable();
@@ -319,13 +319,13 @@ TEST(VerticalDropExportDimensions, SixUnconditionalOnesAlone)
 {
     DropBench bench;
     DesignState& s = bench.state();
-    s.InletTransitionLength = 0;
-    s.ControlSectionLength = 0;
-    s.ExitRampSlope = 0;
-    s.BasinDepth = 0;
-    s.OutletTransitionLength = 0;
-    s.BasinType = 1;
-    s.AerationMode = 0;
+    s.transitions.InletLength = 0;
+    s.control.Length = 0;
+    s.profile.ExitRampSlope = 0;
+    s.basin.Depth = 0;
+    s.transitions.OutletLength = 0;
+    s.basin.Type = 1;
+    s.verticalDrop.AerationMode = 0;
     const CadDrawing& d = bench.dimension();
     EXPECT_EQ(d.entities().size(), 6u); // no circle
     const std::vector<CadDimension> dims = entitiesOf<CadDimension>(d);
@@ -370,21 +370,21 @@ INSTANTIATE_TEST_SUITE_P(
     Conditions, VerticalDropExportDimensionRows,
     ::testing::Values(
         RowConditionCase{"AllPresent", [](DesignState&) {}, {}},
-        RowConditionCase{"NoInletTransition", [](DesignState& s) { s.InletTransitionLength = 0; }, {1, 2}},
-        RowConditionCase{"NoControlSection", [](DesignState& s) { s.ControlSectionLength = 0; }, {3, 4}},
-        RowConditionCase{"VerticalEndStep", [](DesignState& s) { s.ExitRampSlope = 0; }, {7, 8}},
-        RowConditionCase{"NoBasinDepth", [](DesignState& s) { s.BasinDepth = 0; }, {7, 8, 12}},
-        RowConditionCase{"NoOutletTransition", [](DesignState& s) { s.OutletTransitionLength = 0; }, {9, 10}},
-        RowConditionCase{"BasinWithoutObstacles", [](DesignState& s) { s.BasinType = 1; }, {11}},
+        RowConditionCase{"NoInletTransition", [](DesignState& s) { s.transitions.InletLength = 0; }, {1, 2}},
+        RowConditionCase{"NoControlSection", [](DesignState& s) { s.control.Length = 0; }, {3, 4}},
+        RowConditionCase{"VerticalEndStep", [](DesignState& s) { s.profile.ExitRampSlope = 0; }, {7, 8}},
+        RowConditionCase{"NoBasinDepth", [](DesignState& s) { s.basin.Depth = 0; }, {7, 8, 12}},
+        RowConditionCase{"NoOutletTransition", [](DesignState& s) { s.transitions.OutletLength = 0; }, {9, 10}},
+        RowConditionCase{"BasinWithoutObstacles", [](DesignState& s) { s.basin.Type = 1; }, {11}},
         // Exactly 0 asks for the blocks; a stray value does not.
-        RowConditionCase{"BasinTypeNotExactlyZero", [](DesignState& s) { s.BasinType = 0.5f; }, {11}}),
+        RowConditionCase{"BasinTypeNotExactlyZero", [](DesignState& s) { s.basin.Type = 0.5f; }, {11}}),
     [](const ::testing::TestParamInfo<RowConditionCase>& info) { return std::string(info.param.name); });
 
 TEST(VerticalDropExportDimensions, CrestNotAboveThePoolPutsTheCircleATenthOverThreeFromTheWall)
 {
     DropBench bench;
-    bench.state().AerationMode = 1;
-    bench.state().PoolDepth = 2.5f; // the 2.5-m fall does not exceed it
+    bench.state().verticalDrop.AerationMode = 1;
+    bench.state().verticalDrop.PoolDepth = 2.5f; // the 2.5-m fall does not exceed it
     const CadDrawing d = bench.dimension();
     const auto* circle = std::get_if<CadCircle>(&d.entities().back());
     ASSERT_NE(circle, nullptr);
@@ -396,8 +396,8 @@ TEST(VerticalDropExportDimensions, CrestNotAboveThePoolPutsTheCircleATenthOverTh
 TEST(VerticalDropExportDimensions, ANappeWithoutCurvatureEndsTheExportAtTheCircle)
 {
     DropBench bench;
-    bench.state().AerationMode = 1;
-    bench.state().TrajectoryCoefA = 0;
+    bench.state().verticalDrop.AerationMode = 1;
+    bench.state().profile.TrajectoryCoefA = 0;
     EXPECT_THROW(bench.dimension(), CalcError);
 }
 
@@ -422,7 +422,7 @@ TEST(VerticalDropExport, AnnotationsAtTheirOwnHeightWhateverTheGridLabels)
 TEST(VerticalDropExport, DimensionsAndTheCircleComeBeforeTheWater)
 {
     DropBench bench;
-    bench.state().AerationMode = 1;
+    bench.state().verticalDrop.AerationMode = 1;
     RecordingProgress progress;
     const CadDrawing d =
         buildExportDrawing(verticalDropExport(), bench.session, ExportOptions{}, kPlanAxis, progress);
@@ -446,8 +446,8 @@ TEST(VerticalDropExport, DimensionsAndTheCircleComeBeforeTheWater)
 TEST(VerticalDropExport, AFailingCircleWritesNoFile)
 {
     DropBench bench;
-    bench.state().AerationMode = 1;
-    bench.state().TrajectoryCoefA = 0;
+    bench.state().verticalDrop.AerationMode = 1;
+    bench.state().profile.TrajectoryCoefA = 0;
     RecordingProgress progress;
     torlena::testing::ScriptedChooser chooser;
     torlena::testing::FakeMessages messages;

@@ -103,8 +103,8 @@ TEST(VerticalDropExportSection, ConcreteLiningsAndWallTopByHand)
     ASSERT_EQ(wallTop.size(), 1u);
     expectList(wallTop[0], {{991.5, 103}, {1000, 103}, {1006, 101}, {1013, 101}}, "WallTopLine");
     // These builders compute through the scratch point and leave their last vertex there.
-    EXPECT_DOUBLE_EQ(e.state().DrawX1, 1013);
-    EXPECT_DOUBLE_EQ(e.state().DrawY1, 101);
+    EXPECT_DOUBLE_EQ(e.state().view.DrawX1, 1013);
+    EXPECT_DOUBLE_EQ(e.state().view.DrawY1, 101);
 }
 
 namespace {
@@ -143,7 +143,7 @@ TEST_P(VerticalDropExportApproach, EnergyLineStartsFromTheLastRow)
 
 namespace {
 
-// Where the basin ends: the end step's top moves with ExitRampSlope·BasinDepth, and every
+// Where the basin ends: the end step's top moves with profile.ExitRampSlope·basin.Depth, and every
 // list that meets it follows.
 struct BasinEndCase {
     const char* name;
@@ -160,10 +160,10 @@ TEST_P(VerticalDropExportBasinEnd, EveryListMeetsTheEndStepTop)
 {
     const BasinEndCase& c = GetParam();
     DesignState d = handVerticalDrop();
-    d.ExitRampSlope = c.exitRampSlope;
-    d.BasinDepth = c.basinDepth;
-    d.BasinFloorElevation = 100 - c.basinDepth;
-    const double Eb = d.BasinFloorElevation;
+    d.profile.ExitRampSlope = c.exitRampSlope;
+    d.basin.Depth = c.basinDepth;
+    d.basin.FloorElevation = 100 - c.basinDepth;
+    const double Eb = d.basin.FloorElevation;
     VerticalExport e(d);
 
     const VertexList outline = verticalDropStructureOutline(e.context)[0];
@@ -212,8 +212,8 @@ TEST_P(VerticalDropExportCanalSlopes, LiningsSquareToTheBed)
 {
     const CanalSlopeCase& c = GetParam();
     DesignState d = handVerticalDrop();
-    d.UpstreamBedSlope = c.slope;
-    d.DownstreamBedSlope = c.slope;
+    d.upstream.BedSlope = c.slope;
+    d.downstream.BedSlope = c.slope;
     VerticalExport e(d);
     const double Ec = 102 + 1.5 * c.slope;  // upstream end of the approach channel
     const double Eu = 102 + 8.5 * c.slope;  // upstream end of the drawn canal
@@ -248,8 +248,8 @@ TEST_P(VerticalDropExportApproach, WaterSurfaceAndNappeUndersideByHand)
 {
     const ApproachCase& c = GetParam();
     VerticalExport e(handVerticalDrop(c.inletTransition));
-    e.state().CurveHorizontalLength = 7;
-    e.state().CurveInnerHorizontalLength = 7;
+    e.state().profile.CurveHorizontalLength = 7;
+    e.state().profile.CurveInnerHorizontalLength = 7;
     const auto lists = verticalDropWaterLists(e.context);
     ASSERT_EQ(lists.size(), 2u);
     const VertexList& surface = lists[0];
@@ -272,8 +272,8 @@ TEST_P(VerticalDropExportApproach, WaterSurfaceAndNappeUndersideByHand)
     expectVertex(underside, 10, 1000 + kLp / 10, 102 - 1.22625 * (kLp / 10) * (kLp / 10), "a tenth of r out");
     expectVertex(underside, 11, 1000, 102, "the brink");
 
-    expectWithin(e.state().CurveHorizontalLength, kLj, kStationTolerance) << "Ld, not the reduced length";
-    expectWithin(e.state().CurveInnerHorizontalLength, kLp, kStationTolerance);
+    expectWithin(e.state().profile.CurveHorizontalLength, kLj, kStationTolerance) << "Ld, not the reduced length";
+    expectWithin(e.state().profile.CurveInnerHorizontalLength, kLp, kStationTolerance);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, VerticalDropExportApproach,
@@ -285,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, VerticalDropExportApproach,
 TEST(VerticalDropExportWater, PoolUpToTheCrestGivesATenthOfAMetre)
 {
     DesignState d = handVerticalDrop();
-    d.PoolDepth = 2.5f; // E0 − Ef = Yp
+    d.verticalDrop.PoolDepth = 2.5f; // E0 − Ef = Yp
     VerticalExport e(d);
     const VertexList underside = verticalDropWaterLists(e.context)[1];
     ASSERT_EQ(vertexCount(underside), 12u);
@@ -293,7 +293,7 @@ TEST(VerticalDropExportWater, PoolUpToTheCrestGivesATenthOfAMetre)
     expectVertex(underside, 1, 1000.1, 101.9877375, "r = 0.1");
     expectVertex(underside, 10, 1000.01, 101.999877375, "a tenth of r");
     expectVertex(underside, 11, 1000, 102, "the brink");
-    EXPECT_FLOAT_EQ(e.state().CurveInnerHorizontalLength, 0.1f);
+    EXPECT_FLOAT_EQ(e.state().profile.CurveInnerHorizontalLength, 0.1f);
 }
 
 TEST(VerticalDropExportWater, TwoExportsGiveTheSameLists)
@@ -308,7 +308,7 @@ TEST(VerticalDropExportWater, TwoExportsGiveTheSameLists)
 TEST(VerticalDropExportPlan, WallsAndNineteenLinesByHand)
 {
     DesignState d = handVerticalDrop();
-    d.ExitRampSlope = 2; // the ramp from 1006 to 1007, so its symbol has length
+    d.profile.ExitRampSlope = 2; // the ramp from 1006 to 1007, so its symbol has length
     VerticalExport e(d);
     const auto walls = verticalDropPlan(e.context);
     ASSERT_EQ(walls.size(), 2u);
@@ -351,8 +351,8 @@ TEST(VerticalDropExportPlan, WallsAndNineteenLinesByHand)
 TEST(VerticalDropExportPlan, PipesWithoutContractionStraightenTheWalls)
 {
     DesignState d = handVerticalDrop();
-    d.LateralContraction = 0;
-    d.BasinTopWidth = 2;
+    d.verticalDrop.LateralContraction = 0;
+    d.basin.TopWidth = 2;
     VerticalExport e(d);
     const auto walls = verticalDropPlan(e.context);
     ASSERT_EQ(vertexCount(walls[0]), 17u);
@@ -409,7 +409,7 @@ DrawnLines drawnLines(const LayerElements& layer)
 TEST(VerticalDropExportIsTheDrawing, SectionConcrete)
 {
     VerticalExport e(calculatedExample());
-    const double x0 = e.state().StartStation;
+    const double x0 = e.state().profile.StartStation;
     ASSERT_EQ(x0, 1000);
     expectSameShape(verticalDropStructureOutline(e.context)[0],
                     drops::verticalBodyLayer(e.state()).polygons().at(0), x0, "body");
@@ -422,9 +422,9 @@ TEST(VerticalDropExportIsTheDrawing, SectionConcrete)
 TEST(VerticalDropExportIsTheDrawing, WaterBody)
 {
     VerticalExport e(calculatedExample());
-    const double x0 = e.state().StartStation;
+    const double x0 = e.state().profile.StartStation;
     const std::vector<WorldPoint> body = drops::verticalWaterBodyLayer(e.state()).polygons().at(0);
-    const size_t N = static_cast<size_t>(e.state().ApproachProfile.rows());
+    const size_t N = static_cast<size_t>(e.state().verticalDrop.ApproachProfile.rows());
     const auto lists = verticalDropWaterLists(e.context);
     expectSameShape(lists[0], std::vector<WorldPoint>(body.begin(), body.begin() + static_cast<long>(N + 27)), x0,
                     "surface");
@@ -437,7 +437,7 @@ TEST(VerticalDropExportIsTheDrawing, WaterBody)
 TEST(VerticalDropExportIsTheDrawing, ProfileLines)
 {
     VerticalExport e(calculatedExample());
-    const double x0 = e.state().StartStation;
+    const double x0 = e.state().profile.StartStation;
     const DrawnLines drawn = drawnLines(drops::verticalProfileLinesLayer(e.state(), kAxis));
     ASSERT_EQ(drawn.polylines.size(), 2u);
     expectSameShape(verticalDropWallTopLine(e.context)[0], drawn.polylines[0], x0, "wall top");
@@ -447,7 +447,7 @@ TEST(VerticalDropExportIsTheDrawing, ProfileLines)
 TEST(VerticalDropExportIsTheDrawing, Plan)
 {
     VerticalExport e(calculatedExample());
-    const double x0 = e.state().StartStation;
+    const double x0 = e.state().profile.StartStation;
     const auto walls = verticalDropPlan(e.context);
     const auto drawnWalls = drops::verticalPlanLayer(e.state(), kAxis).polygons();
     ASSERT_EQ(drawnWalls.size(), 3u); // water, lower wall, upper wall
@@ -474,7 +474,7 @@ TEST(VerticalDropExportSequence, PolylinesInTheDriversOrder)
 {
     Session session;
     session.state = handVerticalDrop();
-    session.state.BasinType = 1; // no floor blocks
+    session.state.basin.Type = 1; // no floor blocks
     torlena::testing::RecordingProgress progress;
     ExportOptions options;
     options.energyLine = true;
@@ -488,12 +488,12 @@ TEST(VerticalDropExportSequence, PolylinesInTheDriversOrder)
     EXPECT_EQ(got, expected);
     // The plan's last line, the upper bottom edge of the downstream canal, is left in the
     // scratch points; the energy line does not touch them.
-    EXPECT_DOUBLE_EQ(session.state.DrawX1, 1008);
-    EXPECT_DOUBLE_EQ(session.state.DrawY1, 110.5);
-    EXPECT_DOUBLE_EQ(session.state.DrawX2, 1013);
-    EXPECT_DOUBLE_EQ(session.state.DrawY2, 110.5);
-    expectWithin(session.state.CurveHorizontalLength, kLj, kStationTolerance);
-    expectWithin(session.state.CurveInnerHorizontalLength, kLp, kStationTolerance);
+    EXPECT_DOUBLE_EQ(session.state.view.DrawX1, 1008);
+    EXPECT_DOUBLE_EQ(session.state.view.DrawY1, 110.5);
+    EXPECT_DOUBLE_EQ(session.state.view.DrawX2, 1013);
+    EXPECT_DOUBLE_EQ(session.state.view.DrawY2, 110.5);
+    expectWithin(session.state.profile.CurveHorizontalLength, kLj, kStationTolerance);
+    expectWithin(session.state.profile.CurveInnerHorizontalLength, kLp, kStationTolerance);
 }
 
 namespace {
@@ -523,13 +523,13 @@ TEST_P(VerticalDropExportFailure, EndsTheExportWithoutAFile)
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, VerticalDropExportFailure,
-    ::testing::Values(FailureCase{"ApproachProfileNotFilled", [](DesignState& s) { s.ApproachProfile.clear(); }},
+    ::testing::Values(FailureCase{"ApproachProfileNotFilled", [](DesignState& s) { s.verticalDrop.ApproachProfile.clear(); }},
                       FailureCase{"FloorAboveTheWaterAtTheBrink",
                                   [](DesignState& s) {
                                       // yc + E0 − Ef = 0.5 + 102 − 103 < 0
-                                      s.BasinFloorElevation = 103;
-                                      s.BasinDepth = 0;
-                                      s.OutletElevation = 103;
+                                      s.basin.FloorElevation = 103;
+                                      s.basin.Depth = 0;
+                                      s.profile.OutletElevation = 103;
                                   }},
-                      FailureCase{"TrajectoryCoefAZero", [](DesignState& s) { s.TrajectoryCoefA = 0; }}),
+                      FailureCase{"TrajectoryCoefAZero", [](DesignState& s) { s.profile.TrajectoryCoefA = 0; }}),
     [](const auto& info) { return std::string(info.param.name); });

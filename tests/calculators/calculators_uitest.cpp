@@ -192,7 +192,7 @@ private slots:
         QCOMPARE(shown(w, "Text8"), QStringLiteral("5.325"));
         QCOMPARE(shown(w, "Text12"), QStringLiteral("68.028"));
         QCOMPARE(shown(w, "Text14"), QStringLiteral("0.836"));
-        QCOMPARE(session.state.JumpDepth1, 0.2f);
+        QCOMPARE(session.state.jump.Depth1, 0.2f);
 
         type(w, "Text2", "0");
         QVERIFY(hidden(w, "P11") && !hidden(w, "P22"));
@@ -221,7 +221,7 @@ private slots:
                  QStringLiteral("El tirante Y1 debe ser menor que el tirante crítico: no se forma resalto"));
         for (const char* box : {"Text6", "Text7", "Text8", "Text9", "Text10", "Text11", "Text12", "Text13", "Text14"})
             QCOMPARE(shown(w, box), QString());
-        QCOMPARE(session.state.JumpDepth1, 0.2f);
+        QCOMPARE(session.state.jump.Depth1, 0.2f);
     }
 
     // A wrong box is named; the earlier case's results and sketch are gone.

@@ -33,13 +33,13 @@ DesignState markedState()
 {
     DesignState s;
     s.Discharge = -1;
-    s.JumpDepth1 = -2;
-    s.JumpDepth2 = -3;
-    s.JumpVelocity1 = -4;
-    s.JumpVelocity2 = -5;
-    s.UpstreamTopWidth = -6;
-    s.DownstreamTopWidth = -7;
-    s.StructureLength = -8;
+    s.jump.Depth1 = -2;
+    s.jump.Depth2 = -3;
+    s.jump.Velocity1 = -4;
+    s.jump.Velocity2 = -5;
+    s.jump.ToeTopWidth = -6;
+    s.jump.SequentTopWidth = -7;
+    s.profile.StructureLength = -8;
     return s;
 }
 
@@ -93,13 +93,13 @@ TEST(JumpSharedState, EightVariablesFromTheTrapezoidalJump)
     calculateJump({"1", "1", "1", "0.2"}, state);
     // Hand values: y2 = 0.70236, A1 = 0.24, A2 = 1.19567, T = b + 2·z·y.
     EXPECT_EQ(state.Discharge, 1.0f);
-    EXPECT_EQ(state.JumpDepth1, 0.2f);
-    EXPECT_NEAR(state.JumpDepth2, 0.70236, 1e-5);
-    EXPECT_NEAR(state.JumpVelocity1, 4.16667, 1e-5);
-    EXPECT_NEAR(state.JumpVelocity2, 0.83635, 1e-5);
-    expectWithin(state.UpstreamTopWidth, 1.4, kStationTolerance);
-    EXPECT_NEAR(state.DownstreamTopWidth, 2.40472, 1e-5);
-    EXPECT_NEAR(state.StructureLength, 10.6 * (0.70236 - 0.2), 1e-4);
+    EXPECT_EQ(state.jump.Depth1, 0.2f);
+    EXPECT_NEAR(state.jump.Depth2, 0.70236, 1e-5);
+    EXPECT_NEAR(state.jump.Velocity1, 4.16667, 1e-5);
+    EXPECT_NEAR(state.jump.Velocity2, 0.83635, 1e-5);
+    expectWithin(state.jump.ToeTopWidth, 1.4, kStationTolerance);
+    EXPECT_NEAR(state.jump.SequentTopWidth, 2.40472, 1e-5);
+    EXPECT_NEAR(state.profile.StructureLength, 10.6 * (0.70236 - 0.2), 1e-4);
 }
 
 TEST(JumpSequentDepth, RectangularClosedForm)
@@ -133,8 +133,8 @@ TEST(JumpFailures, SubcriticalDepthBeforeTheJumpChangesNothing)
         EXPECT_EQ(out.message, "El tirante Y1 debe ser menor que el tirante crítico: no se forma resalto");
         EXPECT_TRUE(out.boxes.empty());
         EXPECT_EQ(state.Discharge, -1.0f);
-        EXPECT_EQ(state.JumpDepth1, -2.0f);
-        EXPECT_EQ(state.StructureLength, -8.0f);
+        EXPECT_EQ(state.jump.Depth1, -2.0f);
+        EXPECT_EQ(state.profile.StructureLength, -8.0f);
     }
 }
 
@@ -147,8 +147,8 @@ TEST(JumpFailures, ZeroDepthFailsAfterStoringDischargeAndDepth)
         EXPECT_EQ(out.message, "Ingreso de datos incorrectos");
         EXPECT_TRUE(out.boxes.empty());
         EXPECT_EQ(state.Discharge, 1.0f);
-        EXPECT_EQ(state.JumpDepth1, 0.0f);
-        EXPECT_EQ(state.JumpDepth2, -3.0f);
+        EXPECT_EQ(state.jump.Depth1, 0.0f);
+        EXPECT_EQ(state.jump.Depth2, -3.0f);
     }
 }
 
@@ -164,7 +164,7 @@ TEST(JumpFailures, NewtonThatMissesTheSequentDepthIsNoResult)
         EXPECT_TRUE(out.failed) << in.discharge;
         EXPECT_EQ(out.message, "Ingreso de datos incorrectos");
         EXPECT_TRUE(out.boxes.empty());
-        EXPECT_EQ(state.JumpDepth2, -3.0f);
+        EXPECT_EQ(state.jump.Depth2, -3.0f);
 
         DesignState direct;
         EXPECT_THROW(SolveSequentDepth(static_cast<float>(std::stod(in.discharge)), static_cast<float>(std::stod(in.depthBeforeJump)),
@@ -176,7 +176,7 @@ TEST(JumpFailures, NewtonThatMissesTheSequentDepthIsNoResult)
 TEST(JumpLength, NoLengthWhereTheFactorIsNotPositive)
 {
     // K(2.2) = −0.194 rounds to −0.2: every other result is shown (y2 = 0.57206 by Newton),
-    // the length box is emptied and `StructureLength` keeps its value.
+    // the length box is emptied and `profile.StructureLength` keeps its value.
     DesignState state = markedState();
     const CalculatorOutput out = calculateJump({"1", "2.2", "1", "0.2"}, state);
     EXPECT_FALSE(out.failed);
@@ -185,8 +185,8 @@ TEST(JumpLength, NoLengthWhereTheFactorIsNotPositive)
         {"Text6", "0.572"},  {"Text7", "2.86"},   {"Text8", ""},      {"Text9", "0.212"}, {"Text10", "2.832"},
         {"Text11", "0.408"}, {"Text12", "73.984"}, {"Text13", "3.472"}, {"Text14", "0.774"}};
     EXPECT_EQ(written(out), expected);
-    EXPECT_EQ(state.StructureLength, -8.0f);
-    EXPECT_NEAR(state.JumpDepth2, 0.57206, 1e-5);
+    EXPECT_EQ(state.profile.StructureLength, -8.0f);
+    EXPECT_NEAR(state.jump.Depth2, 0.57206, 1e-5);
 }
 
 TEST(JumpLength, FactorPolynomial)

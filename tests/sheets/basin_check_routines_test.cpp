@@ -192,7 +192,7 @@ TEST_P(LengthTable, LengthOfTheRow)
 {
     const LengthCase& c = GetParam();
     BasinRowState row{0.25f, 1.5f, -1};
-    rowJumpLength(row, Form2Parameters{}, c.type, c.Qi, c.B, c.Z, c.trapezoidal);
+    rowJumpLength(row, BasinDesignParameters{}, c.type, c.Qi, c.B, c.Z, c.trapezoidal);
     EXPECT_NEAR(row.RowJumpLength, c.expected, 2e-6);
 }
 
@@ -220,29 +220,29 @@ TEST(RowJumpLength, NoTypeChosenLeavesTheLength)
 {
     for (float type : {0.0f, 7.0f, 1.5f}) {
         BasinRowState row{0.25f, 1.5f, 3.25f};
-        rowJumpLength(row, Form2Parameters{}, type, 3, 2, 0, kBox);
+        rowJumpLength(row, BasinDesignParameters{}, type, 3, 2, 0, kBox);
         EXPECT_EQ(row.RowJumpLength, 3.25f) << type;
     }
 }
 
 TEST(RowJumpLength, ReadsTheFactorBoxAtEveryCall)
 {
-    Form2Parameters form2;
+    BasinDesignParameters basinDesignParameters;
     BasinRowState row{0.25f, 1.5f, 0};
-    rowJumpLength(row, form2, 2, 3, 2, 0, kBox);
+    rowJumpLength(row, basinDesignParameters, 2, 3, 2, 0, kBox);
     EXPECT_FLOAT_EQ(row.RowJumpLength, 9.15f);
-    form2.lengthFactorUsbrI = "7abc";
-    rowJumpLength(row, form2, 2, 3, 2, 0, kBox);
+    basinDesignParameters.lengthFactorUsbrI = "7abc";
+    rowJumpLength(row, basinDesignParameters, 2, 3, 2, 0, kBox);
     EXPECT_FLOAT_EQ(row.RowJumpLength, 10.5f);
-    form2.lengthFactorUsbrI = "";
-    rowJumpLength(row, form2, 2, 3, 2, 0, kBox);
+    basinDesignParameters.lengthFactorUsbrI = "";
+    rowJumpLength(row, basinDesignParameters, 2, 3, 2, 0, kBox);
     EXPECT_EQ(row.RowJumpLength, 0.0f);
 }
 
 TEST(RowJumpLength, SafWithAZeroToeFailsAndKeepsTheLength)
 {
     BasinRowState row{0, 1.5f, 2.5f};
-    EXPECT_THROW(rowJumpLength(row, Form2Parameters{}, 5, 3, 2, 0, kBox), CalcError);
+    EXPECT_THROW(rowJumpLength(row, BasinDesignParameters{}, 5, 3, 2, 0, kBox), CalcError);
     EXPECT_EQ(row.RowJumpLength, 2.5f);
 }
 

@@ -7,7 +7,7 @@
 #include "design/chute/chute_calculation.h"
 #include "design/inclined_drop/inclined_drop_calculation.h"
 #include "design/vertical_drop/vertical_drop_calculation.h"
-#include "drawing/frame/masks.h"
+#include "app/masks.h"
 #include "hydraulics/hydraulics.h"
 #include "tests/support/example_designs.h"
 #include "tests/support/fake_messages.h"
@@ -45,7 +45,7 @@ DesignState calculatedChute()
 {
     DesignState state;
     FakeMessages messages;
-    const auto outcome = calculateChute(testing::oneReachChute(), Form2Parameters{}, state, messages, ChuteShown{});
+    const auto outcome = calculateChute(testing::oneReachChute(), BasinDesignParameters{}, state, messages, ChuteShown{});
     EXPECT_TRUE(outcome.completed());
     return state;
 }
@@ -54,9 +54,9 @@ DesignState calculatedInclinedDrop()
 {
     DesignState state;
     FakeMessages messages;
-    inclined::calculateInclinedDrop(testing::subcriticalInclinedDrop(), Form2Parameters{}, false, state, messages,
+    inclined::calculateInclinedDrop(testing::subcriticalInclinedDrop(), BasinDesignParameters{}, false, state, messages,
                                     inclined::InclinedDropDisplay{});
-    EXPECT_EQ(state.BasinFloorElevation, 96.6158905f);
+    EXPECT_EQ(state.basin.FloorElevation, 96.6158905f);
     return state;
 }
 
@@ -66,7 +66,7 @@ DesignState calculatedVerticalDrop(bool withoutObstacles)
     FakeMessages messages;
     VerticalDropBoxes boxes = testing::verticalDropExample();
     boxes.withoutObstacles = withoutObstacles;
-    const auto outcome = vertical::CalculateVerticalDrop(boxes, Form25Parameters{}, state, messages);
+    const auto outcome = vertical::CalculateVerticalDrop(boxes, VerticalDropParameters{}, state, messages);
     EXPECT_EQ(outcome.end, vertical::CalculationEnd::Completed);
     return state;
 }
@@ -95,9 +95,9 @@ TEST(BasinCheckHeader, RowsAndFixedColumn)
 TEST(ChuteBasinCheck, WholeSheetOfTheRectangularBasin)
 {
     DesignState state = calculatedChute();
-    state.BasinType = 1;
+    state.basin.Type = 1;
     FakeMessages messages;
-    const BasinCheckSheet sheet = chuteBasinCheck(state, Form2Parameters{}, messages);
+    const BasinCheckSheet sheet = chuteBasinCheck(state, BasinDesignParameters{}, messages);
     expectRows(sheet, {{
         {"3.000", "0.13", "2.9610", "1.502", "2.9610", "6.8590", "111.2730", "111.4260", "OK"},
         {"2.700", "0.119", "2.6190", "1.414", "2.6190", "6.4760", "111.1820", "111.3770", "OK"},
@@ -120,12 +120,12 @@ TEST(ChuteBasinCheck, EveryOpeningStartsFromAFreshRowState)
 {
     DesignState state = calculatedChute();
     FakeMessages messages;
-    state.BasinType = 3;
-    const BasinCheckSheet first = chuteBasinCheck(state, Form2Parameters{}, messages);
+    state.basin.Type = 3;
+    const BasinCheckSheet first = chuteBasinCheck(state, BasinDesignParameters{}, messages);
     EXPECT_EQ(first.cell(3, 6), "4.2050");
     EXPECT_EQ(first.cell(12, 6), "1.1880");
-    state.BasinType = 0;
-    const BasinCheckSheet second = chuteBasinCheck(state, Form2Parameters{}, messages);
+    state.basin.Type = 0;
+    const BasinCheckSheet second = chuteBasinCheck(state, BasinDesignParameters{}, messages);
     for (int r = 3; r <= 12; ++r)
         EXPECT_EQ(second.cell(r, 6), "") << r;
     EXPECT_EQ(second.cell(3, 4), "1.502");
@@ -144,9 +144,9 @@ TEST(BasinCheck, WithoutABasinTypeNothingPasses)
     for (const Case& c : {Case{Structure::Chute, 0}, Case{Structure::Chute, 7}, Case{Structure::InclinedDrop, 0},
                           Case{Structure::InclinedDrop, 2.5f}}) {
         DesignState state = c.structure == Structure::Chute ? calculatedChute() : calculatedInclinedDrop();
-        state.BasinType = c.basinType;
+        state.basin.Type = c.basinType;
         FakeMessages messages;
-        const BasinCheckSheet sheet = basinCheck(c.structure, state, Form2Parameters{}, messages);
+        const BasinCheckSheet sheet = basinCheck(c.structure, state, BasinDesignParameters{}, messages);
         for (int r = 3; r <= 12; ++r) {
             EXPECT_EQ(sheet.cell(r, 6), "") << r;
             EXPECT_EQ(sheet.cell(r, 9), kNoBasinMark) << r;
@@ -163,10 +163,10 @@ TEST(BasinCheck, WithoutABasinTypeNothingPasses)
 TEST(ChuteBasinCheck, AFailedReachLeavesItsRowsEmpty)
 {
     DesignState state = calculatedChute();
-    state.BasinType = 1;
-    state.ChuteSlope1 = 0;
+    state.basin.Type = 1;
+    state.chute.Slope1 = 0;
     FakeMessages messages;
-    const BasinCheckSheet sheet = chuteBasinCheck(state, Form2Parameters{}, messages);
+    const BasinCheckSheet sheet = chuteBasinCheck(state, BasinDesignParameters{}, messages);
     for (int r = 3; r <= 12; ++r) {
         for (int column = 2; column <= 7; ++column)
             EXPECT_EQ(sheet.cell(r, column), "") << r << ", " << column;
@@ -227,31 +227,31 @@ TEST(ChuteBasinCheck, ANarrowTrapezoidalBasinComputesEveryRow)
         b.basinWidth = basin.width;
         DesignState state;
         FakeMessages calculation;
-        ASSERT_TRUE(calculateChute(b, Form2Parameters{}, state, calculation, ChuteShown{}).completed());
-        state.BasinType = 6; // the one type a basin with sloping sides takes
-        const double B = state.ChuteBasinWidth, Z = state.ChuteBasinSideSlope;
+        ASSERT_TRUE(calculateChute(b, BasinDesignParameters{}, state, calculation, ChuteShown{}).completed());
+        state.basin.Type = 6; // the one type a basin with sloping sides takes
+        const double B = state.basin.ChuteWidth, Z = state.basin.ChuteSideSlope;
         const auto area = [&](double y) { return ref::area(B, Z, y); };
         // The energy head at the chute's end over its own bed.
         const auto chuteEnd = [&](double Qi) {
-            double y0 = SolveCriticalDepth(Qi, state.ChuteBottomWidth, 0);
-            const float starts[] = {state.ChuteStartElevation, state.Reach2StartElevation,
-                                    state.Reach3StartElevation, state.DropStartElevation};
-            const float slopes[] = {state.ChuteSlope1, state.ChuteSlope2, state.ChuteSlope3};
+            double y0 = SolveCriticalDepth(Qi, state.chute.BottomWidth, 0);
+            const float starts[] = {state.chute.StartElevation, state.chute.Reach2StartElevation,
+                                    state.chute.Reach3StartElevation, state.profile.DropStartElevation};
+            const float slopes[] = {state.chute.Slope1, state.chute.Slope2, state.chute.Slope3};
             for (int k = 0; k < 3; ++k)
-                y0 = CheckReachEndDepth(Qi, y0, state.ChuteBottomWidth, 0, state.ChuteManningN, slopes[k], starts[k],
+                y0 = CheckReachEndDepth(Qi, y0, state.chute.BottomWidth, 0, state.chute.ManningN, slopes[k], starts[k],
                                         starts[k + 1]);
-            const double V0 = Qi / (state.ChuteBottomWidth * y0);
+            const double V0 = Qi / (state.chute.BottomWidth * y0);
             return y0 + V0 * V0 / 19.62;
         };
         const double Q = state.Discharge;
-        const float floor = state.BasinFloorElevation;
+        const float floor = state.basin.FloorElevation;
         FakeMessages messages;
-        const BasinCheckSheet sheet = chuteBasinCheck(state, Form2Parameters{}, messages);
+        const BasinCheckSheet sheet = chuteBasinCheck(state, BasinDesignParameters{}, messages);
         EXPECT_TRUE(messages.log.empty());
         for (int i = 1; i <= 10; ++i) {
             const int r = i + 2;
             const double Qi = (11 - i) * Q / 10;
-            const double H = chuteEnd(Qi) + (static_cast<double>(state.DropStartElevation) - floor);
+            const double H = chuteEnd(Qi) + (static_cast<double>(state.profile.DropStartElevation) - floor);
             // A rectangle of the bottom width needs 1.5·(q²/g)^(1/3) to carry the row's flow.
             const double q = Qi / B;
             if (i == 1) {
@@ -279,9 +279,9 @@ TEST(ChuteBasinCheck, ANarrowTrapezoidalBasinComputesEveryRow)
 TEST(InclinedDropBasinCheck, WholeSheetOfTheTrapezoidalBasin)
 {
     DesignState state = calculatedInclinedDrop();
-    state.BasinType = 6;
+    state.basin.Type = 6;
     FakeMessages messages;
-    const BasinCheckSheet sheet = inclinedDropBasinCheck(state, Form2Parameters{}, messages);
+    const BasinCheckSheet sheet = inclinedDropBasinCheck(state, BasinDesignParameters{}, messages);
     expectRows(sheet, {{
         {"2.000", "0.104", "1.7910", "1.221", "1.7910", "5.5830", "97.8650", "97.9900", "OK"},
         {"1.800", "0.094", "1.6040", "1.158", "1.6040", "5.3190", "97.7990", "97.9360", "OK"},
@@ -297,18 +297,18 @@ TEST(InclinedDropBasinCheck, WholeSheetOfTheTrapezoidalBasin)
     EXPECT_EQ(sheet.verdict, kAccepted);
 }
 
-// The head is taken from DropStartElevation, which the calculation has already raised
+// The head is taken from profile.DropStartElevation, which the calculation has already raised
 // to the control-section floor: at the design discharge the toe depth is the design's
-// own (hand: 0.1041738 against JumpDepth1 0.1041755; with the rise added twice 0.1003032).
+// own (hand: 0.1041738 against jump.Depth1 0.1041755; with the rise added twice 0.1003032).
 TEST(InclinedDropBasinCheck, ToeDepthAtTheDesignDischargeIsTheDesigns)
 {
     const DesignState state = calculatedInclinedDrop();
     FakeMessages messages;
-    const float y1 = SolveToeDepth(messages, state.Discharge, SolveCriticalDepth(state.Discharge, state.ControlWidth, 0),
-                         state.ControlWidth, 0, state.BasinWidth, 0, state.DropStartElevation,
-                         state.BasinFloorElevation).value();
+    const float y1 = SolveToeDepth(messages, state.Discharge, SolveCriticalDepth(state.Discharge, state.control.Width, 0),
+                         state.control.Width, 0, state.basin.Width, 0, state.profile.DropStartElevation,
+                         state.basin.FloorElevation).value();
     EXPECT_NEAR(y1, 0.1041738, 1e-6);
-    EXPECT_NEAR(y1, state.JumpDepth1, 1e-5);
+    EXPECT_NEAR(y1, state.jump.Depth1, 1e-5);
 }
 
 // The floor 0.1 m above the crest of a 2.2-m control, into a 4-m basin: from 0.6 m³/s
@@ -318,19 +318,19 @@ TEST(InclinedDropBasinCheck, RowsWithoutAToeDepthStayEmptyAndAreNamed)
 {
     DesignState state;
     state.Discharge = 2;
-    state.UpstreamBottomWidth = state.DownstreamBottomWidth = 1.5f;
-    state.UpstreamSideSlope = state.DownstreamSideSlope = 1;
-    state.UpstreamManningN = state.DownstreamManningN = 0.025f;
-    state.UpstreamBedSlope = state.DownstreamBedSlope = 0.001f;
-    state.ControlWidth = 2.2f;
-    state.BasinWidth = 4;
-    state.BasinSideSlope = 0;
-    state.DropStartElevation = 100;
-    state.BasinFloorElevation = 100.1f;
-    state.OutletElevation = 100;
-    state.BasinType = 2;
+    state.upstream.BottomWidth = state.downstream.BottomWidth = 1.5f;
+    state.upstream.SideSlope = state.downstream.SideSlope = 1;
+    state.upstream.ManningN = state.downstream.ManningN = 0.025f;
+    state.upstream.BedSlope = state.downstream.BedSlope = 0.001f;
+    state.control.Width = 2.2f;
+    state.basin.Width = 4;
+    state.basin.SideSlope = 0;
+    state.profile.DropStartElevation = 100;
+    state.basin.FloorElevation = 100.1f;
+    state.profile.OutletElevation = 100;
+    state.basin.Type = 2;
     FakeMessages messages;
-    const BasinCheckSheet sheet = inclinedDropBasinCheck(state, Form2Parameters{}, messages);
+    const BasinCheckSheet sheet = inclinedDropBasinCheck(state, BasinDesignParameters{}, messages);
 
     EXPECT_EQ(messages.texts(), std::vector<std::string>(3, kNoLowerConjugateMessage));
     for (int r = 3; r <= 9; ++r)
@@ -355,8 +355,8 @@ TEST(InclinedDropBasinCheck, RowsWithoutAToeDepthStayEmptyAndAreNamed)
 TEST(VerticalDropBasinCheck, WholeSheetWithoutObstacles)
 {
     DesignState state = calculatedVerticalDrop(true);
-    ASSERT_EQ(state.BasinType, 1.0f);
-    state.BasinFloorElevation = 99.6f;
+    ASSERT_EQ(state.basin.Type, 1.0f);
+    state.basin.FloorElevation = 99.6f;
     const BasinCheckSheet sheet = verticalDropBasinCheck(state);
     expectRows(sheet, {{
         {"1.000", "0.161", "0.4710", "1.058", "0.8530", "7.2290", "100.6810", "100.6510", "--"},
@@ -381,20 +381,20 @@ TEST(VerticalDropBasinCheck, WholeSheetWithoutObstacles)
 TEST(VerticalDropBasinCheck, TheDesignPassesAtItsDischarge)
 {
     const DesignState state = calculatedVerticalDrop(true);
-    EXPECT_FLOAT_EQ(state.BasinFloorElevation, 99.55f);
+    EXPECT_FLOAT_EQ(state.basin.FloorElevation, 99.55f);
     const BasinCheckSheet sheet = verticalDropBasinCheck(state);
     EXPECT_EQ(sheet.verdict, kAccepted);
     const ref::Nappe n = ref::nappe(1, 2.45);
     EXPECT_EQ(sheet.cell(3, 2), maskText(Round(n.y1, 3), "0.000"));
     EXPECT_EQ(sheet.cell(3, 4), maskText(Round(n.y2, 3), "0.000"));
-    EXPECT_FLOAT_EQ(state.JumpDepth2, static_cast<float>(n.y2));
+    EXPECT_FLOAT_EQ(state.jump.Depth2, static_cast<float>(n.y2));
 }
 
 // With floor blocks and end sill: y2 = 2.15·yc at the drop width, y1 its conjugate in W.
 TEST(VerticalDropBasinCheck, WholeSheetWithFloorBlocks)
 {
     const DesignState state = calculatedVerticalDrop(false);
-    ASSERT_EQ(state.BasinType, 0.0f);
+    ASSERT_EQ(state.basin.Type, 0.0f);
     const BasinCheckSheet sheet = verticalDropBasinCheck(state);
     expectRows(sheet, {{
         {"1.000", "0.094", "0.7790", "1.004", "0.7790", "3.5640", "100.6300", "100.6510", "OK"},
@@ -417,10 +417,10 @@ TEST(VerticalDropBasinCheck, WholeSheetWithFloorBlocks)
 TEST(VerticalDropBasinCheck, RowsWithoutAJumpAreMarkedAndNamed)
 {
     DesignState state = calculatedVerticalDrop(true);
-    state.LateralContraction = 0;
-    state.BasinFloorElevation = state.DropStartElevation - 0.01f;
+    state.verticalDrop.LateralContraction = 0;
+    state.basin.FloorElevation = state.profile.DropStartElevation - 0.01f;
     const BasinCheckSheet sheet = verticalDropBasinCheck(state);
-    const double fall = static_cast<double>(state.DropStartElevation) - state.BasinFloorElevation;
+    const double fall = static_cast<double>(state.profile.DropStartElevation) - state.basin.FloorElevation;
     for (int i = 1; i <= 10; ++i) {
         const double Qi = (11 - i) / 10.0;
         const ref::Nappe n = ref::nappe(Qi, fall);
@@ -441,19 +441,19 @@ TEST(VerticalDropBasinCheck, RowsWithoutAJumpAreMarkedAndNamed)
 TEST(TrapezoidalBasinCheck, RowsTakeTheSequentDepthAboveCritical)
 {
     DesignState inclined = calculatedInclinedDrop();
-    inclined.BasinType = 6;
-    inclined.BasinSideSlope = 0.95f;
+    inclined.basin.Type = 6;
+    inclined.basin.SideSlope = 0.95f;
     DesignState chute = calculatedChute();
-    chute.ChuteBasinSideSlope = 1.5f;
+    chute.basin.ChuteSideSlope = 1.5f;
     FakeMessages messages;
     struct Sheet {
         BasinCheckSheet sheet;
         double B, Z, floor;
     };
     const Sheet sheets[] = {
-        {inclinedDropBasinCheck(inclined, Form2Parameters{}, messages), inclined.BasinWidth, 0.95,
-         inclined.BasinFloorElevation},
-        {chuteBasinCheck(chute, Form2Parameters{}, messages), chute.ChuteBasinWidth, 1.5, chute.BasinFloorElevation},
+        {inclinedDropBasinCheck(inclined, BasinDesignParameters{}, messages), inclined.basin.Width, 0.95,
+         inclined.basin.FloorElevation},
+        {chuteBasinCheck(chute, BasinDesignParameters{}, messages), chute.basin.ChuteWidth, 1.5, chute.basin.FloorElevation},
     };
     for (const Sheet& s : sheets) {
         for (int i = 1; i <= 10; ++i) {
@@ -473,7 +473,7 @@ TEST(TrapezoidalBasinCheck, RowsTakeTheSequentDepthAboveCritical)
 TEST(VerticalDropBasinCheck, ZeroDropHeightComputesNoJump)
 {
     DesignState state = calculatedVerticalDrop(true);
-    state.BasinFloorElevation = state.DropStartElevation;
+    state.basin.FloorElevation = state.profile.DropStartElevation;
     const BasinCheckSheet sheet = verticalDropBasinCheck(state);
     for (int r = 3; r <= 12; ++r) {
         for (int column = 2; column <= 7; ++column)

@@ -10,7 +10,7 @@
 #include "design/inclined_drop/inclined_drop_window.h"
 #include "design/vertical_drop/vertical_drop_calculation.h"
 #include "design/vertical_drop/vertical_drop_window.h"
-#include "drawing/frame/masks.h"
+#include "app/masks.h"
 #include "sheets/basin_check_routines.h"
 #include "sheets/basin_check_window.h"
 #include "tests/support/design_window_fixture.h"
@@ -172,13 +172,13 @@ void BasinCheckWindowTest::chuteMenuOpensForm13AndReopeningRecomputes()
     QCOMPARE(verdict, noBasin);
 
     // USBR II chosen, then none again: each opening computes its own lengths.
-    f.session.state.BasinType = 3;
+    f.session.state.basin.Type = 3;
     QCOMPARE(openSheet(f.window, look), QStringLiteral("Form13"));
     QCOMPARE(lengths.first(), QStringLiteral("4.2050"));
     QCOMPARE(lengths.last(), QStringLiteral("1.1880"));
     QCOMPARE(lastMark, QStringLiteral("OK"));
     QCOMPARE(verdict, QStringLiteral("EL DISEÑO ES ACEPTABLE,\nEL RESALTO HIDRAULICO ES CONTENIDO DENTRO DE LA POZA"));
-    f.session.state.BasinType = 0;
+    f.session.state.basin.Type = 0;
     QCOMPARE(openSheet(f.window, look), QStringLiteral("Form13"));
     QCOMPARE(lengths, QStringList(10, QString()));
     QCOMPARE(verdict, noBasin);
@@ -193,7 +193,7 @@ void BasinCheckWindowTest::inclinedDropMenuOpensForm7()
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
     f.window.setBoxes(subcriticalInclinedDrop());
     pressOk(f.window);
-    f.session.state.BasinType = 6;
+    f.session.state.basin.Type = 6;
     QStringList row3;
     QCOMPARE(openSheet(f.window,
                        [&](QWidget* sheet) {
@@ -263,14 +263,14 @@ void BasinCheckWindowTest::screenshots()
 {
     FakeMessages messages;
     Session chute;
-    calculateChute(oneReachChute(), chute.form2, chute.state, messages, ChuteShown{});
-    chute.state.BasinType = 1;
+    calculateChute(oneReachChute(), chute.basinDesignParameters, chute.state, messages, ChuteShown{});
+    chute.state.basin.Type = 1;
     Session inclinedDrop;
-    inclined::calculateInclinedDrop(subcriticalInclinedDrop(), inclinedDrop.form2, false, inclinedDrop.state, messages,
+    inclined::calculateInclinedDrop(subcriticalInclinedDrop(), inclinedDrop.basinDesignParameters, false, inclinedDrop.state, messages,
                                     inclined::InclinedDropDisplay{});
-    inclinedDrop.state.BasinType = 6;
+    inclinedDrop.state.basin.Type = 6;
     Session verticalDrop;
-    vertical::CalculateVerticalDrop(verticalDropExample(), verticalDrop.form25, verticalDrop.state, messages);
+    vertical::CalculateVerticalDrop(verticalDropExample(), verticalDrop.verticalDropParameters, verticalDrop.state, messages);
     struct Shot {
         Session* session;
         Structure structure;

@@ -222,8 +222,8 @@ TEST_P(CrossSectionDrawing, WindowPolygonsDimensionsAndLabels)
     EXPECT_NEAR(d.labels[1].y, c.labelUpperY, 1e-4);
 
     // The scratch point ends at the foot of the wall-height dimension.
-    EXPECT_NEAR(state.DrawX1, c.xV, 1e-7);
-    EXPECT_EQ(state.DrawY1, double(c.section.BedElevation));
+    EXPECT_NEAR(state.view.DrawX1, c.xV, 1e-7);
+    EXPECT_EQ(state.view.DrawY1, double(c.section.BedElevation));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sections, CrossSectionDrawing, ::testing::ValuesIn(kCases),

@@ -34,15 +34,15 @@ void calculate(Session& session, Structure structure)
     testing::FakeMessages messages;
     switch (structure) {
     case Structure::Chute:
-        calculateChute(testing::oneReachChute(), session.form2, session.state, messages,
+        calculateChute(testing::oneReachChute(), session.basinDesignParameters, session.state, messages,
                        ChuteShown{ControlSectionView{}, basinGridAtLoad()});
         break;
     case Structure::InclinedDrop:
-        inclined::calculateInclinedDrop(testing::subcriticalInclinedDrop(), session.form2, false, session.state,
+        inclined::calculateInclinedDrop(testing::subcriticalInclinedDrop(), session.basinDesignParameters, false, session.state,
                                         messages, inclined::InclinedDropDisplay{});
         break;
     case Structure::VerticalDrop:
-        vertical::CalculateVerticalDrop(testing::verticalDropExample(), session.form25, session.state, messages);
+        vertical::CalculateVerticalDrop(testing::verticalDropExample(), session.verticalDropParameters, session.state, messages);
         break;
     }
     fillScaleSteps(session.state);
@@ -61,7 +61,7 @@ double inkShare(const QImage& image, QColor background)
 // drawSection leaves the scratch point at the foot of the wall-height dimension, on the bed.
 double drawnBed(const Session& s)
 {
-    return s.state.DrawY1;
+    return s.state.view.DrawY1;
 }
 
 } // namespace
@@ -87,7 +87,7 @@ private slots:
         QFETCH(int, entries);
         Session session;
         calculate(session, Structure(structure));
-        session.state.DrawX1 = kNotDrawn;
+        session.state.view.DrawX1 = kNotDrawn;
         CrossSectionWindow window(session, Structure(structure));
 
         QCOMPARE(window.objectName(), name);
@@ -110,8 +110,8 @@ private slots:
         QCOMPARE(buttons[1]->toolTip(), QString("Copiar Ventana al Portapapeles"));
 
         // The upstream canal was drawn last: the scratch point is on its bed.
-        const float bed = structure == int(Structure::Chute) ? session.state.ChuteStartElevation
-                                                                     : session.state.DropStartElevation;
+        const float bed = structure == int(Structure::Chute) ? session.state.chute.StartElevation
+                                                                     : session.state.profile.DropStartElevation;
         QCOMPARE(drawnBed(session), double(bed));
         const QColor background = window.palette().color(QPalette::Window);
         QVERIFY(inkShare(window.P().image(), background) > 0.05);
@@ -141,22 +141,22 @@ private slots:
         QTest::mouseClick(window.Command2(), Qt::LeftButton);
         QCOMPARE(list->currentIndex(), 4);
         QCOMPARE(list->currentText(), QString("Canal aguas abajo"));
-        QCOMPARE(drawnBed(session), double(s.OutletElevation));
+        QCOMPARE(drawnBed(session), double(s.profile.OutletElevation));
 
         QTest::mouseClick(window.Command1(), Qt::LeftButton);
         QCOMPARE(list->currentIndex(), 0);
-        QCOMPARE(drawnBed(session), double(s.ChuteStartElevation));
+        QCOMPARE(drawnBed(session), double(s.chute.StartElevation));
 
         QTest::mouseClick(window.Command1(), Qt::LeftButton);
         QTest::mouseClick(window.Command1(), Qt::LeftButton);
         QCOMPARE(list->currentIndex(), 2);
         QCOMPARE(list->currentText(), QString("Canal rápida"));
-        QCOMPARE(drawnBed(session), double(s.DropStartElevation));
+        QCOMPARE(drawnBed(session), double(s.profile.DropStartElevation));
 
         QTest::mouseClick(window.Command2(), Qt::LeftButton);
         QCOMPARE(list->currentIndex(), 1);
         QCOMPARE(list->currentText(), QString("Sección de control"));
-        QCOMPARE(drawnBed(session), double(s.ChuteStartElevation));
+        QCOMPARE(drawnBed(session), double(s.chute.StartElevation));
     }
 
     void typingDrawsNothingAndLeavesNoSelection()
@@ -168,19 +168,19 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-        session.state.DrawX1 = kNotDrawn;
+        session.state.view.DrawX1 = kNotDrawn;
         list->lineEdit()->selectAll();
         QTest::keyClicks(list->lineEdit(), "Poza");
         QTest::keyClick(list->lineEdit(), Qt::Key_Return);
         QCOMPARE(list->currentText(), QString("Poza"));
         QCOMPARE(list->currentIndex(), -1);
         QCOMPARE(list->count(), 5);
-        QCOMPARE(session.state.DrawX1, kNotDrawn);
+        QCOMPARE(session.state.view.DrawX1, kNotDrawn);
 
         // Next with no entry selected: the first entry.
         QTest::mouseClick(window.Command1(), Qt::LeftButton);
         QCOMPARE(list->currentIndex(), 0);
-        QCOMPARE(drawnBed(session), double(session.state.ChuteStartElevation));
+        QCOMPARE(drawnBed(session), double(session.state.chute.StartElevation));
 
         // Previous with no entry selected: the last entry.
         list->lineEdit()->selectAll();
@@ -189,7 +189,7 @@ private slots:
         QTest::mouseClick(window.Command2(), Qt::LeftButton);
         QCOMPARE(list->currentIndex(), 4);
         QCOMPARE(list->currentText(), QString("Canal aguas abajo"));
-        QCOMPARE(drawnBed(session), double(session.state.OutletElevation));
+        QCOMPARE(drawnBed(session), double(session.state.profile.OutletElevation));
     }
 
     void everySelectionDrawsTheSameEntryToo()
@@ -202,29 +202,29 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
         // The user's arrow key in the list selects and draws the pool.
-        session.state.DrawX1 = kNotDrawn;
+        session.state.view.DrawX1 = kNotDrawn;
         list->setFocus();
         QTest::keyClick(list, Qt::Key_Down);
         QTest::keyClick(list, Qt::Key_Down);
         QCOMPARE(list->currentText(), QString("Poza"));
-        QCOMPARE(drawnBed(session), double(session.state.BasinFloorElevation));
+        QCOMPARE(drawnBed(session), double(session.state.basin.FloorElevation));
 
         // Picking the entry already selected draws it again.
-        session.state.DrawX1 = kNotDrawn;
+        session.state.view.DrawX1 = kNotDrawn;
         emit list->activated(list->currentIndex());
-        QVERIFY(session.state.DrawX1 != kNotDrawn);
-        QCOMPARE(drawnBed(session), double(session.state.BasinFloorElevation));
+        QVERIFY(session.state.view.DrawX1 != kNotDrawn);
+        QCOMPARE(drawnBed(session), double(session.state.basin.FloorElevation));
 
         // A selection set by code draws as well.
         list->setCurrentIndex(3);
-        QCOMPARE(drawnBed(session), double(session.state.OutletElevation));
+        QCOMPARE(drawnBed(session), double(session.state.profile.OutletElevation));
     }
 
     void emptyListDisablesTheArrows()
     {
         Session session;
         calculate(session, Structure::Chute);
-        session.state.ChuteReachCount = 0;
+        session.state.chute.ReachCount = 0;
         CrossSectionWindow window(session, Structure::Chute);
         QCOMPARE(window.Combo1()->count(), 0);
         QVERIFY(!window.Command1()->isEnabled());
@@ -241,8 +241,8 @@ private slots:
         CrossSectionWindow window(session, Structure::Chute);
         const QColor background = window.palette().color(QPalette::Window);
         // A chute without width: its critical depth cannot be found.
-        session.state.ChuteBottomWidth = 0;
-        session.state.ChuteSideSlope = 0;
+        session.state.chute.BottomWidth = 0;
+        session.state.chute.SideSlope = 0;
         window.Combo1()->setCurrentIndex(1);
         QCOMPARE(inkShare(window.P().image(), background), 0.0);
         // The window goes on: the next section draws.

@@ -103,7 +103,7 @@ protected:
     void SetUp() override
     {
         torlena::testing::FakeMessages messages;
-        const ChuteOutcome out = calculateChute(torlena::testing::oneReachChute(), Form2Parameters{}, state, messages,
+        const ChuteOutcome out = calculateChute(torlena::testing::oneReachChute(), BasinDesignParameters{}, state, messages,
                                                 ChuteShown{ControlSectionView{}, basinGridAtLoad()});
         ASSERT_TRUE(out.completed());
     }
@@ -138,16 +138,16 @@ TEST_F(StabilityOfExampleChute, ProfileFollowsTheDesignProfile)
     // At the design discharge the sheet's reach routine retraces the design's own
     // profile: the same energy balance from the same critical depth. Nv and M at each
     // point must be those of the design profile's depth, velocity and energy.
-    const double Q = state.Discharge, b = state.ChuteBottomWidth, Z = state.ChuteSideSlope;
+    const double Q = state.Discharge, b = state.chute.BottomWidth, Z = state.chute.SideSlope;
     const float yc = SolveCriticalDepth(Q, b, Z);
     const double Vc = Q / sectionArea(b, Z, yc);
-    const double control = double(state.ChuteStartElevation) + state.ControlSectionRise + yc + Vc * Vc / 19.62;
+    const double control = double(state.chute.StartElevation) + state.control.Rise + yc + Vc * Vc / 19.62;
     const StabilityProfile p = stabilityProfile(state, Q);
     ASSERT_EQ(p.rows.size(), 100u);
     for (int i : {1, 6, 50, 96, 100}) {
         const StabilityPoint& point = p.rows[size_t(i - 1)];
-        const double y = state.ChuteProfile(i, 2), V = state.ChuteProfile(i, 4), E = state.ChuteProfile(i, 5);
-        EXPECT_FLOAT_EQ(point.x, state.ChuteProfile(i, 1)) << "row " << i;
+        const double y = state.chute.Profile(i, 2), V = state.chute.Profile(i, 4), E = state.chute.Profile(i, 5);
+        EXPECT_FLOAT_EQ(point.x, state.chute.Profile(i, 1)) << "row " << i;
         const StabilityNumbers expected =
             stabilityNumbers(point.x, control - E, y, V, sectionArea(b, Z, y), sectionTopWidth(b, Z, y), b, Z);
         ASSERT_TRUE(point.Nv && point.M) << "row " << i;
@@ -170,7 +170,7 @@ TEST_F(StabilityOfExampleChute, EveryRowJudgedForEveryDischarge)
 
 TEST_F(StabilityOfExampleChute, AReachWithoutSlopeLeavesItsCellsEmpty)
 {
-    state.ChuteSlope1 = 0;
+    state.chute.Slope1 = 0;
     const SheetTable t = flowStabilityTable(state);
     EXPECT_EQ(t.cell(2, 0), "1+000.00");
     EXPECT_EQ(t.cell(23, 0), "1+100.00");
@@ -184,7 +184,7 @@ TEST_F(StabilityOfExampleChute, AReachWithoutSlopeLeavesItsCellsEmpty)
 TEST_F(StabilityOfExampleChute, NoFallLeavesTheNumbersEmptyWithoutHanging)
 {
     // A reach without fall: no step advances, so θ cannot be formed anywhere.
-    state.DropStartElevation = state.ChuteStartElevation;
+    state.profile.DropStartElevation = state.chute.StartElevation;
     const SheetTable t = flowStabilityTable(state);
     for (int r = 3; r <= 22; ++r)
         EXPECT_EQ(t.cell(r, 1), "") << "row " << r;

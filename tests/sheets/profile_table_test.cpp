@@ -42,43 +42,43 @@ DesignState finishedChute()
 {
     DesignState s;
     s.Discharge = 3;
-    s.StartStation = 1000.002f;
-    s.UpstreamNormalDepth = 1;
-    s.UpstreamVelocity = 2;
-    s.UpstreamBottomWidth = 2;
-    s.UpstreamSideSlope = 1.5f;
-    s.ControlDepth = 0.9f;
-    s.ChuteStartElevation = 120;
-    s.ChuteBottomWidth = 1.2f;
-    s.ChuteSideSlope = 0;
-    s.ChuteReachCount = 1;
-    s.ChuteProfile.allocate(100, 5);
+    s.profile.StartStation = 1000.002f;
+    s.upstream.NormalDepth = 1;
+    s.upstream.Velocity = 2;
+    s.upstream.BottomWidth = 2;
+    s.upstream.SideSlope = 1.5f;
+    s.control.Depth = 0.9f;
+    s.chute.StartElevation = 120;
+    s.chute.BottomWidth = 1.2f;
+    s.chute.SideSlope = 0;
+    s.chute.ReachCount = 1;
+    s.chute.Profile.allocate(100, 5);
     for (int i = 1; i <= 100; ++i) {
-        s.ChuteProfile(i, 1) = 0.004f + float(i);
-        s.ChuteProfile(i, 2) = 0.3f + float(i) / 1000;
-        s.ChuteProfile(i, 3) = 120 - float(i) / 10;
-        s.ChuteProfile(i, 4) = 8;
-        s.ChuteProfile(i, 5) = 200 + float(i);
+        s.chute.Profile(i, 1) = 0.004f + float(i);
+        s.chute.Profile(i, 2) = 0.3f + float(i) / 1000;
+        s.chute.Profile(i, 3) = 120 - float(i) / 10;
+        s.chute.Profile(i, 4) = 8;
+        s.chute.Profile(i, 5) = 200 + float(i);
     }
-    s.StructureLength = 50.004f;
-    s.DropStartElevation = 110;
-    s.DropStartDepth = 0.4f;
-    s.DropStartVelocity = 6.25f;
-    s.CurveHorizontalLength = 4;
-    s.RampTopElevation = 108;
-    s.BasinFloorElevation = 106;
-    s.EntryRampSlope = 2;
-    s.JumpDepth1 = 0.25f;
-    s.JumpVelocity1 = 10;
-    s.BasinLength = 12;
-    s.JumpDepth2 = 1.75f;
-    s.JumpVelocity2 = 1.4285714f;
-    s.OutletElevation = 106.001f;
-    s.ExitRampSlope = 2;
-    s.DownstreamNormalDepth = 0.84f;
-    s.DownstreamVelocity = 1.29f;
-    s.DownstreamBottomWidth = 1.5f;
-    s.DownstreamSideSlope = 1.5f;
+    s.profile.StructureLength = 50.004f;
+    s.profile.DropStartElevation = 110;
+    s.control.DropStartDepth = 0.4f;
+    s.control.DropStartVelocity = 6.25f;
+    s.profile.CurveHorizontalLength = 4;
+    s.profile.RampTopElevation = 108;
+    s.basin.FloorElevation = 106;
+    s.profile.EntryRampSlope = 2;
+    s.jump.Depth1 = 0.25f;
+    s.jump.Velocity1 = 10;
+    s.basin.Length = 12;
+    s.jump.Depth2 = 1.75f;
+    s.jump.Velocity2 = 1.4285714f;
+    s.profile.OutletElevation = 106.001f;
+    s.profile.ExitRampSlope = 2;
+    s.downstream.NormalDepth = 0.84f;
+    s.downstream.Velocity = 1.29f;
+    s.downstream.BottomWidth = 1.5f;
+    s.downstream.SideSlope = 1.5f;
     return s;
 }
 
@@ -138,16 +138,16 @@ TEST(HydraulicProfileTable, ThreeStationRoundings)
 TEST(HydraulicProfileTable, StationMask)
 {
     DesignState s = finishedChute();
-    s.StartStation = 0;
-    s.StructureLength = 12.5f;
+    s.profile.StartStation = 0;
+    s.profile.StructureLength = 12.5f;
     EXPECT_EQ(hydraulicProfileTable(s).cell(24, 0), "0+012.50");
 }
 
 TEST(HydraulicProfileTable, ValuesThatCannotBeFormedLeaveTheirCellsEmpty)
 {
     DesignState s = finishedChute();
-    s.DownstreamBottomWidth = 0;
-    s.DownstreamSideSlope = 0;
+    s.downstream.BottomWidth = 0;
+    s.downstream.SideSlope = 0;
     const SheetTable t = hydraulicProfileTable(s);
     EXPECT_EQ(t.cell(27, 5), "");
     EXPECT_EQ(t.cell(27, 4), "0.84");
@@ -157,7 +157,7 @@ TEST(HydraulicProfileTable, ValuesThatCannotBeFormedLeaveTheirCellsEmpty)
 TEST(HydraulicProfileTable, ProfileNeverComputedLeavesItsRowsEmpty)
 {
     DesignState s = finishedChute();
-    s.ChuteProfile.clear();
+    s.chute.Profile.clear();
     const SheetTable t = hydraulicProfileTable(s);
     for (int r = 4; r <= 23; ++r)
         EXPECT_EQ(row(t, r), Row(7, "")) << "row " << r;
@@ -167,10 +167,10 @@ TEST(HydraulicProfileTable, ProfileNeverComputedLeavesItsRowsEmpty)
 TEST(HydraulicProfileTable, ThreeReachesListEveryFifteenthRow)
 {
     DesignState s = finishedChute();
-    s.ChuteReachCount = 3;
-    s.ChuteProfile.allocate(300, 5);
+    s.chute.ReachCount = 3;
+    s.chute.Profile.allocate(300, 5);
     for (int i = 1; i <= 300; ++i)
-        s.ChuteProfile(i, 5) = float(i);
+        s.chute.Profile(i, 5) = float(i);
     const SheetTable t = hydraulicProfileTable(s);
     EXPECT_EQ(t.cell(4, 3), "1");
     EXPECT_EQ(t.cell(5, 3), "16");

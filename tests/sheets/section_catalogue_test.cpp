@@ -59,8 +59,8 @@ TEST_P(SectionLists, FollowTheCalculatedDesign)
 {
     const ListCase& c = GetParam();
     DesignState state;
-    state.ChuteReachCount = int16_t(c.reachCount);
-    state.UpstreamFroude = c.upstreamFroude;
+    state.chute.ReachCount = int16_t(c.reachCount);
+    state.upstream.Froude = c.upstreamFroude;
     EXPECT_EQ(sectionNames(c.structure, state), c.expected);
 }
 
@@ -74,33 +74,33 @@ DesignState handDesign(int16_t reaches)
 {
     DesignState s;
     s.Discharge = 3;
-    s.ChuteReachCount = reaches;
-    s.ChuteStartElevation = 120;
-    s.Reach2StartElevation = 116;
-    s.Reach3StartElevation = 113;
-    s.DropStartElevation = 112;
-    s.UpstreamWallHeight = 1.3f;
-    s.UpstreamNormalDepth = 0.9f;
-    s.UpstreamBottomWidth = 1.5f;
-    s.UpstreamSideSlope = 1.5f;
-    s.ChuteBottomWidth = 1.2f;
-    s.ChuteSideSlope = 0;
-    s.ChuteManningN = 0.014f;
-    s.ChuteSlope1 = 0.08f;
-    s.ChuteSlope2 = 0.2f;
-    s.ChuteSlope3 = 0.05f;
-    s.ChuteWallHeight = 0.8f;
-    s.BasinFloorElevation = 108.5f;
-    s.BasinWallHeight = 2.1f;
-    s.JumpDepth1 = 0.1f;
-    s.JumpDepth2 = 1.6f;
-    s.ChuteBasinWidth = 2.4f;
-    s.ChuteBasinSideSlope = 0.25f;
-    s.OutletElevation = 110.5f;
-    s.DownstreamWallHeight = 1.25f;
-    s.DownstreamNormalDepth = 0.95f;
-    s.DownstreamBottomWidth = 1.7f;
-    s.DownstreamSideSlope = 2;
+    s.chute.ReachCount = reaches;
+    s.chute.StartElevation = 120;
+    s.chute.Reach2StartElevation = 116;
+    s.chute.Reach3StartElevation = 113;
+    s.profile.DropStartElevation = 112;
+    s.upstream.WallHeight = 1.3f;
+    s.upstream.NormalDepth = 0.9f;
+    s.upstream.BottomWidth = 1.5f;
+    s.upstream.SideSlope = 1.5f;
+    s.chute.BottomWidth = 1.2f;
+    s.chute.SideSlope = 0;
+    s.chute.ManningN = 0.014f;
+    s.chute.Slope1 = 0.08f;
+    s.chute.Slope2 = 0.2f;
+    s.chute.Slope3 = 0.05f;
+    s.chute.WallHeight = 0.8f;
+    s.basin.FloorElevation = 108.5f;
+    s.basin.WallHeight = 2.1f;
+    s.jump.Depth1 = 0.1f;
+    s.jump.Depth2 = 1.6f;
+    s.basin.ChuteWidth = 2.4f;
+    s.basin.ChuteSideSlope = 0.25f;
+    s.profile.OutletElevation = 110.5f;
+    s.downstream.WallHeight = 1.25f;
+    s.downstream.NormalDepth = 0.95f;
+    s.downstream.BottomWidth = 1.7f;
+    s.downstream.SideSlope = 2;
     return s;
 }
 
@@ -149,13 +149,13 @@ TEST(SectionArgumentsOfTheDrops, InclinedDropRampStandsHalfwayDown)
 {
     DesignState s = handDesign(1);
     s.Discharge = 2;
-    s.DropStartElevation = 100.332f;
-    s.BasinFloorElevation = 97.5f;
-    s.DropStartDepth = 0.6f;
-    s.JumpDepth1 = 0.1f;
-    s.ControlWidth = 2.2f;
-    s.BasinWidth = 2.6f;
-    s.BasinSideSlope = 0.5f;
+    s.profile.DropStartElevation = 100.332f;
+    s.basin.FloorElevation = 97.5f;
+    s.control.DropStartDepth = 0.6f;
+    s.jump.Depth1 = 0.1f;
+    s.control.Width = 2.2f;
+    s.basin.Width = 2.6f;
+    s.basin.SideSlope = 0.5f;
 
     const auto ramp = sectionArguments(Structure::InclinedDrop, "Canal tramo inclinado", s);
     ASSERT_TRUE(ramp.has_value());
@@ -184,12 +184,12 @@ TEST(SectionArgumentsOfTheDrops, VerticalDropPoolReachesTheUpstreamWallTops)
 {
     DesignState s = handDesign(1);
     s.Discharge = 1;
-    s.DropStartElevation = 102;
-    s.BasinFloorElevation = 99.6f;
-    s.UpstreamWallHeight = 0.9f;
-    s.BasinWidth = 2;
-    s.LateralContraction = 0.2f;
-    s.ControlWidth = 2;
+    s.profile.DropStartElevation = 102;
+    s.basin.FloorElevation = 99.6f;
+    s.upstream.WallHeight = 0.9f;
+    s.basin.Width = 2;
+    s.verticalDrop.LateralContraction = 0.2f;
+    s.control.Width = 2;
 
     const auto pool = sectionArguments(Structure::VerticalDrop, "Poza", s);
     ASSERT_TRUE(pool.has_value());
@@ -254,8 +254,8 @@ TEST(CalculatedDesigns, ChutesOfOneTwoAndThreeReachesDrawEverySection)
     for (const auto& [boxes, count] : chutes) {
         DesignState state;
         torlena::testing::FakeMessages messages;
-        Form2Parameters form2;
-        calculateChute(boxes, form2, state, messages, ChuteShown{ControlSectionView{}, basinGridAtLoad()});
+        BasinDesignParameters basinDesignParameters;
+        calculateChute(boxes, basinDesignParameters, state, messages, ChuteShown{ControlSectionView{}, basinGridAtLoad()});
         expectEverySectionDraws(Structure::Chute, state, count);
     }
 }
@@ -267,7 +267,7 @@ TEST(CalculatedDesigns, InclinedDropsDrawEverySection)
     for (const auto& [boxes, count] : drops) {
         DesignState state;
         torlena::testing::FakeMessages messages;
-        inclined::calculateInclinedDrop(boxes, Form2Parameters{}, false, state, messages,
+        inclined::calculateInclinedDrop(boxes, BasinDesignParameters{}, false, state, messages,
                                         inclined::InclinedDropDisplay{});
         expectEverySectionDraws(Structure::InclinedDrop, state, count);
     }
@@ -277,7 +277,7 @@ TEST(CalculatedDesigns, VerticalDropDrawsEverySection)
 {
     DesignState state;
     torlena::testing::FakeMessages messages;
-    vertical::CalculateVerticalDrop(torlena::testing::verticalDropExample(), Form25Parameters{}, state, messages);
+    vertical::CalculateVerticalDrop(torlena::testing::verticalDropExample(), VerticalDropParameters{}, state, messages);
     expectEverySectionDraws(Structure::VerticalDrop, state, 4);
 }
 

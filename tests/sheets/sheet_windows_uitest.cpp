@@ -35,7 +35,7 @@ void calculateExample(Session& session)
 {
     fillScaleSteps(session.state);  // as the program's start does
     testing::FakeMessages messages;
-    const ChuteOutcome out = calculateChute(testing::threeReachChute(), session.form2, session.state, messages,
+    const ChuteOutcome out = calculateChute(testing::threeReachChute(), session.basinDesignParameters, session.state, messages,
                                             ChuteShown{ControlSectionView{}, basinGridAtLoad()});
     QVERIFY(out.completed());
 }
@@ -154,7 +154,7 @@ private slots:
         QFETCH(bool, scrolls);
         Session session;
         calculateExample(session);
-        session.state.CurveHorizontalLength = curveLength;
+        session.state.profile.CurveHorizontalLength = curveLength;
         TrajectoryWindow window(session);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

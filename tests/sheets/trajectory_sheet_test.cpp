@@ -1,5 +1,5 @@
 #include "app/design_state.h"
-#include "drawing/frame/masks.h"
+#include "app/masks.h"
 #include "drawing/frame/recording_canvas.h"
 #include "sheets/trajectory_sheet.h"
 #include "tests/support/fixed_text_measures.h"
@@ -21,11 +21,11 @@ DesignState trajectory(float L)
 {
     DesignState s;
     fillScaleSteps(s);
-    s.CurveHorizontalLength = L;
-    s.TrajectoryCoefA = -0.05f;
-    s.TrajectoryCoefB = -0.1f;
-    s.DropStartElevation = 118;
-    s.RampTopElevation = 117.5f;
+    s.profile.CurveHorizontalLength = L;
+    s.profile.TrajectoryCoefA = -0.05f;
+    s.profile.TrajectoryCoefB = -0.1f;
+    s.profile.DropStartElevation = 118;
+    s.profile.RampTopElevation = 117.5f;
     return s;
 }
 

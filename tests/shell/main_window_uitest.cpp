@@ -111,8 +111,8 @@ private slots:
         QVERIFY(about->isVisible());
         QVERIFY(!about->isModal());
         QCOMPARE(about->windowTitle(), QStringLiteral("Acerca de Torlena"));
-        QCOMPARE(session.state.ScaleSteps[1], 0.0001f);
-        QCOMPARE(session.state.ScaleSteps[31], 1000000.0f);
+        QCOMPARE(session.state.view.ScaleSteps[1], 0.0001f);
+        QCOMPARE(session.state.view.ScaleSteps[31], 1000000.0f);
         // The main window still works while the About box is up.
         QStringList opened;
         w.setWindowOpener([&](const QString& form) { opened << form; });

@@ -9,16 +9,16 @@ namespace torlena::testing {
 // 100, basin depth 0.75; both basin widths `width`.
 inline void fillCalculatedBasin(DesignState& s, float type, float width)
 {
-    s.BasinType = type;
-    s.JumpDepth1 = 0.5f;
-    s.JumpDepth2 = 2.0f;
-    s.JumpFroude1 = 5.0f;
-    s.BasinLength = 6.0f;
-    s.EntryRampSlope = 2.0f;
-    s.BasinFloorElevation = 100.0f;
-    s.BasinDepth = 0.75f;
-    s.BasinWidth = width;
-    s.ChuteBasinWidth = width;
+    s.basin.Type = type;
+    s.jump.Depth1 = 0.5f;
+    s.jump.Depth2 = 2.0f;
+    s.jump.Froude1 = 5.0f;
+    s.basin.Length = 6.0f;
+    s.profile.EntryRampSlope = 2.0f;
+    s.basin.FloorElevation = 100.0f;
+    s.basin.Depth = 0.75f;
+    s.basin.Width = width;
+    s.basin.ChuteWidth = width;
 }
 
 inline DesignState calculatedBasin(float type, float width)
@@ -32,13 +32,13 @@ inline DesignState calculatedBasin(float type, float width)
 // L2 = 0.4, floor at 95 (h = 0.4, six blocks 0.2 wide from x = 3.4).
 inline void fillFloorBlockDrop(DesignState& s)
 {
-    s.BasinType = 0;
-    s.ControlDepth = 0.5f;
-    s.BasinWidth = 2.0f;
-    s.LateralContraction = 0.2f;
-    s.SegmentLength1 = 3.0f;
-    s.SegmentLength2 = 0.4f;
-    s.BasinFloorElevation = 95.0f;
+    s.basin.Type = 0;
+    s.control.Depth = 0.5f;
+    s.basin.Width = 2.0f;
+    s.verticalDrop.LateralContraction = 0.2f;
+    s.profile.SegmentLength1 = 3.0f;
+    s.profile.SegmentLength2 = 0.4f;
+    s.basin.FloorElevation = 95.0f;
 }
 
 } // namespace torlena::testing

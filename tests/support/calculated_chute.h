@@ -17,12 +17,12 @@ inline Session calculatedChute(const ChuteBoxes& boxes, int basinRow)
     Session session;
     FakeMessages messages;
     const ChuteShown shown{ControlSectionView{}, basinGridAtLoad()};
-    const ChuteOutcome out = calculateChute(boxes, session.form2, session.state, messages, shown);
+    const ChuteOutcome out = calculateChute(boxes, session.basinDesignParameters, session.state, messages, shown);
     if (!out.completed() || !out.grid)
         throw std::logic_error("the example chute does not calculate");
     BasinGridContents grid = *out.grid;
-    basinGridClick(grid, session.state, session.form2, basinRow, Structure::Chute);
-    session.state.EndStation = kChuteDrawing.endStation(session.state);
+    basinGridClick(grid, session.state, session.basinDesignParameters, basinRow, Structure::Chute);
+    session.state.profile.EndStation = kChuteDrawing.endStation(session.state);
     return session;
 }
 

@@ -21,7 +21,7 @@ inline Session inclinedDropExportSession(const DesignState& state)
 {
     Session session;
     session.state = state;
-    session.state.EndStation = kInclinedDropDrawing.endStation(session.state);
+    session.state.profile.EndStation = kInclinedDropDrawing.endStation(session.state);
     return session;
 }
 
@@ -30,16 +30,16 @@ inline Session calculatedInclinedDrop(const InclinedDropBoxes& boxes, bool super
                                       std::deque<bool> answers = {})
 {
     Session session;
-    session.state.BasinType = basinRow;
+    session.state.basin.Type = basinRow;
     FakeMessages messages;
     messages.answers = std::move(answers);
     const inclined::InclinedDropOutcome out = inclined::calculateInclinedDrop(
-        boxes, session.form2, supercriticalMode, session.state, messages, inclined::InclinedDropDisplay{});
+        boxes, session.basinDesignParameters, supercriticalMode, session.state, messages, inclined::InclinedDropDisplay{});
     if (!out.completed)
         throw std::logic_error("the example inclined drop does not calculate");
     BasinGridContents grid = out.display.grid;
-    basinGridClick(grid, session.state, session.form2, basinRow, Structure::InclinedDrop);
-    session.state.EndStation = kInclinedDropDrawing.endStation(session.state);
+    basinGridClick(grid, session.state, session.basinDesignParameters, basinRow, Structure::InclinedDrop);
+    session.state.profile.EndStation = kInclinedDropDrawing.endStation(session.state);
     return session;
 }
 

@@ -19,12 +19,12 @@ inline Session calculatedVerticalDrop(const VerticalDropBoxes& boxes, bool pipes
 {
     Session session;
     if (pipes)
-        session.form25.selectPipes();
+        session.verticalDropParameters.selectPipes();
     FakeMessages messages;
-    if (vertical::CalculateVerticalDrop(boxes, session.form25, session.state, messages).end
+    if (vertical::CalculateVerticalDrop(boxes, session.verticalDropParameters, session.state, messages).end
         != vertical::CalculationEnd::Completed)
         throw std::logic_error("the example vertical drop does not calculate");
-    session.state.EndStation = kVerticalDropDrawing.endStation(session.state);
+    session.state.profile.EndStation = kVerticalDropDrawing.endStation(session.state);
     return session;
 }
 

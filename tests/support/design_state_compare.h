@@ -10,34 +10,34 @@ namespace torlena::testing {
 
 // Every field but the two profile tables, which are compared cell by cell.
 #define TORLENA_DESIGN_STATE_FIELDS(X) \
-    X(Discharge) X(UpstreamBottomWidth) X(UpstreamSideSlope) X(UpstreamManningN) \
-    X(UpstreamBedSlope) X(UpstreamBedAngle) X(UpstreamNormalDepth) X(UpstreamVelocity) \
-    X(UpstreamFroude) X(UpstreamWallHeight) X(UpstreamTopWidth) X(DownstreamBottomWidth) \
-    X(DownstreamSideSlope) X(DownstreamManningN) X(DownstreamBedSlope) X(DownstreamNormalDepth) \
-    X(DownstreamVelocity) X(DownstreamWallHeight) X(DownstreamTopWidth) X(StartStation) \
-    X(EndStation) X(DropStartElevation) X(OutletElevation) X(RampTopElevation) \
-    X(ControlDepth) X(ControlWidth) X(ControlSectionRise) X(ControlSectionLength) \
-    X(ControlTopWidth) X(DropStartDepth) X(DropStartVelocity) X(DropStartFroude) \
-    X(InletTransitionLength) X(OutletTransitionLength) X(TransitionAngle) X(CurveHorizontalLength) \
-    X(CurveInnerHorizontalLength) X(CurveRadius) X(SillFaceSlope) X(EntryRampSlope) \
-    X(ExitRampSlope) X(ChuteWallHeight) X(StructureLength) X(SegmentLength1) \
-    X(SegmentLength2) X(SegmentLength3) X(TrajectoryCoefA) X(TrajectoryCoefB) \
-    X(JumpDepth1) X(JumpDepth2) X(JumpVelocity1) X(JumpVelocity2) \
-    X(JumpFroude1) X(SubmergenceFactor) X(BasinFloorElevation) X(BasinDepth) \
-    X(BasinLength) X(BasinLengthFactor) X(BasinWidth) X(BasinSideSlope) \
-    X(BasinWallHeight) X(BasinTopWidth) X(BasinType) X(ChuteReachCount) \
-    X(ChuteStartElevation) X(Reach2StartElevation) X(Reach3StartElevation) X(ChuteSlope1) \
-    X(ChuteSlope2) X(ChuteSlope3) X(LastReachSlope) X(ChuteBottomWidth) \
-    X(ChuteSideSlope) X(ChuteManningN) X(ChuteBasinWidth) X(ChuteBasinSideSlope) \
-    X(Reach1EndDepth) X(Reach2EndDepth) X(PoolDepth) X(NappeDrowned) X(LateralContraction) \
-    X(AerationMode) X(VentPipeMaterial) X(VentPipeLength) X(VentPipeDiameter) \
-    X(VentPipeDiameterText) X(VentPipeCount) X(ScaleSteps) X(ViewXMin) \
-    X(ViewXMax) X(ViewYMin) X(ViewYMax) X(DrawX1) \
-    X(DrawY1) X(DrawX2) X(DrawY2) X(GridVerticalInterval) \
-    X(GridHorizontalInterval) X(DrawingTextHeight) X(DesignFileName) X(DesignIsUntitled) X(DesignFileFolder)
+    X(Discharge) X(upstream.BottomWidth) X(upstream.SideSlope) X(upstream.ManningN) \
+    X(upstream.BedSlope) X(upstream.BedAngle) X(upstream.NormalDepth) X(upstream.Velocity) \
+    X(upstream.Froude) X(upstream.WallHeight) X(upstream.TopWidth) X(downstream.BottomWidth) \
+    X(downstream.SideSlope) X(downstream.ManningN) X(downstream.BedSlope) X(downstream.NormalDepth) \
+    X(downstream.Velocity) X(downstream.WallHeight) X(downstream.TopWidth) X(profile.StartStation) \
+    X(profile.EndStation) X(profile.DropStartElevation) X(profile.OutletElevation) X(profile.RampTopElevation) \
+    X(control.Depth) X(control.Width) X(control.Rise) X(control.Length) \
+    X(control.TopWidth) X(control.DropStartDepth) X(control.DropStartVelocity) X(control.DropStartFroude) \
+    X(transitions.InletLength) X(transitions.OutletLength) X(transitions.Angle) X(profile.CurveHorizontalLength) \
+    X(profile.CurveInnerHorizontalLength) X(profile.CurveRadius) X(profile.SillFaceSlope) X(profile.EntryRampSlope) \
+    X(profile.ExitRampSlope) X(chute.WallHeight) X(profile.StructureLength) X(profile.SegmentLength1) \
+    X(profile.SegmentLength2) X(profile.SegmentLength3) X(profile.TrajectoryCoefA) X(profile.TrajectoryCoefB) \
+    X(jump.Depth1) X(jump.Depth2) X(jump.Velocity1) X(jump.Velocity2) \
+    X(jump.Froude1) X(jump.ToeTopWidth) X(jump.SequentTopWidth) X(jump.SubmergenceFactor) X(basin.FloorElevation) X(basin.Depth) \
+    X(basin.Length) X(basin.LengthFactor) X(basin.Width) X(basin.SideSlope) \
+    X(basin.WallHeight) X(basin.TopWidth) X(basin.Type) X(chute.ReachCount) \
+    X(chute.StartElevation) X(chute.Reach2StartElevation) X(chute.Reach3StartElevation) X(chute.Slope1) \
+    X(chute.Slope2) X(chute.Slope3) X(chute.LastReachSlope) X(chute.BottomWidth) \
+    X(chute.SideSlope) X(chute.ManningN) X(basin.ChuteWidth) X(basin.ChuteSideSlope) \
+    X(chute.Reach1EndDepth) X(chute.Reach2EndDepth) X(verticalDrop.PoolDepth) X(verticalDrop.NappeDrowned) X(verticalDrop.LateralContraction) \
+    X(verticalDrop.AerationMode) X(verticalDrop.VentPipeMaterial) X(verticalDrop.VentPipeLength) X(verticalDrop.VentPipeDiameter) \
+    X(verticalDrop.VentPipeDiameterText) X(verticalDrop.VentPipeCount) X(view.ScaleSteps) X(view.XMin) \
+    X(view.XMax) X(view.YMin) X(view.YMax) X(view.DrawX1) \
+    X(view.DrawY1) X(view.DrawX2) X(view.DrawY2) X(view.GridVerticalInterval) \
+    X(view.GridHorizontalInterval) X(view.TextHeight) X(file.Name) X(file.IsUntitled) X(file.Folder)
 
 // A field added to DesignState must be added to the list above too.
-static_assert(sizeof(DesignState) == 744, "DesignState changed: update TORLENA_DESIGN_STATE_FIELDS");
+static_assert(sizeof(DesignState) == 760, "DesignState changed: update TORLENA_DESIGN_STATE_FIELDS");
 
 template <typename T>
 bool sameTable(const Table1<T>& a, const Table1<T>& b)
@@ -59,9 +59,9 @@ inline std::string firstDifference(const DesignState& a, const DesignState& b)
         return #name;
     TORLENA_DESIGN_STATE_FIELDS(TORLENA_COMPARE_FIELD)
 #undef TORLENA_COMPARE_FIELD
-    if (!sameTable(a.ChuteProfile, b.ChuteProfile))
+    if (!sameTable(a.chute.Profile, b.chute.Profile))
         return "ChuteProfile";
-    if (!sameTable(a.ApproachProfile, b.ApproachProfile))
+    if (!sameTable(a.verticalDrop.ApproachProfile, b.verticalDrop.ApproachProfile))
         return "ApproachProfile";
     return std::string();
 }

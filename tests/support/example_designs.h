@@ -144,9 +144,9 @@ inline VerticalDropBoxes verticalPreviewBoxes(const CanalTexts& canal)
 inline DesignState previewSentinelState(float value = 9.5f)
 {
     DesignState s;
-    for (float* v : {&s.Discharge, &s.UpstreamBottomWidth, &s.UpstreamSideSlope, &s.UpstreamManningN,
-                     &s.UpstreamBedSlope, &s.UpstreamNormalDepth, &s.UpstreamVelocity, &s.UpstreamFroude,
-                     &s.ControlDepth, &s.ControlSectionRise, &s.BasinWidth})
+    for (float* v : {&s.Discharge, &s.upstream.BottomWidth, &s.upstream.SideSlope, &s.upstream.ManningN,
+                     &s.upstream.BedSlope, &s.upstream.NormalDepth, &s.upstream.Velocity, &s.upstream.Froude,
+                     &s.control.Depth, &s.control.Rise, &s.basin.Width})
         *v = value;
     return s;
 }
@@ -204,7 +204,7 @@ inline InclinedDropBoxes steepApproachInclinedDrop()
 
 // The smallest crest radius on a sloping canal, for the supercritical mode: Q 0.5; both
 // canals b 1, Z 1, n 0.025, S 0.02; basin 1.2 m rectangular; start 100 m, outlet 99 m;
-// station 0. The calculation leaves CurveRadius 0.15.
+// station 0. The calculation leaves profile.CurveRadius 0.15.
 inline InclinedDropBoxes smallestCrestInclinedDrop()
 {
     InclinedDropBoxes b;

@@ -28,14 +28,14 @@ inline bool calculateDrawingExample(Structure structure, Session& session, Messa
     switch (structure) {
     case Structure::Chute: {
         ChuteShown shown{ControlSectionView{}, basinGridAtLoad()};
-        return calculateChute(oneReachChute(), session.form2, state, messages, shown).resultMenusEnabled;
+        return calculateChute(oneReachChute(), session.basinDesignParameters, state, messages, shown).resultMenusEnabled;
     }
     case Structure::InclinedDrop:
-        return inclined::calculateInclinedDrop(subcriticalInclinedDrop(), session.form2, false, state, messages,
+        return inclined::calculateInclinedDrop(subcriticalInclinedDrop(), session.basinDesignParameters, false, state, messages,
                                                inclined::InclinedDropDisplay{})
             .completed;
     case Structure::VerticalDrop:
-        return vertical::CalculateVerticalDrop(verticalDropExample(), session.form25, state, messages)
+        return vertical::CalculateVerticalDrop(verticalDropExample(), session.verticalDropParameters, state, messages)
             .resultMenusEnabled;
     }
     return false;
@@ -77,17 +77,17 @@ struct ExampleDrawing {
         double cx = 0;
         switch (frame->structure()) {
         case Structure::Chute:
-            cx = basinStations<double>(s, double(s.StructureLength) + s.CurveHorizontalLength).basinStart +
-                 s.BasinLength / 2.0;
+            cx = basinStations<double>(s, double(s.profile.StructureLength) + s.profile.CurveHorizontalLength).basinStart +
+                 s.basin.Length / 2.0;
             break;
         case Structure::InclinedDrop:
-            cx = basinStations<double>(s, double(s.CurveHorizontalLength)).basinStart + s.BasinLength / 2.0;
+            cx = basinStations<double>(s, double(s.profile.CurveHorizontalLength)).basinStart + s.basin.Length / 2.0;
             break;
         case Structure::VerticalDrop:
-            cx = s.StructureLength / 2.0;  // its floor starts at the wall
+            cx = s.profile.StructureLength / 2.0;  // its floor starts at the wall
             break;
         }
-        const double cy = s.BasinFloorElevation;
+        const double cy = s.basin.FloorElevation;
         for (double half = 0.005; half < 0.006; half *= 1.0001) {
             frame->mouseDown(float(cx - half), float(cy - half));
             if (frame->mouseUp(float(cx + half), float(cy + half)))

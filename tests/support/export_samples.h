@@ -22,48 +22,48 @@ inline Session handSetVerticalDrop()
     Session vertical;
     DesignState& d = vertical.state;
     d.Discharge = 3;
-    d.StartStation = 1000;
-    d.UpstreamVelocity = 0.9f;
-    d.UpstreamNormalDepth = 1.1f;
-    d.UpstreamBedSlope = 0.0008f;
-    d.UpstreamBottomWidth = 1.5f;
-    d.UpstreamTopWidth = 5.4f;
-    d.UpstreamWallHeight = 1.3f;
-    d.DownstreamTopWidth = 5.4f;
-    d.InletTransitionLength = 4.5f;
-    d.OutletTransitionLength = 4.5f;
-    d.ControlTopWidth = 2.4f;
-    d.BasinWidth = 2.4f;
-    d.BasinTopWidth = 2.4f;
-    d.ChuteBasinWidth = 2.4f;
-    d.BasinFloorElevation = 108.9f;
-    d.OutletElevation = 110.5f;
-    d.JumpDepth1 = 0.2f;
-    d.JumpDepth2 = 1.6f;
-    d.JumpFroude1 = 8.6f;
-    d.BasinLength = 8.5f;
-    d.EntryRampSlope = 2;
-    d.ExitRampSlope = 1.5f;
-    d.ControlDepth = 0.75f;
-    d.SegmentLength1 = 2.5f;
-    d.SegmentLength2 = 0.6f;
-    d.StructureLength = 100;
-    d.DesignFileName = "ejemplo";
-    d.DropStartElevation = 112;
-    d.ControlSectionLength = 1.2f;
-    d.LateralContraction = 0.2f;
-    d.EndStation = 1015.4f;
-    d.BasinType = 0;
-    d.BasinDepth = 1.6f;
-    d.DropStartDepth = 0.75f;
-    d.DropStartVelocity = 1.6667f;
-    d.TrajectoryCoefA = -1.7658f;
-    d.TrajectoryCoefB = -0.0008f;
-    d.PoolDepth = 1;
-    d.ApproachProfile.allocate(15, 2); // evenly up the 10.7 m, 0.8 deep
+    d.profile.StartStation = 1000;
+    d.upstream.Velocity = 0.9f;
+    d.upstream.NormalDepth = 1.1f;
+    d.upstream.BedSlope = 0.0008f;
+    d.upstream.BottomWidth = 1.5f;
+    d.upstream.TopWidth = 5.4f;
+    d.upstream.WallHeight = 1.3f;
+    d.downstream.TopWidth = 5.4f;
+    d.transitions.InletLength = 4.5f;
+    d.transitions.OutletLength = 4.5f;
+    d.control.TopWidth = 2.4f;
+    d.basin.Width = 2.4f;
+    d.basin.TopWidth = 2.4f;
+    d.basin.ChuteWidth = 2.4f;
+    d.basin.FloorElevation = 108.9f;
+    d.profile.OutletElevation = 110.5f;
+    d.jump.Depth1 = 0.2f;
+    d.jump.Depth2 = 1.6f;
+    d.jump.Froude1 = 8.6f;
+    d.basin.Length = 8.5f;
+    d.profile.EntryRampSlope = 2;
+    d.profile.ExitRampSlope = 1.5f;
+    d.control.Depth = 0.75f;
+    d.profile.SegmentLength1 = 2.5f;
+    d.profile.SegmentLength2 = 0.6f;
+    d.profile.StructureLength = 100;
+    d.file.Name = "ejemplo";
+    d.profile.DropStartElevation = 112;
+    d.control.Length = 1.2f;
+    d.verticalDrop.LateralContraction = 0.2f;
+    d.profile.EndStation = 1015.4f;
+    d.basin.Type = 0;
+    d.basin.Depth = 1.6f;
+    d.control.DropStartDepth = 0.75f;
+    d.control.DropStartVelocity = 1.6667f;
+    d.profile.TrajectoryCoefA = -1.7658f;
+    d.profile.TrajectoryCoefB = -0.0008f;
+    d.verticalDrop.PoolDepth = 1;
+    d.verticalDrop.ApproachProfile.allocate(15, 2); // evenly up the 10.7 m, 0.8 deep
     for (int row = 1; row <= 15; ++row) {
-        d.ApproachProfile(row, 1) = -row * 10.7 / 15;
-        d.ApproachProfile(row, 2) = 0.8;
+        d.verticalDrop.ApproachProfile(row, 1) = -row * 10.7 / 15;
+        d.verticalDrop.ApproachProfile(row, 2) = 0.8;
     }
     return vertical;
 }
@@ -77,7 +77,7 @@ struct ExportSample {
 inline std::vector<ExportSample> exportSamples()
 {
     Session chute = calculatedChute(oneReachChute(), 3);
-    chute.state.DesignFileName = "ejemplo";
+    chute.state.file.Name = "ejemplo";
     return {
         {"chute", chuteExport(), chute},
         // The inclined-drop examples in both modes, calculated, with a basin row clicked.

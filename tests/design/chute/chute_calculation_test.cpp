@@ -44,10 +44,10 @@ class ChuteCalculationTest : public ::testing::Test {
 protected:
     ChuteOutcome calculate(const ChuteBoxes& boxes)
     {
-        return calculateChute(boxes, form2, state, messages, shown);
+        return calculateChute(boxes, basinDesignParameters, state, messages, shown);
     }
 
-    Form2Parameters form2;
+    BasinDesignParameters basinDesignParameters;
     DesignState state;
     FakeMessages messages;
     ChuteShown shown{ControlSectionView{}, basinGridAtLoad()};
@@ -55,7 +55,7 @@ protected:
 
 TEST_F(ChuteCalculationTest, OneReachChuteEndToEnd)
 {
-    state.ControlSectionRise = 0.5f; // left by an earlier design
+    state.control.Rise = 0.5f; // left by an earlier design
     const ChuteOutcome out = calculate(oneReachChute());
     const DesignState& s = state;
 
@@ -67,68 +67,68 @@ TEST_F(ChuteCalculationTest, OneReachChuteEndToEnd)
     EXPECT_EQ(messages.log.back().kind, FakeMessages::Kind::Notices);
 
     // Inputs
-    EXPECT_FLOAT_EQ(s.StartStation, 1000);
-    EXPECT_FLOAT_EQ(s.SubmergenceFactor, 0.1f);
-    EXPECT_FLOAT_EQ(s.ExitRampSlope, 1.5f);
-    EXPECT_FLOAT_EQ(s.TransitionAngle, 12.5f);
-    EXPECT_EQ(s.ChuteReachCount, 1);
+    EXPECT_FLOAT_EQ(s.profile.StartStation, 1000);
+    EXPECT_FLOAT_EQ(s.jump.SubmergenceFactor, 0.1f);
+    EXPECT_FLOAT_EQ(s.profile.ExitRampSlope, 1.5f);
+    EXPECT_FLOAT_EQ(s.transitions.Angle, 12.5f);
+    EXPECT_EQ(s.chute.ReachCount, 1);
     // Upstream canal: normal depth 0.84036, wall 0.84 + 0.20 → 1.05, Froude 0.5436.
-    EXPECT_NEAR(s.UpstreamNormalDepth, 0.8403617, 1e-6);
-    EXPECT_FLOAT_EQ(s.UpstreamWallHeight, 1.05f);
-    EXPECT_NEAR(s.UpstreamVelocity, 1.2931848, 1e-6);
-    EXPECT_NEAR(s.UpstreamFroude, 0.5435849, 1e-6);
+    EXPECT_NEAR(s.upstream.NormalDepth, 0.8403617, 1e-6);
+    EXPECT_FLOAT_EQ(s.upstream.WallHeight, 1.05f);
+    EXPECT_NEAR(s.upstream.Velocity, 1.2931848, 1e-6);
+    EXPECT_NEAR(s.upstream.Froude, 0.5435849, 1e-6);
     // Control section: E1 − Ec = −0.365, so the floor gets no rise (not the earlier 0.5);
     // the preview still shows the negative difference.
-    EXPECT_FLOAT_EQ(s.ControlSectionRise, 0);
+    EXPECT_FLOAT_EQ(s.control.Rise, 0);
     EXPECT_EQ(out.controlSection.riseText, "-0.365");
     EXPECT_TRUE(out.controlSection.controlSectionShown);
     EXPECT_EQ(out.controlSection.supercriticalWarning, "");
     // The suggested width: not Dadenkov's 1.187 m, which the canal cannot feed, but the
     // least width it feeds (by hand: critical energy E1 + 0.0005 = 0.9261 m at 1.975 m).
     EXPECT_EQ(out.controlSection.status, std::string(kWidthHintPrefix) + "1.975");
-    EXPECT_NEAR(s.ControlDepth, 0.8604727, 1e-6);
+    EXPECT_NEAR(s.control.Depth, 0.8604727, 1e-6);
     // The reach: 100 m, 100 rows, the last at station 100 and bed 112.
-    EXPECT_FLOAT_EQ(s.SegmentLength1, 100);
-    EXPECT_FLOAT_EQ(s.StructureLength, 100);
-    EXPECT_FLOAT_EQ(s.LastReachSlope, 0.08f);
-    ASSERT_EQ(s.ChuteProfile.rows(), 100);
-    EXPECT_NEAR(s.ChuteProfile(1, 2), 0.6841758, 1e-5);
-    EXPECT_NEAR(s.ChuteProfile(100, 1), 100, 1e-4);
-    EXPECT_NEAR(s.ChuteProfile(100, 3), 112, 1e-4);
+    EXPECT_FLOAT_EQ(s.profile.SegmentLength1, 100);
+    EXPECT_FLOAT_EQ(s.profile.StructureLength, 100);
+    EXPECT_FLOAT_EQ(s.chute.LastReachSlope, 0.08f);
+    ASSERT_EQ(s.chute.Profile.rows(), 100);
+    EXPECT_NEAR(s.chute.Profile(1, 2), 0.6841758, 1e-5);
+    EXPECT_NEAR(s.chute.Profile(100, 1), 100, 1e-4);
+    EXPECT_NEAR(s.chute.Profile(100, 3), 112, 1e-4);
     // End of the chute and the downstream canal.
-    EXPECT_NEAR(s.DropStartDepth, 0.3438022, 1e-5);
-    EXPECT_NEAR(s.DropStartVelocity, 7.271623, 2e-4);
-    EXPECT_NEAR(s.DropStartFroude, 3.959520, 2e-4);
-    EXPECT_NEAR(s.DownstreamNormalDepth, 0.8403617, 1e-6);
-    EXPECT_NEAR(s.DownstreamVelocity, 1.2931848, 1e-6);
+    EXPECT_NEAR(s.control.DropStartDepth, 0.3438022, 1e-5);
+    EXPECT_NEAR(s.control.DropStartVelocity, 7.271623, 2e-4);
+    EXPECT_NEAR(s.control.DropStartFroude, 3.959520, 2e-4);
+    EXPECT_NEAR(s.downstream.NormalDepth, 0.8403617, 1e-6);
+    EXPECT_NEAR(s.downstream.Velocity, 1.2931848, 1e-6);
     // The jump and the basin floor. The Froude number is that of the depth shown:
     // V1 = 3/(2.4·0.1301327) = 9.60558, F = V1/√(9.81·0.1301327) = 8.50150 (the solver's
     // previous iterate once gave 8.52099 beside this depth).
-    EXPECT_NEAR(s.JumpDepth1, 0.1301327, 1e-5);
-    EXPECT_NEAR(s.JumpDepth2, 1.5008621, 1e-5);
-    EXPECT_NEAR(s.JumpVelocity1, 9.605578, 1e-3);
-    EXPECT_NEAR(s.JumpFroude1, 8.501504, 1e-3);
-    EXPECT_NEAR(s.BasinFloorElevation, 109.73579, 1e-4);
-    EXPECT_NEAR(s.BasinDepth, 0.76421, 1e-4);
+    EXPECT_NEAR(s.jump.Depth1, 0.1301327, 1e-5);
+    EXPECT_NEAR(s.jump.Depth2, 1.5008621, 1e-5);
+    EXPECT_NEAR(s.jump.Velocity1, 9.605578, 1e-3);
+    EXPECT_NEAR(s.jump.Froude1, 8.501504, 1e-3);
+    EXPECT_NEAR(s.basin.FloorElevation, 109.73579, 1e-4);
+    EXPECT_NEAR(s.basin.Depth, 0.76421, 1e-4);
     // Trajectory: a = −9.81·(1 + 0.08²)/(4.5·7.2716²), b = −0.08, P.T. at 5.0612 m, 110.5322 m.
-    EXPECT_NEAR(s.TrajectoryCoefA, -0.0414920, 1e-6);
-    EXPECT_FLOAT_EQ(s.TrajectoryCoefB, -0.08f);
-    EXPECT_NEAR(s.CurveHorizontalLength, 5.06122, 1e-3);
-    EXPECT_NEAR(s.RampTopElevation, 110.53225, 1e-3);
-    EXPECT_FLOAT_EQ(s.EntryRampSlope, 2);
+    EXPECT_NEAR(s.profile.TrajectoryCoefA, -0.0414920, 1e-6);
+    EXPECT_FLOAT_EQ(s.profile.TrajectoryCoefB, -0.08f);
+    EXPECT_NEAR(s.profile.CurveHorizontalLength, 5.06122, 1e-3);
+    EXPECT_NEAR(s.profile.RampTopElevation, 110.53225, 1e-3);
+    EXPECT_FLOAT_EQ(s.profile.EntryRampSlope, 2);
     EXPECT_FALSE(out.correctedEntryRampSlope.has_value());
     // Walls: downstream 0.84 + 0.2 → 1.05, chute 0.344 + 0.3 → 0.65, basin 1.50 + 0.3 → 1.8
     // (raised to 1.814 to reach the canal wall top 111.55, rounded back to 1.8).
-    EXPECT_FLOAT_EQ(s.DownstreamWallHeight, 1.05f);
-    EXPECT_FLOAT_EQ(s.ChuteWallHeight, 0.65f);
-    EXPECT_FLOAT_EQ(s.BasinWallHeight, 1.8f);
+    EXPECT_FLOAT_EQ(s.downstream.WallHeight, 1.05f);
+    EXPECT_FLOAT_EQ(s.chute.WallHeight, 0.65f);
+    EXPECT_FLOAT_EQ(s.basin.WallHeight, 1.8f);
     // Transitions (12.5°): 4.65 ↔ 1.2 → 7.8 m in, 2.4 ↔ 4.65 → 5.05 m out; canal top widths again.
-    EXPECT_FLOAT_EQ(s.InletTransitionLength, 7.8f);
-    EXPECT_FLOAT_EQ(s.OutletTransitionLength, 5.05f);
-    EXPECT_FLOAT_EQ(s.UpstreamTopWidth, 4.65f);
-    EXPECT_FLOAT_EQ(s.DownstreamTopWidth, 4.65f);
-    EXPECT_FLOAT_EQ(s.ControlTopWidth, 1.2f);
-    EXPECT_FLOAT_EQ(s.BasinTopWidth, 2.4f);
+    EXPECT_FLOAT_EQ(s.transitions.InletLength, 7.8f);
+    EXPECT_FLOAT_EQ(s.transitions.OutletLength, 5.05f);
+    EXPECT_FLOAT_EQ(s.upstream.TopWidth, 4.65f);
+    EXPECT_FLOAT_EQ(s.downstream.TopWidth, 4.65f);
+    EXPECT_FLOAT_EQ(s.control.TopWidth, 1.2f);
+    EXPECT_FLOAT_EQ(s.basin.TopWidth, 2.4f);
     // Submergence matching the levels: (1.2932² − 0.8325²)/(0.8325² + 19.62·1.5009) = 3.25 %.
     EXPECT_EQ(out.submergenceCaption, std::string("k=  3.25%  ;Y2=h+Yw"));
 
@@ -157,7 +157,7 @@ TEST_F(ChuteCalculationTest, OneReachChuteEndToEnd)
 
 struct ChosenType {
     float basinType;
-    double length; // BasinLength
+    double length; // basin.Length
     bool tableMenu;
     const char* typeNotice = nullptr; // the notice of a chosen type the grid finds not feasible
 };
@@ -174,14 +174,14 @@ TEST_P(ChuteCalculationChosenType, BasinLengthAndTableMenu)
     // y1 = 0.1301327, y2 = 1.5008621, Fr = 8.501504: type 1 5·(y2 − y1) = 6.85365, type 3
     // 2.8·y2 = 4.20241, type 5 4.5·y2/Fr^0.76 = 1.32781. The chosen row stays highlighted.
     const ChosenType& c = GetParam();
-    state.BasinType = c.basinType;
+    state.basin.Type = c.basinType;
     highlightBasinRow(shown.grid, static_cast<int>(c.basinType));
     const ChuteOutcome out = calculate(oneReachChute());
     EXPECT_TRUE(out.completed());
     const std::string notices =
         kExampleChuteInletMessage + (c.typeNotice ? "\n\n" + std::string(c.typeNotice) : std::string());
     EXPECT_EQ(messages.texts(), (std::vector<std::string>{"Ancho de poza debe ser menor de: 2.052", notices}));
-    EXPECT_NEAR(state.BasinLength, c.length, 2e-4);
+    EXPECT_NEAR(state.basin.Length, c.length, 2e-4);
     EXPECT_TRUE(out.resultMenusEnabled);
     EXPECT_EQ(out.tableMenuEnabled, c.tableMenu);
     ASSERT_TRUE(out.grid.has_value());
@@ -197,22 +197,22 @@ INSTANTIATE_TEST_SUITE_P(OneReach, ChuteCalculationChosenType,
 // length (2.8·y2 = 4.2024, rounded to 4.20 m in the chute window).
 TEST_F(ChuteCalculationTest, NoTypeChosenLeavesNoBasinLength)
 {
-    state.BasinType = 3;
+    state.basin.Type = 3;
     ASSERT_TRUE(calculate(oneReachChute()).completed());
-    EXPECT_NEAR(state.BasinLength, 4.202414, 2e-4);
+    EXPECT_NEAR(state.basin.Length, 4.202414, 2e-4);
 
-    state.BasinType = 0; // as the chute window's load leaves it
+    state.basin.Type = 0; // as the chute window's load leaves it
     messages.log.clear();
     const ChuteOutcome out = calculate(oneReachChute());
     EXPECT_TRUE(out.completed());
     EXPECT_EQ(messages.texts(), (std::vector<std::string>{"Ancho de poza debe ser menor de: 2.052",
                                                           kChooseBasinTypeMessage, kExampleChuteInletMessage}));
-    EXPECT_EQ(state.BasinLength, 0.0f);
+    EXPECT_EQ(state.basin.Length, 0.0f);
 
     ASSERT_TRUE(out.grid.has_value());
     BasinGridContents grid = *out.grid;
-    basinGridClick(grid, state, form2, 3, Structure::Chute);
-    EXPECT_FLOAT_EQ(state.BasinLength, 4.2f);
+    basinGridClick(grid, state, basinDesignParameters, 3, Structure::Chute);
+    EXPECT_FLOAT_EQ(state.basin.Length, 4.2f);
 }
 
 struct MultiReach {
@@ -232,7 +232,7 @@ class ChuteCalculationReaches : public ChuteCalculationTest, public ::testing::W
 TEST_P(ChuteCalculationReaches, ProfileCarriesOnAcrossReaches)
 {
     const MultiReach& c = GetParam();
-    state.Reach2EndDepth = -1; // not written by a two-reach chute
+    state.chute.Reach2EndDepth = -1; // not written by a two-reach chute
     const ChuteOutcome out = calculate(c.boxes());
     EXPECT_TRUE(out.completed());
     // The notices of the completed design in one box, after the messages of its steps.
@@ -241,18 +241,18 @@ TEST_P(ChuteCalculationReaches, ProfileCarriesOnAcrossReaches)
         notices.push_back(*c.wall);
     EXPECT_EQ(messages.texts(),
               (std::vector<std::string>{c.width, kChooseBasinTypeMessage, Messages::paragraphText(notices)}));
-    const float* lengths[] = {&state.SegmentLength1, &state.SegmentLength2, &state.SegmentLength3};
+    const float* lengths[] = {&state.profile.SegmentLength1, &state.profile.SegmentLength2, &state.profile.SegmentLength3};
     for (size_t i = 0; i < c.lengths.size(); ++i)
         EXPECT_FLOAT_EQ(*lengths[i], static_cast<float>(c.lengths[i]));
-    EXPECT_FLOAT_EQ(state.StructureLength, static_cast<float>(c.structureLength));
-    EXPECT_FLOAT_EQ(state.LastReachSlope, static_cast<float>(c.lastSlope));
-    ASSERT_EQ(state.ChuteProfile.rows(), 100 * static_cast<int>(c.lengths.size()));
-    EXPECT_NEAR(state.ChuteProfile(101, 1), c.station101, 1e-4);
-    EXPECT_NEAR(state.ChuteProfile(100, 3), 116, 1e-4);
-    EXPECT_NEAR(state.Reach1EndDepth, c.reach1End, 1e-5);
-    EXPECT_NEAR(state.Reach2EndDepth, c.reach2End, 1e-5);
-    EXPECT_NEAR(state.DropStartDepth, c.dropStartDepth, 1e-5);
-    EXPECT_NEAR(state.BasinFloorElevation, c.floor, 1e-4);
+    EXPECT_FLOAT_EQ(state.profile.StructureLength, static_cast<float>(c.structureLength));
+    EXPECT_FLOAT_EQ(state.chute.LastReachSlope, static_cast<float>(c.lastSlope));
+    ASSERT_EQ(state.chute.Profile.rows(), 100 * static_cast<int>(c.lengths.size()));
+    EXPECT_NEAR(state.chute.Profile(101, 1), c.station101, 1e-4);
+    EXPECT_NEAR(state.chute.Profile(100, 3), 116, 1e-4);
+    EXPECT_NEAR(state.chute.Reach1EndDepth, c.reach1End, 1e-5);
+    EXPECT_NEAR(state.chute.Reach2EndDepth, c.reach2End, 1e-5);
+    EXPECT_NEAR(state.control.DropStartDepth, c.dropStartDepth, 1e-5);
+    EXPECT_NEAR(state.basin.FloorElevation, c.floor, 1e-4);
     EXPECT_EQ(out.submergenceCaption, std::string(c.submergenceCaption));
 }
 
@@ -278,7 +278,7 @@ ChuteBoxes supercriticalApproach()
 
 TEST_F(ChuteCalculationTest, SupercriticalApproachYesStartsFromTheNormalDepth)
 {
-    state.ControlSectionRise = 0.5f;
+    state.control.Rise = 0.5f;
     messages.answers = {true};
     const ChuteOutcome out = calculate(supercriticalApproach());
     EXPECT_TRUE(out.completed());
@@ -286,12 +286,12 @@ TEST_F(ChuteCalculationTest, SupercriticalApproachYesStartsFromTheNormalDepth)
                                                           "Ancho de poza debe ser menor de: 2.048",
                                                           kChooseBasinTypeMessage}));
     EXPECT_EQ(messages.log[0].kind, FakeMessages::Kind::Ask);
-    EXPECT_NEAR(state.UpstreamNormalDepth, 0.3572802, 1e-6);
-    EXPECT_FLOAT_EQ(state.ControlDepth, state.UpstreamNormalDepth);
-    EXPECT_FLOAT_EQ(state.ControlSectionRise, 0);
-    EXPECT_NEAR(state.DropStartDepth, 0.3423751, 1e-5);
-    EXPECT_FLOAT_EQ(state.UpstreamWallHeight, 0.55f);
-    EXPECT_FLOAT_EQ(state.InletTransitionLength, 4.4f);
+    EXPECT_NEAR(state.upstream.NormalDepth, 0.3572802, 1e-6);
+    EXPECT_FLOAT_EQ(state.control.Depth, state.upstream.NormalDepth);
+    EXPECT_FLOAT_EQ(state.control.Rise, 0);
+    EXPECT_NEAR(state.control.DropStartDepth, 0.3423751, 1e-5);
+    EXPECT_FLOAT_EQ(state.upstream.WallHeight, 0.55f);
+    EXPECT_FLOAT_EQ(state.transitions.InletLength, 4.4f);
     EXPECT_FALSE(out.controlSection.controlSectionShown);
     EXPECT_EQ(out.controlSection.supercriticalWarning, "FLUJO SUPER CRITICO, EN CANAL AGUAS ARRIBA");
     EXPECT_TRUE(out.resultMenusEnabled);
@@ -299,13 +299,13 @@ TEST_F(ChuteCalculationTest, SupercriticalApproachYesStartsFromTheNormalDepth)
 
 TEST_F(ChuteCalculationTest, SupercriticalApproachNoStopsBeforeTheProfile)
 {
-    state.ControlDepth = 7;
+    state.control.Depth = 7;
     messages.answers = {false};
     const ChuteOutcome out = calculate(supercriticalApproach());
     EXPECT_EQ(out.end, ChuteCalculationEnd::SupercriticalDeclined);
     EXPECT_EQ(messages.texts(), std::vector<std::string>{kSupercriticalApproachQuestion});
-    EXPECT_FLOAT_EQ(state.ControlDepth, 7);
-    EXPECT_FALSE(state.ChuteProfile.allocated());
+    EXPECT_FLOAT_EQ(state.control.Depth, 7);
+    EXPECT_FALSE(state.chute.Profile.allocated());
     EXPECT_FALSE(out.resultMenusEnabled);
     EXPECT_FALSE(out.grid.has_value());
     EXPECT_FALSE(out.submergenceCaption.has_value());
@@ -324,9 +324,9 @@ TEST_F(ChuteCalculationTest, TooFlatEntryRampIsCorrected)
                                                kChooseBasinTypeMessage, kExampleChuteInletMessage};
     EXPECT_EQ(messages.texts(), expected);
     EXPECT_EQ(out.correctedEntryRampSlope, std::string("1.65"));
-    EXPECT_FLOAT_EQ(state.EntryRampSlope, 1.65f);
-    EXPECT_NEAR(state.CurveHorizontalLength, 6.3393, 1e-3);
-    EXPECT_NEAR(state.RampTopElevation, 109.8254, 1e-3);
+    EXPECT_FLOAT_EQ(state.profile.EntryRampSlope, 1.65f);
+    EXPECT_NEAR(state.profile.CurveHorizontalLength, 6.3393, 1e-3);
+    EXPECT_NEAR(state.profile.RampTopElevation, 109.8254, 1e-3);
 }
 
 TEST_F(ChuteCalculationTest, RampNoSteeperThanTheLastReachStops)
@@ -475,7 +475,7 @@ TEST_P(ChuteMildFirstReach, NamesTheBoxAndTheValueThatGetsPast)
         (slope ? changed.slopeReach1 : changed.chuteRoughness) = numText(typed);
         FakeMessages said;
         DesignState scratch;
-        calculateChute(changed, form2, scratch, said, shown);
+        calculateChute(changed, basinDesignParameters, scratch, said, shown);
         return !said.texts().empty() && said.texts()[0].rfind(prefix, 0) == 0;
     };
     EXPECT_FALSE(stopsThere(value)) << text;
@@ -503,7 +503,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct Failure {
     const char* name;
-    std::function<void(ChuteBoxes&, Form2Parameters&)> edit;
+    std::function<void(ChuteBoxes&, BasinDesignParameters&)> edit;
     std::vector<std::string> messages;
     bool gridShown; // the verdicts were written before the failure
 };
@@ -514,7 +514,7 @@ TEST_P(ChuteCalculationFailures, EndWithTheFailureMessage)
 {
     const Failure& c = GetParam();
     ChuteBoxes boxes = oneReachChute();
-    c.edit(boxes, form2);
+    c.edit(boxes, basinDesignParameters);
     const DesignState before = state;
     const ChuteOutcome out = calculate(boxes);
     EXPECT_EQ(out.end, ChuteCalculationEnd::Failed);
@@ -540,13 +540,13 @@ GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ChuteCalculationFailures);
 TEST_F(ChuteCalculationTest, ParameterValuesOutsideTheirRangesStopByName)
 {
     for (const auto& [edit, message] :
-         {std::pair<std::function<void(Form2Parameters&)>, std::string>{
-              [](Form2Parameters& f) { f.transitionAngle = "0"; },
+         {std::pair<std::function<void(BasinDesignParameters&)>, std::string>{
+              [](BasinDesignParameters& f) { f.transitionAngle = "0"; },
               "Ingrese un ángulo mayor que 0 y menor que 90 en Ángulo de la transición (Ø)"},
-          {[](Form2Parameters& f) { f.freeboardBasin = "1e30"; },
+          {[](BasinDesignParameters& f) { f.freeboardBasin = "1e30"; },
            "Ingrese un valor menor o igual a 100 en Bordo libre en poza de disipación"}}) {
-        form2 = Form2Parameters{};
-        edit(form2);
+        basinDesignParameters = BasinDesignParameters{};
+        edit(basinDesignParameters);
         messages = FakeMessages{};
         const DesignState before = state;
         const ChuteOutcome out = calculate(oneReachChute());
@@ -555,7 +555,7 @@ TEST_F(ChuteCalculationTest, ParameterValuesOutsideTheirRangesStopByName)
         EXPECT_EQ(firstDifference(state, before), "");
         InclinedDropBoxes drop = torlena::testing::subcriticalInclinedDrop();
         messages = FakeMessages{};
-        EXPECT_FALSE(inclined::calculateInclinedDrop(drop, form2, false, state, messages, inclined::InclinedDropDisplay{})
+        EXPECT_FALSE(inclined::calculateInclinedDrop(drop, basinDesignParameters, false, state, messages, inclined::InclinedDropDisplay{})
                          .completed);
         EXPECT_EQ(messages.texts(), std::vector<std::string>{message});
     }
@@ -570,37 +570,37 @@ TEST_F(ChuteCalculationTest, NegativeLevelMatchingSubmergenceClearsLabel35)
     const ChuteOutcome out = calculate(boxes);
     EXPECT_TRUE(out.completed());
     EXPECT_EQ(out.submergenceCaption, std::string());
-    EXPECT_FLOAT_EQ(state.DownstreamWallHeight, 1.3f);
-    EXPECT_FLOAT_EQ(state.OutletTransitionLength, 10.15f);
+    EXPECT_FLOAT_EQ(state.downstream.WallHeight, 1.3f);
+    EXPECT_FLOAT_EQ(state.transitions.OutletLength, 10.15f);
 }
 
 TEST_F(ChuteCalculationTest, EmptyChuteSideSlopeIsRefusedByName)
 {
     // An empty box once read as 0 and designed a rectangular chute without a word.
-    state.ControlSectionRise = 9;
+    state.control.Rise = 9;
     ChuteBoxes boxes = oneReachChute();
     boxes.chuteBottomWidth = "3";
     boxes.chuteSideSlope.clear();
     const ChuteOutcome out = calculate(boxes);
     EXPECT_EQ(out.end, ChuteCalculationEnd::InvalidInput);
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"Ingrese un valor numérico en Talud(Z) del canal de la rápida"});
-    EXPECT_EQ(state.ControlSectionRise, 9.0f);
+    EXPECT_EQ(state.control.Rise, 9.0f);
 }
 
 TEST_F(ChuteCalculationTest, ZeroChuteSideSlopeIsARectangularChute)
 {
     // A chute 3 m wide needs less energy than the canal brings: E1 − Ec = 0.225 m.
-    state.ControlSectionRise = 9;
+    state.control.Rise = 9;
     ChuteBoxes boxes = oneReachChute();
     boxes.chuteBottomWidth = "3";
     boxes.chuteSideSlope = "0";
     const ChuteOutcome out = calculate(boxes);
     EXPECT_TRUE(out.completed());
-    EXPECT_FLOAT_EQ(state.ControlSectionRise, 0.225f);
-    EXPECT_NEAR(state.ControlDepth, 0.4671364, 1e-6);
+    EXPECT_FLOAT_EQ(state.control.Rise, 0.225f);
+    EXPECT_NEAR(state.control.Depth, 0.4671364, 1e-6);
     EXPECT_EQ(out.controlSection.riseText, "0.225");
-    EXPECT_NEAR(state.DropStartDepth, 0.1722351, 1e-5);
-    EXPECT_FLOAT_EQ(state.InletTransitionLength, 3.7f);
+    EXPECT_NEAR(state.control.DropStartDepth, 0.1722351, 1e-5);
+    EXPECT_FLOAT_EQ(state.transitions.InletLength, 3.7f);
 }
 
 } // namespace
@@ -614,8 +614,8 @@ TEST_F(ChuteCalculationTest, UpstreamFroudeExactlyOneStartsAtCriticalDepthWithAF
     // The preview runs neither branch, so the design works the rise out itself: E1 = 0.441416,
     // yc = 0.2245757, Ec = 0.336864, Round(0.104553, 3) = 0.105 (hand, python3 as calculator),
     // never the rise of an earlier design.
-    state.ControlSectionRise = 9;
-    state.ControlDepth = 9;
+    state.control.Rise = 9;
+    state.control.Depth = 9;
     ChuteBoxes boxes = oneReachChute();
     boxes.discharge = "1";
     boxes.upstreamBottomWidth = "2";
@@ -625,9 +625,9 @@ TEST_F(ChuteCalculationTest, UpstreamFroudeExactlyOneStartsAtCriticalDepthWithAF
     boxes.chuteBottomWidth = "3";
     const ChuteOutcome out = calculate(boxes);
     EXPECT_TRUE(out.completed());
-    EXPECT_EQ(state.UpstreamFroude, 1.0f);
-    EXPECT_FLOAT_EQ(state.ControlSectionRise, 0.105f);
-    EXPECT_NEAR(state.ControlDepth, 0.2245757, 1e-6);
+    EXPECT_EQ(state.upstream.Froude, 1.0f);
+    EXPECT_FLOAT_EQ(state.control.Rise, 0.105f);
+    EXPECT_NEAR(state.control.Depth, 0.2245757, 1e-6);
     // The preview left its captions alone.
     EXPECT_EQ(out.controlSection.riseText, "");
     EXPECT_EQ(out.controlSection.supercriticalWarning, "");
@@ -649,15 +649,15 @@ TEST_F(ChuteCalculationTest, ChuteFreeboardChangesOnlyTheChuteWall)
     for (const Case& c : {Case{"0.30", 0.6f, 1.8f, 6.45f}, Case{"0.5", 0.8f, 2.0f, 6.0f}}) {
         SCOPED_TRACE(c.freeboard);
         state = DesignState{};
-        form2.freeboardSlopingChannel = c.freeboard;
+        basinDesignParameters.freeboardSlopingChannel = c.freeboard;
         EXPECT_TRUE(calculate(boxes).completed());
-        EXPECT_NEAR(state.DropStartDepth, 0.304832, 1e-5);
-        EXPECT_FLOAT_EQ(state.ChuteWallHeight, c.wall);
-        EXPECT_FLOAT_EQ(state.ControlTopWidth, c.topWidth);
-        EXPECT_FLOAT_EQ(state.InletTransitionLength, c.inlet);
-        EXPECT_FLOAT_EQ(state.DownstreamWallHeight, 1.05f);
-        EXPECT_FLOAT_EQ(state.BasinWallHeight, 1.8f);
-        EXPECT_FLOAT_EQ(state.OutletTransitionLength, 5.05f);
+        EXPECT_NEAR(state.control.DropStartDepth, 0.304832, 1e-5);
+        EXPECT_FLOAT_EQ(state.chute.WallHeight, c.wall);
+        EXPECT_FLOAT_EQ(state.control.TopWidth, c.topWidth);
+        EXPECT_FLOAT_EQ(state.transitions.InletLength, c.inlet);
+        EXPECT_FLOAT_EQ(state.downstream.WallHeight, 1.05f);
+        EXPECT_FLOAT_EQ(state.basin.WallHeight, 1.8f);
+        EXPECT_FLOAT_EQ(state.transitions.OutletLength, 5.05f);
     }
 }
 
@@ -670,11 +670,11 @@ TEST_F(ChuteCalculationTest, AChosenTypeThatStopsFittingIsSaid)
 {
     ChuteBoxes boxes = oneReachChute();
     boxes.basinWidth = "0.3";
-    state.BasinType = 3;
+    state.basin.Type = 3;
     const ChuteOutcome out = calculate(boxes);
     ASSERT_TRUE(out.completed());
-    EXPECT_LT(state.JumpFroude1, 4.5f);
-    EXPECT_EQ(state.BasinType, 3.0f);
+    EXPECT_LT(state.jump.Froude1, 4.5f);
+    EXPECT_EQ(state.basin.Type, 3.0f);
     ASSERT_FALSE(messages.noticeBoxes.empty());
     EXPECT_EQ(messages.noticeBoxes.back().back(),
               "El tipo de tanque elegido, USBR - II (Fr >= 4.5 y V < 15.24 m/s), es No Factible para este diseño: "
@@ -691,7 +691,7 @@ TEST_F(ChuteCalculationTest, TheSuggestedWidthNamesTheLimitTheNextOkStates)
     const std::optional<std::string> width = suggestBasinWidth(boxes, preview);
     ASSERT_EQ(width, std::optional<std::string>("2.481"));
     boxes.basinWidth = *width;
-    const std::optional<std::string> note = suggestedBasinWidthNote(boxes, form2, shown, DesignState{});
+    const std::optional<std::string> note = suggestedBasinWidthNote(boxes, basinDesignParameters, shown, DesignState{});
     ASSERT_TRUE(calculate(boxes).completed());
     const std::string said = messages.texts().front();
     ASSERT_EQ(said.rfind(kBasinWidthMessage, 0), 0u) << said;

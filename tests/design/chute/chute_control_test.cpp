@@ -95,11 +95,11 @@ DesignState earlierState()
 {
     DesignState s;
     s.Discharge = 7;
-    s.UpstreamNormalDepth = 0.6f;
-    s.UpstreamVelocity = 0.25f;
-    s.UpstreamFroude = 0.3f;
-    s.ControlDepth = 0.4f;
-    s.ControlSectionRise = 8.5f;
+    s.upstream.NormalDepth = 0.6f;
+    s.upstream.Velocity = 0.25f;
+    s.upstream.Froude = 0.3f;
+    s.control.Depth = 0.4f;
+    s.control.Rise = 8.5f;
     return s;
 }
 
@@ -111,7 +111,7 @@ struct SubcriticalCase {
     float controlDepth;  // critical depth of the chute channel
     std::string status;  // suggested width after "Ancho canal rápida calculado(b): "
     const char* rise;    // Label27
-    float riseValue;     // ControlSectionRise
+    float riseValue;     // control.Rise
 };
 
 class ChuteSubcriticalPreview : public ::testing::TestWithParam<SubcriticalCase> {};
@@ -128,15 +128,15 @@ TEST_P(ChuteSubcriticalPreview, ShowsTheRiseAndWritesTheControlSection)
     EXPECT_TRUE(v.controlSectionShown);
     EXPECT_EQ(v.supercriticalWarning, "");
     EXPECT_EQ(v.riseText, c.rise);
-    EXPECT_FLOAT_EQ(s.ControlSectionRise, c.riseValue);
-    EXPECT_NEAR(s.UpstreamNormalDepth, c.normalDepth, 1e-6);
-    EXPECT_NEAR(s.UpstreamFroude, c.froude, 1e-6);
-    EXPECT_NEAR(s.ControlDepth, c.controlDepth, 1e-6);
+    EXPECT_FLOAT_EQ(s.control.Rise, c.riseValue);
+    EXPECT_NEAR(s.upstream.NormalDepth, c.normalDepth, 1e-6);
+    EXPECT_NEAR(s.upstream.Froude, c.froude, 1e-6);
+    EXPECT_NEAR(s.control.Depth, c.controlDepth, 1e-6);
     EXPECT_FLOAT_EQ(s.Discharge, static_cast<float>(Val(c.boxes.discharge)));
-    EXPECT_FLOAT_EQ(s.UpstreamBottomWidth, static_cast<float>(Val(c.boxes.upstreamBottomWidth)));
-    EXPECT_FLOAT_EQ(s.UpstreamSideSlope, static_cast<float>(Val(c.boxes.upstreamSideSlope)));
-    EXPECT_FLOAT_EQ(s.UpstreamManningN, static_cast<float>(Val(c.boxes.upstreamRoughness)));
-    EXPECT_FLOAT_EQ(s.UpstreamBedSlope, static_cast<float>(Val(c.boxes.upstreamBedSlope)));
+    EXPECT_FLOAT_EQ(s.upstream.BottomWidth, static_cast<float>(Val(c.boxes.upstreamBottomWidth)));
+    EXPECT_FLOAT_EQ(s.upstream.SideSlope, static_cast<float>(Val(c.boxes.upstreamSideSlope)));
+    EXPECT_FLOAT_EQ(s.upstream.ManningN, static_cast<float>(Val(c.boxes.upstreamRoughness)));
+    EXPECT_FLOAT_EQ(s.upstream.BedSlope, static_cast<float>(Val(c.boxes.upstreamBedSlope)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -170,11 +170,11 @@ TEST(ChuteControlSection, SupercriticalUpstreamHidesTheFrameAndKeepsTheRise)
     EXPECT_EQ(v.supercriticalWarning, "FLUJO SUPER CRITICO, EN CANAL AGUAS ARRIBA");
     EXPECT_EQ(v.riseText, "9.999");
     EXPECT_EQ(v.status, "Ancho canal rápida calculado(b): 0.765");
-    EXPECT_NEAR(s.UpstreamNormalDepth, 0.19715229f, 1e-6);
-    EXPECT_NEAR(s.UpstreamVelocity, 4.2369056f, 1e-5);
-    EXPECT_NEAR(s.UpstreamFroude, 3.2878916f, 1e-5);
-    EXPECT_FLOAT_EQ(s.ControlDepth, 0.4f);
-    EXPECT_FLOAT_EQ(s.ControlSectionRise, 8.5f);
+    EXPECT_NEAR(s.upstream.NormalDepth, 0.19715229f, 1e-6);
+    EXPECT_NEAR(s.upstream.Velocity, 4.2369056f, 1e-5);
+    EXPECT_NEAR(s.upstream.Froude, 3.2878916f, 1e-5);
+    EXPECT_FLOAT_EQ(s.control.Depth, 0.4f);
+    EXPECT_FLOAT_EQ(s.control.Rise, 8.5f);
 }
 
 TEST(ChuteControlSection, FroudeExactlyOneRunsNeitherBranch)
@@ -186,13 +186,13 @@ TEST(ChuteControlSection, FroudeExactlyOneRunsNeitherBranch)
     shown.controlSectionShown = false;
     const ControlSectionView v =
         updateControlSection(canal("1", "2", "0", "0.015", "0.00468060886", "0.5", "0"), s, shown);
-    EXPECT_EQ(s.UpstreamFroude, 1.0f);
+    EXPECT_EQ(s.upstream.Froude, 1.0f);
     EXPECT_EQ(v.status, "Ancho canal rápida calculado(b): 0.765");
     EXPECT_FALSE(v.controlSectionShown);
     EXPECT_EQ(v.supercriticalWarning, "aviso anterior");
     EXPECT_EQ(v.riseText, "9.999");
-    EXPECT_FLOAT_EQ(s.ControlDepth, 0.4f);
-    EXPECT_FLOAT_EQ(s.ControlSectionRise, 8.5f);
+    EXPECT_FLOAT_EQ(s.control.Depth, 0.4f);
+    EXPECT_FLOAT_EQ(s.control.Rise, 8.5f);
 }
 
 class ChuteEmptyBox : public ::testing::TestWithParam<std::string ChuteBoxes::*> {};
@@ -210,9 +210,9 @@ TEST_P(ChuteEmptyBox, BlanksStatusAndRiseAndChangesNothingElse)
     EXPECT_FALSE(v.controlSectionShown);
     EXPECT_EQ(v.supercriticalWarning, "aviso anterior");
     EXPECT_FLOAT_EQ(s.Discharge, 7.0f);
-    EXPECT_FLOAT_EQ(s.UpstreamBottomWidth, 0.0f);
-    EXPECT_FLOAT_EQ(s.UpstreamNormalDepth, 0.6f);
-    EXPECT_FLOAT_EQ(s.UpstreamFroude, 0.3f);
+    EXPECT_FLOAT_EQ(s.upstream.BottomWidth, 0.0f);
+    EXPECT_FLOAT_EQ(s.upstream.NormalDepth, 0.6f);
+    EXPECT_FLOAT_EQ(s.upstream.Froude, 0.3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachOfTheSeven, ChuteEmptyBox,
@@ -250,9 +250,9 @@ TEST_P(ChuteRefusedText, ShowsNothingAndChangesNothing)
         // The discharge edit takes a discharge "OK" takes, whatever the other boxes hold.
         const bool dischargeTaken = throughTheDischarge && c.box != &ChuteBoxes::discharge;
         EXPECT_FLOAT_EQ(s.Discharge, dischargeTaken ? 1.0f : 7.0f);
-        EXPECT_FLOAT_EQ(s.UpstreamNormalDepth, 0.6f);
-        EXPECT_FLOAT_EQ(s.ControlDepth, 0.4f);
-        EXPECT_FLOAT_EQ(s.ControlSectionRise, 8.5f);
+        EXPECT_FLOAT_EQ(s.upstream.NormalDepth, 0.6f);
+        EXPECT_FLOAT_EQ(s.control.Depth, 0.4f);
+        EXPECT_FLOAT_EQ(s.control.Rise, 8.5f);
     }
 }
 

@@ -45,9 +45,9 @@ ChuteBoxes namedBoxes()
     return b;
 }
 
-Form2Parameters namedForm2()
+BasinDesignParameters namedForm2()
 {
-    Form2Parameters f;
+    BasinDesignParameters f;
     f.lengthFactorRectangular = "f1";
     f.lengthFactorUsbrI = "f2";
     f.lengthFactorUsbrII = "f3";
@@ -73,38 +73,38 @@ const std::vector<std::string> kNamedLines = {
 TEST(ChuteFile, LinesFollowTheLayout)
 {
     DesignState state;
-    state.BasinType = 3;
-    state.ChuteReachCount = 0; // left by an earlier chute window: not what the file holds
+    state.basin.Type = 3;
+    state.chute.ReachCount = 0; // left by an earlier chute window: not what the file holds
     EXPECT_EQ(chuteFileLines(namedBoxes(), namedForm2(), state), kNamedLines);
 }
 
 TEST(ChuteFile, RoundTripRestoresBoxesParametersAndVariables)
 {
     DesignState saved;
-    saved.BasinType = 3;
+    saved.basin.Type = 3;
     ChuteBoxes boxes = namedBoxes();
     boxes.discharge = "";                  // empty boxes come back empty
     boxes.upstreamBottomWidth = " 1,5 m "; // and texts that are not numbers come back verbatim
-    const Form2Parameters form2 = namedForm2();
+    const BasinDesignParameters basinDesignParameters = namedForm2();
 
-    const ChuteDesign design = parseChuteFile(chuteFileLines(boxes, form2, saved));
+    const ChuteDesign design = parseChuteFile(chuteFileLines(boxes, basinDesignParameters, saved));
     ChuteBoxes shown;
-    Form2Parameters params;
+    BasinDesignParameters params;
     params.transitionAngle = "20";
     params.minBlockHeight = "0.5";
     DesignState state;
     applyChuteDesign(design, shown, params, state);
 
     // The reopened design saves to the same lines.
-    EXPECT_EQ(chuteFileLines(shown, params, state), chuteFileLines(boxes, form2, saved));
+    EXPECT_EQ(chuteFileLines(shown, params, state), chuteFileLines(boxes, basinDesignParameters, saved));
     EXPECT_EQ(shown.reachCount, "2");
     EXPECT_EQ(shown.discharge, "");
     EXPECT_EQ(shown.upstreamBottomWidth, " 1,5 m ");
     // Not in the chute file: the angle and the minimum block height stay.
     EXPECT_EQ(params.transitionAngle, "20");
     EXPECT_EQ(params.minBlockHeight, "0.5");
-    EXPECT_EQ(state.BasinType, 3.0f);
-    EXPECT_EQ(state.ChuteReachCount, 2);
+    EXPECT_EQ(state.basin.Type, 3.0f);
+    EXPECT_EQ(state.chute.ReachCount, 2);
 }
 
 struct ReachCountCase {
@@ -134,8 +134,8 @@ TEST(ChuteFile, LineThirtySevenIsTheCountTheWindowShows)
     ChuteBoxes boxes;
     boxes.reachCount = "3";
     DesignState state;
-    state.ChuteReachCount = 1;
-    EXPECT_EQ(chuteFileLines(boxes, Form2Parameters{}, state).at(36), "3");
+    state.chute.ReachCount = 1;
+    EXPECT_EQ(chuteFileLines(boxes, BasinDesignParameters{}, state).at(36), "3");
 }
 
 struct BadLineCase {

@@ -27,13 +27,13 @@ protected:
     void SetUp() override
     {
         state.Discharge = static_cast<float>(kQ);
-        state.ChuteProfile.allocate(300, 5);
+        state.chute.Profile.allocate(300, 5);
     }
     float runReach(double y0, double S, double zStart, double zEnd)
     {
         return profileChuteReach(state, position, y0, kB, kZ, kN, S, zStart, zEnd);
     }
-    double col(int row, int column) const { return state.ChuteProfile(row, column); }
+    double col(int row, int column) const { return state.chute.Profile(row, column); }
 
     DesignState state;
     ProfilePosition position;
@@ -64,7 +64,7 @@ TEST_F(ChuteProfileTest, RowsMatchHandCalculation)
     // The result is the iterate before the last Newton update of step 100 (hand:
     // 0.2017484158), two single steps away from the depth written in row 100.
     EXPECT_NEAR(end, 0.2017484158, 5e-9);
-    EXPECT_NE(end, state.ChuteProfile(100, 2));
+    EXPECT_NE(end, state.chute.Profile(100, 2));
     EXPECT_EQ(position.ProfileRow, 100);
     EXPECT_FLOAT_EQ(position.ProfileStation, 100.0f);
 }
@@ -104,13 +104,13 @@ TEST_F(ChuteProfileTest, ReachesContinueStationsAndRows)
 TEST_F(ChuteProfileTest, RepeatedCallFromResetWritesTheSameRows)
 {
     const float first = runReach(kY0, kS, 100, 90);
-    const Table1<float> before = state.ChuteProfile;
+    const Table1<float> before = state.chute.Profile;
     position = ProfilePosition{};
     const float second = runReach(kY0, kS, 100, 90);
     EXPECT_EQ(first, second);
     for (int row = 1; row <= 100; ++row)
         for (int column = 1; column <= 5; ++column)
-            EXPECT_EQ(before(row, column), state.ChuteProfile(row, column));
+            EXPECT_EQ(before(row, column), state.chute.Profile(row, column));
 }
 
 TEST_F(ChuteProfileTest, TrapezoidalChannelMatchesHandCalculation)
@@ -130,14 +130,14 @@ TEST_F(ChuteProfileTest, FailuresStopTheReach)
     position = ProfilePosition{};
     EXPECT_THROW(runReach(0.0, kS, 100, 90), CalcError);   // zero start area
     position = ProfilePosition{};
-    state.ChuteProfile.allocate(50, 5);
+    state.chute.Profile.allocate(50, 5);
     try {
         runReach(kY0, kS, 100, 90);
         FAIL() << "a row beyond the table must fail";
     } catch (const CalcError& e) {
         EXPECT_EQ(e.fault(), Fault::OutOfRange);
     }
-    EXPECT_GT(state.ChuteProfile(50, 2), 0.0f) << "rows written before the failure stay";
+    EXPECT_GT(state.chute.Profile(50, 2), 0.0f) << "rows written before the failure stay";
 }
 
 // The energy balance of one step written from the hydraulics: depth, velocity head and
@@ -313,7 +313,7 @@ TEST(ChuteProfileMildStep, StopsWhereACentimetreWalkFromTheStepStops)
         ASSERT_LT(expected, length / 50);
         DesignState state;
         state.Discharge = static_cast<float>(Q);
-        state.ChuteProfile.allocate(100, 5);
+        state.chute.Profile.allocate(100, 5);
         ProfilePosition position;
         try {
             profileChuteReach(state, position, y0, b, 0, n, S, 100, 100 - length * S);
@@ -339,15 +339,15 @@ TEST(ChuteProfileDesign, StartFromASubcriticalCanalDepthRunsSupercriticalDownThe
     FakeMessages messages;
     messages.answers = {true};
     const ChuteOutcome out =
-        calculateChute(boxes, Form2Parameters{}, state, messages, {ControlSectionView{}, basinGridAtLoad()});
+        calculateChute(boxes, BasinDesignParameters{}, state, messages, {ControlSectionView{}, basinGridAtLoad()});
     ASSERT_TRUE(out.completed()) << (messages.texts().empty() ? "" : messages.texts().back());
     for (int row = 1; row <= 100; ++row) {
-        const double y = state.ChuteProfile(row, 2);
+        const double y = state.chute.Profile(row, 2);
         EXPECT_GT(3.0 / (6.0 * y) / std::sqrt(9.81 * y), 1.0) << "row " << row;
     }
-    EXPECT_GE(state.RampTopElevation, state.BasinFloorElevation);
-    EXPECT_LE(state.RampTopElevation, state.DropStartElevation);
-    EXPECT_GT(state.CurveHorizontalLength, 0.0f);
+    EXPECT_GE(state.profile.RampTopElevation, state.basin.FloorElevation);
+    EXPECT_LE(state.profile.RampTopElevation, state.profile.DropStartElevation);
+    EXPECT_GT(state.profile.CurveHorizontalLength, 0.0f);
 }
 
 // The standard step of a rectangular reach in `steps` equal steps of the same scheme
@@ -406,15 +406,15 @@ TEST(ChuteProfileDesign, LongStepsOfASupercriticalReachAreDividedNotRefused)
     boxes.outletElevation = "98.154";
     boxes.startStation = "0";
     DesignState state;
-    state.BasinType = 1;
+    state.basin.Type = 1;
     FakeMessages messages;
     const ChuteOutcome out =
-        calculateChute(boxes, Form2Parameters{}, state, messages, {ControlSectionView{}, basinGridAtLoad()});
+        calculateChute(boxes, BasinDesignParameters{}, state, messages, {ControlSectionView{}, basinGridAtLoad()});
     ASSERT_TRUE(out.completed()) << (messages.texts().empty() ? "" : messages.texts().back());
-    const std::vector<double> fine = fineProfile(0.096, 0.52, 0.02, 0.017, 14.91 / 0.017, state.ControlDepth, 4000);
+    const std::vector<double> fine = fineProfile(0.096, 0.52, 0.02, 0.017, 14.91 / 0.017, state.control.Depth, 4000);
     for (int row = 1; row <= 100; ++row) {
         SCOPED_TRACE(row);
-        const double y = state.ChuteProfile(row, 2);
+        const double y = state.chute.Profile(row, 2);
         EXPECT_GT(0.096 / (0.52 * y) / std::sqrt(9.81 * y), 1.0);
         // The 100-step scheme swings about the normal depth over its first long steps (its
         // first step counts no friction of its start); past them it runs with the fine one.
@@ -423,7 +423,7 @@ TEST(ChuteProfileDesign, LongStepsOfASupercriticalReachAreDividedNotRefused)
         }
     }
     EXPECT_NEAR(fine.back(), 0.1400, 0.0001);
-    EXPECT_NEAR(state.DropStartDepth, 0.1400, 0.0001);
+    EXPECT_NEAR(state.control.DropStartDepth, 0.1400, 0.0001);
 }
 
 TEST(ChuteProfileDesign, MildReachStopsWithItsMessage)
@@ -436,7 +436,7 @@ TEST(ChuteProfileDesign, MildReachStopsWithItsMessage)
     const DesignState before = state;
     FakeMessages messages;
     const ChuteOutcome out =
-        calculateChute(boxes, Form2Parameters{}, state, messages, {ControlSectionView{}, basinGridAtLoad()});
+        calculateChute(boxes, BasinDesignParameters{}, state, messages, {ControlSectionView{}, basinGridAtLoad()});
     EXPECT_EQ(out.end, ChuteCalculationEnd::SubcriticalChute);
     ASSERT_EQ(messages.texts().size(), 1u);
     EXPECT_EQ(messages.texts()[0].rfind("El flujo en el canal de la rápida no es supercrítico: en el tramo 3, a ", 0),
@@ -445,7 +445,7 @@ TEST(ChuteProfileDesign, MildReachStopsWithItsMessage)
                                        "rápida."),
               std::string::npos);
     EXPECT_FALSE(out.resultMenusEnabled);
-    EXPECT_FLOAT_EQ(state.StructureLength, before.StructureLength); // nothing reaches the readers
+    EXPECT_FLOAT_EQ(state.profile.StructureLength, before.profile.StructureLength); // nothing reaches the readers
 }
 
 } // namespace

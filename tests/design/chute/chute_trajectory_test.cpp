@@ -26,11 +26,11 @@ namespace {
 DesignState workedJet(float entryRampSlope)
 {
     DesignState s;
-    s.DropStartVelocity = 5;
-    s.LastReachSlope = 0.1f;
-    s.DropStartElevation = 100;
-    s.BasinFloorElevation = 97;
-    s.EntryRampSlope = entryRampSlope;
+    s.control.DropStartVelocity = 5;
+    s.chute.LastReachSlope = 0.1f;
+    s.profile.DropStartElevation = 100;
+    s.basin.FloorElevation = 97;
+    s.profile.EntryRampSlope = entryRampSlope;
     return s;
 }
 
@@ -52,9 +52,9 @@ TEST(ChuteTrajectoryGeometry, WorkedJet)
 struct TrajectoryCase {
     const char* name;
     float typedSlope;
-    double slope;    // EntryRampSlope afterwards
-    double xT;       // CurveHorizontalLength
-    double below;    // DropStartElevation − RampTopElevation
+    double slope;    // profile.EntryRampSlope afterwards
+    double xT;       // profile.CurveHorizontalLength
+    double below;    // profile.DropStartElevation − profile.RampTopElevation
     std::vector<std::string> messages;
     const char* correctedSlope; // nullptr: not corrected
 };
@@ -68,11 +68,11 @@ TEST_P(ChuteTrajectoryRamp, TangentPointAndRampCheck)
     FakeMessages messages;
     const ChuteTrajectoryOutcome outcome = chuteTrajectory(s, messages);
     EXPECT_FALSE(outcome.stopped);
-    EXPECT_NEAR(s.TrajectoryCoefA, -0.088072, 5e-7);
-    EXPECT_FLOAT_EQ(s.TrajectoryCoefB, -0.1f);
-    EXPECT_FLOAT_EQ(s.EntryRampSlope, static_cast<float>(c.slope));
-    EXPECT_NEAR(s.CurveHorizontalLength, c.xT, 5e-5);
-    EXPECT_NEAR(100.0 - s.RampTopElevation, c.below, 5e-5);
+    EXPECT_NEAR(s.profile.TrajectoryCoefA, -0.088072, 5e-7);
+    EXPECT_FLOAT_EQ(s.profile.TrajectoryCoefB, -0.1f);
+    EXPECT_FLOAT_EQ(s.profile.EntryRampSlope, static_cast<float>(c.slope));
+    EXPECT_NEAR(s.profile.CurveHorizontalLength, c.xT, 5e-5);
+    EXPECT_NEAR(100.0 - s.profile.RampTopElevation, c.below, 5e-5);
     EXPECT_EQ(messages.texts(), c.messages);
     if (c.correctedSlope)
         EXPECT_EQ(outcome.correctedEntryRampSlope, std::string(c.correctedSlope));
@@ -98,13 +98,13 @@ TEST(ChuteTrajectory, RampNotSteeperThanLastReachStops)
 {
     // Z1·S = 10·0.1 = 1: the ramp falls no faster than the reach, P.T. would lie at P.C.
     DesignState s = workedJet(10);
-    s.CurveHorizontalLength = 7;
+    s.profile.CurveHorizontalLength = 7;
     FakeMessages messages;
     const ChuteTrajectoryOutcome outcome = chuteTrajectory(s, messages);
     EXPECT_TRUE(outcome.stopped);
     EXPECT_EQ(messages.texts(), std::vector<std::string>{std::string(kRampNotSteeperMessage) + "10"});
-    EXPECT_FLOAT_EQ(s.CurveHorizontalLength, 7.0f); // no tangent point drawn from it
-    EXPECT_FLOAT_EQ(s.EntryRampSlope, 10.0f);
+    EXPECT_FLOAT_EQ(s.profile.CurveHorizontalLength, 7.0f); // no tangent point drawn from it
+    EXPECT_FLOAT_EQ(s.profile.EntryRampSlope, 10.0f);
 }
 
 TEST(ChuteTrajectory, ZeroRampSlopeFails)
@@ -156,15 +156,15 @@ TEST(ChuteTrajectory, NoSlopeBetweenTheLimitsStops)
     // no slope, to a millionth, that is steeper than the reach itself: 9.999999 is below
     // the least slope and 10·0.1 reaches 1 (a floor a little deeper leaves 9.999999).
     DesignState s = workedJet(2);
-    s.DropStartElevation = 0.001f;
-    s.BasinFloorElevation = std::nextafter(0.001f, 0.0f);
+    s.profile.DropStartElevation = 0.001f;
+    s.basin.FloorElevation = std::nextafter(0.001f, 0.0f);
     FakeMessages messages;
     const ChuteTrajectoryOutcome outcome = chuteTrajectory(s, messages);
     EXPECT_TRUE(outcome.stopped);
     EXPECT_FALSE(outcome.correctedEntryRampSlope.has_value());
     ASSERT_TRUE(outcome.noSlopeAbove.has_value());
     EXPECT_NEAR(*outcome.noSlopeAbove, 9.9999998, 1e-7);
-    EXPECT_FLOAT_EQ(s.EntryRampSlope, 2.0f);
+    EXPECT_FLOAT_EQ(s.profile.EntryRampSlope, 2.0f);
     EXPECT_TRUE(messages.log.empty()); // the calculation tells it, with what to type
     // Both limits as slopes a user types: the least not below 9.9999998 is 10, which is as
     // flat as the reach (10·0.1 reaches 1 in single precision).
@@ -233,7 +233,7 @@ TEST(ChuteTrajectory, NoSlopeStopNamesAnOutletThatCompletes)
     ChuteBoxes b = steepChute("3.97", "1", "0.99999995");
     const auto run = [&](const ChuteBoxes& boxes, FakeMessages& messages) {
         DesignState state;
-        return calculateChute(boxes, Form2Parameters{}, state, messages, {ControlSectionView{}, basinGridAtLoad()});
+        return calculateChute(boxes, BasinDesignParameters{}, state, messages, {ControlSectionView{}, basinGridAtLoad()});
     };
     FakeMessages stopped;
     EXPECT_EQ(run(b, stopped).end, ChuteCalculationEnd::RampNotSteeper);
@@ -249,13 +249,13 @@ TEST(ChuteTrajectory, IssueChuteRampCorrectedBelowTheLastReach)
     // From 102.97 to 100; outlet 99.987. The next 0.05 step above the least slope, 2.75, is
     // flatter than the reach (2.75·0.368 > 1); 2.70 completes.
     const ChuteBoxes b = steepChute("102.97", "100", "99.987");
-    Form2Parameters form2;
+    BasinDesignParameters basinDesignParameters;
     DesignState state;
     FakeMessages messages;
-    const ChuteOutcome out = calculateChute(b, form2, state, messages, {ControlSectionView{}, basinGridAtLoad()});
+    const ChuteOutcome out = calculateChute(b, basinDesignParameters, state, messages, {ControlSectionView{}, basinGridAtLoad()});
     EXPECT_TRUE(out.completed());
     EXPECT_EQ(out.correctedEntryRampSlope, std::string("2.7"));
-    EXPECT_FLOAT_EQ(state.EntryRampSlope, 2.7f);
+    EXPECT_FLOAT_EQ(state.profile.EntryRampSlope, 2.7f);
     const std::vector<std::string> texts = messages.texts();
     EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string(kEntryRampSlopeMessage) + "2.7"), 1);
 }
@@ -272,12 +272,12 @@ TEST_P(ChuteBasinWidth, MessageWhenNotNarrowerThanTheJet)
 {
     // Bmax = 3.11803 (chute 2 m wide, Z1 = 2, 3 m down to the floor, Froude 4).
     DesignState s;
-    s.ChuteBottomWidth = 2;
-    s.EntryRampSlope = 2;
-    s.DropStartElevation = 100;
-    s.BasinFloorElevation = 97;
-    s.DropStartFroude = 4;
-    s.ChuteBasinWidth = GetParam().basinWidth;
+    s.chute.BottomWidth = 2;
+    s.profile.EntryRampSlope = 2;
+    s.profile.DropStartElevation = 100;
+    s.basin.FloorElevation = 97;
+    s.control.DropStartFroude = 4;
+    s.basin.ChuteWidth = GetParam().basinWidth;
     FakeMessages messages;
     checkChuteBasinWidth(s, messages);
     if (GetParam().told)
@@ -300,11 +300,11 @@ DesignState fallOnto(float dropAboveFloor)
 {
     DesignState s;
     s.Discharge = 1;
-    s.ChuteBasinWidth = 1;
-    s.DropStartDepth = 0.3f;
-    s.DropStartVelocity = 0;
-    s.DropStartElevation = dropAboveFloor;
-    s.OutletElevation = 0;
+    s.basin.ChuteWidth = 1;
+    s.control.DropStartDepth = 0.3f;
+    s.control.DropStartVelocity = 0;
+    s.profile.DropStartElevation = dropAboveFloor;
+    s.profile.OutletElevation = 0;
     return s;
 }
 
@@ -314,8 +314,8 @@ TEST(ChuteJumpStart, ToeDepthAndRectangularSequentDepth)
     // hand: −y1/2 + √(y1²/4 + 2·1²/(9.81·y1)) = 0.70832 with y1 = 0.2886925.
     DesignState s = fallOnto(0.6f);
     startChuteJump(s);
-    EXPECT_NEAR(s.JumpDepth1, 0.2886925, 1e-6);
-    EXPECT_NEAR(s.JumpDepth2, 0.7083156, 1e-6);
+    EXPECT_NEAR(s.jump.Depth1, 0.2886925, 1e-6);
+    EXPECT_NEAR(s.jump.Depth2, 0.7083156, 1e-6);
 }
 
 TEST(ChuteJumpStart, NoToeDepthStartsFromHalfTheCriticalDepth)
@@ -326,8 +326,8 @@ TEST(ChuteJumpStart, NoToeDepthStartsFromHalfTheCriticalDepth)
     // 0.824759; nothing is said and nothing fails.
     DesignState s = fallOnto(0.4f);
     startChuteJump(s);
-    EXPECT_NEAR(s.JumpDepth1, 0.2335682, 1e-6);
-    EXPECT_NEAR(s.JumpDepth2, 0.8247593, 2e-6);
+    EXPECT_NEAR(s.jump.Depth1, 0.2335682, 1e-6);
+    EXPECT_NEAR(s.jump.Depth2, 0.8247593, 2e-6);
 }
 
 } // namespace

@@ -119,7 +119,7 @@ private slots:
     void openReadsOnlyRegularFilesOfADesignFilesSize();
 };
 
-// The arrows change the count shown and the reach groups; ChuteReachCount and the
+// The arrows change the count shown and the reach groups; chute.ReachCount and the
 // profile stay the calculated design's until the next calculation, New or Open, while
 // the result menus are greyed. A save writes the count shown.
 void ChuteWindowCalcTest::reachCountIsTheCalculatedDesigns()
@@ -133,42 +133,42 @@ void ChuteWindowCalcTest::reachCountIsTheCalculatedDesigns()
     clickArrow(f.window, true);
     f.calculate(threeReachChute());
     const DesignState& s = f.session.state;
-    QCOMPARE(s.ChuteReachCount, int16_t(3));
-    QCOMPARE(s.ChuteProfile.rows(), 300);
+    QCOMPARE(s.chute.ReachCount, int16_t(3));
+    QCOMPARE(s.chute.Profile.rows(), 300);
 
     clickArrow(f.window, false);
     clickArrow(f.window, false);
     QCOMPARE(f.window.box(17)->text(), QStringLiteral("1"));
     QVERIFY(!f.window.box(15)->isEnabled());
     QVERIFY(!f.window.box(14)->isEnabled());
-    QCOMPARE(s.ChuteReachCount, int16_t(3));
-    QCOMPARE(s.ChuteProfile.rows(), 300);
+    QCOMPARE(s.chute.ReachCount, int16_t(3));
+    QCOMPARE(s.chute.Profile.rows(), 300);
     QVERIFY(menusAre(&f.window, false, false));
 
     f.saveAs(path);
     QCOMPARE(fileBytes(path).split('\n')[36], QByteArray("1\r"));
-    QCOMPARE(s.ChuteReachCount, int16_t(3));
+    QCOMPARE(s.chute.ReachCount, int16_t(3));
 
     clickArrow(f.window, true);
     clickArrow(f.window, true);
     QCOMPARE(f.window.box(17)->text(), QStringLiteral("3"));
     QVERIFY(f.window.box(14)->isEnabled());
-    QCOMPARE(s.ChuteReachCount, int16_t(3));
-    QCOMPARE(s.ChuteProfile.rows(), 300);
+    QCOMPARE(s.chute.ReachCount, int16_t(3));
+    QCOMPARE(s.chute.Profile.rows(), 300);
 
     // The next calculation takes the count shown.
     clickArrow(f.window, false);
     pressOk(f.window);
-    QCOMPARE(s.ChuteReachCount, int16_t(2));
-    QCOMPARE(s.ChuteProfile.rows(), 200);
+    QCOMPARE(s.chute.ReachCount, int16_t(2));
+    QCOMPARE(s.chute.Profile.rows(), 200);
 
     discarding(f.window, f.messages, [&] { item(&f.window, "mnnuevo")->trigger(); });
-    QCOMPARE(s.ChuteReachCount, int16_t(1));
+    QCOMPARE(s.chute.ReachCount, int16_t(1));
 
     f.open(path); // the one-reach count saved above
     QCOMPARE(f.window.box(17)->text(), QStringLiteral("1"));
-    QCOMPARE(s.ChuteReachCount, int16_t(1));
-    QCOMPARE(s.ChuteProfile.rows(), 100);
+    QCOMPARE(s.chute.ReachCount, int16_t(1));
+    QCOMPARE(s.chute.Profile.rows(), 100);
 }
 
 void ChuteWindowCalcTest::okDesignsTheChute()
@@ -189,7 +189,7 @@ void ChuteWindowCalcTest::okDesignsTheChute()
     QVERIFY(!f.window.findChild<QGroupBox*>(QStringLiteral("Frame1"))->isHidden());
     QCOMPARE(label(&f.window, "Label41")->text(), QString());
     QCOMPARE(f.window.statusText(), QStringLiteral("Ancho canal rápida calculado(b): 1.975"));
-    QCOMPARE(f.session.state.ControlSectionRise, 0.0f);
+    QCOMPARE(f.session.state.control.Rise, 0.0f);
     QCOMPARE(label(&f.window, "Label35")->text(), kLabel35);
     QVERIFY(label(&f.window, "Label35")->width() >= label(&f.window, "Label35")->sizeHint().width());
     QCOMPARE(f.window.box(21)->text(), QStringLiteral("2"));
@@ -212,14 +212,14 @@ void ChuteWindowCalcTest::okDesignsTheChute()
 
     // Choosing USBR II: 2.8 · y2 = 4.20241 m, shown rounded to 4.2; the dimension sheet exists.
     clickRow(f.window, 3);
-    QCOMPARE(f.session.state.BasinType, 3.0f);
-    QCOMPARE(f.session.state.BasinLength, 4.2f);
+    QCOMPARE(f.session.state.basin.Type, 3.0f);
+    QCOMPARE(f.session.state.basin.Length, 4.2f);
     QCOMPARE(highlightedRow(f.window), 3);
     QVERIFY(menusAre(&f.window, true, true));
     // The rectangular basin without obstacles: 5 · (y2 − y1) = 6.85365 → 6.85; no sheet.
     clickRow(f.window, 1);
-    QCOMPARE(f.session.state.BasinType, 1.0f);
-    QCOMPARE(f.session.state.BasinLength, 6.85f);
+    QCOMPARE(f.session.state.basin.Type, 1.0f);
+    QCOMPARE(f.session.state.basin.Length, 6.85f);
     QCOMPARE(highlightedRow(f.window), 1);
     QVERIFY(menusAre(&f.window, true, false));
 
@@ -229,7 +229,7 @@ void ChuteWindowCalcTest::okDesignsTheChute()
     f.messages.log.clear();
     pressOk(f.window);
     QCOMPARE(f.messages.texts(), (std::vector<std::string>{kWidthMessage}));
-    QVERIFY(qAbs(f.session.state.BasinLength - 4.202414f) < 2e-4f);
+    QVERIFY(qAbs(f.session.state.basin.Length - 4.202414f) < 2e-4f);
     QCOMPARE(highlightedRow(f.window), 3);
     QVERIFY(menusAre(&f.window, true, true));
 }
@@ -246,11 +246,11 @@ void ChuteWindowCalcTest::entryRampCorrectionShowsInItsBox()
                                                           "El Talud(Z) de la rampa de ingreso a la poza debe ser >=1.65",
                                                           kChooseBasinTypeMessage, kExampleChuteInletMessage}));
     QCOMPARE(f.window.box(21)->text(), QStringLiteral("1.65"));
-    QCOMPARE(f.session.state.EntryRampSlope, 1.65f);
+    QCOMPARE(f.session.state.profile.EntryRampSlope, 1.65f);
     QVERIFY(menusAre(&f.window, true, false));
 }
 
-using BoxesEdit = std::function<void(ChuteBoxes&, Form2Parameters&)>;
+using BoxesEdit = std::function<void(ChuteBoxes&, BasinDesignParameters&)>;
 
 void ChuteWindowCalcTest::recalculation_data()
 {
@@ -262,22 +262,22 @@ void ChuteWindowCalcTest::recalculation_data()
 
     // No earlier submergence stays beside a stop or a failure.
     // A level reach 1 (which once failed in the chute's normal depth) is refused by name.
-    QTest::newRow("refused") << BoxesEdit([](ChuteBoxes& b, Form2Parameters&) { b.slopeReach1 = "0"; }) << false
+    QTest::newRow("refused") << BoxesEdit([](ChuteBoxes& b, BasinDesignParameters&) { b.slopeReach1 = "0"; }) << false
                              << QStringLiteral("Ingrese un valor mayor que cero en Pendiente tramo 1(S1)") << false
                              << QString();
     // A flare angle of 0, which once failed in the inlet transition after the grid was
     // filled, is refused by name before the calculation, as a design file may bring it.
     QTest::newRow("parameter refused")
-        << BoxesEdit([](ChuteBoxes&, Form2Parameters& p) { p.transitionAngle = "0"; }) << false
+        << BoxesEdit([](ChuteBoxes&, BasinDesignParameters& p) { p.transitionAngle = "0"; }) << false
         << QStringLiteral("Ingrese un ángulo mayor que 0 y menor que 90 en Ángulo de la transición (Ø)") << false
         << QString();
     // The upstream canal at S = 0.02 runs supercritical; No stops the design.
     QTest::newRow("supercritical approach declined")
-        << BoxesEdit([](ChuteBoxes& b, Form2Parameters&) { b.upstreamBedSlope = "0.02"; }) << false
+        << BoxesEdit([](ChuteBoxes& b, BasinDesignParameters&) { b.upstreamBedSlope = "0.02"; }) << false
         << QString::fromUtf8(kSupercriticalApproachQuestion) << false << QString();
     // A slow downstream canal (Vd 0.5828 < V2 0.8430) gives a negative submergence:
     // the label no longer shows the earlier design's.
-    QTest::newRow("negative submergence") << BoxesEdit([](ChuteBoxes& b, Form2Parameters&) {
+    QTest::newRow("negative submergence") << BoxesEdit([](ChuteBoxes& b, BasinDesignParameters&) {
         b.downstreamBottomWidth = "3";
         b.downstreamBedSlope = "0.0001";
     }) << false << QString::fromUtf8(kChooseBasinTypeMessage)
@@ -299,7 +299,7 @@ void ChuteWindowCalcTest::recalculation()
     QVERIFY(menusAre(&f.window, true, false));
 
     ChuteBoxes boxes = f.window.boxes();
-    edit(boxes, f.session.form2);
+    edit(boxes, f.session.basinDesignParameters);
     f.window.setBoxes(boxes);
     f.messages.answers = {answerYes};
     pressOk(f.window);
@@ -324,12 +324,12 @@ void ChuteWindowCalcTest::roundTrip()
     QCOMPARE(first.window.box(17)->text(), QStringLiteral("2"));
     first.calculate(twoReachChute());
     clickRow(first.window, 3);
-    first.session.form2.lengthFactorUsbrII = "3"; // the USBR II factor
-    first.session.form2.freeboardBasin = "0.4";   // the basin freeboard
+    first.session.basinDesignParameters.lengthFactorUsbrII = "3"; // the USBR II factor
+    first.session.basinDesignParameters.freeboardBasin = "0.4";   // the basin freeboard
     first.saveAs(path);
     QVERIFY(first.messages.log.empty());
     QCOMPARE(first.window.windowTitle(), QStringLiteral("Rápida - canal.tch"));
-    QVERIFY(!first.session.state.DesignIsUntitled);
+    QVERIFY(!first.session.state.file.IsUntitled);
     const QByteArray saved = fileBytes(path);
     const QList<QByteArray> lines = saved.split('\n');
     QCOMPARE(lines.size(), 38); // 37 lines, each ending in CR LF
@@ -346,28 +346,28 @@ void ChuteWindowCalcTest::roundTrip()
                                        Messages::paragraphText({kExampleChuteInletMessage, kTwoReachChuteWallMessage})}));
     QCOMPARE(boxTexts(second.window), boxTexts(first.window));
     QCOMPARE(second.window.box(17)->text(), QStringLiteral("2"));
-    QCOMPARE(second.session.state.ChuteReachCount, int16_t(2));
+    QCOMPARE(second.session.state.chute.ReachCount, int16_t(2));
     QVERIFY(second.window.box(15)->isEnabled());
     QVERIFY(!second.window.box(14)->isEnabled());
-    QCOMPARE(second.session.form2.lengthFactorUsbrII, std::string("3"));
-    QCOMPARE(second.session.form2.freeboardBasin, std::string("0.4"));
+    QCOMPARE(second.session.basinDesignParameters.lengthFactorUsbrII, std::string("3"));
+    QCOMPARE(second.session.basinDesignParameters.freeboardBasin, std::string("0.4"));
     QCOMPARE(second.window.windowTitle(), QStringLiteral("Rápida - canal.tch"));
-    QCOMPARE(second.session.state.DesignFileName, std::string("canal.tch"));
-    QVERIFY(!second.session.state.DesignIsUntitled);
+    QCOMPARE(second.session.state.file.Name, std::string("canal.tch"));
+    QVERIFY(!second.session.state.file.IsUntitled);
 
     // The two-reach design, hand-calculated: depth 0.27468 m at the end, floor 109.61285 m.
     const DesignState& s = second.session.state;
-    QVERIFY(qAbs(s.DropStartDepth - 0.2746847f) < 1e-5f);
-    QVERIFY(qAbs(s.BasinFloorElevation - 109.61285f) < 1e-4f);
+    QVERIFY(qAbs(s.control.DropStartDepth - 0.2746847f) < 1e-5f);
+    QVERIFY(qAbs(s.basin.FloorElevation - 109.61285f) < 1e-4f);
     QCOMPARE(label(&second.window, "Label35")->text(), QStringLiteral("k=  3.33%  ;Y2=h+Yw"));
     for (int row = 0; row < kBasinGridRows; ++row)
         for (int column = 0; column < kBasinGridColumns; ++column)
             QCOMPARE(second.window.grid()->item(row, column)->text(), first.window.grid()->item(row, column)->text());
-    QCOMPARE(s.BasinType, 3.0f);
+    QCOMPARE(s.basin.Type, 3.0f);
     QCOMPARE(highlightedRow(second.window), 3);
     // USBR II with the file's factor, unrounded: 3 · y2.
-    QCOMPARE(s.BasinLengthFactor, 3.0f);
-    QVERIFY(qAbs(s.BasinLength - 3 * s.JumpDepth2) < 1e-5f);
+    QCOMPARE(s.basin.LengthFactor, 3.0f);
+    QVERIFY(qAbs(s.basin.Length - 3 * s.jump.Depth2) < 1e-5f);
     QVERIFY(menusAre(&second.window, true, true));
 
     // Save on the reopened design writes its file again, without a dialog, byte for byte.
@@ -411,7 +411,7 @@ void ChuteWindowCalcTest::openFailuresChangeNothing()
     f.saveAs(own);
     const QByteArray ownBytes = fileBytes(own);
     const QStringList before = boxTexts(f.window);
-    const Form2Parameters form2 = f.session.form2;
+    const BasinDesignParameters basinDesignParameters = f.session.basinDesignParameters;
     const float discharge = f.session.state.Discharge;
     f.messages.log.clear();
 
@@ -428,12 +428,12 @@ void ChuteWindowCalcTest::openFailuresChangeNothing()
         QVERIFY2(QString::fromStdString(f.messages.log[0].text).startsWith(message), f.messages.log[0].text.c_str());
     }
     QCOMPARE(boxTexts(f.window), before);
-    QCOMPARE(f.session.form2.lengthFactorRectangular, form2.lengthFactorRectangular);
-    QCOMPARE(f.session.form2.lengthFactorTrapezoidal, form2.lengthFactorTrapezoidal);
-    QCOMPARE(f.session.state.BasinType, 0.0f);
+    QCOMPARE(f.session.basinDesignParameters.lengthFactorRectangular, basinDesignParameters.lengthFactorRectangular);
+    QCOMPARE(f.session.basinDesignParameters.lengthFactorTrapezoidal, basinDesignParameters.lengthFactorTrapezoidal);
+    QCOMPARE(f.session.state.basin.Type, 0.0f);
     QCOMPARE(f.session.state.Discharge, discharge);
     QCOMPARE(f.window.windowTitle(), QStringLiteral("Rápida - propio.tch"));
-    QCOMPARE(f.session.state.DesignFileName, std::string("propio.tch"));
+    QCOMPARE(f.session.state.file.Name, std::string("propio.tch"));
     QVERIFY(menusAre(&f.window, true, false));
 
     QCOMPARE(f.resave(own), ownBytes);
@@ -458,15 +458,15 @@ void ChuteWindowCalcTest::basinTypeOutsideTheGrid()
     writeBytes(path, lines.join('\n'));
 
     Fixture f;
-    f.session.state.BasinLength = 99;
+    f.session.state.basin.Length = 99;
     f.open(path);
     QCOMPARE(f.messages.texts(),
              std::vector<std::string>{"El archivo siete.tch no es válido: el valor de la línea 36 no es una opción."});
     QVERIFY(f.messages.log.back().kind == FakeMessages::Kind::Warn);
-    QCOMPARE(f.session.state.BasinType, 0.0f);
-    QCOMPARE(f.session.state.BasinLength, 99.0f);
+    QCOMPARE(f.session.state.basin.Type, 0.0f);
+    QCOMPARE(f.session.state.basin.Length, 99.0f);
     QCOMPARE(f.window.windowTitle(), QStringLiteral("Rápida"));
-    QVERIFY(f.session.state.DesignIsUntitled);
+    QVERIFY(f.session.state.file.IsUntitled);
     QCOMPARE(f.window.box(5)->text(), QString());
     QCOMPARE(highlightedRow(f.window), -1);
     QVERIFY(menusAre(&f.window, false, false));
@@ -498,11 +498,11 @@ void ChuteWindowCalcTest::overwriteQuestion()
     if (yes) {
         QVERIFY(fileBytes(path).startsWith("3\r\n1.5\r\n"));
         QCOMPARE(f.window.windowTitle(), QStringLiteral("Rápida - viejo.tch"));
-        QVERIFY(!f.session.state.DesignIsUntitled);
+        QVERIFY(!f.session.state.file.IsUntitled);
     } else {
         QCOMPARE(fileBytes(path), old);
         QCOMPARE(f.window.windowTitle(), QStringLiteral("Rápida"));
-        QVERIFY(f.session.state.DesignIsUntitled);
+        QVERIFY(f.session.state.file.IsUntitled);
     }
 }
 
@@ -537,7 +537,7 @@ void ChuteWindowCalcTest::failedSaveKeepsTheOldFile()
         writeBytes(path, old);
     }
     const QString title = f.window.windowTitle();
-    const bool untitled = f.session.state.DesignIsUntitled;
+    const bool untitled = f.session.state.file.IsUntitled;
     f.messages.log.clear();
 
     {
@@ -560,15 +560,15 @@ void ChuteWindowCalcTest::failedSaveKeepsTheOldFile()
     QVERIFY(f.messages.log.back().kind == FakeMessages::Kind::Inform);
     QCOMPARE(fileBytes(path), missingFolder ? QByteArray("<missing>") : old);
     QCOMPARE(f.window.windowTitle(), title);
-    QCOMPARE(f.session.state.DesignIsUntitled, untitled);
+    QCOMPARE(f.session.state.file.IsUntitled, untitled);
 }
 
 void ChuteWindowCalcTest::basinTableMenuCopiesTheBasinWidth()
 {
     Fixture f;
     f.calculate(oneReachChute());
-    f.session.state.BasinWidth = 7;
-    f.session.state.BasinType = 3;
+    f.session.state.basin.Width = 7;
+    f.session.state.basin.Type = 3;
     item(&f.window, "mntabla")->setEnabled(true);
     QString sheet;
     QTimer::singleShot(0, [&sheet] {
@@ -579,16 +579,16 @@ void ChuteWindowCalcTest::basinTableMenuCopiesTheBasinWidth()
     });
     item(&f.window, "mntabla")->trigger();
     QCOMPARE(sheet, QStringLiteral("Form5"));
-    QCOMPARE(f.session.state.BasinWidth, 2.4f);
+    QCOMPARE(f.session.state.basin.Width, 2.4f);
 }
 
 void ChuteWindowCalcTest::failedCalculationLeavesNoEarlierResult_data()
 {
     QTest::addColumn<BoxesEdit>("edit");
     QTest::addColumn<QString>("message");
-    QTest::newRow("zero discharge") << BoxesEdit([](ChuteBoxes& b, Form2Parameters&) { b.discharge = "0"; })
+    QTest::newRow("zero discharge") << BoxesEdit([](ChuteBoxes& b, BasinDesignParameters&) { b.discharge = "0"; })
                                     << QStringLiteral("Ingrese un valor mayor que cero en Caudal (Q)");
-    QTest::newRow("empty outlet") << BoxesEdit([](ChuteBoxes& b, Form2Parameters&) { b.outletElevation.clear(); })
+    QTest::newRow("empty outlet") << BoxesEdit([](ChuteBoxes& b, BasinDesignParameters&) { b.outletElevation.clear(); })
                                   << QStringLiteral("Ingrese un valor numérico en Elev. Salida(m)");
     // Reach 1 at 0.001 runs subcritical at normal depth: the window shows what the
     // calculation says, the box and the slope that gets past.
@@ -597,26 +597,26 @@ void ChuteWindowCalcTest::failedCalculationLeavesNoEarlierResult_data()
         DesignState scratch;
         ChuteBoxes gentle = oneReachChute();
         gentle.slopeReach1 = "0.001";
-        calculateChute(gentle, Form2Parameters{}, scratch, mild, ChuteShown{ControlSectionView{}, basinGridAtLoad()});
+        calculateChute(gentle, BasinDesignParameters{}, scratch, mild, ChuteShown{ControlSectionView{}, basinGridAtLoad()});
         QVERIFY(mild.texts().size() == 1 && mild.texts()[0].rfind(kSubcriticalChuteMessage, 0) == 0 &&
                 mild.texts()[0].find("Pendiente tramo 1(S1)") != std::string::npos);
         QTest::newRow("subcritical chute")
-            << BoxesEdit([](ChuteBoxes& b, Form2Parameters&) { b.slopeReach1 = "0.001"; })
+            << BoxesEdit([](ChuteBoxes& b, BasinDesignParameters&) { b.slopeReach1 = "0.001"; })
             << QString::fromStdString(mild.texts()[0]);
     }
     // Reach 2 from 110 m rises to the trajectory at 112 m.
-    QTest::newRow("reach that rises") << BoxesEdit([](ChuteBoxes& b, Form2Parameters&) {
+    QTest::newRow("reach that rises") << BoxesEdit([](ChuteBoxes& b, BasinDesignParameters&) {
         b = twoReachChute();
         b.reach2StartElevation = "110";
     }) << QStringLiteral("Ingrese un valor mayor que Elev. inicio de trayectoria(m) en Elev. inicio 2do tramo(m)");
     // The window shows what the calculation says: the outlet that lets the jump form.
     FakeMessages said;
     DesignState state;
-    calculateChute(drownedTwoReachChute(100), Form2Parameters{}, state, said,
+    calculateChute(drownedTwoReachChute(100), BasinDesignParameters{}, state, said,
                    ChuteShown{ControlSectionView{}, basinGridAtLoad()});
     QVERIFY(said.texts().size() == 1 && said.texts()[0].rfind(kNoJumpPrefix, 0) == 0);
     QTest::newRow("no jump in the basin")
-        << BoxesEdit([](ChuteBoxes& b, Form2Parameters&) { b = drownedTwoReachChute(100); })
+        << BoxesEdit([](ChuteBoxes& b, BasinDesignParameters&) { b = drownedTwoReachChute(100); })
         << QString::fromStdString(said.texts()[0]);
 }
 
@@ -634,7 +634,7 @@ void ChuteWindowCalcTest::failedCalculationLeavesNoEarlierResult()
     QVERIFY(!label(&f.window, "Label35")->text().isEmpty());
 
     ChuteBoxes boxes = f.window.boxes();
-    edit(boxes, f.session.form2);
+    edit(boxes, f.session.basinDesignParameters);
     f.window.setBoxes(boxes);
     pressOk(f.window);
     QCOMPARE(f.messages.texts(), std::vector<std::string>{message.toStdString()});
@@ -644,7 +644,7 @@ void ChuteWindowCalcTest::failedCalculationLeavesNoEarlierResult()
     QVERIFY(menusAre(&f.window, false, false));
     // The grid without verdicts chooses nothing until a calculation completes again.
     clickRow(f.window, 2);
-    QCOMPARE(f.session.state.BasinType, 3.0f);
+    QCOMPARE(f.session.state.basin.Type, 3.0f);
     QVERIFY(!item(&f.window, "mntabla")->isEnabled());
 }
 
@@ -654,12 +654,12 @@ void ChuteWindowCalcTest::gridBeforeACalculationChoosesNothing()
     f.show();
     discarding(f.window, f.messages, [&] { item(&f.window, "mnnuevo")->trigger(); });
     clickRow(f.window, 3);
-    QCOMPARE(f.session.state.BasinType, 0.0f);
+    QCOMPARE(f.session.state.basin.Type, 0.0f);
     QCOMPARE(highlightedRow(f.window), -1);
     QVERIFY(menusAre(&f.window, false, false));
     QTest::mouseDClick(f.window.grid()->viewport(), Qt::LeftButton, {},
                        f.window.grid()->visualItemRect(f.window.grid()->item(4, 0)).center());
-    QCOMPARE(f.session.state.BasinType, 0.0f);
+    QCOMPARE(f.session.state.basin.Type, 0.0f);
 }
 
 void ChuteWindowCalcTest::openReadsOnlyRegularFilesOfADesignFilesSize_data()
@@ -701,7 +701,7 @@ void ChuteWindowCalcTest::openReadsOnlyRegularFilesOfADesignFilesSize()
     QVERIFY(f.messages.log[0].kind == FakeMessages::Kind::Warn);
     QCOMPARE(boxTexts(f.window), before);
     QCOMPARE(f.window.windowTitle(), QStringLiteral("Rápida"));
-    QVERIFY(f.session.state.DesignIsUntitled);
+    QVERIFY(f.session.state.file.IsUntitled);
 }
 
 QTEST_MAIN(ChuteWindowCalcTest)

@@ -80,10 +80,10 @@ private slots:
 void ChuteWindowTest::freshWindow()
 {
     Session session;
-    session.form2.slopingChannelFreeboardCaption = "En canal de rampa:";
-    session.state.BasinType = 4;
-    session.state.ChuteReachCount = 3;
-    session.state.DesignIsUntitled = false;
+    session.basinDesignParameters.slopingChannelFreeboardCaption = "En canal de rampa:";
+    session.state.basin.Type = 4;
+    session.state.chute.ReachCount = 3;
+    session.state.file.IsUntitled = false;
     ChuteWindow w(session);
 
     QCOMPARE(w.objectName(), QStringLiteral("Form10"));
@@ -96,11 +96,11 @@ void ChuteWindowTest::freshWindow()
     QVERIFY(w.box(17)->isReadOnly());
     QVERIFY(!reachEnabled(w, 2));
     QVERIFY(!reachEnabled(w, 3));
-    QCOMPARE(session.state.ChuteReachCount, int16_t(3)); // the load greys without touching it
+    QCOMPARE(session.state.chute.ReachCount, int16_t(3)); // the load greys without touching it
     QVERIFY(menusAre(&w, false, false));
-    QCOMPARE(session.form2.slopingChannelFreeboardCaption, std::string("En canal rápida:"));
-    QVERIFY(session.state.DesignIsUntitled);
-    QCOMPARE(session.state.BasinType, 0.0f);
+    QCOMPARE(session.basinDesignParameters.slopingChannelFreeboardCaption, std::string("En canal rápida:"));
+    QVERIFY(session.state.file.IsUntitled);
+    QCOMPARE(session.state.basin.Type, 0.0f);
     QCOMPARE(w.statusText(), QString());
     QCOMPARE(label(&w, "Label27")->text(), QString());
     QCOMPARE(label(&w, "Label35")->text(), QString());
@@ -194,7 +194,7 @@ void ChuteWindowTest::reachArrows()
     for (const auto& s : steps) {
         clickArrow(w, s.up);
         QCOMPARE(w.box(17)->text(), QLatin1String(s.count));
-        QCOMPARE(session.state.ChuteReachCount, int16_t(0)); // the calculated design's, not the arrows'.
+        QCOMPARE(session.state.chute.ReachCount, int16_t(0)); // the calculated design's, not the arrows'.
         QCOMPARE(reachEnabled(w, 2), s.reach2);
         QCOMPARE(reachEnabled(w, 3), s.reach3);
     }
@@ -222,8 +222,8 @@ void ChuteWindowTest::nuevo()
     clickArrow(w, true);
     clickArrow(w, true);
     w.setWindowTitle(QStringLiteral("Rápida - canal.tch"));
-    session.state.BasinType = 3;
-    session.state.DesignIsUntitled = false;
+    session.state.basin.Type = 3;
+    session.state.file.IsUntitled = false;
     w.enableResultMenus();
     const float discharge = session.state.Discharge;
 
@@ -233,18 +233,18 @@ void ChuteWindowTest::nuevo()
         const QString expected = n == 17 ? "1" : n == 21 ? "21" : n == 22 ? "22" : "";
         QCOMPARE(w.box(n)->text(), expected);
     }
-    QCOMPARE(session.state.ChuteReachCount, int16_t(1));
+    QCOMPARE(session.state.chute.ReachCount, int16_t(1));
     QVERIFY(!reachEnabled(w, 2));
     QVERIFY(!reachEnabled(w, 3));
     QCOMPARE(w.windowTitle(), QStringLiteral("Rápida"));
     QVERIFY(menusAre(&w, false, false));
-    QVERIFY(session.state.DesignIsUntitled);
+    QVERIFY(session.state.file.IsUntitled);
     QCOMPARE(label(&w, "Label41")->text(), QString());
     QVERIFY(!w.findChild<QGroupBox*>(QStringLiteral("Frame1"))->isHidden());
     QCOMPARE(w.statusText(), QString());
     QCOMPARE(label(&w, "Label27")->text(), QString());
     QCOMPARE(session.state.Discharge, discharge);
-    QCOMPARE(session.state.BasinType, 0.0f); // a new design has no basin type chosen
+    QCOMPARE(session.state.basin.Type, 0.0f); // a new design has no basin type chosen
 
     // The arrows kept their position (3): one click down shows 2.
     QCOMPARE(w.upDownValue(), 3);
@@ -483,18 +483,18 @@ void ChuteWindowTest::cancelAndCerrar()
     {
         ChuteWindow w(session);
         showActive(w);
-        session.state.BasinType = 3;
+        session.state.basin.Type = 3;
         item(&w, "mncerrar")->trigger();
         QVERIFY(!w.isVisible());
-        QCOMPARE(session.state.BasinType, 3.0f);
+        QCOMPARE(session.state.basin.Type, 3.0f);
     }
     {
         ChuteWindow w(session);
         showActive(w);
-        session.state.BasinType = 3;
+        session.state.basin.Type = 3;
         QTest::mouseClick(w.command2(), Qt::LeftButton);
         QVERIFY(!w.isVisible());
-        QCOMPARE(session.state.BasinType, 0.0f);
+        QCOMPARE(session.state.basin.Type, 0.0f);
     }
 }
 

@@ -401,13 +401,13 @@ struct DesignRun {
     std::string submergencePercent, outletElevation;
 };
 
-DesignRun runChute(const ChuteBoxes& boxes, float basinType = 1, const Form2Parameters& form2 = {})
+DesignRun runChute(const ChuteBoxes& boxes, float basinType = 1, const BasinDesignParameters& basinDesignParameters = {})
 {
     DesignRun r;
-    r.state.BasinType = basinType;
+    r.state.basin.Type = basinType;
     FakeMessages messages;
     const ChuteOutcome out =
-        calculateChute(boxes, form2, r.state, messages, ChuteShown{ControlSectionView{}, basinGridAtLoad()});
+        calculateChute(boxes, basinDesignParameters, r.state, messages, ChuteShown{ControlSectionView{}, basinGridAtLoad()});
     r.completed = out.completed();
     r.messages = messages.texts();
     if (out.grid)
@@ -419,13 +419,13 @@ DesignRun runInclinedDrop(const InclinedDropBoxes& boxes, bool supercriticalMode
                           std::deque<bool> answers = {true, true})
 {
     DesignRun r;
-    r.state.BasinType = basinType;
+    r.state.basin.Type = basinType;
     FakeMessages messages;
     messages.answers = std::move(answers);
     inclined::InclinedDropDisplay shown;
     shown.grid = basinGridAtLoad();
     const inclined::InclinedDropOutcome out =
-        inclined::calculateInclinedDrop(boxes, Form2Parameters{}, supercriticalMode, r.state, messages, shown);
+        inclined::calculateInclinedDrop(boxes, BasinDesignParameters{}, supercriticalMode, r.state, messages, shown);
     r.completed = out.completed;
     r.messages = messages.texts();
     r.grid = out.display.grid;
@@ -444,17 +444,17 @@ bool isNoJumpMessage(const std::string& text)
 void expectJump(const DesignRun& r, const ref::Jump& j)
 {
     ASSERT_TRUE(r.completed) << (r.messages.empty() ? "" : r.messages.back());
-    EXPECT_NEAR(r.state.JumpDepth1, j.y1, 0.0025 * j.y1);
-    EXPECT_NEAR(r.state.JumpDepth2, j.y2, 0.0025 * j.y2);
-    EXPECT_NEAR(r.state.JumpFroude1, j.froude, 0.01 * j.froude);
-    const double floorBelowOutlet = static_cast<double>(r.state.OutletElevation) - r.state.BasinFloorElevation;
+    EXPECT_NEAR(r.state.jump.Depth1, j.y1, 0.0025 * j.y1);
+    EXPECT_NEAR(r.state.jump.Depth2, j.y2, 0.0025 * j.y2);
+    EXPECT_NEAR(r.state.jump.Froude1, j.froude, 0.01 * j.froude);
+    const double floorBelowOutlet = static_cast<double>(r.state.profile.OutletElevation) - r.state.basin.FloorElevation;
     // Beside the 1.4 mm, the floor elevation's own single-precision step.
-    EXPECT_NEAR(floorBelowOutlet, j.floorBelowOutlet, 0.0014 + 2.4e-7 * std::fabs(r.state.OutletElevation));
+    EXPECT_NEAR(floorBelowOutlet, j.floorBelowOutlet, 0.0014 + 2.4e-7 * std::fabs(r.state.profile.OutletElevation));
     // The length the sheets read is formed from the same jump (the parameter window's
     // factors: 2.8·y2 for type 3, 6·(y2 − y1) for type 6, 5·(y2 − y1) for type 1).
-    const double y1 = r.state.JumpDepth1, y2 = r.state.JumpDepth2;
-    const double length = r.state.BasinType == 3 ? 2.8 * y2 : (r.state.BasinType == 6 ? 6 : 5) * (y2 - y1);
-    EXPECT_NEAR(r.state.BasinLength, length, 1e-4);
+    const double y1 = r.state.jump.Depth1, y2 = r.state.jump.Depth2;
+    const double length = r.state.basin.Type == 3 ? 2.8 * y2 : (r.state.basin.Type == 6 ? 6 : 5) * (y2 - y1);
+    EXPECT_NEAR(r.state.basin.Length, length, 1e-4);
 }
 
 // ------------------------------------------------------------------ the solver itself
@@ -474,14 +474,14 @@ TEST_P(JumpSolver, FindsThePairOfTheMethodFromAnyStart)
     for (bool chute : {true, false}) {
         DesignState s;
         s.Discharge = 2;
-        s.SubmergenceFactor = c.k;
-        s.OutletElevation = 100;
-        s.DownstreamNormalDepth = 0.8f;
-        s.DownstreamVelocity = 1;
-        s.JumpDepth1 = c.start1;
-        s.JumpDepth2 = c.start2;
-        (chute ? s.ChuteBasinWidth : s.BasinWidth) = c.B;
-        (chute ? s.ChuteBasinSideSlope : s.BasinSideSlope) = c.Zb;
+        s.jump.SubmergenceFactor = c.k;
+        s.profile.OutletElevation = 100;
+        s.downstream.NormalDepth = 0.8f;
+        s.downstream.Velocity = 1;
+        s.jump.Depth1 = c.start1;
+        s.jump.Depth2 = c.start2;
+        (chute ? s.basin.ChuteWidth : s.basin.Width) = c.B;
+        (chute ? s.basin.ChuteSideSlope : s.basin.SideSlope) = c.Zb;
         const std::optional<double> floor =
             solveStructureJump(s, c.dE, chute ? Structure::Chute : Structure::InclinedDrop);
         // No downstream canal beside its depth and velocity: its own head is what it asks.
@@ -490,10 +490,10 @@ TEST_P(JumpSolver, FindsThePairOfTheMethodFromAnyStart)
             ref::jump({2, c.B, c.Zb}, c.k, outletHead - c.dE, outletHead, outletHead, outletHead - c.dE);
         ASSERT_TRUE(j);
         ASSERT_TRUE(floor);
-        EXPECT_NEAR(s.JumpDepth1, j->y1, 0.0025 * j->y1);
-        EXPECT_NEAR(s.JumpDepth2, j->y2, 0.0025 * j->y2);
+        EXPECT_NEAR(s.jump.Depth1, j->y1, 0.0025 * j->y1);
+        EXPECT_NEAR(s.jump.Depth2, j->y2, 0.0025 * j->y2);
         EXPECT_NEAR(*floor, j->floorBelowOutlet, 0.0014);
-        EXPECT_NEAR(s.JumpFroude1, j->froude, 0.01 * j->froude);
+        EXPECT_NEAR(s.jump.Froude1, j->froude, 0.01 * j->froude);
     }
 }
 
@@ -535,24 +535,24 @@ TEST(JumpSolverLimit, NoJumpWhereTheToeBringsNoMoreThanTheOutletAsks)
         SCOPED_TRACE(dE);
         DesignState s;
         s.Discharge = 2;
-        s.SubmergenceFactor = 0.1f;
-        s.OutletElevation = 100;
-        s.DownstreamNormalDepth = 3;
-        s.DownstreamVelocity = 0.1f;
-        s.BasinWidth = 2;
-        s.JumpDepth1 = 0.3f;
-        s.JumpDepth2 = 0.6f;
+        s.jump.SubmergenceFactor = 0.1f;
+        s.profile.OutletElevation = 100;
+        s.downstream.NormalDepth = 3;
+        s.downstream.Velocity = 0.1f;
+        s.basin.Width = 2;
+        s.jump.Depth1 = 0.3f;
+        s.jump.Depth2 = 0.6f;
         const DesignState before = s;
         const std::optional<double> floor = solveStructureJump(s, static_cast<float>(dE), Structure::InclinedDrop);
         const std::optional<ref::Jump> j = reference(dE);
         ASSERT_EQ(floor.has_value(), j.has_value());
         if (j) {
-            EXPECT_NEAR(s.JumpDepth1, j->y1, 0.0025 * j->y1);
-            EXPECT_NEAR(s.JumpDepth2, j->y2, 0.0025 * j->y2);
+            EXPECT_NEAR(s.jump.Depth1, j->y1, 0.0025 * j->y1);
+            EXPECT_NEAR(s.jump.Depth2, j->y2, 0.0025 * j->y2);
         } else {
             // Nothing of a pair that is no jump is left for a reader.
-            EXPECT_EQ(s.JumpDepth1, before.JumpDepth1);
-            EXPECT_EQ(s.BasinFloorElevation, before.BasinFloorElevation);
+            EXPECT_EQ(s.jump.Depth1, before.jump.Depth1);
+            EXPECT_EQ(s.basin.FloorElevation, before.basin.FloorElevation);
         }
     }
     // The outlet's energy above the top's leaves no jump at all, whatever the submergence's allowance.
@@ -577,24 +577,24 @@ TEST_P(JumpSolverClamp, FloorHeldAtTheOutletBedTakesTheJumpTheTailwaterLets)
     for (bool chute : {true, false}) {
         DesignState s;
         s.Discharge = 2;
-        s.SubmergenceFactor = 0.1f;
-        s.OutletElevation = 100;
-        s.DownstreamNormalDepth = 2;
-        s.DownstreamVelocity = 0.25f;
-        s.JumpDepth1 = 0.1145f;
-        s.JumpDepth2 = 1.2781f;
-        (chute ? s.ChuteBasinWidth : s.BasinWidth) = 2;
+        s.jump.SubmergenceFactor = 0.1f;
+        s.profile.OutletElevation = 100;
+        s.downstream.NormalDepth = 2;
+        s.downstream.Velocity = 0.25f;
+        s.jump.Depth1 = 0.1145f;
+        s.jump.Depth2 = 1.2781f;
+        (chute ? s.basin.ChuteWidth : s.basin.Width) = 2;
         const float energyDifference = static_cast<float>(dE);
         const std::optional<double> floor =
             solveStructureJump(s, energyDifference, chute ? Structure::Chute : Structure::InclinedDrop);
         ASSERT_TRUE(floor);
         EXPECT_EQ(*floor, 0.0);
-        EXPECT_EQ(s.BasinFloorElevation, 100.0f);
-        EXPECT_NEAR(s.JumpDepth1, j->y1, 1e-5);
-        EXPECT_NEAR(s.JumpDepth2, j->y2, 1e-4);
-        EXPECT_NEAR(s.JumpVelocity1, basin.V(j->y1), 1e-3);
-        EXPECT_NEAR(s.JumpVelocity2, basin.V(j->y2), 1e-4);
-        EXPECT_NEAR(s.JumpFroude1, j->froude, 1e-3);
+        EXPECT_EQ(s.basin.FloorElevation, 100.0f);
+        EXPECT_NEAR(s.jump.Depth1, j->y1, 1e-5);
+        EXPECT_NEAR(s.jump.Depth2, j->y2, 1e-4);
+        EXPECT_NEAR(s.jump.Velocity1, basin.V(j->y1), 1e-3);
+        EXPECT_NEAR(s.jump.Velocity2, basin.V(j->y2), 1e-4);
+        EXPECT_NEAR(s.jump.Froude1, j->froude, 1e-3);
     }
 }
 
@@ -803,10 +803,10 @@ TEST(SupercriticalMode, StrongJumpOnceRefusedCompletes)
     ASSERT_TRUE(r.completed);
     EXPECT_NEAR(101.736 - Val(r.outletElevation), 0.611, 0.0015);
     EXPECT_NEAR(Val(r.submergencePercent), 145, 0.5);
-    EXPECT_NEAR(r.state.JumpDepth1, 0.134, 0.0005);
-    EXPECT_NEAR(r.state.JumpDepth2, 1.277, 0.0005);
-    EXPECT_NEAR(r.state.JumpFroude1, 7.1, 0.05);
-    EXPECT_NEAR(static_cast<double>(r.state.OutletElevation) - r.state.BasinFloorElevation, 1.07, 0.005);
+    EXPECT_NEAR(r.state.jump.Depth1, 0.134, 0.0005);
+    EXPECT_NEAR(r.state.jump.Depth2, 1.277, 0.0005);
+    EXPECT_NEAR(r.state.jump.Froude1, 7.1, 0.05);
+    EXPECT_NEAR(static_cast<double>(r.state.profile.OutletElevation) - r.state.basin.FloorElevation, 1.07, 0.005);
 }
 
 TEST(SupercriticalMode, DesignTheOutletLoopSettlesOnMatchesTheReference)
@@ -838,10 +838,10 @@ TEST(SupercriticalMode, OwnDownstreamCanalJudgedOnTheSettledDesign)
         EXPECT_NEAR(Val(r.submergencePercent), 100 * settled.k, 0.05);
         EXPECT_NEAR(100.151 - Val(r.outletElevation), 0.450, 0.0005);
         EXPECT_EQ(r.submergencePercent, "200.2");
-        EXPECT_NEAR(r.state.JumpDepth1, 0.0874, 0.00005);
-        EXPECT_NEAR(r.state.JumpDepth2, 0.7227, 0.00005);
-        EXPECT_NEAR(r.state.JumpFroude1, 6.64, 0.005);
-        EXPECT_NEAR(static_cast<double>(r.state.OutletElevation) - r.state.BasinFloorElevation, 0.489, 0.0005);
+        EXPECT_NEAR(r.state.jump.Depth1, 0.0874, 0.00005);
+        EXPECT_NEAR(r.state.jump.Depth2, 0.7227, 0.00005);
+        EXPECT_NEAR(r.state.jump.Froude1, 6.64, 0.005);
+        EXPECT_NEAR(static_cast<double>(r.state.profile.OutletElevation) - r.state.basin.FloorElevation, 0.489, 0.0005);
     }
 }
 
@@ -963,11 +963,11 @@ TEST(HeldFloor, JumpOnTheBuiltFloorIsReported)
     // y2 0.94563 (an independent bisection of the energy and momentum balances).
     const DesignRun r = runInclinedDrop(heldFloorDrop(), false);
     ASSERT_TRUE(r.completed) << (r.messages.empty() ? "" : r.messages.back());
-    EXPECT_EQ(r.state.BasinFloorElevation, r.state.OutletElevation);
-    EXPECT_EQ(r.state.BasinDepth, 0.0f);
-    EXPECT_NEAR(r.state.JumpDepth1, 0.09695, 0.00005);
-    EXPECT_NEAR(r.state.JumpFroude1, 7.2416, 0.005);
-    EXPECT_NEAR(r.state.JumpDepth2, 0.94563, 0.0005);
+    EXPECT_EQ(r.state.basin.FloorElevation, r.state.profile.OutletElevation);
+    EXPECT_EQ(r.state.basin.Depth, 0.0f);
+    EXPECT_NEAR(r.state.jump.Depth1, 0.09695, 0.00005);
+    EXPECT_NEAR(r.state.jump.Froude1, 7.2416, 0.005);
+    EXPECT_NEAR(r.state.jump.Depth2, 0.94563, 0.0005);
     // The grid judges the real jump: the rectangular basin without obstacles (4.5 < Fr).
     EXPECT_EQ(r.grid.text(1, 2), "Factible");
     EXPECT_EQ(r.grid.text(2, 2), "No Factible");
@@ -1094,9 +1094,9 @@ TEST_P(TailwaterLimit, MillimetreStepsAgreeAndTheJumpFadesTowardsIt)
         }
         expectJump(r, *j);
         if (previousFroude) {
-            EXPECT_LT(std::fabs(r.state.JumpFroude1 - *previousFroude), c.steepest);
+            EXPECT_LT(std::fabs(r.state.jump.Froude1 - *previousFroude), c.steepest);
         }
-        previousFroude = r.state.JumpFroude1;
+        previousFroude = r.state.jump.Froude1;
     }
     ASSERT_TRUE(previousFroude);
     if (c.weakest) {
@@ -1112,8 +1112,8 @@ std::optional<ref::Jump> deepTailwaterChuteJump(double outlet)
     const double Q = 2.518;
     const ref::Trapezoid down{Q, 0.89, 0.5};
     const double yd = ref::normalDepth(down, 0.024, 0.0003);
-    const double topHead = 100 - Round(outlet, 3) + end.DropStartDepth +
-                           end.DropStartVelocity * static_cast<double>(end.DropStartVelocity) / (2 * ref::g);
+    const double topHead = 100 - Round(outlet, 3) + end.control.DropStartDepth +
+                           end.control.DropStartVelocity * static_cast<double>(end.control.DropStartVelocity) / (2 * ref::g);
     return ref::jump({Q, 2.28, 0}, 0.1, topHead, down.E(yd), ref::askedHead(down, yd), 100 - Round(outlet, 3));
 }
 
@@ -1281,16 +1281,16 @@ TEST(UnusedBasinType, ItsFactorNeverStopsASoundChute)
     // USBR III with a factor of 0.01: 0.01·y2 = 0.015 m, 0 after the chute's 0.05-m
     // rounding. USBR II (2.8·y2) is the chosen type: the chute completes and the grid
     // marks USBR III as too short to build.
-    Form2Parameters form2;
-    form2.lengthFactorUsbrIII = "0.01";
-    const DesignRun r = runChute(testing::oneReachChute(), 3, form2);
+    BasinDesignParameters basinDesignParameters;
+    basinDesignParameters.lengthFactorUsbrIII = "0.01";
+    const DesignRun r = runChute(testing::oneReachChute(), 3, basinDesignParameters);
     ASSERT_TRUE(r.completed) << (r.messages.empty() ? "" : r.messages.back());
-    EXPECT_NEAR(r.state.JumpFroude1, 8.502, 0.0005);
+    EXPECT_NEAR(r.state.jump.Froude1, 8.502, 0.0005);
     EXPECT_EQ(r.grid.text(4, 2), "No Factible");
     EXPECT_EQ(r.grid.text(4, 3), kShortBasinCause);
     EXPECT_EQ(r.grid.text(3, 2), "Factible");
     // Chosen, its length would be no basin: the user is told, nothing is published.
-    const DesignRun chosen = runChute(testing::oneReachChute(), 4, form2);
+    const DesignRun chosen = runChute(testing::oneReachChute(), 4, basinDesignParameters);
     EXPECT_FALSE(chosen.completed);
     EXPECT_EQ(chosen.messages.back(), kShortBasinMessage);
     EXPECT_EQ(chosen.grid.text(4, 3), kShortBasinCause);
@@ -1371,10 +1371,10 @@ TEST(MomentumVerdict, JumpBelowTheOutletBedCompletesWhateverK)
         expectJump(r, *j);
     }
     const DesignRun free = runInclinedDrop(smallDropWideCanal("0"), false, 6);
-    EXPECT_NEAR(free.state.JumpDepth1, 0.441, 0.0005);
-    EXPECT_NEAR(free.state.JumpDepth2, 0.787, 0.0005);
-    EXPECT_NEAR(free.state.JumpFroude1, 1.58, 0.005);
-    EXPECT_NEAR(static_cast<double>(free.state.OutletElevation) - free.state.BasinFloorElevation, 0.072, 0.0005);
+    EXPECT_NEAR(free.state.jump.Depth1, 0.441, 0.0005);
+    EXPECT_NEAR(free.state.jump.Depth2, 0.787, 0.0005);
+    EXPECT_NEAR(free.state.jump.Froude1, 1.58, 0.005);
+    EXPECT_NEAR(static_cast<double>(free.state.profile.OutletElevation) - free.state.basin.FloorElevation, 0.072, 0.0005);
 }
 
 TEST(MomentumVerdict, KMovesNoVerdictOfAHeldFloor)
@@ -1390,11 +1390,11 @@ TEST(MomentumVerdict, KMovesNoVerdictOfAHeldFloor)
         held.submergencePercent = k;
         const DesignRun r = runInclinedDrop(held, false);
         ASSERT_TRUE(r.completed) << (r.messages.empty() ? "" : r.messages.back());
-        EXPECT_EQ(r.state.BasinFloorElevation, r.state.OutletElevation);
+        EXPECT_EQ(r.state.basin.FloorElevation, r.state.profile.OutletElevation);
         if (froude) {
-            EXPECT_EQ(r.state.JumpFroude1, *froude);
+            EXPECT_EQ(r.state.jump.Froude1, *froude);
         }
-        froude = r.state.JumpFroude1;
+        froude = r.state.jump.Froude1;
     }
 }
 
@@ -1461,9 +1461,9 @@ TEST(ShownJump, MovesContinuouslyAcrossTheFloorPassage)
             const DesignRun r = runInclinedDrop(sweep.boxes(i), false);
             expectJump(r, *j);
             if (previous) {
-                EXPECT_LT(std::fabs(r.state.JumpFroude1 - *previous), 0.01);
+                EXPECT_LT(std::fabs(r.state.jump.Froude1 - *previous), 0.01);
             }
-            previous = r.state.JumpFroude1;
+            previous = r.state.jump.Froude1;
         }
         EXPECT_TRUE(method);
         EXPECT_TRUE(held);

@@ -17,18 +17,18 @@ DesignState workedBasin(float sideSlope, bool chute)
 {
     DesignState s;
     s.Discharge = 2;
-    s.SubmergenceFactor = 0.1f;
-    s.OutletElevation = 100;
-    s.DownstreamNormalDepth = 0.8f;
-    s.DownstreamVelocity = 1;
-    s.JumpDepth1 = 0.1145f;
-    s.JumpDepth2 = 1.2781f;
+    s.jump.SubmergenceFactor = 0.1f;
+    s.profile.OutletElevation = 100;
+    s.downstream.NormalDepth = 0.8f;
+    s.downstream.Velocity = 1;
+    s.jump.Depth1 = 0.1145f;
+    s.jump.Depth2 = 1.2781f;
     if (chute) {
-        s.ChuteBasinWidth = 2;
-        s.ChuteBasinSideSlope = sideSlope;
+        s.basin.ChuteWidth = 2;
+        s.basin.ChuteSideSlope = sideSlope;
     } else {
-        s.BasinWidth = 2;
-        s.BasinSideSlope = sideSlope;
+        s.basin.Width = 2;
+        s.basin.SideSlope = sideSlope;
     }
     return s;
 }
@@ -50,17 +50,17 @@ TEST_P(WorkedJump, DepthsFloorAndBasinDepth)
         solveStructureJump(s, -3.0f, Structure::Chute);
     else
         solveStructureJump(s, -3.0f, Structure::InclinedDrop);
-    EXPECT_DOUBLE_EQ(Round(s.JumpDepth1, 3), c.y1);
-    EXPECT_DOUBLE_EQ(Round(s.JumpDepth2, 3), c.y2);
-    EXPECT_DOUBLE_EQ(Round(s.BasinFloorElevation, 3), c.floor);
-    EXPECT_NEAR(s.BasinDepth, c.basinDepth, c.chute ? 0.0005 : 1e-6);
-    EXPECT_DOUBLE_EQ(Round(s.JumpFroude1, 2), c.froude);
+    EXPECT_DOUBLE_EQ(Round(s.jump.Depth1, 3), c.y1);
+    EXPECT_DOUBLE_EQ(Round(s.jump.Depth2, 3), c.y2);
+    EXPECT_DOUBLE_EQ(Round(s.basin.FloorElevation, 3), c.floor);
+    EXPECT_NEAR(s.basin.Depth, c.basinDepth, c.chute ? 0.0005 : 1e-6);
+    EXPECT_DOUBLE_EQ(Round(s.jump.Froude1, 2), c.froude);
     // The jump's top widths of the last pass are left in the canal top-width variables.
-    EXPECT_NEAR(s.UpstreamTopWidth, 2 + 2 * c.sideSlope * s.JumpDepth1, 0.0025);
-    EXPECT_NEAR(s.DownstreamTopWidth, 2 + 2 * c.sideSlope * s.JumpDepth2, 0.0025);
+    EXPECT_NEAR(s.jump.ToeTopWidth, 2 + 2 * c.sideSlope * s.jump.Depth1, 0.0025);
+    EXPECT_NEAR(s.jump.SequentTopWidth, 2 + 2 * c.sideSlope * s.jump.Depth2, 0.0025);
 }
 
-// Expected values: the examples of the jump rules (y1, y2, floor, BasinDepth; Froude 8.32
+// Expected values: the examples of the jump rules (y1, y2, floor, basin.Depth; Froude 8.32
 // for the rectangle); the trapezoid's Froude number from the hand calculation
 // (python3 as calculator, same formulas in single precision): 8.437 / 8.436.
 INSTANTIATE_TEST_SUITE_P(
@@ -82,14 +82,14 @@ TEST(HydraulicJump, ToleranceDiffersBetweenWindows)
     DesignState drop = workedBasin(1, false);
     solveStructureJump(chute, -3.0f, Structure::Chute);
     solveStructureJump(drop, -3.0f, Structure::InclinedDrop);
-    EXPECT_NEAR(chute.JumpDepth1, drop.JumpDepth1, 0.001);
+    EXPECT_NEAR(chute.jump.Depth1, drop.jump.Depth1, 0.001);
     for (const DesignState* s : {&chute, &drop}) {
-        const double y1 = s->JumpDepth1;
+        const double y1 = s->jump.Depth1;
         const float A1 = static_cast<float>((y1 + 2) * y1);
-        EXPECT_FLOAT_EQ(s->JumpVelocity1, static_cast<float>(2 / static_cast<double>(A1)));
-        EXPECT_NEAR(s->JumpFroude1, s->JumpVelocity1 / std::sqrt(9.81 * A1 / (2 + 2 * y1)), 1e-5);
+        EXPECT_FLOAT_EQ(s->jump.Velocity1, static_cast<float>(2 / static_cast<double>(A1)));
+        EXPECT_NEAR(s->jump.Froude1, s->jump.Velocity1 / std::sqrt(9.81 * A1 / (2 + 2 * y1)), 1e-5);
     }
-    EXPECT_NEAR(drop.JumpVelocity1, 8.566247, 2e-5);
+    EXPECT_NEAR(drop.jump.Velocity1, 8.566247, 2e-5);
 }
 
 TEST(HydraulicJump, FloorNeverAboveOutletBed)
@@ -98,14 +98,14 @@ TEST(HydraulicJump, FloorNeverAboveOutletBed)
     // sequent energy over the outlet bed, so the floor would rise above it (hand: 100.57).
     for (bool chute : {true, false}) {
         DesignState s = workedBasin(0, chute);
-        s.DownstreamNormalDepth = 2;
-        s.DownstreamVelocity = 0.25f;
+        s.downstream.NormalDepth = 2;
+        s.downstream.Velocity = 0.25f;
         if (chute)
             solveStructureJump(s, -3.0f, Structure::Chute);
         else
             solveStructureJump(s, -3.0f, Structure::InclinedDrop);
-        EXPECT_EQ(s.BasinFloorElevation, 100.0f);
-        EXPECT_EQ(s.BasinDepth, 0.0f);
+        EXPECT_EQ(s.basin.FloorElevation, 100.0f);
+        EXPECT_EQ(s.basin.Depth, 0.0f);
     }
 }
 
@@ -113,7 +113,7 @@ TEST(HydraulicJump, FailuresReachTheCaller)
 {
     // A basin without width has no area.
     DesignState noWidth = workedBasin(0, true);
-    noWidth.ChuteBasinWidth = 0;
+    noWidth.basin.ChuteWidth = 0;
     EXPECT_THROW(solveStructureJump(noWidth, -3.0f, Structure::Chute), CalcError);
 }
 
@@ -122,12 +122,12 @@ TEST(HydraulicJump, StartValuesBelowTheToleranceStillFindTheJump)
     // Start values already below the tolerance give Newton no pass: the method's own pair
     // is taken instead, the worked jump (y1 0.114, y2 1.283, floor 99.406).
     DesignState tiny = workedBasin(0, true);
-    tiny.JumpDepth1 = 0.0005f;
-    tiny.JumpDepth2 = 0.0005f;
+    tiny.jump.Depth1 = 0.0005f;
+    tiny.jump.Depth2 = 0.0005f;
     ASSERT_TRUE(solveStructureJump(tiny, -3.0f, Structure::Chute));
-    EXPECT_DOUBLE_EQ(Round(tiny.JumpDepth1, 3), 0.114);
-    EXPECT_DOUBLE_EQ(Round(tiny.JumpDepth2, 3), 1.283);
-    EXPECT_DOUBLE_EQ(Round(tiny.BasinFloorElevation, 3), 99.406);
+    EXPECT_DOUBLE_EQ(Round(tiny.jump.Depth1, 3), 0.114);
+    EXPECT_DOUBLE_EQ(Round(tiny.jump.Depth2, 3), 1.283);
+    EXPECT_DOUBLE_EQ(Round(tiny.basin.FloorElevation, 3), 99.406);
 }
 
 } // namespace

@@ -80,7 +80,7 @@ std::string chuteStop(const ChuteBoxes& boxes)
     GoingOn said;
     DesignState state;
     const ChuteOutcome out =
-        calculateChute(boxes, Form2Parameters{}, state, said, ChuteShown{ControlSectionView{}, basinGridAtLoad()});
+        calculateChute(boxes, BasinDesignParameters{}, state, said, ChuteShown{ControlSectionView{}, basinGridAtLoad()});
     return out.completed() || said.stops.empty() ? std::string() : said.stops.back();
 }
 
@@ -88,9 +88,9 @@ std::string inclinedStop(const InclinedDropBoxes& boxes, bool supercritical)
 {
     GoingOn said;
     DesignState state;
-    state.BasinType = 1;
+    state.basin.Type = 1;
     const inclined::InclinedDropOutcome out =
-        inclined::calculateInclinedDrop(boxes, Form2Parameters{}, supercritical, state, said, {});
+        inclined::calculateInclinedDrop(boxes, BasinDesignParameters{}, supercritical, state, said, {});
     return out.completed || said.stops.empty() ? std::string() : said.stops.back();
 }
 
@@ -98,7 +98,7 @@ std::string verticalStop(const VerticalDropBoxes& boxes)
 {
     GoingOn said;
     DesignState state;
-    const vertical::CalculationOutcome out = vertical::CalculateVerticalDrop(boxes, Form25Parameters{}, state, said);
+    const vertical::CalculationOutcome out = vertical::CalculateVerticalDrop(boxes, VerticalDropParameters{}, state, said);
     return out.end == vertical::CalculationEnd::Completed || said.stops.empty() ? std::string() : said.stops.back();
 }
 

@@ -38,8 +38,8 @@ struct Design {
     ChuteBoxes chute;
     InclinedDropBoxes inclined;
     VerticalDropBoxes vertical;
-    Form2Parameters form2;
-    Form25Parameters form25;
+    BasinDesignParameters basinDesignParameters;
+    VerticalDropParameters verticalDropParameters;
     DesignState state;
 };
 
@@ -75,12 +75,12 @@ Design hostileDesign(size_t shift)
           &d.vertical.basinWidth})
         *box = next();
     for (std::string* box :
-         {&d.form2.lengthFactorRectangular, &d.form2.lengthFactorUsbrI, &d.form2.lengthFactorUsbrII,
-          &d.form2.lengthFactorUsbrIII, &d.form2.lengthFactorTrapezoidal, &d.form2.freeboardUpstream,
-          &d.form2.freeboardSlopingChannel, &d.form2.freeboardBasin, &d.form2.freeboardDownstream,
-          &d.form2.transitionAngle, &d.form25.freeboardUpstream, &d.form25.freeboardDownstream,
-          &d.form25.transitionAngle, &d.form25.lengthFactorRectangular, &d.form25.lateralContraction,
-          &d.form25.ventPipeMaterial, &d.form25.ventPipeLength, &d.form25.ventPipeDiameter})
+         {&d.basinDesignParameters.lengthFactorRectangular, &d.basinDesignParameters.lengthFactorUsbrI, &d.basinDesignParameters.lengthFactorUsbrII,
+          &d.basinDesignParameters.lengthFactorUsbrIII, &d.basinDesignParameters.lengthFactorTrapezoidal, &d.basinDesignParameters.freeboardUpstream,
+          &d.basinDesignParameters.freeboardSlopingChannel, &d.basinDesignParameters.freeboardBasin, &d.basinDesignParameters.freeboardDownstream,
+          &d.basinDesignParameters.transitionAngle, &d.verticalDropParameters.freeboardUpstream, &d.verticalDropParameters.freeboardDownstream,
+          &d.verticalDropParameters.transitionAngle, &d.verticalDropParameters.lengthFactorRectangular, &d.verticalDropParameters.lateralContraction,
+          &d.verticalDropParameters.ventPipeMaterial, &d.verticalDropParameters.ventPipeLength, &d.verticalDropParameters.ventPipeDiameter})
         *box = next();
     return d;
 }
@@ -102,42 +102,42 @@ struct Window {
 const Window kWindows[] = {
     {"chute", "tch", "Rápida", 37,
      [](ScriptedChooser& c, FakeMessages& m, DesignFileSlot& slot, Design& d) {
-         return saveChuteDesignFileAs(c, m, slot, d.state, d.chute, d.form2);
+         return saveChuteDesignFileAs(c, m, slot, d.state, d.chute, d.basinDesignParameters);
      },
      [](ScriptedChooser& c, FakeMessages& m, DesignFileSlot& slot, Design& d) {
          const auto design = openChuteDesignFile(c, m, slot, d.state);
          if (design)
-             applyChuteDesign(*design, d.chute, d.form2, d.state);
+             applyChuteDesign(*design, d.chute, d.basinDesignParameters, d.state);
          return design.has_value();
      },
      [](ScriptedChooser& c, FakeMessages& m, DesignFileSlot& slot, Design& d) {
-         return saveChuteDesignFile(c, m, slot, d.state, d.chute, d.form2);
+         return saveChuteDesignFile(c, m, slot, d.state, d.chute, d.basinDesignParameters);
      }},
     {"inclined", "tdi", "Caída Inclinada", 28,
      [](ScriptedChooser& c, FakeMessages& m, DesignFileSlot& slot, Design& d) {
-         return saveInclinedDropDesignFileAs(c, m, slot, d.state, d.inclined, d.form2);
+         return saveInclinedDropDesignFileAs(c, m, slot, d.state, d.inclined, d.basinDesignParameters);
      },
      [](ScriptedChooser& c, FakeMessages& m, DesignFileSlot& slot, Design& d) {
          const auto design = openInclinedDropDesignFile(c, m, slot, d.state);
          if (design)
-             applyInclinedDropDesign(*design, d.inclined, d.form2, d.state);
+             applyInclinedDropDesign(*design, d.inclined, d.basinDesignParameters, d.state);
          return design.has_value();
      },
      [](ScriptedChooser& c, FakeMessages& m, DesignFileSlot& slot, Design& d) {
-         return saveInclinedDropDesignFile(c, m, slot, d.state, d.inclined, d.form2);
+         return saveInclinedDropDesignFile(c, m, slot, d.state, d.inclined, d.basinDesignParameters);
      }},
     {"vertical", "tdv", "Caída Vertical", 24,
      [](ScriptedChooser& c, FakeMessages& m, DesignFileSlot& slot, Design& d) {
-         return saveVerticalDropDesignFileAs(c, m, slot, d.state, d.vertical, d.form25);
+         return saveVerticalDropDesignFileAs(c, m, slot, d.state, d.vertical, d.verticalDropParameters);
      },
      [](ScriptedChooser& c, FakeMessages& m, DesignFileSlot& slot, Design& d) {
          const auto design = openVerticalDropDesignFile(c, m, slot, d.state);
          if (design)
-             applyVerticalDropDesign(*design, d.vertical, d.form25, d.state);
+             applyVerticalDropDesign(*design, d.vertical, d.verticalDropParameters, d.state);
          return design.has_value();
      },
      [](ScriptedChooser& c, FakeMessages& m, DesignFileSlot& slot, Design& d) {
-         return saveVerticalDropDesignFile(c, m, slot, d.state, d.vertical, d.form25);
+         return saveVerticalDropDesignFile(c, m, slot, d.state, d.vertical, d.verticalDropParameters);
      }},
 };
 
@@ -198,14 +198,14 @@ TEST_F(DesignFileKinds, EverySavedFileOpensInItsWindowAndIsNamedInTheOthers)
                 chooser.answers = {path(name)};
                 if (!window.saveAs(chooser, messages, slot, design)) {
                     const std::string texts = ::testing::PrintToString(messages.texts());
-                    const std::string& angle = window.lines == 28 ? design.form2.transitionAngle
-                                                                  : design.form25.transitionAngle;
+                    const std::string& angle = window.lines == 28 ? design.basinDesignParameters.transitionAngle
+                                                                  : design.verticalDropParameters.transitionAngle;
                     const bool tooLarge = std::string(window.name) != "chute" &&
                                           (angle == "1e39" || angle == "1E+400" ||
-                                           (window.lines == 24 && (design.form25.ventPipeLength == "1e39" ||
-                                                                   design.form25.ventPipeLength == "1E+400" ||
-                                                                   design.form25.ventPipeDiameter == "1e39" ||
-                                                                   design.form25.ventPipeDiameter == "1E+400")));
+                                           (window.lines == 24 && (design.verticalDropParameters.ventPipeLength == "1e39" ||
+                                                                   design.verticalDropParameters.ventPipeLength == "1E+400" ||
+                                                                   design.verticalDropParameters.ventPipeDiameter == "1e39" ||
+                                                                   design.verticalDropParameters.ventPipeDiameter == "1E+400")));
                     EXPECT_TRUE(tooLarge) << texts;
                     ASSERT_EQ(messages.texts().size(), 1u);
                     EXPECT_EQ(messages.texts()[0].rfind("No se puede guardar el archivo " + name + ": el valor de ", 0),
@@ -313,8 +313,8 @@ TEST_F(DesignFileKinds, EveryOtherFileIsRefusedAndNothingChanges)
             chooser.used.clear();
             EXPECT_FALSE(window.open(chooser, messages, slot, design));
             EXPECT_EQ(messages.texts(), std::vector<std::string>{expected});
-            EXPECT_EQ(design.state.DesignFileName, "anterior");
-            EXPECT_FALSE(design.state.DesignIsUntitled);
+            EXPECT_EQ(design.state.file.Name, "anterior");
+            EXPECT_FALSE(design.state.file.IsUntitled);
             EXPECT_EQ(slot.fullName, slotBefore.fullName);
             EXPECT_EQ(design.chute.discharge, before.chute.discharge);
             EXPECT_EQ(design.inclined.discharge, before.inclined.discharge);
@@ -360,7 +360,7 @@ TEST_F(DesignFileKinds, FailedOrRefusedPathIsNeverTheNextProposal)
             for (const bool titled : {false, true}) {
                 SCOPED_TRACE(std::string(window.name) + ", " + failure.name + (titled ? ", titled" : ", untitled"));
                 Design design;
-                design.state.DesignIsUntitled = true;
+                design.state.file.IsUntitled = true;
                 DesignFileSlot slot;
                 ScriptedChooser chooser;
                 FakeMessages messages;
@@ -381,7 +381,7 @@ TEST_F(DesignFileKinds, FailedOrRefusedPathIsNeverTheNextProposal)
                 EXPECT_FALSE(messages.log.empty());
                 EXPECT_TRUE(chooser.used.empty());
                 EXPECT_EQ(slot.fullName, slotBefore.fullName);
-                EXPECT_EQ(design.state.DesignIsUntitled, !titled);
+                EXPECT_EQ(design.state.file.IsUntitled, !titled);
 
                 // Each dialog of the window, cancelled; a titled Guardar asks nothing.
                 chooser.requests.clear();

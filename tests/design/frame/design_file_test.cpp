@@ -41,7 +41,7 @@ std::string joined(const DesignFileLines& lines)
     return text;
 }
 
-// `count` CR LF lines of a chute file: boxes "1" .. "35", BasinType 2, one reach.
+// `count` CR LF lines of a chute file: boxes "1" .. "35", basin.Type 2, one reach.
 std::string chuteFileText(int count)
 {
     std::string text;
@@ -55,24 +55,24 @@ class DesignFileCommands : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        state.DesignIsUntitled = true;
-        state.DesignFileName = "anterior.tch";
-        state.BasinType = 4;
+        state.file.IsUntitled = true;
+        state.file.Name = "anterior.tch";
+        state.basin.Type = 4;
         boxes.discharge = "2.5";
     }
     std::string path(const std::string& name) const { return (folder / name).string(); }
 
     std::optional<ChuteDesign> open() { return openChuteDesignFile(chooser, messages, slot, state); }
-    bool save() { return saveChuteDesignFile(chooser, messages, slot, state, boxes, form2); }
-    bool saveAs() { return saveChuteDesignFileAs(chooser, messages, slot, state, boxes, form2); }
+    bool save() { return saveChuteDesignFile(chooser, messages, slot, state, boxes, basinDesignParameters); }
+    bool saveAs() { return saveChuteDesignFileAs(chooser, messages, slot, state, boxes, basinDesignParameters); }
 
     // Nothing of the window's file state has changed.
     void expectUntouched()
     {
-        EXPECT_EQ(state.DesignFileName, "anterior.tch");
-        EXPECT_TRUE(state.DesignIsUntitled);
+        EXPECT_EQ(state.file.Name, "anterior.tch");
+        EXPECT_TRUE(state.file.IsUntitled);
         EXPECT_EQ(slot.fullName, "");
-        EXPECT_EQ(state.BasinType, 4.0f);
+        EXPECT_EQ(state.basin.Type, 4.0f);
     }
 
     torlena::testing::TestFolder scratch{"torlena-files-"};
@@ -82,7 +82,7 @@ protected:
     DesignFileSlot slot;
     DesignState state;
     ChuteBoxes boxes;
-    Form2Parameters form2;
+    BasinDesignParameters basinDesignParameters;
 };
 
 } // namespace
@@ -99,11 +99,11 @@ TEST_F(DesignFileCommands, SavedChuteFileHasTheseExactBytes)
 {
     boxes.startStation = "Progresiva í"; // "í" is the single byte 0xED
     boxes.chuteRoughness = "n ≈ 0.014";  // "≈" has no Windows-1252 byte
-    state.BasinType = 3;
+    state.basin.Type = 3;
     chooser.answers = {path("canal.tch")};
     ASSERT_TRUE(saveAs());
 
-    // Box lines verbatim (defaults "2", "1.5", "10" and Form2's "5" ... "6"), BasinType,
+    // Box lines verbatim (defaults "2", "1.5", "10" and Form2's "5" ... "6"), basin.Type,
     // reach count "1", every line with CR LF.
     const std::string expected = "2.5\r\n\r\n\r\n\r\n\r\n\r\n\r\nn ? 0.014\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"
                                  "\r\n\r\n\r\n\r\n\r\n\r\n2\r\n1.5\r\nProgresiva \xED\r\n10\r\n"
@@ -126,8 +126,8 @@ TEST_F(DesignFileCommands, OpenTakesOverTheFile)
     EXPECT_EQ(design->parameters.lengthFactorTrapezoidal, "35");
     EXPECT_EQ(design->BasinType, 2.0f);
     EXPECT_EQ(design->ChuteReachCount, 1);
-    EXPECT_EQ(state.DesignFileName, "canal.tch");
-    EXPECT_FALSE(state.DesignIsUntitled);
+    EXPECT_EQ(state.file.Name, "canal.tch");
+    EXPECT_FALSE(state.file.IsUntitled);
     EXPECT_EQ(slot.fullName, path("canal.tch"));
     EXPECT_EQ(designCaption(kChuteFileFormat, state), "Rápida - canal.tch");
     // The open dialog: the usual title, the chute filter and extension, no name offered.
@@ -230,7 +230,7 @@ TEST_F(DesignFileCommands, FailedOpenKeepsTheEarlierFileForSave)
     chooser.answers = {path("a.tch"), path("b.tch")};
     ASSERT_TRUE(open().has_value());
     EXPECT_FALSE(open().has_value());
-    EXPECT_EQ(state.DesignFileName, "a.tch");
+    EXPECT_EQ(state.file.Name, "a.tch");
     EXPECT_EQ(slot.fullName, path("a.tch"));
 
     ASSERT_TRUE(save()); // titled: no dialog
@@ -248,11 +248,11 @@ TEST_F(DesignFileCommands, DialogsOpenInTheDesignFilesFolder)
     chooser.answers = {(folder / "otra" / "canal.tch").string(), path("copia.tch"), path("otra.tch")};
     ASSERT_TRUE(open().has_value());
     EXPECT_EQ(chooser.requests[0].folder, "");
-    EXPECT_EQ(state.DesignFileFolder, (folder / "otra").string());
+    EXPECT_EQ(state.file.Folder, (folder / "otra").string());
     ASSERT_TRUE(saveAs());
     EXPECT_EQ(chooser.requests[1].folder, (folder / "otra").string());
-    EXPECT_EQ(state.DesignFileFolder, folder.string());
-    state.DesignIsUntitled = true; // New
+    EXPECT_EQ(state.file.Folder, folder.string());
+    state.file.IsUntitled = true; // New
     ASSERT_TRUE(saveAs());
     EXPECT_EQ(chooser.requests[2].folder, "");
 }
@@ -263,8 +263,8 @@ TEST_F(DesignFileCommands, SaveOnUntitledDesignIsSaveAs)
     ASSERT_TRUE(save());
     ASSERT_EQ(chooser.requests.size(), 1u);
     EXPECT_EQ(chooser.requests[0].title, "Guardar como");
-    EXPECT_EQ(state.DesignFileName, "nuevo");
-    EXPECT_FALSE(state.DesignIsUntitled);
+    EXPECT_EQ(state.file.Name, "nuevo");
+    EXPECT_FALSE(state.file.IsUntitled);
     EXPECT_TRUE(fs::exists(folder / "nuevo"));
 }
 
@@ -272,12 +272,12 @@ TEST_F(DesignFileCommands, SaveOnTitledDesignReplacesTheWholeFileWithoutAsking)
 {
     writeBytes(folder / "canal.tch", chuteFileText(37) + "sobra\r\n");
     slot.fullName = path("canal.tch");
-    state.DesignIsUntitled = false;
-    state.DesignFileName = "canal.tch";
+    state.file.IsUntitled = false;
+    state.file.Name = "canal.tch";
     ASSERT_TRUE(save());
     EXPECT_TRUE(chooser.requests.empty());
     EXPECT_TRUE(messages.log.empty());
-    EXPECT_EQ(readBytes(folder / "canal.tch"), joined(chuteFileLines(boxes, form2, state)));
+    EXPECT_EQ(readBytes(folder / "canal.tch"), joined(chuteFileLines(boxes, basinDesignParameters, state)));
 }
 
 TEST_F(DesignFileCommands, OverwriteAnsweredYesReplacesTheFile)
@@ -289,9 +289,9 @@ TEST_F(DesignFileCommands, OverwriteAnsweredYesReplacesTheFile)
     ASSERT_EQ(messages.log.size(), 1u);
     EXPECT_EQ(messages.log[0].kind, FakeMessages::Kind::Ask);
     EXPECT_EQ(messages.log[0].text, "El archivo canal.tch ya existe. ¿Desea reemplazarlo?");
-    EXPECT_EQ(readBytes(folder / "canal.tch"), joined(chuteFileLines(boxes, form2, state)));
-    EXPECT_EQ(state.DesignFileName, "canal.tch");
-    EXPECT_FALSE(state.DesignIsUntitled);
+    EXPECT_EQ(readBytes(folder / "canal.tch"), joined(chuteFileLines(boxes, basinDesignParameters, state)));
+    EXPECT_EQ(state.file.Name, "canal.tch");
+    EXPECT_FALSE(state.file.IsUntitled);
     EXPECT_EQ(slot.fullName, path("canal.tch"));
     EXPECT_EQ(chooser.used, std::vector<std::string>{path("canal.tch")});
 }
@@ -390,7 +390,7 @@ TEST_F(DesignFileCommands, FailedSaveOfTitledDesignKeepsTheFile)
     const std::string old = chuteFileText(37);
     writeBytes(folder / "canal.tch", old);
     slot.fullName = path("canal.tch");
-    state.DesignIsUntitled = false;
+    state.file.IsUntitled = false;
     {
         const torlena::testing::FileSizeLimit limit(16);
         ASSERT_TRUE(limit.applied());
@@ -406,11 +406,11 @@ TEST_F(DesignFileCommands, InclinedDropDesignSurvivesSaveAndOpen)
     InclinedDropBoxes drop;
     drop.discharge = "3";
     drop.outletElevation = "98.765"; // an outlet the supercritical mode computed
-    form2.transitionAngle = "14";
-    form2.freeboardSlopingChannel = "0.35";
-    state.BasinType = 6;
+    basinDesignParameters.transitionAngle = "14";
+    basinDesignParameters.freeboardSlopingChannel = "0.35";
+    state.basin.Type = 6;
     chooser.answers = {path("caida.tdi"), path("caida.tdi")};
-    ASSERT_TRUE(saveInclinedDropDesignFileAs(chooser, messages, slot, state, drop, form2));
+    ASSERT_TRUE(saveInclinedDropDesignFileAs(chooser, messages, slot, state, drop, basinDesignParameters));
     EXPECT_EQ(designCaption(kInclinedDropFileFormat, state), "Caída Inclinada - caida.tdi");
     EXPECT_EQ(chooser.requests[0].filterLabel, "TDI File(*.TDI)");
     EXPECT_EQ(chooser.requests[0].extension, "tdi");
@@ -419,11 +419,11 @@ TEST_F(DesignFileCommands, InclinedDropDesignSurvivesSaveAndOpen)
     const auto design = openInclinedDropDesignFile(chooser, messages, slot, later);
     ASSERT_TRUE(design.has_value());
     InclinedDropBoxes shown;
-    Form2Parameters params;
+    BasinDesignParameters params;
     applyInclinedDropDesign(*design, shown, params, later);
-    EXPECT_EQ(inclinedDropFileLines(shown, params, later), inclinedDropFileLines(drop, form2, state));
+    EXPECT_EQ(inclinedDropFileLines(shown, params, later), inclinedDropFileLines(drop, basinDesignParameters, state));
     EXPECT_EQ(params.transitionAngle, "14");
-    EXPECT_EQ(later.DesignFileName, "caida.tdi");
+    EXPECT_EQ(later.file.Name, "caida.tdi");
 }
 
 TEST_F(DesignFileCommands, VerticalDropDesignSurvivesSaveAndOpen)
@@ -431,13 +431,13 @@ TEST_F(DesignFileCommands, VerticalDropDesignSurvivesSaveAndOpen)
     VerticalDropBoxes drop;
     drop.discharge = "1.2";
     drop.withoutObstacles = false;
-    Form25Parameters form25;
-    form25.aerationByContraction = false;
-    form25.aerationByPipes = true;
-    form25.ventPipeMaterial = "Tubería de PVC";
-    form25.ventPipeDiameter = "3";
+    VerticalDropParameters verticalDropParameters;
+    verticalDropParameters.aerationByContraction = false;
+    verticalDropParameters.aerationByPipes = true;
+    verticalDropParameters.ventPipeMaterial = "Tubería de PVC";
+    verticalDropParameters.ventPipeDiameter = "3";
     chooser.answers = {path("caida.tdv"), path("caida.tdv")};
-    ASSERT_TRUE(saveVerticalDropDesignFileAs(chooser, messages, slot, state, drop, form25));
+    ASSERT_TRUE(saveVerticalDropDesignFileAs(chooser, messages, slot, state, drop, verticalDropParameters));
     EXPECT_EQ(designCaption(kVerticalDropFileFormat, state), "Caída Vertical - caida.tdv");
     EXPECT_EQ(chooser.requests[0].filterLabel, "TDV File(*.TDV)");
     EXPECT_EQ(chooser.requests[0].extension, "tdv");
@@ -448,11 +448,11 @@ TEST_F(DesignFileCommands, VerticalDropDesignSurvivesSaveAndOpen)
     const auto design = openVerticalDropDesignFile(chooser, messages, slot, later);
     ASSERT_TRUE(design.has_value());
     VerticalDropBoxes shown;
-    Form25Parameters params;
+    VerticalDropParameters params;
     applyVerticalDropDesign(*design, shown, params, later);
-    EXPECT_EQ(verticalDropFileLines(shown, params), verticalDropFileLines(drop, form25));
+    EXPECT_EQ(verticalDropFileLines(shown, params), verticalDropFileLines(drop, verticalDropParameters));
     EXPECT_EQ(params.ventPipeDiameter, "3");
-    EXPECT_EQ(later.VentPipeMaterial, "Tubería de PVC");
+    EXPECT_EQ(later.verticalDrop.VentPipeMaterial, "Tubería de PVC");
 }
 
 TEST_F(DesignFileCommands, ReplacedFileKeepsItsAccessRights)
@@ -461,7 +461,7 @@ TEST_F(DesignFileCommands, ReplacedFileKeepsItsAccessRights)
     writeBytes(folder / "canal.tch", "viejo\r\n");
     fs::permissions(folder / "canal.tch", fs::perms::owner_read | fs::perms::owner_write);
     slot.fullName = path("canal.tch");
-    state.DesignIsUntitled = false;
+    state.file.IsUntitled = false;
     ASSERT_TRUE(save());
     EXPECT_EQ(fs::status(folder / "canal.tch").permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
@@ -502,7 +502,7 @@ TEST_P(DesignFileSizeEdge, DesignThatOpensSavesAndOpensAgain)
         return;
     }
     ASSERT_TRUE(design.has_value());
-    applyChuteDesign(*design, boxes, form2, state);
+    applyChuteDesign(*design, boxes, basinDesignParameters, state);
     chooser.answers = {path("copia.tch"), path("copia.tch")};
     ASSERT_TRUE(saveAs());
     EXPECT_EQ(readBytes(folder / "copia.tch"), chuteFileSavedAs(c.savedBytes, "\r\n"));

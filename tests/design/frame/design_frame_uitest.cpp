@@ -191,7 +191,7 @@ void DesignFrameTest::resultMenusStartGreyAndFollowTheCalculation()
     for (const QString& name : results)
         QVERIFY2(!item(&w, name.toLatin1())->isEnabled(), qPrintable(name));
 
-    session.state.BasinType = basinType;
+    session.state.basin.Type = basinType;
     w.enableResultMenus();
     for (const QString& name : results)
         QCOMPARE(item(&w, name.toLatin1())->isEnabled(), name == "mntabla" ? tabla : true);
@@ -309,7 +309,7 @@ void DesignFrameTest::cancelAndClose()
     QFETCH(QString, how);
     QFETCH(float, basinType);
     Session session;
-    session.state.BasinType = kind == int(Structure::VerticalDrop) ? 1.0f : 3.0f;
+    session.state.basin.Type = kind == int(Structure::VerticalDrop) ? 1.0f : 3.0f;
     RecordingFrame w(session, Structure(kind));
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -320,7 +320,7 @@ void DesignFrameTest::cancelAndClose()
     else
         w.close();
     QVERIFY(!w.isVisible());
-    QCOMPARE(session.state.BasinType, basinType);
+    QCOMPARE(session.state.basin.Type, basinType);
     QVERIFY(w.calls.isEmpty());
 }
 
@@ -343,7 +343,7 @@ void DesignFrameTest::buttons()
 void DesignFrameTest::escapeAndEnterDoNothing()
 {
     Session session;
-    session.state.BasinType = 3;
+    session.state.basin.Type = 3;
     RecordingFrame w(session, Structure::Chute);
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -356,7 +356,7 @@ void DesignFrameTest::escapeAndEnterDoNothing()
     QVERIFY(w.isVisible());
     QCOMPARE(w.result(), 0);
     QVERIFY(w.calls.isEmpty());
-    QCOMPARE(session.state.BasinType, 3.0f);
+    QCOMPARE(session.state.basin.Type, 3.0f);
 }
 
 void DesignFrameTest::menuShortcutsWorkInATextBox()

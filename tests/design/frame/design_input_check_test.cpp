@@ -138,7 +138,7 @@ TEST(ChuteInputs, LaterReachesAreCheckedOnlyWhenInUseAndEmptyIsLeftToTheirOwnMes
     EXPECT_EQ(checkChuteBoxes(boxes), std::nullopt);
     FakeMessages messages;
     DesignState state;
-    const ChuteOutcome outcome = calculateChute(boxes, Form2Parameters{}, state, messages, {});
+    const ChuteOutcome outcome = calculateChute(boxes, BasinDesignParameters{}, state, messages, {});
     EXPECT_EQ(outcome.end, ChuteCalculationEnd::MissingReachData);
 }
 
@@ -262,15 +262,15 @@ TEST(ChuteInputs, WrongBoxStopsTheCalculationBeforeAnythingChanges)
         FakeMessages messages;
         DesignState state;
         state.Discharge = 9.5f;
-        state.BasinType = 3;
-        const ChuteOutcome outcome = calculateChute(boxes, Form2Parameters{}, state, messages, {});
+        state.basin.Type = 3;
+        const ChuteOutcome outcome = calculateChute(boxes, BasinDesignParameters{}, state, messages, {});
         EXPECT_EQ(outcome.end, ChuteCalculationEnd::InvalidInput);
         EXPECT_EQ(messages.texts(), std::vector<std::string>{message});
         EXPECT_FALSE(outcome.grid);
         EXPECT_FALSE(outcome.submergenceCaption);
         EXPECT_FALSE(outcome.resultMenusEnabled);
         EXPECT_EQ(state.Discharge, 9.5f);
-        EXPECT_EQ(state.BasinType, 3.0f);
+        EXPECT_EQ(state.basin.Type, 3.0f);
     }
 }
 
@@ -365,7 +365,7 @@ TEST(InclinedDropInputs, WrongBoxStopsTheCalculationBeforeAnythingChanges)
     DesignState state;
     state.Discharge = 9.5f;
     const auto outcome =
-        inclined::calculateInclinedDrop(boxes, Form2Parameters{}, false, state, messages, inclined::InclinedDropDisplay{});
+        inclined::calculateInclinedDrop(boxes, BasinDesignParameters{}, false, state, messages, inclined::InclinedDropDisplay{});
     EXPECT_FALSE(outcome.completed);
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"Ingrese un valor mayor que cero en Caudal (Q)"});
     EXPECT_EQ(state.Discharge, 9.5f);
@@ -479,9 +479,9 @@ TEST(ChuteInputs, BoxesOfAReachNotInUseAreNotRead)
     const auto outcomeWith = [](const ChuteBoxes& b) {
         FakeMessages messages;
         DesignState state;
-        state.BasinType = 3;
-        calculateChute(b, Form2Parameters{}, state, messages, {});
-        return std::pair{messages.texts(), state.StructureLength};
+        state.basin.Type = 3;
+        calculateChute(b, BasinDesignParameters{}, state, messages, {});
+        return std::pair{messages.texts(), state.profile.StructureLength};
     };
     const auto typed = outcomeWith(boxes);
     boxes.reach3StartElevation = "1e39";
@@ -538,7 +538,7 @@ TEST(VerticalDropInputs, WrongBoxStopsTheCalculationBeforeAnythingChanges)
     FakeMessages messages;
     DesignState state;
     state.Discharge = 9.5f;
-    const auto outcome = vertical::CalculateVerticalDrop(boxes, Form25Parameters{}, state, messages);
+    const auto outcome = vertical::CalculateVerticalDrop(boxes, VerticalDropParameters{}, state, messages);
     EXPECT_EQ(outcome.end, vertical::CalculationEnd::InvalidInput);
     EXPECT_FALSE(outcome.resultMenusEnabled);
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"Ingrese un valor numérico en Rugosidad(n) aguas abajo"});

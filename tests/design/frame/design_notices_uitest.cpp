@@ -97,7 +97,7 @@ void DesignNoticesTest::chute()
 void DesignNoticesTest::inclinedDrop()
 {
     const auto typed = [](auto& f, const char* freeboard) {
-        f.session.form2.freeboardBasin = freeboard;
+        f.session.basinDesignParameters.freeboardBasin = freeboard;
         InclinedDropBoxes boxes = subcriticalInclinedDrop();
         boxes.submergencePercent = "40";
         boxes.downstreamRoughness = "0.014";

@@ -34,10 +34,10 @@ using testing::FakeMessages;
 DesignState workedJump()
 {
     DesignState s;
-    s.JumpDepth1 = 0.114f;
-    s.JumpDepth2 = 1.283f;
-    s.JumpFroude1 = 8.32f;
-    s.BasinDepth = 0.594f;
+    s.jump.Depth1 = 0.114f;
+    s.jump.Depth2 = 1.283f;
+    s.jump.Froude1 = 8.32f;
+    s.basin.Depth = 0.594f;
     return s;
 }
 
@@ -65,53 +65,53 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CheckCase{"worked jump", [](DesignState&) {}, true},
         // A floor level with the outlet bed is a basin of depth 0: allowed.
-        CheckCase{"no basin depth", [](DesignState& s) { s.BasinDepth = 0; }, true},
-        CheckCase{"negative entering depth", [](DesignState& s) { s.JumpDepth1 = -0.114f; },
+        CheckCase{"no basin depth", [](DesignState& s) { s.basin.Depth = 0; }, true},
+        CheckCase{"negative entering depth", [](DesignState& s) { s.jump.Depth1 = -0.114f; },
                   false},
-        CheckCase{"entering depth 0", [](DesignState& s) { s.JumpDepth1 = 0; }, false},
-        CheckCase{"entering depth not a number", [](DesignState& s) { s.JumpDepth1 = kNaN; },
+        CheckCase{"entering depth 0", [](DesignState& s) { s.jump.Depth1 = 0; }, false},
+        CheckCase{"entering depth not a number", [](DesignState& s) { s.jump.Depth1 = kNaN; },
                   false},
-        CheckCase{"negative sequent depth", [](DesignState& s) { s.JumpDepth2 = -15.55f; },
+        CheckCase{"negative sequent depth", [](DesignState& s) { s.jump.Depth2 = -15.55f; },
                   false},
-        CheckCase{"infinite sequent depth", [](DesignState& s) { s.JumpDepth2 = kInfinity; },
+        CheckCase{"infinite sequent depth", [](DesignState& s) { s.jump.Depth2 = kInfinity; },
                   false},
         // A pair once reported as a jump (175.86 m twice): equal depths are no jump.
         CheckCase{"equal depths",
-                  [](DesignState& s) { s.JumpDepth1 = s.JumpDepth2 = 175.86f; }, false},
+                  [](DesignState& s) { s.jump.Depth1 = s.jump.Depth2 = 175.86f; }, false},
         CheckCase{"depths swapped",
                   [](DesignState& s) {
-                      s.JumpDepth1 = 1.283f;
-                      s.JumpDepth2 = 0.114f;
+                      s.jump.Depth1 = 1.283f;
+                      s.jump.Depth2 = 0.114f;
                   },
                   false},
-        CheckCase{"subcritical entry", [](DesignState& s) { s.JumpFroude1 = 0.343f; }, false},
-        CheckCase{"Froude exactly 1", [](DesignState& s) { s.JumpFroude1 = 1; }, false},
-        CheckCase{"Froude not a number", [](DesignState& s) { s.JumpFroude1 = kNaN; }, false},
-        CheckCase{"basin floor above the outlet bed", [](DesignState& s) { s.BasinDepth = -0.05f; },
+        CheckCase{"subcritical entry", [](DesignState& s) { s.jump.Froude1 = 0.343f; }, false},
+        CheckCase{"Froude exactly 1", [](DesignState& s) { s.jump.Froude1 = 1; }, false},
+        CheckCase{"Froude not a number", [](DesignState& s) { s.jump.Froude1 = kNaN; }, false},
+        CheckCase{"basin floor above the outlet bed", [](DesignState& s) { s.basin.Depth = -0.05f; },
                   false},
-        CheckCase{"basin depth not a number", [](DesignState& s) { s.BasinDepth = kNaN; }, false},
+        CheckCase{"basin depth not a number", [](DesignState& s) { s.basin.Depth = kNaN; }, false},
         // A sequent depth 4 mm above the entering one is rounding noise next to the
         // centimetre a jump must rise at least (it once passed in the inclined drop).
         CheckCase{"sequent depth 4 mm above",
                   [](DesignState& s) {
-                      s.JumpDepth1 = 1.0f;
-                      s.JumpDepth2 = 1.004f;
-                      s.JumpFroude1 = 1.5f;
+                      s.jump.Depth1 = 1.0f;
+                      s.jump.Depth2 = 1.004f;
+                      s.jump.Froude1 = 1.5f;
                   },
                   false},
         // The depths of a drop whose start and outlet were once both 1568.58 m.
         CheckCase{"equal to seven digits",
                   [](DesignState& s) {
-                      s.JumpDepth1 = 0.367358f;
-                      s.JumpDepth2 = 0.3673581f;
-                      s.JumpFroude1 = 1.0000001f;
+                      s.jump.Depth1 = 0.367358f;
+                      s.jump.Depth2 = 0.3673581f;
+                      s.jump.Froude1 = 1.0000001f;
                   },
                   false},
         CheckCase{"sequent depth 1 cm above",
                   [](DesignState& s) {
-                      s.JumpDepth1 = 0.5f;
-                      s.JumpDepth2 = 0.5100001f;
-                      s.JumpFroude1 = 1.02f;
+                      s.jump.Depth1 = 0.5f;
+                      s.jump.Depth2 = 0.5100001f;
+                      s.jump.Froude1 = 1.02f;
                   },
                   true}),
     CaseName());
@@ -131,11 +131,11 @@ struct Stopped {
 Stopped stoppedChute(const ChuteBoxes& boxes)
 {
     DesignState state;
-    state.BasinType = 3;
+    state.basin.Type = 3;
     const DesignState before = state;
     FakeMessages messages;
     const ChuteShown shown{ControlSectionView{}, basinGridAtLoad()};
-    const ChuteOutcome out = calculateChute(boxes, Form2Parameters{}, state, messages, shown);
+    const ChuteOutcome out = calculateChute(boxes, BasinDesignParameters{}, state, messages, shown);
     EXPECT_EQ(out.end == ChuteCalculationEnd::NoJump, !out.completed());
     return {out.completed(),
             messages.texts(),
@@ -148,11 +148,11 @@ Stopped stoppedChute(const ChuteBoxes& boxes)
 Stopped stoppedInclinedDrop(const InclinedDropBoxes& boxes, bool supercriticalMode)
 {
     DesignState state;
-    state.BasinType = 1;
+    state.basin.Type = 1;
     const DesignState before = state;
     FakeMessages messages;
     const inclined::InclinedDropOutcome out = inclined::calculateInclinedDrop(
-        boxes, Form2Parameters{}, supercriticalMode, state, messages, inclined::InclinedDropDisplay{});
+        boxes, BasinDesignParameters{}, supercriticalMode, state, messages, inclined::InclinedDropDisplay{});
     // The computed outlet and submergence are written only by a design that completes.
     EXPECT_EQ(out.boxes.outletElevation, boxes.outletElevation);
     EXPECT_EQ(out.boxes.submergencePercent, boxes.submergencePercent);
@@ -240,15 +240,15 @@ std::string raised(const std::string& text, double raise)
 void addJump(Shown& shown, const DesignState& s, double raise)
 {
     const auto put = [&](const char* key, double value) { shown.values[key] = Round(value, 3); };
-    put("y0", s.DropStartDepth);
-    put("y1", s.JumpDepth1);
-    put("y2", s.JumpDepth2);
-    put("Fr", s.JumpFroude1);
-    put("floor", s.BasinFloorElevation - raise);
-    put("depth", s.BasinDepth);
-    put("length", s.BasinLength);
-    put("rampTop", s.RampTopElevation - raise);
-    put("xT", s.CurveHorizontalLength);
+    put("y0", s.control.DropStartDepth);
+    put("y1", s.jump.Depth1);
+    put("y2", s.jump.Depth2);
+    put("Fr", s.jump.Froude1);
+    put("floor", s.basin.FloorElevation - raise);
+    put("depth", s.basin.Depth);
+    put("length", s.basin.Length);
+    put("rampTop", s.profile.RampTopElevation - raise);
+    put("xT", s.profile.CurveHorizontalLength);
 }
 
 Shown shownChute(ChuteBoxes boxes, float basinType, double raise)
@@ -257,10 +257,10 @@ Shown shownChute(ChuteBoxes boxes, float basinType, double raise)
                                    &boxes.trajectoryStartElevation, &boxes.outletElevation})
         *elevation = raised(*elevation, raise);
     DesignState state;
-    state.BasinType = basinType;
+    state.basin.Type = basinType;
     FakeMessages messages;
     const ChuteShown before{ControlSectionView{}, basinGridAtLoad()};
-    const ChuteOutcome out = calculateChute(boxes, Form2Parameters{}, state, messages, before);
+    const ChuteOutcome out = calculateChute(boxes, BasinDesignParameters{}, state, messages, before);
     EXPECT_TRUE(out.completed());
     Shown shown;
     addJump(shown, state, raise);
@@ -275,11 +275,11 @@ Shown shownInclinedDrop(InclinedDropBoxes boxes, bool supercriticalMode, float b
     boxes.dropStartElevation = raised(boxes.dropStartElevation, raise);
     boxes.outletElevation = raised(boxes.outletElevation, raise);
     DesignState state;
-    state.BasinType = basinType;
+    state.basin.Type = basinType;
     FakeMessages messages;
     messages.answers = answers;
     const inclined::InclinedDropOutcome out = inclined::calculateInclinedDrop(
-        boxes, Form2Parameters{}, supercriticalMode, state, messages, inclined::InclinedDropDisplay{});
+        boxes, BasinDesignParameters{}, supercriticalMode, state, messages, inclined::InclinedDropDisplay{});
     EXPECT_TRUE(out.completed);
     Shown shown;
     addJump(shown, state, raise);

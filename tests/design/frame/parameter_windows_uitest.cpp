@@ -143,8 +143,8 @@ private slots:
         child<QTabWidget>(w, "SSTab1")->setCurrentIndex(0);
         typeInto(child<QLineEdit>(w, "Text5"), QStringLiteral("0.45"));
         typeInto(child<QLineEdit>(w, "Text9"), QStringLiteral("20"));
-        QCOMPARE(session.form2.lengthFactorRectangular, std::string("9"));
-        QVERIFY(session.form2.minBlockHeightLimited);
+        QCOMPARE(session.basinDesignParameters.lengthFactorRectangular, std::string("9"));
+        QVERIFY(session.basinDesignParameters.minBlockHeightLimited);
 
         child<QTabWidget>(w, "SSTab1")->setCurrentIndex(1);
         child<QPushButton>(w, "Command3")->click();
@@ -156,10 +156,10 @@ private slots:
         for (const auto& [name, value] : expected)
             QVERIFY2(text(w, name) == value, name);
         QVERIFY(child<QCheckBox>(w, "Check1")->isChecked());
-        QCOMPARE(session.form2.minBlockHeight, std::string("0.2"));
-        QCOMPARE(session.form2.freeboardUpstream, std::string("0.45"));
-        QCOMPARE(session.form2.TransitionAngle(), 20.0);
-        QVERIFY(session.form2.minBlockHeightLimited);
+        QCOMPARE(session.basinDesignParameters.minBlockHeight, std::string("0.2"));
+        QCOMPARE(session.basinDesignParameters.freeboardUpstream, std::string("0.45"));
+        QCOMPARE(session.basinDesignParameters.TransitionAngle(), 20.0);
+        QVERIFY(session.basinDesignParameters.minBlockHeightLimited);
         w->hide();
     }
 
@@ -180,8 +180,8 @@ private slots:
             });
             QVERIFY2(shownModally, button);
             QVERIFY2(w && !w->isVisible(), button);
-            QCOMPARE(session.form2.freeboardSlopingChannel, std::string("0.55"));
-            QCOMPARE(session.form2.FreeboardChute(), 0.55);
+            QCOMPARE(session.basinDesignParameters.freeboardSlopingChannel, std::string("0.55"));
+            QCOMPARE(session.basinDesignParameters.FreeboardChute(), 0.55);
             QString reopened;
             runModal([&] { showForm2(session, nullptr); }, [&] {
                 reopened = text(w, "Text6");
@@ -189,7 +189,7 @@ private slots:
             });
             QCOMPARE(reopened, QStringLiteral("0.55"));
             QCOMPARE(form2Instance(session), w.data()); // one window for the whole run
-            session.form2.freeboardSlopingChannel = "0.30";
+            session.basinDesignParameters.freeboardSlopingChannel = "0.30";
         }
     }
 
@@ -197,7 +197,7 @@ private slots:
     void form2Label30FollowsTheLastDesignWindow()
     {
         for (const char* caption : {"En canal de rampa:", "En canal rápida:"}) {
-            session.form2.slopingChannelFreeboardCaption = caption; // as the design window's load does
+            session.basinDesignParameters.slopingChannelFreeboardCaption = caption; // as the design window's load does
             QString shown;
             runModal([&] { showForm2(session, nullptr); }, [&] {
                 shown = text(form2Instance(session), "Label30");
@@ -229,8 +229,8 @@ private slots:
     void form2ShowsTheModelWhenShown()
     {
         form2Instance(session);
-        session.form2.freeboardBasin = "0.75";
-        session.form2.minBlockHeightLimited = true;
+        session.basinDesignParameters.freeboardBasin = "0.75";
+        session.basinDesignParameters.minBlockHeightLimited = true;
         QDialog* w = form2Instance(session);
         QCOMPARE(text(w, "Text7"), QStringLiteral("0.75"));
         QVERIFY(child<QCheckBox>(w, "Check1")->isChecked());
@@ -281,7 +281,7 @@ private slots:
     }
 
     // Each option greys the other option's controls, by a click and when code checks
-    // the option button; the design's AerationMode waits for the next calculation.
+    // the option button; the design's verticalDrop.AerationMode waits for the next calculation.
     void form25OptionsSwitchControlsAndMode()
     {
         QDialog* w = form25Instance(session);
@@ -295,14 +295,14 @@ private slots:
                 QVERIFY2(child<QWidget>(w, name)->isEnabled() == !pipesChosen, name);
             for (const char* name : pipes)
                 QVERIFY2(child<QWidget>(w, name)->isEnabled() == pipesChosen, name);
-            QCOMPARE(session.state.AerationMode, 5.0f);
-            QCOMPARE(session.form25.aerationByPipes, pipesChosen);
-            QCOMPARE(session.form25.aerationByContraction, !pipesChosen);
+            QCOMPARE(session.state.verticalDrop.AerationMode, 5.0f);
+            QCOMPARE(session.verticalDropParameters.aerationByPipes, pipesChosen);
+            QCOMPARE(session.verticalDropParameters.aerationByContraction, !pipesChosen);
         };
         auto* option3 = child<QRadioButton>(w, "Option3");
         auto* option4 = child<QRadioButton>(w, "Option4");
 
-        session.state.AerationMode = 5;
+        session.state.verticalDrop.AerationMode = 5;
         QTest::mouseClick(option4, Qt::LeftButton, {}, QPoint(8, option4->height() / 2));
         verifyState(true);
         QVERIFY(!option3->isChecked());
@@ -321,9 +321,9 @@ private slots:
     // its controls again.
     void form25ShowsPipeControlsDisabledByTheDesignWindow()
     {
-        session.form25.selectPipes();
-        session.form25.disablePipeControls();
-        session.state.AerationMode = 0;
+        session.verticalDropParameters.selectPipes();
+        session.verticalDropParameters.disablePipeControls();
+        session.state.verticalDrop.AerationMode = 0;
         QDialog* w = form25Instance(session);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
@@ -332,11 +332,11 @@ private slots:
         QVERIFY(option4->isChecked());
         QVERIFY(!child<QWidget>(w, "Combo2")->isEnabled());
         QVERIFY(!child<QWidget>(w, "Text2")->isEnabled());
-        QCOMPARE(session.state.AerationMode, 0.0f); // showing the window sets nothing
+        QCOMPARE(session.state.verticalDrop.AerationMode, 0.0f); // showing the window sets nothing
 
         QTest::mouseClick(option4, Qt::LeftButton, {}, QPoint(8, option4->height() / 2));
         QVERIFY(child<QWidget>(w, "Combo2")->isEnabled());
-        QCOMPARE(session.state.AerationMode, 0.0f);
+        QCOMPARE(session.state.verticalDrop.AerationMode, 0.0f);
         w->hide();
     }
 
@@ -355,11 +355,11 @@ private slots:
             child<QPushButton>(w, "Command2")->click();
         });
         QVERIFY(!w->isVisible());
-        QCOMPARE(session.form25.ventPipeDiameter, std::string("3.5"));
-        QCOMPARE(session.form25.VentPipeDiameterInches(), 3.5);
-        QCOMPARE(session.form25.ventPipeMaterial, std::string("Tubería de Fierro"));
-        QCOMPARE(session.form25.VentPipeLengthValue(), 3.0);
-        QVERIFY(session.form25.aerationByPipes);
+        QCOMPARE(session.verticalDropParameters.ventPipeDiameter, std::string("3.5"));
+        QCOMPARE(session.verticalDropParameters.VentPipeDiameterInches(), 3.5);
+        QCOMPARE(session.verticalDropParameters.ventPipeMaterial, std::string("Tubería de Fierro"));
+        QCOMPARE(session.verticalDropParameters.VentPipeLengthValue(), 3.0);
+        QVERIFY(session.verticalDropParameters.aerationByPipes);
         QCOMPARE(child<QComboBox>(w, "Combo2")->count(), 5); // the list does not grow
 
         bool option4Shown = false;
@@ -404,8 +404,8 @@ private slots:
     // Every caption of every tab is readable: nothing clipped or outside the window.
     void nothingClipped()
     {
-        session.form2.slopingChannelFreeboardCaption = "En canal de rampa:";
-        session.form25.selectPipes();
+        session.basinDesignParameters.slopingChannelFreeboardCaption = "En canal de rampa:";
+        session.verticalDropParameters.selectPipes();
         for (QDialog* w : {form2Instance(session), form25Instance(session)}) {
             auto* tabs = child<QTabWidget>(w, "SSTab1");
             w->show();

@@ -187,23 +187,23 @@ void ResultsFollowInputsTest::parameterWindow_data()
 {
     QTest::addColumn<ParameterEdit>("edit");
     QTest::addColumn<bool>("greys");
-    QTest::newRow("Aceptar with a changed freeboard") << ParameterEdit([](QWidget* form2) {
-        form2->findChild<QLineEdit*>(QStringLiteral("Text7"))->setText(QStringLiteral("0.4"));
-        press(form2, "Command1");
+    QTest::newRow("Aceptar with a changed freeboard") << ParameterEdit([](QWidget* basinDesignParameters) {
+        basinDesignParameters->findChild<QLineEdit*>(QStringLiteral("Text7"))->setText(QStringLiteral("0.4"));
+        press(basinDesignParameters, "Command1");
     }) << true;
-    QTest::newRow("Aceptar with nothing changed") << ParameterEdit([](QWidget* form2) {
-        press(form2, "Command1");
+    QTest::newRow("Aceptar with nothing changed") << ParameterEdit([](QWidget* basinDesignParameters) {
+        press(basinDesignParameters, "Command1");
     }) << false;
-    QTest::newRow("Aceptar on a value typed and typed back") << ParameterEdit([](QWidget* form2) {
-        QLineEdit* angle = form2->findChild<QLineEdit*>(QStringLiteral("Text9"));
+    QTest::newRow("Aceptar on a value typed and typed back") << ParameterEdit([](QWidget* basinDesignParameters) {
+        QLineEdit* angle = basinDesignParameters->findChild<QLineEdit*>(QStringLiteral("Text9"));
         angle->setText(QStringLiteral("20"));
         angle->setText(QStringLiteral("12.5"));
-        press(form2, "Command1");
+        press(basinDesignParameters, "Command1");
     }) << false;
     // Cancel keeps what was typed, so the calculation would read it all the same.
-    QTest::newRow("Cancelar with a changed length factor") << ParameterEdit([](QWidget* form2) {
-        form2->findChild<QLineEdit*>(QStringLiteral("Text3"))->setText(QStringLiteral("3"));
-        press(form2, "Command2");
+    QTest::newRow("Cancelar with a changed length factor") << ParameterEdit([](QWidget* basinDesignParameters) {
+        basinDesignParameters->findChild<QLineEdit*>(QStringLiteral("Text3"))->setText(QStringLiteral("3"));
+        press(basinDesignParameters, "Command2");
     }) << true;
 }
 

@@ -51,7 +51,7 @@ private slots:
         }
         QLineEdit* last = f.window.box(27);
         f.window.box(17)->setText(QStringLiteral("3"));
-        f.session.state.ChuteReachCount = 3;
+        f.session.state.chute.ReachCount = 3;
         last->setEnabled(true);
         last->setFocus();
         QTest::keyClicks(last, QStringLiteral("95.5"));

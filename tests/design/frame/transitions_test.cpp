@@ -21,25 +21,25 @@ using torlena::testing::kStationTolerance;
 DesignState inletState(S structure, float upstreamTop, float controlTop)
 {
     DesignState s;
-    s.TransitionAngle = 12.5f;
+    s.transitions.Angle = 12.5f;
     // Upstream canal: b + 2·z·H with z = 1.
-    s.UpstreamSideSlope = 1;
-    s.UpstreamWallHeight = structure == S::VerticalDrop ? 9.0f : 0.5f;
-    s.UpstreamNormalDepth = structure == S::VerticalDrop ? 0.5f : 9.0f;
-    s.UpstreamBottomWidth = upstreamTop - 1.0f;
+    s.upstream.SideSlope = 1;
+    s.upstream.WallHeight = structure == S::VerticalDrop ? 9.0f : 0.5f;
+    s.upstream.NormalDepth = structure == S::VerticalDrop ? 0.5f : 9.0f;
+    s.upstream.BottomWidth = upstreamTop - 1.0f;
     switch (structure) {
     case S::Chute: // chute channel with z = 0.5 at its wall height 0.4
-        s.ChuteSideSlope = 0.5f;
-        s.ChuteWallHeight = 0.4f;
-        s.ChuteBottomWidth = controlTop - 0.4f;
+        s.chute.SideSlope = 0.5f;
+        s.chute.WallHeight = 0.4f;
+        s.chute.BottomWidth = controlTop - 0.4f;
         break;
     case S::InclinedDrop: // control width with the basin side slope at the upstream wall height
-        s.BasinSideSlope = 0.5f;
-        s.ControlWidth = controlTop - 0.5f;
-        s.BasinWidth = 77;
+        s.basin.SideSlope = 0.5f;
+        s.control.Width = controlTop - 0.5f;
+        s.basin.Width = 77;
         break;
     case S::VerticalDrop:
-        s.BasinWidth = controlTop;
+        s.basin.Width = controlTop;
         break;
     }
     return s;
@@ -48,27 +48,27 @@ DesignState inletState(S structure, float upstreamTop, float controlTop)
 DesignState outletState(S structure, float basinTop, float downstreamTop)
 {
     DesignState s;
-    s.TransitionAngle = 12.5f;
-    s.DownstreamSideSlope = 1;
-    s.DownstreamWallHeight = structure == S::VerticalDrop ? 9.0f : 0.5f;
-    s.DownstreamNormalDepth = structure == S::VerticalDrop ? 0.5f : 9.0f;
-    s.DownstreamBottomWidth = downstreamTop - 1.0f;
+    s.transitions.Angle = 12.5f;
+    s.downstream.SideSlope = 1;
+    s.downstream.WallHeight = structure == S::VerticalDrop ? 9.0f : 0.5f;
+    s.downstream.NormalDepth = structure == S::VerticalDrop ? 0.5f : 9.0f;
+    s.downstream.BottomWidth = downstreamTop - 1.0f;
     switch (structure) {
     case S::Chute:
-        s.ChuteBasinSideSlope = 0.5f;
-        s.BasinWallHeight = 0.4f;
-        s.ChuteBasinWidth = basinTop - 0.4f;
-        s.BasinWidth = 77;
+        s.basin.ChuteSideSlope = 0.5f;
+        s.basin.WallHeight = 0.4f;
+        s.basin.ChuteWidth = basinTop - 0.4f;
+        s.basin.Width = 77;
         break;
     case S::InclinedDrop:
-        s.BasinSideSlope = 0.5f;
-        s.BasinWallHeight = 0.4f;
-        s.BasinWidth = basinTop - 0.4f;
-        s.ChuteBasinWidth = 77;
+        s.basin.SideSlope = 0.5f;
+        s.basin.WallHeight = 0.4f;
+        s.basin.Width = basinTop - 0.4f;
+        s.basin.ChuteWidth = 77;
         break;
     case S::VerticalDrop:
-        s.LateralContraction = 0.2f;
-        s.BasinWidth = basinTop - 0.4f;
+        s.verticalDrop.LateralContraction = 0.2f;
+        s.basin.Width = basinTop - 0.4f;
         break;
     }
     return s;
@@ -90,15 +90,15 @@ TEST_P(TransitionExamples, Length)
     if (c.inlet) {
         DesignState s = inletState(c.structure, c.width1, c.width2);
         ComputeInletTransitionLength(s, c.structure);
-        expectWithin(s.UpstreamTopWidth, c.width1, kStationTolerance);
-        expectWithin(s.ControlTopWidth, c.width2, kStationTolerance);
-        EXPECT_FLOAT_EQ(s.InletTransitionLength, c.expected);
+        expectWithin(s.upstream.TopWidth, c.width1, kStationTolerance);
+        expectWithin(s.control.TopWidth, c.width2, kStationTolerance);
+        EXPECT_FLOAT_EQ(s.transitions.InletLength, c.expected);
     } else {
         DesignState s = outletState(c.structure, c.width1, c.width2);
         ComputeOutletTransitionLength(s, c.structure);
-        expectWithin(s.BasinTopWidth, c.width1, kStationTolerance);
-        expectWithin(s.DownstreamTopWidth, c.width2, kStationTolerance);
-        EXPECT_FLOAT_EQ(s.OutletTransitionLength, c.expected);
+        expectWithin(s.basin.TopWidth, c.width1, kStationTolerance);
+        expectWithin(s.downstream.TopWidth, c.width2, kStationTolerance);
+        EXPECT_FLOAT_EQ(s.transitions.OutletLength, c.expected);
     }
 }
 
@@ -152,8 +152,8 @@ TEST(TransitionLength, AngleEdges)
     EXPECT_FLOAT_EQ(transitionLength(2.0f, 3.0f, -5.0, true), 0.5f);
 
     DesignState s = inletState(S::Chute, 2.6f, 1.0f);
-    s.TransitionAngle = 0;
-    s.InletTransitionLength = 7;
+    s.transitions.Angle = 0;
+    s.transitions.InletLength = 7;
     EXPECT_THROW(ComputeInletTransitionLength(s, S::Chute), CalcError);
 }
 

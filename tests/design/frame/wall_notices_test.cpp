@@ -147,25 +147,25 @@ struct Completed {
     int noticeBoxes = 0;
 };
 
-Completed runChute(const ChuteBoxes& boxes, const Form2Parameters& form2 = {})
+Completed runChute(const ChuteBoxes& boxes, const BasinDesignParameters& basinDesignParameters = {})
 {
     Completed r;
     FakeMessages messages;
     r.completed =
-        calculateChute(boxes, form2, r.state, messages, {ControlSectionView{}, basinGridAtLoad()}).completed();
+        calculateChute(boxes, basinDesignParameters, r.state, messages, {ControlSectionView{}, basinGridAtLoad()}).completed();
     r.texts = messages.paragraphs();
     r.noticeBoxes = static_cast<int>(messages.noticeBoxes.size());
     return r;
 }
 
-Completed runInclined(const InclinedDropBoxes& boxes, const Form2Parameters& form2 = {}, bool supercritical = false,
+Completed runInclined(const InclinedDropBoxes& boxes, const BasinDesignParameters& basinDesignParameters = {}, bool supercritical = false,
                 float basinType = 1)
 {
     Completed r;
-    r.state.BasinType = basinType;
+    r.state.basin.Type = basinType;
     FakeMessages messages;
     r.completed =
-        inclined::calculateInclinedDrop(boxes, form2, supercritical, r.state, messages, inclined::InclinedDropDisplay{})
+        inclined::calculateInclinedDrop(boxes, basinDesignParameters, supercritical, r.state, messages, inclined::InclinedDropDisplay{})
             .completed;
     r.texts = messages.paragraphs();
     r.noticeBoxes = static_cast<int>(messages.noticeBoxes.size());
@@ -208,8 +208,8 @@ TEST(ChuteInlet, ExampleCanalWouldStandAboveItsWall)
 
     const Completed r = runChute(torlena::testing::oneReachChute());
     ASSERT_TRUE(r.completed);
-    EXPECT_FLOAT_EQ(r.state.ControlSectionRise, 0); // values as before
-    EXPECT_FLOAT_EQ(r.state.UpstreamWallHeight, 1.05f);
+    EXPECT_FLOAT_EQ(r.state.control.Rise, 0); // values as before
+    EXPECT_FLOAT_EQ(r.state.upstream.WallHeight, 1.05f);
     const std::vector<std::string> inlet = startingWith(r.texts, kInletStart);
     ASSERT_EQ(inlet.size(), 1u);
     // The window suggests another width for the same box, the least the canal feeds with
@@ -236,7 +236,7 @@ TEST(ChuteInlet, ExampleCanalWouldStandAboveItsWall)
 
 struct RemedyCase {
     const char* name;
-    std::function<void(ChuteBoxes&, Form2Parameters&)> type;
+    std::function<void(ChuteBoxes&, BasinDesignParameters&)> type;
     bool told;
 };
 
@@ -247,9 +247,9 @@ class ChuteInletRemedy : public ::testing::TestWithParam<RemedyCase> {};
 TEST_P(ChuteInletRemedy, TypedValueCompletesWithoutTheNotice)
 {
     ChuteBoxes boxes = torlena::testing::oneReachChute();
-    Form2Parameters form2;
-    GetParam().type(boxes, form2);
-    const Completed r = runChute(boxes, form2);
+    BasinDesignParameters basinDesignParameters;
+    GetParam().type(boxes, basinDesignParameters);
+    const Completed r = runChute(boxes, basinDesignParameters);
     ASSERT_TRUE(r.completed);
     EXPECT_EQ(startingWith(r.texts, kInletStart).size(), GetParam().told ? 1u : 0u);
 }
@@ -258,13 +258,13 @@ INSTANTIATE_TEST_SUITE_P(
     Example, ChuteInletRemedy,
     ::testing::Values(
         RemedyCase{"LeastWidth",
-                   [](ChuteBoxes &b, Form2Parameters &) { b.chuteBottomWidth = numText(leastInletWidth()); }, false},
+                   [](ChuteBoxes &b, BasinDesignParameters &) { b.chuteBottomWidth = numText(leastInletWidth()); }, false},
         RemedyCase{
             "WidthShort",
-            [](ChuteBoxes &b, Form2Parameters &) { b.chuteBottomWidth = numText(Round(leastInletWidth() - 0.01, 2)); },
+            [](ChuteBoxes &b, BasinDesignParameters &) { b.chuteBottomWidth = numText(Round(leastInletWidth() - 0.01, 2)); },
             true},
-        RemedyCase{"LeastFreeboard", [](ChuteBoxes &, Form2Parameters &f) { f.freeboardUpstream = "0.44"; }, false},
-        RemedyCase{"FreeboardShort", [](ChuteBoxes &, Form2Parameters &f) { f.freeboardUpstream = "0.43"; }, true}),
+        RemedyCase{"LeastFreeboard", [](ChuteBoxes &, BasinDesignParameters &f) { f.freeboardUpstream = "0.44"; }, false},
+        RemedyCase{"FreeboardShort", [](ChuteBoxes &, BasinDesignParameters &f) { f.freeboardUpstream = "0.43"; }, true}),
     [](const ::testing::TestParamInfo<RemedyCase> &info) { return std::string(info.param.name); });
 
 // The suggested chute width (status bar and button) is one the canal feeds: typed, the
@@ -282,14 +282,14 @@ TEST(ChuteInlet, SuggestedWidthIsFed)
     boxes.chuteBottomWidth = *suggestion.chuteBottomWidth;
     const Completed typed = runChute(boxes);
     ASSERT_TRUE(typed.completed);
-    EXPECT_GE(typed.state.ControlSectionRise, 0.0f);
+    EXPECT_GE(typed.state.control.Rise, 0.0f);
     EXPECT_TRUE(startingWith(typed.texts, kInletStart).empty());
 
     boxes.chuteBottomWidth = threeDecimals(width - 0.001);
     DesignState state;
     FakeMessages messages;
     const ChuteOutcome shortOne =
-        calculateChute(boxes, Form2Parameters{}, state, messages, {ControlSectionView{}, basinGridAtLoad()});
+        calculateChute(boxes, BasinDesignParameters{}, state, messages, {ControlSectionView{}, basinGridAtLoad()});
     EXPECT_EQ(shortOne.controlSection.riseText.rfind("-", 0), 0u) << shortOne.controlSection.riseText;
 }
 
@@ -316,10 +316,10 @@ TEST(ChuteInlet, SuggestedWidthThatWorksComesFirst)
     b.outletElevation = "99.414";
     b.entryRampSlope = "3.8";
     b.submergencePercent = "9";
-    Form2Parameters form2;
-    form2.freeboardUpstream = "0.0";
-    form2.freeboardSlopingChannel = "0.1";
-    form2.freeboardBasin = "0.0";
+    BasinDesignParameters basinDesignParameters;
+    basinDesignParameters.freeboardUpstream = "0.0";
+    basinDesignParameters.freeboardSlopingChannel = "0.1";
+    basinDesignParameters.freeboardBasin = "0.0";
 
     const double yn = normalDepth(0.82, 1.52, 1, 0.014, 0.001);
     const double E1 = energyOf(0.82, 1.52, 1, yn);
@@ -327,7 +327,7 @@ TEST(ChuteInlet, SuggestedWidthThatWorksComesFirst)
     ASSERT_EQ(threeDecimals(fed), "1.489");
     ASSERT_LT(wallFor(yn, 0), yn);
 
-    const Completed r = runChute(b, form2);
+    const Completed r = runChute(b, basinDesignParameters);
     ASSERT_TRUE(r.completed);
     const std::vector<std::string> inlet = startingWith(r.texts, kInletStart);
     ASSERT_EQ(inlet.size(), 1u);
@@ -339,7 +339,7 @@ TEST(ChuteInlet, SuggestedWidthThatWorksComesFirst)
     EXPECT_THAT(inlet[0], ::testing::Not(HasSubstr("rápida a por lo menos")));
     // Typed, the suggestion completes without the notice.
     b.chuteBottomWidth = "1.489";
-    EXPECT_TRUE(startingWith(runChute(b, form2).texts, kInletStart).empty());
+    EXPECT_TRUE(startingWith(runChute(b, basinDesignParameters).texts, kInletStart).empty());
 }
 
 // A depth a third of a millimetre over a wall stored in single precision (0.699999988,
@@ -353,10 +353,10 @@ TEST(ChuteInlet, DepthApartFromItsWallAsWritten)
     const double width = rectangularWidthForCriticalEnergy(1, Ec);
     DesignState s;
     s.Discharge = 1;
-    s.UpstreamBottomWidth = 1;
-    s.UpstreamSideSlope = 0;
-    s.UpstreamNormalDepth = 0.6f;
-    s.UpstreamWallHeight = 0.7f;
+    s.upstream.BottomWidth = 1;
+    s.upstream.SideSlope = 0;
+    s.upstream.NormalDepth = 0.6f;
+    s.upstream.WallHeight = 0.7f;
     const std::optional<std::string> told = chuteInletMessage(s, energyOf(1, 1, 0, 0.6f), width, 0);
     ASSERT_TRUE(told);
     EXPECT_THAT(*told, HasSubstr("subiría a un tirante de 0.7003 m, 0.0003 m sobre el borde de su muro de 0.7 m."));
@@ -382,7 +382,7 @@ TEST_P(ChuteInletRise, ToldOnlyWhereTheCanalWouldStandAboveItsWall)
     boxes.chuteBottomWidth = text;
     const Completed r = runChute(boxes);
     ASSERT_TRUE(r.completed);
-    EXPECT_FLOAT_EQ(r.state.ControlSectionRise, c.rise > 0 ? static_cast<float>(c.rise) : 0.0f);
+    EXPECT_FLOAT_EQ(r.state.control.Rise, c.rise > 0 ? static_cast<float>(c.rise) : 0.0f);
     const std::vector<std::string> inlet = startingWith(r.texts, kInletStart);
     ASSERT_EQ(inlet.size(), c.told ? 1u : 0u);
     if (c.told) {
@@ -439,8 +439,8 @@ TEST(ChuteWalls, SizedFromTheEndIsToldWhereTheWaterStandsAbove)
 {
     const Completed r = runChute(sizedFromTheEndChute());
     ASSERT_TRUE(r.completed);
-    EXPECT_FLOAT_EQ(r.state.ChuteWallHeight, 0.8f); // values unchanged
-    EXPECT_NEAR(r.state.DropStartDepth, 0.511, 5e-4);
+    EXPECT_FLOAT_EQ(r.state.chute.WallHeight, 0.8f); // values unchanged
+    EXPECT_NEAR(r.state.control.DropStartDepth, 0.511, 5e-4);
     const std::vector<std::string> wall =
         startingWith(r.texts, "El agua sobrepasa el muro del canal de la rápida (0.8 m): un tirante de ");
     ASSERT_EQ(wall.size(), 1u);
@@ -458,20 +458,20 @@ TEST(ChuteWalls, SizedFromTheEndIsToldWhereTheWaterStandsAbove)
 DesignState chuteWithPoint(double depth, double froude)
 {
     DesignState s;
-    s.ChuteWallHeight = 0.8f;
-    s.ChuteBottomWidth = 2;
-    s.ChuteSideSlope = 0;
-    s.StartStation = 1000;
-    s.StructureLength = 20;
-    s.DropStartDepth = 0.5f;
-    s.DropStartVelocity = 2; // Froude 0.90
-    s.ChuteProfile.allocate(2, 5);
-    s.ChuteProfile(1, 1) = 2;
-    s.ChuteProfile(1, 2) = 1.5f;
-    s.ChuteProfile(1, 4) = 1;
-    s.ChuteProfile(2, 1) = 10;
-    s.ChuteProfile(2, 2) = static_cast<float>(depth);
-    s.ChuteProfile(2, 4) = static_cast<float>(froude * std::sqrt(9.81 * depth));
+    s.chute.WallHeight = 0.8f;
+    s.chute.BottomWidth = 2;
+    s.chute.SideSlope = 0;
+    s.profile.StartStation = 1000;
+    s.profile.StructureLength = 20;
+    s.control.DropStartDepth = 0.5f;
+    s.control.DropStartVelocity = 2; // Froude 0.90
+    s.chute.Profile.allocate(2, 5);
+    s.chute.Profile(1, 1) = 2;
+    s.chute.Profile(1, 2) = 1.5f;
+    s.chute.Profile(1, 4) = 1;
+    s.chute.Profile(2, 1) = 10;
+    s.chute.Profile(2, 2) = static_cast<float>(depth);
+    s.chute.Profile(2, 4) = static_cast<float>(froude * std::sqrt(9.81 * depth));
     return s;
 }
 
@@ -533,14 +533,14 @@ TEST_P(ChuteWallFreeboard, TypedFreeboardHolds)
     const double least = leastFreeboard(c.sizingDepth, c.water);
     EXPECT_THAT(told[0], HasSubstr(kRaiseChuteFreeboard + threeDecimals(least) + " m."));
 
-    Form2Parameters form2;
-    form2.freeboardSlopingChannel = numText(least);
-    const Completed typed = runChute(c.boxes(), form2);
+    BasinDesignParameters basinDesignParameters;
+    basinDesignParameters.freeboardSlopingChannel = numText(least);
+    const Completed typed = runChute(c.boxes(), basinDesignParameters);
     ASSERT_TRUE(typed.completed);
     EXPECT_TRUE(startingWith(typed.texts, kChuteWallStart).empty());
     EXPECT_TRUE(startingWith(typed.texts, kChuteAirStart).empty());
-    form2.freeboardSlopingChannel = numText(Round(least - 0.01, 2));
-    const Completed shortOne = runChute(c.boxes(), form2);
+    basinDesignParameters.freeboardSlopingChannel = numText(Round(least - 0.01, 2));
+    const Completed shortOne = runChute(c.boxes(), basinDesignParameters);
     EXPECT_EQ(startingWith(shortOne.texts, c.start).size(), 1u);
 }
 
@@ -581,9 +581,9 @@ TEST_P(BasinWall, DesignWaterAboveTheBasinWallIsTold)
 {
     const BasinWallCase& c = GetParam();
     DesignState s;
-    s.SubmergenceFactor = c.k;
-    s.JumpDepth2 = c.y2;
-    s.BasinWallHeight = c.wall;
+    s.jump.SubmergenceFactor = c.k;
+    s.jump.Depth2 = c.y2;
+    s.basin.WallHeight = c.wall;
     EXPECT_EQ(basinWallMessage(s, Structure::Chute), c.message);
     EXPECT_EQ(basinWallMessage(s, Structure::InclinedDrop), c.message);
 }
@@ -610,12 +610,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BasinWall, DesignWaterApartFromAnUnroundedWallAsWritten)
 {
     DesignState s;
-    s.JumpDepth2 = 0.8714f;
-    s.SubmergenceFactor = 0;
-    s.BasinFloorElevation = 100;
-    s.OutletElevation = 100.5f;
-    s.DownstreamWallHeight = 0.3705f;
-    s.BasinWallHeight = 0.8705f;
+    s.jump.Depth2 = 0.8714f;
+    s.jump.SubmergenceFactor = 0;
+    s.basin.FloorElevation = 100;
+    s.profile.OutletElevation = 100.5f;
+    s.downstream.WallHeight = 0.3705f;
+    s.basin.WallHeight = 0.8705f;
     const std::optional<std::string> told = basinWallMessage(s, Structure::InclinedDrop);
     ASSERT_TRUE(told);
     EXPECT_EQ(*told, std::string(kDesignWaterStart) + "0.8714 m, sobrepasa su muro de 0.8705 m en 0.0009 m. " +
@@ -628,12 +628,12 @@ TEST(BasinWall, AWallRaisedToTheDownstreamCanalNeedsNoMore)
     // the floor: any freeboard whose own wall is lower gives that height, so the least that
     // holds is 0, in the chute (1.72 rounded to 1.70) and in the inclined drop (1.72).
     DesignState s;
-    s.SubmergenceFactor = 0.12f;
-    s.JumpDepth2 = 1.5f;
-    s.BasinWallHeight = 1.65f;
-    s.BasinFloorElevation = 100;
-    s.OutletElevation = 101;
-    s.DownstreamWallHeight = 0.72f;
+    s.jump.SubmergenceFactor = 0.12f;
+    s.jump.Depth2 = 1.5f;
+    s.basin.WallHeight = 1.65f;
+    s.basin.FloorElevation = 100;
+    s.profile.OutletElevation = 101;
+    s.downstream.WallHeight = 0.72f;
     for (Structure structure : {Structure::Chute, Structure::InclinedDrop}) {
         const std::optional<std::string> told = basinWallMessage(s, structure);
         ASSERT_TRUE(told.has_value());
@@ -667,27 +667,27 @@ TEST(BasinWall, TypedFreeboardHoldsTheDesignWater)
 {
     struct Design {
         const char* name;
-        std::function<Completed(const Form2Parameters&)> run;
+        std::function<Completed(const BasinDesignParameters&)> run;
     };
     const Design designs[] = {
-        {"chute", [](const Form2Parameters& f) { return runChute(submergedChute(), f); }},
-        {"inclined drop", [](const Form2Parameters& f) { return runInclined(submergedInclinedDrop(), f); }},
+        {"chute", [](const BasinDesignParameters& f) { return runChute(submergedChute(), f); }},
+        {"inclined drop", [](const BasinDesignParameters& f) { return runInclined(submergedInclinedDrop(), f); }},
     };
     for (const Design& d : designs) {
         SCOPED_TRACE(d.name);
-        const Completed r = d.run(Form2Parameters{});
+        const Completed r = d.run(BasinDesignParameters{});
         ASSERT_TRUE(r.completed);
         const std::vector<std::string> told = startingWith(r.texts, kDesignWaterStart);
         ASSERT_EQ(told.size(), 1u);
-        const double y2 = r.state.JumpDepth2;
+        const double y2 = r.state.jump.Depth2;
         const double least = leastFreeboard(y2, 1.4 * y2);
         EXPECT_THAT(told[0], HasSubstr(metresText(1.4 * y2) + ", sobrepasa su muro"));
         EXPECT_THAT(told[0], HasSubstr(kRaiseBasinFreeboard + threeDecimals(least) + " m."));
-        Form2Parameters form2;
-        form2.freeboardBasin = numText(least);
-        EXPECT_TRUE(startingWith(d.run(form2).texts, kDesignWaterStart).empty());
-        form2.freeboardBasin = numText(Round(least - 0.01, 2));
-        EXPECT_EQ(startingWith(d.run(form2).texts, kDesignWaterStart).size(), 1u);
+        BasinDesignParameters basinDesignParameters;
+        basinDesignParameters.freeboardBasin = numText(least);
+        EXPECT_TRUE(startingWith(d.run(basinDesignParameters).texts, kDesignWaterStart).empty());
+        basinDesignParameters.freeboardBasin = numText(Round(least - 0.01, 2));
+        EXPECT_EQ(startingWith(d.run(basinDesignParameters).texts, kDesignWaterStart).size(), 1u);
     }
 }
 
@@ -699,12 +699,12 @@ TEST(BasinWall, TypedFreeboardHoldsTheDesignWater)
 double exitLevel(const DesignState& s)
 {
     const double Q = s.Discharge;
-    const double bd = s.DownstreamBottomWidth, zd = s.DownstreamSideSlope;
-    const double yd = normalDepth(Q, bd, zd, s.DownstreamManningN, s.DownstreamBedSlope);
+    const double bd = s.downstream.BottomWidth, zd = s.downstream.SideSlope;
+    const double yd = normalDepth(Q, bd, zd, s.downstream.ManningN, s.downstream.BedSlope);
     const double ycd = criticalDepthOf(Q, bd, zd);
     const double exitEnergy = energyOf(Q, bd, zd, std::max(yd, ycd));
-    const double B = s.BasinWidth, Zb = s.BasinSideSlope;
-    const double E = double(s.OutletElevation) - s.BasinFloorElevation + exitEnergy;
+    const double B = s.basin.Width, Zb = s.basin.SideSlope;
+    const double E = double(s.profile.OutletElevation) - s.basin.FloorElevation + exitEnergy;
     const double ycb = criticalDepthOf(Q, B, Zb);
     return E > energyOf(Q, B, Zb, ycb) ? deepDepthAtEnergy(Q, B, Zb, E, ycb) : ycb;
 }
@@ -749,9 +749,9 @@ TEST_P(SupercriticalBasin, TellsTheLevelTheExitSets)
     const SupercriticalCase& c = GetParam();
     const Completed r = runInclined(c.boxes, {}, true, c.basinType);
     ASSERT_TRUE(r.completed);
-    const double y2 = r.state.JumpDepth2;
+    const double y2 = r.state.jump.Depth2;
     const double level = std::max(y2, exitLevel(r.state));
-    const double wall = r.state.BasinWallHeight;
+    const double wall = r.state.basin.WallHeight;
     const std::vector<std::string> told = startingWith(r.texts, "El ");
     std::vector<std::string> basin;
     for (const std::string& t : told)
@@ -769,21 +769,21 @@ TEST_P(SupercriticalBasin, TellsTheLevelTheExitSets)
     }
     EXPECT_THAT(basin[0], HasSubstr("sobrepasa su muro de " + metresText(wall) + " en " + metresText(level - wall)));
     // The wall: y2 + freeboard to 0.05 m, raised to the downstream wall top when lower.
-    const double downstreamTop = double(r.state.OutletElevation) + r.state.DownstreamWallHeight -
-                                 r.state.BasinFloorElevation;
+    const double downstreamTop = double(r.state.profile.OutletElevation) + r.state.downstream.WallHeight -
+                                 r.state.basin.FloorElevation;
     int cm = 0;
     while (std::max(wallFor(y2, cm / 100.0), downstreamTop) < level)
         ++cm;
     EXPECT_THAT(basin[0], HasSubstr(kRaiseBasinFreeboard + threeDecimals(cm / 100.0) + " m."));
-    Form2Parameters form2;
-    form2.freeboardBasin = numText(cm / 100.0);
-    const Completed typed = runInclined(c.boxes, form2, true, c.basinType);
+    BasinDesignParameters basinDesignParameters;
+    basinDesignParameters.freeboardBasin = numText(cm / 100.0);
+    const Completed typed = runInclined(c.boxes, basinDesignParameters, true, c.basinType);
     ASSERT_TRUE(typed.completed);
     for (const std::string& t : typed.texts)
         EXPECT_EQ(t.find("sobrepasa su muro"), std::string::npos) << t;
     if (cm > 0) {
-        form2.freeboardBasin = numText((cm - 1) / 100.0);
-        const Completed shortOne = runInclined(c.boxes, form2, true, c.basinType);
+        basinDesignParameters.freeboardBasin = numText((cm - 1) / 100.0);
+        const Completed shortOne = runInclined(c.boxes, basinDesignParameters, true, c.basinType);
         int over = 0;
         for (const std::string& t : shortOne.texts)
             over += t.find("sobrepasa su muro") != std::string::npos ? 1 : 0;
@@ -810,7 +810,7 @@ TEST(SupercriticalBasin, IssueDesignFigures)
         runInclined(drop("3.64", "1.62", "0", "0.013", "0.053", "3.48", "102.249", "0", "1.6"), {}, true, 5);
     ASSERT_TRUE(r.completed);
     EXPECT_NEAR(exitLevel(r.state), 2.114, 5e-4);
-    EXPECT_FLOAT_EQ(r.state.BasinWallHeight, 1.55f);
+    EXPECT_FLOAT_EQ(r.state.basin.WallHeight, 1.55f);
     const std::vector<std::string> told = startingWith(r.texts, "El agua en la poza, al nivel que fija la salida (");
     ASSERT_EQ(told.size(), 1u);
     EXPECT_THAT(told[0], HasSubstr("(2.114 m sobre el piso)"));
@@ -854,12 +854,12 @@ struct CrestAndRamp {
     double b0, z0, bt, zt;
 
     explicit CrestAndRamp(const DesignState& state)
-        : s(state), theta(s.UpstreamBedAngle), R(s.CurveRadius), L0(s.CurveHorizontalLength), Z1(s.EntryRampSlope),
-          Q(s.Discharge), y0(s.DropStartDepth), y1(s.JumpDepth1),
-          rampTop(double(s.RampTopElevation) - double(s.DropStartElevation)),
-          floor(double(s.BasinFloorElevation) - double(s.DropStartElevation)),
-          toe(L0 + (double(s.RampTopElevation) - double(s.BasinFloorElevation)) * Z1), b0(s.ControlWidth),
-          z0(s.UpstreamFroude > 1 ? s.UpstreamSideSlope : s.BasinSideSlope), bt(s.BasinWidth), zt(s.BasinSideSlope)
+        : s(state), theta(s.upstream.BedAngle), R(s.profile.CurveRadius), L0(s.profile.CurveHorizontalLength), Z1(s.profile.EntryRampSlope),
+          Q(s.Discharge), y0(s.control.DropStartDepth), y1(s.jump.Depth1),
+          rampTop(double(s.profile.RampTopElevation) - double(s.profile.DropStartElevation)),
+          floor(double(s.basin.FloorElevation) - double(s.profile.DropStartElevation)),
+          toe(L0 + (double(s.profile.RampTopElevation) - double(s.basin.FloorElevation)) * Z1), b0(s.control.Width),
+          z0(s.upstream.Froude > 1 ? s.upstream.SideSlope : s.basin.SideSlope), bt(s.basin.Width), zt(s.basin.SideSlope)
     {
     }
 
@@ -910,14 +910,14 @@ struct CrestAndRamp {
 
     double upstreamWall(double x) const
     {
-        return -double(s.ControlSectionRise) - double(s.UpstreamBedSlope) * x + s.UpstreamWallHeight;
+        return -double(s.control.Rise) - double(s.upstream.BedSlope) * x + s.upstream.WallHeight;
     }
     double rampWall(double x) const
     {
-        const double Hr = s.ChuteWallHeight;
+        const double Hr = s.chute.WallHeight;
         return rampTop - (x - L0) / Z1 + Hr * std::sqrt(1 + 1 / (Z1 * Z1));
     }
-    double basinWall() const { return floor + s.BasinWallHeight; }
+    double basinWall() const { return floor + s.basin.WallHeight; }
     double wall(double x) const { return std::max(std::min(upstreamWall(x), rampWall(x)), basinWall()); }
     RefWall standing(double x) const
     {
@@ -931,8 +931,8 @@ RealRamp realRamp(const DesignState& s)
 {
     const CrestAndRamp r(s);
     RealRamp worst;
-    if (double(s.UpstreamNormalDepth) - s.UpstreamWallHeight > 0)
-        worst.upstream = {double(s.UpstreamNormalDepth) - s.UpstreamWallHeight, 0, true};
+    if (double(s.upstream.NormalDepth) - s.upstream.WallHeight > 0)
+        worst.upstream = {double(s.upstream.NormalDepth) - s.upstream.WallHeight, 0, true};
     const int n = 4000;
     for (int i = 0; i <= n; ++i) {
         const double x = r.toe * i / n;
@@ -967,7 +967,7 @@ TEST(CrestRampWater, FollowsTheReference)
         }
         // The depth falls from the top's towards y1, which it has at the toe.
         EXPECT_LT(flow.depth(reference.toe), flow.topDepth());
-        EXPECT_GE(flow.depth(reference.toe), r.state.JumpDepth1);
+        EXPECT_GE(flow.depth(reference.toe), r.state.jump.Depth1);
     }
 }
 
@@ -979,12 +979,12 @@ double numberAfter(const std::string& text, const std::string& before)
 }
 
 // The parameter window with the ramp's and the upstream canal's freeboards typed.
-Form2Parameters withFreeboards(const char* ramp, const char* upstream)
+BasinDesignParameters withFreeboards(const char* ramp, const char* upstream)
 {
-    Form2Parameters form2;
-    form2.freeboardSlopingChannel = ramp;
-    form2.freeboardUpstream = upstream;
-    return form2;
+    BasinDesignParameters basinDesignParameters;
+    basinDesignParameters.freeboardSlopingChannel = ramp;
+    basinDesignParameters.freeboardUpstream = upstream;
+    return basinDesignParameters;
 }
 
 struct RampCase {
@@ -1012,8 +1012,8 @@ const char* wallName(RefWall w)
 TEST_P(RampWall, ComparesTheRealWaterWithTheWall)
 {
     const RampCase& c = GetParam();
-    Form2Parameters form2 = withFreeboards(c.rampFreeboard, c.upstreamFreeboard);
-    const auto run = [&] { return runInclined(c.boxes, form2, c.supercritical, c.basinType); };
+    BasinDesignParameters basinDesignParameters = withFreeboards(c.rampFreeboard, c.upstreamFreeboard);
+    const auto run = [&] { return runInclined(c.boxes, basinDesignParameters, c.supercritical, c.basinType); };
     const Completed r = run();
     ASSERT_TRUE(r.completed);
     const RealRamp reference = realRamp(r.state);
@@ -1037,7 +1037,7 @@ TEST_P(RampWall, ComparesTheRealWaterWithTheWall)
 
     // The least freeboard of the box named, found by typing centimetres one by one.
     const std::string start = std::string("El agua sobrepasa el muro ") + wallName(c.raise);
-    std::string& box = c.raise == RefWall::Ramp ? form2.freeboardSlopingChannel : form2.freeboardUpstream;
+    std::string& box = c.raise == RefWall::Ramp ? basinDesignParameters.freeboardSlopingChannel : basinDesignParameters.freeboardUpstream;
     int cm = static_cast<int>(std::lround(Val(box) * 100));
     for (;; ++cm) {
         box = numText(cm / 100.0);
@@ -1135,19 +1135,19 @@ class SupercriticalCrest : public ::testing::TestWithParam<SteepCase> {};
 TEST_P(SupercriticalCrest, WaterPastTheTopIsTheCanals)
 {
     const SteepCase& c = GetParam();
-    Form2Parameters form2 = withFreeboards(c.rampFreeboard, c.upstreamFreeboard);
-    const Completed r = runInclined(c.boxes, form2, true, c.basinType);
+    BasinDesignParameters basinDesignParameters = withFreeboards(c.rampFreeboard, c.upstreamFreeboard);
+    const Completed r = runInclined(c.boxes, basinDesignParameters, true, c.basinType);
     ASSERT_TRUE(r.completed);
     const DesignState& s = r.state;
     const CrestAndRamp reference(s);
     // y1, in the narrower basin, is deeper than the canal's water at the top.
-    ASSERT_GT(s.JumpDepth1, s.DropStartDepth);
+    ASSERT_GT(s.jump.Depth1, s.control.DropStartDepth);
     const CrestRampFlow flow(s);
     {
         const double x = 0.017;
-        const double b = s.UpstreamBottomWidth, z = s.UpstreamSideSlope;
-        const double H = double(s.DropStartDepth) * std::cos(reference.theta) +
-                         reference.velocityHead(b, z, s.DropStartDepth) - reference.bed(x);
+        const double b = s.upstream.BottomWidth, z = s.upstream.SideSlope;
+        const double H = double(s.control.DropStartDepth) * std::cos(reference.theta) +
+                         reference.velocityHead(b, z, s.control.DropStartDepth) - reference.bed(x);
         const double cosine = std::cos(reference.angle(x));
         // The shallow root, between a film and the canal's critical depth.
         double lo = 1e-6, hi = criticalDepthOf(s.Discharge, b, z);
@@ -1160,7 +1160,7 @@ TEST_P(SupercriticalCrest, WaterPastTheTopIsTheCanals)
     for (int i = 1; i < 20; ++i) {
         const double x = reference.toe * i / 20;
         EXPECT_NEAR(flow.depth(x), reference.depth(x), 1e-6) << x;
-        EXPECT_LT(flow.depth(x), s.JumpDepth1) << x;
+        EXPECT_LT(flow.depth(x), s.jump.Depth1) << x;
     }
     const RealRamp real = realRamp(s);
     for (const RefWall w : {RefWall::Upstream, RefWall::Ramp, RefWall::Basin}) {
@@ -1192,7 +1192,7 @@ TEST(SupercriticalCrest, NarrowBasinFigures)
     const Completed r = runInclined(steepDrop("4.24", "3.53", "1.5", "0.016", "0.026", "1.72", "102.693", "2", "18"),
                                     withFreeboards("0.05", "0.08"), true, 3);
     ASSERT_TRUE(r.completed);
-    EXPECT_FLOAT_EQ(r.state.UpstreamWallHeight, 0.35f);
+    EXPECT_FLOAT_EQ(r.state.upstream.WallHeight, 0.35f);
     const CrestAndRamp reference(r.state);
     EXPECT_NEAR(reference.depth(0.017), 0.277, 0.0005);
     EXPECT_NEAR(reference.upstreamWall(0.017) - reference.surface(0.017), 0.073, 0.0015);
@@ -1207,22 +1207,22 @@ TEST(SupercriticalCrest, NarrowBasinFigures)
 // the basin's top.
 TEST(SupercriticalCrest, DrawnWallIsTheJudgedOneAndRunsForward)
 {
-    Form2Parameters form2 = withFreeboards("0.02", "0.15");
-    form2.freeboardBasin = "0.45";
+    BasinDesignParameters basinDesignParameters = withFreeboards("0.02", "0.15");
+    basinDesignParameters.freeboardBasin = "0.45";
     const Completed r = runInclined(
-        steepDrop("1.92", "2.3", "1.5", "0.018", "0.023", "1.34", "104.485", "1.7", "13"), form2, true, 2);
+        steepDrop("1.92", "2.3", "1.5", "0.018", "0.023", "1.34", "104.485", "1.7", "13"), basinDesignParameters, true, 2);
     ASSERT_TRUE(r.completed);
     const DesignState& s = r.state;
     const CrestAndRamp reference(s);
     // Where the reference's lines cross, from the top of the drop.
-    const double Hr = s.ChuteWallHeight;
+    const double Hr = s.chute.WallHeight;
     const double c = Hr * std::sqrt(1 + 1 / (reference.Z1 * reference.Z1));
-    const double So = s.UpstreamBedSlope;
-    const double x1 = (reference.rampTop + reference.L0 / reference.Z1 + c + double(s.ControlSectionRise) -
-                       s.UpstreamWallHeight) / (1 / reference.Z1 - So);
+    const double So = s.upstream.BedSlope;
+    const double x1 = (reference.rampTop + reference.L0 / reference.Z1 + c + double(s.control.Rise) -
+                       s.upstream.WallHeight) / (1 / reference.Z1 - So);
     const double x2 = (reference.rampTop + c - reference.basinWall()) * reference.Z1 + reference.L0;
     ASSERT_GT(x1, x2);
-    const double x3 = (-double(s.ControlSectionRise) + s.UpstreamWallHeight - reference.basinWall()) / So;
+    const double x3 = (-double(s.control.Rise) + s.upstream.WallHeight - reference.basinWall()) / So;
 
     const drops::InclinedDropGeometry g = drops::inclinedDropGeometry(s);
     const std::vector<WorldPoint> drawn = drops::inclinedWallTop(s, g);
@@ -1236,7 +1236,7 @@ TEST(SupercriticalCrest, DrawnWallIsTheJudgedOneAndRunsForward)
     // basin's top.
     ASSERT_EQ(drawn.size(), 5u);
     EXPECT_NEAR(drawn[1].x, x3, 1e-6);
-    const double E0 = s.DropStartElevation;
+    const double E0 = s.profile.DropStartElevation;
     // Along the crest and the ramp the line stands where the wall the notices judge does.
     const auto drawnAt = [&](double x) {
         for (size_t i = 1; i < drawn.size(); ++i)
@@ -1273,7 +1273,7 @@ TEST(DesignNotices, OneCalculationOneBoxAfterItsOtherMessages)
     b.basinWidth = "5";
     DesignState state;
     FakeMessages messages;
-    ASSERT_TRUE(calculateChute(b, Form2Parameters{}, state, messages, {ControlSectionView{}, basinGridAtLoad()})
+    ASSERT_TRUE(calculateChute(b, BasinDesignParameters{}, state, messages, {ControlSectionView{}, basinGridAtLoad()})
                     .completed());
     ASSERT_EQ(messages.noticeBoxes.size(), 1u);
     EXPECT_EQ(messages.log.back().kind, FakeMessages::Kind::Notices);

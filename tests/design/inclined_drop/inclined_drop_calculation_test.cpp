@@ -39,11 +39,11 @@ constexpr float kSentinel = 9.5f;
 DesignState earlierDesign(float basinType)
 {
     DesignState s;
-    for (float* v : {&s.ControlWidth, &s.ControlDepth, &s.ControlSectionRise, &s.DropStartDepth, &s.JumpDepth1,
-                     &s.JumpDepth2, &s.BasinLength, &s.BasinFloorElevation, &s.OutletElevation,
-                     &s.ChuteWallHeight, &s.CurveRadius})
+    for (float* v : {&s.control.Width, &s.control.Depth, &s.control.Rise, &s.control.DropStartDepth, &s.jump.Depth1,
+                     &s.jump.Depth2, &s.basin.Length, &s.basin.FloorElevation, &s.profile.OutletElevation,
+                     &s.chute.WallHeight, &s.profile.CurveRadius})
         *v = kSentinel;
-    s.BasinType = basinType;
+    s.basin.Type = basinType;
     return s;
 }
 
@@ -72,9 +72,9 @@ struct DesignRun {
 };
 
 void calculate(DesignRun& run, const InclinedDropBoxes& boxes, bool supercriticalMode,
-               const Form2Parameters& form2 = Form2Parameters{})
+               const BasinDesignParameters& basinDesignParameters = BasinDesignParameters{})
 {
-    run.outcome = calculateInclinedDrop(boxes, form2, supercriticalMode, run.state, run.messages, shownBefore());
+    run.outcome = calculateInclinedDrop(boxes, basinDesignParameters, supercriticalMode, run.state, run.messages, shownBefore());
 }
 
 } // namespace
@@ -90,52 +90,52 @@ TEST(InclinedDropCalculation, NormalModeWithSubcriticalApproach)
     EXPECT_TRUE(out.completed);
     EXPECT_TRUE(run.messages.log.empty());
     // Inputs, in their variables.
-    EXPECT_FLOAT_EQ(s.StartStation, 1250);
-    EXPECT_FLOAT_EQ(s.SubmergenceFactor, 0.1f);
-    EXPECT_FLOAT_EQ(s.TransitionAngle, 12.5f);
-    EXPECT_FLOAT_EQ(s.SillFaceSlope, 2);
-    EXPECT_NEAR(s.UpstreamBedAngle, 0.000999999714164, 1e-15); // atan of the single 0.001
+    EXPECT_FLOAT_EQ(s.profile.StartStation, 1250);
+    EXPECT_FLOAT_EQ(s.jump.SubmergenceFactor, 0.1f);
+    EXPECT_FLOAT_EQ(s.transitions.Angle, 12.5f);
+    EXPECT_FLOAT_EQ(s.profile.SillFaceSlope, 2);
+    EXPECT_NEAR(s.upstream.BedAngle, 0.000999999714164, 1e-15); // atan of the single 0.001
     // Upstream canal.
-    EXPECT_NEAR(s.UpstreamNormalDepth, 0.952427, 1e-6);
-    EXPECT_NEAR(s.UpstreamVelocity, 0.856253, 1e-6);
-    EXPECT_NEAR(s.UpstreamFroude, 0.330067, 1e-6);
-    EXPECT_FLOAT_EQ(s.UpstreamWallHeight, 1.15f);
+    EXPECT_NEAR(s.upstream.NormalDepth, 0.952427, 1e-6);
+    EXPECT_NEAR(s.upstream.Velocity, 0.856253, 1e-6);
+    EXPECT_NEAR(s.upstream.Froude, 0.330067, 1e-6);
+    EXPECT_FLOAT_EQ(s.upstream.WallHeight, 1.15f);
     // Control section of the basin's width: rise 0.332, the top of the drop raised by it.
-    EXPECT_FLOAT_EQ(s.ControlWidth, 2.2f);
-    EXPECT_NEAR(s.ControlDepth, 0.438378, 1e-6);
-    EXPECT_FLOAT_EQ(s.DropStartDepth, s.ControlDepth);
-    EXPECT_NEAR(s.DropStartVelocity, 2.073760, 1e-5);
-    EXPECT_FLOAT_EQ(s.ControlSectionRise, 0.332f);
-    EXPECT_FLOAT_EQ(s.DropStartElevation, 100.332f);
-    EXPECT_FLOAT_EQ(s.ControlSectionLength, 1.55f); // round05(3.5 · 0.4384)
+    EXPECT_FLOAT_EQ(s.control.Width, 2.2f);
+    EXPECT_NEAR(s.control.Depth, 0.438378, 1e-6);
+    EXPECT_FLOAT_EQ(s.control.DropStartDepth, s.control.Depth);
+    EXPECT_NEAR(s.control.DropStartVelocity, 2.073760, 1e-5);
+    EXPECT_FLOAT_EQ(s.control.Rise, 0.332f);
+    EXPECT_FLOAT_EQ(s.profile.DropStartElevation, 100.332f);
+    EXPECT_FLOAT_EQ(s.control.Length, 1.55f); // round05(3.5 · 0.4384)
     EXPECT_EQ(out.display.preview.riseText, "0.332");
     // Crest curve of radius 1.55 onto the 1:2 ramp.
-    EXPECT_FLOAT_EQ(s.CurveRadius, 1.55f);
-    EXPECT_NEAR(s.CurveHorizontalLength, 0.691631, 1e-5);
-    EXPECT_NEAR(s.CurveInnerHorizontalLength, 0.624699, 1e-5);
-    EXPECT_NEAR(s.RampTopElevation, 100.168365, 1e-4);
+    EXPECT_FLOAT_EQ(s.profile.CurveRadius, 1.55f);
+    EXPECT_NEAR(s.profile.CurveHorizontalLength, 0.691631, 1e-5);
+    EXPECT_NEAR(s.profile.CurveInnerHorizontalLength, 0.624699, 1e-5);
+    EXPECT_NEAR(s.profile.RampTopElevation, 100.168365, 1e-4);
     // Jump and basin.
-    EXPECT_NEAR(s.JumpDepth1, 0.104176, 1e-5);
-    EXPECT_NEAR(s.JumpDepth2, 1.220738, 1e-5);
-    EXPECT_NEAR(s.JumpFroude1, 8.63248, 1e-3);
-    EXPECT_NEAR(s.JumpVelocity2, 0.744702, 1e-5);
-    EXPECT_NEAR(s.DownstreamNormalDepth, 0.952427, 1e-6);
-    EXPECT_NEAR(s.DownstreamVelocity, 0.856253, 1e-6);
-    EXPECT_NEAR(s.BasinFloorElevation, 96.61589, 1e-4);
-    EXPECT_FLOAT_EQ(s.BasinDepth, 0.4f);
-    EXPECT_NEAR(s.BasinLength, 5.582813, 1e-4); // type 1: 5 · (y2 − y1)
-    EXPECT_FLOAT_EQ(s.BasinLengthFactor, 5);
+    EXPECT_NEAR(s.jump.Depth1, 0.104176, 1e-5);
+    EXPECT_NEAR(s.jump.Depth2, 1.220738, 1e-5);
+    EXPECT_NEAR(s.jump.Froude1, 8.63248, 1e-3);
+    EXPECT_NEAR(s.jump.Velocity2, 0.744702, 1e-5);
+    EXPECT_NEAR(s.downstream.NormalDepth, 0.952427, 1e-6);
+    EXPECT_NEAR(s.downstream.Velocity, 0.856253, 1e-6);
+    EXPECT_NEAR(s.basin.FloorElevation, 96.61589, 1e-4);
+    EXPECT_FLOAT_EQ(s.basin.Depth, 0.4f);
+    EXPECT_NEAR(s.basin.Length, 5.582813, 1e-4); // type 1: 5 · (y2 − y1)
+    EXPECT_FLOAT_EQ(s.basin.LengthFactor, 5);
     // Walls: the basin wall is raised to the top of the downstream wall (97 + 1.15).
-    EXPECT_FLOAT_EQ(s.DownstreamWallHeight, 1.15f);
-    EXPECT_FLOAT_EQ(s.ChuteWallHeight, 0.55f);
-    EXPECT_NEAR(s.BasinWallHeight, 1.534109, 1e-4);
+    EXPECT_FLOAT_EQ(s.downstream.WallHeight, 1.15f);
+    EXPECT_FLOAT_EQ(s.chute.WallHeight, 0.55f);
+    EXPECT_NEAR(s.basin.WallHeight, 1.534109, 1e-4);
     // Transitions and top widths at wall height.
-    EXPECT_FLOAT_EQ(s.InletTransitionLength, 3.6f);
-    EXPECT_FLOAT_EQ(s.OutletTransitionLength, 3.6f);
-    EXPECT_FLOAT_EQ(s.UpstreamTopWidth, 3.8f);
-    EXPECT_FLOAT_EQ(s.DownstreamTopWidth, 3.8f);
-    EXPECT_FLOAT_EQ(s.ControlTopWidth, 2.2f);
-    EXPECT_FLOAT_EQ(s.BasinTopWidth, 2.2f);
+    EXPECT_FLOAT_EQ(s.transitions.InletLength, 3.6f);
+    EXPECT_FLOAT_EQ(s.transitions.OutletLength, 3.6f);
+    EXPECT_FLOAT_EQ(s.upstream.TopWidth, 3.8f);
+    EXPECT_FLOAT_EQ(s.downstream.TopWidth, 3.8f);
+    EXPECT_FLOAT_EQ(s.control.TopWidth, 2.2f);
+    EXPECT_FLOAT_EQ(s.basin.TopWidth, 2.2f);
     // What the window shows.
     EXPECT_NEAR(out.LevelMatchSubmergence, 0.0072877, 1e-6);
     EXPECT_EQ(out.display.levelMatchingSubmergence, "k=  0.73%  ;Y2=h+Yw");
@@ -157,7 +157,7 @@ TEST(InclinedDropCalculation, RepeatedRunsDoNotAccumulateTheRise)
     DesignRun run;
     calculate(run, subcriticalInclinedDrop(), false);
     calculate(run, subcriticalInclinedDrop(), false);
-    EXPECT_FLOAT_EQ(run.state.DropStartElevation, 100.332f);
+    EXPECT_FLOAT_EQ(run.state.profile.DropStartElevation, 100.332f);
 }
 
 // The question on a drop above 4.5 m, asked before the top is raised by the rise.
@@ -189,7 +189,7 @@ TEST_P(InclinedDropHeight, AsksAboveFourAndAHalfMetres)
         shown.push_back(c.typeNotice);
     EXPECT_EQ(run.messages.texts(), shown);
     if (c.completed) {
-        EXPECT_FLOAT_EQ(run.state.ControlSectionRise, 0.332f);
+        EXPECT_FLOAT_EQ(run.state.control.Rise, 0.332f);
     } else {
         // No: nothing of the design reaches the state, the earlier one stays whole.
         EXPECT_EQ(firstDifference(run.state, earlierDesign(1)), "");
@@ -215,16 +215,16 @@ TEST(InclinedDropCalculation, AfterYesToTheHighDropTheDesignGoesOn)
     run.messages.answers = {true};
     calculate(run, boxes, false);
     // hand: a 5.5-m drop plus the 0.332-m rise.
-    EXPECT_FLOAT_EQ(run.state.DropStartElevation, 105.832f);
-    EXPECT_NEAR(run.state.JumpDepth1, 0.0814773, 1e-5);
-    EXPECT_NEAR(run.state.JumpDepth2, 1.397873, 1e-5);
+    EXPECT_FLOAT_EQ(run.state.profile.DropStartElevation, 105.832f);
+    EXPECT_NEAR(run.state.jump.Depth1, 0.0814773, 1e-5);
+    EXPECT_NEAR(run.state.jump.Depth2, 1.397873, 1e-5);
     // The Froude number of the depth shown: V1 = 2/(2.2·0.0814773) = 11.1576,
     // F = V1/√(9.81·0.0814773) = 12.4801.
-    EXPECT_NEAR(run.state.JumpFroude1, 12.4801, 2e-3);
-    EXPECT_NEAR(run.state.BasinFloorElevation, 99.42843, 1e-4);
-    EXPECT_FLOAT_EQ(run.state.BasinDepth, 0.55f);
-    EXPECT_NEAR(run.state.BasinLength, 6.581979, 1e-4);
-    EXPECT_NEAR(run.state.BasinWallHeight, 1.721571, 1e-4);
+    EXPECT_NEAR(run.state.jump.Froude1, 12.4801, 2e-3);
+    EXPECT_NEAR(run.state.basin.FloorElevation, 99.42843, 1e-4);
+    EXPECT_FLOAT_EQ(run.state.basin.Depth, 0.55f);
+    EXPECT_NEAR(run.state.basin.Length, 6.581979, 1e-4);
+    EXPECT_NEAR(run.state.basin.WallHeight, 1.721571, 1e-4);
 }
 
 TEST(InclinedDropCalculation, NegativeRiseStopsWithTheRiseShown)
@@ -270,22 +270,22 @@ TEST(InclinedDropCalculation, NormalModeWithSupercriticalApproach)
     EXPECT_TRUE(run.outcome.completed);
     expectSupercriticalSketch(run.outcome.display.preview);
     EXPECT_EQ(run.outcome.display.preview.riseText, "0.5"); // left as it was
-    EXPECT_FLOAT_EQ(s.ControlDepth, kSentinel);
-    EXPECT_FLOAT_EQ(s.ControlWidth, 1);
-    EXPECT_FLOAT_EQ(s.ControlSectionRise, 0);
-    EXPECT_FLOAT_EQ(s.ControlSectionLength, 0.15f);
-    EXPECT_FLOAT_EQ(s.SillFaceSlope, 20);
-    EXPECT_FLOAT_EQ(s.DropStartElevation, 100);
-    EXPECT_NEAR(s.DropStartDepth, 0.283464, 1e-6);
-    EXPECT_FLOAT_EQ(s.CurveRadius, 2.35f); // 0.2835 / (e^(1.5/F²) − 1) = 2.356, to 0.05 m
-    EXPECT_NEAR(s.CurveHorizontalLength, 0.933599, 1e-5);
-    EXPECT_NEAR(s.RampTopElevation, 99.754837, 1e-4);
-    EXPECT_NEAR(s.JumpDepth1, 0.102267, 1e-5);
-    EXPECT_NEAR(s.JumpDepth2, 1.233454, 1e-5);
-    EXPECT_NEAR(s.BasinFloorElevation, 97.29115, 1e-4);
-    EXPECT_NEAR(s.BasinLength, 7.524068, 1e-4); // USBR I: 6.1 · y2
-    EXPECT_FLOAT_EQ(s.InletTransitionLength, 2.25f);
-    EXPECT_FLOAT_EQ(s.OutletTransitionLength, 7.55f);
+    EXPECT_FLOAT_EQ(s.control.Depth, kSentinel);
+    EXPECT_FLOAT_EQ(s.control.Width, 1);
+    EXPECT_FLOAT_EQ(s.control.Rise, 0);
+    EXPECT_FLOAT_EQ(s.control.Length, 0.15f);
+    EXPECT_FLOAT_EQ(s.profile.SillFaceSlope, 20);
+    EXPECT_FLOAT_EQ(s.profile.DropStartElevation, 100);
+    EXPECT_NEAR(s.control.DropStartDepth, 0.283464, 1e-6);
+    EXPECT_FLOAT_EQ(s.profile.CurveRadius, 2.35f); // 0.2835 / (e^(1.5/F²) − 1) = 2.356, to 0.05 m
+    EXPECT_NEAR(s.profile.CurveHorizontalLength, 0.933599, 1e-5);
+    EXPECT_NEAR(s.profile.RampTopElevation, 99.754837, 1e-4);
+    EXPECT_NEAR(s.jump.Depth1, 0.102267, 1e-5);
+    EXPECT_NEAR(s.jump.Depth2, 1.233454, 1e-5);
+    EXPECT_NEAR(s.basin.FloorElevation, 97.29115, 1e-4);
+    EXPECT_NEAR(s.basin.Length, 7.524068, 1e-4); // USBR I: 6.1 · y2
+    EXPECT_FLOAT_EQ(s.transitions.InletLength, 2.25f);
+    EXPECT_FLOAT_EQ(s.transitions.OutletLength, 7.55f);
     EXPECT_EQ(run.outcome.display.levelMatchingSubmergence, "k=  0.25%  ;Y2=h+Yw");
     // The basin is wider than the jet spreads: the check only informs. USBR I, chosen, is
     // not meant for this Froude number: the design says so.
@@ -316,8 +316,8 @@ TEST(InclinedDropCalculation, NoBasinTypeInTheNormalModeAsksAndGoesOn)
     calculate(run, subcriticalInclinedDrop(), false);
     EXPECT_TRUE(run.outcome.completed);
     EXPECT_EQ(run.messages.texts(), std::vector<std::string>{"Seleccione el Tipo de Tanque Amortiguador a utilizar"});
-    EXPECT_FLOAT_EQ(run.state.BasinLength, 0.0f); // no length left from the earlier design
-    EXPECT_FLOAT_EQ(run.state.InletTransitionLength, 3.6f); // the tail ran
+    EXPECT_FLOAT_EQ(run.state.basin.Length, 0.0f); // no length left from the earlier design
+    EXPECT_FLOAT_EQ(run.state.transitions.InletLength, 3.6f); // the tail ran
 }
 
 TEST(InclinedDropCalculation, RunTimeFailuresEndWithTheirDescription)
@@ -354,11 +354,11 @@ TEST(InclinedDropCalculation, RunTimeFailuresEndWithTheirDescription)
     // ("División por cero"), is named before anything is computed, as a design file may
     // bring it.
     {
-        Form2Parameters form2;
-        form2.transitionAngle = "0";
+        BasinDesignParameters basinDesignParameters;
+        basinDesignParameters.transitionAngle = "0";
         DesignRun run;
         run.state = earlierDesign(1);
-        calculate(run, subcriticalInclinedDrop(), false, form2);
+        calculate(run, subcriticalInclinedDrop(), false, basinDesignParameters);
         EXPECT_FALSE(run.outcome.completed);
         EXPECT_EQ(run.messages.texts(), std::vector<std::string>{
                                             "Ingrese un ángulo mayor que 0 y menor que 90 en Ángulo de la transición (Ø)"});
@@ -392,7 +392,7 @@ TEST(InclinedDropCalculation, SupercriticalModeNeedsASteepSupercriticalCanal)
         EXPECT_EQ(run.outcome.completed, c.passes);
         if (!c.passes) {
             EXPECT_EQ(run.messages.log.size(), 1u);
-            EXPECT_FLOAT_EQ(run.state.ControlWidth, kSentinel); // nothing of the branch written
+            EXPECT_FLOAT_EQ(run.state.control.Width, kSentinel); // nothing of the branch written
             EXPECT_EQ(run.outcome.boxes.downstreamBedSlope, boxes.downstreamBedSlope);
         }
     }
@@ -445,7 +445,7 @@ TEST(InclinedDropCalculation, SupercriticalModeOnASlowCanalSaysWhatHelps)
     const std::string tail = " o más, bajar la Rugosidad(n) aguas arriba a 0.054 o menos, o diseñar sin \"Calcular "
                              "en Régimen Supercrítico y Elevación de Salida\", que toma un flujo subcrítico";
     EXPECT_EQ(text.substr(text.size() - std::min(text.size(), tail.size())), tail) << text;
-    EXPECT_FLOAT_EQ(run.state.ControlWidth, kSentinel);
+    EXPECT_FLOAT_EQ(run.state.control.Width, kSentinel);
 
     const double slope = numberAfter(text, "subir la Pendiente(So) aguas arriba a ");
     EXPECT_NEAR(slope, criticalSlopeOf(2, 1, 1, 0.2), 0.003) << text;
@@ -497,32 +497,32 @@ TEST(InclinedDropCalculation, SupercriticalModeFindsTheOutletElevation)
     // canal's, solved for the fall the entry ramp's height holds: four passes settle it.
     EXPECT_EQ(out.outletPasses, 4);
     // The downstream canal continues the upstream slope; the outlet lies on that grade.
-    EXPECT_FLOAT_EQ(s.DownstreamBedSlope, 0.05f);
-    EXPECT_NEAR(s.DownstreamNormalDepth, 0.348778, 1e-5);
-    EXPECT_NEAR(s.OutletElevation, 99.563591, 1e-4);
-    EXPECT_NEAR(s.SubmergenceFactor, 0.0884647, 1e-5);
+    EXPECT_FLOAT_EQ(s.downstream.BedSlope, 0.05f);
+    EXPECT_NEAR(s.downstream.NormalDepth, 0.348778, 1e-5);
+    EXPECT_NEAR(s.profile.OutletElevation, 99.563591, 1e-4);
+    EXPECT_NEAR(s.jump.SubmergenceFactor, 0.0884647, 1e-5);
     EXPECT_NEAR(out.LevelMatchSubmergence, 0.0884647, 1e-5);
     EXPECT_EQ(out.boxes.downstreamBedSlope, "0.05");
     EXPECT_EQ(out.boxes.outletElevation, "99.564");
     EXPECT_EQ(out.boxes.submergencePercent, "8.85");
     EXPECT_EQ(out.display.levelMatchingSubmergence, "k=  8.85%  ;Y2=h+Yw");
     // No control section; the crest and the jump of the last pass.
-    EXPECT_FLOAT_EQ(s.ControlSectionRise, 0);
-    EXPECT_FLOAT_EQ(s.ControlSectionLength, 0.15f);
-    EXPECT_FLOAT_EQ(s.ControlDepth, kSentinel);
-    EXPECT_FLOAT_EQ(s.CurveRadius, 2.35f);
-    EXPECT_NEAR(s.CurveInnerHorizontalLength, 0.874007, 1e-5);
-    EXPECT_NEAR(s.JumpDepth1, 0.126956, 1e-5);
-    EXPECT_NEAR(s.JumpDepth2, 1.090290, 1e-5);
-    EXPECT_NEAR(s.JumpFroude1, 6.41691, 1e-3);
-    EXPECT_NEAR(s.BasinFloorElevation, 98.82204, 1e-4);
-    EXPECT_FLOAT_EQ(s.BasinDepth, 0.75f);
-    EXPECT_NEAR(s.BasinLength, 4.816670, 1e-4);
-    EXPECT_FLOAT_EQ(s.BasinWallHeight, 1.4f);
-    EXPECT_FLOAT_EQ(s.DownstreamWallHeight, 0.55f);
-    EXPECT_FLOAT_EQ(s.ChuteWallHeight, 0.5f);
-    EXPECT_FLOAT_EQ(s.InletTransitionLength, 2.25f);
-    EXPECT_FLOAT_EQ(s.OutletTransitionLength, 5.55f);
+    EXPECT_FLOAT_EQ(s.control.Rise, 0);
+    EXPECT_FLOAT_EQ(s.control.Length, 0.15f);
+    EXPECT_FLOAT_EQ(s.control.Depth, kSentinel);
+    EXPECT_FLOAT_EQ(s.profile.CurveRadius, 2.35f);
+    EXPECT_NEAR(s.profile.CurveInnerHorizontalLength, 0.874007, 1e-5);
+    EXPECT_NEAR(s.jump.Depth1, 0.126956, 1e-5);
+    EXPECT_NEAR(s.jump.Depth2, 1.090290, 1e-5);
+    EXPECT_NEAR(s.jump.Froude1, 6.41691, 1e-3);
+    EXPECT_NEAR(s.basin.FloorElevation, 98.82204, 1e-4);
+    EXPECT_FLOAT_EQ(s.basin.Depth, 0.75f);
+    EXPECT_NEAR(s.basin.Length, 4.816670, 1e-4);
+    EXPECT_FLOAT_EQ(s.basin.WallHeight, 1.4f);
+    EXPECT_FLOAT_EQ(s.downstream.WallHeight, 0.55f);
+    EXPECT_FLOAT_EQ(s.chute.WallHeight, 0.5f);
+    EXPECT_FLOAT_EQ(s.transitions.InletLength, 2.25f);
+    EXPECT_FLOAT_EQ(s.transitions.OutletLength, 5.55f);
     // The sketch and the rise label belong to the normal mode: untouched.
     EXPECT_TRUE(out.display.preview.controlSectionShown);
     EXPECT_EQ(out.display.preview.riseText, "0.5");
@@ -585,7 +585,7 @@ TEST(InclinedDropCalculation, TheSuggestedWidthIsAcceptedOrItsLimitNamed)
         const std::optional<std::string> width = inclined::Command6_Click(c.boxes, preview);
         ASSERT_EQ(width, std::optional<std::string>("2.193"));
         c.boxes.basinWidth = *width;
-        const std::optional<std::string> note = suggestedBasinWidthNote(c.boxes, Form2Parameters{}, false, DesignState{});
+        const std::optional<std::string> note = suggestedBasinWidthNote(c.boxes, BasinDesignParameters{}, false, DesignState{});
         DesignRun run;
         run.state = earlierDesign(2);
         calculate(run, c.boxes, false);

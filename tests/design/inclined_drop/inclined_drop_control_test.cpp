@@ -27,7 +27,7 @@ namespace {
 DesignState sentinelState()
 {
     DesignState s = previewSentinelState();
-    s.BasinSideSlope = 9.5f;
+    s.basin.SideSlope = 9.5f;
     return s;
 }
 
@@ -122,7 +122,7 @@ TEST(InclinedDischargeChanged, EmptyBoxesStopBeforeTheUpdate)
         EXPECT_EQ(view.riseText, c.riseText);
         expectSupercriticalSketch(view);
         EXPECT_EQ(s.Discharge, c.Discharge);
-        EXPECT_EQ(s.UpstreamNormalDepth, 9.5f);
+        EXPECT_EQ(s.upstream.NormalDepth, 9.5f);
     }
 }
 
@@ -139,10 +139,10 @@ TEST_P(InclinedEmptyBox, BlanksHintAndRiseOnly)
     EXPECT_EQ(view.riseText, "");
     expectSupercriticalSketch(view);
     EXPECT_EQ(s.Discharge, 9.5f);
-    EXPECT_EQ(s.UpstreamBottomWidth, 9.5f);
-    EXPECT_EQ(s.UpstreamNormalDepth, 9.5f);
-    EXPECT_EQ(s.UpstreamFroude, 9.5f);
-    EXPECT_EQ(s.ControlSectionRise, 9.5f);
+    EXPECT_EQ(s.upstream.BottomWidth, 9.5f);
+    EXPECT_EQ(s.upstream.NormalDepth, 9.5f);
+    EXPECT_EQ(s.upstream.Froude, 9.5f);
+    EXPECT_EQ(s.control.Rise, 9.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(DischargeAndUpstreamCanal, InclinedEmptyBox,
@@ -173,17 +173,17 @@ TEST_P(InclinedSubcritical, ShowsTheRiseAtTheBasinSection)
     expectSubcriticalSketch(view);
     EXPECT_EQ(view.status, "Ancho de poza calculado (B): 2.193");
     EXPECT_EQ(view.riseText, c.rise);
-    EXPECT_FLOAT_EQ(s.ControlSectionRise, static_cast<float>(Val(c.rise)));
-    EXPECT_NEAR(s.ControlDepth, c.controlDepth, 5e-7);
+    EXPECT_FLOAT_EQ(s.control.Rise, static_cast<float>(Val(c.rise)));
+    EXPECT_NEAR(s.control.Depth, c.controlDepth, 5e-7);
     // hand: yn = 0.95242745, F = 0.33006746
-    EXPECT_NEAR(s.UpstreamNormalDepth, 0.95242745, 5e-7);
-    EXPECT_NEAR(s.UpstreamFroude, 0.33006746, 5e-7);
+    EXPECT_NEAR(s.upstream.NormalDepth, 0.95242745, 5e-7);
+    EXPECT_NEAR(s.upstream.Froude, 0.33006746, 5e-7);
     EXPECT_EQ(s.Discharge, 2.0f);
-    EXPECT_EQ(s.UpstreamManningN, 0.025f);
+    EXPECT_EQ(s.upstream.ManningN, 0.025f);
     // Neither the velocity nor the basin values belong to this preview.
-    EXPECT_EQ(s.UpstreamVelocity, 9.5f);
-    EXPECT_EQ(s.BasinWidth, 9.5f);
-    EXPECT_EQ(s.BasinSideSlope, 9.5f);
+    EXPECT_EQ(s.upstream.Velocity, 9.5f);
+    EXPECT_EQ(s.basin.Width, 9.5f);
+    EXPECT_EQ(s.basin.SideSlope, 9.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -201,9 +201,9 @@ TEST(InclinedSupercritical, HidesTheControlSectionAndKeepsItsValues)
     expectSupercriticalSketch(view);
     EXPECT_EQ(view.riseText, "0.332");
     EXPECT_EQ(view.status, "Ancho de poza calculado (B): 2.193");
-    EXPECT_NEAR(s.UpstreamFroude, 3.6424739, 5e-6); // hand
-    EXPECT_EQ(s.ControlDepth, 9.5f);
-    EXPECT_EQ(s.ControlSectionRise, 9.5f);
+    EXPECT_NEAR(s.upstream.Froude, 3.6424739, 5e-6); // hand
+    EXPECT_EQ(s.control.Depth, 9.5f);
+    EXPECT_EQ(s.control.Rise, 9.5f);
 
     // Back to a subcritical approach: the control section returns.
     const ControlPreview again = updateControlSection(inclinedPreviewBoxes(kSlowCanal), false, s, view);
@@ -221,14 +221,14 @@ TEST(InclinedCritical, FroudeExactlyOneSwitchesNothing)
         ControlPreview before = shown;
         before.riseText = "0.7";
         const ControlPreview view = updateControlSection(boxes, false, s, before);
-        EXPECT_EQ(s.UpstreamFroude, 1.0f);
+        EXPECT_EQ(s.upstream.Froude, 1.0f);
         EXPECT_EQ(view.status, "Ancho de poza calculado (B): 1.69");
         EXPECT_EQ(view.riseText, "0.7");
         EXPECT_EQ(view.controlSectionShown, before.controlSectionShown);
         EXPECT_EQ(view.supercriticalWarning, before.supercriticalWarning);
         EXPECT_EQ(view.sketchVisibility(), before.sketchVisibility());
-        EXPECT_EQ(s.ControlDepth, 9.5f);
-        EXPECT_EQ(s.ControlSectionRise, 9.5f);
+        EXPECT_EQ(s.control.Depth, 9.5f);
+        EXPECT_EQ(s.control.Rise, 9.5f);
     }
 }
 
@@ -247,10 +247,10 @@ TEST(InclinedSupercriticalMode, RefreshesOnlyTheHintAndTheUpstreamFlow)
         EXPECT_EQ(view.supercriticalWarning, "");
         EXPECT_EQ(view.sketchVisibility(), shown.sketchVisibility());
         EXPECT_EQ(view.riseText, "0.7");
-        EXPECT_NE(s.UpstreamNormalDepth, 9.5f);
-        EXPECT_NE(s.UpstreamFroude, 9.5f);
-        EXPECT_EQ(s.ControlDepth, 9.5f);
-        EXPECT_EQ(s.ControlSectionRise, 9.5f);
+        EXPECT_NE(s.upstream.NormalDepth, 9.5f);
+        EXPECT_NE(s.upstream.Froude, 9.5f);
+        EXPECT_EQ(s.control.Depth, 9.5f);
+        EXPECT_EQ(s.control.Rise, 9.5f);
     }
 }
 
@@ -286,9 +286,9 @@ TEST(InclinedRefusedText, ShowsNothingAndReadsNothing)
             // The discharge edit takes a discharge "OK" takes, whatever the other boxes hold.
             const bool dischargeTaken = throughTheDischarge && c.box != &InclinedDropBoxes::discharge;
             EXPECT_EQ(s.Discharge, dischargeTaken ? 2.0f : 9.5f);
-            EXPECT_EQ(s.UpstreamNormalDepth, 9.5f);
-            EXPECT_EQ(s.UpstreamFroude, 9.5f);
-            EXPECT_EQ(s.ControlSectionRise, 9.5f);
+            EXPECT_EQ(s.upstream.NormalDepth, 9.5f);
+            EXPECT_EQ(s.upstream.Froude, 9.5f);
+            EXPECT_EQ(s.control.Rise, 9.5f);
         }
     }
     // A rectangular canal of no width ("OK": a width above 0).
@@ -298,7 +298,7 @@ TEST(InclinedRefusedText, ShowsNothingAndReadsNothing)
     DesignState s = sentinelState();
     const ControlPreview view = updateControlSection(boxes, false, s, supercriticalView());
     EXPECT_EQ(view.riseText, "");
-    EXPECT_EQ(s.UpstreamNormalDepth, 9.5f);
+    EXPECT_EQ(s.upstream.NormalDepth, 9.5f);
 }
 
 // The basin boxes the rise reads, typed as "OK" refuses them: the approach is shown, the
@@ -315,7 +315,7 @@ TEST(InclinedRefusedText, RefusedBasinShowsNoRise)
         expectSubcriticalSketch(view);
         EXPECT_EQ(view.status, "Ancho de poza calculado (B): 2.193");
         EXPECT_EQ(view.riseText, "");
-        EXPECT_EQ(s.ControlSectionRise, 9.5f);
+        EXPECT_EQ(s.control.Rise, 9.5f);
     }
 }
 
@@ -327,9 +327,9 @@ TEST(InclinedFailingStep, EmptyBasinWidthKeepsThePreviousControlDepth)
     InclinedDropBoxes boxes = inclinedPreviewBoxes(kSlowCanal);
     boxes.basinWidth = "";
     DesignState s = sentinelState();
-    s.ControlDepth = 0.43837807f;
+    s.control.Depth = 0.43837807f;
     const ControlPreview view = updateControlSection(boxes, false, s, ControlPreview{});
-    EXPECT_EQ(s.ControlDepth, 0.43837807f);
+    EXPECT_EQ(s.control.Depth, 0.43837807f);
     EXPECT_EQ(view.riseText, "0.551");
 }
 

@@ -32,9 +32,9 @@ InclinedDropBoxes namedBoxes()
     return b;
 }
 
-Form2Parameters namedForm2()
+BasinDesignParameters namedForm2()
 {
-    Form2Parameters f;
+    BasinDesignParameters f;
     f.lengthFactorRectangular = "f1";
     f.lengthFactorUsbrI = "f2";
     f.lengthFactorUsbrII = "f3";
@@ -59,8 +59,8 @@ const std::vector<std::string> kNamedLines = {
 TEST(InclinedDropFile, LinesFollowTheLayout)
 {
     DesignState state;
-    state.BasinType = 5;
-    state.TransitionAngle = 0; // no calculation yet: the file holds the parameter window's angle all the same
+    state.basin.Type = 5;
+    state.transitions.Angle = 0; // no calculation yet: the file holds the parameter window's angle all the same
     EXPECT_EQ(inclinedDropFileLines(namedBoxes(), namedForm2(), state), kNamedLines);
 }
 
@@ -71,12 +71,12 @@ struct AngleCase {
 
 class InclinedDropAngleLine : public ::testing::TestWithParam<AngleCase> {};
 
-// Line 27 is Val(form2.transitionAngle) by the number-writing rule.
+// Line 27 is Val(basinDesignParameters.transitionAngle) by the number-writing rule.
 TEST_P(InclinedDropAngleLine, IsTheParameterWindowsAngle)
 {
-    Form2Parameters form2;
-    form2.transitionAngle = GetParam().text9;
-    EXPECT_EQ(inclinedDropFileLines(InclinedDropBoxes{}, form2, DesignState{}).at(26), GetParam().line27);
+    BasinDesignParameters basinDesignParameters;
+    basinDesignParameters.transitionAngle = GetParam().text9;
+    EXPECT_EQ(inclinedDropFileLines(InclinedDropBoxes{}, basinDesignParameters, DesignState{}).at(26), GetParam().line27);
 }
 
 INSTANTIATE_TEST_SUITE_P(Angles, InclinedDropAngleLine,
@@ -86,22 +86,22 @@ INSTANTIATE_TEST_SUITE_P(Angles, InclinedDropAngleLine,
 TEST(InclinedDropFile, RoundTripRestoresTheSavedDesign)
 {
     DesignState saved;
-    saved.BasinType = 5;
+    saved.basin.Type = 5;
     const InclinedDropBoxes boxes = namedBoxes();
-    const Form2Parameters form2 = namedForm2();
+    const BasinDesignParameters basinDesignParameters = namedForm2();
 
-    const InclinedDropDesign design = parseInclinedDropFile(inclinedDropFileLines(boxes, form2, saved));
+    const InclinedDropDesign design = parseInclinedDropFile(inclinedDropFileLines(boxes, basinDesignParameters, saved));
     InclinedDropBoxes shown;
-    Form2Parameters params;
+    BasinDesignParameters params;
     params.minBlockHeight = "0.5";
     DesignState state;
-    state.TransitionAngle = 30;
+    state.transitions.Angle = 30;
     applyInclinedDropDesign(design, shown, params, state);
 
-    EXPECT_EQ(inclinedDropFileLines(shown, params, state), inclinedDropFileLines(boxes, form2, saved));
+    EXPECT_EQ(inclinedDropFileLines(shown, params, state), inclinedDropFileLines(boxes, basinDesignParameters, saved));
     EXPECT_EQ(params.transitionAngle, "15.25"); // the angle goes back into the parameter window
-    EXPECT_EQ(state.TransitionAngle, 15.25f);
-    EXPECT_EQ(state.BasinType, 5.0f);
+    EXPECT_EQ(state.transitions.Angle, 15.25f);
+    EXPECT_EQ(state.basin.Type, 5.0f);
     EXPECT_EQ(params.minBlockHeight, "0.5"); // not in the file
 }
 

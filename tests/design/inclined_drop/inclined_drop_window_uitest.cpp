@@ -44,14 +44,14 @@ struct Fixture : ScriptedWindow<InclinedDropWindow> {
     QString status() const { return window.statusText(); }
 };
 
-// What the calculation itself says of a design that stops, BasinType 1 chosen: the
+// What the calculation itself says of a design that stops, basin.Type 1 chosen: the
 // window shows just that.
 std::string calculationSays(const InclinedDropBoxes& boxes, bool supercriticalMode)
 {
     DesignState state;
-    state.BasinType = 1;
+    state.basin.Type = 1;
     FakeMessages said;
-    inclined::calculateInclinedDrop(boxes, Form2Parameters{}, supercriticalMode, state, said,
+    inclined::calculateInclinedDrop(boxes, BasinDesignParameters{}, supercriticalMode, state, said,
                                     inclined::InclinedDropDisplay{});
     return said.texts().empty() ? std::string() : said.texts().back();
 }
@@ -88,12 +88,12 @@ private slots:
 void InclinedDropWindowTest::opensEmptyInTheNormalMode()
 {
     Session session;
-    session.form2.slopingChannelFreeboardCaption = "En canal rápida:";
+    session.basinDesignParameters.slopingChannelFreeboardCaption = "En canal rápida:";
     InclinedDropWindow window(session);
     QCOMPARE(window.objectName(), QStringLiteral("Form1"));
     QCOMPARE(window.windowTitle(), QStringLiteral("Caída Inclinada"));
-    QCOMPARE(session.form2.slopingChannelFreeboardCaption, std::string("En canal de rampa:"));
-    QVERIFY(session.state.DesignIsUntitled);
+    QCOMPARE(session.basinDesignParameters.slopingChannelFreeboardCaption, std::string("En canal de rampa:"));
+    QVERIFY(session.state.file.IsUntitled);
     const InclinedDropBoxes b = window.boxes();
     QCOMPARE(b.submergencePercent, std::string("10"));
     QCOMPARE(b.entryRampSlope, std::string("2"));
@@ -125,9 +125,9 @@ void InclinedDropWindowTest::loadingChoosesNoBasinType()
 {
     // A type left by another window or an earlier design is never applied silently.
     Session session;
-    session.state.BasinType = 4;
+    session.state.basin.Type = 4;
     InclinedDropWindow window(session);
-    QCOMPARE(session.state.BasinType, 0.0f);
+    QCOMPARE(session.state.basin.Type, 0.0f);
 }
 
 void InclinedDropWindowTest::suggestedBasinWidth_data()
@@ -252,12 +252,12 @@ void InclinedDropWindowTest::modeSwitch()
 void InclinedDropWindowTest::newKeepsTheMode()
 {
     Fixture f;
-    f.session.state.BasinType = 3;
+    f.session.state.basin.Type = 3;
     f.window.setBoxes(subcriticalInclinedDrop());
     f.window.Command3_Click();
     f.item("mnsuper")->trigger();
     f.window.setWindowTitle(QStringLiteral("Caída Inclinada - x.tdi"));
-    f.session.state.DesignIsUntitled = false;
+    f.session.state.file.IsUntitled = false;
 
     discarding(f.window, f.messages, [&] { f.window.findChild<QAction*>(QStringLiteral("mnnuevo"))->trigger(); });
     const InclinedDropBoxes b = f.window.boxes();
@@ -268,14 +268,14 @@ void InclinedDropWindowTest::newKeepsTheMode()
           &b.downstreamSideSlope, &b.downstreamRoughness, &b.downstreamBedSlope, &b.entryRampSlope, &b.exitRampSlope,
           &b.basinWidth, &b.basinSideSlope, &b.startStation})
         QVERIFY(text->empty());
-    QCOMPARE(f.session.state.UpstreamFroude, 0.0f);
+    QCOMPARE(f.session.state.upstream.Froude, 0.0f);
     // The basin type belongs to the design: New leaves none chosen.
-    QCOMPARE(f.session.state.BasinType, 0.0f);
+    QCOMPARE(f.session.state.basin.Type, 0.0f);
     QVERIFY(f.item("mnsuper")->isChecked());
     QVERIFY(!f.frame1Shown());
     QVERIFY(f.drawn("Line44"));
     QCOMPARE(f.window.windowTitle(), QStringLiteral("Caída Inclinada"));
-    QVERIFY(f.session.state.DesignIsUntitled);
+    QVERIFY(f.session.state.file.IsUntitled);
     QCOMPARE(f.label("Label41")->text(), QString());
     // Cleared by the switch of mode, which the calculation reads; New leaves it so.
     QCOMPARE(f.label("Label29")->text(), QString());
@@ -300,7 +300,7 @@ void InclinedDropWindowTest::newKeepsTheMode()
 void InclinedDropWindowTest::calculationInTheNormalMode()
 {
     Fixture f;
-    f.session.state.BasinType = 3;
+    f.session.state.basin.Type = 3;
     f.window.setBoxes(subcriticalInclinedDrop());
     f.window.command3()->click();
     QVERIFY(f.messages.log.empty());
@@ -309,17 +309,17 @@ void InclinedDropWindowTest::calculationInTheNormalMode()
     QCOMPARE(f.label("Label27")->text(), QStringLiteral("0.332"));
     QCOMPARE(f.label("Label29")->text(), QStringLiteral("k=  0.73%  ;Y2=h+Yw"));
     QCOMPARE(f.window.grid()->contents().text(1, 3), std::string("Fr= 8.632; Y1= 0.104 m"));
-    QCOMPARE(f.session.state.DropStartElevation, 100.332f);
+    QCOMPARE(f.session.state.profile.DropStartElevation, 100.332f);
     QVERIFY(qAbs(f.window.levelMatchSubmergence() - 0.0072877f) < 1e-6f);
     // The basin length of the chosen USBR II: 2.8 · y2 (hand: 2.8 · 1.220738).
-    QVERIFY(qAbs(f.session.state.BasinLength - 3.418067f) < 1e-4f);
+    QVERIFY(qAbs(f.session.state.basin.Length - 3.418067f) < 1e-4f);
     QCOMPARE(f.window.box(4)->text(), QStringLiteral("97"));
 }
 
 void InclinedDropWindowTest::stoppedCalculationGreysTheResultMenus()
 {
     Fixture f;
-    f.session.state.BasinType = 1;
+    f.session.state.basin.Type = 1;
     f.window.setBoxes(subcriticalInclinedDrop());
     f.window.Command3_Click();
     QVERIFY(f.item("mngrafico")->isEnabled());
@@ -373,7 +373,7 @@ void InclinedDropWindowTest::stoppedCalculationGreysTheResultMenus()
 void InclinedDropWindowTest::calculationInTheSupercriticalMode()
 {
     Fixture f;
-    f.session.state.BasinType = 1;
+    f.session.state.basin.Type = 1;
     f.window.setBoxes(supercriticalInclinedDrop());
     f.item("mnsuper")->trigger();
     f.window.Command3_Click();
@@ -386,7 +386,7 @@ void InclinedDropWindowTest::calculationInTheSupercriticalMode()
     QVERIFY(f.item("mngrafico")->isEnabled());
 
     // Without a basin type: asked once, the result menus stay grey.
-    f.session.state.BasinType = 0;
+    f.session.state.basin.Type = 0;
     f.messages.log.clear();
     f.window.Command3_Click();
     QCOMPARE(f.messages.texts(), std::vector<std::string>{"Seleccione el Tipo de Tanque Amortiguador a utilizar"});
@@ -394,7 +394,7 @@ void InclinedDropWindowTest::calculationInTheSupercriticalMode()
 
     // No jump once the outlet is placed: the verdicts of the first pass do not stay, and
     // neither outlet nor submergence is written.
-    f.session.state.BasinType = 1;
+    f.session.state.basin.Type = 1;
     f.messages.log.clear();
     f.window.setBoxes(drownedSupercriticalDrop());
     f.window.Command3_Click();
@@ -426,7 +426,7 @@ void InclinedDropWindowTest::otherFilesAreRefusedWithTheWindowUnchanged()
         DesignFileSlot slot;
         chooser.answers = {path("caida.tdv")};
         QVERIFY(saveVerticalDropDesignFileAs(chooser, messages, slot, session.state, VerticalDropBoxes{},
-                                             session.form25));
+                                             session.verticalDropParameters));
     }
     {
         std::ofstream(path("caida1.dxf"), std::ios::binary) << drawing;
@@ -449,7 +449,7 @@ void InclinedDropWindowTest::otherFilesAreRefusedWithTheWindowUnchanged()
         QCOMPARE(f.messages.texts(), std::vector<std::string>{message});
         QCOMPARE(f.messages.log[0].kind, FakeMessages::Kind::Warn);
         QCOMPARE(f.window.windowTitle(), QStringLiteral("Caída Inclinada - caida.tdi"));
-        QCOMPARE(f.session.state.DesignFileName, std::string("caida.tdi"));
+        QCOMPARE(f.session.state.file.Name, std::string("caida.tdi"));
         QCOMPARE(f.window.boxes().discharge, shown.discharge);
         QCOMPARE(f.window.boxes().outletElevation, shown.outletElevation);
     }
@@ -478,19 +478,19 @@ void InclinedDropWindowTest::designFileRoundTrip()
         Fixture first;
         InclinedDropWindow& window = first.window;
         Session& session = first.session;
-        session.state.BasinType = 1;
+        session.state.basin.Type = 1;
         window.setBoxes(saved);
         window.findChild<QAction*>(QStringLiteral("mnsuper"))->trigger();
         window.Command3_Click();
         saved = window.boxes(); // with the computed outlet, slope and submergence
-        session.form2.transitionAngle = "15";
-        session.form2.lengthFactorUsbrII = "3";
-        session.state.BasinType = 3;
+        session.basinDesignParameters.transitionAngle = "15";
+        session.basinDesignParameters.lengthFactorUsbrII = "3";
+        session.state.basin.Type = 3;
         // Save on an untitled design asks for a name, as save as does.
         first.chooser.answers.push_back(file);
         window.Guardar_Archivo();
         QCOMPARE(window.windowTitle(), QStringLiteral("Caída Inclinada - caida.tdi"));
-        QVERIFY(!session.state.DesignIsUntitled);
+        QVERIFY(!session.state.file.IsUntitled);
     }
 
     QFile written(QString::fromStdString(file));
@@ -505,7 +505,7 @@ void InclinedDropWindowTest::designFileRoundTrip()
     // Another run opens it: the boxes, Form2's boxes and angle, and the type come back.
     Fixture second;
     Session& other = second.session;
-    other.form2.transitionAngle = "12.5";
+    other.basinDesignParameters.transitionAngle = "12.5";
     FakeMessages& otherMessages = second.messages;
     InclinedDropWindow& window = second.window;
     second.chooser.answers.push_back(file);
@@ -513,18 +513,18 @@ void InclinedDropWindowTest::designFileRoundTrip()
     window.OpenDesignFile();
 
     QCOMPARE(window.windowTitle(), QStringLiteral("Caída Inclinada - caida.tdi"));
-    QCOMPARE(other.state.DesignFileName, std::string("caida.tdi"));
-    QVERIFY(!other.state.DesignIsUntitled);
+    QCOMPARE(other.state.file.Name, std::string("caida.tdi"));
+    QVERIFY(!other.state.file.IsUntitled);
     const InclinedDropBoxes opened = window.boxes();
     QCOMPARE(opened.outletElevation, saved.outletElevation);
     QCOMPARE(opened.submergencePercent, std::string("8.85"));
     QCOMPARE(opened.downstreamBedSlope, std::string("0.05"));
     QCOMPARE(opened.discharge, saved.discharge);
     QCOMPARE(opened.downstreamRoughness, saved.downstreamRoughness);
-    QCOMPARE(other.form2.transitionAngle, std::string("15"));
-    QCOMPARE(other.form2.lengthFactorUsbrII, std::string("3"));
-    QCOMPARE(other.state.TransitionAngle, 15.0f); // the calculation took the reopened angle
-    QCOMPARE(other.state.BasinType, 3.0f);
+    QCOMPARE(other.basinDesignParameters.transitionAngle, std::string("15"));
+    QCOMPARE(other.basinDesignParameters.lengthFactorUsbrII, std::string("3"));
+    QCOMPARE(other.state.transitions.Angle, 15.0f); // the calculation took the reopened angle
+    QCOMPARE(other.state.basin.Type, 3.0f);
     QVERIFY(!window.findChild<QAction*>(QStringLiteral("mnsuper"))->isChecked());
     QVERIFY(window.box(4)->isEnabled());
     QVERIFY(window.sketch()->isElementVisible(QStringLiteral("Line9")));
@@ -533,19 +533,19 @@ void InclinedDropWindowTest::designFileRoundTrip()
     QCOMPARE(window.grid()->contents().background(3, 0), kCyan);
     QCOMPARE(window.grid()->contents().background(1, 0), kLightYellow);
     // USBR II with the reopened factor 3.
-    QCOMPARE(other.state.BasinLengthFactor, 3.0f);
-    QVERIFY(qAbs(other.state.BasinLength - 3 * other.state.JumpDepth2) < 1e-5f);
+    QCOMPARE(other.state.basin.LengthFactor, 3.0f);
+    QVERIFY(qAbs(other.state.basin.Length - 3 * other.state.jump.Depth2) < 1e-5f);
     // Reopened in the normal mode with the computed outlet and submergence, the design
     // is the one saved (hand: the same jump as the last pass, hence the same width check).
     QCOMPARE(otherMessages.texts(), std::vector<std::string>{"Ancho de poza debe ser menor de: 1.482"});
     QVERIFY(window.findChild<QAction*>(QStringLiteral("mntabla"))->isEnabled());
-    QCOMPARE(other.state.OutletElevation, 99.564f); // the normal mode takes the stored outlet as given
+    QCOMPARE(other.state.profile.OutletElevation, 99.564f); // the normal mode takes the stored outlet as given
 }
 
 void InclinedDropWindowTest::gridClickChoosesTheType()
 {
     Fixture f;
-    f.session.state.BasinType = 1;
+    f.session.state.basin.Type = 1;
     f.window.setBoxes(subcriticalInclinedDrop());
     f.window.Command3_Click();
     QVERIFY(!f.item("mntabla")->isEnabled());
@@ -554,7 +554,7 @@ void InclinedDropWindowTest::gridClickChoosesTheType()
     BasinGridWidget* grid = f.window.grid();
     const QRect cell = grid->visualRect(grid->model()->index(5, 1));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-    QCOMPARE(f.session.state.BasinType, 5.0f);
+    QCOMPARE(f.session.state.basin.Type, 5.0f);
     QVERIFY(f.item("mntabla")->isEnabled());
     QCOMPARE(grid->contents().background(5, 2), kCyan);
 }

@@ -19,11 +19,11 @@ DesignState exampleDrop()
 {
     DesignState s;
     s.Discharge = 1;
-    s.UpstreamBottomWidth = 1;
-    s.UpstreamSideSlope = 1;
-    s.UpstreamNormalDepth = 0.595f;
-    s.BasinWidth = 1;
-    s.PoolDepth = 0.7659193f;
+    s.upstream.BottomWidth = 1;
+    s.upstream.SideSlope = 1;
+    s.upstream.NormalDepth = 0.595f;
+    s.basin.Width = 1;
+    s.verticalDrop.PoolDepth = 0.7659193f;
     return s;
 }
 
@@ -33,17 +33,17 @@ DesignState largerDrop()
 {
     DesignState s;
     s.Discharge = 3;
-    s.UpstreamBottomWidth = 2;
-    s.UpstreamSideSlope = 1.5f;
-    s.UpstreamNormalDepth = 0.9f;
-    s.BasinWidth = 2.5f;
-    s.PoolDepth = 1.2f;
+    s.upstream.BottomWidth = 2;
+    s.upstream.SideSlope = 1.5f;
+    s.upstream.NormalDepth = 0.9f;
+    s.basin.Width = 2.5f;
+    s.verticalDrop.PoolDepth = 1.2f;
     return s;
 }
 
-Form25Parameters pipes(const std::string& material, const std::string& length, const std::string& inches)
+VerticalDropParameters pipes(const std::string& material, const std::string& length, const std::string& inches)
 {
-    Form25Parameters p;
+    VerticalDropParameters p;
     p.ventPipeMaterial = material;
     p.ventPipeLength = length;
     p.ventPipeDiameter = inches;
@@ -63,7 +63,7 @@ TEST(AerationPipes, DiameterInMetres)
     for (const auto& c : cases) {
         DesignState s = exampleDrop();
         sizeVentPipes(s, pipes("Tubería de PVC", "2", c.inches));
-        EXPECT_FLOAT_EQ(s.VentPipeDiameter, c.metres) << c.inches;
+        EXPECT_FLOAT_EQ(s.verticalDrop.VentPipeDiameter, c.metres) << c.inches;
     }
 }
 
@@ -94,8 +94,8 @@ TEST_P(AerationPipeCount, MatchesHandCalculation)
     const auto& c = GetParam();
     DesignState s = c.drop();
     sizeVentPipes(s, pipes(c.material, c.length, c.inches));
-    EXPECT_EQ(s.VentPipeCount, c.count) << c.what;
-    EXPECT_EQ(s.VentPipeMaterial, c.material) << c.what;
+    EXPECT_EQ(s.verticalDrop.VentPipeCount, c.count) << c.what;
+    EXPECT_EQ(s.verticalDrop.VentPipeMaterial, c.material) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -117,10 +117,10 @@ TEST(AerationPipes, StoresPipeDataAndUpstreamVelocity)
 {
     DesignState s = exampleDrop();
     sizeVentPipes(s, pipes("Tubería de Fierro", "3.5m", "2"));
-    EXPECT_FLOAT_EQ(s.VentPipeLength, 3.5f);
-    EXPECT_EQ(s.VentPipeMaterial, "Tubería de Fierro");
+    EXPECT_FLOAT_EQ(s.verticalDrop.VentPipeLength, 3.5f);
+    EXPECT_EQ(s.verticalDrop.VentPipeMaterial, "Tubería de Fierro");
     // V = 1/((1 + 0.595)·0.595)
-    EXPECT_NEAR(s.UpstreamVelocity, 1.0537130, 1e-6);
+    EXPECT_NEAR(s.upstream.Velocity, 1.0537130, 1e-6);
 }
 
 // A diameter text reading 0 leaves no commercial area to divide by: the routine
@@ -129,19 +129,19 @@ TEST(AerationPipes, DiameterReadingZeroFails)
 {
     for (const char* inches : {"0", "", "abc"}) {
         DesignState s = exampleDrop();
-        s.VentPipeCount = 7;
+        s.verticalDrop.VentPipeCount = 7;
         EXPECT_THROW(sizeVentPipes(s, pipes("Tubería de PVC", "2", inches)), CalcError) << inches;
-        EXPECT_EQ(s.VentPipeDiameter, 0.0f) << inches;
-        EXPECT_FLOAT_EQ(s.VentPipeLength, 2.0f) << inches;
-        EXPECT_EQ(s.VentPipeMaterial, "Tubería de PVC") << inches;
-        EXPECT_EQ(s.VentPipeCount, 7.0f) << inches;
+        EXPECT_EQ(s.verticalDrop.VentPipeDiameter, 0.0f) << inches;
+        EXPECT_FLOAT_EQ(s.verticalDrop.VentPipeLength, 2.0f) << inches;
+        EXPECT_EQ(s.verticalDrop.VentPipeMaterial, "Tubería de PVC") << inches;
+        EXPECT_EQ(s.verticalDrop.VentPipeCount, 7.0f) << inches;
     }
 }
 
 TEST(AerationPipes, ZeroPoolDepthFails)
 {
     DesignState s = exampleDrop();
-    s.PoolDepth = 0;
+    s.verticalDrop.PoolDepth = 0;
     EXPECT_THROW(sizeVentPipes(s, pipes("Tubería de PVC", "2", "2")), CalcError);
 }
 
@@ -158,12 +158,12 @@ DesignState largeDropWithAirDemand(double Qa)
 {
     DesignState s;
     s.Discharge = 22.662f;
-    s.UpstreamBottomWidth = 2.863f;
-    s.UpstreamSideSlope = 1.5f;
-    s.UpstreamNormalDepth = static_cast<float>(ref::normalDepth(22.662, 2.863, 1.5, 0.025, 0.000793767));
-    s.BasinWidth = 4.045f;
+    s.upstream.BottomWidth = 2.863f;
+    s.upstream.SideSlope = 1.5f;
+    s.upstream.NormalDepth = static_cast<float>(ref::normalDepth(22.662, 2.863, 1.5, 0.025, 0.000793767));
+    s.basin.Width = 4.045f;
     const double E = ref::normalEnergy(22.662, 2.863, 1.5, 0.025, 0.000793767);
-    s.PoolDepth = static_cast<float>(s.UpstreamNormalDepth * std::pow(0.1 * 4.045 * 1.48 * std::pow(E, 1.5) / Qa,
+    s.verticalDrop.PoolDepth = static_cast<float>(s.upstream.NormalDepth * std::pow(0.1 * 4.045 * 1.48 * std::pow(E, 1.5) / Qa,
                                                                        2.0 / 3.0));
     return s;
 }
@@ -172,9 +172,9 @@ DesignState largeDropWithAirDemand(double Qa)
 // its area over a 2-inch pipe's, stored in single, half to even, plus one.
 float referenceCount(const DesignState& s, double length)
 {
-    const double yn = s.UpstreamNormalDepth;
-    const double V = s.Discharge / ref::area(s.UpstreamBottomWidth, s.UpstreamSideSlope, yn);
-    const double Qa = ref::airDemand(s.BasinWidth, yn + V * V / 19.62, s.PoolDepth, yn);
+    const double yn = s.upstream.NormalDepth;
+    const double V = s.Discharge / ref::area(s.upstream.BottomWidth, s.upstream.SideSlope, yn);
+    const double Qa = ref::airDemand(s.basin.Width, yn + V * V / 19.62, s.verticalDrop.PoolDepth, yn);
     const double D = ref::ventPipeDiameter(Qa, 0.02, length);
     return static_cast<float>(std::nearbyint(static_cast<float>(D * D / (0.0508 * 0.0508))) + 1);
 }
@@ -191,9 +191,9 @@ TEST(AerationPipes, CountAcrossTheAirDemandWhereTheSlopeTurns)
         for (const char* length : {"1", "2", "3", "5"}) {
             DesignState s = largeDropWithAirDemand(Qa);
             sizeVentPipes(s, pipes("Tubería de PVC", length, "2"));
-            EXPECT_EQ(s.VentPipeCount, referenceCount(s, std::stod(length))) << Qa << " m³/s, " << length << " m";
-            EXPECT_GE(s.VentPipeCount, previous) << Qa << " m³/s, " << length << " m";
-            previous = s.VentPipeCount;
+            EXPECT_EQ(s.verticalDrop.VentPipeCount, referenceCount(s, std::stod(length))) << Qa << " m³/s, " << length << " m";
+            EXPECT_GE(s.verticalDrop.VentPipeCount, previous) << Qa << " m³/s, " << length << " m";
+            previous = s.verticalDrop.VentPipeCount;
         }
     }
 }
@@ -205,12 +205,12 @@ TEST(AerationPipes, LargeAirDemandGetsItsPipes)
 {
     DesignState s = largeDropWithAirDemand(1); // canal and pool; its pool depth follows
     const ref::Nappe n = ref::nappe(22.662 / 4.045, 0.43);
-    s.PoolDepth = static_cast<float>(n.Yp);
-    const double yn = s.UpstreamNormalDepth;
-    const double V = s.Discharge / ref::area(s.UpstreamBottomWidth, s.UpstreamSideSlope, yn);
-    const double Qa = ref::airDemand(s.BasinWidth, yn + V * V / 19.62, s.PoolDepth, yn);
+    s.verticalDrop.PoolDepth = static_cast<float>(n.Yp);
+    const double yn = s.upstream.NormalDepth;
+    const double V = s.Discharge / ref::area(s.upstream.BottomWidth, s.upstream.SideSlope, yn);
+    const double Qa = ref::airDemand(s.basin.Width, yn + V * V / 19.62, s.verticalDrop.PoolDepth, yn);
     EXPECT_NEAR(Qa, 10.04, 0.005);
     EXPECT_NEAR(ref::ventPipeDiameter(Qa, 0.02, 2), 0.902, 0.0005);
     sizeVentPipes(s, pipes("Tubería de PVC", "2", "2"));
-    EXPECT_EQ(s.VentPipeCount, 317.0f);
+    EXPECT_EQ(s.verticalDrop.VentPipeCount, 317.0f);
 }

@@ -28,29 +28,29 @@ DesignState threeReachDesign()
 {
     DesignState s;
     s.Discharge = 1;
-    s.BasinWidth = 1.5f;
-    s.ControlDepth = 0.35649174f;
-    s.UpstreamBottomWidth = 1;
-    s.UpstreamSideSlope = 1.5f;
-    s.UpstreamManningN = kN;
-    s.UpstreamBedSlope = kS;
-    s.ControlSectionLength = 1.25f;
-    s.InletTransitionLength = 2.55f;
+    s.basin.Width = 1.5f;
+    s.control.Depth = 0.35649174f;
+    s.upstream.BottomWidth = 1;
+    s.upstream.SideSlope = 1.5f;
+    s.upstream.ManningN = kN;
+    s.upstream.BedSlope = kS;
+    s.control.Length = 1.25f;
+    s.transitions.InletLength = 2.55f;
     return s;
 }
 
 void expectNoNaN(const DesignState& s)
 {
-    for (int r = 1; r <= s.ApproachProfile.rows(); ++r)
+    for (int r = 1; r <= s.verticalDrop.ApproachProfile.rows(); ++r)
         for (int c = 1; c <= 2; ++c)
-            EXPECT_TRUE(std::isfinite(s.ApproachProfile(r, c))) << "row " << r;
+            EXPECT_TRUE(std::isfinite(s.verticalDrop.ApproachProfile(r, c))) << "row " << r;
 }
 
 } // namespace
 
 // Hand calculation with python3 of the same steps (stations accumulated in single
 // precision, sections interpolated linearly over each reach, the first head of each
-// reach from the start velocity as stored in single precision in JumpVelocity1).
+// reach from the start velocity as stored in single precision in jump.Velocity1).
 // The depths are held to 1e-9: the same head from the unrounded velocity shifts
 // them by some 3e-8.
 TEST(ApproachProfile, ThreeReachesMatchHandCalculation)
@@ -71,21 +71,21 @@ TEST(ApproachProfile, ThreeReachesMatchHandCalculation)
     DesignState s = threeReachDesign();
     const ProfileRun run = ComputeApproachProfile(s);
 
-    ASSERT_EQ(s.ApproachProfile.rows(), 15);
+    ASSERT_EQ(s.verticalDrop.ApproachProfile.rows(), 15);
     ASSERT_EQ(run.sections.size(), 15u);
     EXPECT_EQ(run.ProfileRow, 15);
     for (int r = 1; r <= 15; ++r) {
         const Row& e = expected[r - 1];
-        EXPECT_DOUBLE_EQ(s.ApproachProfile(r, 1), e.station) << "row " << r;
-        expectWithin(s.ApproachProfile(r, 2), e.depth, kRoundingTolerance) << "row " << r;
+        EXPECT_DOUBLE_EQ(s.verticalDrop.ApproachProfile(r, 1), e.station) << "row " << r;
+        expectWithin(s.verticalDrop.ApproachProfile(r, 2), e.depth, kRoundingTolerance) << "row " << r;
         EXPECT_NEAR(run.sections[r - 1].bottomWidth, e.b, 1e-12) << "row " << r;
         EXPECT_NEAR(run.sections[r - 1].sideSlope, e.z, 1e-12) << "row " << r;
     }
     EXPECT_FALSE(run.tookCriticalDepth); // every Newton step ends subcritical
     // Ends at −(Lc + Lt + 5) within single rounding; the start velocity of the
-    // canal reach, 1/((1 + 1.5·y)·y) at y = 0.457768, stays in JumpVelocity1.
+    // canal reach, 1/((1 + 1.5·y)·y) at y = 0.457768, stays in jump.Velocity1.
     EXPECT_NEAR(run.ProfileStation, -(1.25 + 2.55 + 5), 1e-5);
-    EXPECT_NEAR(s.JumpVelocity1, 1.2951751, 1e-5);
+    EXPECT_NEAR(s.jump.Velocity1, 1.2951751, 1e-5);
 }
 
 // What holds for any subcritical approach: stations negative and falling, depths
@@ -96,10 +96,10 @@ TEST(ApproachProfile, DepthRisesTowardsNormalDepthUpstream)
     ComputeApproachProfile(s);
     const double normalDepth = 0.5435137; // hand Newton, as the solver does it
     double previousStation = 0;
-    double previousDepth = s.ControlDepth;
+    double previousDepth = s.control.Depth;
     for (int r = 1; r <= 15; ++r) {
-        const double station = s.ApproachProfile(r, 1);
-        const double depth = s.ApproachProfile(r, 2);
+        const double station = s.verticalDrop.ApproachProfile(r, 1);
+        const double depth = s.verticalDrop.ApproachProfile(r, 2);
         EXPECT_LT(station, previousStation) << "row " << r;
         EXPECT_GT(depth, previousDepth) << "row " << r;
         EXPECT_LT(depth, normalDepth) << "row " << r;
@@ -113,13 +113,13 @@ TEST(ApproachProfile, DepthRisesTowardsNormalDepthUpstream)
 TEST(ApproachProfile, WithoutTransitionTenRows)
 {
     DesignState s = threeReachDesign();
-    s.InletTransitionLength = 0;
+    s.transitions.InletLength = 0;
     const ProfileRun run = ComputeApproachProfile(s);
-    ASSERT_EQ(s.ApproachProfile.rows(), 10);
+    ASSERT_EQ(s.verticalDrop.ApproachProfile.rows(), 10);
     EXPECT_EQ(run.ProfileRow, 10);
     const double stations[10] = {-0.25, -0.5, -0.75, -1.0, -1.25, -2.25, -3.25, -4.25, -5.25, -6.25};
     for (int r = 1; r <= 10; ++r)
-        EXPECT_DOUBLE_EQ(s.ApproachProfile(r, 1), stations[r - 1]) << "row " << r;
+        EXPECT_DOUBLE_EQ(s.verticalDrop.ApproachProfile(r, 1), stations[r - 1]) << "row " << r;
     for (int r = 6; r <= 10; ++r) {
         EXPECT_DOUBLE_EQ(run.sections[r - 1].bottomWidth, 1.0);
         EXPECT_DOUBLE_EQ(run.sections[r - 1].sideSlope, 1.5);
@@ -134,7 +134,7 @@ TEST(ApproachProfile, WithoutTransitionTenRows)
 TEST(ApproachProfile, TransitionMovesLinearlyIntoCanalSection)
 {
     DesignState s;
-    s.ApproachProfile.allocate(15, 2);
+    s.verticalDrop.ApproachProfile.allocate(15, 2);
     ProfileRun run;
     run.ProfileRow = 5;
     run.ProfileStation = -1;
@@ -149,12 +149,12 @@ TEST(ApproachProfile, TransitionMovesLinearlyIntoCanalSection)
     for (int k = 0; k < 5; ++k) {
         EXPECT_NEAR(run.sections[k].bottomWidth, widths[k], 1e-12) << "step " << k + 1;
         EXPECT_NEAR(run.sections[k].sideSlope, slopes[k], 1e-12) << "step " << k + 1;
-        EXPECT_DOUBLE_EQ(s.ApproachProfile(6 + k, 1), stations[k]) << "step " << k + 1;
-        expectWithin(s.ApproachProfile(6 + k, 2), depths[k], kStationTolerance) << "step " << k + 1;
+        EXPECT_DOUBLE_EQ(s.verticalDrop.ApproachProfile(6 + k, 1), stations[k]) << "step " << k + 1;
+        expectWithin(s.verticalDrop.ApproachProfile(6 + k, 2), depths[k], kStationTolerance) << "step " << k + 1;
     }
     EXPECT_EQ(run.ProfileRow, 10);
     expectClose(y, 0.5942596);
-    expectClose(s.JumpVelocity1, 1 / 1.2); // start velocity Q/(B·y0)
+    expectClose(s.jump.Velocity1, 1 / 1.2); // start velocity Q/(B·y0)
 }
 
 // A zero control-section length (3.5·yc rounds to 0 below yc = 0.00714 m): Q =
@@ -167,17 +167,17 @@ TEST(ApproachProfile, ZeroControlLengthKeepsBrinkDepthThenGoesOn)
 {
     DesignState s = threeReachDesign();
     s.Discharge = 0.0005f;
-    s.ControlDepth = 0.0027031440f;
-    s.ControlSectionLength = 0;
-    s.InletTransitionLength = 1.1f;
+    s.control.Depth = 0.0027031440f;
+    s.control.Length = 0;
+    s.transitions.InletLength = 1.1f;
     const ProfileRun run = ComputeApproachProfile(s);
     for (int r = 1; r <= 5; ++r) {
-        EXPECT_EQ(s.ApproachProfile(r, 1), 0.0) << "row " << r;
-        EXPECT_FALSE(std::signbit(s.ApproachProfile(r, 1))) << "row " << r;
-        expectWithin(s.ApproachProfile(r, 2), 0.0027031440, kRoundingTolerance) << "row " << r;
+        EXPECT_EQ(s.verticalDrop.ApproachProfile(r, 1), 0.0) << "row " << r;
+        EXPECT_FALSE(std::signbit(s.verticalDrop.ApproachProfile(r, 1))) << "row " << r;
+        expectWithin(s.verticalDrop.ApproachProfile(r, 2), 0.0027031440, kRoundingTolerance) << "row " << r;
     }
-    EXPECT_NEAR(s.ApproachProfile(10, 2), 0.0052036486, 1e-8);
-    EXPECT_NEAR(s.ApproachProfile(15, 2), 0.0066550208, 1e-8);
+    EXPECT_NEAR(s.verticalDrop.ApproachProfile(10, 2), 0.0052036486, 1e-8);
+    EXPECT_NEAR(s.verticalDrop.ApproachProfile(15, 2), 0.0066550208, 1e-8);
     EXPECT_NEAR(run.ProfileStation, -6.1, 1e-5);
     expectNoNaN(s);
 }
@@ -191,10 +191,10 @@ namespace {
 DesignState wideBasinDesign()
 {
     DesignState s = threeReachDesign();
-    s.BasinWidth = 2;
-    s.ControlDepth = 0.29427767f; // critical depth of 1 m³/s in 2 m, hand Newton
-    s.ControlSectionLength = 1;
-    s.InletTransitionLength = 2;
+    s.basin.Width = 2;
+    s.control.Depth = 0.29427767f; // critical depth of 1 m³/s in 2 m, hand Newton
+    s.control.Length = 1;
+    s.transitions.InletLength = 2;
     return s;
 }
 
@@ -213,7 +213,7 @@ TEST(ApproachProfile, NoSubcriticalDepthInNarrowerTransitionTakesCriticalDepth)
                                0.3101808118, 0.3272406313, 0.3452628495, 0.3639417131, 0.3828868272,
                                0.4069765044, 0.4155840126, 0.4219322975, 0.4271404348, 0.4315948443};
     for (int r = 1; r <= 15; ++r)
-        expectWithin(s.ApproachProfile(r, 2), depths[r - 1], kRoundingTolerance) << "row " << r;
+        expectWithin(s.verticalDrop.ApproachProfile(r, 2), depths[r - 1], kRoundingTolerance) << "row " << r;
     expectNoNaN(s);
 }
 
@@ -229,14 +229,14 @@ TEST(ApproachProfile, RunUntilCriticalDepthEndsAtItsFirstCriticalStep)
     EXPECT_TRUE(run.tookCriticalDepth);
     EXPECT_EQ(run.ProfileRow, 6);
     for (int r = 1; r <= 6; ++r)
-        EXPECT_EQ(through.ApproachProfile(r, 2), whole.ApproachProfile(r, 2)) << "row " << r;
-    expectWithin(through.ApproachProfile(6, 2), 0.3101808118, kRoundingTolerance);
+        EXPECT_EQ(through.verticalDrop.ApproachProfile(r, 2), whole.verticalDrop.ApproachProfile(r, 2)) << "row " << r;
+    expectWithin(through.verticalDrop.ApproachProfile(6, 2), 0.3101808118, kRoundingTolerance);
 
     DesignState subcritical = threeReachDesign();
     const ProfileRun full = ComputeApproachProfile(subcritical, true);
     EXPECT_FALSE(full.tookCriticalDepth);
     EXPECT_EQ(full.ProfileRow, 15);
-    expectWithin(subcritical.ApproachProfile(15, 2), 0.4666566827, kRoundingTolerance);
+    expectWithin(subcritical.verticalDrop.ApproachProfile(15, 2), 0.4666566827, kRoundingTolerance);
 }
 
 // A canal reach entered at 0.3 m, supercritical in the canal's own section (b = 1,
@@ -247,12 +247,12 @@ TEST(ApproachProfile, RunUntilCriticalDepthEndsAtItsFirstCriticalStep)
 TEST(ApproachProfile, SupercriticalNewtonDepthGivesWayToSubcriticalOne)
 {
     DesignState s;
-    s.ApproachProfile.allocate(5, 2);
+    s.verticalDrop.ApproachProfile.allocate(5, 2);
     ProfileRun run;
     const float y = profileApproachReach(s, run, 1, 0.3, 1, 1, 1, 1, kN, kS, -5);
     const double depths[5] = {0.5797829040, 0.5799224282, 0.5800605211, 0.5801972096, 0.5803325102};
     for (int r = 1; r <= 5; ++r)
-        expectWithin(s.ApproachProfile(r, 2), depths[r - 1], kRoundingTolerance) << "row " << r;
+        expectWithin(s.verticalDrop.ApproachProfile(r, 2), depths[r - 1], kRoundingTolerance) << "row " << r;
     expectClose(y, 0.5803325);
     EXPECT_FALSE(run.tookCriticalDepth);
 }
@@ -275,19 +275,19 @@ TEST_P(ApproachProfileNewton, KeepsTheWrittenRule)
     const NewtonProfileCase& c = GetParam();
     DesignState s;
     s.Discharge = c.Q;
-    s.ControlDepth = c.yc;
-    s.BasinWidth = c.B;
-    s.UpstreamBottomWidth = c.b;
-    s.UpstreamSideSlope = c.z;
-    s.UpstreamManningN = c.n;
-    s.UpstreamBedSlope = kS;
-    s.ControlSectionLength = c.Lc;
-    s.InletTransitionLength = c.Lt;
+    s.control.Depth = c.yc;
+    s.basin.Width = c.B;
+    s.upstream.BottomWidth = c.b;
+    s.upstream.SideSlope = c.z;
+    s.upstream.ManningN = c.n;
+    s.upstream.BedSlope = kS;
+    s.control.Length = c.Lc;
+    s.transitions.InletLength = c.Lt;
     const ProfileRun run = ComputeApproachProfile(s);
 
-    ASSERT_EQ(s.ApproachProfile.rows(), static_cast<int>(c.depths.size()));
-    for (int r = 1; r <= s.ApproachProfile.rows(); ++r)
-        expectWithin(s.ApproachProfile(r, 2), c.depths[r - 1], kRoundingTolerance) << "row " << r;
+    ASSERT_EQ(s.verticalDrop.ApproachProfile.rows(), static_cast<int>(c.depths.size()));
+    for (int r = 1; r <= s.verticalDrop.ApproachProfile.rows(); ++r)
+        expectWithin(s.verticalDrop.ApproachProfile(r, 2), c.depths[r - 1], kRoundingTolerance) << "row " << r;
     EXPECT_FALSE(run.tookCriticalDepth);
 }
 
@@ -341,7 +341,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ApproachProfile, RowBeyondTableFails)
 {
     DesignState s;
-    s.ApproachProfile.allocate(7, 2);
+    s.verticalDrop.ApproachProfile.allocate(7, 2);
     ProfileRun run;
     profileApproachReach(s, run, 1, 0.6, 2, 2, 0, 0, kN, kS, -1);
     try {
@@ -350,16 +350,16 @@ TEST(ApproachProfile, RowBeyondTableFails)
     } catch (const CalcError& e) {
         EXPECT_EQ(e.fault(), Fault::OutOfRange);
     }
-    EXPECT_NE(s.ApproachProfile(7, 2), 0.0); // rows written before the failure stay
+    EXPECT_NE(s.verticalDrop.ApproachProfile(7, 2), 0.0); // rows written before the failure stay
 }
 
 TEST(ApproachProfile, ReallocatesOnEveryCalculation)
 {
     DesignState s = threeReachDesign();
-    s.ApproachProfile.allocate(3, 2);
-    s.ApproachProfile(1, 1) = 99;
+    s.verticalDrop.ApproachProfile.allocate(3, 2);
+    s.verticalDrop.ApproachProfile(1, 1) = 99;
     ComputeApproachProfile(s);
-    EXPECT_EQ(s.ApproachProfile.rows(), 15);
-    EXPECT_EQ(s.ApproachProfile.columns(), 2);
-    EXPECT_DOUBLE_EQ(s.ApproachProfile(1, 1), -0.25);
+    EXPECT_EQ(s.verticalDrop.ApproachProfile.rows(), 15);
+    EXPECT_EQ(s.verticalDrop.ApproachProfile.columns(), 2);
+    EXPECT_DOUBLE_EQ(s.verticalDrop.ApproachProfile(1, 1), -0.25);
 }

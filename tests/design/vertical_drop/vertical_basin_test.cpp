@@ -26,33 +26,33 @@ DesignState basinInputs()
 {
     DesignState s;
     s.Discharge = 1;
-    s.BasinWidth = 1;
-    s.LateralContraction = 0;
-    s.DropStartElevation = 102;
-    s.OutletElevation = 100;
-    s.UpstreamNormalDepth = 0.595f;
-    s.UpstreamVelocity = static_cast<float>(1 / ((1 + 0.595f) * static_cast<double>(0.595f)));
-    s.UpstreamBedSlope = 0.001f;
-    s.ControlDepth = 0.467f;
-    s.DropStartDepth = 0.467f;
-    s.DropStartVelocity = static_cast<float>(1 / static_cast<double>(0.467f));
-    s.BasinLengthFactor = 5;
-    s.DownstreamBottomWidth = 1;
-    s.DownstreamSideSlope = 1;
-    s.DownstreamManningN = 0.015f;
-    s.DownstreamBedSlope = 0.001f;
+    s.basin.Width = 1;
+    s.verticalDrop.LateralContraction = 0;
+    s.profile.DropStartElevation = 102;
+    s.profile.OutletElevation = 100;
+    s.upstream.NormalDepth = 0.595f;
+    s.upstream.Velocity = static_cast<float>(1 / ((1 + 0.595f) * static_cast<double>(0.595f)));
+    s.upstream.BedSlope = 0.001f;
+    s.control.Depth = 0.467f;
+    s.control.DropStartDepth = 0.467f;
+    s.control.DropStartVelocity = static_cast<float>(1 / static_cast<double>(0.467f));
+    s.basin.LengthFactor = 5;
+    s.downstream.BottomWidth = 1;
+    s.downstream.SideSlope = 1;
+    s.downstream.ManningN = 0.015f;
+    s.downstream.BedSlope = 0.001f;
     return s;
 }
 
 using BasinProcedure = std::function<void(DesignState&, VerticalBasinDisplay&)>;
 
-// The calculation sets BasinType before the basin, and the basin check reads it.
+// The calculation sets basin.Type before the basin, and the basin check reads it.
 const BasinProcedure kWithout = [](DesignState& s, VerticalBasinDisplay& d) {
-    s.BasinType = 1;
+    s.basin.Type = 1;
     sizePlainBasin(s, d);
 };
 const BasinProcedure kWith = [](DesignState& s, VerticalBasinDisplay& d) {
-    s.BasinType = 0;
+    s.basin.Type = 0;
     sizeFloorBlockBasin(s, d);
 };
 
@@ -75,44 +75,44 @@ TEST(VerticalBasinWithout, MatchesWorkedExample)
     const double En = ref::normalEnergy(1, 1, 1, 0.015, 0.001);
     const double balance = ref::poolDepthBalance(1, 1, 1, 2, En);
     EXPECT_NEAR(balance, 0.457, 0.0005);
-    EXPECT_FLOAT_EQ(s.BasinDepth, 0.5f);
-    EXPECT_FLOAT_EQ(s.BasinDepth, static_cast<float>(ref::roundedUpDepth(balance)));
-    EXPECT_FLOAT_EQ(s.BasinFloorElevation, 99.5f);
+    EXPECT_FLOAT_EQ(s.basin.Depth, 0.5f);
+    EXPECT_FLOAT_EQ(s.basin.Depth, static_cast<float>(ref::roundedUpDepth(balance)));
+    EXPECT_FLOAT_EQ(s.basin.FloorElevation, 99.5f);
 
     const ref::Nappe n = ref::nappe(1, 2.5);
-    expectClose(s.PoolDepth, n.Yp);
-    expectClose(s.JumpDepth1, n.y1);
-    expectClose(s.JumpVelocity1, 1 / n.y1);
-    expectClose(s.JumpDepth2, n.y2);
-    expectClose(s.BasinLength, 5 * (n.y2 - n.y1));
-    expectClose(s.StructureLength, n.Ld + 5 * (n.y2 - n.y1));
-    expectClose(s.JumpVelocity2, 1 / n.y2);
+    expectClose(s.verticalDrop.PoolDepth, n.Yp);
+    expectClose(s.jump.Depth1, n.y1);
+    expectClose(s.jump.Velocity1, 1 / n.y1);
+    expectClose(s.jump.Depth2, n.y2);
+    expectClose(s.basin.Length, 5 * (n.y2 - n.y1));
+    expectClose(s.profile.StructureLength, n.Ld + 5 * (n.y2 - n.y1));
+    expectClose(s.jump.Velocity2, 1 / n.y2);
     // Downstream canal at normal depth 0.5948 (the solver example 0.595).
-    expectClose(s.DownstreamNormalDepth, ref::normalDepth(1, 1, 1, 0.015, 0.001));
-    expectClose(s.DownstreamVelocity, 1.0542480);
+    expectClose(s.downstream.NormalDepth, ref::normalDepth(1, 1, 1, 0.015, 0.001));
+    expectClose(s.downstream.Velocity, 1.0542480);
     // Nappe: a = −9.81·(1 + S²)/(2·Vc²) with Vc = 1/0.467, b = −S.
-    expectClose(s.TrajectoryCoefA, -1.0697277);
-    EXPECT_FLOAT_EQ(s.TrajectoryCoefB, -0.001f);
+    expectClose(s.profile.TrajectoryCoefA, -1.0697277);
+    EXPECT_FLOAT_EQ(s.profile.TrajectoryCoefB, -0.001f);
     // E = 0.595 + 1.05371²/19.62 = 0.65158; qs = 1.48·E^1.5 = 0.77844; Q/qs = 1.2846.
     ASSERT_TRUE(display.statusPanel1.has_value());
     EXPECT_EQ(*display.statusPanel1, "Ancho de poza calculado(B): 1.285");
     // The basin check at the design discharge passes; 0.05 m shallower it would not.
-    EXPECT_TRUE(VerticalDropCheckRows(s).passes(1, s.BasinFloorElevation));
-    s.BasinFloorElevation = 99.55f;
-    EXPECT_FALSE(VerticalDropCheckRows(s).passes(1, s.BasinFloorElevation));
+    EXPECT_TRUE(VerticalDropCheckRows(s).passes(1, s.basin.FloorElevation));
+    s.basin.FloorElevation = 99.55f;
+    EXPECT_FALSE(VerticalDropCheckRows(s).passes(1, s.basin.FloorElevation));
 }
 
 TEST(VerticalBasinWithout, LeavesBlockDistancesOfAnEarlierBasinWithObstacles)
 {
     DesignState s = basinInputs();
-    s.SegmentLength1 = 7;
-    s.SegmentLength2 = 8;
-    s.SegmentLength3 = 9;
+    s.profile.SegmentLength1 = 7;
+    s.profile.SegmentLength2 = 8;
+    s.profile.SegmentLength3 = 9;
     VerticalBasinDisplay display;
     kWithout(s, display);
-    EXPECT_EQ(s.SegmentLength1, 7);
-    EXPECT_EQ(s.SegmentLength2, 8);
-    EXPECT_EQ(s.SegmentLength3, 9);
+    EXPECT_EQ(s.profile.SegmentLength1, 7);
+    EXPECT_EQ(s.profile.SegmentLength2, 8);
+    EXPECT_EQ(s.profile.SegmentLength3, 9);
 }
 
 // Basin with floor blocks, same data with a lateral contraction of 0.2 m (walls 1.4 m
@@ -124,32 +124,32 @@ TEST(VerticalBasinWithout, LeavesBlockDistancesOfAnEarlierBasinWithObstacles)
 TEST(VerticalBasinWith, TakesTheFallToTheFloorItBuilds)
 {
     DesignState s = basinInputs();
-    s.LateralContraction = 0.2f;
+    s.verticalDrop.LateralContraction = 0.2f;
     VerticalBasinDisplay display;
     kWith(s, display);
 
-    EXPECT_FLOAT_EQ(s.BasinDepth, 0.4f);
-    EXPECT_FLOAT_EQ(s.BasinFloorElevation, 99.6f);
+    EXPECT_FLOAT_EQ(s.basin.Depth, 0.4f);
+    EXPECT_FLOAT_EQ(s.basin.FloorElevation, 99.6f);
     const double fall = 2.4;
     const double yc = 0.467f;
     const double yn = 0.595f;
     const double L1 = ref::blocksDistance(yc, yn, fall);
-    expectClose(s.JumpDepth2, 2.15 * yc);
-    expectClose(s.SegmentLength1, L1);
-    expectClose(s.SegmentLength2, 0.8 * yc);
-    expectClose(s.SegmentLength3, 1.75 * yc);
-    expectClose(s.StructureLength, L1 + 2.55 * yc);
-    expectClose(s.BasinLength, 2.55 * yc);
+    expectClose(s.jump.Depth2, 2.15 * yc);
+    expectClose(s.profile.SegmentLength1, L1);
+    expectClose(s.profile.SegmentLength2, 0.8 * yc);
+    expectClose(s.profile.SegmentLength3, 1.75 * yc);
+    expectClose(s.profile.StructureLength, L1 + 2.55 * yc);
+    expectClose(s.basin.Length, 2.55 * yc);
     const double qs = 0.778438;
     const double D = qs * qs / (9.81 * fall * fall * fall);
-    EXPECT_NEAR(s.PoolDepth, fall * std::pow(D, 0.22), 2e-6);
+    EXPECT_NEAR(s.verticalDrop.PoolDepth, fall * std::pow(D, 0.22), 2e-6);
     // y1 from the rectangular jump with qb = 1/1.4.
     const double y2 = 2.15 * yc;
     const double y1 = -y2 / 2 + std::sqrt(y2 * y2 / 4 + 2 * (1 / 1.4) * (1 / 1.4) / (9.81 * y2));
-    expectClose(s.JumpDepth1, y1);
-    EXPECT_NEAR(s.JumpVelocity1, 1 / (1.4 * y1), 1e-4);
-    expectClose(s.JumpVelocity2, 1 / (1.4 * y2));
-    expectClose(s.TrajectoryCoefA, -1.0697277);
+    expectClose(s.jump.Depth1, y1);
+    EXPECT_NEAR(s.jump.Velocity1, 1 / (1.4 * y1), 1e-4);
+    expectClose(s.jump.Velocity2, 1 / (1.4 * y2));
+    expectClose(s.profile.TrajectoryCoefA, -1.0697277);
     ASSERT_TRUE(display.statusPanel1.has_value());
     EXPECT_EQ(*display.statusPanel1, "Ancho de poza calculado(B): 1.285");
 }
@@ -161,13 +161,13 @@ TEST(VerticalBasin, FloorNeverRisesAboveOutlet)
 {
     for (const auto& procedure : {kWithout, kWith}) {
         DesignState s = basinInputs();
-        s.DownstreamManningN = 0.03f;
-        s.DownstreamBedSlope = 0.00005f;
+        s.downstream.ManningN = 0.03f;
+        s.downstream.BedSlope = 0.00005f;
         VerticalBasinDisplay display;
         procedure(s, display);
-        EXPECT_EQ(s.BasinDepth, 0.0f);
-        EXPECT_FALSE(std::signbit(s.BasinDepth));
-        EXPECT_EQ(s.BasinFloorElevation, 100.0f);
+        EXPECT_EQ(s.basin.Depth, 0.0f);
+        EXPECT_FALSE(std::signbit(s.basin.Depth));
+        EXPECT_EQ(s.basin.FloorElevation, 100.0f);
     }
 }
 
@@ -198,8 +198,8 @@ TEST_P(VerticalBasinFailure, Stops)
     }
     EXPECT_TRUE(stopped) << c.what;
     EXPECT_TRUE(display.statusPanel1.has_value()) << c.what;
-    for (float v : {s.PoolDepth, s.JumpDepth1, s.JumpDepth2, s.JumpVelocity1, s.BasinLength,
-                    s.StructureLength, s.SegmentLength1})
+    for (float v : {s.verticalDrop.PoolDepth, s.jump.Depth1, s.jump.Depth2, s.jump.Velocity1, s.basin.Length,
+                    s.profile.StructureLength, s.profile.SegmentLength1})
         EXPECT_TRUE(std::isfinite(v)) << c.what;
 }
 
@@ -208,13 +208,13 @@ TEST_P(VerticalBasinFailure, Stops)
 INSTANTIATE_TEST_SUITE_P(
     Data, VerticalBasinFailure,
     ::testing::Values(
-        BasinFailure{"zero basin width, without", kWithout, [](DesignState& s) { s.BasinWidth = 0; }},
-        BasinFailure{"zero basin width, with", kWith, [](DesignState& s) { s.BasinWidth = 0; }},
+        BasinFailure{"zero basin width, without", kWithout, [](DesignState& s) { s.basin.Width = 0; }},
+        BasinFailure{"zero basin width, with", kWith, [](DesignState& s) { s.basin.Width = 0; }},
         BasinFailure{"zero critical depth, with", kWith,
-                     [](DesignState& s) { s.ControlDepth = s.DropStartDepth = 0; }},
-        BasinFailure{"zero brink velocity, without", kWithout, [](DesignState& s) { s.DropStartVelocity = 0; }},
+                     [](DesignState& s) { s.control.Depth = s.control.DropStartDepth = 0; }},
+        BasinFailure{"zero brink velocity, without", kWithout, [](DesignState& s) { s.control.DropStartVelocity = 0; }},
         BasinFailure{"level downstream canal, without", kWithout,
-                     [](DesignState& s) { s.DownstreamBedSlope = 0; }}));
+                     [](DesignState& s) { s.downstream.BedSlope = 0; }}));
 
 // The floor blocks' relations need the upstream surface at most (3.195 − 0.406²)/4.368 =
 // 0.693718 critical depths above the floor: beyond it the second root term of Lf2 turns
@@ -239,16 +239,16 @@ TEST_P(VerticalBasinBlocksFall, StopsWhereTheBlocksRelationsEnd)
     const double least = ref::blocksLeastFall(0.467f, 0.595f);
     ASSERT_NEAR(least, 0.27103, 1e-5);
     DesignState s = basinInputs();
-    s.DownstreamManningN = 0.03f;
-    s.DownstreamBedSlope = 0.00005f;
-    s.OutletElevation = c.outlet;
-    s.SegmentLength1 = -1;
+    s.downstream.ManningN = 0.03f;
+    s.downstream.BedSlope = 0.00005f;
+    s.profile.OutletElevation = c.outlet;
+    s.profile.SegmentLength1 = -1;
     VerticalBasinDisplay display;
     if (c.completes) {
         EXPECT_NO_THROW(kWith(s, display)) << c.what;
-        EXPECT_EQ(s.BasinDepth, 0.0f);
-        EXPECT_GT(s.SegmentLength1, 0) << c.what;
-        EXPECT_LT(s.SegmentLength1, ref::blocksDistance(0.467f, 0.595f, least)) << c.what;
+        EXPECT_EQ(s.basin.Depth, 0.0f);
+        EXPECT_GT(s.profile.SegmentLength1, 0) << c.what;
+        EXPECT_LT(s.profile.SegmentLength1, ref::blocksDistance(0.467f, 0.595f, least)) << c.what;
         return;
     }
     try {
@@ -259,8 +259,8 @@ TEST_P(VerticalBasinBlocksFall, StopsWhereTheBlocksRelationsEnd)
         EXPECT_NEAR(stop.fall, 102.0 - c.outlet, 1e-5);
         EXPECT_NEAR(stop.least, least, 1e-6);
     }
-    expectClose(s.JumpDepth2, 2.15 * 0.467);
-    EXPECT_EQ(s.SegmentLength1, -1) << c.what;
+    expectClose(s.jump.Depth2, 2.15 * 0.467);
+    EXPECT_EQ(s.profile.SegmentLength1, -1) << c.what;
     EXPECT_TRUE(display.statusPanel1.has_value()) << c.what;
 }
 
@@ -283,8 +283,8 @@ TEST(VerticalBasin, FloorIsTheFirstStepAtWhichEveryRowPasses)
             for (float Q : {0.2f, 1.0f, 6.0f})
                 for (const auto& procedure : {kWithout, kWith}) {
                     DesignState s = basinInputs();
-                    s.OutletElevation = outlet;
-                    s.BasinWidth = B;
+                    s.profile.OutletElevation = outlet;
+                    s.basin.Width = B;
                     s.Discharge = Q;
                     VerticalBasinDisplay display;
                     try {
@@ -297,8 +297,8 @@ TEST(VerticalBasin, FloorIsTheFirstStepAtWhichEveryRowPasses)
                     int first = 0;
                     while (!rows.allPass(single(double(outlet) - single(first * 0.05))))
                         ++first;
-                    EXPECT_FLOAT_EQ(s.BasinDepth, single(first * 0.05))
-                        << "outlet " << outlet << ", B " << B << ", Q " << Q << ", basin " << s.BasinType;
+                    EXPECT_FLOAT_EQ(s.basin.Depth, single(first * 0.05))
+                        << "outlet " << outlet << ", B " << B << ", Q " << Q << ", basin " << s.basin.Type;
                 }
     EXPECT_GT(designs, 70);
 }
@@ -317,16 +317,16 @@ TEST(VerticalBasin, FloorAtLargeDropNumbersIsTheFirstPassingStepOrNone)
             for (float canal : {0.3f, 3.0f, 30.0f}) {
                 DesignState s = basinInputs();
                 s.Discharge = Q;
-                s.BasinWidth = B;
-                s.OutletElevation = 101.5f;
-                s.DownstreamBottomWidth = canal;
-                s.DownstreamManningN = 0.04f;
-                s.DownstreamBedSlope = 0.00001f;
-                s.BasinType = 1;
+                s.basin.Width = B;
+                s.profile.OutletElevation = 101.5f;
+                s.downstream.BottomWidth = canal;
+                s.downstream.ManningN = 0.04f;
+                s.downstream.BedSlope = 0.00001f;
+                s.basin.Type = 1;
                 const VerticalDropCheckRows rows(s);
                 std::optional<int> first;
                 for (int k = 0; k <= kDeepestFloorSteps && !first; ++k)
-                    if (rows.allPass(single(double(s.OutletElevation) - single(k * kFloorStep))))
+                    if (rows.allPass(single(double(s.profile.OutletElevation) - single(k * kFloorStep))))
                         first = k;
                 const std::string design =
                     "Q " + std::to_string(Q) + ", B " + std::to_string(B) + ", canal " + std::to_string(canal);
@@ -339,7 +339,7 @@ TEST(VerticalBasin, FloorAtLargeDropNumbersIsTheFirstPassingStepOrNone)
                     continue;
                 }
                 ASSERT_TRUE(first) << design;
-                EXPECT_FLOAT_EQ(s.BasinDepth, single(*first * kFloorStep)) << design;
+                EXPECT_FLOAT_EQ(s.basin.Depth, single(*first * kFloorStep)) << design;
                 ++floors;
             }
     EXPECT_GE(floors, 10);

@@ -49,7 +49,7 @@ public:
 
 struct Design {
     VerticalDropBoxes boxes;
-    Form25Parameters form25;
+    VerticalDropParameters verticalDropParameters;
 };
 
 // Q; upstream b, Z, n, S; downstream b, Z, n, S; pool width; crest; outlet.
@@ -72,36 +72,36 @@ Design typed(const char* Q, std::array<const char*, 4> up, std::array<const char
     d.boxes.outletElevation = outlet;
     d.boxes.withoutObstacles = !floorBlocks;
     if (pipes)
-        d.form25.selectPipes();
+        d.verticalDropParameters.selectPipes();
     return d;
 }
 
 Design withFactor(Design d, const char* K)
 {
-    d.form25.lengthFactorRectangular = K;
+    d.verticalDropParameters.lengthFactorRectangular = K;
     return d;
 }
 
 Design withPipes(Design d, const char* material, const char* length, const char* inches)
 {
-    d.form25.selectPipes();
-    d.form25.ventPipeMaterial = material;
-    d.form25.ventPipeLength = length;
-    d.form25.ventPipeDiameter = inches;
+    d.verticalDropParameters.selectPipes();
+    d.verticalDropParameters.ventPipeMaterial = material;
+    d.verticalDropParameters.ventPipeLength = length;
+    d.verticalDropParameters.ventPipeDiameter = inches;
     return d;
 }
 
 Design withContraction(Design d, const char* contraction, const char* upstreamFreeboard)
 {
-    d.form25.lateralContraction = contraction;
-    d.form25.freeboardUpstream = upstreamFreeboard;
+    d.verticalDropParameters.lateralContraction = contraction;
+    d.verticalDropParameters.freeboardUpstream = upstreamFreeboard;
     return d;
 }
 
 CalculationEnd run(const Design& d, Shown& shown)
 {
     DesignState state;
-    return CalculateVerticalDrop(d.boxes, d.form25, state, shown).end;
+    return CalculateVerticalDrop(d.boxes, d.verticalDropParameters, state, shown).end;
 }
 
 // A value a message names: the box, as the message calls it, the text to type, and whether
@@ -165,9 +165,9 @@ Design typing(Design d, const std::string& box, const std::string& value)
     else if (box == "el Ancho poza(B)")
         d.boxes.basinWidth = value;
     else if (box == "Auméntelo")
-        d.form25.lengthFactorRectangular = value;
+        d.verticalDropParameters.lengthFactorRectangular = value;
     else
-        d.form25.freeboardUpstream = value;
+        d.verticalDropParameters.freeboardUpstream = value;
     return d;
 }
 

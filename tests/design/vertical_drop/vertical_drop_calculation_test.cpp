@@ -50,11 +50,11 @@ constexpr double kFewMetresTolerance = 2e-6;
 
 struct VerticalDropCalculation : ::testing::Test {
     VerticalDropBoxes boxes = verticalDropExample();
-    Form25Parameters form25;
+    VerticalDropParameters verticalDropParameters;
     DesignState state;
     FakeMessages messages;
 
-    CalculationOutcome run() { return CalculateVerticalDrop(boxes, form25, state, messages); }
+    CalculationOutcome run() { return CalculateVerticalDrop(boxes, verticalDropParameters, state, messages); }
 };
 
 // Every approach depth is positive and subcritical in the section its step was
@@ -62,10 +62,10 @@ struct VerticalDropCalculation : ::testing::Test {
 // section's critical depth).
 void expectSoundApproachProfile(const DesignState& s, const ProfileRun& profile)
 {
-    ASSERT_EQ(profile.sections.size(), static_cast<size_t>(s.ApproachProfile.rows()));
+    ASSERT_EQ(profile.sections.size(), static_cast<size_t>(s.verticalDrop.ApproachProfile.rows()));
     const double Q = s.Discharge;
-    for (int r = 1; r <= s.ApproachProfile.rows(); ++r) {
-        const double y = s.ApproachProfile(r, 2);
+    for (int r = 1; r <= s.verticalDrop.ApproachProfile.rows(); ++r) {
+        const double y = s.verticalDrop.ApproachProfile(r, 2);
         const double b = profile.sections[r - 1].bottomWidth;
         const double z = profile.sections[r - 1].sideSlope;
         ASSERT_GT(y, 0) << "row " << r;
@@ -172,38 +172,38 @@ TEST_P(VerticalDropWholeDesign, MatchesHandCalculation)
     const WholeDesignCase c = withNappeValues(GetParam());
     boxes.withoutObstacles = c.option1;
     if (c.pipes)
-        form25.selectPipes();
-    form25.lateralContraction = c.pipes ? "0.35" : "0.20";
-    form25.ventPipeMaterial = c.material;
-    form25.ventPipeLength = c.length;
-    form25.ventPipeDiameter = c.inches;
-    state.SegmentLength1 = state.SegmentLength2 = state.SegmentLength3 = kUntouched;
+        verticalDropParameters.selectPipes();
+    verticalDropParameters.lateralContraction = c.pipes ? "0.35" : "0.20";
+    verticalDropParameters.ventPipeMaterial = c.material;
+    verticalDropParameters.ventPipeLength = c.length;
+    verticalDropParameters.ventPipeDiameter = c.inches;
+    state.profile.SegmentLength1 = state.profile.SegmentLength2 = state.profile.SegmentLength3 = kUntouched;
 
     const CalculationOutcome out = run();
 
     EXPECT_EQ(out.end, CalculationEnd::Completed);
     EXPECT_TRUE(out.resultMenusEnabled);
     EXPECT_TRUE(messages.log.empty());
-    EXPECT_EQ(state.BasinType, c.option1 ? 1.0f : 0.0f);
-    EXPECT_EQ(state.AerationMode, c.pipes ? 1.0f : 0.0f);
-    EXPECT_EQ(state.VentPipeDiameterText, c.inches);
-    expectClose(state.LateralContraction, c.contraction);
-    expectClose(state.JumpDepth1, c.y1);
-    expectClose(state.JumpDepth2, c.y2);
-    expectClose(state.PoolDepth, c.pool);
-    expectClose(state.BasinLength, c.basinLength);
-    expectClose(state.StructureLength, c.structureLength);
-    expectClose(state.JumpVelocity2, c.V2);
-    expectClose(state.BasinTopWidth, c.basinTopWidth);
-    expectWithin(state.OutletTransitionLength, c.outletLength, kFewMetresTolerance);
-    expectWithin(state.SegmentLength1, c.L1, 4 * kFewMetresTolerance);
-    expectWithin(state.SegmentLength2, c.L2, kFewMetresTolerance);
-    expectWithin(state.SegmentLength3, c.L3, kFewMetresTolerance);
+    EXPECT_EQ(state.basin.Type, c.option1 ? 1.0f : 0.0f);
+    EXPECT_EQ(state.verticalDrop.AerationMode, c.pipes ? 1.0f : 0.0f);
+    EXPECT_EQ(state.verticalDrop.VentPipeDiameterText, c.inches);
+    expectClose(state.verticalDrop.LateralContraction, c.contraction);
+    expectClose(state.jump.Depth1, c.y1);
+    expectClose(state.jump.Depth2, c.y2);
+    expectClose(state.verticalDrop.PoolDepth, c.pool);
+    expectClose(state.basin.Length, c.basinLength);
+    expectClose(state.profile.StructureLength, c.structureLength);
+    expectClose(state.jump.Velocity2, c.V2);
+    expectClose(state.basin.TopWidth, c.basinTopWidth);
+    expectWithin(state.transitions.OutletLength, c.outletLength, kFewMetresTolerance);
+    expectWithin(state.profile.SegmentLength1, c.L1, 4 * kFewMetresTolerance);
+    expectWithin(state.profile.SegmentLength2, c.L2, kFewMetresTolerance);
+    expectWithin(state.profile.SegmentLength3, c.L3, kFewMetresTolerance);
     const double depth = referenceDepth(c);
-    expectClose(state.BasinDepth, depth);
-    EXPECT_NEAR(state.BasinFloorElevation, 100 - depth, 1e-4);
-    EXPECT_EQ(state.VentPipeCount, c.pipeCount);
-    EXPECT_EQ(state.VentPipeMaterial, c.material);
+    expectClose(state.basin.Depth, depth);
+    EXPECT_NEAR(state.basin.FloorElevation, 100 - depth, 1e-4);
+    EXPECT_EQ(state.verticalDrop.VentPipeCount, c.pipeCount);
+    EXPECT_EQ(state.verticalDrop.VentPipeMaterial, c.material);
 }
 
 INSTANTIATE_TEST_SUITE_P(BasinAndAeration, VerticalDropWholeDesign, ::testing::ValuesIn(kWholeDesigns),
@@ -216,48 +216,48 @@ TEST_F(VerticalDropCalculation, CanalsControlSectionAndProfileOfTheExample)
     const CalculationOutcome out = run();
     ASSERT_EQ(out.end, CalculationEnd::Completed);
 
-    EXPECT_EQ(state.StartStation, 1000.0f);
-    EXPECT_EQ(state.ExitRampSlope, 0.0f);
-    EXPECT_EQ(state.TransitionAngle, 12.5f);
-    EXPECT_EQ(state.BasinLengthFactor, 5.0f);
-    expectClose(state.UpstreamNormalDepth, 0.59478009);
+    EXPECT_EQ(state.profile.StartStation, 1000.0f);
+    EXPECT_EQ(state.profile.ExitRampSlope, 0.0f);
+    EXPECT_EQ(state.transitions.Angle, 12.5f);
+    EXPECT_EQ(state.basin.LengthFactor, 5.0f);
+    expectClose(state.upstream.NormalDepth, 0.59478009);
     // Wall heights: normal depth plus freeboard, not rounded to 0.05 m.
-    expectClose(state.UpstreamWallHeight, 0.79478008);
-    expectClose(state.DownstreamWallHeight, 0.79478008);
-    expectClose(state.UpstreamVelocity, 1.0542480);
-    expectClose(state.UpstreamFroude, 0.51139688);
-    EXPECT_EQ(state.ControlWidth, 1.0f);
-    expectClose(state.ControlDepth, 0.46713641);
-    EXPECT_EQ(state.DropStartDepth, state.ControlDepth);
-    expectWithin(state.DropStartVelocity, 2.1407022, kFewMetresTolerance);
+    expectClose(state.upstream.WallHeight, 0.79478008);
+    expectClose(state.downstream.WallHeight, 0.79478008);
+    expectClose(state.upstream.Velocity, 1.0542480);
+    expectClose(state.upstream.Froude, 0.51139688);
+    EXPECT_EQ(state.control.Width, 1.0f);
+    expectClose(state.control.Depth, 0.46713641);
+    EXPECT_EQ(state.control.DropStartDepth, state.control.Depth);
+    expectWithin(state.control.DropStartVelocity, 2.1407022, kFewMetresTolerance);
     // Canal top width at normal depth 2.19 against B = 1: 0.5·1.19/tan 12.5° = 2.68 → 2.70.
-    expectWithin(state.InletTransitionLength, 2.7, kFewMetresTolerance);
+    expectWithin(state.transitions.InletLength, 2.7, kFewMetresTolerance);
     // 3.5·yc = 1.635 → 1.65.
-    expectClose(state.ControlSectionLength, 1.65);
-    expectClose(state.DownstreamNormalDepth, 0.59478009);
-    expectClose(state.DownstreamVelocity, 1.0542480);
-    expectWithin(state.UpstreamTopWidth, 2.5895600, kFewMetresTolerance);
-    expectWithin(state.DownstreamTopWidth, 2.5895600, kFewMetresTolerance);
-    EXPECT_EQ(state.ControlTopWidth, 1.0f);
-    expectClose(state.TrajectoryCoefA, -1.0703527);
-    EXPECT_NEAR(state.TrajectoryCoefB, -0.001, 1e-9);
-    EXPECT_NEAR(state.VentPipeDiameter, 0.0508, 1e-7);
-    EXPECT_EQ(state.VentPipeLength, 2.0f);
+    expectClose(state.control.Length, 1.65);
+    expectClose(state.downstream.NormalDepth, 0.59478009);
+    expectClose(state.downstream.Velocity, 1.0542480);
+    expectWithin(state.upstream.TopWidth, 2.5895600, kFewMetresTolerance);
+    expectWithin(state.downstream.TopWidth, 2.5895600, kFewMetresTolerance);
+    EXPECT_EQ(state.control.TopWidth, 1.0f);
+    expectClose(state.profile.TrajectoryCoefA, -1.0703527);
+    EXPECT_NEAR(state.profile.TrajectoryCoefB, -0.001, 1e-9);
+    EXPECT_NEAR(state.verticalDrop.VentPipeDiameter, 0.0508, 1e-7);
+    EXPECT_EQ(state.verticalDrop.VentPipeLength, 2.0f);
     ASSERT_TRUE(out.statusPanel1.has_value());
     EXPECT_EQ(*out.statusPanel1, "Ancho de poza calculado(B): 1.285");
 
     // Control section, inlet transition (width 1 throughout, sides from vertical to
     // z = 1 in fifths), 5 m of canal.
-    ASSERT_EQ(state.ApproachProfile.rows(), 15);
+    ASSERT_EQ(state.verticalDrop.ApproachProfile.rows(), 15);
     ASSERT_EQ(out.profile.sections.size(), 15u);
     EXPECT_EQ(out.profile.ProfileRow, 15);
     for (int k = 0; k < 5; ++k) {
         EXPECT_NEAR(out.profile.sections[5 + k].bottomWidth, 1.0, 1e-12);
         EXPECT_NEAR(out.profile.sections[5 + k].sideSlope, 0.2 * (k + 1), 1e-12);
     }
-    EXPECT_NEAR(state.ApproachProfile(5, 1), -1.65, 1e-5);
-    EXPECT_NEAR(state.ApproachProfile(10, 1), -4.35, 1e-5);
-    EXPECT_NEAR(state.ApproachProfile(15, 1), -9.35, 1e-5);
+    EXPECT_NEAR(state.verticalDrop.ApproachProfile(5, 1), -1.65, 1e-5);
+    EXPECT_NEAR(state.verticalDrop.ApproachProfile(10, 1), -4.35, 1e-5);
+    EXPECT_NEAR(state.verticalDrop.ApproachProfile(15, 1), -9.35, 1e-5);
 }
 
 // A basin as wide as the canal's top width at normal depth (2.1895602 m) needs no
@@ -276,13 +276,13 @@ TEST_F(VerticalDropCalculation, BasinAsWideAsTheCanalGivesTenProfileRows)
     ASSERT_EQ(out.end, CalculationEnd::Completed);
     ASSERT_EQ(messages.log.size(), 1u);
     EXPECT_EQ(messages.log[0].text.rfind(kApproachThroughCriticalMessage, 0), 0u) << messages.log[0].text;
-    EXPECT_EQ(state.InletTransitionLength, 0.0f);
-    EXPECT_EQ(state.ApproachProfile.rows(), 10);
-    EXPECT_NEAR(state.ApproachProfile(10, 1), -5.95, 1e-5);
+    EXPECT_EQ(state.transitions.InletLength, 0.0f);
+    EXPECT_EQ(state.verticalDrop.ApproachProfile.rows(), 10);
+    EXPECT_NEAR(state.verticalDrop.ApproachProfile(10, 1), -5.95, 1e-5);
     const double depths[10] = {0.288070738, 0.292365778, 0.295566639, 0.298285512, 0.300655404,
                                0.431437619, 0.440952683, 0.448001005, 0.453763018, 0.458701680};
     for (int r = 1; r <= 10; ++r)
-        EXPECT_NEAR(state.ApproachProfile(r, 2), depths[r - 1], r <= 5 ? 1e-6 : 1e-4) << "row " << r;
+        EXPECT_NEAR(state.verticalDrop.ApproachProfile(r, 2), depths[r - 1], r <= 5 ? 1e-6 : 1e-4) << "row " << r;
     EXPECT_TRUE(out.profile.tookCriticalDepth);
     expectSoundApproachProfile(state, out.profile);
 }
@@ -295,10 +295,10 @@ TEST_F(VerticalDropCalculation, ZeroControlSectionLengthKeepsBrinkDepthAtTheDrop
     boxes.discharge = "0.001";
     const CalculationOutcome out = run();
     ASSERT_EQ(out.end, CalculationEnd::Completed);
-    EXPECT_EQ(state.ControlSectionLength, 0.0f);
+    EXPECT_EQ(state.control.Length, 0.0f);
     for (int row = 1; row <= 5; ++row) {
-        EXPECT_EQ(state.ApproachProfile(row, 1), 0.0) << row;
-        EXPECT_NEAR(state.ApproachProfile(row, 2), state.ControlDepth, 1e-6) << row;
+        EXPECT_EQ(state.verticalDrop.ApproachProfile(row, 1), 0.0) << row;
+        EXPECT_NEAR(state.verticalDrop.ApproachProfile(row, 2), state.control.Depth, 1e-6) << row;
     }
 }
 
@@ -339,8 +339,8 @@ TEST_F(VerticalDropCalculation, NoToTheHeightQuestionStopsBeforeTheCanal)
 {
     boxes.dropStartElevation = "104.7";
     messages.answers.push_back(false);
-    state.UpstreamNormalDepth = kUntouched;
-    state.BasinType = kUntouched;
+    state.upstream.NormalDepth = kUntouched;
+    state.basin.Type = kUntouched;
     const DesignState before = state;
 
     const CalculationOutcome out = run();
@@ -413,25 +413,25 @@ TEST_F(VerticalDropCalculation, BasinMuchWiderThanTheCanalPassesThroughCriticalD
     EXPECT_GE(named, 1.47);
     EXPECT_LT(named, 2);
     EXPECT_EQ(messages.log[0].text.substr(head.size() + 5), " m o menos.");
-    EXPECT_EQ(state.BasinType, 1.0f);
+    EXPECT_EQ(state.basin.Type, 1.0f);
     ASSERT_TRUE(out.statusPanel1.has_value());
     EXPECT_EQ(*out.statusPanel1, "Ancho de poza calculado(B): 1.469");
-    ASSERT_EQ(state.ApproachProfile.rows(), 15);
+    ASSERT_EQ(state.verticalDrop.ApproachProfile.rows(), 15);
     const double depths[15] = {0.306454647, 0.311183203, 0.314705409, 0.317694834, 0.320300600,
                                0.310180812, 0.327240631, 0.345262850, 0.363941713, 0.382886827,
                                0.406976504, 0.415584013, 0.421932297, 0.427140435, 0.431594844};
     for (int r = 1; r <= 15; ++r)
-        EXPECT_NEAR(state.ApproachProfile(r, 2), depths[r - 1], 1e-6) << "row " << r;
+        EXPECT_NEAR(state.verticalDrop.ApproachProfile(r, 2), depths[r - 1], 1e-6) << "row " << r;
     EXPECT_TRUE(out.profile.tookCriticalDepth);
     expectSoundApproachProfile(state, out.profile);
-    EXPECT_GT(state.VentPipeCount, 0.0f); // the aeration pipes ran after the profile
+    EXPECT_GT(state.verticalDrop.VentPipeCount, 0.0f); // the aeration pipes ran after the profile
 
     messages.log.clear();
     boxes.basinWidth = "1.47";
     out = run();
     EXPECT_EQ(out.end, CalculationEnd::Completed);
     EXPECT_TRUE(messages.log.empty());
-    EXPECT_EQ(state.ApproachProfile.rows(), 15);
+    EXPECT_EQ(state.verticalDrop.ApproachProfile.rows(), 15);
     EXPECT_FALSE(out.profile.tookCriticalDepth);
 }
 
@@ -469,9 +469,9 @@ TEST_P(VerticalDropWideBasin, CompletesWithSoundApproachDepths)
               0u)
         << messages.log[0].text;
     EXPECT_TRUE(out.profile.tookCriticalDepth);
-    ASSERT_EQ(state.ApproachProfile.rows(), 15);
+    ASSERT_EQ(state.verticalDrop.ApproachProfile.rows(), 15);
     expectSoundApproachProfile(state, out.profile);
-    EXPECT_NEAR(state.ApproachProfile(15, 2), c.lastDepth, 1e-6);
+    EXPECT_NEAR(state.verticalDrop.ApproachProfile(15, 2), c.lastDepth, 1e-6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Basins, VerticalDropWideBasin,
@@ -487,27 +487,27 @@ INSTANTIATE_TEST_SUITE_P(Basins, VerticalDropWideBasin,
 // pipe diameter as typed.
 TEST_F(VerticalDropCalculation, NextCalculationTakesTheChoicesShown)
 {
-    form25.ventPipeDiameter = "3";
+    verticalDropParameters.ventPipeDiameter = "3";
     ASSERT_EQ(run().end, CalculationEnd::Completed);
-    EXPECT_EQ(state.BasinType, 1.0f);
-    EXPECT_EQ(state.AerationMode, 0.0f);
-    EXPECT_EQ(state.VentPipeDiameterText, "3");
+    EXPECT_EQ(state.basin.Type, 1.0f);
+    EXPECT_EQ(state.verticalDrop.AerationMode, 0.0f);
+    EXPECT_EQ(state.verticalDrop.VentPipeDiameterText, "3");
 
     boxes.withoutObstacles = false;
-    form25.selectPipes();
-    form25.ventPipeDiameter = "3.5";
-    EXPECT_EQ(state.AerationMode, 0.0f); // the option alone changes nothing of the design
+    verticalDropParameters.selectPipes();
+    verticalDropParameters.ventPipeDiameter = "3.5";
+    EXPECT_EQ(state.verticalDrop.AerationMode, 0.0f); // the option alone changes nothing of the design
 
     ASSERT_EQ(run().end, CalculationEnd::Completed);
-    EXPECT_EQ(state.BasinType, 0.0f);
-    EXPECT_EQ(state.AerationMode, 1.0f);
-    EXPECT_EQ(state.LateralContraction, 0.0f);
-    EXPECT_EQ(state.VentPipeDiameterText, "3.5");
+    EXPECT_EQ(state.basin.Type, 0.0f);
+    EXPECT_EQ(state.verticalDrop.AerationMode, 1.0f);
+    EXPECT_EQ(state.verticalDrop.LateralContraction, 0.0f);
+    EXPECT_EQ(state.verticalDrop.VentPipeDiameterText, "3.5");
 }
 
 struct FailureCase {
     const char* name;
-    void (*change)(VerticalDropBoxes&, Form25Parameters&);
+    void (*change)(VerticalDropBoxes&, VerticalDropParameters&);
     CalculationEnd end;
     const char* message;
     bool basinReached; // the basin procedure ran (its suggested width shown), failing or not
@@ -516,42 +516,42 @@ struct FailureCase {
 const FailureCase kFailures[] = {
     // A pool of no width and an outlet not below the top, once a division by zero and an
     // invalid argument, are refused by name before anything is computed.
-    {"BasinWidthZero", [](VerticalDropBoxes& b, Form25Parameters&) { b.basinWidth = "0"; },
+    {"BasinWidthZero", [](VerticalDropBoxes& b, VerticalDropParameters&) { b.basinWidth = "0"; },
      CalculationEnd::InvalidInput, "Ingrese un valor mayor que cero en Ancho poza(B)", false},
-    {"NoFall", [](VerticalDropBoxes& b, Form25Parameters&) { b.outletElevation = "102"; },
+    {"NoFall", [](VerticalDropBoxes& b, VerticalDropParameters&) { b.outletElevation = "102"; },
      CalculationEnd::InvalidInput, "Ingrese un valor mayor que Elev. Salida(m) en Elev. Inicio de Caída(m)", false},
-    {"OutletAboveTheDrop", [](VerticalDropBoxes& b, Form25Parameters&) { b.outletElevation = "103"; },
+    {"OutletAboveTheDrop", [](VerticalDropBoxes& b, VerticalDropParameters&) { b.outletElevation = "103"; },
      CalculationEnd::InvalidInput, "Ingrese un valor mayor que Elev. Salida(m) en Elev. Inicio de Caída(m)", false},
     // The parameter window's boxes are checked as the window's are, whether typed or
     // brought by a design file: a transition angle of 0 once divided by zero, a pipe length
     // of 3.4e38 overflowed in every design, whatever its aeration.
-    {"TransitionAngleZero", [](VerticalDropBoxes&, Form25Parameters& f) { f.transitionAngle = "0"; },
+    {"TransitionAngleZero", [](VerticalDropBoxes&, VerticalDropParameters& f) { f.transitionAngle = "0"; },
      CalculationEnd::InvalidInput,
      "Ingrese un ángulo mayor que 0 y menor que 90 en Ángulo de la transición (Ø)", false},
-    {"PipeLengthHuge", [](VerticalDropBoxes&, Form25Parameters& f) { f.ventPipeLength = "3.4e38"; },
+    {"PipeLengthHuge", [](VerticalDropBoxes&, VerticalDropParameters& f) { f.ventPipeLength = "3.4e38"; },
      CalculationEnd::InvalidInput, "Ingrese un valor entre -1000000 y 1000000 en Long. Tubería", false},
-    {"ContractionHuge", [](VerticalDropBoxes&, Form25Parameters& f) { f.lateralContraction = "2e6"; },
+    {"ContractionHuge", [](VerticalDropBoxes&, VerticalDropParameters& f) { f.lateralContraction = "2e6"; },
      CalculationEnd::InvalidInput, "Ingrese un valor menor o igual a 1000000 en Contracción Lateral", false},
     // The contraction widens the pool: -0.1 m once completed with walls 0.8 m apart under a
     // 1-m crest.
-    {"ContractionNegative", [](VerticalDropBoxes&, Form25Parameters& f) { f.lateralContraction = "-0.1"; },
+    {"ContractionNegative", [](VerticalDropBoxes&, VerticalDropParameters& f) { f.lateralContraction = "-0.1"; },
      CalculationEnd::InvalidInput, "Ingrese un valor mayor o igual a cero en Contracción Lateral", false},
     // With pipes chosen, a diameter reading 0 or less is named before anything is computed
     // (a negative one once counted pipes of its size).
     {"PipesDiameterWordy",
-     [](VerticalDropBoxes&, Form25Parameters& f) {
+     [](VerticalDropBoxes&, VerticalDropParameters& f) {
          f.selectPipes();
          f.ventPipeDiameter = "x";
      },
      CalculationEnd::InvalidInput, "Ingrese un valor numérico en Diámetro de Tubería", false},
     {"PipesDiameterZero",
-     [](VerticalDropBoxes&, Form25Parameters& f) {
+     [](VerticalDropBoxes&, VerticalDropParameters& f) {
          f.selectPipes();
          f.ventPipeDiameter = "0";
      },
      CalculationEnd::InvalidInput, "Ingrese un valor mayor que cero en Diámetro de Tubería", false},
     {"PipesDiameterNegative",
-     [](VerticalDropBoxes&, Form25Parameters& f) {
+     [](VerticalDropBoxes&, VerticalDropParameters& f) {
          f.selectPipes();
          f.ventPipeDiameter = "-2";
      },
@@ -562,8 +562,8 @@ class VerticalDropFailure : public VerticalDropCalculation, public ::testing::Wi
 
 TEST_P(VerticalDropFailure, EndsWithItsMessage)
 {
-    GetParam().change(boxes, form25);
-    state.BasinType = kUntouched;
+    GetParam().change(boxes, verticalDropParameters);
+    state.basin.Type = kUntouched;
     const DesignState before = state;
 
     const CalculationOutcome out = run();
@@ -581,11 +581,11 @@ TEST_P(VerticalDropFailure, EndsWithItsMessage)
 // With a pipe length and a contraction at the boxes' limit the design still completes.
 TEST_F(VerticalDropCalculation, PipeLengthAndContractionAtTheirLimitComplete)
 {
-    form25.ventPipeLength = "1000000";
-    form25.lateralContraction = "1000000";
+    verticalDropParameters.ventPipeLength = "1000000";
+    verticalDropParameters.lateralContraction = "1000000";
     EXPECT_EQ(run().end, CalculationEnd::Completed);
-    EXPECT_GE(state.VentPipeCount, 1.0f);
-    form25.selectPipes();
+    EXPECT_GE(state.verticalDrop.VentPipeCount, 1.0f);
+    verticalDropParameters.selectPipes();
     EXPECT_EQ(run().end, CalculationEnd::Completed);
 }
 
@@ -600,13 +600,13 @@ TEST_F(VerticalDropCalculation, PipesOfListedDiametersComplete)
         WholeDesignCase c = kWholeDesigns[1]; // without obstacles, 2 m PVC pipes
         c.inches = inches;
         c = withNappeValues(c);
-        form25.selectPipes();
-        form25.ventPipeDiameter = inches;
+        verticalDropParameters.selectPipes();
+        verticalDropParameters.ventPipeDiameter = inches;
         messages.log.clear();
 
         EXPECT_EQ(run().end, CalculationEnd::Completed) << inches;
         EXPECT_TRUE(messages.log.empty()) << inches;
-        EXPECT_EQ(state.VentPipeCount, c.pipeCount) << inches;
+        EXPECT_EQ(state.verticalDrop.VentPipeCount, c.pipeCount) << inches;
     }
 }
 
@@ -618,14 +618,14 @@ TEST_F(VerticalDropCalculation, ContractionIgnoresAnUnsizablePipeDiameter)
     ASSERT_EQ(run().end, CalculationEnd::Completed);
     const DesignState listed = state;
     for (const char* inches : {"x", "0", "-2"}) {
-        form25.ventPipeDiameter = inches;
+        verticalDropParameters.ventPipeDiameter = inches;
         messages.log.clear();
         ASSERT_EQ(run().end, CalculationEnd::Completed) << inches;
         EXPECT_TRUE(messages.log.empty()) << inches;
-        EXPECT_EQ(state.PoolDepth, listed.PoolDepth) << inches;
-        EXPECT_EQ(state.JumpDepth2, listed.JumpDepth2) << inches;
-        EXPECT_EQ(state.BasinLength, listed.BasinLength) << inches;
-        EXPECT_EQ(state.BasinFloorElevation, listed.BasinFloorElevation) << inches;
+        EXPECT_EQ(state.verticalDrop.PoolDepth, listed.verticalDrop.PoolDepth) << inches;
+        EXPECT_EQ(state.jump.Depth2, listed.jump.Depth2) << inches;
+        EXPECT_EQ(state.basin.Length, listed.basin.Length) << inches;
+        EXPECT_EQ(state.basin.FloorElevation, listed.basin.FloorElevation) << inches;
     }
 }
 
@@ -707,24 +707,24 @@ TEST_P(VerticalDropPoolDepth, HoldsTheFallItBuildsAndPassesItsOwnCheck)
     const PoolDesign& d = GetParam();
     boxes = typed(d);
     if (d.pipes)
-        form25.selectPipes();
+        verticalDropParameters.selectPipes();
     const CalculationOutcome out = run();
     ASSERT_EQ(out.end, CalculationEnd::Completed) << (messages.log.empty() ? "" : messages.log.back().text);
 
-    const double depth = referencePoolDepth(d, state.LateralContraction);
-    EXPECT_NEAR(state.BasinDepth, depth, 1e-6);
-    const double fall = static_cast<double>(state.DropStartElevation) - state.BasinFloorElevation;
+    const double depth = referencePoolDepth(d, state.verticalDrop.LateralContraction);
+    EXPECT_NEAR(state.basin.Depth, depth, 1e-6);
+    const double fall = static_cast<double>(state.profile.DropStartElevation) - state.basin.FloorElevation;
     const ref::Nappe n = ref::nappe(typedNumber(d.Q) / typedNumber(d.B), fall);
-    expectClose(state.JumpDepth2, n.y2);
-    expectClose(state.PoolDepth, n.Yp);
-    EXPECT_LT(state.JumpDepth1, state.JumpDepth2);
+    expectClose(state.jump.Depth2, n.y2);
+    expectClose(state.verticalDrop.PoolDepth, n.Yp);
+    EXPECT_LT(state.jump.Depth1, state.jump.Depth2);
 
     const BasinCheckSheet sheet = verticalDropBasinCheck(state);
     EXPECT_EQ(sheet.verdict, kAccepted);
-    if (state.BasinDepth > 0) {
+    if (state.basin.Depth > 0) {
         DesignState higher = state;
-        higher.BasinFloorElevation = single(static_cast<double>(state.BasinFloorElevation) + 0.05);
-        EXPECT_FALSE(VerticalDropCheckRows(higher).allPass(higher.BasinFloorElevation));
+        higher.basin.FloorElevation = single(static_cast<double>(state.basin.FloorElevation) + 0.05);
+        EXPECT_FALSE(VerticalDropCheckRows(higher).allPass(higher.basin.FloorElevation));
     }
 }
 
@@ -781,7 +781,7 @@ TEST_F(VerticalDropCalculation, EveryCompletedDesignPassesItsOwnCheck)
                     const bool drowned = !messages.log.empty() &&
                                          messages.log.back().text.find(kDrownedNotice) != std::string::npos;
                     EXPECT_EQ(sheet.verdict, drowned ? drownedRefusal : kAccepted) << what;
-                    EXPECT_NEAR(std::fmod(state.BasinDepth + 1e-6, 0.05), 0, 1e-5) << what;
+                    EXPECT_NEAR(std::fmod(state.basin.Depth + 1e-6, 0.05), 0, 1e-5) << what;
                 }
 }
 
@@ -811,7 +811,7 @@ TEST_P(VerticalDropOutside, SaysSo)
     boxes = typed(c.design);
     boxes.withoutObstacles = !c.floorBlocks;
     if (c.design.pipes)
-        form25.selectPipes();
+        verticalDropParameters.selectPipes();
     const CalculationOutcome out = run();
     EXPECT_EQ(out.end, c.end);
     EXPECT_EQ(out.resultMenusEnabled, c.end == CalculationEnd::Completed);
@@ -899,9 +899,9 @@ TEST_F(VerticalDropCalculation, ADrownedNappeSheetIsNotAcceptable)
         boxes = typed(c.design);
         boxes.withoutObstacles = true;
         if (c.design.pipes)
-            form25.selectPipes();
+            verticalDropParameters.selectPipes();
         ASSERT_EQ(run().end, CalculationEnd::Completed) << c.design.top;
-        EXPECT_EQ(state.NappeDrowned, c.drowned) << c.design.top;
+        EXPECT_EQ(state.verticalDrop.NappeDrowned, c.drowned) << c.design.top;
         EXPECT_EQ(verticalDropBasinCheck(state).verdict, c.drowned ? refused : kAccepted) << c.design.top;
     }
 }
@@ -923,10 +923,10 @@ TEST_P(VerticalDropFloorBlockRoom, StopsWithTheLeastPoolWidthForOneBlock)
 {
     boxes = typed(oneCanal("", "5.155", {"2.698", "0", "0.02", "0.000238423"}, GetParam().B, "399.66", "394.28", true));
     boxes.withoutObstacles = false;
-    form25.selectPipes();
-    form25.ventPipeMaterial = kVentPipeMaterials[0];
-    form25.ventPipeLength = "1";
-    form25.ventPipeDiameter = "2.5";
+    verticalDropParameters.selectPipes();
+    verticalDropParameters.ventPipeMaterial = kVentPipeMaterials[0];
+    verticalDropParameters.ventPipeLength = "1";
+    verticalDropParameters.ventPipeDiameter = "2.5";
     messages.answers = {true}; // a fall above 4.6 m: go on
     const CalculationOutcome out = run();
     const std::vector<std::string> texts = messages.texts();
@@ -960,7 +960,7 @@ TEST_F(VerticalDropCalculation, SmallFallCompletesWithoutObstacles)
 {
     boxes = typed(kSmallFallForBlocks);
     boxes.withoutObstacles = true;
-    form25.selectPipes();
+    verticalDropParameters.selectPipes();
     EXPECT_EQ(run().end, CalculationEnd::Completed);
 }
 
@@ -985,14 +985,14 @@ TEST_P(VerticalDropJump, StopsWithoutABasinOfAtLeastACentimetre)
     const JumpCase& c = GetParam();
     boxes.withoutObstacles = !c.floorBlocks;
     boxes.discharge = c.Q;
-    form25.selectPipes();
-    form25.lengthFactorRectangular = c.K;
-    state.BasinType = kUntouched;
+    verticalDropParameters.selectPipes();
+    verticalDropParameters.lengthFactorRectangular = c.K;
+    state.basin.Type = kUntouched;
     const DesignState before = state;
     const CalculationOutcome out = run();
     if (c.completes) {
         EXPECT_EQ(out.end, CalculationEnd::Completed);
-        EXPECT_GE(state.BasinLength, 0.01f);
+        EXPECT_GE(state.basin.Length, 0.01f);
         return;
     }
     EXPECT_EQ(out.end, CalculationEnd::OutsideMethod);

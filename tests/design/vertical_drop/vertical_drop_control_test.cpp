@@ -44,12 +44,12 @@ ControlPreview supercriticalView()
 void expectUnchanged(const DesignState& s)
 {
     EXPECT_EQ(s.Discharge, 9.5f);
-    EXPECT_EQ(s.UpstreamBottomWidth, 9.5f);
-    EXPECT_EQ(s.UpstreamNormalDepth, 9.5f);
-    EXPECT_EQ(s.UpstreamVelocity, 9.5f);
-    EXPECT_EQ(s.UpstreamFroude, 9.5f);
-    EXPECT_EQ(s.ControlDepth, 9.5f);
-    EXPECT_EQ(s.ControlSectionRise, 9.5f);
+    EXPECT_EQ(s.upstream.BottomWidth, 9.5f);
+    EXPECT_EQ(s.upstream.NormalDepth, 9.5f);
+    EXPECT_EQ(s.upstream.Velocity, 9.5f);
+    EXPECT_EQ(s.upstream.Froude, 9.5f);
+    EXPECT_EQ(s.control.Depth, 9.5f);
+    EXPECT_EQ(s.control.Rise, 9.5f);
 }
 
 } // namespace
@@ -169,22 +169,22 @@ TEST(VerticalFailingStep, OnlyTheDischargeFilledGoesOnWithZeros)
     boxes.discharge = "2";
     boxes.basinWidth = "2.2";
     DesignState s = previewSentinelState();
-    s.UpstreamNormalDepth = 0.5f;
-    s.UpstreamVelocity = 0.7f;
-    s.UpstreamFroude = 0.4f;
+    s.upstream.NormalDepth = 0.5f;
+    s.upstream.Velocity = 0.7f;
+    s.upstream.Froude = 0.4f;
     const ControlPreview view = updateControlSection(boxes, s, supercriticalView());
     EXPECT_EQ(s.Discharge, 2.0f);
-    EXPECT_EQ(s.UpstreamBottomWidth, 0.0f);
-    EXPECT_EQ(s.UpstreamBedSlope, 0.0f);
-    EXPECT_EQ(s.UpstreamNormalDepth, 0.5f);
-    EXPECT_EQ(s.UpstreamVelocity, 0.7f);
-    EXPECT_EQ(s.UpstreamFroude, 0.4f);
+    EXPECT_EQ(s.upstream.BottomWidth, 0.0f);
+    EXPECT_EQ(s.upstream.BedSlope, 0.0f);
+    EXPECT_EQ(s.upstream.NormalDepth, 0.5f);
+    EXPECT_EQ(s.upstream.Velocity, 0.7f);
+    EXPECT_EQ(s.upstream.Froude, 0.4f);
     EXPECT_EQ(view.status, "Ancho de poza calculado(B): 3.553");
     EXPECT_TRUE(view.controlSectionShown);
     EXPECT_EQ(view.supercriticalWarning, "");
     EXPECT_EQ(view.riseText, "-0.133");
-    EXPECT_FLOAT_EQ(s.ControlSectionRise, -0.133f);
-    EXPECT_NEAR(s.ControlDepth, 0.43837807, 5e-7);
+    EXPECT_FLOAT_EQ(s.control.Rise, -0.133f);
+    EXPECT_NEAR(s.control.Depth, 0.43837807, 5e-7);
 }
 
 namespace {
@@ -208,12 +208,12 @@ TEST_P(VerticalSubcritical, ShowsTheRiseAtTheBasinWidth)
     EXPECT_EQ(view.supercriticalWarning, "");
     EXPECT_EQ(view.status, "Ancho de poza calculado(B): 1.372");
     EXPECT_EQ(view.riseText, c.rise);
-    EXPECT_FLOAT_EQ(s.ControlSectionRise, static_cast<float>(Val(c.rise)));
-    EXPECT_NEAR(s.ControlDepth, c.controlDepth, 5e-7);
-    EXPECT_NEAR(s.UpstreamNormalDepth, 0.95242745, 5e-7);
-    EXPECT_NEAR(s.UpstreamVelocity, 0.85625267, 5e-7);
-    EXPECT_NEAR(s.UpstreamFroude, 0.33006746, 5e-7);
-    EXPECT_EQ(s.BasinWidth, 9.5f); // the width stays local to the preview
+    EXPECT_FLOAT_EQ(s.control.Rise, static_cast<float>(Val(c.rise)));
+    EXPECT_NEAR(s.control.Depth, c.controlDepth, 5e-7);
+    EXPECT_NEAR(s.upstream.NormalDepth, 0.95242745, 5e-7);
+    EXPECT_NEAR(s.upstream.Velocity, 0.85625267, 5e-7);
+    EXPECT_NEAR(s.upstream.Froude, 0.33006746, 5e-7);
+    EXPECT_EQ(s.basin.Width, 9.5f); // the width stays local to the preview
 }
 
 INSTANTIATE_TEST_SUITE_P(HandCalculated, VerticalSubcritical,
@@ -230,9 +230,9 @@ TEST(VerticalSupercritical, HidesTheFrameAndKeepsTheControlValues)
     EXPECT_EQ(view.supercriticalWarning, "FLUJO SUPER CRITICO, EN CANAL AGUAS ARRIBA");
     EXPECT_EQ(view.riseText, "0.332");
     EXPECT_EQ(view.status, "Ancho de poza calculado(B): 0.549");
-    EXPECT_NEAR(s.UpstreamFroude, 3.6424739, 5e-6); // hand
-    EXPECT_EQ(s.ControlDepth, 9.5f);
-    EXPECT_EQ(s.ControlSectionRise, 9.5f);
+    EXPECT_NEAR(s.upstream.Froude, 3.6424739, 5e-6); // hand
+    EXPECT_EQ(s.control.Depth, 9.5f);
+    EXPECT_EQ(s.control.Rise, 9.5f);
 
     const ControlPreview again = updateControlSection(verticalPreviewBoxes(kSlowCanal), s, view);
     EXPECT_TRUE(again.controlSectionShown);
@@ -248,13 +248,13 @@ TEST(VerticalCritical, FroudeExactlyOneChangesOnlyHintAndUpstreamFlow)
     for (const ControlPreview& shown : {ControlPreview{}, supercriticalView()}) {
         DesignState s = previewSentinelState();
         const ControlPreview view = updateControlSection(boxes, s, shown);
-        EXPECT_EQ(s.UpstreamFroude, 1.0f);
+        EXPECT_EQ(s.upstream.Froude, 1.0f);
         EXPECT_EQ(view.status, "Ancho de poza calculado(B): 1.152");
         EXPECT_EQ(view.riseText, shown.riseText);
         EXPECT_EQ(view.controlSectionShown, shown.controlSectionShown);
         EXPECT_EQ(view.supercriticalWarning, shown.supercriticalWarning);
-        EXPECT_EQ(s.ControlDepth, 9.5f);
-        EXPECT_EQ(s.ControlSectionRise, 9.5f);
+        EXPECT_EQ(s.control.Depth, 9.5f);
+        EXPECT_EQ(s.control.Rise, 9.5f);
     }
 }
 
@@ -285,10 +285,10 @@ TEST(VerticalDischargeChanged, RefreshesTheUpstreamFlowEvenWithoutAWidth)
     EXPECT_EQ(view.status, "");
     EXPECT_EQ(view.riseText, "");
     EXPECT_EQ(s.Discharge, 2.0f);
-    EXPECT_NEAR(s.UpstreamNormalDepth, 0.95242745, 5e-7);
-    EXPECT_NEAR(s.UpstreamVelocity, 0.85625267, 5e-7);
-    EXPECT_EQ(s.UpstreamFroude, 9.5f); // the Froude number is the update's
-    EXPECT_EQ(s.ControlSectionRise, 9.5f);
+    EXPECT_NEAR(s.upstream.NormalDepth, 0.95242745, 5e-7);
+    EXPECT_NEAR(s.upstream.Velocity, 0.85625267, 5e-7);
+    EXPECT_EQ(s.upstream.Froude, 9.5f); // the Froude number is the update's
+    EXPECT_EQ(s.control.Rise, 9.5f);
 }
 
 TEST(VerticalDischargeChanged, RunsTheUpdate)

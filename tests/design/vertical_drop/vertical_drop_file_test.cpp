@@ -31,9 +31,9 @@ VerticalDropBoxes namedBoxes()
 }
 
 // Pipes chosen, 2.5-inch iron pipes 3 m long, angle 10 degrees.
-Form25Parameters namedForm25()
+VerticalDropParameters namedForm25()
 {
-    Form25Parameters f;
+    VerticalDropParameters f;
     f.lengthFactorRectangular = "f1";
     f.lateralContraction = "f2";
     f.freeboardUpstream = "f5";
@@ -67,7 +67,7 @@ TEST(VerticalDropFile, DefaultParametersGiveTwoInchPipesAndContraction)
 {
     // Defaults: angle "12.5", "Tubería de PVC", length "2", 2 in = 0.0508 m,
     // lateral contraction (0), basin without obstacles (1).
-    const auto lines = verticalDropFileLines(VerticalDropBoxes{}, Form25Parameters{});
+    const auto lines = verticalDropFileLines(VerticalDropBoxes{}, VerticalDropParameters{});
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 18, lines.end()),
               (std::vector<std::string>{"12.5", "Tubería de PVC", "2", "0.0508", "0", "1"}));
 }
@@ -93,11 +93,11 @@ INSTANTIATE_TEST_SUITE_P(Inches, VentPipeDiameter,
 TEST(VerticalDropFile, RoundTripRestoresBoxesOptionsAndParameters)
 {
     const VerticalDropBoxes boxes = namedBoxes();
-    const Form25Parameters form25 = namedForm25();
-    const VerticalDropDesign design = parseVerticalDropFile(verticalDropFileLines(boxes, form25));
+    const VerticalDropParameters verticalDropParameters = namedForm25();
+    const VerticalDropDesign design = parseVerticalDropFile(verticalDropFileLines(boxes, verticalDropParameters));
 
     VerticalDropBoxes shown; // Option1 selected, as a fresh window
-    Form25Parameters params; // contraction, PVC, 2 in
+    VerticalDropParameters params; // contraction, PVC, 2 in
     params.minBlockHeight = "0.5";
     DesignState state;
     applyVerticalDropDesign(design, shown, params, state);
@@ -111,12 +111,12 @@ TEST(VerticalDropFile, RoundTripRestoresBoxesOptionsAndParameters)
     EXPECT_FALSE(params.contractionControlsEnabled);
     EXPECT_EQ(params.minBlockHeight, "0.5"); // not in the file
 
-    EXPECT_EQ(state.TransitionAngle, 10.0f);
-    EXPECT_EQ(state.VentPipeMaterial, "Tubería de Fierro");
-    EXPECT_EQ(state.VentPipeLength, 3.0f);
-    EXPECT_EQ(state.VentPipeDiameter, 0.0635f);
-    EXPECT_EQ(state.AerationMode, 1.0f);
-    EXPECT_EQ(state.BasinType, 0.0f);
+    EXPECT_EQ(state.transitions.Angle, 10.0f);
+    EXPECT_EQ(state.verticalDrop.VentPipeMaterial, "Tubería de Fierro");
+    EXPECT_EQ(state.verticalDrop.VentPipeLength, 3.0f);
+    EXPECT_EQ(state.verticalDrop.VentPipeDiameter, 0.0635f);
+    EXPECT_EQ(state.verticalDrop.AerationMode, 1.0f);
+    EXPECT_EQ(state.basin.Type, 0.0f);
 }
 
 TEST(VerticalDropFile, OptionCodesOtherThanZeroOrOneMakeTheFileInvalid)

@@ -93,7 +93,7 @@ void VerticalDropWindowTest::freshWindow()
     QCOMPARE(label(&w, "Label41")->text(), QString());
     QCOMPARE(label(&w, "Label48")->text(), QString());
     QCOMPARE(w.statusText(), QString());
-    QVERIFY(session.state.DesignIsUntitled);
+    QVERIFY(session.state.file.IsUntitled);
     QCOMPARE(item(&w, "mnparam")->text(), QStringLiteral("Bordo Libre, Transición, Poza y Ventilación"));
     QCOMPARE(w.box(22)->toolTip(), QStringLiteral("Talud en la rampa de salida"));
     QCOMPARE(w.box(23)->toolTip(), QStringLiteral("Ancho de Poza o Tanque"));
@@ -104,19 +104,19 @@ void VerticalDropWindowTest::freshWindow()
 void VerticalDropWindowTest::loadSelectsLateralContractionInForm25()
 {
     Session session;
-    session.form25.selectPipes();
-    session.form25.lateralContraction = "0.35";
-    session.form25.ventPipeDiameter = "4";
-    session.state.AerationMode = 1;
-    session.state.VentPipeDiameterText = "6";
+    session.verticalDropParameters.selectPipes();
+    session.verticalDropParameters.lateralContraction = "0.35";
+    session.verticalDropParameters.ventPipeDiameter = "4";
+    session.state.verticalDrop.AerationMode = 1;
+    session.state.verticalDrop.VentPipeDiameterText = "6";
     VerticalDropWindow w(session);
-    QVERIFY(session.form25.aerationByContraction);
-    QVERIFY(!session.form25.aerationByPipes);
-    QVERIFY(!session.form25.pipeControlsEnabled);
-    QVERIFY(session.form25.contractionControlsEnabled);
-    QCOMPARE(session.state.AerationMode, 0.0f);
-    QCOMPARE(session.state.VentPipeDiameterText, std::string("4")); // the diameter shown
-    QCOMPARE(session.form25.lateralContraction, std::string("0.35")); // the user's value stays
+    QVERIFY(session.verticalDropParameters.aerationByContraction);
+    QVERIFY(!session.verticalDropParameters.aerationByPipes);
+    QVERIFY(!session.verticalDropParameters.pipeControlsEnabled);
+    QVERIFY(session.verticalDropParameters.contractionControlsEnabled);
+    QCOMPARE(session.state.verticalDrop.AerationMode, 0.0f);
+    QCOMPARE(session.state.verticalDrop.VentPipeDiameterText, std::string("4")); // the diameter shown
+    QCOMPARE(session.verticalDropParameters.lateralContraction, std::string("0.35")); // the user's value stays
 }
 
 // A type chosen in the inclined drop's grid (USBR II, code 3) means nothing here:
@@ -124,10 +124,10 @@ void VerticalDropWindowTest::loadSelectsLateralContractionInForm25()
 void VerticalDropWindowTest::loadTakesTheBasinTypeOfTheOptionShown()
 {
     Session session;
-    session.state.BasinType = 3;
+    session.state.basin.Type = 3;
     VerticalDropWindow w(session);
     QVERIFY(option(&w, "Option1")->isChecked());
-    QCOMPARE(session.state.BasinType, 1.0f);
+    QCOMPARE(session.state.basin.Type, 1.0f);
 }
 
 void VerticalDropWindowTest::firstFocusAndTabOrder()
@@ -160,13 +160,13 @@ void VerticalDropWindowTest::basinOptions()
     QVERIFY(shape1->isVisible());
     QCOMPARE(label(&w, "Label32")->text(), QStringLiteral("L1+L2"));
     QCOMPARE(label(&w, "Label24")->text(), QStringLiteral("L3"));
-    QCOMPARE(session.state.BasinType, 1.0f); // the next calculation takes the option
+    QCOMPARE(session.state.basin.Type, 1.0f); // the next calculation takes the option
 
     QTest::mouseClick(option(&w, "Option1"), Qt::LeftButton);
     QVERIFY(!shape1->isVisible());
     QCOMPARE(label(&w, "Label32")->text(), QStringLiteral("Ld"));
     QCOMPARE(label(&w, "Label24")->text(), QStringLiteral("Lr"));
-    QCOMPARE(session.state.BasinType, 1.0f);
+    QCOMPARE(session.state.basin.Type, 1.0f);
     // Choosing an option calculates nothing.
     QVERIFY(menusEnabled(&w, false));
 }
@@ -183,7 +183,7 @@ void VerticalDropWindowTest::nuevo()
     w.box(9)->setText(QStringLiteral("0.05")); // supercritical: Frame1 hidden, warning shown
     w.box(8)->setText(QStringLiteral("0.013"));
     QVERIFY(w.findChild<QGroupBox*>(QStringLiteral("Frame1"))->isHidden());
-    session.state.DesignIsUntitled = false;
+    session.state.file.IsUntitled = false;
     w.setWindowTitle(QStringLiteral("Caída Vertical - x.tdv"));
 
     discarding(w, scripted.messages, [&] { item(&w, "mnnuevo")->trigger(); });
@@ -191,10 +191,10 @@ void VerticalDropWindowTest::nuevo()
     for (int number : kAllBoxes)
         QCOMPARE(w.box(number)->text(), QString()); // the exit-ramp slope too, not "0"
     QVERIFY(option(&w, "Option2")->isChecked());
-    QCOMPARE(session.state.BasinType, 0.0f);
+    QCOMPARE(session.state.basin.Type, 0.0f);
     QCOMPARE(w.windowTitle(), QStringLiteral("Caída Vertical"));
     QVERIFY(menusEnabled(&w, false));
-    QVERIFY(session.state.DesignIsUntitled);
+    QVERIFY(session.state.file.IsUntitled);
     QCOMPARE(label(&w, "Label41")->text(), QString());
     QVERIFY(!w.findChild<QGroupBox*>(QStringLiteral("Frame1"))->isHidden());
     QCOMPARE(w.statusText(), QString());
@@ -293,7 +293,7 @@ void VerticalDropWindowTest::calculationSetsTheResultMenus()
     QVERIFY(messages.log.empty());
     QVERIFY(menusEnabled(&w, true));
     QCOMPARE(w.statusText(), QStringLiteral("Ancho de poza calculado(B): 1.285"));
-    QCOMPARE(session.state.BasinType, 1.0f);
+    QCOMPARE(session.state.basin.Type, 1.0f);
 
     // A basin far wider than the canal: the approach passes through critical depth;
     // the design completes with that message.
@@ -339,24 +339,24 @@ void VerticalDropWindowTest::choicesStayTheCalculatedDesigns()
     QTest::mouseClick(w.command3(), Qt::LeftButton);
     QVERIFY(menusEnabled(&w, true));
     const DesignState& s = session.state;
-    QCOMPARE(s.BasinType, 1.0f);
-    QCOMPARE(s.AerationMode, 0.0f);
-    QCOMPARE(s.VentPipeDiameterText, std::string("2"));
+    QCOMPARE(s.basin.Type, 1.0f);
+    QCOMPARE(s.verticalDrop.AerationMode, 0.0f);
+    QCOMPARE(s.verticalDrop.VentPipeDiameterText, std::string("2"));
 
     QTest::mouseClick(option(&w, "Option2"), Qt::LeftButton);
     QVERIFY(w.findChild<QWidget*>(QStringLiteral("Shape1"))->isVisible());
-    session.form25.selectPipes(); // what Form25's "Agujeros de Ventilación:" does
-    session.form25.ventPipeDiameter = "4";
-    QCOMPARE(s.BasinType, 1.0f);
-    QCOMPARE(s.AerationMode, 0.0f);
-    QCOMPARE(s.VentPipeDiameterText, std::string("2"));
+    session.verticalDropParameters.selectPipes(); // what Form25's "Agujeros de Ventilación:" does
+    session.verticalDropParameters.ventPipeDiameter = "4";
+    QCOMPARE(s.basin.Type, 1.0f);
+    QCOMPARE(s.verticalDrop.AerationMode, 0.0f);
+    QCOMPARE(s.verticalDrop.VentPipeDiameterText, std::string("2"));
     QVERIFY(menusEnabled(&w, false));
 
     QTest::mouseClick(w.command3(), Qt::LeftButton);
     QVERIFY(scripted.messages.log.empty());
-    QCOMPARE(s.BasinType, 0.0f);
-    QCOMPARE(s.AerationMode, 1.0f);
-    QCOMPARE(s.VentPipeDiameterText, std::string("4"));
+    QCOMPARE(s.basin.Type, 0.0f);
+    QCOMPARE(s.verticalDrop.AerationMode, 1.0f);
+    QCOMPARE(s.verticalDrop.VentPipeDiameterText, std::string("4"));
 }
 
 void VerticalDropWindowTest::cancelKeepsBasinType()
@@ -364,10 +364,10 @@ void VerticalDropWindowTest::cancelKeepsBasinType()
     Session session;
     VerticalDropWindow w(session);
     showActive(w);
-    session.state.BasinType = 0; // a design with floor blocks
+    session.state.basin.Type = 0; // a design with floor blocks
     QTest::mouseClick(w.command2(), Qt::LeftButton);
     QVERIFY(!w.isVisible());
-    QCOMPARE(session.state.BasinType, 0.0f);
+    QCOMPARE(session.state.basin.Type, 0.0f);
 }
 
 // Saved with floor blocks, aeration pipes and parameters off their defaults, then
@@ -387,7 +387,7 @@ void VerticalDropWindowTest::designFileRoundTrip()
     w.setBoxes(verticalDropExample());
     w.box(22)->setText(QStringLiteral("1.5"));
     option(&w, "Option2")->click();
-    Form25Parameters& f = session.form25;
+    VerticalDropParameters& f = session.verticalDropParameters;
     f.selectPipes();
     f.lateralContraction = "0.3";
     f.lengthFactorRectangular = "6";
@@ -402,7 +402,7 @@ void VerticalDropWindowTest::designFileRoundTrip()
     item(&w, "mnguardarcomo")->trigger();
     QVERIFY(messages.log.empty());
     QCOMPARE(w.windowTitle(), QStringLiteral("Caída Vertical - caida.tdv"));
-    QVERIFY(!session.state.DesignIsUntitled);
+    QVERIFY(!session.state.file.IsUntitled);
 
     // 24 lines, CR LF, Windows-1252; 2.5 inches are 0.0635 m.
     const QByteArray bytes = fileBytes(path);
@@ -419,7 +419,7 @@ void VerticalDropWindowTest::designFileRoundTrip()
     // Change everything, then open the file.
     discarding(w, messages, [&] { item(&w, "mnnuevo")->trigger(); });
     option(&w, "Option1")->click();
-    f = Form25Parameters();
+    f = VerticalDropParameters();
     chooser.answers.push_back(path.toStdString());
     discarding(w, messages, [&] { item(&w, "mnabrir")->trigger(); });
 
@@ -450,11 +450,11 @@ void VerticalDropWindowTest::designFileRoundTrip()
     QCOMPARE(w.windowTitle(), QStringLiteral("Caída Vertical - caida.tdv"));
     // The calculation ran on the reopened design: basin with blocks, pipes.
     QVERIFY(menusEnabled(&w, true));
-    QCOMPARE(session.state.BasinType, 0.0f);
-    QCOMPARE(session.state.AerationMode, 1.0f);
-    QCOMPARE(session.state.VentPipeDiameterText, std::string("2.5"));
-    QCOMPARE(session.state.LateralContraction, 0.0f);
-    QCOMPARE(session.state.TransitionAngle, 15.0f);
+    QCOMPARE(session.state.basin.Type, 0.0f);
+    QCOMPARE(session.state.verticalDrop.AerationMode, 1.0f);
+    QCOMPARE(session.state.verticalDrop.VentPipeDiameterText, std::string("2.5"));
+    QCOMPARE(session.state.verticalDrop.LateralContraction, 0.0f);
+    QCOMPARE(session.state.transitions.Angle, 15.0f);
 
     // Save on the titled design writes without a dialog (the chooser has no answer).
     QFile::remove(path);

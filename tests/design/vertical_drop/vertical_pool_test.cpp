@@ -6,7 +6,7 @@
 #include "app/numtext.h"
 #include "app/parameters.h"
 #include "design/vertical_drop/vertical_drop_calculation.h"
-#include "drawing/frame/masks.h"
+#include "app/masks.h"
 #include "sheets/basin_check_sheets.h"
 #include "tests/support/example_designs.h"
 #include "tests/support/expect_close.h"
@@ -74,9 +74,9 @@ VerticalDropBoxes boxesOf(const Typed& t)
     return b;
 }
 
-Form25Parameters form25Of(const Typed& t)
+VerticalDropParameters verticalDropParametersOf(const Typed& t)
 {
-    Form25Parameters f;
+    VerticalDropParameters f;
     if (t.pipes)
         f.selectPipes();
     else
@@ -103,7 +103,7 @@ DesignState calculated(const Typed& t)
 {
     DesignState state;
     AnswersYes messages;
-    const CalculationEnd end = CalculateVerticalDrop(boxesOf(t), form25Of(t), state, messages).end;
+    const CalculationEnd end = CalculateVerticalDrop(boxesOf(t), verticalDropParametersOf(t), state, messages).end;
     EXPECT_EQ(end, CalculationEnd::Completed) << t.name << ": " << messages.shown;
     return state;
 }
@@ -113,15 +113,15 @@ DesignState calculated(const Typed& t)
 // higher some row would not pass.
 void expectTheSheetsFloor(const Typed& t, const DesignState& s, double referenceDepth)
 {
-    EXPECT_NEAR(s.BasinDepth, referenceDepth, 1e-6) << t.name;
+    EXPECT_NEAR(s.basin.Depth, referenceDepth, 1e-6) << t.name;
     const BasinCheckSheet sheet = verticalDropBasinCheck(s);
     for (int r = 3; r <= 12; ++r)
         EXPECT_EQ(sheet.cell(r, 9), "OK") << t.name << ", row " << r - 2;
     const std::string drowned = std::string("EL DISEÑO NO ES ACEPTABLE.\r\n\r\n") + kDrownedNappeNote + "\r\n";
-    EXPECT_EQ(sheet.verdict, s.NappeDrowned ? drowned : kAccepted) << t.name;
-    if (s.BasinDepth > 0) {
+    EXPECT_EQ(sheet.verdict, s.verticalDrop.NappeDrowned ? drowned : kAccepted) << t.name;
+    if (s.basin.Depth > 0) {
         const VerticalDropCheckRows rows(s);
-        EXPECT_FALSE(rows.allPass(single(static_cast<double>(s.BasinFloorElevation) + 0.05))) << t.name;
+        EXPECT_FALSE(rows.allPass(single(static_cast<double>(s.basin.FloorElevation) + 0.05))) << t.name;
     }
 }
 
@@ -171,12 +171,12 @@ TEST(LowerDischarges, ReportedDesignsBuildTheReportedDepths)
     EXPECT_FLOAT_EQ(calculated(
                         {"", 0.395, {1.222, 1.5, 0.025, 0.000887799}, {1.036, 0, 0.02, 0.00021201}, 0.765, 3846.71,
                          3841.35, false, true, 0})
-                        .BasinDepth,
+                        .basin.Depth,
                     0.10f);
     EXPECT_FLOAT_EQ(calculated(
                         {"", 18.568, {3.163, 0.5, 0.014, 0.00105584}, {3.025, 0, 0.012, 0.000498046}, 3.089, 227.19,
                          226.20, true, true, 0})
-                        .BasinDepth,
+                        .basin.Depth,
                     0.20f);
 }
 
@@ -198,7 +198,7 @@ TEST_P(OneWidth, TheEnergyAloneSetsTheFloor)
     const DesignState s = calculated(t);
     expectTheSheetsFloor(t, s, depth);
     // The toe enters the pool supercritical for the nappe's unit discharge.
-    EXPECT_LT(s.JumpDepth1, std::cbrt((1 / 0.3) * (1 / 0.3) / 9.81));
+    EXPECT_LT(s.jump.Depth1, std::cbrt((1 / 0.3) * (1 / 0.3) / 9.81));
 }
 
 INSTANTIATE_TEST_SUITE_P(Contractions, OneWidth, ::testing::Values(0.0, 0.5, 1.0, 1.5, 2.0));
@@ -230,18 +230,18 @@ TEST_P(BlocksOnALoweredFloor, TakeTheFallToTheFloor)
     const DesignState s = calculated(t);
     expectTheSheetsFloor(t, s, depth);
 
-    const double fall = static_cast<double>(s.DropStartElevation) - s.BasinFloorElevation;
+    const double fall = static_cast<double>(s.profile.DropStartElevation) - s.basin.FloorElevation;
     EXPECT_NEAR(fall, drop.top - drop.outlet + depth, 1e-3);
     // The critical and normal depths as the design stores them (their own tests hold them);
     // the relation and the fall are the reference's.
-    const double yc = s.ControlDepth;
-    const double L1 = ref::blocksDistance(yc, s.UpstreamNormalDepth, fall);
-    expectClose(s.SegmentLength1, L1) << t.name;
-    expectClose(s.StructureLength, L1 + 2.55 * yc) << t.name;
+    const double yc = s.control.Depth;
+    const double L1 = ref::blocksDistance(yc, s.upstream.NormalDepth, fall);
+    expectClose(s.profile.SegmentLength1, L1) << t.name;
+    expectClose(s.profile.StructureLength, L1 + 2.55 * yc) << t.name;
     const double E = ref::normalEnergy(t.Q, t.up[0], t.up[1], t.up[2], t.up[3]);
     const double qs = 1.48 * std::pow(E, 1.5);
-    EXPECT_NEAR(s.PoolDepth, fall * std::pow(qs * qs / (9.81 * fall * fall * fall), 0.22), 1e-4) << t.name;
-    EXPECT_EQ(verticalDropBasinCheck(s).cell(3, 6), maskText(Round(s.StructureLength, 3), "0.0000")) << t.name;
+    EXPECT_NEAR(s.verticalDrop.PoolDepth, fall * std::pow(qs * qs / (9.81 * fall * fall * fall), 0.22), 1e-4) << t.name;
+    EXPECT_EQ(verticalDropBasinCheck(s).cell(3, 6), maskText(Round(s.profile.StructureLength, 3), "0.0000")) << t.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -264,10 +264,10 @@ TEST(BlocksOnALoweredFloor, ReportedDesignsValues)
 {
     const DesignState s = calculated({"", 15.029, {4.409, 0.5, 0.015, 0.000566155}, {5.411, 1.5, 0.015, 0.000570593},
                                       4.342, 1653.82, 1650.85, true, false, 0.2});
-    EXPECT_FLOAT_EQ(s.BasinDepth, 1.0f);
-    EXPECT_NEAR(s.SegmentLength1, 4.668, 5e-4);
-    EXPECT_NEAR(s.StructureLength, 7.394, 5e-4);
-    EXPECT_NEAR(s.PoolDepth, 1.722, 6e-4);
+    EXPECT_FLOAT_EQ(s.basin.Depth, 1.0f);
+    EXPECT_NEAR(s.profile.SegmentLength1, 4.668, 5e-4);
+    EXPECT_NEAR(s.profile.StructureLength, 7.394, 5e-4);
+    EXPECT_NEAR(s.verticalDrop.PoolDepth, 1.722, 6e-4);
 }
 
 // --- Either side of the floor blocks' limit --------------------------------------------------
@@ -293,12 +293,12 @@ TEST_P(BlocksLimit, ItsOwnStopBeyondIt)
     t.outlet = std::round((102 - least - GetParam().byMore) * 1000) / 1000;
     DesignState state;
     AnswersYes messages;
-    const CalculationEnd end = CalculateVerticalDrop(boxesOf(t), form25Of(t), state, messages).end;
+    const CalculationEnd end = CalculateVerticalDrop(boxesOf(t), verticalDropParametersOf(t), state, messages).end;
     if (GetParam().completes) {
         ASSERT_EQ(end, CalculationEnd::Completed) << messages.shown;
-        EXPECT_EQ(state.BasinDepth, 0.0f);
-        EXPECT_LT(state.SegmentLength1, ref::blocksDistance(yc, yn, least));
-        EXPECT_GT(state.SegmentLength1, 0);
+        EXPECT_EQ(state.basin.Depth, 0.0f);
+        EXPECT_LT(state.profile.SegmentLength1, ref::blocksDistance(yc, yn, least));
+        EXPECT_GT(state.profile.SegmentLength1, 0);
     } else {
         EXPECT_EQ(end, CalculationEnd::OutsideMethod);
         EXPECT_EQ(messages.shown.rfind("La caída con obstáculos no es posible con estos datos", 0), 0u)

@@ -3,7 +3,7 @@
 // character, 195 twips a line).
 #include "drawing/chute/chute_labels.h"
 #include "drawing/chute/chute_sloped_texts.h"
-#include "drawing/frame/masks.h"
+#include "app/masks.h"
 #include "tests/drawing/chute/chute_drawing_fixture.h"
 #include "tests/support/expect_close.h"
 #include "tests/support/fixed_text_measures.h"
@@ -25,9 +25,9 @@ constexpr float kPlanMaxWidth = 5.1f; // plan band from 103.45 up
 DesignState example(int reaches = 2)
 {
     DesignState s = testing::breakPointExample(reaches);
-    s.UpstreamFroude = 0.5f;
-    s.BasinDepth = 1.2f;
-    s.StartStation = 1000;
+    s.upstream.Froude = 0.5f;
+    s.basin.Depth = 1.2f;
+    s.profile.StartStation = 1000;
     return s;
 }
 
@@ -114,7 +114,7 @@ TEST(ChuteLabels, ReachLengthsFollowTheReachCountCentredByTheirPlainText)
     auto chain = [](const DesignState& s) {
         std::vector<Expected> out;
         for (const auto& l : labelsOf(s).items)
-            if (l.anchor.y == s.BasinFloorElevation - 0.4 && l.anchor.x < s.StructureLength)
+            if (l.anchor.y == s.basin.FloorElevation - 0.4 && l.anchor.x < s.profile.StructureLength)
                 out.push_back({"", l.anchor.x, 0});
         return out;
     };
@@ -132,7 +132,7 @@ TEST(ChuteLabels, ReachLengthsFollowTheReachCountCentredByTheirPlainText)
     // A length whose stored single has a long plain text is centred by that text: 12.34567
     // is measured as "12.34567" (8 characters) and written rounded.
     DesignState s = example(1);
-    s.StructureLength = 12.34567f;
+    s.profile.StructureLength = 12.34567f;
     const auto long1 = labelsOf(s).items;
     EXPECT_EQ(long1[4].text, " 12.346 ");
     expectWithin(long1[4].anchor.x, 12.34567f / 2.0 - 8 * 90 / 2000.0, kRoundingTolerance);
@@ -143,7 +143,7 @@ TEST(ChuteLabels, ControlSectionDepthByTheUpstreamFroudeNumber)
 {
     auto controlText = [](float froude) {
         DesignState s = example();
-        s.UpstreamFroude = froude;
+        s.upstream.Froude = froude;
         const auto t = texts(labelsOf(s).items);
         return std::vector<std::string>(t.begin() + 3, t.begin() + 4);
     };
@@ -162,22 +162,22 @@ TEST(ChuteLabels, ConditionsLeaveOutOnlyTheirOwnTexts)
         EXPECT_FALSE(l.failure);
         return all - l.items.size();
     };
-    EXPECT_EQ(without([](DesignState& s) { s.InletTransitionLength = 0; }), 1u);
-    EXPECT_EQ(without([](DesignState& s) { s.ControlSectionRise = 0; }), 1u);
-    EXPECT_EQ(without([](DesignState& s) { s.ExitRampSlope = 0; }), 2u);
-    EXPECT_EQ(without([](DesignState& s) { s.BasinDepth = 0; }), 2u);
-    EXPECT_EQ(without([](DesignState& s) { s.OutletTransitionLength = 0; }), 2u);
+    EXPECT_EQ(without([](DesignState& s) { s.transitions.InletLength = 0; }), 1u);
+    EXPECT_EQ(without([](DesignState& s) { s.control.Rise = 0; }), 1u);
+    EXPECT_EQ(without([](DesignState& s) { s.profile.ExitRampSlope = 0; }), 2u);
+    EXPECT_EQ(without([](DesignState& s) { s.basin.Depth = 0; }), 2u);
+    EXPECT_EQ(without([](DesignState& s) { s.transitions.OutletLength = 0; }), 2u);
 
     // Rise 0: the control depth still written, at the chute start.
     DesignState flat = example();
-    flat.ControlSectionRise = 0;
+    flat.control.Rise = 0;
     const auto l = labelsOf(flat).items;
     EXPECT_EQ(l[2].text, "Yc= 0.8");
     expectWithin(l[2].anchor.x, -0.18, kRoundingTolerance);
     EXPECT_NEAR(l[2].anchor.y, 100 + 0.4 + 0.078, 1e-5);
     // No outlet transition: the downstream canal's name 0.1 m past the exit-ramp top.
     DesignState noOutlet = example();
-    noOutlet.OutletTransitionLength = 0;
+    noOutlet.transitions.OutletLength = 0;
     for (const auto& label : labelsOf(noOutlet).items) {
         if (label.text == "Canal Aguas Abajo") {
             expectWithin(label.anchor.x, 39.6, kRoundingTolerance);
@@ -188,8 +188,8 @@ TEST(ChuteLabels, ConditionsLeaveOutOnlyTheirOwnTexts)
 TEST(ChuteLabels, TrajectoryEquationWithTheSignsOfItsMasks)
 {
     DesignState s = example();
-    s.TrajectoryCoefB = -0.1f;
-    s.TrajectoryCoefA = -0.0123456f;
+    s.profile.TrajectoryCoefB = -0.1f;
+    s.profile.TrajectoryCoefA = -0.0123456f;
     EXPECT_EQ(trajectoryEquationText(s), "Y= -0.1000 X  -0.012346 X²");
 }
 
@@ -269,7 +269,7 @@ TEST(ChuteSlopedTexts, CallOutsAndReachSlopesByReachCount)
 
 TEST(ChuteSlopedTexts, ExitRampSlopeTextOnlyWithARampAndABasinDepth)
 {
-    for (auto change : {+[](DesignState& s) { s.ExitRampSlope = 0; }, +[](DesignState& s) { s.BasinDepth = 0; }}) {
+    for (auto change : {+[](DesignState& s) { s.profile.ExitRampSlope = 0; }, +[](DesignState& s) { s.basin.Depth = 0; }}) {
         DesignState s = example();
         change(s);
         const auto t = texts(slopedOf(s).items);
@@ -281,7 +281,7 @@ TEST(ChuteSlopedTexts, ExitRampSlopeTextOnlyWithARampAndABasinDepth)
 TEST(ChuteSlopedTexts, LevelBedsGiveAHorizontalBaseline)
 {
     DesignState s = example();
-    s.UpstreamBedSlope = 0;
+    s.upstream.BedSlope = 0;
     const auto t = slopedOf(s).items;
     EXPECT_EQ(t[2].text, "Canal aguas arriba; s=-0");
     EXPECT_EQ(t[2].escapement, 3600);
@@ -291,10 +291,10 @@ TEST(ChuteSlopedTexts, LevelBedsGiveAHorizontalBaseline)
 TEST(ChuteSlopedTexts, SlopesWrittenAsStoredFlowValuesRounded)
 {
     DesignState s = example();
-    s.UpstreamBedSlope = 0.0025f;
-    s.EntryRampSlope = 1.5f;
+    s.upstream.BedSlope = 0.0025f;
+    s.profile.EntryRampSlope = 1.5f;
     s.Discharge = 2.5f;
-    s.UpstreamNormalDepth = 0.12345f;
+    s.upstream.NormalDepth = 0.12345f;
     const auto t = texts(slopedOf(s).items);
     EXPECT_EQ(t[0], "1:1.5");
     EXPECT_EQ(t[2], "Canal aguas arriba; s=-0.0025");
@@ -304,15 +304,15 @@ TEST(ChuteSlopedTexts, SlopesWrittenAsStoredFlowValuesRounded)
 TEST(ChuteSlopedTexts, FailuresKeepTheTextsBefore)
 {
     DesignState noRamp = example();
-    noRamp.EntryRampSlope = 0;
+    noRamp.profile.EntryRampSlope = 0;
     const auto none = slopedOf(noRamp);
     EXPECT_TRUE(none.failure);
     EXPECT_TRUE(none.items.empty());
 
     // A basin starting at P.C. makes the energy line's fall undefined at text 6.
     DesignState noRun = example();
-    noRun.CurveHorizontalLength = 0;
-    noRun.RampTopElevation = noRun.BasinFloorElevation;
+    noRun.profile.CurveHorizontalLength = 0;
+    noRun.profile.RampTopElevation = noRun.basin.FloorElevation;
     const auto five = slopedOf(noRun);
     EXPECT_TRUE(five.failure);
     EXPECT_EQ(five.items.size(), 5u);

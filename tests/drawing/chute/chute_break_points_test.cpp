@@ -23,7 +23,7 @@ void expectPoint(const WorldPoint& p, double x, double y, const char* what)
 TEST(ChuteBreakPoints, WorkedExample)
 {
     DesignState s = breakPointExample(2);
-    s.StartStation = 1000; // never part of x
+    s.profile.StartStation = 1000; // never part of x
     const ChuteBreakPoints bp = chuteBreakPoints(s);
     expectPoint(bp.canalStart, -8, 100.008, "canal start");
     expectPoint(bp.inletStart, -3, 100.003, "InletStartX");
@@ -51,7 +51,7 @@ TEST(ChuteBreakPoints, BedLinesBetweenThePoints)
 TEST(ChuteBreakPoints, AReachOfLengthZeroHasNoBed)
 {
     DesignState s = breakPointExample(2);
-    s.SegmentLength2 = 0;
+    s.profile.SegmentLength2 = 0;
     EXPECT_THROW(chuteBreakPoints(s).reachBedY(2, 12), CalcError);
 }
 
@@ -66,7 +66,7 @@ class ChuteMarkCount : public ::testing::TestWithParam<MarkCountCase> {};
 TEST_P(ChuteMarkCount, OneMarkPerBreakPointOfTheStoredReachCount)
 {
     DesignState s = breakPointExample(2);
-    s.ChuteReachCount = static_cast<int16_t>(GetParam().reaches);
+    s.chute.ReachCount = static_cast<int16_t>(GetParam().reaches);
     const LayerElements layer = chuteMarksLayer(s);
     EXPECT_FALSE(layer.failed());
     EXPECT_EQ(layer.elements().size(), GetParam().marks);
@@ -99,10 +99,10 @@ TEST(ChuteMarks, WorkedExampleMarksInOrder)
 TEST(ChuteMarks, LevelRampsPutMarksOneAboveTheOther)
 {
     DesignState s = breakPointExample(1);
-    s.EntryRampSlope = 0;
-    s.ExitRampSlope = 0;
-    s.OutletTransitionLength = 0;
-    s.UpstreamBedSlope = 0;
+    s.profile.EntryRampSlope = 0;
+    s.profile.ExitRampSlope = 0;
+    s.transitions.OutletLength = 0;
+    s.upstream.BedSlope = 0;
     const std::vector<WorldPoint> p = chuteMarkedBreakPoints(chuteBreakPoints(s));
     ASSERT_EQ(p.size(), 8u);
     EXPECT_EQ(p[0].y, p[1].y);      // level upstream bed

@@ -28,8 +28,8 @@ protected:
     {
         testing::FakeMessages messages;
         const ChuteShown shown{ControlSectionView{}, basinGridAtLoad()};
-        ASSERT_TRUE(calculateChute(GetParam().boxes(), Form2Parameters{}, state, messages, shown).completed());
-        ASSERT_EQ(state.ChuteReachCount, GetParam().reaches);
+        ASSERT_TRUE(calculateChute(GetParam().boxes(), BasinDesignParameters{}, state, messages, shown).completed());
+        ASSERT_EQ(state.chute.ReachCount, GetParam().reaches);
     }
     DesignState state;
 };
@@ -52,8 +52,8 @@ TEST_P(ChuteCalculatedDrawing, ProfileRowsStandOnTheBedOfTheirReach)
     ASSERT_EQ(p.size(), static_cast<size_t>(101 * n + 53));
     // The bed the calculation stored with each row is the reach's straight bed.
     for (int i = 1; i <= 100 * n; ++i) {
-        const double depth = state.ChuteProfile(i, 2);
-        EXPECT_NEAR(p[static_cast<size_t>(i + 4)].y - depth, state.ChuteProfile(i, 3), 2e-4) << "row " << i;
+        const double depth = state.chute.Profile(i, 2);
+        EXPECT_NEAR(p[static_cast<size_t>(i + 4)].y - depth, state.chute.Profile(i, 3), 2e-4) << "row " << i;
     }
 }
 

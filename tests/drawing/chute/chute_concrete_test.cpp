@@ -56,7 +56,7 @@ TEST(ChuteStructureBody, WorkedExample)
 TEST(ChuteStructureBody, VerticalStepAtTheBasinEnd)
 {
     DesignState s = breakPointExample(2);
-    s.ExitRampSlope = 0;
+    s.profile.ExitRampSlope = 0;
     const auto p = chuteStructureBody(s);
     ASSERT_EQ(p.size(), 36u);
     expectPoint(p[30], 38.15, 94.85, 30);
@@ -66,7 +66,7 @@ TEST(ChuteStructureBody, VerticalStepAtTheBasinEnd)
 TEST(ChuteStructureBody, LevelOutletMirrorsTheMitreAtTheRampTop)
 {
     DesignState s = breakPointExample(2);
-    s.DownstreamBedSlope = 0;
+    s.downstream.BedSlope = 0;
     const auto p = chuteStructureBody(s);
     expectPoint(p[31], 39.5 + 0.0454163457, 95.85, 31);
 }
@@ -105,8 +105,8 @@ TEST(ChuteUpstreamLining, ThreeReachesAndOne)
 TEST(ChuteUpstreamLining, LevelCanalWithoutRiseRunsLevelToTheChute)
 {
     DesignState s = breakPointExample(2);
-    s.UpstreamBedSlope = 0;
-    s.ControlSectionRise = 0;
+    s.upstream.BedSlope = 0;
+    s.control.Rise = 0;
     const auto p = chuteUpstreamLining(s);
     EXPECT_EQ(p[1], p[0]);
     expectPoint(p[3], -0.1, 100, 3);
@@ -117,7 +117,7 @@ TEST(ChuteUpstreamLining, LevelCanalWithoutRiseRunsLevelToTheChute)
 TEST(ChuteDownstreamLining, LevelBedIsARectangle)
 {
     DesignState s = breakPointExample(2);
-    s.DownstreamBedSlope = 0;
+    s.downstream.BedSlope = 0;
     const auto p = chuteDownstreamLining(s);
     ASSERT_EQ(p.size(), 5u);
     expectPoint(p[0], 42.5, 96, 0);
@@ -167,18 +167,18 @@ INSTANTIATE_TEST_SUITE_P(
     Inputs, ChuteConcreteLayers,
     ::testing::Values(
         ConcreteCase{"Calculated", [](DesignState&) {}, false, false, 12},
-        ConcreteCase{"OneReach", [](DesignState& s) { s.ChuteReachCount = 1; }, false, false, 10},
-        ConcreteCase{"ThreeReaches", [](DesignState& s) { s.ChuteReachCount = 3; }, false, false, 14},
-        ConcreteCase{"NoExitRamp", [](DesignState& s) { s.ExitRampSlope = 0; }, false, false, 12},
-        ConcreteCase{"NoBasinLength", [](DesignState& s) { s.BasinLength = 0; }, false, false, 12},
-        ConcreteCase{"NoInletTransition", [](DesignState& s) { s.InletTransitionLength = 0; }, false, false, 12},
-        ConcreteCase{"NoEntryRampSlope", [](DesignState& s) { s.EntryRampSlope = 0; }, true, false, 12},
-        ConcreteCase{"FirstReachParallelToTheCanal", [](DesignState& s) { s.ChuteSlope1 = s.UpstreamBedSlope; },
+        ConcreteCase{"OneReach", [](DesignState& s) { s.chute.ReachCount = 1; }, false, false, 10},
+        ConcreteCase{"ThreeReaches", [](DesignState& s) { s.chute.ReachCount = 3; }, false, false, 14},
+        ConcreteCase{"NoExitRamp", [](DesignState& s) { s.profile.ExitRampSlope = 0; }, false, false, 12},
+        ConcreteCase{"NoBasinLength", [](DesignState& s) { s.basin.Length = 0; }, false, false, 12},
+        ConcreteCase{"NoInletTransition", [](DesignState& s) { s.transitions.InletLength = 0; }, false, false, 12},
+        ConcreteCase{"NoEntryRampSlope", [](DesignState& s) { s.profile.EntryRampSlope = 0; }, true, false, 12},
+        ConcreteCase{"FirstReachParallelToTheCanal", [](DesignState& s) { s.chute.Slope1 = s.upstream.BedSlope; },
                      false, true, 0},
         ConcreteCase{"LevelCanalAndLevelFirstReach",
                      [](DesignState& s) {
-                         s.ChuteSlope1 = 0;
-                         s.UpstreamBedSlope = 0;
+                         s.chute.Slope1 = 0;
+                         s.upstream.BedSlope = 0;
                      },
                      false, true, 0}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -81,7 +81,7 @@ TEST(ChuteSectionDimensions, ReachBreaksGetPairsButNoExtensionLine)
 TEST(ChuteSectionDimensions, VerticalDimensionsLeaveGapsForTheirValues)
 {
     DesignState s = testing::breakPointExample();
-    s.BasinDepth = 1;
+    s.basin.Depth = 1;
     const auto l = section(s).items;
     // Segment 44 starts the vertical dimensions; gap half-height 195/2000.
     const double g = 0.0975;
@@ -112,7 +112,7 @@ TEST(ChuteSectionDimensions, EquationUnderlineAndLeaderArrowhead)
     // An underline above the trajectory point: θ = −34.31°, the arrowhead points down
     // and to the right, its barbs above and to the left of the target.
     DesignState steep = testing::breakPointExample();
-    steep.TrajectoryCoefB = -1;
+    steep.profile.TrajectoryCoefB = -1;
     const auto m = section(steep).items;
     expectSegment(m[74], {21.9424289, 95.8543407}, {22, 95.85});
     expectSegment(m[75], {21.9749744, 95.9020288}, {22, 95.85});
@@ -133,7 +133,7 @@ TEST(ChuteSectionDimensions, PlanWidthArrowheadsPointOutward)
 TEST(ChuteSectionDimensions, NoTrajectoryRunEndsTheLayerAfterTheLeader)
 {
     DesignState s = testing::breakPointExample();
-    s.CurveHorizontalLength = 0;
+    s.profile.CurveHorizontalLength = 0;
     const auto l = section(s);
     EXPECT_TRUE(l.failure);
     ASSERT_EQ(l.items.size(), 74u);

@@ -7,90 +7,90 @@
 
 namespace torlena::testing {
 
-// Fills ChuteProfile with 100 rows per reach: stations at equal steps along each reach,
+// Fills chute.Profile with 100 rows per reach: stations at equal steps along each reach,
 // depth 0.3 m.
 inline void fillStraightProfile(DesignState& s)
 {
-    const int n = s.ChuteReachCount;
-    s.ChuteProfile.allocate(100 * n, 5);
-    const float starts[] = {0, s.SegmentLength1, s.SegmentLength1 + s.SegmentLength2};
-    const float lengths[] = {s.SegmentLength1, s.SegmentLength2, s.SegmentLength3};
+    const int n = s.chute.ReachCount;
+    s.chute.Profile.allocate(100 * n, 5);
+    const float starts[] = {0, s.profile.SegmentLength1, s.profile.SegmentLength1 + s.profile.SegmentLength2};
+    const float lengths[] = {s.profile.SegmentLength1, s.profile.SegmentLength2, s.profile.SegmentLength3};
     for (int reach = 0; reach < n; ++reach)
         for (int j = 1; j <= 100; ++j) {
             const int row = reach * 100 + j;
-            s.ChuteProfile(row, 1) = starts[reach] + lengths[reach] * static_cast<float>(j - 1) / 99.0f;
-            s.ChuteProfile(row, 2) = 0.3f;
+            s.chute.Profile(row, 1) = starts[reach] + lengths[reach] * static_cast<float>(j - 1) / 99.0f;
+            s.chute.Profile(row, 2) = 0.3f;
         }
 }
 
 inline DesignState breakPointExample(int reaches = 2)
 {
     DesignState s;
-    s.InletTransitionLength = 3;
-    s.UpstreamBedSlope = 0.001f;
-    s.ChuteStartElevation = 100;
-    s.ChuteReachCount = static_cast<int16_t>(reaches);
-    s.SegmentLength1 = 12;
-    s.SegmentLength2 = 8;
-    s.Reach2StartElevation = 98.8f;
-    s.StructureLength = 20;
-    s.DropStartElevation = 98;
-    s.CurveHorizontalLength = 4;
-    s.RampTopElevation = 97;
-    s.BasinFloorElevation = 95;
-    s.EntryRampSlope = 2;
-    s.BasinLength = 10;
-    s.OutletElevation = 96;
-    s.ExitRampSlope = 1.5f;
-    s.OutletTransitionLength = 3;
-    s.DownstreamBedSlope = 0.002f;
-    s.ChuteSlope1 = 0.1f;
-    s.ChuteSlope2 = 0.1f;
-    s.LastReachSlope = 0.1f;
-    s.TrajectoryCoefB = -0.1f;
-    s.TrajectoryCoefA = -0.0375f; // the parabola reaches 97 at P.T.
+    s.transitions.InletLength = 3;
+    s.upstream.BedSlope = 0.001f;
+    s.chute.StartElevation = 100;
+    s.chute.ReachCount = static_cast<int16_t>(reaches);
+    s.profile.SegmentLength1 = 12;
+    s.profile.SegmentLength2 = 8;
+    s.chute.Reach2StartElevation = 98.8f;
+    s.profile.StructureLength = 20;
+    s.profile.DropStartElevation = 98;
+    s.profile.CurveHorizontalLength = 4;
+    s.profile.RampTopElevation = 97;
+    s.basin.FloorElevation = 95;
+    s.profile.EntryRampSlope = 2;
+    s.basin.Length = 10;
+    s.profile.OutletElevation = 96;
+    s.profile.ExitRampSlope = 1.5f;
+    s.transitions.OutletLength = 3;
+    s.downstream.BedSlope = 0.002f;
+    s.chute.Slope1 = 0.1f;
+    s.chute.Slope2 = 0.1f;
+    s.chute.LastReachSlope = 0.1f;
+    s.profile.TrajectoryCoefB = -0.1f;
+    s.profile.TrajectoryCoefA = -0.0375f; // the parabola reaches 97 at P.T.
     if (reaches == 1) {
-        s.SegmentLength1 = 20;
-        s.ChuteSlope1 = 0.1f;
+        s.profile.SegmentLength1 = 20;
+        s.chute.Slope1 = 0.1f;
     } else if (reaches == 3) {
         // 8 m, 6 m and 6 m, all at 0.1: 100 → 99.2 → 98.6 → 98.
-        s.SegmentLength1 = 8;
-        s.SegmentLength2 = 6;
-        s.SegmentLength3 = 6;
-        s.Reach2StartElevation = 99.2f;
-        s.Reach3StartElevation = 98.6f;
-        s.ChuteSlope3 = 0.1f;
+        s.profile.SegmentLength1 = 8;
+        s.profile.SegmentLength2 = 6;
+        s.profile.SegmentLength3 = 6;
+        s.chute.Reach2StartElevation = 99.2f;
+        s.chute.Reach3StartElevation = 98.6f;
+        s.chute.Slope3 = 0.1f;
     }
 
     s.Discharge = 3;
-    s.UpstreamNormalDepth = 0.9f;
-    s.UpstreamVelocity = 0.8f;
-    s.ControlSectionRise = 0.2f;
-    s.ControlDepth = 0.8f;
-    s.Reach1EndDepth = 0.35f;
-    s.Reach2EndDepth = 0.32f;
-    s.DropStartDepth = 0.3f;
-    s.DropStartVelocity = 8;
-    s.JumpDepth1 = 0.2f;
-    s.JumpDepth2 = 2;
-    s.JumpVelocity1 = 6;
-    s.JumpVelocity2 = 0.6f;
-    s.DownstreamNormalDepth = 0.9f;
-    s.DownstreamVelocity = 0.8f;
+    s.upstream.NormalDepth = 0.9f;
+    s.upstream.Velocity = 0.8f;
+    s.control.Rise = 0.2f;
+    s.control.Depth = 0.8f;
+    s.chute.Reach1EndDepth = 0.35f;
+    s.chute.Reach2EndDepth = 0.32f;
+    s.control.DropStartDepth = 0.3f;
+    s.control.DropStartVelocity = 8;
+    s.jump.Depth1 = 0.2f;
+    s.jump.Depth2 = 2;
+    s.jump.Velocity1 = 6;
+    s.jump.Velocity2 = 0.6f;
+    s.downstream.NormalDepth = 0.9f;
+    s.downstream.Velocity = 0.8f;
 
-    s.ChuteBottomWidth = 1.2f;
-    s.ChuteSideSlope = 0;
-    s.ChuteBasinWidth = 2.4f;
-    s.UpstreamBottomWidth = 1.5f;
-    s.DownstreamBottomWidth = 1.5f;
-    s.UpstreamWallHeight = 1.2f;
-    s.ChuteWallHeight = 1;
-    s.BasinWallHeight = 2.6f;
-    s.DownstreamWallHeight = 1.2f;
-    s.UpstreamTopWidth = 5.1f;
-    s.ControlTopWidth = 1.2f;
-    s.BasinTopWidth = 2.4f;
-    s.DownstreamTopWidth = 5.1f;
+    s.chute.BottomWidth = 1.2f;
+    s.chute.SideSlope = 0;
+    s.basin.ChuteWidth = 2.4f;
+    s.upstream.BottomWidth = 1.5f;
+    s.downstream.BottomWidth = 1.5f;
+    s.upstream.WallHeight = 1.2f;
+    s.chute.WallHeight = 1;
+    s.basin.WallHeight = 2.6f;
+    s.downstream.WallHeight = 1.2f;
+    s.upstream.TopWidth = 5.1f;
+    s.control.TopWidth = 1.2f;
+    s.basin.TopWidth = 2.4f;
+    s.downstream.TopWidth = 5.1f;
     fillStraightProfile(s);
     return s;
 }

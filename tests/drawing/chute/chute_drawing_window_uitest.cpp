@@ -52,9 +52,9 @@ void ChuteDrawingWindowTest::everyPresetShowsTheChute()
     testing::FakeMessages messages;
     ChuteShown shown{ControlSectionView{}, basinGridAtLoad()};
     ChuteBoxes (*const designs[])() = {testing::oneReachChute, testing::twoReachChute, testing::threeReachChute};
-    QVERIFY(calculateChute(designs[reaches - 1](), session.form2, session.state, messages, shown).completed());
+    QVERIFY(calculateChute(designs[reaches - 1](), session.basinDesignParameters, session.state, messages, shown).completed());
     BasinGridContents grid = basinGridAtLoad();
-    basinGridClick(grid, session.state, session.form2, 1, Structure::Chute); // rectangular basin
+    basinGridClick(grid, session.state, session.basinDesignParameters, 1, Structure::Chute); // rectangular basin
     messages.log.clear();
 
     DrawingWindow window(session, Structure::Chute, &messages);

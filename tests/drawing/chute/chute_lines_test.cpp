@@ -28,7 +28,7 @@ INSTANTIATE_TEST_SUITE_P(Reaches, ChuteWallCorner, ::testing::Values(1, 2, 3));
 TEST(ChuteWallCornerFailure, LastReachParallelToTheRampHasNoCorner)
 {
     DesignState s = breakPointExample(2);
-    s.Reach2StartElevation = 102; // falls 0.5 per metre over 8 m, as the ramp (1 in 2)
+    s.chute.Reach2StartElevation = 102; // falls 0.5 per metre over 8 m, as the ramp (1 in 2)
     EXPECT_THROW(chuteWallCorner(s), CalcError);
 }
 
@@ -51,7 +51,7 @@ TEST_P(ChuteProfileLines, GroupsColoursAndStylesInOrder)
 {
     const LayoutCase c = GetParam();
     DesignState s = breakPointExample(c.reaches >= 1 && c.reaches <= 3 ? c.reaches : 1);
-    s.ChuteReachCount = static_cast<int16_t>(c.reaches);
+    s.chute.ReachCount = static_cast<int16_t>(c.reaches);
     const LayerElements layer = chuteProfileLinesLayer(s, 110);
     ASSERT_FALSE(layer.failed());
     const auto& e = layer.elements();
@@ -144,8 +144,8 @@ TEST(ChuteProfileLinesValues, WallTopRampSymbolsPlanLinesAndEnergy)
 TEST(ChuteProfileLinesValues, ShortChuteStillTakesTheWallChangeAtFiveMetres)
 {
     DesignState s = breakPointExample(1);
-    s.StructureLength = 3;
-    s.SegmentLength1 = 3;
+    s.profile.StructureLength = 3;
+    s.profile.SegmentLength1 = 3;
     const auto steps = elementsOf<element::LineTo>(chuteProfileLinesLayer(s, 110));
     ASSERT_GE(steps.size(), 2u);
     expectPoint(steps[1].to, 5, 100.5);
@@ -158,7 +158,7 @@ class ChuteNoEntryRampSlope : public ::testing::TestWithParam<int> {};
 TEST_P(ChuteNoEntryRampSlope, EndsTheLayerAtTheWallCorner)
 {
     DesignState s = breakPointExample(GetParam());
-    s.EntryRampSlope = 0;
+    s.profile.EntryRampSlope = 0;
     const LayerElements layer = chuteProfileLinesLayer(s, 110);
     ASSERT_TRUE(layer.failed());
     EXPECT_EQ(layer.elements().size(), static_cast<size_t>(2 + GetParam()));
@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(Reaches, ChuteNoEntryRampSlope, ::testing::Values(1, 2,
 TEST(ChuteProfileLinesFailure, ZeroDepthEndsTheEnergyLineWithTheDashDotStyleLeft)
 {
     DesignState s = breakPointExample(2);
-    s.Reach1EndDepth = 0;
+    s.chute.Reach1EndDepth = 0;
     const LayerElements layer = chuteProfileLinesLayer(s, 110);
     ASSERT_TRUE(layer.failed());
     EXPECT_EQ(layer.failure()->fault(), Fault::DivisionByZero);

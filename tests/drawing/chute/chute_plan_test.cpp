@@ -13,20 +13,20 @@ namespace {
 DesignState planExample(int reaches)
 {
     DesignState s = testing::breakPointExample(reaches);
-    s.UpstreamTopWidth = 2.0f;
-    s.ControlTopWidth = 1.5f;
-    s.BasinTopWidth = 3.0f;
-    s.DownstreamTopWidth = 2.2f;
-    s.InletTransitionLength = 1.2f;
-    s.StructureLength = 40;
-    s.CurveHorizontalLength = 3;
-    s.RampTopElevation = 98;
-    s.BasinFloorElevation = 96;
-    s.EntryRampSlope = 2;
-    s.BasinLength = 10;
-    s.OutletElevation = 97;
-    s.ExitRampSlope = 1.5f;
-    s.OutletTransitionLength = 1.75f;
+    s.upstream.TopWidth = 2.0f;
+    s.control.TopWidth = 1.5f;
+    s.basin.TopWidth = 3.0f;
+    s.downstream.TopWidth = 2.2f;
+    s.transitions.InletLength = 1.2f;
+    s.profile.StructureLength = 40;
+    s.profile.CurveHorizontalLength = 3;
+    s.profile.RampTopElevation = 98;
+    s.basin.FloorElevation = 96;
+    s.profile.EntryRampSlope = 2;
+    s.basin.Length = 10;
+    s.profile.OutletElevation = 97;
+    s.profile.ExitRampSlope = 1.5f;
+    s.transitions.OutletLength = 1.75f;
     return s;
 }
 

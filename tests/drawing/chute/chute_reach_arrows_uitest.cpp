@@ -34,7 +34,7 @@ void ChuteReachArrowsDrawing::steppedArrowsKeepTheCalculatedReaches()
     ScriptedWindow<ChuteWindow> w;
     w.window.setBoxes(reaches == 3 ? threeReachChute() : oneReachChute());
     QTest::mouseClick(w.window.command3(), Qt::LeftButton);
-    QCOMPARE(int(w.session.state.ChuteReachCount), reaches);
+    QCOMPARE(int(w.session.state.chute.ReachCount), reaches);
 
     clickArrow(w.window, up);
     clickArrow(w.window, up);
@@ -46,7 +46,7 @@ void ChuteReachArrowsDrawing::steppedArrowsKeepTheCalculatedReaches()
     QCOMPARE(int(chuteMarkedBreakPoints(chuteBreakPoints(s)).size()), 7 + reaches);
     // Every profile row's surface stands its depth above the bed the calculation stored.
     for (int i = 1; i <= 100 * reaches; ++i)
-        QVERIFY2(std::abs(water[size_t(i + 4)].y - s.ChuteProfile(i, 2) - s.ChuteProfile(i, 3)) < 2e-4,
+        QVERIFY2(std::abs(water[size_t(i + 4)].y - s.chute.Profile(i, 2) - s.chute.Profile(i, 3)) < 2e-4,
                  qPrintable(QStringLiteral("row %1").arg(i)));
 }
 

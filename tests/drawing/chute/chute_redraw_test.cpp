@@ -38,10 +38,10 @@ struct Frame {
     {
         session.state = design;
         fillScaleSteps(session.state);
-        session.state.ViewXMin = -10;
-        session.state.ViewXMax = 50;
-        session.state.ViewYMin = 94;
-        session.state.ViewYMax = 112;
+        session.state.view.XMin = -10;
+        session.state.view.XMax = 50;
+        session.state.view.YMin = 94;
+        session.state.view.YMax = 112;
         values.PlanAxisY = 106;
     }
 
@@ -154,7 +154,7 @@ DesignState calculated(ChuteBoxes (*boxes)())
     DesignState s;
     testing::FakeMessages messages;
     const ChuteShown shown{ControlSectionView{}, basinGridAtLoad()};
-    EXPECT_TRUE(calculateChute(boxes(), Form2Parameters{}, s, messages, shown).completed());
+    EXPECT_TRUE(calculateChute(boxes(), BasinDesignParameters{}, s, messages, shown).completed());
     return s;
 }
 
@@ -206,7 +206,7 @@ TEST(ChuteRedraw, OneAndThreeReaches)
 TEST(ChuteRedraw, NoEntryRampSlopeLosesTheBodyAndTheLinesPastTheWallCorner)
 {
     DesignState s = testing::breakPointExample(2);
-    s.EntryRampSlope = 0;
+    s.profile.EntryRampSlope = 0;
     Frame f(s);
     f.redraw();
     EXPECT_EQ(f.count("Polygon 36"), 0u);
@@ -221,7 +221,7 @@ TEST(ChuteRedraw, NoEntryRampSlopeLosesTheBodyAndTheLinesPastTheWallCorner)
 TEST(ChuteRedraw, FirstReachParallelToTheCanalLosesOnlyItsLining)
 {
     DesignState s = testing::breakPointExample(2);
-    s.ChuteSlope1 = s.UpstreamBedSlope;
+    s.chute.Slope1 = s.upstream.BedSlope;
     Frame f(s);
     f.redraw();
     EXPECT_EQ(f.count("Polygon 36"), 1u);
@@ -232,7 +232,7 @@ TEST(ChuteRedraw, FirstReachParallelToTheCanalLosesOnlyItsLining)
 TEST(ChuteRedraw, FailingWaterBodyLeavesTheBluePenForTheLaterOutlines)
 {
     DesignState s = testing::breakPointExample(2);
-    s.SegmentLength1 = 0;
+    s.profile.SegmentLength1 = 0;
     Frame f(s);
     f.redraw();
     const auto o = f.outline();
@@ -245,13 +245,13 @@ TEST(ChuteRedraw, FailingWaterBodyLeavesTheBluePenForTheLaterOutlines)
 TEST(ChuteRedraw, ZeroDepthLeavesTheDashDotStyleForTheNextRedraw)
 {
     DesignState s = testing::breakPointExample(2);
-    s.Reach1EndDepth = 0;
+    s.chute.Reach1EndDepth = 0;
     Frame f(s);
     f.redraw();
     EXPECT_EQ(f.graf.DrawStyle(), kDrawDashDot);
     // The next redraw draws the wall top in that style, and leaves it solid once the
     // layer completes.
-    f.session.state.Reach1EndDepth = 0.35f;
+    f.session.state.chute.Reach1EndDepth = 0.35f;
     f.redraw();
     EXPECT_EQ(f.graf.DrawStyle(), kDrawSolid);
 }
@@ -259,7 +259,7 @@ TEST(ChuteRedraw, ZeroDepthLeavesTheDashDotStyleForTheNextRedraw)
 TEST(ChuteRedraw, DraggedZoomStopsAtTheFirstFailingLayer)
 {
     DesignState s = testing::breakPointExample(2);
-    s.EntryRampSlope = 0;
+    s.profile.EntryRampSlope = 0;
     Frame f(s);
     EXPECT_THROW(f.redraw(RedrawOrder::A, OnFailure::Stop), CalcError);
     EXPECT_EQ(f.count("Polygon 12"), 0u);
@@ -271,8 +271,8 @@ TEST(FillWorldPolygon, PixelsRoundHalfToEvenAndPassThroughTheScratchPoint)
     f.graf.Scale(0, 431, 863, 0); // one world unit per pixel
     FillWorldPolygon(f.context, {{10.5, 0.5}, {11.5, -0.5}, {-0.5, 430.5}});
     ASSERT_EQ(f.graf.log.back(), "Polygon 3: 10,430 12,432 0,0");
-    EXPECT_EQ(f.session.state.DrawX1, -0.5);
-    EXPECT_EQ(f.session.state.DrawY1, 430.5);
+    EXPECT_EQ(f.session.state.view.DrawX1, -0.5);
+    EXPECT_EQ(f.session.state.view.DrawY1, 430.5);
     EXPECT_EQ(f.values.GraphPixelWidth, 863);
 }
 
@@ -321,8 +321,8 @@ TEST(ChuteAnnotationLayers, TextSizesFollowTheViewHeight)
 TEST(ChuteAnnotationLayers, FailingSlopedTextLeavesNoFontSelected)
 {
     DesignState s = testing::breakPointExample(2);
-    s.CurveHorizontalLength = 0;
-    s.RampTopElevation = s.BasinFloorElevation;
+    s.profile.CurveHorizontalLength = 0;
+    s.profile.RampTopElevation = s.basin.FloorElevation;
     Frame f(s);
     f.graf.Scale(-10, 110, 30, 90);
     f.graf.log.clear();

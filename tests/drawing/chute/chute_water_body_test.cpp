@@ -54,7 +54,7 @@ TEST(ChuteWaterBody, WorkedExampleVertices)
     expectPoint(p[4], 0, 100.8);
     // Profile rows at indexes 5 to R + 4, each on the bed of the reach its row number says.
     for (int i = 1; i <= 200; ++i) {
-        const double x = s.ChuteProfile(i, 1);
+        const double x = s.chute.Profile(i, 1);
         const double bed = i <= 100 ? 100 - 0.1 * x : 98.8 - 0.1 * (x - 12);
         expectPoint(p[4 + i], x, bed + 0.3);
     }
@@ -93,7 +93,7 @@ TEST(ChuteWaterBody, ThreeReachesReturnAlongBothReachStarts)
 TEST(ChuteWaterBody, NoRiseLeavesTheCrestAndPutsTheFootBetweenItAndTheChute)
 {
     DesignState s = breakPointExample(1);
-    s.ControlSectionRise = 0;
+    s.control.Rise = 0;
     const auto p = chuteWaterBodyPolygon(s);
     ASSERT_EQ(p.size(), 154u);
     expectPoint(p[3], 0, 100.8);
@@ -107,7 +107,7 @@ TEST(ChuteWaterBody, NoRiseLeavesTheCrestAndPutsTheFootBetweenItAndTheChute)
 TEST(ChuteWaterBody, NoBasinLengthRaisesTheJumpVerticallyAtTheToe)
 {
     DesignState s = breakPointExample(1);
-    s.BasinLength = 0; // no basin type chosen yet: drawn as stored, no failure
+    s.basin.Length = 0; // no basin type chosen yet: drawn as stored, no failure
     const auto p = chuteWaterBodyPolygon(s);
     const size_t k = 104;
     for (size_t i = k + 11; i <= k + 25; ++i)
@@ -150,9 +150,9 @@ TEST_P(ChuteWaterBodyFailure, ClearsButDrawsNothingAndLeavesTheBluePen)
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, ChuteWaterBodyFailure,
-    ::testing::Values(FailureCase{"FirstReachOfLengthZero", [](DesignState& s) { s.SegmentLength1 = 0; }},
-                      FailureCase{"SecondReachOfLengthZero", [](DesignState& s) { s.SegmentLength2 = 0; }},
-                      FailureCase{"HumpFaceParallelToTheBed", [](DesignState& s) { s.UpstreamBedSlope = -0.5f; }}),
+    ::testing::Values(FailureCase{"FirstReachOfLengthZero", [](DesignState& s) { s.profile.SegmentLength1 = 0; }},
+                      FailureCase{"SecondReachOfLengthZero", [](DesignState& s) { s.profile.SegmentLength2 = 0; }},
+                      FailureCase{"HumpFaceParallelToTheBed", [](DesignState& s) { s.upstream.BedSlope = -0.5f; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -18,13 +18,13 @@ TEST(InclinedDropCrestMend, SmallestRadiusOnASlopingCanalStillClosesTheBody)
 {
     const InclinedDropBoxes b = torlena::testing::smallestCrestInclinedDrop();
     DesignState state;
-    state.BasinType = 1;
+    state.basin.Type = 1;
     torlena::testing::FakeMessages messages;
     const auto outcome =
-        inclined::calculateInclinedDrop(b, Form2Parameters{}, true, state, messages, inclined::InclinedDropDisplay{});
+        inclined::calculateInclinedDrop(b, BasinDesignParameters{}, true, state, messages, inclined::InclinedDropDisplay{});
     ASSERT_TRUE(outcome.completed);
-    ASSERT_FLOAT_EQ(state.CurveRadius, 0.15f);
-    ASSERT_GT(state.UpstreamBedSlope, 0);
+    ASSERT_FLOAT_EQ(state.profile.CurveRadius, 0.15f);
+    ASSERT_GT(state.upstream.BedSlope, 0);
 
     const InclinedDropGeometry g = inclinedDropGeometry(state);
     // Hand: (R − 0.15)² − (R·sin θ)² = −(0.15·0.02/√1.0004)² < 0, so the plain arc fails.
@@ -33,6 +33,6 @@ TEST(InclinedDropCrestMend, SmallestRadiusOnASlopingCanalStillClosesTheBody)
     ASSERT_EQ(body.size(), 39u);
     for (int i = 21; i <= 31; ++i) {
         EXPECT_NEAR(body[i].x, 0, 1e-7) << i; // the single R − 0.15 is a few 1e-9, not 0
-        EXPECT_NEAR(body[i].y, 99.850030, 1e-5) << i; // DropStartElevation − 0.15·cos θ
+        EXPECT_NEAR(body[i].y, 99.850030, 1e-5) << i; // profile.DropStartElevation − 0.15·cos θ
     }
 }

@@ -15,12 +15,12 @@ namespace {
 
 bool calculated(Session& session, bool supercritical)
 {
-    session.state.BasinType = 1;
+    session.state.basin.Type = 1;
     fillScaleSteps(session.state);
     testing::FakeMessages messages;
     const InclinedDropBoxes boxes =
         supercritical ? testing::supercriticalInclinedDrop() : testing::subcriticalInclinedDrop();
-    return inclined::calculateInclinedDrop(boxes, session.form2, supercritical, session.state, messages,
+    return inclined::calculateInclinedDrop(boxes, session.basinDesignParameters, supercritical, session.state, messages,
                                            inclined::InclinedDropDisplay{})
         .completed;
 }
@@ -52,7 +52,7 @@ private slots:
         QFETCH(bool, supercritical);
         Session session;
         QVERIFY(calculated(session, supercritical));
-        session.state.DesignFileName = "caida.tdi";
+        session.state.file.Name = "caida.tdi";
         testing::FakeMessages messages;
         DrawingWindow window(session, Structure::InclinedDrop, &messages);
         window.load();

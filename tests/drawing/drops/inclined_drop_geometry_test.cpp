@@ -42,7 +42,7 @@ TEST(InclinedDropGeometry, BreakAbscissaeFromTheCrest)
     expectClose(g.OutletEndX, 17.136068);
     // The station is not part of the frame.
     DesignState moved = handInclinedDrop();
-    moved.StartStation = 0;
+    moved.profile.StartStation = 0;
     EXPECT_DOUBLE_EQ(inclinedDropGeometry(moved).OutletEndX, g.OutletEndX);
 }
 
@@ -63,8 +63,8 @@ TEST(InclinedDropGeometry, SlopingBedCentreAndSillToe)
     // So = 0.05: θ = atan(0.05), centre (−R·sin θ, E0 − R·cos θ); the sill 1:2 meets the
     // canal bed at −(0.05·1.5 + 0.2 + 0.75) / (0.5 + 0.05) = −1.8636364.
     DesignState s = handInclinedDrop();
-    s.UpstreamBedSlope = 0.05f;
-    s.UpstreamBedAngle = std::atan(0.05);
+    s.upstream.BedSlope = 0.05f;
+    s.upstream.BedAngle = std::atan(0.05);
     const InclinedDropGeometry g = inclinedDropGeometry(s);
     expectPoint(g.CrestCentre(), -0.0499376, 100.2 - 0.9987523, "centre");
     expectClose(g.SillToeX(), -1.8636364);
@@ -75,10 +75,10 @@ TEST(InclinedDropGeometry, SlopingBedCentreAndSillToe)
 TEST(InclinedDropGeometry, SillToeFailures)
 {
     DesignState s = handInclinedDrop();
-    s.SillFaceSlope = 0;
+    s.profile.SillFaceSlope = 0;
     EXPECT_THROW(inclinedDropGeometry(s).SillToeX(), CalcError);
-    s.SillFaceSlope = -2; // 1/s + So = 0
-    s.UpstreamBedSlope = 0.5f;
+    s.profile.SillFaceSlope = -2; // 1/s + So = 0
+    s.upstream.BedSlope = 0.5f;
     EXPECT_THROW(inclinedDropGeometry(s).SillToeX(), CalcError);
 }
 
@@ -86,10 +86,10 @@ TEST(InclinedDropGeometry, SupercriticalApproachPutsTheSillToeAtTheControlSectio
 {
     // No rise and a sill face along the canal bed (s = 1/So): the toe is the control start.
     DesignState s = handInclinedDrop();
-    s.ControlSectionRise = 0;
-    s.UpstreamBedSlope = 0.05f;
-    s.SillFaceSlope = 20;
-    s.ControlSectionLength = 0.15f;
+    s.control.Rise = 0;
+    s.upstream.BedSlope = 0.05f;
+    s.profile.SillFaceSlope = 20;
+    s.control.Length = 0.15f;
     const InclinedDropGeometry g = inclinedDropGeometry(s);
     expectWithin(g.SillToeX(), g.ControlStartX, kStationTolerance);
     const std::vector<WorldPoint> lining = upstreamLining(g);
@@ -163,15 +163,15 @@ TEST_P(InclinedDropExitWall, Vertices33And34)
 {
     const ExitWallCase& c = GetParam();
     DesignState s = handInclinedDrop();
-    s.ExitRampSlope = c.Z2;
-    s.DownstreamBedSlope = c.Sd;
+    s.profile.ExitRampSlope = c.Z2;
+    s.downstream.BedSlope = c.Sd;
     const std::vector<WorldPoint> p = inclinedDropBody(inclinedDropGeometry(s));
     expectPoint(p[33], c.x33, 96.85, "vertex 33");
     expectPoint(p[34], c.x34, c.y34, "vertex 34");
 }
 
 // Z2 = 0: ExitRampTopX = BasinEndX = 12.636068, a wall 0.15 thick.
-// Z2 = 1.5, Sd = 0: ExitRampTopX + m2 at OutletElevation − 0.15.
+// Z2 = 1.5, Sd = 0: ExitRampTopX + m2 at profile.OutletElevation − 0.15.
 // Z2 = 1.5, Sd = 0.01: dD = 0.15·√1.0001; the underside 96.85 + (x − 12.6814843)/1.5 meets
 // 98 − 0.01·(x − 14.136068) − 0.1500075 at x = 14.180802, y = 97.849545.
 INSTANTIATE_TEST_SUITE_P(Cases, InclinedDropExitWall,
@@ -183,10 +183,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, InclinedDropExitWall,
 TEST(InclinedDropConcrete, FailuresOfTheirOwnLayer)
 {
     DesignState s = handInclinedDrop();
-    s.EntryRampSlope = 0;
+    s.profile.EntryRampSlope = 0;
     EXPECT_THROW(inclinedDropBody(inclinedDropGeometry(s)), CalcError);
     s = handInclinedDrop();
-    s.SillFaceSlope = 0;
+    s.profile.SillFaceSlope = 0;
     EXPECT_THROW(upstreamLining(inclinedDropGeometry(s)), CalcError);
     EXPECT_NO_THROW(inclinedDropBody(inclinedDropGeometry(s)));
     EXPECT_NO_THROW(downstreamLining(inclinedDropGeometry(s)));
@@ -197,11 +197,11 @@ TEST(InclinedDropConcrete, UndersideOfTheSmallestRadiusOnASlopingCanalLiesLevelW
     // R = 0.15 with So = 0.02: the underside radius is 0 and every sample of it would
     // need the root of −(R·sin θ)²; the body still closes, its underside at the centre.
     DesignState s = handInclinedDrop();
-    s.UpstreamBedSlope = 0.02f;
-    s.UpstreamBedAngle = std::atan(0.02);
-    s.CurveRadius = 0.15f;
-    s.CurveHorizontalLength = 0.0637;
-    s.CurveInnerHorizontalLength = 0;
+    s.upstream.BedSlope = 0.02f;
+    s.upstream.BedAngle = std::atan(0.02);
+    s.profile.CurveRadius = 0.15f;
+    s.profile.CurveHorizontalLength = 0.0637;
+    s.profile.CurveInnerHorizontalLength = 0;
     const std::vector<WorldPoint> p = inclinedDropBody(inclinedDropGeometry(s));
     ASSERT_EQ(p.size(), 39u);
     const double centreY = 100.2 - 0.15 * std::cos(std::atan(0.02));
@@ -209,8 +209,8 @@ TEST(InclinedDropConcrete, UndersideOfTheSmallestRadiusOnASlopingCanalLiesLevelW
         expectPoint(p[i], 0, centreY, "underside sample");
     // Where the root exists nothing changes: radius 1 keeps its arc (vertex 21 lower than
     // vertex 20 on a sloping bed).
-    s.CurveRadius = 1;
-    s.CurveInnerHorizontalLength = 0.3;
+    s.profile.CurveRadius = 1;
+    s.profile.CurveInnerHorizontalLength = 0.3;
     const InclinedDropGeometry g = inclinedDropGeometry(s);
     const std::vector<WorldPoint> q = inclinedDropBody(g);
     EXPECT_NEAR(q[21].y, g.CrestCurveY(0, 0.85), 1e-12);

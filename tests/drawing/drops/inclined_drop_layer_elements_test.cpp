@@ -99,7 +99,7 @@ TEST(InclinedDropLayerElements, WaterBodyClearsThenFillsFiftyTwoVerticesAndLeave
 TEST(InclinedDropLayerElements, WaterBodyFailureLeavesThePictureClearedWithoutBody)
 {
     DesignState s = handInclinedDrop();
-    s.SillFaceSlope = 0;
+    s.profile.SillFaceSlope = 0;
     const LayerElements layer = inclinedWaterBodyLayer(s);
     EXPECT_TRUE(layer.failed());
     EXPECT_EQ(kinds(layer), (Kinds{"Fore 9", "Fill 11", "FillStyle 0", "Clear"}));
@@ -134,13 +134,13 @@ TEST(InclinedDropLayerElements, ConcreteAndLiningsHatchedGrey)
 TEST(InclinedDropLayerElements, EachConcreteLayerFailsOnItsOwn)
 {
     DesignState s = handInclinedDrop();
-    s.EntryRampSlope = 0;
+    s.profile.EntryRampSlope = 0;
     const LayerElements body = inclinedBodyLayer(s);
     EXPECT_TRUE(body.failed());
     EXPECT_TRUE(body.polygons().empty());
     EXPECT_FALSE(inclinedUpstreamLiningLayer(s).failed());
     s = handInclinedDrop();
-    s.SillFaceSlope = 0;
+    s.profile.SillFaceSlope = 0;
     EXPECT_TRUE(inclinedUpstreamLiningLayer(s).polygons().empty());
     EXPECT_FALSE(inclinedBodyLayer(s).failed());
     EXPECT_FALSE(inclinedDownstreamLiningLayer(s).failed());
@@ -164,11 +164,11 @@ TEST(InclinedDropLayerElements, ProfileLinesStopWhereTheirDivisorsFail)
 {
     // Z1 = 0 stops before any line; a toe at the crest after the wall tops.
     DesignState s = handInclinedDrop();
-    s.EntryRampSlope = 0;
+    s.profile.EntryRampSlope = 0;
     EXPECT_TRUE(kinds(inclinedProfileLinesLayer(s, kPlanAxis)).empty());
     s = handInclinedDrop();
-    s.CurveHorizontalLength = 0;
-    s.RampTopElevation = s.BasinFloorElevation;
+    s.profile.CurveHorizontalLength = 0;
+    s.profile.RampTopElevation = s.basin.FloorElevation;
     const LayerElements layer = inclinedProfileLinesLayer(s, kPlanAxis);
     EXPECT_TRUE(layer.failed());
     EXPECT_EQ(kinds(layer), joined({{"MoveTo"}, repeated("LineTo red", 5)}));
@@ -197,7 +197,7 @@ TEST(InclinedDropLayerElements, NoBasinTypeChosenDrawsABasinOfNoLength)
     // Without a chosen type the basin length is 0: the jump collapses onto the toe and
     // nothing fails.
     DesignState s = handInclinedDrop();
-    s.BasinLength = 0;
+    s.basin.Length = 0;
     const LayerElements water = inclinedWaterBodyLayer(s);
     EXPECT_FALSE(water.failed());
     const auto polygons = water.polygons();

@@ -86,7 +86,7 @@ TEST(InclinedDropLayers, DimensionChainsThenDashDotDotRadiusLines)
 TEST(InclinedDropLayers, DimensionChainsWithoutRiseDrawEightyFour)
 {
     LayerFrame f;
-    f.session.state.ControlSectionRise = 0;
+    f.session.state.control.Rise = 0;
     f.layers.EJESDIMENSION(f.context);
     EXPECT_EQ(countStarting(f.graf.log, "Line "), 84);
 }
@@ -94,7 +94,7 @@ TEST(InclinedDropLayers, DimensionChainsWithoutRiseDrawEightyFour)
 TEST(InclinedDropLayers, DimensionChainsFailingAtTheSillKeepWhatWasDrawn)
 {
     LayerFrame f;
-    f.session.state.SillFaceSlope = 0;
+    f.session.state.profile.SillFaceSlope = 0;
     EXPECT_THROW(f.layers.EJESDIMENSION(f.context), CalcError);
     EXPECT_EQ(countStarting(f.graf.log, "Line "), 62);
     EXPECT_EQ(countStarting(f.graf.log, "DrawStyle"), 0);
@@ -190,11 +190,11 @@ TEST_P(InclinedDropWholeRedraw, EveryLayerInTheWindowsOrder)
 {
     LayerFrame f;
     fillScaleSteps(f.session.state);
-    f.session.state.BasinType = 1; // no appurtenances
-    f.session.state.ViewXMin = -10;
-    f.session.state.ViewXMax = 34;
-    f.session.state.ViewYMin = 92;
-    f.session.state.ViewYMax = 114;
+    f.session.state.basin.Type = 1; // no appurtenances
+    f.session.state.view.XMin = -10;
+    f.session.state.view.XMax = 34;
+    f.session.state.view.YMin = 92;
+    f.session.state.view.YMax = 114;
     RecordingCanvas picture1{929, 41};
     RecordingCanvas picture2{65, 433};
     RedrawAll(GetParam().order, f.context, {picture1, picture2}, f.layers, OnFailure::Stop);

@@ -61,10 +61,10 @@ TEST(InclinedDropLines, WallTopMeetsTheRampWallAtX1AndTheBasinWallAtX2)
 TEST(InclinedDropLines, WallTopFailsForAFlatOrParallelRamp)
 {
     DesignState s = handInclinedDrop();
-    s.EntryRampSlope = 0;
+    s.profile.EntryRampSlope = 0;
     EXPECT_THROW(inclinedWallTop(s, inclinedDropGeometry(s)), CalcError);
     s = handInclinedDrop();
-    s.UpstreamBedSlope = 0.5f; // 1/Z1 = S
+    s.upstream.BedSlope = 0.5f; // 1/Z1 = S
     EXPECT_THROW(inclinedWallTop(s, inclinedDropGeometry(s)), CalcError);
 }
 
@@ -102,8 +102,8 @@ TEST(InclinedDropLines, PlanLinesSpanTheirWidths)
 TEST(InclinedDropLines, RampToeAtTheCrestFailsTheHalfWidth)
 {
     DesignState s = handInclinedDrop();
-    s.CurveHorizontalLength = 0;
-    s.RampTopElevation = s.BasinFloorElevation;
+    s.profile.CurveHorizontalLength = 0;
+    s.profile.RampTopElevation = s.basin.FloorElevation;
     EXPECT_THROW(crestEndHalfWidth(s, inclinedDropGeometry(s)), CalcError);
 }
 
@@ -151,10 +151,10 @@ TEST(InclinedDropWater, FailsForASillOfNoSlopeOrACrestCurvePastItsCircle)
 {
     const std::vector<WorldPoint> jump(15);
     DesignState s = handInclinedDrop();
-    s.SillFaceSlope = 0;
+    s.profile.SillFaceSlope = 0;
     EXPECT_THROW(inclinedDropWater(inclinedDropGeometry(s), inclinedDropDepths(s), jump), CalcError);
     s = handInclinedDrop();
-    s.CurveHorizontalLength = 1.2f; // beyond the radius 1
+    s.profile.CurveHorizontalLength = 1.2f; // beyond the radius 1
     EXPECT_THROW(inclinedDropWater(inclinedDropGeometry(s), inclinedDropDepths(s), jump), CalcError);
 }
 
@@ -183,7 +183,7 @@ TEST(InclinedDropDimensions, NinetyOneLinesInOrder)
     expectSegment(l[39], 14.136068, 98, 14.136068, 98.4 - 0.115, "normal depth, lower piece");
     expectSegment(l[40], 14.136068 + kBarb, 98.75, 14.136068, 98.8, "up at the water");
     expectSegment(l[46], 14.136068 + kBarb, 97.05, 14.136068, 97, "down at the floor");
-    // The basin depth's gap is centred with BasinDepth 1.
+    // The basin depth's gap is centred with basin.Depth 1.
     expectSegment(l[48], 14.136068, 98, 14.136068, 97.5 + 0.115, "basin depth, upper piece");
     expectSegment(l[49], 14.136068, 97, 14.136068, 97.5 - 0.115, "basin depth, lower piece");
     // Sill rise at the toe: up arrowhead, tick, down arrowhead, pieces.
@@ -205,10 +205,10 @@ TEST(InclinedDropDimensions, NinetyOneLinesInOrder)
 TEST(InclinedDropDimensions, NoRiseDrawsEightyFour)
 {
     DesignState s = handInclinedDrop();
-    s.ControlSectionRise = 0;
+    s.control.Rise = 0;
     const InclinedDropGeometry g = inclinedDropGeometry(s);
     EXPECT_EQ(inclinedDimensionLines(s, g, kPlanAxis, kMeasures).items.size() + 2, 84u);
-    s.ControlSectionRise = -0.01f; // any other value, negative included, draws it
+    s.control.Rise = -0.01f; // any other value, negative included, draws it
     EXPECT_EQ(inclinedDimensionLines(s, inclinedDropGeometry(s), kPlanAxis, kMeasures).items.size() + 2,
               91u);
 }
@@ -216,7 +216,7 @@ TEST(InclinedDropDimensions, NoRiseDrawsEightyFour)
 TEST(InclinedDropDimensions, SillOfNoSlopeKeepsTheLinesBeforeTheRise)
 {
     DesignState s = handInclinedDrop();
-    s.SillFaceSlope = 0;
+    s.profile.SillFaceSlope = 0;
     const auto list = inclinedDimensionLines(s, inclinedDropGeometry(s), kPlanAxis, kMeasures);
     EXPECT_TRUE(list.failure);
     EXPECT_EQ(list.items.size(), 62u);

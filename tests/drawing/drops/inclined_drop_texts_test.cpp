@@ -112,16 +112,16 @@ TEST_P(InclinedDropLabelCondition, AtAndBesideItsThreshold)
 INSTANTIATE_TEST_SUITE_P(
     Cases, InclinedDropLabelCondition,
     ::testing::Values(
-        LabelCondition{"FroudeBelowOne", [](DesignState& s) { s.UpstreamFroude = 0.99f; }, "Yc=0.45m", true},
-        LabelCondition{"FroudeExactlyOne", [](DesignState& s) { s.UpstreamFroude = 1; }, "Yc=0.45m", false},
-        LabelCondition{"FroudeAboveOne", [](DesignState& s) { s.UpstreamFroude = 1.01f; }, "Yc=0.45m", false},
-        LabelCondition{"RiseZero", [](DesignState& s) { s.ControlSectionRise = 0; }, " 0 ", false},
-        LabelCondition{"RiseSmall", [](DesignState& s) { s.ControlSectionRise = 0.001f; }, " 0.001 ", true},
-        LabelCondition{"InletZero", [](DesignState& s) { s.InletTransitionLength = 0; }, " 0 ", false},
-        LabelCondition{"InletSmall", [](DesignState& s) { s.InletTransitionLength = 0.05f; }, " 0.05 ", true},
-        LabelCondition{"ExitSlopeZero", [](DesignState& s) { s.ExitRampSlope = 0; }, " 1.5 ", true},
-        LabelCondition{"BasinDepthZero", [](DesignState& s) { s.BasinDepth = 0; }, "h=0.00", true},
-        LabelCondition{"OutletZeroWithMask", [](DesignState& s) { s.OutletTransitionLength = 0; }, "0.000",
+        LabelCondition{"FroudeBelowOne", [](DesignState& s) { s.upstream.Froude = 0.99f; }, "Yc=0.45m", true},
+        LabelCondition{"FroudeExactlyOne", [](DesignState& s) { s.upstream.Froude = 1; }, "Yc=0.45m", false},
+        LabelCondition{"FroudeAboveOne", [](DesignState& s) { s.upstream.Froude = 1.01f; }, "Yc=0.45m", false},
+        LabelCondition{"RiseZero", [](DesignState& s) { s.control.Rise = 0; }, " 0 ", false},
+        LabelCondition{"RiseSmall", [](DesignState& s) { s.control.Rise = 0.001f; }, " 0.001 ", true},
+        LabelCondition{"InletZero", [](DesignState& s) { s.transitions.InletLength = 0; }, " 0 ", false},
+        LabelCondition{"InletSmall", [](DesignState& s) { s.transitions.InletLength = 0.05f; }, " 0.05 ", true},
+        LabelCondition{"ExitSlopeZero", [](DesignState& s) { s.profile.ExitRampSlope = 0; }, " 1.5 ", true},
+        LabelCondition{"BasinDepthZero", [](DesignState& s) { s.basin.Depth = 0; }, "h=0.00", true},
+        LabelCondition{"OutletZeroWithMask", [](DesignState& s) { s.transitions.OutletLength = 0; }, "0.000",
                        true}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -133,17 +133,17 @@ TEST(InclinedDropLabels, ExitRampLengthNeedsASlopeAndADepth)
     };
     DesignState s = handInclinedDrop();
     EXPECT_EQ(count(s), 2); // the control section and the exit ramp
-    s.ExitRampSlope = 0;
+    s.profile.ExitRampSlope = 0;
     EXPECT_EQ(count(s), 1);
     s = handInclinedDrop();
-    s.BasinDepth = 0;
+    s.basin.Depth = 0;
     EXPECT_EQ(count(s), 1);
 }
 
 TEST(InclinedDropLabels, ASillOfNoSlopeEndsTheLayerAtTheRise)
 {
     DesignState s = handInclinedDrop();
-    s.SillFaceSlope = 0;
+    s.profile.SillFaceSlope = 0;
     const auto list = labelsOf(s);
     EXPECT_TRUE(list.failure);
     EXPECT_EQ(textsOf(list.items), (std::vector<std::string>{"Canal Aguas Arriba", "Yc=0.45m"}));
@@ -152,7 +152,7 @@ TEST(InclinedDropLabels, ASillOfNoSlopeEndsTheLayerAtTheRise)
 TEST(InclinedDropMarks, SixBreakPoints)
 {
     DesignState s = handInclinedDrop();
-    s.DownstreamBedSlope = 0.01f;
+    s.downstream.BedSlope = 0.01f;
     const auto points = inclinedBreakPoints(inclinedDropGeometry(s));
     const Expected expected[] = {{"crest", 0, 100.2},           {"crest end", 0.4472136, 100.0944272},
                                  {"basin start", 6.636068, 97}, {"basin end", 12.636068, 97},
@@ -208,15 +208,15 @@ TEST(InclinedDropSlopedTexts, SixteenTextsByHand)
 TEST(InclinedDropSlopedTexts, FlowDataAsWritten)
 {
     DesignState s = handInclinedDrop();
-    s.UpstreamVelocity = 0.84567f;
-    s.UpstreamNormalDepth = 0.7f;
+    s.upstream.Velocity = 0.84567f;
+    s.upstream.NormalDepth = 0.7f;
     const auto list = inclinedSlopedTexts(s, inclinedDropGeometry(s), kMeasures);
     EXPECT_EQ(list.items.at(3).text, "Q= 1.5m³/s; V=0.846m/s; Yn=0.7m");
 }
 
 TEST(InclinedDropSlopedTexts, ExitSlopeLeftOutWithoutAnExitRampOrADepth)
 {
-    for (auto change : {+[](DesignState& s) { s.ExitRampSlope = 0; }, +[](DesignState& s) { s.BasinDepth = 0; }}) {
+    for (auto change : {+[](DesignState& s) { s.profile.ExitRampSlope = 0; }, +[](DesignState& s) { s.basin.Depth = 0; }}) {
         DesignState s = handInclinedDrop();
         change(s);
         const auto list = inclinedSlopedTexts(s, inclinedDropGeometry(s), kMeasures);
@@ -246,17 +246,17 @@ TEST_P(InclinedDropSlopedFailure, EndsTheLayerAtItsText)
 // (D = L0 + R·sin θ = 0) at text 16.
 INSTANTIATE_TEST_SUITE_P(
     Cases, InclinedDropSlopedFailure,
-    ::testing::Values(SlopedFailure{"EntrySlopeZero", [](DesignState& s) { s.EntryRampSlope = 0; }, 0},
+    ::testing::Values(SlopedFailure{"EntrySlopeZero", [](DesignState& s) { s.profile.EntryRampSlope = 0; }, 0},
                       SlopedFailure{"ToeAtTheCrest",
                                     [](DesignState& s) {
-                                        s.CurveHorizontalLength = 0;
-                                        s.RampTopElevation = s.BasinFloorElevation;
+                                        s.profile.CurveHorizontalLength = 0;
+                                        s.profile.RampTopElevation = s.basin.FloorElevation;
                                     },
                                     4},
                       SlopedFailure{"RadiusWithoutRun",
                                     [](DesignState& s) {
-                                        s.CurveHorizontalLength = 0;
-                                        s.CurveRadius = 0;
+                                        s.profile.CurveHorizontalLength = 0;
+                                        s.profile.CurveRadius = 0;
                                     },
                                     15}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -22,13 +22,13 @@ bool calculated(Session& session, bool floorBlocks, bool pipes)
 {
     fillScaleSteps(session.state);
     if (pipes)
-        session.form25.selectPipes();
+        session.verticalDropParameters.selectPipes();
     else
-        session.form25.selectContraction();
+        session.verticalDropParameters.selectContraction();
     testing::FakeMessages messages;
     VerticalDropBoxes boxes = testing::verticalDropExample();
     boxes.withoutObstacles = !floorBlocks;
-    return vertical::CalculateVerticalDrop(boxes, session.form25, session.state, messages).end ==
+    return vertical::CalculateVerticalDrop(boxes, session.verticalDropParameters, session.state, messages).end ==
            vertical::CalculationEnd::Completed;
 }
 
@@ -62,7 +62,7 @@ private slots:
         QFETCH(bool, pipes);
         Session session;
         QVERIFY(calculated(session, floorBlocks, pipes));
-        session.state.DesignFileName = "caida_vertical.tdv";
+        session.state.file.Name = "caida_vertical.tdv";
         testing::FakeMessages messages;
         DrawingWindow window(session, Structure::VerticalDrop, &messages);
         window.load();
@@ -116,13 +116,13 @@ private slots:
         QFETCH(QString, status);
         Session session;
         fillScaleSteps(session.state);
-        session.form25.selectContraction();
+        session.verticalDropParameters.selectContraction();
         testing::FakeMessages messages;
         VerticalDropBoxes boxes = testing::verticalDropExample();
         boxes.withoutObstacles = !floorBlocks;
         if (!width.isEmpty())
             boxes.basinWidth = width.toStdString();
-        QCOMPARE(vertical::CalculateVerticalDrop(boxes, session.form25, session.state, messages).end,
+        QCOMPARE(vertical::CalculateVerticalDrop(boxes, session.verticalDropParameters, session.state, messages).end,
                  vertical::CalculationEnd::Completed);
         DrawingWindow window(session, Structure::VerticalDrop, &messages);
         window.load();
@@ -145,10 +145,10 @@ private slots:
         fillScaleSteps(session.state);
         scripted.window.setBoxes(testing::verticalDropExample());
         scripted.window.findChild<QRadioButton*>(QStringLiteral("Option2"))->click();
-        session.form25.selectPipes();
+        session.verticalDropParameters.selectPipes();
         scripted.window.Command3_Click();
-        QCOMPARE(session.state.BasinType, 0.0f);
-        QCOMPARE(session.state.AerationMode, 1.0f);
+        QCOMPARE(session.state.basin.Type, 0.0f);
+        QCOMPARE(session.state.verticalDrop.AerationMode, 1.0f);
         const auto drawn = [&session]() {
             testing::FakeMessages messages;
             DrawingWindow window(session, Structure::VerticalDrop, &messages);
@@ -157,7 +157,7 @@ private slots:
         };
         const QImage before = drawn();
         scripted.window.findChild<QRadioButton*>(QStringLiteral("Option1"))->click();
-        session.form25.selectContraction();
+        session.verticalDropParameters.selectContraction();
         QVERIFY(drawn() == before);
     }
 };

@@ -15,16 +15,16 @@ namespace torlena::testing {
 // inlet transition (2/5 apart) when there is one, then the 5 m of canal; depth 0.5 + r/100.
 inline void fillApproachProfile(DesignState& s)
 {
-    const bool transition = s.InletTransitionLength != 0;
+    const bool transition = s.transitions.InletLength != 0;
     const int n = transition ? 15 : 10;
-    s.ApproachProfile.allocate(n, 2);
+    s.verticalDrop.ApproachProfile.allocate(n, 2);
     double x = 0;
     for (int r = 1; r <= n; ++r) {
         const int reach = (r - 1) / 5;
         const double step = reach == 0 ? 0.3 : (transition && reach == 1 ? 0.4 : 1.0);
         x -= step;
-        s.ApproachProfile(r, 1) = x;
-        s.ApproachProfile(r, 2) = 0.5 + r / 100.0;
+        s.verticalDrop.ApproachProfile(r, 1) = x;
+        s.verticalDrop.ApproachProfile(r, 2) = 0.5 + r / 100.0;
     }
 }
 
@@ -32,56 +32,56 @@ inline DesignState handVerticalDrop(bool inletTransition = true)
 {
     DesignState s;
     s.Discharge = 2;
-    s.StartStation = 1000;
-    s.DropStartElevation = 102;
-    s.BasinFloorElevation = 99.5f;
-    s.OutletElevation = 100;
-    s.BasinDepth = 0.5f;
-    s.UpstreamBedSlope = 0;
-    s.DownstreamBedSlope = 0;
-    s.ControlSectionLength = 1.5f;
-    s.InletTransitionLength = inletTransition ? 2.0f : 0.0f;
-    s.OutletTransitionLength = 2;
-    s.ExitRampSlope = 0;
-    s.StructureLength = 6;
-    s.BasinLength = 4;
-    s.SegmentLength1 = 1.5f;
-    s.SegmentLength2 = 0.4f;
+    s.profile.StartStation = 1000;
+    s.profile.DropStartElevation = 102;
+    s.basin.FloorElevation = 99.5f;
+    s.profile.OutletElevation = 100;
+    s.basin.Depth = 0.5f;
+    s.upstream.BedSlope = 0;
+    s.downstream.BedSlope = 0;
+    s.control.Length = 1.5f;
+    s.transitions.InletLength = inletTransition ? 2.0f : 0.0f;
+    s.transitions.OutletLength = 2;
+    s.profile.ExitRampSlope = 0;
+    s.profile.StructureLength = 6;
+    s.basin.Length = 4;
+    s.profile.SegmentLength1 = 1.5f;
+    s.profile.SegmentLength2 = 0.4f;
 
-    s.UpstreamNormalDepth = 0.6f;
-    s.UpstreamVelocity = 0.8f;
-    s.UpstreamFroude = 0.3f;
-    s.DropStartDepth = 0.5f;
-    s.ControlDepth = 0.5f;
-    s.DropStartVelocity = 2;
-    s.TrajectoryCoefA = -1.22625f;
-    s.TrajectoryCoefB = 0;
-    s.JumpDepth1 = 0.125f;
-    s.JumpVelocity1 = 6;
-    s.JumpDepth2 = 1;
-    s.JumpVelocity2 = 0.8f;
-    s.PoolDepth = 0.75f;
-    s.DownstreamNormalDepth = 0.6f;
-    s.DownstreamVelocity = 0.8f;
+    s.upstream.NormalDepth = 0.6f;
+    s.upstream.Velocity = 0.8f;
+    s.upstream.Froude = 0.3f;
+    s.control.DropStartDepth = 0.5f;
+    s.control.Depth = 0.5f;
+    s.control.DropStartVelocity = 2;
+    s.profile.TrajectoryCoefA = -1.22625f;
+    s.profile.TrajectoryCoefB = 0;
+    s.jump.Depth1 = 0.125f;
+    s.jump.Velocity1 = 6;
+    s.jump.Depth2 = 1;
+    s.jump.Velocity2 = 0.8f;
+    s.verticalDrop.PoolDepth = 0.75f;
+    s.downstream.NormalDepth = 0.6f;
+    s.downstream.Velocity = 0.8f;
 
-    s.UpstreamWallHeight = 1;
-    s.DownstreamWallHeight = 1;
-    s.UpstreamBottomWidth = 1;
-    s.UpstreamSideSlope = 1;
-    s.UpstreamTopWidth = 3;
-    s.ControlWidth = 2;
-    s.ControlTopWidth = 2;
-    s.BasinWidth = 2;
-    s.LateralContraction = 0.25f;
-    s.BasinTopWidth = 2.5f;
-    s.DownstreamBottomWidth = 1;
-    s.DownstreamSideSlope = 1;
-    s.DownstreamTopWidth = 3;
+    s.upstream.WallHeight = 1;
+    s.downstream.WallHeight = 1;
+    s.upstream.BottomWidth = 1;
+    s.upstream.SideSlope = 1;
+    s.upstream.TopWidth = 3;
+    s.control.Width = 2;
+    s.control.TopWidth = 2;
+    s.basin.Width = 2;
+    s.verticalDrop.LateralContraction = 0.25f;
+    s.basin.TopWidth = 2.5f;
+    s.downstream.BottomWidth = 1;
+    s.downstream.SideSlope = 1;
+    s.downstream.TopWidth = 3;
 
-    s.BasinType = 0;
-    s.AerationMode = 0;
-    s.VentPipeDiameterText = "2.5";
-    s.VentPipeCount = 2;
+    s.basin.Type = 0;
+    s.verticalDrop.AerationMode = 0;
+    s.verticalDrop.VentPipeDiameterText = "2.5";
+    s.verticalDrop.VentPipeCount = 2;
     fillApproachProfile(s);
     return s;
 }

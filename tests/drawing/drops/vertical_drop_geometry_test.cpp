@@ -36,7 +36,7 @@ void expectPoint(const WorldPoint& p, double x, double y, const std::string& wha
 TEST(VerticalDropGeometry, BreakAbscissaeAndNappeReaches)
 {
     DesignState s = handVerticalDrop();
-    s.ExitRampSlope = 1.5f; // the ramp top moves 0.5 · 1.5 downstream
+    s.profile.ExitRampSlope = 1.5f; // the ramp top moves 0.5 · 1.5 downstream
     const VerticalDropGeometry g = verticalDropGeometry(s);
     EXPECT_DOUBLE_EQ(g.InletStartX, -3.5);
     EXPECT_DOUBLE_EQ(g.ControlStartX, -1.5);
@@ -55,16 +55,16 @@ TEST(VerticalDropGeometry, BreakAbscissaeAndNappeReaches)
 TEST(VerticalDropGeometry, PoolNotBelowTheCrestGivesATenthOfAMetre)
 {
     DesignState s = handVerticalDrop();
-    s.PoolDepth = 2.5f; // Ed − Eb = Yp exactly
+    s.verticalDrop.PoolDepth = 2.5f; // Ed − Eb = Yp exactly
     EXPECT_DOUBLE_EQ(nappeReaches(s).Lp, 0.1);
-    s.PoolDepth = 3;
+    s.verticalDrop.PoolDepth = 3;
     EXPECT_DOUBLE_EQ(nappeReaches(s).Lp, 0.1);
 }
 
 TEST(VerticalDropGeometry, FloorAboveTheWaterAtTheCrestFailsAndKeepsTheScratch)
 {
     DesignState s = handVerticalDrop();
-    s.BasinFloorElevation = 103; // above Ed + yc
+    s.basin.FloorElevation = 103; // above Ed + yc
     float scratch = 7;
     EXPECT_THROW(nappeReaches(s, &scratch), CalcError);
     EXPECT_FLOAT_EQ(scratch, 7);
@@ -117,8 +117,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, VerticalDropWaterCount,
 TEST(VerticalDropWater, SlopingBedsAndTheBottomUnderTheOutletBed)
 {
     DesignState s = handVerticalDrop();
-    s.UpstreamBedSlope = 0.01f;
-    s.DownstreamBedSlope = 0.02f;
+    s.upstream.BedSlope = 0.01f;
+    s.downstream.BedSlope = 0.02f;
     const VerticalDropGeometry g = verticalDropGeometry(s);
     const auto p = verticalDropWater(s, g, nappeReaches(s));
     // Row 15 at −8.5: 102 + 0.01·8.5 + 0.65.
@@ -132,7 +132,7 @@ TEST(VerticalDropWater, SlopingBedsAndTheBottomUnderTheOutletBed)
 TEST(VerticalDropWater, ApproachProfileWithoutRowsFails)
 {
     DesignState s = handVerticalDrop();
-    s.ApproachProfile.clear();
+    s.verticalDrop.ApproachProfile.clear();
     const LayerElements water = verticalWaterBodyLayer(s);
     EXPECT_TRUE(water.failed());
     EXPECT_TRUE(water.polygons().empty());
@@ -141,7 +141,7 @@ TEST(VerticalDropWater, ApproachProfileWithoutRowsFails)
 TEST(VerticalDropConcrete, BodyKeysAndLinings)
 {
     DesignState s = handVerticalDrop();
-    s.UpstreamBedSlope = 0.01f;
+    s.upstream.BedSlope = 0.01f;
     const VerticalDropGeometry g = verticalDropGeometry(s);
     const auto body = verticalDropBody(g);
     ASSERT_EQ(body.size(), 17u);
@@ -168,8 +168,8 @@ TEST(VerticalDropConcrete, BodyKeysAndLinings)
 TEST(VerticalDropConcrete, NoTransitionAndNoBasinDepth)
 {
     DesignState s = handVerticalDrop(false);
-    s.BasinDepth = 0;
-    s.BasinFloorElevation = 100;
+    s.basin.Depth = 0;
+    s.basin.FloorElevation = 100;
     const VerticalDropGeometry g = verticalDropGeometry(s);
     const auto body = verticalDropBody(g);
     EXPECT_EQ(body[2].y, body[3].y);
@@ -189,7 +189,7 @@ TEST_P(VerticalDropPlan, SeventeenVerticesWithTheStepAtTheDropWall)
 {
     DesignState s = handVerticalDrop();
     const double c = GetParam().contraction;
-    s.LateralContraction = GetParam().contraction;
+    s.verticalDrop.LateralContraction = GetParam().contraction;
     const double A = 110;
     const PlanPolygons plan = planPolygons(verticalPlanStations(s, verticalDropGeometry(s)), A);
     for (const auto* poly : {&plan.water, &plan.lowerWall, &plan.upperWall}) {
@@ -257,7 +257,7 @@ TEST(VerticalDropLines, TwentyEightLinesInOrder)
 TEST(VerticalDropLines, ExitRampSymbolTakesInTheContraction)
 {
     DesignState s = handVerticalDrop();
-    s.ExitRampSlope = 2; // ramp from SL = 6 up to 7, mid-length 6.5
+    s.profile.ExitRampSlope = 2; // ramp from SL = 6 up to 7, mid-length 6.5
     const LayerElements lines = verticalProfileLinesLayer(s, 110);
     std::vector<element::Segment> segments;
     for (const DrawingElement& e : lines.elements())
@@ -275,7 +275,7 @@ TEST(VerticalDropMarks, AerationPipeOnlyForModeOne)
 {
     DesignState s = handVerticalDrop();
     for (float mode : {0.0f, 1.0f, 2.0f}) {
-        s.AerationMode = mode;
+        s.verticalDrop.AerationMode = mode;
         const LayerElements marks = verticalMarksLayer(s);
         int boxes = 0;
         const element::Circle* circle = nullptr;
@@ -291,8 +291,8 @@ TEST(VerticalDropMarks, AerationPipeOnlyForModeOne)
             EXPECT_FLOAT_EQ(static_cast<float>(circle->radius), 0.075f);
         }
     }
-    s.AerationMode = 1;
-    s.PoolDepth = 2.5f;
+    s.verticalDrop.AerationMode = 1;
+    s.verticalDrop.PoolDepth = 2.5f;
     const LayerElements marks = verticalMarksLayer(s);
     const auto& circle = std::get<element::Circle>(marks.elements().back());
     EXPECT_NEAR(circle.centre.x, 0.1 / 3, 1e-12);

@@ -47,10 +47,10 @@ struct LayerFrame {
         session.state = design;
         fillScaleSteps(session.state);
         values.PlanAxisY = 110;
-        session.state.ViewXMin = -10;
-        session.state.ViewXMax = 15;
-        session.state.ViewYMin = 97;
-        session.state.ViewYMax = 113;
+        session.state.view.XMin = -10;
+        session.state.view.XMax = 15;
+        session.state.view.YMin = 97;
+        session.state.view.YMax = 113;
     }
 
     std::vector<std::string> redraw(RedrawOrder order)
@@ -83,10 +83,10 @@ class VerticalDropWholeRedraw : public ::testing::TestWithParam<WholeRedrawCase>
 TEST_P(VerticalDropWholeRedraw, BothOrdersDrawTheSameShapes)
 {
     DesignState design = torlena::testing::handVerticalDrop();
-    design.BasinType = GetParam().basinType;
-    design.AerationMode = GetParam().aerationMode;
-    if (design.AerationMode == 1)
-        design.LateralContraction = 0; // the design stores 0 with pipes
+    design.basin.Type = GetParam().basinType;
+    design.verticalDrop.AerationMode = GetParam().aerationMode;
+    if (design.verticalDrop.AerationMode == 1)
+        design.verticalDrop.LateralContraction = 0; // the design stores 0 with pipes
     LayerFrame f(design);
     const auto a = f.redraw(RedrawOrder::A);
     const auto b = f.redraw(RedrawOrder::B);
@@ -96,7 +96,7 @@ TEST_P(VerticalDropWholeRedraw, BothOrdersDrawTheSameShapes)
     EXPECT_TRUE(startsWith(a[2], "Polygon 17: "));
     EXPECT_EQ(countStarting(a, "Polygon 17: "), 4) << "three plan polygons and the body";
     EXPECT_EQ(countStarting(a, "Polygon 6: "), 1);
-    EXPECT_EQ(countStarting(a, "Box ") > 3, design.BasinType == 0) << "three marks, and the floor blocks";
+    EXPECT_EQ(countStarting(a, "Box ") > 3, design.basin.Type == 0) << "three marks, and the floor blocks";
     EXPECT_EQ(countStarting(a, "Circle "), GetParam().circles);
     EXPECT_EQ(countStarting(a, "Line "), GetParam().lines);
     EXPECT_EQ(countStarting(a, "Print "), GetParam().prints);
@@ -108,7 +108,7 @@ TEST_P(VerticalDropWholeRedraw, BothOrdersDrawTheSameShapes)
     const long x0 = static_cast<long>(roundHalfEven((-8.5 - sc.left) * 863 / sc.width));
     const long y0 = static_cast<long>(roundHalfEven((102.65 - sc.top) * 431 / sc.height));
     EXPECT_TRUE(startsWith(a[1], "Polygon 62: " + std::to_string(x0) + "," + std::to_string(y0) + " ")) << a[1];
-    EXPECT_FLOAT_EQ(f.session.state.CurveHorizontalLength, 1.1946193f);
+    EXPECT_FLOAT_EQ(f.session.state.profile.CurveHorizontalLength, 1.1946193f);
 }
 
 // Lines: 28 profile lines plus 75, 85, 81 or 91 dimension lines, plus the floor blocks'
@@ -123,13 +123,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(VerticalDropLayers, FailingWaterBodyLeavesTheCleanPictureLightBlue)
 {
     DesignState design = torlena::testing::handVerticalDrop();
-    design.BasinFloorElevation = 103;
+    design.basin.FloorElevation = 103;
     LayerFrame f(design);
-    f.session.state.CurveHorizontalLength = 4;
+    f.session.state.profile.CurveHorizontalLength = 4;
     EXPECT_THROW(f.layers.POLIGONO(f.context), CalcError);
     EXPECT_EQ(countStarting(f.graf.primitives(), "Polygon"), 0);
     EXPECT_EQ(f.graf.ForeColor(), paletteColor(9));
-    EXPECT_FLOAT_EQ(f.session.state.CurveHorizontalLength, 4);
+    EXPECT_FLOAT_EQ(f.session.state.profile.CurveHorizontalLength, 4);
 }
 
 // The option clicks after a calculation change the windows, not the calculated design:
@@ -137,22 +137,22 @@ TEST(VerticalDropLayers, FailingWaterBodyLeavesTheCleanPictureLightBlue)
 TEST(VerticalDropLayers, OptionClicksAfterTheCalculationDoNotChangeTheDrawing)
 {
     Session session;
-    session.form25.selectPipes();
+    session.verticalDropParameters.selectPipes();
     torlena::testing::FakeMessages messages;
     VerticalDropBoxes boxes = torlena::testing::verticalDropExample();
     boxes.withoutObstacles = false; // with floor blocks
-    const auto outcome = vertical::CalculateVerticalDrop(boxes, session.form25, session.state, messages);
+    const auto outcome = vertical::CalculateVerticalDrop(boxes, session.verticalDropParameters, session.state, messages);
     ASSERT_EQ(outcome.end, vertical::CalculationEnd::Completed);
-    ASSERT_EQ(session.state.AerationMode, 1);
-    ASSERT_EQ(session.state.BasinType, 0);
-    session.form25.selectContraction();
+    ASSERT_EQ(session.state.verticalDrop.AerationMode, 1);
+    ASSERT_EQ(session.state.basin.Type, 0);
+    session.verticalDropParameters.selectContraction();
 
     LayerFrame f(session.state);
-    f.session.form25 = session.form25;
-    f.session.state.ViewXMin = -15;
-    f.session.state.ViewXMax = 20;
-    f.session.state.ViewYMin = 95;
-    f.session.state.ViewYMax = 110;
+    f.session.verticalDropParameters = session.verticalDropParameters;
+    f.session.state.view.XMin = -15;
+    f.session.state.view.XMax = 20;
+    f.session.state.view.YMin = 95;
+    f.session.state.view.YMax = 110;
     f.values.PlanAxisY = 106;
     const auto log = f.redraw(RedrawOrder::B);
     EXPECT_EQ(countStarting(log, "Circle "), 1) << "the pipes that were calculated";

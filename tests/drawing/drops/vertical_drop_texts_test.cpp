@@ -61,8 +61,8 @@ class VerticalDropLabelGroups : public ::testing::TestWithParam<LabelGroupCase> 
 TEST_P(VerticalDropLabelGroups, BlockAndAerationTextsByTheCalculatedChoices)
 {
     DesignState s = handVerticalDrop();
-    s.BasinType = GetParam().basinType;
-    s.AerationMode = GetParam().aerationMode;
+    s.basin.Type = GetParam().basinType;
+    s.verticalDrop.AerationMode = GetParam().aerationMode;
     const auto labels = labelsOf(s);
     // 17 labels always here (Lti and Lto not 0, no exit ramp), 4 of the blocks, 3 of the aeration.
     EXPECT_EQ(labels.size(), GetParam().count);
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(VerticalDropLabels, TextsWithTheirBlanksAndPlaces)
 {
     DesignState s = handVerticalDrop();
-    s.AerationMode = 1;
+    s.verticalDrop.AerationMode = 1;
     const auto labels = labelsOf(s);
     const double half00 = 4 * 90 / 2000.0;
     ASSERT_TRUE(find(labels, "Altura= 0.4m"));
@@ -116,7 +116,7 @@ TEST(VerticalDropLabels, TextsWithTheirBlanksAndPlaces)
     EXPECT_TRUE(planta->title);
     expectWithin(planta->anchor.y, kPlanAxis - 1 - 0.3 - 0.25, kStationTolerance);
 
-    s.VentPipeDiameterText = "";
+    s.verticalDrop.VentPipeDiameterText = "";
     EXPECT_NE(find(labelsOf(s), "Diámetro tubería=  pulg."), nullptr) << "an empty box prints as it stands";
 }
 
@@ -124,7 +124,7 @@ TEST(VerticalDropLabels, StacksReadDownwardAtEveryLineHeight)
 {
     DesignState s = handVerticalDrop();
     for (double hL : {0.25, 1.7}) {
-        s.AerationMode = 1;
+        s.verticalDrop.AerationMode = 1;
         auto labels = labelsOf(s, hL);
         const double title = find(labels, "AGUJEROS")->anchor.y;
         const double pipes = find(labels, "Nro de Tubos")->anchor.y;
@@ -139,7 +139,7 @@ TEST(VerticalDropLabels, StacksReadDownwardAtEveryLineHeight)
         EXPECT_GT(count, width);
         EXPECT_GT(width, height);
 
-        s.AerationMode = 0;
+        s.verticalDrop.AerationMode = 0;
         labels = labelsOf(s, hL);
         expectWithin(find(labels, "Contracción")->anchor.y, kPlanAxis + 1 + 0.125 + hL / 2, kStationTolerance);
     }
@@ -148,9 +148,9 @@ TEST(VerticalDropLabels, StacksReadDownwardAtEveryLineHeight)
 TEST(VerticalDropLabels, ZeroTransitionsWriteNoValue)
 {
     DesignState s = handVerticalDrop(false);
-    s.OutletTransitionLength = 0;
-    s.BasinType = 1;
-    s.AerationMode = 2;
+    s.transitions.OutletLength = 0;
+    s.basin.Type = 1;
+    s.verticalDrop.AerationMode = 2;
     const auto labels = labelsOf(s);
     EXPECT_EQ(labels.size(), 15u);
     EXPECT_EQ(find(labels, "2.000"), nullptr);
@@ -159,7 +159,7 @@ TEST(VerticalDropLabels, ZeroTransitionsWriteNoValue)
 TEST(VerticalDropLabels, NappeFailureEndsTheListAtY1)
 {
     DesignState s = handVerticalDrop();
-    s.TrajectoryCoefA = 0; // the pool root divides by 2A
+    s.profile.TrajectoryCoefA = 0; // the pool root divides by 2A
     const auto list = verticalLabels(s, verticalDropGeometry(s), kPlanAxis, kMeasures, kLine, blocks());
     EXPECT_TRUE(list.failure.has_value());
     EXPECT_EQ(list.items.size(), 5u) << "canal name, Yc, the inlet and outlet values and Lc before Y1";
@@ -201,26 +201,26 @@ TEST(VerticalDropSlopedTexts, ElevenWithAnExitRampTenWithout)
     EXPECT_EQ(texts.items[8].escapement, 900);
     EXPECT_EQ(texts.items[9].text, "E:100.000");
 
-    s.ExitRampSlope = 1.5f;
+    s.profile.ExitRampSlope = 1.5f;
     texts = verticalSlopedTexts(s, verticalDropGeometry(s), kMeasures);
     ASSERT_EQ(texts.items.size(), 11u);
     EXPECT_EQ(texts.items[0].text, "1:1.5");
     EXPECT_EQ(texts.items[0].escapement, 337);
 
-    s.BasinDepth = 0;
+    s.basin.Depth = 0;
     EXPECT_EQ(verticalSlopedTexts(s, verticalDropGeometry(s), kMeasures).items.size(), 10u);
 }
 
 TEST(VerticalDropSlopedTexts, FailuresEndTheLayerAtTheirText)
 {
     DesignState s = handVerticalDrop();
-    s.ApproachProfile.clear();
+    s.verticalDrop.ApproachProfile.clear();
     auto texts = verticalSlopedTexts(s, verticalDropGeometry(s), kMeasures);
     EXPECT_TRUE(texts.failure.has_value());
     EXPECT_EQ(texts.items.size(), 1u) << "the slope before the flow data";
 
     s = handVerticalDrop();
-    s.BasinLength = 12; // X1 = SL − LB/2 = 0
+    s.basin.Length = 12; // X1 = SL − LB/2 = 0
     texts = verticalSlopedTexts(s, verticalDropGeometry(s), kMeasures);
     EXPECT_TRUE(texts.failure.has_value());
     EXPECT_EQ(texts.items.size(), 2u);
@@ -238,8 +238,8 @@ class VerticalDropDimensionCount : public ::testing::TestWithParam<DimensionCase
 TEST_P(VerticalDropDimensionCount, SeventyFivePlusContractionPlusBlocks)
 {
     DesignState s = handVerticalDrop();
-    s.BasinType = GetParam().basinType;
-    s.AerationMode = GetParam().aerationMode;
+    s.basin.Type = GetParam().basinType;
+    s.verticalDrop.AerationMode = GetParam().aerationMode;
     const auto lines = verticalDimensionLines(s, verticalDropGeometry(s), kPlanAxis, kMeasures, kLine);
     EXPECT_FALSE(lines.failure.has_value());
     EXPECT_EQ(lines.items.size(), GetParam().lines);

@@ -1,7 +1,7 @@
 // Text sizes, escapements, number texts and the dimension primitive shared by the drawings.
 #include "drawing/frame/annotations.h"
 #include "drawing/frame/dimension_lines.h"
-#include "drawing/frame/masks.h"
+#include "app/masks.h"
 
 #include "tests/support/fixed_text_measures.h"
 

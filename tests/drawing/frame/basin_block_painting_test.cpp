@@ -30,9 +30,9 @@ struct Picture {
         values.PlanAxisY = 120;
         DesignState& s = session.state;
         // Chute basin start: 20 + 4 + (101 - 100)·2 = 26.
-        s.StructureLength = 20;
-        s.CurveHorizontalLength = 4;
-        s.RampTopElevation = 101;
+        s.profile.StructureLength = 20;
+        s.profile.CurveHorizontalLength = 4;
+        s.profile.RampTopElevation = 101;
         testing::fillCalculatedBasin(s, 0, 3.9375f);
     }
 };
@@ -40,7 +40,7 @@ struct Picture {
 TEST(BasinBlockPainting, ChuteUsbrIOnTheRecordingCanvas)
 {
     Picture p;
-    p.session.state.BasinType = 2;
+    p.session.state.basin.Type = 2;
     p.chute.DIBUBABLOCKS(p.context);
     EXPECT_EQ(p.graf.log, (std::vector<std::string>{
                               "FillColor 192,192,192",
@@ -51,15 +51,15 @@ TEST(BasinBlockPainting, ChuteUsbrIOnTheRecordingCanvas)
                               "Box 24,121.5-26,121.125 192,192,192",
                           }));
     // The scratch point keeps the last profile vertex passed to the transforms.
-    EXPECT_DOUBLE_EQ(p.session.state.DrawX1, 26);
-    EXPECT_DOUBLE_EQ(p.session.state.DrawY1, 100);
+    EXPECT_DOUBLE_EQ(p.session.state.view.DrawX1, 26);
+    EXPECT_DOUBLE_EQ(p.session.state.view.DrawY1, 100);
 }
 
 TEST(BasinBlockPainting, ChuteUsbrIIPaintsTheBaffleProfileSecond)
 {
     Picture p;
-    p.session.state.BasinType = 3;
-    p.session.state.ChuteBasinWidth = 3.0f;
+    p.session.state.basin.Type = 3;
+    p.session.state.basin.ChuteWidth = 3.0f;
     p.chute.DIBUBABLOCKS(p.context);
     const auto prims = p.graf.primitives();
     ASSERT_EQ(prims.size(), 2u + 3u + 3u);
@@ -71,7 +71,7 @@ TEST(BasinBlockPainting, NothingForTypesWithoutBlocks)
 {
     for (float type : {0.0f, 1.0f, 6.0f}) {
         Picture p;
-        p.session.state.BasinType = type;
+        p.session.state.basin.Type = type;
         p.chute.DIBUBABLOCKS(p.context);
         EXPECT_TRUE(p.graf.log.empty()) << type;
     }
@@ -83,8 +83,8 @@ TEST(BasinBlockPainting, NothingForTypesWithoutBlocks)
 TEST(BasinBlockPainting, ARowWithoutRoomIsLeftOutAndSaid)
 {
     Picture p;
-    p.session.state.BasinType = 4;
-    p.session.state.ChuteBasinWidth = 0.5f;
+    p.session.state.basin.Type = 4;
+    p.session.state.basin.ChuteWidth = 0.5f;
     p.chute.DIBUBABLOCKS(p.context);
     const auto prims = p.graf.primitives();
     ASSERT_EQ(prims.size(), 2u);
@@ -113,8 +113,8 @@ TEST(BasinBlockPainting, VerticalDropFloorBlocksAndTheirLabelValues)
 
     // A later redraw without room for a block (W = 0.13 < h/2 = 0.2): no block, count and
     // width 0 beside the new height, and the least width that holds one, 0.2 m.
-    s.BasinWidth = 0.13f;
-    s.LateralContraction = 0.0f;
+    s.basin.Width = 0.13f;
+    s.verticalDrop.LateralContraction = 0.0f;
     p.graf.log.clear();
     p.vertical.DIBUBABLOCKS(p.context);
     EXPECT_EQ(p.graf.primitives(), std::vector<std::string>{});

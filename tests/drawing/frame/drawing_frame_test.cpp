@@ -46,10 +46,10 @@ struct Window {
         frame = std::make_unique<DrawingFrame>(session, *layers, graf, picture1, picture2, text, messages);
     }
     const DesignState& s() const { return session.state; }
-    double width() const { return double(s().ViewXMax) - s().ViewXMin; }
-    double height() const { return double(s().ViewYMax) - s().ViewYMin; }
-    double cx() const { return (double(s().ViewXMax) + s().ViewXMin) / 2; }
-    double cy() const { return (double(s().ViewYMax) + s().ViewYMin) / 2; }
+    double width() const { return double(s().view.XMax) - s().view.XMin; }
+    double height() const { return double(s().view.YMax) - s().view.YMin; }
+    double cx() const { return (double(s().view.XMax) + s().view.XMin) / 2; }
+    double cy() const { return (double(s().view.YMax) + s().view.YMin) / 2; }
     int clears() const
     {
         int n = 0;
@@ -64,11 +64,11 @@ struct Window {
 TEST(DrawingLoad, ChuteValuesByHand)
 {
     Window w(Structure::Chute);
-    w.session.state.DesignFileName = "canal.tch";
+    w.session.state.file.Name = "canal.tch";
     std::string caption = "-";
     ASSERT_TRUE(w.frame->load([&](const std::string& c) { caption = c; }));
     // 1000 + 50 + 4 + (108 − 106)·2 + 10 + (110 − 106)·1.5; the outlet transition left out.
-    EXPECT_FLOAT_EQ(w.s().EndStation, 1074);
+    EXPECT_FLOAT_EQ(w.s().profile.EndStation, 1074);
     EXPECT_FLOAT_EQ(w.frame->values().PlanMaxWidth, 4.8f);
     // (5 + 3)·0.001 + 120 + 1.2 + head + 0.1 + 4.8/2 + 0.15
     EXPECT_FLOAT_EQ(w.frame->values().PlanAxisY, float(0.008 + 120 + 1.2 + kHead + 0.1 + 2.4 + 0.15));
@@ -81,22 +81,22 @@ TEST(DrawingLoad, InclinedDropValuesByHandAndTheRiseCounts)
     Window w(Structure::InclinedDrop);
     ASSERT_TRUE(w.frame->load());
     // 1000 + 4 + 4 + 10 + 6 + 5: the outlet transition included.
-    EXPECT_FLOAT_EQ(w.s().EndStation, 1029);
+    EXPECT_FLOAT_EQ(w.s().profile.EndStation, 1029);
     // (5 + 3 + 1.5)·0.001 + 118 + 0.8 + head + 0.1 + 2.4 + 0.6
     const float axis = w.frame->values().PlanAxisY;
     EXPECT_FLOAT_EQ(axis, float(0.0095 + 118 + 0.8 + kHead + 0.1 + 2.4 + 0.6));
-    w.session.state.ControlSectionRise = 0.2f;
+    w.session.state.control.Rise = 0.2f;
     EXPECT_NEAR(kInclinedDropDrawing.planAxisY(w.s(), 4.8f) - axis, 0.1, 1e-5);
 }
 
 TEST(DrawingLoad, VerticalDropValuesByHandContractionAddedOnce)
 {
     Window w(Structure::VerticalDrop);
-    w.session.state.BasinTopWidth = 4.7f;
-    w.session.state.LateralContraction = 0.2f;
+    w.session.state.basin.TopWidth = 4.7f;
+    w.session.state.verticalDrop.LateralContraction = 0.2f;
     ASSERT_TRUE(w.frame->load());
     // 1000 + 50 + 1.5·0.5 + 5
-    EXPECT_FLOAT_EQ(w.s().EndStation, 1055.75f);
+    EXPECT_FLOAT_EQ(w.s().profile.EndStation, 1055.75f);
     EXPECT_FLOAT_EQ(w.frame->values().PlanMaxWidth, 4.9f);
     // No control-section rise: (5 + 3 + 1.5)·0.001 + 118 + 0.8 + head + 4.9/2 + 0.6
     EXPECT_FLOAT_EQ(w.frame->values().PlanAxisY, float(0.0095 + 118 + 0.8 + kHead + 2.45 + 0.6));
@@ -119,8 +119,8 @@ TEST(DrawingLoad, CaptionIsTheFileOfTheDesignOnScreen)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Window w(Structure::Chute);
-        w.session.state.DesignFileName = c.name;
-        w.session.state.DesignIsUntitled = c.untitled;
+        w.session.state.file.Name = c.name;
+        w.session.state.file.IsUntitled = c.untitled;
         std::string caption = "-";
         ASSERT_TRUE(w.frame->load([&](const std::string& text) { caption = text; }));
         EXPECT_EQ(caption, c.caption);
@@ -132,7 +132,7 @@ TEST(DrawingLoad, CaptionIsTheFileOfTheDesignOnScreen)
 TEST(DrawingLoad, ViewWiderThanOneHundredKilometresSaysSo)
 {
     Window w(Structure::InclinedDrop);
-    w.session.state.BasinLength = 200000;
+    w.session.state.basin.Length = 200000;
     EXPECT_TRUE(w.frame->load());
     EXPECT_EQ(w.messages.texts(), std::vector<std::string>{kViewTooWideMessage});
     EXPECT_TRUE(w.graf.log.empty());
@@ -141,8 +141,8 @@ TEST(DrawingLoad, ViewWiderThanOneHundredKilometresSaysSo)
 TEST(DrawingLoad, FailureShowsTheMessageAndClears)
 {
     Window w(Structure::Chute);
-    w.session.state.StructureLength = 3e38f;
-    w.session.state.BasinLength = 3e38f;
+    w.session.state.profile.StructureLength = 3e38f;
+    w.session.state.basin.Length = 3e38f;
     EXPECT_FALSE(w.frame->load());
     ASSERT_EQ(w.messages.log.size(), 1u);
     EXPECT_EQ(w.messages.log[0].text, "No es posible procesar, verificar datos");
@@ -155,8 +155,8 @@ TEST(DrawingPresets, ChuteBasinViewShowsTheSectionOfTheBasin)
     // wide, so x stays and y widens about 112.25.
     Window w(Structure::Chute);
     ASSERT_TRUE(w.frame->load());
-    EXPECT_FLOAT_EQ(w.s().ViewXMin, 48.5f);
-    EXPECT_FLOAT_EQ(w.s().ViewXMax, 80.3f);
+    EXPECT_FLOAT_EQ(w.s().view.XMin, 48.5f);
+    EXPECT_FLOAT_EQ(w.s().view.XMax, 80.3f);
     EXPECT_NEAR(w.cy(), 112.25, 1e-4);
     EXPECT_NEAR(w.height(), 31.8 * 6495 / 12975, 1e-3);
 }
@@ -190,12 +190,12 @@ TEST_P(DrawingPresetWindows, AskedWindowFittedToThePicture)
     ASSERT_TRUE(w.frame->load());
     (w.frame.get()->*c.preset)();
     if (c.keepsX) {
-        EXPECT_NEAR(w.s().ViewXMin, c.from, 1e-4);
-        EXPECT_NEAR(w.s().ViewXMax, c.to, 1e-4);
+        EXPECT_NEAR(w.s().view.XMin, c.from, 1e-4);
+        EXPECT_NEAR(w.s().view.XMax, c.to, 1e-4);
         EXPECT_NEAR(w.cy(), c.centre, 1e-4);
     } else {
-        EXPECT_NEAR(w.s().ViewYMin, c.from, 1e-4);
-        EXPECT_NEAR(w.s().ViewYMax, c.to, 1e-4);
+        EXPECT_NEAR(w.s().view.YMin, c.from, 1e-4);
+        EXPECT_NEAR(w.s().view.YMax, c.to, 1e-4);
         EXPECT_NEAR(w.cx(), c.centre, 1e-4);
     }
 }
@@ -251,13 +251,13 @@ TEST(DrawingPresets, ZoomIsBoundedOnBothSides)
         w.messages.log.clear();
         int refused = 0;
         for (int i = 0; i < times; ++i) {
-            const float xMin = w.s().ViewXMin;
+            const float xMin = w.s().view.XMin;
             const size_t said = w.messages.log.size();
             (w.frame.get()->*press)();
             if (w.messages.log.size() > said) {
                 ++refused;
                 EXPECT_EQ(w.messages.log.back().text, message);
-                EXPECT_EQ(w.s().ViewXMin, xMin);
+                EXPECT_EQ(w.s().view.XMin, xMin);
             }
         }
         return refused;
@@ -276,10 +276,10 @@ TEST(DrawingPresets, AFitThatFailsKeepsThePreviousView)
     ASSERT_TRUE(w.frame->load());
     const DesignState before = w.s();
     const int clears = w.clears();
-    w.session.state.InletTransitionLength = -6;  // control-section view from 3 to 3
+    w.session.state.transitions.InletLength = -6;  // control-section view from 3 to 3
     w.frame->ShowControlSectionView();
-    EXPECT_EQ(w.s().ViewXMin, before.ViewXMin);
-    EXPECT_EQ(w.s().ViewYMax, before.ViewYMax);
+    EXPECT_EQ(w.s().view.XMin, before.view.XMin);
+    EXPECT_EQ(w.s().view.YMax, before.view.YMax);
     EXPECT_EQ(w.clears(), clears);
 }
 
@@ -287,8 +287,8 @@ TEST(DrawingPresets, AFailingFormulaKeepsItsValueOnly)
 {
     Window w(Structure::Chute);
     ASSERT_TRUE(w.frame->load());
-    const float yMax = w.s().ViewYMax;
-    w.session.state.DropStartVelocity = 3e30f;  // the top edge overflows
+    const float yMax = w.s().view.YMax;
+    w.session.state.control.DropStartVelocity = 3e30f;  // the top edge overflows
     w.frame->ShowBasinView();
     // x from 48.5 to 80.3 again, y from 106 to the old top, fitted.
     EXPECT_NEAR(w.cx(), 64.4, 1e-4);
@@ -305,8 +305,8 @@ TEST(DrawingZoom, DragInAnyDirectionGivesTheSameWindow)
         EXPECT_TRUE(reverse ? w.frame->mouseUp(10, 100) : w.frame->mouseUp(30, 95));
         EXPECT_FALSE(w.frame->band().visible);
         // x 10 to 30 kept; y 95 to 100 widened about 97.5 to 20·6495/12975.
-        EXPECT_FLOAT_EQ(w.s().ViewXMin, 10);
-        EXPECT_FLOAT_EQ(w.s().ViewXMax, 30);
+        EXPECT_FLOAT_EQ(w.s().view.XMin, 10);
+        EXPECT_FLOAT_EQ(w.s().view.XMax, 30);
         EXPECT_NEAR(w.cy(), 97.5, 1e-4);
         EXPECT_NEAR(w.height(), 20.0 * 6495 / 12975, 1e-3);
     }
@@ -316,11 +316,11 @@ TEST(DrawingZoom, ShortSideOnlyHidesTheBand)
 {
     Window w(Structure::Chute);
     ASSERT_TRUE(w.frame->load());
-    const float xMin = w.s().ViewXMin;
+    const float xMin = w.s().view.XMin;
     w.frame->mouseDown(10, 100);
     EXPECT_FALSE(w.frame->mouseUp(10.005f, 95));
     EXPECT_FALSE(w.frame->band().visible);
-    EXPECT_EQ(w.s().ViewXMin, xMin);
+    EXPECT_EQ(w.s().view.XMin, xMin);
     EXPECT_TRUE(draggedFarEnough(0, 0, 0.01, 0.01));
     EXPECT_FALSE(draggedFarEnough(0, 0, 0.0099999, 5));
 }
@@ -341,7 +341,7 @@ TEST(DrawingZoom, FailureHidesClearsAndDisables)
 TEST(DrawingZoom, ReadoutAndBandFollowThePointer)
 {
     Window w(Structure::VerticalDrop);
-    w.session.state.StartStation = 10;
+    w.session.state.profile.StartStation = 10;
     EXPECT_EQ(w.frame->mouseMove(2.5f, 2.25f), "(12.500,2.250)");
     w.frame->mouseDown(5, 5);
     w.frame->mouseMove(3, 7);  // left and up
@@ -368,10 +368,10 @@ TEST(DrawingBounds, BlocksOfAnyBasinWidthDrawInBoundedWork)
         SCOPED_TRACE(c.width);
         Window w(Structure::Chute);
         DesignState& s = w.session.state;
-        s.JumpDepth1 = 0.1f;
-        s.JumpDepth2 = 1;
-        s.JumpFroude1 = 8;
-        s.ChuteBasinWidth = c.width;
+        s.jump.Depth1 = 0.1f;
+        s.jump.Depth2 = 1;
+        s.jump.Froude1 = 8;
+        s.basin.ChuteWidth = c.width;
         const auto boxes = [&w] {
             size_t n = 0;
             for (const std::string& e : w.graf.primitives())
@@ -379,10 +379,10 @@ TEST(DrawingBounds, BlocksOfAnyBasinWidthDrawInBoundedWork)
             return n;
         };
         // The same drawing without a basin type gives the boxes that are not blocks.
-        s.BasinType = 0;
+        s.basin.Type = 0;
         ASSERT_TRUE(w.frame->load());
         const size_t others = boxes();
-        s.BasinType = 2;
+        s.basin.Type = 2;
         const std::function<void()> actions[] = {
             [&w] { w.frame->ShowBasinView(); },      [&w] { w.frame->ShowWholeDrawing(); },
             [&w] { w.frame->ZoomIn(); },             [&w] { w.frame->ZoomOut(); },

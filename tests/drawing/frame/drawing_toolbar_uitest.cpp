@@ -31,7 +31,7 @@ struct View {
 
 View viewOf(const DesignState& s)
 {
-    return {s.ViewXMin, s.ViewXMax, s.ViewYMin, s.ViewYMax};
+    return {s.view.XMin, s.view.XMax, s.view.YMin, s.view.YMax};
 }
 
 } // namespace
@@ -107,9 +107,9 @@ private slots:
 
         window.Toolbar1()->findChild<QAction*>("max")->trigger();
         const float halved = (basin.xMax - basin.xMin) / 2;
-        QVERIFY(qAbs(session.state.ViewXMax - session.state.ViewXMin - halved) < 1e-4f * halved);
+        QVERIFY(qAbs(session.state.view.XMax - session.state.view.XMin - halved) < 1e-4f * halved);
         window.Toolbar1()->findChild<QAction*>("todo")->trigger();
-        QVERIFY(session.state.ViewXMax - session.state.ViewXMin > basin.xMax - basin.xMin);
+        QVERIFY(session.state.view.XMax - session.state.view.XMin > basin.xMax - basin.xMin);
         window.Toolbar1()->findChild<QAction*>("tanque")->trigger();
         QVERIFY(viewOf(session.state) == basin);
         window.Toolbar1()->findChild<QAction*>("seccion")->trigger();

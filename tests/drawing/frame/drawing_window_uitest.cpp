@@ -47,7 +47,7 @@ private slots:
         QFETCH(QString, name);
         Session session;
         testing::fillDrawingDesign(session.state);
-        session.state.DesignFileName = "ejemplo.tch";
+        session.state.file.Name = "ejemplo.tch";
         testing::FakeMessages messages;
         DrawingWindow window(session, Structure(structure), &messages);
         window.load();
@@ -77,16 +77,16 @@ private slots:
         testing::fillDrawingDesign(session.state);
         // A sill face and a crest circle that reaches the end of the crest curve, so that
         // every inclined-drop layer draws and the dragged zoom is not stopped by one.
-        session.state.SillFaceSlope = 2;
-        session.state.CurveRadius = 9;
-        session.state.BasinType = 1; // the hand-filled jump data form no block row
+        session.state.profile.SillFaceSlope = 2;
+        session.state.profile.CurveRadius = 9;
+        session.state.basin.Type = 1; // the hand-filled jump data form no block row
         testing::FakeMessages messages;
         DrawingWindow window(session, Structure::InclinedDrop, &messages);
         window.load();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QWidget* graf = window.GRAF();
-        const float widthBefore = session.state.ViewXMax - session.state.ViewXMin;
+        const float widthBefore = session.state.view.XMax - session.state.view.XMin;
         QTest::mousePress(graf, Qt::RightButton, {}, QPoint(200, 100));
         QMouseEvent move(QEvent::MouseMove, QPointF(400, 300), graf->mapToGlobal(QPointF(400, 300)), Qt::NoButton,
                          Qt::RightButton, {});
@@ -95,7 +95,7 @@ private slots:
         QVERIFY(window.frame().band().visible);
         QTest::mouseRelease(graf, Qt::RightButton, {}, QPoint(400, 300));
         QVERIFY(!window.frame().band().visible);
-        const float widthAfter = session.state.ViewXMax - session.state.ViewXMin;
+        const float widthAfter = session.state.view.XMax - session.state.view.XMin;
         QVERIFY(widthAfter < widthBefore / 2);
         QVERIFY(graf->isEnabled());
     }
@@ -104,8 +104,8 @@ private slots:
     {
         Session session;
         testing::fillDrawingDesign(session.state);
-        session.state.StructureLength = 3e38f;
-        session.state.BasinLength = 3e38f;
+        session.state.profile.StructureLength = 3e38f;
+        session.state.basin.Length = 3e38f;
         testing::FakeMessages messages;
         DrawingWindow window(session, Structure::Chute, &messages);
         window.load();

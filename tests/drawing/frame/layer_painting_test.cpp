@@ -29,8 +29,8 @@ TEST(PaintLayer, DrawsInOrderPolygonsInWholePixelsThenFails)
                                                   "Polygon 3: 10,10 20,10 20,31", "Line 1,2-3,4 255,0,0"}));
     EXPECT_FLOAT_EQ(values.GraphPixelWidth, 863);
     // The segment's ends passed through the scratch points after the polygon's vertices.
-    EXPECT_DOUBLE_EQ(session.state.DrawX1, 1);
-    EXPECT_DOUBLE_EQ(session.state.DrawY1, 2);
-    EXPECT_DOUBLE_EQ(session.state.DrawX2, 3);
-    EXPECT_DOUBLE_EQ(session.state.DrawY2, 4);
+    EXPECT_DOUBLE_EQ(session.state.view.DrawX1, 1);
+    EXPECT_DOUBLE_EQ(session.state.view.DrawY1, 2);
+    EXPECT_DOUBLE_EQ(session.state.view.DrawX2, 3);
+    EXPECT_DOUBLE_EQ(session.state.view.DrawY2, 4);
 }

@@ -1,5 +1,5 @@
 #include "app/checked.h"
-#include "drawing/frame/masks.h"
+#include "app/masks.h"
 
 #include <gtest/gtest.h>
 

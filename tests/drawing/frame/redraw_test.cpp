@@ -43,7 +43,7 @@ private:
     void run(const char* name, LayerContext& c)
     {
         // Every layer sees the fitted window already on GRAF.
-        calls.push_back(name + std::string(c.GRAF.ScaleTop() == c.state.ViewYMax ? "" : " unfitted"));
+        calls.push_back(name + std::string(c.GRAF.ScaleTop() == c.state.view.YMax ? "" : " unfitted"));
         if (failIn == name)
             throw CalcError(Fault::Overflow);
     }
@@ -62,10 +62,10 @@ struct Frame {
     Frame()
     {
         fillScaleSteps(session.state);
-        session.state.ViewXMin = 0;
-        session.state.ViewXMax = 100;
-        session.state.ViewYMin = 95;
-        session.state.ViewYMax = 105;
+        session.state.view.XMin = 0;
+        session.state.view.XMax = 100;
+        session.state.view.YMin = 95;
+        session.state.view.YMax = 105;
     }
 };
 
@@ -140,7 +140,7 @@ TEST(RedrawFailures, DraggedZoomStopsAtTheFirstFailure)
 TEST(RedrawFailures, AFailedFitStillLeavesTheLayersToDraw)
 {
     Frame f;
-    f.session.state.ViewXMax = f.session.state.ViewXMin;  // zero width
+    f.session.state.view.XMax = f.session.state.view.XMin;  // zero width
     LoggingLayers layers(Structure::VerticalDrop);
     RedrawAll(RedrawOrder::B, f.context, {f.picture1, f.picture2}, layers);
     EXPECT_EQ(layers.calls.size(), kHead.size() + 4);

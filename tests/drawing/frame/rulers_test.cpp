@@ -20,7 +20,7 @@ std::array<float, 32> steps()
 {
     DesignState s;
     fillScaleSteps(s);
-    return s.ScaleSteps;
+    return s.view.ScaleSteps;
 }
 
 struct StepCase {

@@ -32,13 +32,13 @@ TEST(StationChain, WorkedExampleInBothPrecisions)
 TEST(StationChain, SingleSumsRoundAtEveryStep)
 {
     DesignState s;
-    s.RampTopElevation = 100;
-    s.BasinFloorElevation = 100; // no entry ramp
-    s.EntryRampSlope = 2;
-    s.BasinLength = 1;
-    s.OutletElevation = 101;
-    s.ExitRampSlope = 1;
-    s.OutletTransitionLength = 1;
+    s.profile.RampTopElevation = 100;
+    s.basin.FloorElevation = 100; // no entry ramp
+    s.profile.EntryRampSlope = 2;
+    s.basin.Length = 1;
+    s.profile.OutletElevation = 101;
+    s.profile.ExitRampSlope = 1;
+    s.transitions.OutletLength = 1;
     const BasinStations<float> f = basinStations(s, 16777216.0f);
     EXPECT_EQ(f.basinEnd, 16777216.0f);
     EXPECT_EQ(f.exitRampTop, 16777216.0f);
@@ -54,7 +54,7 @@ TEST(StationChain, SingleSumsRoundAtEveryStep)
 TEST(StationChain, ExitRampByElevationsOrByBasinDepth)
 {
     DesignState s = breakPointExample();
-    s.BasinDepth = 0.5f;
+    s.basin.Depth = 0.5f;
     const OutletStations<double> byElevations = outletStations(s, 10.0);
     EXPECT_EQ(byElevations.exitRampTop, 11.5);
     EXPECT_EQ(byElevations.outletEnd, 14.5);

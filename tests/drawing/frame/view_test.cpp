@@ -55,22 +55,22 @@ TEST(EscalaFit, ZeroWidthFails)
 TEST(EscalaFit, WritesTheFittedWindowBackAndSetsTheScale)
 {
     DesignState s;
-    s.ViewXMin = 0;
-    s.ViewXMax = 10;
-    s.ViewYMin = 0;
-    s.ViewYMax = 20;
+    s.view.XMin = 0;
+    s.view.XMax = 10;
+    s.view.YMin = 0;
+    s.view.YMax = 20;
     RecordingCanvas graf;
     Escala(s, graf);
-    EXPECT_FLOAT_EQ(s.ViewXMin, float(5 - 19.976905312));
-    EXPECT_FLOAT_EQ(s.ViewYMax, 20.0f);
-    EXPECT_FLOAT_EQ(graf.ScaleLeft(), s.ViewXMin);
+    EXPECT_FLOAT_EQ(s.view.XMin, float(5 - 19.976905312));
+    EXPECT_FLOAT_EQ(s.view.YMax, 20.0f);
+    EXPECT_FLOAT_EQ(graf.ScaleLeft(), s.view.XMin);
     EXPECT_FLOAT_EQ(graf.ScaleTop(), 20.0f);
     EXPECT_FLOAT_EQ(graf.ScaleHeight(), -20.0f);
     // A second fit changes nothing beyond single-precision rounding.
     const DesignState first = s;
     Escala(s, graf);
-    EXPECT_NEAR(s.ViewXMin, first.ViewXMin, 1e-5);
-    EXPECT_NEAR(s.ViewYMin, first.ViewYMin, 1e-5);
+    EXPECT_NEAR(s.view.XMin, first.view.XMin, 1e-5);
+    EXPECT_NEAR(s.view.YMin, first.view.YMin, 1e-5);
 }
 
 TEST(PixelTransforms, CornersOfTheFittedWindow)

@@ -1,4 +1,4 @@
-#include "drawing/frame/masks.h"
+#include "app/masks.h"
 
 #include "app/checked.h"
 #include "app/numtext.h"
