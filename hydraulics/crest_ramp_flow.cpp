@@ -19,17 +19,16 @@ constexpr double kRelativeStep = 1e-13;
 
 } // namespace
 
-CrestRampFlow::CrestRampFlow(const DesignState& s)
-    : Q_(s.Discharge), y0_(s.control.DropStartDepth), y1_(s.jump.Depth1), R_(s.profile.CurveRadius), Z1_(s.profile.EntryRampSlope),
-      curveEnd_(s.profile.CurveHorizontalLength)
+CrestRampFlow::CrestRampFlow(const CrestRampInputs& in)
+    : Q_(in.Q), y0_(in.y0), y1_(in.y1), R_(in.R), Z1_(in.Z1), curveEnd_(in.curveEnd)
 {
-    const double theta = s.upstream.BedAngle;
+    const double theta = in.theta;
     centreX_ = -R_ * std::sin(theta);
     centreY_ = -R_ * std::cos(theta);
     rampCosine_ = cdiv(Z1_, csqrt(1 + Z1_ * Z1_));
-    const double E0 = s.profile.DropStartElevation;
-    rampTop_ = double(s.profile.RampTopElevation) - E0;
-    toe_ = curveEnd_ + (double(s.profile.RampTopElevation) - double(s.basin.FloorElevation)) * Z1_;
+    const double E0 = in.topElevation;
+    rampTop_ = double(in.rampTopElevation) - E0;
+    toe_ = curveEnd_ + (double(in.rampTopElevation) - double(in.floorElevation)) * Z1_;
     if (!(toe_ > 0) || !(Z1_ > 0))
         throw CalcError(Fault::InvalidArgument);
     fall_ = -bed(toe_).height;
@@ -38,10 +37,10 @@ CrestRampFlow::CrestRampFlow(const DesignState& s)
     // At the top the flow is in the section it reaches the crest with: the upstream
     // canal's where it arrives supercritical, the control section's (the basin's
     // section) otherwise. The bed flares to the basin's at the toe.
-    topWidth_ = s.control.Width;
-    topSlope_ = s.upstream.Froude > 1 ? s.upstream.SideSlope : s.basin.SideSlope;
-    toeWidth_ = s.basin.Width;
-    toeSlope_ = s.basin.SideSlope;
+    topWidth_ = in.controlWidth;
+    topSlope_ = in.canalFroude > 1 ? in.canalSideSlope : in.basinSideSlope;
+    toeWidth_ = in.basinWidth;
+    toeSlope_ = in.basinSideSlope;
     basinSectionThroughout_ = topWidth_ == toeWidth_ && topSlope_ == toeSlope_;
     const FlowSection top{Q_, topWidth_, topSlope_};
     topEnergy_ = finite(y0_ * std::cos(theta) + top.velocityHead(y0_));
@@ -109,14 +108,13 @@ double CrestRampFlow::surfaceAtDepth(double x, double depth) const
     return b.height + cdiv(depth, b.cosine);
 }
 
-CrestRampWalls::CrestRampWalls(const DesignState& s)
-    : rise(s.control.Rise), So(s.upstream.BedSlope), upstream(s.upstream.WallHeight),
-      rampTop(double(s.profile.RampTopElevation) - double(s.profile.DropStartElevation)), curveEnd(s.profile.CurveHorizontalLength),
-      Z1(s.profile.EntryRampSlope),
-      basin(double(s.basin.FloorElevation) - double(s.profile.DropStartElevation) + double(s.basin.WallHeight)),
-      E0_(s.profile.DropStartElevation), Er_(s.profile.RampTopElevation), Eb_(s.basin.FloorElevation), Hb_(s.basin.WallHeight)
+CrestRampWalls::CrestRampWalls(const CrestRampWallInputs& in)
+    : rise(in.rise), So(in.So), upstream(in.upstreamWall),
+      rampTop(double(in.rampTopElevation) - double(in.topElevation)), curveEnd(in.curveEnd), Z1(in.Z1),
+      basin(double(in.floorElevation) - double(in.topElevation) + double(in.basinWall)),
+      E0_(in.topElevation), Er_(in.rampTopElevation), Eb_(in.floorElevation), Hb_(in.basinWall)
 {
-    const double Hr = s.chute.WallHeight;
+    const double Hr = in.rampWall;
     rampOffset = csqrt(Hr * Hr + cpow(cdiv(Hr, Z1), 2));
 }
 

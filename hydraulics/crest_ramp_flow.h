@@ -15,20 +15,34 @@
 // to which the method brings it, where that section is the basin's: along the whole
 // ramp when the top's section is the basin's, else at the toe only (a canal wider than
 // the basin carries its water shallower than y1 past the top).
-#include "app/design_state.h"
-
 #include <vector>
 
 namespace torlena {
 
+// What the flow is formed from, in metres, held in the precision the design keeps them in
+// so that the flow is the same whoever fills them.
+struct CrestRampInputs {
+    float Q = 0;                 // discharge, m³/s
+    float y0 = 0;                // depth at the top of the drop
+    float y1 = 0;                // the jump's toe depth
+    double theta = 0;            // the upstream canal bed's angle below the horizontal, radians
+    float R = 0;                 // radius of the crest curve
+    float curveEnd = 0;          // horizontal length of the crest curve
+    float Z1 = 0;                // entry ramp slope, horizontal to one vertical
+    float topElevation = 0;      // bed at the top of the drop
+    float rampTopElevation = 0;  // bed where the crest curve meets the ramp
+    float floorElevation = 0;    // basin floor
+    float controlWidth = 0;      // bottom width at the top of the drop
+    float canalSideSlope = 0;    // the upstream canal's
+    float canalFroude = 0;       // the upstream canal's normal flow
+    float basinWidth = 0, basinSideSlope = 0;
+};
+
 class CrestRampFlow {
 public:
-    // Reads profile.DropStartElevation, control.DropStartDepth, Discharge, upstream.BedAngle, profile.CurveRadius,
-    // profile.CurveHorizontalLength, profile.RampTopElevation, basin.FloorElevation, profile.EntryRampSlope,
-    // control.Width, basin.Width, basin.SideSlope, upstream.SideSlope, upstream.Froude and
-    // jump.Depth1. Throws CalcError where the drop cannot be formed (a ramp without
-    // slope, a toe at the top).
-    explicit CrestRampFlow(const DesignState& state);
+    // Throws CalcError where the drop cannot be formed (a ramp without slope, a toe at the
+    // top).
+    explicit CrestRampFlow(const CrestRampInputs& in);
 
     double curveEnd() const { return curveEnd_; } // where the crest curve meets the ramp
     double toe() const { return toe_; }           // the foot of the ramp, on the basin floor
@@ -63,13 +77,27 @@ private:
     bool basinSectionThroughout_ = false; // the top's section is the basin's
 };
 
+// What the wall tops are formed from, in metres, in the design's precision.
+struct CrestRampWallInputs {
+    float rise = 0;              // the upstream canal's bed line below the control floor
+    float So = 0;                // the upstream canal's bed slope
+    float upstreamWall = 0;      // the upstream canal's wall height
+    float topElevation = 0;      // bed at the top of the drop
+    float rampTopElevation = 0;  // bed where the crest curve meets the ramp
+    float curveEnd = 0;          // horizontal length of the crest curve
+    float Z1 = 0;                // entry ramp slope, horizontal to one vertical
+    float rampWall = 0;          // the ramp's wall height, square to the ramp
+    float floorElevation = 0;    // basin floor
+    float basinWall = 0;         // the basin's wall height
+};
+
 // The wall tops over the top of the drop, the crest curve and the ramp, which the drawing,
-// the export and the notices all take from here: the upstream canal's (upstream.WallHeight
-// above the canal's bed line, which lies control.Rise below the control floor), the
-// ramp's (parallel to the ramp, chute.WallHeight above it measured square to it) and the
-// basin's (basin.WallHeight above the floor). Where the upstream canal's and the ramp's
-// stand, the lower of the two is built; the basin's stands wherever it is the higher.
-// Heights are from the bed at the top of the drop; the line's vertices are elevations.
+// the export and the notices all take from here: the upstream canal's (its wall height
+// above the canal's bed line, which lies `rise` below the control floor), the ramp's
+// (parallel to the ramp, its wall height above it measured square to it) and the basin's
+// (its wall height above the floor). Where the upstream canal's and the ramp's stand, the
+// lower of the two is built; the basin's stands wherever it is the higher. Heights are
+// from the bed at the top of the drop; the line's vertices are elevations.
 struct CrestRampWalls {
     enum class Wall { Upstream, Ramp, Basin };
 
@@ -77,7 +105,7 @@ struct CrestRampWalls {
     double rampTop = 0, curveEnd = 0, Z1 = 0, rampOffset = 0; // the ramp's, rampOffset vertical
     double basin = 0;                          // the basin's top
 
-    explicit CrestRampWalls(const DesignState& state);
+    explicit CrestRampWalls(const CrestRampWallInputs& in);
     double upstreamTop(double x) const { return -rise - So * x + upstream; }
     double rampWallTop(double x) const { return rampTop - (x - curveEnd) / Z1 + rampOffset; }
     // The wall that stands at x, and its top.

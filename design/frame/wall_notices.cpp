@@ -4,10 +4,10 @@
 #include "app/numtext.h"
 #include "app/parameters.h"
 #include "app/masks.h"
+#include "drawing/drops/inclined_drop_lines.h"
 #include "hydraulics/air_entrained_depth.h"
 #include "hydraulics/bracket.h"
 #include "hydraulics/chute_width.h"
-#include "hydraulics/crest_ramp_flow.h"
 #include "hydraulics/hydraulics.h"
 #include "sheets/profile_table.h"
 
@@ -149,6 +149,31 @@ ChuteExcesses chuteExcesses(const DesignState& s, double wall)
     return e;
 }
 
+} // namespace
+
+CrestRampInputs crestRampInputs(const DesignState& s)
+{
+    CrestRampInputs in;
+    in.Q = s.Discharge;
+    in.y0 = s.control.DropStartDepth;
+    in.y1 = s.jump.Depth1;
+    in.theta = s.upstream.BedAngle;
+    in.R = s.profile.CurveRadius;
+    in.curveEnd = s.profile.CurveHorizontalLength;
+    in.Z1 = s.profile.EntryRampSlope;
+    in.topElevation = s.profile.DropStartElevation;
+    in.rampTopElevation = s.profile.RampTopElevation;
+    in.floorElevation = s.basin.FloorElevation;
+    in.controlWidth = s.control.Width;
+    in.canalSideSlope = s.upstream.SideSlope;
+    in.canalFroude = s.upstream.Froude;
+    in.basinWidth = s.basin.Width;
+    in.basinSideSlope = s.basin.SideSlope;
+    return in;
+}
+
+namespace {
+
 // The inclined drop's water from the top of the drop over the crest curve and the ramp,
 // sampled once: the walls the remedies try change, the water does not.
 struct RampWater {
@@ -160,7 +185,7 @@ struct RampWater {
     // between samples whose excess over the wall is below minus this need not be looked at.
     double slack = 0.01;
 
-    explicit RampWater(const DesignState& s) : flow(s), canalDepth(s.upstream.NormalDepth)
+    explicit RampWater(const DesignState& s) : flow(crestRampInputs(s)), canalDepth(s.upstream.NormalDepth)
     {
         // Even steps over the crest curve and over the ramp: the surface bends over the
         // crest and straightens down the ramp.
@@ -497,7 +522,7 @@ std::vector<std::string> rampWallMessages(const DesignState& s)
     RampExcesses worst;
     try {
         water.emplace(s);
-        worst = rampExcesses(*water, CrestRampWalls(s));
+        worst = rampExcesses(*water, CrestRampWalls(drops::crestRampWallInputs(s)));
     } catch (const CalcError&) {
         return {}; // a drop whose crest and ramp cannot be formed carries no water over them
     }
@@ -542,13 +567,13 @@ std::vector<std::string> rampWallMessages(const DesignState& s)
                            ": " + metres(e.over) + " por encima del borde.";
         // This wall's least freeboard, the others as built, with which the water stands
         // above it nowhere it stands.
-        DesignState trial = s;
+        CrestRampWallInputs trial = drops::crestRampWallInputs(s);
         const auto holds = [&](double f) {
             const float height = w.sized(f);
             switch (w.wall) {
-            case Wall::Upstream: trial.upstream.WallHeight = height; break;
-            case Wall::Ramp: trial.chute.WallHeight = height; break;
-            case Wall::Basin: trial.basin.WallHeight = height; break;
+            case Wall::Upstream: trial.upstreamWall = height; break;
+            case Wall::Ramp: trial.rampWall = height; break;
+            case Wall::Basin: trial.basinWall = height; break;
             }
             return !(rampExcesses(*water, CrestRampWalls(trial)).of(w.wall).over > 0);
         };

@@ -7,6 +7,7 @@
 // one centimetre short still does.
 #include "app/design_state.h"
 #include "app/structure.h"
+#include "hydraulics/crest_ramp_flow.h"
 
 #include <optional>
 #include <string>
@@ -70,5 +71,8 @@ double exitControlledBasinDepth(const DesignState& state);
 // above, one notice naming that wall, its worst point, and that wall's least freeboard
 // with which the water stands above it nowhere it stands.
 std::vector<std::string> rampWallMessages(const DesignState& state);
+
+// The design's values the inclined drop's water over the crest and the ramp is formed from.
+CrestRampInputs crestRampInputs(const DesignState& state);
 
 } // namespace torlena

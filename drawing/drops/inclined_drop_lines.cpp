@@ -2,12 +2,27 @@
 
 #include "app/checked.h"
 #include "drawing/drops/drop_layer_helpers.h"
-#include "hydraulics/crest_ramp_flow.h"
 #include "hydraulics/hydraulics.h"
 
 #include <cmath>
 
 namespace torlena::drops {
+
+CrestRampWallInputs crestRampWallInputs(const DesignState& s)
+{
+    CrestRampWallInputs in;
+    in.rise = s.control.Rise;
+    in.So = s.upstream.BedSlope;
+    in.upstreamWall = s.upstream.WallHeight;
+    in.topElevation = s.profile.DropStartElevation;
+    in.rampTopElevation = s.profile.RampTopElevation;
+    in.curveEnd = s.profile.CurveHorizontalLength;
+    in.Z1 = s.profile.EntryRampSlope;
+    in.rampWall = s.chute.WallHeight;
+    in.floorElevation = s.basin.FloorElevation;
+    in.basinWall = s.basin.WallHeight;
+    return in;
+}
 
 std::vector<WorldPoint> inclinedWallTop(const DesignState& s, const InclinedDropGeometry& g)
 {
@@ -17,7 +32,7 @@ std::vector<WorldPoint> inclinedWallTop(const DesignState& s, const InclinedDrop
         throw CalcError(Fault::DivisionByZero);
     // The walls over the crest, the ramp and the basin, as the notices judge them.
     std::vector<WorldPoint> top;
-    for (const CrestRampWalls::Vertex& v : CrestRampWalls(s).line(g.InletStartX - 5, g.BasinEndX))
+    for (const CrestRampWalls::Vertex& v : CrestRampWalls(crestRampWallInputs(s)).line(g.InletStartX - 5, g.BasinEndX))
         top.push_back({v.x, v.elevation});
     const double end = g.OutletEndX + 5;
     top.push_back({g.OutletEndX, g.DownstreamBedY(g.OutletEndX) + Hd});

@@ -6,10 +6,15 @@
 #include "app/design_state.h"
 #include "drawing/drops/inclined_drop_geometry.h"
 #include "drawing/frame/shapes.h"
+#include "hydraulics/crest_ramp_flow.h"
 
 #include <vector>
 
 namespace torlena::drops {
+
+// The design's values the wall tops over the crest, the ramp and the basin are formed
+// from: the drawing, the export and the notices all take them from here.
+CrestRampWallInputs crestRampWallInputs(const DesignState& s);
 
 // Wall tops from 5 m upstream of the inlet to 5 m past the outlet: the walls over the
 // crest, the ramp and the basin (CrestRampWalls) with their corners, then the outlet's two

@@ -956,7 +956,7 @@ TEST(CrestRampWater, FollowsTheReference)
         const Completed r = runInclined(boxes, {}, supercritical);
         ASSERT_TRUE(r.completed);
         const CrestAndRamp reference(r.state);
-        const CrestRampFlow flow(r.state);
+        const CrestRampFlow flow(crestRampInputs(r.state));
         EXPECT_NEAR(flow.toe(), reference.toe, 1e-9);
         double near = flow.topDepth();
         for (int i = 0; i <= 40; ++i) {
@@ -1142,7 +1142,7 @@ TEST_P(SupercriticalCrest, WaterPastTheTopIsTheCanals)
     const CrestAndRamp reference(s);
     // y1, in the narrower basin, is deeper than the canal's water at the top.
     ASSERT_GT(s.jump.Depth1, s.control.DropStartDepth);
-    const CrestRampFlow flow(s);
+    const CrestRampFlow flow(crestRampInputs(s));
     {
         const double x = 0.017;
         const double b = s.upstream.BottomWidth, z = s.upstream.SideSlope;
@@ -1245,7 +1245,7 @@ TEST(SupercriticalCrest, DrawnWallIsTheJudgedOneAndRunsForward)
                                             (drawn[i].x - drawn[i - 1].x);
         return drawn.back().y;
     };
-    const CrestRampWalls walls(s);
+    const CrestRampWalls walls(drops::crestRampWallInputs(s));
     for (int i = 0; i <= 100; ++i) {
         const double x = reference.toe * i / 100;
         EXPECT_NEAR(drawnAt(x) - E0, reference.wall(x), 1e-6) << x;
