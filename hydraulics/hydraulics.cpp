@@ -8,6 +8,11 @@
 
 namespace torlena {
 
+float storedTopWidth(float b, float z, float y)
+{
+    return single(sectionTopWidth(b, z, y));
+}
+
 double FlowSection::depthOfArea(double A) const
 {
     if (z == 0)

@@ -26,6 +26,9 @@ inline double sectionTopWidth(double b, double z, double y)
 {
     return finite(b + 2 * z * y);
 }
+// The top width b + 2·z·y at the height y (a wall height or the water's), stored in
+// single: what the transitions and the drawings take for a canal, channel or basin.
+float storedTopWidth(float b, float z, float y);
 // b + 2·y·√(1 + z²)
 inline double sectionPerimeter(double b, double z, double y)
 {

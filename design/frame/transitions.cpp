@@ -8,11 +8,6 @@
 
 namespace torlena {
 
-float storedTopWidth(float b, float z, float y)
-{
-    return single(sectionTopWidth(b, z, y));
-}
-
 float finishTransitionLength(float length, bool outletMinimum)
 {
     if (outletMinimum && length < 0.15f)

@@ -8,11 +8,6 @@
 
 namespace torlena {
 
-// The top width b + 2·z·y of a section of bottom width b and side slope z at the height
-// y (its wall height or the water's), stored in single: what the transitions and the
-// drawings take for a canal, channel or basin.
-float storedTopWidth(float b, float z, float y);
-
 // The shared rule: 0.5·|width2 − width1| / tan(angle·3.1415/180), stored in single;
 // with `outletMinimum` a length below 0.15 becomes 0.5; then the 0.05-m rounding of
 // the stored value. An angle of 0 fails (division by zero).

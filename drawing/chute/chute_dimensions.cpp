@@ -4,6 +4,7 @@
 #include "drawing/chute/chute_break_points.h"
 #include "drawing/chute/chute_labels.h"
 #include "drawing/frame/dimension_lines.h"
+#include "hydraulics/hydraulics.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -124,14 +125,14 @@ PartialList<WorldSegment> chuteSectionDimensions(const DesignState& s, double A,
         appendAimedArrowhead(lines, target, theta);
 
         // Outward arrowheads of the plan's top widths.
-        const double chuteTop = s.chute.BottomWidth + 2.0 * s.chute.SideSlope * s.chute.WallHeight;
+        const double chuteTop = sectionTopWidth(s.chute.BottomWidth, s.chute.SideSlope, s.chute.WallHeight);
         const std::pair<double, double> widths[] = {
-            {XI, s.upstream.BottomWidth + 2.0 * s.upstream.SideSlope * s.upstream.WallHeight},
+            {XI, sectionTopWidth(s.upstream.BottomWidth, s.upstream.SideSlope, s.upstream.WallHeight)},
             {0.0, chuteTop},
             {PC, chuteTop},
             {bp.BasinStartX(), s.basin.TopWidth},
             {XR, s.basin.TopWidth},
-            {XO, s.downstream.BottomWidth + 2.0 * s.downstream.SideSlope * s.downstream.WallHeight},
+            {XO, sectionTopWidth(s.downstream.BottomWidth, s.downstream.SideSlope, s.downstream.WallHeight)},
         };
         for (const auto& [x, W] : widths) {
             appendArrowhead(lines, {x, A + W / 2}, ArrowDirection::Up);

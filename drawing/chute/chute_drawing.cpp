@@ -74,7 +74,7 @@ constexpr ViewPreset kControlSectionView{
     [](S, V) { return 3.0; },
     [](S s, V) { return double(s.chute.StartElevation) - 2; },
     [](S s, V v) {
-        return (double(s.upstream.BottomWidth) + 2.0 * s.upstream.SideSlope * s.upstream.WallHeight) / 2 + v.PlanAxisY +
+        return sectionTopWidth(s.upstream.BottomWidth, s.upstream.SideSlope, s.upstream.WallHeight) / 2 + v.PlanAxisY +
                1;
     }};
 

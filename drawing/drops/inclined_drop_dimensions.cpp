@@ -1,6 +1,7 @@
 #include "drawing/drops/inclined_drop_dimensions.h"
 
 #include "drawing/frame/dimension_lines.h"
+#include "hydraulics/hydraulics.h"
 
 namespace torlena::drops {
 
@@ -80,11 +81,11 @@ PartialList<WorldSegment> inclinedDimensionLines(const DesignState& s, const Inc
 
         // Outward arrowheads of the plan widths.
         const double widths[][2] = {
-            {g.InletStartX, s.upstream.BottomWidth + 2.0 * s.upstream.SideSlope * s.upstream.WallHeight},
-            {g.ControlStartX, s.control.Width + 2.0 * s.basin.SideSlope * s.upstream.WallHeight},
+            {g.InletStartX, sectionTopWidth(s.upstream.BottomWidth, s.upstream.SideSlope, s.upstream.WallHeight)},
+            {g.ControlStartX, sectionTopWidth(s.control.Width, s.basin.SideSlope, s.upstream.WallHeight)},
             {g.BasinStartX, s.basin.TopWidth},
             {g.ExitRampTopX, s.basin.TopWidth},
-            {g.OutletEndX, s.downstream.BottomWidth + 2.0 * s.downstream.SideSlope * s.downstream.WallHeight},
+            {g.OutletEndX, sectionTopWidth(s.downstream.BottomWidth, s.downstream.SideSlope, s.downstream.WallHeight)},
         };
         for (const auto& w : widths) {
             appendArrowhead(lines, {w[0], A + w[1] / 2}, ArrowDirection::Up);

@@ -2,6 +2,7 @@
 
 #include "app/checked.h"
 #include "app/masks.h"
+#include "hydraulics/hydraulics.h"
 
 #include <string>
 
@@ -64,10 +65,10 @@ PartialList<HorizontalLabel> inclinedLabels(const DesignState& s, const Inclined
 
         const double planY = A + t / 2500;
         const double half00 = m.textWidth("0.00") / 2000;
-        const float upstreamTop = single(s.upstream.BottomWidth + 2.0 * s.upstream.WallHeight * s.upstream.SideSlope);
-        const float controlTop = single(s.control.Width + 2.0 * s.upstream.WallHeight * s.basin.SideSlope);
+        const float upstreamTop = storedTopWidth(s.upstream.BottomWidth, s.upstream.SideSlope, s.upstream.WallHeight);
+        const float controlTop = storedTopWidth(s.control.Width, s.basin.SideSlope, s.upstream.WallHeight);
         const float downstreamTop =
-            single(s.downstream.BottomWidth + 2.0 * s.downstream.WallHeight * s.downstream.SideSlope);
+            storedTopWidth(s.downstream.BottomWidth, s.downstream.SideSlope, s.downstream.WallHeight);
         add(maskText(upstreamTop, "0.00"), g.InletStartX - half00, planY);
         add(maskText(controlTop, "0.00"), g.ControlStartX - half00, planY);
         add(maskText(s.basin.TopWidth, "0.00"), g.BasinStartX - half00, planY);

@@ -2,6 +2,7 @@
 
 #include "basins/basin_type.h"
 #include "app/masks.h"
+#include "hydraulics/hydraulics.h"
 
 #include <string>
 
@@ -49,10 +50,10 @@ PartialList<HorizontalLabel> verticalLabels(const DesignState& s, const Vertical
         add("Canal Aguas Abajo", g.OutletEndX + 0.1, g.Eb - 0.6);
 
         const double planY = A + t / 2500;
-        const float upstreamTop = single(s.upstream.BottomWidth + 2.0 * s.upstream.WallHeight * s.upstream.SideSlope);
+        const float upstreamTop = storedTopWidth(s.upstream.BottomWidth, s.upstream.SideSlope, s.upstream.WallHeight);
         const float basinTop = single(s.basin.Width + 2.0 * s.verticalDrop.LateralContraction);
         const float downstreamTop =
-            single(s.downstream.BottomWidth + 2.0 * s.downstream.WallHeight * s.downstream.SideSlope);
+            storedTopWidth(s.downstream.BottomWidth, s.downstream.SideSlope, s.downstream.WallHeight);
         add(maskText(upstreamTop, "0.00"), g.InletStartX - half00, planY);
         add(maskText(s.basin.Width, "0.00"), g.ControlStartX - half00, planY);
         add(maskText(basinTop, "0.00"), g.ExitRampTopX - half00, planY);
