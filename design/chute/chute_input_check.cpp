@@ -54,16 +54,17 @@ std::optional<std::string> checkChuteBoxes(const ChuteBoxes& b)
 {
     std::vector<std::string> labels;
     labels.reserve(8);
-    std::vector<BoxCheck> checks = {
-        dischargeCheck(b.discharge),
-        {b.startStation, "Progresiva(m)", R::Number},
-        {b.submergencePercent, "k (% de ahogamiento)", R::ZeroOrMore, kLargestSubmergencePercent},
-        {b.chuteStartElevation, "Elev. inicio de la rápida", R::Number},
-        {b.trajectoryStartElevation, "Elev. inicio de trayectoria(m)", R::Number},
-        {b.outletElevation, "Elev. Salida(m)", R::Number},
-    };
-    addCanal(checks, {b.upstreamBottomWidth, b.upstreamSideSlope, b.upstreamRoughness, b.upstreamBedSlope},
-             "aguas arriba", "Pendiente(S)", labels);
+    const CanalColumn upstream{b.upstreamBottomWidth, b.upstreamSideSlope, b.upstreamRoughness, b.upstreamBedSlope};
+    const CanalColumn downstream{b.downstreamBottomWidth, b.downstreamSideSlope, b.downstreamRoughness,
+                                 b.downstreamBedSlope};
+    std::vector<BoxCheck> checks = designHeadChecks(b.discharge, b.startStation);
+    checks.insert(checks.end(), {
+                                    submergenceCheck(b.submergencePercent),
+                                    {b.chuteStartElevation, "Elev. inicio de la rápida", R::Number},
+                                    {b.trajectoryStartElevation, "Elev. inicio de trayectoria(m)", R::Number},
+                                    outletElevationCheck(b.outletElevation),
+                                });
+    addCanal(checks, upstream, "aguas arriba", "Pendiente(S)", labels);
     addSection(checks, b.chuteBottomWidth, b.chuteSideSlope, kChuteWidth, kChuteSideSlope);
     checks.insert(checks.end(),
                   {
@@ -89,16 +90,13 @@ std::optional<std::string> checkChuteBoxes(const ChuteBoxes& b)
         checks.push_back({b.reach3StartElevation, "Elev. inicio 3er tramo(m)", R::NumberIfGiven});
         checks.push_back(givenSlope(b.slopeReach3, "Pendiente tramo 3(S3)"));
     }
-    addCanal(checks, {b.downstreamBottomWidth, b.downstreamSideSlope, b.downstreamRoughness, b.downstreamBedSlope},
-             "aguas abajo", "Pendiente(S)", labels);
+    addCanal(checks, downstream, "aguas abajo", "Pendiente(S)", labels);
     addBasinAndRamps(checks, b.basinWidth, b.basinSideSlope, b.entryRampSlope, b.exitRampSlope);
-    if (std::optional<std::string> wrong = checkBoxes(checks, kLargestTypedValue))
-        return wrong;
     if (std::optional<std::string> wrong =
-            checkSectionsHaveWidth({{b.upstreamBottomWidth, b.upstreamSideSlope, kUpstreamWidthCaption},
-                                    {b.chuteBottomWidth, b.chuteSideSlope, kChuteWidth},
-                                    {b.downstreamBottomWidth, b.downstreamSideSlope, "Ancho de base(b) aguas abajo"},
-                                    {b.basinWidth, b.basinSideSlope, kBasinWidthCaption}}))
+            checkDesignBoxes(checks, {upstreamCanalSection(upstream),
+                                      {b.chuteBottomWidth, b.chuteSideSlope, kChuteWidth},
+                                      downstreamCanalSection(downstream),
+                                      {b.basinWidth, b.basinSideSlope, kBasinWidthCaption}}))
         return wrong;
     // Another reach count has its own message in the calculation.
     if (count < 1 || count > 3)

@@ -48,6 +48,31 @@ BoxCheck dischargeCheck(const std::string& text)
     return {text, "Caudal (Q)", R::AboveZero, kLargestDischarge, kLeastDischarge};
 }
 
+std::vector<BoxCheck> designHeadChecks(const std::string& discharge, const std::string& startStation)
+{
+    return {dischargeCheck(discharge), {startStation, "Progresiva(m)", R::Number}};
+}
+
+BoxCheck dropStartElevationCheck(const std::string& text)
+{
+    return {text, "Elev. Inicio de Caída(m)", R::Number};
+}
+
+BoxCheck outletElevationCheck(const std::string& text)
+{
+    return {text, "Elev. Salida(m)", R::Number};
+}
+
+BoxCheck submergenceCheck(const std::string& text, double largest)
+{
+    return {text, "k (% de ahogamiento)", R::ZeroOrMore, largest};
+}
+
+BoxCheck exitRampCheck(const std::string& text)
+{
+    return {text, "Talud de rampa de salida (Z2)", R::ZeroOrMore};
+}
+
 void addCanal(std::vector<BoxCheck>& checks, const CanalColumn& canal, const char* side, const char* slopeCaption,
               std::vector<std::string>& labels)
 {
@@ -121,7 +146,7 @@ void addBasinAndRamps(std::vector<BoxCheck>& checks, const std::string& width, c
                                     // basin-width check divide by its slope.
                                     {entryRamp, "Talud de rampa de ingreso (Z1)", R::AboveZero, 0,
                                      kLeastEntryRampSlope},
-                                    {exitRamp, "Talud de rampa de salida (Z2)", R::ZeroOrMore},
+                                    exitRampCheck(exitRamp),
                                 });
 }
 
@@ -133,6 +158,25 @@ std::optional<std::string> checkSectionsHaveWidth(
         if (std::optional<std::string> wrong = checkHasWidth(width, sideSlope, caption))
             return wrong;
     return std::nullopt;
+}
+
+std::tuple<const std::string&, const std::string&, std::string> upstreamCanalSection(const CanalColumn& canal)
+{
+    return {canal.width, canal.sideSlope, kUpstreamWidthCaption};
+}
+
+std::tuple<const std::string&, const std::string&, std::string> downstreamCanalSection(const CanalColumn& canal)
+{
+    return {canal.width, canal.sideSlope, "Ancho de base(b) aguas abajo"};
+}
+
+std::optional<std::string> checkDesignBoxes(
+    const std::vector<BoxCheck>& checks,
+    const std::vector<std::tuple<const std::string&, const std::string&, std::string>>& sections)
+{
+    if (std::optional<std::string> wrong = checkBoxes(checks, kLargestTypedValue))
+        return wrong;
+    return checkSectionsHaveWidth(sections);
 }
 
 // A drop must fall from its top to its outlet, compared as stored, in single precision.

@@ -21,6 +21,14 @@ BoxCheck dischargeCheck(const std::string& text);
 // The submergence k is a share of the sequent depth, in per cent.
 constexpr double kLargestSubmergencePercent = 100;
 
+// The first boxes of every design window: the discharge, then the start station.
+std::vector<BoxCheck> designHeadChecks(const std::string& discharge, const std::string& startStation);
+// The elevation and submergence boxes the windows share, by their captions.
+BoxCheck dropStartElevationCheck(const std::string& text);
+BoxCheck outletElevationCheck(const std::string& text);
+BoxCheck submergenceCheck(const std::string& text, double largest = kLargestSubmergencePercent);
+BoxCheck exitRampCheck(const std::string& text);
+
 // The two canal columns of Frame5, shared by the three windows.
 struct CanalColumn {
     const std::string& width;
@@ -64,6 +72,16 @@ void addBasinAndRamps(std::vector<BoxCheck>& checks, const std::string& width, c
 
 // The first of the sections (width box, side-slope box, width caption) without width.
 std::optional<std::string> checkSectionsHaveWidth(
+    const std::vector<std::tuple<const std::string&, const std::string&, std::string>>& sections);
+
+// The sections of the two canal columns, for checkSectionsHaveWidth.
+std::tuple<const std::string&, const std::string&, std::string> upstreamCanalSection(const CanalColumn& canal);
+std::tuple<const std::string&, const std::string&, std::string> downstreamCanalSection(const CanalColumn& canal);
+
+// A design window's boxes: the first wrong of `checks`, in their order, then the first of
+// `sections` without width.
+std::optional<std::string> checkDesignBoxes(
+    const std::vector<BoxCheck>& checks,
     const std::vector<std::tuple<const std::string&, const std::string&, std::string>>& sections);
 
 // A drop must fall from its top to its outlet, compared as stored, in single precision.

@@ -5,42 +5,29 @@
 
 namespace torlena {
 
-namespace {
-
-using R = BoxRule;
-
-
-} // namespace
-
 std::optional<std::string> checkInclinedDropBoxes(const InclinedDropBoxes& b, bool supercriticalMode)
 {
     std::vector<std::string> labels;
     labels.reserve(8);
-    std::vector<BoxCheck> checks = {
-        dischargeCheck(b.discharge),
-        {b.startStation, "Progresiva(m)", R::Number},
-        {b.dropStartElevation, "Elev. Inicio de Caída(m)", R::Number},
-    };
+    const CanalColumn upstream{b.upstreamBottomWidth, b.upstreamSideSlope, b.upstreamRoughness, b.upstreamBedSlope};
+    const CanalColumn downstream{b.downstreamBottomWidth, b.downstreamSideSlope, b.downstreamRoughness,
+                                 b.downstreamBedSlope};
+    std::vector<BoxCheck> checks = designHeadChecks(b.discharge, b.startStation);
+    checks.push_back(dropStartElevationCheck(b.dropStartElevation));
     if (!supercriticalMode)
-        checks.push_back({b.outletElevation, "Elev. Salida(m)", R::Number});
+        checks.push_back(outletElevationCheck(b.outletElevation));
     // The supercritical mode settles its own submergence, which it shows in the box; the
     // typed one is not read there.
-    checks.push_back({b.submergencePercent, "k (% de ahogamiento)", R::ZeroOrMore,
-                      supercriticalMode ? 0 : kLargestSubmergencePercent});
-    addCanal(checks, {b.upstreamBottomWidth, b.upstreamSideSlope, b.upstreamRoughness, b.upstreamBedSlope},
-             "aguas arriba", "Pendiente(So)", labels);
-    addCanal(checks, {b.downstreamBottomWidth, b.downstreamSideSlope, b.downstreamRoughness, b.downstreamBedSlope},
-             "aguas abajo", "Pendiente(So)", labels);
+    checks.push_back(submergenceCheck(b.submergencePercent, supercriticalMode ? 0 : kLargestSubmergencePercent));
+    addCanal(checks, upstream, "aguas arriba", "Pendiente(So)", labels);
+    addCanal(checks, downstream, "aguas abajo", "Pendiente(So)", labels);
     if (supercriticalMode)
         checks.pop_back(); // the downstream slope continues the upstream one: its box,
                            // greyed, is neither read nor checked
     addBasinAndRamps(checks, b.basinWidth, b.basinSideSlope, b.entryRampSlope, b.exitRampSlope);
-    if (std::optional<std::string> wrong = checkBoxes(checks, kLargestTypedValue))
-        return wrong;
     if (std::optional<std::string> wrong =
-            checkSectionsHaveWidth({{b.upstreamBottomWidth, b.upstreamSideSlope, kUpstreamWidthCaption},
-                                    {b.downstreamBottomWidth, b.downstreamSideSlope, "Ancho de base(b) aguas abajo"},
-                                    {b.basinWidth, b.basinSideSlope, kBasinWidthCaption}}))
+            checkDesignBoxes(checks, {upstreamCanalSection(upstream), downstreamCanalSection(downstream),
+                                      {b.basinWidth, b.basinSideSlope, kBasinWidthCaption}}))
         return wrong;
     // In the supercritical mode the outlet is computed below the top.
     if (supercriticalMode)

@@ -21,25 +21,17 @@ std::optional<std::string> checkVerticalDropBoxes(const VerticalDropBoxes& b)
 {
     std::vector<std::string> labels;
     labels.reserve(8);
-    std::vector<BoxCheck> checks = {
-        dischargeCheck(b.discharge),
-        {b.startStation, "Progresiva(m)", R::Number},
-        {b.dropStartElevation, "Elev. Inicio de Caída(m)", R::Number},
-        {b.outletElevation, "Elev. Salida(m)", R::Number},
-    };
-    addCanal(checks, {b.upstreamBottomWidth, b.upstreamSideSlope, b.upstreamRoughness, b.upstreamBedSlope},
-             "aguas arriba", "Pendiente(S)", labels);
-    addCanal(checks, {b.downstreamBottomWidth, b.downstreamSideSlope, b.downstreamRoughness, b.downstreamBedSlope},
-             "aguas abajo", "Pendiente(S)", labels);
-    checks.insert(checks.end(), {
-                                    poolWidthCheck(b.basinWidth),
-                                    {b.exitRampSlope, "Talud de rampa de salida (Z2)", R::ZeroOrMore},
-                                });
-    if (std::optional<std::string> wrong = checkBoxes(checks, kLargestTypedValue))
-        return wrong;
+    const CanalColumn upstream{b.upstreamBottomWidth, b.upstreamSideSlope, b.upstreamRoughness, b.upstreamBedSlope};
+    const CanalColumn downstream{b.downstreamBottomWidth, b.downstreamSideSlope, b.downstreamRoughness,
+                                 b.downstreamBedSlope};
+    std::vector<BoxCheck> checks = designHeadChecks(b.discharge, b.startStation);
+    checks.push_back(dropStartElevationCheck(b.dropStartElevation));
+    checks.push_back(outletElevationCheck(b.outletElevation));
+    addCanal(checks, upstream, "aguas arriba", "Pendiente(S)", labels);
+    addCanal(checks, downstream, "aguas abajo", "Pendiente(S)", labels);
+    checks.insert(checks.end(), {poolWidthCheck(b.basinWidth), exitRampCheck(b.exitRampSlope)});
     if (std::optional<std::string> wrong =
-            checkSectionsHaveWidth({{b.upstreamBottomWidth, b.upstreamSideSlope, kUpstreamWidthCaption},
-                                    {b.downstreamBottomWidth, b.downstreamSideSlope, "Ancho de base(b) aguas abajo"}}))
+            checkDesignBoxes(checks, {upstreamCanalSection(upstream), downstreamCanalSection(downstream)}))
         return wrong;
     return checkDropFalls(b.dropStartElevation, b.outletElevation);
 }
