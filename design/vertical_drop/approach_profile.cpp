@@ -44,13 +44,14 @@ double headForNextStep(double V, double y, double R, double n, double S, double 
 
 // The energy equation of a step solved by Newton's method from depth y, in the
 // section (b, z), against the head H: the depth it ends on and the area and
-// hydraulic radius of its last pass.
+// hydraulic radius of its last pass; none where it still wanders after its passes
+// (said without an exception: steps near the critical depth often end so).
 struct NewtonStep {
     double y;
     SectionState last;
 };
 
-NewtonStep newtonStep(double Q, double b, double z, double n, double dx, double H, double y)
+std::optional<NewtonStep> newtonStep(double Q, double b, double z, double n, double dx, double H, double y)
 {
     const double w = csqrt(1 + z * z);
     SectionState last{};
@@ -58,7 +59,7 @@ NewtonStep newtonStep(double Q, double b, double z, double n, double dx, double 
     int iterations = 0;
     do {
         if (++iterations > kNewtonPasses)
-            failNoConvergence();
+            return std::nullopt;
         yp = y;
         const double A = sectionArea(b, z, y);
         const double P = sectionPerimeter(b, z, y);
@@ -71,7 +72,7 @@ NewtonStep newtonStep(double Q, double b, double z, double n, double dx, double 
         y = finite(y - cdiv(F, Fp));
         last = {A, R};
     } while (!(std::fabs(yp - y) < kDepthTolerance));
-    return {y, last};
+    return NewtonStep{y, last};
 }
 
 // The depth where `reached(y)` turns true, rising from `low` (where it is false):
@@ -139,7 +140,7 @@ float profileApproachReach(DesignState& state, ProfileRun& run, double Q, double
         std::optional<NewtonStep> newton;
         try {
             newton = newtonStep(Q, b, z, n, dx, H, y);
-            if (!(newton->y > 0 && !(FlowSection{Q, b, z}.froude(newton->y) > 1)))
+            if (newton && !(newton->y > 0 && !(FlowSection{Q, b, z}.froude(newton->y) > 1)))
                 newton.reset();
         } catch (const CalcError&) {
             newton.reset();

@@ -149,18 +149,18 @@ public:
     // The control section, the inlet transition and the approach profile complete.
     bool approachRuns()
     {
-        if (!approach_) {
-            approach_ = false;
-            try {
-                approached_ = s_;
-                controlSection(approached_);
-                ComputeInletTransitionLength(approached_, Structure::VerticalDrop);
-                run_ = approach(approached_);
-                approach_ = true;
-            } catch (const CalcError&) {
-            }
-        }
+        if (!approach_)
+            runApproach(false);
         return *approach_;
+    }
+    // The approach completes without taking its critical depth anywhere. A run that ends at
+    // its first critical step answers it: the steps before are those of the whole run, and
+    // only where none takes it is the run the whole one.
+    bool approachSubcritical()
+    {
+        if (!approach_ && !endedAtCritical_)
+            runApproach(true);
+        return approach_.value_or(false) && !approachThroughCritical(run_);
     }
     bool basinCompletes()
     {
@@ -193,10 +193,44 @@ public:
         return brings(shown) ? ValueTest::Fails : ValueTest::Holds;
     }
 
+    // Whether the design completes bringing no notice `shown` lacks, for a pool width
+    // tried going `direction` (see bringsGoing); HoldsNever where it does not complete.
+    // Going wider, an approach through its critical depth ends the question either way,
+    // so a run that ends at its first critical step decides it.
+    ValueTest completesGoing(int direction, const ShownNotices& shown)
+    {
+        if (direction > 0 && !shown.throughCritical && !approach_ && !endedAtCritical_)
+            runApproach(true);
+        if (endedAtCritical_ && direction > 0 && !shown.throughCritical)
+            return ValueTest::HoldsNever;
+        if (!completes())
+            return ValueTest::HoldsNever;
+        return bringsGoing(direction, shown);
+    }
+
 private:
+    // A run that ends at its first critical step leaves open whether the whole one completes.
+    void runApproach(bool untilCriticalDepth)
+    {
+        approached_ = s_;
+        try {
+            controlSection(approached_);
+            ComputeInletTransitionLength(approached_, Structure::VerticalDrop);
+            run_ = approach(approached_, untilCriticalDepth);
+        } catch (const CalcError&) {
+            approach_ = false;
+            return;
+        }
+        if (run_.ended())
+            endedAtCritical_ = true;
+        else
+            approach_ = true;
+    }
+
     DesignState s_;
     const BasinChoice& basin_;
     std::optional<bool> approach_;
+    bool endedAtCritical_ = false;
     DesignState approached_;
     ProfileRun run_;
     std::optional<bool> basin_done_;
@@ -254,9 +288,7 @@ std::optional<std::string> poolRemedy(const BoxAdvice& box, const DesignState& b
             Trial t(trial, basin);
             if (!reached(t))
                 return ValueTest::Fails;
-            if (!t.completes())
-                return ValueTest::HoldsNever;
-            return t.bringsGoing(box.direction, shown);
+            return t.completesGoing(box.direction, shown);
         }))
         return boxText(box, *width, " m");
     if (alone)
@@ -422,7 +454,7 @@ std::string approachThroughCriticalWarning(const DesignState& s, const DesignSta
     const double brinkDepth = canalEnergy / 1.5;
     const double guess = s.Discharge / std::sqrt(kGravity * brinkDepth * brinkDepth * brinkDepth);
     const std::optional<std::string> narrower = poolRemedy(
-        kNarrowerPool, beforeBasin, basin, guess, [](Trial& t) { return t.approachRuns() && !t.throughCritical(); },
+        kNarrowerPool, beforeBasin, basin, guess, [](Trial& t) { return t.approachSubcritical(); },
         shown);
     return std::string(kApproachThroughCriticalMessage) + ". " +
            (narrower ? "Reduzca " + *narrower + "." : std::string(kNoWidthHelps));
