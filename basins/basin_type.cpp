@@ -20,11 +20,10 @@ constexpr bool isLastPoolBasin(PoolBasin basin)
 
 constexpr bool poolBasinsListedByCode()
 {
-    constexpr int count = static_cast<int>(std::size(kPoolBasins));
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < kPoolBasinTypes; ++i)
         if (static_cast<int>(kPoolBasins[i]) != i)
             return false;
-    return isLastPoolBasin(kPoolBasins[count - 1]);
+    return isLastPoolBasin(kPoolBasins[kPoolBasinTypes - 1]);
 }
 static_assert(poolBasinsListedByCode(), "kPoolBasins lists every pool once, by code from 0");
 
@@ -83,12 +82,8 @@ BasinBlocks basinBlocksOf(Structure structure, float basinType)
     BasinBlocks blocks;
     switch (structureDescription(structure).basin) {
     case BasinKind::Pool:
-        if (const std::optional<PoolBasin> pool = poolBasinOf(basinType)) {
-            switch (*pool) {
-            case PoolBasin::FloorBlocks: blocks.floorBlocks = true; break;
-            case PoolBasin::Plain: break;
-            }
-        }
+        if (const std::optional<PoolBasin> pool = poolBasinOf(basinType))
+            blocks.floorBlocks = hasFloorBlocks(*pool);
         return blocks;
     case BasinKind::TypeGrid:
         break;

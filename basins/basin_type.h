@@ -48,10 +48,23 @@ constexpr bool gridBasinsListedByCode()
 }
 static_assert(gridBasinsListedByCode(), "kGridBasins lists every grid basin type once, by code from 1");
 
-// The vertical drop's pool, by its code.
+// The vertical drop's pool, by its code; the window's option, the calculation and the
+// design file carry it as it is.
 enum class PoolBasin { FloorBlocks = 0, Plain = 1 };
-// Every one; each switch over PoolBasin names a pool added to the enum.
+// Every one, in the order of their codes, which run from 0; each switch over PoolBasin
+// names a pool added to the enum.
 inline constexpr PoolBasin kPoolBasins[] = {PoolBasin::FloorBlocks, PoolBasin::Plain};
+constexpr int kPoolBasinTypes = static_cast<int>(std::size(kPoolBasins));
+
+// Whether the pool has its row of floor blocks.
+constexpr bool hasFloorBlocks(PoolBasin basin)
+{
+    switch (basin) {
+    case PoolBasin::FloorBlocks: return true;
+    case PoolBasin::Plain: return false;
+    }
+    return false;
+}
 
 // The grid's basin type that a code names; none for 0 (no type chosen) or any other value.
 std::optional<GridBasin> gridBasinOf(float basinType);

@@ -184,7 +184,7 @@ VerticalDropBoxes slowVerticalDrop(const char* Q, std::array<const char*, 4> up,
     b.basinWidth = B;
     b.dropStartElevation = top;
     b.outletElevation = outlet;
-    b.withoutObstacles = !floorBlocks;
+    b.pool = floorBlocks ? PoolBasin::FloorBlocks : PoolBasin::Plain;
     return b;
 }
 

@@ -373,7 +373,7 @@ std::string noJumpMessage(JumpFault fault, const DesignState& s, const DesignSta
 {
     const double y1 = s.jump.Depth1;
     const double y2 = s.jump.Depth2;
-    if (fault == JumpFault::BasinTooShort && basin.withoutObstacles) {
+    if (fault == JumpFault::BasinTooShort && basin.pool == PoolBasin::Plain) {
         // The factor alone makes the length: the floor, the jump and the approach stay as
         // they are.
         const std::optional<double> K =

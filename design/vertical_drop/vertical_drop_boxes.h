@@ -2,6 +2,8 @@
 // The texts of the vertical-drop window's boxes (Form16), as typed, and the basin
 // option shown. The window fills this from its widgets; the calculation, the live
 // preview and the design file work on it, never on widgets.
+#include "basins/basin_type.h"
+
 #include <string>
 
 namespace torlena {
@@ -21,9 +23,9 @@ struct VerticalDropBoxes {
     std::string exitRampSlope = "0";   // exit ramp slope Z2
     std::string basinWidth;            // pool width
     std::string startStation;          // start station
-    // Basin option shown: true without obstacles (Option1), false with floor blocks and
-    // an end sill (Option2).
-    bool withoutObstacles = true;
+    // Basin option shown: the plain pool without obstacles (Option1) or the pool with
+    // floor blocks and an end sill (Option2).
+    PoolBasin pool = PoolBasin::Plain;
 };
 
 } // namespace torlena

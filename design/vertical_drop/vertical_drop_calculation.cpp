@@ -3,6 +3,7 @@
 #include "app/checked.h"
 #include "app/input_check.h"
 #include "app/numtext.h"
+#include "basins/basin_type.h"
 #include "basins/floor_blocks.h"
 #include "design/frame/transitions.h"
 #include "design/frame/typed_value_search.h"
@@ -170,7 +171,7 @@ CalculationOutcome CalculateVerticalDrop(const VerticalDropBoxes& boxes, const V
         }
 
         const DesignState beforeBasin = s;
-        BasinChoice basin{boxes.withoutObstacles, verticalCheckDownstream(s)};
+        BasinChoice basin{boxes.pool, verticalCheckDownstream(s)};
         basin.verticalDropParameters = &verticalDropParameters;
         VerticalNappe nappe;
         try {
@@ -186,7 +187,7 @@ CalculationOutcome CalculateVerticalDrop(const VerticalDropBoxes& boxes, const V
             throw VerticalDropOutsideMethod(noJumpMessage(fault, s, beforeBasin, basin));
         // A basin with floor blocks must have room for one: the drawing and the export lay
         // the row out over its count.
-        if (!basin.withoutObstacles && !floorBlockRowHasRoom(s, verticalDropParameters))
+        if (hasFloorBlocks(basin.pool) && !floorBlockRowHasRoom(s, verticalDropParameters))
             throw VerticalDropOutsideMethod(floorBlocksWithoutRoomMessage(s, beforeBasin, basin));
 
         downstreamWall(verticalDropParameters, s);

@@ -67,6 +67,23 @@ float ventPipeDiameterMetres(const std::string& inchesText)
     return single(Val(inchesText) * 2.54 / 100);
 }
 
+namespace {
+
+// The pool's line holds its basin-type code, which the design keeps as basin.Type.
+std::string poolLine(PoolBasin pool)
+{
+    return numText(basinTypeCode(pool));
+}
+
+PoolBasin poolOfLine(const DesignFileLines& lines, int lineNumber)
+{
+    if (const std::optional<PoolBasin> pool = poolBasinOf(optionLine(lines, lineNumber, 0, kPoolBasinTypes - 1)))
+        return *pool;
+    throw DesignFileFormatError(DesignFileFormatError::Problem::NotAnOption, lineNumber);
+}
+
+} // namespace
+
 DesignFileLines verticalDropFileLines(const VerticalDropBoxes& boxes, const VerticalDropParameters& verticalDropParameters)
 {
     DesignFileLines lines;
@@ -81,7 +98,7 @@ DesignFileLines verticalDropFileLines(const VerticalDropBoxes& boxes, const Vert
     savableBoxNumber(verticalDropParameters.ventPipeDiameter, "Diámetro de Tubería", {1.0, 2.54 / 100});
     lines.push_back(numText(ventPipeDiameterMetres(verticalDropParameters.ventPipeDiameter)));
     lines.push_back(verticalDropParameters.aerationByPipes ? "1" : "0");
-    lines.push_back(boxes.withoutObstacles ? "1" : "0");
+    lines.push_back(poolLine(boxes.pool));
     return lines;
 }
 
@@ -102,22 +119,14 @@ VerticalDropDesign parseVerticalDropFile(const DesignFileLines& lines)
         throw DesignFileFormatError(DesignFileFormatError::Problem::OutOfRange, kDiameterLine);
     }
     design.AerationMode = optionLine(lines, kAerationLine, 0, 1);
-    design.BasinType = optionLine(lines, kBasinTypeLine, 0, 1);
+    design.boxes.pool = poolOfLine(lines, kBasinTypeLine);
     return design;
 }
 
 void applyVerticalDropDesign(const VerticalDropDesign& design, VerticalDropBoxes& boxes, VerticalDropParameters& verticalDropParameters,
                              DesignState& state)
 {
-    const bool option1 = boxes.withoutObstacles;
     boxes = design.boxes;
-    boxes.withoutObstacles = option1;
-    if (const std::optional<PoolBasin> pool = poolBasinOf(design.BasinType)) {
-        switch (*pool) {
-        case PoolBasin::Plain: boxes.withoutObstacles = true; break;
-        case PoolBasin::FloorBlocks: boxes.withoutObstacles = false; break;
-        }
-    }
 
     for (size_t i = 0; i < kVerticalDropParameterLines.size(); ++i)
         verticalDropParameters.*kVerticalDropParameterLines[i] = design.parameters.*kVerticalDropParameterTexts[i];
@@ -140,7 +149,7 @@ void applyVerticalDropDesign(const VerticalDropDesign& design, VerticalDropBoxes
     state.verticalDrop.VentPipeDiameter = single(design.VentPipeDiameter);
     state.verticalDrop.AerationMode = design.AerationMode;
     state.verticalDrop.VentPipeDiameterText = verticalDropParameters.ventPipeDiameter;
-    state.basin.Type = design.BasinType;
+    state.basin.Type = basinTypeCode(design.boxes.pool);
 }
 
 std::optional<VerticalDropDesign> openVerticalDropDesignFile(FileChooser& chooser, Messages& messages,

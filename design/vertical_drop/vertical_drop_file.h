@@ -32,14 +32,13 @@ struct VerticalDropFileTexts {
 
 // A vertical-drop design as read from its file.
 struct VerticalDropDesign {
-    VerticalDropBoxes boxes;      // lines 1-14 (withoutObstacles stays at its default here)
+    VerticalDropBoxes boxes;      // lines 1-14, and the pool of line 24
     VerticalDropFileTexts parameters;   // lines 15-18
     double TransitionAngle = 0;   // line 19 (degrees)
     std::string VentPipeMaterial; // line 20
     double VentPipeLength = 0;    // line 21 (m)
     double VentPipeDiameter = 0;  // line 22 (m)
     float AerationMode = 0;       // line 23
-    float BasinType = 0;          // line 24
 };
 
 // The pipe diameter in metres as the aeration-pipe routine forms it from Combo2's
@@ -51,8 +50,7 @@ float ventPipeDiameterMetres(const std::string& inchesText);
 DesignFileLines verticalDropFileLines(const VerticalDropBoxes& boxes, const VerticalDropParameters& verticalDropParameters);
 // Parses lines read from a file (at least 24). Throws DesignFileFormatError.
 VerticalDropDesign parseVerticalDropFile(const DesignFileLines& lines);
-// Puts a read design in place: every box text; the basin option (withoutObstacles) when
-// basin.Type is exactly 1 or 0, else it stays; Form25's four boxes, its angle box,
+// Puts a read design in place: every box text and the pool; Form25's four boxes, its angle box,
 // pipe material, length and diameter (in inches); its aeration option with the
 // controls it enables when verticalDrop.AerationMode is exactly 0 or 1, else it stays; and the
 // variables transitions.Angle, verticalDrop.VentPipeMaterial, verticalDrop.VentPipeLength, verticalDrop.VentPipeDiameter,

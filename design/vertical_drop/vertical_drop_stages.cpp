@@ -35,9 +35,8 @@ VerticalNappe controlAndBasin(DesignState& s, const BasinChoice& basin, Vertical
     controlSection(s);
     ComputeInletTransitionLength(s, Structure::VerticalDrop);
     const VerticalBasinStart start{&basin.downstream, basin.floorSteps};
-    const PoolBasin pool = basin.withoutObstacles ? PoolBasin::Plain : PoolBasin::FloorBlocks;
-    s.basin.Type = basinTypeCode(pool);
-    switch (pool) {
+    s.basin.Type = basinTypeCode(basin.pool);
+    switch (basin.pool) {
     case PoolBasin::Plain: return sizePlainBasin(s, display, start);
     case PoolBasin::FloorBlocks: break;
     }
@@ -62,7 +61,7 @@ bool basinCompletes(DesignState s, const BasinChoice& basin, VerticalNappe* napp
         const VerticalNappe sized = controlAndBasin(s, basin, display);
         if (jumpFault(s) != JumpFault::None)
             return false;
-        if (!basin.withoutObstacles && basin.verticalDropParameters && !floorBlockRowHasRoom(s, *basin.verticalDropParameters))
+        if (hasFloorBlocks(basin.pool) && basin.verticalDropParameters && !floorBlockRowHasRoom(s, *basin.verticalDropParameters))
             return false;
         if (nappe)
             *nappe = sized;

@@ -4,6 +4,7 @@
 // them again with another value in a box, to find the value a message names.
 #include "app/design_state.h"
 #include "app/parameters.h"
+#include "basins/basin_type.h"
 #include "design/vertical_drop/approach_profile.h"
 #include "design/vertical_drop/vertical_basin.h"
 
@@ -19,7 +20,7 @@ float upstreamWallHeight(double normalDepth, double freeboard);
 // downstream flow, which none of the boxes a message asks to change alters; and the floor,
 // in steps of 0.05 m, the design found, near which a search for another value starts.
 struct BasinChoice {
-    bool withoutObstacles;
+    PoolBasin pool;
     VerticalCheckDownstream downstream;
     int floorSteps = 0;
     // The parameter window, whose minimum block height sizes the floor blocks: with it a

@@ -206,7 +206,9 @@ void VerticalDropWindow::Form_Load()
 VerticalDropBoxes VerticalDropWindow::boxes() const
 {
     VerticalDropBoxes result = text_.read(kBoxFields);
-    result.withoutObstacles = option1_->isChecked();
+    for (PoolBasin pool : kPoolBasins)
+        if (poolOption(pool)->isChecked())
+            result.pool = pool;
     return result;
 }
 
@@ -218,18 +220,26 @@ void VerticalDropWindow::setTexts(const VerticalDropBoxes& boxes)
 void VerticalDropWindow::setBoxes(const VerticalDropBoxes& boxes)
 {
     setTexts(boxes);
-    if (boxes.withoutObstacles != option1_->isChecked())
-        selectBasinOption(boxes.withoutObstacles);
+    if (!poolOption(boxes.pool)->isChecked())
+        selectBasinOption(boxes.pool);
 }
 
-void VerticalDropWindow::selectBasinOption(bool withoutObstacles)
+QRadioButton* VerticalDropWindow::poolOption(PoolBasin pool) const
 {
-    if (withoutObstacles) {
-        option1_->setChecked(true);
-        Option1_Click();
-    } else {
-        option2_->setChecked(true);
-        Option2_Click();
+    switch (pool) {
+    case PoolBasin::Plain: return option1_;
+    case PoolBasin::FloorBlocks: break;
+    }
+    return option2_;
+}
+
+// As a click on the pool's option.
+void VerticalDropWindow::selectBasinOption(PoolBasin pool)
+{
+    poolOption(pool)->setChecked(true);
+    switch (pool) {
+    case PoolBasin::Plain: Option1_Click(); break;
+    case PoolBasin::FloorBlocks: Option2_Click(); break;
     }
 }
 
@@ -282,13 +292,8 @@ void VerticalDropWindow::OpenDesignFile()
     applyVerticalDropDesign(*design, read, session().verticalDropParameters, state);
     setTexts(read);
     showFileCaption();
-    // The basin option of the file, as a click on it; other codes leave the options.
-    if (const std::optional<PoolBasin> pool = poolBasinOf(state.basin.Type)) {
-        switch (*pool) {
-        case PoolBasin::Plain: selectBasinOption(true); break;
-        case PoolBasin::FloorBlocks: selectBasinOption(false); break;
-        }
-    }
+    // The basin option of the file, as a click on it.
+    selectBasinOption(read.pool);
     Command3_Click();
 }
 

@@ -3,6 +3,7 @@
 // a sketch of the drop carrying the discharge, station, elevation and exit-ramp
 // boxes; the canals; the basin width with its suggested value; the live
 // control-section preview; the design calculation and the *.tdv design files.
+#include "basins/basin_type.h"
 #include "design/frame/design_boxes_ui.h"
 #include "design/frame/design_window_frame_ui.h"
 #include "design/vertical_drop/vertical_drop_boxes.h"
@@ -62,7 +63,8 @@ private:
     QWidget* buildControlSection();
     void setupTabOrder();
     void setTexts(const VerticalDropBoxes& boxes);
-    void selectBasinOption(bool withoutObstacles);
+    void selectBasinOption(PoolBasin pool);
+    QRadioButton* poolOption(PoolBasin pool) const;
     vertical::ControlPreview shownPreview() const;
     void showPreview(const vertical::ControlPreview& view);
 

@@ -523,7 +523,7 @@ TEST_F(ExportCommand, VeryWideBasinExportsWithoutItsRowOfBlocksOrSaysWhy)
         boxes.upstreamBottomWidth = c.width;
         boxes.downstreamBottomWidth = c.width;
         boxes.discharge = std::to_string(0.05 * std::stod(c.width));
-        boxes.withoutObstacles = false;
+        boxes.pool = PoolBasin::FloorBlocks;
         ASSERT_NO_THROW(session = torlena::testing::calculatedVerticalDrop(boxes, false));
         messages.log.clear();
         chooser.requests.clear();

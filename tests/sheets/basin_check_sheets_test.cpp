@@ -65,7 +65,7 @@ DesignState calculatedVerticalDrop(bool withoutObstacles)
     DesignState state;
     FakeMessages messages;
     VerticalDropBoxes boxes = testing::verticalDropExample();
-    boxes.withoutObstacles = withoutObstacles;
+    boxes.pool = withoutObstacles ? PoolBasin::Plain : PoolBasin::FloorBlocks;
     const auto outcome = vertical::CalculateVerticalDrop(boxes, VerticalDropParameters{}, state, messages);
     EXPECT_EQ(outcome.end, vertical::CalculationEnd::Completed);
     return state;

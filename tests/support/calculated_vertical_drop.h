@@ -31,7 +31,7 @@ inline Session calculatedVerticalDrop(const VerticalDropBoxes& boxes, bool pipes
 inline Session calculatedVerticalDrop(bool floorBlocks, bool pipes)
 {
     VerticalDropBoxes boxes = verticalDropExample();
-    boxes.withoutObstacles = !floorBlocks;
+    boxes.pool = floorBlocks ? PoolBasin::FloorBlocks : PoolBasin::Plain;
     return calculatedVerticalDrop(boxes, pipes);
 }
 

@@ -430,7 +430,7 @@ TEST_F(DesignFileCommands, VerticalDropDesignSurvivesSaveAndOpen)
 {
     VerticalDropBoxes drop;
     drop.discharge = "1.2";
-    drop.withoutObstacles = false;
+    drop.pool = PoolBasin::FloorBlocks;
     VerticalDropParameters verticalDropParameters;
     verticalDropParameters.aerationByContraction = false;
     verticalDropParameters.aerationByPipes = true;

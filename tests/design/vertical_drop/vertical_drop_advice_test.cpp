@@ -70,7 +70,7 @@ Design typed(const char* Q, std::array<const char*, 4> up, std::array<const char
     d.boxes.basinWidth = B;
     d.boxes.dropStartElevation = top;
     d.boxes.outletElevation = outlet;
-    d.boxes.withoutObstacles = !floorBlocks;
+    d.boxes.pool = floorBlocks ? PoolBasin::FloorBlocks : PoolBasin::Plain;
     if (pipes)
         d.verticalDropParameters.selectPipes();
     return d;

@@ -170,7 +170,7 @@ class VerticalDropWholeDesign : public VerticalDropCalculation,
 TEST_P(VerticalDropWholeDesign, MatchesHandCalculation)
 {
     const WholeDesignCase c = withNappeValues(GetParam());
-    boxes.withoutObstacles = c.option1;
+    boxes.pool = c.option1 ? PoolBasin::Plain : PoolBasin::FloorBlocks;
     if (c.pipes)
         verticalDropParameters.selectPipes();
     verticalDropParameters.lateralContraction = c.pipes ? "0.35" : "0.20";
@@ -493,7 +493,7 @@ TEST_F(VerticalDropCalculation, NextCalculationTakesTheChoicesShown)
     EXPECT_EQ(state.verticalDrop.AerationMode, 0.0f);
     EXPECT_EQ(state.verticalDrop.VentPipeDiameterText, "3");
 
-    boxes.withoutObstacles = false;
+    boxes.pool = PoolBasin::FloorBlocks;
     verticalDropParameters.selectPipes();
     verticalDropParameters.ventPipeDiameter = "3.5";
     EXPECT_EQ(state.verticalDrop.AerationMode, 0.0f); // the option alone changes nothing of the design
@@ -767,7 +767,7 @@ TEST_F(VerticalDropCalculation, EveryCompletedDesignPassesItsOwnCheck)
                     boxes.discharge = Q;
                     boxes.basinWidth = B;
                     boxes.dropStartElevation = top;
-                    boxes.withoutObstacles = withoutObstacles;
+                    boxes.pool = withoutObstacles ? PoolBasin::Plain : PoolBasin::FloorBlocks;
                     messages.log.clear();
                     const CalculationOutcome out = run();
                     const std::string what = std::string("Q ") + Q + ", B " + B + ", top " + top +
@@ -809,7 +809,7 @@ TEST_P(VerticalDropOutside, SaysSo)
 {
     const OutsideCase& c = GetParam();
     boxes = typed(c.design);
-    boxes.withoutObstacles = !c.floorBlocks;
+    boxes.pool = c.floorBlocks ? PoolBasin::FloorBlocks : PoolBasin::Plain;
     if (c.design.pipes)
         verticalDropParameters.selectPipes();
     const CalculationOutcome out = run();
@@ -897,7 +897,7 @@ TEST_F(VerticalDropCalculation, ADrownedNappeSheetIsNotAcceptable)
     for (const Case& c : {Case{kDrownedNappe, true}, Case{withCrest(kDrownedNappe, "1565.68"), true},
                           Case{withCrest(kDrownedNappe, "1565.73"), false}}) {
         boxes = typed(c.design);
-        boxes.withoutObstacles = true;
+        boxes.pool = PoolBasin::Plain;
         if (c.design.pipes)
             verticalDropParameters.selectPipes();
         ASSERT_EQ(run().end, CalculationEnd::Completed) << c.design.top;
@@ -922,7 +922,7 @@ class VerticalDropFloorBlockRoom : public VerticalDropCalculation, public ::test
 TEST_P(VerticalDropFloorBlockRoom, StopsWithTheLeastPoolWidthForOneBlock)
 {
     boxes = typed(oneCanal("", "5.155", {"2.698", "0", "0.02", "0.000238423"}, GetParam().B, "399.66", "394.28", true));
-    boxes.withoutObstacles = false;
+    boxes.pool = PoolBasin::FloorBlocks;
     verticalDropParameters.selectPipes();
     verticalDropParameters.ventPipeMaterial = kVentPipeMaterials[0];
     verticalDropParameters.ventPipeLength = "1";
@@ -959,7 +959,7 @@ INSTANTIATE_TEST_SUITE_P(Pools, VerticalDropFloorBlockRoom,
 TEST_F(VerticalDropCalculation, SmallFallCompletesWithoutObstacles)
 {
     boxes = typed(kSmallFallForBlocks);
-    boxes.withoutObstacles = true;
+    boxes.pool = PoolBasin::Plain;
     verticalDropParameters.selectPipes();
     EXPECT_EQ(run().end, CalculationEnd::Completed);
 }
@@ -983,7 +983,7 @@ class VerticalDropJump : public VerticalDropCalculation, public ::testing::WithP
 TEST_P(VerticalDropJump, StopsWithoutABasinOfAtLeastACentimetre)
 {
     const JumpCase& c = GetParam();
-    boxes.withoutObstacles = !c.floorBlocks;
+    boxes.pool = c.floorBlocks ? PoolBasin::FloorBlocks : PoolBasin::Plain;
     boxes.discharge = c.Q;
     verticalDropParameters.selectPipes();
     verticalDropParameters.lengthFactorRectangular = c.K;

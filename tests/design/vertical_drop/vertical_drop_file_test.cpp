@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace torlena;
@@ -26,7 +27,7 @@ VerticalDropBoxes namedBoxes()
     b.exitRampSlope = "t22";
     b.basinWidth = "t23";
     b.startStation = "t25";
-    b.withoutObstacles = false;
+    b.pool = PoolBasin::FloorBlocks;
     return b;
 }
 
@@ -103,7 +104,7 @@ TEST(VerticalDropFile, RoundTripRestoresBoxesOptionsAndParameters)
     applyVerticalDropDesign(design, shown, params, state);
 
     EXPECT_EQ(verticalDropFileLines(shown, params), kNamedLines);
-    EXPECT_FALSE(shown.withoutObstacles);
+    EXPECT_EQ(shown.pool, PoolBasin::FloorBlocks);
     EXPECT_EQ(params.ventPipeDiameter, "2.5"); // back in inches
     EXPECT_TRUE(params.aerationByPipes);
     EXPECT_FALSE(params.aerationByContraction);
@@ -139,6 +140,30 @@ TEST(VerticalDropFile, OptionCodesOtherThanZeroOrOneMakeTheFileInvalid)
     lines[22] = "1";
     lines[23] = "0";
     EXPECT_EQ(parseVerticalDropFile(lines).AerationMode, 1.0f);
+}
+
+TEST(VerticalDropFile, EachPoolKeepsItsCodeOnTheLastLine)
+{
+    // The codes files have always held: 1 the plain pool, 0 the pool with floor blocks.
+    for (const auto& [pool, text, code] : {std::tuple{PoolBasin::Plain, "1", 1.0f},
+                                           std::tuple{PoolBasin::FloorBlocks, "0", 0.0f}}) {
+        VerticalDropBoxes boxes = namedBoxes();
+        boxes.pool = pool;
+        const DesignFileLines lines = verticalDropFileLines(boxes, namedForm25());
+        EXPECT_EQ(lines.at(23), text);
+
+        VerticalDropBoxes shown;
+        shown.pool = pool == PoolBasin::Plain ? PoolBasin::FloorBlocks : PoolBasin::Plain;
+        VerticalDropParameters params;
+        DesignState state;
+        applyVerticalDropDesign(parseVerticalDropFile(lines), shown, params, state);
+        EXPECT_EQ(shown.pool, pool) << text;
+        EXPECT_EQ(state.basin.Type, code) << text;
+    }
+    // One past the last pool's code names none.
+    std::vector<std::string> lines = kNamedLines;
+    lines[23] = "2";
+    EXPECT_THROW(parseVerticalDropFile(lines), DesignFileFormatError);
 }
 
 TEST(VerticalDropFile, EmptyMaterialLineIsNoFailure)

@@ -70,7 +70,7 @@ VerticalDropBoxes boxesOf(const Typed& t)
     b.basinWidth = text(t.B);
     b.dropStartElevation = text(t.top);
     b.outletElevation = text(t.outlet);
-    b.withoutObstacles = !t.floorBlocks;
+    b.pool = t.floorBlocks ? PoolBasin::FloorBlocks : PoolBasin::Plain;
     return b;
 }
 

@@ -27,7 +27,7 @@ bool calculated(Session& session, bool floorBlocks, bool pipes)
         session.verticalDropParameters.selectContraction();
     testing::FakeMessages messages;
     VerticalDropBoxes boxes = testing::verticalDropExample();
-    boxes.withoutObstacles = !floorBlocks;
+    boxes.pool = floorBlocks ? PoolBasin::FloorBlocks : PoolBasin::Plain;
     return vertical::CalculateVerticalDrop(boxes, session.verticalDropParameters, session.state, messages).end ==
            vertical::CalculationEnd::Completed;
 }
@@ -119,7 +119,7 @@ private slots:
         session.verticalDropParameters.selectContraction();
         testing::FakeMessages messages;
         VerticalDropBoxes boxes = testing::verticalDropExample();
-        boxes.withoutObstacles = !floorBlocks;
+        boxes.pool = floorBlocks ? PoolBasin::FloorBlocks : PoolBasin::Plain;
         if (!width.isEmpty())
             boxes.basinWidth = width.toStdString();
         QCOMPARE(vertical::CalculateVerticalDrop(boxes, session.verticalDropParameters, session.state, messages).end,

@@ -140,7 +140,7 @@ TEST(VerticalDropLayers, OptionClicksAfterTheCalculationDoNotChangeTheDrawing)
     session.verticalDropParameters.selectPipes();
     torlena::testing::FakeMessages messages;
     VerticalDropBoxes boxes = torlena::testing::verticalDropExample();
-    boxes.withoutObstacles = false; // with floor blocks
+    boxes.pool = PoolBasin::FloorBlocks; // with floor blocks
     const auto outcome = vertical::CalculateVerticalDrop(boxes, session.verticalDropParameters, session.state, messages);
     ASSERT_EQ(outcome.end, vertical::CalculationEnd::Completed);
     ASSERT_EQ(session.state.verticalDrop.AerationMode, 1);
