@@ -4,6 +4,7 @@
 #include "calculators/normal_critical_window.h"
 #include "design/chute/chute_window.h"
 #include "design/inclined_drop/inclined_drop_window.h"
+#include "design/structures/design_file_formats.h"
 #include "design/vertical_drop/vertical_drop_window.h"
 #include "shell/drawing_tool_windows_ui.h"
 
@@ -21,6 +22,7 @@ QDialog* designWindow(Session& session)
 {
     auto* window = new Window(session);
     window->setDrawingToolWindows(drawingTools);
+    window->setDesignFileFormats(allDesignFileFormats());
     return window;
 }
 

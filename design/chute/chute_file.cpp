@@ -88,10 +88,10 @@ void applyChuteDesign(const ChuteDesign& design, ChuteBoxes& boxes, BasinDesignP
 }
 
 std::optional<ChuteDesign> openChuteDesignFile(FileChooser& chooser, Messages& messages, DesignFileSlot& slot,
-                                               DesignState& state)
+                                               DesignState& state, const DesignFileFormats& formats)
 {
     return openParsedDesignFile(
-        kChuteFileFormat, chooser, messages, slot, state,
+        kChuteFileFormat, formats, chooser, messages, slot, state,
         savableDesign<ChuteBoxes, BasinDesignParameters>(parseChuteFile, applyChuteDesign, chuteFileLines));
 }
 

@@ -37,10 +37,10 @@ ChuteDesign parseChuteFile(const DesignFileLines& lines);
 void applyChuteDesign(const ChuteDesign& design, ChuteBoxes& boxes, BasinDesignParameters& basinDesignParameters, DesignState& state);
 
 // The chute window's file commands. Open returns the design for the window to
-// apply; nothing changes when it returns nothing. Save and save as return true
-// when the file was written.
+// apply; nothing changes when it returns nothing; a design file of another of `formats`
+// is named as such. Save and save as return true when the file was written.
 std::optional<ChuteDesign> openChuteDesignFile(FileChooser& chooser, Messages& messages, DesignFileSlot& slot,
-                                               DesignState& state);
+                                               DesignState& state, const DesignFileFormats& formats);
 bool saveChuteDesignFile(FileChooser& chooser, Messages& messages, DesignFileSlot& slot, DesignState& state,
                          const ChuteBoxes& boxes, const BasinDesignParameters& basinDesignParameters);
 bool saveChuteDesignFileAs(FileChooser& chooser, Messages& messages, DesignFileSlot& slot, DesignState& state,

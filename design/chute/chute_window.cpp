@@ -95,8 +95,17 @@ QLabel* indexLabel(QWidget* sketch, const QString& text, QLabel* letter, const c
 
 } // namespace
 
+const DesignWindowDescription kChuteWindowDescription{Structure::Chute,
+                                                     "Gráfico Perfil Hidráulico de la Rápida",
+                                                     kBasinParametersItem,
+                                                     /*copyShortcut*/ nullptr,
+                                                     /*fileButtonTips*/ true,
+                                                     "de la rápida",
+                                                     kChuteFileFormat,
+                                                     /*cancelForgetsBasinType*/ true};
+
 ChuteWindow::ChuteWindow(Session& session, QWidget* parent)
-    : DesignWindowFrame(session, Structure::Chute, parent)
+    : DesignWindowFrame(session, kChuteWindowDescription, parent)
 {
     setObjectName(QStringLiteral("Form10"));
     setWindowTitle(QStringLiteral("Rápida"));
@@ -489,7 +498,8 @@ void ChuteWindow::OpenDesignFile()
 {
     DesignState& state = session().state;
     // The whole file is read and checked first; on any failure nothing has changed.
-    const std::optional<ChuteDesign> design = openChuteDesignFile(fileChooser(), messages(), fileSlot(), state);
+    const std::optional<ChuteDesign> design =
+        openChuteDesignFile(fileChooser(), messages(), fileSlot(), state, designFileFormats());
     if (!design)
         return;
     // The design is the file's from here on, however its recalculation ends.

@@ -18,6 +18,10 @@ namespace torlena {
 
 class BasinGridWidget;
 
+// What the frame of this window shows of the structure: its menu captions, parameter
+// window, file format and the like.
+extern const DesignWindowDescription kChuteWindowDescription;
+
 class ChuteWindow : public DesignWindowFrame {
     Q_OBJECT
 public:

@@ -3,7 +3,6 @@
 #include "app/checked.h"
 #include "app/numtext.h"
 #include "design/frame/cp1252.h"
-#include "design/frame/design_file_formats.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -285,17 +284,17 @@ bool isDesignFileOf(const DesignFileFormat& format, const DesignFileLines& lines
     return true;
 }
 
-void checkDesignFileKind(const DesignFileFormat& format, const DesignFileLines& lines, const std::string& title)
+void checkDesignFileKind(const DesignFileFormat& format, const DesignFileFormats& formats, const DesignFileLines& lines,
+                         const std::string& title)
 {
     const size_t n = designFileLineCount(lines, format.lineCount);
     if (n == static_cast<size_t>(format.lineCount))
         return;
     // Box lines hold any text, so only the number of lines and the number and option
     // lines tell the kinds apart; no two layouts have the same number of lines.
-    for (Structure structure : kStructures) {
-        const DesignFileFormat& other = designFileFormat(structure);
-        if (&other != &format && isDesignFileOf(other, lines))
-            throw DesignFileIoError(title + " es un archivo de diseño de " + other.structureName
+    for (const DesignFileFormat* other : formats) {
+        if (other != &format && isDesignFileOf(*other, lines))
+            throw DesignFileIoError(title + " es un archivo de diseño de " + other->structureName
                                     + ": ábralo en esa ventana.");
     }
     const std::string what = n == 0 ? std::string("está vacío")
@@ -345,8 +344,8 @@ SaveTarget confirmSaveTarget(Messages& messages, const std::string& fullName)
     return SaveTarget::Write;
 }
 
-bool openDesignFile(const DesignFileFormat& format, FileChooser& chooser, Messages& messages,
-                    DesignFileSlot& slot, DesignState& state,
+bool openDesignFile(const DesignFileFormat& format, const DesignFileFormats& formats, FileChooser& chooser,
+                    Messages& messages, DesignFileSlot& slot, DesignState& state,
                     const std::function<void(const DesignFileLines&)>& take)
 {
     const FileDialogRequest request = dialogRequest(format, state, "");
@@ -355,7 +354,7 @@ bool openDesignFile(const DesignFileFormat& format, FileChooser& chooser, Messag
         return false;
     try {
         DesignFileLines lines = readDesignFileLines(chosen);
-        checkDesignFileKind(format, lines, designFileTitle(chosen));
+        checkDesignFileKind(format, formats, lines, designFileTitle(chosen));
         lines.resize(static_cast<size_t>(format.lineCount)); // blank lines at the end
         take(lines);
     } catch (const DesignFileIoError& e) {

@@ -40,6 +40,11 @@ struct DesignFileFormat {
     void (*checkLines)(const DesignFileLines& lines);
 };
 
+// The design file formats that an opened file is compared with, so that a design file
+// of another structure is named as such: every structure's, handed down from above
+// (the frame knows none of the structures).
+using DesignFileFormats = std::vector<const DesignFileFormat*>;
+
 // What a design window keeps about its file (one per window). Its file dialogs offer no
 // name: a name chosen before is kept only once its file was opened or written (then it
 // is the window's file), so a file that was refused or failed is never offered again.
@@ -135,10 +140,11 @@ size_t designFileLineCount(const DesignFileLines& lines, int lineCount);
 bool isDesignFileOf(const DesignFileFormat& format, const DesignFileLines& lines);
 // Checks that the lines read from the file `title` are a design file of `format`, before
 // anything takes them; else throws DesignFileIoError naming what the file is: a design
-// file of another structure ("… es un archivo de diseño de Rápida: ábralo en esa
+// file of another of `formats` ("… es un archivo de diseño de Rápida: ábralo en esa
 // ventana."), or no design file of this one. A file of the layout's lines whose number or
 // option lines do not fit is left to the layout's parser, which names the line.
-void checkDesignFileKind(const DesignFileFormat& format, const DesignFileLines& lines, const std::string& title);
+void checkDesignFileKind(const DesignFileFormat& format, const DesignFileFormats& formats, const DesignFileLines& lines,
+                         const std::string& title);
 // Writes the lines, each followed by CR LF, in Windows-1252, through
 // writeFileReplacing; on any failure, a file over kMaxDesignFileSize included, the
 // target is left as it was and DesignFileIoError is thrown.
@@ -153,24 +159,24 @@ std::string designFileTitle(const std::string& fullName);
 // --- Commands ----------------------------------------------------------------------
 
 // Open: asks for a file, reads it, checks that it is a design file of `format`
-// (checkDesignFileKind) and then checks it whole with `take` (which parses the layout's
+// (checkDesignFileKind, which names a file of another of `formats`) and then checks it whole with `take` (which parses the layout's
 // lines and may throw DesignFileFormatError or CalcError). On success the design
 // belongs to the file (file.Name, file.IsUntitled false, slot), the chooser is told
 // that the file was used, and true is returned; the window then applies what `take`
 // kept and runs its steps after reading. Cancel and every failure change nothing and
 // return false; failures are shown with Messages::warn.
-bool openDesignFile(const DesignFileFormat& format, FileChooser& chooser, Messages& messages,
-                    DesignFileSlot& slot, DesignState& state,
+bool openDesignFile(const DesignFileFormat& format, const DesignFileFormats& formats, FileChooser& chooser,
+                    Messages& messages, DesignFileSlot& slot, DesignState& state,
                     const std::function<void(const DesignFileLines&)>& take);
 // Open with a layout's parser: the parsed design, or nothing when the open was
 // cancelled or failed.
 template <typename Parse>
-auto openParsedDesignFile(const DesignFileFormat& format, FileChooser& chooser, Messages& messages,
-                          DesignFileSlot& slot, DesignState& state, Parse parse)
+auto openParsedDesignFile(const DesignFileFormat& format, const DesignFileFormats& formats, FileChooser& chooser,
+                          Messages& messages, DesignFileSlot& slot, DesignState& state, Parse parse)
     -> std::optional<decltype(parse(DesignFileLines{}))>
 {
     std::optional<decltype(parse(DesignFileLines{}))> design;
-    if (!openDesignFile(format, chooser, messages, slot, state,
+    if (!openDesignFile(format, formats, chooser, messages, slot, state,
                         [&](const DesignFileLines& lines) { design = parse(lines); }))
         return std::nullopt;
     return design;

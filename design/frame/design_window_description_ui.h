@@ -1,22 +1,20 @@
 #pragma once
-// What tells the three design windows apart, one row per structure, which the frame
-// they share (design_window_frame_ui) reads instead of asking which structure it serves.
-#include "app/session.h"
+// What tells the three design windows apart, which the frame they share
+// (design_window_frame_ui) reads instead of asking which structure it serves. Each
+// structure's window defines its row beside it and hands it to the frame it builds.
 #include "app/structure.h"
 #include "design/frame/design_file.h"
-
-class QWidget;
+#include "design/frame/parameter_windows_ui.h"
 
 namespace torlena {
 
 // Each field is pinned per window by the design frame's and the save question's tests.
 struct DesignWindowDescription {
-    // Captions of "Resultados/Gráficos" → mngrafico and of "Opciones" → mnparam.
+    Structure structure;
+    // Caption of "Resultados/Gráficos" → mngrafico.
     const char* drawingMenuCaption;
-    const char* parametersMenuCaption;
-    // Shows the structure's parameter window modally over `over`; true when a value that
-    // the calculation reads changed.
-    bool (*editParameters)(Session& session, QWidget* over);
+    // The parameter window that "Opciones" → mnparam opens, with its caption.
+    const ParameterWindowItem& parameterWindow;
     // The shortcut of "Copiar Ventana al Portapales" (mncopiar); nullptr for none.
     const char* copyShortcut;
     // Whether the tool bar's "abrir" and "guardar" have tool tips.
@@ -29,6 +27,7 @@ struct DesignWindowDescription {
     bool cancelForgetsBasinType;
 };
 
-const DesignWindowDescription& designWindowDescription(Structure structure);
+// The drawing menu's caption of both drops.
+inline constexpr const char* kDropDrawingMenuCaption = "Gráfico Perfil Hidráulico de la Caída";
 
 } // namespace torlena

@@ -3,7 +3,6 @@
 #include "app/common_widget.h"
 #include "app/pictures_ui.h"
 #include "basins/basin_type.h"
-#include "design/frame/design_window_description_ui.h"
 #include "drawing/structures/drawing_window.h"
 #include "sheets/basin_check_window.h"
 #include "sheets/cross_section_window.h"
@@ -90,8 +89,8 @@ const char* const kResultItems[] = {"mngrafico",     "mntperfil", "mnst",     "m
 
 } // namespace
 
-DesignWindowFrame::DesignWindowFrame(Session& session, Structure kind, QWidget* parent)
-    : QDialog(parent), session_(session), kind_(kind), previewState_(session.state)
+DesignWindowFrame::DesignWindowFrame(Session& session, const DesignWindowDescription& description, QWidget* parent)
+    : QDialog(parent), session_(session), description_(description), previewState_(session.state)
 {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     auto* layout = new QVBoxLayout(this);
@@ -156,8 +155,6 @@ void DesignWindowFrame::buildMenus()
     bar->setObjectName(QStringLiteral("MenuBar"));
     static_cast<QVBoxLayout*>(layout())->setMenuBar(bar);
 
-    const DesignWindowDescription& description = designWindowDescription(kind_);
-
     const Item archivo[] = {
         {"mnnuevo", "Nuevo", kAll, &DesignWindowFrame::newDesign, "Ctrl+N"},
         {"mnabrir", "Abrir", kAll, &DesignWindowFrame::openDesign, "Ctrl+A"},
@@ -167,7 +164,7 @@ void DesignWindowFrame::buildMenus()
         {"ry", nullptr, kAll},
         {"mnimprimir", "Imprimir ", kAll, &DesignWindowFrame::mnimprimir_Click, "Ctrl+P"},
         {"mncopiar", "Copiar Ventana al Portapales", kAll, &DesignWindowFrame::mncopiar_Click,
-         description.copyShortcut},
+         description_.copyShortcut},
         {"mnraya", nullptr, kAll},
         {"mncerrar", "Cerrar", kAll, &DesignWindowFrame::mncerrar_Click},
     };
@@ -195,7 +192,7 @@ void DesignWindowFrame::buildMenus()
         menu->setObjectName(QLatin1String(name));
         menu->menuAction()->setObjectName(QLatin1String(name));
         for (const Item& item : items) {
-            if (!(item.kinds & bit(kind_)))
+            if (!(item.kinds & bit(kind())))
                 continue;
             QAction* a = item.caption ? menu->addAction(QString::fromUtf8(item.caption)) : menu->addSeparator();
             a->setObjectName(QLatin1String(item.name));
@@ -210,8 +207,8 @@ void DesignWindowFrame::buildMenus()
     addMenu("mnarchivo", QStringLiteral("Archivo"), archivo);
     addMenu("mnresultados", QStringLiteral("Resultados/Gráficos"), resultados);
     addMenu("mnopciones", QStringLiteral("Opciones"), opciones);
-    action("mngrafico")->setText(QString::fromUtf8(description.drawingMenuCaption));
-    action("mnparam")->setText(QString::fromUtf8(description.parametersMenuCaption));
+    action("mngrafico")->setText(QString::fromUtf8(description_.drawingMenuCaption));
+    action("mnparam")->setText(QString::fromUtf8(description_.parameterWindow.menuCaption));
 
     if (QAction* super = action("mnsuper")) {
         super->setCheckable(true);
@@ -232,7 +229,7 @@ void DesignWindowFrame::buildToolBar()
     toolbar->setIconSize(QSize(20, 20));
     toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
 
-    const bool tips = designWindowDescription(kind_).fileButtonTips;
+    const bool tips = description_.fileButtonTips;
     struct Button {
         const char* key;
         QPixmap (*picture)(QSize);
@@ -293,7 +290,7 @@ void DesignWindowFrame::enableResultMenus()
 {
     for (const QString& name : resultMenuItems())
         action(name.toLatin1().constData())->setEnabled(true);
-    setTableMenuEnabled(basinBlocksOf(kind_, session_.state.basin.Type).appurtenances.has_value());
+    setTableMenuEnabled(basinBlocksOf(kind(), session_.state.basin.Type).appurtenances.has_value());
 }
 
 bool DesignWindowFrame::resultMenusEnabled() const
@@ -395,7 +392,7 @@ void DesignWindowFrame::openDesign()
 std::string DesignWindowFrame::saveQuestion() const
 {
     if (session_.state.file.IsUntitled) {
-        return std::string("¿Guardar los cambios del diseño ") + designWindowDescription(kind_).designName +
+        return std::string("¿Guardar los cambios del diseño ") + description_.designName +
                " sin nombre?";
     }
     return "¿Guardar los cambios en " + ss(QFileInfo(qs(fileSlot_.fullName)).fileName()) + "?";
@@ -428,7 +425,7 @@ void DesignWindowFrame::closeEvent(QCloseEvent* event)
 
 void DesignWindowFrame::showFileCaption()
 {
-    setWindowTitle(qs(designCaption(designWindowDescription(kind_).fileFormat, session_.state)));
+    setWindowTitle(qs(designCaption(description_.fileFormat, session_.state)));
 }
 
 QSize DesignWindowFrame::naturalSize()
@@ -580,7 +577,7 @@ void DesignWindowFrame::mnimprimir_Click()
 
 void DesignWindowFrame::mntanque_Click()
 {
-    showBasinCheck(this, session_, kind_, messages());
+    showBasinCheck(this, session_, kind(), messages());
 }
 
 void DesignWindowFrame::mncopiar_Click()
@@ -593,7 +590,7 @@ void DesignWindowFrame::Command2_Click()
     // Asked before the basin type is forgotten: Cancelar in the question keeps it.
     if (!mayLeaveDesign())
         return;
-    if (designWindowDescription(kind_).cancelForgetsBasinType)
+    if (description_.cancelForgetsBasinType)
         session_.state.basin.Type = 0;
     leaving_ = true;
     close();
@@ -609,7 +606,7 @@ void DesignWindowFrame::mnparam_Click()
 {
     // The window keeps every edit whichever button hides it: a changed value the
     // calculation reads is a change of the inputs.
-    if (designWindowDescription(kind_).editParameters(session_, this))
+    if (description_.parameterWindow.edit(session_, this))
         inputsChanged();
 }
 
@@ -631,12 +628,12 @@ bool DesignWindowFrame::isMenuShortcut(const QKeySequence& keys) const
 
 void DesignWindowFrame::mngrafico_Click()
 {
-    DrawingWindow::showModal(session_, kind_, drawingTools_, &messages());
+    DrawingWindow::showModal(session_, kind(), drawingTools_, &messages());
 }
 
 void DesignWindowFrame::mnst_Click()
 {
-    CrossSectionWindow::showModal(session_, kind_, this);
+    CrossSectionWindow::showModal(session_, kind(), this);
 }
 
 void DesignWindowFrame::mnseccion_Click()

@@ -11,6 +11,7 @@
 #include "app/structure.h"
 #include "design/frame/design_file.h"
 #include "design/frame/design_notices.h"
+#include "design/frame/design_window_description_ui.h"
 #include "design/frame/file_dialog_ui.h"
 
 #include <QDialog>
@@ -35,10 +36,11 @@ class DrawingToolWindows;
 class DesignWindowFrame : public QDialog {
     Q_OBJECT
 public:
-    DesignWindowFrame(Session& session, Structure kind, QWidget* parent = nullptr);
+    // `description` is the row of the window's structure, which outlives the window.
+    DesignWindowFrame(Session& session, const DesignWindowDescription& description, QWidget* parent = nullptr);
     ~DesignWindowFrame() override;
 
-    Structure kind() const { return kind_; }
+    Structure kind() const { return description_.structure; }
     Session& session() const { return session_; }
 
     // The area between the tool bar and the status bar for the window's own controls.
@@ -102,6 +104,10 @@ public:
     void setFileChooser(FileChooser& chooser) { chooser_ = &chooser; }
     // What the drawing window's tool bar opens; the shell hands in the program's windows.
     void setDrawingToolWindows(DrawingToolWindows& tools) { drawingTools_ = &tools; }
+    // The design file formats an opened file is compared with, so that a design file of
+    // another structure is named as such; the shell hands in every structure's. Until
+    // then the window tells only its own files from any other.
+    void setDesignFileFormats(const DesignFileFormats& formats) { fileFormats_ = formats; }
 
     // The window's own commands.
     virtual void nuevo() {}
@@ -186,6 +192,7 @@ protected:
         DesignWindowFrame& frame_;
     };
     DesignFileSlot& fileSlot() { return fileSlot_; }
+    const DesignFileFormats& designFileFormats() const { return fileFormats_; }
     // Writes the window's design file, to the file it has or (saveAs) to one the user
     // chooses; true when a file was written.
     virtual bool writeDesignFile(bool /*saveAs*/) { return false; }
@@ -220,7 +227,7 @@ private:
     QAction* action(const char* name) const;
 
     Session& session_;
-    Structure kind_;
+    const DesignWindowDescription& description_;
     QWidget* body_ = nullptr;
     QScrollArea* scrollArea_ = nullptr; // holds body_; scrolls only on a small screen
     QLabel* statusPanel_ = nullptr;
@@ -237,6 +244,7 @@ private:
     FileChooser* chooser_ = &dialogChooser_;
     DrawingToolWindows* drawingTools_ = nullptr;
     DesignFileSlot fileSlot_;
+    DesignFileFormats fileFormats_;
     DesignState previewState_;
     int ownBoxWrites_ = 0;
     bool changedSinceSaved_ = false;

@@ -72,4 +72,26 @@ void showForm25(Session& session, QWidget* over)
     showModally(instance(form25Window, session), over);
 }
 
+namespace {
+
+// Whether a value the calculation reads differs once the window is hidden.
+bool editForm2(Session& session, QWidget* over)
+{
+    const BasinDesignParameters before = session.basinDesignParameters;
+    showForm2(session, over);
+    return !sameCalculationInputs(before, session.basinDesignParameters);
+}
+
+bool editForm25(Session& session, QWidget* over)
+{
+    const VerticalDropParameters before = session.verticalDropParameters;
+    showForm25(session, over);
+    return !sameCalculationInputs(before, session.verticalDropParameters);
+}
+
+} // namespace
+
+const ParameterWindowItem kBasinParametersItem{"Bordo Libre, Transición y Tanque Amortiguador", editForm2};
+const ParameterWindowItem kPoolParametersItem{"Bordo Libre, Transición, Poza y Ventilación", editForm25};
+
 } // namespace torlena

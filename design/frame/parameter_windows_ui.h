@@ -15,6 +15,16 @@ void showForm2(Session& session, QWidget* over);
 // Shows Form25 (vertical drop) modally over `over`; returns when it is hidden.
 void showForm25(Session& session, QWidget* over);
 
+// A parameter window as the "Opciones" menu of a design window opens it.
+struct ParameterWindowItem {
+    const char* menuCaption;
+    // Shows the window modally over `over`; true when a value that the calculation reads
+    // changed.
+    bool (*edit)(Session& session, QWidget* over);
+};
+extern const ParameterWindowItem kBasinParametersItem; // Form2
+extern const ParameterWindowItem kPoolParametersItem;  // Form25
+
 // The one Form2 / Form25 of the run: created hidden and centred at first use, bound
 // to `session` and refreshed from its model; deleted only when the application ends.
 QDialog* form2Instance(Session& session);

@@ -78,9 +78,10 @@ void applyInclinedDropDesign(const InclinedDropDesign& design, InclinedDropBoxes
 }
 
 std::optional<InclinedDropDesign> openInclinedDropDesignFile(FileChooser& chooser, Messages& messages,
-                                                             DesignFileSlot& slot, DesignState& state)
+                                                             DesignFileSlot& slot, DesignState& state,
+                                                             const DesignFileFormats& formats)
 {
-    return openParsedDesignFile(kInclinedDropFileFormat, chooser, messages, slot, state,
+    return openParsedDesignFile(kInclinedDropFileFormat, formats, chooser, messages, slot, state,
                                 savableDesign<InclinedDropBoxes, BasinDesignParameters>(
                                     parseInclinedDropFile, applyInclinedDropDesign, inclinedDropFileLines));
 }

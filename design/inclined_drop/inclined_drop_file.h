@@ -38,7 +38,8 @@ void applyInclinedDropDesign(const InclinedDropDesign& design, InclinedDropBoxes
 
 // The inclined-drop window's file commands (see openChuteDesignFile).
 std::optional<InclinedDropDesign> openInclinedDropDesignFile(FileChooser& chooser, Messages& messages,
-                                                             DesignFileSlot& slot, DesignState& state);
+                                                             DesignFileSlot& slot, DesignState& state,
+                                                             const DesignFileFormats& formats);
 bool saveInclinedDropDesignFile(FileChooser& chooser, Messages& messages, DesignFileSlot& slot,
                                 DesignState& state, const InclinedDropBoxes& boxes, const BasinDesignParameters& basinDesignParameters);
 bool saveInclinedDropDesignFileAs(FileChooser& chooser, Messages& messages, DesignFileSlot& slot,

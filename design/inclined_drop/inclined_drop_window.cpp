@@ -56,8 +56,17 @@ constexpr int kNarrowBoxWidth = 44;
 
 } // namespace
 
+const DesignWindowDescription kInclinedDropWindowDescription{Structure::InclinedDrop,
+                                                            kDropDrawingMenuCaption,
+                                                            kBasinParametersItem,
+                                                            /*copyShortcut*/ "Ctrl+C",
+                                                            /*fileButtonTips*/ false,
+                                                            "de la caída inclinada",
+                                                            kInclinedDropFileFormat,
+                                                            /*cancelForgetsBasinType*/ true};
+
 InclinedDropWindow::InclinedDropWindow(Session& session, QWidget* parent)
-    : DesignWindowFrame(session, Structure::InclinedDrop, parent)
+    : DesignWindowFrame(session, kInclinedDropWindowDescription, parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(kCaption));
@@ -436,7 +445,7 @@ void InclinedDropWindow::mnsuper_Click()
 void InclinedDropWindow::OpenDesignFile()
 {
     Session& s = session();
-    const auto design = openInclinedDropDesignFile(fileChooser(), messages(), fileSlot(), s.state);
+    const auto design = openInclinedDropDesignFile(fileChooser(), messages(), fileSlot(), s.state, designFileFormats());
     if (!design)
         return;
     // The design is the file's from here on, however its recalculation ends.

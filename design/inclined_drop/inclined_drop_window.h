@@ -19,6 +19,10 @@ namespace torlena {
 class BasinGridWidget;
 class InclinedDropSketchWidget;
 
+// What the frame of this window shows of the structure: its menu captions, parameter
+// window, file format and the like.
+extern const DesignWindowDescription kInclinedDropWindowDescription;
+
 class InclinedDropWindow : public DesignWindowFrame {
     Q_OBJECT
 public:

@@ -153,9 +153,10 @@ void applyVerticalDropDesign(const VerticalDropDesign& design, VerticalDropBoxes
 }
 
 std::optional<VerticalDropDesign> openVerticalDropDesignFile(FileChooser& chooser, Messages& messages,
-                                                             DesignFileSlot& slot, DesignState& state)
+                                                             DesignFileSlot& slot, DesignState& state,
+                                                             const DesignFileFormats& formats)
 {
-    return openParsedDesignFile(kVerticalDropFileFormat, chooser, messages, slot, state,
+    return openParsedDesignFile(kVerticalDropFileFormat, formats, chooser, messages, slot, state,
                                 savableDesign<VerticalDropBoxes, VerticalDropParameters>(
                                     parseVerticalDropFile, applyVerticalDropDesign,
                                     [](const VerticalDropBoxes& boxes, const VerticalDropParameters& verticalDropParameters,

@@ -60,7 +60,8 @@ void applyVerticalDropDesign(const VerticalDropDesign& design, VerticalDropBoxes
 
 // The vertical-drop window's file commands (see openChuteDesignFile).
 std::optional<VerticalDropDesign> openVerticalDropDesignFile(FileChooser& chooser, Messages& messages,
-                                                             DesignFileSlot& slot, DesignState& state);
+                                                             DesignFileSlot& slot, DesignState& state,
+                                                             const DesignFileFormats& formats);
 bool saveVerticalDropDesignFile(FileChooser& chooser, Messages& messages, DesignFileSlot& slot,
                                 DesignState& state, const VerticalDropBoxes& boxes,
                                 const VerticalDropParameters& verticalDropParameters);

@@ -41,8 +41,17 @@ const BoxField<VerticalDropBoxes> kBoxFields[] = {
 
 } // namespace
 
+const DesignWindowDescription kVerticalDropWindowDescription{Structure::VerticalDrop,
+                                                            kDropDrawingMenuCaption,
+                                                            kPoolParametersItem,
+                                                            /*copyShortcut*/ nullptr,
+                                                            /*fileButtonTips*/ false,
+                                                            "de la caída vertical",
+                                                            kVerticalDropFileFormat,
+                                                            /*cancelForgetsBasinType*/ false};
+
 VerticalDropWindow::VerticalDropWindow(Session& session, QWidget* parent)
-    : DesignWindowFrame(session, Structure::VerticalDrop, parent)
+    : DesignWindowFrame(session, kVerticalDropWindowDescription, parent)
 {
     setObjectName(QStringLiteral("Form16"));
     setWindowTitle(QString::fromUtf8(kCaption));
@@ -281,7 +290,7 @@ void VerticalDropWindow::Command3_Click()
 void VerticalDropWindow::OpenDesignFile()
 {
     DesignState& state = session().state;
-    const auto design = openVerticalDropDesignFile(fileChooser(), messages(), fileSlot(), state);
+    const auto design = openVerticalDropDesignFile(fileChooser(), messages(), fileSlot(), state, designFileFormats());
     if (!design)
         return;
     // The design is the file's from here on, however its recalculation ends.

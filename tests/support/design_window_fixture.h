@@ -1,7 +1,9 @@
 #pragma once
-// A design window whose message boxes and file dialogs the test scripts, and
+// A design window whose message boxes and file dialogs the test scripts, which tells
+// every structure's design files apart as the program's windows do, and
 // lookups of a window's menu items and labels by their names.
 #include "app/session.h"
+#include "design/structures/design_file_formats.h"
 #include "tests/support/fake_messages.h"
 #include "tests/support/scripted_chooser.h"
 
@@ -26,6 +28,7 @@ struct ScriptedWindow {
     {
         window.setMessages(messages);
         window.setFileChooser(chooser);
+        window.setDesignFileFormats(allDesignFileFormats());
     }
 };
 

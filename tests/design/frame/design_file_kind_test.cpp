@@ -5,6 +5,7 @@
 #include "design/chute/chute_file.h"
 #include "design/frame/design_file.h"
 #include "design/inclined_drop/inclined_drop_file.h"
+#include "design/structures/design_file_formats.h"
 #include "design/vertical_drop/vertical_drop_file.h"
 
 #include "tests/support/fake_messages.h"
@@ -105,7 +106,7 @@ const Window kWindows[] = {
          return saveChuteDesignFileAs(c, m, slot, d.state, d.chute, d.basinDesignParameters);
      },
      [](ScriptedChooser& c, FakeMessages& m, DesignFileSlot& slot, Design& d) {
-         const auto design = openChuteDesignFile(c, m, slot, d.state);
+         const auto design = openChuteDesignFile(c, m, slot, d.state, allDesignFileFormats());
          if (design)
              applyChuteDesign(*design, d.chute, d.basinDesignParameters, d.state);
          return design.has_value();
@@ -118,7 +119,7 @@ const Window kWindows[] = {
          return saveInclinedDropDesignFileAs(c, m, slot, d.state, d.inclined, d.basinDesignParameters);
      },
      [](ScriptedChooser& c, FakeMessages& m, DesignFileSlot& slot, Design& d) {
-         const auto design = openInclinedDropDesignFile(c, m, slot, d.state);
+         const auto design = openInclinedDropDesignFile(c, m, slot, d.state, allDesignFileFormats());
          if (design)
              applyInclinedDropDesign(*design, d.inclined, d.basinDesignParameters, d.state);
          return design.has_value();
@@ -131,7 +132,7 @@ const Window kWindows[] = {
          return saveVerticalDropDesignFileAs(c, m, slot, d.state, d.vertical, d.verticalDropParameters);
      },
      [](ScriptedChooser& c, FakeMessages& m, DesignFileSlot& slot, Design& d) {
-         const auto design = openVerticalDropDesignFile(c, m, slot, d.state);
+         const auto design = openVerticalDropDesignFile(c, m, slot, d.state, allDesignFileFormats());
          if (design)
              applyVerticalDropDesign(*design, d.vertical, d.verticalDropParameters, d.state);
          return design.has_value();

@@ -1,6 +1,7 @@
 #include "design/chute/chute_file.h"
 #include "design/frame/design_file.h"
 #include "design/inclined_drop/inclined_drop_file.h"
+#include "design/structures/design_file_formats.h"
 #include "design/vertical_drop/vertical_drop_file.h"
 
 #include "tests/support/case_names.h"
@@ -62,7 +63,10 @@ protected:
     }
     std::string path(const std::string& name) const { return (folder / name).string(); }
 
-    std::optional<ChuteDesign> open() { return openChuteDesignFile(chooser, messages, slot, state); }
+    std::optional<ChuteDesign> open()
+    {
+        return openChuteDesignFile(chooser, messages, slot, state, allDesignFileFormats());
+    }
     bool save() { return saveChuteDesignFile(chooser, messages, slot, state, boxes, basinDesignParameters); }
     bool saveAs() { return saveChuteDesignFileAs(chooser, messages, slot, state, boxes, basinDesignParameters); }
 
@@ -416,7 +420,7 @@ TEST_F(DesignFileCommands, InclinedDropDesignSurvivesSaveAndOpen)
     EXPECT_EQ(chooser.requests[0].extension, "tdi");
 
     DesignState later;
-    const auto design = openInclinedDropDesignFile(chooser, messages, slot, later);
+    const auto design = openInclinedDropDesignFile(chooser, messages, slot, later, allDesignFileFormats());
     ASSERT_TRUE(design.has_value());
     InclinedDropBoxes shown;
     BasinDesignParameters params;
@@ -445,7 +449,7 @@ TEST_F(DesignFileCommands, VerticalDropDesignSurvivesSaveAndOpen)
     EXPECT_NE(readBytes(folder / "caida.tdv").find("Tuber\xED" "a de PVC\r\n"), std::string::npos);
 
     DesignState later;
-    const auto design = openVerticalDropDesignFile(chooser, messages, slot, later);
+    const auto design = openVerticalDropDesignFile(chooser, messages, slot, later, allDesignFileFormats());
     ASSERT_TRUE(design.has_value());
     VerticalDropBoxes shown;
     VerticalDropParameters params;

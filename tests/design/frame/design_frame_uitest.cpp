@@ -1,6 +1,9 @@
 // The frame shared by the design windows: menus per kind, result-menu greying,
 // tool-bar dispatch, cancel and close, keys, and the status panel.
+#include "design/chute/chute_window.h"
 #include "design/frame/design_window_frame_ui.h"
+#include "design/inclined_drop/inclined_drop_window.h"
+#include "design/vertical_drop/vertical_drop_window.h"
 #include "tests/support/design_window_fixture.h"
 
 #include <QAction>
@@ -20,7 +23,10 @@ namespace {
 // Records which of the window's own commands the frame runs.
 class RecordingFrame : public DesignWindowFrame {
 public:
-    RecordingFrame(Session& session, Structure kind) : DesignWindowFrame(session, kind)
+    // The frame as the structure's window builds it, with that window's description.
+    RecordingFrame(Session& session, Structure kind)
+        : DesignWindowFrame(session, rowOf(kind, kChuteWindowDescription, kInclinedDropWindowDescription,
+                                           kVerticalDropWindowDescription))
     {
         box = new QLineEdit(body());
         box->setObjectName(QStringLiteral("Text5"));
