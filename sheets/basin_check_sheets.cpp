@@ -361,8 +361,12 @@ const VerticalCheckRow& VerticalDropCheckRows::row(int i) const
 {
     VerticalCheckRow& r = rows_.at(static_cast<size_t>(i - 1));
     bool& workedOut = blockDepthsWorkedOut_[static_cast<size_t>(i - 1)];
-    if (design_.basin != PoolBasin::FloorBlocks || workedOut)
+    if (!design_.basin || workedOut)
         return r;
+    switch (*design_.basin) {
+    case PoolBasin::Plain: return r; // the nappe's relations give its depths at each floor
+    case PoolBasin::FloorBlocks: break;
+    }
     workedOut = true;
     // Floor blocks and end sill: y2 from the critical depth at the drop width, y1 its
     // conjugate in the basin of width W.
@@ -500,8 +504,12 @@ bool VerticalDropCheckRows::failsAllAlong(int i, float higherFloor, float lowerF
     const std::optional<double> Edown = downstreamEnergy(design_, r);
     if (!Edown)
         return true;
-    if (design_.basin != PoolBasin::Plain)
+    if (!design_.basin)
         return false;
+    switch (*design_.basin) {
+    case PoolBasin::FloorBlocks: return false; // the bounds below are the free nappe's
+    case PoolBasin::Plain: break;
+    }
     try {
         // Going down, the toe depth falls with the fall and the sequent depth rises, so
         // each is least or most at one end; widened by a float's step, as the row rounds

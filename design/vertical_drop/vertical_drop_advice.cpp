@@ -341,6 +341,16 @@ std::string capitalised(std::string text)
     return text;
 }
 
+// Whether the pool's length is its factor's alone, K·(y2 − y1).
+bool lengthOfFactorAlone(PoolBasin pool)
+{
+    switch (pool) {
+    case PoolBasin::Plain: return true;
+    case PoolBasin::FloorBlocks: break;
+    }
+    return false;
+}
+
 } // namespace
 
 std::string basinStopMessage(const VerticalBasinStop& stop, const DesignState& beforeBasin, const BasinChoice& basin)
@@ -373,7 +383,7 @@ std::string noJumpMessage(JumpFault fault, const DesignState& s, const DesignSta
 {
     const double y1 = s.jump.Depth1;
     const double y2 = s.jump.Depth2;
-    if (fault == JumpFault::BasinTooShort && basin.pool == PoolBasin::Plain) {
+    if (fault == JumpFault::BasinTooShort && lengthOfFactorAlone(basin.pool)) {
         // The factor alone makes the length: the floor, the jump and the approach stay as
         // they are.
         const std::optional<double> K =
