@@ -27,8 +27,8 @@ NUMBER_WORDS = {
 
 # What a new value of each enum touches: the header that declares it, and the README's
 # paragraph that lists the files (from `start` to `end`), whose count sentence matches
-# `count` (the number in its first group) and whose files the compiler cannot name
-# follow `unnamed`. `counted_apart` are named by the compiler but left out of the count.
+# `count` (the number in its first group); the files it lists after "cannot name" are
+# those the compiler cannot name. `counted_apart` are named but left out of the count.
 CASES = [
     {
         "name": "Structure",
@@ -36,7 +36,6 @@ CASES = [
         "start": "A new structure touches:",
         "end": "A new basin type of the chute's",
         "count": r"that is (\w+) shared ones",
-        "unnamed": "so the\ncompiler cannot name them",
         "counted_apart": ["app/structure.h"],
     },
     {
@@ -45,7 +44,6 @@ CASES = [
         "start": "A new pool touches",
         "end": "### ",
         "count": r": (\w+) files, each a `case`",
-        "unnamed": "Two more it cannot name",
         "counted_apart": [],
     },
 ]
@@ -55,18 +53,22 @@ PATH = r"[a-z_]+(?:/[a-z_]+)*\.(?:h|cpp)"
 
 def readme_list(readme, case):
     """The files the README's paragraph says the compiler names, and the count it states."""
-    start = readme.index(case["start"])
-    end = readme.index(case["end"], start)
-    paragraph = readme[start:end]
-    unnamed_at = paragraph.index(case["unnamed"])
-    named_text = paragraph[:unnamed_at]
+    start = readme.find(case["start"])
+    end = readme.find(case["end"], start)
+    if start < 0 or end < 0:
+        sys.exit(f"README: no paragraph from '{case['start']}' to '{case['end']}'")
+    # Read as one line, whatever its wrapping.
+    paragraph = " ".join(readme[start:end].split())
+    if "cannot name" not in paragraph:
+        sys.exit(f"README: the paragraph on a new {case['name']} says nothing the compiler cannot name")
+    named_text = paragraph[: paragraph.index("cannot name")]
     files = []
     # "`x.h` and `.cpp`" names both files of x.
     for m in re.finditer(r"`(" + PATH + r")`(?:\s+and\s+`\.cpp`)?", named_text):
         files.append(m.group(1))
         if m.group(0).endswith("`.cpp`"):
             files.append(m.group(1)[: -len(".h")] + ".cpp")
-    count = re.search(case["count"], named_text.replace("\n", " "))
+    count = re.search(case["count"], named_text)
     if not count:
         sys.exit(f"README: no count for a new {case['name']} ({case['count']})")
     word = count.group(1)
@@ -133,7 +135,8 @@ def compile_unit(unit):
 
 
 def diagnosed_files(stderr, directory):
-    """The files an error points at, with the places that instantiate the template it is in."""
+    """The files an error points at, with the places that instantiate the template it is in
+    (GCC writes them before the error, Clang in notes after it)."""
     files = set()
     context = []
     location = re.compile(r"^(.+?):\d+:(?:\d+:)?\s+(.*)$")
@@ -152,6 +155,8 @@ def diagnosed_files(stderr, directory):
             files.add(path)
             files.update(context)
             context = []
+        elif text.startswith("note: in instantiation of") and files:
+            files.add(path)
     return files
 
 
