@@ -172,7 +172,10 @@ def copy_with_value(source, work, dirs, case):
 
 def program_units(build, source, root, dirs):
     """The compile commands of the core's and the windows' units, turned to the copy in `root`."""
-    with open(os.path.join(build, "compile_commands.json"), encoding="utf-8") as f:
+    path = os.path.join(build, "compile_commands.json")
+    if not os.path.isfile(path):
+        sys.exit(f"{path} is missing: configure the build with CMAKE_EXPORT_COMPILE_COMMANDS")
+    with open(path, encoding="utf-8") as f:
         commands = json.load(f)
     units = []
     for entry in commands:
