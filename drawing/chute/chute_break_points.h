@@ -61,7 +61,7 @@ ChuteBreakPoints chuteBreakPoints(const DesignState& s);
 // end of the outlet transition: 8, 9 or 10 points.
 std::vector<WorldPoint> chuteMarkedBreakPoints(const ChuteBreakPoints& bp);
 
-// COTAS: one break-point mark on each of those points, filled with the picture's fill.
+// breakPointMarks: one break-point mark on each of those points, filled with the picture's fill.
 LayerElements chuteMarksLayer(const DesignState& s);
 
 } // namespace torlena

@@ -19,19 +19,19 @@ double rampFootMitre(double Z);
 // the outlet end (the CAD export), downstream.BedSlope·0.15 lower.
 enum class OutletToothBottom { BelowBedAtFace, BelowBedAtEnd };
 
-// RAPIDA's 36 vertices. profile.EntryRampSlope 0 fails (the entry-ramp mitre).
+// structureBody's 36 vertices. profile.EntryRampSlope 0 fails (the entry-ramp mitre).
 std::vector<WorldPoint> chuteStructureBody(const DesignState& s,
                                            OutletToothBottom tooth = OutletToothBottom::BelowBedAtFace);
-// CANAL's 2n + 8 vertices. chute.Slope1 equal to upstream.BedSlope fails; so does a reach
+// upstreamCanalLining's 2n + 8 vertices. chute.Slope1 equal to upstream.BedSlope fails; so does a reach
 // count other than 1, 2 or 3.
 std::vector<WorldPoint> chuteUpstreamLining(const DesignState& s);
-// CANALB's 5 vertices.
+// downstreamCanalLining's 5 vertices.
 std::vector<WorldPoint> chuteDownstreamLining(const DesignState& s);
 
 // The three layers: each sets the light-grey cross-hatch fill, then fills its polygon
 // outlined in the picture's pen.
-LayerElements chuteStructureBodyLayer(const DesignState& s);   // RAPIDA
-LayerElements chuteUpstreamLiningLayer(const DesignState& s);  // CANAL
-LayerElements chuteDownstreamLiningLayer(const DesignState& s); // CANALB
+LayerElements chuteStructureBodyLayer(const DesignState& s);   // structureBody
+LayerElements chuteUpstreamLiningLayer(const DesignState& s);  // upstreamCanalLining
+LayerElements chuteDownstreamLiningLayer(const DesignState& s); // downstreamCanalLining
 
 } // namespace torlena

@@ -1,5 +1,5 @@
 #pragma once
-// EJESDIMENSION and EJESDIMENSIONPLANTA of the chute drawing: the dimension chains under
+// sectionDimensions and planDimensions of the chute drawing: the dimension chains under
 // the inlet transition, under the whole structure and under the plan, the vertical
 // dimensions of the depths with gaps for their values, the underline and leader of the
 // trajectory equation and the arrowheads of the plan's top widths. Straight segments in

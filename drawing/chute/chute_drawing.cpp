@@ -79,12 +79,12 @@ constexpr ViewPreset kControlSectionView{
     }};
 
 // The plan's dimension chain after the profile's.
-const std::vector<LayerCall> kLastLayersA{&DrawingLayers::EJESDIMENSION, &DrawingLayers::EJESDIMENSIONPLANTA,
-                                          &DrawingLayers::textrotate, &DrawingLayers::DIMENSIONES,
-                                          &DrawingLayers::DIBUJACANAL};
-const std::vector<LayerCall> kLastLayersB{&DrawingLayers::DIMENSIONES, &DrawingLayers::textrotate,
-                                          &DrawingLayers::EJESDIMENSION, &DrawingLayers::EJESDIMENSIONPLANTA,
-                                          &DrawingLayers::DIBUJACANAL};
+const std::vector<LayerCall> kLastLayersA{&DrawingLayers::sectionDimensions, &DrawingLayers::planDimensions,
+                                          &DrawingLayers::slopedTexts, &DrawingLayers::horizontalLabels,
+                                          &DrawingLayers::profileLines};
+const std::vector<LayerCall> kLastLayersB{&DrawingLayers::horizontalLabels, &DrawingLayers::slopedTexts,
+                                          &DrawingLayers::sectionDimensions, &DrawingLayers::planDimensions,
+                                          &DrawingLayers::profileLines};
 
 // "Exportar" says what the export does, as its window's label does: it saves the
 // drawing as a DXF file; no CAD program is driven.

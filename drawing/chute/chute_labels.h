@@ -1,5 +1,5 @@
 #pragma once
-// DIMENSIONES of the chute drawing: the horizontal texts of the section and the plan
+// horizontalLabels of the chute drawing: the horizontal texts of the section and the plan
 // (lengths under the dimension chains, depths in the gaps of the vertical dimensions,
 // control-section notes, P.C. and P.T. with the trajectory equation, plan top widths,
 // canal names) and the two titles, bold and underlined.

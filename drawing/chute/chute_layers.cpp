@@ -14,62 +14,62 @@
 
 namespace torlena {
 
-void ChuteLayers::POLIGONO(LayerContext& c)
+void ChuteLayers::waterBody(LayerContext& c)
 {
     paintLayer(c, chuteWaterBodyLayer(c.state));
 }
 
-void ChuteLayers::PLANTA(LayerContext& c)
+void ChuteLayers::planView(LayerContext& c)
 {
     paintLayer(c, chutePlanLayer(c.state, c.window.PlanAxisY));
 }
 
-void ChuteLayers::DIBUBABLOCKS(LayerContext& c)
+void ChuteLayers::basinBlocks(LayerContext& c)
 {
     paintBasinBlocks(c, drawing(), leftOut_);
 }
 
-void ChuteLayers::RAPIDA(LayerContext& c)
+void ChuteLayers::structureBody(LayerContext& c)
 {
     paintLayer(c, chuteStructureBodyLayer(c.state));
 }
 
-void ChuteLayers::CANAL(LayerContext& c)
+void ChuteLayers::upstreamCanalLining(LayerContext& c)
 {
     paintLayer(c, chuteUpstreamLiningLayer(c.state));
 }
 
-void ChuteLayers::CANALB(LayerContext& c)
+void ChuteLayers::downstreamCanalLining(LayerContext& c)
 {
     paintLayer(c, chuteDownstreamLiningLayer(c.state));
 }
 
-void ChuteLayers::COTAS(LayerContext& c)
+void ChuteLayers::breakPointMarks(LayerContext& c)
 {
     paintLayer(c, chuteMarksLayer(c.state));
 }
 
-void ChuteLayers::EJESDIMENSION(LayerContext& c)
+void ChuteLayers::sectionDimensions(LayerContext& c)
 {
     paintLineLayer(c.GRAF, chuteSectionDimensions(c.state, c.window.PlanAxisY, c.text));
 }
 
-void ChuteLayers::EJESDIMENSIONPLANTA(LayerContext& c)
+void ChuteLayers::planDimensions(LayerContext& c)
 {
     paintLineLayer(c.GRAF, chutePlanDimensions(c.state, c.window.PlanAxisY, c.window.PlanMaxWidth));
 }
 
-void ChuteLayers::textrotate(LayerContext& c)
+void ChuteLayers::slopedTexts(LayerContext& c)
 {
     paintSlopedTextLayer(c.GRAF, kChuteCellConstant, chuteSlopedTexts(c.state, c.text));
 }
 
-void ChuteLayers::DIMENSIONES(LayerContext& c)
+void ChuteLayers::horizontalLabels(LayerContext& c)
 {
     paintLabelLayer(c.GRAF, chuteLabels(c.state, c.window.PlanAxisY, c.window.PlanMaxWidth, c.text));
 }
 
-void ChuteLayers::DIBUJACANAL(LayerContext& c)
+void ChuteLayers::profileLines(LayerContext& c)
 {
     paintLayer(c, chuteProfileLinesLayer(c.state, c.window.PlanAxisY));
 }

@@ -8,18 +8,18 @@ namespace torlena {
 class ChuteLayers : public DrawingLayers {
 public:
     const StructureDrawing& drawing() const override;
-    void POLIGONO(LayerContext& c) override;
-    void PLANTA(LayerContext& c) override;
-    void DIBUBABLOCKS(LayerContext& c) override;
-    void RAPIDA(LayerContext& c) override;
-    void CANAL(LayerContext& c) override;
-    void CANALB(LayerContext& c) override;
-    void COTAS(LayerContext& c) override;
-    void EJESDIMENSION(LayerContext& c) override;
-    void EJESDIMENSIONPLANTA(LayerContext& c) override;
-    void textrotate(LayerContext& c) override;
-    void DIMENSIONES(LayerContext& c) override;
-    void DIBUJACANAL(LayerContext& c) override;
+    void waterBody(LayerContext& c) override;
+    void planView(LayerContext& c) override;
+    void basinBlocks(LayerContext& c) override;
+    void structureBody(LayerContext& c) override;
+    void upstreamCanalLining(LayerContext& c) override;
+    void downstreamCanalLining(LayerContext& c) override;
+    void breakPointMarks(LayerContext& c) override;
+    void sectionDimensions(LayerContext& c) override;
+    void planDimensions(LayerContext& c) override;
+    void slopedTexts(LayerContext& c) override;
+    void horizontalLabels(LayerContext& c) override;
+    void profileLines(LayerContext& c) override;
 };
 
 } // namespace torlena

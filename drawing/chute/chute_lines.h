@@ -50,7 +50,7 @@ std::array<WorldSegment, 8> chutePlanCrossLines(const DesignState& s, double pla
 // downstream canal, and last the basin with the exit ramp.
 std::array<WorldSegment, 14> chutePlanBottomEdges(const DesignState& s, double planAxisY);
 
-// DIBUJACANAL: the wall top, the ramp symbols, dash-dot, the cross lines, the bottom
+// profileLines: the wall top, the ramp symbols, dash-dot, the cross lines, the bottom
 // edges and the energy line, then the solid style again.
 LayerElements chuteProfileLinesLayer(const DesignState& s, double planAxisY);
 

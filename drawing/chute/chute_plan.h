@@ -13,7 +13,7 @@ namespace torlena {
 // basin start; neither the reach breaks nor P.T. is a station.
 std::vector<PlanStation> chutePlanStations(const DesignState& s);
 
-// PLANTA: the water light cyan and solid, the walls light grey and cross-hatched.
+// planView: the water light cyan and solid, the walls light grey and cross-hatched.
 LayerElements chutePlanLayer(const DesignState& s, double planAxisY);
 
 } // namespace torlena

@@ -1,5 +1,5 @@
 #pragma once
-// textrotate of the chute drawing: the texts along the ramps, beds and energy line (slopes,
+// slopedTexts of the chute drawing: the texts along the ramps, beds and energy line (slopes,
 // flow data, the energy-line caption) and the upright station and elevation call-outs at
 // the break points, each written with a font of its own turned to its escapement.
 #include "app/design_state.h"

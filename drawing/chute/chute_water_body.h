@@ -20,7 +20,7 @@ std::vector<WorldPoint> chuteWaterSurface(const DesignState& s);
 // count other than 1, 2 or 3 has no water body.
 std::vector<WorldPoint> chuteWaterBodyPolygon(const DesignState& s);
 
-// POLIGONO: light-blue pen and solid light-cyan fill, the picture cleared, the water body,
+// waterBody: light-blue pen and solid light-cyan fill, the picture cleared, the water body,
 // then the black pen that every later outline, text and uncoloured line uses.
 LayerElements chuteWaterBodyLayer(const DesignState& s);
 

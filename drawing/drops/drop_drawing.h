@@ -8,10 +8,10 @@
 namespace torlena::drops {
 
 // The profile's dimension chain first in order A, last in order B.
-inline const std::vector<LayerCall> kLastLayersA{&DrawingLayers::EJESDIMENSION, &DrawingLayers::textrotate,
-                                                 &DrawingLayers::DIBUJACANAL, &DrawingLayers::DIMENSIONES};
-inline const std::vector<LayerCall> kLastLayersB{&DrawingLayers::DIMENSIONES, &DrawingLayers::textrotate,
-                                                 &DrawingLayers::DIBUJACANAL, &DrawingLayers::EJESDIMENSION};
+inline const std::vector<LayerCall> kLastLayersA{&DrawingLayers::sectionDimensions, &DrawingLayers::slopedTexts,
+                                                 &DrawingLayers::profileLines, &DrawingLayers::horizontalLabels};
+inline const std::vector<LayerCall> kLastLayersB{&DrawingLayers::horizontalLabels, &DrawingLayers::slopedTexts,
+                                                 &DrawingLayers::profileLines, &DrawingLayers::sectionDimensions};
 
 // The drops' tool bar, with the tool tips of their basin view and print buttons.
 inline std::vector<ToolbarButton> toolbar(const char* basinViewTip, const char* printTip)

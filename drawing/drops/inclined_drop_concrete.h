@@ -21,14 +21,14 @@ ConcreteOffsets concreteOffsets(const InclinedDropGeometry& g);
 // (the CAD export), which differ by 0.15 times the downstream slope.
 enum class OutletKeyBottom { BelowBedAtKeyFace, BelowBedAtEnd };
 
-// RAPIDA: 39 vertices from the outlet end back along the top and forward along the
+// structureBody: 39 vertices from the outlet end back along the top and forward along the
 // underside. Fails for an entry-ramp slope of 0 (the ramp-toe mitre).
 std::vector<WorldPoint> inclinedDropBody(const InclinedDropGeometry& g,
                                          OutletKeyBottom keyBottom = OutletKeyBottom::BelowBedAtKeyFace);
-// CANAL: 7 vertices, the lining of the sill face and the upstream canal. Fails for a
+// upstreamCanalLining: 7 vertices, the lining of the sill face and the upstream canal. Fails for a
 // sill slope of 0 or a sill face parallel to the bed.
 std::vector<WorldPoint> upstreamLining(const InclinedDropGeometry& g);
-// CANALB: 5 vertices, the lining of the 5 m of downstream canal.
+// downstreamCanalLining: 5 vertices, the lining of the 5 m of downstream canal.
 std::vector<WorldPoint> downstreamLining(const InclinedDropGeometry& g);
 
 } // namespace torlena::drops

@@ -7,12 +7,12 @@
 
 namespace torlena::drops {
 
-LayerElements inclinedWaterBodyLayer(const DesignState& s);           // POLIGONO
-LayerElements inclinedPlanLayer(const DesignState& s, double planAxisY); // PLANTA
-LayerElements inclinedBodyLayer(const DesignState& s);                // RAPIDA
-LayerElements inclinedUpstreamLiningLayer(const DesignState& s);      // CANAL
-LayerElements inclinedDownstreamLiningLayer(const DesignState& s);    // CANALB
-LayerElements inclinedMarksLayer(const DesignState& s);               // COTAS
-LayerElements inclinedProfileLinesLayer(const DesignState& s, double planAxisY); // DIBUJACANAL
+LayerElements inclinedWaterBodyLayer(const DesignState& s);           // waterBody
+LayerElements inclinedPlanLayer(const DesignState& s, double planAxisY); // planView
+LayerElements inclinedBodyLayer(const DesignState& s);                // structureBody
+LayerElements inclinedUpstreamLiningLayer(const DesignState& s);      // upstreamCanalLining
+LayerElements inclinedDownstreamLiningLayer(const DesignState& s);    // downstreamCanalLining
+LayerElements inclinedMarksLayer(const DesignState& s);               // breakPointMarks
+LayerElements inclinedProfileLinesLayer(const DesignState& s, double planAxisY); // profileLines
 
 } // namespace torlena::drops

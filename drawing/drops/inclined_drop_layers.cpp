@@ -14,41 +14,41 @@ namespace torlena {
 
 using namespace drops;
 
-void InclinedDropLayers::POLIGONO(LayerContext& c)
+void InclinedDropLayers::waterBody(LayerContext& c)
 {
     paintLayer(c, inclinedWaterBodyLayer(c.state));
 }
 
-void InclinedDropLayers::PLANTA(LayerContext& c)
+void InclinedDropLayers::planView(LayerContext& c)
 {
     paintLayer(c, inclinedPlanLayer(c.state, c.window.PlanAxisY));
 }
-void InclinedDropLayers::DIBUBABLOCKS(LayerContext& c)
+void InclinedDropLayers::basinBlocks(LayerContext& c)
 {
     paintBasinBlocks(c, drawing(), leftOut_);
 }
 
-void InclinedDropLayers::RAPIDA(LayerContext& c)
+void InclinedDropLayers::structureBody(LayerContext& c)
 {
     paintLayer(c, inclinedBodyLayer(c.state));
 }
 
-void InclinedDropLayers::CANAL(LayerContext& c)
+void InclinedDropLayers::upstreamCanalLining(LayerContext& c)
 {
     paintLayer(c, inclinedUpstreamLiningLayer(c.state));
 }
 
-void InclinedDropLayers::CANALB(LayerContext& c)
+void InclinedDropLayers::downstreamCanalLining(LayerContext& c)
 {
     paintLayer(c, inclinedDownstreamLiningLayer(c.state));
 }
 
-void InclinedDropLayers::COTAS(LayerContext& c)
+void InclinedDropLayers::breakPointMarks(LayerContext& c)
 {
     paintLayer(c, inclinedMarksLayer(c.state));
 }
 
-void InclinedDropLayers::EJESDIMENSION(LayerContext& c)
+void InclinedDropLayers::sectionDimensions(LayerContext& c)
 {
     const InclinedDropGeometry g = inclinedDropGeometry(c.state);
     paintLineLayer(c.GRAF, inclinedDimensionLines(c.state, g, c.window.PlanAxisY, c.text));
@@ -57,18 +57,18 @@ void InclinedDropLayers::EJESDIMENSION(LayerContext& c)
     c.GRAF.setDrawStyle(kDrawSolid);
 }
 
-void InclinedDropLayers::textrotate(LayerContext& c)
+void InclinedDropLayers::slopedTexts(LayerContext& c)
 {
     paintSlopedTextLayer(c.GRAF, kInclinedCellConstant,
                          inclinedSlopedTexts(c.state, inclinedDropGeometry(c.state), c.text));
 }
 
-void InclinedDropLayers::DIMENSIONES(LayerContext& c)
+void InclinedDropLayers::horizontalLabels(LayerContext& c)
 {
     paintLabelLayer(c.GRAF, inclinedLabels(c.state, inclinedDropGeometry(c.state), c.window.PlanAxisY, c.text));
 }
 
-void InclinedDropLayers::DIBUJACANAL(LayerContext& c)
+void InclinedDropLayers::profileLines(LayerContext& c)
 {
     paintLayer(c, inclinedProfileLinesLayer(c.state, c.window.PlanAxisY));
 }

@@ -92,7 +92,7 @@ LayerElements floorBlocksLayer(const DesignState& s, const VerticalDropParameter
         out.fillStyle(kFillSolid);
         const FloorBlockShapes shapes = floorBlocksForDrawing(s, verticalDropParameters, planAxisY, values);
         if (shapes.section.empty())
-            return; // the row is not drawn; DIBUBABLOCKS says why
+            return; // the row is not drawn; basinBlocks says why
         std::vector<WorldPoint> section;
         for (const WorldPoint& p : shapes.section)
             section.push_back(worldPoint(p.x, p.y));

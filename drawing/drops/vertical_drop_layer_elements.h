@@ -8,15 +8,15 @@
 
 namespace torlena::drops {
 
-// POLIGONO. `curveHorizontalLength`, when given, receives the nappe reaches Lu, Lj and Lp
+// waterBody. `curveHorizontalLength`, when given, receives the nappe reaches Lu, Lj and Lp
 // in turn (the drawing window's scratch).
 LayerElements verticalWaterBodyLayer(const DesignState& s, float* curveHorizontalLength = nullptr);
-LayerElements verticalPlanLayer(const DesignState& s, double planAxisY);          // PLANTA
-LayerElements verticalBodyLayer(const DesignState& s);                            // RAPIDA
-LayerElements verticalUpstreamLiningLayer(const DesignState& s);                  // CANAL
-LayerElements verticalDownstreamLiningLayer(const DesignState& s);                // CANALB
-LayerElements verticalMarksLayer(const DesignState& s);                           // COTAS
-LayerElements verticalProfileLinesLayer(const DesignState& s, double planAxisY);  // DIBUJACANAL
+LayerElements verticalPlanLayer(const DesignState& s, double planAxisY);          // planView
+LayerElements verticalBodyLayer(const DesignState& s);                            // structureBody
+LayerElements verticalUpstreamLiningLayer(const DesignState& s);                  // upstreamCanalLining
+LayerElements verticalDownstreamLiningLayer(const DesignState& s);                // downstreamCanalLining
+LayerElements verticalMarksLayer(const DesignState& s);                           // breakPointMarks
+LayerElements verticalProfileLinesLayer(const DesignState& s, double planAxisY);  // profileLines
 
 // The drawing window's layer for a basin with obstacles (basin.Type 0; nothing for any
 // other value): fill colour palette 7, solid; then the row's section as a filled polygon

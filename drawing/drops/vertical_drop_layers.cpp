@@ -28,17 +28,17 @@ double labelLineHeight(const Canvas& graf, const DesignState& s)
 
 } // namespace
 
-void VerticalDropLayers::POLIGONO(LayerContext& c)
+void VerticalDropLayers::waterBody(LayerContext& c)
 {
     paintLayer(c, verticalWaterBodyLayer(c.state, &c.state.profile.CurveHorizontalLength));
 }
 
-void VerticalDropLayers::PLANTA(LayerContext& c)
+void VerticalDropLayers::planView(LayerContext& c)
 {
     paintLayer(c, verticalPlanLayer(c.state, c.window.PlanAxisY));
 }
 
-void VerticalDropLayers::DIBUBABLOCKS(LayerContext& c)
+void VerticalDropLayers::basinBlocks(LayerContext& c)
 {
     leftOut_.clear();
     // TIPOI of the vertical drop: the floor blocks of its basin with obstacles.
@@ -50,27 +50,27 @@ void VerticalDropLayers::DIBUBABLOCKS(LayerContext& c)
     paintLayer(c, layer);
 }
 
-void VerticalDropLayers::RAPIDA(LayerContext& c)
+void VerticalDropLayers::structureBody(LayerContext& c)
 {
     paintLayer(c, verticalBodyLayer(c.state));
 }
 
-void VerticalDropLayers::CANAL(LayerContext& c)
+void VerticalDropLayers::upstreamCanalLining(LayerContext& c)
 {
     paintLayer(c, verticalUpstreamLiningLayer(c.state));
 }
 
-void VerticalDropLayers::CANALB(LayerContext& c)
+void VerticalDropLayers::downstreamCanalLining(LayerContext& c)
 {
     paintLayer(c, verticalDownstreamLiningLayer(c.state));
 }
 
-void VerticalDropLayers::COTAS(LayerContext& c)
+void VerticalDropLayers::breakPointMarks(LayerContext& c)
 {
     paintLayer(c, verticalMarksLayer(c.state));
 }
 
-void VerticalDropLayers::EJESDIMENSION(LayerContext& c)
+void VerticalDropLayers::sectionDimensions(LayerContext& c)
 {
     // The basin-width gap is measured in the label font of this view, whichever of the
     // two orders runs, so it fits the value the labels print at the plan axis.
@@ -85,7 +85,7 @@ void VerticalDropLayers::EJESDIMENSION(LayerContext& c)
     c.GRAF.setDrawStyle(kDrawSolid);
 }
 
-void VerticalDropLayers::textrotate(LayerContext& c)
+void VerticalDropLayers::slopedTexts(LayerContext& c)
 {
     const int cellHeight = slopedCellHeight(c.GRAF.ScaleHeight(), kVerticalCellConstant);
     const PartialList<SlopedText> texts = verticalSlopedTexts(c.state, verticalDropGeometry(c.state), c.text);
@@ -94,7 +94,7 @@ void VerticalDropLayers::textrotate(LayerContext& c)
     texts.throwIfFailed();
 }
 
-void VerticalDropLayers::DIMENSIONES(LayerContext& c)
+void VerticalDropLayers::horizontalLabels(LayerContext& c)
 {
     setLabelFont(c.GRAF);
     const PartialList<HorizontalLabel> labels =
@@ -104,7 +104,7 @@ void VerticalDropLayers::DIMENSIONES(LayerContext& c)
     labels.throwIfFailed();
 }
 
-void VerticalDropLayers::DIBUJACANAL(LayerContext& c)
+void VerticalDropLayers::profileLines(LayerContext& c)
 {
     paintLayer(c, verticalProfileLinesLayer(c.state, c.window.PlanAxisY));
 }

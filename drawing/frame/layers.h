@@ -53,23 +53,23 @@ public:
     virtual const StructureDrawing& drawing() const = 0;
     Structure structure() const;
 
-    virtual void POLIGONO(LayerContext& c) = 0;
-    virtual void PLANTA(LayerContext& c) = 0;
+    virtual void waterBody(LayerContext& c) = 0;
+    virtual void planView(LayerContext& c) = 0;
     // The chosen basin's blocks, as basinBlocksOf reads its type.
-    virtual void DIBUBABLOCKS(LayerContext& c) = 0;
-    virtual void RAPIDA(LayerContext& c) = 0;
-    virtual void CANAL(LayerContext& c) = 0;
-    virtual void CANALB(LayerContext& c) = 0;
-    virtual void COTAS(LayerContext& c) = 0;
-    virtual void EJESDIMENSION(LayerContext& c) = 0;
+    virtual void basinBlocks(LayerContext& c) = 0;
+    virtual void structureBody(LayerContext& c) = 0;
+    virtual void upstreamCanalLining(LayerContext& c) = 0;
+    virtual void downstreamCanalLining(LayerContext& c) = 0;
+    virtual void breakPointMarks(LayerContext& c) = 0;
+    virtual void sectionDimensions(LayerContext& c) = 0;
     // The chute's plan dimension chain; the drops have none.
-    virtual void EJESDIMENSIONPLANTA(LayerContext& c) { (void)c; }
-    virtual void textrotate(LayerContext& c) = 0;
-    virtual void DIMENSIONES(LayerContext& c) = 0;
-    virtual void DIBUJACANAL(LayerContext& c) = 0;
+    virtual void planDimensions(LayerContext& c) { (void)c; }
+    virtual void slopedTexts(LayerContext& c) = 0;
+    virtual void horizontalLabels(LayerContext& c) = 0;
+    virtual void profileLines(LayerContext& c) = 0;
 
     // What the last redraw had to leave out of the drawing, for the window's status;
-    // empty when the drawing is whole. DIBUBABLOCKS sets it.
+    // empty when the drawing is whole. basinBlocks sets it.
     const std::string& leftOut() const { return leftOut_; }
 
 protected:

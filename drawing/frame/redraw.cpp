@@ -26,13 +26,13 @@ void RedrawAll(RedrawOrder order, LayerContext& c, RulerPictures rulers, Drawing
                  rulers.Picture1, RulerFamily::DrawingWindow, measures, s.view.ScaleSteps);
         },
         [&] { EJEY(s.view.YMin, s.view.YMax, rulers.Picture2, RulerFamily::DrawingWindow, measures, s.view.ScaleSteps); },
-        layer(&DrawingLayers::POLIGONO),
-        layer(&DrawingLayers::PLANTA),
-        layer(&DrawingLayers::DIBUBABLOCKS),
-        layer(&DrawingLayers::RAPIDA),
-        layer(&DrawingLayers::CANAL),
-        layer(&DrawingLayers::CANALB),
-        layer(&DrawingLayers::COTAS),
+        layer(&DrawingLayers::waterBody),
+        layer(&DrawingLayers::planView),
+        layer(&DrawingLayers::basinBlocks),
+        layer(&DrawingLayers::structureBody),
+        layer(&DrawingLayers::upstreamCanalLining),
+        layer(&DrawingLayers::downstreamCanalLining),
+        layer(&DrawingLayers::breakPointMarks),
     };
     const StructureDrawing& drawing = layers.drawing();
     for (LayerCall call : order == RedrawOrder::A ? *drawing.lastLayersA : *drawing.lastLayersB)

@@ -108,19 +108,19 @@ std::vector<std::string> repeat(const std::string& entry, size_t n) { return std
 std::vector<std::string> expectedRedraw(size_t waterPoints, size_t liningPoints, size_t marks, size_t wallSteps,
                                         size_t energySteps)
 {
-    std::vector<std::string> e{// POLIGONO
+    std::vector<std::string> e{// waterBody
                                "ForeColor 0,0,255", "FillColor 0,255,255", "FillStyle 0", "Cls",
                                "Polygon " + std::to_string(waterPoints), "ForeColor 0,0,0",
-                               // PLANTA
+                               // planView
                                "FillColor 0,255,255", "FillStyle 0", "Polygon 19", "FillColor 192,192,192",
                                "FillStyle 7", "Polygon 19", "Polygon 19",
-                               // RAPIDA, CANAL, CANALB
+                               // structureBody, upstreamCanalLining, downstreamCanalLining
                                "FillColor 192,192,192", "FillStyle 7", "Polygon 36", "FillColor 192,192,192",
                                "FillStyle 7", "Polygon " + std::to_string(liningPoints), "FillColor 192,192,192",
                                "FillStyle 7", "Polygon 5"};
     const auto add = [&e](const std::vector<std::string>& more) { e.insert(e.end(), more.begin(), more.end()); };
-    add(repeat("Box 0,0,0", marks));                // COTAS
-    add(repeat("Line 255,0,0", wallSteps));         // DIBUJACANAL: the wall top,
+    add(repeat("Box 0,0,0", marks));                // breakPointMarks
+    add(repeat("Line 255,0,0", wallSteps));         // profileLines: the wall top,
     add(repeat("Line 128,128,128", 10));            // the ramp symbols,
     add({"DrawStyle 3"});
     add(repeat("Line 128,128,128", 22 + energySteps)); // cross lines, bottom edges, energy line
@@ -210,7 +210,7 @@ TEST(ChuteRedraw, NoEntryRampSlopeLosesTheBodyAndTheLinesPastTheWallCorner)
     Frame f(s);
     f.redraw();
     EXPECT_EQ(f.count("Polygon 36"), 0u);
-    EXPECT_EQ(f.count("Polygon 12"), 1u); // CANAL and CANALB are still drawn
+    EXPECT_EQ(f.count("Polygon 12"), 1u); // upstreamCanalLining and downstreamCanalLining are still drawn
     EXPECT_EQ(f.count("Polygon 5"), 1u);
     EXPECT_EQ(f.count("Box 0,0,0"), 9u);
     EXPECT_EQ(f.count("Line 255,0,0"), 3u); // W1, W2, W3
@@ -302,8 +302,8 @@ SizedView sizesIn(double height)
     Frame f(testing::breakPointExample(2));
     f.graf.Scale(-10, 90 + height, -10 + 2 * height, 90);
     f.graf.log.clear();
-    f.layers.textrotate(f.context);
-    f.layers.DIMENSIONES(f.context);
+    f.layers.slopedTexts(f.context);
+    f.layers.horizontalLabels(f.context);
     return {f.graf.log.front(), f.graf.font().size};
 }
 
@@ -326,7 +326,7 @@ TEST(ChuteAnnotationLayers, FailingSlopedTextLeavesNoFontSelected)
     Frame f(s);
     f.graf.Scale(-10, 110, 30, 90);
     f.graf.log.clear();
-    EXPECT_THROW(f.layers.textrotate(f.context), CalcError);
+    EXPECT_THROW(f.layers.slopedTexts(f.context), CalcError);
     EXPECT_EQ(f.count("Print"), 5u);
     EXPECT_FALSE(f.graf.selectedFont());
 }

@@ -71,7 +71,7 @@ struct LayerFrame {
 TEST(InclinedDropLayers, DimensionChainsThenDashDotDotRadiusLines)
 {
     LayerFrame f;
-    f.layers.EJESDIMENSION(f.context);
+    f.layers.sectionDimensions(f.context);
     const auto& log = f.graf.log;
     EXPECT_EQ(countStarting(log, "Line "), 91);
     // In the fore colour (black); the two radius lines dash-dot-dot, then solid again.
@@ -87,7 +87,7 @@ TEST(InclinedDropLayers, DimensionChainsWithoutRiseDrawEightyFour)
 {
     LayerFrame f;
     f.session.state.control.Rise = 0;
-    f.layers.EJESDIMENSION(f.context);
+    f.layers.sectionDimensions(f.context);
     EXPECT_EQ(countStarting(f.graf.log, "Line "), 84);
 }
 
@@ -95,7 +95,7 @@ TEST(InclinedDropLayers, DimensionChainsFailingAtTheSillKeepWhatWasDrawn)
 {
     LayerFrame f;
     f.session.state.profile.SillFaceSlope = 0;
-    EXPECT_THROW(f.layers.EJESDIMENSION(f.context), CalcError);
+    EXPECT_THROW(f.layers.sectionDimensions(f.context), CalcError);
     EXPECT_EQ(countStarting(f.graf.log, "Line "), 62);
     EXPECT_EQ(countStarting(f.graf.log, "DrawStyle"), 0);
 }
@@ -103,7 +103,7 @@ TEST(InclinedDropLayers, DimensionChainsFailingAtTheSillKeepWhatWasDrawn)
 TEST(InclinedDropLayers, SlopedTextsEachWithAFontOfItsOwn)
 {
     LayerFrame f;
-    f.layers.textrotate(f.context);
+    f.layers.slopedTexts(f.context);
     const auto& log = f.graf.log;
     // A 22-m view: cell height 55/22 = 2.5, to the even 2 pixels.
     ASSERT_GE(log.size(), 3u);
@@ -122,7 +122,7 @@ TEST(InclinedDropLayers, SlopedTextsEachWithAFontOfItsOwn)
 TEST(InclinedDropLayers, LabelsInTheLabelFontTitlesBoldAndUnderlined)
 {
     LayerFrame f;
-    f.layers.DIMENSIONES(f.context);
+    f.layers.horizontalLabels(f.context);
     const auto& log = f.graf.log;
     // 40/22 points; the font name first, then the size.
     EXPECT_EQ(log[0], "Font Arial 8");

@@ -126,7 +126,7 @@ TEST(VerticalDropLayers, FailingWaterBodyLeavesTheCleanPictureLightBlue)
     design.basin.FloorElevation = 103;
     LayerFrame f(design);
     f.session.state.profile.CurveHorizontalLength = 4;
-    EXPECT_THROW(f.layers.POLIGONO(f.context), CalcError);
+    EXPECT_THROW(f.layers.waterBody(f.context), CalcError);
     EXPECT_EQ(countStarting(f.graf.primitives(), "Polygon"), 0);
     EXPECT_EQ(f.graf.ForeColor(), paletteColor(9));
     EXPECT_FLOAT_EQ(f.session.state.profile.CurveHorizontalLength, 4);

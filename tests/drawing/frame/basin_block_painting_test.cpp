@@ -41,7 +41,7 @@ TEST(BasinBlockPainting, ChuteUsbrIOnTheRecordingCanvas)
 {
     Picture p;
     p.session.state.basin.Type = 2;
-    p.chute.DIBUBABLOCKS(p.context);
+    p.chute.basinBlocks(p.context);
     EXPECT_EQ(p.graf.log, (std::vector<std::string>{
                               "FillColor 192,192,192",
                               "FillStyle 0",
@@ -60,7 +60,7 @@ TEST(BasinBlockPainting, ChuteUsbrIIPaintsTheBaffleProfileSecond)
     Picture p;
     p.session.state.basin.Type = 3;
     p.session.state.basin.ChuteWidth = 3.0f;
-    p.chute.DIBUBABLOCKS(p.context);
+    p.chute.basinBlocks(p.context);
     const auto prims = p.graf.primitives();
     ASSERT_EQ(prims.size(), 2u + 3u + 3u);
     // x3 = 1.6, h3 = 0.71: 27.6 -> 276, 100.71 -> 292.9 -> 293, 27.742 -> 277.42 -> 277, 28.452 -> 284.52 -> 285
@@ -72,7 +72,7 @@ TEST(BasinBlockPainting, NothingForTypesWithoutBlocks)
     for (float type : {0.0f, 1.0f, 6.0f}) {
         Picture p;
         p.session.state.basin.Type = type;
-        p.chute.DIBUBABLOCKS(p.context);
+        p.chute.basinBlocks(p.context);
         EXPECT_TRUE(p.graf.log.empty()) << type;
     }
 }
@@ -85,7 +85,7 @@ TEST(BasinBlockPainting, ARowWithoutRoomIsLeftOutAndSaid)
     Picture p;
     p.session.state.basin.Type = 4;
     p.session.state.basin.ChuteWidth = 0.5f;
-    p.chute.DIBUBABLOCKS(p.context);
+    p.chute.basinBlocks(p.context);
     const auto prims = p.graf.primitives();
     ASSERT_EQ(prims.size(), 2u);
     // The dentate at LB = 6 from the basin start 26: 32 -> 320, 32.08 -> 321, 32.48 -> 325.
@@ -100,7 +100,7 @@ TEST(BasinBlockPainting, VerticalDropFloorBlocksAndTheirLabelValues)
     Picture p;
     DesignState& s = p.session.state;
     testing::fillFloorBlockDrop(s);
-    p.vertical.DIBUBABLOCKS(p.context);
+    p.vertical.basinBlocks(p.context);
     const auto prims = p.graf.primitives();
     ASSERT_EQ(prims.size(), 7u);
     EXPECT_EQ(prims[0], "Polygon 5: 34,350 34,346 36,346 36,350 34,350");
@@ -116,7 +116,7 @@ TEST(BasinBlockPainting, VerticalDropFloorBlocksAndTheirLabelValues)
     s.basin.Width = 0.13f;
     s.verticalDrop.LateralContraction = 0.0f;
     p.graf.log.clear();
-    p.vertical.DIBUBABLOCKS(p.context);
+    p.vertical.basinBlocks(p.context);
     EXPECT_EQ(p.graf.primitives(), std::vector<std::string>{});
     EXPECT_EQ(p.vertical.floorBlocks().FloorBlockCount, 0);
     EXPECT_EQ(p.vertical.floorBlocks().FloorBlockWidth, 0.0f);

@@ -26,7 +26,7 @@ constexpr double kHead = 0.0998980632;
 
 class ThrowingLayers : public ChuteLayers {
 public:
-    void PLANTA(LayerContext&) override { throw CalcError(Fault::Overflow); }
+    void planView(LayerContext&) override { throw CalcError(Fault::Overflow); }
 };
 
 struct Window {

@@ -26,18 +26,18 @@ public:
     std::vector<std::string> calls;
     std::string failIn;
 
-    void POLIGONO(LayerContext& c) override { run("POLIGONO", c); }
-    void PLANTA(LayerContext& c) override { run("PLANTA", c); }
-    void DIBUBABLOCKS(LayerContext& c) override { run("DIBUBABLOCKS", c); }
-    void RAPIDA(LayerContext& c) override { run("RAPIDA", c); }
-    void CANAL(LayerContext& c) override { run("CANAL", c); }
-    void CANALB(LayerContext& c) override { run("CANALB", c); }
-    void COTAS(LayerContext& c) override { run("COTAS", c); }
-    void EJESDIMENSION(LayerContext& c) override { run("EJESDIMENSION", c); }
-    void EJESDIMENSIONPLANTA(LayerContext& c) override { run("EJESDIMENSIONPLANTA", c); }
-    void textrotate(LayerContext& c) override { run("textrotate", c); }
-    void DIMENSIONES(LayerContext& c) override { run("DIMENSIONES", c); }
-    void DIBUJACANAL(LayerContext& c) override { run("DIBUJACANAL", c); }
+    void waterBody(LayerContext& c) override { run("waterBody", c); }
+    void planView(LayerContext& c) override { run("planView", c); }
+    void basinBlocks(LayerContext& c) override { run("basinBlocks", c); }
+    void structureBody(LayerContext& c) override { run("structureBody", c); }
+    void upstreamCanalLining(LayerContext& c) override { run("upstreamCanalLining", c); }
+    void downstreamCanalLining(LayerContext& c) override { run("downstreamCanalLining", c); }
+    void breakPointMarks(LayerContext& c) override { run("breakPointMarks", c); }
+    void sectionDimensions(LayerContext& c) override { run("sectionDimensions", c); }
+    void planDimensions(LayerContext& c) override { run("planDimensions", c); }
+    void slopedTexts(LayerContext& c) override { run("slopedTexts", c); }
+    void horizontalLabels(LayerContext& c) override { run("horizontalLabels", c); }
+    void profileLines(LayerContext& c) override { run("profileLines", c); }
 
 private:
     void run(const char* name, LayerContext& c)
@@ -70,7 +70,8 @@ struct Frame {
 };
 
 using Calls = std::vector<std::string>;
-const Calls kHead{"POLIGONO", "PLANTA", "DIBUBABLOCKS", "RAPIDA", "CANAL", "CANALB", "COTAS"};
+const Calls kHead{"waterBody", "planView", "basinBlocks", "structureBody",
+                  "upstreamCanalLining", "downstreamCanalLining", "breakPointMarks"};
 
 Calls withHead(const Calls& tail)
 {
@@ -105,24 +106,24 @@ INSTANTIATE_TEST_SUITE_P(
     Windows, RedrawOrders,
     ::testing::Values(
         OrderCase{"ChuteA", Structure::Chute, RedrawOrder::A,
-                  {"EJESDIMENSION", "EJESDIMENSIONPLANTA", "textrotate", "DIMENSIONES", "DIBUJACANAL"}},
+                  {"sectionDimensions", "planDimensions", "slopedTexts", "horizontalLabels", "profileLines"}},
         OrderCase{"ChuteB", Structure::Chute, RedrawOrder::B,
-                  {"DIMENSIONES", "textrotate", "EJESDIMENSION", "EJESDIMENSIONPLANTA", "DIBUJACANAL"}},
+                  {"horizontalLabels", "slopedTexts", "sectionDimensions", "planDimensions", "profileLines"}},
         OrderCase{"InclinedDropA", Structure::InclinedDrop, RedrawOrder::A,
-                  {"EJESDIMENSION", "textrotate", "DIBUJACANAL", "DIMENSIONES"}},
+                  {"sectionDimensions", "slopedTexts", "profileLines", "horizontalLabels"}},
         OrderCase{"InclinedDropB", Structure::InclinedDrop, RedrawOrder::B,
-                  {"DIMENSIONES", "textrotate", "DIBUJACANAL", "EJESDIMENSION"}},
+                  {"horizontalLabels", "slopedTexts", "profileLines", "sectionDimensions"}},
         OrderCase{"VerticalDropA", Structure::VerticalDrop, RedrawOrder::A,
-                  {"EJESDIMENSION", "textrotate", "DIBUJACANAL", "DIMENSIONES"}},
+                  {"sectionDimensions", "slopedTexts", "profileLines", "horizontalLabels"}},
         OrderCase{"VerticalDropB", Structure::VerticalDrop, RedrawOrder::B,
-                  {"DIMENSIONES", "textrotate", "DIBUJACANAL", "EJESDIMENSION"}}),
+                  {"horizontalLabels", "slopedTexts", "profileLines", "sectionDimensions"}}),
     [](const ::testing::TestParamInfo<OrderCase>& i) { return std::string(i.param.name); });
 
 TEST(RedrawFailures, ViewsSkipTheFailingLayer)
 {
     Frame f;
     LoggingLayers layers(Structure::InclinedDrop);
-    layers.failIn = "RAPIDA";
+    layers.failIn = "structureBody";
     RedrawAll(RedrawOrder::B, f.context, {f.picture1, f.picture2}, layers, OnFailure::SkipStep);
     EXPECT_EQ(layers.calls.size(), kHead.size() + 4);
 }
@@ -131,10 +132,10 @@ TEST(RedrawFailures, DraggedZoomStopsAtTheFirstFailure)
 {
     Frame f;
     LoggingLayers layers(Structure::Chute);
-    layers.failIn = "PLANTA";
+    layers.failIn = "planView";
     EXPECT_THROW(RedrawAll(RedrawOrder::A, f.context, {f.picture1, f.picture2}, layers, OnFailure::Stop),
                  CalcError);
-    EXPECT_EQ(layers.calls, (Calls{"POLIGONO", "PLANTA"}));
+    EXPECT_EQ(layers.calls, (Calls{"waterBody", "planView"}));
 }
 
 TEST(RedrawFailures, AFailedFitStillLeavesTheLayersToDraw)

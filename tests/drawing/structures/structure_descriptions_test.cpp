@@ -66,8 +66,8 @@ TEST_P(StructureRows, RedrawEveryLayerOnceInEitherOrder)
     EXPECT_TRUE(std::is_permutation(a.begin(), a.end(), b.begin(), b.end()));
     for (LayerCall call : a)
         EXPECT_EQ(std::count(a.begin(), a.end(), call), 1);
-    for (LayerCall call : {&DrawingLayers::EJESDIMENSION, &DrawingLayers::textrotate, &DrawingLayers::DIMENSIONES,
-                           &DrawingLayers::DIBUJACANAL})
+    for (LayerCall call : {&DrawingLayers::sectionDimensions, &DrawingLayers::slopedTexts,
+                           &DrawingLayers::horizontalLabels, &DrawingLayers::profileLines})
         EXPECT_EQ(std::count(a.begin(), a.end(), call), 1);
 }
 
