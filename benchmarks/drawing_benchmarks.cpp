@@ -139,17 +139,17 @@ QWidget* toolButton(DrawingWindow& window, const char* key)
 // A click on the button and the repaint of the drawing it brings.
 bool clickAndRepaint(DrawingWindow& window, QWidget& button)
 {
-    PaintWatch watch(*window.GRAF());
+    PaintWatch watch(*window.graph());
     QTest::mouseClick(&button, Qt::LeftButton);
     return runUntilPainted(watch);
 }
 
-// A drag of the zoom band over GRAF about its middle, `halfWidth` pixels to each side
+// A drag of the zoom band over the graph about its middle, `halfWidth` pixels to each side
 // and half as far up and down: the press, eight moves that each show the band and the
 // cursor read-out, and the release that zooms; each step with its repaint.
 bool dragAndRepaint(DrawingWindow& window, int halfWidth)
 {
-    QWidget& graf = *window.GRAF();
+    QWidget& graf = *window.graph();
     const QPoint middle = graf.rect().center();
     const QPoint corner(halfWidth, halfWidth / 2);
     constexpr int kMoves = 8;
@@ -274,7 +274,7 @@ void Wheel(benchmark::State& run, Structure structure)
     const auto w = openedWindow(run, structure);
     if (!w)
         return;
-    QWidget& graf = *w->window->GRAF();
+    QWidget& graf = *w->window->graph();
     const QPointF at = graf.rect().center();
     for (auto _ : run) {
         QWheelEvent turn(at, graf.mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,

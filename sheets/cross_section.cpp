@@ -99,9 +99,9 @@ void fitSectionWindow(DesignState& state, SectionPictures& pics, double e, doubl
     const double Ym = finite(e + H / 2);
     pics.P.Scale(-W, Ym + kSectionAspect * W, W, Ym - kSectionAspect * W);
     const RulerMeasures measures{pics.window, &pics.P};
-    EJEX(-W, W, pics.Picture1, RulerFamily::SectionSheet, measures, state.view.ScaleSteps);
-    EJEY(Ym - kSectionAspect * W, Ym + kSectionAspect * W, pics.Picture2, RulerFamily::SectionSheet, measures,
-         state.view.ScaleSteps);
+    stationRuler(-W, W, pics.horizontalRuler, RulerFamily::SectionSheet, measures, state.view.ScaleSteps);
+    elevationRuler(Ym - kSectionAspect * W, Ym + kSectionAspect * W, pics.verticalRuler, RulerFamily::SectionSheet,
+                   measures, state.view.ScaleSteps);
 }
 
 void drawSection(DesignState& state, SectionPictures& pics, const SectionArguments& sec)

@@ -40,8 +40,8 @@ inline SectionArguments sectionWith(float bedElevation, float wallHeight, float 
 // elevation labels), and the pixel size of P that the transforms use.
 struct SectionPictures {
     Canvas& P;
-    Canvas& Picture1;  // distance ruler under P
-    Canvas& Picture2;  // elevation ruler left of P
+    Canvas& horizontalRuler; // distance ruler under P
+    Canvas& verticalRuler;   // elevation ruler left of P
     const TextMeasures& window;
     float GraphPixelWidth = 0;
     float GraphPixelHeight = 0;

@@ -27,8 +27,8 @@ double offset(double a, double b, double x)
 void clearAll(const TrajectoryPictures& p)
 {
     p.P.Cls();
-    p.Picture1.Cls();
-    p.Picture2.Cls();
+    p.horizontalRuler.Cls();
+    p.verticalRuler.Cls();
 }
 
 } // namespace
@@ -125,9 +125,10 @@ void drawTrajectorySheet(const DesignState& s, const TrajectoryPictures& p, cons
         setTrajectoryScale(p.P, L);
         const double l = L;
         const RulerMeasures rulerMeasures{measures};
-        EJEX(0, l + l / 16, p.Picture1, RulerFamily::TrajectorySheet, rulerMeasures, s.view.ScaleSteps);
-        EJEY(double(s.profile.DropStartElevation) - kDepthFactor * l - l / 16, double(s.profile.DropStartElevation) + l / 8,
-             p.Picture2, RulerFamily::TrajectorySheet, rulerMeasures, s.view.ScaleSteps);
+        stationRuler(0, l + l / 16, p.horizontalRuler, RulerFamily::TrajectorySheet, rulerMeasures, s.view.ScaleSteps);
+        elevationRuler(double(s.profile.DropStartElevation) - kDepthFactor * l - l / 16,
+                       double(s.profile.DropStartElevation) + l / 8, p.verticalRuler, RulerFamily::TrajectorySheet,
+                       rulerMeasures, s.view.ScaleSteps);
         drawTrajectory(s, p.P);
     } catch (const CalcError&) {
         clearAll(p);

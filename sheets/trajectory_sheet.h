@@ -28,12 +28,12 @@ constexpr int kMaxTrajectoryRows = 10000;
 // or one whose x cannot reach L, gives the header alone.
 SheetTable trajectoryTable(const DesignState& state);
 
-// The pictures of the sheet: P (the drawing), Picture1 under it (distances) and
-// Picture2 beside it (elevations).
+// The pictures of the sheet: P (the drawing), horizontalRuler under it (distances) and
+// verticalRuler beside it (elevations).
 struct TrajectoryPictures {
     Canvas& P;
-    Canvas& Picture1;
-    Canvas& Picture2;
+    Canvas& horizontalRuler;
+    Canvas& verticalRuler;
 };
 
 // P's world window, not to equal scale: x from 0 to L + L/16, y from L/8 down to

@@ -51,22 +51,22 @@ void ChuteLayers::breakPointMarks(LayerContext& c)
 
 void ChuteLayers::sectionDimensions(LayerContext& c)
 {
-    paintLineLayer(c.GRAF, chuteSectionDimensions(c.state, c.window.PlanAxisY, c.text));
+    paintLineLayer(c.graph, chuteSectionDimensions(c.state, c.window.PlanAxisY, c.text));
 }
 
 void ChuteLayers::planDimensions(LayerContext& c)
 {
-    paintLineLayer(c.GRAF, chutePlanDimensions(c.state, c.window.PlanAxisY, c.window.PlanMaxWidth));
+    paintLineLayer(c.graph, chutePlanDimensions(c.state, c.window.PlanAxisY, c.window.PlanMaxWidth));
 }
 
 void ChuteLayers::slopedTexts(LayerContext& c)
 {
-    paintSlopedTextLayer(c.GRAF, kChuteCellConstant, chuteSlopedTexts(c.state, c.text));
+    paintSlopedTextLayer(c.graph, kChuteCellConstant, chuteSlopedTexts(c.state, c.text));
 }
 
 void ChuteLayers::horizontalLabels(LayerContext& c)
 {
-    paintLabelLayer(c.GRAF, chuteLabels(c.state, c.window.PlanAxisY, c.window.PlanMaxWidth, c.text));
+    paintLabelLayer(c.graph, chuteLabels(c.state, c.window.PlanAxisY, c.window.PlanMaxWidth, c.text));
 }
 
 void ChuteLayers::profileLines(LayerContext& c)

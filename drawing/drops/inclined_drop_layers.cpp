@@ -51,21 +51,21 @@ void InclinedDropLayers::breakPointMarks(LayerContext& c)
 void InclinedDropLayers::sectionDimensions(LayerContext& c)
 {
     const InclinedDropGeometry g = inclinedDropGeometry(c.state);
-    paintLineLayer(c.GRAF, inclinedDimensionLines(c.state, g, c.window.PlanAxisY, c.text));
-    c.GRAF.setDrawStyle(kDrawDashDotDot);
-    drawLines(c.GRAF, inclinedRadiusLines(g));
-    c.GRAF.setDrawStyle(kDrawSolid);
+    paintLineLayer(c.graph, inclinedDimensionLines(c.state, g, c.window.PlanAxisY, c.text));
+    c.graph.setDrawStyle(kDrawDashDotDot);
+    drawLines(c.graph, inclinedRadiusLines(g));
+    c.graph.setDrawStyle(kDrawSolid);
 }
 
 void InclinedDropLayers::slopedTexts(LayerContext& c)
 {
-    paintSlopedTextLayer(c.GRAF, kInclinedCellConstant,
+    paintSlopedTextLayer(c.graph, kInclinedCellConstant,
                          inclinedSlopedTexts(c.state, inclinedDropGeometry(c.state), c.text));
 }
 
 void InclinedDropLayers::horizontalLabels(LayerContext& c)
 {
-    paintLabelLayer(c.GRAF, inclinedLabels(c.state, inclinedDropGeometry(c.state), c.window.PlanAxisY, c.text));
+    paintLabelLayer(c.graph, inclinedLabels(c.state, inclinedDropGeometry(c.state), c.window.PlanAxisY, c.text));
 }
 
 void InclinedDropLayers::profileLines(LayerContext& c)

@@ -74,33 +74,33 @@ void VerticalDropLayers::sectionDimensions(LayerContext& c)
 {
     // The basin-width gap is measured in the label font of this view, whichever of the
     // two orders runs, so it fits the value the labels print at the plan axis.
-    const PictureFont held = c.GRAF.font();
-    setLabelFont(c.GRAF);
-    const double hL = labelLineHeight(c.GRAF, c.state);
-    c.GRAF.setFont(held);
+    const PictureFont held = c.graph.font();
+    setLabelFont(c.graph);
+    const double hL = labelLineHeight(c.graph, c.state);
+    c.graph.setFont(held);
     const PartialList<WorldSegment> lines =
         verticalDimensionLines(c.state, verticalDropGeometry(c.state), c.window.PlanAxisY, c.text, hL);
-    drawLines(c.GRAF, lines.items);
+    drawLines(c.graph, lines.items);
     lines.throwIfFailed();
-    c.GRAF.setDrawStyle(kDrawSolid);
+    c.graph.setDrawStyle(kDrawSolid);
 }
 
 void VerticalDropLayers::slopedTexts(LayerContext& c)
 {
-    const int cellHeight = slopedCellHeight(c.GRAF.ScaleHeight(), kVerticalCellConstant);
+    const int cellHeight = slopedCellHeight(c.graph.ScaleHeight(), kVerticalCellConstant);
     const PartialList<SlopedText> texts = verticalSlopedTexts(c.state, verticalDropGeometry(c.state), c.text);
     for (const SlopedText& text : texts.items)
-        printSlopedText(c.GRAF, cellHeight, text);
+        printSlopedText(c.graph, cellHeight, text);
     texts.throwIfFailed();
 }
 
 void VerticalDropLayers::horizontalLabels(LayerContext& c)
 {
-    setLabelFont(c.GRAF);
+    setLabelFont(c.graph);
     const PartialList<HorizontalLabel> labels =
         verticalLabels(c.state, verticalDropGeometry(c.state), c.window.PlanAxisY, c.text,
-                       labelLineHeight(c.GRAF, c.state), floorBlocks_);
-    printLabels(c.GRAF, labels.items);
+                       labelLineHeight(c.graph, c.state), floorBlocks_);
+    printLabels(c.graph, labels.items);
     labels.throwIfFailed();
 }
 

@@ -161,7 +161,7 @@ private:
     std::optional<SelectedFont> selected_;
 };
 
-// Escala: fits the shared view window to GRAF, sets GRAF's scale and writes the
+// Escala: fits the shared view window to the graph, sets the graph's scale and writes the
 // fitted window back into view.XMin .. view.YMax.
 void Escala(DesignState& state, Canvas& graf);
 

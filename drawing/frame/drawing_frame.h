@@ -29,7 +29,7 @@ const char* viewRefusal(const WorldWindow& fitted);
 // A drag zooms when both sides reach 0.01 m (inclusive, in double).
 bool draggedFarEnough(double x1, double y1, double x2, double y2);
 
-// The zoom band in GRAF's world units.
+// The zoom band in the graph's world units.
 struct ZoomBand {
     float left = 0;
     float top = 0;
@@ -46,11 +46,11 @@ public:
     Structure structure() const { return layers_.structure(); }
     DrawingWindowValues& values() { return values_; }
     const ZoomBand& band() const { return band_; }
-    // False after a failed zoom: GRAF takes no mouse input for the rest of the window's life.
+    // False after a failed zoom: the graph takes no mouse input for the rest of the window's life.
     bool grafEnabled() const { return grafEnabled_; }
 
     // Load steps after centring: profile.EndStation, the caption (drawingCaption), PlanMaxWidth,
-    // PlanAxisY, then the basin view. A failure shows the message, clears GRAF and
+    // PlanAxisY, then the basin view. A failure shows the message, clears the graph and
     // ends the load (false).
     bool load(const std::function<void(const std::string&)>& setCaption = {});
 
@@ -67,7 +67,7 @@ public:
     void ShowBasinPlanView();       // the chute's
     void ShowControlSectionView();  // the chute's
 
-    // Rubber-band zoom; coordinates in GRAF's world units.
+    // Rubber-band zoom; coordinates in the graph's world units.
     void mouseDown(float x, float y);
     // Returns the cursor read-out, "(station,elevation)" with three decimals.
     std::string mouseMove(float x, float y);

@@ -15,12 +15,12 @@ void FillWorldPolygon(LayerContext& c, const std::vector<WorldPoint>& points)
         c.state.view.DrawY1 = p.y;
         pixels.push_back(c.pixel(c.state.view.DrawX1, c.state.view.DrawY1));
     }
-    c.GRAF.Polygon(pixels);
+    c.graph.Polygon(pixels);
 }
 
 void paintLayer(LayerContext& c, const LayerElements& layer)
 {
-    Canvas& g = c.GRAF;
+    Canvas& g = c.graph;
     DesignState& s = c.state;
     for (const DrawingElement& e : layer.elements()) {
         std::visit(

@@ -6,7 +6,7 @@
 
 namespace torlena {
 
-// Converts every world vertex to a whole pixel of GRAF (at 863 × 431, halves to the even
+// Converts every world vertex to a whole pixel of the graph (at 863 × 431, halves to the even
 // pixel; a pixel beyond the 32-bit range fails before anything is painted) and fills the
 // polygon in one call with the picture's fill and outlines it with its pen. The vertices
 // pass through the scratch point view.DrawX1, view.DrawY1, which keeps the last one.

@@ -9,12 +9,12 @@ namespace torlena {
 
 double LayerContext::Px(double x) const
 {
-    return torlena::Px(GRAF.scale(), window.GraphPixelWidth, x);
+    return torlena::Px(graph.scale(), window.GraphPixelWidth, x);
 }
 
 double LayerContext::Py(double y) const
 {
-    return torlena::Py(GRAF.scale(), window.GraphPixelHeight, y);
+    return torlena::Py(graph.scale(), window.GraphPixelHeight, y);
 }
 
 PixelPoint LayerContext::pixel(double x, double y) const

@@ -1,9 +1,9 @@
 #pragma once
 // How a drawing window's layers are called. Each structure's window (chute,
 // inclined drop, vertical drop) has one object implementing DrawingLayers; the
-// frame's redraw calls its layers in a fixed order. A layer draws on GRAF in
+// frame's redraw calls its layers in a fixed order. A layer draws on the graph in
 // world units, reads the shared design state and the window's values, changes
-// neither the world window nor GRAF's scale, and lets a CalcError end it: the
+// neither the world window nor the graph's scale, and lets a CalcError end it: the
 // redraw decides what happens next.
 #include "app/structure.h"
 #include "drawing/frame/canvas.h"
@@ -23,7 +23,7 @@ struct StructureDrawing;
 struct DrawingWindowValues {
     float PlanMaxWidth = 0;   // largest top width of the structure, m
     float PlanAxisY = 0;      // ordinate of the plan view's axis, m
-    // Pixel size onto which Px and Py map GRAF's scale; polygon layers set 863 × 431.
+    // Pixel size onto which Px and Py map the graph's scale; polygon layers set 863 × 431.
     float GraphPixelWidth = kGrafPixelWidth;
     float GraphPixelHeight = kGrafPixelHeight;
     // Scratch pixel points of the water-body layers.
@@ -32,14 +32,14 @@ struct DrawingWindowValues {
 
 // What a layer is given.
 struct LayerContext {
-    Canvas& GRAF;
+    Canvas& graph;
     Session& session;
     DesignState& state;
     DrawingWindowValues& window;
     // The drawing window's own text measures (twips, in the window's font).
     const TextMeasures& text;
 
-    // World to pixel on GRAF with the window's GraphPixelWidth/Height, not rounded.
+    // World to pixel on the graph with the window's GraphPixelWidth/Height, not rounded.
     double Px(double x) const;
     double Py(double y) const;
     // Px and Py rounded to whole pixels, halves to even; a value that does not fit fails.
@@ -77,7 +77,7 @@ protected:
 };
 
 // The opening settings of every water-body layer: fore colour palette 9, fill colour
-// palette 11, solid fill, then clear GRAF (the only clearing of a redraw).
+// palette 11, solid fill, then clear the graph (the only clearing of a redraw).
 void beginWaterBody(Canvas& graf);
 
 } // namespace torlena

@@ -20,12 +20,16 @@ void RedrawAll(RedrawOrder order, LayerContext& c, RulerPictures rulers, Drawing
         return [&layers, &c, f] { (layers.*f)(c); };
     };
     std::vector<Step> steps{
-        [&] { Escala(s, c.GRAF); },
+        [&] { Escala(s, c.graph); },
         [&] {
-            EJEX(single(double(s.view.XMin) + s.profile.StartStation), single(double(s.view.XMax) + s.profile.StartStation),
-                 rulers.Picture1, RulerFamily::DrawingWindow, measures, s.view.ScaleSteps);
+            stationRuler(single(double(s.view.XMin) + s.profile.StartStation),
+                         single(double(s.view.XMax) + s.profile.StartStation), rulers.horizontalRuler,
+                         RulerFamily::DrawingWindow, measures, s.view.ScaleSteps);
         },
-        [&] { EJEY(s.view.YMin, s.view.YMax, rulers.Picture2, RulerFamily::DrawingWindow, measures, s.view.ScaleSteps); },
+        [&] {
+            elevationRuler(s.view.YMin, s.view.YMax, rulers.verticalRuler, RulerFamily::DrawingWindow, measures,
+                           s.view.ScaleSteps);
+        },
         layer(&DrawingLayers::waterBody),
         layer(&DrawingLayers::planView),
         layer(&DrawingLayers::basinBlocks),

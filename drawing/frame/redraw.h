@@ -1,5 +1,5 @@
 #pragma once
-// The redraw of a drawing window: fit the world window to GRAF, the station and
+// The redraw of a drawing window: fit the world window to the graph, the station and
 // elevation rulers, then every layer in a fixed order. Order A (whole drawing,
 // dragged zoom) and order B (the other views) differ only in the last layers, which
 // each structure's drawing lists (structure_drawing.h).
@@ -12,8 +12,8 @@ enum class RedrawOrder { A, B };
 enum class OnFailure { SkipStep, Stop };
 
 struct RulerPictures {
-    Canvas& Picture1;  // station ruler under GRAF
-    Canvas& Picture2;  // elevation ruler left of GRAF
+    Canvas& horizontalRuler; // station ruler under the graph
+    Canvas& verticalRuler;   // elevation ruler left of the graph
 };
 
 // Runs the sequence. With SkipStep a CalcError ends only its own step; with Stop

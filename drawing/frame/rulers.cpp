@@ -60,8 +60,8 @@ std::string printedNumber(const std::string& plain)
     return " " + plain + " ";
 }
 
-void EJEX(double From, double To, Canvas& pic, RulerFamily family, const RulerMeasures& measures,
-          const std::array<float, 32>& scaleSteps)
+void stationRuler(double From, double To, Canvas& pic, RulerFamily family, const RulerMeasures& measures,
+                  const std::array<float, 32>& scaleSteps)
 {
     const RulerConstants& k = rulerConstants(family);
     pic.Cls();
@@ -115,13 +115,13 @@ void EJEX(double From, double To, Canvas& pic, RulerFamily family, const RulerMe
     }
 }
 
-void EJEY(double From, double To, Canvas& pic, RulerFamily family, const RulerMeasures& measures,
-          const std::array<float, 32>& scaleSteps)
+void elevationRuler(double From, double To, Canvas& pic, RulerFamily family, const RulerMeasures& measures,
+                    const std::array<float, 32>& scaleSteps)
 {
     const RulerConstants& k = rulerConstants(family);
     pic.Cls();
     const float r = single(To - From);
-    const double W = pic.pixelWidth() * kTwipsPerPixel; // no border, as in EJEX
+    const double W = pic.pixelWidth() * kTwipsPerPixel; // no border, as in stationRuler
     const double H = pic.pixelHeight() * kTwipsPerPixel;
     pic.Scale(0, To, 2, From);
     const float s = chooseRulerStep(r, k.stepsSearched, scaleSteps);

@@ -34,11 +34,11 @@ struct RulerMeasures {
 };
 
 // Distance ruler from From (left end) to To (right end); clears pic first.
-void EJEX(double From, double To, Canvas& pic, RulerFamily family, const RulerMeasures& measures,
-          const std::array<float, 32>& scaleSteps);
+void stationRuler(double From, double To, Canvas& pic, RulerFamily family, const RulerMeasures& measures,
+                  const std::array<float, 32>& scaleSteps);
 // Elevation ruler from From (bottom) to To (top); clears pic first.
-void EJEY(double From, double To, Canvas& pic, RulerFamily family, const RulerMeasures& measures,
-          const std::array<float, 32>& scaleSteps);
+void elevationRuler(double From, double To, Canvas& pic, RulerFamily family, const RulerMeasures& measures,
+                    const std::array<float, 32>& scaleSteps);
 
 // The number print form of a picture: a blank in place of the sign of a value that
 // is not negative, and a trailing blank (" 12.5 ", "-3 ").

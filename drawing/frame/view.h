@@ -5,7 +5,7 @@
 // that the filled bodies use.
 namespace torlena {
 
-// Outer size of the drawing picture GRAF in twips; its inside is taken as 863 × 431 pixels.
+// Outer size of the drawing picture (the graph) in twips; its inside is taken as 863 × 431 pixels.
 constexpr double kGrafOuterWidth = 12975;
 constexpr double kGrafOuterHeight = 6495;
 constexpr float kGrafPixelWidth = 863;

@@ -33,7 +33,7 @@ NoToolWindows noToolWindows;
 
 } // namespace
 
-// GRAF: a one-pixel border around the 863 × 431 retained image; the zoom band is
+// The graph: a one-pixel border around the 863 × 431 retained image; the zoom band is
 // drawn over it in world units.
 class GrafWidget : public QWidget {
 public:
@@ -226,7 +226,7 @@ void DrawingWindow::Toolbar1_ButtonClick(const QString& key)
     refreshPictures();
 }
 
-QWidget* DrawingWindow::GRAF() const
+QWidget* DrawingWindow::graph() const
 {
     return grafWidget_;
 }

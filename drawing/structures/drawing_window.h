@@ -1,6 +1,6 @@
 #pragma once
 // The drawing windows Form3 (chute), Form4 (inclined drop) and Form17 (vertical
-// drop): the drawing picture GRAF with its legend and zoom band, the station and
+// drop): the drawing picture (the graph) with its legend and zoom band, the station and
 // elevation rulers, the cursor read-out, the close button and the tool bar Toolbar1,
 // whose buttons change the view, print, copy and open the sheets and the CAD export.
 #include "app/common_widget.h"
@@ -48,7 +48,7 @@ public:
 
     DrawingFrame& frame() { return *frame_; }
     PainterCanvas& grafCanvas() { return graf_; }
-    QWidget* GRAF() const;
+    QWidget* graph() const;
     QLabel* Label5() const { return label5_; }
     QToolBar* Toolbar1() const { return toolbar_; }
 

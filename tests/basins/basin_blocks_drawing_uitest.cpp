@@ -14,7 +14,7 @@ using namespace torlena;
 
 namespace {
 
-// Pixels of GRAF painted in the blocks' light grey.
+// Pixels of the graph painted in the blocks' light grey.
 int greyPixels(const QImage& image)
 {
     int n = 0;

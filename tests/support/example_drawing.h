@@ -46,7 +46,7 @@ struct ExampleDrawing {
     Session session;
     FakeMessages messages;
     std::unique_ptr<DrawingLayers> layers;
-    // GRAF and the two rulers at the window's sizes.
+    // the graph and the two rulers at the window's sizes.
     CanvasT graf{int(kGrafPixelWidth), int(kGrafPixelHeight)};
     CanvasT picture1{929, 41};
     CanvasT picture2{65, 433};

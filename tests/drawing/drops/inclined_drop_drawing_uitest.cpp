@@ -25,7 +25,7 @@ bool calculated(Session& session, bool supercritical)
         .completed;
 }
 
-// Share of GRAF's pixels that are not white.
+// Share of the graph's pixels that are not white.
 double inkShare(const QImage& image)
 {
     qint64 ink = 0;

@@ -1,4 +1,4 @@
-// The inclined drop's layers on a recording picture: what each hands to GRAF, in order,
+// The inclined drop's layers on a recording picture: what each hands to the graph, in order,
 // with the picture state it sets and leaves.
 #include "drawing/drops/inclined_drop_layers.h"
 

@@ -85,7 +85,7 @@ private slots:
         window.load();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QWidget* graf = window.GRAF();
+        QWidget* graf = window.graph();
         const float widthBefore = session.state.view.XMax - session.state.view.XMin;
         QTest::mousePress(graf, Qt::RightButton, {}, QPoint(200, 100));
         QMouseEvent move(QEvent::MouseMove, QPointF(400, 300), graf->mapToGlobal(QPointF(400, 300)), Qt::NoButton,

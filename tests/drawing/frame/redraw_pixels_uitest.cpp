@@ -1,4 +1,4 @@
-// The redraw's pixels: each drawing window's GRAF and rulers, in each view its tool
+// The redraw's pixels: each drawing window's graph and rulers, in each view its tool
 // bar and a drag zoom reach, are the same whether one painter paints the whole redraw
 // or a painter is opened for every primitive. What the views draw is pinned, free of
 // the machine's fonts, by the recorded primitives in view_goldens_test.

@@ -42,8 +42,8 @@ public:
 private:
     void run(const char* name, LayerContext& c)
     {
-        // Every layer sees the fitted window already on GRAF.
-        calls.push_back(name + std::string(c.GRAF.ScaleTop() == c.state.view.YMax ? "" : " unfitted"));
+        // Every layer sees the fitted window already on the graph.
+        calls.push_back(name + std::string(c.graph.ScaleTop() == c.state.view.YMax ? "" : " unfitted"));
         if (failIn == name)
             throw CalcError(Fault::Overflow);
     }

@@ -85,7 +85,7 @@ TEST(StationRuler, TicksFromTruncatedMultiples)
     // by the picture); minors every metre from 13 on.
     RecordingCanvas ruler(929, 41);
     FixedTextMeasures window;
-    EJEX(12.3, 57.9, ruler, RulerFamily::DrawingWindow, {window}, steps());
+    stationRuler(12.3, 57.9, ruler, RulerFamily::DrawingWindow, {window}, steps());
     std::vector<float> majors = verticalLines(ruler, "1.98-");
     EXPECT_EQ(majors, (std::vector<float>{15, 20, 25, 30, 35, 40, 45, 50, 55, 60}));
     std::vector<float> minors = verticalLines(ruler, "1.97-");
@@ -101,7 +101,7 @@ TEST(StationRuler, LabelsCentredOnThePlainNumberAndClippedAtTheEnds)
     // the label at 10 lies left of From − 0.4217 and the one at 60 ends past To.
     RecordingCanvas ruler(929, 41);
     FixedTextMeasures window;
-    EJEX(12.3, 57.9, ruler, RulerFamily::DrawingWindow, {window}, steps());
+    stationRuler(12.3, 57.9, ruler, RulerFamily::DrawingWindow, {window}, steps());
     const auto labels = prints(ruler);
     ASSERT_EQ(labels.size(), 9u);
     EXPECT_EQ(labels.front().substr(0, 16), "Print '0+015.00'");
@@ -118,7 +118,7 @@ TEST(StationRuler, NegativeStationsCarryTheirSign)
     RecordingCanvas ruler(929, 41);
     FixedTextMeasures window;
     // The label at −20 is centred on From, within a sixth of its width.
-    EJEX(-20, 20, ruler, RulerFamily::DrawingWindow, {window}, steps());
+    stationRuler(-20, 20, ruler, RulerFamily::DrawingWindow, {window}, steps());
     const auto labels = prints(ruler);
     ASSERT_FALSE(labels.empty());
     EXPECT_EQ(labels.front().substr(0, 16), "Print '-0+020.00");
@@ -130,7 +130,7 @@ TEST(ElevationRuler, LabelsCentredOnTheirTicksInsideTheRange)
     // 195·10/(2·6495) = 0.1501 high on each side of its tick, so 106 sticks out above.
     RecordingCanvas ruler(65, 433);
     FixedTextMeasures window;
-    EJEY(95, 105, ruler, RulerFamily::DrawingWindow, {window}, steps());
+    elevationRuler(95, 105, ruler, RulerFamily::DrawingWindow, {window}, steps());
     const auto labels = prints(ruler);
     ASSERT_EQ(labels.size(), 5u);
     EXPECT_EQ(labels[0].substr(0, 12), "Print ' 96 '");

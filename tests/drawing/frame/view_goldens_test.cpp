@@ -1,5 +1,5 @@
 // Each drawing window's picture in every view its tool bar and a drag zoom reach,
-// pinned as the recorded state changes and primitives of GRAF and the two rulers
+// pinned as the recorded state changes and primitives of the graph and the two rulers
 // (positions in world units, colours, texts). Texts are measured by fixed numbers, so
 // the goldens hold on any machine whatever its fonts; the pixels the window paints from
 // these primitives are checked against each other in redraw_pixels_uitest.
