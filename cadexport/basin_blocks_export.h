@@ -1,5 +1,5 @@
 #pragma once
-// The basin blocks of the exports (DIBUBABLOCKS of each export window): the same
+// The basin blocks of the exports (the basin-block step of each export window): the same
 // profiles and footprints as the drawing windows', as polylines on "RAS", with
 // profile.StartStation added to x and the plan about the export's own plan axis.
 #include "cadexport/export_context.h"

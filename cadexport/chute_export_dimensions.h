@@ -1,5 +1,5 @@
 #pragma once
-// The chute export's aligned dimensions (ACOTAR): the trajectory, entry ramp, basin,
+// The chute export's aligned dimensions (the dimensions step): the trajectory, entry ramp, basin,
 // exit ramp and outlet transition in the section and on the plan, the inlet transition
 // on the plan, the basin depth and four plan top widths; 17 in all, 10 when every
 // optional one is absent.

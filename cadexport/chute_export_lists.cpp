@@ -43,14 +43,17 @@ ChutePlanExport chutePlanExport(const DesignState& s, double planAxisY)
     return plan;
 }
 
-std::vector<VertexList> chuteDIBUJARAPIDA(ExportContext& c) { return {chuteStructureOutline(c.state())}; }
-std::vector<VertexList> chuteDIBUJACANAL(ExportContext& c) { return {chuteWallTopLine(c.state())}; }
-std::vector<VertexList> chuteDIBUJATIRANTES(ExportContext& c) { return {chuteWaterSurfaceLine(c.state())}; }
-std::vector<VertexList> chuteCANAL(ExportContext& c) { return {chuteUpstreamLiningOutline(c.state())}; }
-std::vector<VertexList> chuteCANALB(ExportContext& c) { return {chuteDownstreamLiningOutline(c.state())}; }
-std::vector<VertexList> chuteDIBUJAGRADIENTE(ExportContext& c) { return {chuteEnergyGradeLine(c.state())}; }
+std::vector<VertexList> chuteStructureOutlineStep(ExportContext& c) { return {chuteStructureOutline(c.state())}; }
+std::vector<VertexList> chuteWallTopStep(ExportContext& c) { return {chuteWallTopLine(c.state())}; }
+std::vector<VertexList> chuteWaterSurfaceStep(ExportContext& c) { return {chuteWaterSurfaceLine(c.state())}; }
+std::vector<VertexList> chuteUpstreamLiningStep(ExportContext& c) { return {chuteUpstreamLiningOutline(c.state())}; }
+std::vector<VertexList> chuteDownstreamLiningStep(ExportContext& c)
+{
+    return {chuteDownstreamLiningOutline(c.state())};
+}
+std::vector<VertexList> chuteEnergyLineStep(ExportContext& c) { return {chuteEnergyGradeLine(c.state())}; }
 
-std::vector<VertexList> chutePLANTA(ExportContext& c)
+std::vector<VertexList> chutePlanStep(ExportContext& c)
 {
     return placePlan(c, chutePlanExport(c.state(), c.planAxisY));
 }

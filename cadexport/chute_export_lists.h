@@ -11,38 +11,38 @@
 
 namespace torlena {
 
-// StructureOutline (DIBUJARAPIDA): 36 vertices, the last equal to the first, the outlet
+// StructureOutline (the structureOutline step): 36 vertices, the last equal to the first, the outlet
 // tooth's bottom 0.25 m below the bed at the outlet end. profile.EntryRampSlope 0 and an exit
 // ramp whose underside runs parallel to the outlet's underside fail.
 VertexList chuteStructureOutline(const DesignState& s);
-// UpstreamLining (CANAL): 2n + 8 vertices for n reaches. chute.Slope1 equal to
+// UpstreamLining (the upstreamLining step): 2n + 8 vertices for n reaches. chute.Slope1 equal to
 // upstream.BedSlope fails.
 VertexList chuteUpstreamLiningOutline(const DesignState& s);
-// DownstreamLining (CANALB): 5 vertices.
+// DownstreamLining (the downstreamLining step): 5 vertices.
 VertexList chuteDownstreamLiningOutline(const DesignState& s);
-// WaterSurfaceLine (DIBUJATIRANTES): R + 31 vertices for R profile rows. A profile
+// WaterSurfaceLine (the waterSurface step): R + 31 vertices for R profile rows. A profile
 // without rows or a reach of length 0 fails.
 VertexList chuteWaterSurfaceLine(const DesignState& s);
-// WallTopLine (DIBUJACANAL): n + 7 vertices. No wall corner (profile.EntryRampSlope 0, a last
+// WallTopLine (the wallTop step): n + 7 vertices. No wall corner (profile.EntryRampSlope 0, a last
 // reach parallel to the ramp) fails.
 VertexList chuteWallTopLine(const DesignState& s);
-// EnergyLine (DIBUJAGRADIENTE): n + 7 vertices. A chute section of no area fails.
+// EnergyLine (the energyLine step): n + 7 vertices. A chute section of no area fails.
 VertexList chuteEnergyGradeLine(const DesignState& s);
 
-// What PLANTA makes: the two wall outlines, 19 vertices each, and its 22 lines on
+// What the plan step makes: the two wall outlines, 19 vertices each, and its 22 lines on
 // "GRID", the 8 cross lines at the break points, then the 14 bottom edges.
 using ChutePlanExport = PlanExport;
 // profile.CurveHorizontalLength plus the entry ramp's run of 0 fails.
 ChutePlanExport chutePlanExport(const DesignState& s, double planAxisY);
 
 // The builder procedures of the chute export window, in the form the driver calls them:
-// each returns its lists; PLANTA adds its lines first.
-std::vector<VertexList> chuteDIBUJARAPIDA(ExportContext& c);
-std::vector<VertexList> chuteDIBUJACANAL(ExportContext& c);
-std::vector<VertexList> chuteDIBUJATIRANTES(ExportContext& c);
-std::vector<VertexList> chuteCANAL(ExportContext& c);
-std::vector<VertexList> chuteCANALB(ExportContext& c);
-std::vector<VertexList> chutePLANTA(ExportContext& c);
-std::vector<VertexList> chuteDIBUJAGRADIENTE(ExportContext& c);
+// each returns its lists; the plan step adds its lines first.
+std::vector<VertexList> chuteStructureOutlineStep(ExportContext& c);
+std::vector<VertexList> chuteWallTopStep(ExportContext& c);
+std::vector<VertexList> chuteWaterSurfaceStep(ExportContext& c);
+std::vector<VertexList> chuteUpstreamLiningStep(ExportContext& c);
+std::vector<VertexList> chuteDownstreamLiningStep(ExportContext& c);
+std::vector<VertexList> chutePlanStep(ExportContext& c);
+std::vector<VertexList> chuteEnergyLineStep(ExportContext& c);
 
 } // namespace torlena

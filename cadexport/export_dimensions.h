@@ -1,7 +1,7 @@
 #pragma once
 // The aligned dimensions of the three exports, from one table per structure.
 //
-// Usage: a structure's ACOTAR builds its table, one DimensionRow per dimension in the
+// Usage: a structure's dimensions step builds its table, one DimensionRow per dimension in the
 // order they are added: `added` is the row's condition, evaluated by the table builder
 // on the single-precision design values against exactly 0 (or whatever the row asks);
 // the three points are written as the structure's table gives them, in metres (the

@@ -30,7 +30,7 @@ BuilderStep slot(const char* name, std::vector<const char*> layers, std::optiona
 // The energy grade line, built only when asked for.
 BuilderStep energyLineSlot()
 {
-    return BuilderStep{"DIBUJAGRADIENTE", nullptr, {kLayerGradiente}, true, std::nullopt};
+    return BuilderStep{"energyLine", nullptr, {kLayerGradiente}, true, std::nullopt};
 }
 
 } // namespace
@@ -43,14 +43,14 @@ StructureExport chuteExport()
     e.annotations = chuteExportAnnotations;
     e.progressBeforeBuilders = 95;
     e.steps = {
-        {"DIBUJARAPIDA", chuteDIBUJARAPIDA, {kLayerRas}, false, std::nullopt},
-        {"DIBUJACANAL", chuteDIBUJACANAL, {kLayerCanal}, false, std::nullopt},
-        {"DIBUJATIRANTES", chuteDIBUJATIRANTES, {kLayerTirante}, false, 97},
-        {"CANAL", chuteCANAL, {kLayerRas}, false, std::nullopt},
-        {"CANALB", chuteCANALB, {kLayerRas}, false, std::nullopt},
-        {"PLANTA", chutePLANTA, {kLayerRas, kLayerRas}, false, 100},
-        {"DIBUJAGRADIENTE", chuteDIBUJAGRADIENTE, {kLayerGradiente}, true, std::nullopt},
-        BuilderStep{"ACOTAR",
+        {"structureOutline", chuteStructureOutlineStep, {kLayerRas}, false, std::nullopt},
+        {"wallTop", chuteWallTopStep, {kLayerCanal}, false, std::nullopt},
+        {"waterSurface", chuteWaterSurfaceStep, {kLayerTirante}, false, 97},
+        {"upstreamLining", chuteUpstreamLiningStep, {kLayerRas}, false, std::nullopt},
+        {"downstreamLining", chuteDownstreamLiningStep, {kLayerRas}, false, std::nullopt},
+        {"plan", chutePlanStep, {kLayerRas, kLayerRas}, false, 100},
+        {"energyLine", chuteEnergyLineStep, {kLayerGradiente}, true, std::nullopt},
+        BuilderStep{"dimensions",
                     [](ExportContext& c) {
                         chuteExportDimensions(c);
                         return std::vector<VertexList>{};
@@ -68,14 +68,14 @@ StructureExport inclinedDropExport()
     e.gridExtent = dropGridExtent;
     e.annotations = inclinedDropExportAnnotations;
     e.steps = {
-        {"DIBUJARAPIDA", inclinedDIBUJARAPIDA, {kLayerRas}, false, std::nullopt},
-        {"DIBUJACANAL", inclinedDIBUJACANAL, {kLayerCanal, kLayerCanal}, false, 90},
-        {"DIBUJATIRANTES", inclinedDIBUJATIRANTES, {kLayerTirante}, false, std::nullopt},
-        {"CANAL", inclinedCANAL, {kLayerRas}, false, std::nullopt},
-        {"CANALB", inclinedCANALB, {kLayerRas}, false, 95},
-        {"PLANTA", inclinedPLANTA, {kLayerRas, kLayerRas}, false, 100},
-        {"DIBUJAGRADIENTE", inclinedDIBUJAGRADIENTE, {kLayerGradiente}, true, std::nullopt},
-        {"ACOTAR",
+        {"structureOutline", inclinedStructureOutlineStep, {kLayerRas}, false, std::nullopt},
+        {"wallTop", inclinedWallTopStep, {kLayerCanal, kLayerCanal}, false, 90},
+        {"waterSurface", inclinedWaterSurfaceStep, {kLayerTirante}, false, std::nullopt},
+        {"upstreamLining", inclinedUpstreamLiningStep, {kLayerRas}, false, std::nullopt},
+        {"downstreamLining", inclinedDownstreamLiningStep, {kLayerRas}, false, 95},
+        {"plan", inclinedPlanStep, {kLayerRas, kLayerRas}, false, 100},
+        {"energyLine", inclinedEnergyLineStep, {kLayerGradiente}, true, std::nullopt},
+        {"dimensions",
          [](ExportContext& c) {
              inclinedDropExportDimensions(c);
              return std::vector<VertexList>{};
@@ -97,17 +97,17 @@ StructureExport verticalDropExport()
         return step;
     };
     e.steps = {
-        builtBy(slot("DIBUJARAPIDA", {kLayerRas}), verticalDropStructureOutline),
-        builtBy(slot("DIBUJACANAL", {kLayerCanal}, 90), verticalDropWallTopLine),
-        builtBy(slot("ACOTAR", {}),
+        builtBy(slot("structureOutline", {kLayerRas}), verticalDropStructureOutline),
+        builtBy(slot("wallTop", {kLayerCanal}, 90), verticalDropWallTopLine),
+        builtBy(slot("dimensions", {}),
                 [](ExportContext& c) {
                     verticalDropExportDimensions(c);
                     return std::vector<VertexList>{};
                 }),
-        builtBy(slot("DIBUJATIRANTES", {kLayerTirante, kLayerTirante}), verticalDropWaterLists),
-        builtBy(slot("CANAL", {kLayerRas}), verticalDropUpstreamLining),
-        builtBy(slot("CANALB", {kLayerRas}, 95), verticalDropDownstreamLining),
-        builtBy(slot("PLANTA", {kLayerRas, kLayerRas}, 100), verticalDropPlan),
+        builtBy(slot("waterSurface", {kLayerTirante, kLayerTirante}), verticalDropWaterLists),
+        builtBy(slot("upstreamLining", {kLayerRas}), verticalDropUpstreamLining),
+        builtBy(slot("downstreamLining", {kLayerRas}, 95), verticalDropDownstreamLining),
+        builtBy(slot("plan", {kLayerRas, kLayerRas}, 100), verticalDropPlan),
         builtBy(energyLineSlot(), verticalDropEnergyLine),
     };
     e.basinBlocks = verticalDropBasinBlocks;

@@ -2,7 +2,7 @@
 // The inclined drop's export texts and dimensions: the call-outs of the crest, the ramp
 // top, the ramp toe and the exit-ramp top, "P.C." and "P.T.", the flow texts of both
 // canals, the crest radius, the control section and its critical depth, the conjugate
-// depths and the ramp slopes (18 to 21 texts); and ACOTAR's table of up to 18 aligned
+// depths and the ramp slopes (18 to 21 texts); and the dimensions step's table of up to 18 aligned
 // dimensions, seven of them always.
 #include "cadexport/export_context.h"
 #include "cadexport/export_dimensions.h"
@@ -20,7 +20,7 @@ void inclinedDropExportAnnotations(ExportContext& context);
 // foot in view.DrawX1, view.DrawY1; it fails for a profile.SillFaceSlope of 0 or a sill face parallel to
 // the bed.
 std::vector<DimensionRow> inclinedDropDimensionRows(DesignState& s, float planAxisY);
-// ACOTAR: adds the table's dimensions whose condition holds.
+// The dimensions step: adds the table's dimensions whose condition holds.
 void inclinedDropExportDimensions(ExportContext& context);
 
 } // namespace torlena

@@ -93,14 +93,14 @@ InclinedPlanExport inclinedPlanExport(const DesignState& s, double planAxisY)
     return plan;
 }
 
-std::vector<VertexList> inclinedDIBUJARAPIDA(ExportContext& c)
+std::vector<VertexList> inclinedStructureOutlineStep(ExportContext& c)
 {
     VertexList outline = inclinedStructureOutline(c.state());
     leaveLastVertex(c.state(), outline);
     return {std::move(outline)};
 }
 
-std::vector<VertexList> inclinedDIBUJACANAL(ExportContext& c)
+std::vector<VertexList> inclinedWallTopStep(ExportContext& c)
 {
     VertexList wallTop = inclinedWallTopLine(c.state());
     VertexList radii = inclinedCrestRadiusLines(c.state());
@@ -108,22 +108,25 @@ std::vector<VertexList> inclinedDIBUJACANAL(ExportContext& c)
     return {std::move(wallTop), std::move(radii)};
 }
 
-std::vector<VertexList> inclinedDIBUJATIRANTES(ExportContext& c) { return {inclinedWaterSurfaceLine(c.state())}; }
+std::vector<VertexList> inclinedWaterSurfaceStep(ExportContext& c) { return {inclinedWaterSurfaceLine(c.state())}; }
 
-std::vector<VertexList> inclinedCANAL(ExportContext& c)
+std::vector<VertexList> inclinedUpstreamLiningStep(ExportContext& c)
 {
     VertexList lining = inclinedUpstreamLiningOutline(c.state());
     leaveLastVertex(c.state(), lining);
     return {std::move(lining)};
 }
 
-std::vector<VertexList> inclinedCANALB(ExportContext& c) { return {inclinedDownstreamLiningOutline(c.state())}; }
+std::vector<VertexList> inclinedDownstreamLiningStep(ExportContext& c)
+{
+    return {inclinedDownstreamLiningOutline(c.state())};
+}
 
-std::vector<VertexList> inclinedPLANTA(ExportContext& c)
+std::vector<VertexList> inclinedPlanStep(ExportContext& c)
 {
     return placePlan(c, inclinedPlanExport(c.state(), c.planAxisY));
 }
 
-std::vector<VertexList> inclinedDIBUJAGRADIENTE(ExportContext& c) { return {inclinedEnergyGradeLine(c.state())}; }
+std::vector<VertexList> inclinedEnergyLineStep(ExportContext& c) { return {inclinedEnergyGradeLine(c.state())}; }
 
 } // namespace torlena

@@ -12,26 +12,26 @@
 
 namespace torlena {
 
-// StructureOutline (DIBUJARAPIDA): 39 vertices, the last equal to the first. An entry
+// StructureOutline (the structureOutline step): 39 vertices, the last equal to the first. An entry
 // ramp of slope 0 and a crest circle with no point above a sample fail.
 VertexList inclinedStructureOutline(const DesignState& s);
-// WallTopLine (DIBUJACANAL): 6 vertices. An entry ramp of slope 0 or a ramp wall top
+// WallTopLine (the wallTop step): 6 vertices. An entry ramp of slope 0 or a ramp wall top
 // parallel to the canal's fails.
 VertexList inclinedWallTopLine(const DesignState& s);
-// CrestRadiusLines (DIBUJACANAL): the start of the crest curve, the circle's centre and
+// CrestRadiusLines (the wallTop step): the start of the crest curve, the circle's centre and
 // the end of the curve.
 VertexList inclinedCrestRadiusLines(const DesignState& s);
-// UpstreamLining (CANAL): 7 vertices. A sill face of slope 0 or parallel to the bed fails.
+// UpstreamLining (the upstreamLining step): 7 vertices. A sill face of slope 0 or parallel to the bed fails.
 VertexList inclinedUpstreamLiningOutline(const DesignState& s);
-// DownstreamLining (CANALB): 5 vertices.
+// DownstreamLining (the downstreamLining step): 5 vertices.
 VertexList inclinedDownstreamLiningOutline(const DesignState& s);
-// WaterSurfaceLine (DIBUJATIRANTES): 31 vertices. A crest circle with no point above a
+// WaterSurfaceLine (the waterSurface step): 31 vertices. A crest circle with no point above a
 // sample fails.
 VertexList inclinedWaterSurfaceLine(const DesignState& s);
-// EnergyLine (DIBUJAGRADIENTE): 7 vertices.
+// EnergyLine (the energyLine step): 7 vertices.
 VertexList inclinedEnergyGradeLine(const DesignState& s);
 
-// What PLANTA makes: the two wall outlines, 19 vertices each, and its 22 lines on
+// What the plan step makes: the two wall outlines, 19 vertices each, and its 22 lines on
 // "GRID", the 8 cross lines at the section changes, then the 14 bottom edges.
 using InclinedPlanExport = PlanExport;
 // A crest curve and entry ramp of no horizontal length together fail (the cross line
@@ -39,16 +39,16 @@ using InclinedPlanExport = PlanExport;
 InclinedPlanExport inclinedPlanExport(const DesignState& s, double planAxisY);
 
 // The builder procedures of the inclined-drop export window, in the form the driver
-// calls them: each returns its lists (DIBUJACANAL the wall tops, then the crest's radius
-// lines); PLANTA adds its lines first. Those that pass their vertices through the shared
-// scratch point view.DrawX1/view.DrawY1 leave their last vertex there, PLANTA its last line in
+// calls them: each returns its lists (the wallTop step: the wall tops, then the crest's radius
+// lines); the plan step adds its lines first. Those that pass their vertices through the shared
+// scratch point view.DrawX1/view.DrawY1 leave their last vertex there, the plan step its last line in
 // view.DrawX1 to view.DrawY2.
-std::vector<VertexList> inclinedDIBUJARAPIDA(ExportContext& c);
-std::vector<VertexList> inclinedDIBUJACANAL(ExportContext& c);
-std::vector<VertexList> inclinedDIBUJATIRANTES(ExportContext& c);
-std::vector<VertexList> inclinedCANAL(ExportContext& c);
-std::vector<VertexList> inclinedCANALB(ExportContext& c);
-std::vector<VertexList> inclinedPLANTA(ExportContext& c);
-std::vector<VertexList> inclinedDIBUJAGRADIENTE(ExportContext& c);
+std::vector<VertexList> inclinedStructureOutlineStep(ExportContext& c);
+std::vector<VertexList> inclinedWallTopStep(ExportContext& c);
+std::vector<VertexList> inclinedWaterSurfaceStep(ExportContext& c);
+std::vector<VertexList> inclinedUpstreamLiningStep(ExportContext& c);
+std::vector<VertexList> inclinedDownstreamLiningStep(ExportContext& c);
+std::vector<VertexList> inclinedPlanStep(ExportContext& c);
+std::vector<VertexList> inclinedEnergyLineStep(ExportContext& c);
 
 } // namespace torlena

@@ -37,7 +37,7 @@ inline void leaveLastVertex(DesignState& s, const VertexList& list)
     s.view.DrawY1 = list[list.size() - 2];
 }
 
-// What a structure's PLANTA makes: the two wall outlines (PlanLowerWall, PlanUpperWall)
+// What a structure's plan step makes: the two wall outlines (PlanLowerWall, PlanUpperWall)
 // and its lines on "GRID", all at their stations.
 struct PlanExport {
     VertexList lowerWall;
@@ -45,7 +45,7 @@ struct PlanExport {
     std::vector<WorldSegment> lines;
 };
 
-// PLANTA's entities: places the lines on "GRID", each through view.DrawX1..view.DrawY2 (which keep
+// The plan step's entities: places the lines on "GRID", each through view.DrawX1..view.DrawY2 (which keep
 // the last line's ends), and hands back the two walls' lists for the driver.
 inline std::vector<VertexList> placePlan(const ExportContext& c, PlanExport plan)
 {

@@ -9,23 +9,23 @@
 
 namespace torlena {
 
-// DIBUJARAPIDA: StructureOutline, the concrete body, 17 vertices closed.
+// The structureOutline step: StructureOutline, the concrete body, 17 vertices closed.
 std::vector<VertexList> verticalDropStructureOutline(ExportContext& context);
-// DIBUJACANAL: WallTopLine, 4 vertices.
+// The wallTop step: WallTopLine, 4 vertices.
 std::vector<VertexList> verticalDropWallTopLine(ExportContext& context);
-// DIBUJATIRANTES: WaterSurfaceLine (approach rows + 27 vertices), then NappeUnderside
+// The waterSurface step: WaterSurfaceLine (approach rows + 27 vertices), then NappeUnderside
 // (12). Leaves the nappe's toe reach Ld in profile.CurveHorizontalLength and its underside's
 // reach r in profile.CurveInnerHorizontalLength.
 std::vector<VertexList> verticalDropWaterLists(ExportContext& context);
-// CANAL: UpstreamLining, 6 vertices closed.
+// The upstreamLining step: UpstreamLining, 6 vertices closed.
 std::vector<VertexList> verticalDropUpstreamLining(ExportContext& context);
-// CANALB: DownstreamLining, 5 vertices closed.
+// The downstreamLining step: DownstreamLining, 5 vertices closed.
 std::vector<VertexList> verticalDropDownstreamLining(ExportContext& context);
-// PLANTA: adds the plan's 19 lines on "GRID" (exit-ramp symbol without its axis line,
+// The plan step: adds the plan's 19 lines on "GRID" (exit-ramp symbol without its axis line,
 // seven cross lines, eight bottom edges), then hands over PlanLowerWall and
 // PlanUpperWall, 17 vertices each.
 std::vector<VertexList> verticalDropPlan(ExportContext& context);
-// DIBUJAGRADIENTE: EnergyLine, 6 vertices.
+// The energyLine step: EnergyLine, 6 vertices.
 std::vector<VertexList> verticalDropEnergyLine(ExportContext& context);
 
 } // namespace torlena

@@ -251,7 +251,7 @@ TEST(ChuteExportAnnotations, AZeroEntryRampSlopeFailsAtItsText)
 
 namespace {
 
-// The chute's export runs its annotations after the grid and its dimensions in ACOTAR;
+// The chute's export runs its annotations after the grid and its dimensions in the dimensions step;
 // the list builders are left out here.
 TEST(ChuteExportWiring, AnnotationsThenProgressThenDimensions)
 {
@@ -263,7 +263,7 @@ TEST(ChuteExportWiring, AnnotationsThenProgressThenDimensions)
     session.state.basin.Type = 1;
     StructureExport e = chuteExport();
     for (BuilderStep& step : e.steps)
-        if (std::string(step.name) != "ACOTAR")
+        if (std::string(step.name) != "dimensions")
             step.build = nullptr;
     ExportOptions o;
     o.elevationInterval = "-1";

@@ -221,7 +221,7 @@ TEST(ChuteExportPlan, WallsMirroredAndTwentyTwoLines)
     expectLine(22, 1028, 111.2, 1039.5, 111.2);
 }
 
-// PLANTA places its 22 lines on "GRID" itself, each through the shared scratch points,
+// The plan step places its 22 lines on "GRID" itself, each through the shared scratch points,
 // which keep the ends of line 22; the walls are its lists.
 TEST(ChuteExportPlan, PlantaPlacesItsLinesAndReturnsTheWalls)
 {
@@ -229,7 +229,7 @@ TEST(ChuteExportPlan, PlantaPlacesItsLinesAndReturnsTheWalls)
     bench.state() = atStation1000();
     bench.planAxisY = 110;
     ExportContext context = bench.context();
-    const std::vector<VertexList> walls = chutePLANTA(context);
+    const std::vector<VertexList> walls = chutePlanStep(context);
     ASSERT_EQ(walls.size(), 2u);
     EXPECT_EQ(walls[0], chutePlanExport(bench.state(), 110).lowerWall);
     EXPECT_EQ(walls[1], chutePlanExport(bench.state(), 110).upperWall);

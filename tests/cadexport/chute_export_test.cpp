@@ -54,7 +54,7 @@ protected:
     {
         StructureExport e = chuteExport();
         for (BuilderStep& step : e.steps)
-            if (std::string(step.name) != "ACOTAR")
+            if (std::string(step.name) != "dimensions")
                 step.build = nullptr;
         return e;
     }
@@ -79,7 +79,7 @@ TEST_F(CalculatedChuteExport, BuildersAddTheirPolylinesAndThePlanLines)
     EXPECT_EQ(added["TEXT TEXT"], 0);
     EXPECT_EQ(added["DIMENSION"], 0);
     EXPECT_EQ(full.entities().size() - base.entities().size(), 30u);
-    // The last progress points are the builders': 95 before the first, 97, 100 after PLANTA.
+    // The last progress points are the builders': 95 before the first, 97, 100 after the plan step.
     ASSERT_GE(progress.values.size(), 3u);
     EXPECT_EQ(std::vector<double>(progress.values.end() - 3, progress.values.end()),
               (std::vector<double>{95, 97, 100}));
@@ -105,19 +105,19 @@ TEST_F(CalculatedChuteExport, SequenceOfTheBuilders)
         EXPECT_EQ(p->vertices.size(), vertices) << "entity " << i;
         ++i;
     };
-    expectPolyline("RAS", 36);       // DIBUJARAPIDA
-    expectPolyline("CANAL", 8);      // DIBUJACANAL, one reach
-    expectPolyline("TIRANTE", 131);  // DIBUJATIRANTES, 100 profile rows
-    expectPolyline("RAS", 10);       // CANAL
-    expectPolyline("RAS", 5);        // CANALB
+    expectPolyline("RAS", 36);       // the structure outline
+    expectPolyline("CANAL", 8);      // the wall top, one reach
+    expectPolyline("TIRANTE", 131);  // the water surface, 100 profile rows
+    expectPolyline("RAS", 10);       // the upstream lining
+    expectPolyline("RAS", 5);        // the downstream lining
     for (int line = 0; line < 22; ++line, ++i) {
         const auto* l = std::get_if<CadLine>(&e[i]);
         ASSERT_NE(l, nullptr) << "plan line " << line + 1;
         EXPECT_EQ(l->layer, "GRID");
     }
-    expectPolyline("RAS", 19);       // PLANTA
+    expectPolyline("RAS", 19);       // the plan
     expectPolyline("RAS", 19);
-    expectPolyline("LGRADIENTE", 8); // DIBUJAGRADIENTE
+    expectPolyline("LGRADIENTE", 8); // the energy line
     // The first vertex is the structure's outlet end, at its station past profile.StartStation.
     const CadPolyline& outline = std::get<CadPolyline>(e[i - 30]);
     EXPECT_GT(outline.vertices.front().x, 1000);

@@ -274,8 +274,8 @@ TEST(ExportDriver, VerticalDropDimensionsComeBeforeTheWaterSurface)
     std::vector<std::string> names;
     for (const BuilderStep& step : e.steps)
         names.push_back(step.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"DIBUJARAPIDA", "DIBUJACANAL", "ACOTAR", "DIBUJATIRANTES", "CANAL",
-                                               "CANALB", "PLANTA", "DIBUJAGRADIENTE"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"structureOutline", "wallTop", "dimensions", "waterSurface",
+                                               "upstreamLining", "downstreamLining", "plan", "energyLine"}));
     EXPECT_EQ(e.steps[3].layers.size(), 2u);
     EXPECT_EQ(inclinedDropExport().steps[1].layers.size(), 2u);
 }

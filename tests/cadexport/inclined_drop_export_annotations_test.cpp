@@ -458,7 +458,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CalculatedCase>& info) { return std::string(info.param.name); });
 
 // Through the export command, without grid lines: the texts' points come between the
-// grid's 30 and the builders' 90, and the dimensions are ACOTAR's.
+// grid's 30 and the builders' 90, and the dimensions are the dimensions step's.
 TEST(InclinedDropExportTexts, InTheWholeExport)
 {
     Session session = torlena::testing::calculatedInclinedDrop(torlena::testing::subcriticalInclinedDrop(), false, 2);

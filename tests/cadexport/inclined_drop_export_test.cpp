@@ -206,8 +206,9 @@ TEST(InclinedExport, PolylinesInTheWindowsOrder)
     EXPECT_TRUE(polylinesOn(exportOf(session, again, false), "LGRADIENTE").empty());
 }
 
-// The scratch points after each builder: DIBUJARAPIDA its closing vertex (Xo, Eo'),
-// DIBUJACANAL the end of the crest curve, CANAL the sill top, PLANTA line 22; the others
+// The scratch points after each builder: the structureOutline step its closing vertex
+// (Xo, Eo'), the wallTop step the end of the crest curve, the upstreamLining step the sill
+// top, the plan step line 22; the others
 // leave them alone.
 TEST(InclinedExport, BuildersLeaveTheScratchPointsAsTheWindowDid)
 {
@@ -224,20 +225,20 @@ TEST(InclinedExport, BuildersLeaveTheScratchPointsAsTheWindowDid)
     };
     s.view.DrawX2 = s.view.DrawY2 = -1;
 
-    inclinedDIBUJARAPIDA(c);
-    expectScratch({1251.636068, 98, -1, -1}, "DIBUJARAPIDA");
-    inclinedDIBUJACANAL(c);
-    expectScratch({1234.9472136, 100.0944272, -1, -1}, "DIBUJACANAL");
-    inclinedCANAL(c);
-    expectScratch({1233, 100.2, -1, -1}, "CANAL");
+    inclinedStructureOutlineStep(c);
+    expectScratch({1251.636068, 98, -1, -1}, "structure outline");
+    inclinedWallTopStep(c);
+    expectScratch({1234.9472136, 100.0944272, -1, -1}, "wall top");
+    inclinedUpstreamLiningStep(c);
+    expectScratch({1233, 100.2, -1, -1}, "upstream lining");
     using Builder = std::vector<VertexList> (*)(ExportContext&);
-    for (const Builder untouched : {inclinedDIBUJATIRANTES, inclinedCANALB, inclinedDIBUJAGRADIENTE}) {
+    for (const Builder untouched : {inclinedWaterSurfaceStep, inclinedDownstreamLiningStep, inclinedEnergyLineStep}) {
         s.view.DrawX1 = s.view.DrawY1 = 7;
         untouched(c);
         expectScratch({7, 7, -1, -1}, "untouched");
     }
-    inclinedPLANTA(c);
-    expectScratch({1241.136068, 111.2, 1248.636068, 111.2}, "PLANTA");
+    inclinedPlanStep(c);
+    expectScratch({1241.136068, 111.2, 1248.636068, 111.2}, "plan");
 }
 
 // --- Calculated designs -----------------------------------------------------------------------
