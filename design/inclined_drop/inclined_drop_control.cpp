@@ -30,7 +30,7 @@ std::vector<std::pair<std::string, bool>> ControlPreview::sketchVisibility() con
     std::vector<std::pair<std::string, bool>> list;
     for (const char* name : kControlSectionElements)
         list.emplace_back(name, controlElementsVisible);
-    list.emplace_back("Line43", Line43Visible);
+    list.emplace_back("Line43", levelBedLineVisible);
     return list;
 }
 
@@ -47,7 +47,7 @@ void applySupercriticalApproach(ControlPreview& view)
     view.controlSectionShown = false;
     view.supercriticalWarning = kSupercriticalWarning;
     view.controlElementsVisible = false;
-    view.Line43Visible = true;
+    view.levelBedLineVisible = true;
 }
 
 void applySubcriticalApproach(ControlPreview& view)
@@ -55,7 +55,7 @@ void applySubcriticalApproach(ControlPreview& view)
     view.controlSectionShown = true;
     view.supercriticalWarning.clear();
     view.controlElementsVisible = true;
-    view.Line43Visible = false;
+    view.levelBedLineVisible = false;
 }
 
 double suggestedBasinWidth(double discharge)
@@ -146,7 +146,7 @@ ControlPreview dischargeChanged(const InclinedDropBoxes& boxes, bool supercritic
     return updateControlSection(boxes, supercriticalMode, s, std::move(view));
 }
 
-std::optional<std::string> Command6_Click(const InclinedDropBoxes& boxes, DesignState& s)
+std::optional<std::string> suggestBasinWidth(const InclinedDropBoxes& boxes, DesignState& s)
 {
     if (!dischargeTaken(boxes.discharge))
         return std::nullopt;

@@ -1,5 +1,5 @@
 #pragma once
-// Live preview of the inclined drop's approach flow and control section (Form1).
+// Live preview of the inclined drop's approach flow and control section in its window.
 // It runs on every keystroke in the discharge, upstream-canal and basin boxes and
 // on focus of the basin boxes: it refreshes the upstream normal flow, shows the
 // suggested basin width in the status bar, switches the sketch between a raised
@@ -22,8 +22,8 @@
 namespace torlena::inclined {
 
 // Sketch elements that exist only with a raised control section (subcritical
-// approach), in the order the window switches them. Line43, the canal bed level
-// with the control floor, takes their place with a supercritical approach.
+// approach), in the order the window switches them. The level bed line "Line43", the
+// canal bed level with the control floor, takes their place with a supercritical approach.
 inline constexpr std::array<const char*, 11> kControlSectionElements = {
     "Label7", "Label6", "Label40", "Label18", "Label19", "Line10",
     "Line12", "Line34", "Line33", "Line13", "Line32"};
@@ -38,16 +38,17 @@ struct ControlPreview {
     bool controlSectionShown = true;          // frame "Sección de control:"
     std::string supercriticalWarning;                // supercritical warning, or nothing
     bool controlElementsVisible = true; // every element of kControlSectionElements
-    bool Line43Visible = false;
+    bool levelBedLineVisible = false;   // the level bed line "Line43"
 
-    // Every element of kControlSectionElements followed by Line43, with its visibility.
+    // Every element of kControlSectionElements followed by the level bed line, with its visibility.
     std::vector<std::pair<std::string, bool>> sketchVisibility() const;
     // Visibility of one of those elements; false for a name that is not among them.
     bool elementVisible(const std::string& name) const;
 };
 
-// The two approach variants of the sketch (with Frame1 and Label41), also used by
-// the design calculation and by leaving the supercritical mode.
+// The two approach variants of the sketch (with the control-section frame and the
+// supercritical warning), also used by the design calculation and by leaving the
+// supercritical mode.
 void applySupercriticalApproach(ControlPreview& view);
 void applySubcriticalApproach(ControlPreview& view);
 
@@ -69,6 +70,6 @@ ControlPreview dischargeChanged(const InclinedDropBoxes& boxes, bool supercritic
 // The suggested-width button: the text to write into the basin-width box (whose change
 // then runs updateControlSection), or nothing when that box must stay as it is (discharge box empty, or no
 // width for the discharge typed). Writes Discharge.
-std::optional<std::string> Command6_Click(const InclinedDropBoxes& boxes, DesignState& state);
+std::optional<std::string> suggestBasinWidth(const InclinedDropBoxes& boxes, DesignState& state);
 
 } // namespace torlena::inclined

@@ -290,7 +290,7 @@ inclined::ControlPreview InclinedDropWindow::shownPreview() const
     view.supercriticalWarning = ss(label41_->text());
     // The control-section elements are switched together.
     view.controlElementsVisible = sketch_->isElementVisible(QLatin1String(inclined::kControlSectionElements[0]));
-    view.Line43Visible = sketch_->isElementVisible(QStringLiteral("Line43"));
+    view.levelBedLineVisible = sketch_->isElementVisible(QStringLiteral("Line43"));
     return view;
 }
 
@@ -335,7 +335,7 @@ void InclinedDropWindow::Text5_Change()
 void InclinedDropWindow::Command6_Click()
 {
     // Writing the box runs its change handling, hence the preview.
-    const auto width = inclined::Command6_Click(boxes(), previewState());
+    const auto width = inclined::suggestBasinWidth(boxes(), previewState());
     if (!width)
         return;
     box(23)->setText(qs(*width));

@@ -198,7 +198,7 @@ ControlPreview dischargeChanged(const VerticalDropBoxes& boxes, DesignState& s, 
     return updateControlSection(boxes, s, std::move(view));
 }
 
-std::optional<std::string> Command6_Click(const VerticalDropBoxes& boxes, DesignState& s)
+std::optional<std::string> suggestBasinWidth(const VerticalDropBoxes& boxes, DesignState& s)
 {
     if (anyCanalBoxEmpty(boxes) || !previewTakesTheBoxes(boxes))
         return std::nullopt;

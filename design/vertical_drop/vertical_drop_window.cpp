@@ -343,7 +343,7 @@ void VerticalDropWindow::Text5_Change()
 void VerticalDropWindow::Command6_Click()
 {
     // Writing the width runs its change handling, hence the preview, when the text changes.
-    if (const auto width = vertical::Command6_Click(boxes(), previewState()))
+    if (const auto width = vertical::suggestBasinWidth(boxes(), previewState()))
         box(23)->setText(qs(*width));
 }
 

@@ -303,8 +303,8 @@ TEST(ChuteControlSection, TypedDischargeRunsThePreview)
 // Suggested widths: b = 0.765·Q^0.4 and B = 18.78·√Q / (10.11 + Q), to three decimals.
 struct WidthCase {
     const char* discharge;
-    std::optional<std::string> chute; // Command1 → chute bottom width
-    std::optional<std::string> basin; // Command6 → basin width
+    std::optional<std::string> chute; // the suggested chute bottom width
+    std::optional<std::string> basin; // the suggested basin width
 };
 
 class ChuteSuggestedWidths : public ::testing::TestWithParam<WidthCase> {};
@@ -405,8 +405,8 @@ TEST(ChuteControlSection, EmptyDischargeForTheSuggestedWidths)
     s.Discharge = 3;
     const SuggestedChuteWidth chute = suggestChuteWidth(boxes, s);
     EXPECT_EQ(chute.chuteBottomWidth, std::nullopt);
-    EXPECT_EQ(chute.status, std::string()); // Command1 clears the status panel
-    EXPECT_EQ(suggestBasinWidth(boxes, s), std::nullopt); // Command6 changes nothing
+    EXPECT_EQ(chute.status, std::string()); // the chute-width button clears the status panel
+    EXPECT_EQ(suggestBasinWidth(boxes, s), std::nullopt); // the basin-width button changes nothing
     EXPECT_EQ(chuteWidthHint(boxes, s), std::string());
     EXPECT_EQ(basinWidthHint(boxes, s), std::string());
     EXPECT_FLOAT_EQ(s.Discharge, 3.0f);

@@ -68,7 +68,7 @@ TEST_P(VerticalSuggestedWidth, ButtonAndHintAgree)
     VerticalDropBoxes boxes = verticalPreviewBoxes(kSlowCanal);
     boxes.discharge = GetParam().discharge;
     DesignState s;
-    EXPECT_EQ(Command6_Click(boxes, s), std::optional<std::string>(GetParam().width));
+    EXPECT_EQ(suggestBasinWidth(boxes, s), std::optional<std::string>(GetParam().width));
     EXPECT_FLOAT_EQ(s.Discharge, static_cast<float>(Val(GetParam().discharge)));
 
     const ControlPreview view = updateControlSection(boxes, s, ControlPreview{});
@@ -81,18 +81,18 @@ INSTANTIATE_TEST_SUITE_P(HandCalculated, VerticalSuggestedWidth,
                                            VerticalWidthCase{"2", "1.372"},   // E = 0.98979
                                            VerticalWidthCase{"5", "1.694"})); // E = 1.58467
 
-TEST(VerticalCommand6, SupercriticalCanalWidth)
+TEST(VerticalSuggestedBasinWidth, SupercriticalCanalWidth)
 {
     DesignState s;
-    EXPECT_EQ(Command6_Click(verticalPreviewBoxes(kSteepCanal), s), std::optional<std::string>("0.549")); // hand
+    EXPECT_EQ(suggestBasinWidth(verticalPreviewBoxes(kSteepCanal), s), std::optional<std::string>("0.549")); // hand
 }
 
-TEST(VerticalCommand6, NoWidthFromAStaleNormalDepth)
+TEST(VerticalSuggestedBasinWidth, NoWidthFromAStaleNormalDepth)
 {
     VerticalDropBoxes boxes = verticalPreviewBoxes(kSlowCanal);
     boxes.upstreamBedSlope = "0"; // no normal depth on a level bed, which "OK" refuses
     DesignState s = previewSentinelState();
-    EXPECT_EQ(Command6_Click(boxes, s), std::nullopt);
+    EXPECT_EQ(suggestBasinWidth(boxes, s), std::nullopt);
     expectUnchanged(s);
 }
 
@@ -107,7 +107,7 @@ TEST(VerticalRefusedText, ShowsNothingAndReadsNothing)
         VerticalDropBoxes boxes = verticalPreviewBoxes(kSlowCanal);
         boxes.*box = text;
         DesignState s = previewSentinelState();
-        EXPECT_EQ(Command6_Click(boxes, s), std::nullopt);
+        EXPECT_EQ(suggestBasinWidth(boxes, s), std::nullopt);
         for (const ControlPreview& view : {updateControlSection(boxes, s, supercriticalView()),
                                            dischargeChanged(boxes, s, supercriticalView())}) {
             EXPECT_EQ(view.status, "");
@@ -267,7 +267,7 @@ TEST(VerticalCanalBoxes, AnyEmptyStopsTheButtonAndTheDischargeEdit)
         VerticalDropBoxes boxes = verticalPreviewBoxes(kSlowCanal);
         boxes.*box = "";
         DesignState s = previewSentinelState();
-        EXPECT_EQ(Command6_Click(boxes, s), std::nullopt);
+        EXPECT_EQ(suggestBasinWidth(boxes, s), std::nullopt);
         const ControlPreview view = dischargeChanged(boxes, s, supercriticalView());
         EXPECT_EQ(view.status, "");
         EXPECT_EQ(view.riseText, "0.5");
