@@ -44,27 +44,27 @@ ChannelModeLayout channelModeLayout(ChannelMode mode)
     ChannelModeLayout layout;
     switch (mode) {
     case ChannelMode::Parameters:
-        layout.Label1 = "Tirante (m):";
-        layout.Label6 = "Radio hidráulico (m):";
-        layout.Label7 = "Perímetro Mojado (m):";
+        layout.dischargeOrDepthCaption = "Tirante (m):";
+        layout.criticalDepthOrRadiusCaption = "Radio hidráulico (m):";
+        layout.velocityHeadOrPerimeterCaption = "Perímetro Mojado (m):";
         layout.showRoughnessAndSlope = false;
         layout.showPerimeterOrFroude = false;
         layout.showRadiusAndVelocity = false;
         layout.showNormalDepthAndCriticalSlope = false;
         break;
     case ChannelMode::CriticalDepth:
-        layout.Label1 = "Caudal (m³/s):";
-        layout.Label6 = "Tirante Crítico (m):";
-        layout.Label7 = "Altura de velocidad (m):";
-        layout.Label8 = "Perímetro Mojado(m):";
+        layout.dischargeOrDepthCaption = "Caudal (m³/s):";
+        layout.criticalDepthOrRadiusCaption = "Tirante Crítico (m):";
+        layout.velocityHeadOrPerimeterCaption = "Altura de velocidad (m):";
+        layout.perimeterOrFroudeCaption = "Perímetro Mojado(m):";
         layout.showRoughnessAndSlope = false;
         layout.showNormalDepthAndCriticalSlope = false;
         break;
     case ChannelMode::NormalDepth:
-        layout.Label1 = "Caudal (m³/s):";
-        layout.Label6 = "Tirante Crítico (m):";
-        layout.Label7 = "Altura de velocidad (m):";
-        layout.Label8 = "Número de Froude:";
+        layout.dischargeOrDepthCaption = "Caudal (m³/s):";
+        layout.criticalDepthOrRadiusCaption = "Tirante Crítico (m):";
+        layout.velocityHeadOrPerimeterCaption = "Altura de velocidad (m):";
+        layout.perimeterOrFroudeCaption = "Número de Froude:";
         break;
     }
     return layout;

@@ -1,5 +1,5 @@
 #pragma once
-// The normal and critical depth calculator (Form14) without its window: the
+// The normal and critical depth calculator without its window: the
 // texts typed in the boxes go in, the texts each result box shows and the
 // section sketch come out. Also the result type shared with the conjugate-depth
 // calculator.
@@ -37,12 +37,12 @@ const std::string* writtenText(const CalculatorOutput& output, const std::string
 void showRounded(CalculatorOutput& output, const char* box, double value, int decimals = 3);
 
 // ---------------------------------------------------------------------------
-// Form14
+// The normal and critical depth calculator
 
 enum class ChannelMode {
-    Parameters,    // Option1 "Parámetros": section geometry at a typed depth
-    CriticalDepth, // Option2 "Tirante Crítico"
-    NormalDepth,   // Option3 "Tirante Normal" (the mode at load)
+    Parameters,    // "Parámetros": section geometry at a typed depth
+    CriticalDepth, // "Tirante Crítico"
+    NormalDepth,   // "Tirante Normal" (the mode at load)
 };
 
 // The texts of the five input boxes.
@@ -57,10 +57,10 @@ struct ChannelInputs {
 // Captions and visibility that a mode gives the window. A label and its box are
 // shown or hidden together; the other result boxes are always shown.
 struct ChannelModeLayout {
-    std::string Label1;
-    std::string Label6;
-    std::string Label7;
-    std::optional<std::string> Label8; // absent: the caption stays as it is
+    std::string dischargeOrDepthCaption;                 // the first input box's caption
+    std::string criticalDepthOrRadiusCaption;            // the captions of the first
+    std::string velocityHeadOrPerimeterCaption;          // three result boxes
+    std::optional<std::string> perimeterOrFroudeCaption; // absent: the caption stays as it is
     bool showRoughnessAndSlope = true; // n and S
     bool showPerimeterOrFroude = true;
     bool showRadiusAndVelocity = true;

@@ -122,7 +122,10 @@ NormalCriticalWindow::NormalCriticalWindow(Session& session, QWidget* parent)
         int width = label(i)->fontMetrics().horizontalAdvance(label(i)->text());
         for (ChannelMode mode : {ChannelMode::Parameters, ChannelMode::CriticalDepth, ChannelMode::NormalDepth}) {
             const ChannelModeLayout l = channelModeLayout(mode);
-            const std::string caption = i == 1 ? l.Label1 : i == 6 ? l.Label6 : i == 7 ? l.Label7 : l.Label8.value_or("");
+            const std::string caption = i == 1   ? l.dischargeOrDepthCaption
+                                        : i == 6 ? l.criticalDepthOrRadiusCaption
+                                        : i == 7 ? l.velocityHeadOrPerimeterCaption
+                                                 : l.perimeterOrFroudeCaption.value_or("");
             width = std::max(width, label(i)->fontMetrics().horizontalAdvance(qs(caption)));
         }
         label(i)->setMinimumWidth(width);
@@ -184,11 +187,11 @@ QLineEdit* NormalCriticalWindow::box(const std::string& name) const
 void NormalCriticalWindow::applyMode(ChannelMode mode)
 {
     const ChannelModeLayout l = channelModeLayout(mode);
-    label(1)->setText(qs(l.Label1));
-    label(6)->setText(qs(l.Label6));
-    label(7)->setText(qs(l.Label7));
-    if (l.Label8)
-        label(8)->setText(qs(*l.Label8));
+    label(1)->setText(qs(l.dischargeOrDepthCaption));
+    label(6)->setText(qs(l.criticalDepthOrRadiusCaption));
+    label(7)->setText(qs(l.velocityHeadOrPerimeterCaption));
+    if (l.perimeterOrFroudeCaption)
+        label(8)->setText(qs(*l.perimeterOrFroudeCaption));
     const auto showPair = [this](int i, bool shown) {
         label(i)->setVisible(shown);
         text(i)->setVisible(shown);

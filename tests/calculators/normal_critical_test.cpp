@@ -165,25 +165,25 @@ TEST(ChannelFailures, ZeroSlopeAndNegativeSlopeFail)
 TEST(ChannelModeLayout, CaptionsAndVisibilityPerMode)
 {
     const ChannelModeLayout p = channelModeLayout(ChannelMode::Parameters);
-    EXPECT_EQ(p.Label1, "Tirante (m):");
-    EXPECT_EQ(p.Label6, "Radio hidráulico (m):");
-    EXPECT_EQ(p.Label7, "Perímetro Mojado (m):");
-    EXPECT_FALSE(p.Label8.has_value());
+    EXPECT_EQ(p.dischargeOrDepthCaption, "Tirante (m):");
+    EXPECT_EQ(p.criticalDepthOrRadiusCaption, "Radio hidráulico (m):");
+    EXPECT_EQ(p.velocityHeadOrPerimeterCaption, "Perímetro Mojado (m):");
+    EXPECT_FALSE(p.perimeterOrFroudeCaption.has_value());
     EXPECT_FALSE(p.showRoughnessAndSlope || p.showPerimeterOrFroude || p.showRadiusAndVelocity ||
                  p.showNormalDepthAndCriticalSlope);
 
     const ChannelModeLayout c = channelModeLayout(ChannelMode::CriticalDepth);
-    EXPECT_EQ(c.Label1, "Caudal (m³/s):");
-    EXPECT_EQ(c.Label6, "Tirante Crítico (m):");
-    EXPECT_EQ(c.Label7, "Altura de velocidad (m):");
-    EXPECT_EQ(c.Label8, "Perímetro Mojado(m):"); // no blank before "(m)" here
+    EXPECT_EQ(c.dischargeOrDepthCaption, "Caudal (m³/s):");
+    EXPECT_EQ(c.criticalDepthOrRadiusCaption, "Tirante Crítico (m):");
+    EXPECT_EQ(c.velocityHeadOrPerimeterCaption, "Altura de velocidad (m):");
+    EXPECT_EQ(c.perimeterOrFroudeCaption, "Perímetro Mojado(m):"); // no blank before "(m)" here
     EXPECT_FALSE(c.showRoughnessAndSlope);
     EXPECT_TRUE(c.showPerimeterOrFroude && c.showRadiusAndVelocity);
     EXPECT_FALSE(c.showNormalDepthAndCriticalSlope);
 
     const ChannelModeLayout n = channelModeLayout(ChannelMode::NormalDepth);
-    EXPECT_EQ(n.Label1, "Caudal (m³/s):");
-    EXPECT_EQ(n.Label8, "Número de Froude:");
+    EXPECT_EQ(n.dischargeOrDepthCaption, "Caudal (m³/s):");
+    EXPECT_EQ(n.perimeterOrFroudeCaption, "Número de Froude:");
     EXPECT_TRUE(n.showRoughnessAndSlope && n.showPerimeterOrFroude && n.showRadiusAndVelocity &&
                 n.showNormalDepthAndCriticalSlope);
 }
