@@ -11,12 +11,13 @@
 
 namespace torlena {
 
-// Captions of the freeboard label of the sloping channel in Form2, written by the
+// Captions of the freeboard label of the sloping channel in the basin design
+// parameters' window, written by the
 // design window that loads: the chute channel or the inclined ramp.
 inline constexpr const char* kChuteChannelFreeboardLabel = "En canal rápida:";
 inline constexpr const char* kRampChannelFreeboardLabel = "En canal de rampa:";
 
-// Parameters of the chute and the inclined drop (window Form2).
+// The basin design parameters of the chute and the inclined drop (their own window).
 struct BasinDesignParameters {
     // Basin-length factors K
     std::string lengthFactorRectangular = "5"; // rectangular basin without obstacles
@@ -54,17 +55,17 @@ struct BasinDesignParameters {
     void restoreDefaultFactors();
 };
 
-// Whether two sets of Form2 parameters hold the same texts in every box that the chute
+// Whether two sets of basin design parameters hold the same texts in every box that the chute
 // and inclined-drop calculations read (the freeboards, the angle and the length
 // factors; not the minimum block height, which the sheets and drawings read directly).
 bool sameCalculationInputs(const BasinDesignParameters& a, const BasinDesignParameters& b);
 
-// The message naming the first box of Form2 whose value cannot be used (a length factor
+// The message naming the first basin design parameter box whose value cannot be used (a length factor
 // not above 0, a freeboard or minimum block height below 0, an angle outside 0 to 90
 // degrees); none when all can.
 std::optional<std::string> checkBasinDesignParameters(const BasinDesignParameters& basinDesignParameters);
 
-// The lists of Form25's two editable combo boxes; a typed text outside them is
+// The lists of the vertical drop parameters' two editable pipe boxes; a typed text outside them is
 // accepted as it is.
 inline const std::array<std::string, 2> kVentPipeMaterials = {"Tubería de PVC", "Tubería de Fierro"};
 inline const std::array<std::string, 5> kVentPipeDiameters = {"2", "2.5", "3", "4", "6"};
@@ -74,7 +75,7 @@ inline const std::array<std::string, 5> kVentPipeDiameters = {"2", "2.5", "3", "
 inline constexpr double kLargestFreeboard = 100;
 inline constexpr double kLargestLengthFactor = 100;
 
-// Parameters of the vertical drop (window Form25).
+// The vertical drop parameters (their own window).
 struct VerticalDropParameters {
     std::string freeboardUpstream = "0.20";    // freeboard upstream canal
     std::string freeboardDownstream = "0.20";  // freeboard downstream canal
@@ -82,15 +83,15 @@ struct VerticalDropParameters {
     std::string lengthFactorRectangular = "5"; // jump-length factor K of the basin without obstacles
     bool minBlockHeightLimited = false;        // limit the minimum block height
     std::string minBlockHeight = "0.20";
-    // Aeration, by the option selected: lateral contraction (Option3) or pipes (Option4).
+    // Aeration, by the option selected: lateral contraction or pipes.
     bool aerationByContraction = true;
     bool aerationByPipes = false;
     std::string lateralContraction = "0.20";              // lateral contraction on each side (m)
-    std::string ventPipeMaterial = kVentPipeMaterials[0]; // pipe material (Combo1)
+    std::string ventPipeMaterial = kVentPipeMaterials[0]; // pipe material
     std::string ventPipeLength = "2";                     // pipe length (m)
-    std::string ventPipeDiameter = kVentPipeDiameters[0]; // nominal pipe diameter in inches (Combo2)
-    // Whether the contraction controls (Label4, lateralContraction) and the pipe controls
-    // (Combo1, Combo2, Label27, Label50, Label52, Label53, ventPipeLength) are enabled.
+    std::string ventPipeDiameter = kVentPipeDiameters[0]; // nominal pipe diameter in inches
+    // Whether the contraction controls (lateralContraction and its caption) and the pipe
+    // controls (material, length, diameter and their captions) are enabled.
     bool contractionControlsEnabled = true;
     bool pipeControlsEnabled = true;
 
@@ -104,22 +105,22 @@ struct VerticalDropParameters {
     double VentPipeLengthValue() const { return Val(ventPipeLength); }
     double VentPipeDiameterInches() const { return Val(ventPipeDiameter); }
 
-    // Option3 "Contracción Lateral:" selected, by the user or by a design file:
+    // "Contracción Lateral:" selected, by the user or by a design file:
     // the contraction box becomes editable, the pipe controls grey. The design's
     // verticalDrop.AerationMode changes only with the next calculation.
     void selectContraction();
-    // Option4 "Agujeros de Ventilación:" selected: the reverse.
+    // "Agujeros de Ventilación:" selected: the reverse.
     void selectPipes();
     // The vertical-drop window's load greys the pipe controls; the options stay.
     void disablePipeControls();
 };
 
-// As for Form2: the freeboards, the angle, the length factor and the aeration (option,
+// As for the basin design parameters: the freeboards, the angle, the length factor and the aeration (option,
 // contraction and pipe data) that the vertical-drop calculation reads.
 bool sameCalculationInputs(const VerticalDropParameters& a, const VerticalDropParameters& b);
 
-// As checkBasinDesignParameters, for the boxes of Form25; with aeration pipes chosen, a pipe diameter
-// that does not read above 0 too.
+// As checkBasinDesignParameters, for the vertical drop parameters; with aeration pipes
+// chosen, a pipe diameter that does not read above 0 too.
 std::optional<std::string> checkVerticalDropParameters(const VerticalDropParameters& verticalDropParameters);
 
 } // namespace torlena

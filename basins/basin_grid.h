@@ -1,5 +1,5 @@
 #pragma once
-// The feasibility grid of the six stilling-basin types (Grid1 of the chute and
+// The feasibility grid of the six stilling-basin types (in the chute and
 // inclined-drop windows): its texts and colours as a plain value, the verdicts
 // written after a design calculation, and what a click or double click in it does.
 // The widget only renders this value and forwards the clicks here.
@@ -85,7 +85,7 @@ bool basinTooShort(float length, Structure window);
 // The verdicts of a calculation (columns 2 and 3) from the jump just solved:
 // jump.Froude1, jump.Velocity1, jump.Depth1, Discharge and the basin side slope
 // (basin.ChuteSideSlope in the chute, basin.SideSlope in the inclined drop). A type whose
-// basin length (Form2's factors) would be too short to build is "No Factible" whatever
+// basin length (the basin design parameters' factors) would be too short to build is "No Factible" whatever
 // its Froude range says, with kShortBasinCause.
 void judgeBasinGrid(BasinGridContents& grid, const DesignState& state, const BasinDesignParameters& basinDesignParameters,
                     Structure window);
@@ -108,7 +108,7 @@ extern const char* const kShortBasinClickMessage;
 // build, none for any other row.
 std::optional<std::string> basinGridRefusal(const BasinGridContents& grid, int row);
 
-// Grid1_Click on row `row` (0 = header): moves the cyan highlight there, applies the
+// A click on row `row` (0 = header): moves the cyan highlight there, applies the
 // basin-length rule of the clicked type (a failure of it is skipped), rounds
 // basin.Length to 0.05 m in the chute window, and sets basin.Type = row. A grid without
 // verdicts has nothing to choose from, and a type too short to build (basinGridRefusal)
@@ -116,7 +116,7 @@ std::optional<std::string> basinGridRefusal(const BasinGridContents& grid, int r
 MenuChange basinGridClick(BasinGridContents& grid, DesignState& state, const BasinDesignParameters& basinDesignParameters, int row,
                           Structure window);
 
-// Grid1_DblClick: only basin.Type = row (the grid's window refuses a type too short to
+// A double click: only basin.Type = row (the grid's window refuses a type too short to
 // build first).
 void basinGridDoubleClick(DesignState& state, int row);
 

@@ -1,5 +1,5 @@
 #pragma once
-// The conjugate-depth calculator (Form15) without its window: the hydraulic jump
+// The conjugate-depth calculator without its window: the hydraulic jump
 // in a trapezoidal (z > 0) or rectangular (z = 0) channel from the typed texts.
 #include "app/design_state.h"
 #include "calculators/normal_critical.h"
@@ -40,7 +40,7 @@ double JumpLengthFactorPolynomial(double z);
 
 // The calculate button: writes `Discharge`, `jump.Depth1`, `jump.Depth2`,
 // `jump.Velocity1`, `jump.Velocity2`, `jump.ToeTopWidth`, `jump.SequentTopWidth` and
-// `profile.StructureLength` in that order, then the nine result boxes Text6 to Text14.
+// `profile.StructureLength` in that order, then the nine result boxes.
 CalculatorOutput calculateJump(const JumpInputs& inputs, DesignState& state);
 
 // Which picture the side-slope text selects: true for the rectangular one (the

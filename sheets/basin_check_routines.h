@@ -12,7 +12,7 @@
 
 namespace torlena {
 
-// Grid1 of the sheets: rows 0 to 2 are the header, rows 3 to 12 the ten discharges;
+// The cells of the sheets' table: rows 0 to 2 are the header, rows 3 to 12 the ten discharges;
 // column 0 numbers the rows.
 constexpr int kBasinCheckRows = 13;
 constexpr int kBasinCheckColumns = 10;
@@ -60,12 +60,12 @@ float CheckReachEndDepth(double Q, double y, double b, double Z, double n, doubl
 
 // Where the factor K of the trapezoidal basin (type 6) comes from.
 enum class TrapezoidalFactor {
-    Form2Box,            // the chute: Form2's lengthFactorTrapezoidal
+    ParameterBox,        // the chute: the basin design parameters' lengthFactorTrapezoidal
     SideSlopePolynomial, // the inclined drop: trapezoidalLengthFactorOfSideSlope
 };
 
 // The row's jump length by the length rule of the basin type `basinType`
-// (basins/basin_type.h) with its factor K read from Form2 now, or for the trapezoidal
+// (basins/basin_type.h) with its factor K read from the basin design parameters now, or for the trapezoidal
 // basin from its side slope when `trapezoidal` says so; SAF's Froude number is that of
 // the row's own discharge Qi at the toe. A code of no type leaves RowJumpLength as it is.
 // B and Z: the basin's width and side slope.

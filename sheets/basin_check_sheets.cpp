@@ -261,7 +261,7 @@ BasinCheckSheet chuteBasinCheck(const DesignState& s, const BasinDesignParameter
         }
         if (y1)
             v.y1Text = numText(*y1);
-        completeTrapezoidalRow(v, row, s, basinDesignParameters, basin, TrapezoidalFactor::Form2Box, y1);
+        completeTrapezoidalRow(v, row, s, basinDesignParameters, basin, TrapezoidalFactor::ParameterBox, y1);
         writeRow(sheet.cells, i, v);
         noteWhyNot(notes, i, v);
     }

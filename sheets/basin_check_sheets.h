@@ -1,6 +1,6 @@
 #pragma once
-// The basin performance sheets of the three structures (Form13 chute, Form7 inclined
-// drop, Form26 vertical drop): the table of ten discharges, Q down to Q/10, and the
+// The basin performance sheets of the three structures (chute, inclined drop and
+// vertical drop): the table of ten discharges, Q down to Q/10, and the
 // verdict, computed from the shared design state when a sheet opens.
 //
 // A row whose step fails (no toe depth, a zero area or width, a negative root, an
@@ -27,11 +27,11 @@ extern const char* const kBasinCheckCaption; // "Verificación del Funcionamient
 // Why a vertical drop whose nappe is drowned (verticalDrop.NappeDrowned) passes no check.
 extern const char* const kDrownedNappeNote;
 
-// Column widths of Grid1 in twips.
+// Column widths of the sheet's table in twips.
 extern const std::array<int, kBasinCheckColumns> kBasinCheckColumnWidths;
 
 struct BasinCheckSheet {
-    BasinCheckCells cells; // Grid1, header rows included
+    BasinCheckCells cells; // the table, header rows included
     std::string verdict;   // the verdict, lines ending in CR LF
     const std::string& cell(int row, int column) const
     {
@@ -42,19 +42,19 @@ struct BasinCheckSheet {
 // Rows 0 to 2 (the header) and the numbers 1 to 10 of column 0; the rest empty.
 BasinCheckCells basinCheckHeader(Structure structure);
 
-// Form13: the flow followed down the chute to the top of the trajectory, then the jump
+// The chute: the flow followed down the chute to the top of the trajectory, then the jump
 // in the basin basin.ChuteWidth / basin.ChuteSideSlope; toe depths rounded to 3 decimals.
 BasinCheckSheet chuteBasinCheck(const DesignState& state, const BasinDesignParameters& basinDesignParameters, Messages& messages);
-// Form7: the entry depth at the control section, then the jump in the basin
+// The inclined drop: the entry depth at the control section, then the jump in the basin
 // basin.Width / basin.SideSlope from the control-section floor profile.DropStartElevation.
 BasinCheckSheet inclinedDropBasinCheck(const DesignState& state, const BasinDesignParameters& basinDesignParameters,
                                        Messages& messages);
-// Form26: the closed-form relations of the basin without obstacles (basin.Type 1) or
+// The vertical drop: the closed-form relations of the basin without obstacles (basin.Type 1) or
 // with floor blocks and end sill (basin.Type 0) in the basin of width
 // basin.Width + 2·verticalDrop.LateralContraction.
 BasinCheckSheet verticalDropBasinCheck(const DesignState& state);
 
-// What one row of Form26 takes from the design that does not depend on where the floor
+// What one row of the vertical drop's sheet takes from the design that does not depend on where the floor
 // lies: the downstream canal's flow, the critical depth of the unit discharge the nappe
 // carries (Qi/basin.Width) and, with floor blocks, the jump's two depths. Empty where the
 // row's step fails.
@@ -69,7 +69,7 @@ struct VerticalCheckRow {
     std::optional<double> jumpEndHead; // velocity head at y2 in the pool
 };
 
-// The downstream canal's normal flow at each of Form26's ten discharges: the level every
+// The downstream canal's normal flow at each of the vertical drop sheet's ten discharges: the level every
 // row's jump must stay below. It depends on the discharge and the downstream canal only.
 struct VerticalCheckDownstream {
     std::array<std::optional<double>, 10> depth; // normal depth; empty where the solver fails
@@ -77,7 +77,7 @@ struct VerticalCheckDownstream {
 };
 VerticalCheckDownstream verticalCheckDownstream(const DesignState& state);
 
-// Form26's ten rows of one vertical-drop design, ready to be judged on any floor: the
+// The basin check sheet's ten rows of one vertical-drop design, ready to be judged on any floor: the
 // design lowers its floor against them, so the floor it builds is the one its sheet passes.
 class VerticalDropCheckRows {
 public:

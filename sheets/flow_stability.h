@@ -1,5 +1,5 @@
 #pragma once
-// Form6, "Estabilidad del flujo en el canal de la Rápida": whether the supercritical
+// The flow stability sheet, "Estabilidad del flujo en el canal de la Rápida": whether the supercritical
 // flow in the chute channel stays stable or forms roll waves, for the design discharge
 // and for half and a fifth of it. The water-surface profile along all reaches is
 // recomputed for each discharge, and at every point the Vedernikov number Nv and the

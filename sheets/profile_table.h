@@ -1,5 +1,5 @@
 #pragma once
-// Form11, "Perfil Hidráulico de la Rápida": the hydraulic profile of a calculated
+// The hydraulic profile sheet, "Perfil Hidráulico de la Rápida": the hydraulic profile of a calculated
 // chute, one row for each characteristic section from the upstream canal to the
 // downstream canal, with station, bed and energy elevation, velocity, depth and the
 // depth the flow takes with entrained air.

@@ -1,5 +1,5 @@
 #pragma once
-// Form8, "Trayectoria de la Rápida": the parabola that carries the flow from the end
+// The trajectory sheet, "Trayectoria de la Rápida": the parabola that carries the flow from the end
 // of the chute (P.C.) down to the top of the basin's entry ramp (P.T.), as a table of
 // points and as a drawing with its equation, both levels and two rulers.
 //

@@ -1,5 +1,5 @@
 #pragma once
-// The texts of the chute window's boxes (Form10), as typed. The window fills this
+// The texts of the chute window's boxes, as typed. The window fills this
 // from its widgets; the calculation and the design file work on it, never on widgets.
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The chute design calculation behind "OK" of the chute window (and behind opening a
-// chute design file): from the window's box texts and the parameters of Form2 it
+// chute design file): from the window's box texts and the basin design parameters it
 // designs the chute end to end (upstream canal, control section, the profile of one to
 // three reaches, the jump and the basin floor, the trajectory and the entry ramp, the
 // basin-type verdicts, the wall heights, the transitions and the basin length), writes
@@ -31,7 +31,7 @@ extern const char* const kFloorAboveChuteEndPrefix;
 
 // What the window shows now and the calculation starts from.
 struct ChuteShown {
-    ControlSectionView controlSection; // Frame1, Label27, Label41 and the status text
+    ControlSectionView controlSection; // the control-section preview and the status text
     BasinGridContents grid;            // the basin grid, highlight included
 };
 
@@ -56,13 +56,13 @@ struct ChuteOutcome {
     ChuteCalculationEnd end = ChuteCalculationEnd::Failed;
     bool completed() const { return end == ChuteCalculationEnd::Completed; }
 
-    // The control-section preview as the calculation left it: Frame1 visible or not,
-    // Label27 (the rise), Label41 (the supercritical warning) and status panel 1.
+    // The control-section preview as the calculation left it: the control-section frame
+    // shown or not, the rise, the supercritical warning and status panel 1.
     ControlSectionView controlSection;
     // The corrected entry-ramp slope for correctedEntryRampSlope, when the ramp was corrected.
     std::optional<std::string> correctedEntryRampSlope;
-    // The new caption of Label35 (the level-matching submergence; an empty text clears
-    // it), when the calculation got that far.
+    // The new caption of the level-matching submergence (an empty text clears it), when
+    // the calculation got that far.
     std::optional<std::string> submergenceCaption;
     // The grid with the verdicts of this design, when the calculation got that far;
     // otherwise the grid stays as it is.
@@ -75,13 +75,13 @@ struct ChuteOutcome {
     std::string failureMessage;
 };
 
-// After Command6_Click has written its width into `boxes`: where the chute designed with
+// After the suggested-width button has written its width into `boxes`: where the chute designed with
 // it completes (run out of sight) but its width check refuses the width, the status text
 // that names the limit for the user to weigh (basinWidthBeyondLimitNote); none otherwise.
 std::optional<std::string> suggestedBasinWidthNote(const ChuteBoxes& boxes, const BasinDesignParameters& basinDesignParameters,
                                                    const ChuteShown& shown, const DesignState& state);
 
-// Command3_Click of the chute window.
+// The design calculation behind "OK" of the chute window.
 ChuteOutcome calculateChute(const ChuteBoxes& boxes, const BasinDesignParameters& basinDesignParameters, DesignState& state,
                             Messages& messages, const ChuteShown& shown);
 

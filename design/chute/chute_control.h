@@ -31,7 +31,7 @@ ControlSectionView updateControlSection(const ChuteBoxes& boxes, DesignState& st
 // discharge is taken and updateControlSection runs.
 ControlSectionView dischargeChanged(const ChuteBoxes& boxes, DesignState& state, ControlSectionView shown);
 
-// Command1_Click: the suggested chute bottom width for its box, or, with the discharge
+// The chute-width button: the suggested chute bottom width for its box, or, with the discharge
 // box empty, an empty status text.
 struct SuggestedChuteWidth {
     std::optional<std::string> chuteBottomWidth;
@@ -39,7 +39,7 @@ struct SuggestedChuteWidth {
 };
 SuggestedChuteWidth suggestChuteWidth(const ChuteBoxes& boxes, DesignState& state);
 
-// Command6_Click: the suggested basin width (stillingBasinWidth) for its box;
+// The basin-width button: the suggested basin width (stillingBasinWidth) for its box;
 // nothing with the discharge box empty or a discharge without a real width.
 std::optional<std::string> suggestBasinWidth(const ChuteBoxes& boxes, DesignState& state);
 

@@ -32,8 +32,8 @@ struct ChuteDesign {
 DesignFileLines chuteFileLines(const ChuteBoxes& boxes, const BasinDesignParameters& basinDesignParameters, const DesignState& state);
 // Parses lines read from a file (at least 37). Throws DesignFileFormatError.
 ChuteDesign parseChuteFile(const DesignFileLines& lines);
-// Puts a read design in place: every box text, Form2's nine boxes, basin.Type and
-// chute.ReachCount.
+// Puts a read design in place: every box text, the basin design parameters' nine boxes,
+// basin.Type and chute.ReachCount.
 void applyChuteDesign(const ChuteDesign& design, ChuteBoxes& boxes, BasinDesignParameters& basinDesignParameters, DesignState& state);
 
 // The chute window's file commands. Open returns the design for the window to

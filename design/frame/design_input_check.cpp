@@ -136,7 +136,7 @@ void addBasin(std::vector<BoxCheck>& checks, const std::string& width, const std
     addSection(checks, width, sideSlope, kBasinWidthCaption, "Talud(Z) de la poza");
 }
 
-// Frame6 and the two ramps of the chute and the inclined drop.
+// The basin and the two ramps of the chute and the inclined drop.
 void addBasinAndRamps(std::vector<BoxCheck>& checks, const std::string& width, const std::string& sideSlope,
                       const std::string& entryRamp, const std::string& exitRamp)
 {

@@ -29,7 +29,7 @@ BoxCheck outletElevationCheck(const std::string& text);
 BoxCheck submergenceCheck(const std::string& text, double largest = kLargestSubmergencePercent);
 BoxCheck exitRampCheck(const std::string& text);
 
-// The two canal columns of Frame5, shared by the three windows.
+// The two canal columns of the canals' frame, shared by the three windows.
 struct CanalColumn {
     const std::string& width;
     const std::string& sideSlope;
@@ -61,12 +61,12 @@ bool upstreamPreviewTakes(const std::string& discharge, const CanalColumn& upstr
 // The discharge box alone, for the hints that read only it: given, and taken.
 bool dischargeTaken(const std::string& discharge);
 
-// The basin of the chute and the inclined drop (Frame6): its width and side slope.
+// The basin of the chute and the inclined drop: its width and side slope.
 extern const char* const kBasinWidthCaption;    // "Ancho Tanque(B)"
 extern const char* const kUpstreamWidthCaption; // "Ancho de base(b) aguas arriba"
 void addBasin(std::vector<BoxCheck>& checks, const std::string& width, const std::string& sideSlope);
 
-// Frame6 and the two ramps of the chute and the inclined drop.
+// The basin and the two ramps of the chute and the inclined drop.
 void addBasinAndRamps(std::vector<BoxCheck>& checks, const std::string& width, const std::string& sideSlope,
                       const std::string& entryRamp, const std::string& exitRamp);
 

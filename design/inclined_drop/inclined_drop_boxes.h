@@ -1,5 +1,5 @@
 #pragma once
-// The texts of the inclined-drop window's boxes (Form1), as typed. The window fills
+// The texts of the inclined-drop window's boxes, as typed. The window fills
 // this from its widgets; the calculation, the live preview and the design file work
 // on it, never on widgets.
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// The inclined drop's design calculation (the "OK" button of Form1). It reads the
+// The inclined drop's design calculation (the "OK" button of its window). It reads the
 // window's boxes and the parameter window, designs the control section (or none, for
 // a supercritical approach), the crest curve, the jump, the basin with its floor,
 // walls and length, and both transitions, and, when it completes, leaves everything in
@@ -43,8 +43,8 @@ extern const char* const kRampNotSteeperThanCanalMessage;
 // and gets back what it must show afterwards (a stopped calculation keeps what it
 // already wrote).
 struct InclinedDropDisplay {
-    // The approach variant of the sketch, Frame1, Label41 and the rise in Label27
-    // (the status text is not the calculation's).
+    // The approach variant of the sketch, the control-section frame, the supercritical
+    // warning and the rise (the status text is not the calculation's).
     ControlPreview preview;
     // The submergence that levels the basin water with the downstream water.
     std::string levelMatchingSubmergence;
@@ -80,13 +80,14 @@ constexpr double kOutletTolerance = 0.0001;
 // the calculation's width check; none where the basin is narrower.
 std::optional<float> basinWidthLimit(const DesignState& state);
 
-// After Command6_Click has written its width into `boxes`: where the design with it
+// After the suggested-width button has written its width into `boxes`: where the design with it
 // completes (run out of sight) but its width check refuses the width, the status text
 // that names the limit for the user to weigh (basinWidthBeyondLimitNote); none otherwise.
 std::optional<std::string> suggestedBasinWidthNote(const InclinedDropBoxes& boxes, const BasinDesignParameters& basinDesignParameters,
                                                    bool supercriticalMode, const DesignState& state);
 
-// Command3_Click of Form1. `supercriticalMode` is the check mark of mnsuper.
+// The design calculation behind "OK". `supercriticalMode` is the check mark of the
+// supercritical-approach menu item.
 InclinedDropOutcome calculateInclinedDrop(const InclinedDropBoxes& boxes, const BasinDesignParameters& basinDesignParameters,
                                           bool supercriticalMode, DesignState& state, Messages& messages,
                                           InclinedDropDisplay shown);

@@ -100,7 +100,7 @@ ControlPreview updateControlSection(const InclinedDropBoxes& boxes, bool supercr
     if (supercriticalMode)
         return view;
     if (s.upstream.Froude > 1) {
-        // No control section: control.Depth, control.Rise and Label27 stay as they were.
+        // No control section: control.Depth, control.Rise and the rise shown stay as they were.
         applySupercriticalApproach(view);
         return view;
     }

@@ -31,8 +31,8 @@ DesignFileLines inclinedDropFileLines(const InclinedDropBoxes& boxes, const Basi
                                       const DesignState& state);
 // Parses lines read from a file (at least 28). Throws DesignFileFormatError.
 InclinedDropDesign parseInclinedDropFile(const DesignFileLines& lines);
-// Puts a read design in place: every box text, Form2's nine boxes and its angle box,
-// transitions.Angle and basin.Type.
+// Puts a read design in place: every box text, the basin design parameters' nine boxes
+// and their angle box, transitions.Angle and basin.Type.
 void applyInclinedDropDesign(const InclinedDropDesign& design, InclinedDropBoxes& boxes, BasinDesignParameters& basinDesignParameters,
                              DesignState& state);
 

@@ -7,7 +7,7 @@
 // basin-length factor, downstream canal, basin.Type) and write the basin back into it.
 //
 // The basin floor lies basin.Depth below the outlet bed: the smallest multiple of
-// 0.05 m at which every row of the basin check (Form26, the design discharge down to a
+// 0.05 m at which every row of the basin check (its sheet's ten rows, the design discharge down to a
 // tenth of it) passes, the nappe falling from the crest to that floor. Everything of the
 // nappe (its length or the distance to the blocks, the pool under it, the jump's depths)
 // takes that fall.

@@ -1,5 +1,5 @@
 #pragma once
-// The texts of the vertical-drop window's boxes (Form16), as typed, and the basin
+// The texts of the vertical-drop window's boxes, as typed, and the basin
 // option shown. The window fills this from its widgets; the calculation, the live
 // preview and the design file work on it, never on widgets.
 #include "basins/basin_type.h"
@@ -23,8 +23,8 @@ struct VerticalDropBoxes {
     std::string exitRampSlope = "0";   // exit ramp slope Z2
     std::string basinWidth;            // pool width
     std::string startStation;          // start station
-    // Basin option shown: the plain pool without obstacles (Option1) or the pool with
-    // floor blocks and an end sill (Option2).
+    // Basin option shown: the plain pool without obstacles or the pool with floor blocks
+    // and an end sill.
     PoolBasin pool = PoolBasin::Plain;
 };
 

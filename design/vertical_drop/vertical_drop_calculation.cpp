@@ -56,7 +56,7 @@ void readInputs(const VerticalDropBoxes& boxes, const VerticalDropParameters& ve
     s.basin.LengthFactor = single(verticalDropParameters.BasinLengthFactorRectangular());
     s.profile.StartStation = readBox(boxes.startStation);
 
-    // The design's aeration is the option shown in Form25; with aeration pipes the
+    // The design's aeration is the option shown in the vertical drop parameters; with aeration pipes the
     // basin walls follow the drop width. The drawing prints the diameter as typed.
     if (verticalDropParameters.aerationByContraction) {
         s.verticalDrop.LateralContraction = single(verticalDropParameters.LateralContractionValue());

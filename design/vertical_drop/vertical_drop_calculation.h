@@ -1,6 +1,6 @@
 #pragma once
-// The vertical-drop design calculation behind "OK" (Form16.Command3): reads the
-// window's boxes and the parameter window Form25, checks the height of the drop and
+// The vertical-drop design calculation behind "OK" of its window: reads the
+// window's boxes and the vertical drop parameters, checks the height of the drop and
 // the upstream flow regime, then computes the upstream canal, the control section,
 // the inlet transition, the stilling basin of the option shown, the downstream
 // canal, the outlet transition, the wall heights and top widths, the approach
@@ -50,11 +50,11 @@ struct CalculationOutcome {
     ProfileRun profile;
 };
 
-// Runs the whole calculation. The boxes of the window and of Form25 are checked first.
-// Questions, stops and failures go through `messages`; `state` takes the design only when
-// the calculation completes. A completed design whose nappe is drowned (drop number above
-// 1) or whose approach water rises above the upstream canal's walls is kept as computed,
-// with a notice for each; a basin that cannot be built or holds no jump stops the design.
+// Runs the whole calculation. The boxes of the window and the vertical drop parameters
+// are checked first. Questions, stops and failures go through `messages`; `state` takes
+// the design only when the calculation completes. A completed design whose nappe is
+// drowned (drop number above 1) or whose approach water rises above the upstream canal's
+// walls is kept as computed, with a notice for each; a basin that cannot be built or holds no jump stops the design.
 // Each of these messages names the boxes to change with the value to type.
 CalculationOutcome CalculateVerticalDrop(const VerticalDropBoxes& boxes, const VerticalDropParameters& verticalDropParameters,
                                          DesignState& state, Messages& messages);

@@ -162,7 +162,7 @@ ControlPreview updateControlSection(const VerticalDropBoxes& boxes, DesignState&
     skipOnFailure([&] { s.upstream.Froude = single(froudeNumber(s.upstream.Velocity, D)); });
 
     if (s.upstream.Froude > 1) {
-        // No control section: control.Depth, control.Rise and Label48 stay as they were.
+        // No control section: control.Depth, control.Rise and the rise shown stay as they were.
         view.controlSectionShown = false;
         view.supercriticalWarning = kSupercriticalWarning;
         return view;

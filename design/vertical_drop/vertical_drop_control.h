@@ -1,5 +1,5 @@
 #pragma once
-// Live preview of the vertical drop's approach flow and control section (Form16).
+// Live preview of the vertical drop's approach flow and control section in its window.
 // It runs on every keystroke in the discharge, upstream-canal and basin-width boxes
 // and on focus of the width box: it refreshes the upstream normal flow, shows the
 // suggested basin width in the status bar and, for a subcritical approach, the rise

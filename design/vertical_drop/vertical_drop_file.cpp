@@ -32,7 +32,7 @@ constexpr std::array<std::string VerticalDropBoxes::*, 14> kBoxLines = {
     &VerticalDropBoxes::downstreamSideSlope, &VerticalDropBoxes::downstreamRoughness,
     &VerticalDropBoxes::downstreamBedSlope,  &VerticalDropBoxes::basinWidth};
 
-// The Form25 box lines 15 to 18, in file order.
+// The vertical drop parameters' box lines 15 to 18, in file order.
 constexpr std::array<std::string VerticalDropParameters::*, 4> kVerticalDropParameterLines = {
     &VerticalDropParameters::lateralContraction, &VerticalDropParameters::lengthFactorRectangular,
     &VerticalDropParameters::freeboardUpstream, &VerticalDropParameters::freeboardDownstream};

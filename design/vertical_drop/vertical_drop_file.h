@@ -22,7 +22,7 @@ namespace torlena {
 
 extern const DesignFileFormat kVerticalDropFileFormat; // 24 lines, "tdv", "Caída Vertical - "
 
-// The Form25 boxes the file keeps.
+// The vertical drop parameters' boxes the file keeps.
 struct VerticalDropFileTexts {
     std::string lateralContraction;      // lateral contraction
     std::string lengthFactorRectangular; // basin-length factor
@@ -41,8 +41,8 @@ struct VerticalDropDesign {
     float AerationMode = 0;       // line 23
 };
 
-// The pipe diameter in metres as the aeration-pipe routine forms it from Combo2's
-// inches: Val(text)·2.54/100 stored in single precision.
+// The pipe diameter in metres as the aeration-pipe routine forms it from the diameter
+// box's inches: Val(text)·2.54/100 stored in single precision.
 float ventPipeDiameterMetres(const std::string& inchesText);
 
 // The 24 lines of a save: the parameter window's angle and pipe data, and the
@@ -50,11 +50,12 @@ float ventPipeDiameterMetres(const std::string& inchesText);
 DesignFileLines verticalDropFileLines(const VerticalDropBoxes& boxes, const VerticalDropParameters& verticalDropParameters);
 // Parses lines read from a file (at least 24). Throws DesignFileFormatError.
 VerticalDropDesign parseVerticalDropFile(const DesignFileLines& lines);
-// Puts a read design in place: every box text and the pool; Form25's four boxes, its angle box,
-// pipe material, length and diameter (in inches); its aeration option with the
-// controls it enables when verticalDrop.AerationMode is exactly 0 or 1, else it stays; and the
+// Puts a read design in place: every box text and the pool; the vertical drop parameters'
+// four boxes, their angle box, pipe material, length and diameter (in inches); their
+// aeration option with the controls it enables when verticalDrop.AerationMode is exactly 0 or 1, else it stays; and the
 // variables transitions.Angle, verticalDrop.VentPipeMaterial, verticalDrop.VentPipeLength, verticalDrop.VentPipeDiameter,
-// verticalDrop.AerationMode, verticalDrop.VentPipeDiameterText (the diameter text put into Combo2) and basin.Type.
+// verticalDrop.AerationMode, verticalDrop.VentPipeDiameterText (the diameter text put into the
+// diameter box) and basin.Type.
 void applyVerticalDropDesign(const VerticalDropDesign& design, VerticalDropBoxes& boxes, VerticalDropParameters& verticalDropParameters,
                              DesignState& state);
 

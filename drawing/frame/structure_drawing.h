@@ -30,9 +30,9 @@ using LayerCall = void (DrawingLayers::*)(LayerContext& c);
 // What the drawing window places differently for a structure, in twips.
 struct DrawingWindowPlaces {
     const char* name;        // the window's objectName
-    int readoutX, readoutY;  // the cursor read-out Label5
-    bool closeOnPanel;       // Command1 on the drawing's panel (else on the window)
-    int closeY;              // Command1's top, in its parent
+    int readoutX, readoutY;  // the cursor read-out
+    bool closeOnPanel;       // the close button on the drawing's panel (else on the window)
+    int closeY;              // the close button's top, in its parent
 };
 
 struct StructureDrawing {

@@ -196,7 +196,7 @@ TEST_P(LengthTable, LengthOfTheRow)
     EXPECT_NEAR(row.RowJumpLength, c.expected, 2e-6);
 }
 
-constexpr auto kBox = TrapezoidalFactor::Form2Box;
+constexpr auto kBox = TrapezoidalFactor::ParameterBox;
 constexpr auto kPolynomial = TrapezoidalFactor::SideSlopePolynomial;
 
 INSTANTIATE_TEST_SUITE_P(Types, LengthTable,
