@@ -41,7 +41,7 @@ void VerticalDropLayers::planView(LayerContext& c)
 void VerticalDropLayers::basinBlocks(LayerContext& c)
 {
     leftOut_.clear();
-    // TIPOI of the vertical drop: the floor blocks of its basin with obstacles.
+    // The vertical drop's own blocks: the floor blocks of its basin with obstacles.
     if (!basinBlocksOf(structure(), c.state.basin.Type).floorBlocks)
         return;
     const LayerElements layer = floorBlocksLayer(c.state, c.session.verticalDropParameters, c.window.PlanAxisY, floorBlocks_);

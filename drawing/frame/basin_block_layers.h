@@ -18,7 +18,7 @@ namespace torlena {
 LayerElements basinBlocksLayer(const DesignState& state, const BasinDesignParameters& basinDesignParameters, Structure structure,
                                const BasinPlacement& at);
 
-// basinBlocks of the chute or the inclined drop: TIPOI, TIPOII, TIPOIII or SAF, as
+// basinBlocks of the chute or the inclined drop: USBR I, II, III or SAF blocks, as
 // basinBlocksOf reads the type, in the basin that starts at the drawing's basinStartX;
 // that is asked only when there are blocks to draw. `leftOut` says which rows were left
 // out and why, in the words of the basin-type sheet.

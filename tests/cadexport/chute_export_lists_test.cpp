@@ -223,7 +223,7 @@ TEST(ChuteExportPlan, WallsMirroredAndTwentyTwoLines)
 
 // The plan step places its 22 lines on "GRID" itself, each through the shared scratch points,
 // which keep the ends of line 22; the walls are its lists.
-TEST(ChuteExportPlan, PlantaPlacesItsLinesAndReturnsTheWalls)
+TEST(ChuteExportPlan, PlanStepPlacesItsLinesAndReturnsTheWalls)
 {
     testing::ExportBench bench;
     bench.state() = atStation1000();
