@@ -113,7 +113,7 @@ std::string designFileText(const DesignFileLines& lines);
 // Throws DesignFileFormatError (TooLarge) when the lines' file would be over the limit.
 void checkSavedDesignFileSize(const DesignFileLines& lines);
 
-// --- The Form2 boxes that the chute and inclined-drop files keep --------------------
+// --- The basin design parameters that the chute and inclined-drop files keep ----------
 
 struct BasinDesignFileTexts {
     // Basin-length factors of types 1 to 4
