@@ -118,17 +118,21 @@ std::optional<int> lowestPassingStep(const DesignState& s, const VerticalDropChe
     }
 }
 
-// Lowers the floor to the smallest depth at which every row of the basin check passes.
-void lowestPassingFloor(DesignState& s, int monotoneFrom, const VerticalBasinStart& start)
+// Lowers the floor to the smallest depth at which every row of the basin check passes;
+// false, the floor left as it was, where none down to the deepest does.
+bool lowestPassingFloor(DesignState& s, int monotoneFrom, const VerticalBasinStart& start)
 {
     const VerticalDropCheckRows rows =
         start.downstream ? VerticalDropCheckRows(s, *start.downstream) : VerticalDropCheckRows(s);
     const std::optional<int> steps = lowestPassingStep(s, rows, monotoneFrom, start.floorSteps);
     if (!steps)
-        throw VerticalBasinStop(VerticalBasinStop::Kind::NoFloorHoldsTheJump, 0, 0);
+        return false;
     s.basin.Depth = floorDepth(*steps);
     s.basin.FloorElevation = floorElevation(s, *steps);
+    return true;
 }
+
+const VerticalBasinStopReason kNoFloorHoldsTheJump{VerticalBasinStopReason::Kind::NoFloorHoldsTheJump, 0, 0};
 
 // Up to which drop number of the design discharge a deeper floor surely lowers the
 // energy at the end of the free nappe's jump in every row: its sequent depth grows as
@@ -159,13 +163,14 @@ void nappeCurve(DesignState& s)
 
 } // namespace
 
-VerticalNappe sizePlainBasin(DesignState& s, VerticalBasinDisplay& display, const VerticalBasinStart& start)
+SizedBasin sizePlainBasinOrStop(DesignState& s, VerticalBasinDisplay& display, const VerticalBasinStart& start)
 {
     commonHead(s, display);
     const double Q = s.Discharge;
     const double q = cdiv(Q, s.basin.Width);
     downstreamFlow(s, start);
-    lowestPassingFloor(s, freeNappeMonotoneFrom(s, q), start);
+    if (!lowestPassingFloor(s, freeNappeMonotoneFrom(s, q), start))
+        return {{}, kNoFloorHoldsTheJump};
 
     const FreeNappe nappe = freeNappe(q, fallToFloor(s));
     s.verticalDrop.PoolDepth = single(nappe.poolDepth);
@@ -177,10 +182,10 @@ VerticalNappe sizePlainBasin(DesignState& s, VerticalBasinDisplay& display, cons
     s.profile.StructureLength = single(nappe.nappeLength + s.basin.Length);
     jumpEndVelocity(s);
     nappeCurve(s);
-    return {fallToFloor(s), nappe.dropNumber};
+    return {{fallToFloor(s), nappe.dropNumber}, std::nullopt};
 }
 
-VerticalNappe sizeFloorBlockBasin(DesignState& s, VerticalBasinDisplay& display, const VerticalBasinStart& start)
+SizedBasin sizeFloorBlockBasinOrStop(DesignState& s, VerticalBasinDisplay& display, const VerticalBasinStart& start)
 {
     const double qs = commonHead(s, display);
     s.jump.Depth2 = single(floorBlockSequentDepth(s.control.DropStartDepth));
@@ -191,10 +196,12 @@ VerticalNappe sizeFloorBlockBasin(DesignState& s, VerticalBasinDisplay& display,
     downstreamFlow(s, start);
     // The sequent depth does not depend on the fall: only the floor moves, and the energy
     // at the end of the jump falls with it step by step.
-    lowestPassingFloor(s, 0, start);
+    if (!lowestPassingFloor(s, 0, start))
+        return {{}, kNoFloorHoldsTheJump};
     const double fall = fallToFloor(s);
     if (!blockNappeHolds(yc, yn, fall))
-        throw VerticalBasinStop(VerticalBasinStop::Kind::BlocksOutsideMethod, fall, blockNappeLeastFall(yc, yn));
+        return {{}, VerticalBasinStopReason{VerticalBasinStopReason::Kind::BlocksOutsideMethod, fall,
+                                            blockNappeLeastFall(yc, yn)}};
 
     const BlockNappe nappe = blockNappe(yc, yn, y2, fall);
     s.profile.SegmentLength1 = single(nappe.L1);
@@ -217,7 +224,24 @@ VerticalNappe sizeFloorBlockBasin(DesignState& s, VerticalBasinDisplay& display,
     s.jump.Velocity1 = single(cdiv(static_cast<double>(s.Discharge), wallWidth(s) * s.jump.Depth1));
     jumpEndVelocity(s);
     nappeCurve(s);
-    return {fall, D};
+    return {{fall, D}, std::nullopt};
+}
+
+VerticalNappe nappeOrThrow(const SizedBasin& sized)
+{
+    if (sized.stop)
+        throw VerticalBasinStop(*sized.stop);
+    return sized.nappe;
+}
+
+VerticalNappe sizePlainBasin(DesignState& s, VerticalBasinDisplay& display, const VerticalBasinStart& start)
+{
+    return nappeOrThrow(sizePlainBasinOrStop(s, display, start));
+}
+
+VerticalNappe sizeFloorBlockBasin(DesignState& s, VerticalBasinDisplay& display, const VerticalBasinStart& start)
+{
+    return nappeOrThrow(sizeFloorBlockBasinOrStop(s, display, start));
 }
 
 } // namespace torlena

@@ -40,18 +40,26 @@ constexpr int kDeepestFloorSteps = 1000;
 constexpr double kFloorStep = 0.05; // m
 
 // Why a basin cannot be built as the rules size it; the calculation says what to change.
-struct VerticalBasinStop : std::runtime_error {
+struct VerticalBasinStopReason {
     enum class Kind {
         NoFloorHoldsTheJump, // no floor down to the deepest makes every check row pass
         BlocksOutsideMethod, // floor blocks on a fall to the floor too small for their relations
     };
+    Kind kind;
+    double fall = 0;  // from the crest to the floor (BlocksOutsideMethod)
+    double least = 0; // the least fall at which the relations hold (BlocksOutsideMethod)
+};
+
+// The same, thrown by the procedures that stop the calculation.
+struct VerticalBasinStop : std::runtime_error, VerticalBasinStopReason {
     VerticalBasinStop(Kind k, double fallToFloor, double leastFall)
-        : std::runtime_error("vertical basin"), kind(k), fall(fallToFloor), least(leastFall)
+        : std::runtime_error("vertical basin"), VerticalBasinStopReason{k, fallToFloor, leastFall}
     {
     }
-    Kind kind;
-    double fall;  // from the crest to the floor (BlocksOutsideMethod)
-    double least; // the least fall at which the relations hold (BlocksOutsideMethod)
+    explicit VerticalBasinStop(const VerticalBasinStopReason& reason)
+        : std::runtime_error("vertical basin"), VerticalBasinStopReason(reason)
+    {
+    }
 };
 
 // The nappe a basin procedure sized: the fall it takes from the crest to the floor (m)
@@ -84,5 +92,21 @@ VerticalNappe sizePlainBasin(DesignState& state, VerticalBasinDisplay& display,
 // critical depths above the floor), CalcError at any other failing step.
 VerticalNappe sizeFloorBlockBasin(DesignState& state, VerticalBasinDisplay& display,
                                   const VerticalBasinStart& start = {});
+
+// What a basin procedure came to: the nappe it sized, or why the rules build no basin
+// (the state then as far as the procedure got).
+struct SizedBasin {
+    VerticalNappe nappe;
+    std::optional<VerticalBasinStopReason> stop;
+};
+
+// The two procedures telling their stop instead of throwing it, for the searches that
+// try many designs of which most stop: a throw for each would cost as much as the trial.
+// CalcError is thrown as before.
+SizedBasin sizePlainBasinOrStop(DesignState& state, VerticalBasinDisplay& display, const VerticalBasinStart& start = {});
+SizedBasin sizeFloorBlockBasinOrStop(DesignState& state, VerticalBasinDisplay& display,
+                                     const VerticalBasinStart& start = {});
+// The nappe sized, or the stop thrown.
+VerticalNappe nappeOrThrow(const SizedBasin& sized);
 
 } // namespace torlena

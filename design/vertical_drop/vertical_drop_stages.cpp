@@ -30,17 +30,22 @@ int floorSteps(const DesignState& s)
     return static_cast<int>(std::lround(s.basin.Depth / kFloorStep));
 }
 
-VerticalNappe controlAndBasin(DesignState& s, const BasinChoice& basin, VerticalBasinDisplay& display)
+SizedBasin controlAndBasinOrStop(DesignState& s, const BasinChoice& basin, VerticalBasinDisplay& display)
 {
     controlSection(s);
     ComputeInletTransitionLength(s, Structure::VerticalDrop);
     const VerticalBasinStart start{&basin.downstream, basin.floorSteps};
     s.basin.Type = basinTypeCode(basin.pool);
     switch (basin.pool) {
-    case PoolBasin::Plain: return sizePlainBasin(s, display, start);
+    case PoolBasin::Plain: return sizePlainBasinOrStop(s, display, start);
     case PoolBasin::FloorBlocks: break;
     }
-    return sizeFloorBlockBasin(s, display, start);
+    return sizeFloorBlockBasinOrStop(s, display, start);
+}
+
+VerticalNappe controlAndBasin(DesignState& s, const BasinChoice& basin, VerticalBasinDisplay& display)
+{
+    return nappeOrThrow(controlAndBasinOrStop(s, basin, display));
 }
 
 JumpFault jumpFault(const DesignState& s)
@@ -58,16 +63,14 @@ bool basinCompletes(DesignState s, const BasinChoice& basin, VerticalNappe* napp
 {
     try {
         VerticalBasinDisplay display;
-        const VerticalNappe sized = controlAndBasin(s, basin, display);
-        if (jumpFault(s) != JumpFault::None)
+        const SizedBasin sized = controlAndBasinOrStop(s, basin, display);
+        if (sized.stop || jumpFault(s) != JumpFault::None)
             return false;
         if (hasFloorBlocks(basin.pool) && basin.verticalDropParameters && !floorBlockRowHasRoom(s, *basin.verticalDropParameters))
             return false;
         if (nappe)
-            *nappe = sized;
+            *nappe = sized.nappe;
         return true;
-    } catch (const VerticalBasinStop&) {
-        return false;
     } catch (const CalcError&) {
         return false;
     }

@@ -34,6 +34,8 @@ int floorSteps(const DesignState& state);
 // The control section, the inlet transition and the stilling basin of the option shown, on a
 // state whose inputs and upstream canal are in place. Throws VerticalBasinStop, CalcError.
 VerticalNappe controlAndBasin(DesignState& state, const BasinChoice& basin, VerticalBasinDisplay& display);
+// The same telling the basin's stop rather than throwing it; throws CalcError.
+SizedBasin controlAndBasinOrStop(DesignState& state, const BasinChoice& basin, VerticalBasinDisplay& display);
 
 // The sequent depth must clear the toe depth by more than rounding does.
 constexpr double kSequentDepthMargin = 0.001; // m
