@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -165,7 +166,7 @@ public:
     bool basinCompletes()
     {
         if (!basin_done_)
-            basin_done_ = vertical::basinCompletes(s_, basin_, &nappe_);
+            basin_done_ = pastInlet() && basinCompletesPastInlet(*pastInlet_, basin_, &nappe_);
         return *basin_done_;
     }
     bool completes() { return approachRuns() && basinCompletes(); }
@@ -210,12 +211,30 @@ public:
 
 private:
     // A run that ends at its first critical step leaves open whether the whole one completes.
+    // The control section and the inlet transition, which the approach and the basin both
+    // start from, worked out once; false where they fail.
+    bool pastInlet()
+    {
+        if (!pastInletDone_) {
+            pastInletDone_ = true;
+            DesignState s = s_;
+            try {
+                controlAndInlet(s);
+                pastInlet_ = std::move(s);
+            } catch (const CalcError&) {
+            }
+        }
+        return pastInlet_.has_value();
+    }
+
     void runApproach(bool untilCriticalDepth)
     {
-        approached_ = s_;
+        if (!pastInlet()) {
+            approach_ = false;
+            return;
+        }
+        approached_ = *pastInlet_;
         try {
-            controlSection(approached_);
-            ComputeInletTransitionLength(approached_, Structure::VerticalDrop);
             run_ = approach(approached_, untilCriticalDepth);
         } catch (const CalcError&) {
             approach_ = false;
@@ -229,12 +248,53 @@ private:
 
     DesignState s_;
     const BasinChoice& basin_;
+    bool pastInletDone_ = false;
+    std::optional<DesignState> pastInlet_;
     std::optional<bool> approach_;
     bool endedAtCritical_ = false;
     DesignState approached_;
     ProfileRun run_;
     std::optional<bool> basin_done_;
     VerticalNappe nappe_;
+};
+
+// The trials of one design with other values typed in one box: each value is worked out
+// once, however many of a remedy's searches ask about it (they go over the same values).
+class BoxTrials {
+public:
+    BoxTrials(const BoxAdvice& box, const DesignState& before, const BasinChoice& basin)
+        : box_(box), before_(before), basin_(basin)
+    {
+    }
+
+    const BoxAdvice& box() const { return box_; }
+
+    Trial& at(double value)
+    {
+        auto found = trials_.find(value);
+        if (found == trials_.end())
+            found = trials_
+                        .emplace(std::piecewise_construct, std::forward_as_tuple(value),
+                                 std::forward_as_tuple(withValue(box_, before_, value), basin_))
+                        .first;
+        return found->second;
+    }
+
+    // The first typed value of the box, from its value in the design, at which `test`
+    // holds of the trial (see boxValue).
+    template <class Test>
+    std::optional<double> firstValue(double guess, const Test& test)
+    {
+        using Result = decltype(test(std::declval<Trial&>()));
+        return typedValueThatHolds(fieldValue(box_, before_), box_.direction, guess, box_.range,
+                                   std::function<Result(double)>([&](double v) { return test(at(v)); }));
+    }
+
+private:
+    const BoxAdvice& box_;
+    const DesignState& before_;
+    const BasinChoice& basin_;
+    std::map<double, Trial> trials_;
 };
 
 // "baje la Elev. Salida(m) a X o menos o suba la Elev. Inicio de Caída(m) a Y o más": the
@@ -284,8 +344,8 @@ std::optional<std::string> poolRemedy(const BoxAdvice& box, const DesignState& b
                                       double guess, const std::function<bool(Trial&)>& reached,
                                       const ShownNotices& shown, bool alone = false)
 {
-    if (const auto width = boxValue(box, before, guess, [&](const DesignState& trial) {
-            Trial t(trial, basin);
+    BoxTrials trials(box, before, basin);
+    if (const auto width = trials.firstValue(guess, [&](Trial& t) {
             if (!reached(t))
                 return ValueTest::Fails;
             return t.completesGoing(box.direction, shown);
@@ -295,20 +355,16 @@ std::optional<std::string> poolRemedy(const BoxAdvice& box, const DesignState& b
         return std::nullopt;
     // The first width that reaches the goal and makes a basin, else the first that reaches
     // it: the fall may then make the basin.
-    std::optional<double> width = boxValue(box, before, guess, [&](const DesignState& trial) {
-        Trial t(trial, basin);
+    std::optional<double> width = trials.firstValue(guess, [&](Trial& t) {
         if (!reached(t))
             return ValueTest::Fails;
         return t.completes() ? ValueTest::Holds : ValueTest::HoldsNever;
     });
     if (!width)
-        width = boxValue(box, before, guess, [&](const DesignState& trial) {
-            Trial t(trial, basin);
-            return reached(t);
-        });
+        width = trials.firstValue(guess, [&](Trial& t) { return reached(t); });
     if (!width)
         return std::nullopt;
-    Trial t(withValue(box, before, *width), basin);
+    Trial& t = trials.at(*width);
     std::string text = std::string(box.box) + " a " + threeDecimals(*width) + " m";
     std::vector<std::string> also;
     if (!shown.throughCritical && t.throughCritical())

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace torlena::vertical {
 
@@ -30,10 +31,20 @@ int floorSteps(const DesignState& s)
     return static_cast<int>(std::lround(s.basin.Depth / kFloorStep));
 }
 
-SizedBasin controlAndBasinOrStop(DesignState& s, const BasinChoice& basin, VerticalBasinDisplay& display)
+void controlAndInlet(DesignState& s)
 {
     controlSection(s);
     ComputeInletTransitionLength(s, Structure::VerticalDrop);
+}
+
+SizedBasin controlAndBasinOrStop(DesignState& s, const BasinChoice& basin, VerticalBasinDisplay& display)
+{
+    controlAndInlet(s);
+    return basinOrStop(s, basin, display);
+}
+
+SizedBasin basinOrStop(DesignState& s, const BasinChoice& basin, VerticalBasinDisplay& display)
+{
     const VerticalBasinStart start{&basin.downstream, basin.floorSteps};
     s.basin.Type = basinTypeCode(basin.pool);
     switch (basin.pool) {
@@ -62,8 +73,18 @@ JumpFault jumpFault(const DesignState& s)
 bool basinCompletes(DesignState s, const BasinChoice& basin, VerticalNappe* nappe)
 {
     try {
+        controlAndInlet(s);
+    } catch (const CalcError&) {
+        return false;
+    }
+    return basinCompletesPastInlet(std::move(s), basin, nappe);
+}
+
+bool basinCompletesPastInlet(DesignState s, const BasinChoice& basin, VerticalNappe* nappe)
+{
+    try {
         VerticalBasinDisplay display;
-        const SizedBasin sized = controlAndBasinOrStop(s, basin, display);
+        const SizedBasin sized = basinOrStop(s, basin, display);
         if (sized.stop || jumpFault(s) != JumpFault::None)
             return false;
         if (hasFloorBlocks(basin.pool) && basin.verticalDropParameters && !floorBlockRowHasRoom(s, *basin.verticalDropParameters))

@@ -31,11 +31,17 @@ struct BasinChoice {
 // The steps of 0.05 m the floor lies below the outlet bed.
 int floorSteps(const DesignState& state);
 
+// The control section and the inlet transition, on a state whose inputs and upstream canal
+// are in place: where both the approach and the basin start. Throws CalcError.
+void controlAndInlet(DesignState& state);
+
 // The control section, the inlet transition and the stilling basin of the option shown, on a
 // state whose inputs and upstream canal are in place. Throws VerticalBasinStop, CalcError.
 VerticalNappe controlAndBasin(DesignState& state, const BasinChoice& basin, VerticalBasinDisplay& display);
 // The same telling the basin's stop rather than throwing it; throws CalcError.
 SizedBasin controlAndBasinOrStop(DesignState& state, const BasinChoice& basin, VerticalBasinDisplay& display);
+// The stilling basin alone, on a state past controlAndInlet; throws CalcError.
+SizedBasin basinOrStop(DesignState& state, const BasinChoice& basin, VerticalBasinDisplay& display);
 
 // The sequent depth must clear the toe depth by more than rounding does.
 constexpr double kSequentDepthMargin = 0.001; // m
@@ -55,6 +61,8 @@ JumpFault jumpFault(const DesignState& state);
 // (and, with floor blocks, room for one: floorBlockRowHasRoom); the nappe they size goes
 // to `nappe`.
 bool basinCompletes(DesignState state, const BasinChoice& basin, VerticalNappe* nappe = nullptr);
+// The same on a state past controlAndInlet.
+bool basinCompletesPastInlet(DesignState state, const BasinChoice& basin, VerticalNappe* nappe = nullptr);
 
 // The control section's length and the approach profile over it, its inlet transition and
 // the canal; with `untilCriticalDepth`, only as far as the first step that takes its
