@@ -29,7 +29,9 @@ double commonHead(const DesignState& s, VerticalBasinDisplay& display)
     const double Vn = s.upstream.Velocity;
     const double E = velocityHead(Vn) + s.upstream.NormalDepth;
     const double qs = controlSectionUnitDischarge(E);
-    display.statusPanel1 = kSuggestedBasinWidthPrefix + numText(Round(cdiv(s.Discharge, qs), 3));
+    const double suggested = Round(cdiv(s.Discharge, qs), 3);
+    if (display.shown)
+        display.statusPanel1 = kSuggestedBasinWidthPrefix + numText(suggested);
     return qs;
 }
 

@@ -23,6 +23,8 @@ namespace torlena {
 // What the design window shows from the basin procedures. It is filled while the
 // procedure runs, so a failure part-way still leaves what was shown before it.
 struct VerticalBasinDisplay {
+    // Whether the window shows it: a width that a remedy only tries shows nothing.
+    bool shown = true;
     // Text of status panel 1 (the suggested basin width); empty optional = unchanged.
     std::optional<std::string> statusPanel1;
 };

@@ -144,6 +144,12 @@ std::optional<std::string> boxTo(const BoxAdvice& advice, const DesignState& s, 
 class Trial {
 public:
     Trial(const DesignState& s, const BasinChoice& basin) : s_(s), basin_(basin) {}
+    // With the floor search starting near `floorSteps`: that of a value tried before, whose
+    // floor lies closer than the design's.
+    Trial(const DesignState& s, const BasinChoice& basin, int floorSteps) : s_(s), basin_(basin)
+    {
+        basin_.floorSteps = floorSteps;
+    }
 
     const DesignState& inputs() const { return s_; }
 
@@ -166,10 +172,13 @@ public:
     bool basinCompletes()
     {
         if (!basin_done_)
-            basin_done_ = pastInlet() && basinCompletesPastInlet(*pastInlet_, basin_, &nappe_);
+            basin_done_ = pastInlet() && basinCompletesPastInlet(*pastInlet_, basin_, &nappe_, &floorSteps_);
         return *basin_done_;
     }
     bool completes() { return approachRuns() && basinCompletes(); }
+    // Whether the basin was worked out and completed, and its floor in steps then.
+    bool basinCompleted() const { return basin_done_.value_or(false); }
+    int floorSteps() const { return floorSteps_; }
 
     bool throughCritical() { return approachRuns() && approachThroughCritical(run_); }
     bool overWalls() { return approachRuns() && approachOverWalls(approached_, run_); }
@@ -247,7 +256,8 @@ private:
     }
 
     DesignState s_;
-    const BasinChoice& basin_;
+    BasinChoice basin_;
+    int floorSteps_ = 0;
     bool pastInletDone_ = false;
     std::optional<DesignState> pastInlet_;
     std::optional<bool> approach_;
@@ -272,11 +282,23 @@ public:
     Trial& at(double value)
     {
         auto found = trials_.find(value);
-        if (found == trials_.end())
+        if (found == trials_.end()) {
+            // The floor of the nearest value tried whose basin completed is the best start of
+            // this one's floor search.
+            int floorSteps = basin_.floorSteps;
+            double nearest = 0;
+            bool any = false;
+            for (const auto& [tried, trial] : trials_)
+                if (trial.basinCompleted() && (!any || std::fabs(tried - value) < nearest)) {
+                    any = true;
+                    nearest = std::fabs(tried - value);
+                    floorSteps = trial.floorSteps();
+                }
             found = trials_
                         .emplace(std::piecewise_construct, std::forward_as_tuple(value),
-                                 std::forward_as_tuple(withValue(box_, before_, value), basin_))
+                                 std::forward_as_tuple(withValue(box_, before_, value), basin_, floorSteps))
                         .first;
+        }
         return found->second;
     }
 

@@ -80,10 +80,11 @@ bool basinCompletes(DesignState s, const BasinChoice& basin, VerticalNappe* napp
     return basinCompletesPastInlet(std::move(s), basin, nappe);
 }
 
-bool basinCompletesPastInlet(DesignState s, const BasinChoice& basin, VerticalNappe* nappe)
+bool basinCompletesPastInlet(DesignState s, const BasinChoice& basin, VerticalNappe* nappe, int* floor)
 {
     try {
         VerticalBasinDisplay display;
+        display.shown = false;
         const SizedBasin sized = basinOrStop(s, basin, display);
         if (sized.stop || jumpFault(s) != JumpFault::None)
             return false;
@@ -91,6 +92,8 @@ bool basinCompletesPastInlet(DesignState s, const BasinChoice& basin, VerticalNa
             return false;
         if (nappe)
             *nappe = sized.nappe;
+        if (floor)
+            *floor = floorSteps(s);
         return true;
     } catch (const CalcError&) {
         return false;

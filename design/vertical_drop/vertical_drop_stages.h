@@ -61,8 +61,9 @@ JumpFault jumpFault(const DesignState& state);
 // (and, with floor blocks, room for one: floorBlockRowHasRoom); the nappe they size goes
 // to `nappe`.
 bool basinCompletes(DesignState state, const BasinChoice& basin, VerticalNappe* nappe = nullptr);
-// The same on a state past controlAndInlet.
-bool basinCompletesPastInlet(DesignState state, const BasinChoice& basin, VerticalNappe* nappe = nullptr);
+// The same on a state past controlAndInlet; the floor it found, in steps, goes to `floor`.
+bool basinCompletesPastInlet(DesignState state, const BasinChoice& basin, VerticalNappe* nappe = nullptr,
+                             int* floor = nullptr);
 
 // The control section's length and the approach profile over it, its inlet transition and
 // the canal; with `untilCriticalDepth`, only as far as the first step that takes its
