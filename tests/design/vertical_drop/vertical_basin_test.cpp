@@ -262,6 +262,21 @@ TEST_P(VerticalBasinBlocksFall, StopsWhereTheBlocksRelationsEnd)
     expectClose(s.jump.Depth2, 2.15 * 0.467);
     EXPECT_EQ(s.profile.SegmentLength1, -1) << c.what;
     EXPECT_TRUE(display.statusPanel1.has_value()) << c.what;
+
+    // The remedies' trials get the same stop as a value, and nothing shown.
+    DesignState tried = basinInputs();
+    tried.basin.Type = 0;
+    tried.downstream.ManningN = 0.03f;
+    tried.downstream.BedSlope = 0.00005f;
+    tried.profile.OutletElevation = c.outlet;
+    VerticalBasinDisplay hidden;
+    hidden.shown = false;
+    const SizedBasin sized = sizeFloorBlockBasinOrStop(tried, hidden);
+    ASSERT_TRUE(sized.stop.has_value()) << c.what;
+    EXPECT_EQ(sized.stop->kind, VerticalBasinStop::Kind::BlocksOutsideMethod);
+    EXPECT_NEAR(sized.stop->fall, 102.0 - c.outlet, 1e-5);
+    EXPECT_NEAR(sized.stop->least, least, 1e-6);
+    EXPECT_FALSE(hidden.statusPanel1.has_value()) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Falls, VerticalBasinBlocksFall,
