@@ -283,22 +283,16 @@ public:
     {
         auto found = trials_.find(value);
         if (found == trials_.end()) {
-            // The floor of the nearest value tried whose basin completed is the best start of
-            // this one's floor search.
-            int floorSteps = basin_.floorSteps;
-            double nearest = 0;
-            bool any = false;
-            for (const auto& [tried, trial] : trials_)
-                if (trial.basinCompleted() && (!any || std::fabs(tried - value) < nearest)) {
-                    any = true;
-                    nearest = std::fabs(tried - value);
-                    floorSteps = trial.floorSteps();
-                }
+            // The searches close in on their answer: the floor of the basin completed last
+            // starts this one's floor search nearer than the design's.
+            if (last_ && last_->basinCompleted())
+                floorNear_ = last_->floorSteps();
             found = trials_
                         .emplace(std::piecewise_construct, std::forward_as_tuple(value),
-                                 std::forward_as_tuple(withValue(box_, before_, value), basin_, floorSteps))
+                                 std::forward_as_tuple(withValue(box_, before_, value), basin_, floorNear_))
                         .first;
         }
+        last_ = &found->second;
         return found->second;
     }
 
@@ -317,6 +311,8 @@ private:
     const DesignState& before_;
     const BasinChoice& basin_;
     std::map<double, Trial> trials_;
+    Trial* last_ = nullptr;
+    int floorNear_ = basin_.floorSteps;
 };
 
 // "baje la Elev. Salida(m) a X o menos o suba la Elev. Inicio de Caída(m) a Y o más": the
