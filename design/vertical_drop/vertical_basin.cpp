@@ -22,14 +22,25 @@ double fallToFloor(const DesignState& s)
     return static_cast<double>(s.profile.DropStartElevation) - s.basin.FloorElevation;
 }
 
-// Unit discharge that a control section passes with the upstream specific energy; the
-// status bar suggests the basin width Q/qs from it.
-double commonHead(const DesignState& s, VerticalBasinDisplay& display)
+// Unit discharge that a control section passes with the upstream specific energy.
+double upstreamUnitDischarge(const DesignState& s)
 {
     const double Vn = s.upstream.Velocity;
     const double E = velocityHead(Vn) + s.upstream.NormalDepth;
-    const double qs = controlSectionUnitDischarge(E);
-    const double suggested = Round(cdiv(s.Discharge, qs), 3);
+    return controlSectionUnitDischarge(E);
+}
+
+// The basin width Q/qs suggested, to the millimetre.
+double suggestedWidth(double Q, double qs)
+{
+    return Round(cdiv(Q, qs), 3);
+}
+
+// The unit discharge qs; the status bar suggests the basin width Q/qs from it.
+double commonHead(const DesignState& s, VerticalBasinDisplay& display)
+{
+    const double qs = upstreamUnitDischarge(s);
+    const double suggested = suggestedWidth(s.Discharge, qs);
     if (display.shown)
         display.statusPanel1 = kSuggestedBasinWidthPrefix + numText(suggested);
     return qs;
@@ -227,6 +238,11 @@ SizedBasin sizeFloorBlockBasinOrStop(DesignState& s, VerticalBasinDisplay& displ
     jumpEndVelocity(s);
     nappeCurve(s);
     return {{fall, D}, std::nullopt};
+}
+
+double suggestedBasinWidth(const DesignState& s)
+{
+    return suggestedWidth(s.Discharge, upstreamUnitDischarge(s));
 }
 
 VerticalNappe nappeOrThrow(const SizedBasin& sized)

@@ -468,9 +468,15 @@ std::string noJumpMessage(JumpFault fault, const DesignState& s, const DesignSta
                (K ? "Auméntelo a " + threeDecimals(*K) + " o más."
                   : "Ni con el mayor factor, " + numText(kLargestLengthFactor) + ", llega la poza a 1 cm.");
     }
-    const std::optional<std::string> narrower =
-        poolRemedy(kNarrowerPool, beforeBasin, basin, static_cast<double>(beforeBasin.basin.Width) / 2,
-                   [](Trial& t) { return t.basinCompletes(); }, ShownNotices{});
+    const auto holdsTheJump = [](Trial& t) { return t.basinCompletes(); };
+    std::optional<std::string> narrower =
+        poolRemedy(kNarrowerPool, beforeBasin, basin, static_cast<double>(beforeBasin.basin.Width) / 2, holdsTheJump,
+                   ShownNotices{});
+    // A pool too narrow has no room for its floor blocks: the widths that hold the jump may
+    // be a band that the search from half the width strides past. The width the status bar
+    // suggests lies in it.
+    if (!narrower)
+        narrower = poolRemedy(kNarrowerPool, beforeBasin, basin, suggestedBasinWidth(s), holdsTheJump, ShownNotices{});
     const auto [Y1, Y2] = depthsApart(y1, y2, kSequentDepthMargin);
     const std::string cause =
         fault == JumpFault::DepthsTooClose

@@ -1027,3 +1027,39 @@ INSTANTIATE_TEST_SUITE_P(Basins, VerticalDropJump,
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+// So small a discharge into a 14.2-m pool of floor blocks stops without a jump. Aerated by
+// pipes, the pool's walls stand at its width: the widths that hold the jump are a band below
+// it, a pool narrower still having no room for its blocks. Either way the stop names a
+// width, and typed it completes without a notice.
+TEST_F(VerticalDropCalculation, NoJumpInAWidePoolNamesAWidthThatHoldsIt)
+{
+    for (const bool pipes : {false, true}) {
+        boxes = verticalDropExample();
+        boxes.pool = PoolBasin::FloorBlocks;
+        boxes.discharge = "0.0011";
+        boxes.basinWidth = "14.2";
+        verticalDropParameters = VerticalDropParameters{};
+        if (pipes)
+            verticalDropParameters.selectPipes();
+        messages = FakeMessages{};
+        ASSERT_EQ(run().end, CalculationEnd::OutsideMethod) << pipes;
+        ASSERT_EQ(messages.log.size(), 1u) << pipes;
+        const std::string text = messages.log[0].text;
+        EXPECT_EQ(text.rfind(kNoJumpAtDropPrefix, 0), 0u) << text;
+        const std::string remedy = "Reduzca el Ancho poza(B) a ";
+        const size_t at = text.find(remedy);
+        ASSERT_NE(at, std::string::npos) << text;
+        const size_t end = text.find(" m o menos.", at);
+        ASSERT_NE(end, std::string::npos) << text;
+        boxes.basinWidth = text.substr(at + remedy.size(), end - at - remedy.size());
+        EXPECT_LT(std::stod(boxes.basinWidth), 14.2) << text;
+        messages = FakeMessages{};
+        EXPECT_EQ(run().end, CalculationEnd::Completed) << boxes.basinWidth;
+        EXPECT_TRUE(messages.log.empty()) << (messages.log.empty() ? "" : messages.log[0].text);
+    }
+}
+
+} // namespace
