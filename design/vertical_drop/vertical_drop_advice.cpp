@@ -278,6 +278,8 @@ public:
     }
 
     const BoxAdvice& box() const { return box_; }
+    const DesignState& before() const { return before_; }
+    const BasinChoice& basin() const { return basin_; }
 
     Trial& at(double value)
     {
@@ -358,11 +360,13 @@ std::optional<double> freeboardAbove(double deepest, double normalDepth, double 
 // the first width at which `reached` holds with what else to type so that the design does:
 // a freeboard over the approach water it brings, a fall that makes the basin or frees the
 // nappe. None where nothing does.
-std::optional<std::string> poolRemedy(const BoxAdvice& box, const DesignState& before, const BasinChoice& basin,
-                                      double guess, const std::function<bool(Trial&)>& reached,
+// The widths tried are those of `trials`, which may have tried some already.
+std::optional<std::string> poolRemedy(BoxTrials& trials, double guess, const std::function<bool(Trial&)>& reached,
                                       const ShownNotices& shown, bool alone = false)
 {
-    BoxTrials trials(box, before, basin);
+    const BoxAdvice& box = trials.box();
+    const DesignState& before = trials.before();
+    const BasinChoice& basin = trials.basin();
     if (const auto width = trials.firstValue(guess, [&](Trial& t) {
             if (!reached(t))
                 return ValueTest::Fails;
@@ -406,6 +410,14 @@ std::optional<std::string> poolRemedy(const BoxAdvice& box, const DesignState& b
     for (size_t i = 0; i < also.size(); ++i)
         text += (i + 1 == also.size() ? " y " : ", ") + also[i];
     return text;
+}
+
+std::optional<std::string> poolRemedy(const BoxAdvice& box, const DesignState& before, const BasinChoice& basin,
+                                      double guess, const std::function<bool(Trial&)>& reached,
+                                      const ShownNotices& shown, bool alone = false)
+{
+    BoxTrials trials(box, before, basin);
+    return poolRemedy(trials, guess, reached, shown, alone);
 }
 
 std::string capitalised(std::string text)
@@ -469,14 +481,14 @@ std::string noJumpMessage(JumpFault fault, const DesignState& s, const DesignSta
                   : "Ni con el mayor factor, " + numText(kLargestLengthFactor) + ", llega la poza a 1 cm.");
     }
     const auto holdsTheJump = [](Trial& t) { return t.basinCompletes(); };
+    BoxTrials trials(kNarrowerPool, beforeBasin, basin);
     std::optional<std::string> narrower =
-        poolRemedy(kNarrowerPool, beforeBasin, basin, static_cast<double>(beforeBasin.basin.Width) / 2, holdsTheJump,
-                   ShownNotices{});
+        poolRemedy(trials, static_cast<double>(beforeBasin.basin.Width) / 2, holdsTheJump, ShownNotices{});
     // A pool too narrow has no room for its floor blocks: the widths that hold the jump may
     // be a band that the search from half the width strides past. The width the status bar
     // suggests lies in it.
     if (!narrower)
-        narrower = poolRemedy(kNarrowerPool, beforeBasin, basin, suggestedBasinWidth(s), holdsTheJump, ShownNotices{});
+        narrower = poolRemedy(trials, suggestedBasinWidth(s), holdsTheJump, ShownNotices{});
     const auto [Y1, Y2] = depthsApart(y1, y2, kSequentDepthMargin);
     const std::string cause =
         fault == JumpFault::DepthsTooClose
