@@ -219,7 +219,6 @@ public:
     }
 
 private:
-    // A run that ends at its first critical step leaves open whether the whole one completes.
     // The control section and the inlet transition, which the approach and the basin both
     // start from, worked out once; false where they fail.
     bool pastInlet()
@@ -236,6 +235,7 @@ private:
         return pastInlet_.has_value();
     }
 
+    // A run that ends at its first critical step leaves open whether the whole one completes.
     void runApproach(bool untilCriticalDepth)
     {
         if (!pastInlet()) {
