@@ -152,6 +152,8 @@ public:
     }
 
     const DesignState& inputs() const { return s_; }
+    // The design past its control section and inlet transition; none where they fail.
+    const DesignState* pastInletState() { return pastInlet() ? &*pastInlet_ : nullptr; }
 
     // The control section, the inlet transition and the approach profile complete.
     bool approachRuns()
@@ -335,17 +337,26 @@ std::optional<std::string> fallRemedy(const DesignState& s, double byAbout,
     return parts.size() == 1 ? parts[0] : parts[0] + " o " + parts[1];
 }
 
-// A fall that completes the design with its nappe free where `shown` has it so. The
-// approach does not change with the fall: its notices stay as the pool width makes them.
-std::optional<std::string> fallThatCompletes(const DesignState& s, double byAbout, const BasinChoice& basin,
-                                             ShownNotices shown)
+// A fall that completes the design of `trial` with its nappe free where `shown` has it so,
+// each fall's basin sized as `basin` says. Neither the control section, the inlet nor the
+// approach change with the fall: worked out once for the design, their notices stay as the
+// pool width makes them, and each fall tried sizes its basin alone.
+std::optional<std::string> fallThatCompletes(Trial& trial, double byAbout, const BasinChoice& basin,
+                                             const ShownNotices& shown)
 {
-    shown.overWalls = true;
-    shown.throughCritical = true;
-    return fallRemedy(s, byAbout, [&](const DesignState& trial) {
-        Trial t(trial, basin);
-        return t.completes() && !t.brings(shown);
+    if (!trial.approachRuns())
+        return std::nullopt;
+    return fallRemedy(*trial.pastInletState(), byAbout, [&](const DesignState& fall) {
+        VerticalNappe nappe;
+        return basinCompletesPastInlet(fall, basin, &nappe) && (shown.drowned || !nappeDrowned(nappe));
     });
+}
+
+std::optional<std::string> fallThatCompletes(const DesignState& s, double byAbout, const BasinChoice& basin,
+                                             const ShownNotices& shown)
+{
+    Trial trial(s, basin);
+    return fallThatCompletes(trial, byAbout, basin, shown);
 }
 
 // The upstream freeboard, from the one typed, at which the canal's walls top `deepest`.
@@ -402,7 +413,7 @@ std::optional<std::string> poolRemedy(BoxTrials& trials, double guess, const std
                        " m o más");
     }
     if (!t.completes() || (!shown.drowned && t.drowned())) {
-        const auto fall = fallThatCompletes(t.inputs(), 0.1, basin, shown);
+        const auto fall = fallThatCompletes(t, 0.1, basin, shown);
         if (!fall)
             return std::nullopt;
         also.push_back(*fall);
