@@ -244,6 +244,17 @@ void VerticalDropTwoNotices(benchmark::State& run)
                      vertical::CalculationEnd::Completed);
 }
 
+// 186 m³/s over floor blocks from a canal 0.2 m wide: the fall to the floor is far below
+// the one the blocks need, and the stop tries falls of the outlet and the crest, each
+// sizing its basin, before it names none.
+void VerticalDropFallStop(benchmark::State& run)
+{
+    SlowVerticalDrop(run,
+                     slowVerticalDrop("186.088", {"0.207", "0", "0.0372", "0.000143"},
+                                      {"3.898", "0", "0.0279", "0.023759"}, "1.598", "2513.57", "2511.6", true),
+                     vertical::CalculationEnd::OutsideMethod);
+}
+
 // --- Stops -----------------------------------------------------------------------------
 
 // The slowest stops of the chute and the inclined drop, one of each kind: a design without
@@ -615,6 +626,7 @@ void registerBenchmarks()
     benchmark::RegisterBenchmark("Calculate/VerticalDropTwoNotices", VerticalDropTwoNotices)->Unit(ms);
     benchmark::RegisterBenchmark("Calculate/VerticalDropApproachThroughCritical", VerticalDropApproachThroughCritical)
         ->Unit(ms);
+    benchmark::RegisterBenchmark("Calculate/VerticalDropFallStop", VerticalDropFallStop)->Unit(ms);
     benchmark::RegisterBenchmark("Stop/ChuteNoJump", ChuteNoJump)->Unit(ms);
     benchmark::RegisterBenchmark("Stop/ChuteLongMildReach", ChuteLongMildReach)->Unit(ms);
     benchmark::RegisterBenchmark("Stop/ChuteBarelyMildReach", ChuteBarelyMildReach)->Unit(ms);

@@ -64,6 +64,11 @@ std::optional<NewtonStep> newtonStep(double Q, double b, double z, double n, dou
         const double A = sectionArea(b, z, y);
         const double P = sectionPerimeter(b, z, y);
         const double R = cdiv(A, P);
+        // Newton running towards a vanishing or negative depth leaves the section no
+        // radius to take the friction slope's root of: the step wanders, told without
+        // the exception the root would throw (a search tries many such steps).
+        if (!(R > 0))
+            return std::nullopt;
         const double T = sectionTopWidth(b, z, y);
         const double kq = cdiv(Q * Q, cpow(A, 3));
         const double cubeRootR = cpow(R, 1.0 / 3.0);
