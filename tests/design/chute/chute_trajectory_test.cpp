@@ -141,7 +141,7 @@ TEST_P(EntryRampCorrection, PicksASlopeInsideBothLimits)
 INSTANTIATE_TEST_SUITE_P(
     Limits, EntryRampCorrection,
     ::testing::Values(CorrectionCase{"WorkedJet", 0.9682, 0.1f, 1.0},
-                      CorrectionCase{"IssueChute", 2.69, 0.368f, 2.7},
+                      CorrectionCase{"SteepChute", 2.69, 0.368f, 2.7},
                       CorrectionCase{"HundredthStep", 2.705, 0.368f, 2.71},
                       CorrectionCase{"ThousandthStep", 2.7155, 0.368f, 2.716},
                       CorrectionCase{"TenThousandthStep", 1.89715, 0.527f, 1.8972},
@@ -196,7 +196,7 @@ TEST_P(RampSlopeLimit, NamedSlopeFailsTheOneBelowPasses)
 // 1/0.368 = 2.71739: 2.718 is the first thousandth at or past it (Round would name 2.717,
 // which passes); 1/0.3 = 3.3333: 3.334; 1/0.1 = 10 exactly, as stored.
 INSTANTIATE_TEST_SUITE_P(Reaches, RampSlopeLimit,
-                         ::testing::Values(LimitCase{"Issue", 0.368f, 2.718}, LimitCase{"Third", 0.3f, 3.334},
+                         ::testing::Values(LimitCase{"SteepChute", 0.368f, 2.718}, LimitCase{"Third", 0.3f, 3.334},
                                            LimitCase{"Tenth", 0.1f, 10}),
                          [](const ::testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
 
@@ -244,7 +244,7 @@ TEST(ChuteTrajectory, NoSlopeStopNamesAnOutletThatCompletes)
     EXPECT_TRUE(run(b, typed).completed());
 }
 
-TEST(ChuteTrajectory, IssueChuteRampCorrectedBelowTheLastReach)
+TEST(ChuteTrajectory, SteepChuteRampCorrectedBelowTheLastReach)
 {
     // From 102.97 to 100; outlet 99.987. The next 0.05 step above the least slope, 2.75, is
     // flatter than the reach (2.75·0.368 > 1); 2.70 completes.

@@ -791,12 +791,12 @@ TEST_P(SupercriticalBasin, TellsTheLevelTheExitSets)
     }
 }
 
-// The issue's design (type 5): k 177 %, the exit holds 2.114 m, 0.56 m over the 1.55-m
+// The reported design (type 5): k 177 %, the exit holds 2.114 m, 0.56 m over the 1.55-m
 // wall; the example steep drop, whose water stays under its wall; a small flow into a
 // wide basin whose exit drowns the jump over its wall.
 INSTANTIATE_TEST_SUITE_P(
     Designs, SupercriticalBasin,
-    ::testing::Values(SupercriticalCase{"IssueDesign",
+    ::testing::Values(SupercriticalCase{"ReportedDesign",
                                         drop("3.64", "1.62", "0", "0.013", "0.053", "3.48", "102.249", "0", "1.6"), 5,
                                         true},
                       SupercriticalCase{"ExampleDrop", torlena::testing::supercriticalInclinedDrop(), 1, false},
@@ -804,7 +804,7 @@ INSTANTIATE_TEST_SUITE_P(
                                         drop("0.8", "1", "0", "0.014", "0.03", "1.6", "100", "0", "2"), 1, true}),
     [](const ::testing::TestParamInfo<SupercriticalCase> &info) { return std::string(info.param.name); });
 
-TEST(SupercriticalBasin, IssueDesignFigures)
+TEST(SupercriticalBasin, ReportedDesignFigures)
 {
     const Completed r =
         runInclined(drop("3.64", "1.62", "0", "0.013", "0.053", "3.48", "102.249", "0", "1.6"), {}, true, 5);
