@@ -368,12 +368,45 @@ const VerticalCheckRow& VerticalDropCheckRows::row(int i) const
     case PoolBasin::FloorBlocks: break;
     }
     workedOut = true;
+    const double Qi = r.Qi;
+    const double B = design_.basinWidth;
+    workOutBlockDepths(r, attempt([&] { return static_cast<double>(SolveCriticalDepth(Qi, B, 0)); }));
+    return r;
+}
+
+void VerticalDropCheckRows::setDesignCriticalDepth(double depth)
+{
+    if (design_.basin != PoolBasin::FloorBlocks || blockDepthsWorkedOut_[0])
+        return;
+    blockDepthsWorkedOut_[0] = true;
+    workOutBlockDepths(rows_[0], depth);
+}
+
+VerticalDropCheckRows VerticalDropCheckRows::withAllRowsWorkedOut() const
+{
+    VerticalDropCheckRows copy = *this;
+    for (int i = 1; i <= 10; ++i)
+        copy.row(i);
+    copy.lastFailed_ = 1;
+    return copy;
+}
+
+VerticalDropCheckRows VerticalDropCheckRows::atElevations(float dropStart, float outlet) const
+{
+    VerticalDropCheckRows copy = *this;
+    copy.setElevations(dropStart, outlet);
+    copy.lastFailed_ = 1;
+    return copy;
+}
+
+void VerticalDropCheckRows::workOutBlockDepths(VerticalCheckRow& r, std::optional<double> criticalDepth) const
+{
     // Floor blocks and end sill: y2 from the critical depth at the drop width, y1 its
     // conjugate in the basin of width W.
     const double Qi = r.Qi;
     const double B = design_.basinWidth;
     const double W = B + 2 * static_cast<double>(design_.lateralContraction);
-    r.criticalDepth = attempt([&] { return static_cast<double>(SolveCriticalDepth(Qi, B, 0)); });
+    r.criticalDepth = criticalDepth;
     if (r.criticalDepth)
         r.y2 = attempt([&] { return single(floorBlockSequentDepth(*r.criticalDepth)); });
     if (r.y2) {
@@ -381,7 +414,6 @@ const VerticalCheckRow& VerticalDropCheckRows::row(int i) const
         r.y1 = attempt([&] { return single(rectangularConjugateDepth(cdiv(Qi, W), d2)); });
         r.jumpEndHead = attempt([&] { return velocityHead(cdiv(Qi, W * d2)); });
     }
-    return r;
 }
 
 void VerticalDropCheckRows::setElevations(float dropStart, float outlet)

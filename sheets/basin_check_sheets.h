@@ -105,6 +105,14 @@ public:
 
     // Row i; with floor blocks, its depths are worked out the first time it is asked for.
     const VerticalCheckRow& row(int i) const;
+    // With floor blocks, row 1's depths from the critical depth of the design discharge at
+    // the drop width, which the control section has solved already.
+    void setDesignCriticalDepth(double depth);
+    // The same rows, each row's depths worked out, for a design that differs only in its
+    // crest and outlet bed: judged on other falls, they need not be solved again.
+    VerticalDropCheckRows withAllRowsWorkedOut() const;
+    // A copy of rows from withAllRowsWorkedOut, measuring from another crest and outlet bed.
+    VerticalDropCheckRows atElevations(float dropStart, float outlet) const;
 
     // What the rows read of the design, the elevations as set last.
     struct Design {
@@ -116,6 +124,8 @@ public:
     const Design& design() const { return design_; }
 
 private:
+    void workOutBlockDepths(VerticalCheckRow& r, std::optional<double> criticalDepth) const;
+
     Design design_;
     // A search for a floor that fails asks few rows but the one that fails.
     mutable std::array<VerticalCheckRow, 10> rows_;

@@ -135,8 +135,12 @@ std::optional<int> lowestPassingStep(const DesignState& s, const VerticalDropChe
 // false, the floor left as it was, where none down to the deepest does.
 bool lowestPassingFloor(DesignState& s, int monotoneFrom, const VerticalBasinStart& start)
 {
-    const VerticalDropCheckRows rows =
-        start.downstream ? VerticalDropCheckRows(s, *start.downstream) : VerticalDropCheckRows(s);
+    VerticalDropCheckRows rows =
+        start.rows ? start.rows->atElevations(s.profile.DropStartElevation, s.profile.OutletElevation)
+        : start.downstream ? VerticalDropCheckRows(s, *start.downstream)
+                           : VerticalDropCheckRows(s);
+    if (start.designCriticalDepth)
+        rows.setDesignCriticalDepth(*start.designCriticalDepth);
     const std::optional<int> steps = lowestPassingStep(s, rows, monotoneFrom, start.floorSteps);
     if (!steps)
         return false;

@@ -87,6 +87,12 @@ struct VerticalNappe {
 struct VerticalBasinStart {
     const VerticalCheckDownstream* downstream = nullptr;
     int floorSteps = 0;
+    // The basin check's rows of this discharge, width and basin, each row worked out
+    // (VerticalDropCheckRows::withAllRowsWorkedOut), for a design tried on other falls.
+    const VerticalDropCheckRows* rows = nullptr;
+    // The critical depth of the design discharge at the basin width, where the control
+    // section has just solved it: the check's first row takes it rather than solve it again.
+    std::optional<double> designCriticalDepth;
 };
 
 VerticalNappe sizePlainBasin(DesignState& state, VerticalBasinDisplay& display,

@@ -346,9 +346,14 @@ std::optional<std::string> fallThatCompletes(Trial& trial, double byAbout, const
 {
     if (!trial.approachRuns())
         return std::nullopt;
+    // The basin check's rows depend on the width and the discharge alone: solved once for
+    // every fall tried.
+    const VerticalDropCheckRows rows = basinCheckRows(*trial.pastInletState(), basin);
+    BasinChoice onThisWidth = basin;
+    onThisWidth.rows = &rows;
     return fallRemedy(*trial.pastInletState(), byAbout, [&](const DesignState& fall) {
         VerticalNappe nappe;
-        return basinCompletesPastInlet(fall, basin, &nappe) && (shown.drowned || !nappeDrowned(nappe));
+        return basinCompletesPastInlet(fall, onThisWidth, &nappe) && (shown.drowned || !nappeDrowned(nappe));
     });
 }
 

@@ -45,13 +45,22 @@ SizedBasin controlAndBasinOrStop(DesignState& s, const BasinChoice& basin, Verti
 
 SizedBasin basinOrStop(DesignState& s, const BasinChoice& basin, VerticalBasinDisplay& display)
 {
-    const VerticalBasinStart start{&basin.downstream, basin.floorSteps};
+    // Past controlAndInlet: the control section has solved the design discharge at this width.
+    const VerticalBasinStart start{&basin.downstream, basin.floorSteps, basin.rows, s.control.Depth};
     s.basin.Type = basinTypeCode(basin.pool);
     switch (basin.pool) {
     case PoolBasin::Plain: return sizePlainBasinOrStop(s, display, start);
     case PoolBasin::FloorBlocks: break;
     }
     return sizeFloorBlockBasinOrStop(s, display, start);
+}
+
+VerticalDropCheckRows basinCheckRows(DesignState s, const BasinChoice& basin)
+{
+    s.basin.Type = basinTypeCode(basin.pool);
+    VerticalDropCheckRows rows(s, basin.downstream);
+    rows.setDesignCriticalDepth(s.control.Depth);
+    return rows.withAllRowsWorkedOut();
 }
 
 VerticalNappe controlAndBasin(DesignState& s, const BasinChoice& basin, VerticalBasinDisplay& display)

@@ -26,7 +26,14 @@ struct BasinChoice {
     // The parameter window, whose minimum block height sizes the floor blocks: with it a
     // basin of floor blocks completes only with room for one block.
     const VerticalDropParameters* verticalDropParameters = nullptr;
+    // The basin check's rows of the design's width, worked out once for the falls tried
+    // on it (basinCheckRows); none to work them out for each basin.
+    const VerticalDropCheckRows* rows = nullptr;
 };
+
+// The basin check's rows of a design past controlAndInlet with the basin of `basin`, every
+// row worked out: a fall tried on the design sizes its basin against them.
+VerticalDropCheckRows basinCheckRows(DesignState state, const BasinChoice& basin);
 
 // The steps of 0.05 m the floor lies below the outlet bed.
 int floorSteps(const DesignState& state);
