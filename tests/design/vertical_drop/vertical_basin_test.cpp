@@ -1,6 +1,7 @@
 #include "app/checked.h"
 #include "app/design_state.h"
 #include "design/vertical_drop/vertical_basin.h"
+#include "hydraulics/hydraulics.h"
 #include "sheets/basin_check_sheets.h"
 #include "tests/support/expect_close.h"
 #include "tests/support/vertical_drop_reference.h"
@@ -285,6 +286,46 @@ INSTANTIATE_TEST_SUITE_P(Falls, VerticalBasinBlocksFall,
                                            // The relation's first limit, where the root has no
                                            // argument at all.
                                            BlocksFall{"a fall of 0.2 m", 101.8f, false}));
+
+// A design tried on other falls sizes its basin against check rows worked out once, at
+// another fall, with the control section's critical depth for the first row: each fall's
+// basin is the one sized with rows of its own.
+TEST(VerticalBasin, RowsWorkedOutAtAnotherFallSizeTheSameBasin)
+{
+    int compared = 0;
+    for (float B : {0.3f, 1.0f, 3.0f})
+        for (int type : {0, 1}) {
+            DesignState design = basinInputs();
+            design.basin.Width = B;
+            design.basin.Type = type;
+            design.control.Depth = SolveCriticalDepth(design.Discharge, B, 0);
+            design.control.DropStartDepth = design.control.Depth;
+            const VerticalDropCheckRows rows = VerticalDropCheckRows(design).withAllRowsWorkedOut();
+            for (float outlet : {101.98f, 101.6f, 100.0f, 98.5f}) {
+                DesignState own = design;
+                own.profile.OutletElevation = outlet;
+                DesignState shared = own;
+                VerticalBasinDisplay display;
+                const SizedBasin alone = type == 0 ? sizeFloorBlockBasinOrStop(own, display)
+                                                   : sizePlainBasinOrStop(own, display);
+                VerticalBasinStart start;
+                start.rows = &rows;
+                start.designCriticalDepth = design.control.Depth;
+                const SizedBasin withRows = type == 0 ? sizeFloorBlockBasinOrStop(shared, display, start)
+                                                      : sizePlainBasinOrStop(shared, display, start);
+                const std::string where = "B " + std::to_string(B) + ", outlet " + std::to_string(outlet) +
+                                          ", basin " + std::to_string(type);
+                ASSERT_EQ(alone.stop.has_value(), withRows.stop.has_value()) << where;
+                EXPECT_EQ(own.basin.Depth, shared.basin.Depth) << where;
+                EXPECT_EQ(own.basin.FloorElevation, shared.basin.FloorElevation) << where;
+                EXPECT_EQ(own.basin.Length, shared.basin.Length) << where;
+                EXPECT_EQ(own.jump.Depth1, shared.jump.Depth1) << where;
+                EXPECT_EQ(alone.nappe.dropNumber, withRows.nappe.dropNumber) << where;
+                compared += alone.stop ? 0 : 1;
+            }
+        }
+    EXPECT_GT(compared, 12);
+}
 
 // The floor is the first of the 0.05-m steps at which every row of the basin check passes,
 // however the search gets there: against every step tried in turn, over falls from a few
