@@ -396,12 +396,7 @@ private:
         s_.control.DropStartVelocity = flow.velocity;
         s_.control.DropStartFroude = flow.froude;
 
-        s_.downstream.NormalDepth = SolveNormalDepth(s_.Discharge, s_.downstream.BottomWidth, s_.downstream.SideSlope,
-                                                    s_.downstream.ManningN, s_.downstream.BedSlope);
-        const double ynd = s_.downstream.NormalDepth;
-        const double bd = s_.downstream.BottomWidth;
-        const double zd = s_.downstream.SideSlope;
-        s_.downstream.Velocity = single(cdiv(s_.Discharge, sectionArea(bd, zd, ynd)));
+        downstreamNormalFlow(s_);
     }
 
     // False when the chosen basin type's length is too short to build.

@@ -62,6 +62,16 @@ void startJumpDepths(DesignState& state, double fall, float B)
     state.jump.Depth2 = single(rectangularConjugateDepth(cdiv(Q, B), state.jump.Depth1));
 }
 
+void downstreamNormalFlow(DesignState& s, std::optional<float> solvedDepth)
+{
+    s.downstream.NormalDepth = solvedDepth ? *solvedDepth
+                                           : SolveNormalDepth(s.Discharge, s.downstream.BottomWidth,
+                                                              s.downstream.SideSlope, s.downstream.ManningN,
+                                                              s.downstream.BedSlope);
+    s.downstream.Velocity = single(cdiv(
+        s.Discharge, sectionArea(s.downstream.BottomWidth, s.downstream.SideSlope, s.downstream.NormalDepth)));
+}
+
 float jumpEnergyDifference(const DesignState& state, double fall)
 {
     const double dropHead = fall + state.control.DropStartDepth + velocityHead(state.control.DropStartVelocity);

@@ -33,6 +33,11 @@ constexpr JumpRules kInclinedDropJumpRules{0.0001, true};
 // whatever it starts from.
 void startJumpDepths(DesignState& state, double fall, float B);
 
+// The downstream canal at normal depth (downstream.NormalDepth) and its velocity
+// (downstream.Velocity): the tailwater every basin's jump is measured against. A depth
+// already solved for the design discharge is taken as it is.
+void downstreamNormalFlow(DesignState& state, std::optional<float> solvedDepth = std::nullopt);
+
 // EnergyDifference: the outlet energy level minus the energy level at the top of the
 // drop, `fall` metres above the outlet bed (control.DropStartDepth, control.DropStartVelocity,
 // downstream.NormalDepth, downstream.Velocity).

@@ -186,7 +186,7 @@ private:
         const double fall = typedFall + s_.control.Rise;
 
         startJumpDepths(s_, fall, s_.basin.Width);
-        downstreamFlow();
+        downstreamNormalFlow(s_);
         out_.EnergyDifference = jumpEnergyDifference(s_, fall);
         // The jump may form up to the top of the drop, where the flow passes critical (the
         // control floor): only a tailwater deeper than the sequent depth all the way up
@@ -311,14 +311,6 @@ private:
         return false;
     }
 
-    void downstreamFlow()
-    {
-        s_.downstream.NormalDepth = SolveNormalDepth(s_.Discharge, s_.downstream.BottomWidth, s_.downstream.SideSlope,
-                                                    s_.downstream.ManningN, s_.downstream.BedSlope);
-        s_.downstream.Velocity = single(cdiv(
-            s_.Discharge, sectionArea(s_.downstream.BottomWidth, s_.downstream.SideSlope, s_.downstream.NormalDepth)));
-    }
-
     // A circular arc tangent to the upstream bed at the top of the drop and to the
     // entry ramp at its end, its centre below the bed. Returns how far the ramp's top
     // lies above the top of the drop (negative: below it).
@@ -364,7 +356,7 @@ private:
         // The downstream canal continues the upstream grade.
         s_.downstream.BedSlope = s_.upstream.BedSlope;
         out_.boxes.downstreamBedSlope = numText(s_.downstream.BedSlope);
-        downstreamFlow();
+        downstreamNormalFlow(s_);
         const double rampTopAboveDrop = crestCurve();
 
         // The outlet bed lies on the upstream grade line, at the horizontal length of

@@ -3,6 +3,7 @@
 #include "app/checked.h"
 #include "app/numtext.h"
 #include "basins/basin_type.h"
+#include "design/frame/basin_jump_solver.h"
 #include "hydraulics/bracket.h"
 #include "hydraulics/hydraulics.h"
 #include "hydraulics/nappe.h"
@@ -56,15 +57,9 @@ double wallWidth(const DesignState& s)
 // discharge being the design's.
 void downstreamFlow(DesignState& s, const VerticalBasinStart& start)
 {
-    if (start.downstream && start.downstream->depth[0])
-        s.downstream.NormalDepth = single(*start.downstream->depth[0]);
-    else
-        s.downstream.NormalDepth = SolveNormalDepth(s.Discharge, s.downstream.BottomWidth, s.downstream.SideSlope,
-                                                   s.downstream.ManningN, s.downstream.BedSlope);
-    const double yd = s.downstream.NormalDepth;
-    const double bd = s.downstream.BottomWidth;
-    const double zd = s.downstream.SideSlope;
-    s.downstream.Velocity = single(cdiv(s.Discharge, sectionArea(bd, zd, yd)));
+    downstreamNormalFlow(s, start.downstream && start.downstream->depth[0]
+                                ? std::optional<float>(single(*start.downstream->depth[0]))
+                                : std::nullopt);
 }
 
 void jumpEndVelocity(DesignState& s)
