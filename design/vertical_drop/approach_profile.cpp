@@ -168,6 +168,10 @@ float profileApproachReach(DesignState& state, ProfileRun& run, double Q, double
         state.verticalDrop.ApproachProfile(run.ProfileRow, 1) = run.ProfileStation;
         state.verticalDrop.ApproachProfile(run.ProfileRow, 2) = y;
         run.sections.push_back({b, z});
+        // The control section's reach is the first.
+        if (run.stop.deeperThan && run.ProfileRow > kStepsPerReach &&
+            state.verticalDrop.ApproachProfile(run.ProfileRow, 2) > *run.stop.deeperThan)
+            run.wentDeeper = true;
 
         // The next head takes the area and radius of the last Newton pass (at yp), or
         // of the depth taken instead.
@@ -178,10 +182,10 @@ float profileApproachReach(DesignState& state, ProfileRun& run, double Q, double
     return single(y);
 }
 
-ProfileRun ComputeApproachProfile(DesignState& s, bool untilCriticalDepth)
+ProfileRun ComputeApproachProfile(DesignState& s, const ProfileStop& stop)
 {
     ProfileRun run;
-    run.untilCriticalDepth = untilCriticalDepth;
+    run.stop = stop;
     const double Q = s.Discharge;
     const double B = s.basin.Width;
     const double b = s.upstream.BottomWidth;

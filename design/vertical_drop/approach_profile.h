@@ -7,6 +7,7 @@
 #include "app/design_state.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace torlena {
@@ -17,18 +18,27 @@ struct ProfileSection {
     double sideSlope;
 };
 
+// Where a run that asks one question of the profile may end before its last row: at the
+// first step that takes its section's critical depth, or at the first row past the control
+// section deeper than `deeperThan`. The rows before are those of the whole run.
+struct ProfileStop {
+    bool atCriticalDepth = false;
+    std::optional<double> deeperThan;
+};
+
 // A profile being filled: the last row written, the station reached so far
 // (0 at the drop, negative upstream), the section each row was computed in, and
 // whether a step took its section's critical depth for want of the energy to
-// flow subcritical there. A run that asks only that (`untilCriticalDepth`) ends at the
-// first such step.
+// flow subcritical there; a run asked to (`stop`) ends at the first such step, or at the
+// first row past the control section deeper than the depth it was given (`wentDeeper`).
 struct ProfileRun {
     int16_t ProfileRow = 0;
     float ProfileStation = 0;
     std::vector<ProfileSection> sections; // one per row, in row order
     bool tookCriticalDepth = false;
-    bool untilCriticalDepth = false;
-    bool ended() const { return untilCriticalDepth && tookCriticalDepth; }
+    bool wentDeeper = false;
+    ProfileStop stop;
+    bool ended() const { return (stop.atCriticalDepth && tookCriticalDepth) || wentDeeper; }
 };
 
 // One reach of length |L| (L negative: the reach runs upstream) from depth y0 at
@@ -40,8 +50,9 @@ struct ProfileRun {
 // gives when it is positive and subcritical in the step's section; otherwise it
 // takes the subcritical depth of the step's energy equation, or the section's
 // critical depth where no subcritical depth has the energy (and records that in
-// run.tookCriticalDepth; a run that ends there appends no row after it). Throws CalcError
-// on a failing step or a row outside the table.
+// run.tookCriticalDepth). A run that ends at such a step, or at a row deeper than its
+// stop allows, appends no row after it. Throws CalcError on a failing step or a row
+// outside the table.
 float profileApproachReach(DesignState& state, ProfileRun& run, double Q, double y0, double b1, double b2,
                            double z1, double z2, double n, double S, double L);
 
@@ -55,8 +66,7 @@ double depthAcrossSuddenChange(double Q, double y, ProfileSection from, ProfileS
 // The whole approach profile of the current vertical-drop design: reallocates
 // verticalDrop.ApproachProfile to 10 rows (no inlet transition) or 15 rows and fills it from
 // Discharge, control.Depth, basin.Width, control.Length, transitions.InletLength
-// and the upstream canal. Returns the finished run; with `untilCriticalDepth`, the run
-// ends at the first step that takes its section's critical depth.
-ProfileRun ComputeApproachProfile(DesignState& state, bool untilCriticalDepth = false);
+// and the upstream canal. Returns the finished run, or the run as far as `stop` lets it go.
+ProfileRun ComputeApproachProfile(DesignState& state, const ProfileStop& stop = {});
 
 } // namespace torlena

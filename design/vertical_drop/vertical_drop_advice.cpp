@@ -159,7 +159,7 @@ public:
     bool approachRuns()
     {
         if (!approach_)
-            runApproach(false);
+            runApproach(Until::End);
         return *approach_;
     }
     // The approach completes without taking its critical depth anywhere. A run that ends at
@@ -168,8 +168,16 @@ public:
     bool approachSubcritical()
     {
         if (!approach_ && !endedAtCritical_)
-            runApproach(true);
+            runApproach(Until::CriticalDepth);
         return approach_.value_or(false) && !approachThroughCritical(run_);
+    }
+    // The approach completes with its water below the upstream canal's walls. A run that
+    // ends at its first row above them answers it, whether the whole one completes or not.
+    bool approachBelowWalls()
+    {
+        if (!approach_ && !endedAboveWalls_)
+            runApproach(Until::AboveWalls);
+        return approach_.value_or(false) && !approachOverWalls(approached_, run_);
     }
     bool basinCompletes()
     {
@@ -208,13 +216,22 @@ public:
     // Whether the design completes bringing no notice `shown` lacks, for a pool width
     // tried going `direction` (see bringsGoing); HoldsNever where it does not complete.
     // Going wider, an approach through its critical depth ends the question either way,
-    // so a run that ends at its first critical step decides it.
+    // so a run that ends at its first critical step decides it; going narrower, likewise
+    // one that ends at its first row above the walls.
     ValueTest completesGoing(int direction, const ShownNotices& shown)
     {
-        if (direction > 0 && !shown.throughCritical && !approach_ && !endedAtCritical_)
-            runApproach(true);
-        if (endedAtCritical_ && direction > 0 && !shown.throughCritical)
-            return ValueTest::HoldsNever;
+        if (direction > 0 && !shown.throughCritical) {
+            if (!approach_ && !endedAtCritical_)
+                runApproach(Until::CriticalDepth);
+            if (endedAtCritical_)
+                return ValueTest::HoldsNever;
+        }
+        if (direction < 0 && !shown.overWalls) {
+            if (!approach_ && !endedAboveWalls_)
+                runApproach(Until::AboveWalls);
+            if (endedAboveWalls_)
+                return ValueTest::HoldsNever;
+        }
         if (!completes())
             return ValueTest::HoldsNever;
         return bringsGoing(direction, shown);
@@ -237,21 +254,31 @@ private:
         return pastInlet_.has_value();
     }
 
-    // A run that ends at its first critical step leaves open whether the whole one completes.
-    void runApproach(bool untilCriticalDepth)
+    // How far a run of the approach goes: to its end, or to its first step that takes its
+    // critical depth or rises above the upstream canal's walls.
+    enum class Until { End, CriticalDepth, AboveWalls };
+
+    // A run that ends early leaves open whether the whole one completes.
+    void runApproach(Until until)
     {
         if (!pastInlet()) {
             approach_ = false;
             return;
         }
         approached_ = *pastInlet_;
+        ProfileStop stop;
+        stop.atCriticalDepth = until == Until::CriticalDepth;
+        if (until == Until::AboveWalls)
+            stop.deeperThan = approached_.upstream.WallHeight;
         try {
-            run_ = approach(approached_, untilCriticalDepth);
+            run_ = approach(approached_, stop);
         } catch (const CalcError&) {
             approach_ = false;
             return;
         }
-        if (run_.ended())
+        if (run_.wentDeeper)
+            endedAboveWalls_ = true;
+        else if (run_.ended())
             endedAtCritical_ = true;
         else
             approach_ = true;
@@ -264,6 +291,7 @@ private:
     std::optional<DesignState> pastInlet_;
     std::optional<bool> approach_;
     bool endedAtCritical_ = false;
+    bool endedAboveWalls_ = false;
     DesignState approached_;
     ProfileRun run_;
     std::optional<bool> basin_done_;
@@ -597,7 +625,7 @@ std::string approachOverWallsWarning(const DesignState& s, double deepest, const
     // Where the freeboard alone does, a width is named only where it alone does too.
     const auto freeboard = freeboardAbove(deepest, s.upstream.NormalDepth, verticalDropParameters.FreeboardUpstream());
     if (auto wider = poolRemedy(kWiderPool, beforeBasin, basin, guess,
-                                [](Trial& t) { return t.approachRuns() && !t.overWalls(); }, others,
+                                [](Trial& t) { return t.approachBelowWalls(); }, others,
                                 freeboard.has_value()))
         remedies.push_back(*wider);
     if (freeboard)

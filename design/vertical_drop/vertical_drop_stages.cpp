@@ -132,10 +132,10 @@ bool nappeDrowned(const VerticalNappe& nappe)
     return nappe.dropNumber > 1;
 }
 
-ProfileRun approach(DesignState& s, bool untilCriticalDepth)
+ProfileRun approach(DesignState& s, const ProfileStop& stop)
 {
     s.control.Length = single(round05(3.5 * s.control.Depth));
-    return ComputeApproachProfile(s, untilCriticalDepth);
+    return ComputeApproachProfile(s, stop);
 }
 
 } // namespace torlena::vertical

@@ -73,9 +73,9 @@ bool basinCompletesPastInlet(DesignState state, const BasinChoice& basin, Vertic
                              int* floor = nullptr);
 
 // The control section's length and the approach profile over it, its inlet transition and
-// the canal; with `untilCriticalDepth`, only as far as the first step that takes its
-// section's critical depth (all a search asks that wants to know whether one does).
-ProfileRun approach(DesignState& state, bool untilCriticalDepth = false);
+// the canal; with `stop`, only as far as a search needs that asks whether a step takes its
+// section's critical depth or the water rises above a depth.
+ProfileRun approach(DesignState& state, const ProfileStop& stop = {});
 
 // The deepest point of the approach between the upstream canal's walls: the rows past the
 // control section.

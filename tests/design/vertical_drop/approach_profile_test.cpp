@@ -225,7 +225,7 @@ TEST(ApproachProfile, RunUntilCriticalDepthEndsAtItsFirstCriticalStep)
     DesignState through = wideBasinDesign();
     DesignState whole = through;
     ComputeApproachProfile(whole);
-    const ProfileRun run = ComputeApproachProfile(through, true);
+    const ProfileRun run = ComputeApproachProfile(through, ProfileStop{true, {}});
     EXPECT_TRUE(run.tookCriticalDepth);
     EXPECT_EQ(run.ProfileRow, 6);
     for (int r = 1; r <= 6; ++r)
@@ -233,10 +233,36 @@ TEST(ApproachProfile, RunUntilCriticalDepthEndsAtItsFirstCriticalStep)
     expectWithin(through.verticalDrop.ApproachProfile(6, 2), 0.3101808118, kRoundingTolerance);
 
     DesignState subcritical = threeReachDesign();
-    const ProfileRun full = ComputeApproachProfile(subcritical, true);
+    const ProfileRun full = ComputeApproachProfile(subcritical, ProfileStop{true, {}});
     EXPECT_FALSE(full.tookCriticalDepth);
     EXPECT_EQ(full.ProfileRow, 15);
     expectWithin(subcritical.verticalDrop.ApproachProfile(15, 2), 0.4666566827, kRoundingTolerance);
+}
+
+// A run that asks whether the water past the control section rises above a depth ends at
+// the first row there that does, its rows the whole run's: the control section's own rows
+// (0.372 … 0.390 m in the three-reach design) do not count, and a run that stays below runs
+// whole. Rows from the hand calculation above.
+TEST(ApproachProfile, RunUntilDeeperEndsAtItsFirstRowPastTheControlSectionAbove)
+{
+    DesignState whole = threeReachDesign();
+    ComputeApproachProfile(whole);
+    struct Case {
+        double deeperThan;
+        int lastRow;
+        bool wentDeeper;
+    };
+    for (const Case c : {Case{0.38, 6, true}, Case{0.44, 9, true}, Case{0.47, 15, false}}) {
+        DesignState s = threeReachDesign();
+        ProfileStop stop;
+        stop.deeperThan = c.deeperThan;
+        const ProfileRun run = ComputeApproachProfile(s, stop);
+        EXPECT_EQ(run.ProfileRow, c.lastRow) << c.deeperThan;
+        EXPECT_EQ(run.wentDeeper, c.wentDeeper) << c.deeperThan;
+        EXPECT_EQ(run.ended(), c.wentDeeper) << c.deeperThan;
+        for (int r = 1; r <= c.lastRow; ++r)
+            EXPECT_EQ(s.verticalDrop.ApproachProfile(r, 2), whole.verticalDrop.ApproachProfile(r, 2)) << "row " << r;
+    }
 }
 
 // A canal reach entered at 0.3 m, supercritical in the canal's own section (b = 1,
