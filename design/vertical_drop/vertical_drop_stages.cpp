@@ -92,12 +92,14 @@ bool basinCompletes(DesignState s, const BasinChoice& basin, VerticalNappe* napp
 bool basinCompletesPastInlet(DesignState s, const BasinChoice& basin, VerticalNappe* nappe, int* floor)
 {
     try {
+        // The row of floor blocks takes the control section's critical depth and the pool's
+        // width alone: a pool with no room for a block fails before its floor is sought.
+        if (hasFloorBlocks(basin.pool) && basin.verticalDropParameters && !floorBlockRowHasRoom(s, *basin.verticalDropParameters))
+            return false;
         VerticalBasinDisplay display;
         display.shown = false;
         const SizedBasin sized = basinOrStop(s, basin, display);
         if (sized.stop || jumpFault(s) != JumpFault::None)
-            return false;
-        if (hasFloorBlocks(basin.pool) && basin.verticalDropParameters && !floorBlockRowHasRoom(s, *basin.verticalDropParameters))
             return false;
         if (nappe)
             *nappe = sized.nappe;
