@@ -357,29 +357,32 @@ VerticalDropCheckRows::VerticalDropCheckRows(const DesignState& s, const Vertica
     }
 }
 
+bool VerticalDropCheckRows::blockDepthsPending(int i) const
+{
+    if (!design_.basin || blockDepthsWorkedOut_.at(static_cast<size_t>(i - 1)))
+        return false;
+    switch (*design_.basin) {
+    case PoolBasin::Plain: return false; // the nappe's relations give its depths at each floor
+    case PoolBasin::FloorBlocks: break;
+    }
+    return true;
+}
+
 const VerticalCheckRow& VerticalDropCheckRows::row(int i) const
 {
     VerticalCheckRow& r = rows_.at(static_cast<size_t>(i - 1));
-    bool& workedOut = blockDepthsWorkedOut_[static_cast<size_t>(i - 1)];
-    if (!design_.basin || workedOut)
+    if (!blockDepthsPending(i))
         return r;
-    switch (*design_.basin) {
-    case PoolBasin::Plain: return r; // the nappe's relations give its depths at each floor
-    case PoolBasin::FloorBlocks: break;
-    }
-    workedOut = true;
     const double Qi = r.Qi;
     const double B = design_.basinWidth;
-    workOutBlockDepths(r, attempt([&] { return static_cast<double>(SolveCriticalDepth(Qi, B, 0)); }));
+    workOutBlockDepths(i, attempt([&] { return static_cast<double>(SolveCriticalDepth(Qi, B, 0)); }));
     return r;
 }
 
 void VerticalDropCheckRows::setDesignCriticalDepth(double depth)
 {
-    if (design_.basin != PoolBasin::FloorBlocks || blockDepthsWorkedOut_[0])
-        return;
-    blockDepthsWorkedOut_[0] = true;
-    workOutBlockDepths(rows_[0], depth);
+    if (blockDepthsPending(1))
+        workOutBlockDepths(1, depth);
 }
 
 VerticalDropCheckRows VerticalDropCheckRows::withAllRowsWorkedOut() const
@@ -399,8 +402,10 @@ VerticalDropCheckRows VerticalDropCheckRows::atElevations(float dropStart, float
     return copy;
 }
 
-void VerticalDropCheckRows::workOutBlockDepths(VerticalCheckRow& r, std::optional<double> criticalDepth) const
+void VerticalDropCheckRows::workOutBlockDepths(int i, std::optional<double> criticalDepth) const
 {
+    blockDepthsWorkedOut_[static_cast<size_t>(i - 1)] = true;
+    VerticalCheckRow& r = rows_[static_cast<size_t>(i - 1)];
     // Floor blocks and end sill: y2 from the critical depth at the drop width, y1 its
     // conjugate in the basin of width W.
     const double Qi = r.Qi;

@@ -124,7 +124,10 @@ public:
     const Design& design() const { return design_; }
 
 private:
-    void workOutBlockDepths(VerticalCheckRow& r, std::optional<double> criticalDepth) const;
+    // Whether row i's floor-block depths are still to be worked out (a plain pool has none).
+    bool blockDepthsPending(int i) const;
+    // Row i's floor-block depths from the critical depth at the drop width.
+    void workOutBlockDepths(int i, std::optional<double> criticalDepth) const;
 
     Design design_;
     // A search for a floor that fails asks few rows but the one that fails.
