@@ -42,16 +42,23 @@ double headForNextStep(double V, double y, double R, double n, double S, double 
     return S * dx + y + velocityHead(V) - cdiv(dx * Vn * Vn, 2 * cpow(R, 4.0 / 3.0));
 }
 
+// Newton passes after which a step that has not settled asks whether it still can.
+constexpr int kPassesBeforeAsking = 8;
+
 // The energy equation of a step solved by Newton's method from depth y, in the
 // section (b, z), against the head H: the depth it ends on and the area and
 // hydraulic radius of its last pass; none where it still wanders after its passes
-// (said without an exception: steps near the critical depth often end so).
+// (said without an exception: steps near the critical depth often end so), or where,
+// unsettled after a few passes, `cannotSettle()` finds it can no longer settle on a depth
+// the step would keep.
 struct NewtonStep {
     double y;
     SectionState last;
 };
 
-std::optional<NewtonStep> newtonStep(double Q, double b, double z, double n, double dx, double H, double y)
+template <typename CannotSettle>
+std::optional<NewtonStep> newtonStep(double Q, double b, double z, double n, double dx, double H, double y,
+                                     const CannotSettle& cannotSettle)
 {
     const double w = csqrt(1 + z * z);
     SectionState last{};
@@ -59,6 +66,8 @@ std::optional<NewtonStep> newtonStep(double Q, double b, double z, double n, dou
     int iterations = 0;
     do {
         if (++iterations > kNewtonPasses)
+            return std::nullopt;
+        if (iterations == kPassesBeforeAsking + 1 && cannotSettle())
             return std::nullopt;
         yp = y;
         const double A = sectionArea(b, z, y);
@@ -107,6 +116,31 @@ double subcriticalDepth(double yc, const Energy& energy, bool& tookCriticalDepth
 
 } // namespace
 
+std::optional<double> newtonSettlingBound(double Q, double b, double z, double n, double dx, double yc, double H)
+{
+    // A pass settles on a subcritical depth only from a depth y within the tolerance t of it,
+    // so y ≥ yc − δ, and only by moving less than t: |F(y)| < t·|F'(y)|. With F = E + f − H,
+    // E the specific energy (convex, least at yc, E'' falling) and f the friction term
+    // (negative, rising, f' falling; both as the section deepens), F(yc) > 0 gives
+    //   above yc:      F(y) ≥ F(yc) + E'(y)²/2E''(yc), F'(y) ≤ E'(y) + f'(yc),
+    //   within δ below: F(y) ≥ F(yc) − δ·f'(yc − δ),   |F'(y)| ≤ δ·E''(yc − δ) + f'(yc − δ),
+    // and no pass settles where F(yc) > (δ + t)·f'(yc − δ) + t·(δ + t)·E''(yc − δ). The bound
+    // is doubled, and the equation's rounding added, to hold as the passes compute it.
+    const double t = kDepthTolerance;
+    const double delta = 1.25 * t + 1e-6 * yc;
+    const double y = yc - delta;
+    if (!(y > 0))
+        return std::nullopt;
+    const double A = sectionArea(b, z, y);
+    const double P = sectionPerimeter(b, z, y);
+    const double T = sectionTopWidth(b, z, y);
+    const double R = cdiv(A, P);
+    const double kq = cdiv(Q * Q, cpow(A, 3));
+    const double frictionRise = cdiv(dx * kq * n * n * (4 * csqrt(1 + z * z) - cdiv(5 * T, R)), 3 * cpow(R, 1.0 / 3.0));
+    const double energyCurvature = cdiv(Q * Q * (3 * T * T - 2 * z * A), kGravity * A * cpow(A, 3));
+    return finite(2 * ((delta + t) * frictionRise + t * (delta + t) * energyCurvature) + 1e-12 * (std::fabs(H) + 1));
+}
+
 double depthAcrossSuddenChange(double Q, double y, ProfileSection from, ProfileSection to, bool& tookCriticalDepth)
 {
     if (from.bottomWidth == to.bottomWidth && from.sideSlope == to.sideSlope)
@@ -139,12 +173,31 @@ float profileApproachReach(DesignState& state, ProfileRun& run, double Q, double
         const double b = b1 + (b2 - b1) * k / kStepsPerReach;
         const double z = z1 + (z2 - z1) * k / kStepsPerReach;
 
+        const auto energy = [&](double depth) {
+            const SectionState at = sectionAt(b, z, depth);
+            const double V = cdiv(Q, at.A);
+            return finite(depth + velocityHead(V) + cdiv(dx * V * V * n * n, 2 * cpow(at.R, 4.0 / 3.0)) - H);
+        };
+        // A flow without the energy to stay subcritical in the step's section leaves Newton
+        // no depth to settle on; it would wander all its passes before the step takes the
+        // critical depth.
+        std::optional<double> yc;
+        const auto cannotSettle = [&] {
+            try {
+                yc = criticalDepth({Q, b, z});
+                const std::optional<double> bound = newtonSettlingBound(Q, b, z, n, dx, *yc, H);
+                return bound && energy(*yc) > *bound;
+            } catch (const CalcError&) {
+                return false;
+            }
+        };
+
         // Newton's method is kept where it ends on a positive subcritical depth. The
         // equation also has a supercritical root and one at a vanishing depth, which
         // Newton may reach or run towards, failing on the way.
         std::optional<NewtonStep> newton;
         try {
-            newton = newtonStep(Q, b, z, n, dx, H, y);
+            newton = newtonStep(Q, b, z, n, dx, H, y, cannotSettle);
             if (newton && !(newton->y > 0 && !(FlowSection{Q, b, z}.froude(newton->y) > 1)))
                 newton.reset();
         } catch (const CalcError&) {
@@ -155,12 +208,7 @@ float profileApproachReach(DesignState& state, ProfileRun& run, double Q, double
             y = newton->y;
             last = newton->last;
         } else {
-            const auto energy = [&](double depth) {
-                const SectionState at = sectionAt(b, z, depth);
-                const double V = cdiv(Q, at.A);
-                return finite(depth + velocityHead(V) + cdiv(dx * V * V * n * n, 2 * cpow(at.R, 4.0 / 3.0)) - H);
-            };
-            y = subcriticalDepth(criticalDepth({Q, b, z}), energy, run.tookCriticalDepth);
+            y = subcriticalDepth(yc ? *yc : criticalDepth({Q, b, z}), energy, run.tookCriticalDepth);
             last = sectionAt(b, z, y);
         }
 

@@ -41,6 +41,14 @@ struct ProfileRun {
     bool ended() const { return (stop.atCriticalDepth && tookCriticalDepth) || wentDeeper; }
 };
 
+// The least value of a step's energy equation at the section's critical depth yc beyond
+// which Newton's method on it can no longer settle on a subcritical depth, whatever depth
+// its passes have reached: none where yc leaves no room below it for a pass to settle from.
+// The equation is F(y) = y + V²/2g + friction over the step − H, in the section (b, z)
+// with roughness n, the step dx < 0 running upstream; F(yc) > 0 means the flow has not the
+// energy to stay subcritical there, and Newton then wanders until its passes run out.
+std::optional<double> newtonSettlingBound(double Q, double b, double z, double n, double dx, double yc, double H);
+
 // One reach of length |L| (L negative: the reach runs upstream) from depth y0 at
 // its downstream end, where the section is (b1, z1), to its upstream end (b2, z2).
 // The section changes linearly along the reach. Appends five rows to

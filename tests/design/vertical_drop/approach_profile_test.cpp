@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -328,6 +329,79 @@ INSTANTIATE_TEST_SUITE_P(
                            0.5726332092, 0.5859110129, 0.5981130256, 0.6093817860, 0.6176166667, 0.6250629585,
                            0.6318813155, 0.6381847772, 0.6439889158}}),
     [](const ::testing::TestParamInfo<NewtonProfileCase>& info) { return std::string(info.param.name); });
+
+// A step whose energy equation stands above zero at the critical depth by more than
+// newtonSettlingBound leaves Newton's method no subcritical depth to settle on, from any
+// depth its passes reach: here Newton as the profile runs it (100 passes, settled once a
+// pass moves less than 0.0001 m, kept where positive with Froude at most 1), written from
+// the hydraulics with its derivative taken by hand, from starts between 0.05·yc and 20·yc,
+// over sections from a narrow rectangle to a wide trapezoid and steps of 1 cm to 20 m.
+// With the flow's energy a little above the critical depth's instead, some start settles.
+TEST(ApproachProfile, NewtonCannotSettleAboveTheSettlingBound)
+{
+    const double g = 9.81;
+    int checked = 0;
+    for (double Q : {0.002, 0.5, 30.0})
+        for (double b : {0.0, 0.3, 1.5, 20.0})
+            for (double z : {0.0, 1.0, 3.0})
+                for (double n : {0.011, 0.04})
+                    for (double dx : {-0.01, -1.0, -20.0}) {
+                        if (b == 0 && z == 0)
+                            continue;
+                        const double w = std::sqrt(1 + z * z);
+                        const auto A = [&](double y) { return (b + z * y) * y; };
+                        const auto T = [&](double y) { return b + 2 * z * y; };
+                        const auto P = [&](double y) { return b + 2 * w * y; };
+                        const auto E = [&](double y) { return y + Q * Q / (2 * g * A(y) * A(y)); };
+                        const auto f = [&](double y) {
+                            return dx * Q * Q * n * n * std::pow(P(y), 4.0 / 3) / (2 * std::pow(A(y), 10.0 / 3));
+                        };
+                        const auto dF = [&](double y) {
+                            return 1 - Q * Q * T(y) / (g * std::pow(A(y), 3)) +
+                                   f(y) * (4.0 / 3 * 2 * w / P(y) - 10.0 / 3 * T(y) / A(y));
+                        };
+                        // g·A³ = Q²·T, bracketed and halved.
+                        double lo = 1e-9, hi = 100;
+                        for (int k = 0; k < 200; ++k) {
+                            const double mid = (lo + hi) / 2;
+                            (g * std::pow(A(mid), 3) < Q * Q * T(mid) ? lo : hi) = mid;
+                        }
+                        const double yc = hi;
+                        const auto settlesSubcritical = [&](double H) {
+                            for (int start = 0; start <= 40; ++start) {
+                                double y = yc * std::pow(400.0, start / 40.0) / 20;
+                                for (int pass = 0; pass < 100; ++pass) {
+                                    if (!(A(y) > 0 && P(y) > 0))
+                                        break;
+                                    const double next = y - (E(y) + f(y) - H) / dF(y);
+                                    if (!std::isfinite(next))
+                                        break;
+                                    const bool settled = std::fabs(next - y) < 1e-4;
+                                    y = next;
+                                    if (settled) {
+                                        if (y > 0 && Q * Q * T(y) / (g * std::pow(A(y), 3)) <= 1)
+                                            return true;
+                                        break;
+                                    }
+                                }
+                            }
+                            return false;
+                        };
+                        const double atCritical = E(yc) + f(yc);
+                        const std::optional<double> bound =
+                            newtonSettlingBound(Q, b, z, n, dx, yc, atCritical);
+                        if (!bound)
+                            continue;
+                        for (double above : {1.0001, 1.5, 10.0})
+                            EXPECT_FALSE(settlesSubcritical(atCritical - *bound * above))
+                                << "Q " << Q << " b " << b << " z " << z << " n " << n << " dx " << dx << " above "
+                                << above;
+                        EXPECT_TRUE(settlesSubcritical(atCritical + *bound))
+                            << "Q " << Q << " b " << b << " z " << z << " n " << n << " dx " << dx;
+                        ++checked;
+                    }
+    EXPECT_GT(checked, 150);
+}
 
 // Where the pool's rectangle meets the canal's section at once (no inlet transition), the
 // water keeps its energy across the change: the subcritical depth of that energy in the
