@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace torlena {
 
@@ -141,6 +142,47 @@ double stillingBasinWidth(double Q)
     return cdiv(18.78 * csqrt(Q), Q + 10.11);
 }
 
+namespace {
+
+// Whether a pass of the iterations below may take its powers as products: a positive depth
+// in a section of no negative width or slope, whose area and top width (and the perimeter,
+// where a pass takes its power) lie far inside the range of double, so that their powers
+// and products keep full precision.
+bool keepsPrecision(double size)
+{
+    return size > 1e-30 && size < 1e30;
+}
+
+bool productsKeepTheirPrecision(double b, double z, double y, double A, double T)
+{
+    return b >= 0 && z >= 0 && y > 0 && keepsPrecision(A) && keepsPrecision(T);
+}
+
+// The next iterate of a single-precision Newton pass from y, which `next(exact)` forms in
+// double: with exact, with its powers from pow; without, as products. The products differ
+// from pow in the last bits only, and the pass's quotients keep that small against the
+// depths (the derivatives stay well away from zero), so where the iterate formed from the
+// products lies clear of a single-precision rounding boundary it stores as the one formed
+// from pow would; near one, or where the products fail, the pass is formed again from pow.
+template <typename Next>
+float storedIterate(double y, const Next& next)
+{
+    std::optional<double> quick;
+    try {
+        quick = next(false);
+    } catch (const CalcError&) {
+    }
+    if (quick && std::isfinite(*quick)) {
+        const double hair = 0x1p-39 * (std::fabs(y) + std::fabs(*quick));
+        const float below = static_cast<float>(*quick - hair);
+        if (below == static_cast<float>(*quick + hair) && std::isfinite(below))
+            return below;
+    }
+    return single(next(true));
+}
+
+} // namespace
+
 float SolveCriticalDepth(double Q, double b, double z)
 {
     const FlowSection section{Q, b, z};
@@ -153,11 +195,15 @@ float SolveCriticalDepth(double Q, double b, double z)
             failNoConvergence();
         const double A = section.area(y);
         const double T = section.topWidth(y);
-        const double A3 = cpow(A, 3);
-        const double f = cdiv(A3, T) - K;
-        const double fp = 3 * A * A - cdiv(2 * z * A3, T * T);
+        const bool products = productsKeepTheirPrecision(b, z, y, A, T);
+        const auto next = [&](bool exact) {
+            const double A3 = exact || !products ? cpow(A, 3) : A * A * A;
+            const double f = cdiv(A3, T) - K;
+            const double fp = 3 * A * A - cdiv(2 * z * A3, T * T);
+            return y - cdiv(f, fp);
+        };
         yPrev = y;
-        y = single(y - cdiv(f, fp));
+        y = products ? storedIterate(y, next) : single(next(true));
     }
     return y;
 }
@@ -176,12 +222,17 @@ float SolveNormalDepth(double Q, double b, double z, double n, double S)
         const double A = section.area(y);
         const double P = section.wettedPerimeter(y);
         const double T = section.topWidth(y);
-        const double A4 = cpow(A, 4);
-        const double A5 = A4 * A;
-        const double f = cdiv(A5, P * P) - K;
-        const double fp = cdiv(5 * P * T * A4 - 4 * s * A5, cpow(P, 3));
+        const bool products = productsKeepTheirPrecision(b, z, y, A, T) && keepsPrecision(P);
+        const auto next = [&](bool exact) {
+            const double A4 = exact || !products ? cpow(A, 4) : (A * A) * (A * A);
+            const double P3 = exact || !products ? cpow(P, 3) : P * P * P;
+            const double A5 = A4 * A;
+            const double f = cdiv(A5, P * P) - K;
+            const double fp = cdiv(5 * P * T * A4 - 4 * s * A5, P3);
+            return y - cdiv(f, fp);
+        };
         yPrev = y;
-        y = single(y - cdiv(f, fp));
+        y = products ? storedIterate(y, next) : single(next(true));
     }
     return y;
 }

@@ -42,6 +42,70 @@ TEST(DepthSolvers, ReturnTheLastSinglePrecisionIterate)
     EXPECT_EQ(SolveNormalDepth(1, 1, 0, 0.015, 0.001), 0.9890879392623901f);
 }
 
+// The same iterations written plainly, each power from pow and each iterate stored in
+// single precision, give the solvers' depths to the last bit over sections from a
+// millimetre of flow in a 100-m rectangle to 10,000 m³/s in a narrow trapezoid: some 20
+// iterates a depth, many of them near a single-precision rounding boundary.
+TEST(DepthSolvers, StoreEveryIterateAsThePlainIterationDoes)
+{
+    const double g = 9.81;
+    const auto iterate = [](auto pass) {
+        float y = 1.0f, yPrev = 0.0f;
+        for (int steps = 0; !(std::fabs(static_cast<double>(y) - yPrev) < 0.001); ++steps) {
+            if (steps == 1000)
+                return std::optional<float>();
+            yPrev = y;
+            y = static_cast<float>(pass(static_cast<double>(y)));
+        }
+        return std::optional<float>(y);
+    };
+    unsigned state = 12345;
+    const auto uniform = [&] {
+        state = state * 1664525u + 1013904223u;
+        return (state >> 8) / double(1u << 24);
+    };
+    const auto logUniform = [&](double lo, double hi) { return lo * std::pow(hi / lo, uniform()); };
+    int compared = 0;
+    for (int k = 0; k < 20000; ++k) {
+        const double Q = logUniform(1e-4, 1e4);
+        const double b = k % 7 == 0 ? 0 : logUniform(0.01, 100);
+        const double z = k % 7 == 0 ? 0.5 + 3 * uniform() : (k % 3) * 0.75 * uniform() * 2;
+        const double n = 0.01 + 0.03 * uniform();
+        const double S = logUniform(1e-5, 0.1);
+        const double w = std::sqrt(1 + z * z);
+        const auto A = [&](double y) { return (b + z * y) * y; };
+        const auto T = [&](double y) { return b + 2 * z * y; };
+        const auto P = [&](double y) { return b + 2 * w * y; };
+        const std::optional<float> critical = iterate([&](double y) {
+            const double A3 = std::pow(A(y), 3);
+            return y - (A3 / T(y) - Q * Q / g) / (3 * A(y) * A(y) - 2 * z * A3 / (T(y) * T(y)));
+        });
+        const double K = std::pow(Q * n / std::pow(S, 0.5), 3);
+        const std::optional<float> normal = iterate([&](double y) {
+            const double A4 = std::pow(A(y), 4), A5 = A4 * A(y);
+            return y - (A5 / (P(y) * P(y)) - K) / ((5 * P(y) * T(y) * A4 - 4 * w * A5) / std::pow(P(y), 3));
+        });
+        ASSERT_TRUE(critical && normal) << "Q " << Q << " b " << b << " z " << z;
+        ASSERT_EQ(SolveCriticalDepth(Q, b, z), *critical) << "Q " << Q << " b " << b << " z " << z;
+        ASSERT_EQ(SolveNormalDepth(Q, b, z, n, S), *normal)
+            << "Q " << Q << " b " << b << " z " << z << " n " << n << " S " << S;
+        ++compared;
+    }
+    EXPECT_EQ(compared, 20000);
+}
+
+// Iterates that fall a hair from a single-precision rounding boundary store as the powers
+// taken with pow put them, whichever side a power formed otherwise would fall on (python3,
+// the iteration as above): 5.062227720230202 m³/s in b 0.83, z 1.21 settles on its first
+// iterate, 1.0000040531158447 (1.0000041723251343 with A³ as A·A·A); 1708.3199 m³/s in
+// b 31.426, z 1.63, n 0.0273, S 0.000029 on its 93rd, 22.71588134765625 (22.715879440307617
+// with A⁴ and P³ as products).
+TEST(DepthSolvers, IterateNearARoundingBoundaryStoresAsWithPow)
+{
+    EXPECT_EQ(SolveCriticalDepth(5.062227720230202, 0.83, 1.21), 1.0000040531158447f);
+    EXPECT_EQ(SolveNormalDepth(1708.3199, 31.426, 1.63, 0.0273, 0.000029), 22.71588134765625f);
+}
+
 TEST(CriticalDepth, RectangularAgreesWithClosedForm)
 {
     for (double q : {0.2, 0.7, 1.9, 4.0}) {
