@@ -167,17 +167,13 @@ public:
     // only where none takes it is the run the whole one.
     bool approachSubcritical()
     {
-        if (!approach_ && !endedAtCritical_)
-            runApproach(Until::CriticalDepth);
-        return approach_.value_or(false) && !approachThroughCritical(run_);
+        return getsPast(Until::CriticalDepth) && approach_.value_or(false) && !approachThroughCritical(run_);
     }
     // The approach completes with its water below the upstream canal's walls. A run that
     // ends at its first row above them answers it, whether the whole one completes or not.
     bool approachBelowWalls()
     {
-        if (!approach_ && !endedAboveWalls_)
-            runApproach(Until::AboveWalls);
-        return approach_.value_or(false) && !approachOverWalls(approached_, run_);
+        return getsPast(Until::AboveWalls) && approach_.value_or(false) && !approachOverWalls(approached_, run_);
     }
     bool basinCompletes()
     {
@@ -220,18 +216,10 @@ public:
     // one that ends at its first row above the walls.
     ValueTest completesGoing(int direction, const ShownNotices& shown)
     {
-        if (direction > 0 && !shown.throughCritical) {
-            if (!approach_ && !endedAtCritical_)
-                runApproach(Until::CriticalDepth);
-            if (endedAtCritical_)
-                return ValueTest::HoldsNever;
-        }
-        if (direction < 0 && !shown.overWalls) {
-            if (!approach_ && !endedAboveWalls_)
-                runApproach(Until::AboveWalls);
-            if (endedAboveWalls_)
-                return ValueTest::HoldsNever;
-        }
+        if (direction > 0 && !shown.throughCritical && !getsPast(Until::CriticalDepth))
+            return ValueTest::HoldsNever;
+        if (direction < 0 && !shown.overWalls && !getsPast(Until::AboveWalls))
+            return ValueTest::HoldsNever;
         if (!completes())
             return ValueTest::HoldsNever;
         return bringsGoing(direction, shown);
@@ -258,6 +246,18 @@ private:
     // critical depth or rises above the upstream canal's walls.
     enum class Until { End, CriticalDepth, AboveWalls };
 
+    // Whether a run of the approach ended early where `until` stops it.
+    bool& endedAt(Until until) { return until == Until::CriticalDepth ? endedAtCritical_ : endedAboveWalls_; }
+
+    // Whether the approach gets past where `until` stops a run: the run is made unless the
+    // whole approach, or a run that ended there, already answers it.
+    bool getsPast(Until until)
+    {
+        if (!approach_ && !endedAt(until))
+            runApproach(until);
+        return !endedAt(until);
+    }
+
     // A run that ends early leaves open whether the whole one completes.
     void runApproach(Until until)
     {
@@ -276,10 +276,8 @@ private:
             approach_ = false;
             return;
         }
-        if (run_.wentDeeper)
-            endedAboveWalls_ = true;
-        else if (run_.ended())
-            endedAtCritical_ = true;
+        if (run_.ended())
+            endedAt(until) = true;
         else
             approach_ = true;
     }
