@@ -197,7 +197,7 @@ float SolveCriticalDepth(double Q, double b, double z)
         const double T = section.topWidth(y);
         const bool products = productsKeepTheirPrecision(b, z, y, A, T);
         const auto next = [&](bool exact) {
-            const double A3 = exact || !products ? cpow(A, 3) : A * A * A;
+            const double A3 = exact ? cpow(A, 3) : A * A * A;
             const double f = cdiv(A3, T) - K;
             const double fp = 3 * A * A - cdiv(2 * z * A3, T * T);
             return y - cdiv(f, fp);
@@ -224,8 +224,8 @@ float SolveNormalDepth(double Q, double b, double z, double n, double S)
         const double T = section.topWidth(y);
         const bool products = productsKeepTheirPrecision(b, z, y, A, T) && keepsPrecision(P);
         const auto next = [&](bool exact) {
-            const double A4 = exact || !products ? cpow(A, 4) : (A * A) * (A * A);
-            const double P3 = exact || !products ? cpow(P, 3) : P * P * P;
+            const double A4 = exact ? cpow(A, 4) : (A * A) * (A * A);
+            const double P3 = exact ? cpow(P, 3) : P * P * P;
             const double A5 = A4 * A;
             const double f = cdiv(A5, P * P) - K;
             const double fp = cdiv(5 * P * T * A4 - 4 * s * A5, P3);

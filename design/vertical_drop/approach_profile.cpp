@@ -12,7 +12,6 @@ namespace torlena {
 
 namespace {
 
-constexpr int kStepsPerReach = 5;
 constexpr double kDepthTolerance = 0.0001;
 // Newton settles a step in a few passes from the depth of the step before; one still
 // wandering after this many has no root near its start, and the step brackets the
@@ -40,6 +39,14 @@ double headForNextStep(double V, double y, double R, double n, double S, double 
 {
     const double Vn = V * n;
     return S * dx + y + velocityHead(V) - cdiv(dx * Vn * Vn, 2 * cpow(R, 4.0 / 3.0));
+}
+
+// How the friction term of a step's energy equation rises with the depth, where kq = Q²/A³
+// and R is the hydraulic radius (R^(1/3) given as cubeRootR) of the section (top width T,
+// w = √(1 + z²)): the term is dx·kq·P·n²/(2·R^(1/3)), dx < 0 running upstream.
+double frictionTermRise(double kq, double n, double dx, double w, double T, double R, double cubeRootR)
+{
+    return cdiv(dx * kq * n * n * (4 * w - cdiv(5 * T, R)), 3 * cubeRootR);
 }
 
 // Newton passes after which a step that has not settled asks whether it still can.
@@ -82,7 +89,7 @@ std::optional<NewtonStep> newtonStep(double Q, double b, double z, double n, dou
         const double kq = cdiv(Q * Q, cpow(A, 3));
         const double cubeRootR = cpow(R, 1.0 / 3.0);
         const double F = y + kq * A / (2 * kGravity) + cdiv(dx * kq * P * n * n, 2 * cubeRootR) - H;
-        const double Fp = 1 - kq * T / kGravity + cdiv(dx * kq * n * n * (4 * w - cdiv(5 * T, R)), 3 * cubeRootR);
+        const double Fp = 1 - kq * T / kGravity + frictionTermRise(kq, n, dx, w, T, R, cubeRootR);
         y = finite(y - cdiv(F, Fp));
         last = {A, R};
     } while (!(std::fabs(yp - y) < kDepthTolerance));
@@ -136,8 +143,8 @@ std::optional<double> newtonSettlingBound(double Q, double b, double z, double n
     const double T = sectionTopWidth(b, z, y);
     const double R = cdiv(A, P);
     const double kq = cdiv(Q * Q, cpow(A, 3));
-    const double frictionRise = cdiv(dx * kq * n * n * (4 * csqrt(1 + z * z) - cdiv(5 * T, R)), 3 * cpow(R, 1.0 / 3.0));
-    const double energyCurvature = cdiv(Q * Q * (3 * T * T - 2 * z * A), kGravity * A * cpow(A, 3));
+    const double frictionRise = frictionTermRise(kq, n, dx, csqrt(1 + z * z), T, R, cpow(R, 1.0 / 3.0));
+    const double energyCurvature = cdiv(kq * (3 * T * T - 2 * z * A), kGravity * A);
     return finite(2 * ((delta + t) * frictionRise + t * (delta + t) * energyCurvature) + 1e-12 * (std::fabs(H) + 1));
 }
 
@@ -156,7 +163,7 @@ double depthAcrossSuddenChange(double Q, double y, ProfileSection from, ProfileS
 float profileApproachReach(DesignState& state, ProfileRun& run, double Q, double y0, double b1, double b2,
                            double z1, double z2, double n, double S, double L)
 {
-    const double dx = L / kStepsPerReach;
+    const double dx = L / kProfileStepsPerReach;
 
     const SectionState start = sectionAt(b1, z1, y0);
     // The start velocity is kept in jump.Velocity1, and the head is formed from the
@@ -165,13 +172,13 @@ float profileApproachReach(DesignState& state, ProfileRun& run, double Q, double
     double H = headForNextStep(state.jump.Velocity1, y0, start.R, n, S, dx);
 
     double y = y0;
-    for (int k = 1; k <= kStepsPerReach; ++k) {
+    for (int k = 1; k <= kProfileStepsPerReach; ++k) {
         run.ProfileRow = toInt16(static_cast<double>(run.ProfileRow) + 1);
 
         // The section moves linearly from (b1, z1) to (b2, z2) over the five steps, so
         // the last step of an inlet transition lies in the canal's own section.
-        const double b = b1 + (b2 - b1) * k / kStepsPerReach;
-        const double z = z1 + (z2 - z1) * k / kStepsPerReach;
+        const double b = b1 + (b2 - b1) * k / kProfileStepsPerReach;
+        const double z = z1 + (z2 - z1) * k / kProfileStepsPerReach;
 
         const auto energy = [&](double depth) {
             const SectionState at = sectionAt(b, z, depth);
@@ -216,8 +223,7 @@ float profileApproachReach(DesignState& state, ProfileRun& run, double Q, double
         state.verticalDrop.ApproachProfile(run.ProfileRow, 1) = run.ProfileStation;
         state.verticalDrop.ApproachProfile(run.ProfileRow, 2) = y;
         run.sections.push_back({b, z});
-        // The control section's reach is the first.
-        if (run.stop.deeperThan && run.ProfileRow > kStepsPerReach &&
+        if (run.stop.deeperThan && run.ProfileRow >= kFirstRowPastControlSection &&
             state.verticalDrop.ApproachProfile(run.ProfileRow, 2) > *run.stop.deeperThan)
             run.wentDeeper = true;
 

@@ -12,6 +12,11 @@
 
 namespace torlena {
 
+// The profile's steps per reach. The control section's reach is the first, so the rows from
+// kFirstRowPastControlSection on lie between the upstream canal's walls.
+constexpr int kProfileStepsPerReach = 5;
+constexpr int kFirstRowPastControlSection = kProfileStepsPerReach + 1;
+
 // Bottom width and side slope of the section at a step's upstream end.
 struct ProfileSection {
     double bottomWidth;

@@ -114,7 +114,8 @@ bool basinCompletesPastInlet(DesignState s, const BasinChoice& basin, VerticalNa
 double deepestApproachDepth(const DesignState& s, const ProfileRun& profile)
 {
     double deepest = 0;
-    for (int r = 6; r <= s.verticalDrop.ApproachProfile.rows() && r <= profile.ProfileRow; ++r)
+    for (int r = kFirstRowPastControlSection; r <= s.verticalDrop.ApproachProfile.rows() && r <= profile.ProfileRow;
+         ++r)
         deepest = std::max(deepest, s.verticalDrop.ApproachProfile(r, 2));
     return deepest;
 }
