@@ -145,9 +145,12 @@ double stillingBasinWidth(double Q)
 namespace {
 
 // Whether a pass of the iterations below may take its powers as products: a positive depth
-// in a section of no negative width or slope, whose area and top width (and the perimeter,
-// where a pass takes its power) lie far inside the range of double, so that their powers
-// and products keep full precision.
+// in a section of no negative width and a slope below 10^30, whose area and top width (and
+// the perimeter, where a pass takes its power) lie far inside the range of double, so that
+// their powers and products keep full precision. There no step of the pass but its last
+// quotient can overflow or divide by zero (the derivatives stay above a fixed share of A²
+// and A⁴), and an overflowing quotient leaves the iterate not finite: the pass needs none
+// of the checks.
 bool keepsPrecision(double size)
 {
     return size > 1e-30 && size < 1e30;
@@ -155,30 +158,38 @@ bool keepsPrecision(double size)
 
 bool productsKeepTheirPrecision(double b, double z, double y, double A, double T)
 {
-    return b >= 0 && z >= 0 && y > 0 && keepsPrecision(A) && keepsPrecision(T);
+    return b >= 0 && z >= 0 && z < 1e30 && y > 0 && keepsPrecision(A) && keepsPrecision(T);
 }
 
-// The next iterate of a single-precision Newton pass from y, which `next(exact)` forms in
-// double: with exact, with its powers from pow; without, as products. The products differ
-// from pow in the last bits only, and the pass's quotients keep that small against the
-// depths (the derivatives stay well away from zero), so where the iterate formed from the
-// products lies clear of a single-precision rounding boundary it stores as the one formed
-// from pow would; near one, or where the products fail, the pass is formed again from pow.
-template <typename Next>
-float storedIterate(double y, const Next& next)
+// The arithmetic of a pass of the iterations below: checked, with its powers from pow; or
+// plain, with its powers as products, where productsKeepTheirPrecision says so.
+struct PowersFromPow {
+    static double div(double a, double b) { return cdiv(a, b); }
+    static double cube(double x) { return cpow(x, 3); }
+    static double fourth(double x) { return cpow(x, 4); }
+};
+struct PowersAsProducts {
+    static double div(double a, double b) { return a / b; }
+    static double cube(double x) { return x * x * x; }
+    static double fourth(double x) { return (x * x) * (x * x); }
+};
+
+// The stored iterate of a single-precision Newton pass whose next iterate, formed in double
+// with its powers as products, is `quick`; `exact()` forms it with its powers from pow. The
+// products differ from pow in the last bits only, and the pass's quotients keep that small
+// against the depths (the derivatives stay well away from zero), so where `quick` lies clear
+// of a single-precision rounding boundary it stores as the iterate formed from pow would;
+// near one, or where `quick` is not finite, the pass is formed again from pow.
+template <typename Exact>
+float storedIterate(double y, double quick, const Exact& exact)
 {
-    std::optional<double> quick;
-    try {
-        quick = next(false);
-    } catch (const CalcError&) {
-    }
-    if (quick && std::isfinite(*quick)) {
-        const double hair = 0x1p-39 * (std::fabs(y) + std::fabs(*quick));
-        const float below = static_cast<float>(*quick - hair);
-        if (below == static_cast<float>(*quick + hair) && std::isfinite(below))
+    if (std::isfinite(quick)) {
+        const double hair = 0x1p-39 * (std::fabs(y) + std::fabs(quick));
+        const float below = static_cast<float>(quick - hair);
+        if (below == static_cast<float>(quick + hair) && std::isfinite(below))
             return below;
     }
-    return single(next(true));
+    return single(exact());
 }
 
 } // namespace
@@ -187,6 +198,12 @@ float SolveCriticalDepth(double Q, double b, double z)
 {
     const FlowSection section{Q, b, z};
     const double K = cdiv(Q * Q, kGravity);
+    // In a rectangle a pass is y − (b²y³ − K)/(3b²y²) = 2y/3 + c/y², c = K/(3b²): one
+    // quotient where the pass below takes three in turn, and two positive terms, each within
+    // a few ulps (y² is exact, y being single), so that the sum lies as close to the pass's
+    // value as the products do.
+    const double c = z == 0 ? K / (3 * (b * b)) : 0;
+    const bool rectangle = z == 0 && c > 1e-200 && c < 1e200;
     float y = 1.0f;
     float yPrev = 0.0f;
     int steps = 0;
@@ -195,15 +212,23 @@ float SolveCriticalDepth(double Q, double b, double z)
             failNoConvergence();
         const double A = section.area(y);
         const double T = section.topWidth(y);
-        const bool products = productsKeepTheirPrecision(b, z, y, A, T);
-        const auto next = [&](bool exact) {
-            const double A3 = exact ? cpow(A, 3) : A * A * A;
-            const double f = cdiv(A3, T) - K;
-            const double fp = 3 * A * A - cdiv(2 * z * A3, T * T);
-            return y - cdiv(f, fp);
+        const auto pass = [&](auto arithmetic) {
+            using Ops = decltype(arithmetic);
+            const double A3 = Ops::cube(A);
+            const double f = Ops::div(A3, T) - K;
+            const double fp = 3 * A * A - Ops::div(2 * z * A3, T * T);
+            return y - Ops::div(f, fp);
         };
+        const auto exact = [&] { return pass(PowersFromPow{}); };
         yPrev = y;
-        y = products ? storedIterate(y, next) : single(next(true));
+        if (!productsKeepTheirPrecision(b, z, y, A, T)) {
+            y = single(exact());
+        } else if (rectangle) {
+            const double yd = y;
+            y = storedIterate(yd, yd * (2.0 / 3.0) + c / (yd * yd), exact);
+        } else {
+            y = storedIterate(y, pass(PowersAsProducts{}), exact);
+        }
     }
     return y;
 }
@@ -211,7 +236,7 @@ float SolveCriticalDepth(double Q, double b, double z)
 float SolveNormalDepth(double Q, double b, double z, double n, double S)
 {
     const FlowSection section{Q, b, z};
-    const double s = csqrt(1 + z * z);
+    const double s = sideLength(z);
     const double K = cpow(cdiv(Q * n, cpow(S, 0.5)), 3);
     float y = 1.0f;
     float yPrev = 0.0f;
@@ -220,19 +245,22 @@ float SolveNormalDepth(double Q, double b, double z, double n, double S)
         if (++steps > kMaxIterations)
             failNoConvergence();
         const double A = section.area(y);
-        const double P = section.wettedPerimeter(y);
+        const double P = sectionPerimeterOfSides(b, s, y);
         const double T = section.topWidth(y);
-        const bool products = productsKeepTheirPrecision(b, z, y, A, T) && keepsPrecision(P);
-        const auto next = [&](bool exact) {
-            const double A4 = exact ? cpow(A, 4) : (A * A) * (A * A);
-            const double P3 = exact ? cpow(P, 3) : P * P * P;
+        const auto pass = [&](auto arithmetic) {
+            using Ops = decltype(arithmetic);
+            const double A4 = Ops::fourth(A);
             const double A5 = A4 * A;
-            const double f = cdiv(A5, P * P) - K;
-            const double fp = cdiv(5 * P * T * A4 - 4 * s * A5, P3);
-            return y - cdiv(f, fp);
+            const double f = Ops::div(A5, P * P) - K;
+            const double fp = Ops::div(5 * P * T * A4 - 4 * s * A5, Ops::cube(P));
+            return y - Ops::div(f, fp);
         };
+        const auto exact = [&] { return pass(PowersFromPow{}); };
         yPrev = y;
-        y = products ? storedIterate(y, next) : single(next(true));
+        if (productsKeepTheirPrecision(b, z, y, A, T) && keepsPrecision(P))
+            y = storedIterate(y, pass(PowersAsProducts{}), exact);
+        else
+            y = single(exact());
     }
     return y;
 }

@@ -29,10 +29,20 @@ inline double sectionTopWidth(double b, double z, double y)
 // The top width b + 2·z·y at the height y (a wall height or the water's), stored in
 // single: what the transitions and the drawings take for a canal, channel or basin.
 float storedTopWidth(float b, float z, float y);
+// √(1 + z²): the length of a side per metre of height.
+inline double sideLength(double z)
+{
+    return csqrt(1 + z * z);
+}
+// b + 2·y·w, the side length w (sideLength(z)) worked out once for the section.
+inline double sectionPerimeterOfSides(double b, double w, double y)
+{
+    return finite(b + 2 * y * w);
+}
 // b + 2·y·√(1 + z²)
 inline double sectionPerimeter(double b, double z, double y)
 {
-    return finite(b + 2 * y * csqrt(1 + z * z));
+    return sectionPerimeterOfSides(b, sideLength(z), y);
 }
 // V / √(9.81·A/T)
 inline double froudeNumber(double V, double A, double T)

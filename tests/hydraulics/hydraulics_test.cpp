@@ -6,8 +6,44 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
+#include <vector>
 
 using namespace torlena;
+
+namespace {
+
+// A single-precision Newton iteration written plainly: from 1 m, each iterate formed in
+// double by `pass` and stored in single, until a step below 1 mm; none after 1,000 passes.
+template <typename Pass>
+std::optional<float> plainIteration(const Pass& pass)
+{
+    float y = 1.0f, yPrev = 0.0f;
+    for (int steps = 0; !(std::fabs(static_cast<double>(y) - yPrev) < 0.001); ++steps) {
+        if (steps == 1000)
+            return std::nullopt;
+        yPrev = y;
+        y = static_cast<float>(pass(static_cast<double>(y)));
+    }
+    return y;
+}
+
+// Reproducible draws: uniform in [0, 1), or log-uniform between two bounds.
+class Draws {
+public:
+    explicit Draws(unsigned seed) : state_(seed) {}
+    double uniform()
+    {
+        state_ = state_ * 1664525u + 1013904223u;
+        return (state_ >> 8) / double(1u << 24);
+    }
+    double logUniform(double lo, double hi) { return lo * std::pow(hi / lo, uniform()); }
+
+private:
+    unsigned state_;
+};
+
+} // namespace
 
 struct CriticalCase {
     double Q, b, z, expected;
@@ -49,39 +85,24 @@ TEST(DepthSolvers, ReturnTheLastSinglePrecisionIterate)
 TEST(DepthSolvers, StoreEveryIterateAsThePlainIterationDoes)
 {
     const double g = 9.81;
-    const auto iterate = [](auto pass) {
-        float y = 1.0f, yPrev = 0.0f;
-        for (int steps = 0; !(std::fabs(static_cast<double>(y) - yPrev) < 0.001); ++steps) {
-            if (steps == 1000)
-                return std::optional<float>();
-            yPrev = y;
-            y = static_cast<float>(pass(static_cast<double>(y)));
-        }
-        return std::optional<float>(y);
-    };
-    unsigned state = 12345;
-    const auto uniform = [&] {
-        state = state * 1664525u + 1013904223u;
-        return (state >> 8) / double(1u << 24);
-    };
-    const auto logUniform = [&](double lo, double hi) { return lo * std::pow(hi / lo, uniform()); };
+    Draws draws(12345);
     int compared = 0;
     for (int k = 0; k < 20000; ++k) {
-        const double Q = logUniform(1e-4, 1e4);
-        const double b = k % 7 == 0 ? 0 : logUniform(0.01, 100);
-        const double z = k % 7 == 0 ? 0.5 + 3 * uniform() : (k % 3) * 0.75 * uniform() * 2;
-        const double n = 0.01 + 0.03 * uniform();
-        const double S = logUniform(1e-5, 0.1);
+        const double Q = draws.logUniform(1e-4, 1e4);
+        const double b = k % 7 == 0 ? 0 : draws.logUniform(0.01, 100);
+        const double z = k % 7 == 0 ? 0.5 + 3 * draws.uniform() : (k % 3) * 0.75 * draws.uniform() * 2;
+        const double n = 0.01 + 0.03 * draws.uniform();
+        const double S = draws.logUniform(1e-5, 0.1);
         const double w = std::sqrt(1 + z * z);
         const auto A = [&](double y) { return (b + z * y) * y; };
         const auto T = [&](double y) { return b + 2 * z * y; };
         const auto P = [&](double y) { return b + 2 * w * y; };
-        const std::optional<float> critical = iterate([&](double y) {
+        const std::optional<float> critical = plainIteration([&](double y) {
             const double A3 = std::pow(A(y), 3);
             return y - (A3 / T(y) - Q * Q / g) / (3 * A(y) * A(y) - 2 * z * A3 / (T(y) * T(y)));
         });
         const double K = std::pow(Q * n / std::pow(S, 0.5), 3);
-        const std::optional<float> normal = iterate([&](double y) {
+        const std::optional<float> normal = plainIteration([&](double y) {
             const double A4 = std::pow(A(y), 4), A5 = A4 * A(y);
             return y - (A5 / (P(y) * P(y)) - K) / ((5 * P(y) * T(y) * A4 - 4 * w * A5) / std::pow(P(y), 3));
         });
@@ -94,16 +115,50 @@ TEST(DepthSolvers, StoreEveryIterateAsThePlainIterationDoes)
     EXPECT_EQ(compared, 20000);
 }
 
+// The same over rectangles, where a pass takes a shorter form: two discharges whose last
+// iterate the shorter form would put a hair past a single-precision rounding boundary
+// (found by search: 0.0016000005018965385 m³/s in b 13.761 settles on 0.00164310494 with
+// pow, on 0.00164310483 in the shorter form), and tenths of a litre a second to
+// 1,000 m³/s in pools from 5 cm to 50 m wide, down to critical depths of a tenth of a
+// millimetre.
+TEST(DepthSolvers, RectangleIteratesStoreAsThePlainIterationDoes)
+{
+    const double g = 9.81;
+    Draws draws(777);
+    std::vector<std::pair<double, double>> sections{{0.0016000005018965385, 13.761}, {0.72180002379119401, 1.339}};
+    for (int k = 0; k < 50000; ++k) {
+        const double Q = draws.logUniform(1e-4, 1e3);
+        sections.emplace_back(Q, draws.logUniform(0.05, 50));
+    }
+    for (const auto& [Q, b] : sections) {
+        const std::optional<float> plain = plainIteration([&, Q = Q, b = b](double y) {
+            const double A = b * y;
+            const double A3 = std::pow(A, 3);
+            return y - (A3 / b - Q * Q / g) / (3 * A * A - 2 * 0.0 * A3 / (b * b));
+        });
+        ASSERT_TRUE(plain) << "Q " << Q << " b " << b;
+        ASSERT_EQ(SolveCriticalDepth(Q, b, 0), *plain) << "Q " << Q << " b " << b;
+    }
+}
+
 // Iterates that fall a hair from a single-precision rounding boundary store as the powers
 // taken with pow put them, whichever side a power formed otherwise would fall on (python3,
-// the iteration as above): 5.062227720230202 m³/s in b 0.83, z 1.21 settles on its first
-// iterate, 1.0000040531158447 (1.0000041723251343 with A³ as A·A·A); 1708.3199 m³/s in
-// b 31.426, z 1.63, n 0.0273, S 0.000029 on its 93rd, 22.71588134765625 (22.715879440307617
-// with A⁴ and P³ as products).
+// the plain iterations of StoreEveryIterateAsThePlainIterationDoes): 5.062227720230202 m³/s
+// in b 0.83, z 1.21 settles on its first iterate, 1.0000040531158447 (1.0000041723251343
+// with A³ as A·A·A); 1708.3199 m³/s in b 31.426, z 1.63, n 0.0273, S 0.000029 on its 93rd,
+// 22.71588134765625 (22.715879440307617 with A⁴ and P³ as products).
 TEST(DepthSolvers, IterateNearARoundingBoundaryStoresAsWithPow)
 {
     EXPECT_EQ(SolveCriticalDepth(5.062227720230202, 0.83, 1.21), 1.0000040531158447f);
     EXPECT_EQ(SolveNormalDepth(1708.3199, 31.426, 1.63, 0.0273, 0.000029), 22.71588134765625f);
+}
+
+// A pass whose last quotient overflows (a discharge of 10^150 m³/s in a section 10^-25 m
+// wide) fails, whether or not the pass takes its powers as products.
+TEST(DepthSolvers, PassWhoseQuotientOverflowsFails)
+{
+    EXPECT_THROW(SolveCriticalDepth(1e150, 1e-25, 0), CalcError);
+    EXPECT_THROW(SolveNormalDepth(1e90, 1e-25, 0, 0.01, 1e-4), CalcError);
 }
 
 TEST(CriticalDepth, RectangularAgreesWithClosedForm)
