@@ -25,10 +25,11 @@ struct SectionState {
     double R; // hydraulic radius
 };
 
-SectionState sectionAt(double b, double z, double y)
+// The area and hydraulic radius at depth y in the section (b, z) of side length w.
+SectionState sectionAt(double b, double z, double w, double y)
 {
     const double A = sectionArea(b, z, y);
-    const double P = sectionPerimeter(b, z, y);
+    const double P = sectionPerimeterOfSides(b, w, y);
     return {A, cdiv(A, P)};
 }
 
@@ -41,33 +42,102 @@ double headForNextStep(double V, double y, double R, double n, double S, double 
     return S * dx + y + velocityHead(V) - cdiv(dx * Vn * Vn, 2 * cpow(R, 4.0 / 3.0));
 }
 
+// The arithmetic of a Newton pass: checked, or plain where the pass's sizes keep each of
+// its steps far inside the range of double (see newtonPass).
+struct CheckedOps {
+    static double div(double a, double b) { return cdiv(a, b); }
+    static double pow(double x, double y) { return cpow(x, y); }
+};
+struct PlainOps {
+    static double div(double a, double b) { return a / b; }
+    static double pow(double x, double y) { return std::pow(x, y); }
+};
+
 // How the friction term of a step's energy equation rises with the depth, where kq = Q²/A³
 // and R is the hydraulic radius (R^(1/3) given as cubeRootR) of the section (top width T,
 // w = √(1 + z²)): the term is dx·kq·P·n²/(2·R^(1/3)), dx < 0 running upstream.
+template <typename Ops = CheckedOps>
 double frictionTermRise(double kq, double n, double dx, double w, double T, double R, double cubeRootR)
 {
-    return cdiv(dx * kq * n * n * (4 * w - cdiv(5 * T, R)), 3 * cubeRootR);
+    return Ops::div(dx * kq * n * n * (4 * w - Ops::div(5 * T, R)), 3 * cubeRootR);
 }
 
 // Newton passes after which a step that has not settled asks whether it still can.
 constexpr int kPassesBeforeAsking = 8;
 
+// One pass of Newton's method on a step's energy equation, from depth y in a section of
+// area A, perimeter P and top width T, w = √(1 + z²): the next depth and the area
+// and hydraulic radius it was formed from; none where the pass fails or its section has
+// no positive radius.
+struct NewtonPass {
+    double y;
+    SectionState at;
+};
+
+template <typename Ops>
+std::optional<NewtonPass> newtonPassWith(double Q, double w, double n, double dx, double H, double y, double A,
+                                         double P, double T)
+{
+    const double R = Ops::div(A, P);
+    // Newton running towards a vanishing or negative depth leaves the section no radius
+    // to take the friction slope's root of: the step wanders, told without the exception
+    // the root would throw (a search tries many such steps).
+    if (!(R > 0))
+        return std::nullopt;
+    const double kq = Ops::div(Q * Q, Ops::pow(A, 3));
+    const double cubeRootR = Ops::pow(R, 1.0 / 3.0);
+    const double F = y + kq * A / (2 * kGravity) + Ops::div(dx * kq * P * n * n, 2 * cubeRootR) - H;
+    const double Fp = 1 - kq * T / kGravity + frictionTermRise<Ops>(kq, n, dx, w, T, R, cubeRootR);
+    return NewtonPass{y - Ops::div(F, Fp), {A, R}};
+}
+
+// Sizes of a pass's inputs and sections below which (and, for the sections, above whose
+// inverse) no product or quotient of the pass comes near the limits of double.
+constexpr double kPlainSize = 1e20;
+
+bool plainSize(double size)
+{
+    return size > 1 / kPlainSize && size < kPlainSize;
+}
+
+// A pass formed with plain arithmetic where its inputs (`inputsInRange`) and its section
+// keep every value of it far inside the range of double: there the checked pass would
+// fail only at its last quotient, which then leaves the next depth not finite. Elsewhere,
+// and wherever the plain pass ends there, the checked pass decides.
+std::optional<NewtonPass> newtonPass(double Q, double b, double z, double w, double n, double dx, double H,
+                                     double y, bool inputsInRange)
+{
+    const double A = sectionArea(b, z, y);
+    const double P = sectionPerimeterOfSides(b, w, y);
+    const double T = sectionTopWidth(b, z, y);
+    if (inputsInRange && plainSize(A) && plainSize(P) && plainSize(T)) {
+        const std::optional<NewtonPass> pass = newtonPassWith<PlainOps>(Q, w, n, dx, H, y, A, P, T);
+        if (pass && std::isfinite(pass->y))
+            return pass;
+    }
+    std::optional<NewtonPass> pass = newtonPassWith<CheckedOps>(Q, w, n, dx, H, y, A, P, T);
+    if (pass)
+        pass->y = finite(pass->y);
+    return pass;
+}
+
 // The energy equation of a step solved by Newton's method from depth y, in the
-// section (b, z), against the head H: the depth it ends on and the area and
-// hydraulic radius of its last pass; none where it still wanders after its passes
-// (said without an exception: steps near the critical depth often end so), or where,
-// unsettled after a few passes, `cannotSettle()` finds it can no longer settle on a depth
-// the step would keep.
+// section (b, z) of side length w, against the head H: the depth it ends on and the
+// area and hydraulic radius of its last pass; none where it still wanders after its
+// passes (said without an exception: steps near the critical depth often end so), or
+// where, unsettled after a few passes, `cannotSettle()` finds it can no longer settle on
+// a depth the step would keep.
 struct NewtonStep {
     double y;
     SectionState last;
 };
 
 template <typename CannotSettle>
-std::optional<NewtonStep> newtonStep(double Q, double b, double z, double n, double dx, double H, double y,
-                                     const CannotSettle& cannotSettle)
+std::optional<NewtonStep> newtonStep(double Q, double b, double z, double w, double n, double dx, double H,
+                                     double y, const CannotSettle& cannotSettle)
 {
-    const double w = csqrt(1 + z * z);
+    const bool inputsInRange = std::fabs(Q) < kPlainSize && std::fabs(z) < kPlainSize && std::fabs(n) < kPlainSize &&
+                               std::fabs(dx) < kPlainSize && std::fabs(H) < kPlainSize;
     SectionState last{};
     double yp = 0;
     int iterations = 0;
@@ -77,21 +147,11 @@ std::optional<NewtonStep> newtonStep(double Q, double b, double z, double n, dou
         if (iterations == kPassesBeforeAsking + 1 && cannotSettle())
             return std::nullopt;
         yp = y;
-        const double A = sectionArea(b, z, y);
-        const double P = sectionPerimeter(b, z, y);
-        const double R = cdiv(A, P);
-        // Newton running towards a vanishing or negative depth leaves the section no
-        // radius to take the friction slope's root of: the step wanders, told without
-        // the exception the root would throw (a search tries many such steps).
-        if (!(R > 0))
+        const std::optional<NewtonPass> pass = newtonPass(Q, b, z, w, n, dx, H, y, inputsInRange);
+        if (!pass)
             return std::nullopt;
-        const double T = sectionTopWidth(b, z, y);
-        const double kq = cdiv(Q * Q, cpow(A, 3));
-        const double cubeRootR = cpow(R, 1.0 / 3.0);
-        const double F = y + kq * A / (2 * kGravity) + cdiv(dx * kq * P * n * n, 2 * cubeRootR) - H;
-        const double Fp = 1 - kq * T / kGravity + frictionTermRise(kq, n, dx, w, T, R, cubeRootR);
-        y = finite(y - cdiv(F, Fp));
-        last = {A, R};
+        y = pass->y;
+        last = pass->at;
     } while (!(std::fabs(yp - y) < kDepthTolerance));
     return NewtonStep{y, last};
 }
@@ -139,11 +199,12 @@ std::optional<double> newtonSettlingBound(double Q, double b, double z, double n
     if (!(y > 0))
         return std::nullopt;
     const double A = sectionArea(b, z, y);
-    const double P = sectionPerimeter(b, z, y);
+    const double w = sideLength(z);
+    const double P = sectionPerimeterOfSides(b, w, y);
     const double T = sectionTopWidth(b, z, y);
     const double R = cdiv(A, P);
     const double kq = cdiv(Q * Q, cpow(A, 3));
-    const double frictionRise = frictionTermRise(kq, n, dx, csqrt(1 + z * z), T, R, cpow(R, 1.0 / 3.0));
+    const double frictionRise = frictionTermRise(kq, n, dx, w, T, R, cpow(R, 1.0 / 3.0));
     const double energyCurvature = cdiv(kq * (3 * T * T - 2 * z * A), kGravity * A);
     return finite(2 * ((delta + t) * frictionRise + t * (delta + t) * energyCurvature) + 1e-12 * (std::fabs(H) + 1));
 }
@@ -165,7 +226,7 @@ float profileApproachReach(DesignState& state, ProfileRun& run, double Q, double
 {
     const double dx = L / kProfileStepsPerReach;
 
-    const SectionState start = sectionAt(b1, z1, y0);
+    const SectionState start = sectionAt(b1, z1, sideLength(z1), y0);
     // The start velocity is kept in jump.Velocity1, and the head is formed from the
     // value stored there.
     state.jump.Velocity1 = single(cdiv(Q, start.A));
@@ -179,9 +240,10 @@ float profileApproachReach(DesignState& state, ProfileRun& run, double Q, double
         // the last step of an inlet transition lies in the canal's own section.
         const double b = b1 + (b2 - b1) * k / kProfileStepsPerReach;
         const double z = z1 + (z2 - z1) * k / kProfileStepsPerReach;
+        const double w = sideLength(z);
 
         const auto energy = [&](double depth) {
-            const SectionState at = sectionAt(b, z, depth);
+            const SectionState at = sectionAt(b, z, w, depth);
             const double V = cdiv(Q, at.A);
             return finite(depth + velocityHead(V) + cdiv(dx * V * V * n * n, 2 * cpow(at.R, 4.0 / 3.0)) - H);
         };
@@ -204,7 +266,7 @@ float profileApproachReach(DesignState& state, ProfileRun& run, double Q, double
         // Newton may reach or run towards, failing on the way.
         std::optional<NewtonStep> newton;
         try {
-            newton = newtonStep(Q, b, z, n, dx, H, y, cannotSettle);
+            newton = newtonStep(Q, b, z, w, n, dx, H, y, cannotSettle);
             if (newton && !(newton->y > 0 && !(FlowSection{Q, b, z}.froude(newton->y) > 1)))
                 newton.reset();
         } catch (const CalcError&) {
@@ -216,7 +278,7 @@ float profileApproachReach(DesignState& state, ProfileRun& run, double Q, double
             last = newton->last;
         } else {
             y = subcriticalDepth(yc ? *yc : criticalDepth({Q, b, z}), energy, run.tookCriticalDepth);
-            last = sectionAt(b, z, y);
+            last = sectionAt(b, z, w, y);
         }
 
         run.ProfileStation = single(static_cast<double>(run.ProfileStation) + dx);
@@ -248,7 +310,9 @@ ProfileRun ComputeApproachProfile(DesignState& s, const ProfileStop& stop)
     const double S = s.upstream.BedSlope;
     const bool hasTransition = s.transitions.InletLength != 0;
 
-    s.verticalDrop.ApproachProfile.allocate(hasTransition ? 15 : 10, 2);
+    const int rows = hasTransition ? 15 : 10;
+    s.verticalDrop.ApproachProfile.allocate(rows, 2);
+    run.sections.reserve(rows);
     double y =
         profileApproachReach(s, run, Q, s.control.Depth, B, B, 0, 0, n, S, -static_cast<double>(s.control.Length));
     if (hasTransition) {
