@@ -53,7 +53,11 @@ Bracket halve(const Below& below, Bracket b, double relativeWidth)
         const double middle = b.middle();
         if (middle == b.low || middle == b.high)
             break;
-        (below(middle) ? b.low : b.high) = middle;
+        // Each end is chosen rather than branched to: which half holds the root is no
+        // more foreseeable than a coin's toss.
+        const bool lower = below(middle);
+        b.low = lower ? middle : b.low;
+        b.high = lower ? b.high : middle;
     }
     return b;
 }
