@@ -184,10 +184,13 @@ template <typename Exact>
 float storedIterate(double y, double quick, const Exact& exact)
 {
     if (std::isfinite(quick)) {
+        // Rounding keeps order: where both ends of the hair store as one float, so does
+        // `quick` (the next pass need not wait for the ends).
+        const float stored = static_cast<float>(quick);
         const double hair = 0x1p-39 * (std::fabs(y) + std::fabs(quick));
         const float below = static_cast<float>(quick - hair);
         if (below == static_cast<float>(quick + hair) && std::isfinite(below))
-            return below;
+            return stored;
     }
     return single(exact());
 }
