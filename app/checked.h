@@ -71,6 +71,17 @@ double csqrt(double x);
 // x raised to y: InvalidArgument for a negative base with a fractional exponent,
 // DivisionByZero for 0 raised to a negative power, Overflow for an infinite result.
 double cpow(double x, double y);
+// The arithmetic a formula written once over `Ops` takes: checked, or plain where its caller
+// has shown that no step of it can overflow or divide by zero, or that a failing step
+// leaves its result not finite.
+struct CheckedArithmetic {
+    static double div(double a, double b) { return cdiv(a, b); }
+    static double pow(double x, double y) { return cpow(x, y); }
+};
+struct PlainArithmetic {
+    static double div(double a, double b) { return a / b; }
+    static double pow(double x, double y) { return std::pow(x, y); }
+};
 // Natural logarithm: InvalidArgument for x <= 0.
 double clog(double x);
 double cexp(double x);

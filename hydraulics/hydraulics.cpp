@@ -163,13 +163,11 @@ bool productsKeepTheirPrecision(double b, double z, double y, double A, double T
 
 // The arithmetic of a pass of the iterations below: checked, with its powers from pow; or
 // plain, with its powers as products, where productsKeepTheirPrecision says so.
-struct PowersFromPow {
-    static double div(double a, double b) { return cdiv(a, b); }
-    static double cube(double x) { return cpow(x, 3); }
-    static double fourth(double x) { return cpow(x, 4); }
+struct PowersFromPow : CheckedArithmetic {
+    static double cube(double x) { return pow(x, 3); }
+    static double fourth(double x) { return pow(x, 4); }
 };
-struct PowersAsProducts {
-    static double div(double a, double b) { return a / b; }
+struct PowersAsProducts : PlainArithmetic {
     static double cube(double x) { return x * x * x; }
     static double fourth(double x) { return (x * x) * (x * x); }
 };

@@ -42,21 +42,10 @@ double headForNextStep(double V, double y, double R, double n, double S, double 
     return S * dx + y + velocityHead(V) - cdiv(dx * Vn * Vn, 2 * cpow(R, 4.0 / 3.0));
 }
 
-// The arithmetic of a Newton pass: checked, or plain where the pass's sizes keep each of
-// its steps far inside the range of double (see newtonPass).
-struct CheckedOps {
-    static double div(double a, double b) { return cdiv(a, b); }
-    static double pow(double x, double y) { return cpow(x, y); }
-};
-struct PlainOps {
-    static double div(double a, double b) { return a / b; }
-    static double pow(double x, double y) { return std::pow(x, y); }
-};
-
 // How the friction term of a step's energy equation rises with the depth, where kq = Q²/A³
 // and R is the hydraulic radius (R^(1/3) given as cubeRootR) of the section (top width T,
 // w = √(1 + z²)): the term is dx·kq·P·n²/(2·R^(1/3)), dx < 0 running upstream.
-template <typename Ops = CheckedOps>
+template <typename Ops = CheckedArithmetic>
 double frictionTermRise(double kq, double n, double dx, double w, double T, double R, double cubeRootR)
 {
     return Ops::div(dx * kq * n * n * (4 * w - Ops::div(5 * T, R)), 3 * cubeRootR);
@@ -111,11 +100,11 @@ std::optional<NewtonPass> newtonPass(double Q, double b, double z, double w, dou
     const double P = sectionPerimeterOfSides(b, w, y);
     const double T = sectionTopWidth(b, z, y);
     if (inputsInRange && plainSize(A) && plainSize(P) && plainSize(T)) {
-        const std::optional<NewtonPass> pass = newtonPassWith<PlainOps>(Q, w, n, dx, H, y, A, P, T);
+        const std::optional<NewtonPass> pass = newtonPassWith<PlainArithmetic>(Q, w, n, dx, H, y, A, P, T);
         if (pass && std::isfinite(pass->y))
             return pass;
     }
-    std::optional<NewtonPass> pass = newtonPassWith<CheckedOps>(Q, w, n, dx, H, y, A, P, T);
+    std::optional<NewtonPass> pass = newtonPassWith<CheckedArithmetic>(Q, w, n, dx, H, y, A, P, T);
     if (pass)
         pass->y = finite(pass->y);
     return pass;
@@ -310,7 +299,7 @@ ProfileRun ComputeApproachProfile(DesignState& s, const ProfileStop& stop)
     const double S = s.upstream.BedSlope;
     const bool hasTransition = s.transitions.InletLength != 0;
 
-    const int rows = hasTransition ? 15 : 10;
+    const int rows = (hasTransition ? 3 : 2) * kProfileStepsPerReach;
     s.verticalDrop.ApproachProfile.allocate(rows, 2);
     run.sections.reserve(rows);
     double y =
