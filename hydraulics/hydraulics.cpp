@@ -4,6 +4,7 @@
 #include "hydraulics/bracket.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -173,65 +174,133 @@ struct PowersAsProducts : PlainArithmetic {
 };
 
 // The stored iterate of a single-precision Newton pass whose next iterate, formed in double
-// with its powers as products, is `quick`; `exact()` forms it with its powers from pow. The
-// products differ from pow in the last bits only, and the pass's quotients keep that small
-// against the depths (the derivatives stay well away from zero), so where `quick` lies clear
-// of a single-precision rounding boundary it stores as the iterate formed from pow would;
-// near one, or where `quick` is not finite, the pass is formed again from pow.
-template <typename Exact>
-float storedIterate(double y, double quick, const Exact& exact)
+// with its powers as products, is `quick`, where it lies clear of a single-precision rounding
+// boundary: the products differ from pow in the last bits only, and the pass's quotients keep
+// that small against the depths (the derivatives stay well away from zero), so that there
+// `quick` stores as the iterate formed from pow would. None near a boundary, or where `quick`
+// is not finite: the pass is then formed again from pow.
+std::optional<float> storedIfClear(double y, double quick)
 {
-    if (std::isfinite(quick)) {
-        // Rounding keeps order: where both ends of the hair store as one float, so does
-        // `quick` (the next pass need not wait for the ends).
-        const float stored = static_cast<float>(quick);
-        const double hair = 0x1p-39 * (std::fabs(y) + std::fabs(quick));
-        const float below = static_cast<float>(quick - hair);
-        if (below == static_cast<float>(quick + hair) && std::isfinite(below))
-            return stored;
-    }
-    return single(exact());
+    if (!std::isfinite(quick))
+        return std::nullopt;
+    // Rounding keeps order: where both ends of the hair store as one float, so does `quick`
+    // (the next pass need not wait for the ends).
+    const float stored = static_cast<float>(quick);
+    const double hair = 0x1p-39 * (std::fabs(y) + std::fabs(quick));
+    const float below = static_cast<float>(quick - hair);
+    if (below == static_cast<float>(quick + hair) && std::isfinite(below))
+        return stored;
+    return std::nullopt;
 }
+
+// The critical depth's iteration (see SolveCriticalDepth), a pass at a time, so that the
+// iterations of several discharges can run side by side.
+class CriticalDepthIteration {
+public:
+    CriticalDepthIteration(double Q, double b, double z)
+        : section_{Q, b, z}, K_(cdiv(Q * Q, kGravity)), c_(z == 0 ? K_ / (3 * (b * b)) : 0),
+          rectangle_(z == 0 && c_ > 1e-200 && c_ < 1e200 && b >= 0 && keepsPrecision(b))
+    {
+    }
+
+    bool settled() const { return std::fabs(static_cast<double>(y_) - yPrev_) < 0.001; }
+    float depth() const { return y_; }
+
+    void pass()
+    {
+        if (++steps_ > kMaxIterations)
+            failNoConvergence();
+        const double y = y_;
+        yPrev_ = y_;
+        // In a rectangle whose sizes keep the products' precision (its top width b lying
+        // far inside the range of double, its area b·y too) a pass is
+        // y − (b²y³ − K)/(3b²y²) = 2y/3 + c/y², c = K/(3b²): one quotient where the pass
+        // below takes three in turn, and two positive terms, each within a few ulps (y² is
+        // exact, y being single), so that the sum lies as close to the pass's value as the
+        // products do.
+        std::optional<float> stored;
+        if (rectangle_ && y > 0 && keepsPrecision(section_.b * y))
+            stored = storedIfClear(y, y * (2.0 / 3.0) + c_ / (y * y));
+        else
+            stored = storedAsProducts(y);
+        y_ = stored ? *stored : single(pass<PowersFromPow>(y));
+    }
+
+private:
+    // The iterate from the pass with its powers as products, where the section's sizes allow
+    // it and it lies clear of a rounding boundary.
+    std::optional<float> storedAsProducts(double y) const
+    {
+        const double A = section_.area(y);
+        const double T = section_.topWidth(y);
+        if (!productsKeepTheirPrecision(section_.b, section_.z, y, A, T))
+            return std::nullopt;
+        return storedIfClear(y, pass<PowersAsProducts>(y));
+    }
+
+    // Newton's pass from y in the arithmetic of `Ops`.
+    template <typename Ops>
+    double pass(double y) const
+    {
+        const double z = section_.z;
+        const double A = section_.area(y);
+        const double T = section_.topWidth(y);
+        const double A3 = Ops::cube(A);
+        const double f = Ops::div(A3, T) - K_;
+        const double fp = 3 * A * A - Ops::div(2 * z * A3, T * T);
+        return y - Ops::div(f, fp);
+    }
+
+    FlowSection section_;
+    double K_;
+    double c_;
+    bool rectangle_;
+    float y_ = 1.0f;
+    float yPrev_ = 0.0f;
+    int steps_ = 0;
+};
 
 } // namespace
 
 float SolveCriticalDepth(double Q, double b, double z)
 {
-    const FlowSection section{Q, b, z};
-    const double K = cdiv(Q * Q, kGravity);
-    // In a rectangle a pass is y − (b²y³ − K)/(3b²y²) = 2y/3 + c/y², c = K/(3b²): one
-    // quotient where the pass below takes three in turn, and two positive terms, each within
-    // a few ulps (y² is exact, y being single), so that the sum lies as close to the pass's
-    // value as the products do.
-    const double c = z == 0 ? K / (3 * (b * b)) : 0;
-    const bool rectangle = z == 0 && c > 1e-200 && c < 1e200;
-    float y = 1.0f;
-    float yPrev = 0.0f;
-    int steps = 0;
-    while (!(std::fabs(static_cast<double>(y) - yPrev) < 0.001)) {
-        if (++steps > kMaxIterations)
-            failNoConvergence();
-        const double A = section.area(y);
-        const double T = section.topWidth(y);
-        const auto pass = [&](auto arithmetic) {
-            using Ops = decltype(arithmetic);
-            const double A3 = Ops::cube(A);
-            const double f = Ops::div(A3, T) - K;
-            const double fp = 3 * A * A - Ops::div(2 * z * A3, T * T);
-            return y - Ops::div(f, fp);
-        };
-        const auto exact = [&] { return pass(PowersFromPow{}); };
-        yPrev = y;
-        if (!productsKeepTheirPrecision(b, z, y, A, T)) {
-            y = single(exact());
-        } else if (rectangle) {
-            const double yd = y;
-            y = storedIterate(yd, yd * (2.0 / 3.0) + c / (yd * yd), exact);
-        } else {
-            y = storedIterate(y, pass(PowersAsProducts{}), exact);
+    CriticalDepthIteration iteration(Q, b, z);
+    while (!iteration.settled())
+        iteration.pass();
+    return iteration.depth();
+}
+
+void SolveCriticalDepths(const double* Q, std::size_t count, double b, double z, std::optional<float>* depths)
+{
+    // Each pass of one iteration waits on its last; the passes of the others fill the wait.
+    // A lane that fails stops alone.
+    constexpr std::size_t kSideBySide = 16;
+    for (std::size_t first = 0; first < count; first += kSideBySide) {
+        const std::size_t lanes = std::min(kSideBySide, count - first);
+        std::array<std::optional<CriticalDepthIteration>, kSideBySide> iterations;
+        for (std::size_t i = 0; i < lanes; ++i) {
+            try {
+                iterations[i].emplace(Q[first + i], b, z);
+            } catch (const CalcError&) {
+            }
         }
+        for (bool running = true; running;) {
+            running = false;
+            for (std::size_t i = 0; i < lanes; ++i) {
+                std::optional<CriticalDepthIteration>& iteration = iterations[i];
+                if (!iteration || iteration->settled())
+                    continue;
+                try {
+                    iteration->pass();
+                    running = true;
+                } catch (const CalcError&) {
+                    iteration.reset();
+                }
+            }
+        }
+        for (std::size_t i = 0; i < lanes; ++i)
+            depths[first + i] = iterations[i] ? std::optional<float>(iterations[i]->depth()) : std::nullopt;
     }
-    return y;
 }
 
 float SolveNormalDepth(double Q, double b, double z, double n, double S)
@@ -256,12 +325,11 @@ float SolveNormalDepth(double Q, double b, double z, double n, double S)
             const double fp = Ops::div(5 * P * T * A4 - 4 * s * A5, Ops::cube(P));
             return y - Ops::div(f, fp);
         };
-        const auto exact = [&] { return pass(PowersFromPow{}); };
         yPrev = y;
+        std::optional<float> stored;
         if (productsKeepTheirPrecision(b, z, y, A, T) && keepsPrecision(P))
-            y = storedIterate(y, pass(PowersAsProducts{}), exact);
-        else
-            y = single(exact());
+            stored = storedIfClear(y, pass(PowersAsProducts{}));
+        y = stored ? *stored : single(pass(PowersFromPow{}));
     }
     return y;
 }

@@ -9,6 +9,7 @@
 // from; they stay as they are.
 #include "app/checked.h"
 
+#include <cstddef>
 #include <optional>
 
 namespace torlena {
@@ -137,6 +138,9 @@ double stillingBasinWidth(double Q);
 // Critical depth: Newton on A³/T = Q²/9.81 from y = 1, each iterate stored in single,
 // stopping when a step is below 0.001 m. Example: (1, 1, 0) gives 0.467.
 float SolveCriticalDepth(double Q, double b, double z);
+// The same for `count` discharges Q[i] in one section, into depths[i]: none where the
+// iteration fails.
+void SolveCriticalDepths(const double* Q, std::size_t count, double b, double z, std::optional<float>* depths);
 
 // Normal depth: Newton on A⁵/P² = (Q·n/√S)³ from y = 1, same precision and stop.
 // Example: (1, 1, 1, 0.015, 0.001) gives 0.595.

@@ -161,6 +161,32 @@ TEST(DepthSolvers, PassWhoseQuotientOverflowsFails)
     EXPECT_THROW(SolveNormalDepth(1e90, 1e-25, 0, 0.01, 1e-4), CalcError);
 }
 
+// Discharges solved side by side take each the depth it takes alone, to the last bit, and
+// one that fails stops alone: in a 4.5-m rectangle and a trapezoid of side slope 1.5, 37
+// discharges (more than one pass of the lanes), among them 10^150 m³/s, whose first iterate
+// overflows single precision, and 10^160 m³/s, whose Q² overflows double.
+TEST(DepthSolvers, DischargesSideBySideTakeTheirDepthsAlone)
+{
+    const double g = 9.81;
+    const double b = 4.5;
+    for (const double z : {0.0, 1.5}) {
+        Draws draws(99);
+        std::vector<double> Q;
+        for (int k = 0; k < 37; ++k)
+            Q.push_back(k % 9 == 4 ? 1e150 : k % 9 == 7 ? 1e160 : draws.logUniform(1e-3, 50));
+        std::vector<std::optional<float>> depths(Q.size());
+        SolveCriticalDepths(Q.data(), Q.size(), b, z, depths.data());
+        for (std::size_t i = 0; i < Q.size(); ++i) {
+            const std::optional<float> plain = plainIteration([&](double y) {
+                const double A = (b + z * y) * y, T = b + 2 * z * y;
+                const double A3 = std::pow(A, 3);
+                return y - (A3 / T - Q[i] * Q[i] / g) / (3 * A * A - 2 * z * A3 / (T * T));
+            });
+            EXPECT_EQ(depths[i], plain) << "Q " << Q[i] << " z " << z;
+        }
+    }
+}
+
 TEST(CriticalDepth, RectangularAgreesWithClosedForm)
 {
     for (double q : {0.2, 0.7, 1.9, 4.0}) {
