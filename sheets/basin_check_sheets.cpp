@@ -373,9 +373,20 @@ const VerticalCheckRow& VerticalDropCheckRows::row(int i) const
     VerticalCheckRow& r = rows_.at(static_cast<size_t>(i - 1));
     if (!blockDepthsPending(i))
         return r;
-    const double Qi = r.Qi;
-    const double B = design_.basinWidth;
-    workOutBlockDepths(i, attempt([&] { return static_cast<double>(SolveCriticalDepth(Qi, B, 0)); }));
+    // Every row still pending is worked out with it: their critical depths are solved side
+    // by side, each filling the others' waits.
+    std::array<double, 10> Q{};
+    std::array<int, 10> pending{};
+    std::size_t count = 0;
+    for (int k = 1; k <= 10; ++k)
+        if (blockDepthsPending(k)) {
+            Q[count] = rows_[static_cast<size_t>(k - 1)].Qi;
+            pending[count++] = k;
+        }
+    std::array<std::optional<float>, 10> depths;
+    SolveCriticalDepths(Q.data(), count, design_.basinWidth, 0, depths.data());
+    for (std::size_t k = 0; k < count; ++k)
+        workOutBlockDepths(pending[k], depths[k] ? std::optional<double>(*depths[k]) : std::nullopt);
     return r;
 }
 

@@ -103,7 +103,8 @@ public:
     // where that cannot be told without trying each floor.
     bool failsAllAlong(int i, float higherFloor, float lowerFloor) const;
 
-    // Row i; with floor blocks, its depths are worked out the first time it is asked for.
+    // Row i; with floor blocks, its depths are worked out the first time it is asked for,
+    // with those of every row still pending.
     const VerticalCheckRow& row(int i) const;
     // With floor blocks, row 1's depths from the critical depth of the design discharge at
     // the drop width, which the control section has solved already.
@@ -130,7 +131,7 @@ private:
     void workOutBlockDepths(int i, std::optional<double> criticalDepth) const;
 
     Design design_;
-    // A search for a floor that fails asks few rows but the one that fails.
+    // Worked out when first asked for: row 1 may take the design's own critical depth.
     mutable std::array<VerticalCheckRow, 10> rows_;
     mutable std::array<bool, 10> blockDepthsWorkedOut_{};
     mutable int lastFailed_ = 1;
