@@ -102,14 +102,23 @@ std::optional<int> firstPassingStep(const DesignState& s, const VerticalDropChec
 // deeper floor never fails a row that a higher one passes (the energy at the end of the
 // jump falls as the floor goes down), so each row passes from a step of its own on and the
 // floor is the deepest of those: the search follows the row that fails down to where it
-// passes, from `near`, then the next row that fails there, until none does.
+// passes, from `near`, then the next row that fails there, until none does. Where `near`
+// is `likely` the floor, it is tried first: where a row fails a step higher and none at
+// `near`, the floor is `near`; where one fails at `near`, the floor lies below it.
 std::optional<int> lowestPassingStep(const DesignState& s, const VerticalDropCheckRows& rows, int monotoneFrom,
-                                     int near)
+                                     int near, bool likely)
 {
     if (const std::optional<int> steps = firstPassingStep(s, rows, 0, std::min(monotoneFrom, kDeepestFloorSteps + 1) - 1))
         return steps;
     int from = monotoneFrom;
     int row = rows.lastFailedRow();
+    if (likely && near > monotoneFrom && near <= kDeepestFloorSteps && rows.failingRow(floorElevation(s, near - 1))) {
+        const std::optional<int> failing = rows.failingRow(floorElevation(s, near));
+        if (!failing)
+            return near;
+        row = *failing;
+        from = near = near + 1;
+    }
     for (;;) {
         const auto rowPasses = [&](long long steps) {
             return rows.passes(row, floorElevation(s, static_cast<int>(steps)));
@@ -136,7 +145,7 @@ bool lowestPassingFloor(DesignState& s, int monotoneFrom, const VerticalBasinSta
                            : VerticalDropCheckRows(s);
     if (start.designCriticalDepth)
         rows.setDesignCriticalDepth(*start.designCriticalDepth);
-    const std::optional<int> steps = lowestPassingStep(s, rows, monotoneFrom, start.floorSteps);
+    const std::optional<int> steps = lowestPassingStep(s, rows, monotoneFrom, start.floorSteps, start.floorStepsLikely);
     if (!steps)
         return false;
     s.basin.Depth = floorDepth(*steps);

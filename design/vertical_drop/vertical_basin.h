@@ -93,6 +93,9 @@ struct VerticalBasinStart {
     // The critical depth of the design discharge at the basin width, where the control
     // section has just solved it: the check's first row takes it rather than solve it again.
     std::optional<double> designCriticalDepth;
+    // Whether `floorSteps` is likely the floor: that of a design tried just before on a
+    // value near this one's.
+    bool floorStepsLikely = false;
 };
 
 VerticalNappe sizePlainBasin(DesignState& state, VerticalBasinDisplay& display,

@@ -377,9 +377,16 @@ std::optional<std::string> fallThatCompletes(Trial& trial, double byAbout, const
     const VerticalDropCheckRows rows = basinCheckRows(*trial.pastInletState(), basin);
     BasinChoice onThisWidth = basin;
     onThisWidth.rows = &rows;
+    // The search closes in on its answer, each fall near the last: the floor of the fall
+    // completed last is likely the next one's.
     return fallRemedy(*trial.pastInletState(), byAbout, [&](const DesignState& fall) {
         VerticalNappe nappe;
-        return basinCompletesPastInlet(fall, onThisWidth, &nappe) && (shown.drowned || !nappeDrowned(nappe));
+        int floor = 0;
+        if (!basinCompletesPastInlet(fall, onThisWidth, &nappe, &floor))
+            return false;
+        onThisWidth.floorSteps = floor;
+        onThisWidth.floorStepsLikely = true;
+        return shown.drowned || !nappeDrowned(nappe);
     });
 }
 

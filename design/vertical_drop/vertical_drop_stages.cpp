@@ -46,7 +46,8 @@ SizedBasin controlAndBasinOrStop(DesignState& s, const BasinChoice& basin, Verti
 SizedBasin basinOrStop(DesignState& s, const BasinChoice& basin, VerticalBasinDisplay& display)
 {
     // Past controlAndInlet: the control section has solved the design discharge at this width.
-    const VerticalBasinStart start{&basin.downstream, basin.floorSteps, basin.rows, s.control.Depth};
+    const VerticalBasinStart start{&basin.downstream, basin.floorSteps, basin.rows, s.control.Depth,
+                                   basin.floorStepsLikely};
     s.basin.Type = basinTypeCode(basin.pool);
     switch (basin.pool) {
     case PoolBasin::Plain: return sizePlainBasinOrStop(s, display, start);

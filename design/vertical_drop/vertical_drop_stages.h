@@ -29,6 +29,8 @@ struct BasinChoice {
     // The basin check's rows of the design's width, worked out once for the falls tried
     // on it (basinCheckRows); none to work them out for each basin.
     const VerticalDropCheckRows* rows = nullptr;
+    // Whether `floorSteps` is likely the floor (see VerticalBasinStart).
+    bool floorStepsLikely = false;
 };
 
 // The basin check's rows of a design past controlAndInlet with the basin of `basin`, every

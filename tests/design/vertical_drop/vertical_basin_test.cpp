@@ -359,6 +359,43 @@ TEST(VerticalBasin, FloorIsTheFirstStepAtWhichEveryRowPasses)
     EXPECT_GT(designs, 70);
 }
 
+// A search over falls starts each floor search at the floor found last, likely this one's:
+// wherever that lies (the floor itself, a step or several above or below it), the floor is
+// the first step at which every row passes, found by trying each in turn.
+TEST(VerticalBasin, FloorFromALikelyStepIsTheFirstPassingStep)
+{
+    int compared = 0;
+    for (float outlet : {101.9f, 100.0f, 98.5f})
+        for (float B : {0.3f, 1.0f, 3.0f})
+            for (bool blocks : {false, true}) {
+                DesignState design = basinInputs();
+                design.profile.OutletElevation = outlet;
+                design.basin.Width = B;
+                design.basin.Type = blocks ? 0 : 1;
+                const VerticalDropCheckRows rows(design);
+                int first = 0;
+                while (first <= kDeepestFloorSteps && !rows.allPass(single(double(outlet) - single(first * kFloorStep))))
+                    ++first;
+                for (int offset : {0, -1, 1, -7, 30}) {
+                    if (first + offset < 0)
+                        continue;
+                    DesignState s = design;
+                    VerticalBasinDisplay display;
+                    VerticalBasinStart start;
+                    start.floorSteps = first + offset;
+                    start.floorStepsLikely = true;
+                    const SizedBasin sized =
+                        blocks ? sizeFloorBlockBasinOrStop(s, display, start) : sizePlainBasinOrStop(s, display, start);
+                    if (sized.stop)
+                        continue; // the blocks' relations end; their own test holds that
+                    EXPECT_FLOAT_EQ(s.basin.Depth, single(first * kFloorStep))
+                        << "outlet " << outlet << ", B " << B << ", blocks " << blocks << ", from step " << first + offset;
+                    ++compared;
+                }
+            }
+    EXPECT_GT(compared, 60);
+}
+
 // Narrow pools carrying up to thousands of m³/s per metre, half a metre above a deep, slow
 // canal: drop numbers above 50 down to metres or tens of metres, where the floors are tried
 // in turn (but for stretches where a row surely fails), with and without a jump, its end
