@@ -193,9 +193,48 @@ std::optional<float> storedIfClear(double y, double quick)
     return std::nullopt;
 }
 
-// The critical depth's iteration (see SolveCriticalDepth), a pass at a time, so that the
-// iterations of several discharges can run side by side.
-class CriticalDepthIteration {
+// A single-precision Newton iteration as the depth solvers below take it: from 1 m, each
+// iterate stored in single, until a step below 1 mm; a pass at a time, so that several
+// iterations can run side by side. Each solver forms its own passes.
+class StoredIteration {
+public:
+    bool settled() const { return std::fabs(static_cast<double>(y_) - yPrev_) < 0.001; }
+    float depth() const { return y_; }
+
+protected:
+    // Counts a pass, failing past the limit, and returns the depth it starts from.
+    double startPass()
+    {
+        if (++steps_ > kMaxIterations)
+            failNoConvergence();
+        yPrev_ = y_;
+        return y_;
+    }
+    // Ends the pass with `stored`, the iterate its products gave clear of a rounding
+    // boundary, or else with the pass formed from pow.
+    template <typename FromPow>
+    void store(const std::optional<float>& stored, const FromPow& fromPow)
+    {
+        y_ = stored ? *stored : single(fromPow());
+    }
+
+private:
+    float y_ = 1.0f;
+    float yPrev_ = 0.0f;
+    int steps_ = 0;
+};
+
+// The depth an iteration settles on.
+template <typename Iteration>
+float settledDepth(Iteration iteration)
+{
+    while (!iteration.settled())
+        iteration.pass();
+    return iteration.depth();
+}
+
+// Critical depth: Newton on A³/T = K.
+class CriticalDepthIteration : public StoredIteration {
 public:
     CriticalDepthIteration(double Q, double b, double z)
         : section_{Q, b, z}, K_(cdiv(Q * Q, kGravity)), c_(z == 0 ? K_ / (3 * (b * b)) : 0),
@@ -203,51 +242,36 @@ public:
     {
     }
 
-    bool settled() const { return std::fabs(static_cast<double>(y_) - yPrev_) < 0.001; }
-    float depth() const { return y_; }
-
     void pass()
     {
-        if (++steps_ > kMaxIterations)
-            failNoConvergence();
-        const double y = y_;
-        yPrev_ = y_;
+        const double y = startPass();
         // In a rectangle whose sizes keep the products' precision (its top width b lying
         // far inside the range of double, its area b·y too) a pass is
         // y − (b²y³ − K)/(3b²y²) = 2y/3 + c/y², c = K/(3b²): one quotient where the pass
         // below takes three in turn, and two positive terms, each within a few ulps (y² is
         // exact, y being single), so that the sum lies as close to the pass's value as the
         // products do.
+        if (rectangle_ && y > 0 && keepsPrecision(section_.b * y)) {
+            store(storedIfClear(y, y * (2.0 / 3.0) + c_ / (y * y)),
+                  [&] { return passWith<PowersFromPow>(y, section_.area(y), section_.topWidth(y)); });
+            return;
+        }
+        const double A = section_.area(y);
+        const double T = section_.topWidth(y);
         std::optional<float> stored;
-        if (rectangle_ && y > 0 && keepsPrecision(section_.b * y))
-            stored = storedIfClear(y, y * (2.0 / 3.0) + c_ / (y * y));
-        else
-            stored = storedAsProducts(y);
-        y_ = stored ? *stored : single(pass<PowersFromPow>(y));
+        if (productsKeepTheirPrecision(section_.b, section_.z, y, A, T))
+            stored = storedIfClear(y, passWith<PowersAsProducts>(y, A, T));
+        store(stored, [&] { return passWith<PowersFromPow>(y, A, T); });
     }
 
 private:
-    // The iterate from the pass with its powers as products, where the section's sizes allow
-    // it and it lies clear of a rounding boundary.
-    std::optional<float> storedAsProducts(double y) const
-    {
-        const double A = section_.area(y);
-        const double T = section_.topWidth(y);
-        if (!productsKeepTheirPrecision(section_.b, section_.z, y, A, T))
-            return std::nullopt;
-        return storedIfClear(y, pass<PowersAsProducts>(y));
-    }
-
-    // Newton's pass from y in the arithmetic of `Ops`.
+    // Newton's pass from y, of area A and top width T, in the arithmetic of `Ops`.
     template <typename Ops>
-    double pass(double y) const
+    double passWith(double y, double A, double T) const
     {
-        const double z = section_.z;
-        const double A = section_.area(y);
-        const double T = section_.topWidth(y);
         const double A3 = Ops::cube(A);
         const double f = Ops::div(A3, T) - K_;
-        const double fp = 3 * A * A - Ops::div(2 * z * A3, T * T);
+        const double fp = 3 * A * A - Ops::div(2 * section_.z * A3, T * T);
         return y - Ops::div(f, fp);
     }
 
@@ -255,19 +279,50 @@ private:
     double K_;
     double c_;
     bool rectangle_;
-    float y_ = 1.0f;
-    float yPrev_ = 0.0f;
-    int steps_ = 0;
+};
+
+// Normal depth: Newton on A⁵/P² = K.
+class NormalDepthIteration : public StoredIteration {
+public:
+    NormalDepthIteration(double Q, double b, double z, double n, double S)
+        : section_{Q, b, z}, s_(sideLength(z)), K_(cpow(cdiv(Q * n, cpow(S, 0.5)), 3))
+    {
+    }
+
+    void pass()
+    {
+        const double y = startPass();
+        const double A = section_.area(y);
+        const double P = sectionPerimeterOfSides(section_.b, s_, y);
+        const double T = section_.topWidth(y);
+        std::optional<float> stored;
+        if (productsKeepTheirPrecision(section_.b, section_.z, y, A, T) && keepsPrecision(P))
+            stored = storedIfClear(y, passWith<PowersAsProducts>(y, A, P, T));
+        store(stored, [&] { return passWith<PowersFromPow>(y, A, P, T); });
+    }
+
+private:
+    // Newton's pass from y, of area A, perimeter P and top width T, in the arithmetic of `Ops`.
+    template <typename Ops>
+    double passWith(double y, double A, double P, double T) const
+    {
+        const double A4 = Ops::fourth(A);
+        const double A5 = A4 * A;
+        const double f = Ops::div(A5, P * P) - K_;
+        const double fp = Ops::div(5 * P * T * A4 - 4 * s_ * A5, Ops::cube(P));
+        return y - Ops::div(f, fp);
+    }
+
+    FlowSection section_;
+    double s_;
+    double K_;
 };
 
 } // namespace
 
 float SolveCriticalDepth(double Q, double b, double z)
 {
-    CriticalDepthIteration iteration(Q, b, z);
-    while (!iteration.settled())
-        iteration.pass();
-    return iteration.depth();
+    return settledDepth(CriticalDepthIteration(Q, b, z));
 }
 
 void SolveCriticalDepths(const double* Q, std::size_t count, double b, double z, std::optional<float>* depths)
@@ -305,33 +360,7 @@ void SolveCriticalDepths(const double* Q, std::size_t count, double b, double z,
 
 float SolveNormalDepth(double Q, double b, double z, double n, double S)
 {
-    const FlowSection section{Q, b, z};
-    const double s = sideLength(z);
-    const double K = cpow(cdiv(Q * n, cpow(S, 0.5)), 3);
-    float y = 1.0f;
-    float yPrev = 0.0f;
-    int steps = 0;
-    while (!(std::fabs(static_cast<double>(y) - yPrev) < 0.001)) {
-        if (++steps > kMaxIterations)
-            failNoConvergence();
-        const double A = section.area(y);
-        const double P = sectionPerimeterOfSides(b, s, y);
-        const double T = section.topWidth(y);
-        const auto pass = [&](auto arithmetic) {
-            using Ops = decltype(arithmetic);
-            const double A4 = Ops::fourth(A);
-            const double A5 = A4 * A;
-            const double f = Ops::div(A5, P * P) - K;
-            const double fp = Ops::div(5 * P * T * A4 - 4 * s * A5, Ops::cube(P));
-            return y - Ops::div(f, fp);
-        };
-        yPrev = y;
-        std::optional<float> stored;
-        if (productsKeepTheirPrecision(b, z, y, A, T) && keepsPrecision(P))
-            stored = storedIfClear(y, pass(PowersAsProducts{}));
-        y = stored ? *stored : single(pass(PowersFromPow{}));
-    }
-    return y;
+    return settledDepth(NormalDepthIteration(Q, b, z, n, S));
 }
 
 double chuteControlEnergy(double Q, double b, double z)
