@@ -72,21 +72,50 @@ public:
     // top: that is looked at first, and only where it holds none is the way up scanned.
     bool jumpFormsUpTo(double from, double to) const { return holdsJump(from) || holdingLevel(from, to); }
 
+    // The lowest level in [from, to] at which a jump forms: where the balance turns below
+    // the first of the levels jumpFormsUpTo looks at that holds one; none where
+    // jumpFormsUpTo finds none.
+    std::optional<double> lowestHoldingLevel(double from, double to) const
+    {
+        if (holdsJump(from))
+            return from;
+        to = reachableTop(to);
+        if (!(to > from) || !holdingLevel(from, to))
+            return std::nullopt;
+        double below = from;
+        double above = to;
+        for (int i = 1; i < kSteps; ++i) {
+            const double h = from + (to - from) * i / kSteps;
+            if (holdsJump(h)) {
+                above = h;
+                break;
+            }
+            below = h;
+        }
+        return halve([&](double h) { return !holdsJump(h); }, Bracket{below, above}, 1e-9).high;
+    }
+
     FlowSection basin() const { return basin_; }
 
 private:
+    static constexpr int kSteps = 16;
+
+    // Above where the flow arrives at the critical depth it brings no jump: the last
+    // levels below that one are where a jump holds if anywhere near the top.
+    double reachableTop(double to) const
+    {
+        return std::min(to, topHead_ - (yc_ + 1.1 * basin_.velocityHead(yc_)) - 1e-7);
+    }
+
     // A level above `from` and up to `to` at which a jump forms: the top first, then the
     // way up in even steps; none where none of them holds one.
     std::optional<double> holdingLevel(double from, double to) const
     {
-        // Above where the flow arrives at the critical depth it brings no jump: the last
-        // levels below that one are where a jump holds if anywhere near the top.
-        to = std::min(to, topHead_ - (yc_ + 1.1 * basin_.velocityHead(yc_)) - 1e-7);
+        to = reachableTop(to);
         if (!(to > from))
             return std::nullopt;
         if (holdsJump(to))
             return to;
-        constexpr int kSteps = 16;
         for (int i = 1; i < kSteps; ++i)
             if (holdsJump(from + (to - from) * i / kSteps))
                 return from + (to - from) * i / kSteps;
@@ -168,6 +197,28 @@ std::optional<BasinJump> basinJump(double Q, double B, double Zb, double k, doub
     // The floor is built at the outlet bed: the flow arriving there jumps, where the
     // momentum balance lets a jump form on the bed or up the entry ramp.
     return jumpOnHeldFloor(levels, topLevel);
+}
+
+double tailwaterDepth(const FlowSection& basin, double controlHead, double h)
+{
+    const double yc = criticalDepth(basin);
+    const double E = controlHead - h;
+    if (!(E > basin.specificEnergy(yc)))
+        return yc;
+    return subcriticalDepthAtEnergy(basin, E, yc);
+}
+
+std::optional<FreeJump> freeJumpOnHeldFloor(double Q, double B, double Zb, double topHead, double controlHead,
+                                            double topLevel)
+{
+    const MomentumLevels levels(basinSection(Q, B, Zb), topHead, controlHead);
+    const std::optional<double> level = levels.lowestHoldingLevel(0, std::max(0.0, topLevel));
+    if (!level)
+        return std::nullopt;
+    const std::optional<double> y1 = levels.toe(*level);
+    if (!y1)
+        return std::nullopt;
+    return FreeJump{*level, *y1, levels.basin().froude(*y1)};
 }
 
 BasinJump levelJump(double Q, double B, double Zb, double topHead, double tailwaterDepth)

@@ -61,6 +61,23 @@ struct BasinJump {
 std::optional<BasinJump> basinJump(double Q, double B, double Zb, double k, double dE, double outletHead,
                                    double controlHead, double topLevel);
 
+// The tailwater over a level `h` above the outlet bed: the basin section's subcritical
+// depth with the head the outlet asks (`controlHead`) less h; the basin's critical depth
+// where that head is no more than its critical energy (no deeper water stands there).
+double tailwaterDepth(const FlowSection& basin, double controlHead, double h);
+
+// Where the flow arriving down to a floor held at the outlet bed would jump freely: the
+// lowest level from the bed up to `topLevel` at which the momentum balance holds a jump
+// (as basinJump judges it; `topHead` the top's energy head over the outlet bed), and the
+// toe depth and Froude number there. None where the jump is drowned all the way up.
+struct FreeJump {
+    double level; // over the outlet bed
+    double y1;
+    double froude;
+};
+std::optional<FreeJump> freeJumpOnHeldFloor(double Q, double B, double Zb, double topHead, double controlHead,
+                                            double topLevel);
+
 // The jump that leaves the basin water level at the downstream canal's, which the outlet
 // iteration of the supercritical mode settles on: the floor y2 − yd below the outlet bed
 // (yd the tailwater depth), the toe with the energy of the top over that floor (`topHead`

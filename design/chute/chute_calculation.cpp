@@ -139,6 +139,7 @@ private:
         // The top of the drop over the outlet bed, from the boxes in double precision: the
         // difference of two high elevations stored in single precision keeps few decimals.
         const double fall = Val(boxes_.trajectoryStartElevation) - Val(boxes_.outletElevation);
+        fall_ = fall;
         startJumpDepths(s_, fall, s_.basin.ChuteWidth);
         if (!solveJumpInBasin(s_, jumpEnergyDifference(s_, fall), Structure::Chute, fall)) {
             messages_.inform(noJumpMessage());
@@ -416,9 +417,10 @@ private:
         s_.control.TopWidth = storedTopWidth(s_.chute.BottomWidth, s_.chute.SideSlope, s_.chute.WallHeight);
         s_.basin.TopWidth = storedTopWidth(s_.basin.ChuteWidth, s_.basin.ChuteSideSlope, s_.basin.WallHeight);
 
-        // The submergence at which the basin and outlet water levels match; a negative
-        // one has no meaning, and the label must not keep an earlier design's value.
-        const float k = single(levelMatchingSubmergence(s_.downstream.Velocity, s_.jump.Velocity2, s_.jump.Depth2));
+        // The submergence at which the basin and outlet water levels match (on a floor held
+        // under deeper water, the one that water gives); a negative one has no meaning, and
+        // the label must not keep an earlier design's value.
+        const float k = shownLevelMatchSubmergence(s_, Structure::Chute);
         outcome_.submergenceCaption =
             k >= 0 ? "k=  " + numText(Round(single(100.0 * k), 2)) + "%  ;Y2=h+Yw" : std::string();
 
@@ -434,14 +436,15 @@ private:
     }
 
     // Water over the walls the design sized, one notice each, after the inlet's: the
-    // chute's walls, the basin's.
+    // chute's walls, the basin's; then a jump drowned on a floor held at the outlet bed.
     void wallNotices()
     {
         if (!remedies_)
             return; // a search's trial run is never shown
-        for (const std::optional<std::string>& wall : {chuteWallMessage(s_), basinWallMessage(s_, Structure::Chute)})
-            if (wall)
-                notices_.push_back(*wall);
+        for (const std::optional<std::string>& notice : {chuteWallMessage(s_), basinWallMessage(s_, Structure::Chute),
+                                                         drownedJumpMessage(s_, Structure::Chute, fall_)})
+            if (notice)
+                notices_.push_back(*notice);
     }
 
     // The highest outlet elevation, whole centimetres below the typed one, with which the
@@ -473,6 +476,7 @@ private:
     Messages& messages_;
     const ChuteShown& shown_;
     const bool remedies_;
+    double fall_ = 0; // the end of the chute over the outlet bed
     ChuteOutcome outcome_;
     std::vector<std::string> notices_;
 };

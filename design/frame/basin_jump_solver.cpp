@@ -55,8 +55,7 @@ void startJumpDepths(DesignState& state, double fall, float B)
     if (!(y1 > 0)) {
         // The same lossless toe depth on a rectangular floor at the outlet bed, bracketed.
         const FlowSection floor = basinSection(Q, B, 0);
-        const double H = fall + state.control.DropStartDepth + velocityHead(state.control.DropStartVelocity);
-        y1 = supercriticalDepthAtEnergy(floor, H).value_or(0.5 * criticalDepth(floor));
+        y1 = supercriticalDepthAtEnergy(floor, topEnergyHead(state, fall)).value_or(0.5 * criticalDepth(floor));
     }
     state.jump.Depth1 = single(y1);
     state.jump.Depth2 = single(rectangularConjugateDepth(cdiv(Q, B), state.jump.Depth1));
@@ -72,10 +71,14 @@ void downstreamNormalFlow(DesignState& s, std::optional<float> solvedDepth)
         s.Discharge, sectionArea(s.downstream.BottomWidth, s.downstream.SideSlope, s.downstream.NormalDepth)));
 }
 
+double topEnergyHead(const DesignState& state, double fall)
+{
+    return fall + state.control.DropStartDepth + velocityHead(state.control.DropStartVelocity);
+}
+
 float jumpEnergyDifference(const DesignState& state, double fall)
 {
-    const double dropHead = fall + state.control.DropStartDepth + velocityHead(state.control.DropStartVelocity);
-    return single(outletHead(state) - dropHead);
+    return single(outletHead(state) - topEnergyHead(state, fall));
 }
 
 namespace {
@@ -241,6 +244,40 @@ std::optional<double> solveStructureJump(DesignState& state, float EnergyDiffere
     const StructureDescription& basin = structureDescription(structure);
     return solveBasinJump(state, state.basin.*basin.basinWidth, state.basin.*basin.basinSideSlope, EnergyDifference,
                           jumpRulesOf(structure), topLevel);
+}
+
+namespace {
+
+FlowSection structureBasin(const DesignState& state, Structure structure)
+{
+    const StructureDescription& basin = structureDescription(structure);
+    return basinSection(state.Discharge, state.basin.*basin.basinWidth, state.basin.*basin.basinSideSlope);
+}
+
+} // namespace
+
+std::optional<DrownedJump> drownedHeldJump(const DesignState& state, Structure structure)
+{
+    if (!(state.basin.FloorElevation == state.profile.OutletElevation))
+        return std::nullopt;
+    const double tailwater = tailwaterDepth(structureBasin(state, structure), outletControlHead(state), 0);
+    const double y2 = state.jump.Depth2;
+    if (!(y2 > 0 && tailwater > (1 + static_cast<double>(state.jump.SubmergenceFactor)) * y2))
+        return std::nullopt;
+    return DrownedJump{tailwater, tailwater / y2 - 1};
+}
+
+float shownLevelMatchSubmergence(const DesignState& state, Structure structure)
+{
+    if (const std::optional<DrownedJump> drowned = drownedHeldJump(state, structure))
+        return single(drowned->submergence);
+    return single(levelMatchingSubmergence(state.downstream.Velocity, state.jump.Velocity2, state.jump.Depth2));
+}
+
+std::optional<FreeJump> freeJumpOverHeldFloor(const DesignState& state, Structure structure, double fall)
+{
+    const FlowSection basin = structureBasin(state, structure);
+    return freeJumpOnHeldFloor(basin.Q, basin.b, basin.z, topEnergyHead(state, fall), outletControlHead(state), fall);
 }
 
 void takeInclinedDropJump(DesignState& state, const BasinJump& jump)

@@ -75,6 +75,31 @@ std::optional<double> solveBasinJump(DesignState& state, float B, float Zb, floa
 std::optional<double> solveStructureJump(DesignState& state, float EnergyDifference, Structure structure,
                                          std::optional<double> topLevel = std::nullopt);
 
+// The energy head of the flow at the top of the drop (control.DropStartDepth,
+// control.DropStartVelocity) over the outlet bed, the top lying `fall` above that bed.
+double topEnergyHead(const DesignState& state, double fall);
+
+// A jump on a floor held at the outlet bed (basin.FloorElevation at profile.OutletElevation)
+// under more water than the design counts on: the tailwater over that floor
+// (tailwaterDepth, with the head the outlet asks) above (1 + k)·y2, with the typed k
+// (jump.SubmergenceFactor) and the jump shown (jump.Depth2). The jump shown stays that of
+// the flow arriving on the floor; this says how drowned it is. None on any other floor
+// or with less water. The basin's section is the structure's (StructureDescription).
+struct DrownedJump {
+    double tailwater;   // over the floor, m
+    double submergence; // the tailwater over y2, less 1: what the tailwater really gives
+};
+std::optional<DrownedJump> drownedHeldJump(const DesignState& state, Structure structure);
+
+// The submergence the window's level-matching label ("k= …% ;Y2=h+Yw") shows: that of a
+// drowned held jump (drownedHeldJump), otherwise the one that levels the basin water with
+// the downstream canal's (negative where none does).
+float shownLevelMatchSubmergence(const DesignState& state, Structure structure);
+
+// Where the flow arriving down to the held floor would jump freely, the top `fall` above
+// the outlet bed (freeJumpOnHeldFloor); none where it is drowned all the way up.
+std::optional<FreeJump> freeJumpOverHeldFloor(const DesignState& state, Structure structure, double fall);
+
 // Writes the jump `jump` into `state` as the inclined drop's solver would (depths,
 // velocities, top widths, Froude number, floor and basin.Depth) without solving anything.
 void takeInclinedDropJump(DesignState& state, const BasinJump& jump);

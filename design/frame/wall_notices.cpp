@@ -4,6 +4,7 @@
 #include "app/numtext.h"
 #include "app/parameters.h"
 #include "app/masks.h"
+#include "design/frame/basin_jump_solver.h"
 #include "drawing/drops/inclined_drop_lines.h"
 #include "hydraulics/air_entrained_depth.h"
 #include "hydraulics/bracket.h"
@@ -514,6 +515,26 @@ std::optional<std::string> basinWallMessage(const DesignState& s, Structure stru
         return exitControlled ? !(water > raised) : !(float(water) > raised);
     };
     return text + raiseFreeboard("En poza de disipación:", leastSteps(0, holds));
+}
+
+std::optional<std::string> drownedJumpMessage(const DesignState& s, Structure structure, double fall)
+{
+    const std::optional<DrownedJump> drowned = drownedHeldJump(s, structure);
+    if (!drowned)
+        return std::nullopt;
+    const double y2 = s.jump.Depth2;
+    const double k = s.jump.SubmergenceFactor;
+    // The tailwater beside the design's water, and its submergence beside the typed k.
+    const MetresApart level = metresApart(drowned->tailwater, (1 + k) * y2);
+    const FigureApart percent = roundedApart(100 * drowned->submergence, 100 * k, 0);
+    std::string text = "El agua en la poza, al nivel que fija la salida, queda " + level.figure +
+                       " sobre el piso (al nivel del fondo de la salida), sobre el agua de diseño (1 + k)·Y2 = " +
+                       level.limit + ": ahoga el resalto " + metres(drowned->tailwater - y2) + " (" +
+                       numText(percent.value) + " % del tirante conjugado Y2 = " + metres(y2) + ").";
+    if (const std::optional<FreeJump> free = freeJumpOverHeldFloor(s, structure, fall))
+        text += " El resalto libre se formaría a " + metres(free->level) + " sobre el piso, con F1 = " +
+                numText(Round(free->froude, 2)) + ".";
+    return text;
 }
 
 std::vector<std::string> rampWallMessages(const DesignState& s)

@@ -1,8 +1,8 @@
 #pragma once
-// What a completed chute or inclined drop says about water its walls do not hold: the
-// design's values stay as computed, and each condition becomes one notice that tells
-// where, by how much and which box to type what into, so that the user never takes an
-// overtopped wall for a sound one. Each remedy is the least value of its box (to the
+// What a completed chute or inclined drop says about water its walls do not hold (and
+// about water that drowns its jump): the design's values stay as computed, and each
+// condition becomes one notice that tells where, by how much and which box to type what
+// into, so that the user never takes an overtopped wall for a sound one. Each remedy is the least value of its box (to the
 // centimetre) with which the same calculation no longer finds the condition: a value
 // one centimetre short still does.
 #include "app/design_state.h"
@@ -56,6 +56,14 @@ std::optional<std::string> chuteWallMessage(const DesignState& state);
 // a level above y2 drowns the jump, which the notice says.
 std::optional<std::string> basinWallMessage(const DesignState& state, Structure structure,
                                             bool exitControlled = false);
+
+// A jump on a floor held at the outlet bed under more water than the design counts on
+// (drownedHeldJump): how far the tailwater over that floor, beside the design's
+// (1 + k)·y2, drowns the jump shown (in metres and in % of y2), and at what level over the
+// floor the free jump would form, the top of the drop (the end of the chute) `fall` above
+// the outlet bed (freeJumpOverHeldFloor). None where the floor is the method's own or the
+// tailwater no deeper than (1 + k)·y2.
+std::optional<std::string> drownedJumpMessage(const DesignState& state, Structure structure, double fall);
 
 // The depth above the basin floor at which the basin's water leaves over the exit ramp
 // into the downstream canal without loss: the subcritical depth in the basin section with

@@ -184,6 +184,7 @@ private:
         // The top of the drop above the outlet bed, with the rise on its own: added to a
         // high elevation in single precision it would keep few of its digits.
         const double fall = typedFall + s_.control.Rise;
+        fall_ = fall;
 
         startJumpDepths(s_, fall, s_.basin.Width);
         downstreamNormalFlow(s_);
@@ -585,7 +586,10 @@ private:
         s_.control.TopWidth = storedTopWidth(s_.control.Width, s_.basin.SideSlope, s_.upstream.WallHeight);
         s_.basin.TopWidth = storedTopWidth(s_.basin.Width, s_.basin.SideSlope, s_.basin.WallHeight);
 
-        out_.LevelMatchSubmergence = levelMatchSubmergence(s_);
+        // The normal mode's floor held under deeper water shows the submergence that water
+        // gives; the supercritical mode's k already levels the two waters.
+        out_.LevelMatchSubmergence = supercriticalMode_ ? levelMatchSubmergence(s_)
+                                                        : shownLevelMatchSubmergence(s_, Structure::InclinedDrop);
         // A negative value has no meaning here: no text rather than an earlier design's.
         out_.display.levelMatchingSubmergence =
             out_.LevelMatchSubmergence >= 0 ? submergenceText(out_.LevelMatchSubmergence) : "";
@@ -604,6 +608,9 @@ private:
         if (const std::optional<std::string> basin =
                 basinWallMessage(s_, Structure::InclinedDrop, supercriticalMode_))
             notices.push_back(*basin);
+        if (!supercriticalMode_)
+            if (const std::optional<std::string> drowned = drownedJumpMessage(s_, Structure::InclinedDrop, fall_))
+                notices.push_back(*drowned);
         if (std::optional<std::string> type = chosenTypeNotFeasibleNotice(out_.display.grid, s_.basin.Type))
             notices.push_back(*type);
         messages_.notices(notices);
@@ -617,6 +624,7 @@ private:
     const BasinGridContents shownGrid_;
     const bool adviseRemedies_;
     bool supercriticalMode_ = false;
+    double fall_ = 0; // the normal mode's top of the drop (the control floor) over the outlet bed
 };
 
 } // namespace

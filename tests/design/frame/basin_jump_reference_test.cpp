@@ -130,7 +130,8 @@ struct Jump {
     double floorBelowOutlet; // 0 when the floor is held at the outlet bed
     double froude;
     bool held = false;
-    double level = 0; // the toe's height over the outlet bed where the floor is held
+    double level = 0;       // the toe's height over the outlet bed where the floor is held
+    double levelFroude = 0; // the Froude number of the flow arriving at that height
 };
 
 // The toe depth where y + 1.1·hv(y) equals `head`, on the supercritical side; none when
@@ -234,6 +235,7 @@ std::optional<Jump> jump(const Trapezoid& basin, double k, double topHead, doubl
         const double toe = *toeDepth(basin, topHead);
         j = Jump{toe, basin.conjugate(toe), 0, 0, true};
         j->level = *level;
+        j->levelFroude = basin.froude(*toeDepth(basin, topHead - *level));
     }
     if (!(j->y2 - j->y1 >= 0.01))
         return std::nullopt;
@@ -399,6 +401,8 @@ struct DesignRun {
     DesignState state;
     BasinGridContents grid;
     std::string submergencePercent, outletElevation;
+    std::vector<std::string> notices;
+    std::string submergenceLabel; // "k= …% ;Y2=h+Yw"
 };
 
 DesignRun runChute(const ChuteBoxes& boxes, float basinType = 1, const BasinDesignParameters& basinDesignParameters = {})
@@ -412,6 +416,9 @@ DesignRun runChute(const ChuteBoxes& boxes, float basinType = 1, const BasinDesi
     r.messages = messages.texts();
     if (out.grid)
         r.grid = *out.grid;
+    for (const std::vector<std::string>& box : messages.noticeBoxes)
+        r.notices.insert(r.notices.end(), box.begin(), box.end());
+    r.submergenceLabel = out.submergenceCaption.value_or("");
     return r;
 }
 
@@ -431,6 +438,9 @@ DesignRun runInclinedDrop(const InclinedDropBoxes& boxes, bool supercriticalMode
     r.grid = out.display.grid;
     r.submergencePercent = out.boxes.submergencePercent;
     r.outletElevation = out.boxes.outletElevation;
+    for (const std::vector<std::string>& box : messages.noticeBoxes)
+        r.notices.insert(r.notices.end(), box.begin(), box.end());
+    r.submergenceLabel = out.display.levelMatchingSubmergence;
     return r;
 }
 
@@ -1525,6 +1535,141 @@ INSTANTIATE_TEST_SUITE_P(
                    1},
         SupercriticalCase{"trapezoidal basin", trapezoidalBasinSupercriticalDrop(), 5}),
     CaseName());
+
+// ------------------------------------------------------------------ water over a held floor
+
+// The tailwater over the outlet bed by the reference: the downstream canal at its normal
+// depth, and the basin's subcritical depth with the head that canal asks.
+double tailwaterOverTheBed(const ref::Trapezoid& basin, const ref::Trapezoid& canal, double n, double S)
+{
+    const double yd = ref::normalDepth(canal, n, S);
+    return *ref::tailwaterOver(basin, ref::askedHead(canal, yd), 0);
+}
+
+// The number written right after `marker` in `text`; NaN where the marker is missing.
+double numberAfter(const std::string& text, const std::string& marker)
+{
+    const size_t at = text.find(marker);
+    if (at == std::string::npos)
+        return std::nan("");
+    return std::stod(text.substr(at + marker.size()));
+}
+
+const char* const kDrownedNotice = "El agua en la poza, al nivel que fija la salida, queda ";
+
+std::vector<std::string> drownedNotices(const DesignRun& r)
+{
+    std::vector<std::string> found;
+    for (const std::string& notice : r.notices)
+        if (notice.rfind(kDrownedNotice, 0) == 0)
+            found.push_back(notice);
+    return found;
+}
+
+// A drop users met under a rough narrow canal (normal mode, basin row 6): Q 0.32; upstream b 0.7, Z 0,
+// n 0.014, S 0.0006; downstream b 0.33, Z 0, n 0.028, S 0.0006; basin 1.27, Z 0; top
+// 100.386, outlet 97.153; Z1 1.7, Z2 1.5; k `k` %.
+InclinedDropBoxes narrowRoughOutletDrop(const char* k = "15")
+{
+    return dropOf("0.32", "0.7", "0", "0.014", "0.0006", "0.33", "0", "0.028", "0.0006", "1.27", "100.386", "97.153",
+                  "1.7", "1.5", k);
+}
+
+struct DrownedCase {
+    std::string name;
+    std::function<DesignRun()> run;
+    std::function<std::optional<ref::Jump>()> reference;
+    std::function<double()> tailwater; // over the bed, by the reference
+    double k;
+};
+
+class DrownedHeldFloor : public ::testing::TestWithParam<DrownedCase> {};
+
+TEST_P(DrownedHeldFloor, LabelAndNoticeSayHowDrownedTheShownJumpIs)
+{
+    const DrownedCase& c = GetParam();
+    const std::optional<ref::Jump> j = c.reference();
+    ASSERT_TRUE(j);
+    ASSERT_TRUE(j->held);
+    const double tailwater = c.tailwater();
+    ASSERT_GT(tailwater, (1 + c.k) * j->y2);
+    const DesignRun r = c.run();
+    // The jump shown stays the flow arriving on the floor built.
+    expectJump(r, *j);
+    EXPECT_EQ(r.state.basin.FloorElevation, r.state.profile.OutletElevation);
+    const double y2 = r.state.jump.Depth2;
+    // The label: the submergence the tailwater gives over that floor.
+    ASSERT_EQ(r.submergenceLabel.rfind("k=  ", 0), 0u) << r.submergenceLabel;
+    EXPECT_NE(r.submergenceLabel.find("%  ;Y2=h+Yw"), std::string::npos) << r.submergenceLabel;
+    EXPECT_NEAR(numberAfter(r.submergenceLabel, "k=  "), 100 * (tailwater / y2 - 1), 0.006);
+    // One notice: by how much, and where the free jump would form.
+    const std::vector<std::string> notices = drownedNotices(r);
+    ASSERT_EQ(notices.size(), 1u) << ::testing::PrintToString(r.notices);
+    const std::string& n = notices[0];
+    EXPECT_NEAR(numberAfter(n, kDrownedNotice), tailwater, 0.0005) << n;
+    EXPECT_NEAR(numberAfter(n, "(1 + k)·Y2 = "), (1 + c.k) * y2, 0.0005) << n;
+    EXPECT_NEAR(numberAfter(n, "ahoga el resalto "), tailwater - y2, 0.0005) << n;
+    EXPECT_NEAR(numberAfter(n, "m ("), 100 * (tailwater - y2) / y2, 0.5) << n;
+    EXPECT_NEAR(numberAfter(n, "del tirante conjugado Y2 = "), y2, 0.0005) << n;
+    EXPECT_NEAR(numberAfter(n, "se formaría a "), j->level, 0.0006) << n;
+    EXPECT_NEAR(numberAfter(n, "con F1 = "), j->levelFroude, 0.006) << n;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, DrownedHeldFloor,
+    ::testing::Values(
+        DrownedCase{"inclined drop under a rough narrow canal",
+                    [] { return runInclinedDrop(narrowRoughOutletDrop(), false, 6); },
+                    [] { return ref::inclinedDropJump(narrowRoughOutletDrop()); },
+                    [] {
+                        return tailwaterOverTheBed({0.32, 1.27, 0}, {0.32, 0.33, 0}, 0.028, 0.0006);
+                    },
+                    0.15},
+        // k 10 % (the chute window's default).
+        DrownedCase{"chute over deep tailwater", [] { return runChute(deepTailwaterChute(98)); },
+                    [] { return deepTailwaterChuteJump(98); },
+                    [] { return tailwaterOverTheBed({2.518, 2.28, 0}, {2.518, 0.89, 0.5}, 0.024, 0.0003); }, 0.1}),
+    CaseName());
+
+TEST(HeldFloor, RoughNarrowOutletDropAgainstItsOwnFigures)
+{
+    // 3.79 m of water in the downstream canal over a floor whose jump (y1 0.0301, y2 0.640,
+    // F1 15.37) needs 0.64 m; the free jump forms 3.43 m up, with F1 2.89.
+    EXPECT_NEAR(ref::normalDepth({0.32, 0.33, 0}, 0.028, 0.0006), 3.79, 0.005);
+    const DesignRun r = runInclinedDrop(narrowRoughOutletDrop(), false, 6);
+    ASSERT_TRUE(r.completed);
+    EXPECT_NEAR(r.state.jump.Depth1, 0.0301, 0.00005);
+    EXPECT_NEAR(r.state.jump.Depth2, 0.640, 0.0005);
+    EXPECT_NEAR(r.state.jump.Froude1, 15.37, 0.005);
+    const std::vector<std::string> notices = drownedNotices(r);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NEAR(numberAfter(notices[0], "se formaría a "), 3.43, 0.005) << notices[0];
+    EXPECT_NEAR(numberAfter(notices[0], "con F1 = "), 2.89, 0.005) << notices[0];
+}
+
+TEST(HeldFloor, LessWaterThanTheDesignCountsOnChangesNothing)
+{
+    // The ample-tailwater drop with a steep downstream canal (S 0.05, 0.31 m deep,
+    // supercritical): the floor is held at the outlet bed, and the water over it, at the
+    // canal's critical energy, stands below (1 + k)·y2. No notice, and the label shows the
+    // submergence that levels the basin water with the canal's, as it always did.
+    InclinedDropBoxes boxes = heldFloorDrop();
+    boxes.downstreamBedSlope = "0.05";
+    const ref::Trapezoid basin{1.39, 2.03, 0}, canal{1.39, 0.93, 0};
+    const std::optional<ref::Jump> j = ref::inclinedDropJump(boxes);
+    ASSERT_TRUE(j && j->held);
+    ASSERT_LT(tailwaterOverTheBed(basin, canal, 0.015, 0.05), 1.12 * j->y2);
+    const DesignRun r = runInclinedDrop(boxes, false);
+    expectJump(r, *j);
+    EXPECT_EQ(r.state.basin.FloorElevation, r.state.profile.OutletElevation);
+    EXPECT_TRUE(drownedNotices(r).empty()) << ::testing::PrintToString(r.notices);
+    const double yd = ref::normalDepth(canal, 0.015, 0.05);
+    const double Vd = canal.V(yd), V2 = basin.V(j->y2);
+    EXPECT_NEAR(numberAfter(r.submergenceLabel, "k=  "),
+                100 * (Vd * Vd - V2 * V2) / (V2 * V2 + 2 * ref::g * j->y2), 0.006)
+        << r.submergenceLabel;
+}
+
 
 } // namespace
 } // namespace torlena
