@@ -126,6 +126,16 @@ CrestRampWalls::Wall CrestRampWalls::standing(double x) const
     return upstreamTop(x) < rampWallTop(x) ? Wall::Upstream : Wall::Ramp;
 }
 
+double CrestRampWalls::topOf(Wall wall, double x) const
+{
+    switch (wall) {
+    case Wall::Upstream: return upstreamTop(x);
+    case Wall::Ramp: return rampWallTop(x);
+    case Wall::Basin: return basin;
+    }
+    return basin;
+}
+
 double CrestRampWalls::top(double x) const
 {
     return std::max(std::min(upstreamTop(x), rampWallTop(x)), basin);

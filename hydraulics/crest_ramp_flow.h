@@ -111,8 +111,16 @@ struct CrestRampWalls {
     // The wall that stands at x, and its top.
     Wall standing(double x) const;
     double top(double x) const;
+    // The top of `wall` at x, whether or not that wall stands there.
+    double topOf(Wall wall, double x) const;
     // Where the wall changes from one to another, from upstream to downstream strictly
-    // between `from` and `to`: the corners of the wall line.
+    // between `from` and `to`: the corners of the wall line, each with the wall before it
+    // and the one after, which both stand there.
+    struct Corner {
+        double x;
+        Wall before, after;
+    };
+    std::vector<Corner> turns(double from, double to) const;
     std::vector<double> corners(double from, double to) const;
 
     // The wall line from `from` to `to`, its corners between: never running backwards.
@@ -122,11 +130,6 @@ struct CrestRampWalls {
     std::vector<Vertex> line(double from, double to) const;
 
 private:
-    struct Corner {
-        double x;
-        Wall before, after;
-    };
-    std::vector<Corner> turns(double from, double to) const;
     double elevation(Wall wall, double x) const;
 
     // Elevations of the top of the drop, the ramp top and the basin floor; the basin wall.

@@ -283,16 +283,25 @@ RampExcesses rampExcesses(const RampWater& water, const CrestRampWalls& walls)
     std::vector<double> e;
     for (size_t i = 0; i < xs.size(); ++i)
         e.push_back(water.surfaces[i] - walls.top(xs[i]));
-    for (double x : walls.corners(0, water.flow.toe())) {
-        const size_t at = std::upper_bound(xs.begin(), xs.end(), x) - xs.begin();
-        xs.insert(xs.begin() + at, x);
-        e.insert(e.begin() + at, excess(x));
-    }
     const auto take = [&](double x, double over) {
         RampExcess& w = worst.of(walls.standing(x));
         if (over > w.over)
             w = {over, x, false};
     };
+    for (const CrestRampWalls::Corner& corner : walls.turns(0, water.flow.toe())) {
+        const size_t at = std::upper_bound(xs.begin(), xs.end(), corner.x) - xs.begin();
+        xs.insert(xs.begin() + at, corner.x);
+        e.insert(e.begin() + at, excess(corner.x));
+        // Both walls stand at a corner: the water there is judged on each, against its own
+        // top, rather than on whichever the rounding of the corner's place picks.
+        const double surface = water.surface(corner.x);
+        for (const Wall wall : {corner.before, corner.after}) {
+            RampExcess& w = worst.of(wall);
+            const double over = surface - walls.topOf(wall, corner.x);
+            if (over > w.over)
+                w = {over, corner.x, false};
+        }
+    }
     for (size_t i = 0; i < xs.size(); ++i) {
         take(xs[i], e[i]);
         const bool peak = (i == 0 || e[i] >= e[i - 1]) && (i + 1 == xs.size() || e[i] >= e[i + 1]);

@@ -918,6 +918,22 @@ struct CrestAndRamp {
         return rampTop - (x - L0) / Z1 + Hr * std::sqrt(1 + 1 / (Z1 * Z1));
     }
     double basinWall() const { return floor + s.basin.WallHeight; }
+    double wallTop(RefWall w, double x) const
+    {
+        return w == RefWall::Upstream ? upstreamWall(x) : w == RefWall::Ramp ? rampWall(x) : basinWall();
+    }
+    // Where two walls' tops cross, solved from their lines.
+    double crossing(RefWall a, RefWall b) const
+    {
+        const double Hr = s.chute.WallHeight;
+        const double c = Hr * std::sqrt(1 + 1 / (Z1 * Z1));
+        const double up = -double(s.control.Rise) + s.upstream.WallHeight, So = s.upstream.BedSlope;
+        if (a == RefWall::Upstream && b == RefWall::Ramp)
+            return (rampTop + L0 / Z1 + c - up) / (1 / Z1 - So);
+        if (a == RefWall::Ramp && b == RefWall::Basin)
+            return (rampTop + c - basinWall()) * Z1 + L0;
+        return (up - basinWall()) / So;
+    }
     double wall(double x) const { return std::max(std::min(upstreamWall(x), rampWall(x)), basinWall()); }
     RefWall standing(double x) const
     {
@@ -940,6 +956,26 @@ RealRamp realRamp(const DesignState& s)
         RealRamp::Worst& w = worst.of(r.standing(x));
         if (over > w.over)
             w = {over, x, false};
+    }
+    // Where one wall takes over from another both stand: the water there tops each by
+    // as much as it stands over that wall's own top.
+    const std::pair<RefWall, RefWall> pairs[] = {{RefWall::Upstream, RefWall::Ramp},
+                                                 {RefWall::Ramp, RefWall::Basin},
+                                                 {RefWall::Upstream, RefWall::Basin}};
+    for (const auto& [a, b] : pairs) {
+        const double x = r.crossing(a, b);
+        const double hair = 1e-7 * std::max(1.0, r.toe);
+        if (!(x > hair && x < r.toe - hair))
+            continue;
+        const RefWall before = r.standing(x - hair), after = r.standing(x + hair);
+        if (before == after || !((before == a && after == b) || (before == b && after == a)))
+            continue;
+        for (const RefWall wall : {a, b}) {
+            const double over = r.surface(x) - r.wallTop(wall, x);
+            RealRamp::Worst& w = worst.of(wall);
+            if (over > w.over)
+                w = {over, x, false};
+        }
     }
     return worst;
 }
@@ -1123,7 +1159,16 @@ struct SteepCase {
     float basinType;
     const char* rampFreeboard;
     const char* upstreamFreeboard;
+    const char* basinFreeboard = "0.30";
 };
+
+// The parameter window with the case's freeboards.
+BasinDesignParameters freeboardsOf(const SteepCase& c)
+{
+    BasinDesignParameters basinDesignParameters = withFreeboards(c.rampFreeboard, c.upstreamFreeboard);
+    basinDesignParameters.freeboardBasin = c.basinFreeboard;
+    return basinDesignParameters;
+}
 
 class SupercriticalCrest : public ::testing::TestWithParam<SteepCase> {};
 
@@ -1135,8 +1180,7 @@ class SupercriticalCrest : public ::testing::TestWithParam<SteepCase> {};
 TEST_P(SupercriticalCrest, WaterPastTheTopIsTheCanals)
 {
     const SteepCase& c = GetParam();
-    BasinDesignParameters basinDesignParameters = withFreeboards(c.rampFreeboard, c.upstreamFreeboard);
-    const Completed r = runInclined(c.boxes, basinDesignParameters, true, c.basinType);
+    const Completed r = runInclined(c.boxes, freeboardsOf(c), true, c.basinType);
     ASSERT_TRUE(r.completed);
     const DesignState& s = r.state;
     const CrestAndRamp reference(s);
@@ -1182,6 +1226,63 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SteepCase{"NarrowBasin",
                                 steepDrop("4.24", "3.53", "1.5", "0.016", "0.026", "1.72", "102.693", "2", "18"), 3,
                                 "0.05", "0.08"},
+                      SteepCase{"NarrowerBasin",
+                                steepDrop("1.92", "2.3", "1.5", "0.018", "0.023", "1.34", "104.485", "1.7", "13"), 2,
+                                "0.02", "0.15"}),
+    [](const ::testing::TestParamInfo<SteepCase> &info) { return std::string(info.param.name); });
+
+class SupercriticalWalls : public ::testing::TestWithParam<SteepCase> {};
+
+// Every wall the water over the crest and the ramp tops, as the reference finds it (where
+// one wall takes over from another, the water there judged on both), has its notice; the
+// freeboard it names, typed, completes without it and brings no notice the design did not
+// give; a centimetre less keeps it.
+TEST_P(SupercriticalWalls, EachWallToppedIsToldWithItsFreeboard)
+{
+    const SteepCase& c = GetParam();
+    const BasinDesignParameters basinDesignParameters = freeboardsOf(c);
+    const Completed r = runInclined(c.boxes, basinDesignParameters, true, c.basinType);
+    ASSERT_TRUE(r.completed);
+    const RealRamp real = realRamp(r.state);
+    for (const RefWall w : {RefWall::Upstream, RefWall::Ramp, RefWall::Basin}) {
+        SCOPED_TRACE(wallName(w));
+        const std::string start = std::string("El agua sobrepasa el muro ") + wallName(w) + " (";
+        const std::vector<std::string> told = startingWith(r.texts, start);
+        ASSERT_EQ(told.size(), real.of(w).over > 0 ? 1u : 0u) << real.of(w).over;
+        if (told.empty())
+            continue;
+        EXPECT_NEAR(numberAfter(told[0], ": "), real.of(w).over, 0.0011) << told[0];
+        EXPECT_NEAR(numberAfter(told[0], ", a "), real.of(w).x, 0.01) << told[0];
+        const std::string raise = w == RefWall::Upstream ? kRaiseUpstreamFreeboard
+                                  : w == RefWall::Ramp   ? kRaiseRampFreeboard
+                                                         : kRaiseBasinFreeboard;
+        const double named = numberAfter(told[0], raise);
+        ASSERT_GE(named, 0) << told[0];
+        BasinDesignParameters typed = basinDesignParameters;
+        std::string& box = w == RefWall::Upstream ? typed.freeboardUpstream
+                           : w == RefWall::Ramp   ? typed.freeboardSlopingChannel
+                                                  : typed.freeboardBasin;
+        box = threeDecimals(named);
+        const Completed withIt = runInclined(c.boxes, typed, true, c.basinType);
+        ASSERT_TRUE(withIt.completed) << box;
+        EXPECT_TRUE(startingWith(withIt.texts, start).empty()) << box;
+        EXPECT_FALSE(realRamp(withIt.state).of(w).over > 1e-6) << box;
+        for (const std::string& text : withIt.texts) {
+            EXPECT_FALSE(startingWith(r.texts, text.substr(0, text.find(" ("))).empty()) << text;
+        }
+        box = threeDecimals(named - 0.01);
+        EXPECT_FALSE(startingWith(runInclined(c.boxes, typed, true, c.basinType).texts, start).empty()) << box;
+    }
+}
+
+// The (the fifth-row trapezoidal basin, basin freeboard 0.1, ramp freeboard 0):
+// the water tops the ramp's wall where the crest curve meets the ramp and the basin's
+// where it takes over from the ramp's, which went untold.
+INSTANTIATE_TEST_SUITE_P(
+    Designs, SupercriticalWalls,
+    ::testing::Values(SteepCase{"BothWallsAtTheirCorner",
+                                steepDrop("3.35", "1.44", "1", "0.019", "0.059", "2.34", "103.184", "1.6", "9"), 6,
+                                "0", "0.20", "0.1"},
                       SteepCase{"NarrowerBasin",
                                 steepDrop("1.92", "2.3", "1.5", "0.018", "0.023", "1.34", "104.485", "1.7", "13"), 2,
                                 "0.02", "0.15"}),
