@@ -35,21 +35,27 @@ std::string remedyText(const JumpRemedy& r)
            (r.box->down ? " o menos" : " o más");
 }
 
+std::string remedyList(const std::vector<JumpRemedy>& remedies)
+{
+    // Each change with its value reads "... o menos": the last one joins with ", o".
+    std::string text;
+    for (size_t i = 0; i < remedies.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == remedies.size() ? ", o " : ", ";
+        text += remedyText(remedies[i]);
+    }
+    return text;
+}
+
 std::string noJumpMessage(const std::vector<JumpRemedy>& remedies, const std::vector<const JumpRemedyBox*>& tried)
 {
-    std::vector<std::string> parts;
-    for (const JumpRemedy& r : remedies)
-        parts.push_back(remedyText(r));
-    if (parts.empty())
-        for (const JumpRemedyBox* box : tried)
-            parts.push_back(std::string(box->verb) + " " + box->caption);
-    // Each change with its value reads "... o menos": the last one joins with ", o".
-    const char* const lastJoin = remedies.empty() ? " o " : ", o ";
+    if (!remedies.empty())
+        return kNoJumpPrefix + remedyList(remedies);
     std::string text = kNoJumpPrefix;
-    for (size_t i = 0; i < parts.size(); ++i) {
+    for (size_t i = 0; i < tried.size(); ++i) {
         if (i > 0)
-            text += i + 1 == parts.size() ? lastJoin : ", ";
-        text += parts[i];
+            text += i + 1 == tried.size() ? " o " : ", ";
+        text += std::string(tried[i]->verb) + " " + tried[i]->caption;
     }
     return text;
 }

@@ -40,6 +40,10 @@ struct JumpRemedy {
 // "bajar la Elev. Salida(m) a 98.57 o menos": the change and its value as a user types it.
 std::string remedyText(const JumpRemedy& remedy);
 
+// "bajar la Elev. Salida(m) a 98.57 o menos, o subir ... a ... o más": the remedies, each
+// with its value, the last joined with ", o".
+std::string remedyList(const std::vector<JumpRemedy>& remedies);
+
 // "No se forma el resalto hidráulico en la poza con estos datos: bajar la Elev.
 // Salida(m) a 98.57 o menos o subir ... a ... o más". With no remedy found, the boxes of
 // `tried` are named without a value.
@@ -52,19 +56,14 @@ struct RemedyField {
     std::string Boxes::*text;
 };
 
-// The no-jump stop of a design typed as `typed`: each field's remedy, found with
-// `completes` (whether a jump forms in the design so changed) when `search` is true, and
-// the message that names them.
+// The remedies of a design typed as `typed` that has no jump: each field's value, found
+// with `completes` (whether the design so changed gets what is asked of it), where one does.
 template <class Boxes, class Completes>
-std::string noJumpMessageFor(const Boxes& typed, const std::vector<RemedyField<Boxes>>& fields, bool search,
-                             const Completes& completes)
+std::vector<JumpRemedy> jumpRemediesFor(const Boxes& typed, const std::vector<RemedyField<Boxes>>& fields,
+                                        const Completes& completes)
 {
     std::vector<JumpRemedy> remedies;
-    std::vector<const JumpRemedyBox*> tried;
     for (const RemedyField<Boxes>& field : fields) {
-        tried.push_back(field.box);
-        if (!search)
-            continue;
         const auto changed = [&](double value) {
             Boxes boxes = typed;
             boxes.*field.text = numText(Round(value, 3));
@@ -73,7 +72,20 @@ std::string noJumpMessageFor(const Boxes& typed, const std::vector<RemedyField<B
         if (const std::optional<double> value = remedyValue(*field.box, Val(typed.*field.text), changed))
             remedies.push_back({field.box, *value});
     }
-    return noJumpMessage(remedies, tried);
+    return remedies;
+}
+
+// The no-jump stop of a design typed as `typed`: each field's remedy, found with
+// `completes` (whether a jump forms in the design so changed) when `search` is true, and
+// the message that names them.
+template <class Boxes, class Completes>
+std::string noJumpMessageFor(const Boxes& typed, const std::vector<RemedyField<Boxes>>& fields, bool search,
+                             const Completes& completes)
+{
+    std::vector<const JumpRemedyBox*> tried;
+    for (const RemedyField<Boxes>& field : fields)
+        tried.push_back(field.box);
+    return noJumpMessage(search ? jumpRemediesFor(typed, fields, completes) : std::vector<JumpRemedy>{}, tried);
 }
 
 } // namespace torlena

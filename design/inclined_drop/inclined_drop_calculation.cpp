@@ -86,6 +86,18 @@ std::string submergenceText(float k)
     return "k=  " + numText(Round(100.0 * k, 2)) + "%  ;Y2=h+Yw";
 }
 
+// The boxes whose change may make a jump form: in the normal mode a lower outlet, a higher
+// top of the drop or a higher submergence; in the supercritical mode, where the outlet and
+// the submergence are the calculation's, a wider downstream canal.
+std::vector<RemedyField<InclinedDropBoxes>> jumpRemedyFields(bool supercriticalMode)
+{
+    if (supercriticalMode)
+        return {{&kWidenDownstreamCanal, &InclinedDropBoxes::downstreamBottomWidth}};
+    return {{&kLowerOutlet, &InclinedDropBoxes::outletElevation},
+            {&kRaiseDropStart, &InclinedDropBoxes::dropStartElevation},
+            {&kRaiseSubmergence, &InclinedDropBoxes::submergencePercent}};
+}
+
 InclinedDropOutcome runCalculation(const InclinedDropBoxes& boxes, const BasinDesignParameters& basinDesignParameters,
                                    bool supercriticalMode, DesignState& state, Messages& messages,
                                    InclinedDropDisplay shown, bool adviseRemedies);
@@ -224,30 +236,49 @@ private:
     }
 
     // The stop of a control floor below the canal's bed, with the least basin width, in
-    // centimetres, whose control section the canal feeds with its floor at the bed or above.
+    // centimetres, whose control section the canal feeds with its floor at the bed or
+    // above, where that width, typed, completes the design; where it does not for want of
+    // a jump, that width together with what then makes the jump form, as the no-jump stop
+    // of the design with that width names it. Nothing is named where neither completes.
     std::string negativeRiseMessage() const
     {
-        std::optional<double> width;
-        if (adviseRemedies_) {
-            const double typed = Val(b_.basinWidth);
-            width = typedValueThatHolds(
-                typed, +1, typed,
-                [this](double B) {
-                    if (!(B <= kLargestTypedValue))
-                        return ValueTest::HoldsNever;
-                    try {
-                        return asValueTest(!(single(controlSectionAt(boxValue(typedText(B)), s_.basin.SideSlope).rise) <
-                                             0));
-                    } catch (const CalcError&) {
-                        return ValueTest::Fails;
-                    }
-                },
-                2);
-        }
+        if (!adviseRemedies_)
+            return kNegativeRiseMessage;
+        const double typed = Val(b_.basinWidth);
+        const std::optional<double> width = typedValueThatHolds(
+            typed, +1, typed,
+            [this](double B) {
+                if (!(B <= kLargestTypedValue))
+                    return ValueTest::HoldsNever;
+                try {
+                    return asValueTest(!(single(controlSectionAt(boxValue(typedText(B)), s_.basin.SideSlope).rise) < 0));
+                } catch (const CalcError&) {
+                    return ValueTest::Fails;
+                }
+            },
+            2);
         if (!width)
             return kNegativeRiseMessage;
-        return std::string(kNegativeRiseMessage) + ": aumentar el " + kBasinWidthCaption + " a " + typedText(*width) +
-               " o más";
+        const std::string widthText = std::string(kNegativeRiseMessage) + ": aumentar el " + kBasinWidthCaption +
+                                      " a " + typedText(*width);
+        InclinedDropBoxes widened = b_;
+        widened.basinWidth = typedText(*width);
+        const auto completes = [this](const InclinedDropBoxes& changed) {
+            DesignState state = s_;
+            SilentMessages unshown;
+            return runCalculation(changed, basinDesignParameters_, false, state, unshown, InclinedDropDisplay{}, false);
+        };
+        const InclinedDropOutcome alone = completes(widened);
+        if (alone.completed)
+            return widthText + " o más";
+        if (alone.jumpFormed)
+            return kNegativeRiseMessage;
+        const std::vector<JumpRemedy> remedies =
+            jumpRemediesFor(widened, jumpRemedyFields(false),
+                            [&](const InclinedDropBoxes& changed) { return completes(changed).completed; });
+        if (remedies.empty())
+            return kNegativeRiseMessage;
+        return widthText + " y, con ese ancho, " + remedyList(remedies);
     }
 
     // No control section: the crest starts at the upstream normal depth.
@@ -288,13 +319,7 @@ private:
     // calculation finds it (what else the design lacks, it says then).
     std::string noJumpMessage() const
     {
-        using Field = RemedyField<InclinedDropBoxes>;
-        const std::vector<Field> fields =
-            supercriticalMode_ ? std::vector<Field>{{&kWidenDownstreamCanal, &InclinedDropBoxes::downstreamBottomWidth}}
-                               : std::vector<Field>{{&kLowerOutlet, &InclinedDropBoxes::outletElevation},
-                                                    {&kRaiseDropStart, &InclinedDropBoxes::dropStartElevation},
-                                                    {&kRaiseSubmergence, &InclinedDropBoxes::submergencePercent}};
-        return noJumpMessageFor(b_, fields, adviseRemedies_, [this](const InclinedDropBoxes& changed) {
+        return noJumpMessageFor(b_, jumpRemedyFields(supercriticalMode_), adviseRemedies_, [this](const InclinedDropBoxes& changed) {
             DesignState state = s_;
             SilentMessages unshown;
             return runCalculation(changed, basinDesignParameters_, supercriticalMode_, state, unshown, InclinedDropDisplay{}, false)

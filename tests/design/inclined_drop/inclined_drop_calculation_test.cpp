@@ -11,6 +11,7 @@
 #include "app/numtext.h"
 #include "basins/basin_length.h"
 #include "hydraulics/hydraulics.h"
+#include "tests/support/case_names.h"
 #include "tests/support/design_state_compare.h"
 #include "tests/support/example_designs.h"
 #include "tests/support/fake_messages.h"
@@ -22,6 +23,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 using namespace torlena;
 using namespace torlena::inclined;
@@ -256,6 +258,138 @@ TEST(InclinedDropCalculation, NegativeRiseStopsWithTheRiseShown)
             << width;
     }
 }
+
+// The basin width a negative-rise stop names, and what it names with it.
+struct NegativeRiseCase {
+    std::string name;
+    InclinedDropBoxes boxes;
+    int type;
+    const char* width;        // named, as typed
+    std::vector<std::pair<std::string InclinedDropBoxes::*, double>> with; // each named besides, as typed, and its step
+};
+
+class NegativeRise : public ::testing::TestWithParam<NegativeRiseCase> {};
+
+// The design run once with the boxes typed: whether it stopped at the negative rise, what
+// it said, and its notices of the water and the walls (the chosen basin type's own
+// verdict is the row's, whatever the widths).
+struct Typed {
+    bool completed;
+    std::vector<std::string> texts;
+    std::vector<std::string> waterNotices;
+};
+
+Typed typedDesign(const InclinedDropBoxes& boxes, int type)
+{
+    DesignRun run;
+    run.state.basin.Type = static_cast<float>(type);
+    run.messages.answers = {true};
+    calculate(run, boxes, false);
+    Typed typed{run.outcome.completed, run.messages.texts(), {}};
+    for (const std::vector<std::string>& box : run.messages.noticeBoxes)
+        for (const std::string& notice : box)
+            if (notice.rfind("El tipo de tanque elegido", 0) != 0)
+                typed.waterNotices.push_back(notice);
+    return typed;
+}
+
+bool stopsAtTheRise(const Typed& t)
+{
+    return !t.completed && t.texts.size() == 1 && t.texts[0].rfind(kNegativeRiseMessage, 0) == 0;
+}
+
+// The width named typed alone completes where it is named alone ("… o más"); where it
+// needs another box, each change named with it typed together with it completes; a
+// centimetre less width stops at the rise again, and a step short of the other value
+// has no jump. Neither brings a notice of water over a wall.
+TEST_P(NegativeRise, NamedWidthTypedCompletes)
+{
+    const NegativeRiseCase& c = GetParam();
+    const Typed stopped = typedDesign(c.boxes, c.type);
+    ASSERT_TRUE(stopsAtTheRise(stopped)) << (stopped.texts.empty() ? "" : stopped.texts[0]);
+    const std::string& text = stopped.texts[0];
+    const std::string lead = std::string(kNegativeRiseMessage) + ": aumentar el Ancho Tanque(B) a " + c.width;
+    ASSERT_EQ(text.rfind(lead, 0), 0u) << text;
+    InclinedDropBoxes widened = c.boxes;
+    widened.basinWidth = c.width;
+    InclinedDropBoxes narrower = c.boxes;
+    narrower.basinWidth = numText(Round(Val(c.width) - 0.01, 2));
+    if (c.with.empty()) {
+        EXPECT_EQ(text, lead + " o más");
+        const Typed typed = typedDesign(widened, c.type);
+        EXPECT_TRUE(typed.completed) << (typed.texts.empty() ? "" : typed.texts.back());
+        EXPECT_EQ(typed.waterNotices, std::vector<std::string>{});
+        EXPECT_TRUE(stopsAtTheRise(typedDesign(narrower, c.type)));
+        return;
+    }
+    EXPECT_EQ(text.rfind(lead + " y, con ese ancho, ", 0), 0u) << text;
+    for (const auto& [box, step] : c.with) {
+        const std::string caption = box == &InclinedDropBoxes::outletElevation ? "bajar la Elev. Salida(m) a "
+                                                                                : "subir la Elev. Inicio de Caída(m) a ";
+        const size_t at = text.find(caption);
+        ASSERT_NE(at, std::string::npos) << caption << text;
+        const std::string value = text.substr(at + caption.size(), text.find(' ', at + caption.size()) - at - caption.size());
+        SCOPED_TRACE(caption + value);
+        InclinedDropBoxes both = widened;
+        both.*box = value;
+        const Typed typed = typedDesign(both, c.type);
+        EXPECT_TRUE(typed.completed) << (typed.texts.empty() ? "" : typed.texts.back());
+        EXPECT_EQ(typed.waterNotices, std::vector<std::string>{});
+        InclinedDropBoxes narrowerBoth = narrower;
+        narrowerBoth.*box = value;
+        EXPECT_TRUE(stopsAtTheRise(typedDesign(narrowerBoth, c.type)));
+        both.*box = numText(Round(Val(value) - step, 2));
+        const Typed shortOf = typedDesign(both, c.type);
+        EXPECT_FALSE(shortOf.completed);
+        ASSERT_FALSE(shortOf.texts.empty());
+        EXPECT_EQ(shortOf.texts.back().rfind("No se forma el resalto hidráulico", 0), 0u) << shortOf.texts.back();
+    }
+}
+
+InclinedDropBoxes negativeRiseExample()
+{
+    InclinedDropBoxes boxes = subcriticalInclinedDrop();
+    boxes.basinWidth = "1";
+    return boxes;
+}
+
+// The issue's: Q 24.318; upstream b 3.47, Z 1, n 0.029, S 0.0037; downstream b 3.8, Z 0,
+// n 0.014, S 0.0006; basin 3.2; top 102.922, outlet 102.149; Z1 1.8, Z2 0.2; k 35 %; the
+// fourth row. The stop named 4.35 alone, which typed has no jump (lower the outlet to
+// 101.61 or raise the top to 103.46).
+InclinedDropBoxes narrowBasinUnderAWideCanal()
+{
+    InclinedDropBoxes b;
+    b.discharge = "24.318";
+    b.upstreamBottomWidth = "3.47";
+    b.upstreamSideSlope = "1";
+    b.upstreamRoughness = "0.029";
+    b.upstreamBedSlope = "0.0037";
+    b.downstreamBottomWidth = "3.8";
+    b.downstreamSideSlope = "0";
+    b.downstreamRoughness = "0.014";
+    b.downstreamBedSlope = "0.0006";
+    b.basinWidth = "3.2";
+    b.basinSideSlope = "0";
+    b.dropStartElevation = "102.922";
+    b.outletElevation = "102.149";
+    b.entryRampSlope = "1.8";
+    b.exitRampSlope = "0.2";
+    b.submergencePercent = "35";
+    b.startStation = "0";
+    return b;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, NegativeRise,
+    ::testing::Values(NegativeRiseCase{"example 1-m basin", negativeRiseExample(), 1, "1.2", {}},
+                      NegativeRiseCase{"narrow basin under a wide canal",
+                                       narrowBasinUnderAWideCanal(),
+                                       4,
+                                       "4.35",
+                                       {{&InclinedDropBoxes::outletElevation, -0.01},
+                                        {&InclinedDropBoxes::dropStartElevation, 0.01}}}),
+    CaseName());
 
 TEST(InclinedDropCalculation, NormalModeWithSupercriticalApproach)
 {
