@@ -15,6 +15,7 @@
 #include "hydraulics/hydraulics.h"
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace torlena::inclined {
@@ -32,6 +33,7 @@ const char* const kInputErrorSuffix = ": Ingresar datos correctamente, verificar
 const char* const kRampNotSteeperThanCanalMessage =
     "La rampa de ingreso a la poza debe ser más empinada que el canal aguas arriba; el Talud de rampa de "
     "ingreso (Z1) debe ser a lo más: ";
+const char* const kOutletOutOfRangePrefix = "La Elev. Salida(m) calculada queda fuera del rango de su casilla";
 
 namespace {
 
@@ -394,6 +396,12 @@ private:
         // the method has with the settled submergence.
         if (!settleOutlet(rampTopAboveDrop, fall))
             return false;
+        // The outlet is written to its box: one it cannot hold is refused, as a typed one is.
+        if (!(std::fabs(outletBelow(fall)) <= kLargestTypedValue)) {
+            messages_.inform(outletOutOfRangeMessage(fall));
+            return false;
+        }
+        out_.settledFall = fall;
         // A drop deeper than 4.5 m goes on only when the user says so, as in the normal mode.
         out_.fallWithinReach = !(fall > kMostFall);
         if (!out_.fallWithinReach && !messages_.askYesNo(deepFallQuestion(fall)))
@@ -410,9 +418,16 @@ private:
         if (!basinLongEnough())
             return false;
 
-        // From the fall: the single-precision elevation keeps too few decimals above 2048 m.
-        out_.boxes.outletElevation = numText(Round(static_cast<double>(s_.profile.DropStartElevation) - fall, 3));
-        out_.boxes.submergencePercent = numText(Round(100.0 * s_.jump.SubmergenceFactor, 2));
+        // The k settled on only levels energies, and is shown as it is, below 0 too; one
+        // beyond the figures a box holds is refused by name.
+        const double submergencePercent = Round(100.0 * s_.jump.SubmergenceFactor, 2);
+        if (!(submergencePercent <= kLargestTypedValue)) {
+            messages_.inform("El k (% de ahogamiento) calculado, " + numText(submergencePercent) +
+                             ", queda fuera del rango de su casilla, hasta " + numText(kLargestTypedValue));
+            return false;
+        }
+        out_.boxes.outletElevation = numText(outletBelow(fall));
+        out_.boxes.submergencePercent = numText(submergencePercent);
         out_.display.levelMatchingSubmergence = submergenceText(s_.jump.SubmergenceFactor);
         return true;
     }
@@ -462,6 +477,74 @@ private:
         return text;
     }
 
+    // The outlet `fall` below the top, to the millimetre, as its box shows it. From the
+    // fall: the single-precision elevation keeps too few decimals above 2048 m.
+    double outletBelow(float fall) const
+    {
+        return Round(static_cast<double>(s_.profile.DropStartElevation) - fall, 3);
+    }
+
+    // The same calculation, out of sight, with the entry ramp `Z1` typed.
+    InclinedDropOutcome withEntryRamp(double Z1) const
+    {
+        InclinedDropBoxes changed = b_;
+        changed.entryRampSlope = numText(Z1);
+        DesignState state = s_;
+        SilentMessages unshown;
+        return runCalculation(changed, basinDesignParameters_, true, state, unshown, InclinedDropDisplay{}, false);
+    }
+
+    // The flattest entry ramp, in whole thousandths below the typed one, whose calculation
+    // `holds`; the box takes no ramp steeper than 0.01 horizontal to 1 vertical.
+    std::optional<double> flattestRamp(double guess, const std::function<bool(const InclinedDropOutcome&)>& holds) const
+    {
+        return typedValueThatHolds(Val(b_.entryRampSlope), -1, guess, [&](double Z1) {
+            if (!(Z1 >= 0.01))
+                return ValueTest::HoldsNever;
+            return asValueTest(holds(withEntryRamp(Z1)));
+        });
+    }
+
+    // The flattest entry ramp with which the same calculation keeps the outlet within 4.5 m
+    // of the top.
+    std::optional<double> rampWithinReach() const
+    {
+        return flattestRamp(std::min(Val(b_.entryRampSlope), 0.5 / s_.upstream.BedSlope),
+                            [](const InclinedDropOutcome& out) { return out.fallWithinReach; });
+    }
+
+    // What a flatter entry ramp does for a fall too deep: the flattest that keeps it within
+    // 4.5 m or, where none does, the flattest whose outlet its box holds, with the fall it
+    // settles on (" a lo más 2.616, con el que el desnivel queda dentro de 4.50 m").
+    std::optional<std::string> flatterRampAdvice() const
+    {
+        if (const std::optional<double> within = rampWithinReach())
+            return numText(*within) + ", con el que el desnivel queda dentro de 4.50 m";
+        const auto inRange = [](const InclinedDropOutcome& out) { return out.settledFall.has_value(); };
+        const std::optional<double> held = flattestRamp(0.5 / s_.upstream.BedSlope, inRange);
+        if (!held)
+            return std::nullopt;
+        const std::optional<float> fall = withEntryRamp(*held).settledFall;
+        if (!fall)
+            return std::nullopt;
+        return numText(*held) + ", con el que el desnivel calculado es de " +
+               numText(Round(static_cast<double>(*fall), 3)) + " m";
+    }
+
+    // The stop of an outlet settled beyond the elevations a box holds, with the fall and
+    // the entry ramp that brings it back.
+    std::string outletOutOfRangeMessage(float fall) const
+    {
+        std::string text = std::string(kOutletOutOfRangePrefix) + " (de -" + numText(kLargestTypedValue) + " a " +
+                           numText(kLargestTypedValue) + "): " + numText(outletBelow(fall)) +
+                           ", con un desnivel calculado de " + numText(Round(static_cast<double>(fall), 3)) + " m.";
+        if (!adviseRemedies_)
+            return text;
+        if (const std::optional<std::string> ramp = flatterRampAdvice())
+            text += " El Talud de rampa de ingreso (Z1) debe ser a lo más " + *ramp + ".";
+        return text;
+    }
+
     // The question of a drop deeper than 4.5 m, with the fall the outlet settled on and,
     // where one does, the flattest entry ramp, in whole thousandths below the typed one,
     // with which the same calculation keeps the outlet within 4.5 m of the top.
@@ -471,33 +554,28 @@ private:
                            numText(Round(static_cast<double>(fall), 3)) + " m.";
         if (!adviseRemedies_)
             return text;
-        const double typed = Val(b_.entryRampSlope);
-        const std::optional<double> within =
-            typedValueThatHolds(typed, -1, std::min(typed, 0.5 / s_.upstream.BedSlope), [this](double Z1) {
-                // The box takes no ramp steeper than 0.01 horizontal to 1 vertical.
-                if (!(Z1 >= 0.01))
-                    return ValueTest::HoldsNever;
-                InclinedDropBoxes changed = b_;
-                changed.entryRampSlope = numText(Z1);
-                DesignState state = s_;
-                SilentMessages unshown;
-                return asValueTest(
-                    runCalculation(changed, basinDesignParameters_, true, state, unshown, InclinedDropDisplay{}, false).fallWithinReach);
-            });
-        if (within)
+        if (const std::optional<double> within = rampWithinReach())
             text += " Con el Talud de rampa de ingreso (Z1) a lo más " + numText(*within) +
                     " el desnivel queda dentro de 4.50 m.";
         return text;
     }
 
-    // The stop of an entry ramp no steeper than the grade, naming the flattest ramp, in
-    // whole thousandths below the typed one, that meets it.
+    // The stop of an entry ramp no steeper than the grade, naming the ramp a deep fall's
+    // question would name or, where there is none, the flattest whose outlet its box holds,
+    // with the fall; where no ramp settles an outlet, the flattest that meets the grade.
     void refuseRampAtTheGrade()
     {
+        if (!adviseRemedies_) {
+            messages_.inform(kRampNotSteeperThanCanalMessage);
+            return;
+        }
+        if (const std::optional<std::string> ramp = flatterRampAdvice()) {
+            messages_.inform(kRampNotSteeperThanCanalMessage + *ramp);
+            return;
+        }
         const float S = s_.upstream.BedSlope;
         const std::optional<double> meets =
             typedValueThatHolds(Val(b_.entryRampSlope), -1, 0.999 / S, [S](double Z1) {
-                // The box takes no ramp steeper than 0.01 horizontal to 1 vertical.
                 if (!(Z1 >= 0.01))
                     return ValueTest::HoldsNever;
                 return asValueTest(rampMeetsGrade(boxValue(numText(Z1)), S));

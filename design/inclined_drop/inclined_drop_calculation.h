@@ -36,8 +36,11 @@ extern const char* const kSlopeMessage;         // "LA PENDIENTE DEL CANAL DEBE 
 extern const char* const kBasinWidthMessage;    // "Ancho de poza debe ser menor de: "
 extern const char* const kInputErrorSuffix;     // ": Ingresar datos correctamente, verificar"
 // The supercritical mode's entry ramp no steeper than the canal's grade, followed by the
-// flattest Z1, in thousandths, that meets the grade.
+// flattest Z1, in thousandths, that keeps the settled fall within 4.5 m or, where none
+// does, the flattest whose outlet stays in its box's range, with that fall.
 extern const char* const kRampNotSteeperThanCanalMessage;
+// The supercritical mode's outlet settled outside its box's range (±1,000,000 m).
+extern const char* const kOutletOutOfRangePrefix;
 
 // What the calculation shows outside the boxes. The window passes what it shows now
 // and gets back what it must show afterwards (a stopped calculation keeps what it
@@ -68,6 +71,9 @@ struct InclinedDropOutcome {
     float LevelMatchSubmergence = 0;
     // Passes of the outlet-elevation iteration (supercritical mode).
     int outletPasses = 0;
+    // The fall below the top on which the supercritical mode settled its outlet, where that
+    // outlet lies within its box's range.
+    std::optional<float> settledFall;
     // The supercritical mode settled its outlet within 4.5 m of the top (beyond, it asks).
     bool fallWithinReach = false;
 };

@@ -285,7 +285,7 @@ std::optional<Jump> inclinedDropJump(const InclinedDropBoxes& b)
 
 // What the supercritical mode settles on: the outlet on the upstream grade line at the
 // run of crest curve, entry ramp, basin (type 1: 5·(y2 − y1), type 2: 6.1·y2, type 3:
-// 2.8·y2, type 5: 4.5·y2/F1^0.76, type 6: 6·(y2 − y1)) and exit ramp from the top, the submergence that levels the basin water
+// 2.8·y2, type 4: 4.4·y2, type 5: 4.5·y2/F1^0.76, type 6: 6·(y2 − y1)) and exit ramp from the top, the submergence that levels the basin water
 // with the downstream canal's. Where a pass's submergence gives no jump, the jump that
 // levels the two waters stands in for it; the design is the method's jump with the
 // settled submergence, or none.
@@ -327,6 +327,7 @@ Settled supercriticalDesign(const InclinedDropBoxes& b, int basinType = 1)
             j = Jump{basin.yc(), basin.yc(), 0, 1, true};
         const double length = basinType == 2   ? 6.1 * j->y2
                               : basinType == 3 ? 2.8 * j->y2
+                              : basinType == 4 ? 4.4 * j->y2
                               : basinType == 5 ? 4.5 * j->y2 / std::pow(basin.froude(j->y1), 0.76)
                                                : (basinType == 6 ? 6 : 5) * (j->y2 - j->y1);
         // The outlet where the grade line S meets the run of curve, entry ramp (as high as
@@ -867,34 +868,19 @@ TEST(SupercriticalMode, SettledDesignWithoutAJumpStops)
     EXPECT_TRUE(testing::namedValue(r.messages[0], testing::kWidenDownstreamChange)) << r.messages[0];
 }
 
-TEST(SupercriticalMode, EntryRampNoSteeperThanTheGradeIsRefusedByName)
+// The number a text writes after `lead`, where it writes `lead`.
+std::optional<double> numberAfter(const std::string& text, const std::string& lead)
 {
-    // The outlet lies on the 28.8 % grade line, which a ramp with Z1·S at or above 1 never
-    // meets below the top (Z1 3.7: 1.066; 3.473: 1.00022). Refused before any pass, naming
-    // the flattest ramp in thousandths that meets it: 3.472 (3.472·0.288 = 0.99994).
-    for (const char* entryRamp : {"3.7", "3.473"}) {
-        SCOPED_TRACE(entryRamp);
-        const DesignRun refused = runInclinedDrop(steepGradeDrop(entryRamp), true, 1, {});
-        EXPECT_FALSE(refused.completed);
-        EXPECT_EQ(refused.messages, std::vector<std::string>{std::string(inclined::kRampNotSteeperThanCanalMessage) +
-                                                             "3.472"});
-        EXPECT_EQ(refused.outletElevation, "101.797");
-    }
-    // Typed, the ramp meets the grade kilometres below the top: the deep-fall question.
-    const DesignRun typed = runInclinedDrop(steepGradeDrop("3.472"), true, 1, {false});
-    EXPECT_FALSE(typed.completed);
-    ASSERT_EQ(typed.messages.size(), 1u);
-    EXPECT_EQ(typed.messages[0].rfind(inclined::kDropHeightQuestion, 0), 0u) << typed.messages[0];
+    const size_t at = text.find(lead);
+    if (at == std::string::npos)
+        return std::nullopt;
+    return std::stod(text.substr(at + lead.size()));
 }
 
 // The fall a deep-fall question names, and the entry ramp it names to keep within 4.5 m.
 std::optional<double> askedFall(const std::string& question)
 {
-    const std::string lead = "Desnivel calculado: ";
-    const size_t at = question.find(lead);
-    if (at == std::string::npos)
-        return std::nullopt;
-    return std::stod(question.substr(at + lead.size()));
+    return numberAfter(question, "Desnivel calculado: ");
 }
 
 std::optional<std::string> rampWithinReach(const std::string& question)
@@ -905,6 +891,144 @@ std::optional<std::string> rampWithinReach(const std::string& question)
         return std::nullopt;
     const size_t from = at + lead.size();
     return question.substr(from, question.find(' ', from) - from);
+}
+
+// The supercritical mode of the issue's designs: Q 8.66 into a USBR basin of the fifth
+// row (canals b 3.45 / 3.86, Z 0, n 0.018, S 0.189; basin 3.37) and Q 46.37 into one of the
+// fourth (b 3.98 / 2.89, Z 1.5, n 0.016, S 0.273; basin 2.34), with entry ramp `Z1`.
+InclinedDropBoxes gentleRampDrop(const char* Z1)
+{
+    return dropOf("8.66", "3.45", "0", "0.018", "0.189", "3.86", "0", "0.018", "0.189", "3.37", "100.638", "99.638",
+                  Z1, "1.5", "10");
+}
+
+InclinedDropBoxes deepGradeDrop(const char* Z1)
+{
+    return dropOf("46.37", "3.98", "1.5", "0.016", "0.273", "2.89", "1.5", "0.016", "0.273", "2.34", "100.922",
+                  "99.922", Z1, "1.5", "10");
+}
+
+// The entry ramp a ramp refusal names ("… a lo más: 2.616, con el que …").
+std::string rampNamed(const std::string& refusal)
+{
+    const size_t from = std::string(inclined::kRampNotSteeperThanCanalMessage).size();
+    return refusal.substr(from, refusal.find(',', from) - from);
+}
+
+// The fall a ramp refusal gives for the ramp it names, where no ramp keeps it within 4.5 m.
+std::optional<double> fallNamed(const std::string& refusal)
+{
+    return numberAfter(refusal, "el desnivel calculado es de ");
+}
+
+// An entry ramp no steeper than the grade is refused before any pass (the outlet box
+// keeps its text) with the ramp the deep-fall question would name, the flattest in
+// thousandths whose settled fall the reference keeps within 4.5 m: typed, the design
+// completes without a question; a thousandth flatter settles deeper. Where no ramp keeps
+// the fall within 4.5 m (the reference's fall at the steepest ramp the box takes is
+// deeper), it names the flattest whose outlet stays within its box's ±1,000,000 m, with
+// the fall the reference settles on: typed, the question names that fall and Yes
+// completes there; a thousandth flatter is refused by the outlet's name.
+struct RampRefusalCase {
+    std::string name;
+    InclinedDropBoxes boxes;
+    int type;
+    const char* named; // the value the issue gives, where it gives one
+};
+
+class RampRefusal : public ::testing::TestWithParam<RampRefusalCase> {};
+
+TEST_P(RampRefusal, NamesTheRampThatCompletes)
+{
+    const RampRefusalCase& c = GetParam();
+    const float type = static_cast<float>(c.type);
+    const double top = Val(c.boxes.dropStartElevation);
+    const DesignRun refused = runInclinedDrop(c.boxes, true, type, {});
+    EXPECT_FALSE(refused.completed);
+    ASSERT_EQ(refused.messages.size(), 1u);
+    const std::string& refusal = refused.messages[0];
+    ASSERT_EQ(refusal.rfind(inclined::kRampNotSteeperThanCanalMessage, 0), 0u) << refusal;
+    EXPECT_EQ(refused.outletElevation, c.boxes.outletElevation);
+    const std::string ramp = rampNamed(refusal);
+    if (c.named) {
+        EXPECT_EQ(ramp, c.named);
+    }
+    InclinedDropBoxes typed = c.boxes;
+    typed.entryRampSlope = ramp;
+    InclinedDropBoxes flatter = c.boxes;
+    flatter.entryRampSlope = numText(Round(Val(ramp) + 0.001, 3));
+    InclinedDropBoxes steepest = c.boxes;
+    steepest.entryRampSlope = "0.01";
+    const double fall = ref::supercriticalDesign(typed, c.type).fall;
+    const std::optional<double> fallGiven = fallNamed(refusal);
+    if (!fallGiven) {
+        EXPECT_NE(refusal.find(", con el que el desnivel queda dentro de 4.50 m"), std::string::npos) << refusal;
+        EXPECT_LE(fall, 4.5);
+        EXPECT_GT(ref::supercriticalDesign(flatter, c.type).fall, 4.5);
+        const DesignRun kept = runInclinedDrop(typed, true, type, {});
+        EXPECT_TRUE(kept.completed) << (kept.messages.empty() ? "" : kept.messages.back());
+        EXPECT_NEAR(top - Val(kept.outletElevation), fall, 0.0015);
+        return;
+    }
+    EXPECT_GT(ref::supercriticalDesign(steepest, c.type).fall, 4.5);
+    // The fall grows as 1/(1 − S·Z1): near the grade that magnifies the single precision
+    // the design keeps S and Z1 in (1 − 0.273·3.661 = 0.00055) a couple of thousand times.
+    const double tolerance = 1e-4 * fall;
+    EXPECT_NEAR(*fallGiven, fall, tolerance);
+    const DesignRun accepted = runInclinedDrop(typed, true, type, {true});
+    ASSERT_TRUE(accepted.completed) << (accepted.messages.empty() ? "" : accepted.messages.back());
+    ASSERT_FALSE(accepted.messages.empty());
+    const std::optional<double> asked = askedFall(accepted.messages[0]);
+    ASSERT_TRUE(asked) << accepted.messages[0];
+    EXPECT_EQ(*asked, *fallGiven);
+    EXPECT_NEAR(top - Val(accepted.outletElevation), fall, tolerance);
+    EXPECT_GE(Val(accepted.outletElevation), -1e6);
+    const DesignRun beyond = runInclinedDrop(flatter, true, type, {});
+    EXPECT_FALSE(beyond.completed);
+    ASSERT_EQ(beyond.messages.size(), 1u);
+    EXPECT_EQ(beyond.messages[0].rfind(inclined::kOutletOutOfRangePrefix, 0), 0u) << beyond.messages[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, RampRefusal,
+    ::testing::Values(
+        // The issue's: named 5.291, whose fall was 223 km; 2.616 keeps it within 4.5 m.
+        RampRefusalCase{"gentle ramp", gentleRampDrop("7.22"), 5, "2.616"},
+        // The outlet on the 28.8 % grade, which a ramp with Z1·S at or above 1 never meets
+        // below the top (Z1 3.7: 1.066; 3.473: 1.00022).
+        RampRefusalCase{"steep grade", steepGradeDrop("3.7"), 1, nullptr},
+        RampRefusalCase{"steep grade at the limit", steepGradeDrop("3.473"), 1, nullptr},
+        // No ramp keeps this fall within 4.5 m: 22 m at the steepest.
+        RampRefusalCase{"deep grade", deepGradeDrop("4"), 4, nullptr}),
+    CaseName());
+
+// An outlet settled beyond the elevations a box holds is refused by the outlet's name,
+// with no question, with the ramp that brings it within 4.5 m where one does and, where
+// none does, the flattest that keeps it in its box: the issue's ramps 5.291 (the deep-fall
+// question once named a fall of 223,147,392 m) and 3.663 (Yes once completed with the
+// outlet at −2,501,156,507.078 m and a 4,064-m basin).
+TEST(SupercriticalMode, OutletBeyondItsBoxIsRefusedByName)
+{
+    struct Case {
+        InclinedDropBoxes boxes;
+        int type;
+        const char* outlet;
+        const char* ramp;
+    };
+    for (const Case& c : {Case{gentleRampDrop("5.291"), 5, "-223147291.362", "2.616, con el que el desnivel queda"},
+                          Case{deepGradeDrop("3.663"), 4, "-2501156507.078", "3.661, con el que el desnivel calculado"}}) {
+        SCOPED_TRACE(c.outlet);
+        const DesignRun refused = runInclinedDrop(c.boxes, true, static_cast<float>(c.type), {});
+        EXPECT_FALSE(refused.completed);
+        ASSERT_EQ(refused.messages.size(), 1u);
+        const std::string& text = refused.messages[0];
+        EXPECT_EQ(text.rfind(inclined::kOutletOutOfRangePrefix, 0), 0u) << text;
+        EXPECT_NE(text.find(std::string(": ") + c.outlet + ","), std::string::npos) << text;
+        EXPECT_NE(text.find(std::string("Talud de rampa de ingreso (Z1) debe ser a lo más ") + c.ramp),
+                  std::string::npos)
+            << text;
+        EXPECT_EQ(refused.outletElevation, c.boxes.outletElevation);
+    }
 }
 
 // A supercritical-mode design and its chosen basin type.
@@ -1547,12 +1671,9 @@ double tailwaterOverTheBed(const ref::Trapezoid& basin, const ref::Trapezoid& ca
 }
 
 // The number written right after `marker` in `text`; NaN where the marker is missing.
-double numberAfter(const std::string& text, const std::string& marker)
+double numberOrNaNAfter(const std::string& text, const std::string& marker)
 {
-    const size_t at = text.find(marker);
-    if (at == std::string::npos)
-        return std::nan("");
-    return std::stod(text.substr(at + marker.size()));
+    return numberAfter(text, marker).value_or(std::nan(""));
 }
 
 const char* const kDrownedNotice = "El agua en la poza, al nivel que fija la salida, queda ";
@@ -1601,18 +1722,18 @@ TEST_P(DrownedHeldFloor, LabelAndNoticeSayHowDrownedTheShownJumpIs)
     // The label: the submergence the tailwater gives over that floor.
     ASSERT_EQ(r.submergenceLabel.rfind("k=  ", 0), 0u) << r.submergenceLabel;
     EXPECT_NE(r.submergenceLabel.find("%  ;Y2=h+Yw"), std::string::npos) << r.submergenceLabel;
-    EXPECT_NEAR(numberAfter(r.submergenceLabel, "k=  "), 100 * (tailwater / y2 - 1), 0.006);
+    EXPECT_NEAR(numberOrNaNAfter(r.submergenceLabel, "k=  "), 100 * (tailwater / y2 - 1), 0.006);
     // One notice: by how much, and where the free jump would form.
     const std::vector<std::string> notices = drownedNotices(r);
     ASSERT_EQ(notices.size(), 1u) << ::testing::PrintToString(r.notices);
     const std::string& n = notices[0];
-    EXPECT_NEAR(numberAfter(n, kDrownedNotice), tailwater, 0.0005) << n;
-    EXPECT_NEAR(numberAfter(n, "(1 + k)·Y2 = "), (1 + c.k) * y2, 0.0005) << n;
-    EXPECT_NEAR(numberAfter(n, "ahoga el resalto "), tailwater - y2, 0.0005) << n;
-    EXPECT_NEAR(numberAfter(n, "m ("), 100 * (tailwater - y2) / y2, 0.5) << n;
-    EXPECT_NEAR(numberAfter(n, "del tirante conjugado Y2 = "), y2, 0.0005) << n;
-    EXPECT_NEAR(numberAfter(n, "se formaría a "), j->level, 0.0006) << n;
-    EXPECT_NEAR(numberAfter(n, "con F1 = "), j->levelFroude, 0.006) << n;
+    EXPECT_NEAR(numberOrNaNAfter(n, kDrownedNotice), tailwater, 0.0005) << n;
+    EXPECT_NEAR(numberOrNaNAfter(n, "(1 + k)·Y2 = "), (1 + c.k) * y2, 0.0005) << n;
+    EXPECT_NEAR(numberOrNaNAfter(n, "ahoga el resalto "), tailwater - y2, 0.0005) << n;
+    EXPECT_NEAR(numberOrNaNAfter(n, "m ("), 100 * (tailwater - y2) / y2, 0.5) << n;
+    EXPECT_NEAR(numberOrNaNAfter(n, "del tirante conjugado Y2 = "), y2, 0.0005) << n;
+    EXPECT_NEAR(numberOrNaNAfter(n, "se formaría a "), j->level, 0.0006) << n;
+    EXPECT_NEAR(numberOrNaNAfter(n, "con F1 = "), j->levelFroude, 0.006) << n;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -1643,8 +1764,8 @@ TEST(HeldFloor, RoughNarrowOutletDropAgainstItsOwnFigures)
     EXPECT_NEAR(r.state.jump.Froude1, 15.37, 0.005);
     const std::vector<std::string> notices = drownedNotices(r);
     ASSERT_EQ(notices.size(), 1u);
-    EXPECT_NEAR(numberAfter(notices[0], "se formaría a "), 3.43, 0.005) << notices[0];
-    EXPECT_NEAR(numberAfter(notices[0], "con F1 = "), 2.89, 0.005) << notices[0];
+    EXPECT_NEAR(numberOrNaNAfter(notices[0], "se formaría a "), 3.43, 0.005) << notices[0];
+    EXPECT_NEAR(numberOrNaNAfter(notices[0], "con F1 = "), 2.89, 0.005) << notices[0];
 }
 
 TEST(HeldFloor, LessWaterThanTheDesignCountsOnChangesNothing)
@@ -1665,7 +1786,7 @@ TEST(HeldFloor, LessWaterThanTheDesignCountsOnChangesNothing)
     EXPECT_TRUE(drownedNotices(r).empty()) << ::testing::PrintToString(r.notices);
     const double yd = ref::normalDepth(canal, 0.015, 0.05);
     const double Vd = canal.V(yd), V2 = basin.V(j->y2);
-    EXPECT_NEAR(numberAfter(r.submergenceLabel, "k=  "),
+    EXPECT_NEAR(numberOrNaNAfter(r.submergenceLabel, "k=  "),
                 100 * (Vd * Vd - V2 * V2) / (V2 * V2 + 2 * ref::g * j->y2), 0.006)
         << r.submergenceLabel;
 }
