@@ -151,6 +151,7 @@ private:
             messages_.inform(floorAboveChuteEndMessage());
             return ChuteCalculationEnd::FloorAboveChuteEnd;
         }
+        outcome_.basinWidthLimit = chuteBasinWidthLimit(s_);
         checkChuteBasinWidth(s_, messages_);
         const ChuteTrajectoryOutcome trajectory = chuteTrajectory(s_, messages_);
         outcome_.correctedEntryRampSlope = trajectory.correctedEntryRampSlope;
@@ -486,11 +487,12 @@ private:
 std::optional<std::string> suggestedBasinWidthNote(const ChuteBoxes& boxes, const BasinDesignParameters& basinDesignParameters,
                                                    const ChuteShown& shown, const DesignState& state)
 {
+    // The limit as the check states it, from the entry ramp typed: the slope the trajectory
+    // corrects afterwards would give another.
     DesignState design = state;
     SilentMessages unshown;
-    if (!ChuteCalculation(boxes, basinDesignParameters, design, unshown, shown, false).run().completed())
-        return std::nullopt;
-    const std::optional<double> Bmax = chuteBasinWidthLimit(design);
+    const std::optional<double> Bmax =
+        ChuteCalculation(boxes, basinDesignParameters, design, unshown, shown, false).run().basinWidthLimit;
     if (!Bmax)
         return std::nullopt;
     return basinWidthBeyondLimitNote(boxes.basinWidth, *Bmax);

@@ -73,11 +73,15 @@ struct ChuteOutcome {
     bool tableMenuEnabled = false;
     // The failure message shown, for a failed calculation.
     std::string failureMessage;
+    // The limit the width check stated ("Ancho de poza debe ser menor de: …"), where it
+    // refused the basin width, whatever stopped the calculation afterwards.
+    std::optional<double> basinWidthLimit;
 };
 
 // After the suggested-width button has written its width into `boxes`: where the chute designed with
-// it completes (run out of sight) but its width check refuses the width, the status text
-// that names the limit for the user to weigh (basinWidthBeyondLimitNote); none otherwise.
+// it (run out of sight) reaches its width check and that check refuses the width, the
+// status text that names the limit it states, the figure the next "OK" shows, for the user
+// to weigh (basinWidthBeyondLimitNote); none otherwise.
 std::optional<std::string> suggestedBasinWidthNote(const ChuteBoxes& boxes, const BasinDesignParameters& basinDesignParameters,
                                                    const ChuteShown& shown, const DesignState& state);
 

@@ -683,19 +683,27 @@ TEST_F(ChuteCalculationTest, AChosenTypeThatStopsFittingIsSaid)
 
 // What the basin-width button writes, the next OK accepts, or the button names the limit
 // that OK will state: 18.78·√3/(10.11 + 3) = 2.481 m for 3 m³/s (hand), wider than the
-// jet spreads from the 1.2-m chute.
+// jet spreads from the 1.2-m chute. The limit named is the one the check states, from the
+// entry ramp typed, also where the trajectory then corrects a ramp too flat for the jet
+// (0.5 to 1.7), whose spread the check does not see.
 TEST_F(ChuteCalculationTest, TheSuggestedWidthNamesTheLimitTheNextOkStates)
 {
-    ChuteBoxes boxes = oneReachChute();
-    DesignState preview;
-    const std::optional<std::string> width = suggestBasinWidth(boxes, preview);
-    ASSERT_EQ(width, std::optional<std::string>("2.481"));
-    boxes.basinWidth = *width;
-    const std::optional<std::string> note = suggestedBasinWidthNote(boxes, basinDesignParameters, shown, DesignState{});
-    ASSERT_TRUE(calculate(boxes).completed());
-    const std::string said = messages.texts().front();
-    ASSERT_EQ(said.rfind(kBasinWidthMessage, 0), 0u) << said;
-    const std::string limit = said.substr(std::string(kBasinWidthMessage).size());
-    ASSERT_TRUE(note.has_value());
-    EXPECT_NE(note->find("2.481 m: el cálculo pide un ancho menor de " + limit + " m"), std::string::npos) << *note;
+    for (const char* ramp : {"2", "0.5"}) {
+        SCOPED_TRACE(ramp);
+        ChuteBoxes boxes = oneReachChute();
+        boxes.entryRampSlope = ramp;
+        DesignState preview;
+        const std::optional<std::string> width = suggestBasinWidth(boxes, preview);
+        ASSERT_EQ(width, std::optional<std::string>("2.481"));
+        boxes.basinWidth = *width;
+        const std::optional<std::string> note = suggestedBasinWidthNote(boxes, basinDesignParameters, shown, DesignState{});
+        messages = FakeMessages{};
+        state = DesignState{};
+        ASSERT_TRUE(calculate(boxes).completed());
+        const std::string said = messages.texts().front();
+        ASSERT_EQ(said.rfind(kBasinWidthMessage, 0), 0u) << said;
+        const std::string limit = said.substr(std::string(kBasinWidthMessage).size());
+        ASSERT_TRUE(note.has_value());
+        EXPECT_NE(note->find("2.481 m: el cálculo pide un ancho menor de " + limit + " m"), std::string::npos) << *note;
+    }
 }
