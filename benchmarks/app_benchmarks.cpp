@@ -389,6 +389,13 @@ void ChuteNoJump(benchmark::State& run)
     ChuteStop(run, testing::deepTailwaterChute(98.6), kNoJumpPrefix);
 }
 
+// The long-reach chute without a jump: each outlet the stop tries takes the chute's profile,
+// which does not change with it, from the design's run.
+void ChuteLongReachNoJump(benchmark::State& run)
+{
+    ChuteStop(run, testing::longReachNoJumpChute(), kNoJumpPrefix);
+}
+
 // The one-reach chute with its outlet a metre above the end of the chute.
 void ChuteFloorAboveItsEnd(benchmark::State& run)
 {
@@ -628,6 +635,7 @@ void registerBenchmarks()
         ->Unit(ms);
     benchmark::RegisterBenchmark("Calculate/VerticalDropFallStop", VerticalDropFallStop)->Unit(ms);
     benchmark::RegisterBenchmark("Stop/ChuteNoJump", ChuteNoJump)->Unit(ms);
+    benchmark::RegisterBenchmark("Stop/ChuteLongReachNoJump", ChuteLongReachNoJump)->Unit(ms);
     benchmark::RegisterBenchmark("Stop/ChuteLongMildReach", ChuteLongMildReach)->Unit(ms);
     benchmark::RegisterBenchmark("Stop/ChuteBarelyMildReach", ChuteBarelyMildReach)->Unit(ms);
     benchmark::RegisterBenchmark("Stop/ChuteNotSupercritical", ChuteNotSupercritical)->Unit(ms);

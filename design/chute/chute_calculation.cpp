@@ -78,9 +78,12 @@ public:
     // `remedies`: whether this is the run the user sees, whose stop works out the values that
     // make the design go on, each by running this calculation again with a value typed in
     // its box, and whose notices are told; those trial runs compute neither.
+    // `chuteEndDepth`: a trial run's state already holds the reaches' profile of these boxes,
+    // which ends at that depth (the boxes a trial changes do not enter the profile).
     ChuteCalculation(const ChuteBoxes& boxes, const BasinDesignParameters& basinDesignParameters, DesignState& state, Messages& messages,
-                     const ChuteShown& shown, bool remedies = true)
-        : boxes_(boxes), basinDesignParameters_(basinDesignParameters), s_(state), messages_(messages), shown_(shown), remedies_(remedies)
+                     const ChuteShown& shown, bool remedies = true, std::optional<float> chuteEndDepth = std::nullopt)
+        : boxes_(boxes), basinDesignParameters_(basinDesignParameters), s_(state), messages_(messages), shown_(shown), remedies_(remedies),
+          chuteEndDepth_(chuteEndDepth)
     {
         outcome_.controlSection = shown.controlSection;
     }
@@ -181,11 +184,7 @@ private:
     {
         return noJumpMessageFor<ChuteBoxes>(
             boxes_, {{&kLowerOutlet, &ChuteBoxes::outletElevation}, {&kRaiseSubmergence, &ChuteBoxes::submergencePercent}},
-            remedies_, [this](const ChuteBoxes& changed) {
-                DesignState state = s_;
-                SilentMessages silent;
-                return jumpFormed(ChuteCalculation(changed, basinDesignParameters_, state, silent, shown_, false).run().end);
-            });
+            remedies_, [this](const ChuteBoxes& changed) { return jumpFormed(trial(changed).end); });
     }
 
     // The stop of a floor at or above the end of the chute, with the outlet from which the
@@ -198,13 +197,22 @@ private:
             remedyValue(kLowerOutlet, Val(boxes_.outletElevation), [this](double value) {
                 ChuteBoxes changed = boxes_;
                 changed.outletElevation = numText(Round(value, 3));
-                DesignState state = s_;
-                SilentMessages silent;
-                return jumpFormed(ChuteCalculation(changed, basinDesignParameters_, state, silent, shown_, false).run().end);
+                return jumpFormed(trial(changed).end);
             });
         if (!outlet)
             return kFloorAboveChuteEndMessage;
         return kFloorAboveChuteEndPrefix + remedyText({&kLowerOutlet, *outlet});
+    }
+
+    // A remedy's trial run of these boxes with the outlet or the submergence typed otherwise,
+    // after this run has profiled the reaches: neither box enters the profile, so the trial
+    // takes this run's instead of working it out again for each value it tries.
+    ChuteOutcome trial(const ChuteBoxes& changed) const
+    {
+        DesignState state = s_;
+        SilentMessages silent;
+        return ChuteCalculation(changed, basinDesignParameters_, state, silent, shown_, false, s_.control.DropStartDepth)
+            .run();
     }
 
     void readInputs()
@@ -353,7 +361,6 @@ private:
                 return ChuteCalculationEnd::MissingReachData;
             }
         }
-        s_.chute.Profile.allocate(100 * count, 5);
 
         const std::array<float, 3> slopes = {s_.chute.Slope1, s_.chute.Slope2, s_.chute.Slope3};
         // Bed elevation at the start of each reach; the last reach ends where the trajectory starts.
@@ -367,6 +374,11 @@ private:
         }
         s_.profile.StructureLength = single(total);
         s_.chute.LastReachSlope = slopes[static_cast<size_t>(count - 1)];
+        if (chuteEndDepth_) {
+            y = *chuteEndDepth_;
+            return std::nullopt;
+        }
+        s_.chute.Profile.allocate(100 * count, 5);
 
         // Each reach's fall from the boxes in double precision: between two high elevations
         // stored in single precision it would keep few decimals, and the profile with it.
@@ -459,11 +471,8 @@ private:
         const auto roomFor = [&](long long down) {
             ChuteBoxes boxes = boxes_;
             boxes.outletElevation = text(down);
-            DesignState state = s_;
-            SilentMessages silent;
-            const ChuteOutcome out = ChuteCalculation(boxes, basinDesignParameters_, state, silent, shown_, false).run();
             // The basin grid is filled once the ramp has a slope.
-            return out.grid.has_value();
+            return trial(boxes).grid.has_value();
         };
         const std::optional<long long> down = leastStepThatHolds(roomFor, 0, kMostCentimetres, 0);
         if (!down)
@@ -477,6 +486,7 @@ private:
     Messages& messages_;
     const ChuteShown& shown_;
     const bool remedies_;
+    const std::optional<float> chuteEndDepth_;
     double fall_ = 0; // the end of the chute over the outlet bed
     ChuteOutcome outcome_;
     std::vector<std::string> notices_;

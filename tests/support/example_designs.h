@@ -94,6 +94,33 @@ inline ChuteBoxes threeReachChute()
     return b;
 }
 
+// Three reaches falling 604 m over 21 km (214 m at 0.0447, 5.2 km at 0.0303, 15.9 km at
+// 0.0274) to a basin 2.906 m wide whose outlet stands too high for a jump with basin type 3:
+// the stop names "bajar la Elev. Salida(m) a 99.17 o menos".
+inline ChuteBoxes longReachNoJumpChute()
+{
+    ChuteBoxes b = threeReachChute();
+    b.discharge = "0.893";
+    b.upstreamBottomWidth = b.downstreamBottomWidth = "0.756";
+    b.upstreamSideSlope = b.downstreamSideSlope = "1.08";
+    b.upstreamRoughness = b.downstreamRoughness = "0.0222";
+    b.upstreamBedSlope = b.downstreamBedSlope = "0.00015";
+    b.chuteBottomWidth = "2.107";
+    b.chuteSideSlope = "0";
+    b.chuteRoughness = "0.0326";
+    b.slopeReach1 = "0.0447";
+    b.slopeReach2 = "0.0303";
+    b.slopeReach3 = "0.0274";
+    b.chuteStartElevation = "704.2303";
+    b.reach2StartElevation = "694.6508";
+    b.reach3StartElevation = "536.8365";
+    b.trajectoryStartElevation = "100.0000";
+    b.outletElevation = "99.5813";
+    b.basinWidth = "2.906";
+    b.submergencePercent = "12.8";
+    return b;
+}
+
 // --- The drops' upstream canals ----------------------------------------------------------
 
 // An upstream canal as typed: discharge, bottom width, side slope, Manning's n and bed

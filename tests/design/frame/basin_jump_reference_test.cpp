@@ -1338,6 +1338,13 @@ INSTANTIATE_TEST_SUITE_P(
                        return runChute(with(deepTailwaterChute(98.6), &ChuteBoxes::outletElevation, t));
                    },
                    testing::kLowerOutletChange, -0.01},
+        // Each outlet the stop tries takes the profile of the chute's 21 km from the stop's
+        // own run: typed, the whole design runs again.
+        RemedyCase{"long-reach chute outlet",
+                   [](const std::string& t) {
+                       return runChute(with(testing::longReachNoJumpChute(), &ChuteBoxes::outletElevation, t), 3);
+                   },
+                   testing::kLowerOutletChange, -0.01},
         RemedyCase{"inclined drop outlet",
                    [](const std::string& t) {
                        return runInclinedDrop(
@@ -1370,6 +1377,13 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    testing::kWidenDownstreamChange, 0.01}),
     CaseName());
+
+TEST(NamedValue, LongReachChuteNamesItsOutlet)
+{
+    const DesignRun stopped = runChute(testing::longReachNoJumpChute(), 3);
+    ASSERT_EQ(stopped.messages.size(), 1u);
+    EXPECT_EQ(testing::namedValue(stopped.messages[0], testing::kLowerOutletChange), "99.17") << stopped.messages[0];
+}
 
 TEST(NamedValue, OutletIsTheLastCentimetreAtWhichTheReferenceHasAJump)
 {
