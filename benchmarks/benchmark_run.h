@@ -1,18 +1,19 @@
 #pragma once
 // What the benchmark programs share: each benchmark states its target (CPU time)
-// as the counter "target_ms", and the report sets the CPU time a run took (a child
-// process's, for those that time one) over it beside it as "of_target" (1 is the
-// target met exactly); a run fails only when something failed or a
-// benchmark took more than ten times its target and more than 100 ms of CPU, so
-// that a loaded machine or a first run's cold memory does not fail the test
-// command while a real slowdown still does.
+// as the counter "target_ms", and the report sets the time the benchmark reports as its
+// own (its CPU time, or a child process's CPU for those that time one) over it beside it
+// as "of_target" (1 is the target met exactly); one that compares two programs states
+// its target as "target_ratio" beside its "ratio". A run fails when something failed, a
+// benchmark's own time was more than ten times its target, or a ratio more than twice
+// its target: a loaded machine or a first run's cold memory does not fail the test
+// command, while a real slowdown of any benchmark does. A ratio is held closer, as both
+// its programs run in turn under the same load.
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <vector>
@@ -102,13 +103,19 @@ public:
                 continue;
             const auto target = r.counters.find("target_ms");
             const double targetSeconds = target == r.counters.end() ? 0 : target->second.value / 1000;
-            const double cpuSeconds = r.cpu_accumulated_time / double(r.iterations);
             // A benchmark that times a child process reports the child's CPU as its time.
             const bool childTime = r.run_name.time_type == "manual_time";
-            const double timed = childTime ? r.real_accumulated_time / double(r.iterations) : cpuSeconds;
-            if (targetSeconds > 0)
+            const double timed =
+                (childTime ? r.real_accumulated_time : r.cpu_accumulated_time) / double(r.iterations);
+            if (targetSeconds > 0) {
                 r.counters["of_target"] = benchmark::Counter(timed / targetSeconds);
-            if (cpuSeconds > std::max(0.100, 10 * targetSeconds))
+                if (timed > 10 * targetSeconds)
+                    failed = true;
+            }
+            const auto ratio = r.counters.find("ratio");
+            const auto targetRatio = r.counters.find("target_ratio");
+            if (ratio != r.counters.end() && targetRatio != r.counters.end() &&
+                ratio->second.value > 2 * targetRatio->second.value)
                 failed = true;
         }
         ConsoleReporter::ReportRuns(reported);
@@ -123,7 +130,8 @@ inline int runBenchmarks(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     if (reporter.failed) {
-        std::fprintf(stderr, "a benchmark failed or took more than ten times its target (and 100 ms)\n");
+        std::fprintf(stderr, "a benchmark failed, took more than ten times its target or compared at more than "
+                             "twice its target ratio\n");
         return 1;
     }
     return 0;
