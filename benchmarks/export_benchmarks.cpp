@@ -3,11 +3,12 @@
 // core (target 1 ms), the chute at the densest grid the export accepts (40 ms), and
 // through the export window with its file dialog answered at once (3 ms).
 //
-// A session's first two dense exports cost several times a later one (the memory they
-// take is new to the process, and the allocator hands large blocks back at first), so
-// each is timed on its own in a process of its own: this program run again as a child
-// that exports twice and tells the CPU time of each. The later ones run in a process
+// A session's first dense export faults in memory new to the process, which the later
+// ones reuse (the program keeps what it frees, as this one does from its start); the first
+// two are each timed on their own in a process of its own: this program run again as a
+// child that exports twice and tells the CPU time of each. The later ones run in a process
 // that has made two dense exports before, whatever ran earlier.
+#include "app/process_memory.h"
 #include "app/session.h"
 #include "benchmarks/benchmark_run.h"
 #include "cadexport/dxf_writer.h"
@@ -264,6 +265,8 @@ void registerBenchmarks()
 
 int main(int argc, char** argv)
 {
+    // As the program's start does.
+    keepFreedMemoryInProcess();
     if (argc == 2 && std::strcmp(argv[1], kDenseChild) == 0)
         return denseExportsChild();
     selfPath = argv[0];

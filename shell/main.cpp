@@ -1,5 +1,6 @@
 #include "app/common_widget.h"
 #include "app/pictures_ui.h"
+#include "app/process_memory.h"
 #include "app/session.h"
 #include "shell/main_window.h"
 
@@ -42,6 +43,7 @@ int main(int argc, char* argv[])
     // A save over the file-size limit then fails with a message and removes its
     // temporary file, instead of the signal ending the program half-way.
     std::signal(SIGXFSZ, SIG_IGN);
+    torlena::keepFreedMemoryInProcess();
     QApplication app(argc, argv);
     // Numbers never follow the regional settings.
     std::setlocale(LC_NUMERIC, "C");
