@@ -30,9 +30,12 @@
 #include "tests/support/calculated_example.h"
 #include "tests/support/example_designs.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QMenuBar>
 #include <QPointer>
+#include <QToolBar>
 
 #include <benchmark/benchmark.h>
 
@@ -583,19 +586,25 @@ double cpuSecondsOfRun(std::vector<std::string> command)
 
 // The program started as a user starts it, up to its main window and About box painted
 // (it then ends, told so by the variable below, which only this benchmark sets), against
-// a bare Qt window of the main window's size, shown and painted; the two started in
-// turn so that the machine's load falls on both alike. The time is the program's CPU;
-// "ratio" is the program's CPU over the bare window's, whose target is "target_ratio".
+// a bare Qt window of the main window's size that shows the same menu titles and tool-bar
+// texts, shown and painted; the two started in turn so that the machine's load falls on
+// both alike. The time is the program's CPU; "ratio" is the program's CPU over the bare
+// window's, whose target is "target_ratio".
 void ProcessStart(benchmark::State& run)
 {
-    QSize size;
+    std::vector<std::string> bare{BARE_WINDOW_PROGRAM};
     {
         Session session;
-        size = MainWindow(session).size();
+        MainWindow window(session);
+        bare.push_back(std::to_string(window.size().width()));
+        bare.push_back(std::to_string(window.size().height()));
+        for (const QAction* menu : window.menuBar()->actions())
+            bare.push_back("menu:" + menu->text().toStdString());
+        for (const QToolBar* tools : window.findChildren<QToolBar*>())
+            for (const QAction* tool : tools->actions())
+                bare.push_back("tool:" + tool->text().toStdString());
     }
     const std::vector<std::string> program{TORLENA_PROGRAM};
-    const std::vector<std::string> bare{BARE_WINDOW_PROGRAM, std::to_string(size.width()),
-                                        std::to_string(size.height())};
     qputenv("TORLENA_QUIT_WHEN_PAINTED", "1");
     double programSeconds = 0;
     double bareSeconds = 0;
