@@ -5,7 +5,6 @@
 #include "app/numtext.h"
 #include "basins/basin_length.h"
 #include "design/chute/chute_input_check.h"
-#include "design/chute/chute_profile.h"
 #include "design/chute/chute_trajectory.h"
 #include "design/frame/basin_jump_solver.h"
 #include "design/frame/design_notices.h"
@@ -15,6 +14,7 @@
 #include "design/frame/wall_notices.h"
 #include "hydraulics/bracket.h"
 #include "hydraulics/hydraulics.h"
+#include "sheets/chute_profile.h"
 
 #include <array>
 #include <utility>

@@ -2,7 +2,7 @@
 #include "app/design_state.h"
 #include "basins/basin_grid.h"
 #include "design/chute/chute_calculation.h"
-#include "design/chute/chute_profile.h"
+#include "sheets/chute_profile.h"
 #include "tests/support/example_designs.h"
 #include "tests/support/fake_messages.h"
 

@@ -1,4 +1,4 @@
-#include "design/chute/chute_profile.h"
+#include "sheets/chute_profile.h"
 
 #include "app/checked.h"
 #include "app/numtext.h"
