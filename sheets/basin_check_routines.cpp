@@ -16,6 +16,7 @@ const char* const kJumpSubmergenceAdvice = "SE RECOMIENDA INCREMENTAR EL % DE AH
 const char* const kPoolDepthAdvice = "SE RECOMIENDA INCREMENTAR LA PROFUNDIDAD DE LA POZA";
 const char* const kNoJumpMark = "SIN RESALTO";
 const char* const kNoBasinMark = "SIN POZA";
+const char* const kSubcriticalMark = "SUBCRÍTICO";
 const char* const kNoBasinNote = "No se ha elegido un tipo de poza: elija un tipo de poza en la tabla de la "
                                  "ventana de diseño.";
 const char* const kNoToeDepthReason = "la energía sobre el piso de la poza no alcanza para que el caudal entre en "
@@ -104,47 +105,6 @@ std::optional<float> SolveBasinSequentDepth(double Q, double y1, double B, doubl
     return y;
 }
 
-float CheckReachEndDepth(double Q, double y, double b, double Z, double n, double S, double Ea, double Eb)
-{
-    const double Lh = cdiv(Ea - Eb, S);
-    const double dz = (Ea - Eb) / 100;
-    const double dL = csqrt(S * S + 1) * Lh / 100;
-    const double side = csqrt(1 + Z * Z);
-
-    const double A0 = sectionArea(b, Z, y);
-    const double V0 = cdiv(Q, A0);
-    // The start of the first step carries no friction term.
-    double E = finite(dz + y + velocityHead(V0));
-    double depth = y / 2;
-    float yPrev = 0;
-    for (int step = 1; step <= 100; ++step) {
-        double V = 0;
-        double Sf = 0;
-        int iterations = 0;
-        do {
-            if (++iterations > kMaxIterations)
-                failNoConvergence();
-            yPrev = single(depth);
-            const double T = sectionTopWidth(b, Z, depth);
-            const double A = sectionArea(b, Z, depth);
-            V = cdiv(Q, A);
-            const double P = sectionPerimeter(b, Z, depth);
-            const double R = cdiv(A, P);
-            Sf = finite(std::pow(cdiv(n * V, cpow(R, 2.0 / 3.0)), 2));
-            const double f = finite(depth + velocityHead(V) + 0.5 * dL * Sf - E);
-            const double fp =
-                finite(1 - cdiv(T * V * V, kGravity * A) -
-                       cdiv(0.5 * dL * n * n, cpow(R, 7.0 / 3.0)) *
-                           (cdiv(2 * R * T * V * V, A) + cdiv(4.0, 3 * P * P) * V * V * (T * P - 2 * A * side)));
-            depth = finite(depth - cdiv(f, fp));
-        } while (!(std::fabs(static_cast<double>(yPrev) - depth) < 0.00001));
-        // V and Sf as last evaluated, at the depth the last step started from.
-        E = finite(dz + depth + velocityHead(V) - dL * Sf / 2);
-        depth = depth / 2;
-    }
-    return yPrev;
-}
-
 void rowJumpLength(BasinRowState& row, const BasinDesignParameters& basinDesignParameters, float basinType, double Qi, double B,
                    double Z, TrapezoidalFactor trapezoidal)
 {
@@ -182,7 +142,7 @@ std::string WriteBasinVerdict(const BasinCheckCells& cells, const std::string& a
             lines += "Para Q=" + discharge +
                      ", no se forma el resalto hidráulico: el tirante Y1 no es menor que el tirante crítico de la "
                      "poza\r\n";
-        } else if (mark.empty()) {
+        } else if (mark.empty() || mark == kSubcriticalMark) {
             // A row whose jump could not be computed proves nothing for that discharge.
             const std::string& reason = notes.rowReasons[static_cast<size_t>(r - 3)];
             lines += "Para Q=" + discharge + ", no es posible calcular el resalto" +

@@ -51,13 +51,6 @@ std::optional<float> SolveToeDepth(Messages& messages, double Q, double y0, doub
 // depth: the flow entering the basin is not supercritical and no jump forms.
 std::optional<float> SolveBasinSequentDepth(double Q, double y1, double B, double Z);
 
-// Depth at the end of one chute reach for discharge Q, from depth y at its start:
-// standard step in 100 equal steps with Manning friction (b, Z, n the chute section,
-// S the reach slope, Ea and Eb the bed at its start and end). Each step's Newton
-// starts from half the depth of the step before; nothing is stored. This is the
-// check's own profile; the design calculation keeps the real profile with its own.
-float CheckReachEndDepth(double Q, double y, double b, double Z, double n, double S, double Ea, double Eb);
-
 // Where the factor K of the trapezoidal basin (type 6) comes from.
 enum class TrapezoidalFactor {
     ParameterBox,        // the chute: the basin design parameters' lengthFactorTrapezoidal
@@ -80,6 +73,9 @@ extern const char* const kPoolDepthAdvice;       // vertical drop
 extern const char* const kNoJumpMark; // "SIN RESALTO"
 // Column 9 of every row of a design without a basin: no basin holds its jump.
 extern const char* const kNoBasinMark; // "SIN POZA"
+// Column 9 of a chute's row whose flow cannot reach the basin supercritical, down the chute
+// or into the basin: it has no jump depths, and the verdict says why.
+extern const char* const kSubcriticalMark; // "SUBCRÍTICO"
 
 // Why a design without a basin passes no check, and what to do.
 extern const char* const kNoBasinNote;
@@ -97,9 +93,9 @@ struct BasinVerdictNotes {
 // The verdict from columns 1 and 9 of the data rows: acceptance when every row reads
 // "OK" and no design note stands; otherwise the design notes, then a "Para Q=" line per
 // row that reads "--" (the jump is swept out), in which no jump forms (kNoJumpMark) or
-// that could not be computed (column 9 empty, with its reason where one is known), and
-// the advice when a row reads "--". Rows marked kNoBasinMark add no line: the design note
-// says it once. Lines end in CR LF.
+// that could not be computed (column 9 empty or kSubcriticalMark, with its reason where
+// one is known), and the advice when a row reads "--". Rows marked kNoBasinMark add no
+// line: the design note says it once. Lines end in CR LF.
 std::string WriteBasinVerdict(const BasinCheckCells& cells, const std::string& advice,
                               const BasinVerdictNotes& notes = {});
 

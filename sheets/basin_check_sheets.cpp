@@ -6,6 +6,7 @@
 #include "app/masks.h"
 #include "hydraulics/hydraulics.h"
 #include "hydraulics/nappe.h"
+#include "sheets/chute_profile.h"
 
 #include <cmath>
 #include <optional>
@@ -39,7 +40,8 @@ struct RowValues {
     std::optional<double> M1, y2, M2, L, Epool, Edown;
     bool noJump = false;  // no sequent depth above critical: the row's cells stay empty
     bool noBasin = false; // the design has no basin to hold the jump
-    const char* whyNot = nullptr; // why the row's jump could not be computed, where known
+    std::string whyNot; // why the row's jump could not be computed, where known
+    const char* whyNotMark = nullptr; // column 9 of such a row, where it says why there too
 };
 
 // Masked texts; a value too large to write leaves its cell empty.
@@ -75,6 +77,8 @@ void writeRow(BasinCheckCells& cells, int i, const RowValues& v)
         row[9] = kNoJumpMark;
     else if (v.noBasin)
         row[9] = kNoBasinMark;
+    else if (v.whyNotMark)
+        row[9] = v.whyNotMark;
     else if (v.Epool && v.Edown)
         row[9] = *v.Edown > *v.Epool ? "OK" : "--"; // equal levels do not pass
 }
@@ -147,34 +151,38 @@ void completeTrapezoidalRow(RowValues& v, BasinRowState& row, const DesignState&
     }
 }
 
-// The depth at the top of the trajectory: critical depth at the chute's start,
-// carried down its reaches.
-double chuteEndDepth(const DesignState& s, double Qi)
+// The flow of one discharge at the top of the trajectory: its depth, or why it has none.
+struct ChuteEndFlow {
+    std::optional<double> depth;
+    std::string whyNot; // where known
+};
+
+// From the critical depth at the chute's start down its reaches, each followed by the
+// design's own profile at the row's discharge; none where a reach cannot carry that
+// discharge supercritical, and none without a word where a step fails.
+ChuteEndFlow chuteEndFlow(const DesignState& s, double Qi)
 {
-    double y = SolveCriticalDepth(Qi, s.chute.BottomWidth, s.chute.SideSlope);
-    struct Reach {
-        double S, Ea, Eb;
-    };
-    auto run = [&](const Reach& r) {
-        y = CheckReachEndDepth(Qi, y, s.chute.BottomWidth, s.chute.SideSlope, s.chute.ManningN, r.S, r.Ea, r.Eb);
-    };
-    switch (s.chute.ReachCount) {
-    case 1:
-        run({s.chute.Slope1, s.chute.StartElevation, s.profile.DropStartElevation});
-        break;
-    case 2:
-        run({s.chute.Slope1, s.chute.StartElevation, s.chute.Reach2StartElevation});
-        run({s.chute.Slope2, s.chute.Reach2StartElevation, s.profile.DropStartElevation});
-        break;
-    case 3:
-        run({s.chute.Slope1, s.chute.StartElevation, s.chute.Reach2StartElevation});
-        run({s.chute.Slope2, s.chute.Reach2StartElevation, s.chute.Reach3StartElevation});
-        run({s.chute.Slope3, s.chute.Reach3StartElevation, s.profile.DropStartElevation});
-        break;
-    default:
-        break; // no reach: the flow leaves at the critical depth
+    // No reach count of 1 to 3: no reach, the flow leaves at the critical depth.
+    const int count = s.chute.ReachCount >= 1 && s.chute.ReachCount <= 3 ? s.chute.ReachCount : 0;
+    const std::array<float, 3> slopes = {s.chute.Slope1, s.chute.Slope2, s.chute.Slope3};
+    std::array<float, 4> bed = {s.chute.StartElevation, s.chute.Reach2StartElevation, s.chute.Reach3StartElevation,
+                                0};
+    bed[static_cast<size_t>(count)] = s.profile.DropStartElevation;
+    ChuteEndFlow end;
+    ProfilePosition position;
+    size_t reach = 0;
+    try {
+        double y = SolveCriticalDepth(Qi, s.chute.BottomWidth, s.chute.SideSlope);
+        for (; reach < static_cast<size_t>(count); ++reach)
+            y = chuteReachEndDepth(Qi, position, y, s.chute.BottomWidth, s.chute.SideSlope, s.chute.ManningN,
+                                   slopes[reach], bed[reach], bed[reach + 1]);
+        end.depth = y;
+    } catch (const CalcError&) {
+        // no depth, and nothing known to say why
+    } catch (const ChuteFlowNotSupercritical& stop) {
+        end.whyNot = chuteFlowNotSupercriticalPlace(static_cast<int>(reach) + 1, stop.station);
     }
-    return y;
+    return end;
 }
 
 // A chute or inclined-drop row before its jump: its discharge, and whether the design
@@ -198,7 +206,7 @@ BasinVerdictNotes basinNotes(Structure structure, const DesignState& s)
 
 void noteWhyNot(BasinVerdictNotes& notes, int i, const RowValues& v)
 {
-    if (v.whyNot)
+    if (!v.whyNot.empty())
         notes.rowReasons[static_cast<size_t>(i - 1)] = v.whyNot;
 }
 
@@ -239,16 +247,17 @@ BasinCheckSheet chuteBasinCheck(const DesignState& s, const BasinDesignParameter
     sheet.cells = basinCheckHeader(Structure::Chute);
     BasinRowState row;
 
-    std::array<std::optional<double>, 11> endDepths{};
+    std::array<ChuteEndFlow, 11> ends;
     for (int i = 1; i <= 10; ++i)
-        endDepths[static_cast<size_t>(i)] = attempt([&] { return chuteEndDepth(s, rowDischarge(s, i)); });
+        ends[static_cast<size_t>(i)] = chuteEndFlow(s, rowDischarge(s, i));
 
     const TrapezoidalBasin basin{s.basin.ChuteWidth, s.basin.ChuteSideSlope, true};
     BasinVerdictNotes notes = basinNotes(Structure::Chute, s);
     for (int i = 1; i <= 10; ++i) {
         RowValues v = gridBasinRow(Structure::Chute, s, i);
         std::optional<float> y1;
-        if (const auto& y0 = endDepths[static_cast<size_t>(i)]) {
+        const ChuteEndFlow& end = ends[static_cast<size_t>(i)];
+        if (const auto& y0 = end.depth) {
             const auto toe = attempt([&] {
                 return SolveToeDepth(messages, v.Qi, *y0, s.chute.BottomWidth, s.chute.SideSlope, basin.B, basin.Z,
                                      s.profile.DropStartElevation, s.basin.FloorElevation);
@@ -258,7 +267,12 @@ BasinCheckSheet chuteBasinCheck(const DesignState& s, const BasinDesignParameter
                 y1 = attempt([&] { return single(Round(**toe, 3)); });
             else if (toe)
                 v.whyNot = kNoToeDepthReason;
+        } else if (!end.whyNot.empty()) {
+            v.whyNot = end.whyNot;
         }
+        // The row says why in its mark as well as in the verdict.
+        if (!v.whyNot.empty())
+            v.whyNotMark = kSubcriticalMark;
         if (y1)
             v.y1Text = numText(*y1);
         completeTrapezoidalRow(v, row, s, basinDesignParameters, basin, TrapezoidalFactor::ParameterBox, y1);

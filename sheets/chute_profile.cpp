@@ -192,19 +192,26 @@ bool mildReach(double Q, double b, double z, double n, double S)
 
 } // namespace
 
+std::string chuteFlowNotSupercriticalPlace(int reach, float station)
+{
+    return "en el tramo " + std::to_string(reach) + ", a " + numText(Round(station, 2)) +
+           " m del inicio de la rápida, el agua ya no tiene la energía para seguir en régimen supercrítico";
+}
+
 std::string chuteFlowNotSupercriticalMessage(int reach, float station)
 {
     const std::string n = std::to_string(reach);
-    return "El flujo en el canal de la rápida no es supercrítico: en el tramo " + n + ", a " +
-           numText(Round(station, 2)) +
-           " m del inicio de la rápida, el agua ya no tiene la energía para seguir en régimen supercrítico. "
-           "Aumente la Pendiente tramo " + n + "(S" + n + ") o reduzca la Rugosidad(n) del canal de la rápida.";
+    return "El flujo en el canal de la rápida no es supercrítico: " + chuteFlowNotSupercriticalPlace(reach, station) +
+           ". Aumente la Pendiente tramo " + n + "(S" + n + ") o reduzca la Rugosidad(n) del canal de la rápida.";
 }
 
-float profileChuteReach(DesignState& state, ProfilePosition& position, double y0, double b, double z, double n,
-                        double S, double zStart, double zEnd)
+namespace {
+
+// The reach for discharge Q; each step's end goes into row position.ProfileRow of `profile`
+// where one is given.
+float followChuteReach(double Q, Table1<float>* profile, ProfilePosition& position, double y0, double b, double z,
+                       double n, double S, double zStart, double zEnd)
 {
-    const double Q = state.Discharge;
     const double L = cdiv(zStart - zEnd, S);
     const double dz = (zStart - zEnd) / 100;
     const double ds = L * csqrt(1 + S * S) / 100;
@@ -267,19 +274,34 @@ float profileChuteReach(DesignState& state, ProfilePosition& position, double y0
         zb -= dz;
 
         // V (and Sf below) are those of the last iteration; y is the final depth.
-        Table1<float>& profile = state.chute.Profile;
-        const int row = position.ProfileRow;
-        profile(row, 1) = position.ProfileStation;
-        profile(row, 2) = single(y);
-        profile(row, 3) = single(zb);
-        profile(row, 4) = single(V);
-        profile(row, 5) = single(zb + y + velocityHead(V));
+        if (profile) {
+            const int row = position.ProfileRow;
+            (*profile)(row, 1) = position.ProfileStation;
+            (*profile)(row, 2) = single(y);
+            (*profile)(row, 3) = single(zb);
+            (*profile)(row, 4) = single(V);
+            (*profile)(row, 5) = single(zb + y + velocityHead(V));
+        }
 
         H = y + dz + velocityHead(V) - Sf * ds / 2;
         start = {y, V, Sf, false};
         y = 0.9 * y;
     }
     return yPrev;
+}
+
+} // namespace
+
+float profileChuteReach(DesignState& state, ProfilePosition& position, double y0, double b, double z, double n,
+                        double S, double zStart, double zEnd)
+{
+    return followChuteReach(state.Discharge, &state.chute.Profile, position, y0, b, z, n, S, zStart, zEnd);
+}
+
+float chuteReachEndDepth(double Q, ProfilePosition& position, double y0, double b, double z, double n, double S,
+                         double zStart, double zEnd)
+{
+    return followChuteReach(Q, nullptr, position, y0, b, z, n, S, zStart, zEnd);
 }
 
 } // namespace torlena

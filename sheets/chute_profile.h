@@ -22,8 +22,9 @@ struct ChuteFlowNotSupercritical {
     float station; // from the chute start, the end of the step that fails
 };
 
-// What the chute calculation says then: where (reach 1 to 3, station from the chute
-// start) and what to change.
+// Where that happens (reach 1 to 3, station from the chute start), in words.
+std::string chuteFlowNotSupercriticalPlace(int reach, float station);
+// What the chute calculation says then: where, and what to change.
 std::string chuteFlowNotSupercriticalMessage(int reach, float station);
 
 // Fills the next 100 rows of chute.Profile (station, depth, bed elevation,
@@ -37,5 +38,11 @@ std::string chuteFlowNotSupercriticalMessage(int reach, float station);
 // the table) throw CalcError; rows written before stay.
 float profileChuteReach(DesignState& state, ProfilePosition& position, double y0, double b, double z, double n,
                         double S, double zStart, double zEnd);
+
+// The same reach followed for another discharge Q, writing no row: the depth at its end.
+// The position's station and row move on as they do for the design's profile, so that a
+// step without a supercritical depth is placed from the chute start.
+float chuteReachEndDepth(double Q, ProfilePosition& position, double y0, double b, double z, double n, double S,
+                         double zStart, double zEnd);
 
 } // namespace torlena

@@ -147,35 +147,6 @@ TEST(SolveBasinSequentDepth, ZeroToeDepthFails)
     EXPECT_THROW(SolveBasinSequentDepth(1, 0, 2, 1), CalcError);
 }
 
-// --- The check's reach profile ----------------------------------------------------------
-
-struct ReachCase {
-    const char* name;
-    double Q, y, b, Z, n, S, Ea, Eb;
-    double expected;
-};
-
-class ReachTable : public ::testing::TestWithParam<ReachCase> {};
-
-TEST_P(ReachTable, EndDepthRestartingAtHalfTheDepth)
-{
-    const ReachCase& c = GetParam();
-    EXPECT_NEAR(CheckReachEndDepth(c.Q, c.y, c.b, c.Z, c.n, c.S, c.Ea, c.Eb), c.expected, 2e-6);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Reaches, ReachTable,
-    ::testing::Values(
-        // The one-reach example chute from its critical depth: 120 m to 112 m at 0.08.
-        ReachCase{"RectangularChute", 3, 0.8604726791381836, 1.2f, 0, 0.014f, 0.08f, 120, 112, 0.34378171},
-        ReachCase{"TrapezoidalChute", 1, 0.4051680862903595, 1, 1, 0.015, 0.1, 50, 45, 0.16123523}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST(CheckReachEndDepth, ZeroSlopeFails)
-{
-    EXPECT_THROW(CheckReachEndDepth(1, 0.5, 1, 0, 0.015, 0, 50, 45), CalcError);
-}
-
 // --- Jump length -----------------------------------------------------------------------------
 
 struct LengthCase {

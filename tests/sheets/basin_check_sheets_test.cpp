@@ -9,6 +9,9 @@
 #include "design/vertical_drop/vertical_drop_calculation.h"
 #include "app/masks.h"
 #include "hydraulics/hydraulics.h"
+#include "tests/support/calculated_chute.h"
+#include "tests/support/case_names.h"
+#include "tests/support/chute_reach_reference.h"
 #include "tests/support/example_designs.h"
 #include "tests/support/fake_messages.h"
 #include "tests/support/vertical_drop_reference.h"
@@ -181,10 +184,90 @@ TEST(ChuteBasinCheck, AFailedReachLeavesItsRowsEmpty)
     EXPECT_TRUE(messages.log.empty());
 }
 
+// The depth at the top of the trajectory: the bracketed standard step of each reach from
+// the critical depth at the chute's start (single precision, as the sheet takes it).
+double chuteEndDepth(const DesignState& s, double Qi)
+{
+    const ref::ChuteFlow flow{Qi, s.chute.BottomWidth, s.chute.SideSlope, s.chute.ManningN};
+    const int count = s.chute.ReachCount;
+    const float slopes[] = {s.chute.Slope1, s.chute.Slope2, s.chute.Slope3};
+    float bed[] = {s.chute.StartElevation, s.chute.Reach2StartElevation, s.chute.Reach3StartElevation, 0};
+    bed[count] = s.profile.DropStartElevation;
+    double y = static_cast<float>(ref::criticalDepth(Qi, flow.b, flow.z));
+    for (int k = 0; k < count; ++k)
+        y = ref::reachEndDepth(flow, y, slopes[k], bed[k], bed[k + 1]);
+    return y;
+}
+
+// One row of a chute's check by the reference, from the flow of its discharge at the top
+// of the trajectory.
+struct ChuteRowReference {
+    double H;      // energy at the chute's end over the basin floor
+    double toe;    // the supercritical root of y + 1.1·V²/19.62 = H in the basin
+    int decimals;  // the sheet's three, or as many as show a smaller toe to three digits
+    float y1;      // the toe rounded to them, as the row takes it
+    double y2;     // its sequent depth by equal momentum, above the basin's critical depth
+    double Epool;  // energy level at the end of the jump
+    double Edown;  // energy level of the downstream canal at its normal depth
+};
+
+// Empty where the chute has no supercritical depth at its end or the head none in the basin.
+std::optional<ChuteRowReference> chuteRowReference(const DesignState& s, double Qi)
+{
+    const double y0 = chuteEndDepth(s, Qi);
+    if (std::isnan(y0))
+        return std::nullopt;
+    const double B = s.basin.ChuteWidth, Z = s.basin.ChuteSideSlope;
+    const auto area = [&](double y) { return ref::area(B, Z, y); };
+    const double V0 = Qi / ref::area(s.chute.BottomWidth, s.chute.SideSlope, y0);
+    ChuteRowReference r{};
+    r.H = y0 + V0 * V0 / 19.62 + (static_cast<double>(s.profile.DropStartElevation) - s.basin.FloorElevation);
+    const auto headLeft = [&](double y) { return r.H - y - 1.1 * Qi * Qi / (area(y) * area(y)) / 19.62; };
+    const double yLeast = ref::bisect(
+        [&](double y) { return ref::g * std::pow(area(y), 3) - 1.1 * Qi * Qi * (B + 2 * Z * y); }, 1e-12, 50);
+    if (!(headLeft(yLeast) > 0))
+        return std::nullopt;
+    r.toe = ref::bisect(headLeft, 1e-12, yLeast);
+    r.decimals = r.toe < 0.0005 ? 2 - static_cast<int>(std::floor(std::log10(r.toe))) : 3;
+    r.y1 = static_cast<float>(Round(r.toe, r.decimals));
+    const auto momentum = [&](double y) { return Qi * Qi / (ref::g * area(y)) + y * y * (B / 2 + Z * y / 3); };
+    r.y2 = ref::bisect([&](double y) { return momentum(y) - momentum(r.y1); }, ref::criticalDepth(Qi, B, Z), 50);
+    const double V2 = Qi / area(r.y2);
+    r.Epool = s.basin.FloorElevation + r.y2 + V2 * V2 / 19.62;
+    r.Edown = s.profile.OutletElevation + ref::normalEnergy(Qi, s.downstream.BottomWidth, s.downstream.SideSlope,
+                                                             s.downstream.ManningN, s.downstream.BedSlope);
+    return r;
+}
+
+// Whether a value lies so near the half of its last decimal shown that the program's own
+// roundings may take it either way.
+bool nearAHalf(double value, int decimals)
+{
+    const double scaled = value * std::pow(10.0, decimals);
+    return std::fabs(scaled - std::floor(scaled) - 0.5) < 1e-3;
+}
+
+// A computed row of a chute's check against the reference: its toe and sequent depths and
+// whether it holds its jump.
+void expectChuteRow(const BasinCheckSheet& sheet, int i, const ChuteRowReference& r)
+{
+    const int row = i + 2;
+    ASSERT_NE(sheet.cell(row, 2), "") << "row " << i;
+    if (!nearAHalf(r.toe, r.decimals)) {
+        EXPECT_DOUBLE_EQ(std::stod(sheet.cell(row, 2)), Round(r.toe, r.decimals)) << "row " << i;
+    }
+    if (!nearAHalf(r.y2, 3)) {
+        EXPECT_EQ(sheet.cell(row, 4), maskText(Round(r.y2, 3), "0.000")) << "row " << i;
+    }
+    if (std::fabs(r.Edown - r.Epool) > 1e-6) {
+        EXPECT_EQ(sheet.cell(row, 9), r.Edown > r.Epool ? "OK" : "--") << "row " << i;
+    }
+}
+
 // A three-reach chute into a trapezoidal basin with sides of 1.6764, 0.505 m wide at the
 // bottom, and narrower ones. Each row's toe depth is the supercritical root of
 // y + 1.1·V²/19.62 = H in the trapezoid, H the energy at the chute's end over the floor,
-// bracketed and halved here (the chute's end depth from the check's own reach profile);
+// bracketed and halved here (the chute's end depth from the reference's standard step);
 // the sequent depth is the momentum's root above the critical depth. Where a rectangle of
 // the bottom width would need more head than H (1.5·(q²/g)^(1/3)) it has no lossless depth
 // to start from, while the trapezoid carries the flow. Every row is computed, and no
@@ -229,50 +312,120 @@ TEST(ChuteBasinCheck, ANarrowTrapezoidalBasinComputesEveryRow)
         FakeMessages calculation;
         ASSERT_TRUE(calculateChute(b, BasinDesignParameters{}, state, calculation, ChuteShown{}).completed());
         state.basin.Type = 6; // the one type a basin with sloping sides takes
-        const double B = state.basin.ChuteWidth, Z = state.basin.ChuteSideSlope;
-        const auto area = [&](double y) { return ref::area(B, Z, y); };
-        // The energy head at the chute's end over its own bed.
-        const auto chuteEnd = [&](double Qi) {
-            double y0 = SolveCriticalDepth(Qi, state.chute.BottomWidth, 0);
-            const float starts[] = {state.chute.StartElevation, state.chute.Reach2StartElevation,
-                                    state.chute.Reach3StartElevation, state.profile.DropStartElevation};
-            const float slopes[] = {state.chute.Slope1, state.chute.Slope2, state.chute.Slope3};
-            for (int k = 0; k < 3; ++k)
-                y0 = CheckReachEndDepth(Qi, y0, state.chute.BottomWidth, 0, state.chute.ManningN, slopes[k], starts[k],
-                                        starts[k + 1]);
-            const double V0 = Qi / (state.chute.BottomWidth * y0);
-            return y0 + V0 * V0 / 19.62;
-        };
+        const double B = state.basin.ChuteWidth;
         const double Q = state.Discharge;
-        const float floor = state.basin.FloorElevation;
         FakeMessages messages;
         const BasinCheckSheet sheet = chuteBasinCheck(state, BasinDesignParameters{}, messages);
         EXPECT_TRUE(messages.log.empty());
         for (int i = 1; i <= 10; ++i) {
-            const int r = i + 2;
             const double Qi = (11 - i) * Q / 10;
-            const double H = chuteEnd(Qi) + (static_cast<double>(state.profile.DropStartElevation) - floor);
+            const std::optional<ChuteRowReference> r = chuteRowReference(state, Qi);
+            ASSERT_TRUE(r) << "row " << i;
             // A rectangle of the bottom width needs 1.5·(q²/g)^(1/3) to carry the row's flow.
             const double q = Qi / B;
             if (i == 1) {
-                EXPECT_EQ(1.5 * std::cbrt(q * q / ref::g) > H, basin.rectangleFallsShort);
+                EXPECT_EQ(1.5 * std::cbrt(q * q / ref::g) > r->H, basin.rectangleFallsShort);
             }
-            const auto headLeft = [&](double y) { return H - y - 1.1 * Qi * Qi / (area(y) * area(y)) / 19.62; };
-            const double yLeast = ref::bisect(
-                [&](double y) { return ref::g * std::pow(area(y), 3) - 1.1 * Qi * Qi * (B + 2 * Z * y); }, 1e-9, 50);
-            ASSERT_GT(headLeft(yLeast), 0) << "row " << i;
-            const double y1 = Round(ref::bisect(headLeft, 1e-9, yLeast), 3);
-            const auto momentum = [&](double y) { return Qi * Qi / (ref::g * area(y)) + y * y * (B / 2 + Z * y / 3); };
-            const double y2 = ref::bisect([&](double y) { return momentum(y) - momentum(y1); },
-                                          ref::criticalDepth(Qi, B, Z), 50);
-
-            EXPECT_EQ(sheet.cell(r, 2), numText(y1)) << "row " << i;
-            EXPECT_EQ(sheet.cell(r, 4), maskText(Round(y2, 3), "0.000")) << "row " << i;
-            EXPECT_TRUE(sheet.cell(r, 9) == "OK" || sheet.cell(r, 9) == "--") << "row " << i;
+            expectChuteRow(sheet, i, *r);
         }
         EXPECT_EQ(sheet.verdict.find("no es posible calcular"), std::string::npos) << sheet.verdict;
     }
 }
+
+// Chutes whose check left rows empty with no reason, each row against the reference: the
+// flow of the row's discharge down the reaches by the bracketed standard step, then the
+// toe, the sequent depth and the energy levels. A row empty only where the reference has
+// no depth at the chute's end, and then marked and named with where the flow stops.
+struct EmptyRowsCase {
+    const char* name;
+    ChuteBoxes boxes;
+    int basinRow;
+    int rowsWithoutDepth; // the last rows, whose flow cannot stay supercritical down the chute
+    bool toeBelowThreeDecimals; // some row's toe rounds to 0.000
+};
+
+class ChuteRowsThatWereEmpty : public ::testing::TestWithParam<EmptyRowsCase> {};
+
+TEST_P(ChuteRowsThatWereEmpty, AreComputedOrSayWhyNot)
+{
+    const EmptyRowsCase& c = GetParam();
+    const Session session = testing::calculatedChute(c.boxes, c.basinRow);
+    const DesignState& state = session.state;
+    FakeMessages messages;
+    const BasinCheckSheet sheet = chuteBasinCheck(state, session.basinDesignParameters, messages);
+    EXPECT_TRUE(messages.log.empty());
+    bool tinyToe = false;
+    for (int i = 1; i <= 10; ++i) {
+        SCOPED_TRACE(i);
+        const int row = i + 2;
+        const std::optional<ChuteRowReference> r = chuteRowReference(state, (11 - i) * state.Discharge / 10.0);
+        ASSERT_EQ(!r, i > 10 - c.rowsWithoutDepth);
+        if (r) {
+            expectChuteRow(sheet, i, *r);
+            tinyToe = tinyToe || Round(r->toe, 3) == 0;
+            continue;
+        }
+        for (int column = 2; column <= 7; ++column)
+            EXPECT_EQ(sheet.cell(row, column), "") << column;
+        EXPECT_EQ(sheet.cell(row, 9), kSubcriticalMark);
+        const std::string why = "Para Q=" + sheet.cell(row, 1) + ", no es posible calcular el resalto: en el tramo ";
+        EXPECT_NE(sheet.verdict.find(why), std::string::npos) << sheet.verdict;
+    }
+    EXPECT_EQ(tinyToe, c.toeBelowThreeDecimals);
+    if (c.rowsWithoutDepth == 0) {
+        EXPECT_EQ(sheet.verdict.find("no es posible calcular"), std::string::npos) << sheet.verdict;
+    }
+}
+
+ChuteBoxes shallowStartOnALongReach()
+{
+    ChuteBoxes b;
+    b.chuteStartElevation = "3411.4";
+    b.trajectoryStartElevation = "3372.2";
+    b.reach2StartElevation = "3384.7";
+    b.outletElevation = "3369.382";
+    b.discharge = "0.184618";
+    b.upstreamBottomWidth = "4.359";
+    b.upstreamSideSlope = "0.129";
+    b.upstreamRoughness = "0.034586";
+    b.upstreamBedSlope = "0.0011452";
+    b.chuteBottomWidth = "2.99";
+    b.chuteSideSlope = "1.22";
+    b.chuteRoughness = "0.0171";
+    b.slopeReach1 = "0.411079";
+    b.slopeReach2 = "0.0226966";
+    b.reachCount = "2";
+    b.downstreamBottomWidth = "0.85843";
+    b.downstreamSideSlope = "0.743764";
+    b.downstreamRoughness = "0.0246644";
+    b.downstreamBedSlope = "0.000551";
+    b.entryRampSlope = "2.335240545531317";
+    b.exitRampSlope = "2.93553";
+    b.basinWidth = "0.53023";
+    b.basinSideSlope = "0";
+    b.startStation = "49722";
+    b.submergencePercent = "37.5988";
+    return b;
+}
+
+// The two-reach example 6 m wide with its second reach at 0.0045: steep for 3 m³/s (critical
+// slope about 0.0033), mild for 0.3 m³/s (about 0.0049).
+ChuteBoxes secondReachMildAtTheLeastDischarge()
+{
+    ChuteBoxes b = testing::twoReachChute();
+    b.chuteBottomWidth = b.basinWidth = "6";
+    b.slopeReach2 = "0.0045";
+    return b;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chutes, ChuteRowsThatWereEmpty,
+    ::testing::Values(
+        // Reach 2 (550.7 m at 0.0227) entered at 0.0219 m slows down to its normal depth,
+        // 0.0510 m at Q: every row was empty.
+        EmptyRowsCase{"ShallowStartOnALongReach", shallowStartOnALongReach(), 4, 0, false},
+        EmptyRowsCase{"SecondReachMildAtTheLeastDischarge", secondReachMildAtTheLeastDischarge(), 1, 1, false}),
+    testing::CaseName{});
 
 // The inclined drop's example with the trapezoidal basin chosen: K from the side-slope
 // polynomial, 5.00 for Z = 0 (the trapezoidal factor box says 6 and is not read); y1 unrounded, "0.000".

@@ -3,6 +3,7 @@
 #include "basins/basin_grid.h"
 #include "design/chute/chute_calculation.h"
 #include "sheets/chute_profile.h"
+#include "tests/support/chute_reach_reference.h"
 #include "tests/support/example_designs.h"
 #include "tests/support/fake_messages.h"
 
@@ -14,6 +15,7 @@
 
 using namespace torlena;
 using torlena::testing::FakeMessages;
+namespace ref = torlena::testing::reference;
 
 namespace {
 
@@ -138,6 +140,48 @@ TEST_F(ChuteProfileTest, FailuresStopTheReach)
         EXPECT_EQ(e.fault(), Fault::OutOfRange);
     }
     EXPECT_GT(state.chute.Profile(50, 2), 0.0f) << "rows written before the failure stay";
+}
+
+// The reach followed for any discharge, as the basin check follows it row by row, against
+// the bracketed standard step of the reference.
+struct ReachCase {
+    const char* name;
+    double Q, y, b, Z, n, S, Ea, Eb;
+};
+
+class ReachEndDepthTable : public ::testing::TestWithParam<ReachCase> {};
+
+TEST_P(ReachEndDepthTable, IsTheBracketedStandardStep)
+{
+    const ReachCase& c = GetParam();
+    const double expected = ref::reachEndDepth({c.Q, c.b, c.Z, c.n}, c.y, c.S, c.Ea, c.Eb);
+    ASSERT_FALSE(std::isnan(expected));
+    ProfilePosition position;
+    EXPECT_NEAR(chuteReachEndDepth(c.Q, position, c.y, c.b, c.Z, c.n, c.S, c.Ea, c.Eb), expected, 2e-6);
+    EXPECT_EQ(position.ProfileRow, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reaches, ReachEndDepthTable,
+    ::testing::Values(
+        // The one-reach example chute from its critical depth: 120 m to 112 m at 0.08.
+        ReachCase{"RectangularChute", 3, 0.8604726791381836, 1.2f, 0, 0.014f, 0.08f, 120, 112},
+        ReachCase{"TrapezoidalChute", 1, 0.4051680862903595, 1, 1, 0.015, 0.1, 50, 45},
+        // A reach 550.7 m long at 0.0227 entered at 0.0219 m, far below its normal depth
+        // 0.0510 m (critical 0.0723 m): the flow slows down to the normal depth, still
+        // supercritical, where a Newton restarted from half the last depth ran to a negative
+        // depth; a step too long for the scheme to have a depth is taken in shorter
+        // stretches. Then a tenth of the discharge (normal depth 0.0128 m, critical 0.0157 m).
+        ReachCase{"ShallowStartSlowsToItsNormalDepth", 0.184618, 0.0218906, 2.99f, 1.22f, 0.0171f, 0.0226966f,
+                  3384.7f, 3372.2f},
+        ReachCase{"ShallowStartAtATenthOfTheDischarge", 0.0184618, 0.0055, 2.99f, 1.22f, 0.0171f, 0.0226966f,
+                  3384.7f, 3372.2f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ChuteReachEndDepth, ZeroSlopeFails)
+{
+    ProfilePosition position;
+    EXPECT_THROW(chuteReachEndDepth(1, position, 0.5, 1, 0, 0.015, 0, 50, 45), CalcError);
 }
 
 // The energy balance of one step written from the hydraulics: depth, velocity head and
