@@ -66,7 +66,10 @@ std::optional<float> SolveToeDepth(Messages& messages, double Q, double y0, doub
     } catch (const CalcError&) {
         return bracketedToe();
     }
-    if (!supercritical(yPrev))
+    // Below half a millimetre the 0.00001-m stop cannot tell the depth to the digits a
+    // sheet shows of it, and Newton may even stop far below the toe, where its steps from a
+    // vanishing depth are that small: there the bracketed toe stands.
+    if (!supercritical(yPrev) || yPrev < 0.0005f)
         return bracketedToe();
     // The depth the last step started from, not the one it reached.
     return yPrev;

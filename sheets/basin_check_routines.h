@@ -36,7 +36,8 @@ extern const char* const kNoLowerConjugateMessage;
 // design's jump takes it. Newton from the lossless depth of lowerConjugateDepth (a
 // rectangle of width B) returns the depth from which its last step was taken, once a step
 // is below 0.00001 m; where that start does not exist, Newton fails or ends off the
-// supercritical branch, the root on that branch is bracketed (supercriticalDepthAtEnergy).
+// supercritical branch or below half a millimetre, the root on that branch is bracketed
+// (supercriticalDepthAtEnergy).
 // None, with the user told kNoLowerConjugateMessage, when the head cannot carry Q into
 // the basin supercritically. Other failures throw CalcError (NoConvergence at the
 // iteration bound).

@@ -9,6 +9,7 @@
 #include "sheets/chute_profile.h"
 
 #include <cmath>
+#include <cstdio>
 #include <optional>
 
 namespace torlena {
@@ -53,6 +54,30 @@ std::string depthText(double value)
 std::string levelText(double value)
 {
     return attempt([&] { return maskText(Round(value, 3), "0.0000"); }).value_or("");
+}
+
+// The decimals a chute row rounds its toe depth to before any further use: the sheet's
+// three, or, for a depth that three would make 0, as many as keep three significant
+// digits of it (0.000328, not 0).
+int toeDepthDecimals(double depth)
+{
+    if (!(depth > 0) || Round(depth, 3) != 0)
+        return 3;
+    return 2 - static_cast<int>(std::floor(std::log10(depth)));
+}
+
+// A toe depth rounded to `decimals` as plain number text: its digits up to the last that
+// is not 0 ("0.13", "0.000328").
+std::string toeDepthText(float depth, int decimals)
+{
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, static_cast<double>(depth));
+    std::string text = buf;
+    while (text.back() == '0')
+        text.pop_back();
+    if (text.back() == '.')
+        text.pop_back();
+    return text;
 }
 
 void writeRow(BasinCheckCells& cells, int i, const RowValues& v)
@@ -256,6 +281,7 @@ BasinCheckSheet chuteBasinCheck(const DesignState& s, const BasinDesignParameter
     for (int i = 1; i <= 10; ++i) {
         RowValues v = gridBasinRow(Structure::Chute, s, i);
         std::optional<float> y1;
+        int decimals = 3;
         const ChuteEndFlow& end = ends[static_cast<size_t>(i)];
         if (const auto& y0 = end.depth) {
             const auto toe = attempt([&] {
@@ -263,9 +289,10 @@ BasinCheckSheet chuteBasinCheck(const DesignState& s, const BasinDesignParameter
                                      s.profile.DropStartElevation, s.basin.FloorElevation);
             });
             // The toe depth is rounded before any further use.
-            if (toe && *toe)
-                y1 = attempt([&] { return single(Round(**toe, 3)); });
-            else if (toe)
+            if (toe && *toe) {
+                decimals = toeDepthDecimals(**toe);
+                y1 = attempt([&] { return single(Round(**toe, decimals)); });
+            } else if (toe)
                 v.whyNot = kNoToeDepthReason;
         } else if (!end.whyNot.empty()) {
             v.whyNot = end.whyNot;
@@ -274,7 +301,7 @@ BasinCheckSheet chuteBasinCheck(const DesignState& s, const BasinDesignParameter
         if (!v.whyNot.empty())
             v.whyNotMark = kSubcriticalMark;
         if (y1)
-            v.y1Text = numText(*y1);
+            v.y1Text = toeDepthText(*y1, decimals);
         completeTrapezoidalRow(v, row, s, basinDesignParameters, basin, TrapezoidalFactor::ParameterBox, y1);
         writeRow(sheet.cells, i, v);
         noteWhyNot(notes, i, v);

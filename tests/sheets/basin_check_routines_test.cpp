@@ -57,7 +57,11 @@ INSTANTIATE_TEST_SUITE_P(
         // rectangle 0.3 m wide needs 2.482 m of head, more than the 1.6123 m there are, and
         // has no lossless depth; the trapezoid needs 0.946 m and carries the flow. Hand:
         // bisection on the supercritical branch of y + 1.1·V²/19.62 = 1.6122991.
-        ToeDepthCase{"NoLosslessDepthInTheBottomWidth", 2, 0.7415327, 1, 0, 0.3, 1.5, 50, 49.5, 0.45034634}),
+        ToeDepthCase{"NoLosslessDepthInTheBottomWidth", 2, 0.7415327, 1, 0, 0.3, 1.5, 50, 49.5, 0.45034634},
+        // 0.0132 m³/s from a chute 0.3 m wide, 0.03 m deep, falling 4 m into a basin 4.85 m
+        // wide: a toe of three tenths of a millimetre, below what a 0.00001-m stop can tell
+        // (Newton stopped at 0.0000067 m). Hand: bisection of y + 1.1·V²/19.62 = 4.1396387.
+        ToeDepthCase{"TenthsOfAMillimetre", 0.0132, 0.03, 0.3, 0, 4.85, 0, 112, 108, 0.0003167484}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SolveToeDepth, WithoutAToeDepthTellsTheUserOnceAndGivesNone)

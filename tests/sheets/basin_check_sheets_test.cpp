@@ -408,6 +408,18 @@ ChuteBoxes shallowStartOnALongReach()
     return b;
 }
 
+// The example chute with a tenth of its discharge and narrow canals into a basin 4.85 m
+// wide, 4 m below the end of the chute: at Q/10 the toe is a third of a millimetre.
+ChuteBoxes smallDischargeIntoAWideBasin()
+{
+    ChuteBoxes b = testing::oneReachChute();
+    b.discharge = "0.132";
+    b.upstreamBottomWidth = b.chuteBottomWidth = b.downstreamBottomWidth = "0.3";
+    b.basinWidth = "4.85";
+    b.outletElevation = "108";
+    return b;
+}
+
 // The two-reach example 6 m wide with its second reach at 0.0045: steep for 3 m³/s (critical
 // slope about 0.0033), mild for 0.3 m³/s (about 0.0049).
 ChuteBoxes secondReachMildAtTheLeastDischarge()
@@ -424,6 +436,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Reach 2 (550.7 m at 0.0227) entered at 0.0219 m slows down to its normal depth,
         // 0.0510 m at Q: every row was empty.
         EmptyRowsCase{"ShallowStartOnALongReach", shallowStartOnALongReach(), 4, 0, false},
+        EmptyRowsCase{"ToeTooSmallForThreeDecimals", smallDischargeIntoAWideBasin(), 1, 0, true},
         EmptyRowsCase{"SecondReachMildAtTheLeastDischarge", secondReachMildAtTheLeastDischarge(), 1, 1, false}),
     testing::CaseName{});
 
