@@ -1,30 +1,17 @@
 #include "app/safe_file_dialog_widget.h"
 
+#include "app/file_systems.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QSettings>
-#include <QStorageInfo>
 #include <QUrl>
 
 namespace torlena {
 
 namespace {
-
-// File systems of the kernel and of devices: their entries are no design or drawing
-// files, and reading some of them blocks.
-bool isPseudoFileSystem(const QByteArray& type)
-{
-    static const char* const kTypes[] = {
-        "proc",     "sysfs",  "devtmpfs", "devpts",    "debugfs", "tracefs",   "securityfs", "cgroup",
-        "cgroup2",  "pstore", "bpf",      "configfs",  "efivarfs", "selinuxfs", "binfmt_misc", "fusectl",
-        "mqueue",   "hugetlbfs", "nsfs",  "rpc_pipefs"};
-    for (const char* t : kTypes)
-        if (type == t)
-            return true;
-    return false;
-}
 
 // Qt's dialog keeps its folders as URLs.
 bool isOrdinaryFolderUrl(const QString& url)
@@ -50,8 +37,8 @@ bool isOrdinaryFolder(const QString& path)
     const QFileInfo info(path);
     if (!info.isAbsolute() || !info.isDir() || !info.isReadable() || !info.isExecutable())
         return false;
-    const QStorageInfo storage(info.absoluteFilePath());
-    return storage.isValid() && !isPseudoFileSystem(storage.fileSystemType());
+    const std::optional<std::string> type = fileSystemTypeOf(info.absoluteFilePath().toStdString());
+    return type && !isKernelFileSystemType(*type);
 }
 
 void dropUnusableToolkitFolders()

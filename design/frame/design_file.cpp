@@ -1,6 +1,7 @@
 #include "design/frame/design_file.h"
 
 #include "app/checked.h"
+#include "app/file_systems.h"
 #include "app/numtext.h"
 #include "design/frame/cp1252.h"
 
@@ -230,8 +231,9 @@ DesignFileLines readDesignFileLines(const std::string& fullName)
     if (fs::is_directory(status))
         throw DesignFileIoError("No se puede abrir " + title + ": es una carpeta.");
     // Opening a pipe waits for a writer and a device never ends: only regular files
-    // of a design file's size are read.
-    if (!fs::is_regular_file(status))
+    // of a design file's size are read, and none of the kernel's (/proc/kmsg is "regular",
+    // empty, and its read waits for the kernel's next message).
+    if (!fs::is_regular_file(status) || onKernelFileSystem(fullName))
         throw DesignFileIoError(title + " no es un archivo de diseño.");
     const std::uintmax_t size = fs::file_size(fullName, ec);
     if (ec || size > kMaxDesignFileSize)

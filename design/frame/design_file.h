@@ -130,7 +130,8 @@ void applyBasinDesignTexts(const BasinDesignFileTexts& texts, BasinDesignParamet
 // --- Whole files -----------------------------------------------------------------
 
 // Reads every line of a file. Throws DesignFileIoError when the file is missing
-// (notFound()), is no regular file, is larger than kMaxDesignFileSize or cannot be read.
+// (notFound()), is no regular file, lies on a file system of the kernel
+// (onKernelFileSystem), is larger than kMaxDesignFileSize or cannot be read.
 DesignFileLines readDesignFileLines(const std::string& fullName);
 // The lines of a file that count for a layout of `lineCount` lines: blank lines past that
 // count at the end of the file are left out (an editor may add one), nothing else.

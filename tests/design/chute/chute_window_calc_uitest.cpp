@@ -669,11 +669,14 @@ void ChuteWindowCalcTest::openReadsOnlyRegularFilesOfADesignFilesSize_data()
     QTest::newRow("named pipe") << QStringLiteral("fifo") << QStringLiteral("x.tch no es un archivo de diseño.");
     QTest::newRow("link to an endless device")
         << QStringLiteral("device") << QStringLiteral("x.tch no es un archivo de diseño.");
+    QTest::newRow("link to a file of the kernel")
+        << QStringLiteral("kernel") << QStringLiteral("x.tch no es un archivo de diseño.");
     QTest::newRow("1 MiB") << QStringLiteral("large")
                            << QStringLiteral("x.tch no es un archivo de diseño: es demasiado grande.");
 }
 
-// Opening neither waits on a pipe nor reads without end: it refuses, and nothing changes.
+// Opening neither waits on a pipe nor reads without end, nor reads a file of the kernel:
+// it refuses, and nothing changes.
 void ChuteWindowCalcTest::openReadsOnlyRegularFilesOfADesignFilesSize()
 {
     QFETCH(QString, kind);
@@ -685,6 +688,9 @@ void ChuteWindowCalcTest::openReadsOnlyRegularFilesOfADesignFilesSize()
         QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
     } else if (kind == QLatin1String("device")) {
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    } else if (kind == QLatin1String("kernel")) {
+        // Read at once, unlike /proc/kmsg: a read would show as another message, not hang.
+        QVERIFY(QFile::link(QStringLiteral("/proc/version"), path));
     } else {
         // A valid design's 37 lines, then padding up to 1 MiB.
         QByteArray bytes;

@@ -333,6 +333,27 @@ TEST_F(DesignFileCommands, FolderChosenForSaveAsIsRefused)
     expectUntouched();
 }
 
+// Nothing is read from a file system of the kernel: /proc/kmsg is "regular" and empty,
+// and its read waits for the kernel's next message. These files read at once, so a read
+// would show as another message rather than hang.
+TEST_F(DesignFileCommands, FilesOfTheKernelAreNotRead)
+{
+    fs::create_symlink("/proc/version", folder / "version.tch");
+    const std::pair<std::string, std::string> cases[] = {
+        {"/proc/version", "version no es un archivo de diseño."},
+        {"/proc/self/status", "status no es un archivo de diseño."},
+        {path("version.tch"), "version.tch no es un archivo de diseño."},
+    };
+    for (const auto& [file, message] : cases) {
+        SCOPED_TRACE(file);
+        messages.log.clear();
+        chooser.answers = {file};
+        EXPECT_FALSE(open().has_value());
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{message});
+        expectUntouched();
+    }
+}
+
 TEST_F(DesignFileCommands, CancelledSaveAsChangesNothing)
 {
     chooser.answers = {""};
