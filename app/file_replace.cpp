@@ -89,6 +89,8 @@ bool writeAll(int fd, const std::string& bytes)
 
 } // namespace
 
+const char* const kNotARegularFile = "no es un archivo regular";
+
 std::string saveFailureMessage(const std::string& fullName, const std::string& reason)
 {
     return "No se puede guardar el archivo " + fs::path(fullName).filename().string() + ": " + reason + ".";
@@ -187,6 +189,8 @@ void writeFileReplacing(const std::string& fullName, const std::string& bytes, c
     const bool replacing = fs::exists(old);
     if (fs::is_directory(old))
         throw failure("es una carpeta");
+    if (replacing && !fs::is_regular_file(old))
+        throw failure(kNotARegularFile);
     constexpr auto anyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
     if (replacing && (old.permissions() & anyWrite) == fs::perms::none)
         throw failure("es de solo lectura");

@@ -24,9 +24,13 @@ private:
 // "No se puede guardar el archivo NAME: REASON."
 std::string saveFailureMessage(const std::string& fullName, const std::string& reason);
 
+// Why a named pipe, a device or a link to one is not written: "no es un archivo regular".
+extern const char* const kNotARegularFile;
+
 // Writes `bytes` as the file `fullName`. On success the file holds exactly them (a
 // replaced file keeps its access rights); on any failure the target is left as it
-// was, no temporary file remains and FileIoError says why. A write over the
+// was, no temporary file remains and FileIoError says why. Only a regular file (or a
+// link to one) is replaced: a folder, a named pipe or a device is refused unopened. A write over the
 // process's file-size limit fails like any other once SIGXFSZ is ignored. Once its
 // temporary file was created, a write also removes the temporary files (regular files
 // of the target's temporary names) that an interrupted write of the same target left.

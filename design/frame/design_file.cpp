@@ -335,9 +335,15 @@ SaveTarget confirmSaveTarget(Messages& messages, const std::string& fullName)
 {
     const std::string title = designFileTitle(fullName);
     std::error_code ec;
-    if (fs::is_directory(fullName, ec)) {
+    const fs::file_status status = fs::status(fullName, ec);
+    if (fs::is_directory(status)) {
         messages.inform("No se puede guardar en " + title + ": es una carpeta.");
         return SaveTarget::Folder;
+    }
+    // A named pipe, a device (/dev/null) or a link to one is no file to replace.
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        messages.inform("No se puede guardar en " + title + ": " + kNotARegularFile + ".");
+        return SaveTarget::NotAFile;
     }
     // Anything at that name counts, hidden files and broken links included.
     if (fs::exists(fs::symlink_status(fullName, ec))

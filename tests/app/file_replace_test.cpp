@@ -5,6 +5,7 @@
 #include "tests/support/case_names.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/special_files.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +111,42 @@ TEST_F(FileReplace, WriteOverTheFileSizeLimitFailsCleanly)
     }
     EXPECT_EQ(readBytes(folder / "canal.dxf"), "viejo");
     EXPECT_EQ(folderNames(folder), std::set<std::string>{"canal.dxf"});
+}
+
+class FileReplaceSpecialTarget : public FileReplace,
+                                 public ::testing::WithParamInterface<torlena::testing::SpecialFileCase> {};
+
+// A named pipe, a device or a link to one is refused by name and left as it was: never
+// opened (a pipe would wait for a reader), never replaced by a regular file.
+TEST_P(FileReplaceSpecialTarget, IsRefusedAndLeftAsItWas)
+{
+    const fs::path target = folder / "canal.pdf";
+    if (!torlena::testing::makeSpecialFile(GetParam().kind, target))
+        GTEST_SKIP() << "this process may not make a device node";
+    const std::string kind = torlena::testing::specialFileKind(target);
+    const std::set<std::string> names = folderNames(folder);
+    try {
+        writeFileReplacing(target.string(), "%PDF-1.4");
+        FAIL() << "the write went through";
+    } catch (const FileIoError& e) {
+        EXPECT_STREQ(e.what(), "No se puede guardar el archivo canal.pdf: no es un archivo regular.");
+    }
+    EXPECT_EQ(torlena::testing::specialFileKind(target), kind);
+    EXPECT_EQ(folderNames(folder), names);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FileReplaceSpecialTarget, ::testing::ValuesIn(torlena::testing::kSpecialFiles),
+                         ::torlena::testing::CaseName());
+
+// A link to a regular file is a file to replace: the link gives way to the new file, and
+// the file it pointed at stays as it was.
+TEST_F(FileReplace, LinkToARegularFileIsReplaced)
+{
+    fs::create_symlink(unrelated, folder / "canal.pdf");
+    writeFileReplacing((folder / "canal.pdf").string(), "%PDF-1.4");
+    EXPECT_EQ(fs::symlink_status(folder / "canal.pdf").type(), fs::file_type::regular);
+    EXPECT_EQ(readBytes(folder / "canal.pdf"), "%PDF-1.4");
+    EXPECT_EQ(readBytes(unrelated), "no tocar\n");
 }
 
 struct NameLengthCase {

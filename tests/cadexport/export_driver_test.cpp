@@ -11,6 +11,7 @@
 #include "tests/support/fake_messages.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/scripted_chooser.h"
+#include "tests/support/special_files.h"
 
 #include <gtest/gtest.h>
 
@@ -435,6 +436,28 @@ TEST_F(ExportCommand, AsksBeforeReplacingAFile)
                                                           "El archivo rapida.dxf ya existe. ¿Desea reemplazarlo?",
                                                           "El dibujo se ha guardado en el archivo " + path + "."}));
     EXPECT_NE(readBytes(path), "old");
+}
+
+// A named pipe, a device or a link to one is refused by name, as a folder is: no question
+// whether to replace it, and it stays as it was.
+TEST_F(ExportCommand, ANameThatIsNoRegularFileIsRefused)
+{
+    for (const auto& special : torlena::testing::kSpecialFiles) {
+        SCOPED_TRACE(special.name);
+        const fs::path target = dir / (std::string(special.name) + ".dxf");
+        if (!torlena::testing::makeSpecialFile(special.kind, target))
+            continue; // a device node needs root
+        const std::string kind = torlena::testing::specialFileKind(target);
+        messages.log.clear();
+        chooser.answers = {target.string()};
+        messages.answers = {true}; // a question would be answered Sí
+        EXPECT_FALSE(run(chuteFrame()));
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{"No se puede guardar en " + target.filename().string() +
+                                                             ": no es un archivo regular."});
+        EXPECT_EQ(torlena::testing::specialFileKind(target), kind);
+        EXPECT_FALSE(progress.visible);
+    }
+    EXPECT_TRUE(chooser.used.empty());
 }
 
 TEST_F(ExportCommand, FailingBuilderWritesNothing)

@@ -9,6 +9,7 @@
 #include "tests/support/file_bytes.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/scripted_chooser.h"
+#include "tests/support/special_files.h"
 
 #include <gtest/gtest.h>
 
@@ -331,6 +332,37 @@ TEST_F(DesignFileCommands, FolderChosenForSaveAsIsRefused)
     EXPECT_EQ(messages.log[0].text, "No se puede guardar en planos.tch: es una carpeta.");
     EXPECT_TRUE(fs::is_directory(folder / "planos.tch"));
     expectUntouched();
+}
+
+class DesignFileSaveAsSpecialFile : public DesignFileCommands,
+                                    public ::testing::WithParamInterface<torlena::testing::SpecialFileCase> {};
+
+// A named pipe, a device or a link to one is refused by name, as a folder is: no question
+// whether to replace it, nothing written, the window's file as it was.
+TEST_P(DesignFileSaveAsSpecialFile, IsRefusedWithoutAQuestion)
+{
+    if (!torlena::testing::makeSpecialFile(GetParam().kind, folder / "canal.tch"))
+        GTEST_SKIP() << "this process may not make a device node";
+    const std::string kind = torlena::testing::specialFileKind(folder / "canal.tch");
+    chooser.answers = {path("canal.tch")};
+    messages.answers = {true}; // a question would be answered Sí
+    EXPECT_FALSE(saveAs());
+    ASSERT_EQ(messages.texts(), std::vector<std::string>{"No se puede guardar en canal.tch: no es un archivo regular."});
+    EXPECT_EQ(messages.log[0].kind, FakeMessages::Kind::Inform);
+    EXPECT_EQ(torlena::testing::specialFileKind(folder / "canal.tch"), kind);
+    expectUntouched();
+    EXPECT_TRUE(chooser.used.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DesignFileSaveAsSpecialFile, ::testing::ValuesIn(torlena::testing::kSpecialFiles),
+                         ::torlena::testing::CaseName());
+
+// The system's own /dev/null is refused the same way; the test only asks, the refusal
+// comes before any write.
+TEST_F(DesignFileCommands, DevNullIsRefusedAsASaveTarget)
+{
+    EXPECT_EQ(confirmSaveTarget(messages, "/dev/null"), SaveTarget::NotAFile);
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"No se puede guardar en null: no es un archivo regular."});
 }
 
 // Nothing is read from a file system of the kernel: /proc/kmsg is "regular" and empty,
