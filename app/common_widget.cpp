@@ -1,16 +1,17 @@
 #include "app/common_widget.h"
 
+#include "app/file_replace.h"
 #include "app/numtext.h"
 #include "app/printout_ui.h"
 #include "app/safe_file_dialog_widget.h"
 #include "app/twips.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPixmap>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -143,30 +145,46 @@ bool installSpanishTranslation()
 
 void printWindow(QWidget* window)
 {
-    // With no printer the page goes into a PDF file, as printing to a file does.
-    const bool toPdf = !hasDefaultPrinter();
-    std::optional<QPrinter> printer;
-    QString pdfName;
-    if (toPdf) {
-        pdfName = askPdfFileName(window);
-        if (pdfName.isEmpty())
+    if (hasDefaultPrinter()) {
+        QPrinter printer(QPrinterInfo::defaultPrinter());
+        printer.setPageOrientation(pageOrientationFor(window));
+        QPainter painter;
+        if (!painter.begin(&printer))
             return;
-        printer.emplace(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(pdfName);
-    } else {
-        printer.emplace(QPrinterInfo::defaultPrinter());
-    }
-    printer->setPageOrientation(pageOrientationFor(window));
-    QPainter painter;
-    if (!painter.begin(&*printer)) {
-        if (toPdf)
-            MessageBoxMessages(window).inform("No se puede guardar el archivo " +
-                                              ss(QFileInfo(pdfName).fileName()) + ".");
+        paintWindowOnPage(painter, window);
+        painter.end();
         return;
     }
-    paintWindowOnPage(painter, window);
-    painter.end();
+    // With no printer the page goes into a PDF file, as printing to a file does.
+    const QString pdfName = askPdfFileName(window);
+    if (pdfName.isEmpty())
+        return;
+    // The page a PDF printer lays out, made in memory and then written as the design
+    // files are: a full disk or a special file never costs the file it would replace.
+    QPrinter layout(QPrinter::HighResolution);
+    layout.setOutputFormat(QPrinter::PdfFormat);
+    layout.setPageOrientation(pageOrientationFor(window));
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&bytes);
+        pdf.setResolution(layout.resolution());
+        pdf.setPageLayout(layout.pageLayout());
+        pdf.setCreator(layout.creator());
+        pdf.setTitle(layout.docName());
+        QPainter painter;
+        if (!painter.begin(&pdf)) {
+            MessageBoxMessages(window).inform(saveFailureMessage(ss(pdfName), "no se ha podido escribir completo"));
+            return;
+        }
+        paintWindowOnPage(painter, window);
+        painter.end();
+    }
+    try {
+        writeFileReplacing(ss(pdfName), bytes.data().toStdString());
+    } catch (const FileIoError& e) {
+        MessageBoxMessages(window).inform(e.what());
+    }
 }
 
 void copyWindow(QWidget* window)

@@ -26,7 +26,8 @@ void selectAllOnFocus(QComboBox* editableCombo);
 
 // Prints the window on the default printer, without a dialog, as large as the page
 // allows (printout_ui.h). With no printer installed the same page is saved as a PDF
-// file that the user names in a save dialog ("Guardar como PDF").
+// file that the user names in a save dialog ("Guardar como PDF"), written whole or not
+// at all as writeFileReplacing writes; a failure is told and keeps the old file.
 void printWindow(QWidget* window);
 // Asks for the PDF file's name; an empty name cancels. Tests hand in their own; an
 // empty function restores the save dialog.

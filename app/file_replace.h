@@ -1,5 +1,6 @@
 #pragma once
-// Replacing a file whole or not at all, for the design files and the DXF export.
+// Replacing a file whole or not at all, for the design files, the DXF export and the
+// PDF of printing without a printer.
 // The bytes go to a temporary file beside the target, created under a fresh name,
 // exclusively and without following a link, so nothing left in the folder (a file,
 // a symbolic link) can redirect the write; the temporary file then takes the

@@ -1,11 +1,16 @@
 #include "app/common_widget.h"
 
+#include "tests/support/file_size_limit.h"
+#include "tests/support/special_files.h"
+
 #include <QAbstractButton>
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileSystemModel>
 #include <QMessageBox>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -14,6 +19,50 @@
 #include <QtTest>
 
 using namespace torlena;
+
+namespace {
+
+// Prints `window` with no printer into `pdf`, and returns the text of the message box the
+// print showed (closed at once), or the empty text when it showed none.
+QString printToPdf(QWidget* window, const QString& pdf)
+{
+    setPrinterAvailabilityForTests(false);
+    setPdfFileAsker([pdf](QWidget*) { return pdf; });
+    QString shown;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->accept();
+        }
+    });
+    watcher.start(10);
+    printOrCopyWindow(window, QStringLiteral("botonimprimir"));
+    setPdfFileAsker({});
+    setPrinterAvailabilityForTests(std::nullopt);
+    return shown;
+}
+
+// A small window on screen, and a folder of the test's own for its PDF.
+struct PrintedWindow {
+    QWidget window;
+    QTemporaryDir dir;
+    QString pdf = dir.filePath(QStringLiteral("ventana.pdf"));
+    bool shown()
+    {
+        window.resize(160, 90);
+        window.show();
+        return dir.isValid() && QTest::qWaitForWindowExposed(&window);
+    }
+};
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
 
 class CommonWidgetTest : public QObject {
     Q_OBJECT
@@ -91,6 +140,52 @@ private slots:
 
         setPdfFileAsker({});
         setPrinterAvailabilityForTests(std::nullopt);
+    }
+
+    // A PDF that cannot be written whole (the disk full, here the process's file-size
+    // limit) says so and leaves the PDF it would replace as it was, and no other file.
+    void failedPdfKeepsTheOneItReplaces()
+    {
+        PrintedWindow p;
+        QVERIFY(p.shown());
+        const QString& path = p.pdf;
+        QCOMPARE(printToPdf(&p.window, path), QString());
+        const QByteArray old = fileBytes(path);
+        QVERIFY(old.startsWith("%PDF-"));
+        QVERIFY(old.size() > 600);
+        QString shown;
+        {
+            const torlena::testing::FileSizeLimit limit(512);
+            QVERIFY(limit.applied());
+            shown = printToPdf(&p.window, path);
+        }
+        QCOMPARE(shown, QStringLiteral("No se puede guardar el archivo ventana.pdf: no se ha podido escribir completo."));
+        QCOMPARE(fileBytes(path), old);
+        QCOMPARE(QDir(p.dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("ventana.pdf")});
+    }
+
+    // A named pipe, a device or a link to one is no PDF to replace: refused by name, and
+    // left as it was (a pipe never opened, which would wait for a reader).
+    void pdfOntoANameThatIsNoRegularFileIsRefused_data()
+    {
+        QTest::addColumn<int>("kind");
+        for (const auto& special : torlena::testing::kSpecialFiles)
+            QTest::newRow(special.name) << int(special.kind);
+    }
+
+    void pdfOntoANameThatIsNoRegularFileIsRefused()
+    {
+        QFETCH(int, kind);
+        PrintedWindow p;
+        QVERIFY(p.shown());
+        const QString& path = p.pdf;
+        if (!torlena::testing::makeSpecialFile(torlena::testing::SpecialFile(kind), QFile::encodeName(path).toStdString()))
+            QSKIP("this process may not make a device node");
+        const std::string before = torlena::testing::specialFileKind(QFile::encodeName(path).toStdString());
+        QCOMPARE(printToPdf(&p.window, path),
+                 QStringLiteral("No se puede guardar el archivo ventana.pdf: no es un archivo regular."));
+        QCOMPARE(torlena::testing::specialFileKind(QFile::encodeName(path).toStdString()), before);
     }
 
     // Standard buttons and dialogs read in Spanish, whatever the system's language.
