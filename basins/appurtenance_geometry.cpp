@@ -83,10 +83,11 @@ bool basinAppurtenanceGeometry(const DesignState& state, const BasinDesignParame
     return true;
 }
 
-std::string basinBlocksNotDrawn(const DesignState& state, const BasinDesignParameters& basinDesignParameters, Structure structure)
+std::string basinBlocksNotDrawn(const DesignState& state, const BasinDesignParameters& basinDesignParameters,
+                                Structure structure, char between)
 {
     const std::optional<BasinAppurtenances> set = chosenBasinAppurtenances(state, basinDesignParameters, structure);
-    return set ? rowsNotDrawnText(set->rows(appurtenanceInputs(state, structure).B)) : std::string();
+    return set ? rowsNotDrawnText(set->rows(appurtenanceInputs(state, structure).B), between) : std::string();
 }
 
 std::vector<VertexList> appurtenancePolylines(const AppurtenanceGeometry& geometry)

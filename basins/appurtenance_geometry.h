@@ -60,8 +60,10 @@ bool basinAppurtenanceGeometry(const DesignState& state, const BasinDesignParame
                                AppurtenanceGeometry& geometry);
 
 // What the chosen basin's rows leave out of the drawing and the export, and why
-// (rowsNotDrawnText); empty when every row is drawn or the type has none.
-std::string basinBlocksNotDrawn(const DesignState& state, const BasinDesignParameters& basinDesignParameters, Structure structure);
+// (rowsNotDrawnText, the rows' sentences parted by `between`); empty when every row is
+// drawn or the type has none.
+std::string basinBlocksNotDrawn(const DesignState& state, const BasinDesignParameters& basinDesignParameters,
+                                Structure structure, char between = ' ');
 
 // The export's vertex list of a polyline: x, y, 0 per vertex.
 using VertexList = std::vector<double>;

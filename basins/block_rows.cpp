@@ -72,7 +72,7 @@ std::string rowNotDrawnText(const BlockRow& row)
     return {};
 }
 
-std::string rowsNotDrawnText(const std::vector<BlockRow>& rows)
+std::string rowsNotDrawnText(const std::vector<BlockRow>& rows, char between)
 {
     std::string text;
     for (const BlockRow& row : rows) {
@@ -80,7 +80,7 @@ std::string rowsNotDrawnText(const std::vector<BlockRow>& rows)
         if (sentence.empty())
             continue;
         if (!text.empty())
-            text += ' ';
+            text += between;
         text += sentence;
     }
     return text;

@@ -47,7 +47,8 @@ double leastWidthForOneBlock(const BlockRow& row);
 // dibujan los dados: en la poza de 0.441 m de ancho no cabe un dado de …"); empty for a
 // row that is drawn.
 std::string rowNotDrawnText(const BlockRow& row);
-// The sentences of every row not drawn, in order, one after the other.
-std::string rowsNotDrawnText(const std::vector<BlockRow>& rows);
+// The sentences of every row not drawn, in order, one after the other, parted by
+// `between` (a blank in a sheet's note, a new line under a drawing).
+std::string rowsNotDrawnText(const std::vector<BlockRow>& rows, char between = ' ');
 
 } // namespace torlena

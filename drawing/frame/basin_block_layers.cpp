@@ -35,7 +35,7 @@ void paintBasinBlocks(LayerContext& c, const StructureDrawing& drawing, std::str
     const BasinPlacement at{drawing.basinStartX(c.state), c.state.basin.FloorElevation, c.window.PlanAxisY};
     const LayerElements layer = basinBlocksLayer(c.state, c.session.basinDesignParameters, drawing.structure, at);
     try {
-        leftOut = basinBlocksNotDrawn(c.state, c.session.basinDesignParameters, drawing.structure);
+        leftOut = basinBlocksNotDrawn(c.state, c.session.basinDesignParameters, drawing.structure, '\n');
     } catch (const CalcError&) {
         // A count too large for a whole number: the layer has failed, and there is no row to name.
     }

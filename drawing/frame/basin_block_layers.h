@@ -21,7 +21,7 @@ LayerElements basinBlocksLayer(const DesignState& state, const BasinDesignParame
 // basinBlocks of the chute or the inclined drop: USBR I, II, III or SAF blocks, as
 // basinBlocksOf reads the type, in the basin that starts at the drawing's basinStartX;
 // that is asked only when there are blocks to draw. `leftOut` says which rows were left
-// out and why, in the words of the basin-type sheet.
+// out and why, in the words of the basin-type sheet, one row to a line.
 void paintBasinBlocks(LayerContext& c, const StructureDrawing& drawing, std::string& leftOut);
 
 } // namespace torlena

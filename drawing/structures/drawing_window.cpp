@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QToolBar>
 
+#include <algorithm>
+
 namespace torlena {
 
 namespace {
@@ -30,6 +32,11 @@ public:
     void copy(QWidget*) override {}
 };
 NoToolWindows noToolWindows;
+
+// The window's size in twips with its note under the drawing on one line.
+constexpr int kWindowWidth = 14235;
+constexpr int kWindowHeight = 8370;
+constexpr int kStatusLineHeight = 255;
 
 } // namespace
 
@@ -87,7 +94,7 @@ DrawingWindow::DrawingWindow(Session& session, Structure structure, Messages* me
     const StructureDrawing& drawing = structureDrawing(structure);
     setObjectName(drawing.window.name);
     setFont(WindowTextMeasures::drawingWindowFont());
-    setFixedSize(px(14235), px(8370));
+    setFixedSize(px(kWindowWidth), px(kWindowHeight));
     frame_ = std::make_unique<DrawingFrame>(session, *layers_, graf_, picture1_, picture2_, text_,
                                             messages ? *messages : boxMessages_);
 
@@ -172,10 +179,13 @@ DrawingWindow::DrawingWindow(Session& session, Structure structure, Messages* me
     label4->setObjectName("Label4");
     label4->setGeometry(px(6960), px(7320), px(1470), px(195));
 
-    // What the drawing leaves out, said under it.
+    // What the drawing leaves out, said under it: wrapped, one row to a line, and the
+    // window grows to show it whole (fitStatus).
     status_ = new QLabel(this);
     status_->setObjectName("StatusText");
-    status_->setGeometry(px(120), px(7980), px(12180), px(255));
+    status_->setWordWrap(true);
+    status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    status_->setGeometry(px(120), px(7980), px(12180), px(kStatusLineHeight));
 
     auto* close = new QPushButton(QStringLiteral("&Cerrar"), places.closeOnPanel ? panel : static_cast<QWidget*>(this));
     close->setObjectName("Command1");
@@ -233,14 +243,24 @@ QWidget* DrawingWindow::graph() const
 
 void DrawingWindow::load()
 {
-    centerOnScreen(this);
     frame_->load([this](const std::string& caption) { setWindowTitle(qs(caption)); });
     refreshPictures();
+    // Centred at the size its note under the drawing gave it.
+    centerOnScreen(this);
+}
+
+void DrawingWindow::fitStatus()
+{
+    // One line at least, as many as the text takes; the window grows by the lines past the first.
+    const int height = std::max(px(kStatusLineHeight), status_->heightForWidth(status_->width()));
+    status_->resize(status_->width(), height);
+    setFixedSize(px(kWindowWidth), px(kWindowHeight) + height - px(kStatusLineHeight));
 }
 
 void DrawingWindow::refreshPictures()
 {
     status_->setText(qs(layers_->leftOut()));
+    fitStatus();
     grafWidget_->setEnabled(frame_->grafEnabled());
     grafWidget_->update();
     picture1Widget_->update();

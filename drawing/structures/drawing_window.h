@@ -69,6 +69,7 @@ private:
     void grafMouseMove(QPointF world);
     void grafMouseUp(QPointF world);
     void refreshPictures();
+    void fitStatus();
 
     void buildToolBar();
 

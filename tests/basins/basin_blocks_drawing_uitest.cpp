@@ -53,7 +53,8 @@ private slots:
         torlena::testing::saveScreenshot(window.grab(), "basin_blocks_Form3");
     }
 
-    // Each row of blocks that is not drawn is said under the drawing, the others are drawn.
+    // Each row of blocks that is not drawn is said under the drawing, one row to a line, the
+    // others are drawn.
     // In a 40000-m USBR II basin, blocks y1 = 0.3 m high number 40000 / (2·0.3) = 66,667
     // and baffle blocks (0.168·6 + 0.58)·0.3 = 0.4764 m high 40000 / (1.5·0.4764) = 55,976.
     // In a 25000-m USBR III basin blocks number 41,667, but dentates 0.2·y2 = 0.3 m high
@@ -69,7 +70,7 @@ private slots:
         QTest::newRow("chute, USBR II 40000 m")
             << int(Structure::Chute) << 3.0f << 40000.0f << 2.0f
             << QStringLiteral("No se dibujan los bloques: en la poza de 40000 m de ancho irían más de 50000 bloques "
-                              "de 0.3 m de altura. No se dibujan los dados: en la poza de 40000 m de ancho irían "
+                              "de 0.3 m de altura.\nNo se dibujan los dados: en la poza de 40000 m de ancho irían "
                               "más de 50000 dados de 0.476 m de altura.");
         QTest::newRow("inclined drop, USBR III 25000 m")
             << int(Structure::InclinedDrop) << 4.0f << 25000.0f << 1.5f
@@ -92,14 +93,7 @@ private slots:
         QFETCH(float, y2);
         QFETCH(QString, status);
         Session session;
-        testing::fillDrawingDesign(session.state);
-        DesignState& s = session.state;
-        s.jump.Depth1 = 0.3f;
-        s.jump.Depth2 = y2;
-        s.jump.Froude1 = 6.0f;
-        s.basin.ChuteWidth = width;
-        s.basin.Width = width;
-        s.basin.Type = basinType;
+        testing::fillDrawnBasin(session.state, basinType, width, 0.3f, y2);
         testing::FakeMessages messages;
         DrawingWindow window(session, Structure(structure), &messages);
         window.load();

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -144,11 +146,19 @@ TEST_P(NarrowBasin, CompletesAndEveryOutputTakesTheSameRows)
     const int blocks = countLabel(sheet, first);
     const int others = second ? countLabel(sheet, second) : 0;
     EXPECT_EQ(blocks == 0 || (second && others == 0), c.rowWithoutRoom) << blocks << " " << others;
-    // A row without room is said in the sheet, and in the same words under the drawing.
+    // A row without room is said in the sheet, and in the same words under the drawing,
+    // where each row's sentence takes a line of its own.
     const SheetLabel* note = sheet.label("LabelFilas");
     const std::string noteText = note ? note->text : std::string();
     EXPECT_EQ(noteText.find("se redondea a 0") != std::string::npos, c.rowWithoutRoom) << noteText;
-    EXPECT_EQ(drawingStatus(session, c.structure), noteText);
+    std::string status = drawingStatus(session, c.structure);
+    const auto lines = std::count(status.begin(), status.end(), '\n') + (status.empty() ? 0 : 1);
+    size_t sentences = 0;
+    for (size_t at = noteText.find("No se dibujan"); at != std::string::npos; at = noteText.find("No se dibujan", at + 1))
+        ++sentences;
+    EXPECT_EQ(size_t(lines), sentences) << status;
+    std::replace(status.begin(), status.end(), '\n', ' ');
+    EXPECT_EQ(status, noteText);
     for (const char* least : c.leastWidths)
         EXPECT_NE(noteText.find(std::string("cabe uno en una poza de ") + least + " m de ancho o más."),
                   std::string::npos)

@@ -40,4 +40,17 @@ inline void fillDrawingDesign(DesignState& s)
     s.basin.Type = 2;
 }
 
+// The drawing design with a basin of `type` (0: none chosen) whose rows of blocks follow
+// from y1 and y2 (F1 = 6), both basin widths `width`.
+inline void fillDrawnBasin(DesignState& s, float type, float width, float y1, float y2)
+{
+    fillDrawingDesign(s);
+    s.jump.Depth1 = y1;
+    s.jump.Depth2 = y2;
+    s.jump.Froude1 = 6.0f;
+    s.basin.ChuteWidth = width;
+    s.basin.Width = width;
+    s.basin.Type = type;
+}
+
 } // namespace torlena::testing

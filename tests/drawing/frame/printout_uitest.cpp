@@ -11,9 +11,13 @@
 #include "sheets/trajectory_window.h"
 #include "tests/support/calculated_chute.h"
 #include "tests/support/calculated_example.h"
+#include "tests/support/drawing_design.h"
 #include "tests/support/example_designs.h"
+#include "tests/support/screenshots.h"
 
 #include <QImage>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -139,6 +143,27 @@ const std::vector<PrintCase>& printCases()
     return cases;
 }
 
+// A word that pdftotext found on the page, with its box in points.
+struct PageWord {
+    QString text;
+    QRectF box;
+};
+
+std::vector<PageWord> pageWords(const QString& pdf)
+{
+    std::vector<PageWord> words;
+    static const QRegularExpression word(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    const QString html = poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        words.push_back({m.captured(5).replace(QStringLiteral("&amp;"), QStringLiteral("&")),
+                         QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    }
+    return words;
+}
+
 } // namespace
 
 class PrintoutTest : public QObject {
@@ -194,6 +219,84 @@ private slots:
         if (!c.drawingText.isEmpty()) {
             const QString text = poppler(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
             QVERIFY2(text.contains(c.drawingText), qPrintable(text.left(400)));
+        }
+    }
+
+    // The note under a drawing shows whole on screen and on paper, one row of blocks to a
+    // line. In a 0.441-m USBR I basin below y1 = 0.508 m, blocks 2·y1 = 1.016 m high number
+    // round(0.441 / (1.3125·1.016)) = 0, and one fits past 1.3125·1.016 / 2 = 0.66675 m;
+    // in a 40000-m USBR II basin below y1 = 0.3 m, blocks number 40000 / 0.6 and baffle
+    // blocks (0.168·6 + 0.58)·0.3 = 0.4764 m high 40000 / (1.5·0.4764): both over 50,000.
+    void theNoteUnderTheDrawingIsWhole_data()
+    {
+        QTest::addColumn<float>("basinType");
+        QTest::addColumn<float>("width");
+        QTest::addColumn<float>("y1");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("one row without room")
+            << 2.0f << 0.441f << 0.508f
+            << QStringList{QStringLiteral("No se dibujan los bloques: en la poza de 0.441 m de ancho no cabe un bloque "
+                                          "de 1.016 m de altura (el número de bloques se redondea a 0); cabe uno en "
+                                          "una poza de 0.667 m de ancho o más.")};
+        QTest::newRow("two rows too many")
+            << 3.0f << 40000.0f << 0.3f
+            << QStringList{QStringLiteral("No se dibujan los bloques: en la poza de 40000 m de ancho irían más de "
+                                          "50000 bloques de 0.3 m de altura."),
+                           QStringLiteral("No se dibujan los dados: en la poza de 40000 m de ancho irían más de 50000 "
+                                          "dados de 0.476 m de altura.")};
+    }
+
+    void theNoteUnderTheDrawingIsWhole()
+    {
+        QFETCH(float, basinType);
+        QFETCH(float, width);
+        QFETCH(float, y1);
+        QFETCH(QStringList, rows);
+        Session session;
+        testing::fillDrawnBasin(session.state, basinType, width, y1, 2.0f);
+        DrawingWindow window(session, Structure::Chute);
+        window.load();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        testing::saveScreenshot(window.grab(), QStringLiteral("drawing_note_") + QString::fromUtf8(QTest::currentDataTag()));
+
+        // On screen: the whole text in a label tall enough for it, inside the window.
+        const auto* note = window.findChild<QLabel*>(QStringLiteral("StatusText"));
+        QVERIFY(note);
+        QCOMPARE(note->text(), rows.join(QLatin1Char('\n')));
+        QVERIFY(note->wordWrap());
+        QVERIFY2(note->height() >= note->heightForWidth(note->width()),
+                 qPrintable(QStringLiteral("%1 < %2").arg(note->height()).arg(note->heightForWidth(note->width()))));
+        QVERIFY(window.rect().contains(note->geometry()));
+
+        // On paper: every word of the note, in order, inside the label's place on the page,
+        // which is the window's (the ink of the page) scaled.
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString pdf = dir.filePath(QStringLiteral("dibujo.pdf"));
+        printToPdf(&window, pdf);
+        testing::saveScreenshot(renderPage(pdf, 100),
+                                QStringLiteral("drawing_note_page_") + QString::fromUtf8(QTest::currentDataTag()));
+        const QRect ink = inkBounds(renderPage(pdf, 72)); // pixels at 72 dpi are points
+        const double scale = double(ink.width()) / window.width();
+        const QRectF place(ink.left() + note->x() * scale, ink.top() + note->y() * scale, note->width() * scale,
+                           note->height() * scale);
+        const std::vector<PageWord> words = pageWords(pdf);
+        const QStringList expected = rows.join(QLatin1Char(' ')).split(QLatin1Char(' '));
+        // The note's words follow one another on the page; find where its first word is.
+        size_t start = 0;
+        while (start < words.size() && !(words[start].text == expected[0] &&
+                                         start + 1 < words.size() && words[start + 1].text == expected[1]))
+            ++start;
+        QVERIFY2(start + expected.size() <= words.size(), "the note is not on the page");
+        for (int i = 0; i < expected.size(); ++i) {
+            const PageWord& w = words[start + size_t(i)];
+            QCOMPARE(w.text, expected[i]);
+            QVERIFY2(place.adjusted(-1, -1, 1, 1).contains(w.box),
+                     qPrintable(QStringLiteral("%1 at %2,%3-%4,%5 outside %6,%7-%8,%9")
+                                    .arg(w.text)
+                                    .arg(w.box.left()).arg(w.box.top()).arg(w.box.right()).arg(w.box.bottom())
+                                    .arg(place.left()).arg(place.top()).arg(place.right()).arg(place.bottom())));
         }
     }
 };
