@@ -7,6 +7,7 @@
 #include "drawing/drops/vertical_drop_geometry.h"
 #include "drawing/drops/vertical_drop_layer_elements.h"
 #include "drawing/frame/annotation_painting.h"
+#include "drawing/frame/basin_block_layers.h"
 #include "drawing/frame/layer_painting.h"
 #include "app/masks.h"
 
@@ -40,7 +41,7 @@ void VerticalDropLayers::planView(LayerContext& c)
 
 void VerticalDropLayers::basinBlocks(LayerContext& c)
 {
-    leftOut_.clear();
+    leftOut_ = basinNotChosenText(structure(), c.state.basin.Type);
     // The vertical drop's own blocks: the floor blocks of its basin with obstacles.
     if (!basinBlocksOf(structure(), c.state.basin.Type).floorBlocks)
         return;

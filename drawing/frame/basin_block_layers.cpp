@@ -2,6 +2,7 @@
 
 #include "app/checked.h"
 #include "app/session.h"
+#include "basins/basin_type.h"
 #include "drawing/frame/layer_painting.h"
 
 namespace torlena {
@@ -27,9 +28,16 @@ LayerElements basinBlocksLayer(const DesignState& state, const BasinDesignParame
     });
 }
 
+std::string basinNotChosenText(Structure structure, float basinType)
+{
+    if (basinChosen(structure, basinType))
+        return {};
+    return "No se dibuja la poza: no se ha elegido un tipo de poza en la tabla de la ventana de diseño.";
+}
+
 void paintBasinBlocks(LayerContext& c, const StructureDrawing& drawing, std::string& leftOut)
 {
-    leftOut.clear();
+    leftOut = basinNotChosenText(drawing.structure, c.state.basin.Type);
     if (!basinBlocksOf(drawing.structure, c.state.basin.Type).any())
         return;
     const BasinPlacement at{drawing.basinStartX(c.state), c.state.basin.FloorElevation, c.window.PlanAxisY};

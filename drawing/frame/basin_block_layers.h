@@ -18,10 +18,15 @@ namespace torlena {
 LayerElements basinBlocksLayer(const DesignState& state, const BasinDesignParameters& basinDesignParameters, Structure structure,
                                const BasinPlacement& at);
 
+// What the drawing says under it while the design has no basin type chosen (a chute or
+// an inclined drop may complete before one is): no basin is drawn; empty otherwise.
+std::string basinNotChosenText(Structure structure, float basinType);
+
 // basinBlocks of the chute or the inclined drop: USBR I, II, III or SAF blocks, as
 // basinBlocksOf reads the type, in the basin that starts at the drawing's basinStartX;
 // that is asked only when there are blocks to draw. `leftOut` says which rows were left
-// out and why, in the words of the basin-type sheet, one row to a line.
+// out and why, in the words of the basin-type sheet, one row to a line, or that no basin
+// type is chosen (basinNotChosenText).
 void paintBasinBlocks(LayerContext& c, const StructureDrawing& drawing, std::string& leftOut);
 
 } // namespace torlena

@@ -54,7 +54,7 @@ private slots:
     }
 
     // Each row of blocks that is not drawn is said under the drawing, one row to a line, the
-    // others are drawn.
+    // others are drawn; a design with no basin type chosen says that no basin is drawn.
     // In a 40000-m USBR II basin, blocks y1 = 0.3 m high number 40000 / (2·0.3) = 66,667
     // and baffle blocks (0.168·6 + 0.58)·0.3 = 0.4764 m high 40000 / (1.5·0.4764) = 55,976.
     // In a 25000-m USBR III basin blocks number 41,667, but dentates 0.2·y2 = 0.3 m high
@@ -81,6 +81,10 @@ private slots:
             << QStringLiteral("No se dibujan los bloques: en la poza de 0.3 m de ancho no cabe un bloque de 0.6 m de "
                               "altura (el número de bloques se redondea a 0); cabe uno en una poza de 0.394 m de "
                               "ancho o más.");
+        const QString noBasin =
+            QStringLiteral("No se dibuja la poza: no se ha elegido un tipo de poza en la tabla de la ventana de diseño.");
+        QTest::newRow("chute, no basin type") << int(Structure::Chute) << 0.0f << 3.0f << 2.0f << noBasin;
+        QTest::newRow("inclined drop, no basin type") << int(Structure::InclinedDrop) << 0.0f << 3.0f << 2.0f << noBasin;
         QTest::newRow("chute, USBR II 3 m") << int(Structure::Chute) << 3.0f << 3.0f << 2.0f << QString();
         QTest::newRow("inclined drop, SAF 3 m") << int(Structure::InclinedDrop) << 5.0f << 3.0f << 2.0f << QString();
     }

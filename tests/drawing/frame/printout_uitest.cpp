@@ -244,6 +244,10 @@ private slots:
                                           "50000 bloques de 0.3 m de altura."),
                            QStringLiteral("No se dibujan los dados: en la poza de 40000 m de ancho irían más de 50000 "
                                           "dados de 0.476 m de altura.")};
+        QTest::newRow("no basin type")
+            << 0.0f << 3.0f << 0.3f
+            << QStringList{QStringLiteral("No se dibuja la poza: no se ha elegido un tipo de poza en la tabla de la "
+                                          "ventana de diseño.")};
     }
 
     void theNoteUnderTheDrawingIsWhole()
