@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 
 namespace torlena {
@@ -106,6 +107,49 @@ double CrestRampFlow::surfaceAtDepth(double x, double depth) const
 {
     const Bed b = bed(x);
     return b.height + cdiv(depth, b.cosine);
+}
+
+CrestRampSurface::CrestRampSurface(const CrestRampInputs& in) : flow(in)
+{
+    // The surface bends over the crest and straightens down the ramp.
+    const double curveEnd = std::min(flow.curveEnd(), flow.toe());
+    for (int i = 0; i <= kSteps; ++i)
+        xs.push_back(curveEnd * i / kSteps);
+    for (int i = 1; i <= kSteps && curveEnd < flow.toe(); ++i)
+        xs.push_back(curveEnd + (flow.toe() - curveEnd) * i / kSteps);
+    double near = flow.topDepth();
+    for (double x : xs) {
+        depths.push_back(near = flow.depth(x, near));
+        surfaces.push_back(flow.surfaceAtDepth(x, near));
+    }
+}
+
+double CrestRampSurface::near(double x) const
+{
+    const auto after = std::lower_bound(xs.begin(), xs.end(), x);
+    if (after == xs.end())
+        return depths.back();
+    if (after == xs.begin() || *after - x < x - *std::prev(after))
+        return depths[after - xs.begin()];
+    return depths[after - xs.begin() - 1];
+}
+
+std::vector<CrestRampSurface::Point> CrestRampSurface::line(std::vector<double> more) const
+{
+    std::sort(more.begin(), more.end());
+    std::vector<Point> points;
+    size_t next = 0;
+    const auto addUpTo = [&](double x) {
+        for (; next < more.size() && more[next] < x; ++next)
+            if (more[next] > 0 && (points.empty() || more[next] > points.back().x))
+                points.push_back({more[next], surface(more[next])});
+    };
+    for (size_t i = 0; i < xs.size(); ++i) {
+        addUpTo(xs[i]);
+        if (points.empty() || xs[i] > points.back().x)
+            points.push_back({xs[i], surfaces[i]});
+    }
+    return points;
 }
 
 CrestRampWalls::CrestRampWalls(const CrestRampWallInputs& in)

@@ -77,6 +77,31 @@ private:
     bool basinSectionThroughout_ = false; // the top's section is the basin's
 };
 
+// The flow sampled once, where the notices judge it and the drawings draw it: even steps
+// over the crest curve and again down the ramp, from the top of the drop to the toe, with
+// the depth and the surface's height at each. Between samples the depth is found from the
+// nearest one.
+struct CrestRampSurface {
+    static constexpr int kSteps = 8; // over the crest curve, and again down the ramp
+
+    CrestRampFlow flow;
+    std::vector<double> xs; // from the top to the toe
+    std::vector<double> depths, surfaces;
+
+    // Throws CalcError where the flow cannot be formed.
+    explicit CrestRampSurface(const CrestRampInputs& in);
+    // The depth at the sample nearest x, from which the depth at x is found.
+    double near(double x) const;
+    double surface(double x) const { return flow.surface(x, near(x)); }
+
+    // The surface at the samples and at the abscissae `more` between the top and the toe
+    // (the wall line's corners), from the top down.
+    struct Point {
+        double x, height;
+    };
+    std::vector<Point> line(std::vector<double> more) const;
+};
+
 // What the wall tops are formed from, in metres, in the design's precision.
 struct CrestRampWallInputs {
     float rise = 0;              // the upstream canal's bed line below the control floor

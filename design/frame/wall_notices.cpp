@@ -6,6 +6,7 @@
 #include "app/masks.h"
 #include "design/frame/basin_jump_solver.h"
 #include "drawing/drops/inclined_drop_lines.h"
+#include "drawing/drops/inclined_drop_water.h"
 #include "hydraulics/air_entrained_depth.h"
 #include "hydraulics/bracket.h"
 #include "hydraulics/chute_width.h"
@@ -152,72 +153,24 @@ ChuteExcesses chuteExcesses(const DesignState& s, double wall)
 
 } // namespace
 
-CrestRampInputs crestRampInputs(const DesignState& s)
-{
-    CrestRampInputs in;
-    in.Q = s.Discharge;
-    in.y0 = s.control.DropStartDepth;
-    in.y1 = s.jump.Depth1;
-    in.theta = s.upstream.BedAngle;
-    in.R = s.profile.CurveRadius;
-    in.curveEnd = s.profile.CurveHorizontalLength;
-    in.Z1 = s.profile.EntryRampSlope;
-    in.topElevation = s.profile.DropStartElevation;
-    in.rampTopElevation = s.profile.RampTopElevation;
-    in.floorElevation = s.basin.FloorElevation;
-    in.controlWidth = s.control.Width;
-    in.canalSideSlope = s.upstream.SideSlope;
-    in.canalFroude = s.upstream.Froude;
-    in.basinWidth = s.basin.Width;
-    in.basinSideSlope = s.basin.SideSlope;
-    return in;
-}
-
 namespace {
 
 // The inclined drop's water from the top of the drop over the crest curve and the ramp,
 // sampled once: the walls the remedies try change, the water does not.
-struct RampWater {
-    CrestRampFlow flow;
-    double canalDepth;      // the upstream canal's normal depth, which it has just before the top
-    std::vector<double> xs; // from the top to the toe
-    std::vector<double> depths, surfaces;
+struct RampWater : CrestRampSurface {
+    double canalDepth; // the upstream canal's normal depth, which it has just before the top
     // How far the surface may bend above the line between two samples, generously: a point
     // between samples whose excess over the wall is below minus this need not be looked at.
     double slack = 0.01;
 
-    explicit RampWater(const DesignState& s) : flow(crestRampInputs(s)), canalDepth(s.upstream.NormalDepth)
+    explicit RampWater(const DesignState& s)
+        : CrestRampSurface(drops::crestRampInputs(s)), canalDepth(s.upstream.NormalDepth)
     {
-        // Even steps over the crest curve and over the ramp: the surface bends over the
-        // crest and straightens down the ramp.
-        constexpr int kSteps = 8;
-        const double curveEnd = std::min(flow.curveEnd(), flow.toe());
-        for (int i = 0; i <= kSteps; ++i)
-            xs.push_back(curveEnd * i / kSteps);
-        for (int i = 1; i <= kSteps && curveEnd < flow.toe(); ++i)
-            xs.push_back(curveEnd + (flow.toe() - curveEnd) * i / kSteps);
-        double near = flow.topDepth();
-        for (double x : xs) {
-            depths.push_back(near = flow.depth(x, near));
-            surfaces.push_back(flow.surfaceAtDepth(x, near));
-        }
         // Eight times the bend a second difference shows within either stretch, at the least.
         for (size_t i = 1; i + 1 < surfaces.size(); ++i)
             if (i != kSteps)
                 slack = std::max(slack, 0.01 + std::fabs(surfaces[i - 1] - 2 * surfaces[i] + surfaces[i + 1]));
     }
-
-    // The depth at the sample nearest x, from which the depth at x is found.
-    double near(double x) const
-    {
-        const auto after = std::lower_bound(xs.begin(), xs.end(), x);
-        if (after == xs.end())
-            return depths.back();
-        if (after == xs.begin() || *after - x < x - *std::prev(after))
-            return depths[after - xs.begin()];
-        return depths[after - xs.begin() - 1];
-    }
-    double surface(double x) const { return flow.surface(x, near(x)); }
 };
 
 using Wall = CrestRampWalls::Wall;

@@ -80,7 +80,4 @@ double exitControlledBasinDepth(const DesignState& state);
 // with which the water stands above it nowhere it stands.
 std::vector<std::string> rampWallMessages(const DesignState& state);
 
-// The design's values the inclined drop's water over the crest and the ramp is formed from.
-CrestRampInputs crestRampInputs(const DesignState& state);
-
 } // namespace torlena

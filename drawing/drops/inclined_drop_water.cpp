@@ -7,6 +7,27 @@ InclinedDropDepths inclinedDropDepths(const DesignState& s)
     return {s.upstream.NormalDepth, s.control.DropStartDepth, s.downstream.NormalDepth};
 }
 
+CrestRampInputs crestRampInputs(const DesignState& s)
+{
+    CrestRampInputs in;
+    in.Q = s.Discharge;
+    in.y0 = s.control.DropStartDepth;
+    in.y1 = s.jump.Depth1;
+    in.theta = s.upstream.BedAngle;
+    in.R = s.profile.CurveRadius;
+    in.curveEnd = s.profile.CurveHorizontalLength;
+    in.Z1 = s.profile.EntryRampSlope;
+    in.topElevation = s.profile.DropStartElevation;
+    in.rampTopElevation = s.profile.RampTopElevation;
+    in.floorElevation = s.basin.FloorElevation;
+    in.controlWidth = s.control.Width;
+    in.canalSideSlope = s.upstream.SideSlope;
+    in.canalFroude = s.upstream.Froude;
+    in.basinWidth = s.basin.Width;
+    in.basinSideSlope = s.basin.SideSlope;
+    return in;
+}
+
 std::vector<WorldPoint> inclinedJumpSurface(const DesignState& s, const InclinedDropGeometry& g)
 {
     const auto jump = jumpSurfacePoints(g.BasinStartX, g.Eb, g.LB, s.jump.Depth1, s.jump.Depth2);

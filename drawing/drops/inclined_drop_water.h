@@ -4,6 +4,7 @@
 // jump to the downstream canal (0 to 31), then back along the bed (31 to 51).
 #include "drawing/drops/inclined_drop_geometry.h"
 #include "drawing/frame/shapes.h"
+#include "hydraulics/crest_ramp_flow.h"
 
 namespace torlena::drops {
 
@@ -13,6 +14,10 @@ struct InclinedDropDepths {
     double yd = 0; // downstream.NormalDepth
 };
 InclinedDropDepths inclinedDropDepths(const DesignState& state);
+
+// The design's values the water over the crest and the ramp is formed from: the drawing,
+// the export and the notices all take them from here.
+CrestRampInputs crestRampInputs(const DesignState& state);
 
 // The 15 points of the jump surface in the basin, toe first.
 std::vector<WorldPoint> inclinedJumpSurface(const DesignState& state, const InclinedDropGeometry& g);

@@ -9,6 +9,7 @@
 #include "design/inclined_drop/inclined_drop_calculation.h"
 #include "drawing/drops/inclined_drop_geometry.h"
 #include "drawing/drops/inclined_drop_lines.h"
+#include "drawing/drops/inclined_drop_water.h"
 #include "hydraulics/crest_ramp_flow.h"
 #include "tests/support/example_designs.h"
 #include "tests/support/fake_messages.h"
@@ -992,7 +993,7 @@ TEST(CrestRampWater, FollowsTheReference)
         const Completed r = runInclined(boxes, {}, supercritical);
         ASSERT_TRUE(r.completed);
         const CrestAndRamp reference(r.state);
-        const CrestRampFlow flow(crestRampInputs(r.state));
+        const CrestRampFlow flow(drops::crestRampInputs(r.state));
         EXPECT_NEAR(flow.toe(), reference.toe, 1e-9);
         double near = flow.topDepth();
         for (int i = 0; i <= 40; ++i) {
@@ -1186,7 +1187,7 @@ TEST_P(SupercriticalCrest, WaterPastTheTopIsTheCanals)
     const CrestAndRamp reference(s);
     // y1, in the narrower basin, is deeper than the canal's water at the top.
     ASSERT_GT(s.jump.Depth1, s.control.DropStartDepth);
-    const CrestRampFlow flow(crestRampInputs(s));
+    const CrestRampFlow flow(drops::crestRampInputs(s));
     {
         const double x = 0.017;
         const double b = s.upstream.BottomWidth, z = s.upstream.SideSlope;
