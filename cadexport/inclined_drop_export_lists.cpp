@@ -66,7 +66,8 @@ VertexList inclinedDownstreamLiningOutline(const DesignState& s)
 VertexList inclinedWaterSurfaceLine(const DesignState& s)
 {
     const InclinedDropGeometry g = inclinedDropGeometry(s);
-    return atStations(drops::inclinedWaterSurface(g, drops::inclinedDropDepths(s), drops::inclinedJumpSurface(s, g)),
+    return atStations(drops::inclinedWaterSurface(g, drops::inclinedDropDepths(s), drops::crestRampWater(s),
+                                                  drops::inclinedJumpSurface(s, g)),
                       s);
 }
 

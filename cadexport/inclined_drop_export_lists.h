@@ -25,8 +25,8 @@ VertexList inclinedCrestRadiusLines(const DesignState& s);
 VertexList inclinedUpstreamLiningOutline(const DesignState& s);
 // DownstreamLining (the downstreamLining step): 5 vertices.
 VertexList inclinedDownstreamLiningOutline(const DesignState& s);
-// WaterSurfaceLine (the waterSurface step): 31 vertices. A crest circle with no point above a
-// sample fails.
+// WaterSurfaceLine (the waterSurface step): the drawing's water surface, over the crest and
+// the ramp the flow's (drops::crestRampWater). A flow that cannot be formed fails.
 VertexList inclinedWaterSurfaceLine(const DesignState& s);
 // EnergyLine (the energyLine step): 7 vertices.
 VertexList inclinedEnergyGradeLine(const DesignState& s);

@@ -19,7 +19,7 @@ LayerElements inclinedWaterBodyLayer(const DesignState& s)
         out.fillStyle(kFillSolid);
         out.clear();
         const InclinedDropGeometry g = inclinedDropGeometry(s);
-        out.polygon(inclinedDropWater(g, inclinedDropDepths(s), inclinedJumpSurface(s, g)));
+        out.polygon(inclinedDropWater(g, inclinedDropDepths(s), crestRampWater(s), inclinedJumpSurface(s, g)));
         out.foreColor(paletteColor(0));
     });
 }

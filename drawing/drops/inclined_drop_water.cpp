@@ -1,5 +1,7 @@
 #include "drawing/drops/inclined_drop_water.h"
 
+#include "drawing/drops/inclined_drop_lines.h"
+
 namespace torlena::drops {
 
 InclinedDropDepths inclinedDropDepths(const DesignState& s)
@@ -34,22 +36,30 @@ std::vector<WorldPoint> inclinedJumpSurface(const DesignState& s, const Inclined
     return {jump.begin(), jump.end()};
 }
 
+std::vector<WorldPoint> crestRampWater(const DesignState& s)
+{
+    const CrestRampSurface water(crestRampInputs(s));
+    const std::vector<double> corners = CrestRampWalls(crestRampWallInputs(s)).corners(0, water.flow.toe());
+    const double E0 = s.profile.DropStartElevation;
+    std::vector<WorldPoint> line;
+    for (const CrestRampSurface::Point& p : water.line(corners))
+        line.push_back({p.x, E0 + p.height});
+    return line;
+}
+
 std::vector<WorldPoint> inclinedWaterSurface(const InclinedDropGeometry& g, const InclinedDropDepths& depths,
+                                             const std::vector<WorldPoint>& crestRamp,
                                              const std::vector<WorldPoint>& jumpSurface)
 {
     const double upstreamEnd = g.InletStartX - 5;
     const double downstreamEnd = g.OutletEndX + 5;
     std::vector<WorldPoint> p;
-    p.reserve(31);
+    p.reserve(5 + crestRamp.size() + jumpSurface.size());
     p.push_back({upstreamEnd, g.UpstreamBedY(upstreamEnd) + depths.yn});
     p.push_back({g.InletStartX - 2.5, g.UpstreamBedY(g.InletStartX - 2.5) + depths.yn});
     // Halfway between the canal's surface and the control section's at the sill.
     p.push_back({g.ControlStartX, g.ControlFloorY(g.ControlStartX) + (depths.yc + depths.yn - g.rise) / 2});
-    p.push_back({0, g.E0 + depths.yc});
-    for (int i = 1; i <= 10; ++i) {
-        const double x = i * g.L0 / 10;
-        p.push_back({x, g.CrestCurveY(x, g.R) + depths.yc});
-    }
+    p.insert(p.end(), crestRamp.begin(), crestRamp.end());
     p.insert(p.end(), jumpSurface.begin(), jumpSurface.end());
     p.push_back({g.ExitRampTopX, g.Eo + depths.yd});
     p.push_back({downstreamEnd, g.DownstreamBedY(downstreamEnd) + depths.yd});
@@ -57,14 +67,15 @@ std::vector<WorldPoint> inclinedWaterSurface(const InclinedDropGeometry& g, cons
 }
 
 std::vector<WorldPoint> inclinedDropWater(const InclinedDropGeometry& g, const InclinedDropDepths& depths,
-                                const std::vector<WorldPoint>& jumpSurface)
+                                          const std::vector<WorldPoint>& crestRamp,
+                                          const std::vector<WorldPoint>& jumpSurface)
 {
     const double upstreamEnd = g.InletStartX - 5;
     const double downstreamEnd = g.OutletEndX + 5;
     std::vector<WorldPoint> p;
-    p.reserve(52);
+    const std::vector<WorldPoint> surface = inclinedWaterSurface(g, depths, crestRamp, jumpSurface);
+    p.reserve(surface.size() + 21);
     p.push_back({upstreamEnd, g.UpstreamBedY(upstreamEnd)});
-    const std::vector<WorldPoint> surface = inclinedWaterSurface(g, depths, jumpSurface);
     p.insert(p.end(), surface.begin(), surface.end());
     // Back along the bed.
     p.push_back({downstreamEnd, g.DownstreamBedY(downstreamEnd)});

@@ -5,6 +5,7 @@
 #include "drawing/drops/inclined_drop_concrete.h"
 #include "drawing/drops/inclined_drop_geometry.h"
 #include "drawing/drops/inclined_drop_layer_elements.h"
+#include "drawing/drops/inclined_drop_water.h"
 #include "tests/drawing/drops/inclined_drop_fixture.h"
 #include "tests/support/calculated_inclined_drop.h"
 #include "tests/support/example_designs.h"
@@ -86,19 +87,22 @@ struct DesignCase {
 
 class InclinedExportCounts : public ::testing::TestWithParam<DesignCase> {};
 
-TEST_P(InclinedExportCounts, EveryListHasItsFixedLength)
+TEST_P(InclinedExportCounts, EveryListHasItsLength)
 {
     const Session session = GetParam().session();
     const DesignState& s = session.state;
     const std::pair<List, size_t> counts[] = {{List::Outline, 39},
                                               {List::WallTop, GetParam().wallTopVertices},
                                               {List::Radii, 3},
-                                              {List::Upstream, 7},  {List::Downstream, 5}, {List::Water, 31},
+                                              {List::Upstream, 7},  {List::Downstream, 5},
                                               {List::Energy, 7},    {List::LowerWall, 19}, {List::UpperWall, 19}};
     for (const auto& [list, count] : counts) {
         const VertexList l = listOf(list, s);
         EXPECT_EQ(l.size(), 3 * count) << int(list);
     }
+    // The water: three points upstream, the flow over the crest and the ramp, fifteen of the
+    // jump and two of the tailwater.
+    EXPECT_EQ(listOf(List::Water, s).size(), 3 * (20 + drops::crestRampWater(s).size()));
     // The outlines close by repeating their first vertex.
     for (List closed : {List::Outline, List::Upstream, List::Downstream, List::LowerWall, List::UpperWall}) {
         const VertexList l = listOf(closed, s);

@@ -5,6 +5,7 @@
 #include "cadexport/inclined_drop_export_lists.h"
 #include "drawing/drops/inclined_drop_drawing.h"
 #include "drawing/drops/inclined_drop_layer_elements.h"
+#include "drawing/drops/inclined_drop_water.h"
 #include "tests/drawing/drops/inclined_drop_fixture.h"
 #include "tests/support/calculated_inclined_drop.h"
 #include "tests/support/example_designs.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -137,8 +139,9 @@ TEST_F(InclinedExportAsDrawn, Linings)
 TEST_F(InclinedExportAsDrawn, WaterSurfaceIsTheWaterBodysUpperEdge)
 {
     const std::vector<WorldPoint> body = drops::inclinedWaterBodyLayer(s()).polygons().at(0);
-    expectDrawingList(inclinedWaterSurfaceLine(s()), std::vector<WorldPoint>(body.begin() + 1, body.begin() + 32),
-                      station, "water surface");
+    const VertexList surface = inclinedWaterSurfaceLine(s());
+    const auto end = body.begin() + 1 + static_cast<std::ptrdiff_t>(surface.size() / 3);
+    expectDrawingList(surface, std::vector<WorldPoint>(body.begin() + 1, end), station, "water surface");
 }
 
 TEST_F(InclinedExportAsDrawn, WallTopAndEnergyLines)
@@ -181,8 +184,9 @@ TEST(InclinedExport, PolylinesInTheWindowsOrder)
     std::vector<std::pair<std::string, size_t>> polylines;
     for (const CadPolyline& p : entitiesOf<CadPolyline>(d))
         polylines.push_back({p.layer, p.vertices.size()});
+    const size_t water = 20 + drops::crestRampWater(session.state).size();
     const std::vector<std::pair<std::string, size_t>> expected{
-        {"RAS", 39}, {"CANAL", 6}, {"CANAL", 3}, {"TIRANTE", 31}, {"RAS", 7},
+        {"RAS", 39}, {"CANAL", 6}, {"CANAL", 3}, {"TIRANTE", water}, {"RAS", 7},
         {"RAS", 5},  {"RAS", 19},  {"RAS", 19},  {"LGRADIENTE", 7}};
     EXPECT_EQ(polylines, expected);
     // The plan's lines on "GRID" come among the builders' polylines, before the walls.

@@ -1142,6 +1142,143 @@ INSTANTIATE_TEST_SUITE_P(
                  true, 1, "0.30", "0", false, "", RefWall::Ramp}),
     [](const ::testing::TestParamInfo<RampCase> &info) { return std::string(info.param.name); });
 
+// --- The water the drawing and the export draw over the crest and the ramp --------------
+
+// A polyline of the export (x at its station) in the frame of the top of the drop.
+std::vector<std::pair<double, double>> fromTheTop(const VertexList& list, const DesignState& s)
+{
+    std::vector<std::pair<double, double>> points;
+    for (size_t i = 0; i + 2 < list.size(); i += 3)
+        points.push_back({list[i] - double(s.profile.StartStation), list[i + 1]});
+    return points;
+}
+
+// The line's height at x, on its first segment that spans x.
+double heightAt(const std::vector<std::pair<double, double>>& line, double x)
+{
+    for (size_t i = 0; i + 1 < line.size(); ++i) {
+        const auto& [xa, ya] = line[i];
+        const auto& [xb, yb] = line[i + 1];
+        if (xa <= x && x <= xb)
+            return xb > xa ? ya + (yb - ya) * (x - xa) / (xb - xa) : ya;
+    }
+    ADD_FAILURE() << "no segment spans " << x;
+    return 0;
+}
+
+// The normal-mode drop, basin type 3, the parameter window at its defaults: the
+// line drawn with the depth at the top carried over the crest stood at 67.928 m, 0.766 m
+// past the top, over the 67.862-m wall, with no notice.
+InclinedDropBoxes normalModeExample()
+{
+    InclinedDropBoxes d;
+    d.dropStartElevation = "66";
+    d.submergencePercent = "8.21974";
+    d.outletElevation = "62.6919";
+    d.discharge = "7.81";
+    d.upstreamBottomWidth = "4.095";
+    d.upstreamSideSlope = "0.662609806481420316";
+    d.upstreamRoughness = "0.033";
+    d.upstreamBedSlope = "0.00019084";
+    d.downstreamBottomWidth = "2.92";
+    d.downstreamSideSlope = "1.6757";
+    d.downstreamRoughness = "0.018099";
+    d.downstreamBedSlope = "0.00932773";
+    d.entryRampSlope = "4.854";
+    d.exitRampSlope = "1.39";
+    d.basinWidth = "2.2";
+    d.basinSideSlope = "0";
+    d.startStation = "7723.69639265927";
+    return d;
+}
+
+struct DrawnWaterCase {
+    const char* name;
+    InclinedDropBoxes boxes;
+    bool supercritical;
+    float basinType;
+    const char* rampFreeboard;
+    bool told; // a notice of water over a wall
+};
+
+class DrawnWater : public ::testing::TestWithParam<DrawnWaterCase> {};
+
+// The export's water line (TIRANTE) from the top of the drop to the toe is the reference's
+// surface at each of its vertices, among which are the wall line's corners there; where it
+// stands above the wall line (CANAL), a notice names the wall standing there, and a design
+// with no notice has its water drawn under its walls.
+TEST_P(DrawnWater, IsTheWaterTheNoticesJudge)
+{
+    const DrawnWaterCase& c = GetParam();
+    const Completed r = runInclined(c.boxes, withFreeboards(c.rampFreeboard, "0.20"), c.supercritical, c.basinType);
+    ASSERT_TRUE(r.completed);
+    const DesignState& s = r.state;
+    const CrestAndRamp reference(s);
+    const double E0 = s.profile.DropStartElevation;
+    const std::vector<std::string> told = startingWith(r.texts, kRampStart);
+    EXPECT_EQ(!told.empty(), c.told);
+    EXPECT_EQ(realRamp(s).worstOver() > 0, c.told);
+
+    const auto water = fromTheTop(inclinedWaterSurfaceLine(s), s);
+    const auto wall = fromTheTop(inclinedWallTopLine(s), s);
+    std::vector<std::pair<double, double>> overCrestAndRamp;
+    for (const auto& p : water)
+        if (p.first >= -1e-9 && p.first <= reference.toe + 1e-9 && (overCrestAndRamp.empty() || p.first > overCrestAndRamp.back().first))
+            overCrestAndRamp.push_back(p);
+    ASSERT_GE(overCrestAndRamp.size(), 3u);
+    EXPECT_NEAR(overCrestAndRamp.front().first, 0, 1e-9);
+    EXPECT_NEAR(overCrestAndRamp.back().first, reference.toe, 1e-9);
+    for (const auto& [x, y] : overCrestAndRamp)
+        EXPECT_NEAR(y, E0 + reference.surface(std::max(x, 0.0)), 1e-6) << x;
+    // Every corner of the wall over the crest and the ramp is a vertex of the water too.
+    for (const auto& [x, y] : wall)
+        if (x > 1e-9 && x < reference.toe - 1e-9) {
+            const bool vertex = std::any_of(overCrestAndRamp.begin(), overCrestAndRamp.end(),
+                                            [&](const auto& p) { return std::fabs(p.first - x) < 1e-9; });
+            EXPECT_TRUE(vertex) << "corner at " << x;
+        }
+    // Between the vertices both lines are straight: the water tops the wall only at a vertex.
+    for (const auto& [x, y] : overCrestAndRamp) {
+        if (!(y > heightAt(wall, x)))
+            continue;
+        const RefWall standing = reference.standing(x);
+        EXPECT_TRUE(std::any_of(told.begin(), told.end(),
+                                [&](const std::string& t) { return t.find(wallName(standing)) != std::string::npos; }))
+            << "water drawn " << y - heightAt(wall, x) << " m over the wall " << wallName(standing) << " at " << x;
+    }
+}
+
+// The drop; the example drop without ramp freeboard, whose water tops the ramp's
+// wall over the crest curve; a large flow whose line drawn with the depth at the top stood
+// 0.225 m over its ramp wall where the curve meets the ramp, the real water under it; the
+// steep example in the supercritical mode.
+INSTANTIATE_TEST_SUITE_P(
+    Designs, DrawnWater,
+    ::testing::Values(
+        DrawnWaterCase{"NormalModeExample", normalModeExample(), false, 3, "0.30", false},
+        DrawnWaterCase{"ExampleWithoutFreeboard", torlena::testing::subcriticalInclinedDrop(), false, 1, "0", true},
+        DrawnWaterCase{"LargeFlowRampWall",
+                       drop("38.68", "2.98", "0.6", "0.015", "0.0003", "2.71", "100", "96.96", "1.97"), false, 1,
+                       "0.30", false},
+        DrawnWaterCase{"Supercritical", torlena::testing::supercriticalInclinedDrop(), true, 1, "0.30", false}),
+    [](const ::testing::TestParamInfo<DrawnWaterCase>& info) { return std::string(info.param.name); });
+
+// The point, 0.766 m past the top: the water drawn there stands under the wall.
+TEST(DrawnWater, NormalModeExampleUnderItsWallWhereTheOldLineStoodOver)
+{
+    const Completed r = runInclined(normalModeExample(), {}, false, 3);
+    ASSERT_TRUE(r.completed);
+    EXPECT_TRUE(startingWith(r.texts, kRampStart).empty());
+    const DesignState& s = r.state;
+    const double x = 0.766;
+    const double water = heightAt(fromTheTop(inclinedWaterSurfaceLine(s), s), x);
+    const double wall = heightAt(fromTheTop(inclinedWallTopLine(s), s), x);
+    EXPECT_NEAR(wall, 67.862, 0.0005);
+    EXPECT_LT(water, wall);
+    // Drawn as the reference's water there, between two vertices of the line.
+    EXPECT_NEAR(water, double(s.profile.DropStartElevation) + CrestAndRamp(s).surface(x), 0.005);
+}
+
 // --- The supercritical mode's water past the top ----------------------------------------
 
 // An inclined drop in the supercritical mode between two equal canals (Z, n, S) into a

@@ -1,6 +1,7 @@
 // The inclined drop's filled and lined layers as element lists: colours and styles in
 // their order, polygon sizes, and where a failure ends a layer.
 #include "drawing/drops/inclined_drop_layer_elements.h"
+#include "drawing/drops/inclined_drop_water.h"
 
 #include "tests/drawing/drops/inclined_drop_fixture.h"
 #include "tests/support/expect_close.h"
@@ -81,19 +82,25 @@ Kinds joined(std::initializer_list<Kinds> parts)
 
 } // namespace
 
-TEST(InclinedDropLayerElements, WaterBodyClearsThenFillsFiftyTwoVerticesAndLeavesBlack)
+TEST(InclinedDropLayerElements, WaterBodyClearsThenFillsItsPolygonAndLeavesBlack)
 {
-    const LayerElements layer = inclinedWaterBodyLayer(handInclinedDrop());
+    const DesignState s = handInclinedDrop();
+    const LayerElements layer = inclinedWaterBodyLayer(s);
     EXPECT_FALSE(layer.failed());
-    EXPECT_EQ(kinds(layer), (Kinds{"Fore 9", "Fill 11", "FillStyle 0", "Clear", "Polygon 52", "Fore 0"}));
-    // The jump starts at the ramp toe: point 0 of the surface is vertex 15, point 14 vertex 29
-    // at half the basin length and y2 above the floor.
+    // Three points upstream, the water over the crest and the ramp, fifteen of the jump, two
+    // of the tailwater, the upstream bed point and twenty back along the bed.
+    const size_t crestRamp = crestRampWater(s).size();
+    EXPECT_EQ(kinds(layer), (Kinds{"Fore 9", "Fill 11", "FillStyle 0", "Clear",
+                                   "Polygon " + std::to_string(41 + crestRamp), "Fore 0"}));
+    // The jump starts at the ramp toe: point 0 of the surface follows the water over the
+    // ramp, point 14 lies at half the basin length and y2 above the floor.
     const auto polygons = layer.polygons();
     const auto& p = polygons.at(0);
-    EXPECT_NEAR(p[15].x, 6.636068, 1e-4);
-    EXPECT_NEAR(p[15].y, 97.1, 1e-4);
-    EXPECT_NEAR(p[29].x, 9.636068, 1e-4);
-    EXPECT_NEAR(p[29].y, 98.2, 1e-4);
+    const size_t toe = 4 + crestRamp;
+    EXPECT_NEAR(p[toe].x, 6.636068, 1e-4);
+    EXPECT_NEAR(p[toe].y, 97.1, 1e-4);
+    EXPECT_NEAR(p[toe + 14].x, 9.636068, 1e-4);
+    EXPECT_NEAR(p[toe + 14].y, 98.2, 1e-4);
 }
 
 TEST(InclinedDropLayerElements, WaterBodyFailureLeavesThePictureClearedWithoutBody)
@@ -202,8 +209,9 @@ TEST(InclinedDropLayerElements, NoBasinTypeChosenDrawsABasinOfNoLength)
     EXPECT_FALSE(water.failed());
     const auto polygons = water.polygons();
     const auto& p = polygons.at(0);
-    EXPECT_NEAR(p[29].x, 6.636068, 1e-4);
-    EXPECT_NEAR(p[35].x, p[36].x, 1e-12);
+    const size_t jumpEnd = 18 + crestRampWater(s).size();
+    EXPECT_NEAR(p[jumpEnd].x, 6.636068, 1e-4);
+    EXPECT_NEAR(p[jumpEnd + 6].x, p[jumpEnd + 7].x, 1e-12);
     for (const LayerElements& layer : {inclinedPlanLayer(s, kPlanAxis), inclinedBodyLayer(s),
                                        inclinedUpstreamLiningLayer(s), inclinedDownstreamLiningLayer(s),
                                        inclinedMarksLayer(s), inclinedProfileLinesLayer(s, kPlanAxis)})

@@ -1,6 +1,7 @@
 // The inclined drop's layers on a recording picture: what each hands to the graph, in order,
 // with the picture state it sets and leaves.
 #include "drawing/drops/inclined_drop_layers.h"
+#include "drawing/drops/inclined_drop_water.h"
 
 #include "app/session.h"
 #include "drawing/frame/redraw.h"
@@ -148,7 +149,7 @@ TEST(InclinedDropLayers, LabelsInTheLabelFontTitlesBoldAndUnderlined)
 
 namespace {
 
-// The picture's primitives as runs of one kind: "Polygon 52", "Line x91", "Print x16".
+// The picture's primitives as runs of one kind: "Polygon 19", "Line x91", "Print x16".
 std::vector<std::string> runs(const std::vector<std::string>& primitives)
 {
     std::vector<std::string> out;
@@ -199,8 +200,10 @@ TEST_P(InclinedDropWholeRedraw, EveryLayerInTheWindowsOrder)
     RecordingCanvas picture2{65, 433};
     RedrawAll(GetParam().order, f.context, {picture1, picture2}, f.layers, OnFailure::Stop);
 
-    std::vector<std::string> expected{"Cls x1",     "Polygon 52", "Polygon 19", "Polygon 19", "Polygon 19",
-                                      "Polygon 39", "Polygon 7",  "Polygon 5",  "Box x6"};
+    // The water body: 41 vertices and the water over the crest and the ramp.
+    const std::string waterBody = "Polygon " + std::to_string(41 + drops::crestRampWater(f.session.state).size());
+    std::vector<std::string> expected{"Cls x1",     waterBody,   "Polygon 19", "Polygon 19", "Polygon 19",
+                                      "Polygon 39", "Polygon 7", "Polygon 5",  "Box x6"};
     expected.insert(expected.end(), GetParam().tail.begin(), GetParam().tail.end());
     EXPECT_EQ(runs(f.graf.primitives()), expected);
 
@@ -210,7 +213,7 @@ TEST_P(InclinedDropWholeRedraw, EveryLayerInTheWindowsOrder)
     const long x0 = static_cast<long>(roundHalfEven((-8.5 - sc.left) * 863 / sc.width));
     const long y0 = static_cast<long>(roundHalfEven((100.0 - sc.top) * 431 / sc.height));
     const std::string water = f.graf.primitives().at(1);
-    EXPECT_TRUE(startsWith(water, "Polygon 52: " + std::to_string(x0) + "," + std::to_string(y0) + " ")) << water;
+    EXPECT_TRUE(startsWith(water, waterBody + ": " + std::to_string(x0) + "," + std::to_string(y0) + " ")) << water;
     EXPECT_EQ(f.graf.DrawStyle(), kDrawSolid);
 }
 

@@ -125,37 +125,42 @@ TEST(InclinedDropWater, SurfaceAndBedAroundTheJump)
 {
     const DesignState s = handInclinedDrop();
     const InclinedDropGeometry g = inclinedDropGeometry(s);
+    // The water over the crest and the ramp, as given: from the top of the drop to the toe.
+    const std::vector<WorldPoint> crestRamp{{0, 100.66}, {0.4472136, 100.5}, {6.636068, 97.11}};
     std::vector<WorldPoint> jump(15, WorldPoint{6.636068, 97.1});
-    const std::vector<WorldPoint> w = inclinedDropWater(g, inclinedDropDepths(s), jump);
-    ASSERT_EQ(w.size(), 52u);
+    const std::vector<WorldPoint> w = inclinedDropWater(g, inclinedDropDepths(s), crestRamp, jump);
+    ASSERT_EQ(w.size(), 44u);
     expectPoint(w[0], -8.5, 100, "upstream bed");
     expectPoint(w[1], -8.5, 100.9, "upstream surface");
     expectPoint(w[2], -6, 100.9, "surface");
     expectPoint(w[3], -1.5, 100.2 + (0.45 + 0.9 - 0.2) / 2, "mean at the sill");
-    expectPoint(w[4], 0, 100.65, "crest");
-    expectPoint(w[14], 0.4472136, 100.0944272 + 0.45, "crest end");
-    expectPoint(w[15], 6.636068, 97.1, "jump toe");
-    expectPoint(w[30], 14.136068, 98.8, "exit-ramp top");
-    expectPoint(w[31], 22.136068, 98.8, "downstream surface");
-    expectPoint(w[32], 22.136068, 98, "downstream bed");
-    expectPoint(w[33], 17.136068, 98, "outlet end");
-    expectPoint(w[37], 0.4472136, 100.0944272, "crest end on the bed");
-    expectPoint(w[38], 0.4472136, 100.0944272, "repeated");
-    expectPoint(w[48], 0, 100.2, "crest");
-    expectPoint(w[49], -1.5, 100.2, "sill top");
-    expectPoint(w[50], -1.9, 100, "sill toe");
-    expectPoint(w[51], -8.5, 100, "vertex 0 again");
+    expectPoint(w[4], 0, 100.66, "top of the drop");
+    expectPoint(w[5], 0.4472136, 100.5, "crest end");
+    expectPoint(w[6], 6.636068, 97.11, "ramp toe");
+    expectPoint(w[7], 6.636068, 97.1, "jump toe");
+    expectPoint(w[22], 14.136068, 98.8, "exit-ramp top");
+    expectPoint(w[23], 22.136068, 98.8, "downstream surface");
+    expectPoint(w[24], 22.136068, 98, "downstream bed");
+    expectPoint(w[25], 17.136068, 98, "outlet end");
+    expectPoint(w[29], 0.4472136, 100.0944272, "crest end on the bed");
+    expectPoint(w[30], 0.4472136, 100.0944272, "repeated");
+    expectPoint(w[40], 0, 100.2, "crest");
+    expectPoint(w[41], -1.5, 100.2, "sill top");
+    expectPoint(w[42], -1.9, 100, "sill toe");
+    expectPoint(w[43], -8.5, 100, "vertex 0 again");
 }
 
 TEST(InclinedDropWater, FailsForASillOfNoSlopeOrACrestCurvePastItsCircle)
 {
     const std::vector<WorldPoint> jump(15);
+    const std::vector<WorldPoint> crestRamp(2);
     DesignState s = handInclinedDrop();
     s.profile.SillFaceSlope = 0;
-    EXPECT_THROW(inclinedDropWater(inclinedDropGeometry(s), inclinedDropDepths(s), jump), CalcError);
+    EXPECT_THROW(inclinedDropWater(inclinedDropGeometry(s), inclinedDropDepths(s), crestRamp, jump), CalcError);
     s = handInclinedDrop();
     s.profile.CurveHorizontalLength = 1.2f; // beyond the radius 1
-    EXPECT_THROW(inclinedDropWater(inclinedDropGeometry(s), inclinedDropDepths(s), jump), CalcError);
+    EXPECT_THROW(inclinedDropWater(inclinedDropGeometry(s), inclinedDropDepths(s), crestRamp, jump), CalcError);
+    EXPECT_THROW(crestRampWater(s), CalcError);
 }
 
 TEST(InclinedDropDimensions, NinetyOneLinesInOrder)

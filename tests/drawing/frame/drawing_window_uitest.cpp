@@ -80,6 +80,11 @@ private slots:
         session.state.profile.SillFaceSlope = 2;
         session.state.profile.CurveRadius = 9;
         session.state.basin.Type = 1; // the hand-filled jump data form no block row
+        // A discharge through sections of some width: the water over the crest and the
+        // ramp is the flow's.
+        session.state.Discharge = 1;
+        session.state.control.Width = 2;
+        session.state.basin.Width = 2;
         testing::FakeMessages messages;
         DrawingWindow window(session, Structure::InclinedDrop, &messages);
         window.load();
