@@ -70,4 +70,14 @@ std::vector<VertexList> floorBlockPolylines(const DesignState& s, const Vertical
     return lists;
 }
 
+std::string blockRowsLeftOut(const Session& session, Structure structure, char between)
+{
+    const BasinBlocks blocks = basinBlocksOf(structure, session.state.basin.Type);
+    if (blocks.floorBlocks)
+        return rowNotDrawnText(floorBlockRow(session.state, session.verticalDropParameters).row);
+    if (!blocks.any())
+        return {};
+    return basinBlocksNotDrawn(session.state, session.basinDesignParameters, structure, between);
+}
+
 } // namespace torlena

@@ -6,10 +6,13 @@
 // both take it from here; both place it at L1 + L2 from the drop wall.
 #include "app/design_state.h"
 #include "app/parameters.h"
+#include "app/session.h"
+#include "app/structure.h"
 #include "basins/appurtenance_geometry.h"
 #include "basins/block_rows.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace torlena {
@@ -57,5 +60,11 @@ FloorBlockShapes floorBlocksForDrawing(const DesignState& state, const VerticalD
 // upwards, each block walked from its downstream face. None for a row not drawn.
 std::vector<VertexList> floorBlockPolylines(const DesignState& state, const VerticalDropParameters& verticalDropParameters,
                                             double planAxisY);
+
+// What the chosen basin's rows of blocks leave out of the drawing and the export, in the
+// same sentences in both (rowNotDrawnText), parted by `between`: the chute's and the inclined drop's blocks,
+// baffle blocks and dentates, the vertical drop's floor blocks; empty when every row is
+// drawn or the basin has none.
+std::string blockRowsLeftOut(const Session& session, Structure structure, char between = ' ');
 
 } // namespace torlena

@@ -3,6 +3,7 @@
 #include "app/design_state.h"
 #include "app/session.h"
 #include "basins/basin_type.h"
+#include "basins/floor_blocks.h"
 #include "drawing/drops/vertical_drop_annotations.h"
 #include "drawing/drops/vertical_drop_geometry.h"
 #include "drawing/drops/vertical_drop_layer_elements.h"
@@ -47,7 +48,7 @@ void VerticalDropLayers::basinBlocks(LayerContext& c)
         return;
     const LayerElements layer = floorBlocksLayer(c.state, c.session.verticalDropParameters, c.window.PlanAxisY, floorBlocks_);
     if (!layer.failed())
-        leftOut_ = rowNotDrawnText(floorBlockRow(c.state, c.session.verticalDropParameters).row);
+        leftOut_ = blockRowsLeftOut(c.session, structure());
     paintLayer(c, layer);
 }
 

@@ -3,6 +3,7 @@
 #include "app/checked.h"
 #include "app/session.h"
 #include "basins/basin_type.h"
+#include "basins/floor_blocks.h"
 #include "drawing/frame/layer_painting.h"
 
 namespace torlena {
@@ -43,7 +44,7 @@ void paintBasinBlocks(LayerContext& c, const StructureDrawing& drawing, std::str
     const BasinPlacement at{drawing.basinStartX(c.state), c.state.basin.FloorElevation, c.window.PlanAxisY};
     const LayerElements layer = basinBlocksLayer(c.state, c.session.basinDesignParameters, drawing.structure, at);
     try {
-        leftOut = basinBlocksNotDrawn(c.state, c.session.basinDesignParameters, drawing.structure, '\n');
+        leftOut = blockRowsLeftOut(c.session, drawing.structure, '\n');
     } catch (const CalcError&) {
         // A count too large for a whole number: the layer has failed, and there is no row to name.
     }
