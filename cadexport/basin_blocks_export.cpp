@@ -8,8 +8,11 @@ namespace torlena {
 
 namespace {
 
+// The rows drawn, which their own limit has bounded, beyond the drawing's.
 void placeOnRas(ExportContext& c, const std::vector<VertexList>& lists)
 {
+    c.drawing.allowBeyondLimit(lists.size());
+    c.drawing.reserve(lists.size());
     for (const VertexList& list : lists)
         c.placePolyline(list, kLayerRas);
 }

@@ -142,7 +142,7 @@ void CadDrawing::addCircle(const CadPoint& centre, double radius, const std::str
 
 void CadDrawing::append(CadEntity entity)
 {
-    checkDrawingElements(static_cast<long long>(entities_.size()) + 1);
+    checkDrawingElements(static_cast<long long>(entities_.size()) + 1 - static_cast<long long>(beyondLimit_));
     entities_.push_back(std::move(entity));
 }
 

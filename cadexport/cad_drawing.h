@@ -100,7 +100,8 @@ public:
     // Each fails (CalcError) on a number that is not finite, a layer that does not
     // exist, a text height of 0 or below, a radius of 0 or below, or a vertex list
     // that is not whole (x, y, z) triples of at least two vertices; and with
-    // TooManyElements once the drawing holds kMaxDrawingElements entities.
+    // TooManyElements once the drawing holds kMaxDrawingElements entities beyond those
+    // allowed beyond it.
     void addText(const std::string& text, double x, double y, double height, const std::string& layer,
                  double rotation = 0);
     void addLine(double xa, double ya, double xb, double yb, const std::string& layer);
@@ -113,6 +114,10 @@ public:
     // Room for `more` entities beyond those drawn, so that a step that adds thousands
     // does not move the drawing again and again as it grows.
     void reserve(size_t more) { entities_.reserve(entities_.size() + more); }
+    // Room beyond kMaxDrawingElements for `more` entities that a limit of their own has
+    // already bounded: the basin blocks of the rows drawn, each row at most
+    // kMaxDrawingElements blocks, so that what the drawing window draws the export holds.
+    void allowBeyondLimit(size_t more) { beyondLimit_ += more; }
 
     // The box around everything drawn (texts and dimension texts by an estimate
     // of their size).
@@ -127,6 +132,7 @@ private:
 
     std::vector<CadLayer> layers_;
     std::vector<CadEntity> entities_;
+    size_t beyondLimit_ = 0;
     std::optional<CadExtents> view_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/checked.h"
 #include "app/numtext.h"
+#include "basins/floor_blocks.h"
 #include "cadexport/dxf_writer.h"
 #include "cadexport/export_grid.h"
 #include "design/frame/design_file.h"
@@ -65,9 +66,10 @@ std::string exportFailureMessage(const std::exception& failure)
     return std::string(kExportFailed) + ": " + failure.what() + ".";
 }
 
-std::string exportSavedMessage(const std::string& fullName)
+std::string exportSavedMessage(const std::string& fullName, const std::string& leftOut)
 {
-    return "El dibujo se ha guardado en el archivo " + fullName + ".";
+    const std::string saved = "El dibujo se ha guardado en el archivo " + fullName + ".";
+    return leftOut.empty() ? saved : saved + " " + leftOut;
 }
 
 FileDialogRequest exportFileRequest(const DesignState& state)
@@ -98,6 +100,13 @@ bool runExport(const StructureExport& structure, Session& session, const ExportO
         return false;
     }
     progress.flushProgress();
+    // The rows the drawing was built without, named as the drawing window names them.
+    std::string leftOut;
+    try {
+        leftOut = blockRowsLeftOut(session, structure.structure);
+    } catch (const CalcError&) {
+        // A count too large for a whole number: no row to name, as under the drawing.
+    }
 
     const FileDialogRequest request = exportFileRequest(session.state);
     const std::string chosen = chooser.chooseFileToSaveAs(request);
@@ -115,7 +124,7 @@ bool runExport(const StructureExport& structure, Session& session, const ExportO
     }
     chooser.chosenFileUsed(request, chosen);
     progress.hideProgress();
-    messages.inform(exportSavedMessage(chosen));
+    messages.inform(exportSavedMessage(chosen, leftOut));
     return true;
 }
 

@@ -5,6 +5,7 @@
 // chooses. What differs among the structures is a StructureExport.
 #include "app/messages.h"
 #include "app/session.h"
+#include "app/structure.h"
 #include "cadexport/export_context.h"
 #include "cadexport/export_grid.h"
 #include "design/frame/file_chooser.h"
@@ -38,6 +39,7 @@ struct BuilderStep {
 
 // What one structure's export adds to the shared driver.
 struct StructureExport {
+    Structure structure = Structure::Chute; // whose rows of basin blocks it leaves out, as its drawing does
     float (*planAxisY)(const DesignState&);
     GridExtent (*gridExtent)(const DesignState&);
     std::function<void(ExportContext&)> annotations;
@@ -65,7 +67,8 @@ std::string exportFailureMessage(const std::exception& failure);
 
 // The whole command: builds the drawing, asks for the file (the name offered from
 // the design file's), asks before replacing one, writes it, tells the chooser the
-// file was used and says where. A failure while building shows exportFailureMessage,
+// file was used and says where, and which rows of basin blocks it left out and why, in
+// the drawing window's words (blockRowsLeftOut). A failure while building shows exportFailureMessage,
 // one while writing its own message (which names the file and why); either empties the
 // bar. Cancel shows nothing; none of them writes anything.
 // Returns true when the file was written.
@@ -73,8 +76,8 @@ bool runExport(const StructureExport& structure, Session& session, const ExportO
                ProgressSink& progress, FileChooser& chooser, Messages& messages);
 
 // What a successful export says: "El dibujo se ha guardado en el archivo NAME."
-// with the folder.
-std::string exportSavedMessage(const std::string& fullName);
+// with the folder, then `leftOut`, the rows of basin blocks it left out, if any.
+std::string exportSavedMessage(const std::string& fullName, const std::string& leftOut = {});
 
 // What the export's file dialog shows.
 FileDialogRequest exportFileRequest(const DesignState& state);

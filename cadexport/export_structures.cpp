@@ -38,6 +38,7 @@ BuilderStep energyLineSlot()
 StructureExport chuteExport()
 {
     StructureExport e;
+    e.structure = Structure::Chute;
     e.planAxisY = kChuteDrawing.exportPlanAxisY;
     e.gridExtent = chuteGridExtent;
     e.annotations = chuteExportAnnotations;
@@ -64,6 +65,7 @@ StructureExport chuteExport()
 StructureExport inclinedDropExport()
 {
     StructureExport e;
+    e.structure = Structure::InclinedDrop;
     e.planAxisY = kInclinedDropDrawing.exportPlanAxisY;
     e.gridExtent = dropGridExtent;
     e.annotations = inclinedDropExportAnnotations;
@@ -89,6 +91,7 @@ StructureExport inclinedDropExport()
 StructureExport verticalDropExport()
 {
     StructureExport e;
+    e.structure = Structure::VerticalDrop;
     e.planAxisY = kVerticalDropDrawing.exportPlanAxisY;
     e.gridExtent = dropGridExtent;
     e.annotations = verticalDropExportAnnotations;

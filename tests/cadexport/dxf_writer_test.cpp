@@ -128,20 +128,28 @@ TEST(CadDrawing, RefusesWhatCannotBeDrawn)
     EXPECT_EQ(d.entities().size(), 1u);
 }
 
-// A drawing holds at most kMaxDrawingElements entities, of whatever kind; the next fails.
+// A drawing holds at most kMaxDrawingElements entities, of whatever kind, and those
+// allowed beyond them (entities bounded by a limit of their own: the blocks of the rows
+// drawn); the next fails.
 TEST(CadDrawing, HoldsAtMostFiftyThousandEntities)
 {
-    CadDrawing d;
-    for (int i = 0; i < kMaxDrawingElements; ++i)
-        d.addLine(0, i, 1, i, "0");
-    EXPECT_EQ(d.entities().size(), 50000u);
-    try {
-        d.addCircle(CadPoint{0, 0, 0}, 1, "0");
-        ADD_FAILURE() << "the 50,001st entity was taken";
-    } catch (const CalcError& e) {
-        EXPECT_EQ(e.fault(), Fault::TooManyElements);
+    for (const size_t allowed : {size_t(0), size_t(3)}) {
+        SCOPED_TRACE(allowed);
+        CadDrawing d;
+        for (int i = 0; i < kMaxDrawingElements; ++i)
+            d.addLine(0, i, 1, i, "0");
+        d.allowBeyondLimit(allowed);
+        for (size_t i = 0; i < allowed; ++i)
+            d.addPolyline({0, 0, 0, 1, double(i), 0}, "0");
+        EXPECT_EQ(d.entities().size(), 50000u + allowed);
+        try {
+            d.addCircle(CadPoint{0, 0, 0}, 1, "0");
+            ADD_FAILURE() << "the entity past the limit was taken";
+        } catch (const CalcError& e) {
+            EXPECT_EQ(e.fault(), Fault::TooManyElements);
+        }
+        EXPECT_EQ(d.entities().size(), 50000u + allowed);
     }
-    EXPECT_EQ(d.entities().size(), 50000u);
 }
 
 TEST(CadDrawing, AddingALayerAgainSetsItsColour)

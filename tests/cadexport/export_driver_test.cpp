@@ -5,6 +5,8 @@
 #include "drawing/chute/chute_drawing.h"
 #include "drawing/drops/inclined_drop_drawing.h"
 #include "drawing/drops/vertical_drop_drawing.h"
+#include "tests/drawing/drops/inclined_drop_fixture.h"
+#include "tests/support/calculated_inclined_drop.h"
 #include "tests/support/calculated_vertical_drop.h"
 #include "tests/support/example_designs.h"
 #include "tests/support/export_bench.h"
@@ -520,7 +522,8 @@ TEST_F(ExportCommand, DrawingPastTheEntityLimitIsRefusedWithItsReason)
 // 0.05 m³/s per metre, so that the pool still holds a jump (a metre-wide canal's discharge
 // spread over kilometres forms none): yc = (0.05²/9.81)^(1/3) = 0.063 m, and blocks 0.8 of
 // it high number 20000 / 0.051 = 394,000 across a 20-km pool, past the 50,000 of a row
-// the drawing draws. The export leaves that row out as the drawing does and is written.
+// the drawing draws. The export leaves that row out as the drawing does, is written and
+// says so in the drawing's words.
 // Station lines a millimetre apart pass 10,000 over the structure's length, and the grid
 // says so.
 TEST_F(ExportCommand, VeryWideBasinExportsWithoutItsRowOfBlocksOrSaysWhy)
@@ -555,7 +558,11 @@ TEST_F(ExportCommand, VeryWideBasinExportsWithoutItsRowOfBlocksOrSaysWhy)
         o.stationInterval = c.stationInterval;
         if (c.refusal.empty()) {
             EXPECT_TRUE(run(verticalDropExport(), o));
-            EXPECT_EQ(messages.texts(), std::vector<std::string>{exportSavedMessage(path)});
+            // Saying what it left out, as the drawing window says it under the drawing.
+            EXPECT_EQ(messages.texts(),
+                      std::vector<std::string>{exportSavedMessage(path) + " No se dibujan los bloques del piso: en la poza de " +
+                                               c.width +
+                                               ".4 m de ancho irían más de 50000 bloques del piso de 0.051 m de altura."});
             fs::remove(path);
             continue;
         }
@@ -563,6 +570,59 @@ TEST_F(ExportCommand, VeryWideBasinExportsWithoutItsRowOfBlocksOrSaysWhy)
         EXPECT_EQ(messages.texts(), std::vector<std::string>{c.refusal});
         EXPECT_TRUE(chooser.requests.empty());
         EXPECT_TRUE(fs::is_empty(dir));
+    }
+}
+
+// Pools whose rows the drawing draws whole, with more entities among them all than the
+// 50,000 of a drawing: they export whole, row by row as drawn, and say nothing left out.
+// The vertical drop aerated by pipes spans its 4999.2-m basin wall to wall with blocks of
+// the least height typed, 0.1 m (0.8·yc = 0.051 m is lower): Round(4999.2 / 0.1) = 49,992
+// floor blocks. The SAF pool of the small inclined drop, 4143.6 m wide, with y1 = 0.1:
+// Round(4143.6 / (1.5·0.1)) = 27,624 chute blocks and as many baffle blocks.
+TEST_F(ExportCommand, PoolsWhoseRowsAreDrawnExportWhole)
+{
+    struct Case {
+        const char* name;
+        std::function<Session()> session;
+        std::function<StructureExport()> structure;
+        size_t blocks; // in the rows
+    };
+    const Case cases[] = {
+        {"floor blocks",
+         [] {
+             VerticalDropBoxes boxes = torlena::testing::verticalDropExample();
+             for (std::string* width : {&boxes.basinWidth, &boxes.upstreamBottomWidth, &boxes.downstreamBottomWidth})
+                 *width = "4999.2";
+             boxes.discharge = "249.96";
+             boxes.pool = PoolBasin::FloorBlocks;
+             Session s = torlena::testing::calculatedVerticalDrop(boxes, true);
+             s.verticalDropParameters.minBlockHeightLimited = true;
+             s.verticalDropParameters.minBlockHeight = "0.1";
+             return s;
+         },
+         verticalDropExport, 49992},
+        {"SAF",
+         [] {
+             Session s = torlena::testing::inclinedDropExportSession(torlena::testing::handInclinedDrop());
+             s.state.basin.Type = 5;
+             s.state.basin.Width = 4143.6f;
+             return s;
+         },
+         inclinedDropExport, 2 * 27624},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        session = c.session();
+        messages.log.clear();
+        chooser.answers = {path};
+        // What the export writes, built as it builds it: the rows' blocks among the rest.
+        RecordingProgress quiet;
+        const CadDrawing drawing = buildExportDrawing(c.structure(), session, ExportOptions{}, 0, quiet);
+        EXPECT_GT(drawing.entities().size(), c.blocks);
+        EXPECT_GT(drawing.entities().size(), size_t(kMaxDrawingElements));
+        EXPECT_TRUE(run(c.structure()));
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{exportSavedMessage(path)});
+        fs::remove(path);
     }
 }
 

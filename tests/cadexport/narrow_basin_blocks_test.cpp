@@ -1,7 +1,7 @@
 // Designs whose basin is too narrow for a row of its blocks complete, and every output
 // takes the same rows: the basin-type sheet says which row has no room (with the least
 // width that holds one block), the drawing says the same under it, and the export leaves
-// the row out and is written.
+// the row out, is written and says the same.
 #include "basins/appurtenances.h"
 #include "basins/basin_grid.h"
 #include "basins/basin_sheets.h"
@@ -14,6 +14,9 @@
 #include "tests/support/calculated_inclined_drop.h"
 #include "tests/support/example_designs.h"
 #include "tests/support/export_bench.h"
+#include "tests/support/fake_messages.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/scripted_chooser.h"
 #include "tests/support/fixed_text_measures.h"
 
 #include <gtest/gtest.h>
@@ -172,6 +175,16 @@ TEST_P(NarrowBasin, CompletesAndEveryOutputTakesTheSameRows)
     testing::RecordingProgress progress;
     EXPECT_NO_THROW(buildExportDrawing(exportOf(c.structure), session, ExportOptions{},
                                        exportOf(c.structure).planAxisY(session.state), progress));
+    // The whole command writes it and says what it left out in the drawing's words.
+    testing::TestFolder folder{"torlena_narrow_"};
+    const std::string path = (folder.path() / "poza.dxf").string();
+    testing::ScriptedChooser chooser;
+    chooser.answers = {path};
+    testing::FakeMessages messages;
+    EXPECT_TRUE(runExport(exportOf(c.structure), session, ExportOptions{},
+                          exportOf(c.structure).planAxisY(session.state), progress, chooser, messages));
+    EXPECT_EQ(messages.texts(),
+              std::vector<std::string>{exportSavedMessage(path) + (noteText.empty() ? "" : " " + noteText)});
 }
 
 INSTANTIATE_TEST_SUITE_P(
