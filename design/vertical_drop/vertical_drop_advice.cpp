@@ -27,6 +27,10 @@ const char* const kApproachThroughCriticalMessage =
 
 namespace {
 
+// How the notices of the nappe and of the approach water start.
+const char* const kDrownedNappeHead = "La lámina vertiente queda ahogada";
+const char* const kApproachOverWallsHead = "El agua de aproximación sobrepasa los muros del canal aguas arriba";
+
 // Where no value of a box helps, what a message says instead.
 const char* const kNoWidthHelps =
     "Con estos datos ningún Ancho poza(B) lo evita sin otro aviso o una poza que no contiene el resalto.";
@@ -190,6 +194,14 @@ public:
     bool overWalls() { return approachRuns() && approachOverWalls(approached_, run_); }
     bool drowned() { return basinCompletes() && nappeDrowned(nappe_); }
     double deepest() { return approachRuns() ? deepestApproachDepth(approached_, run_) : 0; }
+
+    // The notices the design shows where it completes.
+    ShownNotices notices()
+    {
+        if (!completes())
+            return {};
+        return {throughCritical(), drowned(), overWalls()};
+    }
 
     // A notice the design shows that `shown` lacks.
     bool brings(const ShownNotices& shown)
@@ -486,6 +498,26 @@ bool lengthOfFactorAlone(PoolBasin pool)
     return false;
 }
 
+// What a stop adds after the values it names where the design they complete tells of its
+// nappe or its approach water: the notices it will show, which those values leave as they
+// are (the approach does not depend on the basin's length factor or on the fall).
+std::string noticesAhead(const ShownNotices& ahead)
+{
+    std::vector<std::string> heads;
+    if (ahead.throughCritical)
+        heads.push_back(kApproachThroughCriticalMessage);
+    if (ahead.drowned)
+        heads.push_back(kDrownedNappeHead);
+    if (ahead.overWalls)
+        heads.push_back(kApproachOverWallsHead);
+    if (heads.empty())
+        return "";
+    std::string text = heads.size() == 1 ? "; el diseño se completa entonces con el aviso" : "; el diseño se completa entonces con los avisos";
+    for (size_t i = 0; i < heads.size(); ++i)
+        text += (i == 0 ? " \"" : i + 1 == heads.size() ? "\" y \"" : "\", \"") + heads[i];
+    return text + "\"";
+}
+
 } // namespace
 
 std::string basinStopMessage(const VerticalBasinStop& stop, const DesignState& beforeBasin, const BasinChoice& basin)
@@ -503,13 +535,16 @@ std::string basinStopMessage(const VerticalBasinStop& stop, const DesignState& b
     }
     // The least fall written rounded up, and the fall apart from it.
     const double least = std::ceil(stop.least * 1000) / 1000;
-    const std::optional<std::string> fall =
-        fallThatCompletes(beforeBasin, stop.least - stop.fall, basin, ShownNotices{});
+    Trial trial(beforeBasin, basin);
+    const std::optional<std::string> fall = fallThatCompletes(trial, stop.least - stop.fall, basin, ShownNotices{});
+    // A fall that completes leaves the nappe free; the approach is the design's.
+    const std::string ahead =
+        fall ? noticesAhead(ShownNotices{trial.throughCritical(), false, trial.overWalls()}) : std::string();
     return "La caída con obstáculos no es posible con estos datos: la caída de " + figureApart(stop.fall, least) +
            " m desde la Elev. Inicio de Caída(m) hasta el piso de la poza es menor que el tirante normal aguas "
            "arriba menos 0.694 veces el tirante crítico (" +
            threeDecimals(least) + " m), fuera del alcance de las relaciones de la poza con bloques. " +
-           (fall ? capitalised(*fall) + ", o elija Caída Vertical Sin Obstáculos."
+           (fall ? capitalised(*fall) + ahead + ", o elija Caída Vertical Sin Obstáculos."
                  : std::string(kChooseWithoutObstacles));
 }
 
@@ -524,9 +559,10 @@ std::string noJumpMessage(JumpFault fault, const DesignState& s, const DesignSta
         const std::optional<double> K =
             boxValue(kLongerBasin, beforeBasin, std::ceil(kShortestBasin / (y2 - y1) * 1000) / 1000,
                      [&](const DesignState& trial) { return basinCompletes(trial, basin); });
+        Trial withFactor(K ? withValue(kLongerBasin, beforeBasin, *K) : beforeBasin, basin);
         return "La longitud de la poza, K (Y2 - Y1) = " + figureApart(s.basin.Length, kShortestBasin) +
                " m, es menor de 1 cm: el factor " + kLengthFactor + " es demasiado pequeño. " +
-               (K ? "Auméntelo a " + threeDecimals(*K) + " o más."
+               (K ? "Auméntelo a " + threeDecimals(*K) + " o más" + noticesAhead(withFactor.notices()) + "."
                   : "Ni con el mayor factor, " + numText(kLargestLengthFactor) + ", llega la poza a 1 cm.");
     }
     const auto holdsTheJump = [](Trial& t) { return t.basinCompletes(); };
@@ -588,7 +624,7 @@ std::string drownedNappeWarning(const DesignState& s, const VerticalNappe& nappe
     others.drowned = false;
     const std::optional<std::string> fall = fallThatCompletes(beforeBasin, freeFall - nappe.fall, basin, others);
     const auto [pool, fallText] = figuresApart(s.verticalDrop.PoolDepth, nappe.fall);
-    return "La lámina vertiente queda ahogada: el colchón de agua bajo la lámina (Yp = " + pool +
+    return std::string(kDrownedNappeHead) + ": el colchón de agua bajo la lámina (Yp = " + pool +
            " m) sobrepasa la altura de caída (" + fallText +
            " m), fuera del alcance del método, y su ventilación no tiene sentido. " +
            capitalised(fall ? *fall : "aumente el desnivel entre Elev. Inicio de Caída(m) y Elev. Salida(m)") + ".";
@@ -636,7 +672,7 @@ std::string approachOverWallsWarning(const DesignState& s, double deepest, const
     if (freeboard)
         remedies.push_back(std::string(kUpstreamFreeboard) + " a " + threeDecimals(*freeboard) + " m o más");
     const auto [depthText, wallText] = figuresApart(deepest, wall);
-    std::string text = "El agua de aproximación sobrepasa los muros del canal aguas arriba: tirante de " + depthText +
+    std::string text = std::string(kApproachOverWallsHead) + ": tirante de " + depthText +
                        " m contra una altura de muro de " + wallText + " m. ";
     if (remedies.size() == 2)
         return text + "La poza es demasiado angosta para el caudal: aumente " + remedies[0] + ", o " + remedies[1] +

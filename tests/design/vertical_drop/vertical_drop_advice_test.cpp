@@ -191,9 +191,6 @@ struct AdviceCase {
     CalculationEnd end; // of the design as typed
     const char* head;   // how its message starts
     std::vector<std::string> boxes; // the boxes it names, in order
-    // Notices the completed design may show once a value is typed: those of its approach,
-    // which a fall named by a stop does not change.
-    std::vector<std::string> approachNotices = {};
 };
 
 // How the notices of a completed design start.
@@ -213,8 +210,8 @@ std::vector<std::string> noticesShown(const Shown& shown)
 class VerticalDropAdvice : public ::testing::TestWithParam<AdviceCase> {};
 
 // Typed as the message says, each group of values completes the design without the message
-// and without a notice the design did not show before; a single value a thousandth short
-// keeps the notice, or a stop.
+// and without a notice the design did not show before or the message does not name; a
+// single value a thousandth short keeps the notice, or a stop.
 TEST_P(VerticalDropAdvice, EveryValueNamedMakesTheDesignComplete)
 {
     const AdviceCase& c = GetParam();
@@ -244,8 +241,7 @@ TEST_P(VerticalDropAdvice, EveryValueNamedMakesTheDesignComplete)
         EXPECT_EQ(atValue.startingWith(c.head), nullptr) << typed;
         for (const std::string& head : noticesShown(atValue))
             EXPECT_TRUE(std::find(before.begin(), before.end(), head) != before.end() ||
-                        std::find(c.approachNotices.begin(), c.approachNotices.end(), head) !=
-                            c.approachNotices.end())
+                        message->find(head) != std::string::npos)
                 << typed << head;
         if (group.size() != 1 || group[0].direction == 0)
             continue;
@@ -305,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(
         AdviceCase{"BlocksOutsideTheirRelations",
                    typed("17.787", {"4.381", "1", "0.018", "0.000548777"}, {"4.381", "1", "0.018", "0.000548777"},
                          "7.356", "3080.2", "3079.04", true, true),
-                   CalculationEnd::OutsideMethod, kBlocksOutside, {kOutlet, kCrest}, {kThroughCritical}},
+                   CalculationEnd::OutsideMethod, kBlocksOutside, {kOutlet, kCrest}},
         // 1000 m³/s through a 1-m pool: no floor within 50 m holds the jump.
         AdviceCase{"NoFloorWithoutObstacles",
                    typed("1000", {"100", "0", "0.03", "0.0001"}, {"100", "0", "0.03", "0.0001"}, "1", "110", "100",
@@ -315,6 +311,15 @@ INSTANTIATE_TEST_SUITE_P(
                    typed("1000", {"100", "0", "0.03", "0.0001"}, {"100", "0", "0.03", "0.0001"}, "1", "110", "100",
                          true, false),
                    CalculationEnd::OutsideMethod, kNoFloor, {kPool}},
+        // A factor K of 0.01 makes a pool under a centimetre long in a pool wider than the
+        // section that controls its approach: the stop says the notice the factor it names
+        // leaves.
+        AdviceCase{"FactorTooSmallOverACriticalApproach",
+                   withFactor(typed("0.337", {"0.393", "1.5", "0.012", "0.0014028"},
+                                    {"0.393", "1.5", "0.012", "0.0014028"}, "1.067", "1680.48", "1676.77", false,
+                                    true),
+                              "0.01"),
+                   CalculationEnd::OutsideMethod, kFactor, {"Auméntelo"}},
         // A factor K of 0.01 makes a pool under a centimetre long; the jump itself forms.
         AdviceCase{"FactorTooSmall",
                    withFactor(typed("0.334", {"0.945", "0.5", "0.014", "0.000393314"},
