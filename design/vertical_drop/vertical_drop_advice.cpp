@@ -10,6 +10,7 @@
 #include "app/masks.h"
 #include "hydraulics/hydraulics.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -343,8 +344,15 @@ public:
     template <class Test>
     std::optional<double> firstValue(double guess, const Test& test)
     {
+        return firstValueFrom(fieldValue(box_, before_), box_.direction, box_.range, guess, test);
+    }
+    // The same going from `current` (a value known to fail) `direction`, within `range`.
+    template <class Test>
+    std::optional<double> firstValueFrom(double current, int direction, const BoxRange& range, double guess,
+                                         const Test& test)
+    {
         using Result = decltype(test(std::declval<Trial&>()));
-        return typedValueThatHolds(fieldValue(box_, before_), box_.direction, guess, box_.range,
+        return typedValueThatHolds(current, direction, guess, range,
                                    std::function<Result(double)>([&](double v) { return test(at(v)); }));
     }
 
@@ -416,8 +424,110 @@ std::optional<double> freeboardAbove(double deepest, double normalDepth, double 
                                [&](double v) { return !(deepest > upstreamWallHeight(normalDepth, v)); });
 }
 
+// How many widths the ladder of a pool remedy tries at most, and the ratio of one to the
+// next it keeps where the range needs fewer; going wider, the ladder reaches this many
+// times the design's width at most. The searches of a vertical drop must stay within
+// half a millisecond: each width tried works out its approach and its basin.
+constexpr int kLadderWidths = 12;
+constexpr double kLadderRatio = 1.4142135623730951;
+constexpr double kWidestLadder = 4096;
+// The part of a ladder step past the first width that completes clean at which a width
+// tells whether it starts a band.
+constexpr double kBandCheckStep = 0.25;
+// How far past a band's edge widths must complete clean too, in thousandths: 1, 4, 16;
+// and how many times its edge is sought again where they do not.
+constexpr int kSolidBandEdge = 16;
+constexpr int kEdgeSearches = 2;
+
+// Where the pool widths that complete clean lie, going the way of the box: a ladder of
+// widths from the design's to the end of the box's range, each a like ratio from the last,
+// is tried, and the widest run of those that complete clean (in metres, from its first
+// width to its last) is the band the remedy names, by its edge nearest the design's width,
+// to the thousandth. A width whose design completes clean on its own, just past a stop or
+// a notice, may lie in a sliver a few thousandths wide: the band is where a user typing
+// near the value still finds it. None where no width of the ladder completes clean.
+std::optional<double> widestBandEdge(BoxTrials& trials, const std::function<ValueTest(Trial&)>& clean)
+{
+    const BoxAdvice& box = trials.box();
+    const double current = fieldValue(box, trials.before());
+    const double end = box.direction > 0 ? std::min(box.range.most, current * kWidestLadder) : box.range.least;
+    if (!(current > 0) || !(end > 0) || box.direction * (end - current) < 0.001)
+        return std::nullopt;
+    const double span = std::log(end / current);
+    const int count = std::clamp(static_cast<int>(std::ceil(std::fabs(span) / std::log(kLadderRatio))), 1,
+                                 kLadderWidths);
+    // The ladder, in thousandths, each width past the last.
+    std::vector<double> ladder;
+    long long last = std::llround(current * 1000);
+    for (int k = 1; k <= count; ++k) {
+        const long long m = std::llround((k == count ? end : current * std::exp(span * k / count)) * 1000);
+        if ((m - last) * box.direction <= 0)
+            continue;
+        ladder.push_back(typedDecimal(m, 3));
+        last = m;
+    }
+    // The widest run: its first width and its last.
+    std::optional<size_t> bestFirst;
+    size_t bestLast = 0;
+    for (size_t i = 0; i < ladder.size();) {
+        if (clean(trials.at(ladder[i])) != ValueTest::Holds) {
+            ++i;
+            continue;
+        }
+        size_t j = i;
+        while (j + 1 < ladder.size() && clean(trials.at(ladder[j + 1])) == ValueTest::Holds)
+            ++j;
+        if (!bestFirst || std::fabs(ladder[j] - ladder[i]) > std::fabs(ladder[bestLast] - ladder[*bestFirst])) {
+            bestFirst = i;
+            bestLast = j;
+        }
+        i = j + 1;
+    }
+    if (!bestFirst)
+        return std::nullopt;
+    // The band starts at the first width of the run past which widths go on completing
+    // clean (a run may start among notices or stops that come and go a few thousandths
+    // apart). Its edge is found going back from that width towards the width before the
+    // run, which does not complete clean: the width before the first one, going back, that
+    // does not either. Where widths just past the edge found do not all complete clean, the
+    // search goes back again, from the same width to the first of them that does not.
+    const int into = box.direction;
+    const auto step = [](double value, int thousandths) {
+        return typedDecimal(std::llround(value * 1000) + thousandths, 3);
+    };
+    // The first width 1, 4, 16, ... thousandths past `edge` that does not complete clean.
+    const auto gapPast = [&](double edge) -> std::optional<double> {
+        for (int k = 1; k <= kSolidBandEdge; k *= 4)
+            if (const double w = step(edge, into * k); clean(trials.at(w)) != ValueTest::Holds)
+                return w;
+        return std::nullopt;
+    };
+    const std::function<ValueTest(Trial&)> notClean = [&](Trial& t) {
+        return clean(t) == ValueTest::Holds ? ValueTest::Fails : ValueTest::Holds;
+    };
+    size_t start = *bestFirst;
+    while (start < bestLast && gapPast(ladder[start]))
+        ++start;
+    const double inside = ladder[start];
+    double failing = *bestFirst == 0 ? current : ladder[*bestFirst - 1];
+    std::optional<double> edge;
+    for (int search = 0; search < kEdgeSearches && into * (inside - failing) > 0; ++search) {
+        const BoxRange between{std::min(failing, inside), std::max(failing, inside)};
+        const auto back = trials.firstValueFrom(inside, -into, between, inside, notClean);
+        if (!back)
+            break;
+        edge = step(*back, into);
+        const auto gap = gapPast(*edge);
+        if (!gap)
+            break;
+        failing = *gap;
+    }
+    return edge.value_or(inside);
+}
+
 // A pool width, going the way of `box`, at which `reached` holds and the design completes
-// bringing no notice `shown` lacks; where no width alone does (and `alone` is not asked),
+// bringing no notice `shown` lacks, the edge of the widest band of such widths (see
+// widestBandEdge); where no width alone does (and `alone` is not asked),
 // the first width at which `reached` holds with what else to type so that the design does:
 // a freeboard over the approach water it brings, a fall that makes the basin or frees the
 // nappe. None where nothing does.
@@ -428,12 +538,21 @@ std::optional<std::string> poolRemedy(BoxTrials& trials, double guess, const std
     const BoxAdvice& box = trials.box();
     const DesignState& before = trials.before();
     const BasinChoice& basin = trials.basin();
-    if (const auto width = trials.firstValue(guess, [&](Trial& t) {
-            if (!reached(t))
-                return ValueTest::Fails;
-            return t.completesGoing(box.direction, shown);
-        }))
-        return boxText(box, *width, " m");
+    const std::function<ValueTest(Trial&)> clean = [&](Trial& t) {
+        if (!reached(t))
+            return ValueTest::Fails;
+        return t.completesGoing(box.direction, shown);
+    };
+    // The first width that completes clean is named where the width a step of the ladder
+    // further on does too: it starts a band. Else the band is looked for, and only where
+    // there is none is the width itself named.
+    if (const std::optional<double> first = trials.firstValue(guess, clean)) {
+        const double further = typedDecimal(
+            std::llround(*first * std::pow(kLadderRatio, box.direction * kBandCheckStep) * 1000), 3);
+        if (further < box.range.least || further > box.range.most || clean(trials.at(further)) == ValueTest::Holds)
+            return boxText(box, *first, " m");
+        return boxText(box, widestBandEdge(trials, clean).value_or(*first), " m");
+    }
     if (alone)
         return std::nullopt;
     // The first width that reaches the goal and makes a basin, else the first that reaches
@@ -445,32 +564,45 @@ std::optional<std::string> poolRemedy(BoxTrials& trials, double guess, const std
     });
     if (!width)
         width = trials.firstValue(guess, [&](Trial& t) { return reached(t); });
-    if (!width)
-        return std::nullopt;
-    Trial& t = trials.at(*width);
-    std::string text = std::string(box.box) + " a " + threeDecimals(*width) + " m";
-    std::vector<std::string> also;
-    if (!shown.throughCritical && t.throughCritical())
-        return std::nullopt;
-    if (!shown.overWalls && t.overWalls()) {
-        if (!basin.verticalDropParameters)
-            return std::nullopt;
-        const auto freeboard =
-            freeboardAbove(t.deepest(), before.upstream.NormalDepth, basin.verticalDropParameters->FreeboardUpstream());
-        if (!freeboard)
-            return std::nullopt;
-        also.push_back("aumente " + std::string(kUpstreamFreeboard) + " a " + threeDecimals(*freeboard) +
-                       " m o más");
+    // What else to type with the width: none where it completes clean on its own.
+    std::optional<std::vector<std::string>> also;
+    if (width) {
+        also.emplace();
+        Trial& t = trials.at(*width);
+        if (!shown.throughCritical && t.throughCritical())
+            also.reset();
+        if (also && !shown.overWalls && t.overWalls()) {
+            const auto freeboard =
+                basin.verticalDropParameters
+                    ? freeboardAbove(t.deepest(), before.upstream.NormalDepth,
+                                     basin.verticalDropParameters->FreeboardUpstream())
+                    : std::nullopt;
+            if (freeboard)
+                also->push_back("aumente " + std::string(kUpstreamFreeboard) + " a " + threeDecimals(*freeboard) +
+                                " m o más");
+            else
+                also.reset();
+        }
+        if (also && (!t.completes() || (!shown.drowned && t.drowned()))) {
+            if (const auto fall = fallThatCompletes(t, 0.1, basin, shown))
+                also->push_back(*fall);
+            else
+                also.reset();
+        }
     }
-    if (!t.completes() || (!shown.drowned && t.drowned())) {
-        const auto fall = fallThatCompletes(t, 0.1, basin, shown);
-        if (!fall)
-            return std::nullopt;
-        also.push_back(*fall);
+    if (also && !also->empty()) {
+        std::string text = std::string(box.box) + " a " + threeDecimals(*width) + " m";
+        for (size_t i = 0; i < also->size(); ++i)
+            text += (i + 1 == also->size() ? " y " : ", ") + (*also)[i];
+        return text;
     }
-    for (size_t i = 0; i < also.size(); ++i)
-        text += (i + 1 == also.size() ? " y " : ", ") + also[i];
-    return text;
+    // No width alone was found going from the design's: the band may lie past a stop or a
+    // notice the search took for the end.
+    if (const auto edge = widestBandEdge(trials, clean))
+        return boxText(box, *edge, " m");
+    if (also)
+        return std::string(box.box) + " a " + threeDecimals(*width) + " m";
+    return std::nullopt;
 }
 
 std::optional<std::string> poolRemedy(const BoxAdvice& box, const DesignState& before, const BasinChoice& basin,

@@ -207,11 +207,14 @@ std::vector<std::string> noticesShown(const Shown& shown)
     return heads;
 }
 
+const std::string kPool = "el Ancho poza(B)";
+
 class VerticalDropAdvice : public ::testing::TestWithParam<AdviceCase> {};
 
 // Typed as the message says, each group of values completes the design without the message
-// and without a notice the design did not show before or the message does not name; a
-// single value a thousandth short keeps the notice, or a stop.
+// and without a notice the design did not show before or the message does not name; a pool
+// width named alone says which way the widths that hold go on; a single value a thousandth
+// short keeps the notice, or a stop.
 TEST_P(VerticalDropAdvice, EveryValueNamedMakesTheDesignComplete)
 {
     const AdviceCase& c = GetParam();
@@ -229,6 +232,11 @@ TEST_P(VerticalDropAdvice, EveryValueNamedMakesTheDesignComplete)
                 boxes.push_back(box);
             EXPECT_TRUE(withinRange(n)) << n.box << " " << n.value;
         }
+    for (const std::vector<Named>& group : groups) {
+        if (group.size() == 1 && group[0].box == kPool) {
+            EXPECT_NE(group[0].direction, 0) << *message;
+        }
+    }
     EXPECT_EQ(boxes, c.boxes) << *message;
 
     for (const std::vector<Named>& group : groups) {
@@ -266,7 +274,6 @@ const char* const kNoFloor = "La poza no puede contener el resalto hidráulico e
 const char* const kFactor = "La longitud de la poza, K (Y2 - Y1) = ";
 const std::string kOutlet = "la Elev. Salida(m)";
 const std::string kCrest = "la Elev. Inicio de Caída(m)";
-const std::string kPool = "el Ancho poza(B)";
 const std::string kFreeboard = "\"En canal aguas arriba:\"";
 const char* const kNoRoom = "La poza con bloques no tiene lugar para un bloque del piso";
 const char* const kThroughCritical = "El perfil de aproximación pasa por el tirante crítico antes de la caída";
@@ -370,6 +377,23 @@ INSTANTIATE_TEST_SUITE_P(
                                    {"3.448", "0", "0.02", "0.000215953"}, "0.365", "461.56", "461.24", true, false),
                              "Tubería de Fierro", "2", "2.5"),
                    CalculationEnd::OutsideMethod, kNoRoom, {kPool, kOutlet, kCrest}},
+        // 0.95 l/s into a 7.664-m pool of floor blocks: the narrower pools that hold the
+        // jump lie past pools that stop, and past approaches that come and go through their
+        // critical depth a few millimetres of width apart.
+        AdviceCase{"BlocksBasinTooShortPastStops",
+                   withPipes(typed("0.00095", {"2.846", "0", "0.012", "0.00137654"},
+                                   {"3.068", "1.5", "0.012", "0.00153412"}, "7.664", "3602.95", "3601.15", true,
+                                   false),
+                             "Tubería de Fierro", "2", "3"),
+                   CalculationEnd::OutsideMethod, kNoJumpAtDropPrefix, {kPool}},
+        // 1.7 l/s into a 10.282-m pool of floor blocks: a pool a few millimetres either side
+        // of the first that completes clean, going narrower, stops or brings a notice.
+        AdviceCase{"BlocksBasinTooShortBandOfWidths",
+                   withPipes(typed("0.0016611", {"0.864", "0.5", "0.029", "0.00101029"},
+                                   {"0.864", "0.5", "0.029", "0.00101029"}, "10.282", "3547.55", "3547.50", true,
+                                   false),
+                             "Tubería de Fierro", "2", "2.5"),
+                   CalculationEnd::OutsideMethod, kNoJumpAtDropPrefix, {kPool}},
         // 1 l/s in a 1-km pool: the jump's depths are fractions of a millimetre apart.
         AdviceCase{"DepthsTooClose",
                    typed("0.001", {"1", "1", "0.015", "0.001"}, {"1", "1", "0.015", "0.001"}, "1000", "102", "100",
