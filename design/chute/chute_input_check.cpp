@@ -13,7 +13,6 @@ namespace {
 
 using R = BoxRule;
 
-const char* const kChuteWidth = "Ancho de base(b) del canal de la rápida";
 const char* const kChuteSideSlope = "Talud(Z) del canal de la rápida";
 
 // The chute falls from its start through each reach in use to the start of the
@@ -50,6 +49,8 @@ std::optional<std::string> checkChuteFalls(const ChuteBoxes& b, double reachCoun
 
 } // namespace
 
+const char* const kChuteWidthCaption = "Ancho de base(b) del canal de la rápida";
+
 std::optional<std::string> checkChuteBoxes(const ChuteBoxes& b)
 {
     std::vector<std::string> labels;
@@ -65,7 +66,7 @@ std::optional<std::string> checkChuteBoxes(const ChuteBoxes& b)
                                     outletElevationCheck(b.outletElevation),
                                 });
     addCanal(checks, upstream, "aguas arriba", "Pendiente(S)", labels);
-    addSection(checks, b.chuteBottomWidth, b.chuteSideSlope, kChuteWidth, kChuteSideSlope);
+    addSection(checks, b.chuteBottomWidth, b.chuteSideSlope, kChuteWidthCaption, kChuteSideSlope);
     checks.insert(checks.end(),
                   {
                       roughnessCheck(b.chuteRoughness, "Rugosidad(n) del canal de la rápida"),
@@ -94,7 +95,7 @@ std::optional<std::string> checkChuteBoxes(const ChuteBoxes& b)
     addBasinAndRamps(checks, b.basinWidth, b.basinSideSlope, b.entryRampSlope, b.exitRampSlope);
     if (std::optional<std::string> wrong =
             checkDesignBoxes(checks, {upstreamCanalSection(upstream),
-                                      {b.chuteBottomWidth, b.chuteSideSlope, kChuteWidth},
+                                      {b.chuteBottomWidth, b.chuteSideSlope, kChuteWidthCaption},
                                       downstreamCanalSection(downstream),
                                       {b.basinWidth, b.basinSideSlope, kBasinWidthCaption}}))
         return wrong;
@@ -107,10 +108,10 @@ std::optional<std::string> checkChuteBoxes(const ChuteBoxes& b)
 bool chutePreviewTakes(const ChuteBoxes& b)
 {
     std::vector<BoxCheck> checks;
-    addSection(checks, b.chuteBottomWidth, b.chuteSideSlope, kChuteWidth, kChuteSideSlope);
+    addSection(checks, b.chuteBottomWidth, b.chuteSideSlope, kChuteWidthCaption, kChuteSideSlope);
     return upstreamPreviewTakes(b.discharge,
                                 {b.upstreamBottomWidth, b.upstreamSideSlope, b.upstreamRoughness, b.upstreamBedSlope},
-                                "Pendiente(S)", checks, {{b.chuteBottomWidth, b.chuteSideSlope, kChuteWidth}});
+                                "Pendiente(S)", checks, {{b.chuteBottomWidth, b.chuteSideSlope, kChuteWidthCaption}});
 }
 
 } // namespace torlena

@@ -12,6 +12,8 @@ namespace torlena {
 // trajectory's (for the reach count in use).
 std::optional<std::string> checkChuteBoxes(const ChuteBoxes& boxes);
 
+extern const char* const kChuteWidthCaption; // "Ancho de base(b) del canal de la rápida"
+
 // Whether "OK" takes the boxes the live control-section preview reads: the discharge, the
 // upstream canal and the chute channel's width and side slope.
 bool chutePreviewTakes(const ChuteBoxes& boxes);

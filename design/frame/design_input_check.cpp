@@ -29,6 +29,7 @@ std::optional<std::string> checkHasWidth(const std::string& width, const std::st
 
 } // namespace
 
+const char* const kDischargeCaption = "Caudal (Q)";
 const char* const kBasinWidthCaption = "Ancho Tanque(B)";
 const char* const kUpstreamWidthCaption = "Ancho de base(b) aguas arriba";
 
@@ -45,7 +46,7 @@ BoxCheck bedSlopeCheck(const std::string& text, std::string_view label)
 
 BoxCheck dischargeCheck(const std::string& text)
 {
-    return {text, "Caudal (Q)", R::AboveZero, kLargestDischarge, kLeastDischarge};
+    return {text, kDischargeCaption, R::AboveZero, kLargestDischarge, kLeastDischarge};
 }
 
 std::vector<BoxCheck> designHeadChecks(const std::string& discharge, const std::string& startStation)

@@ -62,6 +62,7 @@ bool upstreamPreviewTakes(const std::string& discharge, const CanalColumn& upstr
 bool dischargeTaken(const std::string& discharge);
 
 // The basin of the chute and the inclined drop: its width and side slope.
+extern const char* const kDischargeCaption;     // "Caudal (Q)"
 extern const char* const kBasinWidthCaption;    // "Ancho Tanque(B)"
 extern const char* const kUpstreamWidthCaption; // "Ancho de base(b) aguas arriba"
 void addBasin(std::vector<BoxCheck>& checks, const std::string& width, const std::string& sideSlope);
