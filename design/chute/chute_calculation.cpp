@@ -7,6 +7,7 @@
 #include "design/chute/chute_input_check.h"
 #include "design/chute/chute_trajectory.h"
 #include "design/frame/basin_jump_solver.h"
+#include "design/frame/design_input_check.h"
 #include "design/frame/design_notices.h"
 #include "design/frame/jump_remedies.h"
 #include "design/frame/transitions.h"
@@ -334,8 +335,68 @@ private:
             return text + "con ninguna " + kSteeperReachOne + " hasta " + typedText(kLargestBedSlope) +
                    " el flujo es supercrítico; bajar la " + kSmootherChute + " a " + typedText(*smoother) +
                    " o menos";
-        return text + "con ninguna " + kSteeperReachOne + " hasta " + typedText(kLargestBedSlope) + " ni " +
-               kSmootherChute + " desde " + typedText(kLeastManningN) + " el flujo es supercrítico";
+        const std::string nothing = text + "con ninguna " + kSteeperReachOne + " hasta " +
+                                    typedText(kLargestBedSlope) + " ni " + kSmootherChute + " desde " +
+                                    typedText(kLeastManningN) + " el flujo es supercrítico";
+        const std::vector<std::string> remedies = sectionRemedies();
+        if (remedies.empty())
+            return nothing;
+        std::string said = nothing + "; ";
+        for (size_t i = 0; i < remedies.size(); ++i)
+            said += (i == 0 ? "" : ", o ") + remedies[i];
+        return said;
+    }
+
+    // Where no slope or roughness of the first reach helps, the flow is too deep or too
+    // shallow for its section: the chute's width, in centimetres, or the discharge, in
+    // ten-thousandths, with which the first reach, its slope and roughness as typed, runs
+    // supercritical, each found with the calculation's own test; a wider or narrower
+    // chute, a smaller or larger discharge, whichever holds first.
+    std::vector<std::string> sectionRemedies() const
+    {
+        struct Box {
+            std::string ChuteBoxes::*text;
+            const char* caption;
+            int decimals;
+            BoxRange range;
+        };
+        const Box boxes[] = {{&ChuteBoxes::chuteBottomWidth, kChuteWidthCaption, 2, {0.01, kLargestTypedValue}},
+                             {&ChuteBoxes::discharge, kDischargeCaption, 4, {kLeastDischarge, kLargestDischarge}}};
+        std::vector<std::string> remedies;
+        for (const Box& box : boxes) {
+            const double typed = Val(boxes_.*box.text);
+            for (const int direction : {+1, -1}) {
+                const std::optional<double> value = typedValueThatHolds(
+                    typed, direction, typed, box.range,
+                    [&](double v) {
+                        ChuteBoxes changed = boxes_;
+                        changed.*box.text = typedText(v);
+                        return firstReachRunsSupercritical(changed);
+                    },
+                    box.decimals);
+                if (value) {
+                    remedies.push_back(std::string(direction > 0 ? "aumentar el " : "reducir el ") + box.caption +
+                                       " a " + typedText(*value) + (direction > 0 ? " o más" : " o menos"));
+                    break;
+                }
+            }
+        }
+        return remedies;
+    }
+
+    // The first reach's check of a design typed as `boxes`, read as the calculation reads
+    // them; a reading the relations cannot take fails.
+    bool firstReachRunsSupercritical(const ChuteBoxes& boxes) const
+    {
+        DesignState state = s_;
+        SilentMessages silent;
+        ChuteCalculation trial(boxes, basinDesignParameters_, state, silent, shown_, false);
+        try {
+            trial.readInputs();
+            return trial.reachOneRunsSupercritical(boxes);
+        } catch (const CalcError&) {
+            return false;
+        }
     }
 
     // The profile of each reach from the control depth `y`; `y` ends as the depth at the

@@ -501,6 +501,66 @@ INSTANTIATE_TEST_SUITE_P(
                   std::sqrt(0.08 / criticalSlope(3, 1.2, 1)) - 0.0005, 0.0006}),
     [](const ::testing::TestParamInfo<MildReach>& info) { return std::string(info.param.name); });
 
+// A chute so narrow for its discharge that the water stands deep in it, its hydraulic
+// radius near half the width: no slope up to 1 and no roughness down to 0.005 makes its
+// first reach supercritical (the reference's Sc at n 0.005 is above 1). The stop says so
+// and names what does help at the typed slope 0.08 and roughness 0.014: the width at
+// which Sc falls to 0.08, in centimetres at or above the reference's, or the least
+// discharge the box takes (the reference's 0.000152 at 0.01 m lies below 0.0002).
+struct NarrowChute {
+    const char* name;
+    const char* discharge;
+    double width; // the reference's width at which Sc = 0.08
+};
+
+class ChuteTooNarrow : public ChuteCalculationTest, public ::testing::WithParamInterface<NarrowChute> {};
+
+TEST_P(ChuteTooNarrow, NamesTheWidthOrTheDischargeThatHelps)
+{
+    const NarrowChute& c = GetParam();
+    ASSERT_GT(criticalSlope(std::stod(c.discharge), 0.01, 0.005), 1);
+    ChuteBoxes boxes = oneReachChute();
+    boxes.discharge = c.discharge;
+    boxes.chuteBottomWidth = "0.01";
+    const ChuteOutcome out = calculate(boxes);
+    EXPECT_EQ(out.end, ChuteCalculationEnd::SubcriticalChute);
+    ASSERT_EQ(messages.texts().size(), 1u);
+    const std::string text = messages.texts()[0];
+    const std::string prefix = "FLUJO SUB CRITICO EN EL CANAL DE LA RÁPIDA!!!, VERIFIQUE SUS DATOS: ";
+    const std::string widthAsked = prefix +
+                                   "con ninguna Pendiente tramo 1(S1) hasta 1 ni Rugosidad(n) del canal de la "
+                                   "rápida desde 0.005 el flujo es supercrítico; aumentar el Ancho de base(b) del "
+                                   "canal de la rápida a ";
+    ASSERT_EQ(text.rfind(widthAsked, 0), 0u) << text;
+    const double width = namedValue(text, widthAsked);
+    EXPECT_NEAR(width, std::ceil(c.width * 100) / 100, 0.011) << text;
+    const std::string tail = " o más, o reducir el Caudal (Q) a 0.0001 o menos";
+    EXPECT_EQ(text.substr(text.size() - std::min(text.size(), tail.size())), tail) << text;
+
+    // Typed, each named value gets past the stop; a centimetre narrower does not.
+    const auto stopsThere = [&](std::string ChuteBoxes::*box, const std::string& typed) {
+        ChuteBoxes changed = boxes;
+        changed.*box = typed;
+        FakeMessages said;
+        // A canal this full runs supercritical: declining to start from its normal depth
+        // stops there, past the reach's check.
+        said.answers = {false};
+        DesignState scratch;
+        calculateChute(changed, basinDesignParameters, scratch, said, shown);
+        return !said.texts().empty() && said.texts()[0].rfind(prefix, 0) == 0;
+    };
+    EXPECT_FALSE(stopsThere(&ChuteBoxes::chuteBottomWidth, numText(width)));
+    EXPECT_TRUE(stopsThere(&ChuteBoxes::chuteBottomWidth, numText(width - 0.01)));
+    EXPECT_FALSE(stopsThere(&ChuteBoxes::discharge, "0.0001"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Chutes, ChuteTooNarrow,
+                         ::testing::Values(NarrowChute{"ExampleDischarge", "3", 0.2508184},
+                                           NarrowChute{"LargestDischarge", "100000", 7.8877654}),
+                         [](const ::testing::TestParamInfo<NarrowChute>& info) {
+                             return std::string(info.param.name);
+                         });
+
 struct Failure {
     const char* name;
     std::function<void(ChuteBoxes&, BasinDesignParameters&)> edit;
