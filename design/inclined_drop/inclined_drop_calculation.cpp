@@ -14,6 +14,7 @@
 #include "design/inclined_drop/inclined_drop_input_check.h"
 #include "hydraulics/hydraulics.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -73,7 +74,19 @@ bool steepEnough(float S)
     return !(S <= 0.019f);
 }
 
-// The boxes the supercritical mode's refusal of a slow approach names.
+// The least upstream slope the supercritical mode's refusal of a flatter canal names.
+constexpr double kLeastSupercriticalModeSlope = 0.02;
+
+// Remedies one after another, the last after an "o".
+std::string joinedRemedies(const std::vector<std::string>& remedies)
+{
+    std::string text;
+    for (size_t i = 0; i < remedies.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == remedies.size() ? ", o " : ", ") + remedies[i];
+    return text;
+}
+
+// The boxes the supercritical mode's refusals name.
 const char* const kUpstreamSlope = "Pendiente(So) aguas arriba";
 const char* const kUpstreamRoughness = "Rugosidad(n) aguas arriba";
 
@@ -359,7 +372,7 @@ private:
     bool supercriticalBranch()
     {
         if (!steepEnough(s_.upstream.BedSlope)) {
-            messages_.inform(kSlopeMessage);
+            messages_.inform(shallowCanalMessage());
             return false;
         }
         if (s_.upstream.Froude <= 1) {
@@ -440,41 +453,66 @@ private:
     {
         const double typedSlope = Val(b_.upstreamBedSlope);
         const double typedRoughness = Val(b_.upstreamRoughness);
+    // The refusal of a canal under 2 %, with its slope box: the least slope from 2 % up, in
+    // millionths, with which the same reading of the canal runs supercritical too, so that
+    // it gets past both refusals; or the normal mode.
+    std::string shallowCanalMessage() const
+    {
+        std::vector<std::string> remedies;
+        if (adviseRemedies_) {
+            const double typedSlope = Val(b_.upstreamBedSlope);
+            if (const std::optional<double> slope = typedValueThatHolds(
+                    typedSlope, +1, std::max(typedSlope, kLeastSupercriticalModeSlope), [this](double S) {
+                        if (!(S <= kLargestBedSlope))
+                            return ValueTest::HoldsNever;
+                        return asValueTest(S >= kLeastSupercriticalModeSlope &&
+                                           runsSupercritical(b_.upstreamRoughness, typedText(S)));
+                    },
+                    6))
+                remedies.push_back(std::string("subir la ") + kUpstreamSlope + " a " + typedText(*slope) + " o más");
+        }
+        remedies.push_back(kNormalModeRemedy);
+        return std::string(kSlopeMessage) + ": " + joinedRemedies(remedies);
+    }
+
+    // Whether the upstream canal, its roughness and slope typed so, is steep enough for the
+    // supercritical mode and runs supercritical; a reading the relations cannot take does not.
+    bool runsSupercritical(const std::string& roughness, const std::string& slope) const
+    {
+        const float S = boxValue(slope);
+        try {
+            return steepEnough(S) && approachFlow(s_.Discharge, s_.upstream.BottomWidth, s_.upstream.SideSlope,
+                                                  boxValue(roughness), S)
+                                             .froude > 1;
+        } catch (const CalcError&) {
+            return false;
+        }
+    }
+
         std::string text = kSlowApproachPrefix + numText(roundedApart(s_.upstream.Froude, 1, 2).value) + " con " +
                            kUpstreamSlope + " " + typedText(typedSlope) + " y " + kUpstreamRoughness + " " +
                            typedText(typedRoughness) + ": ";
         std::vector<std::string> remedies;
         if (adviseRemedies_) {
             // The canal with one box typed otherwise; beyond the box's range it never holds.
-            const auto typed = [this](std::string InclinedDropBoxes::*box, double value, bool inRange) {
-                if (!inRange)
-                    return ValueTest::HoldsNever;
-                InclinedDropBoxes changed = b_;
-                changed.*box = typedText(value);
-                const float S = boxValue(changed.upstreamBedSlope);
-                try {
-                    return asValueTest(steepEnough(S) && approachFlow(s_.Discharge, s_.upstream.BottomWidth,
-                                                                      s_.upstream.SideSlope,
-                                                                      boxValue(changed.upstreamRoughness), S)
-                                                                 .froude > 1);
-                } catch (const CalcError&) {
-                    return ValueTest::Fails;
-                }
-            };
             if (const std::optional<double> slope = typedValueThatHolds(
                     typedSlope, +1, typedSlope,
-                    [&](double S) { return typed(&InclinedDropBoxes::upstreamBedSlope, S, S <= kLargestBedSlope); },
+                    [&](double S) {
+                        if (!(S <= kLargestBedSlope))
+                            return ValueTest::HoldsNever;
+                        return asValueTest(runsSupercritical(b_.upstreamRoughness, typedText(S)));
+                    },
                     6))
                 remedies.push_back(std::string("subir la ") + kUpstreamSlope + " a " + typedText(*slope) + " o más");
             if (const std::optional<double> n = typedValueThatHolds(typedRoughness, -1, typedRoughness, [&](double v) {
-                    return typed(&InclinedDropBoxes::upstreamRoughness, v, v >= kLeastManningN);
+                    if (!(v >= kLeastManningN))
+                        return ValueTest::HoldsNever;
+                    return asValueTest(runsSupercritical(typedText(v), b_.upstreamBedSlope));
                 }))
                 remedies.push_back(std::string("bajar la ") + kUpstreamRoughness + " a " + typedText(*n) + " o menos");
         }
         remedies.push_back(kNormalModeRemedy);
-        for (size_t i = 0; i < remedies.size(); ++i)
-            text += (i == 0 ? "" : i + 1 == remedies.size() ? ", o " : ", ") + remedies[i];
-        return text;
+        return text + joinedRemedies(remedies);
     }
 
     // The outlet `fall` below the top, to the millimetre, as its box shows it. From the

@@ -520,8 +520,12 @@ TEST(InclinedDropCalculation, SupercriticalModeNeedsASteepSupercriticalCanal)
         DesignRun run;
         run.state = earlierDesign(1);
         calculate(run, boxes, true);
-        const bool slopeMessage = !run.messages.log.empty() &&
-                                  run.messages.log.front().text == "LA PENDIENTE DEL CANAL DEBE SER MAYOR O IGUAL A 2%";
+        const bool slopeMessage =
+            !run.messages.log.empty() &&
+            run.messages.log.front().text ==
+                "LA PENDIENTE DEL CANAL DEBE SER MAYOR O IGUAL A 2%: subir la Pendiente(So) aguas arriba a 0.02 o "
+                "más, o diseñar sin \"Calcular en Régimen Supercrítico y Elevación de Salida\", que toma un flujo "
+                "subcrítico";
         EXPECT_EQ(slopeMessage, !c.passes);
         EXPECT_EQ(run.outcome.completed, c.passes);
         if (!c.passes) {
@@ -562,6 +566,35 @@ TEST(InclinedDropCalculation, SupercriticalModeOnASlowCanalSaysWhatHelps)
     // The steep canal (Q 2, b 1, Z 1) at 5 % with n 0.2: F = 0.29 by hand; the reference
     // gives Sc = 0.67836 and, at 5 %, n = 0.2·√(0.05/Sc) = 0.05430 (named 0.054).
     InclinedDropBoxes boxes = supercriticalInclinedDrop();
+// A canal under 2 % too rough to run supercritical at 2 % is named the slope at which it
+// gets past both refusals, not 2 %: the first typed slope above its critical slope.
+TEST(InclinedDropCalculation, SupercriticalModeOnAFlatRoughCanalNamesTheSlopeThatHelps)
+{
+    // The steep canal (Q 2, b 1, Z 1) with n 0.05: the reference gives Sc = 0.0424.
+    InclinedDropBoxes boxes = supercriticalInclinedDrop();
+    boxes.upstreamBedSlope = "0.01";
+    boxes.upstreamRoughness = "0.05";
+    DesignRun run;
+    calculate(run, boxes, true);
+    ASSERT_EQ(run.messages.texts().size(), 1u);
+    const std::string text = run.messages.texts()[0];
+    const std::string head =
+        "LA PENDIENTE DEL CANAL DEBE SER MAYOR O IGUAL A 2%: subir la Pendiente(So) aguas arriba a ";
+    EXPECT_EQ(text.rfind(head, 0), 0u) << text;
+    const double slope = numberAfter(text, head);
+    EXPECT_NEAR(slope, criticalSlopeOf(2, 1, 1, 0.05), 0.0005) << text;
+    // Typed, the slope completes; a step short it is refused as a slow canal.
+    const auto firstMessage = [&](double typed) {
+        InclinedDropBoxes changed = boxes;
+        changed.upstreamBedSlope = numText(typed);
+        DesignRun again;
+        calculate(again, changed, true);
+        return again.messages.texts().empty() ? std::string() : again.messages.texts()[0];
+    };
+    EXPECT_EQ(firstMessage(slope).rfind("El flujo del canal", 0), std::string::npos);
+    EXPECT_EQ(firstMessage(slope - 0.000001).rfind("El flujo del canal", 0), 0u);
+}
+
     boxes.upstreamBedSlope = "0.05";
     boxes.upstreamRoughness = "0.2";
     DesignRun run;
