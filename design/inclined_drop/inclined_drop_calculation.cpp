@@ -180,8 +180,8 @@ private:
         const double typedFall = Val(b_.dropStartElevation) - Val(b_.outletElevation);
         s_.downstream.BedSlope = boxValue(b_.downstreamBedSlope);
         s_.profile.OutletElevation = boxValue(b_.outletElevation);
-        if (static_cast<double>(s_.profile.DropStartElevation) - s_.profile.OutletElevation > kMostFall &&
-            !messages_.askYesNo(kDropHeightQuestion))
+        const double heldFall = static_cast<double>(s_.profile.DropStartElevation) - s_.profile.OutletElevation;
+        if (heldFall > kMostFall && !messages_.askYesNo(typedFallQuestion(heldFall)))
             return false;
 
         if (s_.upstream.Froude > 1) {
@@ -230,6 +230,14 @@ private:
             s_.profile.CurveRadius = 0.15f;
         crestCurve();
         return true;
+    }
+
+    // The question of a drop deeper than 4.5 m between the typed elevations, with that fall
+    // written with the digits that show it above 4.5 m.
+    static std::string typedFallQuestion(double fall)
+    {
+        return std::string(kDropHeightQuestion) + "\n\nDesnivel calculado: " +
+               numText(roundedApart(fall, kMostFall, 3).value) + " m.";
     }
 
     // The control section of a subcritical approach at a basin of width B and side slope
@@ -445,14 +453,6 @@ private:
         return true;
     }
 
-    // The refusal of a canal steep enough whose flow is not supercritical: what was
-    // measured, and the least slope (in millionths, as a slope is typed) or the greatest
-    // roughness (in thousandths) with which the same reading of the canal runs
-    // supercritical, or the normal mode, which takes any approach.
-    std::string slowApproachMessage() const
-    {
-        const double typedSlope = Val(b_.upstreamBedSlope);
-        const double typedRoughness = Val(b_.upstreamRoughness);
     // The refusal of a canal under 2 %, with its slope box: the least slope from 2 % up, in
     // millionths, with which the same reading of the canal runs supercritical too, so that
     // it gets past both refusals; or the normal mode.
@@ -489,6 +489,14 @@ private:
         }
     }
 
+    // The refusal of a canal steep enough whose flow is not supercritical: what was
+    // measured, and the least slope (in millionths, as a slope is typed) or the greatest
+    // roughness (in thousandths) with which the same reading of the canal runs
+    // supercritical, or the normal mode, which takes any approach.
+    std::string slowApproachMessage() const
+    {
+        const double typedSlope = Val(b_.upstreamBedSlope);
+        const double typedRoughness = Val(b_.upstreamRoughness);
         std::string text = kSlowApproachPrefix + numText(roundedApart(s_.upstream.Froude, 1, 2).value) + " con " +
                            kUpstreamSlope + " " + typedText(typedSlope) + " y " + kUpstreamRoughness + " " +
                            typedText(typedRoughness) + ": ";

@@ -360,7 +360,7 @@ const WorkedCase kWorkedDesigns[] = {
     {"inclined drop of 5.5 m",
      [](double raise) { return shownInclinedDrop(testing::highInclinedDrop(), false, 1, raise, {true}); },
      {{"y1", 0.081}, {"y2", 1.398}, {"Fr", 12.48}, {"floor", 99.428}, {"depth", 0.55}, {"length", 6.582}},
-     {"DESNIVEL > 4.50M; DESEA CONTINUAR EL CALCULO?"},
+     {"DESNIVEL > 4.50M; DESEA CONTINUAR EL CALCULO?\n\nDesnivel calculado: 5.5 m."},
      nullptr},
     {"inclined drop supercritical approach",
      [](double raise) { return shownInclinedDrop(testing::steepApproachInclinedDrop(), false, 2, raise); },

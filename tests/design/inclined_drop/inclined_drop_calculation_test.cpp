@@ -162,11 +162,13 @@ TEST(InclinedDropCalculation, RepeatedRunsDoNotAccumulateTheRise)
     EXPECT_FLOAT_EQ(run.state.profile.DropStartElevation, 100.332f);
 }
 
-// The question on a drop above 4.5 m, asked before the top is raised by the rise.
+// The question on a drop above 4.5 m, asked before the top is raised by the rise, with
+// the fall between the typed elevations (the outlet at 97), written with the digits that
+// show it above 4.5 m.
 struct DropQuestionCase {
     const char* top;
     std::deque<bool> answers;
-    bool asked;
+    const char* fallAsked; // none: not asked
     bool completed;
     const char* typeNotice = nullptr; // the chosen type (the rectangular basin) not feasible
 };
@@ -185,8 +187,9 @@ TEST_P(InclinedDropHeight, AsksAboveFourAndAHalfMetres)
 
     EXPECT_EQ(run.outcome.completed, c.completed);
     std::vector<std::string> shown;
-    if (c.asked)
-        shown.push_back("DESNIVEL > 4.50M; DESEA CONTINUAR EL CALCULO?");
+    if (c.fallAsked)
+        shown.push_back(std::string("DESNIVEL > 4.50M; DESEA CONTINUAR EL CALCULO?\n\nDesnivel calculado: ") +
+                        c.fallAsked + " m.");
     if (c.typeNotice)
         shown.push_back(c.typeNotice);
     EXPECT_EQ(run.messages.texts(), shown);
@@ -200,14 +203,19 @@ TEST_P(InclinedDropHeight, AsksAboveFourAndAHalfMetres)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, InclinedDropHeight,
-                         ::testing::Values(DropQuestionCase{"101.5", {}, false, true},    // exactly 4.5 m
+                         ::testing::Values(DropQuestionCase{"101.5", {}, nullptr, true},    // exactly 4.5 m
                                            // Yes goes on; the jet then enters the basin above Fr 15
-                                           DropQuestionCase{"105.5", {true}, true, true,
+                                           DropQuestionCase{"105.5", {true}, "8.5", true,
                                                             "El tipo de tanque elegido, TANQUE RECTANG. SIN "
                                                             "OBSTACULOS (4.5 < Fr < 15), es No Factible para este "
                                                             "diseño: Fr > 15. Elija un tipo Factible en la tabla de "
                                                             "tipos de tanque."},
-                                           DropQuestionCase{"105.5", {false}, true, false}));
+                                           DropQuestionCase{"105.5", {false}, "8.5", false},
+                                           // a tenth of a millimetre above (in single precision
+                                           // 101.5001 lies within 4e-6 of it): not written as 4.5
+                                           DropQuestionCase{"101.5001", {false}, "4.5001", false},
+                                           // a top slipped by a digit, 106.82 for 100.82
+                                           DropQuestionCase{"106.82", {false}, "9.82", false}));
 
 TEST(InclinedDropCalculation, AfterYesToTheHighDropTheDesignGoesOn)
 {
@@ -558,14 +566,6 @@ double numberAfter(const std::string& text, const std::string& before)
     return at == std::string::npos ? -1 : std::stod(text.substr(at + before.size()));
 }
 
-// A canal of 2 % or more whose flow is not supercritical is not blamed on its slope: the
-// refusal says what it measured and names the slope and the roughness that help, each
-// the first typed value that gets past it, and the normal mode.
-TEST(InclinedDropCalculation, SupercriticalModeOnASlowCanalSaysWhatHelps)
-{
-    // The steep canal (Q 2, b 1, Z 1) at 5 % with n 0.2: F = 0.29 by hand; the reference
-    // gives Sc = 0.67836 and, at 5 %, n = 0.2·√(0.05/Sc) = 0.05430 (named 0.054).
-    InclinedDropBoxes boxes = supercriticalInclinedDrop();
 // A canal under 2 % too rough to run supercritical at 2 % is named the slope at which it
 // gets past both refusals, not 2 %: the first typed slope above its critical slope.
 TEST(InclinedDropCalculation, SupercriticalModeOnAFlatRoughCanalNamesTheSlopeThatHelps)
@@ -595,6 +595,14 @@ TEST(InclinedDropCalculation, SupercriticalModeOnAFlatRoughCanalNamesTheSlopeTha
     EXPECT_EQ(firstMessage(slope - 0.000001).rfind("El flujo del canal", 0), 0u);
 }
 
+// A canal of 2 % or more whose flow is not supercritical is not blamed on its slope: the
+// refusal says what it measured and names the slope and the roughness that help, each
+// the first typed value that gets past it, and the normal mode.
+TEST(InclinedDropCalculation, SupercriticalModeOnASlowCanalSaysWhatHelps)
+{
+    // The steep canal (Q 2, b 1, Z 1) at 5 % with n 0.2: F = 0.29 by hand; the reference
+    // gives Sc = 0.67836 and, at 5 %, n = 0.2·√(0.05/Sc) = 0.05430 (named 0.054).
+    InclinedDropBoxes boxes = supercriticalInclinedDrop();
     boxes.upstreamBedSlope = "0.05";
     boxes.upstreamRoughness = "0.2";
     DesignRun run;

@@ -329,7 +329,8 @@ void InclinedDropWindowTest::stoppedCalculationGreysTheResultMenus()
     f.window.box(2)->setText(QStringLiteral("102.5"));
     f.messages.answers = {false};
     f.window.Command3_Click();
-    QCOMPARE(f.messages.texts(), std::vector<std::string>{"DESNIVEL > 4.50M; DESEA CONTINUAR EL CALCULO?"});
+    QCOMPARE(f.messages.texts(),
+             std::vector<std::string>{"DESNIVEL > 4.50M; DESEA CONTINUAR EL CALCULO?\n\nDesnivel calculado: 5.5 m."});
     for (const char* name : kResultMenus)
         QVERIFY2(!f.item(name)->isEnabled(), name);
     // Nor does any result of it stay on screen: submergence, verdicts and highlight are gone.
