@@ -10,12 +10,4 @@ std::string basinWidthBeyondLimitNote(const std::string& width, double limit)
            " m, el que abre el chorro en la rampa de ingreso; pese ambos valores";
 }
 
-void NoticeFilter::notices(const std::vector<std::string>& paragraphs)
-{
-    if (last_ && *last_ == paragraphs)
-        return;
-    last_ = paragraphs;
-    target_->notices(paragraphs);
-}
-
 } // namespace torlena

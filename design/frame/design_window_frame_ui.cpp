@@ -377,7 +377,6 @@ void DesignWindowFrame::newDesign()
     if (!mayLeaveDesign())
         return;
     nuevo();
-    messages_.forget();
     designSettled();
 }
 

@@ -10,7 +10,7 @@
 #include "app/session.h"
 #include "app/structure.h"
 #include "design/frame/design_file.h"
-#include "design/frame/design_notices.h"
+#include "app/messages.h"
 #include "design/frame/design_window_description_ui.h"
 #include "design/frame/file_dialog_ui.h"
 
@@ -98,9 +98,8 @@ public:
     void mnparam_Click();
 
     // Messages go to message boxes and files are chosen in a file dialog, unless a
-    // test hands in its own. A calculation's box of notices is shown only when it
-    // differs from the one shown last (New forgets it).
-    void setMessages(Messages& messages) { messages_.setTarget(messages); }
+    // test hands in its own.
+    void setMessages(Messages& messages) { messages_ = &messages; }
     void setFileChooser(FileChooser& chooser) { chooser_ = &chooser; }
     // What the drawing window's tool bar opens; the shell hands in the program's windows.
     void setDrawingToolWindows(DrawingToolWindows& tools) { drawingTools_ = &tools; }
@@ -145,7 +144,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    Messages& messages() const { return messages_; }
+    Messages& messages() const { return *messages_; }
     FileChooser& fileChooser() const { return *chooser_; }
     // What the live preview and the suggested widths write: a copy of the design state
     // of the window's own, so that no sheet, drawing or export reads a value typed after
@@ -239,7 +238,7 @@ private:
     QLineEdit* exitRampBox_ = nullptr;
 
     MessageBoxMessages boxMessages_{this};
-    mutable NoticeFilter messages_{boxMessages_};
+    Messages* messages_ = &boxMessages_;
     FileDialogChooser dialogChooser_{this};
     FileChooser* chooser_ = &dialogChooser_;
     DrawingToolWindows* drawingTools_ = nullptr;

@@ -223,12 +223,12 @@ void ChuteWindowCalcTest::okDesignsTheChute()
     QCOMPARE(highlightedRow(f.window), 1);
     QVERIFY(menusAre(&f.window, true, false));
 
-    // Calculating again keeps the choice and gives its length unrounded, without the request
-    // and without the notice just read.
+    // Calculating again keeps the choice and gives its length unrounded, without the request;
+    // its notice is told again, as at every calculation that has one.
     clickRow(f.window, 3);
     f.messages.log.clear();
     pressOk(f.window);
-    QCOMPARE(f.messages.texts(), (std::vector<std::string>{kWidthMessage}));
+    QCOMPARE(f.messages.texts(), (std::vector<std::string>{kWidthMessage, kExampleChuteInletMessage}));
     QVERIFY(qAbs(f.session.state.basin.Length - 4.202414f) < 2e-4f);
     QCOMPARE(highlightedRow(f.window), 3);
     QVERIFY(menusAre(&f.window, true, true));
@@ -276,11 +276,12 @@ void ChuteWindowCalcTest::recalculation_data()
         << BoxesEdit([](ChuteBoxes& b, BasinDesignParameters&) { b.upstreamBedSlope = "0.02"; }) << false
         << QString::fromUtf8(kSupercriticalApproachQuestion) << false << QString();
     // A slow downstream canal (Vd 0.5828 < V2 0.8430) gives a negative submergence:
-    // the label no longer shows the earlier design's.
+    // the label no longer shows the earlier design's. The design completes with the
+    // example's notice, told at every calculation.
     QTest::newRow("negative submergence") << BoxesEdit([](ChuteBoxes& b, BasinDesignParameters&) {
         b.downstreamBottomWidth = "3";
         b.downstreamBedSlope = "0.0001";
-    }) << false << QString::fromUtf8(kChooseBasinTypeMessage)
+    }) << false << QString::fromStdString(kExampleChuteInletMessage)
                                           << true << QString();
 }
 

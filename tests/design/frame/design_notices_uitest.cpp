@@ -1,6 +1,6 @@
 // One calculation, one box of notices, in each design window: what a completed design
-// tells about itself comes after the messages of its steps, in one box, and again only
-// when a calculation gives another set; New hears it again.
+// tells about itself comes after the messages of its steps, in one box, at every
+// calculation that has notices, whether or not they changed.
 #include "design/chute/chute_window.h"
 #include "design/inclined_drop/inclined_drop_window.h"
 #include "design/vertical_drop/vertical_drop_window.h"
@@ -41,11 +41,12 @@ void checkNoticeBoxes(const std::function<void(ScriptedWindow<Window>&)>& typeDe
     const std::vector<std::string> first = f.messages.noticeBoxes.back();
     QVERIFY(!first.empty());
 
-    // "OK" again: the same set, no box.
+    // "OK" again: the same set, shown again.
     f.window.command3()->click();
-    QCOMPARE(noticeBoxes(f.messages), 1);
+    QCOMPARE(noticeBoxes(f.messages), 2);
+    QCOMPARE(f.messages.noticeBoxes.back(), first);
 
-    // Saved and opened again: the same set, no box.
+    // Saved and opened again: the same set, shown again.
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const std::string path = dir.filePath(QStringLiteral("diseno")).toStdString() + "." +
@@ -56,19 +57,20 @@ void checkNoticeBoxes(const std::function<void(ScriptedWindow<Window>&)>& typeDe
     item(&f.window, "mnguardarcomo")->trigger();
     f.chooser.answers.push_back(path);
     item(&f.window, "mnabrir")->trigger();
-    QCOMPARE(noticeBoxes(f.messages), 1);
+    QCOMPARE(noticeBoxes(f.messages), 3);
+    QCOMPARE(f.messages.noticeBoxes.back(), first);
 
     // Another set of notices: its box.
     typeOther(f);
     f.window.command3()->click();
-    QCOMPARE(noticeBoxes(f.messages), 2);
+    QCOMPARE(noticeBoxes(f.messages), 4);
     QVERIFY(f.messages.noticeBoxes.back() != first);
 
     // After New the same design tells its notices again.
     discarding(f.window, f.messages, [&] { item(&f.window, "mnnuevo")->trigger(); });
     typeOther(f);
     f.window.command3()->click();
-    QCOMPARE(noticeBoxes(f.messages), 3);
+    QCOMPARE(noticeBoxes(f.messages), 5);
 }
 
 } // namespace
