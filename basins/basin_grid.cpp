@@ -316,6 +316,15 @@ std::optional<std::string> chosenTypeNotFeasibleNotice(const BasinGridContents& 
            ". Elija un tipo Factible en la tabla de tipos de tanque.";
 }
 
+std::optional<std::string> chosenTypeNotFeasibleNotice(const DesignState& state,
+                                                       const BasinDesignParameters& basinDesignParameters,
+                                                       Structure window)
+{
+    BasinGridContents grid = basinGridAtLoad();
+    judgeBasinGrid(grid, state, basinDesignParameters, window);
+    return chosenTypeNotFeasibleNotice(grid, state.basin.Type);
+}
+
 bool hasBasinVerdicts(const BasinGridContents& grid)
 {
     for (int row = 1; row <= kGridBasinTypes; ++row)

@@ -95,6 +95,11 @@ void judgeBasinGrid(BasinGridContents& grid, const DesignState& state, const Bas
 // None where the chosen type's row reads otherwise or no type is chosen.
 std::optional<std::string> chosenTypeNotFeasibleNotice(const BasinGridContents& grid, float basinType);
 
+// The same notice from a completed design itself: the grid its calculation judged.
+std::optional<std::string> chosenTypeNotFeasibleNotice(const DesignState& state,
+                                                       const BasinDesignParameters& basinDesignParameters,
+                                                       Structure window);
+
 // Whether a calculation has written its verdicts into the grid.
 bool hasBasinVerdicts(const BasinGridContents& grid);
 

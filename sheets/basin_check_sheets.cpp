@@ -2,6 +2,7 @@
 
 #include "app/checked.h"
 #include "app/numtext.h"
+#include "basins/basin_grid.h"
 #include "basins/basin_type.h"
 #include "app/masks.h"
 #include "hydraulics/hydraulics.h"
@@ -220,12 +221,16 @@ RowValues gridBasinRow(Structure structure, const DesignState& s, int i)
     return v;
 }
 
-// What makes the whole design fail its check whatever its rows show.
-BasinVerdictNotes basinNotes(Structure structure, const DesignState& s)
+// What makes the whole design fail its check whatever its rows show: no basin, or a
+// basin of a type the design window's grid calls "No Factible" for it.
+BasinVerdictNotes basinNotes(Structure structure, const DesignState& s,
+                             const BasinDesignParameters& basinDesignParameters)
 {
     BasinVerdictNotes notes;
     if (!basinChosen(structure, s.basin.Type))
         notes.design.push_back(kNoBasinNote);
+    else if (std::optional<std::string> type = chosenTypeNotFeasibleNotice(s, basinDesignParameters, structure))
+        notes.design.push_back(*type);
     return notes;
 }
 
@@ -277,7 +282,7 @@ BasinCheckSheet chuteBasinCheck(const DesignState& s, const BasinDesignParameter
         ends[static_cast<size_t>(i)] = chuteEndFlow(s, rowDischarge(s, i));
 
     const TrapezoidalBasin basin{s.basin.ChuteWidth, s.basin.ChuteSideSlope, true};
-    BasinVerdictNotes notes = basinNotes(Structure::Chute, s);
+    BasinVerdictNotes notes = basinNotes(Structure::Chute, s, basinDesignParameters);
     for (int i = 1; i <= 10; ++i) {
         RowValues v = gridBasinRow(Structure::Chute, s, i);
         std::optional<float> y1;
@@ -317,7 +322,7 @@ BasinCheckSheet inclinedDropBasinCheck(const DesignState& s, const BasinDesignPa
     BasinRowState row;
 
     const TrapezoidalBasin basin{s.basin.Width, s.basin.SideSlope, false};
-    BasinVerdictNotes notes = basinNotes(Structure::InclinedDrop, s);
+    BasinVerdictNotes notes = basinNotes(Structure::InclinedDrop, s, basinDesignParameters);
     for (int i = 1; i <= 10; ++i) {
         RowValues v = gridBasinRow(Structure::InclinedDrop, s, i);
         const double Qi = v.Qi;

@@ -160,6 +160,39 @@ TEST(BasinCheck, WithoutABasinTypeNothingPasses)
     }
 }
 
+// A design whose chosen basin type the design window's grid calls "No Factible" never
+// passes its check: the verdict says so in the words of the design's notice, whatever its
+// rows show; a type the grid finds feasible passes. The example chute's jump has Fr 8.5
+// (feasible for the rectangular basin and USBR II, not USBR I, meant for 2.5 to 4.5); the
+// example inclined drop's basin is rectangular (a trapezoidal type is not for it).
+TEST(BasinCheck, AChosenTypeNotFeasibleNeverPasses)
+{
+    const std::string refused = "EL DISEÑO NO ES ACEPTABLE.\r\n\r\nEl tipo de tanque elegido, ";
+    struct Case {
+        Structure structure;
+        float basinType;
+        const char* note; // none: the check passes
+    };
+    const Case cases[] = {
+        {Structure::Chute, 1, nullptr},
+        {Structure::Chute, 3, nullptr},
+        {Structure::Chute, 2, "USBR - I (2.5 <= Fr <4.5), es No Factible para este diseño: Fr > 4.5. Elija un tipo "
+                              "Factible en la tabla de tipos de tanque.\r\n"},
+        {Structure::InclinedDrop, 6, "TANQUE SECCION TRAPEZOIDAL, es No Factible para este diseño: Tanque "
+                                     "Rectangular. Elija un tipo Factible en la tabla de tipos de tanque.\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.basinType);
+        DesignState state = c.structure == Structure::Chute ? calculatedChute() : calculatedInclinedDrop();
+        state.basin.Type = c.basinType;
+        FakeMessages messages;
+        const BasinCheckSheet sheet = basinCheck(c.structure, state, BasinDesignParameters{}, messages);
+        for (int r = 3; r <= 12; ++r)
+            EXPECT_EQ(sheet.cell(r, 9), "OK") << r;
+        EXPECT_EQ(sheet.verdict, c.note ? refused + c.note : std::string(kAccepted));
+    }
+}
+
 // A reach that cannot be followed (a zero slope) leaves no depth at the top of the
 // trajectory: the rows keep only their discharge and downstream level, none of them
 // borrows a depth from elsewhere, and the verdict names every discharge without advice.
@@ -460,7 +493,10 @@ TEST(InclinedDropBasinCheck, WholeSheetOfTheTrapezoidalBasin)
         {"0.400", "0.022", "0.3410", "0.546", "0.3410", "2.6210", "97.1670", "97.4040", "OK"},
         {"0.200", "0.011", "0.1690", "0.386", "0.1690", "1.8770", "97.0050", "97.2690", "OK"},
     }});
-    EXPECT_EQ(sheet.verdict, kAccepted);
+    // Every row passes, but the trapezoidal type is not one for this rectangular basin.
+    EXPECT_EQ(sheet.verdict, "EL DISEÑO NO ES ACEPTABLE.\r\n\r\nEl tipo de tanque elegido, TANQUE SECCION "
+                             "TRAPEZOIDAL, es No Factible para este diseño: Tanque Rectangular. Elija un tipo "
+                             "Factible en la tabla de tipos de tanque.\r\n");
 }
 
 // The head is taken from profile.DropStartElevation, which the calculation has already raised
