@@ -491,19 +491,19 @@ private:
         s_.control.TopWidth = storedTopWidth(s_.chute.BottomWidth, s_.chute.SideSlope, s_.chute.WallHeight);
         s_.basin.TopWidth = storedTopWidth(s_.basin.ChuteWidth, s_.basin.ChuteSideSlope, s_.basin.WallHeight);
 
-        // The submergence at which the basin and outlet water levels match (on a floor held
-        // under deeper water, the one that water gives); a negative one has no meaning, and
-        // the label must not keep an earlier design's value.
-        const float k = shownLevelMatchSubmergence(s_, Structure::Chute);
-        outcome_.submergenceCaption =
-            k >= 0 ? "k=  " + numText(Round(single(100.0 * k), 2)) + "%  ;Y2=h+Yw" : std::string();
-
         wallNotices();
         const bool tableMenu = tableMenuEnabledFor(s_.basin.Type);
         if (lengthOfChosenBasin(s_, basinDesignParameters_, messages_) && basinTooShort(s_.basin.Length, Structure::Chute)) {
             messages_.inform(kShortBasinMessage);
             return false;
         }
+        // The submergence at which the basin and outlet water levels match (on a floor held
+        // under deeper water, the one that water gives), of a design that completes (as in
+        // the inclined drop); a negative one has no meaning, and the label must not keep an
+        // earlier design's value.
+        const float k = shownLevelMatchSubmergence(s_, Structure::Chute);
+        outcome_.submergenceCaption =
+            k >= 0 ? "k=  " + numText(Round(single(100.0 * k), 2)) + "%  ;Y2=h+Yw" : std::string();
         outcome_.resultMenusEnabled = true;
         outcome_.tableMenuEnabled = tableMenu;
         return true;

@@ -561,6 +561,25 @@ INSTANTIATE_TEST_SUITE_P(Chutes, ChuteTooNarrow,
                              return std::string(info.param.name);
                          });
 
+// A chosen type whose basin would be shorter than a centimetre stops the design with the
+// grid's verdicts to choose from, and, as in the inclined drop, nothing of the stopped
+// design beside them: no submergence label (USBR III with a factor of 0.01: 0.01·y2 is
+// 0.015 m, 0 after the chute's 0.05-m rounding).
+TEST_F(ChuteCalculationTest, ShortBasinStopShowsNoSubmergence)
+{
+    basinDesignParameters.lengthFactorUsbrIII = "0.01";
+    state.basin.Type = 4;
+    const ChuteOutcome out = calculate(oneReachChute());
+    EXPECT_EQ(out.end, ChuteCalculationEnd::ShortBasin);
+    EXPECT_TRUE(out.grid.has_value());
+    EXPECT_FALSE(out.submergenceCaption.has_value());
+    // Chosen otherwise, the same design completes with its label.
+    state.basin.Type = 3;
+    const ChuteOutcome completed = calculate(oneReachChute());
+    EXPECT_EQ(completed.end, ChuteCalculationEnd::Completed);
+    EXPECT_TRUE(completed.submergenceCaption.has_value());
+}
+
 struct Failure {
     const char* name;
     std::function<void(ChuteBoxes&, BasinDesignParameters&)> edit;
