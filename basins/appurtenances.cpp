@@ -23,6 +23,14 @@ float MinBlockHeight::raise(float height) const
 
 namespace {
 
+// A row of more elements than a drawing takes fails as such a drawing does; its count may
+// lie beyond any integer type.
+void checkRowElements(double count)
+{
+    if (count > kMaxDrawingElements)
+        throw CalcError(Fault::TooManyElements);
+}
+
 // Round(B / (k·h)): nearest whole number, halves to the even one.
 void countRow(ElementRow& row, double B, double divisor)
 {
@@ -147,7 +155,7 @@ std::vector<AcrossSpan> chuteBlockLayout(const BasinAppurtenances& set, double B
     const ElementRow& r = set.chute;
     if (!r.sized)
         return spans;
-    checkDrawingElements(r.count);
+    checkRowElements(r.count);
     const double w = r.width;
     const double e = r.wall;
     switch (set.type) {
@@ -178,7 +186,7 @@ std::vector<AcrossSpan> baffleBlockLayout(const BasinAppurtenances& set)
     const ElementRow& r = set.baffle;
     if (!set.hasBaffles() || !r.sized)
         return spans;
-    checkDrawingElements(r.count);
+    checkRowElements(r.count);
     // "USBR - II" leaves half a block width at the first wall, SAF 3·h3/8.
     const double start = set.type == AppurtenanceType::UsbrII ? r.width / 2 : r.wall;
     for (int i = 1; i <= r.count; ++i)
@@ -192,7 +200,7 @@ std::vector<AcrossSpan> dentateLayout(const BasinAppurtenances& set)
     const ElementRow& r = set.dentate;
     if (!set.hasDentates() || !r.sized)
         return spans;
-    checkDrawingElements(r.count);
+    checkRowElements(r.count);
     for (int i = 1; i <= r.count; ++i)
         spans.push_back({2 * (i - 1) * r.width, (2 * i - 1) * r.width});
     return spans;

@@ -45,7 +45,7 @@ struct AppurtenanceInputs {
 struct ElementRow {
     double height = 0;  // after the minimum-height rule (where it applies)
     double divisor = 0; // the type's factor times the height: count = Round(B / divisor)
-    int count = 0;      // nearest whole number, halves to the even one, never clamped
+    double count = 0;   // nearest whole number, halves to the even one, never clamped
     // Width, clear space between neighbours and wall dimension; formed only when the
     // count is not 0 (they divide by it).
     bool sized = false;

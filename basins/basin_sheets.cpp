@@ -32,7 +32,7 @@ public:
     {
         sheet_.labels.push_back({name, left, top, row.sized ? sheetValue(v) : std::string(), false});
     }
-    void count(const char* name, int left, int top, int n)
+    void count(const char* name, int left, int top, double n)
     {
         sheet_.labels.push_back({name, left, top, numText(n), false});
     }

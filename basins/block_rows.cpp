@@ -16,9 +16,9 @@ std::string metres(double value)
 
 } // namespace
 
-int blockCount(double width, double divisor)
+double blockCount(double width, double divisor)
 {
-    return toInt32(cdiv(width, divisor));
+    return roundHalfEven(cdiv(width, divisor));
 }
 
 RowDrawn BlockRow::drawn() const

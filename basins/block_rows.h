@@ -24,15 +24,16 @@ enum class RowDrawn {
 };
 
 // Round(width / divisor), halves to the even number: the count of every row, whose
-// divisor is its type's factor times the block height.
-int blockCount(double width, double divisor);
+// divisor is its type's factor times the block height. A whole number kept as a double:
+// tiny blocks across a wide basin count beyond any integer type.
+double blockCount(double width, double divisor);
 
 struct BlockRow {
     BlockKind kind = kChuteBlockKind;
     double height = 0;  // m, after the minimum-height rule
     double divisor = 0; // the count is Round(basinWidth / divisor)
     double basinWidth = 0; // m, the width the row spans
-    int count = 0;
+    double count = 0;
     RowDrawn drawn() const;
 };
 

@@ -21,7 +21,7 @@ namespace torlena {
 // "Altura= ", "Nro de Bloques= " and "Ancho y espaciamiento= ".
 struct FloorBlockValues {
     float FloorBlockHeight = 0;
-    int32_t FloorBlockCount = 0;
+    double FloorBlockCount = 0; // a whole number
     float FloorBlockWidth = 0; // 0 for a row with no room for one block
 };
 

@@ -2,6 +2,7 @@
 
 #include "basins/basin_type.h"
 #include "app/masks.h"
+#include "app/numtext.h"
 #include "hydraulics/hydraulics.h"
 
 #include <string>
@@ -71,7 +72,7 @@ PartialList<HorizontalLabel> verticalLabels(const DesignState& s, const Vertical
             const double y = E0 + s.upstream.WallHeight;
             add("Altura= " + rounded3Text(blocks.FloorBlockHeight) + "m", x, y);
             add("Ancho y espaciamiento= " + rounded3Text(blocks.FloorBlockWidth) + "m", x, y + hL);
-            add("Nro de Bloques= " + std::to_string(blocks.FloorBlockCount), x, y + 2 * hL);
+            add("Nro de Bloques= " + numText(blocks.FloorBlockCount), x, y + 2 * hL);
             const float L = s.profile.SegmentLength1 + s.profile.SegmentLength2;
             const std::string distance = maskText(L, "0.000");
             value(distance, distance, L / 2.0, g.Eb - 0.4);

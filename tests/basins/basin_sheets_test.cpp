@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 namespace torlena {
@@ -168,6 +169,24 @@ TEST(SheetLabels, ZeroDentatesShowNoNegativeWidth)
     EXPECT_EQ(t.at("Label11"), "");
     EXPECT_EQ(t.at("Label12"), "");
     EXPECT_EQ(t.at("Label3"), "5");
+}
+
+// A basin 100 km wide with a toe depth of about a micrometre (2^-20 m): its USBR I row
+// counts beyond any 32-bit number (h1 = 2^-19, N1 = Round(1e5 · 16/21 · 2^19) =
+// Round(838860800000 / 21) = Round(39945752380.95)); the sheet shows the count and says
+// the row is not drawn, where it once failed with "Desbordamiento".
+TEST(SheetLabels, ACountBeyondAnyIntegerOpensTheSheet)
+{
+    DesignState s = design();
+    s.basin.Width = 100000.0f;
+    s.jump.Depth1 = std::ldexp(1.0f, -20);
+    const Texts t = textsOf(basinSheet(AppurtenanceType::UsbrI, s, BasinDesignParameters{}));
+    EXPECT_EQ(t.at("Label4"), "39945752381");
+    EXPECT_EQ(t.at("LabelFilas").rfind("No se dibujan los bloques: en la poza de 100000 m de ancho irían más de "
+                                       "50000 bloques",
+                                       0),
+              0u)
+        << t.at("LabelFilas");
 }
 
 TEST(SheetLabels, ChuteSheetTakesTheChuteBasinWidthOfTheLastCalculation)
