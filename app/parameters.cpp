@@ -96,21 +96,23 @@ std::optional<std::string> checkVerticalDropParameters(const VerticalDropParamet
     using R = BoxRule;
     // The pipe count divides by the chosen pipe's area, so with pipes chosen a diameter
     // must lie within a vent's range and the pipe have a length; the contraction chosen
-    // widens the pool, never narrows it. A greyed box is read as typed, as it always was.
-    const R contraction = f.aerationByContraction ? R::ZeroOrMore : R::AsTyped;
-    const R pipe = f.aerationByPipes ? R::ZeroOrMore : R::AsTyped;
-    const R diameter = f.aerationByPipes ? R::AboveZero : R::AsTyped;
-    return checkBoxes({
+    // widens the pool, never narrows it. The boxes of the option not chosen are greyed and
+    // their values unused: not checked.
+    std::vector<BoxCheck> checks = {
         {f.freeboardUpstream, "Bordo libre en canal aguas arriba", R::ZeroOrMore, kLargestFreeboard},
         {f.freeboardDownstream, "Bordo libre en canal aguas abajo", R::ZeroOrMore, kLargestFreeboard},
         transitionAngle(f.transitionAngle),
         {f.lengthFactorRectangular, "K del Tanque Rectangular Sin Obstáculos", R::AboveZero, kLargestLengthFactor},
         {f.minBlockHeight, "Limitar altura mínima de Bloques", R::ZeroOrMore, kLargestFreeboard},
-        {f.lateralContraction, "Contracción Lateral", contraction},
-        {f.ventPipeLength, "Long. Tubería", pipe},
-        {f.ventPipeDiameter, "Diámetro de Tubería", diameter,
-         f.aerationByPipes ? kLargestPipeDiameter : 0, kLeastPipeDiameter},
-    }, kLargestTypedValue);
+    };
+    if (f.aerationByContraction)
+        checks.push_back({f.lateralContraction, "Contracción Lateral", R::ZeroOrMore});
+    if (f.aerationByPipes) {
+        checks.push_back({f.ventPipeLength, "Long. Tubería", R::ZeroOrMore});
+        checks.push_back(
+            {f.ventPipeDiameter, "Diámetro de Tubería", R::AboveZero, kLargestPipeDiameter, kLeastPipeDiameter});
+    }
+    return checkBoxes(checks, kLargestTypedValue);
 }
 
 } // namespace torlena

@@ -105,7 +105,9 @@ std::vector<BoxKind> boxKinds()
              basinDesignParameters.transitionAngle = text;
              return checkBasinDesignParameters(basinDesignParameters);
          }},
-        {"vertical_parameters_pipe", "Long. Tubería", verticalParameter(&VerticalDropParameters::ventPipeLength)},
+        // The pipe length is checked where the pipes are chosen (greyed, it is not checked).
+        {"vertical_parameters_pipe", "Long. Tubería",
+         verticalParameterWithPipes(&VerticalDropParameters::ventPipeLength)},
         {"export_options", "Altura de Texto",
          [](const std::string& text) {
              ExportOptions options;
@@ -205,22 +207,26 @@ INSTANTIATE_TEST_SUITE_P(
         LargeCase{"channel_n", channelBox(4), "4294967296", kAtMostOne + "n de Manning"},
         LargeCase{"channel_slope", channelBox(5), "-1e7", kWithinMillion + "Pendiente (m/m)"},
         LargeCase{"jump_width", jumpBox(3), "1e30", kAtMostMillion + "Ancho de base (m)"},
-        // The vertical parameters read as typed (empty or wordy alike) still bound a number's size.
-        LargeCase{"vertical_parameters_pipe_length", verticalParameter(&VerticalDropParameters::ventPipeLength), "3.4e38",
-                  kWithinMillion + "Long. Tubería"},
-        LargeCase{"vertical_parameters_contraction",
-                  verticalParameterWithPipes(&VerticalDropParameters::lateralContraction), "-2e6",
-                  kWithinMillion + "Contracción Lateral"},
-        LargeCase{"vertical_parameters_contraction_unreadable",
-                  verticalParameterWithPipes(&VerticalDropParameters::lateralContraction), "1e400",
-                  kWithinMillion + "Contracción Lateral"},
+        // The boxes of the aeration not chosen are greyed and unused: not checked, whatever
+        // they hold. Chosen, the contraction and the pipe length are sizes, the diameter a vent's.
+        LargeCase{"vertical_parameters_pipe_length_greyed", verticalParameter(&VerticalDropParameters::ventPipeLength),
+                  "3.4e38", std::nullopt},
+        LargeCase{"vertical_parameters_pipe_length_chosen",
+                  verticalParameterWithPipes(&VerticalDropParameters::ventPipeLength), "3.4e38",
+                  kAtMostMillion + "Long. Tubería"},
+        LargeCase{"vertical_parameters_contraction_greyed",
+                  verticalParameterWithPipes(&VerticalDropParameters::lateralContraction), "-2e6", std::nullopt},
+        LargeCase{"vertical_parameters_contraction_greyed_unreadable",
+                  verticalParameterWithPipes(&VerticalDropParameters::lateralContraction), "1e400", std::nullopt},
         LargeCase{"vertical_parameters_contraction_wordy",
                   verticalParameterWithPipes(&VerticalDropParameters::lateralContraction), "abc", std::nullopt},
-        // Chosen, the contraction is a size that widens the pool.
         LargeCase{"vertical_parameters_contraction_chosen", verticalParameter(&VerticalDropParameters::lateralContraction),
                   "2e6", kAtMostMillion + "Contracción Lateral"},
-        LargeCase{"vertical_parameters_diameter", verticalParameter(&VerticalDropParameters::ventPipeDiameter), "1e39",
-                  kWithinMillion + "Diámetro de Tubería"},
+        LargeCase{"vertical_parameters_diameter_greyed", verticalParameter(&VerticalDropParameters::ventPipeDiameter),
+                  "1e39", std::nullopt},
+        LargeCase{"vertical_parameters_diameter_chosen",
+                  verticalParameterWithPipes(&VerticalDropParameters::ventPipeDiameter), "1e39",
+                  "Ingrese un valor menor o igual a 100 en Diámetro de Tubería"},
         LargeCase{"chute_parameters_freeboard",
                   [](const std::string& text) {
                       BasinDesignParameters basinDesignParameters;

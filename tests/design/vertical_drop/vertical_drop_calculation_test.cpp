@@ -524,12 +524,16 @@ const FailureCase kFailures[] = {
      CalculationEnd::InvalidInput, "Ingrese un valor mayor que Elev. Salida(m) en Elev. Inicio de Caída(m)", false},
     // The parameter window's boxes are checked as the window's are, whether typed or
     // brought by a design file: a transition angle of 0 once divided by zero, a pipe length
-    // of 3.4e38 overflowed in every design, whatever its aeration.
+    // of 3.4e38 overflowed the pipes' sizing.
     {"TransitionAngleZero", [](VerticalDropBoxes&, VerticalDropParameters& f) { f.transitionAngle = "0"; },
      CalculationEnd::InvalidInput,
      "Ingrese un ángulo mayor que 0 y menor que 90 en Ángulo de la transición (Ø)", false},
-    {"PipeLengthHuge", [](VerticalDropBoxes&, VerticalDropParameters& f) { f.ventPipeLength = "3.4e38"; },
-     CalculationEnd::InvalidInput, "Ingrese un valor entre -1000000 y 1000000 en Long. Tubería", false},
+    {"PipeLengthHuge",
+     [](VerticalDropBoxes&, VerticalDropParameters& f) {
+         f.selectPipes();
+         f.ventPipeLength = "3.4e38";
+     },
+     CalculationEnd::InvalidInput, "Ingrese un valor menor o igual a 1000000 en Long. Tubería", false},
     {"ContractionHuge", [](VerticalDropBoxes&, VerticalDropParameters& f) { f.lateralContraction = "2e6"; },
      CalculationEnd::InvalidInput, "Ingrese un valor menor o igual a 1000000 en Contracción Lateral", false},
     // The contraction widens the pool: -0.1 m once completed with walls 0.8 m apart under a
@@ -610,22 +614,44 @@ TEST_F(VerticalDropCalculation, PipesOfListedDiametersComplete)
     }
 }
 
-// With the lateral contraction the pipes are neither shown nor drawn: a greyed diameter
-// that reads 0 or less (typed under the other option, or from a file) changes nothing of
-// the design, which once stopped with "División por cero".
-TEST_F(VerticalDropCalculation, ContractionIgnoresAnUnsizablePipeDiameter)
+// The boxes of the aeration not chosen are greyed: with the lateral contraction the pipes
+// are neither shown nor drawn, and a greyed diameter that reads 0 or less (typed under the
+// other option, or from a file) changes nothing of the design, which once stopped with
+// "División por cero"; nor does a greyed pipe length or contraction out of its range, which
+// once was refused though unused.
+TEST_F(VerticalDropCalculation, GreyedAerationBoxesChangeNothing)
 {
-    ASSERT_EQ(run().end, CalculationEnd::Completed);
-    const DesignState listed = state;
-    for (const char* inches : {"x", "0", "-2"}) {
-        verticalDropParameters.ventPipeDiameter = inches;
+    struct Greyed {
+        bool pipes; // the aeration chosen
+        std::string VerticalDropParameters::*box;
+        const char* text;
+    };
+    const Greyed cases[] = {
+        {false, &VerticalDropParameters::ventPipeDiameter, "x"},
+        {false, &VerticalDropParameters::ventPipeDiameter, "0"},
+        {false, &VerticalDropParameters::ventPipeDiameter, "-2"},
+        {false, &VerticalDropParameters::ventPipeDiameter, "1e39"},
+        {false, &VerticalDropParameters::ventPipeLength, "3.4e38"},
+        {false, &VerticalDropParameters::ventPipeLength, "-1"},
+        {true, &VerticalDropParameters::lateralContraction, "2e6"},
+        {true, &VerticalDropParameters::lateralContraction, "-0.1"},
+    };
+    for (const Greyed& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + (c.pipes ? " with pipes" : " with the contraction"));
+        verticalDropParameters = VerticalDropParameters{};
+        if (c.pipes)
+            verticalDropParameters.selectPipes();
         messages.log.clear();
-        ASSERT_EQ(run().end, CalculationEnd::Completed) << inches;
-        EXPECT_TRUE(messages.log.empty()) << inches;
-        EXPECT_EQ(state.verticalDrop.PoolDepth, listed.verticalDrop.PoolDepth) << inches;
-        EXPECT_EQ(state.jump.Depth2, listed.jump.Depth2) << inches;
-        EXPECT_EQ(state.basin.Length, listed.basin.Length) << inches;
-        EXPECT_EQ(state.basin.FloorElevation, listed.basin.FloorElevation) << inches;
+        ASSERT_EQ(run().end, CalculationEnd::Completed);
+        const DesignState listed = state;
+        verticalDropParameters.*c.box = c.text;
+        ASSERT_EQ(run().end, CalculationEnd::Completed);
+        EXPECT_TRUE(messages.log.empty());
+        EXPECT_EQ(state.verticalDrop.PoolDepth, listed.verticalDrop.PoolDepth);
+        EXPECT_EQ(state.verticalDrop.LateralContraction, listed.verticalDrop.LateralContraction);
+        EXPECT_EQ(state.jump.Depth2, listed.jump.Depth2);
+        EXPECT_EQ(state.basin.Length, listed.basin.Length);
+        EXPECT_EQ(state.basin.FloorElevation, listed.basin.FloorElevation);
     }
 }
 
