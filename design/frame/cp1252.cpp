@@ -59,43 +59,52 @@ void appendUtf8(std::string& out, char32_t c)
     }
 }
 
+// The character whose UTF-8 sequence starts at utf8[i], into `c`, and the sequence's
+// length; 0 where no well-formed sequence starts there.
+int utf8CharacterAt(std::string_view utf8, size_t i, char32_t& c)
+{
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    int length = 0;
+    char32_t least = 0;
+    c = 0;
+    if (lead < 0x80) {
+        length = 1;
+        c = lead;
+    } else if ((lead & 0xE0) == 0xC0) {
+        length = 2;
+        c = lead & 0x1F;
+        least = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3;
+        c = lead & 0x0F;
+        least = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4;
+        c = lead & 0x07;
+        least = 0x10000;
+    }
+    bool valid = length > 0 && i + static_cast<size_t>(length) <= utf8.size();
+    for (int k = 1; valid && k < length; ++k) {
+        const auto next = static_cast<unsigned char>(utf8[i + static_cast<size_t>(k)]);
+        if ((next & 0xC0) != 0x80)
+            valid = false;
+        else
+            c = (c << 6) | (next & 0x3F);
+    }
+    if (valid && (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)))
+        valid = false;
+    return valid ? length : 0;
+}
+
 std::string encodeCp1252(std::string_view utf8, bool escapeMissing)
 {
     std::string out;
     out.reserve(utf8.size());
     size_t i = 0;
     while (i < utf8.size()) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        int length = 0;
         char32_t c = 0;
-        char32_t least = 0;
-        if (lead < 0x80) {
-            length = 1;
-            c = lead;
-        } else if ((lead & 0xE0) == 0xC0) {
-            length = 2;
-            c = lead & 0x1F;
-            least = 0x80;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3;
-            c = lead & 0x0F;
-            least = 0x800;
-        } else if ((lead & 0xF8) == 0xF0) {
-            length = 4;
-            c = lead & 0x07;
-            least = 0x10000;
-        }
-        bool valid = length > 0 && i + static_cast<size_t>(length) <= utf8.size();
-        for (int k = 1; valid && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(utf8[i + static_cast<size_t>(k)]);
-            if ((next & 0xC0) != 0x80)
-                valid = false;
-            else
-                c = (c << 6) | (next & 0x3F);
-        }
-        if (valid && (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)))
-            valid = false;
-        if (!valid) {
+        const int length = utf8CharacterAt(utf8, i, c);
+        if (length == 0) {
             // One "?" per stray byte, then go on with the next byte.
             out += '?';
             ++i;
@@ -127,6 +136,18 @@ std::string utf8ToCp1252(std::string_view utf8)
 std::string utf8ToCp1252Escaped(std::string_view utf8)
 {
     return encodeCp1252(utf8, true);
+}
+
+bool isUtf8(std::string_view bytes)
+{
+    char32_t c = 0;
+    for (size_t i = 0; i < bytes.size();) {
+        const int length = utf8CharacterAt(bytes, i, c);
+        if (length == 0)
+            return false;
+        i += static_cast<size_t>(length);
+    }
+    return true;
 }
 
 std::string cp1252ToUtf8(std::string_view bytes)

@@ -16,6 +16,9 @@ std::string utf8ToCp1252(std::string_view utf8);
 // (upper-case hex of its UTF-16 units), as CAD drawing files escape them.
 std::string utf8ToCp1252Escaped(std::string_view utf8);
 
+// Whether `bytes` are well-formed UTF-8.
+bool isUtf8(std::string_view bytes);
+
 // Windows-1252 to UTF-8; every byte has a character.
 std::string cp1252ToUtf8(std::string_view bytes);
 

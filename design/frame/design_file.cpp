@@ -251,13 +251,17 @@ DesignFileLines readDesignFileLines(const std::string& fullName)
     if (content.size() > kMaxDesignFileSize)
         throw DesignFileIoError(title + " no es un archivo de diseño: es demasiado grande.");
 
-    std::istringstream in(content);
+    // Some editors begin a file they save as UTF-8 with a byte-order mark: the mark is no
+    // part of the first line, and the lines after it are UTF-8 where they read as such.
+    constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+    const bool utf8 = std::string_view(content).substr(0, kUtf8Mark.size()) == kUtf8Mark;
+    std::istringstream in(utf8 ? content.substr(kUtf8Mark.size()) : content);
     DesignFileLines lines;
     std::string raw;
     while (std::getline(in, raw)) {
         if (!raw.empty() && raw.back() == '\r')
             raw.pop_back();
-        lines.push_back(cp1252ToUtf8(raw));
+        lines.push_back(utf8 && isUtf8(raw) ? raw : cp1252ToUtf8(raw));
     }
     if (in.bad())
         throw DesignFileIoError("No se puede leer el archivo " + title + ".");

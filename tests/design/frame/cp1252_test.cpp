@@ -52,3 +52,12 @@ TEST(Cp1252, EscapedEncodingKeepsWhatTheCodePageLacks)
     EXPECT_EQ(utf8ToCp1252Escaped("a😀"), "a\\U+D83D\\U+DE00");
     EXPECT_EQ(utf8ToCp1252Escaped("\xC3"), "?");
 }
+
+TEST(Cp1252, TellsWellFormedUtf8)
+{
+    for (const char* yes : {"", "Tubería de PVC", "\xE2\x82\xAC", "\xF0\x9F\x98\x80"})
+        EXPECT_TRUE(isUtf8(yes)) << yes;
+    // A Windows-1252 accent, a cut sequence, an overlong slash, a surrogate half.
+    for (const char* no : {"Tuber\xED" "a", "\xE2\x82", "\xC0\xAF", "\xED\xA0\x80"})
+        EXPECT_FALSE(isUtf8(no)) << no;
+}

@@ -166,6 +166,42 @@ TEST_F(DesignFileCommands, LastLineWithoutLineEndStillCounts)
     EXPECT_TRUE(open().has_value());
 }
 
+// A file some editor saved as UTF-8 with a byte-order mark opens with the mark dropped
+// and its lines read as UTF-8, each that is not read as Windows-1252; without the mark
+// the file is Windows-1252 throughout.
+struct MarkedFileCase {
+    const char* name;
+    std::string mark;
+    std::string station; // the bytes of line 25, "Progresiva(m)"
+    std::string shown;   // the box's text
+};
+
+class DesignFileMark : public DesignFileCommands, public ::testing::WithParamInterface<MarkedFileCase> {};
+
+TEST_P(DesignFileMark, OpensWithTheMarkDropped)
+{
+    const MarkedFileCase& c = GetParam();
+    std::string text = chuteFileText(37);
+    const size_t line25 = text.find("\r\n25\r\n") + 2;
+    text.replace(line25, 2, c.station);
+    writeBytes(folder / "marca.tch", c.mark + text);
+    chooser.answers = {path("marca.tch")};
+    const auto design = open();
+    ASSERT_TRUE(design.has_value());
+    EXPECT_EQ(design->boxes.discharge, "1");
+    EXPECT_EQ(design->boxes.startStation, c.shown);
+    EXPECT_TRUE(messages.log.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DesignFileMark,
+    ::testing::Values(MarkedFileCase{"MarkAsciiLine", "\xEF\xBB\xBF", "25", "25"},
+                      MarkedFileCase{"MarkUtf8Line", "\xEF\xBB\xBF", "Progresiva \xC3\xAD", "Progresiva í"},
+                      // A byte that is no UTF-8 after the mark: the line is the code page's.
+                      MarkedFileCase{"MarkCp1252Line", "\xEF\xBB\xBF", "Progresiva \xED", "Progresiva í"},
+                      MarkedFileCase{"NoMarkUtf8Bytes", "", "Progresiva \xC3\xAD", "Progresiva \xC3\x83\xC2\xAD"}),
+    ::torlena::testing::CaseName());
+
 struct OpenFailureCase {
     const char* name;
     std::string content;  // written as the file unless `folder` or `missing`
