@@ -389,10 +389,14 @@ QWidget* ChuteWindow::buildControlSection()
 
 void ChuteWindow::setupTabOrder()
 {
-    chainTabOrder({box(25), box(2),  box(5),    box(4),  command3(), box(9),    box(8),  box(7),
-                   box(6),  box(24), box(23),   box(21), box(22),    box(16),   box(18), box(19),
-                   box(20), box(26), command6_, box(1),  box(3),     command1_, box(10), box(11),
-                   box(12), box(13), box(15),   box(17), box(14),    box(27),   command2()});
+    // Each frame top-down, the frames in reading order: the sketch's left column (the
+    // discharge, the station, the elevations down the chute) and its right one (k, the
+    // outlet, the ramps); then the chute channel, the canals (upstream, then downstream),
+    // the basin and the buttons beside it.
+    chainTabOrder({box(5),   box(25),   box(1),   box(3),     box(27),    box(2),  box(26), box(4),  box(21),
+                   box(22),  box(17),   box(10),  command1_,  box(11),    box(12), box(13), box(15), box(14),
+                   box(6),   box(7),    box(8),   box(9),     box(16),    box(18), box(19), box(20), box(23),
+                   command6_, box(24), command3(), command2()});
 }
 
 void ChuteWindow::Form_Load()
@@ -422,7 +426,8 @@ void ChuteWindow::Form_Load()
     session().basinDesignParameters.slopingChannelFreeboardCaption = "En canal rápida:";
     // The basin type belongs to this window: none is chosen yet.
     session().state.basin.Type = 0;
-    box(25)->setFocus();
+    // Every design window opens in its discharge, the box a design starts from.
+    box(5)->setFocus();
 }
 
 void ChuteWindow::showEvent(QShowEvent* event)

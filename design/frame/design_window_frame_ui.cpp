@@ -611,8 +611,14 @@ void DesignWindowFrame::mnparam_Click()
 
 void DesignWindowFrame::keyPressEvent(QKeyEvent* event)
 {
-    // QDialog would close on Escape and press a default button on Enter; a design
-    // window does neither, so the dialog's own key handling is passed over.
+    // Enter in a box calculates, as in the canal calculators; a box passes the key on to
+    // its window. QDialog would also close on Escape: a design window does not, so the
+    // dialog's own key handling is passed over.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        qobject_cast<QLineEdit*>(focusWidget())) {
+        command3_->click();
+        return;
+    }
     QWidget::keyPressEvent(event);
 }
 

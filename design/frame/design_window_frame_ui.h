@@ -140,7 +140,7 @@ public:
     void Text22_MouseMove();
 
 protected:
-    // Enter and Escape have no special effect in a design window.
+    // Enter in a box runs "OK"; Escape has no special effect in a design window.
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

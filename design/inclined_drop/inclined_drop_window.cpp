@@ -221,8 +221,12 @@ QWidget* InclinedDropWindow::buildControlSection()
 
 void InclinedDropWindow::setupTabOrder()
 {
-    chainTabOrder({box(5),  box(2),  box(4),  command3(), box(25), box(9),  box(8),  box(7), box(6), box(24),
-                   box(23), box(21), box(22), box(16),    box(18), box(19), box(20), box(3), command6_, command2()});
+    // Each frame top-down, the frames in reading order: the sketch's left column (the
+    // discharge, the station, the top of the drop), its right one (the outlet, k) and the
+    // ramps from upstream down; then the canals (upstream, then downstream), the basin
+    // (its width button left of the box) and the buttons beside it.
+    chainTabOrder({box(5),  box(25), box(2),  box(4),  box(3),  box(21),   box(22), box(6),  box(7),    box(8),
+                   box(9),  box(16), box(18), box(19), box(20), command6_, box(23), box(24), command3(), command2()});
 }
 
 void InclinedDropWindow::Form_Load()

@@ -176,8 +176,12 @@ QWidget* VerticalDropWindow::buildControlSection()
 
 void VerticalDropWindow::setupTabOrder()
 {
-    chainTabOrder({box(5), box(2), box(4), command3(), box(25), box(9), box(8), box(7), box(6), box(23), box(22),
-                   box(16), box(18), box(19), box(20), command6_, command2(), option1_, option2_});
+    // Each frame top-down, the frames in reading order: the sketch's left column (the
+    // discharge, the station, the top of the drop) and its right one (the basin options,
+    // the outlet, the exit ramp); then the canals (upstream, then downstream), the pool and
+    // the buttons below it.
+    chainTabOrder({box(5),   box(25), box(2),  option1_, option2_, box(4),   box(22),   box(6),    box(7), box(8),
+                   box(9),   box(16), box(18), box(19),  box(20),  box(23), command6_, command3(), command2()});
 }
 
 void VerticalDropWindow::Form_Load()

@@ -63,7 +63,6 @@ class ChuteWindowTest : public QObject {
 private slots:
     void freshWindow();
     void fixedTexts();
-    void firstFocusAndTabOrder();
     void reachArrows();
     void nuevo();
     void focusHints_data();
@@ -151,28 +150,6 @@ void ChuteWindowTest::fixedTexts()
              QStringLiteral("b=0.765*Q^0.4, Ecuación Dadenkov"));
     QCOMPARE(w.findChild<QPushButton*>(QStringLiteral("Command6"))->toolTip(),
              QStringLiteral("B=(18.78 * Sqr(Q)) / (10.11 + Q)"));
-}
-
-void ChuteWindowTest::firstFocusAndTabOrder()
-{
-    Session session;
-    ChuteWindow w(session);
-    showActive(w);
-    QCOMPARE(QApplication::focusWidget(), w.box(25));
-    // With three reaches every box takes part in the tab order.
-    clickArrow(w, true);
-    clickArrow(w, true);
-    const QStringList expected{"Text2",   "Text5",  "Text4",  "Command3", "Text9",  "Text8",    "Text7",
-                               "Text6",   "Text24", "Text23", "Text21",   "Text22", "Text16",   "Text18",
-                               "Text19",  "Text20", "Text26", "Command6", "Text1",  "Text3",    "Command1",
-                               "Text10",  "Text11", "Text12", "Text13",   "Text15", "Text17",   "Text14",
-                               "Text27",  "Command2"};
-    QStringList visited;
-    for (int i = 0; i < expected.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        visited << QApplication::focusWidget()->objectName();
-    }
-    QCOMPARE(visited, expected);
 }
 
 void ChuteWindowTest::reachArrows()

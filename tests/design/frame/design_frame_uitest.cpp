@@ -79,7 +79,7 @@ private slots:
     void cancelAndClose_data();
     void cancelAndClose();
     void buttons();
-    void escapeAndEnterDoNothing();
+    void enterInABoxRunsOkAndEscapeDoesNothing();
     void menuShortcutsWorkInATextBox();
     void supercriticalCheckMark();
     void statusPanelKeepsItsText();
@@ -346,7 +346,9 @@ void DesignFrameTest::buttons()
     QCOMPARE(w.calls, QStringList{"Command3_Click"});
 }
 
-void DesignFrameTest::escapeAndEnterDoNothing()
+// As in the canal calculators, Enter in a box calculates; neither key closes the window,
+// and on a button neither does anything.
+void DesignFrameTest::enterInABoxRunsOkAndEscapeDoesNothing()
 {
     Session session;
     session.state.basin.Type = 3;
@@ -356,12 +358,15 @@ void DesignFrameTest::escapeAndEnterDoNothing()
     w.box->setFocus();
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
         QTest::keyClick(w.box, key);
-    w.command3()->setFocus();
-    QTest::keyClick(w.command3(), Qt::Key_Escape);
-    QTest::keyClick(w.command3(), Qt::Key_Return);
+    QCOMPARE(w.calls, (QStringList{"Command3_Click", "Command3_Click"}));
+    for (QPushButton* button : {w.command3(), w.command2()}) {
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Escape);
+        QTest::keyClick(button, Qt::Key_Return);
+    }
     QVERIFY(w.isVisible());
     QCOMPARE(w.result(), 0);
-    QVERIFY(w.calls.isEmpty());
+    QCOMPARE(w.calls.size(), 2);
     QCOMPARE(session.state.basin.Type, 3.0f);
 }
 

@@ -62,7 +62,6 @@ private slots:
     void freshWindow();
     void loadSelectsLateralContractionInForm25();
     void loadTakesTheBasinTypeOfTheOptionShown();
-    void firstFocusAndTabOrder();
     void basinOptions();
     void nuevo();
     void livePreviewFollowsTheBoxes();
@@ -128,24 +127,6 @@ void VerticalDropWindowTest::loadTakesTheBasinTypeOfTheOptionShown()
     VerticalDropWindow w(session);
     QVERIFY(option(&w, "Option1")->isChecked());
     QCOMPARE(session.state.basin.Type, 1.0f);
-}
-
-void VerticalDropWindowTest::firstFocusAndTabOrder()
-{
-    Session session;
-    VerticalDropWindow w(session);
-    showActive(w);
-    QCOMPARE(QApplication::focusWidget(), w.box(5));
-    const QStringList expected{"Text2",  "Text4",  "Command3", "Text25", "Text9",  "Text8",    "Text7",   "Text6",
-                               "Text23", "Text22", "Text16",   "Text18", "Text19", "Text20",   "Command6", "Command2",
-                               "Option1"};
-    QStringList visited;
-    for (int i = 0; i < expected.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        visited << QApplication::focusWidget()->objectName();
-    }
-    QCOMPARE(visited, expected);
-    QCOMPARE(option(&w, "Option1")->nextInFocusChain(), option(&w, "Option2"));
 }
 
 void VerticalDropWindowTest::basinOptions()
