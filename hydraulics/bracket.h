@@ -43,13 +43,13 @@ Bracket widenDownward(const Below& below, double low, double high)
     return {low, high};
 }
 
-// Halves the bracket until it is narrower than `relativeWidth` of its upper end, or until
-// its middle is one of its ends: the two are then neighbouring doubles, and no halving
-// would move either again. At most 200 halvings, past the digits of a double.
-template <class Below>
-Bracket halve(const Below& below, Bracket b, double relativeWidth)
+// Halves the bracket while `wide` holds of it, or until its middle is one of its ends:
+// the two are then neighbouring doubles, and no halving would move either again. At most
+// 200 halvings, past the digits of a double.
+template <class Below, class Wide>
+Bracket halveWhile(const Below& below, Bracket b, const Wide& wide)
 {
-    for (int halvings = 0; halvings < 200 && b.high - b.low > relativeWidth * b.high; ++halvings) {
+    for (int halvings = 0; halvings < 200 && wide(b); ++halvings) {
         const double middle = b.middle();
         if (middle == b.low || middle == b.high)
             break;
@@ -60,6 +60,21 @@ Bracket halve(const Below& below, Bracket b, double relativeWidth)
         b.high = lower ? b.high : middle;
     }
     return b;
+}
+
+// Halves the bracket until it is narrower than `relativeWidth` of its upper end.
+template <class Below>
+Bracket halve(const Below& below, Bracket b, double relativeWidth)
+{
+    return halveWhile(below, b, [&](const Bracket& c) { return c.high - c.low > relativeWidth * c.high; });
+}
+
+// Halves the bracket until it is narrower than `width`, whatever its ends: for a root
+// wanted to a length rather than to digits.
+template <class Below>
+Bracket halveToWidth(const Below& below, Bracket b, double width)
+{
+    return halveWhile(below, b, [&](const Bracket& c) { return c.high - c.low >= width; });
 }
 
 // What a test says of one step.

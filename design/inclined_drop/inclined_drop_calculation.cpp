@@ -12,6 +12,7 @@
 #include "design/frame/typed_value_search.h"
 #include "design/frame/wall_notices.h"
 #include "design/inclined_drop/inclined_drop_input_check.h"
+#include "hydraulics/bracket.h"
 #include "hydraulics/hydraulics.h"
 
 #include <algorithm>
@@ -675,18 +676,15 @@ private:
                 stopped = true;
             return static_cast<double>(placed) - f;
         };
+        // Once a pass stops the calculation, no fall is below the outlet: the bracket
+        // closes without another pass, and its ends are of no account.
+        const auto below = [&](double f) { return !stopped && shortfall(f) > 0; };
         // A pass from the top places the outlet below it; far enough down, above.
-        double low = 0;
-        double high = std::max(1.0, 2.0 * fall);
-        while (!stopped && shortfall(high) > 0) {
-            low = high;
-            high *= 2;
-        }
-        while (!stopped && high - low >= kOutletTolerance / 2)
-            (shortfall((low + high) / 2) > 0 ? low : high) = (low + high) / 2;
+        const Bracket halved =
+            halveToWidth(below, widenUpward(below, 0, std::max(1.0, 2.0 * fall)), kOutletTolerance / 2);
         if (stopped)
             return false;
-        const float settled = single((low + high) / 2);
+        const float settled = single(halved.middle());
         fall = settled;
         if (!outletPass(rampTopAboveDrop, fall))
             return false;

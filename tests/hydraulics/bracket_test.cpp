@@ -66,5 +66,23 @@ TEST(LeastStep, FindsAWindowBeforeNothingHolds)
         EXPECT_EQ(leastStepThatHolds(closed, 0, 1000, guess), std::nullopt) << "guess " << guess;
 }
 
+// Halved to a length: the first bracket narrower than it, around the root 1/√2 of 2y² − 1
+// in [0, 1]. A width the halvings meet exactly is not yet narrower than itself.
+TEST(HalveToWidth, StopsAtTheFirstBracketNarrowerThanTheWidth)
+{
+    const auto below = [](double y) { return 2 * y * y - 1 < 0; };
+    struct Case {
+        double width;
+        double low;
+        double high;
+    };
+    for (const Case& c : {Case{0.5, 0.5, 0.75}, Case{0.3, 0.5, 0.75}, Case{0.25, 0.625, 0.75},
+                          Case{0.2, 0.625, 0.75}, Case{2, 0, 1}}) {
+        const Bracket b = halveToWidth(below, Bracket{0, 1}, c.width);
+        EXPECT_EQ(b.low, c.low) << "width " << c.width;
+        EXPECT_EQ(b.high, c.high) << "width " << c.width;
+    }
+}
+
 } // namespace
 } // namespace torlena
