@@ -1,6 +1,7 @@
 #include "design/chute/chute_file.h"
 
 #include "app/numtext.h"
+#include "tests/support/named_parameters.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@
 using namespace torlena;
 
 namespace {
+
+using torlena::testing::namedBasinDesignParameters;
 
 // Every box holds its own name, so a line shows which box it came from.
 ChuteBoxes namedBoxes()
@@ -45,23 +48,6 @@ ChuteBoxes namedBoxes()
     return b;
 }
 
-BasinDesignParameters namedForm2()
-{
-    BasinDesignParameters f;
-    f.lengthFactorRectangular = "f1";
-    f.lengthFactorUsbrI = "f2";
-    f.lengthFactorUsbrII = "f3";
-    f.lengthFactorUsbrIII = "f4";
-    f.freeboardUpstream = "f5";
-    f.freeboardSlopingChannel = "f6";
-    f.freeboardBasin = "f7";
-    f.freeboardDownstream = "f8";
-    f.transitionAngle = "f9";
-    f.lengthFactorTrapezoidal = "f10";
-    f.minBlockHeight = "f11";
-    return f;
-}
-
 // The 37 lines in the order of the chute file's layout table.
 const std::vector<std::string> kNamedLines = {
     "t5",  "t6",  "t7",  "t8",  "t9",  "t10", "t11", "t12", "t13", "t15", "t14", "t16", "t18",
@@ -75,7 +61,7 @@ TEST(ChuteFile, LinesFollowTheLayout)
     DesignState state;
     state.basin.Type = 3;
     state.chute.ReachCount = 0; // left by an earlier chute window: not what the file holds
-    EXPECT_EQ(chuteFileLines(namedBoxes(), namedForm2(), state), kNamedLines);
+    EXPECT_EQ(chuteFileLines(namedBoxes(), namedBasinDesignParameters(), state), kNamedLines);
 }
 
 TEST(ChuteFile, RoundTripRestoresBoxesParametersAndVariables)
@@ -85,7 +71,7 @@ TEST(ChuteFile, RoundTripRestoresBoxesParametersAndVariables)
     ChuteBoxes boxes = namedBoxes();
     boxes.discharge = "";                  // empty boxes come back empty
     boxes.upstreamBottomWidth = " 1,5 m "; // and texts that are not numbers come back verbatim
-    const BasinDesignParameters basinDesignParameters = namedForm2();
+    const BasinDesignParameters basinDesignParameters = namedBasinDesignParameters();
 
     const ChuteDesign design = parseChuteFile(chuteFileLines(boxes, basinDesignParameters, saved));
     ChuteBoxes shown;

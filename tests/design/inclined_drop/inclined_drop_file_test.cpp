@@ -1,5 +1,7 @@
 #include "design/inclined_drop/inclined_drop_file.h"
 
+#include "tests/support/named_parameters.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +10,8 @@
 using namespace torlena;
 
 namespace {
+
+using torlena::testing::namedBasinDesignParameters;
 
 InclinedDropBoxes namedBoxes()
 {
@@ -32,23 +36,6 @@ InclinedDropBoxes namedBoxes()
     return b;
 }
 
-BasinDesignParameters namedForm2()
-{
-    BasinDesignParameters f;
-    f.lengthFactorRectangular = "f1";
-    f.lengthFactorUsbrI = "f2";
-    f.lengthFactorUsbrII = "f3";
-    f.lengthFactorUsbrIII = "f4";
-    f.freeboardUpstream = "f5";
-    f.freeboardSlopingChannel = "f6";
-    f.freeboardBasin = "f7";
-    f.freeboardDownstream = "f8";
-    f.transitionAngle = "15.25";
-    f.lengthFactorTrapezoidal = "f10";
-    f.minBlockHeight = "f11";
-    return f;
-}
-
 // The 28 lines in the order of the inclined-drop file's layout table.
 const std::vector<std::string> kNamedLines = {
     "t5",  "t2",  "t25", "t21", "t22", "t4", "t3", "t6", "t7", "t8", "t9", "t16", "t18", "t19",
@@ -61,7 +48,7 @@ TEST(InclinedDropFile, LinesFollowTheLayout)
     DesignState state;
     state.basin.Type = 5;
     state.transitions.Angle = 0; // no calculation yet: the file holds the parameter window's angle all the same
-    EXPECT_EQ(inclinedDropFileLines(namedBoxes(), namedForm2(), state), kNamedLines);
+    EXPECT_EQ(inclinedDropFileLines(namedBoxes(), namedBasinDesignParameters(), state), kNamedLines);
 }
 
 struct AngleCase {
@@ -88,7 +75,7 @@ TEST(InclinedDropFile, RoundTripRestoresTheSavedDesign)
     DesignState saved;
     saved.basin.Type = 5;
     const InclinedDropBoxes boxes = namedBoxes();
-    const BasinDesignParameters basinDesignParameters = namedForm2();
+    const BasinDesignParameters basinDesignParameters = namedBasinDesignParameters();
 
     const InclinedDropDesign design = parseInclinedDropFile(inclinedDropFileLines(boxes, basinDesignParameters, saved));
     InclinedDropBoxes shown;
