@@ -14,7 +14,7 @@ void placeOnRas(ExportContext& c, const std::vector<VertexList>& lists)
     c.drawing.allowBeyondLimit(lists.size());
     c.drawing.reserve(lists.size());
     for (const VertexList& list : lists)
-        c.placePolyline(list, kLayerRas);
+        c.placePolyline(list, kLayerStructure);
 }
 
 // Every dimension is evaluated before the first polyline, so a count of 0 adds none.

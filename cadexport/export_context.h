@@ -11,19 +11,20 @@
 
 namespace torlena {
 
-// Layers of every export, in the order they are made, with their colour index.
-inline constexpr const char* kLayerRas = "RAS";
-inline constexpr const char* kLayerCanal = "CANAL";
+// Layers of every export, in the order they are made, with their colour index; each named
+// for what it holds, the string being the name the file gives it.
+inline constexpr const char* kLayerStructure = "RAS"; // outline, linings, plan, blocks, pipes
+inline constexpr const char* kLayerWallTop = "CANAL";
 inline constexpr const char* kLayerGrid = "GRID";
 inline constexpr const char* kLayerText = "TEXT";
-inline constexpr const char* kLayerTirante = "TIRANTE";
-inline constexpr const char* kLayerGradiente = "LGRADIENTE";
+inline constexpr const char* kLayerWaterSurface = "TIRANTE";
+inline constexpr const char* kLayerEnergyLine = "LGRADIENTE";
 struct ExportLayer {
     const char* name;
     int colour;
 };
-inline constexpr ExportLayer kExportLayers[] = {{kLayerRas, 1},     {kLayerCanal, 7},     {kLayerGrid, 8},
-                                                {kLayerText, 1},    {kLayerTirante, 4},   {kLayerGradiente, 3}};
+inline constexpr ExportLayer kExportLayers[] = {{kLayerStructure, 1}, {kLayerWallTop, 7},      {kLayerGrid, 8},
+                                                {kLayerText, 1},      {kLayerWaterSurface, 4}, {kLayerEnergyLine, 3}};
 
 // Height of every text an export places after its grid, in metres.
 inline constexpr double AnnotationTextHeight = 0.075;

@@ -30,7 +30,7 @@ BuilderStep slot(const char* name, std::vector<const char*> layers, std::optiona
 // The energy grade line, built only when asked for.
 BuilderStep energyLineSlot()
 {
-    return BuilderStep{"energyLine", nullptr, {kLayerGradiente}, true, std::nullopt};
+    return BuilderStep{"energyLine", nullptr, {kLayerEnergyLine}, true, std::nullopt};
 }
 
 } // namespace
@@ -44,13 +44,13 @@ StructureExport chuteExport()
     e.annotations = chuteExportAnnotations;
     e.progressBeforeBuilders = 95;
     e.steps = {
-        {"structureOutline", chuteStructureOutlineStep, {kLayerRas}, false, std::nullopt},
-        {"wallTop", chuteWallTopStep, {kLayerCanal}, false, std::nullopt},
-        {"waterSurface", chuteWaterSurfaceStep, {kLayerTirante}, false, 97},
-        {"upstreamLining", chuteUpstreamLiningStep, {kLayerRas}, false, std::nullopt},
-        {"downstreamLining", chuteDownstreamLiningStep, {kLayerRas}, false, std::nullopt},
-        {"plan", chutePlanStep, {kLayerRas, kLayerRas}, false, 100},
-        {"energyLine", chuteEnergyLineStep, {kLayerGradiente}, true, std::nullopt},
+        {"structureOutline", chuteStructureOutlineStep, {kLayerStructure}, false, std::nullopt},
+        {"wallTop", chuteWallTopStep, {kLayerWallTop}, false, std::nullopt},
+        {"waterSurface", chuteWaterSurfaceStep, {kLayerWaterSurface}, false, 97},
+        {"upstreamLining", chuteUpstreamLiningStep, {kLayerStructure}, false, std::nullopt},
+        {"downstreamLining", chuteDownstreamLiningStep, {kLayerStructure}, false, std::nullopt},
+        {"plan", chutePlanStep, {kLayerStructure, kLayerStructure}, false, 100},
+        {"energyLine", chuteEnergyLineStep, {kLayerEnergyLine}, true, std::nullopt},
         BuilderStep{"dimensions",
                     [](ExportContext& c) {
                         chuteExportDimensions(c);
@@ -70,13 +70,13 @@ StructureExport inclinedDropExport()
     e.gridExtent = dropGridExtent;
     e.annotations = inclinedDropExportAnnotations;
     e.steps = {
-        {"structureOutline", inclinedStructureOutlineStep, {kLayerRas}, false, std::nullopt},
-        {"wallTop", inclinedWallTopStep, {kLayerCanal, kLayerCanal}, false, 90},
-        {"waterSurface", inclinedWaterSurfaceStep, {kLayerTirante}, false, std::nullopt},
-        {"upstreamLining", inclinedUpstreamLiningStep, {kLayerRas}, false, std::nullopt},
-        {"downstreamLining", inclinedDownstreamLiningStep, {kLayerRas}, false, 95},
-        {"plan", inclinedPlanStep, {kLayerRas, kLayerRas}, false, 100},
-        {"energyLine", inclinedEnergyLineStep, {kLayerGradiente}, true, std::nullopt},
+        {"structureOutline", inclinedStructureOutlineStep, {kLayerStructure}, false, std::nullopt},
+        {"wallTop", inclinedWallTopStep, {kLayerWallTop, kLayerWallTop}, false, 90},
+        {"waterSurface", inclinedWaterSurfaceStep, {kLayerWaterSurface}, false, std::nullopt},
+        {"upstreamLining", inclinedUpstreamLiningStep, {kLayerStructure}, false, std::nullopt},
+        {"downstreamLining", inclinedDownstreamLiningStep, {kLayerStructure}, false, 95},
+        {"plan", inclinedPlanStep, {kLayerStructure, kLayerStructure}, false, 100},
+        {"energyLine", inclinedEnergyLineStep, {kLayerEnergyLine}, true, std::nullopt},
         {"dimensions",
          [](ExportContext& c) {
              inclinedDropExportDimensions(c);
@@ -100,17 +100,17 @@ StructureExport verticalDropExport()
         return step;
     };
     e.steps = {
-        builtBy(slot("structureOutline", {kLayerRas}), verticalDropStructureOutline),
-        builtBy(slot("wallTop", {kLayerCanal}, 90), verticalDropWallTopLine),
+        builtBy(slot("structureOutline", {kLayerStructure}), verticalDropStructureOutline),
+        builtBy(slot("wallTop", {kLayerWallTop}, 90), verticalDropWallTopLine),
         builtBy(slot("dimensions", {}),
                 [](ExportContext& c) {
                     verticalDropExportDimensions(c);
                     return std::vector<VertexList>{};
                 }),
-        builtBy(slot("waterSurface", {kLayerTirante, kLayerTirante}), verticalDropWaterLists),
-        builtBy(slot("upstreamLining", {kLayerRas}), verticalDropUpstreamLining),
-        builtBy(slot("downstreamLining", {kLayerRas}, 95), verticalDropDownstreamLining),
-        builtBy(slot("plan", {kLayerRas, kLayerRas}, 100), verticalDropPlan),
+        builtBy(slot("waterSurface", {kLayerWaterSurface, kLayerWaterSurface}), verticalDropWaterLists),
+        builtBy(slot("upstreamLining", {kLayerStructure}), verticalDropUpstreamLining),
+        builtBy(slot("downstreamLining", {kLayerStructure}, 95), verticalDropDownstreamLining),
+        builtBy(slot("plan", {kLayerStructure, kLayerStructure}, 100), verticalDropPlan),
         builtBy(energyLineSlot(), verticalDropEnergyLine),
     };
     e.basinBlocks = verticalDropBasinBlocks;

@@ -136,7 +136,8 @@ void verticalDropExportDimensions(const ExportContext& context)
     addDimensionTable(context.drawing, verticalDropDimensionRows(s, context.planAxisY));
     // The opening's size is a symbol: the same whatever pipe the design chose.
     if (const std::optional<WorldPoint> pipe = drops::aerationPipeCentre(s))
-        context.drawing.addCircle({s.profile.StartStation + pipe->x, pipe->y}, drops::kAerationPipeRadius, kLayerRas);
+        context.drawing.addCircle({s.profile.StartStation + pipe->x, pipe->y}, drops::kAerationPipeRadius,
+                                  kLayerStructure);
 }
 
 } // namespace torlena
