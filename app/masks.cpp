@@ -71,7 +71,7 @@ std::string numberPrintText(double value)
     return (rounded < 0 ? "" : " ") + numText(rounded) + " ";
 }
 
-std::string shortText(float value)
+std::string floatText(float value)
 {
     return numText(value);
 }

@@ -20,7 +20,8 @@ std::string rounded3Text(double value);
 // a rounded value written alone, as the picture prints a number: a blank where a plus
 // sign would stand (a minus sign for a negative value) and a trailing blank: " 12.346 ";
 std::string numberPrintText(double value);
-// a single-precision value in its shortest form (at most 7 significant digits): 0.0015.
-std::string shortText(float value);
+// a value as a float (a double handed in narrows to one) in its shortest form, at most 7
+// significant digits: 0.0015.
+std::string floatText(float value);
 
 } // namespace torlena

@@ -28,7 +28,7 @@ std::string exportRounded(double value)
 
 std::string exportGeneral(float value)
 {
-    return shortText(value);
+    return floatText(value);
 }
 
 std::string exportStationText(float station)

@@ -46,7 +46,7 @@ PartialList<HorizontalLabel> chuteLabels(const DesignState& s, double A, float p
 
         // Reach lengths, centred by the width of the stored value's plain text.
         auto reach = [&](float value, double start) {
-            add(numberPrintText(value), start + value / 2.0 - w(shortText(value)) / 2000, chainY);
+            add(numberPrintText(value), start + value / 2.0 - w(floatText(value)) / 2000, chainY);
         };
         switch (s.chute.ReachCount) {
         case 1:

@@ -33,12 +33,12 @@ PartialList<SlopedText> chuteSlopedTexts(const DesignState& s, const TextMeasure
         const double entryFall = cdiv(1.0, s.profile.EntryRampSlope);
         const double entryAngle = std::atan(entryFall);
         const double L = bp.BasinStartX() - PT;
-        add("1:" + shortText(s.profile.EntryRampSlope), fallingEscapement(entryFall),
+        add("1:" + floatText(s.profile.EntryRampSlope), fallingEscapement(entryFall),
             PT + L / 2 - 0.2 * std::cos(entryAngle), (BFE + s.profile.RampTopElevation) / 2 - 0.1 * std::sin(entryAngle));
-        add("s=-" + shortText(s.chute.LastReachSlope), fallingEscapement(Sl), PC - 1, DSE + Sl - h / 2500);
+        add("s=-" + floatText(s.chute.LastReachSlope), fallingEscapement(Sl), PC - 1, DSE + Sl - h / 2500);
 
         const double upstreamBed = CSE + (ITL + 2.5) * Su;
-        add("Canal aguas arriba; s=-" + shortText(s.upstream.BedSlope), fallingEscapement(Su), -2.5 - ITL,
+        add("Canal aguas arriba; s=-" + floatText(s.upstream.BedSlope), fallingEscapement(Su), -2.5 - ITL,
             upstreamBed - 0.1);
         add("Q= " + rounded3Text(s.Discharge) + "m³/s; Yn= " + rounded3Text(s.upstream.NormalDepth) +
                 "; V= " + rounded3Text(s.upstream.Velocity) + "m/s",
@@ -60,10 +60,10 @@ PartialList<SlopedText> chuteSlopedTexts(const DesignState& s, const TextMeasure
         if (s.profile.ExitRampSlope != 0 && s.basin.Depth != 0) {
             const double exitRise = cdiv(1.0, s.profile.ExitRampSlope);
             const double E = XR - bp.BasinEndX();
-            add("1:" + shortText(s.profile.ExitRampSlope), risingEscapement(exitRise), bp.BasinEndX() + E / 2,
+            add("1:" + floatText(s.profile.ExitRampSlope), risingEscapement(exitRise), bp.BasinEndX() + E / 2,
                 BFE + (OE - BFE) / 2 - 0.35 * std::sin(std::atan(exitRise)));
         }
-        add("s=-" + shortText(s.downstream.BedSlope), fallingEscapement(Sd), bp.OutletEndX() + 0.1,
+        add("s=-" + floatText(s.downstream.BedSlope), fallingEscapement(Sd), bp.OutletEndX() + 0.1,
             OE - (s.transitions.OutletLength + 0.1) * Sd - h / 2500);
 
         // Upright station and elevation on either side of the vertical through each point.
@@ -80,10 +80,10 @@ PartialList<SlopedText> chuteSlopedTexts(const DesignState& s, const TextMeasure
             callOut(bp.Reach3StartX(), s.chute.Reach3StartElevation, s.chute.Reach3StartElevation + s.chute.WallHeight + 0.1);
         // The slopes of the reaches before the last, at their middles.
         if (n == 2 || n == 3)
-            add("s=-" + shortText(s.chute.Slope1), fallingEscapement(s.chute.Slope1), s.profile.SegmentLength1 / 2.0,
+            add("s=-" + floatText(s.chute.Slope1), fallingEscapement(s.chute.Slope1), s.profile.SegmentLength1 / 2.0,
                 s.chute.Reach2StartElevation + s.profile.SegmentLength1 * double(s.chute.Slope1) / 2 - h / 2500);
         if (n == 3)
-            add("s=-" + shortText(s.chute.Slope2), fallingEscapement(s.chute.Slope2),
+            add("s=-" + floatText(s.chute.Slope2), fallingEscapement(s.chute.Slope2),
                 s.profile.SegmentLength1 + s.profile.SegmentLength2 / 2.0,
                 s.chute.Reach3StartElevation + s.profile.SegmentLength2 * double(s.chute.Slope2) / 2 - h / 2500);
         callOut(PC, DSE, DSE + s.chute.WallHeight + 0.1);

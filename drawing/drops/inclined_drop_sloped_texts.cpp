@@ -27,25 +27,25 @@ PartialList<SlopedText> inclinedSlopedTexts(const DesignState& s, const Inclined
         // Ramp slopes at the middle of each ramp.
         const double inverseZ1 = cdiv(1.0, g.Z1);
         const double theta1 = std::atan(inverseZ1);
-        add("1:" + shortText(s.profile.EntryRampSlope), fallingEscapement(inverseZ1),
+        add("1:" + floatText(s.profile.EntryRampSlope), fallingEscapement(inverseZ1),
             g.L0 + (g.Er - g.Eb) * g.Z1 / 2 - 0.2 * std::cos(theta1), (g.Eb + g.Er) / 2 - 0.1 * std::sin(theta1));
         if (s.profile.ExitRampSlope != 0 && s.basin.Depth != 0) {
             const double inverseZ2 = cdiv(1.0, g.Z2);
-            add("1:" + shortText(s.profile.ExitRampSlope), risingEscapement(inverseZ2),
+            add("1:" + floatText(s.profile.ExitRampSlope), risingEscapement(inverseZ2),
                 g.BasinEndX + (g.Eo - g.Eb) * g.Z2 / 2,
                 g.Eb + (g.Eo - g.Eb) / 2 - 0.35 * std::sin(std::atan(inverseZ2)));
         }
 
         // Upstream canal: slope and flow data, a measured width upstream of the inlet.
-        const std::string slope = "s=-" + shortText(s.upstream.BedSlope);
+        const std::string slope = "s=-" + floatText(s.upstream.BedSlope);
         add(slope, fallingEscapement(S), Xi - m.textWidth(slope) / 1000,
-            Ed - Hr + (g.Lti + 5 + g.Lc) * S - 5 * S - m.textHeight(shortText(s.upstream.BedSlope)) / 2500);
+            Ed - Hr + (g.Lti + 5 + g.Lc) * S - 5 * S - m.textHeight(floatText(s.upstream.BedSlope)) / 2500);
         const std::string V = rounded3Text(s.upstream.Velocity);
         const std::string yn = rounded3Text(s.upstream.NormalDepth);
         add("Q= " + rounded3Text(s.Discharge) + "m³/s; V=" + V + "m/s" + "; Yn=" + yn + "m", fallingEscapement(S),
             Xi - m.textWidth("V=" + V + "m/s" + "; Yn=" + yn + "m") / 1000,
             (g.Lc + g.Lti + m.textWidth("Yn=" + yn + "m; " + "V=" + V + "m/s") / 1000) * S + Ed - Hr +
-                s.upstream.NormalDepth / 2.0 + m.textHeight(shortText(s.upstream.Velocity)) / 2500);
+                s.upstream.NormalDepth / 2.0 + m.textHeight(floatText(s.upstream.Velocity)) / 2500);
 
         // Energy line from the crest to the ramp toe, 0.9 of the toe's velocity head.
         const double crestEnergy = Ed + s.control.DropStartDepth + velocityHead(s.control.DropStartVelocity);
@@ -57,9 +57,9 @@ PartialList<SlopedText> inclinedSlopedTexts(const DesignState& s, const Inclined
         // Downstream canal: flow data at the exit-ramp top, slope past the outlet.
         add("Yn=" + rounded3Text(s.downstream.NormalDepth) + "m; V=" + rounded3Text(s.downstream.Velocity) + "m/s",
             fallingEscapement(Sd), Xe - m.textWidth("0.000") / 2000,
-            g.Eo + s.downstream.NormalDepth / 2.0 + m.textHeight(shortText(s.downstream.NormalDepth)) / 2500);
-        add("s=-" + shortText(s.downstream.BedSlope), fallingEscapement(Sd), g.OutletEndX + 0.1,
-            g.Eo - (g.Lto + 0.1) * Sd - m.textHeight(shortText(s.downstream.BedSlope)) / 2500);
+            g.Eo + s.downstream.NormalDepth / 2.0 + m.textHeight(floatText(s.downstream.NormalDepth)) / 2500);
+        add("s=-" + floatText(s.downstream.BedSlope), fallingEscapement(Sd), g.OutletEndX + 0.1,
+            g.Eo - (g.Lto + 0.1) * Sd - m.textHeight(floatText(s.downstream.BedSlope)) / 2500);
 
         // Station and elevation tags, reading upwards, at the crest, the ramp toe, the
         // exit-ramp top and the end of the crest curve.

@@ -86,7 +86,7 @@ PartialList<HorizontalLabel> verticalLabels(const DesignState& s, const Vertical
         } else if (s.verticalDrop.AerationMode == 1) {
             // Read upward from the basin floor: the diameter lowest, the title on top.
             add("Diámetro tubería= " + s.verticalDrop.VentPipeDiameterText + " pulg.", -2.5, g.Eb + hL);
-            add("Nro de Tubos= " + shortText(s.verticalDrop.VentPipeCount), -2.5, g.Eb + 2 * hL);
+            add("Nro de Tubos= " + floatText(s.verticalDrop.VentPipeCount), -2.5, g.Eb + 2 * hL);
             add("AGUJEROS DE VENTILACION:", -2.5, g.Eb + 3 * hL);
         }
     });

@@ -25,21 +25,21 @@ PartialList<SlopedText> verticalSlopedTexts(const DesignState& s, const Vertical
         // Exit-ramp slope at the middle of the ramp, rising to the right.
         if (s.profile.ExitRampSlope != 0 && s.basin.Depth != 0) {
             const double inverseZ2 = cdiv(1.0, g.Z2);
-            add("1:" + shortText(s.profile.ExitRampSlope), risingEscapement(inverseZ2), g.SL + (g.Eo - g.Eb) * g.Z2 / 2,
+            add("1:" + floatText(s.profile.ExitRampSlope), risingEscapement(inverseZ2), g.SL + (g.Eo - g.Eb) * g.Z2 / 2,
                 g.Eb + (g.Eo - g.Eb) / 2 - 0.35 * std::sin(std::atan(inverseZ2)));
         }
 
         // Upstream canal: slope, and the flow data half the approach depth above the bed.
-        const std::string slope = "s=-" + shortText(s.upstream.BedSlope);
+        const std::string slope = "s=-" + floatText(s.upstream.BedSlope);
         add(slope, fallingEscapement(S), Xi - m.textWidth(slope) / 1000,
-            Ed + (g.Lti + 5 + g.Lc) * S - 5 * S - m.textHeight(shortText(s.upstream.BedSlope)) / 2500);
+            Ed + (g.Lti + 5 + g.Lc) * S - 5 * S - m.textHeight(floatText(s.upstream.BedSlope)) / 2500);
         const std::string V = rounded3Text(s.upstream.Velocity);
         const std::string yn = rounded3Text(s.upstream.NormalDepth);
         const double dN = approachEndDepth(s);
         add("Q= " + rounded3Text(s.Discharge) + "m³/s; V=" + V + "m/s" + "; Yn=" + yn + "m", fallingEscapement(S),
             Xi - m.textWidth("V=" + V + "m/s" + "; Yn=" + yn + "m") / 1000,
             (g.Lc + g.Lti + m.textWidth("Yn=" + yn + "m; " + "V=" + V + "m/s") / 1000) * S + Ed + dN / 2 +
-                m.textHeight(shortText(s.upstream.Velocity)) / 2500);
+                m.textHeight(floatText(s.upstream.Velocity)) / 2500);
 
         // Energy line from the crest to the basin's level half a basin length before its end.
         const double E0 = Ed + s.control.DropStartDepth + velocityHead(s.control.DropStartVelocity);
@@ -51,9 +51,9 @@ PartialList<SlopedText> verticalSlopedTexts(const DesignState& s, const Vertical
         // Downstream canal: flow data at the exit-ramp top, slope past the outlet, projection.
         add("Yn=" + rounded3Text(s.downstream.NormalDepth) + "m; V=" + rounded3Text(s.downstream.Velocity) + "m/s",
             fallingEscapement(Sd), Xe - m.textWidth("0.000") / 2000,
-            g.Eo + s.downstream.NormalDepth / 2.0 + m.textHeight(shortText(s.downstream.NormalDepth)) / 2500);
-        add("s=-" + shortText(s.downstream.BedSlope), fallingEscapement(Sd), Xe + g.Lto + 0.2,
-            g.Eo - (g.Lto + 0.2) * Sd - m.textHeight(shortText(s.downstream.BedSlope)) / 2500);
+            g.Eo + s.downstream.NormalDepth / 2.0 + m.textHeight(floatText(s.downstream.NormalDepth)) / 2500);
+        add("s=-" + floatText(s.downstream.BedSlope), fallingEscapement(Sd), Xe + g.Lto + 0.2,
+            g.Eo - (g.Lto + 0.2) * Sd - m.textHeight(floatText(s.downstream.BedSlope)) / 2500);
         const std::string projection = "Proyección de canal";
         add(projection, fallingEscapement(Sd), Xe + 0.2,
             g.Eo + s.downstream.WallHeight + m.textHeight(projection) / 1500);
