@@ -10,6 +10,7 @@
 #include "sheets/cross_section_window.h"
 #include "tests/support/example_designs.h"
 #include "tests/support/fake_messages.h"
+#include "tests/support/ink_share.h"
 #include "tests/support/screenshots.h"
 
 #include <QAction>
@@ -23,6 +24,7 @@
 #include <QtTest>
 
 using namespace torlena;
+using torlena::testing::inkShare;
 
 namespace {
 
@@ -46,16 +48,6 @@ void calculate(Session& session, Structure structure)
         break;
     }
     fillScaleSteps(session.state);
-}
-
-// Share of pixels of an image that differ from the background.
-double inkShare(const QImage& image, QColor background)
-{
-    qint64 ink = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            ink += image.pixelColor(x, y) != background;
-    return double(ink) / (double(image.width()) * image.height());
 }
 
 // drawSection leaves the scratch point at the foot of the wall-height dimension, on the bed.

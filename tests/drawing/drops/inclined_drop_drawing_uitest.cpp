@@ -3,6 +3,7 @@
 #include "app/session.h"
 #include "design/inclined_drop/inclined_drop_calculation.h"
 #include "drawing/structures/drawing_window.h"
+#include "tests/support/drawing_presets.h"
 #include "tests/support/example_designs.h"
 #include "tests/support/fake_messages.h"
 #include "tests/support/screenshots.h"
@@ -23,16 +24,6 @@ bool calculated(Session& session, bool supercritical)
     return inclined::calculateInclinedDrop(boxes, session.basinDesignParameters, supercritical, session.state, messages,
                                            inclined::InclinedDropDisplay{})
         .completed;
-}
-
-// Share of the graph's pixels that are not white.
-double inkShare(const QImage& image)
-{
-    qint64 ink = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            ink += image.pixelColor(x, y) != QColor(Qt::white);
-    return double(ink) / (double(image.width()) * image.height());
 }
 
 } // namespace
@@ -62,27 +53,8 @@ private slots:
         const QString mode = supercritical ? "supercritical" : "normal";
         torlena::testing::saveScreenshot(window.grab(), QString("form4_%1_basin").arg(mode));
 
-        DrawingFrame& frame = window.frame();
-        struct Preset {
-            const char* name;
-            void (DrawingFrame::*show)();
-        };
-        for (const Preset& preset : {Preset{"whole", &DrawingFrame::ShowWholeDrawing},
-                                     Preset{"zoomin", &DrawingFrame::ZoomIn},
-                                     Preset{"zoomout", &DrawingFrame::ZoomOut},
-                                     Preset{"basin", &DrawingFrame::ShowBasinView}}) {
-            (frame.*preset.show)();
-            // No layer fails: the same view redrawn so that a failure stops and reaches here.
-            try {
-                frame.RedrawAll(RedrawOrder::A, OnFailure::Stop);
-                frame.RedrawAll(RedrawOrder::B, OnFailure::Stop);
-            } catch (const CalcError& e) {
-                QFAIL(qPrintable(QString("%1: %2").arg(preset.name, e.what())));
-            }
-            QVERIFY2(inkShare(window.grafCanvas().image()) > 0.05, preset.name);
-            torlena::testing::saveScreenshot(window.grafCanvas().image(),
-                                             QString("form4_%1_%2").arg(mode, preset.name));
-        }
+        const QString fault = testing::firstPresetThatDoesNotDraw(window, QString("form4_%1").arg(mode));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "design/vertical_drop/vertical_drop_window.h"
 #include "drawing/structures/drawing_window.h"
 #include "tests/support/design_window_fixture.h"
+#include "tests/support/drawing_presets.h"
 #include "tests/support/example_designs.h"
 #include "tests/support/fake_messages.h"
 #include "tests/support/screenshots.h"
@@ -30,15 +31,6 @@ bool calculated(Session& session, bool floorBlocks, bool pipes)
     boxes.pool = floorBlocks ? PoolBasin::FloorBlocks : PoolBasin::Plain;
     return vertical::CalculateVerticalDrop(boxes, session.verticalDropParameters, session.state, messages).end ==
            vertical::CalculationEnd::Completed;
-}
-
-double inkShare(const QImage& image)
-{
-    qint64 ink = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            ink += image.pixelColor(x, y) != QColor(Qt::white);
-    return double(ink) / (double(image.width()) * image.height());
 }
 
 } // namespace
@@ -72,26 +64,8 @@ private slots:
         const QString name = QTest::currentDataTag();
         torlena::testing::saveScreenshot(window.grab(), QString("form17_%1_basin").arg(name));
 
-        DrawingFrame& frame = window.frame();
-        struct Preset {
-            const char* name;
-            void (DrawingFrame::*show)();
-        };
-        for (const Preset& preset : {Preset{"whole", &DrawingFrame::ShowWholeDrawing},
-                                     Preset{"zoomin", &DrawingFrame::ZoomIn},
-                                     Preset{"zoomout", &DrawingFrame::ZoomOut},
-                                     Preset{"basin", &DrawingFrame::ShowBasinView}}) {
-            (frame.*preset.show)();
-            try {
-                frame.RedrawAll(RedrawOrder::A, OnFailure::Stop);
-                frame.RedrawAll(RedrawOrder::B, OnFailure::Stop);
-            } catch (const CalcError& e) {
-                QFAIL(qPrintable(QString("%1: %2").arg(preset.name, e.what())));
-            }
-            QVERIFY2(inkShare(window.grafCanvas().image()) > 0.05, preset.name);
-            torlena::testing::saveScreenshot(window.grafCanvas().image(),
-                                             QString("form17_%1_%2").arg(name, preset.name));
-        }
+        const QString fault = testing::firstPresetThatDoesNotDraw(window, QString("form17_%1").arg(name));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     // A floor-block row that cannot be formed is said under the drawing. In a 1000-m

@@ -3,6 +3,7 @@
 #include "drawing/structures/drawing_window.h"
 #include "tests/support/drawing_design.h"
 #include "tests/support/fake_messages.h"
+#include "tests/support/ink_share.h"
 #include "tests/support/screenshots.h"
 
 #include <QApplication>
@@ -13,20 +14,7 @@
 #include <QtTest>
 
 using namespace torlena;
-
-namespace {
-
-// Share of pixels in an image that are not the background.
-double inkShare(const QImage& image, QColor background)
-{
-    qint64 ink = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            ink += image.pixelColor(x, y) != background;
-    return double(ink) / (double(image.width()) * image.height());
-}
-
-} // namespace
+using torlena::testing::inkShare;
 
 class DrawingWindowTest : public QObject {
     Q_OBJECT
