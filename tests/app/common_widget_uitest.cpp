@@ -1,7 +1,7 @@
 #include "app/common_widget.h"
 
 #include "tests/support/file_size_limit.h"
-#include "tests/support/special_files.h"
+#include "tests/support/non_regular_files.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "tests/support/case_names.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/file_size_limit.h"
-#include "tests/support/special_files.h"
+#include "tests/support/non_regular_files.h"
 
 #include <gtest/gtest.h>
 

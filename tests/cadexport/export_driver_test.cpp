@@ -13,7 +13,7 @@
 #include "tests/support/fake_messages.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/scripted_chooser.h"
-#include "tests/support/special_files.h"
+#include "tests/support/non_regular_files.h"
 
 #include <gtest/gtest.h>
 
