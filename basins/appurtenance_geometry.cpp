@@ -1,5 +1,9 @@
 #include "basins/appurtenance_geometry.h"
 
+#include "app/checked.h"
+
+#include <cmath>
+
 namespace torlena {
 
 namespace {
@@ -83,11 +87,48 @@ bool basinAppurtenanceGeometry(const DesignState& state, const BasinDesignParame
     return true;
 }
 
+std::vector<BlockRow> rowsWithLeastWidths(const BasinAppurtenances& set, const AppurtenanceInputs& in,
+                                          const MinBlockHeight& minimum, const DesignState& state,
+                                          const DesignAtBasinWidth& redesign)
+{
+    std::vector<BlockRow> rows = set.rows(in.B);
+    if (!redesign)
+        return rows;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].drawn() != RowDrawn::NoRoom)
+            continue;
+        // The width typed in its box, the design run with it, and the row sized from the
+        // jump that design leaves.
+        const auto holds = [&](long long millimetres) {
+            const double width = millimetres / 1000.0;
+            try {
+                const std::optional<DesignState> there = redesign(state, width);
+                if (!there)
+                    return false;
+                AppurtenanceInputs at = appurtenanceInputs(*there, Structure::InclinedDrop);
+                at.B = single(width);
+                return basinAppurtenances(set.type, at, minimum).rows(at.B)[i].count >= 1;
+            } catch (const CalcError&) {
+                return false;
+            }
+        };
+        rows[i].leastWidthSought = true;
+        const auto least = leastMillimetresThatHold(static_cast<long long>(std::floor(in.B * 1000)), holds);
+        if (least)
+            rows[i].leastWidth = *least / 1000.0;
+    }
+    return rows;
+}
+
 std::string basinBlocksNotDrawn(const DesignState& state, const BasinDesignParameters& basinDesignParameters,
-                                Structure structure, char between)
+                                Structure structure, const DesignAtBasinWidth& redesign, char between)
 {
     const std::optional<BasinAppurtenances> set = chosenBasinAppurtenances(state, basinDesignParameters, structure);
-    return set ? rowsNotDrawnText(set->rows(appurtenanceInputs(state, structure).B), between) : std::string();
+    if (!set)
+        return {};
+    return rowsNotDrawnText(rowsWithLeastWidths(*set, appurtenanceInputs(state, structure),
+                                                MinBlockHeight(basinDesignParameters), state, redesign),
+                            between);
 }
 
 std::vector<VertexList> appurtenancePolylines(const AppurtenanceGeometry& geometry)

@@ -5,6 +5,7 @@
 // polylines; only the basin start (the export adds profile.StartStation), the plan axis and the
 // source of the basin width differ between the callers.
 #include "app/design_state.h"
+#include "app/session.h"
 #include "app/structure.h"
 #include "app/world_geometry.h"
 #include "basins/appurtenances.h"
@@ -59,11 +60,19 @@ bool basinAppurtenanceGeometry(const DesignState& state, const BasinDesignParame
                                Structure structure, const BasinPlacement& at,
                                AppurtenanceGeometry& geometry);
 
+// The rows of `set` across its basin (in.B), each row without room with the least basin
+// width, to the millimetre, at which the design `redesign` runs from `state` completes and
+// the row, sized from the jump there, holds one block; a millimetre less holds none. Without
+// `redesign` the rows keep their height at every width.
+std::vector<BlockRow> rowsWithLeastWidths(const BasinAppurtenances& set, const AppurtenanceInputs& in,
+                                          const MinBlockHeight& minimum, const DesignState& state,
+                                          const DesignAtBasinWidth& redesign);
+
 // What the chosen basin's rows leave out of the drawing and the export, and why
-// (rowsNotDrawnText, the rows' sentences parted by `between`); empty when every row is
-// drawn or the type has none.
+// (rowsNotDrawnText of rowsWithLeastWidths, the rows' sentences parted by `between`); empty
+// when every row is drawn or the type has none.
 std::string basinBlocksNotDrawn(const DesignState& state, const BasinDesignParameters& basinDesignParameters,
-                                Structure structure, char between = ' ');
+                                Structure structure, const DesignAtBasinWidth& redesign, char between = ' ');
 
 // The export's vertex list of a polyline: x, y, 0 per vertex.
 using VertexList = std::vector<double>;

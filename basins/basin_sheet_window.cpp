@@ -14,7 +14,7 @@ namespace torlena {
 
 BasinSheetWindow::BasinSheetWindow(Session& session, AppurtenanceType type, QWidget* parent) : QDialog(parent)
 {
-    const BasinSheet sheet = basinSheet(type, session.state, session.basinDesignParameters);
+    const BasinSheet sheet = basinSheet(type, session.state, session.basinDesignParameters, session.designAtBasinWidth);
     setObjectName(qs(sheet.windowName));
     setWindowTitle(qs(sheet.caption));
     setFixedSize(px(sheet.clientWidth), px(sheet.clientHeight));

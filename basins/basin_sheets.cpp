@@ -47,10 +47,12 @@ private:
 
 } // namespace
 
-BasinSheet basinSheet(AppurtenanceType type, const DesignState& state, const BasinDesignParameters& basinDesignParameters)
+BasinSheet basinSheet(AppurtenanceType type, const DesignState& state, const BasinDesignParameters& basinDesignParameters,
+                      const DesignAtBasinWidth& redesign)
 {
     const AppurtenanceInputs in = appurtenanceInputs(state, Structure::InclinedDrop);
-    const BasinAppurtenances d = basinAppurtenances(type, in, MinBlockHeight(basinDesignParameters));
+    const MinBlockHeight minimum(basinDesignParameters);
+    const BasinAppurtenances d = basinAppurtenances(type, in, minimum);
     const ElementRow& c = d.chute;
     const ElementRow& b = d.baffle;
     BasinSheet sheet;
@@ -137,7 +139,7 @@ BasinSheet basinSheet(AppurtenanceType type, const DesignState& state, const Bas
         s.fixed("Label2", 1380, 7980, "Nro de Dados:");
         break;
     }
-    const std::string notDrawn = rowsNotDrawnText(d.rows(in.B));
+    const std::string notDrawn = rowsNotDrawnText(rowsWithLeastWidths(d, in, minimum, state, redesign));
     if (!notDrawn.empty())
         sheet.labels.push_back({"LabelFilas", kSheetNoteLeft, kSheetNoteTop, notDrawn, false, kSheetNoteWidth});
     return sheet;

@@ -5,6 +5,7 @@
 // menu command copies its basin width there first), and writes nothing back.
 #include "app/design_state.h"
 #include "app/parameters.h"
+#include "app/session.h"
 #include "basins/appurtenances.h"
 
 #include <string>
@@ -48,7 +49,9 @@ inline constexpr int kSheetNoteWidth = 8100;
 
 // The sheet of a type from the current design. A count of 0 opens the sheet all the
 // same: the count shows 0, the labels that would divide by it stay empty, and a note
-// (LabelFilas) says, as the drawing does, that the row has no room for one element.
-BasinSheet basinSheet(AppurtenanceType type, const DesignState& state, const BasinDesignParameters& basinDesignParameters);
+// (LabelFilas) says, as the drawing does, that the row has no room for one element and
+// the least width that holds one in the design `redesign` runs (rowsWithLeastWidths).
+BasinSheet basinSheet(AppurtenanceType type, const DesignState& state, const BasinDesignParameters& basinDesignParameters,
+                      const DesignAtBasinWidth& redesign = {});
 
 } // namespace torlena

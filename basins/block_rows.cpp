@@ -3,6 +3,7 @@
 #include "app/checked.h"
 #include "app/numtext.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace torlena {
@@ -54,6 +55,27 @@ double leastWidthForOneBlock(const BlockRow& row)
     return millimetres / 1000;
 }
 
+std::optional<long long> leastMillimetresThatHold(long long failing, const std::function<bool(long long)>& holds)
+{
+    constexpr long long kMostMillimetres = 1000000000; // the boxes' 1,000,000 m
+    // Steps that double until a width holds, then halving between the last that failed and it.
+    long long lo = failing;
+    long long step = 1;
+    long long hi = lo + step;
+    while (!holds(hi)) {
+        if (hi >= kMostMillimetres)
+            return std::nullopt;
+        lo = hi;
+        step *= 2;
+        hi = std::min(lo + step, kMostMillimetres);
+    }
+    while (hi - lo > 1) {
+        const long long mid = lo + (hi - lo) / 2;
+        (holds(mid) ? hi : lo) = mid;
+    }
+    return hi;
+}
+
 std::string rowNotDrawnText(const BlockRow& row)
 {
     const std::string many = row.kind.many;
@@ -62,9 +84,14 @@ std::string rowNotDrawnText(const BlockRow& row)
     case RowDrawn::Drawn:
         return {};
     case RowDrawn::NoRoom:
-        return start + "no cabe un " + row.kind.one + " de " + metres(row.height) + " m de altura (el número de " +
-               many + " se redondea a 0); cabe uno en una poza de " + metres(leastWidthForOneBlock(row)) +
-               " m de ancho o más.";
+    {
+        const std::string none = start + "no cabe un " + row.kind.one + " de " + metres(row.height) +
+                                 " m de altura (el número de " + many + " se redondea a 0)";
+        const std::optional<double> least = row.leastWidthSought ? row.leastWidth : leastWidthForOneBlock(row);
+        if (!least)
+            return none + ".";
+        return none + "; cabe uno en una poza de " + metres(*least) + " m de ancho o más.";
+    }
     case RowDrawn::TooMany:
         return start + "irían más de " + std::to_string(kMaxDrawingElements) + " " + many + " de " +
                metres(row.height) + " m de altura.";

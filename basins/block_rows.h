@@ -2,6 +2,8 @@
 // Whether a row of blocks across a basin is drawn, and how every output says so when it
 // is not. The basin-type sheets, the drawing windows and the CAD export all take a row's
 // count and this decision from here, so that none shows a row another leaves out.
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,11 @@ struct BlockRow {
     double divisor = 0; // the count is Round(basinWidth / divisor)
     double basinWidth = 0; // m, the width the row spans
     double count = 0;
+    // For a row without room: whether the least width that holds one block was sought by
+    // running the design again at each width tried, and what it found (none where no
+    // width the design completes with holds one). Not sought: the same height at every width.
+    bool leastWidthSought = false;
+    std::optional<double> leastWidth;
     RowDrawn drawn() const;
 };
 
@@ -43,6 +50,11 @@ BlockRow blockRow(BlockKind kind, double height, double divisor, double basinWid
 // The least basin width, to the millimetre and as a width box stores it, whose row of
 // blocks of the same height holds one block.
 double leastWidthForOneBlock(const BlockRow& row);
+
+// The least whole number of millimetres above `failing` (a width that holds no block) at
+// which `holds` is true, for a test that turns true once as the width grows; none within
+// the boxes' limit of 1,000,000 m.
+std::optional<long long> leastMillimetresThatHold(long long failing, const std::function<bool(long long)>& holds);
 
 // Why a row is not drawn, the same sentence in a sheet and under a drawing ("No se
 // dibujan los dados: en la poza de 0.441 m de ancho no cabe un dado de …"); empty for a

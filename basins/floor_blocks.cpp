@@ -77,7 +77,7 @@ std::string blockRowsLeftOut(const Session& session, Structure structure, char b
         return rowNotDrawnText(floorBlockRow(session.state, session.verticalDropParameters).row);
     if (!blocks.any())
         return {};
-    return basinBlocksNotDrawn(session.state, session.basinDesignParameters, structure, between);
+    return basinBlocksNotDrawn(session.state, session.basinDesignParameters, structure, session.designAtBasinWidth, between);
 }
 
 } // namespace torlena

@@ -569,6 +569,23 @@ std::optional<std::string> suggestedBasinWidthNote(const ChuteBoxes& boxes, cons
     return basinWidthBeyondLimitNote(boxes.basinWidth, *Bmax);
 }
 
+DesignAtBasinWidth chuteAtBasinWidth(const ChuteBoxes& boxes, const BasinDesignParameters& basinDesignParameters,
+                                     const ChuteShown& shown)
+{
+    return [boxes, basinDesignParameters, shown](const DesignState& current, double basinWidth) -> std::optional<DesignState> {
+        ChuteBoxes typed = boxes;
+        typed.basinWidth = numText(Round(basinWidth, 3));
+        DesignState design = current;
+        SilentMessages unshown;
+        try {
+            if (ChuteCalculation(typed, basinDesignParameters, design, unshown, shown, false).run().completed())
+                return design;
+        } catch (const CalcError&) {
+        }
+        return std::nullopt;
+    };
+}
+
 ChuteOutcome calculateChute(const ChuteBoxes& boxes, const BasinDesignParameters& basinDesignParameters, DesignState& state,
                             Messages& messages, const ChuteShown& shown)
 {

@@ -10,6 +10,7 @@
 #include "app/design_state.h"
 #include "app/messages.h"
 #include "app/parameters.h"
+#include "app/session.h"
 #include "basins/basin_grid.h"
 #include "design/chute/chute_boxes.h"
 #include "design/chute/chute_control.h"
@@ -84,6 +85,11 @@ struct ChuteOutcome {
 // to weigh (basinWidthBeyondLimitNote); none otherwise.
 std::optional<std::string> suggestedBasinWidthNote(const ChuteBoxes& boxes, const BasinDesignParameters& basinDesignParameters,
                                                    const ChuteShown& shown, const DesignState& state);
+
+// The chute of `boxes` run again, out of sight, with another basin width typed: what a row
+// of basin blocks without room measures the least width that holds one block by.
+DesignAtBasinWidth chuteAtBasinWidth(const ChuteBoxes& boxes, const BasinDesignParameters& basinDesignParameters,
+                                     const ChuteShown& shown);
 
 // The design calculation behind "OK" of the chute window.
 ChuteOutcome calculateChute(const ChuteBoxes& boxes, const BasinDesignParameters& basinDesignParameters, DesignState& state,

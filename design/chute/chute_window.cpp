@@ -493,8 +493,10 @@ void ChuteWindow::Command3_Click()
     }
     if (outcome.grid)
         grid_->show(*outcome.grid);
-    if (outcome.completed())
+    if (outcome.completed()) {
         grid_->highlightChosenType(session().state.basin.Type);
+        session().designAtBasinWidth = chuteAtBasinWidth(boxes(), session().basinDesignParameters, shown);
+    }
     if (outcome.resultMenusEnabled)
         calculationCompleted();
 }

@@ -827,6 +827,25 @@ InclinedDropOutcome calculateInclinedDrop(const InclinedDropBoxes& boxes, const 
     return runCalculation(boxes, basinDesignParameters, supercriticalMode, state, messages, std::move(shown), true);
 }
 
+DesignAtBasinWidth inclinedDropAtBasinWidth(const InclinedDropBoxes& boxes,
+                                            const BasinDesignParameters& basinDesignParameters, bool supercriticalMode)
+{
+    return [boxes, basinDesignParameters, supercriticalMode](const DesignState& current,
+                                                             double basinWidth) -> std::optional<DesignState> {
+        InclinedDropBoxes typed = boxes;
+        typed.basinWidth = numText(Round(basinWidth, 3));
+        DesignState design = current;
+        SilentMessages unshown;
+        try {
+            if (runCalculation(typed, basinDesignParameters, supercriticalMode, design, unshown, InclinedDropDisplay{}, false)
+                    .completed)
+                return design;
+        } catch (const CalcError&) {
+        }
+        return std::nullopt;
+    };
+}
+
 std::optional<std::string> suggestedBasinWidthNote(const InclinedDropBoxes& boxes, const BasinDesignParameters& basinDesignParameters,
                                                    bool supercriticalMode, const DesignState& state)
 {

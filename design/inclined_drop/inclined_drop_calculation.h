@@ -17,6 +17,7 @@
 #include "app/design_state.h"
 #include "app/messages.h"
 #include "app/parameters.h"
+#include "app/session.h"
 #include "basins/basin_grid.h"
 #include "design/inclined_drop/inclined_drop_boxes.h"
 #include "design/inclined_drop/inclined_drop_control.h"
@@ -91,6 +92,12 @@ std::optional<float> basinWidthLimit(const DesignState& state);
 // that names the limit for the user to weigh (basinWidthBeyondLimitNote); none otherwise.
 std::optional<std::string> suggestedBasinWidthNote(const InclinedDropBoxes& boxes, const BasinDesignParameters& basinDesignParameters,
                                                    bool supercriticalMode, const DesignState& state);
+
+// The inclined drop of `boxes` run again, out of sight, with another basin width typed (Yes
+// to its questions, as the user's run went on): what a row of basin blocks without room
+// measures the least width that holds one block by.
+DesignAtBasinWidth inclinedDropAtBasinWidth(const InclinedDropBoxes& boxes,
+                                            const BasinDesignParameters& basinDesignParameters, bool supercriticalMode);
 
 // The design calculation behind "OK". `supercriticalMode` is the check mark of the
 // supercritical-approach menu item.

@@ -396,6 +396,8 @@ void InclinedDropWindow::Command3_Click()
     LevelMatchSubmergence_ = outcome.LevelMatchSubmergence;
     if (outcome.completed) {
         grid_->highlightChosenType(session().state.basin.Type);
+        session().designAtBasinWidth =
+            inclined::inclinedDropAtBasinWidth(boxes(), session().basinDesignParameters, isSupercriticalChecked());
         calculationCompleted();
     }
 }

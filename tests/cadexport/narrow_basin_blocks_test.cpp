@@ -24,6 +24,8 @@
 #include <algorithm>
 
 #include <cmath>
+#include <cstdio>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -67,15 +69,50 @@ struct NarrowCase {
     Structure structure;
     int basinType;
     bool rowWithoutRoom; // whether a row of the type has no room in the basin
-    std::vector<const char*> leastWidths; // what the note names, in order, where worked by hand
 };
 
-Session calculated(const NarrowCase& c)
+// The design with `width` typed in the basin width box (the case's own by default).
+Session calculated(const NarrowCase& c, const std::string& width = {})
 {
-    if (c.structure == Structure::Chute)
-        return testing::calculatedChute(narrowChute(), c.basinType);
+    if (c.structure == Structure::Chute) {
+        ChuteBoxes boxes = narrowChute();
+        if (!width.empty())
+            boxes.basinWidth = width;
+        return testing::calculatedChute(boxes, c.basinType);
+    }
+    InclinedDropBoxes boxes = narrowInclinedDrop();
+    if (!width.empty())
+        boxes.basinWidth = width;
     // The inclined drop falls 4.985 m: Yes to going on past 4.5 m.
-    return testing::calculatedInclinedDrop(narrowInclinedDrop(), false, c.basinType, {true});
+    return testing::calculatedInclinedDrop(boxes, false, c.basinType, {true});
+}
+
+// The divisor k·h of a type's row (0: the blocks, 1: the baffle blocks or dentates) by the
+// basin tables, from the jump a design leaves: the row's count is B / (k·h) rounded, so it
+// holds a block once B passes half of it.
+double divisorByTable(int basinType, int row, const DesignState& s)
+{
+    const double y1 = s.jump.Depth1, y2 = s.jump.Depth2, F1 = s.jump.Froude1;
+    switch (basinType) {
+    case 2: return 1.3125 * 2 * y1;                                    // USBR I
+    case 3: return row == 0 ? 2 * y1 : 1.5 * (0.168 * F1 + 0.58) * y1; // USBR II
+    case 4: return row == 0 ? 2 * y1 : 1.5 * 0.2 * y2;                 // USBR III
+    default: return 1.5 * y1;                                          // SAF
+    }
+}
+
+// Whether the design with `width` typed completes and its row `row` holds one block.
+bool holdsABlock(const NarrowCase& c, int row, double width)
+{
+    char typed[32];
+    std::snprintf(typed, sizeof typed, "%.3f", width);
+    Session at;
+    try {
+        at = calculated(c, typed);
+    } catch (const std::logic_error&) {
+        return false;
+    }
+    return double(float(std::stod(typed))) / divisorByTable(c.basinType, row, at.state) > 0.5;
 }
 
 // What the drawing window says under its drawing once it has loaded.
@@ -119,12 +156,6 @@ int countLabel(const BasinSheet& sheet, const char* name)
 
 class NarrowBasin : public ::testing::TestWithParam<NarrowCase> {};
 
-// The least widths by hand, one block fitting once B passes half of k·h, from the jump the
-// designs compute: the drop's y1 = 0.50778, F1 = 5.6626, y2 = 3.8204 give USBR I blocks
-// 2·y1 = 1.01555 high, 1.3125·1.01555 / 2 = 0.66646 -> 0.667; USBR II/III blocks y1 high,
-// 2·y1 / 2 = 0.50778 -> 0.508; baffle blocks (0.168·5.6626 + 0.58)·0.50778 = 0.77757 high,
-// 1.5·0.77757 / 2 = 0.58318 -> 0.584; dentates 0.2·3.8204 = 0.76408 high, 1.5·0.76408 / 2 =
-// 0.57306 -> 0.574. The chute's y1 = 0.69791 gives SAF blocks 1.5·0.69791 / 2 = 0.52343 -> 0.524.
 
 TEST_P(NarrowBasin, CompletesAndEveryOutputTakesTheSameRows)
 {
@@ -136,7 +167,7 @@ TEST_P(NarrowBasin, CompletesAndEveryOutputTakesTheSameRows)
     // The sheet, as the design window's menu opens it.
     const std::optional<AppurtenanceType> type = basinTypeSheetToShow(session.state, c.structure);
     ASSERT_TRUE(type);
-    const BasinSheet sheet = basinSheet(*type, session.state, session.basinDesignParameters);
+    const BasinSheet sheet = basinSheet(*type, session.state, session.basinDesignParameters, session.designAtBasinWidth);
     // The counts' labels: blocks, then baffle blocks or dentates (USBR I has only blocks).
     const char* second = nullptr;
     const char* first = nullptr;
@@ -162,10 +193,21 @@ TEST_P(NarrowBasin, CompletesAndEveryOutputTakesTheSameRows)
     EXPECT_EQ(size_t(lines), sentences) << status;
     std::replace(status.begin(), status.end(), '\n', ' ');
     EXPECT_EQ(status, noteText);
-    for (const char* least : c.leastWidths)
-        EXPECT_NE(noteText.find(std::string("cabe uno en una poza de ") + least + " m de ancho o más."),
-                  std::string::npos)
-            << least << ": " << noteText;
+    // Each least width named, typed, completes with room for one block of its row, the jump
+    // there sizing the block; a millimetre less has none (the block grows as the basin narrows).
+    size_t rowsNamed = 0;
+    for (size_t at = noteText.find("No se dibujan los "); at != std::string::npos;
+         at = noteText.find("No se dibujan los ", at + 1)) {
+        const int row = noteText.compare(at, 25, "No se dibujan los bloques") == 0 ? 0 : 1;
+        const std::string lead = "cabe uno en una poza de ";
+        const size_t named = noteText.find(lead, at);
+        ASSERT_NE(named, std::string::npos) << noteText;
+        const double least = std::stod(noteText.substr(named + lead.size()));
+        EXPECT_TRUE(holdsABlock(c, row, least)) << least;
+        EXPECT_FALSE(holdsABlock(c, row, least - 0.001)) << least;
+        ++rowsNamed;
+    }
+    EXPECT_EQ(rowsNamed > 0, c.rowWithoutRoom);
 
     // The export is written, and holds a profile and a footprint per block of each row
     // drawn: none of a row without room.
@@ -189,14 +231,14 @@ TEST_P(NarrowBasin, CompletesAndEveryOutputTakesTheSameRows)
 
 INSTANTIATE_TEST_SUITE_P(
     Basins, NarrowBasin,
-    ::testing::Values(NarrowCase{"InclinedDropUsbrI", Structure::InclinedDrop, 2, true, {"0.667"}},
-                      NarrowCase{"InclinedDropUsbrII", Structure::InclinedDrop, 3, true, {"0.508", "0.584"}},
-                      NarrowCase{"InclinedDropUsbrIII", Structure::InclinedDrop, 4, true, {"0.508", "0.574"}},
-                      NarrowCase{"InclinedDropSaf", Structure::InclinedDrop, 5, false, {}},
-                      NarrowCase{"ChuteUsbrI", Structure::Chute, 2, true, {}},
-                      NarrowCase{"ChuteUsbrII", Structure::Chute, 3, true, {}},
-                      NarrowCase{"ChuteUsbrIII", Structure::Chute, 4, true, {}},
-                      NarrowCase{"ChuteSaf", Structure::Chute, 5, true, {"0.524"}}),
+    ::testing::Values(NarrowCase{"InclinedDropUsbrI", Structure::InclinedDrop, 2, true},
+                      NarrowCase{"InclinedDropUsbrII", Structure::InclinedDrop, 3, true},
+                      NarrowCase{"InclinedDropUsbrIII", Structure::InclinedDrop, 4, true},
+                      NarrowCase{"InclinedDropSaf", Structure::InclinedDrop, 5, false},
+                      NarrowCase{"ChuteUsbrI", Structure::Chute, 2, true},
+                      NarrowCase{"ChuteUsbrII", Structure::Chute, 3, true},
+                      NarrowCase{"ChuteUsbrIII", Structure::Chute, 4, true},
+                      NarrowCase{"ChuteSaf", Structure::Chute, 5, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -22,6 +22,7 @@ inline Session calculatedChute(const ChuteBoxes& boxes, int basinRow)
         throw std::logic_error("the example chute does not calculate");
     BasinGridContents grid = *out.grid;
     basinGridClick(grid, session.state, session.basinDesignParameters, basinRow, Structure::Chute);
+    session.designAtBasinWidth = chuteAtBasinWidth(boxes, session.basinDesignParameters, shown);
     session.state.profile.EndStation = kChuteDrawing.endStation(session.state);
     return session;
 }
