@@ -155,13 +155,17 @@ struct BasinState {
     float Type = 0;
 };
 
+// How the vertical drop aerates the nappe under its crest: the basin walls stand back by
+// a lateral contraction, or ventilation pipes pass through them.
+enum class Aeration { LateralContraction, VentilationPipes };
+
 // The vertical drop's pool, aeration and approach.
 struct VerticalDropState {
     float PoolDepth = 0;
     // The completed design's nappe is drowned: outside the method, which its notice says.
     bool NappeDrowned = false;
     float LateralContraction = 0;
-    float AerationMode = 0;
+    Aeration AerationMode = Aeration::LateralContraction;
     std::string VentPipeMaterial;
     float VentPipeLength = 0;
     float VentPipeDiameter = 0;

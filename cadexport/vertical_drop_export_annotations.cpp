@@ -18,18 +18,23 @@ void placeAerationTexts(const ExportContext& context)
 {
     const DesignState& s = context.state();
     const double xW = s.profile.StartStation;
-    if (s.verticalDrop.AerationMode == 0) {
+    switch (s.verticalDrop.AerationMode) {
+    case Aeration::LateralContraction: {
         const std::string text = "Contracción lateral= " + maskText(s.verticalDrop.LateralContraction, "0.00");
         const double A = context.planAxisY;
         const double side = s.basin.Width / 2.0 + s.verticalDrop.LateralContraction / 2.0;
         context.placeText(text, xW + 0.2, A + side - ht / 2);
         context.placeText(text, xW + 0.2, A - side - ht / 2);
-    } else if (s.verticalDrop.AerationMode == 1) {
+        break;
+    }
+    case Aeration::VentilationPipes: {
         const double x = xW - 2.5;
         const double Eb = s.basin.FloorElevation;
         context.placeText("Diámetro tubería= " + s.verticalDrop.VentPipeDiameterText + " pulg.", x, Eb + ht);
         context.placeText("Nro de Tubos= " + exportGeneral(s.verticalDrop.VentPipeCount), x, Eb + 2.5 * ht);
         context.placeText("AGUJEROS DE VENTILACION:", x, Eb + 4 * ht);
+        break;
+    }
     }
 }
 

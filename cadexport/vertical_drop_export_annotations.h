@@ -20,7 +20,7 @@ void verticalDropExportAnnotations(const ExportContext& context);
 std::vector<DimensionRow> verticalDropDimensionRows(const DesignState& state, float planAxisY);
 
 // The dimensions step: the rows that hold, in order, then, with ventilation pipes (verticalDrop.AerationMode
-// exactly 1), the vent circle of radius 0.075 on "RAS" a third of the nappe
+// Aeration::VentilationPipes), the vent circle of radius 0.075 on "RAS" a third of the nappe
 // underside's reach from the drop wall.
 void verticalDropExportDimensions(const ExportContext& context);
 

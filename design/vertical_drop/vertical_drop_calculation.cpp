@@ -60,10 +60,10 @@ void readInputs(const VerticalDropBoxes& boxes, const VerticalDropParameters& ve
     // basin walls follow the drop width. The drawing prints the diameter as typed.
     if (verticalDropParameters.aerationByContraction) {
         s.verticalDrop.LateralContraction = single(verticalDropParameters.LateralContractionValue());
-        s.verticalDrop.AerationMode = 0;
+        s.verticalDrop.AerationMode = Aeration::LateralContraction;
     } else if (verticalDropParameters.aerationByPipes) {
         s.verticalDrop.LateralContraction = 0.0f;
-        s.verticalDrop.AerationMode = 1;
+        s.verticalDrop.AerationMode = Aeration::VentilationPipes;
     }
     s.verticalDrop.VentPipeDiameterText = verticalDropParameters.ventPipeDiameter;
 }
@@ -195,9 +195,11 @@ CalculationOutcome CalculateVerticalDrop(const VerticalDropBoxes& boxes, const V
         topWidthsAtWallHeight(s);
 
         outcome.profile = approach(s);
-        if (s.verticalDrop.AerationMode == 1) {
+        switch (s.verticalDrop.AerationMode) {
+        case Aeration::VentilationPipes:
             sizeVentPipes(s, verticalDropParameters);
-        } else {
+            break;
+        case Aeration::LateralContraction:
             // The pipes are shown only where they aerate the nappe: with the lateral
             // contraction a greyed list that cannot be sized (a diameter reading 0 left
             // from the other option) must not stop the design.
@@ -205,6 +207,7 @@ CalculationOutcome CalculateVerticalDrop(const VerticalDropBoxes& boxes, const V
                 sizeVentPipes(s, verticalDropParameters);
             } catch (const CalcError&) {
             }
+            break;
         }
         const ShownNotices shown{approachThroughCritical(outcome.profile), nappeDrowned(nappe),
                                  approachOverWalls(s, outcome.profile)};

@@ -82,6 +82,12 @@ PoolBasin poolOfLine(const DesignFileLines& lines, int lineNumber)
     throw DesignFileFormatError(DesignFileFormatError::Problem::NotAnOption, lineNumber);
 }
 
+// The aeration line holds 1 for the ventilation pipes, 0 for the lateral contraction.
+Aeration aerationOfLine(const DesignFileLines& lines, int lineNumber)
+{
+    return optionLine(lines, lineNumber, 0, 1) == 1 ? Aeration::VentilationPipes : Aeration::LateralContraction;
+}
+
 } // namespace
 
 DesignFileLines verticalDropFileLines(const VerticalDropBoxes& boxes, const VerticalDropParameters& verticalDropParameters)
@@ -118,7 +124,7 @@ VerticalDropDesign parseVerticalDropFile(const DesignFileLines& lines)
     } catch (const CalcError&) {
         throw DesignFileFormatError(DesignFileFormatError::Problem::OutOfRange, kDiameterLine);
     }
-    design.AerationMode = optionLine(lines, kAerationLine, 0, 1);
+    design.AerationMode = aerationOfLine(lines, kAerationLine);
     design.boxes.pool = poolOfLine(lines, kBasinTypeLine);
     return design;
 }
@@ -134,14 +140,20 @@ void applyVerticalDropDesign(const VerticalDropDesign& design, VerticalDropBoxes
     verticalDropParameters.ventPipeMaterial = design.VentPipeMaterial;
     verticalDropParameters.ventPipeLength = numText(design.VentPipeLength);
     verticalDropParameters.ventPipeDiameter = numText(single(inchesOfMetres(design.VentPipeDiameter)));
-    if (design.AerationMode == 0 || design.AerationMode == 1) {
-        // As a click on the option: it enables its own controls.
-        const bool pipes = design.AerationMode == 1;
-        verticalDropParameters.aerationByContraction = !pipes;
-        verticalDropParameters.aerationByPipes = pipes;
-        verticalDropParameters.contractionControlsEnabled = !pipes;
-        verticalDropParameters.pipeControlsEnabled = pipes;
+    // As a click on the option: it enables its own controls.
+    bool pipes = false;
+    switch (design.AerationMode) {
+    case Aeration::LateralContraction:
+        pipes = false;
+        break;
+    case Aeration::VentilationPipes:
+        pipes = true;
+        break;
     }
+    verticalDropParameters.aerationByContraction = !pipes;
+    verticalDropParameters.aerationByPipes = pipes;
+    verticalDropParameters.contractionControlsEnabled = !pipes;
+    verticalDropParameters.pipeControlsEnabled = pipes;
 
     state.transitions.Angle = single(design.TransitionAngle);
     state.verticalDrop.VentPipeMaterial = design.VentPipeMaterial;

@@ -38,7 +38,7 @@ struct VerticalDropDesign {
     std::string VentPipeMaterial; // line 20
     double VentPipeLength = 0;    // line 21 (m)
     double VentPipeDiameter = 0;  // line 22 (m)
-    float AerationMode = 0;       // line 23
+    Aeration AerationMode = Aeration::LateralContraction; // line 23
 };
 
 // The pipe diameter in metres as the aeration-pipe routine forms it from the diameter
@@ -52,7 +52,7 @@ DesignFileLines verticalDropFileLines(const VerticalDropBoxes& boxes, const Vert
 VerticalDropDesign parseVerticalDropFile(const DesignFileLines& lines);
 // Puts a read design in place: every box text and the pool; the vertical drop parameters'
 // four boxes, their angle box, pipe material, length and diameter (in inches); their
-// aeration option with the controls it enables when verticalDrop.AerationMode is exactly 0 or 1, else it stays; and the
+// aeration option with the controls it enables; and the
 // variables transitions.Angle, verticalDrop.VentPipeMaterial, verticalDrop.VentPipeLength, verticalDrop.VentPipeDiameter,
 // verticalDrop.AerationMode, verticalDrop.VentPipeDiameterText (the diameter text put into the
 // diameter box) and basin.Type.

@@ -211,7 +211,7 @@ void VerticalDropWindow::Form_Load()
     // the window, the calculation and the drawing agree.
     session().verticalDropParameters.disablePipeControls();
     session().verticalDropParameters.selectContraction();
-    session().state.verticalDrop.AerationMode = 0;
+    session().state.verticalDrop.AerationMode = Aeration::LateralContraction;
     session().state.verticalDrop.VentPipeDiameterText = session().verticalDropParameters.ventPipeDiameter;
     box(5)->setFocus();
 }

@@ -16,7 +16,7 @@ constexpr float kVerticalCellConstant = 60;
 
 // Up to 28 labels in drawing order, each under its own condition. The floor-block texts
 // (basin.Type 0) print `blocks` as the floor-block layer of the same redraw left them;
-// verticalDrop.AerationMode 0 writes the contraction texts, exactly 1 the ventilation texts. A nappe
+// the lateral contraction writes its texts, the ventilation pipes theirs. A nappe
 // that cannot be computed ends the list at "Y1=".
 PartialList<HorizontalLabel> verticalLabels(const DesignState& s, const VerticalDropGeometry& g, double planAxisY,
                                             const TextMeasures& measures, double lineHeight,
@@ -29,7 +29,7 @@ PartialList<HorizontalLabel> verticalLabels(const DesignState& s, const Vertical
 PartialList<SlopedText> verticalSlopedTexts(const DesignState& s, const VerticalDropGeometry& g,
                                             const TextMeasures& measures);
 
-// 75 lines, 10 more for the lateral contraction (verticalDrop.AerationMode 0) and 6 more for the
+// 75 lines, 10 more for the lateral contraction (Aeration::LateralContraction) and 6 more for the
 // floor-block chain (basin.Type 0).
 PartialList<WorldSegment> verticalDimensionLines(const DesignState& s, const VerticalDropGeometry& g,
                                                  double planAxisY, const TextMeasures& measures,

@@ -96,7 +96,8 @@ PartialList<WorldSegment> verticalDimensionLines(const DesignState& s, const Ver
         const double c = s.verticalDrop.LateralContraction;
         widthArrows(lines, g.InletStartX, s.upstream.TopWidth, A);
         widthArrows(lines, g.ControlStartX, B, A);
-        if (s.verticalDrop.AerationMode == 0) {
+        switch (s.verticalDrop.AerationMode) {
+        case Aeration::LateralContraction:
             // The contraction's tips face each other from outside; B broken about the axis.
             appendArrowhead(lines, {0.2, A + B / 2 + c}, ArrowDirection::Down);
             appendArrowhead(lines, {0.2, A + B / 2}, ArrowDirection::Up);
@@ -104,6 +105,9 @@ PartialList<WorldSegment> verticalDimensionLines(const DesignState& s, const Ver
             appendArrowhead(lines, {0.2, A - B / 2}, ArrowDirection::Down);
             lines.push_back({worldPoint(0.2, A + B / 2), worldPoint(0.2, A + hL)});
             lines.push_back({worldPoint(0.2, A - B / 2), worldPoint(0.2, A - hL)});
+            break;
+        case Aeration::VentilationPipes:
+            break;
         }
         widthArrows(lines, g.ExitRampTopX, B + 2 * c, A);
         widthArrows(lines, g.OutletEndX, s.downstream.TopWidth, A);

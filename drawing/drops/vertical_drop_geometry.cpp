@@ -60,10 +60,15 @@ NappeReaches nappeReaches(const DesignState& s, float* scratch)
 
 std::optional<WorldPoint> aerationPipeCentre(const DesignState& s)
 {
-    if (s.verticalDrop.AerationMode != 1)
-        return std::nullopt;
-    const double poolSurface = static_cast<double>(s.basin.FloorElevation) + s.verticalDrop.PoolDepth;
-    return worldPoint(nappeReaches(s).Lp / 3, (poolSurface + s.profile.DropStartElevation) / 2);
+    switch (s.verticalDrop.AerationMode) {
+    case Aeration::LateralContraction:
+        break;
+    case Aeration::VentilationPipes: {
+        const double poolSurface = static_cast<double>(s.basin.FloorElevation) + s.verticalDrop.PoolDepth;
+        return worldPoint(nappeReaches(s).Lp / 3, (poolSurface + s.profile.DropStartElevation) / 2);
+    }
+    }
+    return std::nullopt;
 }
 
 int approachRows(const DesignState& s)

@@ -57,7 +57,7 @@ struct NappeReaches {
 // window's profile.CurveHorizontalLength), so a failure leaves the last one stored.
 NappeReaches nappeReaches(const DesignState& state, float* scratch = nullptr);
 
-// The symbol of the aeration pipes (verticalDrop.AerationMode 1, none otherwise): a circle under the
+// The symbol of the aeration pipes (ventilation pipes, none with the contraction): a circle under the
 // nappe a third of the way to where it meets the pool, halfway between the pool surface
 // and the crest. The drawing holds its radius in single precision, the export in double.
 inline constexpr double kAerationPipeRadius = 0.075;

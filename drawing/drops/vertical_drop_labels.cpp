@@ -77,17 +77,21 @@ PartialList<HorizontalLabel> verticalLabels(const DesignState& s, const Vertical
             const std::string distance = maskText(L, "0.000");
             value(distance, distance, L / 2.0, g.Eb - 0.4);
         }
-        if (s.verticalDrop.AerationMode == 0) {
+        switch (s.verticalDrop.AerationMode) {
+        case Aeration::LateralContraction: {
             const std::string contraction = "Contracción lateral= " + maskText(s.verticalDrop.LateralContraction, "0.00");
             const double x = 0.2 - half00;
             add(contraction, x, A + B / 2 + c / 2 + hL / 2);
             add(contraction, x, A - B / 2 - c / 2 + hL / 2);
             add(maskText(s.basin.Width, "0.00"), x, A + hL / 2);
-        } else if (s.verticalDrop.AerationMode == 1) {
+            break;
+        }
+        case Aeration::VentilationPipes:
             // Read upward from the basin floor: the diameter lowest, the title on top.
             add("Diámetro tubería= " + s.verticalDrop.VentPipeDiameterText + " pulg.", -2.5, g.Eb + hL);
             add("Nro de Tubos= " + floatText(s.verticalDrop.VentPipeCount), -2.5, g.Eb + 2 * hL);
             add("AGUJEROS DE VENTILACION:", -2.5, g.Eb + 3 * hL);
+            break;
         }
     });
 }

@@ -123,7 +123,7 @@ std::vector<ExpectedText> plus(std::vector<ExpectedText> texts, const std::vecto
 
 struct AerationCase {
     const char* name;
-    float mode;
+    Aeration mode;
     std::vector<ExpectedText> aerationTexts;
 };
 
@@ -143,22 +143,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Centred on the strips beside the 2-m basin, mirrored about the plan axis 110.
         AerationCase{"LateralContraction",
-                     0,
+                     Aeration::LateralContraction,
                      {{"Contracción lateral= 0.20", 1000.2, 110 + 1.1 - 0.0375, 0},
                       {"Contracción lateral= 0.20", 1000.2, 110 - 1.1 - 0.0375, 0}}},
         // The combo's text as it stands; bottom to top 2.5 m upstream of the wall.
         AerationCase{"VentilationPipes",
-                     1,
+                     Aeration::VentilationPipes,
                      {{"Diámetro tubería= 4 pulg.", 997.5, 99.575, 0},
                       {"Nro de Tubos= 3", 997.5, 99.6875, 0},
                       {"AGUJEROS DE VENTILACION:", 997.5, 99.8, 0}}},
-        AerationCase{"AnyOtherMode", 2, {}}),
+        AerationCase{"AnyOtherMode", static_cast<Aeration>(2), {}}),
     [](const ::testing::TestParamInfo<AerationCase>& info) { return std::string(info.param.name); });
 
 TEST(VerticalDropExportTexts, PipeTextsKeepTheComboTextAsItStands)
 {
     DropBench bench;
-    bench.state().verticalDrop.AerationMode = 1;
+    bench.state().verticalDrop.AerationMode = Aeration::VentilationPipes;
     bench.state().verticalDrop.VentPipeDiameterText = "2.5";
     bench.state().verticalDrop.VentPipeCount = 12;
     const std::vector<CadText> texts = bench.annotate();
@@ -294,7 +294,7 @@ void expectDimension(const CadDimension& actual, const ExpectedDimension& expect
 TEST(VerticalDropExportDimensions, SixteenInTableOrderThenTheVentCircle)
 {
     DropBench bench;
-    bench.state().verticalDrop.AerationMode = 1;
+    bench.state().verticalDrop.AerationMode = Aeration::VentilationPipes;
     const CadDrawing d = bench.dimension();
     ASSERT_EQ(d.entities().size(), 17u);
     const std::vector<ExpectedDimension> expected = fullTable();
@@ -325,7 +325,7 @@ TEST(VerticalDropExportDimensions, SixUnconditionalOnesAlone)
     s.basin.Depth = 0;
     s.transitions.OutletLength = 0;
     s.basin.Type = 1;
-    s.verticalDrop.AerationMode = 0;
+    s.verticalDrop.AerationMode = Aeration::LateralContraction;
     const CadDrawing& d = bench.dimension();
     EXPECT_EQ(d.entities().size(), 6u); // no circle
     const std::vector<CadDimension> dims = entitiesOf<CadDimension>(d);
@@ -383,7 +383,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(VerticalDropExportDimensions, CrestNotAboveThePoolPutsTheCircleATenthOverThreeFromTheWall)
 {
     DropBench bench;
-    bench.state().verticalDrop.AerationMode = 1;
+    bench.state().verticalDrop.AerationMode = Aeration::VentilationPipes;
     bench.state().verticalDrop.PoolDepth = 2.5f; // the 2.5-m fall does not exceed it
     const CadDrawing d = bench.dimension();
     const auto* circle = std::get_if<CadCircle>(&d.entities().back());
@@ -396,7 +396,7 @@ TEST(VerticalDropExportDimensions, CrestNotAboveThePoolPutsTheCircleATenthOverTh
 TEST(VerticalDropExportDimensions, ANappeWithoutCurvatureEndsTheExportAtTheCircle)
 {
     DropBench bench;
-    bench.state().verticalDrop.AerationMode = 1;
+    bench.state().verticalDrop.AerationMode = Aeration::VentilationPipes;
     bench.state().profile.TrajectoryCoefA = 0;
     EXPECT_THROW(bench.dimension(), CalcError);
 }
@@ -422,7 +422,7 @@ TEST(VerticalDropExport, AnnotationsAtTheirOwnHeightWhateverTheGridLabels)
 TEST(VerticalDropExport, DimensionsAndTheCircleComeBeforeTheWater)
 {
     DropBench bench;
-    bench.state().verticalDrop.AerationMode = 1;
+    bench.state().verticalDrop.AerationMode = Aeration::VentilationPipes;
     RecordingProgress progress;
     const CadDrawing d =
         buildExportDrawing(verticalDropExport(), bench.session, ExportOptions{}, kPlanAxis, progress);
@@ -446,7 +446,7 @@ TEST(VerticalDropExport, DimensionsAndTheCircleComeBeforeTheWater)
 TEST(VerticalDropExport, AFailingCircleWritesNoFile)
 {
     DropBench bench;
-    bench.state().verticalDrop.AerationMode = 1;
+    bench.state().verticalDrop.AerationMode = Aeration::VentilationPipes;
     bench.state().profile.TrajectoryCoefA = 0;
     RecordingProgress progress;
     torlena::testing::ScriptedChooser chooser;

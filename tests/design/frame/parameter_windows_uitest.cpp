@@ -290,19 +290,21 @@ private slots:
         child<QTabWidget>(w, "SSTab1")->setCurrentIndex(2);
         const char* contraction[] = {"Label4", "Text2"};
         const char* pipes[] = {"Combo1", "Combo2", "Label27", "Label50", "Label52", "Label53", "Text10"};
+        // A value neither option writes, so that any write shows.
+        const Aeration kNamedByNoOption = static_cast<Aeration>(5);
         auto verifyState = [&](bool pipesChosen) {
             for (const char* name : contraction)
                 QVERIFY2(child<QWidget>(w, name)->isEnabled() == !pipesChosen, name);
             for (const char* name : pipes)
                 QVERIFY2(child<QWidget>(w, name)->isEnabled() == pipesChosen, name);
-            QCOMPARE(session.state.verticalDrop.AerationMode, 5.0f);
+            QCOMPARE(session.state.verticalDrop.AerationMode, kNamedByNoOption);
             QCOMPARE(session.verticalDropParameters.aerationByPipes, pipesChosen);
             QCOMPARE(session.verticalDropParameters.aerationByContraction, !pipesChosen);
         };
         auto* option3 = child<QRadioButton>(w, "Option3");
         auto* option4 = child<QRadioButton>(w, "Option4");
 
-        session.state.verticalDrop.AerationMode = 5;
+        session.state.verticalDrop.AerationMode = kNamedByNoOption;
         QTest::mouseClick(option4, Qt::LeftButton, {}, QPoint(8, option4->height() / 2));
         verifyState(true);
         QVERIFY(!option3->isChecked());
@@ -323,7 +325,7 @@ private slots:
     {
         session.verticalDropParameters.selectPipes();
         session.verticalDropParameters.disablePipeControls();
-        session.state.verticalDrop.AerationMode = 0;
+        session.state.verticalDrop.AerationMode = Aeration::LateralContraction;
         QDialog* w = form25Instance(session);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
@@ -332,11 +334,11 @@ private slots:
         QVERIFY(option4->isChecked());
         QVERIFY(!child<QWidget>(w, "Combo2")->isEnabled());
         QVERIFY(!child<QWidget>(w, "Text2")->isEnabled());
-        QCOMPARE(session.state.verticalDrop.AerationMode, 0.0f); // showing the window sets nothing
+        QCOMPARE(session.state.verticalDrop.AerationMode, Aeration::LateralContraction); // showing the window sets nothing
 
         QTest::mouseClick(option4, Qt::LeftButton, {}, QPoint(8, option4->height() / 2));
         QVERIFY(child<QWidget>(w, "Combo2")->isEnabled());
-        QCOMPARE(session.state.verticalDrop.AerationMode, 0.0f);
+        QCOMPARE(session.state.verticalDrop.AerationMode, Aeration::LateralContraction);
         w->hide();
     }
 

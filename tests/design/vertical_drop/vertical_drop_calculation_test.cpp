@@ -185,7 +185,7 @@ TEST_P(VerticalDropWholeDesign, MatchesHandCalculation)
     EXPECT_TRUE(out.resultMenusEnabled);
     EXPECT_TRUE(messages.log.empty());
     EXPECT_EQ(state.basin.Type, c.option1 ? 1.0f : 0.0f);
-    EXPECT_EQ(state.verticalDrop.AerationMode, c.pipes ? 1.0f : 0.0f);
+    EXPECT_EQ(state.verticalDrop.AerationMode, c.pipes ? Aeration::VentilationPipes : Aeration::LateralContraction);
     EXPECT_EQ(state.verticalDrop.VentPipeDiameterText, c.inches);
     expectClose(state.verticalDrop.LateralContraction, c.contraction);
     expectClose(state.jump.Depth1, c.y1);
@@ -490,17 +490,17 @@ TEST_F(VerticalDropCalculation, NextCalculationTakesTheChoicesShown)
     verticalDropParameters.ventPipeDiameter = "3";
     ASSERT_EQ(run().end, CalculationEnd::Completed);
     EXPECT_EQ(state.basin.Type, 1.0f);
-    EXPECT_EQ(state.verticalDrop.AerationMode, 0.0f);
+    EXPECT_EQ(state.verticalDrop.AerationMode, Aeration::LateralContraction);
     EXPECT_EQ(state.verticalDrop.VentPipeDiameterText, "3");
 
     boxes.pool = PoolBasin::FloorBlocks;
     verticalDropParameters.selectPipes();
     verticalDropParameters.ventPipeDiameter = "3.5";
-    EXPECT_EQ(state.verticalDrop.AerationMode, 0.0f); // the option alone changes nothing of the design
+    EXPECT_EQ(state.verticalDrop.AerationMode, Aeration::LateralContraction); // the option alone changes nothing of the design
 
     ASSERT_EQ(run().end, CalculationEnd::Completed);
     EXPECT_EQ(state.basin.Type, 0.0f);
-    EXPECT_EQ(state.verticalDrop.AerationMode, 1.0f);
+    EXPECT_EQ(state.verticalDrop.AerationMode, Aeration::VentilationPipes);
     EXPECT_EQ(state.verticalDrop.LateralContraction, 0.0f);
     EXPECT_EQ(state.verticalDrop.VentPipeDiameterText, "3.5");
 }

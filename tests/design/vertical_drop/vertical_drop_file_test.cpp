@@ -116,7 +116,7 @@ TEST(VerticalDropFile, RoundTripRestoresBoxesOptionsAndParameters)
     EXPECT_EQ(state.verticalDrop.VentPipeMaterial, "Tubería de Fierro");
     EXPECT_EQ(state.verticalDrop.VentPipeLength, 3.0f);
     EXPECT_EQ(state.verticalDrop.VentPipeDiameter, 0.0635f);
-    EXPECT_EQ(state.verticalDrop.AerationMode, 1.0f);
+    EXPECT_EQ(state.verticalDrop.AerationMode, Aeration::VentilationPipes);
     EXPECT_EQ(state.basin.Type, 0.0f);
 }
 
@@ -139,7 +139,7 @@ TEST(VerticalDropFile, OptionCodesOtherThanZeroOrOneMakeTheFileInvalid)
     std::vector<std::string> lines = kNamedLines;
     lines[22] = "1";
     lines[23] = "0";
-    EXPECT_EQ(parseVerticalDropFile(lines).AerationMode, 1.0f);
+    EXPECT_EQ(parseVerticalDropFile(lines).AerationMode, Aeration::VentilationPipes);
 }
 
 TEST(VerticalDropFile, EachPoolKeepsItsCodeOnTheLastLine)

@@ -106,14 +106,14 @@ void VerticalDropWindowTest::loadSelectsLateralContractionInForm25()
     session.verticalDropParameters.selectPipes();
     session.verticalDropParameters.lateralContraction = "0.35";
     session.verticalDropParameters.ventPipeDiameter = "4";
-    session.state.verticalDrop.AerationMode = 1;
+    session.state.verticalDrop.AerationMode = Aeration::VentilationPipes;
     session.state.verticalDrop.VentPipeDiameterText = "6";
     VerticalDropWindow w(session);
     QVERIFY(session.verticalDropParameters.aerationByContraction);
     QVERIFY(!session.verticalDropParameters.aerationByPipes);
     QVERIFY(!session.verticalDropParameters.pipeControlsEnabled);
     QVERIFY(session.verticalDropParameters.contractionControlsEnabled);
-    QCOMPARE(session.state.verticalDrop.AerationMode, 0.0f);
+    QCOMPARE(session.state.verticalDrop.AerationMode, Aeration::LateralContraction);
     QCOMPARE(session.state.verticalDrop.VentPipeDiameterText, std::string("4")); // the diameter shown
     QCOMPARE(session.verticalDropParameters.lateralContraction, std::string("0.35")); // the user's value stays
 }
@@ -321,7 +321,7 @@ void VerticalDropWindowTest::choicesStayTheCalculatedDesigns()
     QVERIFY(menusEnabled(&w, true));
     const DesignState& s = session.state;
     QCOMPARE(s.basin.Type, 1.0f);
-    QCOMPARE(s.verticalDrop.AerationMode, 0.0f);
+    QCOMPARE(s.verticalDrop.AerationMode, Aeration::LateralContraction);
     QCOMPARE(s.verticalDrop.VentPipeDiameterText, std::string("2"));
 
     QTest::mouseClick(option(&w, "Option2"), Qt::LeftButton);
@@ -329,14 +329,14 @@ void VerticalDropWindowTest::choicesStayTheCalculatedDesigns()
     session.verticalDropParameters.selectPipes(); // what Form25's "Agujeros de Ventilación:" does
     session.verticalDropParameters.ventPipeDiameter = "4";
     QCOMPARE(s.basin.Type, 1.0f);
-    QCOMPARE(s.verticalDrop.AerationMode, 0.0f);
+    QCOMPARE(s.verticalDrop.AerationMode, Aeration::LateralContraction);
     QCOMPARE(s.verticalDrop.VentPipeDiameterText, std::string("2"));
     QVERIFY(menusEnabled(&w, false));
 
     QTest::mouseClick(w.command3(), Qt::LeftButton);
     QVERIFY(scripted.messages.log.empty());
     QCOMPARE(s.basin.Type, 0.0f);
-    QCOMPARE(s.verticalDrop.AerationMode, 1.0f);
+    QCOMPARE(s.verticalDrop.AerationMode, Aeration::VentilationPipes);
     QCOMPARE(s.verticalDrop.VentPipeDiameterText, std::string("4"));
 }
 
@@ -432,7 +432,7 @@ void VerticalDropWindowTest::designFileRoundTrip()
     // The calculation ran on the reopened design: basin with blocks, pipes.
     QVERIFY(menusEnabled(&w, true));
     QCOMPARE(session.state.basin.Type, 0.0f);
-    QCOMPARE(session.state.verticalDrop.AerationMode, 1.0f);
+    QCOMPARE(session.state.verticalDrop.AerationMode, Aeration::VentilationPipes);
     QCOMPARE(session.state.verticalDrop.VentPipeDiameterText, std::string("2.5"));
     QCOMPARE(session.state.verticalDrop.LateralContraction, 0.0f);
     QCOMPARE(session.state.transitions.Angle, 15.0f);

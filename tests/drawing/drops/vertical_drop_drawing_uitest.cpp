@@ -122,7 +122,7 @@ private slots:
         session.verticalDropParameters.selectPipes();
         scripted.window.Command3_Click();
         QCOMPARE(session.state.basin.Type, 0.0f);
-        QCOMPARE(session.state.verticalDrop.AerationMode, 1.0f);
+        QCOMPARE(session.state.verticalDrop.AerationMode, Aeration::VentilationPipes);
         const auto drawn = [&session]() {
             testing::FakeMessages messages;
             DrawingWindow window(session, Structure::VerticalDrop, &messages);

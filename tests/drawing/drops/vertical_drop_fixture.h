@@ -79,7 +79,7 @@ inline DesignState handVerticalDrop(bool inletTransition = true)
     s.downstream.TopWidth = 3;
 
     s.basin.Type = 0;
-    s.verticalDrop.AerationMode = 0;
+    s.verticalDrop.AerationMode = Aeration::LateralContraction;
     s.verticalDrop.VentPipeDiameterText = "2.5";
     s.verticalDrop.VentPipeCount = 2;
     fillApproachProfile(s);

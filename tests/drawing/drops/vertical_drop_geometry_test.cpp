@@ -274,7 +274,7 @@ TEST(VerticalDropLines, ExitRampSymbolTakesInTheContraction)
 TEST(VerticalDropMarks, AerationPipeOnlyForModeOne)
 {
     DesignState s = handVerticalDrop();
-    for (float mode : {0.0f, 1.0f, 2.0f}) {
+    for (Aeration mode : {Aeration::LateralContraction, Aeration::VentilationPipes, static_cast<Aeration>(2)}) {
         s.verticalDrop.AerationMode = mode;
         const LayerElements marks = verticalMarksLayer(s);
         int boxes = 0;
@@ -284,14 +284,14 @@ TEST(VerticalDropMarks, AerationPipeOnlyForModeOne)
             if (const auto* c = std::get_if<element::Circle>(&e))
                 circle = c;
         }
-        EXPECT_EQ(boxes, 3) << mode;
-        EXPECT_EQ(circle != nullptr, mode == 1) << mode;
+        EXPECT_EQ(boxes, 3) << static_cast<int>(mode);
+        EXPECT_EQ(circle != nullptr, mode == Aeration::VentilationPipes) << static_cast<int>(mode);
         if (circle) {
             expectPoint(circle->centre, 1.1946193 / 3, (99.5 + 0.75 + 102) / 2, "a third of the way to the pool");
             EXPECT_FLOAT_EQ(static_cast<float>(circle->radius), 0.075f);
         }
     }
-    s.verticalDrop.AerationMode = 1;
+    s.verticalDrop.AerationMode = Aeration::VentilationPipes;
     s.verticalDrop.PoolDepth = 2.5f;
     const LayerElements marks = verticalMarksLayer(s);
     const auto& circle = std::get<element::Circle>(marks.elements().back());

@@ -72,7 +72,7 @@ std::vector<std::string> sorted(std::vector<std::string> v)
 struct WholeRedrawCase {
     const char* name;
     float basinType;
-    float aerationMode;
+    Aeration aerationMode;
     long lines;
     long prints;
     long circles;
@@ -85,7 +85,7 @@ TEST_P(VerticalDropWholeRedraw, BothOrdersDrawTheSameShapes)
     DesignState design = torlena::testing::handVerticalDrop();
     design.basin.Type = GetParam().basinType;
     design.verticalDrop.AerationMode = GetParam().aerationMode;
-    if (design.verticalDrop.AerationMode == 1)
+    if (design.verticalDrop.AerationMode == Aeration::VentilationPipes)
         design.verticalDrop.LateralContraction = 0; // the design stores 0 with pipes
     LayerFrame f(design);
     const auto a = f.redraw(RedrawOrder::A);
@@ -116,8 +116,8 @@ TEST_P(VerticalDropWholeRedraw, BothOrdersDrawTheSameShapes)
 // 3 of the aeration.
 INSTANTIATE_TEST_SUITE_P(
     Designs, VerticalDropWholeRedraw,
-    ::testing::Values(WholeRedrawCase{"BlocksAndContraction", 0, 0, 28 + 91, 10 + 17 + 4 + 3, 0},
-                      WholeRedrawCase{"NoObstaclesWithPipes", 1, 1, 28 + 75, 10 + 17 + 3, 1}),
+    ::testing::Values(WholeRedrawCase{"BlocksAndContraction", 0, Aeration::LateralContraction, 28 + 91, 10 + 17 + 4 + 3, 0},
+                      WholeRedrawCase{"NoObstaclesWithPipes", 1, Aeration::VentilationPipes, 28 + 75, 10 + 17 + 3, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(VerticalDropLayers, FailingWaterBodyLeavesTheCleanPictureLightBlue)
@@ -143,7 +143,7 @@ TEST(VerticalDropLayers, OptionClicksAfterTheCalculationDoNotChangeTheDrawing)
     boxes.pool = PoolBasin::FloorBlocks; // with floor blocks
     const auto outcome = vertical::CalculateVerticalDrop(boxes, session.verticalDropParameters, session.state, messages);
     ASSERT_EQ(outcome.end, vertical::CalculationEnd::Completed);
-    ASSERT_EQ(session.state.verticalDrop.AerationMode, 1);
+    ASSERT_EQ(session.state.verticalDrop.AerationMode, Aeration::VentilationPipes);
     ASSERT_EQ(session.state.basin.Type, 0);
     session.verticalDropParameters.selectContraction();
 

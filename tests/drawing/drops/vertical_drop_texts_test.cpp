@@ -49,7 +49,7 @@ std::vector<HorizontalLabel> labelsOf(const DesignState& s, double hL = kLine)
 struct LabelGroupCase {
     const char* name;
     float basinType;
-    float aerationMode;
+    Aeration aerationMode;
     size_t count;
     bool blocks;
     bool contraction;
@@ -76,18 +76,18 @@ TEST_P(VerticalDropLabelGroups, BlockAndAerationTextsByTheCalculatedChoices)
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, VerticalDropLabelGroups,
-    ::testing::Values(LabelGroupCase{"BlocksContraction", 0, 0, 24, true, true, false},
-                      LabelGroupCase{"BlocksPipes", 0, 1, 24, true, false, true},
-                      LabelGroupCase{"BlocksOtherMode", 0, 2, 21, true, false, false},
-                      LabelGroupCase{"PlainContraction", 1, 0, 20, false, true, false},
-                      LabelGroupCase{"PlainPipes", 1, 1, 20, false, false, true},
-                      LabelGroupCase{"PlainOtherMode", 1, 2, 17, false, false, false}),
+    ::testing::Values(LabelGroupCase{"BlocksContraction", 0, Aeration::LateralContraction, 24, true, true, false},
+                      LabelGroupCase{"BlocksPipes", 0, Aeration::VentilationPipes, 24, true, false, true},
+                      LabelGroupCase{"BlocksOtherMode", 0, static_cast<Aeration>(2), 21, true, false, false},
+                      LabelGroupCase{"PlainContraction", 1, Aeration::LateralContraction, 20, false, true, false},
+                      LabelGroupCase{"PlainPipes", 1, Aeration::VentilationPipes, 20, false, false, true},
+                      LabelGroupCase{"PlainOtherMode", 1, static_cast<Aeration>(2), 17, false, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(VerticalDropLabels, TextsWithTheirBlanksAndPlaces)
 {
     DesignState s = handVerticalDrop();
-    s.verticalDrop.AerationMode = 1;
+    s.verticalDrop.AerationMode = Aeration::VentilationPipes;
     const auto labels = labelsOf(s);
     const double half00 = 4 * 90 / 2000.0;
     ASSERT_TRUE(find(labels, "Altura= 0.4m"));
@@ -124,7 +124,7 @@ TEST(VerticalDropLabels, StacksReadDownwardAtEveryLineHeight)
 {
     DesignState s = handVerticalDrop();
     for (double hL : {0.25, 1.7}) {
-        s.verticalDrop.AerationMode = 1;
+        s.verticalDrop.AerationMode = Aeration::VentilationPipes;
         auto labels = labelsOf(s, hL);
         const double title = find(labels, "AGUJEROS")->anchor.y;
         const double pipes = find(labels, "Nro de Tubos")->anchor.y;
@@ -139,7 +139,7 @@ TEST(VerticalDropLabels, StacksReadDownwardAtEveryLineHeight)
         EXPECT_GT(count, width);
         EXPECT_GT(width, height);
 
-        s.verticalDrop.AerationMode = 0;
+        s.verticalDrop.AerationMode = Aeration::LateralContraction;
         labels = labelsOf(s, hL);
         expectWithin(find(labels, "Contracción")->anchor.y, kPlanAxis + 1 + 0.125 + hL / 2, kStationTolerance);
     }
@@ -150,7 +150,7 @@ TEST(VerticalDropLabels, ZeroTransitionsWriteNoValue)
     DesignState s = handVerticalDrop(false);
     s.transitions.OutletLength = 0;
     s.basin.Type = 1;
-    s.verticalDrop.AerationMode = 2;
+    s.verticalDrop.AerationMode = static_cast<Aeration>(2); // a value no kind names
     const auto labels = labelsOf(s);
     EXPECT_EQ(labels.size(), 15u);
     EXPECT_EQ(find(labels, "2.000"), nullptr);
@@ -229,7 +229,7 @@ TEST(VerticalDropSlopedTexts, FailuresEndTheLayerAtTheirText)
 struct DimensionCase {
     const char* name;
     float basinType;
-    float aerationMode;
+    Aeration aerationMode;
     size_t lines;
 };
 
@@ -246,8 +246,8 @@ TEST_P(VerticalDropDimensionCount, SeventyFivePlusContractionPlusBlocks)
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, VerticalDropDimensionCount,
-                         ::testing::Values(DimensionCase{"Plain", 1, 1, 75}, DimensionCase{"Contraction", 1, 0, 85},
-                                           DimensionCase{"Blocks", 0, 1, 81}, DimensionCase{"Both", 0, 0, 91}),
+                         ::testing::Values(DimensionCase{"Plain", 1, Aeration::VentilationPipes, 75}, DimensionCase{"Contraction", 1, Aeration::LateralContraction, 85},
+                                           DimensionCase{"Blocks", 0, Aeration::VentilationPipes, 81}, DimensionCase{"Both", 0, Aeration::LateralContraction, 91}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(VerticalDropDimensions, ChainLevelsGapsAndTheContraction)
