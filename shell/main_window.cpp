@@ -17,6 +17,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <vector>
+
 namespace torlena {
 
 namespace {
@@ -35,6 +37,31 @@ QAction* addSeparator(QMenu* menu, const char* name)
     separator->setObjectName(QLatin1String(name));
     return separator;
 }
+
+// What the main window shows of a structure: its menu item and tool-bar button, with
+// the caption and picture they share.
+struct StructureEntry {
+    const char* menuItem;
+    const char* toolbarKey;
+    QString caption;
+    QKeySequence shortcut;
+    QPixmap (*picture)(QSize);
+};
+
+StructureEntry structureEntry(Structure structure)
+{
+    switch (structure) {
+    case Structure::Chute:
+        return {"mnrapida", "rapida", QStringLiteral("Rápida"), QKeySequence(QStringLiteral("Ctrl+R")), &pictures::chute};
+    case Structure::InclinedDrop:
+        return {"mncaidainclinada", "caidainclinada", QStringLiteral("Caída Inclinada"),
+                QKeySequence(QStringLiteral("Ctrl+I")), &pictures::inclinedDrop};
+    case Structure::VerticalDrop:
+        return {"mncaidavertical", "caidavertical", QStringLiteral("Caída Vertical"),
+                QKeySequence(QStringLiteral("Ctrl+T")), &pictures::verticalDrop};
+    }
+    return {};
+}
 } // namespace
 
 MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent), session_(session)
@@ -50,11 +77,11 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
 
     QMenu* design = menuBar()->addMenu(QStringLiteral("&Diseño Hidráulico"));
     design->setObjectName(QStringLiteral("mnarchivo"));
-    QAction* rapida = addItem(design, "mnrapida", QStringLiteral("Rápida"), QKeySequence(QStringLiteral("Ctrl+R")));
-    QAction* inclinada = addItem(design, "mncaidainclinada", QStringLiteral("Caída Inclinada"),
-                                 QKeySequence(QStringLiteral("Ctrl+I")));
-    QAction* vertical = addItem(design, "mncaidavertical", QStringLiteral("Caída Vertical"),
-                                QKeySequence(QStringLiteral("Ctrl+T")));
+    for (Structure structure : kStructures) {
+        const StructureEntry entry = structureEntry(structure);
+        QAction* item = addItem(design, entry.menuItem, entry.caption, entry.shortcut);
+        connect(item, &QAction::triggered, this, [this, structure] { showModal(structure); });
+    }
     addSeparator(design, "mnraya");
     QMenu* canal = design->addMenu(QStringLiteral("&Canal"));
     canal->setObjectName(QStringLiteral("mncanal"));
@@ -69,11 +96,8 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
     QAction* documento = addItem(help, "mndocumento", QStringLiteral("Documentación"));
     QAction* acerca = addItem(help, "mnacerca", QStringLiteral("Acerca de ..."));
 
-    connect(rapida, &QAction::triggered, this, [this] { showModal(QStringLiteral("Form10")); });
-    connect(inclinada, &QAction::triggered, this, [this] { showModal(QStringLiteral("Form1")); });
-    connect(vertical, &QAction::triggered, this, [this] { showModal(QStringLiteral("Form16")); });
-    connect(normal, &QAction::triggered, this, [this] { showModal(QStringLiteral("Form14")); });
-    connect(conjugados, &QAction::triggered, this, [this] { showModal(QStringLiteral("Form15")); });
+    connect(normal, &QAction::triggered, this, [this] { showModal(CanalCalculator::NormalCritical); });
+    connect(conjugados, &QAction::triggered, this, [this] { showModal(CanalCalculator::ConjugateDepths); });
     // Ends the program at once, without closing events of any window.
     connect(salir, &QAction::triggered, this, [] { QCoreApplication::exit(0); });
     connect(documento, &QAction::triggered, this, &MainWindow::mndocumento_Click);
@@ -89,12 +113,12 @@ MainWindow::MainWindow(Session& session, QWidget* parent) : QMainWindow(parent),
         QString text;
         QPixmap (*picture)(QSize);
     };
-    const Button buttons[] = {
-        {"rapida", QStringLiteral("Rápida"), &pictures::chute},
-        {"caidainclinada", QStringLiteral("Caída Inclinada"), &pictures::inclinedDrop},
-        {"caidavertical", QStringLiteral("Caída Vertical"), &pictures::verticalDrop},
-        {"canal", QStringLiteral("Canal"), &pictures::canalSection},
-    };
+    std::vector<Button> buttons;
+    for (Structure structure : kStructures) {
+        const StructureEntry entry = structureEntry(structure);
+        buttons.push_back({entry.toolbarKey, entry.caption, entry.picture});
+    }
+    buttons.push_back({"canal", QStringLiteral("Canal"), &pictures::canalSection});
     for (const Button& b : buttons) {
         QAction* action = toolbar_->addAction(QIcon(b.picture(QSize(28, 24))), b.text);
         action->setObjectName(QLatin1String(b.key));
@@ -106,16 +130,15 @@ void MainWindow::MDIForm_Load()
 {
     centerOnScreen(this);
     // Pictures on the items of the first menu and of the help menu.
-    const struct {
+    struct MenuPicture {
         const char* item;
         QPixmap (*picture)(QSize);
-    } menuPictures[] = {
-        {"mnrapida", &pictures::chute},
-        {"mncaidainclinada", &pictures::inclinedDrop},
-        {"mncaidavertical", &pictures::verticalDrop},
-        {"mnsalir", &pictures::exitDoor},
-        {"mndocumento", &pictures::document},
     };
+    std::vector<MenuPicture> menuPictures;
+    for (Structure structure : kStructures)
+        menuPictures.push_back({structureEntry(structure).menuItem, structureEntry(structure).picture});
+    menuPictures.push_back({"mnsalir", &pictures::exitDoor});
+    menuPictures.push_back({"mndocumento", &pictures::document});
     for (const auto& mp : menuPictures) {
         if (QAction* action = findChild<QAction*>(QLatin1String(mp.item)))
             action->setIcon(QIcon(mp.picture(QSize(18, 16))));
@@ -126,14 +149,13 @@ void MainWindow::MDIForm_Load()
 
 void MainWindow::Toolbar1_ButtonClick(const QString& key)
 {
-    if (key == QLatin1String("rapida"))
-        showModal(QStringLiteral("Form10"));
-    else if (key == QLatin1String("caidainclinada"))
-        showModal(QStringLiteral("Form1"));
-    else if (key == QLatin1String("caidavertical"))
-        showModal(QStringLiteral("Form16"));
-    else if (key == QLatin1String("canal"))
-        showModal(QStringLiteral("Form14"));
+    for (Structure structure : kStructures)
+        if (key == QLatin1String(structureEntry(structure).toolbarKey)) {
+            showModal(structure);
+            return;
+        }
+    if (key == QLatin1String("canal"))
+        showModal(CanalCalculator::NormalCritical);
 }
 
 void MainWindow::mnacerca_Click()
@@ -172,15 +194,13 @@ void MainWindow::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
 }
 
-void MainWindow::showModal(const QString& formName)
+void MainWindow::showModal(MainMenuWindow which)
 {
     if (opener_) {
-        opener_(formName);
+        opener_(which);
         return;
     }
-    QDialog* window = createMainMenuWindow(formName, session_);
-    if (!window)
-        return; // not part of the program yet
+    QDialog* window = createMainMenuWindow(which, session_);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->exec();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "app/session.h"
 #include "shell/about_window.h"
+#include "shell/window_factory_ui.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -32,8 +33,8 @@ public:
     QString manualPath() const;
     void setManualPath(const QString& path) { manualPath_ = path; }
     AboutWindow* aboutWindow() const { return about_; }
-    // Replaces how a window named by its form name is opened (tests record the requests).
-    void setWindowOpener(std::function<void(const QString&)> opener) { opener_ = std::move(opener); }
+    // Replaces how a window is opened (tests record the requests).
+    void setWindowOpener(std::function<void(MainMenuWindow)> opener) { opener_ = std::move(opener); }
 
 protected:
     // The program ends with its main window: the About box, which has no owner,
@@ -41,12 +42,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void showModal(const QString& formName);
+    void showModal(MainMenuWindow which);
 
     Session& session_;
     QToolBar* toolbar_ = nullptr;
     QPointer<AboutWindow> about_;
-    std::function<void(const QString&)> opener_;
+    std::function<void(MainMenuWindow)> opener_;
     QString manualPath_;
 };
 

@@ -26,21 +26,30 @@ QDialog* designWindow(Session& session)
     return window;
 }
 
+QDialog* createWindow(Structure structure, Session& session)
+{
+    switch (structure) {
+    case Structure::Chute: return designWindow<ChuteWindow>(session);
+    case Structure::InclinedDrop: return designWindow<InclinedDropWindow>(session);
+    case Structure::VerticalDrop: return designWindow<VerticalDropWindow>(session);
+    }
+    return nullptr;
+}
+
+QDialog* createWindow(CanalCalculator calculator, Session& session)
+{
+    switch (calculator) {
+    case CanalCalculator::NormalCritical: return new NormalCriticalWindow(session);
+    case CanalCalculator::ConjugateDepths: return new ConjugateDepthsWindow(session);
+    }
+    return nullptr;
+}
+
 } // namespace
 
-QDialog* createMainMenuWindow(const QString& formName, Session& session)
+QDialog* createMainMenuWindow(MainMenuWindow window, Session& session)
 {
-    if (formName == QLatin1String("Form10"))
-        return designWindow<ChuteWindow>(session);
-    if (formName == QLatin1String("Form1"))
-        return designWindow<InclinedDropWindow>(session);
-    if (formName == QLatin1String("Form16"))
-        return designWindow<VerticalDropWindow>(session);
-    if (formName == QLatin1String("Form14"))
-        return new NormalCriticalWindow(session);
-    if (formName == QLatin1String("Form15"))
-        return new ConjugateDepthsWindow(session);
-    return nullptr;
+    return std::visit([&](auto which) { return createWindow(which, session); }, window);
 }
 
 } // namespace torlena

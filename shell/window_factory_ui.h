@@ -1,17 +1,23 @@
 #pragma once
-// Creates the modal windows that the main window opens, by their form name
-// ("Form10", "Form1", "Form16", "Form14", "Form15"), and hands the design windows the
-// sheets and export windows that their drawing windows open. Returns nullptr for a
-// window that the program does not have yet.
+// Creates the modal windows that the main window opens: a structure's design window,
+// handed the sheets and export windows that its drawing window opens, or one of the
+// canal calculators.
 #include "app/session.h"
+#include "app/structure.h"
 
-#include <QString>
+#include <variant>
 
 class QDialog;
 
 namespace torlena {
 
+// The calculators of the menu "&Canal".
+enum class CanalCalculator { NormalCritical, ConjugateDepths };
+
+// A window the main window opens.
+using MainMenuWindow = std::variant<Structure, CanalCalculator>;
+
 // The windows have no owner: each is shown modally on its own.
-QDialog* createMainMenuWindow(const QString& formName, Session& session);
+QDialog* createMainMenuWindow(MainMenuWindow window, Session& session);
 
 } // namespace torlena

@@ -27,8 +27,8 @@ NUMBER_WORDS = {
 
 # What a new value of each enum touches: the header that declares it, and the README's
 # paragraph that lists the files (from `start` to `end`), whose count sentence matches
-# `count` (the number in its first group); the files it lists after "cannot name" are
-# those the compiler cannot name. `counted_apart` are named but left out of the count.
+# `count` (the number in its first group); the files it lists after "cannot name", if it
+# says that, are those the compiler cannot name. `counted_apart` are named but left out of the count.
 CASES = [
     {
         "name": "Structure",
@@ -59,9 +59,9 @@ def readme_list(readme, case):
         sys.exit(f"README: no paragraph from '{case['start']}' to '{case['end']}'")
     # Read as one line, whatever its wrapping.
     paragraph = " ".join(readme[start:end].split())
-    if "cannot name" not in paragraph:
-        sys.exit(f"README: the paragraph on a new {case['name']} says nothing the compiler cannot name")
-    named_text = paragraph[: paragraph.index("cannot name")]
+    # The files before "cannot name", or every file where the compiler names them all.
+    cut = paragraph.find("cannot name")
+    named_text = paragraph if cut < 0 else paragraph[:cut]
     files = []
     # "`x.h` and `.cpp`" names both files of x.
     for m in re.finditer(r"`(" + PATH + r")`(?:\s+and\s+`\.cpp`)?", named_text):

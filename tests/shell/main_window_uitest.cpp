@@ -14,7 +14,18 @@
 #include <QApplication>
 #include <QtTest>
 
+#include <vector>
+
 using namespace torlena;
+
+namespace {
+// The windows as the main window asks for them.
+const MainMenuWindow kChute = Structure::Chute;
+const MainMenuWindow kInclinedDrop = Structure::InclinedDrop;
+const MainMenuWindow kVerticalDrop = Structure::VerticalDrop;
+const MainMenuWindow kNormalCritical = CanalCalculator::NormalCritical;
+const MainMenuWindow kConjugateDepths = CanalCalculator::ConjugateDepths;
+} // namespace
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -75,29 +86,29 @@ private slots:
     {
         Session session;
         MainWindow w(session);
-        QStringList opened;
-        w.setWindowOpener([&](const QString& form) { opened << form; });
+        std::vector<MainMenuWindow> opened;
+        w.setWindowOpener([&](MainMenuWindow window) { opened.push_back(window); });
         for (const char* item : {"mnrapida", "mncaidainclinada", "mncaidavertical", "mnnormal", "mnconjugados"})
             w.findChild<QAction*>(QLatin1String(item))->trigger();
-        QCOMPARE(opened, QStringList({"Form10", "Form1", "Form16", "Form14", "Form15"}));
+        QVERIFY(opened == std::vector<MainMenuWindow>({kChute, kInclinedDrop, kVerticalDrop, kNormalCritical, kConjugateDepths}));
 
         opened.clear();
         for (const char* key : {"rapida", "caidainclinada", "caidavertical", "canal"})
             w.Toolbar1_ButtonClick(QLatin1String(key));
-        QCOMPARE(opened, QStringList({"Form10", "Form1", "Form16", "Form14"}));
+        QVERIFY(opened == std::vector<MainMenuWindow>({kChute, kInclinedDrop, kVerticalDrop, kNormalCritical}));
 
         // A key that differs in any way, letter case included, does nothing.
         opened.clear();
         for (const char* key : {"Rapida", "CANAL", "canal ", "", "caida"})
             w.Toolbar1_ButtonClick(QLatin1String(key));
-        QVERIFY(opened.isEmpty());
+        QVERIFY(opened.empty());
 
         // The tool-bar buttons carry their keys.
         auto* button = w.findChild<QAction*>(QStringLiteral("canal"));
         QVERIFY(button);
         QCOMPARE(button->text(), QStringLiteral("Canal"));
         button->trigger();
-        QCOMPARE(opened, QStringList({"Form14"}));
+        QVERIFY(opened == std::vector<MainMenuWindow>({kNormalCritical}));
     }
 
     void startUpShowsAboutWithoutBlockingAndFillsScaleSteps()
@@ -114,10 +125,10 @@ private slots:
         QCOMPARE(session.state.view.ScaleSteps[1], 0.0001f);
         QCOMPARE(session.state.view.ScaleSteps[31], 1000000.0f);
         // The main window still works while the About box is up.
-        QStringList opened;
-        w.setWindowOpener([&](const QString& form) { opened << form; });
+        std::vector<MainMenuWindow> opened;
+        w.setWindowOpener([&](MainMenuWindow window) { opened.push_back(window); });
         w.findChild<QAction*>(QStringLiteral("mnrapida"))->trigger();
-        QCOMPARE(opened, QStringList({"Form10"}));
+        QVERIFY(opened == std::vector<MainMenuWindow>({kChute}));
         // "Acerca de ..." brings the same box to the front.
         w.mnacerca_Click();
         QCOMPARE(w.aboutWindow(), about);

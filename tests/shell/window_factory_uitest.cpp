@@ -24,13 +24,13 @@ private slots:
 void WindowFactoryTest::designWindowsNameTheOtherStructuresFiles()
 {
     struct Kind {
-        const char* form;
+        Structure structure;
         const char* file;
-        const char* structure; // as the messages name it
+        const char* name; // as the messages name it
     };
-    const Kind kinds[] = {{"Form10", "rapida.tch", "Rápida"},
-                          {"Form1", "caida.tdi", "Caída Inclinada"},
-                          {"Form16", "caida.tdv", "Caída Vertical"}};
+    const Kind kinds[] = {{Structure::Chute, "rapida.tch", "Rápida"},
+                          {Structure::InclinedDrop, "caida.tdi", "Caída Inclinada"},
+                          {Structure::VerticalDrop, "caida.tdv", "Caída Vertical"}};
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const auto path = [&](const char* name) { return (folder.path() + QLatin1Char('/') + QLatin1String(name)).toStdString(); };
@@ -40,8 +40,8 @@ void WindowFactoryTest::designWindowsNameTheOtherStructuresFiles()
     ScriptedChooser chooser;
     std::vector<std::unique_ptr<DesignWindowFrame>> windows;
     for (const Kind& kind : kinds) {
-        auto* window = dynamic_cast<DesignWindowFrame*>(createMainMenuWindow(QLatin1String(kind.form), session));
-        QVERIFY2(window, kind.form);
+        auto* window = dynamic_cast<DesignWindowFrame*>(createMainMenuWindow(kind.structure, session));
+        QVERIFY2(window, kind.file);
         windows.emplace_back(window);
         window->setMessages(messages);
         window->setFileChooser(chooser);
@@ -58,7 +58,7 @@ void WindowFactoryTest::designWindowsNameTheOtherStructuresFiles()
             chooser.answers = {path(other.file)};
             windows[w]->OpenDesignFile();
             QCOMPARE(messages.texts(), std::vector<std::string>{std::string(other.file)
-                                                                 + " es un archivo de diseño de " + other.structure
+                                                                 + " es un archivo de diseño de " + other.name
                                                                  + ": ábralo en esa ventana."});
         }
 }
