@@ -136,6 +136,40 @@ std::optional<SelectedFont> Canvas::selectFont(std::optional<SelectedFont> font)
     return previous;
 }
 
+bool operator==(const CanvasState& a, const CanvasState& b)
+{
+    auto sameFont = [](const PictureFont& x, const PictureFont& y) {
+        return x.name == y.name && x.size == y.size && x.bold == y.bold && x.underline == y.underline;
+    };
+    auto sameSelected = [](const std::optional<SelectedFont>& x, const std::optional<SelectedFont>& y) {
+        if (!x || !y)
+            return !x && !y;
+        return x->face == y->face && x->cellHeight == y->cellHeight && x->escapement == y->escapement;
+    };
+    return a.scale.left == b.scale.left && a.scale.top == b.scale.top && a.scale.width == b.scale.width &&
+           a.scale.height == b.scale.height && a.foreColor == b.foreColor && a.fillColor == b.fillColor &&
+           a.fillStyle == b.fillStyle && a.drawStyle == b.drawStyle && a.currentX == b.currentX &&
+           a.currentY == b.currentY && sameFont(a.font, b.font) && sameSelected(a.selected, b.selected);
+}
+
+CanvasState Canvas::state() const
+{
+    return {scale_, foreColor_, fillColor_, fillStyle_, drawStyle_, currentX_, currentY_, font_, selected_};
+}
+
+void Canvas::restoreState(const CanvasState& state)
+{
+    scale_ = state.scale;
+    foreColor_ = state.foreColor;
+    fillColor_ = state.fillColor;
+    fillStyle_ = state.fillStyle;
+    drawStyle_ = state.drawStyle;
+    currentX_ = state.currentX;
+    currentY_ = state.currentY;
+    font_ = state.font;
+    selected_ = state.selected;
+}
+
 void Canvas::Cls()
 {
     paintClear();

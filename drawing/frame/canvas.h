@@ -8,6 +8,7 @@
 #include "drawing/frame/view.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -46,6 +47,26 @@ struct SelectedFont {
     std::string face = "Arial";
     int32_t cellHeight = 0;
     int32_t escapement = 0;
+};
+
+// The drawing state a picture carries from one redraw to the next.
+struct CanvasState {
+    PictureScale scale;
+    Rgb foreColor;
+    Rgb fillColor;
+    int fillStyle = kFillTransparent;
+    int drawStyle = kDrawSolid;
+    float currentX = 0;
+    float currentY = 0;
+    PictureFont font;
+    std::optional<SelectedFont> selected;
+};
+bool operator==(const CanvasState& a, const CanvasState& b);
+
+// What a picture has painted, kept so that it can be shown again as it was.
+class PaintedPicture {
+public:
+    virtual ~PaintedPicture() = default;
 };
 
 struct PixelPoint {
@@ -98,6 +119,14 @@ public:
     // texts; returns the one it replaces.
     std::optional<SelectedFont> selectFont(std::optional<SelectedFont> font);
     const std::optional<SelectedFont>& selectedFont() const { return selected_; }
+
+    CanvasState state() const;
+    void restoreState(const CanvasState& state);
+    // What the picture has painted since its last clear, kept to show it again with
+    // restorePainted; nullptr from a canvas that cannot keep it.
+    virtual std::shared_ptr<const PaintedPicture> keepPainted() const { return nullptr; }
+    // Shows again what keepPainted kept of this canvas.
+    virtual void restorePainted(const PaintedPicture& painted) { (void)painted; }
 
     // Clears to the background; the current point goes to (0, 0).
     void Cls();

@@ -5,6 +5,7 @@
 #include "app/session.h"
 #include "app/masks.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace torlena {
@@ -52,6 +53,7 @@ DrawingFrame::DrawingFrame(Session& session, DrawingLayers& layers, Canvas& graf
 
 bool DrawingFrame::load(const std::function<void(const std::string&)>& setCaption)
 {
+    keptViews_.clear();
     try {
         const StructureDrawing& drawing = layers_.drawing();
         s_.profile.EndStation = drawing.endStation(s_);
@@ -110,7 +112,64 @@ void DrawingFrame::setView(const Formula& xMin, const Formula& xMax, const Formu
     s_.view.XMax = w.xMax;
     s_.view.YMin = w.yMin;
     s_.view.YMax = w.yMax;
-    RedrawAll(order);
+    redrawView(order);
+}
+
+namespace {
+
+bool sameView(const ViewState& a, const ViewState& b)
+{
+    return a.ScaleSteps == b.ScaleSteps && a.XMin == b.XMin && a.XMax == b.XMax && a.YMin == b.YMin &&
+           a.YMax == b.YMax && a.DrawX1 == b.DrawX1 && a.DrawY1 == b.DrawY1 && a.DrawX2 == b.DrawX2 &&
+           a.DrawY2 == b.DrawY2 && a.GridVerticalInterval == b.GridVerticalInterval &&
+           a.GridHorizontalInterval == b.GridHorizontalInterval && a.TextHeight == b.TextHeight;
+}
+
+bool sameValues(const DrawingWindowValues& a, const DrawingWindowValues& b)
+{
+    return a.PlanMaxWidth == b.PlanMaxWidth && a.PlanAxisY == b.PlanAxisY &&
+           a.GraphPixelWidth == b.GraphPixelWidth && a.GraphPixelHeight == b.GraphPixelHeight &&
+           std::equal(a.PolygonPoints.begin(), a.PolygonPoints.end(), b.PolygonPoints.begin(), b.PolygonPoints.end(),
+                      [](const PixelPoint& p, const PixelPoint& q) { return p.x == q.x && p.y == q.y; });
+}
+
+} // namespace
+
+DrawingFrame::RedrawState DrawingFrame::redrawState() const
+{
+    return {s_.view, values_, layers_.leftOut(), {graf_.state(), picture1_.state(), picture2_.state()}};
+}
+
+void DrawingFrame::redrawView(RedrawOrder order)
+{
+    const RedrawState before = redrawState();
+    for (auto kept = keptViews_.begin(); kept != keptViews_.end(); ++kept) {
+        const RedrawState& b = kept->before;
+        if (kept->order != order || !sameView(b.view, before.view) || !sameValues(b.values, before.values) ||
+            b.leftOut != before.leftOut || b.canvases != before.canvases)
+            continue;
+        keptViews_.splice(keptViews_.begin(), keptViews_, kept);
+        const KeptView& k = keptViews_.front();
+        s_.view = k.after.view;
+        values_ = k.after.values;
+        layers_.restoreLeftOut(k.after.leftOut);
+        Canvas* canvases[] = {&graf_, &picture1_, &picture2_};
+        for (size_t i = 0; i < 3; ++i) {
+            canvases[i]->restoreState(k.after.canvases[i]);
+            canvases[i]->restorePainted(*k.painted[i]);
+        }
+        return;
+    }
+    // Only a whole redraw is kept: a failed step leaves part of the pictures as they were.
+    if (!torlena::RedrawAll(order, context_, {picture1_, picture2_}, layers_, OnFailure::SkipStep))
+        return;
+    KeptView kept{order, before, redrawState(),
+                  {graf_.keepPainted(), picture1_.keepPainted(), picture2_.keepPainted()}};
+    if (!kept.painted[0] || !kept.painted[1] || !kept.painted[2])
+        return;
+    if (keptViews_.size() >= kMaxKeptViews)
+        keptViews_.pop_back();
+    keptViews_.push_front(std::move(kept));
 }
 
 void DrawingFrame::showPreset(const ViewPreset& preset, RedrawOrder order)

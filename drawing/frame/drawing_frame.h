@@ -3,12 +3,16 @@
 // plan values, the view presets, the redraw, and the rubber-band zoom with its
 // cursor read-out. The window (drawing_window) shows the pictures and forwards
 // the mouse; everything here runs and is tested without a screen.
+#include "app/design_state.h"
 #include "app/messages.h"
 #include "drawing/frame/layers.h"
 #include "drawing/frame/redraw.h"
 #include "drawing/frame/structure_drawing.h"
 
+#include <array>
 #include <functional>
+#include <list>
+#include <memory>
 #include <string>
 
 namespace torlena {
@@ -67,6 +71,10 @@ public:
     void ShowBasinPlanView();       // the chute's
     void ShowControlSectionView();  // the chute's
 
+    // Views shown again repaint from what they kept only while the design stays as it
+    // was: whatever may change it (a tool window) forgets them.
+    void forgetKeptViews() { keptViews_.clear(); }
+
     // Rubber-band zoom; coordinates in the graph's world units.
     void mouseDown(float x, float y);
     // Returns the cursor read-out, "(station,elevation)" with three decimals.
@@ -80,6 +88,25 @@ private:
                  RedrawOrder order);
     void showPreset(const ViewPreset& preset, RedrawOrder order);
     bool fitsAndWithinBounds(const WorldWindow& w) const;
+    // A view's redraw, or what an identical redraw left before.
+    void redrawView(RedrawOrder order);
+
+    // What a redraw starts from (the same start gives the same pictures) and what it left.
+    struct RedrawState {
+        ViewState view;
+        DrawingWindowValues values;
+        std::string leftOut;
+        std::array<CanvasState, 3> canvases;  // graph, station ruler, elevation ruler
+    };
+    struct KeptView {
+        RedrawOrder order;
+        RedrawState before;
+        RedrawState after;
+        std::array<std::shared_ptr<const PaintedPicture>, 3> painted;
+    };
+    RedrawState redrawState() const;
+    // A user goes back and forth among a few views; each kept one holds three images.
+    static constexpr size_t kMaxKeptViews = 6;
 
     Session& session_;
     DesignState& s_;
@@ -93,6 +120,7 @@ private:
     LayerContext context_;
     ZoomBand band_;
     bool grafEnabled_ = true;
+    std::list<KeptView> keptViews_;  // most recently shown first
 };
 
 } // namespace torlena

@@ -71,6 +71,8 @@ public:
     // What the last redraw had to leave out of the drawing, for the window's status;
     // empty when the drawing is whole. basinBlocks sets it.
     const std::string& leftOut() const { return leftOut_; }
+    // The same, as a view shown again from what its redraw left.
+    void restoreLeftOut(const std::string& text) { leftOut_ = text; }
 
 protected:
     std::string leftOut_;

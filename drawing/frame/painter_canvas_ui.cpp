@@ -245,6 +245,68 @@ void PainterCanvas::paintOn(QPainter& painter, bool onPaper) const
     }
 }
 
+// The image shares its pixels with the canvas's until either paints again.
+struct PainterCanvas::Painted : PaintedPicture {
+    QImage image;
+    std::vector<Kept> kept;
+    std::vector<QPen> pens;
+    std::vector<QBrush> brushes;
+    std::vector<QFont> fonts;
+    std::vector<QPoint> points;
+    std::string text;
+    int penIndex = -1;
+    Rgb penColor;
+    int penStyle = 0;
+    int brushIndex = -1;
+    Rgb brushColor;
+    int brushStyle = 0;
+    QBrush screenBrush;
+    bool hatched = false;
+};
+
+std::shared_ptr<const PaintedPicture> PainterCanvas::keepPainted() const
+{
+    endPainting();
+    auto p = std::make_shared<Painted>();
+    p->image = image_;
+    p->kept = kept_;
+    p->pens = keptPens_;
+    p->brushes = keptBrushes_;
+    p->fonts = keptFonts_;
+    p->points = keptPoints_;
+    p->text = keptText_;
+    p->penIndex = penIndex_;
+    p->penColor = penColor_;
+    p->penStyle = penStyle_;
+    p->brushIndex = brushIndex_;
+    p->brushColor = brushColor_;
+    p->brushStyle = brushStyle_;
+    p->screenBrush = screenBrush_;
+    p->hatched = hatched_;
+    return p;
+}
+
+void PainterCanvas::restorePainted(const PaintedPicture& painted)
+{
+    const auto& p = static_cast<const Painted&>(painted);
+    endPainting();
+    image_ = p.image;
+    kept_ = p.kept;
+    keptPens_ = p.pens;
+    keptBrushes_ = p.brushes;
+    keptFonts_ = p.fonts;
+    keptPoints_ = p.points;
+    keptText_ = p.text;
+    penIndex_ = p.penIndex;
+    penColor_ = p.penColor;
+    penStyle_ = p.penStyle;
+    brushIndex_ = p.brushIndex;
+    brushColor_ = p.brushColor;
+    brushStyle_ = p.brushStyle;
+    screenBrush_ = p.screenBrush;
+    hatched_ = p.hatched;
+}
+
 void PainterCanvas::paintClear()
 {
     kept_.clear();
@@ -256,6 +318,9 @@ void PainterCanvas::paintClear()
     penIndex_ = -1;
     brushIndex_ = -1;
     endPainting();
+    // An image still shared with a kept picture is not copied only to be cleared.
+    if (!image_.isDetached())
+        image_ = QImage(image_.size(), image_.format());
     image_.fill(background_);
 }
 

@@ -48,6 +48,9 @@ public:
     // A created font of the given character-cell height in pixels.
     static QFont qtFont(const SelectedFont& font);
 
+    std::shared_ptr<const PaintedPicture> keepPainted() const override;
+    void restorePainted(const PaintedPicture& painted) override;
+
 protected:
     void paintClear() override;
     void paintLine(float x1, float y1, float x2, float y2, Rgb color) override;
@@ -101,6 +104,8 @@ private:
         // Text: where its first cell's top-left corner lies, and its angle.
         double a, b, c, d;
     };
+
+    struct Painted;
 
     static RealisedFont realise(const QFont& font);
     static int pixelSize(const PictureFont& font);

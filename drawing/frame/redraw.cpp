@@ -10,7 +10,7 @@
 
 namespace torlena {
 
-void RedrawAll(RedrawOrder order, LayerContext& c, RulerPictures rulers, DrawingLayers& layers,
+bool RedrawAll(RedrawOrder order, LayerContext& c, RulerPictures rulers, DrawingLayers& layers,
                OnFailure onFailure)
 {
     DesignState& s = c.state;
@@ -42,6 +42,7 @@ void RedrawAll(RedrawOrder order, LayerContext& c, RulerPictures rulers, Drawing
     for (LayerCall call : order == RedrawOrder::A ? *drawing.lastLayersA : *drawing.lastLayersB)
         steps.push_back(layer(call));
 
+    bool whole = true;
     for (const Step& step : steps) {
         if (onFailure == OnFailure::Stop) {
             step();
@@ -51,8 +52,10 @@ void RedrawAll(RedrawOrder order, LayerContext& c, RulerPictures rulers, Drawing
             step();
         } catch (const CalcError&) {
             // The failing step stays unfinished; the next one still draws.
+            whole = false;
         }
     }
+    return whole;
 }
 
 } // namespace torlena

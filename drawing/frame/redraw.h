@@ -17,8 +17,8 @@ struct RulerPictures {
 };
 
 // Runs the sequence. With SkipStep a CalcError ends only its own step; with Stop
-// it ends the sequence and reaches the caller.
-void RedrawAll(RedrawOrder order, LayerContext& c, RulerPictures rulers, DrawingLayers& layers,
+// it ends the sequence and reaches the caller. True when every step finished.
+bool RedrawAll(RedrawOrder order, LayerContext& c, RulerPictures rulers, DrawingLayers& layers,
                OnFailure onFailure = OnFailure::SkipStep);
 
 } // namespace torlena

@@ -226,12 +226,13 @@ void DrawingWindow::Toolbar1_ButtonClick(const QString& key)
     case ToolbarCommand::ShowBasinView: frame_->ShowBasinView(); break;
     case ToolbarCommand::ShowBasinPlanView: frame_->ShowBasinPlanView(); break;
     case ToolbarCommand::ShowControlSectionView: frame_->ShowControlSectionView(); break;
-    case ToolbarCommand::CrossSections: toolWindows_->crossSections(session_, structure_); return;
-    case ToolbarCommand::ProfileTable: toolWindows_->profileTable(session_); return;
-    case ToolbarCommand::Trajectory: toolWindows_->trajectory(session_); return;
+    // The windows handed the session may change the design the kept views were drawn from.
+    case ToolbarCommand::CrossSections: toolWindows_->crossSections(session_, structure_); frame_->forgetKeptViews(); return;
+    case ToolbarCommand::ProfileTable: toolWindows_->profileTable(session_); frame_->forgetKeptViews(); return;
+    case ToolbarCommand::Trajectory: toolWindows_->trajectory(session_); frame_->forgetKeptViews(); return;
     case ToolbarCommand::Print: toolWindows_->print(this); return;
     case ToolbarCommand::Copy: toolWindows_->copy(this); return;
-    case ToolbarCommand::Export: toolWindows_->exportWindow(session_, structure_); return;
+    case ToolbarCommand::Export: toolWindows_->exportWindow(session_, structure_); frame_->forgetKeptViews(); return;
     }
     refreshPictures();
 }
