@@ -6,6 +6,7 @@
 #include "tests/support/loaded_drawing.h"
 
 #include <QGuiApplication>
+#include <QPainter>
 #include <QtTest>
 
 using namespace torlena;
@@ -78,9 +79,44 @@ private slots:
         samePictures(one, each, "smallest view");
     }
 
+    // A view shown again from what its first redraw left is the picture a redraw paints
+    // (and prints), and the next zoom goes on from it as from a redraw.
+    void keptViews_data() { structures_data(); }
+    void keptViews()
+    {
+        QFETCH(int, structure);
+        LoadedDrawing<PainterCanvas> again;     // in, back to the basin view, in again, in
+        LoadedDrawing<PainterCanvas> straight;  // in, in
+        QVERIFY(again.load(Structure(structure)));
+        QVERIFY(straight.load(Structure(structure)));
+        again.frame->ZoomIn();
+        again.frame->ShowBasinView();
+        again.frame->ZoomIn();
+        straight.frame->ZoomIn();
+        samePictures(again, straight, "a view shown again");
+        QVERIFY(printout(again.graf) == printout(straight.graf));
+        const ViewState& a = again.session.state.view;
+        const ViewState& b = straight.session.state.view;
+        QVERIFY(a.XMin == b.XMin && a.XMax == b.XMax && a.YMin == b.YMin && a.YMax == b.YMax);
+        QVERIFY(a.DrawX1 == b.DrawX1 && a.DrawY1 == b.DrawY1 && a.DrawX2 == b.DrawX2 && a.DrawY2 == b.DrawY2);
+        QCOMPARE(again.layers->leftOut(), straight.layers->leftOut());
+        again.frame->ZoomIn();
+        straight.frame->ZoomIn();
+        samePictures(again, straight, "the zoom after it");
+        QVERIFY(printout(again.graf) == printout(straight.graf));
+    }
+
 private:
-    static void samePictures(const LoadedDrawing<PainterCanvas>& one, const LoadedDrawing<PerPrimitiveCanvas>& each,
-                             const char* view)
+    static QImage printout(const PainterCanvas& canvas)
+    {
+        QImage paper(canvas.pixelWidth(), canvas.pixelHeight(), QImage::Format_RGB32);
+        QPainter painter(&paper);
+        canvas.paintOn(painter, true);
+        return paper;
+    }
+
+    template <typename A, typename B>
+    static void samePictures(const LoadedDrawing<A>& one, const LoadedDrawing<B>& each, const char* view)
     {
         QVERIFY2(one.graf.image() == each.graf.image(), view);
         QVERIFY2(one.picture1.image() == each.picture1.image(), view);
