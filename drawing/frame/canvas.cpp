@@ -27,9 +27,9 @@ Rgb paletteColor(int n)
 }
 
 Canvas::Canvas(int pixelWidth, int pixelHeight)
-    : pixelWidth_(pixelWidth), pixelHeight_(pixelHeight),
-      scale_{0, 0, float(pixelWidth), float(pixelHeight)}
+    : pixelWidth_(pixelWidth), pixelHeight_(pixelHeight)
 {
+    state_.scale = {0, 0, float(pixelWidth), float(pixelHeight)};
 }
 
 void Canvas::Scale(double x1, double y1, double x2, double y2)
@@ -41,7 +41,7 @@ void Canvas::setScale(const PictureScale& scale)
 {
     if (scale.width == 0 || scale.height == 0)
         throw CalcError(Fault::DivisionByZero);
-    scale_ = scale;
+    state_.scale = scale;
     if (logsState())
         stateChanged("Scale " + numText(scale.left) + "," + numText(scale.top) + "," +
                      numText(scale.width) + "," + numText(scale.height));
@@ -49,46 +49,46 @@ void Canvas::setScale(const PictureScale& scale)
 
 void Canvas::setForeColor(Rgb c)
 {
-    foreColor_ = c;
+    state_.foreColor = c;
     if (logsState())
         stateChanged("ForeColor " + rgbText(c));
 }
 
 void Canvas::setFillColor(Rgb c)
 {
-    fillColor_ = c;
+    state_.fillColor = c;
     if (logsState())
         stateChanged("FillColor " + rgbText(c));
 }
 
 void Canvas::setFillStyle(int style)
 {
-    fillStyle_ = style;
+    state_.fillStyle = style;
     if (logsState())
         stateChanged("FillStyle " + std::to_string(style));
 }
 
 void Canvas::setDrawStyle(int style)
 {
-    drawStyle_ = style;
+    state_.drawStyle = style;
     if (logsState())
         stateChanged("DrawStyle " + std::to_string(style));
 }
 
 void Canvas::setCurrentX(double x)
 {
-    currentX_ = single(x);
+    state_.currentX = single(x);
 }
 
 void Canvas::setCurrentY(double y)
 {
-    currentY_ = single(y);
+    state_.currentY = single(y);
 }
 
 void Canvas::setFont(const PictureFont& font)
 {
-    font_ = font;
-    selected_.reset();
+    state_.font = font;
+    state_.selected.reset();
     if (logsState())
         stateChanged("Font " + font.name + " " + numText(font.size) + (font.bold ? " bold" : "") +
                      (font.underline ? " underline" : ""));
@@ -96,41 +96,41 @@ void Canvas::setFont(const PictureFont& font)
 
 void Canvas::setFontName(const std::string& name)
 {
-    PictureFont f = font_;
+    PictureFont f = state_.font;
     f.name = name;
     setFont(f);
 }
 
 void Canvas::setFontSize(float size)
 {
-    PictureFont f = font_;
+    PictureFont f = state_.font;
     f.size = size;
     setFont(f);
 }
 
 void Canvas::setFontBold(bool bold)
 {
-    PictureFont f = font_;
+    PictureFont f = state_.font;
     f.bold = bold;
     setFont(f);
 }
 
 void Canvas::setFontUnderline(bool underline)
 {
-    PictureFont f = font_;
+    PictureFont f = state_.font;
     f.underline = underline;
     setFont(f);
 }
 
 std::optional<SelectedFont> Canvas::selectFont(std::optional<SelectedFont> font)
 {
-    std::optional<SelectedFont> previous = std::move(selected_);
-    selected_ = std::move(font);
+    std::optional<SelectedFont> previous = std::move(state_.selected);
+    state_.selected = std::move(font);
     if (!logsState())
         return previous;
-    if (selected_)
-        stateChanged("SelectFont " + selected_->face + " " + std::to_string(selected_->cellHeight) +
-                     " " + std::to_string(selected_->escapement));
+    if (state_.selected)
+        stateChanged("SelectFont " + state_.selected->face + " " + std::to_string(state_.selected->cellHeight) +
+                     " " + std::to_string(state_.selected->escapement));
     else
         stateChanged("SelectFont picture");
     return previous;
@@ -154,27 +154,19 @@ bool operator==(const CanvasState& a, const CanvasState& b)
 
 CanvasState Canvas::state() const
 {
-    return {scale_, foreColor_, fillColor_, fillStyle_, drawStyle_, currentX_, currentY_, font_, selected_};
+    return state_;
 }
 
 void Canvas::restoreState(const CanvasState& state)
 {
-    scale_ = state.scale;
-    foreColor_ = state.foreColor;
-    fillColor_ = state.fillColor;
-    fillStyle_ = state.fillStyle;
-    drawStyle_ = state.drawStyle;
-    currentX_ = state.currentX;
-    currentY_ = state.currentY;
-    font_ = state.font;
-    selected_ = state.selected;
+    state_ = state;
 }
 
 void Canvas::Cls()
 {
     paintClear();
-    currentX_ = 0;
-    currentY_ = 0;
+    state_.currentX = 0;
+    state_.currentY = 0;
 }
 
 void Canvas::Line(double x1, double y1, double x2, double y2, std::optional<Rgb> color)
@@ -182,14 +174,14 @@ void Canvas::Line(double x1, double y1, double x2, double y2, std::optional<Rgb>
     const float fx1 = single(x1), fy1 = single(y1), fx2 = single(x2), fy2 = single(y2);
     checkPoint(fx1, fy1);
     checkPoint(fx2, fy2);
-    paintLine(fx1, fy1, fx2, fy2, color.value_or(foreColor_));
-    currentX_ = fx2;
-    currentY_ = fy2;
+    paintLine(fx1, fy1, fx2, fy2, color.value_or(state_.foreColor));
+    state_.currentX = fx2;
+    state_.currentY = fy2;
 }
 
 void Canvas::LineTo(double x2, double y2, std::optional<Rgb> color)
 {
-    Line(currentX_, currentY_, x2, y2, color);
+    Line(state_.currentX, state_.currentY, x2, y2, color);
 }
 
 void Canvas::Box(double x1, double y1, double x2, double y2, std::optional<Rgb> color)
@@ -197,9 +189,9 @@ void Canvas::Box(double x1, double y1, double x2, double y2, std::optional<Rgb> 
     const float fx1 = single(x1), fy1 = single(y1), fx2 = single(x2), fy2 = single(y2);
     checkPoint(fx1, fy1);
     checkPoint(fx2, fy2);
-    paintBox(fx1, fy1, fx2, fy2, color.value_or(foreColor_));
-    currentX_ = fx2;
-    currentY_ = fy2;
+    paintBox(fx1, fy1, fx2, fy2, color.value_or(state_.foreColor));
+    state_.currentX = fx2;
+    state_.currentY = fy2;
 }
 
 void Canvas::Circle(double x, double y, double r, std::optional<Rgb> color)
@@ -207,17 +199,17 @@ void Canvas::Circle(double x, double y, double r, std::optional<Rgb> color)
     const float fx = single(x), fy = single(y), fr = single(r);
     checkPoint(double(fx) - fr, double(fy) - fr);
     checkPoint(double(fx) + fr, double(fy) + fr);
-    paintCircle(fx, fy, fr, color.value_or(foreColor_));
-    currentX_ = fx;
-    currentY_ = fy;
+    paintCircle(fx, fy, fr, color.value_or(state_.foreColor));
+    state_.currentX = fx;
+    state_.currentY = fy;
 }
 
 void Canvas::Print(const std::string& text)
 {
-    checkPoint(currentX_, currentY_);
-    paintText(currentX_, currentY_, text);
-    currentY_ = single(double(currentY_) + TextHeight(text));
-    currentX_ = scale_.left;
+    checkPoint(state_.currentX, state_.currentY);
+    paintText(state_.currentX, state_.currentY, text);
+    state_.currentY = single(double(state_.currentY) + TextHeight(text));
+    state_.currentX = state_.scale.left;
 }
 
 void Canvas::Polygon(const std::vector<PixelPoint>& points)
@@ -227,22 +219,22 @@ void Canvas::Polygon(const std::vector<PixelPoint>& points)
 
 double Canvas::TextWidth(const std::string& text) const
 {
-    return measurePixels(text).first * scale_.width / pixelWidth_;
+    return measurePixels(text).first * state_.scale.width / pixelWidth_;
 }
 
 double Canvas::TextHeight(const std::string& text) const
 {
-    return measurePixels(text).second * scale_.height / pixelHeight_;
+    return measurePixels(text).second * state_.scale.height / pixelHeight_;
 }
 
 double Canvas::pixelX(double x) const
 {
-    return Px(scale_, float(pixelWidth_), x);
+    return Px(state_.scale, float(pixelWidth_), x);
 }
 
 double Canvas::pixelY(double y) const
 {
-    return Py(scale_, float(pixelHeight_), y);
+    return Py(state_.scale, float(pixelHeight_), y);
 }
 
 PixelPoint Canvas::devicePoint(double x, double y) const

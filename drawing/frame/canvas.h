@@ -88,26 +88,26 @@ public:
     // Scale (x1, y1)-(x2, y2): top-left and bottom-right corners in world units.
     void Scale(double x1, double y1, double x2, double y2);
     void setScale(const PictureScale& scale);
-    const PictureScale& scale() const { return scale_; }
-    float ScaleLeft() const { return scale_.left; }
-    float ScaleTop() const { return scale_.top; }
-    float ScaleWidth() const { return scale_.width; }
-    float ScaleHeight() const { return scale_.height; }
+    const PictureScale& scale() const { return state_.scale; }
+    float ScaleLeft() const { return state_.scale.left; }
+    float ScaleTop() const { return state_.scale.top; }
+    float ScaleWidth() const { return state_.scale.width; }
+    float ScaleHeight() const { return state_.scale.height; }
 
-    Rgb ForeColor() const { return foreColor_; }
+    Rgb ForeColor() const { return state_.foreColor; }
     void setForeColor(Rgb c);
-    Rgb FillColor() const { return fillColor_; }
+    Rgb FillColor() const { return state_.fillColor; }
     void setFillColor(Rgb c);
-    int FillStyle() const { return fillStyle_; }
+    int FillStyle() const { return state_.fillStyle; }
     void setFillStyle(int style);
-    int DrawStyle() const { return drawStyle_; }
+    int DrawStyle() const { return state_.drawStyle; }
     void setDrawStyle(int style);
-    float CurrentX() const { return currentX_; }
-    float CurrentY() const { return currentY_; }
+    float CurrentX() const { return state_.currentX; }
+    float CurrentY() const { return state_.currentY; }
     void setCurrentX(double x);
     void setCurrentY(double y);
 
-    const PictureFont& font() const { return font_; }
+    const PictureFont& font() const { return state_.font; }
     // Changing the picture's font also drops a selected font, as the picture
     // re-selects its own font into its device context.
     void setFont(const PictureFont& font);
@@ -118,7 +118,7 @@ public:
     // Selects a created font (or the picture's own with nullopt) for the next
     // texts; returns the one it replaces.
     std::optional<SelectedFont> selectFont(std::optional<SelectedFont> font);
-    const std::optional<SelectedFont>& selectedFont() const { return selected_; }
+    const std::optional<SelectedFont>& selectedFont() const { return state_.selected; }
 
     CanvasState state() const;
     void restoreState(const CanvasState& state);
@@ -179,15 +179,7 @@ private:
 
     int pixelWidth_;
     int pixelHeight_;
-    PictureScale scale_;
-    Rgb foreColor_{0, 0, 0};
-    Rgb fillColor_{0, 0, 0};
-    int fillStyle_ = kFillTransparent;
-    int drawStyle_ = kDrawSolid;
-    float currentX_ = 0;
-    float currentY_ = 0;
-    PictureFont font_;
-    std::optional<SelectedFont> selected_;
+    CanvasState state_;
 };
 
 // Escala: fits the shared view window to the graph, sets the graph's scale and writes the
