@@ -73,7 +73,7 @@ private:
     bool placed_ = false;
 };
 
-bool writeAll(int fd, const std::string& bytes)
+bool writeAll(int fd, std::string_view bytes)
 {
     size_t done = 0;
     while (done < bytes.size()) {
@@ -163,16 +163,35 @@ std::string temporaryFileName(const std::string& fileName, size_t nameMax)
     return temporaryPrefix(fileName, nameMax) + digits + kTemporarySuffix;
 }
 
+namespace {
+
+FileContents wholeBytes(const std::string& bytes)
+{
+    return [&bytes](const ByteSink& sink) { sink(bytes); };
+}
+
+} // namespace
+
 void writeFileReplacing(const std::string& fullName, const std::string& bytes)
+{
+    writeFileReplacing(fullName, wholeBytes(bytes));
+}
+
+void writeFileReplacing(const std::string& fullName, const std::string& bytes, const TemporaryNames& names)
+{
+    writeFileReplacing(fullName, wholeBytes(bytes), names);
+}
+
+void writeFileReplacing(const std::string& fullName, const FileContents& contents)
 {
     const fs::path target(fullName);
     const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
     const std::string name = target.filename().string();
     const size_t nameMax = nameMaxOf(folder);
-    writeFileReplacing(fullName, bytes, [&](int) { return temporaryFileName(name, nameMax); });
+    writeFileReplacing(fullName, contents, [&](int) { return temporaryFileName(name, nameMax); });
 }
 
-void writeFileReplacing(const std::string& fullName, const std::string& bytes, const TemporaryNames& names)
+void writeFileReplacing(const std::string& fullName, const FileContents& contents, const TemporaryNames& names)
 {
     auto failure = [&](const std::string& reason) { return FileIoError(saveFailureMessage(fullName, reason)); };
     const fs::path target(fullName);
@@ -211,7 +230,15 @@ void writeFileReplacing(const std::string& fullName, const std::string& bytes, c
     const char* failed = nullptr;
     {
         TemporaryFile file(temp, fd);
-        if (!writeAll(file.fd(), bytes)) {
+        // After a piece fails, the rest is made but not written.
+        bool whole = true;
+        try {
+            contents([&](std::string_view piece) { whole = whole && writeAll(file.fd(), piece); });
+        } catch (...) {
+            removeLeftTemporaryFiles(folder, target.filename().string(), nameMaxOf(folder), temp);
+            throw;
+        }
+        if (!whole) {
             failed = "no se ha podido escribir completo";
         } else {
             if (replacing) // keep the replaced file's access rights

@@ -8,6 +8,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace torlena {
 
@@ -37,10 +38,20 @@ extern const char* const kNotARegularFile;
 // of the target's temporary names) that an interrupted write of the same target left.
 void writeFileReplacing(const std::string& fullName, const std::string& bytes);
 
+// Takes the file's bytes piece by piece as they are made, each written at once.
+using ByteSink = std::function<void(std::string_view piece)>;
+// Hands the whole file, in order, to the sink it is given.
+using FileContents = std::function<void(const ByteSink&)>;
+// The same write with the bytes made while it writes, so that a large file never
+// stands whole in memory. Whatever `contents` throws ends the write as a failure does,
+// the target left as it was, and goes on to the caller.
+void writeFileReplacing(const std::string& fullName, const FileContents& contents);
+
 // The name (without folder) of the temporary file tried at attempt 0, 1, ...
 using TemporaryNames = std::function<std::string(int attempt)>;
 // The same write trying the names given, for tests that plant files at them.
 void writeFileReplacing(const std::string& fullName, const std::string& bytes, const TemporaryNames& names);
+void writeFileReplacing(const std::string& fullName, const FileContents& contents, const TemporaryNames& names);
 
 // A hidden name beside the file `fileName`, fresh at every call and never longer
 // than `nameMax` bytes: "." + the file's name (cut at a character when too long) +

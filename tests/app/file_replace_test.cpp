@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,41 @@ TEST_F(FileReplace, WriteOverTheFileSizeLimitFailsCleanly)
         }
     }
     EXPECT_EQ(readBytes(folder / "canal.dxf"), "viejo");
+    EXPECT_EQ(folderNames(folder), std::set<std::string>{"canal.dxf"});
+}
+
+// Bytes made while the file is written: the pieces in order, whole; a piece that fails
+// (the size limit reached in the second) fails the write, the rest made but not written;
+// a failure of what makes them ends the write with that failure. Either leaves the old
+// file as it was and no temporary file.
+TEST_F(FileReplace, BytesMadeWhileWritingArriveWholeOrNotAtAll)
+{
+    const std::string target = (folder / "canal.dxf").string();
+    writeBytes(target, "viejo");
+    std::vector<std::string> pieces = {"  0\r\nSECTION\r\n", std::string(20, 'x'), "", "  0\r\nEOF\r\n"};
+    const FileContents inPieces = [&](const ByteSink& sink) {
+        for (const std::string& piece : pieces)
+            sink(piece);
+    };
+    writeFileReplacing(target, inPieces);
+    EXPECT_EQ(readBytes(target), pieces[0] + pieces[1] + pieces[3]);
+    EXPECT_EQ(folderNames(folder), std::set<std::string>{"canal.dxf"});
+
+    writeBytes(target, "viejo");
+    {
+        const torlena::testing::FileSizeLimit limit(24);
+        ASSERT_TRUE(limit.applied());
+        EXPECT_THROW(writeFileReplacing(target, inPieces), FileIoError);
+    }
+    EXPECT_EQ(readBytes(target), "viejo");
+    EXPECT_EQ(folderNames(folder), std::set<std::string>{"canal.dxf"});
+
+    const FileContents failing = [](const ByteSink& sink) {
+        sink("  0\r\nSECTION\r\n");
+        throw std::length_error("sin memoria");
+    };
+    EXPECT_THROW(writeFileReplacing(target, failing), std::length_error);
+    EXPECT_EQ(readBytes(target), "viejo");
     EXPECT_EQ(folderNames(folder), std::set<std::string>{"canal.dxf"});
 }
 
