@@ -45,28 +45,35 @@ size_t expectedSize(const CadDrawing& drawing)
     return size;
 }
 
-// Appends tags to one buffer reserved for the whole file: growing it by copies and
-// making a string for every tag took most of an export's time.
+// Bytes handed to a file at a time: few writes, and a buffer that stays small.
+constexpr size_t kPieceSize = 64 * 1024;
+
+// Appends tags to one buffer, never growing it by copies nor making a string for a tag
+// (which took most of an export's time). The buffer is reserved for the whole text, or
+// handed to a sink each time it holds a piece: a file of any size is then made in the
+// same small memory. A whole file's buffer cost more to fault in than the file took to
+// make, and past the largest block the allocator keeps, it did so at every export.
 class DxfOut {
 public:
     explicit DxfOut(size_t expectedSize) { text_.reserve(expectedSize); }
+    explicit DxfOut(const ByteSink& sink) : sink_(&sink) { text_.reserve(2 * kPieceSize); }
     void tag(int code, std::string_view value)
     {
         beginTag(code);
         text_ += value;
-        text_ += "\r\n";
+        endTag();
     }
     void number(int code, double value)
     {
         beginTag(code);
         appendNumber(text_, value);
-        text_ += "\r\n";
+        endTag();
     }
     void integer(int code, int value)
     {
         beginTag(code);
         appendInteger(value);
-        text_ += "\r\n";
+        endTag();
     }
     // A point as the codes base, base + 10, base + 20.
     void point(int base, const CadPoint& p)
@@ -85,8 +92,20 @@ public:
             tag(code, utf8ToCp1252Escaped(utf8));
     }
     std::string take() { return std::move(text_); }
+    // Hands the sink what the buffer holds.
+    void flush()
+    {
+        (*sink_)(text_);
+        text_.clear();
+    }
 
 private:
+    void endTag()
+    {
+        text_ += "\r\n";
+        if (sink_ && text_.size() >= kPieceSize)
+            flush();
+    }
     // The group code right-aligned in three places (wider codes as they are).
     void beginTag(int code)
     {
@@ -106,6 +125,7 @@ private:
     }
 
     std::string text_;
+    const ByteSink* sink_ = nullptr;
 };
 
 void beginSection(DxfOut& out, const char* name)
@@ -373,6 +393,16 @@ void entities(DxfOut& out, const CadDrawing& drawing)
     out.tag(0, "ENDSEC");
 }
 
+void writeDxf(DxfOut& out, const CadDrawing& drawing)
+{
+    const CadExtents extents = drawing.extents();
+    header(out, extents.empty ? CadExtents{false, 0, 0, 0, 0} : extents);
+    tables(out, drawing, extents.empty ? CadExtents{false, 0, 0, 0, 0} : extents);
+    blocks(out, drawing);
+    entities(out, drawing);
+    out.tag(0, "EOF");
+}
+
 } // namespace
 
 std::string dxfNumber(double value)
@@ -384,19 +414,18 @@ std::string dxfNumber(double value)
 
 std::string dxfText(const CadDrawing& drawing)
 {
-    const CadExtents extents = drawing.extents();
     DxfOut out(expectedSize(drawing));
-    header(out, extents.empty ? CadExtents{false, 0, 0, 0, 0} : extents);
-    tables(out, drawing, extents.empty ? CadExtents{false, 0, 0, 0, 0} : extents);
-    blocks(out, drawing);
-    entities(out, drawing);
-    out.tag(0, "EOF");
+    writeDxf(out, drawing);
     return out.take();
 }
 
 void writeDxfFile(const std::string& fullName, const CadDrawing& drawing)
 {
-    writeFileReplacing(fullName, dxfText(drawing));
+    writeFileReplacing(fullName, [&drawing](const ByteSink& sink) {
+        DxfOut out(sink);
+        writeDxf(out, drawing);
+        out.flush();
+    });
 }
 
 } // namespace torlena

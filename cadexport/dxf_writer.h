@@ -15,7 +15,8 @@ namespace torlena {
 std::string dxfText(const CadDrawing& drawing);
 // A number as the file writes it ("." separator, no exponent, never "-0").
 std::string dxfNumber(double value);
-// Writes the file through writeFileReplacing; on failure the file at that name is
+// Writes the file through writeFileReplacing, made piece by piece as it is written
+// (the same bytes as dxfText); on failure the file at that name is
 // left as it was and FileIoError (the save message) is thrown.
 void writeDxfFile(const std::string& fullName, const CadDrawing& drawing);
 

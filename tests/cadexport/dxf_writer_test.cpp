@@ -245,4 +245,19 @@ TEST(DxfWriter, FileIsWrittenWholeAndReplacesTheOldOne)
     // Only the file: its temporary file took its place.
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
     EXPECT_THROW(writeDxfFile((dir / "missing" / "x.dxf").string(), tinyDrawing()), FileIoError);
+
+    // A file of many pieces, written as it is made: the same bytes, the pieces' seams
+    // falling among the tags of lines, texts and dimensions alike.
+    CadDrawing large = tinyDrawing();
+    for (int i = 0; i < 3000; ++i) {
+        large.addLine(i, 0, i, 1.5, "RAS");
+        large.addText("0+" + std::to_string(i), i, -1, 0.15, "TEXT", 1.57075);
+        if (i % 10 == 0)
+            large.addDimension(CadPoint{double(i), 0, 0}, CadPoint{i + 0.7, 0, 0}, CadPoint{i + 0.35, -2, 0},
+                               kLengthDimensionStyle);
+    }
+    const std::string expected = dxfText(large);
+    ASSERT_GT(expected.size(), size_t(500000));
+    writeDxfFile(path, large);
+    EXPECT_EQ(readBytes(path), expected);
 }
