@@ -8,6 +8,10 @@
 // two are each timed on their own in a process of its own: this program run again as a
 // child that exports twice and tells the CPU time of each. The later ones run in a process
 // that has made two dense exports before, whatever ran earlier.
+//
+// A floor-block export's cost per block is compared at two lengths of its row: it grows
+// with what it writes, without a step between them.
+#include "app/checked.h"
 #include "app/process_memory.h"
 #include "app/session.h"
 #include "benchmarks/benchmark_run.h"
@@ -196,6 +200,68 @@ void ExportDrawingDenseGridInNewProcess(benchmark::State& run, int which)
     }
 }
 
+// The example vertical drop aerated by pipes with canals and basin `blocks` / 10 m wide
+// and floor blocks of the least height typed, 0.1 m (lower than 0.8·yc at the example's
+// discharge per metre of width): `blocks` floor blocks in the basin's one row.
+Session floorBlockDrop(int blocks)
+{
+    VerticalDropBoxes boxes = testing::verticalDropExample();
+    const std::string width = std::to_string(blocks / 10) + "." + std::to_string(blocks % 10);
+    for (std::string* box : {&boxes.basinWidth, &boxes.upstreamBottomWidth, &boxes.downstreamBottomWidth})
+        *box = width;
+    char discharge[32];
+    std::snprintf(discharge, sizeof discharge, "%.3f", blocks * 0.005);
+    boxes.discharge = discharge;
+    boxes.pool = PoolBasin::FloorBlocks;
+    Session session = testing::calculatedVerticalDrop(boxes, true);
+    session.verticalDropParameters.minBlockHeightLimited = true;
+    session.verticalDropParameters.minBlockHeight = "0.1";
+    return session;
+}
+
+// The CPU milliseconds of one export of the floor-block drop, written to `path`.
+double floorBlockExportMilliseconds(Session& session, const std::string& path)
+{
+    const StructureExport structure = verticalDropExport();
+    NoProgress progress;
+    const double start = cpuMilliseconds();
+    writeDxfFile(path, buildExportDrawing(structure, session, ExportOptions{}, structure.planAxisY(session.state),
+                                          progress));
+    return cpuMilliseconds() - start;
+}
+
+// What an export costs a block, at a row of many blocks and at one of a tenth more, up to
+// the most a row may have: an export whose cost per block jumps between them (a buffer or
+// a drawing past what the process keeps, faulted in again at every export) fails. Timed
+// is the larger export; the ratio is its cost per block over the smaller one's.
+void ExportDrawingFloorBlocksPerBlock(benchmark::State& run)
+{
+    constexpr int kFewer = 45000, kMore = kMaxDrawingElements - 8; // 49,992 blocks
+    setTarget(run, 200);
+    run.counters["target_ratio"] = benchmark::Counter(1.25);
+    Session fewer, more;
+    if (!benchmarks::calculateOrSkip(run, fewer, [] { return floorBlockDrop(kFewer); }) ||
+        !benchmarks::calculateOrSkip(run, more, [] { return floorBlockDrop(kMore); }))
+        return;
+    TemporaryFile file;
+    double fewerMs = 0, moreMs = 0;
+    try {
+        // Once each before timing, as the dense exports are.
+        floorBlockExportMilliseconds(fewer, file.path);
+        floorBlockExportMilliseconds(more, file.path);
+        for (auto _ : run) {
+            fewerMs += floorBlockExportMilliseconds(fewer, file.path);
+            const double ms = floorBlockExportMilliseconds(more, file.path);
+            moreMs += ms;
+            run.SetIterationTime(ms / 1000);
+        }
+    } catch (const std::exception&) {
+        run.SkipWithError("the export failed");
+        return;
+    }
+    run.counters["ratio"] = benchmark::Counter((moreMs / kMore) / (fewerMs / kFewer));
+}
+
 // Answers the export's file dialog with the temporary file at once, and yes to
 // replacing it; the export's failure message or a warning fails the benchmark.
 class AnsweringUser : public FileChooser, public Messages {
@@ -251,6 +317,9 @@ void registerBenchmarks()
         ->UseManualTime();
     benchmark::RegisterBenchmark("ExportDrawing/ChuteDenseGrid/Later", ExportDrawingDenseGridLater, Example::Chute)
         ->Unit(ms);
+    benchmark::RegisterBenchmark("ExportDrawing/FloorBlocks/PerBlock", ExportDrawingFloorBlocksPerBlock)
+        ->Unit(ms)
+        ->UseManualTime();
     benchmark::RegisterBenchmark("ExportWindow/Form12", ExportThroughWindow, Example::Chute, Structure::Chute)
         ->Unit(ms);
     benchmark::RegisterBenchmark("ExportWindow/Form9", ExportThroughWindow, Example::InclinedDrop,
