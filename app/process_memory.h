@@ -8,6 +8,8 @@ namespace torlena {
 // time (a dense export's ten megabytes cost several times its computing), and the
 // allocator's own threshold for handing back large blocks rises only after the first
 // ones, so that the first exports, and those that cross it, paid that over and over.
+// What the process allocates after this call lies where the system may give it large
+// pages, so that memory new to the process is faulted in 2 MB at a time where it does.
 // Where the allocator cannot be told, nothing changes.
 void keepFreedMemoryInProcess();
 
