@@ -210,6 +210,59 @@ double depthAcrossSuddenChange(double Q, double y, ProfileSection from, ProfileS
     return criticalDepth(section);
 }
 
+namespace {
+
+// The depth one step of the approach profile ends on, in the section (b, z), from depth y
+// against the head H over the step dx, with the area and hydraulic radius the next head is
+// formed from (see profileApproachReach). A step of its own inputs alone: within a reach of
+// one section, a step that starts where the step before started ends where it ended.
+struct ProfileStepEnd {
+    double y;
+    SectionState last;
+};
+
+ProfileStepEnd profileStep(double Q, double b, double z, double n, double dx, double H, double y,
+                           bool& tookCriticalDepth)
+{
+    const double w = sideLength(z);
+    const auto energy = [&](double depth) {
+        const SectionState at = sectionAt(b, z, w, depth);
+        const double V = cdiv(Q, at.A);
+        return finite(depth + velocityHead(V) + cdiv(dx * V * V * n * n, 2 * cpow(at.R, 4.0 / 3.0)) - H);
+    };
+    // A flow without the energy to stay subcritical in the step's section leaves Newton
+    // no depth to settle on; it would wander all its passes before the step takes the
+    // critical depth.
+    std::optional<double> yc;
+    const auto cannotSettle = [&] {
+        try {
+            yc = criticalDepth({Q, b, z});
+            const std::optional<double> bound = newtonSettlingBound(Q, b, z, n, dx, *yc, H);
+            return bound && energy(*yc) > *bound;
+        } catch (const CalcError&) {
+            return false;
+        }
+    };
+
+    // Newton's method is kept where it ends on a positive subcritical depth. The
+    // equation also has a supercritical root and one at a vanishing depth, which
+    // Newton may reach or run towards, failing on the way.
+    std::optional<NewtonStep> newton;
+    try {
+        newton = newtonStep(Q, b, z, w, n, dx, H, y, cannotSettle);
+        if (newton && !(newton->y > 0 && !(FlowSection{Q, b, z}.froude(newton->y) > 1)))
+            newton.reset();
+    } catch (const CalcError&) {
+        newton.reset();
+    }
+    if (newton)
+        return {newton->y, newton->last};
+    const double taken = subcriticalDepth(yc ? *yc : criticalDepth({Q, b, z}), energy, tookCriticalDepth);
+    return {taken, sectionAt(b, z, w, taken)};
+}
+
+} // namespace
+
 float profileApproachReach(DesignState& state, ProfileRun& run, double Q, double y0, double b1, double b2,
                            double z1, double z2, double n, double S, double L)
 {
@@ -221,6 +274,12 @@ float profileApproachReach(DesignState& state, ProfileRun& run, double Q, double
     state.jump.Velocity1 = single(cdiv(Q, start.A));
     double H = headForNextStep(state.jump.Velocity1, y0, start.R, n, S, dx);
 
+    // A reach of one section whose flow has settled (a step starting at the depth and head
+    // the step before started at, as where each takes the critical depth) repeats that
+    // step to its end: the step before's end is taken again rather than worked out anew.
+    const bool oneSection = b1 == b2 && z1 == z2;
+    std::optional<double> stepStartY;
+    double stepStartH = 0;
     double y = y0;
     for (int k = 1; k <= kProfileStepsPerReach; ++k) {
         run.ProfileRow = toInt16(static_cast<double>(run.ProfileRow) + 1);
@@ -229,45 +288,16 @@ float profileApproachReach(DesignState& state, ProfileRun& run, double Q, double
         // the last step of an inlet transition lies in the canal's own section.
         const double b = b1 + (b2 - b1) * k / kProfileStepsPerReach;
         const double z = z1 + (z2 - z1) * k / kProfileStepsPerReach;
-        const double w = sideLength(z);
 
-        const auto energy = [&](double depth) {
-            const SectionState at = sectionAt(b, z, w, depth);
-            const double V = cdiv(Q, at.A);
-            return finite(depth + velocityHead(V) + cdiv(dx * V * V * n * n, 2 * cpow(at.R, 4.0 / 3.0)) - H);
-        };
-        // A flow without the energy to stay subcritical in the step's section leaves Newton
-        // no depth to settle on; it would wander all its passes before the step takes the
-        // critical depth.
-        std::optional<double> yc;
-        const auto cannotSettle = [&] {
-            try {
-                yc = criticalDepth({Q, b, z});
-                const std::optional<double> bound = newtonSettlingBound(Q, b, z, n, dx, *yc, H);
-                return bound && energy(*yc) > *bound;
-            } catch (const CalcError&) {
-                return false;
-            }
-        };
-
-        // Newton's method is kept where it ends on a positive subcritical depth. The
-        // equation also has a supercritical root and one at a vanishing depth, which
-        // Newton may reach or run towards, failing on the way.
-        std::optional<NewtonStep> newton;
-        try {
-            newton = newtonStep(Q, b, z, w, n, dx, H, y, cannotSettle);
-            if (newton && !(newton->y > 0 && !(FlowSection{Q, b, z}.froude(newton->y) > 1)))
-                newton.reset();
-        } catch (const CalcError&) {
-            newton.reset();
-        }
-        SectionState last{};
-        if (newton) {
-            y = newton->y;
-            last = newton->last;
-        } else {
-            y = subcriticalDepth(yc ? *yc : criticalDepth({Q, b, z}), energy, run.tookCriticalDepth);
-            last = sectionAt(b, z, w, y);
+        const bool repeats = oneSection && stepStartY && *stepStartY == y && stepStartH == H;
+        if (!repeats) {
+            stepStartY = y;
+            stepStartH = H;
+            const ProfileStepEnd end = profileStep(Q, b, z, n, dx, H, y, run.tookCriticalDepth);
+            y = end.y;
+            // The next head takes the area and radius of the last Newton pass (at yp), or
+            // of the depth taken instead; a step repeated leaves it as it was.
+            H = headForNextStep(cdiv(Q, end.last.A), y, end.last.R, n, S, dx);
         }
 
         run.ProfileStation = single(static_cast<double>(run.ProfileStation) + dx);
@@ -277,10 +307,6 @@ float profileApproachReach(DesignState& state, ProfileRun& run, double Q, double
         if (run.stop.deeperThan && run.ProfileRow >= kFirstRowPastControlSection &&
             state.verticalDrop.ApproachProfile(run.ProfileRow, 2) > *run.stop.deeperThan)
             run.wentDeeper = true;
-
-        // The next head takes the area and radius of the last Newton pass (at yp), or
-        // of the depth taken instead.
-        H = headForNextStep(cdiv(Q, last.A), y, last.R, n, S, dx);
         if (run.ended())
             break;
     }
