@@ -237,6 +237,22 @@ public:
             return ValueTest::HoldsNever;
         return bringsGoing(direction, shown);
     }
+    // Whether completesGoing holds, where whether the design fails or never holds does not
+    // matter: a run that ends at its first step bringing a notice `shown` lacks (one that
+    // takes its critical depth, a row above the walls) answers no, the rest of it unneeded.
+    bool completesCleanGoing(int direction, const ShownNotices& shown)
+    {
+        const bool untilCritical = !shown.throughCritical;
+        const bool untilAboveWalls = !shown.overWalls;
+        if (!approach_ && (untilCritical || untilAboveWalls)) {
+            if ((untilCritical && endedAtCritical_) || (untilAboveWalls && endedAboveWalls_))
+                return false;
+            runApproach(untilCritical, untilAboveWalls);
+            if (!approach_.value_or(false))
+                return false;
+        }
+        return completesGoing(direction, shown) == ValueTest::Holds;
+    }
 
 private:
     // The control section and the inlet transition, which the approach and the basin both
@@ -271,8 +287,13 @@ private:
         return !endedAt(until);
     }
 
-    // A run that ends early leaves open whether the whole one completes.
     void runApproach(Until until)
+    {
+        runApproach(until == Until::CriticalDepth, until == Until::AboveWalls);
+    }
+    // A run that ends early, at its first critical step or its first row above the walls
+    // (where asked), leaves open whether the whole one completes.
+    void runApproach(bool untilCritical, bool untilAboveWalls)
     {
         if (!pastInlet()) {
             approach_ = false;
@@ -280,8 +301,8 @@ private:
         }
         approached_ = *pastInlet_;
         ProfileStop stop;
-        stop.atCriticalDepth = until == Until::CriticalDepth;
-        if (until == Until::AboveWalls)
+        stop.atCriticalDepth = untilCritical;
+        if (untilAboveWalls)
             stop.deeperThan = approached_.upstream.WallHeight;
         try {
             run_ = approach(approached_, stop);
@@ -289,10 +310,12 @@ private:
             approach_ = false;
             return;
         }
-        if (run_.ended())
-            endedAt(until) = true;
-        else
+        if (run_.ended()) {
+            endedAtCritical_ = endedAtCritical_ || run_.tookCriticalDepth;
+            endedAboveWalls_ = endedAboveWalls_ || run_.wentDeeper;
+        } else {
             approach_ = true;
+        }
     }
 
     DesignState s_;
@@ -446,7 +469,7 @@ constexpr int kEdgeSearches = 2;
 // to the thousandth. A width whose design completes clean on its own, just past a stop or
 // a notice, may lie in a sliver a few thousandths wide: the band is where a user typing
 // near the value still finds it. None where no width of the ladder completes clean.
-std::optional<double> widestBandEdge(BoxTrials& trials, const std::function<ValueTest(Trial&)>& clean)
+std::optional<double> widestBandEdge(BoxTrials& trials, const std::function<bool(Trial&)>& clean)
 {
     const BoxAdvice& box = trials.box();
     const double current = fieldValue(box, trials.before());
@@ -470,12 +493,12 @@ std::optional<double> widestBandEdge(BoxTrials& trials, const std::function<Valu
     std::optional<size_t> bestFirst;
     size_t bestLast = 0;
     for (size_t i = 0; i < ladder.size();) {
-        if (clean(trials.at(ladder[i])) != ValueTest::Holds) {
+        if (!clean(trials.at(ladder[i]))) {
             ++i;
             continue;
         }
         size_t j = i;
-        while (j + 1 < ladder.size() && clean(trials.at(ladder[j + 1])) == ValueTest::Holds)
+        while (j + 1 < ladder.size() && clean(trials.at(ladder[j + 1])))
             ++j;
         if (!bestFirst || std::fabs(ladder[j] - ladder[i]) > std::fabs(ladder[bestLast] - ladder[*bestFirst])) {
             bestFirst = i;
@@ -498,12 +521,12 @@ std::optional<double> widestBandEdge(BoxTrials& trials, const std::function<Valu
     // The first width 1, 4, 16, ... thousandths past `edge` that does not complete clean.
     const auto gapPast = [&](double edge) -> std::optional<double> {
         for (int k = 1; k <= kSolidBandEdge; k *= 4)
-            if (const double w = step(edge, into * k); clean(trials.at(w)) != ValueTest::Holds)
+            if (const double w = step(edge, into * k); !clean(trials.at(w)))
                 return w;
         return std::nullopt;
     };
     const std::function<ValueTest(Trial&)> notClean = [&](Trial& t) {
-        return clean(t) == ValueTest::Holds ? ValueTest::Fails : ValueTest::Holds;
+        return clean(t) ? ValueTest::Fails : ValueTest::Holds;
     };
     size_t start = *bestFirst;
     while (start < bestLast && gapPast(ladder[start]))
@@ -543,15 +566,20 @@ std::optional<std::string> poolRemedy(BoxTrials& trials, double guess, const std
             return ValueTest::Fails;
         return t.completesGoing(box.direction, shown);
     };
+    // The same where only whether it holds matters (the band's searches): a width's
+    // approach then stops at the first notice it would bring.
+    const std::function<bool(Trial&)> completesClean = [&](Trial& t) {
+        return reached(t) && t.completesCleanGoing(box.direction, shown);
+    };
     // The first width that completes clean is named where the width a step of the ladder
     // further on does too: it starts a band. Else the band is looked for, and only where
     // there is none is the width itself named.
     if (const std::optional<double> first = trials.firstValue(guess, clean)) {
         const double further = typedDecimal(
             std::llround(*first * std::pow(kLadderRatio, box.direction * kBandCheckStep) * 1000), 3);
-        if (further < box.range.least || further > box.range.most || clean(trials.at(further)) == ValueTest::Holds)
+        if (further < box.range.least || further > box.range.most || completesClean(trials.at(further)))
             return boxText(box, *first, " m");
-        return boxText(box, widestBandEdge(trials, clean).value_or(*first), " m");
+        return boxText(box, widestBandEdge(trials, completesClean).value_or(*first), " m");
     }
     if (alone)
         return std::nullopt;
@@ -598,7 +626,7 @@ std::optional<std::string> poolRemedy(BoxTrials& trials, double guess, const std
     }
     // No width alone was found going from the design's: the band may lie past a stop or a
     // notice the search took for the end.
-    if (const auto edge = widestBandEdge(trials, clean))
+    if (const auto edge = widestBandEdge(trials, completesClean))
         return boxText(box, *edge, " m");
     if (also)
         return std::string(box.box) + " a " + threeDecimals(*width) + " m";
