@@ -19,6 +19,7 @@
 #include "design/chute/chute_calculation.h"
 #include "design/frame/basin_jump_solver.h"
 #include "design/inclined_drop/inclined_drop_calculation.h"
+#include "design/vertical_drop/vertical_drop_advice.h"
 #include "design/vertical_drop/vertical_drop_calculation.h"
 #include "sheets/basin_check_window.h"
 #include "sheets/cross_section_window.h"
@@ -265,11 +266,12 @@ void VerticalDropFallStop(benchmark::State& run)
 // out each value to type by running its own calculation again; a chute whose flow runs out
 // of energy on a mild reach finds where. Each answers within 10 ms, its message starting
 // with `message`, the basin type of grid row `basinRow` chosen. `calculateOnce` is true when
-// the design did not stop as it should.
+// the design did not stop as it should. A vertical drop's stop answers within `targetMs`.
 template <class Calculate>
-void stop(benchmark::State& run, const std::string& message, Calculate calculateOnce, int basinRow = 3)
+void stop(benchmark::State& run, const std::string& message, Calculate calculateOnce, int basinRow = 3,
+          double targetMs = 10)
 {
-    setTarget(run, 10);
+    setTarget(run, targetMs);
     Session session;
     fillScaleSteps(session.state);
     session.state.basin.Type = static_cast<float>(basinRow);
@@ -384,6 +386,24 @@ void InclinedDropStop(benchmark::State& run, const InclinedDropBoxes& boxes, boo
                                                inclined::InclinedDropDisplay{})
             .completed;
     });
+}
+
+// The slowest vertical drop found among wide-range designs: a pool of floor blocks 35.6 m
+// wide for 10.8 litres a second holds no jump, and no narrower width helps. Each width its
+// searches try profiles an approach that takes the critical depth on its way, some steps
+// through all of Newton's passes. Within 0.5 ms, as any vertical drop.
+void VerticalDropWidePoolNoJump(benchmark::State& run)
+{
+    const VerticalDropBoxes boxes =
+        slowVerticalDrop("0.0108", {"2.567", "0", "0.0226", "0.022341"}, {"16.935", "1.37", "0.0224", "0.021793"},
+                         "35.623", "48.11", "47.71", true);
+    stop(
+        run, vertical::kNoJumpAtDropPrefix,
+        [&](Session& session, Messages& messages) {
+            return vertical::CalculateVerticalDrop(boxes, session.verticalDropParameters, session.state, messages)
+                       .end != vertical::CalculationEnd::OutsideMethod;
+        },
+        3, 0.5);
 }
 
 // Two reaches into 2.16 m of tailwater: the outlet that lets a jump form.
@@ -652,6 +672,7 @@ void registerBenchmarks()
     benchmark::RegisterBenchmark("Stop/InclinedDropNoJump", InclinedDropNoJump)->Unit(ms);
     benchmark::RegisterBenchmark("Stop/SupercriticalNoJump", SupercriticalNoJump)->Unit(ms);
     benchmark::RegisterBenchmark("Stop/SupercriticalRampAtTheGrade", SupercriticalRampAtTheGrade)->Unit(ms);
+    benchmark::RegisterBenchmark("Stop/VerticalDropWidePoolNoJump", VerticalDropWidePoolNoJump)->Unit(ms);
     registerSheets();
     benchmark::RegisterBenchmark("OpenMainWindow/AgainInProcess", OpenMainWindowAgain)->Unit(ms);
     // A start is a few hundred milliseconds of a child's CPU; its time is the child's.
