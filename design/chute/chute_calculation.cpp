@@ -482,14 +482,17 @@ private:
         // The basin wall reaches at least the top of the downstream canal wall.
         s_.basin.WallHeight = basinWallHeight(s_, basinDesignParameters_.FreeboardBasin(), Structure::Chute);
 
-        ComputeInletTransitionLength(s_, Structure::Chute);
-        ComputeOutletTransitionLength(s_, Structure::Chute);
-        // The canal top widths at wall height.
+        // The top widths at wall height, which the transitions join: the canals, the chute
+        // channel and the basin.
         s_.upstream.TopWidth = storedTopWidth(s_.upstream.BottomWidth, s_.upstream.SideSlope, s_.upstream.WallHeight);
+        s_.control.TopWidth = storedTopWidth(s_.chute.BottomWidth, s_.chute.SideSlope, s_.chute.WallHeight);
+        s_.transitions.InletLength =
+            inletTransitionLength(Structure::Chute, s_.upstream, s_.control.TopWidth, s_.transitions.Angle);
+        s_.basin.TopWidth = storedTopWidth(s_.basin.ChuteWidth, s_.basin.ChuteSideSlope, s_.basin.WallHeight);
         s_.downstream.TopWidth =
             storedTopWidth(s_.downstream.BottomWidth, s_.downstream.SideSlope, s_.downstream.WallHeight);
-        s_.control.TopWidth = storedTopWidth(s_.chute.BottomWidth, s_.chute.SideSlope, s_.chute.WallHeight);
-        s_.basin.TopWidth = storedTopWidth(s_.basin.ChuteWidth, s_.basin.ChuteSideSlope, s_.basin.WallHeight);
+        s_.transitions.OutletLength =
+            outletTransitionLength(Structure::Chute, s_.basin.TopWidth, s_.downstream, s_.transitions.Angle);
 
         wallNotices();
         const bool tableMenu = tableMenuEnabledFor(s_.basin.Type);

@@ -23,52 +23,34 @@ float transitionLength(float width1, float width2, double angleDegrees, bool out
     return finishTransitionLength(length, outletMinimum);
 }
 
-void ComputeInletTransitionLength(DesignState& state, Structure structure)
+float inletTransitionLength(Structure structure, const UpstreamCanalState& canal, float controlTopWidth,
+                            double angleDegrees)
 {
+    float canalDepth = canal.WallHeight;
     switch (structure) {
     case Structure::Chute:
-        state.upstream.TopWidth =
-            storedTopWidth(state.upstream.BottomWidth, state.upstream.SideSlope, state.upstream.WallHeight);
-        state.control.TopWidth = storedTopWidth(state.chute.BottomWidth, state.chute.SideSlope, state.chute.WallHeight);
-        break;
-    case Structure::InclinedDrop:
-        state.upstream.TopWidth =
-            storedTopWidth(state.upstream.BottomWidth, state.upstream.SideSlope, state.upstream.WallHeight);
-        state.control.TopWidth = storedTopWidth(state.control.Width, state.basin.SideSlope, state.upstream.WallHeight);
-        break;
-    case Structure::VerticalDrop:
-        state.upstream.TopWidth =
-            storedTopWidth(state.upstream.BottomWidth, state.upstream.SideSlope, state.upstream.NormalDepth);
-        state.control.TopWidth = state.basin.Width;
-        break;
+    case Structure::InclinedDrop: break;
+    case Structure::VerticalDrop: canalDepth = canal.NormalDepth; break;
     }
-    state.transitions.InletLength =
-        transitionLength(state.upstream.TopWidth, state.control.TopWidth, state.transitions.Angle, false);
+    const float canalTopWidth = storedTopWidth(canal.BottomWidth, canal.SideSlope, canalDepth);
+    return transitionLength(canalTopWidth, controlTopWidth, angleDegrees, false);
 }
 
-void ComputeOutletTransitionLength(DesignState& state, Structure structure)
+float outletTransitionLength(Structure structure, float basinTopWidth, const DownstreamCanalState& canal,
+                             double angleDegrees)
 {
+    float canalDepth = canal.WallHeight;
     bool outletMinimum = true;
     switch (structure) {
     case Structure::Chute:
-        state.basin.TopWidth = storedTopWidth(state.basin.ChuteWidth, state.basin.ChuteSideSlope, state.basin.WallHeight);
-        state.downstream.TopWidth =
-            storedTopWidth(state.downstream.BottomWidth, state.downstream.SideSlope, state.downstream.WallHeight);
-        break;
-    case Structure::InclinedDrop:
-        state.basin.TopWidth = storedTopWidth(state.basin.Width, state.basin.SideSlope, state.basin.WallHeight);
-        state.downstream.TopWidth =
-            storedTopWidth(state.downstream.BottomWidth, state.downstream.SideSlope, state.downstream.WallHeight);
-        break;
+    case Structure::InclinedDrop: break;
     case Structure::VerticalDrop:
-        state.basin.TopWidth = single(static_cast<double>(state.basin.Width) + 2.0 * state.verticalDrop.LateralContraction);
-        state.downstream.TopWidth =
-            storedTopWidth(state.downstream.BottomWidth, state.downstream.SideSlope, state.downstream.NormalDepth);
+        canalDepth = canal.NormalDepth;
         outletMinimum = false;
         break;
     }
-    state.transitions.OutletLength =
-        transitionLength(state.basin.TopWidth, state.downstream.TopWidth, state.transitions.Angle, outletMinimum);
+    const float canalTopWidth = storedTopWidth(canal.BottomWidth, canal.SideSlope, canalDepth);
+    return transitionLength(basinTopWidth, canalTopWidth, angleDegrees, outletMinimum);
 }
 
 } // namespace torlena

@@ -1,8 +1,8 @@
 #pragma once
 // Lengths of the inlet and outlet transitions: each side wall flares at the transition
 // angle, so the length is half the difference of the two top widths over the tangent
-// of that angle, rounded to 0.05 m. The three design windows differ only in the widths
-// they compare and in the outlet's minimum length.
+// of that angle, rounded to 0.05 m. The three structures differ only in the widths they
+// compare and in the outlet's minimum length.
 #include "app/design_state.h"
 #include "app/structure.h"
 
@@ -17,22 +17,18 @@ float transitionLength(float width1, float width2, double angleDegrees, bool out
 // the 0.05-m rounding.
 float finishTransitionLength(float length, bool outletMinimum);
 
-// ComputeInletTransitionLength of each window: upstream.TopWidth, control.TopWidth and
-// transitions.InletLength, with transitions.Angle.
-//   chute:          upstream canal at upstream.WallHeight; chute channel at chute.WallHeight
-//   inclined drop:  upstream canal at upstream.WallHeight; control.Width with the basin's
-//                   side slope at upstream.WallHeight
-//   vertical drop:  upstream canal at upstream.NormalDepth; control.TopWidth = basin.Width
-void ComputeInletTransitionLength(DesignState& state, Structure structure);
+// The inlet transition of `structure`, from the upstream canal to a control section
+// `controlTopWidth` wide at the top, at `angleDegrees`: the canal's top width is taken at
+// its wall height (the chute and the inclined drop) or at its normal depth (the vertical
+// drop).
+float inletTransitionLength(Structure structure, const UpstreamCanalState& canal, float controlTopWidth,
+                            double angleDegrees);
 
-// ComputeOutletTransitionLength of each window: basin.TopWidth, downstream.TopWidth and
-// transitions.OutletLength, with transitions.Angle.
-//   chute:          basin.ChuteWidth/basin.ChuteSideSlope at basin.WallHeight; downstream
-//                   canal at downstream.WallHeight; minimum 0.5 below 0.15
-//   inclined drop:  basin.Width/basin.SideSlope at basin.WallHeight; downstream canal at
-//                   downstream.WallHeight; minimum 0.5 below 0.15
-//   vertical drop:  basin.Width + 2·verticalDrop.LateralContraction; downstream canal at
-//                   downstream.NormalDepth; no minimum
-void ComputeOutletTransitionLength(DesignState& state, Structure structure);
+// The outlet transition of `structure`, from a basin `basinTopWidth` wide at the top to the
+// downstream canal, at `angleDegrees`: the canal's top width is taken at its wall height
+// with the minimum of 0.5 below 0.15 (the chute and the inclined drop), or at its normal
+// depth without a minimum (the vertical drop).
+float outletTransitionLength(Structure structure, float basinTopWidth, const DownstreamCanalState& canal,
+                             double angleDegrees);
 
 } // namespace torlena

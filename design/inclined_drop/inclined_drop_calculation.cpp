@@ -718,20 +718,23 @@ private:
 
     void tail()
     {
-        ComputeInletTransitionLength(s_, Structure::InclinedDrop);
+        // The top widths at wall height, which the transitions join: the canals, the
+        // control section (its width with the basin's side slope at the upstream wall
+        // height) and the basin.
+        s_.upstream.TopWidth = storedTopWidth(s_.upstream.BottomWidth, s_.upstream.SideSlope, s_.upstream.WallHeight);
+        s_.control.TopWidth = storedTopWidth(s_.control.Width, s_.basin.SideSlope, s_.upstream.WallHeight);
+        s_.transitions.InletLength =
+            inletTransitionLength(Structure::InclinedDrop, s_.upstream, s_.control.TopWidth, s_.transitions.Angle);
         s_.downstream.WallHeight = single(round05(s_.downstream.NormalDepth + basinDesignParameters_.FreeboardDownstream()));
         // The ramp wall from the mean of the depths at the top of the drop and at the toe.
         s_.chute.WallHeight = rampWallHeight(s_, basinDesignParameters_.FreeboardChute());
         // The basin wall reaches at least the top of the downstream wall (not rounded again).
         s_.basin.WallHeight = basinWallHeight(s_, basinDesignParameters_.FreeboardBasin(), Structure::InclinedDrop);
-        ComputeOutletTransitionLength(s_, Structure::InclinedDrop);
-
-        // The canal top widths at wall height replace the jump's that the solver left.
-        s_.upstream.TopWidth = storedTopWidth(s_.upstream.BottomWidth, s_.upstream.SideSlope, s_.upstream.WallHeight);
+        s_.basin.TopWidth = storedTopWidth(s_.basin.Width, s_.basin.SideSlope, s_.basin.WallHeight);
         s_.downstream.TopWidth =
             storedTopWidth(s_.downstream.BottomWidth, s_.downstream.SideSlope, s_.downstream.WallHeight);
-        s_.control.TopWidth = storedTopWidth(s_.control.Width, s_.basin.SideSlope, s_.upstream.WallHeight);
-        s_.basin.TopWidth = storedTopWidth(s_.basin.Width, s_.basin.SideSlope, s_.basin.WallHeight);
+        s_.transitions.OutletLength =
+            outletTransitionLength(Structure::InclinedDrop, s_.basin.TopWidth, s_.downstream, s_.transitions.Angle);
 
         // The normal mode's floor held under deeper water shows the submergence that water
         // gives; the supercritical mode's k already levels the two waters.

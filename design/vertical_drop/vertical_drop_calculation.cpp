@@ -126,13 +126,17 @@ void downstreamWall(const VerticalDropParameters& verticalDropParameters, Design
     s.downstream.WallHeight = single(static_cast<double>(s.downstream.NormalDepth) + verticalDropParameters.FreeboardDownstream());
 }
 
-// The transitions were sized at normal depth; the drawings take the canals at wall height.
-void topWidthsAtWallHeight(DesignState& s)
+// The outlet transition, from the basin between its walls (standing back by the lateral
+// contraction) to the downstream canal; then the top widths at wall height of the canals and
+// the crest, which the drawings show (the transitions take the canals at normal depth).
+void outletAndTopWidths(DesignState& s)
 {
+    s.basin.TopWidth = single(2.0 * s.verticalDrop.LateralContraction + s.basin.Width);
+    s.transitions.OutletLength =
+        outletTransitionLength(Structure::VerticalDrop, s.basin.TopWidth, s.downstream, s.transitions.Angle);
     s.upstream.TopWidth = storedTopWidth(s.upstream.BottomWidth, s.upstream.SideSlope, s.upstream.WallHeight);
     s.downstream.TopWidth = storedTopWidth(s.downstream.BottomWidth, s.downstream.SideSlope, s.downstream.WallHeight);
     s.control.TopWidth = s.control.Width;
-    s.basin.TopWidth = single(2.0 * s.verticalDrop.LateralContraction + s.basin.Width);
 }
 
 } // namespace
@@ -191,8 +195,7 @@ CalculationOutcome CalculateVerticalDrop(const VerticalDropBoxes& boxes, const V
             throw VerticalDropOutsideMethod(floorBlocksWithoutRoomMessage(s, beforeBasin, basin));
 
         downstreamWall(verticalDropParameters, s);
-        ComputeOutletTransitionLength(s, Structure::VerticalDrop);
-        topWidthsAtWallHeight(s);
+        outletAndTopWidths(s);
 
         outcome.profile = approach(s);
         switch (s.verticalDrop.AerationMode) {

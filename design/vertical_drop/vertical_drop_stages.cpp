@@ -34,7 +34,9 @@ int floorSteps(const DesignState& s)
 void controlAndInlet(DesignState& s)
 {
     controlSection(s);
-    ComputeInletTransitionLength(s, Structure::VerticalDrop);
+    // The crest, as wide as the basin, is the control section's top width.
+    s.transitions.InletLength =
+        inletTransitionLength(Structure::VerticalDrop, s.upstream, s.control.Width, s.transitions.Angle);
 }
 
 SizedBasin controlAndBasinOrStop(DesignState& s, const BasinChoice& basin, VerticalBasinDisplay& display)

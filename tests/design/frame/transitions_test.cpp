@@ -1,78 +1,40 @@
 #include "app/checked.h"
 #include "app/design_state.h"
 #include "design/frame/transitions.h"
-#include "tests/support/expect_close.h"
 
 #include <gtest/gtest.h>
-
-#include <functional>
 
 using namespace torlena;
 
 namespace {
 
 using S = Structure;
-using torlena::testing::expectWithin;
-using torlena::testing::kStationTolerance;
 
-// Sets up a state whose two compared top widths are `from` (upstream canal or basin)
-// and `to` (structure section or downstream canal) through each window's own variables,
-// with decoys in the variables the window must not read.
-DesignState inletState(S structure, float upstreamTop, float controlTop)
+// The canals, their top width `top` (b + 2·z·H with z = 1) at the depth each structure's
+// transitions take it (the wall height, or the vertical drop's normal depth), with a decoy
+// at the other depth.
+template <typename Canal>
+Canal canal(S structure, float top)
 {
-    DesignState s;
-    s.transitions.Angle = 12.5f;
-    // Upstream canal: b + 2·z·H with z = 1.
-    s.upstream.SideSlope = 1;
-    s.upstream.WallHeight = structure == S::VerticalDrop ? 9.0f : 0.5f;
-    s.upstream.NormalDepth = structure == S::VerticalDrop ? 0.5f : 9.0f;
-    s.upstream.BottomWidth = upstreamTop - 1.0f;
-    switch (structure) {
-    case S::Chute: // chute channel with z = 0.5 at its wall height 0.4
-        s.chute.SideSlope = 0.5f;
-        s.chute.WallHeight = 0.4f;
-        s.chute.BottomWidth = controlTop - 0.4f;
-        break;
-    case S::InclinedDrop: // control width with the basin side slope at the upstream wall height
-        s.basin.SideSlope = 0.5f;
-        s.control.Width = controlTop - 0.5f;
-        s.basin.Width = 77;
-        break;
-    case S::VerticalDrop:
-        s.basin.Width = controlTop;
-        break;
-    }
-    return s;
+    Canal canal;
+    canal.SideSlope = 1;
+    canal.WallHeight = structure == S::VerticalDrop ? 9.0f : 0.5f;
+    canal.NormalDepth = structure == S::VerticalDrop ? 0.5f : 9.0f;
+    canal.BottomWidth = top - 1.0f;
+    return canal;
 }
 
-DesignState outletState(S structure, float basinTop, float downstreamTop)
+UpstreamCanalState upstreamCanal(S structure, float top)
 {
-    DesignState s;
-    s.transitions.Angle = 12.5f;
-    s.downstream.SideSlope = 1;
-    s.downstream.WallHeight = structure == S::VerticalDrop ? 9.0f : 0.5f;
-    s.downstream.NormalDepth = structure == S::VerticalDrop ? 0.5f : 9.0f;
-    s.downstream.BottomWidth = downstreamTop - 1.0f;
-    switch (structure) {
-    case S::Chute:
-        s.basin.ChuteSideSlope = 0.5f;
-        s.basin.WallHeight = 0.4f;
-        s.basin.ChuteWidth = basinTop - 0.4f;
-        s.basin.Width = 77;
-        break;
-    case S::InclinedDrop:
-        s.basin.SideSlope = 0.5f;
-        s.basin.WallHeight = 0.4f;
-        s.basin.Width = basinTop - 0.4f;
-        s.basin.ChuteWidth = 77;
-        break;
-    case S::VerticalDrop:
-        s.verticalDrop.LateralContraction = 0.2f;
-        s.basin.Width = basinTop - 0.4f;
-        break;
-    }
-    return s;
+    return canal<UpstreamCanalState>(structure, top);
 }
+
+DownstreamCanalState downstreamCanal(S structure, float top)
+{
+    return canal<DownstreamCanalState>(structure, top);
+}
+
+constexpr float kAngle = 12.5f;
 
 struct TransitionCase {
     const char* name;
@@ -87,19 +49,12 @@ class TransitionExamples : public ::testing::TestWithParam<TransitionCase> {};
 TEST_P(TransitionExamples, Length)
 {
     const auto& c = GetParam();
-    if (c.inlet) {
-        DesignState s = inletState(c.structure, c.width1, c.width2);
-        ComputeInletTransitionLength(s, c.structure);
-        expectWithin(s.upstream.TopWidth, c.width1, kStationTolerance);
-        expectWithin(s.control.TopWidth, c.width2, kStationTolerance);
-        EXPECT_FLOAT_EQ(s.transitions.InletLength, c.expected);
-    } else {
-        DesignState s = outletState(c.structure, c.width1, c.width2);
-        ComputeOutletTransitionLength(s, c.structure);
-        expectWithin(s.basin.TopWidth, c.width1, kStationTolerance);
-        expectWithin(s.downstream.TopWidth, c.width2, kStationTolerance);
-        EXPECT_FLOAT_EQ(s.transitions.OutletLength, c.expected);
-    }
+    if (c.inlet)
+        EXPECT_FLOAT_EQ(inletTransitionLength(c.structure, upstreamCanal(c.structure, c.width1), c.width2, kAngle),
+                        c.expected);
+    else
+        EXPECT_FLOAT_EQ(outletTransitionLength(c.structure, c.width1, downstreamCanal(c.structure, c.width2), kAngle),
+                        c.expected);
 }
 
 // Examples of the transition rules (θ = 12.5°): 2.6 and 1.0 give L = 3.6087 → 3.6;
@@ -150,11 +105,7 @@ TEST(TransitionLength, AngleEdges)
     EXPECT_FLOAT_EQ(transitionLength(2.0f, 3.0f, 90.0, true), 0.5f);
     // A negative angle gives a negative length; the outlet then takes 0.5.
     EXPECT_FLOAT_EQ(transitionLength(2.0f, 3.0f, -5.0, true), 0.5f);
-
-    DesignState s = inletState(S::Chute, 2.6f, 1.0f);
-    s.transitions.Angle = 0;
-    s.transitions.InletLength = 7;
-    EXPECT_THROW(ComputeInletTransitionLength(s, S::Chute), CalcError);
+    EXPECT_THROW(inletTransitionLength(S::Chute, upstreamCanal(S::Chute, 2.6f), 1.0f, 0.0), CalcError);
 }
 
 } // namespace
