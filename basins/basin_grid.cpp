@@ -385,11 +385,15 @@ bool tableMenuEnabledFor(float basinType)
     return basin && appurtenancesOf(*basin);
 }
 
-std::optional<AppurtenanceType> basinTypeSheetToShow(DesignState& state, Structure window)
+void setSheetBasinWidth(BasinState& basin, Structure window)
 {
     // The sheets read the width the inclined drop keeps; the chute keeps its own.
-    state.basin.Width = state.basin.*structureDescription(window).basinWidth;
-    return basinBlocksOf(window, state.basin.Type).appurtenances;
+    basin.Width = basin.*structureDescription(window).basinWidth;
+}
+
+std::optional<AppurtenanceType> basinTypeSheetToShow(const BasinState& basin, Structure window)
+{
+    return basinBlocksOf(window, basin.Type).appurtenances;
 }
 
 } // namespace torlena

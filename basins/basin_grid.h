@@ -128,8 +128,12 @@ void basinGridDoubleClick(DesignState& state, int row);
 // Whether mntabla is on after a chute's calculation: the chosen basin has appurtenances.
 bool tableMenuEnabledFor(float basinType);
 
-// mntabla_Click without the showing: in the chute window basin.Width = basin.ChuteWidth
-// first; then the type of the chosen basin's appurtenances, none for a basin without.
-std::optional<AppurtenanceType> basinTypeSheetToShow(DesignState& state, Structure window);
+// Before mntabla shows a sheet: basin.Width, which the sheets read, takes the basin width
+// the structure keeps (in the chute window basin.ChuteWidth).
+void setSheetBasinWidth(BasinState& basin, Structure window);
+
+// The type of the chosen basin's appurtenances, whose sheet mntabla shows; none for a
+// basin without.
+std::optional<AppurtenanceType> basinTypeSheetToShow(const BasinState& basin, Structure window);
 
 } // namespace torlena

@@ -537,7 +537,8 @@ bool ChuteWindow::writeDesignFile(bool saveAs)
 
 void ChuteWindow::mntabla_Click()
 {
-    showBasinTypeSheet(session(), basinTypeSheetToShow(session().state, Structure::Chute), this);
+    setSheetBasinWidth(session().state.basin, Structure::Chute);
+    showBasinTypeSheet(session(), basinTypeSheetToShow(session().state.basin, Structure::Chute), this);
 }
 
 void ChuteWindow::mntperfil_Click()

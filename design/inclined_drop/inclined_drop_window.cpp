@@ -434,7 +434,8 @@ void InclinedDropWindow::layOutNormalMode()
 
 void InclinedDropWindow::mntabla_Click()
 {
-    showBasinTypeSheet(session(), basinTypeSheetToShow(session().state, Structure::InclinedDrop), this);
+    setSheetBasinWidth(session().state.basin, Structure::InclinedDrop);
+    showBasinTypeSheet(session(), basinTypeSheetToShow(session().state.basin, Structure::InclinedDrop), this);
 }
 
 void InclinedDropWindow::mnsuper_Click()

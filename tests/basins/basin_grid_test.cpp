@@ -583,9 +583,11 @@ TEST(TableMenu, SheetOfTheChosenType)
         s.basin.Type = type;
         s.basin.ChuteWidth = 3;
         s.basin.Width = 2;
-        EXPECT_EQ(basinTypeSheetToShow(s, W::InclinedDrop), sheet);
+        EXPECT_EQ(basinTypeSheetToShow(s.basin, W::InclinedDrop), sheet);
+        EXPECT_EQ(basinTypeSheetToShow(s.basin, W::Chute), sheet);
+        setSheetBasinWidth(s.basin, W::InclinedDrop);
         EXPECT_EQ(s.basin.Width, 2.0f);
-        EXPECT_EQ(basinTypeSheetToShow(s, W::Chute), sheet);
+        setSheetBasinWidth(s.basin, W::Chute);
         EXPECT_EQ(s.basin.Width, 3.0f) << "the chute shows its own basin width";
     }
 }

@@ -195,7 +195,8 @@ TEST(SheetLabels, ChuteSheetTakesTheChuteBasinWidthOfTheLastCalculation)
     s.basin.Type = 3;
     s.basin.Width = 9.0f;      // an earlier design's width
     s.basin.ChuteWidth = 2.0f; // the chute's basin width after a recalculation
-    ASSERT_EQ(basinTypeSheetToShow(s, Structure::Chute), AppurtenanceType::UsbrII);
+    setSheetBasinWidth(s.basin, Structure::Chute);
+    ASSERT_EQ(basinTypeSheetToShow(s.basin, Structure::Chute), AppurtenanceType::UsbrII);
     // N1 = Round(2 / 1) = 2, w1 = 0.5
     const Texts t = textsOf(basinSheet(AppurtenanceType::UsbrII, s, BasinDesignParameters{}));
     EXPECT_EQ(t.at("Label14"), "2");

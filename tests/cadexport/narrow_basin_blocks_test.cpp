@@ -165,7 +165,8 @@ TEST_P(NarrowBasin, CompletesAndEveryOutputTakesTheSameRows)
     ASSERT_EQ(session.state.basin.Type, c.basinType);
 
     // The sheet, as the design window's menu opens it.
-    const std::optional<AppurtenanceType> type = basinTypeSheetToShow(session.state, c.structure);
+    setSheetBasinWidth(session.state.basin, c.structure);
+    const std::optional<AppurtenanceType> type = basinTypeSheetToShow(session.state.basin, c.structure);
     ASSERT_TRUE(type);
     const BasinSheet sheet = basinSheet(*type, session.state, session.basinDesignParameters, session.designAtBasinWidth);
     // The counts' labels: blocks, then baffle blocks or dentates (USBR I has only blocks).
