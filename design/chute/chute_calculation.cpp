@@ -144,8 +144,8 @@ private:
         // difference of two high elevations stored in single precision keeps few decimals.
         const double fall = Val(boxes_.trajectoryStartElevation) - Val(boxes_.outletElevation);
         fall_ = fall;
-        startJumpDepths(s_, fall, s_.basin.ChuteWidth);
-        if (!solveJumpInBasin(s_, jumpEnergyDifference(s_, fall), Structure::Chute, fall)) {
+        startJumpDepths(s_.jump, s_.Discharge, s_.control, fall, s_.basin.ChuteWidth);
+        if (!solveJumpInBasin(s_, jumpEnergyDifference(s_.control, s_.downstream, fall), Structure::Chute, fall)) {
             messages_.inform(noJumpMessage());
             return ChuteCalculationEnd::NoJump;
         }
@@ -471,7 +471,7 @@ private:
         s_.control.DropStartVelocity = flow.velocity;
         s_.control.DropStartFroude = flow.froude;
 
-        downstreamNormalFlow(s_);
+        downstreamNormalFlow(s_.downstream, s_.Discharge);
     }
 
     // False when the chosen basin type's length is too short to build.

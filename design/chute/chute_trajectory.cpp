@@ -105,7 +105,7 @@ double chuteJumpFall(const DesignState& state)
 
 void startChuteJump(DesignState& state)
 {
-    startJumpDepths(state, chuteJumpFall(state), state.basin.ChuteWidth);
+    startJumpDepths(state.jump, state.Discharge, state.control, chuteJumpFall(state), state.basin.ChuteWidth);
 }
 
 std::optional<double> chuteBasinWidthLimit(const DesignState& state)

@@ -16,69 +16,67 @@ const char* const kNoJumpPrefix = "No se forma el resalto hidráulico en la poza
 namespace {
 
 // The outlet's energy head over its own bed.
-double outletHead(const DesignState& state)
+double outletHead(const DownstreamCanalState& downstream)
 {
-    return state.downstream.NormalDepth + velocityHead(state.downstream.Velocity);
+    return downstream.NormalDepth + velocityHead(downstream.Velocity);
 }
 
 } // namespace
 
-double outletControlHead(const DesignState& state)
+double outletControlHead(float discharge, const DownstreamCanalState& downstream)
 {
-    const double Q = state.Discharge;
-    const double b = state.downstream.BottomWidth;
-    const double z = state.downstream.SideSlope;
-    const double yd = state.downstream.NormalDepth;
+    const double Q = discharge;
+    const double b = downstream.BottomWidth;
+    const double z = downstream.SideSlope;
+    const double yd = downstream.NormalDepth;
     // A canal of no width carries nothing; its own head is all there is to go by.
     if (!(b > 0 || z > 0))
-        return outletHead(state);
+        return outletHead(downstream);
     const FlowSection canal{Q, b, z};
     const double yc = criticalDepth(canal);
     if (!(yd < yc))
-        return outletHead(state);
+        return outletHead(downstream);
     return canal.specificEnergy(yc);
 }
 
-void startJumpDepths(DesignState& state, double fall, float B)
+void startJumpDepths(JumpState& jump, float discharge, const ControlSectionState& control, double fall, float B)
 {
-    const double Q = state.Discharge;
+    const double Q = discharge;
     if (!(B > 0)) {
         // No rectangle to start from (a triangular basin): no start values, and the
         // solver takes the method's own pair.
-        state.jump.Depth1 = 0;
-        state.jump.Depth2 = 0;
+        jump.Depth1 = 0;
+        jump.Depth2 = 0;
         return;
     }
     // Where the closed form has no toe depth, the start value comes from a bracket instead,
     // and the user hears of a missing jump only once.
-    double y1 = lowerConjugateDepth(Q, state.control.DropStartDepth, state.control.DropStartVelocity, fall, 0, B).value_or(0);
+    double y1 = lowerConjugateDepth(Q, control.DropStartDepth, control.DropStartVelocity, fall, 0, B).value_or(0);
     if (!(y1 > 0)) {
         // The same lossless toe depth on a rectangular floor at the outlet bed, bracketed.
         const FlowSection floor = basinSection(Q, B, 0);
-        y1 = supercriticalDepthAtEnergy(floor, topEnergyHead(state, fall)).value_or(0.5 * criticalDepth(floor));
+        y1 = supercriticalDepthAtEnergy(floor, topEnergyHead(control, fall)).value_or(0.5 * criticalDepth(floor));
     }
-    state.jump.Depth1 = single(y1);
-    state.jump.Depth2 = single(rectangularConjugateDepth(cdiv(Q, B), state.jump.Depth1));
+    jump.Depth1 = single(y1);
+    jump.Depth2 = single(rectangularConjugateDepth(cdiv(Q, B), jump.Depth1));
 }
 
-void downstreamNormalFlow(DesignState& s, std::optional<float> solvedDepth)
+void downstreamNormalFlow(DownstreamCanalState& canal, float Q, std::optional<float> solvedDepth)
 {
-    s.downstream.NormalDepth = solvedDepth ? *solvedDepth
-                                           : SolveNormalDepth(s.Discharge, s.downstream.BottomWidth,
-                                                              s.downstream.SideSlope, s.downstream.ManningN,
-                                                              s.downstream.BedSlope);
-    s.downstream.Velocity = single(cdiv(
-        s.Discharge, sectionArea(s.downstream.BottomWidth, s.downstream.SideSlope, s.downstream.NormalDepth)));
+    canal.NormalDepth = solvedDepth
+                            ? *solvedDepth
+                            : SolveNormalDepth(Q, canal.BottomWidth, canal.SideSlope, canal.ManningN, canal.BedSlope);
+    canal.Velocity = single(cdiv(Q, sectionArea(canal.BottomWidth, canal.SideSlope, canal.NormalDepth)));
 }
 
-double topEnergyHead(const DesignState& state, double fall)
+double topEnergyHead(const ControlSectionState& control, double fall)
 {
-    return fall + state.control.DropStartDepth + velocityHead(state.control.DropStartVelocity);
+    return fall + control.DropStartDepth + velocityHead(control.DropStartVelocity);
 }
 
-float jumpEnergyDifference(const DesignState& state, double fall)
+float jumpEnergyDifference(const ControlSectionState& control, const DownstreamCanalState& downstream, double fall)
 {
-    return single(outletHead(state) - topEnergyHead(state, fall));
+    return single(outletHead(downstream) - topEnergyHead(control, fall));
 }
 
 namespace {
@@ -168,7 +166,7 @@ double writeJump(DesignState& state, const DesignState& solved, double b, double
     const JumpPass at = passAt(Q, b, zb, solved.jump.Depth1, solved.jump.Depth2);
     const double k = solved.jump.SubmergenceFactor;
     double depth = floorBelowOutlet.value_or(
-        finite((1 + k) * (static_cast<double>(solved.jump.Depth2) + velocityHead(at.V2)) - outletHead(solved)));
+        finite((1 + k) * (static_cast<double>(solved.jump.Depth2) + velocityHead(at.V2)) - outletHead(solved.downstream)));
     state = solved;
     state.jump.Velocity1 = at.V1;
     state.jump.Velocity2 = at.V2;
@@ -205,9 +203,10 @@ std::optional<double> solveBasinJump(DesignState& state, float B, float Zb, floa
     // Whether and where a jump forms is the balances' to say: Newton can also settle, by
     // small steps, on a pair that is no root of the energy balance.
     const double top =
-        topLevel.value_or(outletHead(state) - dE - (state.control.DropStartDepth + velocityHead(state.control.DropStartVelocity)));
+        topLevel.value_or(outletHead(state.downstream) - dE - (state.control.DropStartDepth + velocityHead(state.control.DropStartVelocity)));
     const std::optional<BasinJump> jump = basinJump(state.Discharge, b, zb, state.jump.SubmergenceFactor, dE,
-                                                    outletHead(state), outletControlHead(state), top);
+                                                    outletHead(state.downstream),
+                                                    outletControlHead(state.Discharge, state.downstream), top);
     if (!jump)
         return std::nullopt;
     DesignState solved = state;
@@ -260,7 +259,7 @@ std::optional<DrownedJump> drownedHeldJump(const DesignState& state, Structure s
 {
     if (!(state.basin.FloorElevation == state.profile.OutletElevation))
         return std::nullopt;
-    const double tailwater = tailwaterDepth(structureBasin(state, structure), outletControlHead(state), 0);
+    const double tailwater = tailwaterDepth(structureBasin(state, structure), outletControlHead(state.Discharge, state.downstream), 0);
     const double y2 = state.jump.Depth2;
     if (!(y2 > 0 && tailwater > (1 + static_cast<double>(state.jump.SubmergenceFactor)) * y2))
         return std::nullopt;
@@ -277,7 +276,8 @@ float shownLevelMatchSubmergence(const DesignState& state, Structure structure)
 std::optional<FreeJump> freeJumpOverHeldFloor(const DesignState& state, Structure structure, double fall)
 {
     const FlowSection basin = structureBasin(state, structure);
-    return freeJumpOnHeldFloor(basin.Q, basin.b, basin.z, topEnergyHead(state, fall), outletControlHead(state), fall);
+    return freeJumpOnHeldFloor(basin.Q, basin.b, basin.z, topEnergyHead(state.control, fall),
+                               outletControlHead(state.Discharge, state.downstream), fall);
 }
 
 void takeInclinedDropJump(DesignState& state, const BasinJump& jump)
@@ -287,23 +287,23 @@ void takeInclinedDropJump(DesignState& state, const BasinJump& jump)
     writeJump(state, solved, state.basin.Width, state.basin.SideSlope, jump.floorBelowOutlet, kInclinedDropJumpRules);
 }
 
-bool jumpFormsInBasin(const DesignState& state)
+bool jumpFormsInBasin(const JumpState& jump, const BasinState& basin)
 {
-    const double y1 = state.jump.Depth1;
-    const double y2 = state.jump.Depth2;
+    const double y1 = jump.Depth1;
+    const double y2 = jump.Depth2;
     // Written so that a NaN fails every test.
     if (!(std::isfinite(y1) && std::isfinite(y2) && y1 > 0 && y2 - y1 >= kJumpMargin))
         return false;
-    if (!(std::isfinite(state.jump.Froude1) && state.jump.Froude1 > 1))
+    if (!(std::isfinite(jump.Froude1) && jump.Froude1 > 1))
         return false;
-    return std::isfinite(state.basin.Depth) && state.basin.Depth >= 0;
+    return std::isfinite(basin.Depth) && basin.Depth >= 0;
 }
 
 std::optional<double> solveJumpInBasin(DesignState& state, float EnergyDifference, Structure structure,
                                        std::optional<double> topLevel)
 {
     const std::optional<double> floorBelowOutlet = solveStructureJump(state, EnergyDifference, structure, topLevel);
-    if (!floorBelowOutlet || !jumpFormsInBasin(state))
+    if (!floorBelowOutlet || !jumpFormsInBasin(state.jump, state.basin))
         return std::nullopt;
     return floorBelowOutlet;
 }

@@ -25,29 +25,29 @@ constexpr JumpRules kInclinedDropJumpRules{0.0001, true};
 
 // Start values of the jump solver for a basin `B` wide: the toe depth from the lossless
 // energy at the top of the drop, which lies `fall` metres above the outlet bed
-// (jump.Depth1), and the sequent depth of a rectangular basin (jump.Depth2). Reads
-// Discharge, control.DropStartDepth and control.DropStartVelocity. Where the closed form of the toe depth
+// (jump.Depth1), and the sequent depth of a rectangular basin (jump.Depth2), for the
+// discharge Q and the flow at the top of the drop (control.DropStartDepth and
+// control.DropStartVelocity). Where the closed form of the toe depth
 // cannot be formed, the same depth is bracketed, and where that energy cannot carry the
 // flow supercritically at all, half the critical depth stands in; a basin without
 // bottom width gets 0 for both. The solver finds the jump from its energy balance
 // whatever it starts from.
-void startJumpDepths(DesignState& state, double fall, float B);
+void startJumpDepths(JumpState& jump, float Q, const ControlSectionState& control, double fall, float B);
 
-// The downstream canal at normal depth (downstream.NormalDepth) and its velocity
-// (downstream.Velocity): the tailwater every basin's jump is measured against. A depth
-// already solved for the design discharge is taken as it is.
-void downstreamNormalFlow(DesignState& state, std::optional<float> solvedDepth = std::nullopt);
+// The downstream canal at normal depth (NormalDepth) and its velocity (Velocity) for the
+// discharge Q: the tailwater every basin's jump is measured against. A depth already
+// solved for that discharge is taken as it is.
+void downstreamNormalFlow(DownstreamCanalState& canal, float Q, std::optional<float> solvedDepth = std::nullopt);
 
 // EnergyDifference: the outlet energy level minus the energy level at the top of the
 // drop, `fall` metres above the outlet bed (control.DropStartDepth, control.DropStartVelocity,
 // downstream.NormalDepth, downstream.Velocity).
-float jumpEnergyDifference(const DesignState& state, double fall);
+float jumpEnergyDifference(const ControlSectionState& control, const DownstreamCanalState& downstream, double fall);
 
 // The energy head over the outlet bed that the flow must bring to pass into the
 // downstream canal: its normal flow's where that flow is subcritical, its critical flow's
-// where the canal runs supercritical. Reads Discharge, downstream.NormalDepth,
-// downstream.Velocity, downstream.BottomWidth and downstream.SideSlope.
-double outletControlHead(const DesignState& state);
+// where the canal runs supercritical, for the discharge Q.
+double outletControlHead(float Q, const DownstreamCanalState& downstream);
 
 // The jump in a basin of bottom width B and side slope Zb, with the solver `rules`.
 // Reads Discharge, jump.SubmergenceFactor, the start values jump.Depth1 and jump.Depth2,
@@ -77,7 +77,7 @@ std::optional<double> solveStructureJump(DesignState& state, float EnergyDiffere
 
 // The energy head of the flow at the top of the drop (control.DropStartDepth,
 // control.DropStartVelocity) over the outlet bed, the top lying `fall` above that bed.
-double topEnergyHead(const DesignState& state, double fall);
+double topEnergyHead(const ControlSectionState& control, double fall);
 
 // A jump on a floor held at the outlet bed (basin.FloorElevation at profile.OutletElevation)
 // under more water than the design counts on: the tailwater over that floor
@@ -115,7 +115,7 @@ constexpr double kJumpMargin = 0.01;
 // Whether the depths and Froude number in `state` are a hydraulic jump: both depths
 // positive and finite, the sequent depth at least kJumpMargin above the entering one, the
 // entering flow supercritical, and a finite basin depth not below 0.
-bool jumpFormsInBasin(const DesignState& state);
+bool jumpFormsInBasin(const JumpState& jump, const BasinState& basin);
 
 // The structure's solver, then the check of the jump it found. Returns the floor's depth
 // below the outlet bed, or nothing when the design has no hydraulic jump.

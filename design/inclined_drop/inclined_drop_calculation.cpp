@@ -214,9 +214,9 @@ private:
         const double fall = typedFall + s_.control.Rise;
         fall_ = fall;
 
-        startJumpDepths(s_, fall, s_.basin.Width);
-        downstreamNormalFlow(s_);
-        out_.EnergyDifference = jumpEnergyDifference(s_, fall);
+        startJumpDepths(s_.jump, s_.Discharge, s_.control, fall, s_.basin.Width);
+        downstreamNormalFlow(s_.downstream, s_.Discharge);
+        out_.EnergyDifference = jumpEnergyDifference(s_.control, s_.downstream, fall);
         // The jump may form up to the top of the drop, where the flow passes critical (the
         // control floor): only a tailwater deeper than the sequent depth all the way up
         // there drowns it.
@@ -406,7 +406,7 @@ private:
         // The downstream canal continues the upstream grade.
         s_.downstream.BedSlope = s_.upstream.BedSlope;
         out_.boxes.downstreamBedSlope = numText(s_.downstream.BedSlope);
-        downstreamNormalFlow(s_);
+        downstreamNormalFlow(s_.downstream, s_.Discharge);
         const double rampTopAboveDrop = crestCurve();
 
         // The outlet bed lies on the upstream grade line, at the horizontal length of
@@ -429,7 +429,7 @@ private:
         if (!out_.fallWithinReach && !messages_.askYesNo(deepFallQuestion(fall)))
             return false;
         // The settled design's own jump, from the level jump's depths.
-        out_.EnergyDifference = jumpEnergyDifference(s_, fall);
+        out_.EnergyDifference = jumpEnergyDifference(s_.control, s_.downstream, fall);
         const std::optional<double> floorBelowOutlet =
             solveJumpInBasin(s_, out_.EnergyDifference, Structure::InclinedDrop, fall);
         if (!floorBelowOutlet)

@@ -57,9 +57,10 @@ double wallWidth(const DesignState& s)
 // discharge being the design's.
 void downstreamFlow(DesignState& s, const VerticalBasinStart& start)
 {
-    downstreamNormalFlow(s, start.downstream && start.downstream->depth[0]
-                                ? std::optional<float>(single(*start.downstream->depth[0]))
-                                : std::nullopt);
+    downstreamNormalFlow(s.downstream, s.Discharge,
+                         start.downstream && start.downstream->depth[0]
+                             ? std::optional<float>(single(*start.downstream->depth[0]))
+                             : std::nullopt);
 }
 
 void jumpEndVelocity(DesignState& s)

@@ -1310,7 +1310,7 @@ TEST_P(NamedValue, TypedExactlyCompletesOneStepShortStops)
     ASSERT_TRUE(value) << stopped.messages[0];
     const DesignRun typed = c.run(*value);
     EXPECT_TRUE(typed.completed) << (typed.messages.empty() ? "" : typed.messages.back());
-    EXPECT_TRUE(jumpFormsInBasin(typed.state));
+    EXPECT_TRUE(jumpFormsInBasin(typed.state.jump, typed.state.basin));
     const DesignRun shortOf = c.run(numText(Round(Val(*value) - c.step, 3)));
     EXPECT_FALSE(shortOf.completed);
     ASSERT_FALSE(shortOf.messages.empty());

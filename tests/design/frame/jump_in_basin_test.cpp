@@ -54,7 +54,7 @@ TEST_P(JumpCheck, FormsOnlyWithEveryConditionMet)
     const CheckCase& c = GetParam();
     DesignState s = workedJump();
     c.edit(s);
-    EXPECT_EQ(jumpFormsInBasin(s), c.forms);
+    EXPECT_EQ(jumpFormsInBasin(s.jump, s.basin), c.forms);
 }
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
