@@ -478,7 +478,7 @@ private:
     bool wallsAndResults()
     {
         s_.downstream.WallHeight = single(round05(s_.downstream.NormalDepth + basinDesignParameters_.FreeboardDownstream()));
-        s_.chute.WallHeight = chuteChannelWallHeight(s_, basinDesignParameters_.FreeboardChute());
+        s_.chute.WallHeight = chuteChannelWallHeight(s_.control, basinDesignParameters_.FreeboardChute());
         // The basin wall reaches at least the top of the downstream canal wall.
         s_.basin.WallHeight = basinWallHeight(s_, basinDesignParameters_.FreeboardBasin(), Structure::Chute);
 

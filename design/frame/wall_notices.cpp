@@ -288,14 +288,14 @@ float upstreamWallHeight(double normalDepth, double freeboard)
     return single(round05(normalDepth + freeboard));
 }
 
-float chuteChannelWallHeight(const DesignState& s, double freeboard)
+float chuteChannelWallHeight(const ControlSectionState& control, double freeboard)
 {
-    return single(round05(s.control.DropStartDepth + freeboard));
+    return single(round05(control.DropStartDepth + freeboard));
 }
 
-float rampWallHeight(const DesignState& s, double freeboard)
+float rampWallHeight(const ControlSectionState& control, const JumpState& jump, double freeboard)
 {
-    return single(round05((static_cast<double>(s.control.DropStartDepth) + s.jump.Depth1) / 2 + freeboard));
+    return single(round05((static_cast<double>(control.DropStartDepth) + jump.Depth1) / 2 + freeboard));
 }
 
 float basinWallHeight(const DesignState& s, double freeboard, Structure structure)
@@ -422,7 +422,7 @@ std::optional<std::string> chuteWallMessage(const DesignState& s)
         text = "El tirante con ingreso de aire sobrepasa el muro del canal de la rápida (" + wallText +
                "): " + excessText(e.air, air);
     }
-    const auto holds = [&](double f) { return !chuteExcesses(s, chuteChannelWallHeight(s, f)).any(); };
+    const auto holds = [&](double f) { return !chuteExcesses(s, chuteChannelWallHeight(s.control, f)).any(); };
     return text + "." + raiseFreeboard(kChuteChannelFreeboardLabel, leastSteps(0, holds));
 }
 
@@ -523,7 +523,7 @@ std::vector<std::string> rampWallMessages(const DesignState& s)
         {Wall::Upstream, "del canal aguas arriba", s.upstream.WallHeight, "En canal aguas arriba:",
          [&](double f) { return upstreamWallHeight(yn, f); }},
         {Wall::Ramp, "de la rampa", s.chute.WallHeight, kRampChannelFreeboardLabel,
-         [&](double f) { return rampWallHeight(s, f); }},
+         [&](double f) { return rampWallHeight(s.control, s.jump, f); }},
         {Wall::Basin, "de la poza", s.basin.WallHeight, "En poza de disipación:",
          [&](double f) { return basinWallHeight(s, f, Structure::InclinedDrop); }},
     };

@@ -23,10 +23,10 @@ extern const char* const kFreeboardWindowCaption; // "Bordo Libre - Transición-
 // The upstream canal of the chute and the inclined drop: yn + freeboard, to 0.05 m.
 float upstreamWallHeight(double normalDepth, double freeboard);
 // The chute channel: the depth at the end of the chute + freeboard, to 0.05 m.
-float chuteChannelWallHeight(const DesignState& state, double freeboard);
+float chuteChannelWallHeight(const ControlSectionState& control, double freeboard);
 // The inclined drop's ramp: the mean of the depths at the top of the drop and at the
 // toe + freeboard, to 0.05 m.
-float rampWallHeight(const DesignState& state, double freeboard);
+float rampWallHeight(const ControlSectionState& control, const JumpState& jump, double freeboard);
 // The basin: y2 + freeboard, to 0.05 m, raised to the top of the downstream canal's wall
 // (downstream.WallHeight above profile.OutletElevation); the chute rounds the raised wall to
 // 0.05 m again, the inclined drop does not.

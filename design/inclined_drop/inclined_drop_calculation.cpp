@@ -727,7 +727,7 @@ private:
             inletTransitionLength(Structure::InclinedDrop, s_.upstream, s_.control.TopWidth, s_.transitions.Angle);
         s_.downstream.WallHeight = single(round05(s_.downstream.NormalDepth + basinDesignParameters_.FreeboardDownstream()));
         // The ramp wall from the mean of the depths at the top of the drop and at the toe.
-        s_.chute.WallHeight = rampWallHeight(s_, basinDesignParameters_.FreeboardChute());
+        s_.chute.WallHeight = rampWallHeight(s_.control, s_.jump, basinDesignParameters_.FreeboardChute());
         // The basin wall reaches at least the top of the downstream wall (not rounded again).
         s_.basin.WallHeight = basinWallHeight(s_, basinDesignParameters_.FreeboardBasin(), Structure::InclinedDrop);
         s_.basin.TopWidth = storedTopWidth(s_.basin.Width, s_.basin.SideSlope, s_.basin.WallHeight);
