@@ -98,14 +98,14 @@ std::string rampLimitsMessage(double Zmin, float S, const std::optional<std::str
                          : std::string(" o reduzca la pendiente del último tramo de la rápida"));
 }
 
-double chuteJumpFall(const DesignState& state)
+double chuteJumpFall(const ProfileState& profile)
 {
-    return static_cast<double>(state.profile.DropStartElevation) - state.profile.OutletElevation;
+    return static_cast<double>(profile.DropStartElevation) - profile.OutletElevation;
 }
 
 void startChuteJump(DesignState& state)
 {
-    startJumpDepths(state.jump, state.Discharge, state.control, chuteJumpFall(state), state.basin.ChuteWidth);
+    startJumpDepths(state.jump, state.Discharge, state.control, chuteJumpFall(state.profile), state.basin.ChuteWidth);
 }
 
 std::optional<double> chuteBasinWidthLimit(const DesignState& state)

@@ -50,7 +50,7 @@ std::string rampLimitsMessage(double Zmin, float S, const std::optional<std::str
 
 // The top of the chute's drop, where the trajectory starts, above the outlet bed: the
 // fall from which the jump's energy balances measure their heads.
-double chuteJumpFall(const DesignState& state);
+double chuteJumpFall(const ProfileState& profile);
 
 // Start values of the jump: the toe depth from the energy at the end of the chute
 // (jump.Depth1) and the sequent depth of a rectangular basin (jump.Depth2).

@@ -182,10 +182,10 @@ CalculationOutcome CalculateVerticalDrop(const VerticalDropBoxes& boxes, const V
             nappe = controlAndBasin(s, basin, basinDisplay);
         } catch (const VerticalBasinStop& stop) {
             if (stop.kind == VerticalBasinStop::Kind::BlocksOutsideMethod)
-                basin.floorSteps = floorSteps(s);
+                basin.floorSteps = floorSteps(s.basin);
             throw VerticalDropOutsideMethod(basinStopMessage(stop, beforeBasin, basin));
         }
-        basin.floorSteps = floorSteps(s);
+        basin.floorSteps = floorSteps(s.basin);
         outcome.statusPanel1 = basinDisplay.statusPanel1;
         if (const JumpFault fault = jumpFault(s); fault != JumpFault::None)
             throw VerticalDropOutsideMethod(noJumpMessage(fault, s, beforeBasin, basin));

@@ -26,9 +26,9 @@ float upstreamWallHeight(double normalDepth, double freeboard)
     return single(normalDepth + freeboard);
 }
 
-int floorSteps(const DesignState& s)
+int floorSteps(const BasinState& basin)
 {
-    return static_cast<int>(std::lround(s.basin.Depth / kFloorStep));
+    return static_cast<int>(std::lround(basin.Depth / kFloorStep));
 }
 
 void controlAndInlet(DesignState& s)
@@ -107,7 +107,7 @@ bool basinCompletesPastInlet(DesignState s, const BasinChoice& basin, VerticalNa
         if (nappe)
             *nappe = sized.nappe;
         if (floor)
-            *floor = floorSteps(s);
+            *floor = floorSteps(s.basin);
         return true;
     } catch (const CalcError&) {
         return false;

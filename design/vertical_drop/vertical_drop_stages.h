@@ -38,7 +38,7 @@ struct BasinChoice {
 VerticalDropCheckRows basinCheckRows(DesignState state, const BasinChoice& basin);
 
 // The steps of 0.05 m the floor lies below the outlet bed.
-int floorSteps(const DesignState& state);
+int floorSteps(const BasinState& basin);
 
 // The control section and the inlet transition, on a state whose inputs and upstream canal
 // are in place: where both the approach and the basin start. Throws CalcError.
