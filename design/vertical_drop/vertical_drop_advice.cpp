@@ -178,7 +178,7 @@ public:
     // ends at its first row above them answers it, whether the whole one completes or not.
     bool approachBelowWalls()
     {
-        return getsPast(Until::AboveWalls) && approach_.value_or(false) && !approachOverWalls(approached_, run_);
+        return getsPast(Until::AboveWalls) && approach_.value_or(false) && !approachOverWalls(approached_.upstream, approached_.verticalDrop, run_);
     }
     bool basinCompletes()
     {
@@ -192,9 +192,9 @@ public:
     int floorSteps() const { return floorSteps_; }
 
     bool throughCritical() { return approachRuns() && approachThroughCritical(run_); }
-    bool overWalls() { return approachRuns() && approachOverWalls(approached_, run_); }
+    bool overWalls() { return approachRuns() && approachOverWalls(approached_.upstream, approached_.verticalDrop, run_); }
     bool drowned() { return basinCompletes() && nappeDrowned(nappe_); }
-    double deepest() { return approachRuns() ? deepestApproachDepth(approached_, run_) : 0; }
+    double deepest() { return approachRuns() ? deepestApproachDepth(approached_.verticalDrop, run_) : 0; }
 
     // The notices the design shows where it completes.
     ShownNotices notices()
@@ -754,7 +754,7 @@ std::string floorBlocksWithoutRoomMessage(const DesignState& s, const DesignStat
     const auto hasRoom = [&](Trial& trial) {
         DesignState t = trial.inputs();
         try {
-            controlSection(t);
+            controlSection(t.control, t.Discharge, t.basin);
             return floorBlockRowHasRoom(t, verticalDropParameters);
         } catch (const CalcError&) {
             return false;

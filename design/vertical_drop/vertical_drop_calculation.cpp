@@ -187,7 +187,7 @@ CalculationOutcome CalculateVerticalDrop(const VerticalDropBoxes& boxes, const V
         }
         basin.floorSteps = floorSteps(s.basin);
         outcome.statusPanel1 = basinDisplay.statusPanel1;
-        if (const JumpFault fault = jumpFault(s); fault != JumpFault::None)
+        if (const JumpFault fault = jumpFault(s.jump, s.basin, s.profile); fault != JumpFault::None)
             throw VerticalDropOutsideMethod(noJumpMessage(fault, s, beforeBasin, basin));
         // A basin with floor blocks must have room for one: the drawing and the export lay
         // the row out over its count.
@@ -213,14 +213,14 @@ CalculationOutcome CalculateVerticalDrop(const VerticalDropBoxes& boxes, const V
             break;
         }
         const ShownNotices shown{approachThroughCritical(outcome.profile), nappeDrowned(nappe),
-                                 approachOverWalls(s, outcome.profile)};
+                                 approachOverWalls(s.upstream, s.verticalDrop, outcome.profile)};
         s.verticalDrop.NappeDrowned = shown.drowned;
         if (shown.throughCritical)
             warnings.push_back(approachThroughCriticalWarning(s, beforeBasin, basin, shown));
         if (shown.drowned)
             warnings.push_back(drownedNappeWarning(s, nappe, beforeBasin, basin, shown));
         if (shown.overWalls)
-            warnings.push_back(approachOverWallsWarning(s, deepestApproachDepth(s, outcome.profile), beforeBasin,
+            warnings.push_back(approachOverWallsWarning(s, deepestApproachDepth(s.verticalDrop, outcome.profile), beforeBasin,
                                                         verticalDropParameters, basin, shown));
     } catch (const VerticalDropOutsideMethod& e) {
         outcome.statusPanel1 = basinDisplay.statusPanel1;

@@ -13,12 +13,12 @@
 
 namespace torlena::vertical {
 
-void controlSection(DesignState& s)
+void controlSection(ControlSectionState& control, float Q, const BasinState& basin)
 {
-    s.control.Width = s.basin.Width;
-    s.control.Depth = SolveCriticalDepth(s.Discharge, s.basin.Width, 0);
-    s.control.DropStartDepth = s.control.Depth;
-    s.control.DropStartVelocity = single(cdiv(s.Discharge, static_cast<double>(s.basin.Width) * s.control.Depth));
+    control.Width = basin.Width;
+    control.Depth = SolveCriticalDepth(Q, basin.Width, 0);
+    control.DropStartDepth = control.Depth;
+    control.DropStartVelocity = single(cdiv(Q, static_cast<double>(basin.Width) * control.Depth));
 }
 
 float upstreamWallHeight(double normalDepth, double freeboard)
@@ -33,7 +33,7 @@ int floorSteps(const BasinState& basin)
 
 void controlAndInlet(DesignState& s)
 {
-    controlSection(s);
+    controlSection(s.control, s.Discharge, s.basin);
     // The crest, as wide as the basin, is the control section's top width.
     s.transitions.InletLength =
         inletTransitionLength(Structure::VerticalDrop, s.upstream, s.control.Width, s.transitions.Angle);
@@ -71,13 +71,13 @@ VerticalNappe controlAndBasin(DesignState& s, const BasinChoice& basin, Vertical
     return nappeOrThrow(controlAndBasinOrStop(s, basin, display));
 }
 
-JumpFault jumpFault(const DesignState& s)
+JumpFault jumpFault(const JumpState& jump, const BasinState& basin, const ProfileState& profile)
 {
-    const double y1 = s.jump.Depth1;
-    const double y2 = s.jump.Depth2;
+    const double y1 = jump.Depth1;
+    const double y2 = jump.Depth2;
     if (!(y2 - y1 >= kSequentDepthMargin))
         return JumpFault::DepthsTooClose;
-    if (!(s.basin.Length >= kShortestBasin) || !(s.profile.StructureLength >= kShortestBasin))
+    if (!(basin.Length >= kShortestBasin) || !(profile.StructureLength >= kShortestBasin))
         return JumpFault::BasinTooShort;
     return JumpFault::None;
 }
@@ -102,7 +102,7 @@ bool basinCompletesPastInlet(DesignState s, const BasinChoice& basin, VerticalNa
         VerticalBasinDisplay display;
         display.shown = false;
         const SizedBasin sized = basinOrStop(s, basin, display);
-        if (sized.stop || jumpFault(s) != JumpFault::None)
+        if (sized.stop || jumpFault(s.jump, s.basin, s.profile) != JumpFault::None)
             return false;
         if (nappe)
             *nappe = sized.nappe;
@@ -114,12 +114,11 @@ bool basinCompletesPastInlet(DesignState s, const BasinChoice& basin, VerticalNa
     }
 }
 
-double deepestApproachDepth(const DesignState& s, const ProfileRun& profile)
+double deepestApproachDepth(const VerticalDropState& drop, const ProfileRun& profile)
 {
     double deepest = 0;
-    for (int r = kFirstRowPastControlSection; r <= s.verticalDrop.ApproachProfile.rows() && r <= profile.ProfileRow;
-         ++r)
-        deepest = std::max(deepest, s.verticalDrop.ApproachProfile(r, 2));
+    for (int r = kFirstRowPastControlSection; r <= drop.ApproachProfile.rows() && r <= profile.ProfileRow; ++r)
+        deepest = std::max(deepest, drop.ApproachProfile(r, 2));
     return deepest;
 }
 
@@ -128,9 +127,9 @@ bool approachThroughCritical(const ProfileRun& profile)
     return profile.tookCriticalDepth;
 }
 
-bool approachOverWalls(const DesignState& s, const ProfileRun& profile)
+bool approachOverWalls(const UpstreamCanalState& canal, const VerticalDropState& drop, const ProfileRun& profile)
 {
-    return deepestApproachDepth(s, profile) > s.upstream.WallHeight;
+    return deepestApproachDepth(drop, profile) > canal.WallHeight;
 }
 
 bool nappeDrowned(const VerticalNappe& nappe)

@@ -10,8 +10,8 @@
 
 namespace torlena::vertical {
 
-// A rectangular control section as wide as the basin, at critical depth.
-void controlSection(DesignState& state);
+// A rectangular control section as wide as the basin, at critical depth for the discharge Q.
+void controlSection(ControlSectionState& control, float Q, const BasinState& basin);
 
 // The upstream canal's wall: its normal depth and the freeboard, stored in single precision.
 float upstreamWallHeight(double normalDepth, double freeboard);
@@ -64,7 +64,7 @@ enum class JumpFault {
     DepthsTooClose, // the sequent depth not clearly above the toe depth
     BasinTooShort,  // a basin shorter than a centimetre
 };
-JumpFault jumpFault(const DesignState& state);
+JumpFault jumpFault(const JumpState& jump, const BasinState& basin, const ProfileState& profile);
 
 // Whether the control section and the basin complete on a copy of `state`, with a jump
 // (and, with floor blocks, room for one: floorBlockRowHasRoom); the nappe they size goes
@@ -81,13 +81,13 @@ ProfileRun approach(DesignState& state, const ProfileStop& stop = {});
 
 // The deepest point of the approach between the upstream canal's walls: the rows past the
 // control section.
-double deepestApproachDepth(const DesignState& state, const ProfileRun& profile);
+double deepestApproachDepth(const VerticalDropState& drop, const ProfileRun& profile);
 
 // What a completed design tells about itself, each decided here alone: the calculation's
 // notices and the values their remedies try.
 bool approachThroughCritical(const ProfileRun& profile);
 // The approach water above the upstream canal's walls.
-bool approachOverWalls(const DesignState& state, const ProfileRun& profile);
+bool approachOverWalls(const UpstreamCanalState& canal, const VerticalDropState& drop, const ProfileRun& profile);
 // The nappe drowned: the pool under it deeper than its fall (its drop number above 1).
 bool nappeDrowned(const VerticalNappe& nappe);
 
