@@ -43,14 +43,14 @@ double suggestedChuteWidth(const ChuteBoxes& boxes, float Q)
 // Takes the discharge box and returns the text of a width computed from it; an
 // empty box gives an empty text; a discharge without a real width gives nothing.
 template <typename Width>
-std::optional<std::string> widthText(const ChuteBoxes& boxes, DesignState& state, const char* prefix, Width width)
+std::optional<std::string> widthText(const ChuteBoxes& boxes, float& discharge, const char* prefix, Width width)
 {
     // A discharge "OK" would refuse shows nothing, as an empty one.
     if (!dischargeTaken(boxes.discharge))
         return std::string();
     try {
-        state.Discharge = single(Val(boxes.discharge));
-        return prefix + numText(width(state.Discharge));
+        discharge = single(Val(boxes.discharge));
+        return prefix + numText(width(discharge));
     } catch (const CalcError&) {
         return std::nullopt;
     }
@@ -162,32 +162,32 @@ ControlSectionView dischargeChanged(const ChuteBoxes& boxes, DesignState& state,
     return updateControlSection(boxes, state, std::move(shown));
 }
 
-SuggestedChuteWidth suggestChuteWidth(const ChuteBoxes& boxes, DesignState& state)
+SuggestedChuteWidth suggestChuteWidth(const ChuteBoxes& boxes, float& discharge)
 {
     SuggestedChuteWidth result;
     if (!dischargeTaken(boxes.discharge))
         result.status = std::string();
     else
-        result.chuteBottomWidth = widthText(boxes, state, "", [&](float Q) { return suggestedChuteWidth(boxes, Q); });
+        result.chuteBottomWidth = widthText(boxes, discharge, "", [&](float Q) { return suggestedChuteWidth(boxes, Q); });
     return result;
 }
 
-std::optional<std::string> suggestBasinWidth(const ChuteBoxes& boxes, DesignState& state)
+std::optional<std::string> suggestBasinWidth(const ChuteBoxes& boxes, float& discharge)
 {
     if (!dischargeTaken(boxes.discharge))
         return std::nullopt;
-    return widthText(boxes, state, "", basinWidth);
+    return widthText(boxes, discharge, "", basinWidth);
 }
 
-std::optional<std::string> chuteWidthHint(const ChuteBoxes& boxes, DesignState& state)
+std::optional<std::string> chuteWidthHint(const ChuteBoxes& boxes, float& discharge)
 {
-    return widthText(boxes, state, "Ancho de canal de rápida calculado (b): ",
+    return widthText(boxes, discharge, "Ancho de canal de rápida calculado (b): ",
                      [&](float Q) { return suggestedChuteWidth(boxes, Q); });
 }
 
-std::optional<std::string> basinWidthHint(const ChuteBoxes& boxes, DesignState& state)
+std::optional<std::string> basinWidthHint(const ChuteBoxes& boxes, float& discharge)
 {
-    return widthText(boxes, state, "Ancho de poza calculado (B): ", basinWidth);
+    return widthText(boxes, discharge, "Ancho de poza calculado (B): ", basinWidth);
 }
 
 } // namespace torlena

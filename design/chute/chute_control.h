@@ -31,21 +31,24 @@ ControlSectionView updateControlSection(const ChuteBoxes& boxes, DesignState& st
 // discharge is taken and updateControlSection runs.
 ControlSectionView dischargeChanged(const ChuteBoxes& boxes, DesignState& state, ControlSectionView shown);
 
+// The width buttons and hints below take the discharge box into `discharge`, as the preview
+// keeps it, and read nothing else of the design.
+
 // The chute-width button: the suggested chute bottom width for its box, or, with the discharge
 // box empty, an empty status text.
 struct SuggestedChuteWidth {
     std::optional<std::string> chuteBottomWidth;
     std::optional<std::string> status;
 };
-SuggestedChuteWidth suggestChuteWidth(const ChuteBoxes& boxes, DesignState& state);
+SuggestedChuteWidth suggestChuteWidth(const ChuteBoxes& boxes, float& discharge);
 
 // The basin-width button: the suggested basin width (stillingBasinWidth) for its box;
 // nothing with the discharge box empty or a discharge without a real width.
-std::optional<std::string> suggestBasinWidth(const ChuteBoxes& boxes, DesignState& state);
+std::optional<std::string> suggestBasinWidth(const ChuteBoxes& boxes, float& discharge);
 
 // Status hints when the chute width or the basin width and side slope boxes get the focus:
 // the new status text, or nothing to keep the shown one (a discharge without a real width).
-std::optional<std::string> chuteWidthHint(const ChuteBoxes& boxes, DesignState& state);
-std::optional<std::string> basinWidthHint(const ChuteBoxes& boxes, DesignState& state);
+std::optional<std::string> chuteWidthHint(const ChuteBoxes& boxes, float& discharge);
+std::optional<std::string> basinWidthHint(const ChuteBoxes& boxes, float& discharge);
 
 } // namespace torlena

@@ -632,7 +632,7 @@ void ChuteWindow::Text5_Change()
 
 void ChuteWindow::Command1_Click()
 {
-    const SuggestedChuteWidth width = suggestChuteWidth(boxes(), previewState());
+    const SuggestedChuteWidth width = suggestChuteWidth(boxes(), previewState().Discharge);
     if (width.status)
         setStatusText(qs(*width.status));
     if (width.chuteBottomWidth)
@@ -641,7 +641,7 @@ void ChuteWindow::Command1_Click()
 
 void ChuteWindow::Command6_Click()
 {
-    const auto width = suggestBasinWidth(boxes(), previewState());
+    const auto width = suggestBasinWidth(boxes(), previewState().Discharge);
     if (!width)
         return;
     box(23)->setText(qs(*width));
@@ -659,17 +659,17 @@ void ChuteWindow::applyHint(const std::optional<std::string>& hint)
 
 void ChuteWindow::Text10_GotFocus()
 {
-    applyHint(chuteWidthHint(boxes(), previewState()));
+    applyHint(chuteWidthHint(boxes(), previewState().Discharge));
 }
 
 void ChuteWindow::Text23_GotFocus()
 {
-    applyHint(basinWidthHint(boxes(), previewState()));
+    applyHint(basinWidthHint(boxes(), previewState().Discharge));
 }
 
 void ChuteWindow::Text24_GotFocus()
 {
-    applyHint(basinWidthHint(boxes(), previewState()));
+    applyHint(basinWidthHint(boxes(), previewState().Discharge));
 }
 
 bool ChuteWindow::eventFilter(QObject* watched, QEvent* event)

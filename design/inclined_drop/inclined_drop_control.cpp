@@ -146,13 +146,13 @@ ControlPreview dischargeChanged(const InclinedDropBoxes& boxes, bool supercritic
     return updateControlSection(boxes, supercriticalMode, s, std::move(view));
 }
 
-std::optional<std::string> suggestBasinWidth(const InclinedDropBoxes& boxes, DesignState& s)
+std::optional<std::string> suggestBasinWidth(const InclinedDropBoxes& boxes, float& discharge)
 {
     if (!dischargeTaken(boxes.discharge))
         return std::nullopt;
     try {
-        s.Discharge = single(Val(boxes.discharge));
-        return numText(suggestedBasinWidth(s.Discharge));
+        discharge = single(Val(boxes.discharge));
+        return numText(suggestedBasinWidth(discharge));
     } catch (const CalcError&) {
         return std::nullopt; // no width for this discharge: the box keeps its text
     }

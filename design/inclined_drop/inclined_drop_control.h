@@ -69,7 +69,7 @@ ControlPreview dischargeChanged(const InclinedDropBoxes& boxes, bool supercritic
 
 // The suggested-width button: the text to write into the basin-width box (whose change
 // then runs updateControlSection), or nothing when that box must stay as it is (discharge box empty, or no
-// width for the discharge typed). Writes Discharge.
-std::optional<std::string> suggestBasinWidth(const InclinedDropBoxes& boxes, DesignState& state);
+// width for the discharge typed). The discharge it takes goes to `discharge`.
+std::optional<std::string> suggestBasinWidth(const InclinedDropBoxes& boxes, float& discharge);
 
 } // namespace torlena::inclined

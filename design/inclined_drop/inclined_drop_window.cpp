@@ -339,7 +339,7 @@ void InclinedDropWindow::Text5_Change()
 void InclinedDropWindow::Command6_Click()
 {
     // Writing the box runs its change handling, hence the preview.
-    const auto width = inclined::suggestBasinWidth(boxes(), previewState());
+    const auto width = inclined::suggestBasinWidth(boxes(), previewState().Discharge);
     if (!width)
         return;
     box(23)->setText(qs(*width));

@@ -772,7 +772,7 @@ TEST_F(ChuteCalculationTest, TheSuggestedWidthNamesTheLimitTheNextOkStates)
         ChuteBoxes boxes = oneReachChute();
         boxes.entryRampSlope = ramp;
         DesignState preview;
-        const std::optional<std::string> width = suggestBasinWidth(boxes, preview);
+        const std::optional<std::string> width = suggestBasinWidth(boxes, preview.Discharge);
         ASSERT_EQ(width, std::optional<std::string>("2.481"));
         boxes.basinWidth = *width;
         const std::optional<std::string> note = suggestedBasinWidthNote(boxes, basinDesignParameters, shown, DesignState{});

@@ -315,17 +315,17 @@ TEST_P(ChuteSuggestedWidths, ButtonsAndFocusHints)
     ChuteBoxes boxes;
     boxes.discharge = c.discharge;
     DesignState s;
-    const SuggestedChuteWidth chute = suggestChuteWidth(boxes, s);
+    const SuggestedChuteWidth chute = suggestChuteWidth(boxes, s.Discharge);
     EXPECT_EQ(chute.chuteBottomWidth, c.chute);
     EXPECT_EQ(chute.status, std::nullopt);
-    EXPECT_EQ(suggestBasinWidth(boxes, s), c.basin);
+    EXPECT_EQ(suggestBasinWidth(boxes, s.Discharge), c.basin);
     EXPECT_FLOAT_EQ(s.Discharge, static_cast<float>(Val(c.discharge)));
 
     const auto hint = [](const char* prefix, const std::optional<std::string>& width) {
         return width ? std::optional<std::string>(prefix + *width) : std::nullopt;
     };
-    EXPECT_EQ(chuteWidthHint(boxes, s), hint("Ancho de canal de rápida calculado (b): ", c.chute));
-    EXPECT_EQ(basinWidthHint(boxes, s), hint("Ancho de poza calculado (B): ", c.basin));
+    EXPECT_EQ(chuteWidthHint(boxes, s.Discharge), hint("Ancho de canal de rápida calculado (b): ", c.chute));
+    EXPECT_EQ(basinWidthHint(boxes, s.Discharge), hint("Ancho de poza calculado (B): ", c.basin));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -347,12 +347,12 @@ TEST(ChuteControlSection, RefusedDischargeSuggestsNoWidth)
         boxes.discharge = text;
         DesignState s;
         s.Discharge = 3;
-        const SuggestedChuteWidth chute = suggestChuteWidth(boxes, s);
+        const SuggestedChuteWidth chute = suggestChuteWidth(boxes, s.Discharge);
         EXPECT_EQ(chute.chuteBottomWidth, std::nullopt);
         EXPECT_EQ(chute.status, std::string());
-        EXPECT_EQ(suggestBasinWidth(boxes, s), std::nullopt);
-        EXPECT_EQ(chuteWidthHint(boxes, s), std::string());
-        EXPECT_EQ(basinWidthHint(boxes, s), std::string());
+        EXPECT_EQ(suggestBasinWidth(boxes, s.Discharge), std::nullopt);
+        EXPECT_EQ(chuteWidthHint(boxes, s.Discharge), std::string());
+        EXPECT_EQ(basinWidthHint(boxes, s.Discharge), std::string());
         EXPECT_FLOAT_EQ(s.Discharge, 3.0f);
     }
 }
@@ -373,8 +373,8 @@ TEST_P(ChuteSuggestedWidthFed, NeverNarrowerThanTheCanalFeeds)
     const FedCase& c = GetParam();
     DesignState s;
     const std::string width = suggested(c.Q, c.b, c.z, c.n, c.S, c.zc);
-    EXPECT_EQ(suggestChuteWidth(c.boxes, s).chuteBottomWidth, width);
-    EXPECT_EQ(chuteWidthHint(c.boxes, s), "Ancho de canal de rápida calculado (b): " + width);
+    EXPECT_EQ(suggestChuteWidth(c.boxes, s.Discharge).chuteBottomWidth, width);
+    EXPECT_EQ(chuteWidthHint(c.boxes, s.Discharge), "Ancho de canal de rápida calculado (b): " + width);
     EXPECT_EQ(updateControlSection(c.boxes, s, previous()).status, "Ancho canal rápida calculado(b): " + width);
 }
 
@@ -395,7 +395,7 @@ TEST(ChuteControlSection, SteepCanalKeepsDadenkovsWidth)
 {
     DesignState s;
     const ChuteBoxes boxes = canal("1", "1", "1", "0.015", "0.05", "0.5", "0");
-    EXPECT_EQ(suggestChuteWidth(boxes, s).chuteBottomWidth, std::string("0.765"));
+    EXPECT_EQ(suggestChuteWidth(boxes, s.Discharge).chuteBottomWidth, std::string("0.765"));
 }
 
 TEST(ChuteControlSection, EmptyDischargeForTheSuggestedWidths)
@@ -403,12 +403,12 @@ TEST(ChuteControlSection, EmptyDischargeForTheSuggestedWidths)
     ChuteBoxes boxes; // discharge empty
     DesignState s;
     s.Discharge = 3;
-    const SuggestedChuteWidth chute = suggestChuteWidth(boxes, s);
+    const SuggestedChuteWidth chute = suggestChuteWidth(boxes, s.Discharge);
     EXPECT_EQ(chute.chuteBottomWidth, std::nullopt);
     EXPECT_EQ(chute.status, std::string()); // the chute-width button clears the status panel
-    EXPECT_EQ(suggestBasinWidth(boxes, s), std::nullopt); // the basin-width button changes nothing
-    EXPECT_EQ(chuteWidthHint(boxes, s), std::string());
-    EXPECT_EQ(basinWidthHint(boxes, s), std::string());
+    EXPECT_EQ(suggestBasinWidth(boxes, s.Discharge), std::nullopt); // the basin-width button changes nothing
+    EXPECT_EQ(chuteWidthHint(boxes, s.Discharge), std::string());
+    EXPECT_EQ(basinWidthHint(boxes, s.Discharge), std::string());
     EXPECT_FLOAT_EQ(s.Discharge, 3.0f);
 }
 

@@ -277,7 +277,7 @@ TEST(ChuteInlet, SuggestedWidthIsFed)
     const double width = std::ceil(rectangularWidthForCriticalEnergy(3, exampleCanalEnergy() + 0.0005) * 1000) / 1000;
     ChuteBoxes boxes = torlena::testing::oneReachChute();
     DesignState preview;
-    const SuggestedChuteWidth suggestion = suggestChuteWidth(boxes, preview);
+    const SuggestedChuteWidth suggestion = suggestChuteWidth(boxes, preview.Discharge);
     ASSERT_EQ(suggestion.chuteBottomWidth, threeDecimals(width));
 
     boxes.chuteBottomWidth = *suggestion.chuteBottomWidth;

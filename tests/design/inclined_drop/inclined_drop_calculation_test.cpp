@@ -762,7 +762,7 @@ TEST(InclinedDropCalculation, TheSuggestedWidthIsAcceptedOrItsLimitNamed)
                    Case{"supercritical approach", steepApproachInclinedDrop(), true}}) {
         SCOPED_TRACE(c.name);
         DesignState preview;
-        const std::optional<std::string> width = inclined::suggestBasinWidth(c.boxes, preview);
+        const std::optional<std::string> width = inclined::suggestBasinWidth(c.boxes, preview.Discharge);
         ASSERT_EQ(width, std::optional<std::string>("2.193"));
         c.boxes.basinWidth = *width;
         const std::optional<std::string> note = suggestedBasinWidthNote(c.boxes, BasinDesignParameters{}, false, DesignState{});

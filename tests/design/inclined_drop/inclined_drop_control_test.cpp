@@ -75,7 +75,7 @@ TEST_P(InclinedSuggestedWidth, ButtonHintAndUpdateAgree)
     InclinedDropBoxes boxes = inclinedPreviewBoxes(kSlowCanal);
     boxes.discharge = GetParam().discharge;
     DesignState s;
-    EXPECT_EQ(suggestBasinWidth(boxes, s), std::optional<std::string>(GetParam().width));
+    EXPECT_EQ(suggestBasinWidth(boxes, s.Discharge), std::optional<std::string>(GetParam().width));
     EXPECT_FLOAT_EQ(s.Discharge, static_cast<float>(Val(GetParam().discharge)));
 
     const ControlPreview view = dischargeChanged(boxes, false, s, ControlPreview{});
@@ -91,14 +91,14 @@ TEST(InclinedSuggestedBasinWidth, EmptyOrNegativeDischargeLeavesTheWidthBox)
     InclinedDropBoxes boxes = inclinedPreviewBoxes(kSlowCanal);
     DesignState s = sentinelState();
     boxes.discharge = "";
-    EXPECT_EQ(suggestBasinWidth(boxes, s), std::nullopt);
+    EXPECT_EQ(suggestBasinWidth(boxes, s.Discharge), std::nullopt);
     EXPECT_EQ(s.Discharge, 9.5f); // nothing read
 
     // No square root of a negative discharge, and no division by Q + 10.11 = 0; a
     // discharge "OK" refuses is not read ("1,000.5" once gave the width of Q 1, 1.69).
     for (const char* q : {"-2", "-10.11", "0", "1,000.5", "1e999"}) {
         boxes.discharge = q;
-        EXPECT_EQ(suggestBasinWidth(boxes, s), std::nullopt) << q;
+        EXPECT_EQ(suggestBasinWidth(boxes, s.Discharge), std::nullopt) << q;
         EXPECT_EQ(s.Discharge, 9.5f) << q;
     }
 }
