@@ -6,8 +6,10 @@
 #include "hydraulics/hydraulics.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace torlena {
 
@@ -31,6 +33,20 @@ struct StepEnergy {
         const double V = velocity(y);
         return y + V * V / (2 * kGravity) + 0.5 * ds * frictionSlope(y) - H;
     }
+    // The residual at y and its slope worked out from the terms, for Newton's method.
+    std::pair<double, double> residualAndSlope(double y) const
+    {
+        const double A = area(y);
+        const double T = b + 2 * z * y;
+        const double sideFactor = 2 * std::sqrt(1 + z * z);
+        const double P = b + y * sideFactor;
+        const double V = Q / A;
+        const double f = V * n / std::pow(A / P, 2.0 / 3.0);
+        const double Sf = f * f;
+        // Sf ∝ 1 / (A² R^(4/3)), R = A / P.
+        const double dSf = -Sf * (10 * T / (3 * A) - 4 * sideFactor / (3 * P));
+        return {y + V * V / (2 * kGravity) + 0.5 * ds * Sf - H, 1 - V * V * T / (kGravity * A) + 0.5 * ds * dSf};
+    }
     // By a central difference: only its sign matters, and it is far from 0 except at
     // the bottom of the curve.
     double slope(double y) const
@@ -52,27 +68,104 @@ struct StepEnergy {
     }
 };
 
-// The residual falls from +∞ at a vanishing depth to a least value and rises again;
-// the supercritical depth is its root below that least value. Found by halving
-// brackets, so that no start value can send it to the deep root. None when the least
-// value lies above 0: the step has not the energy to carry the discharge supercritical.
-std::optional<double> supercriticalDepth(const StepEnergy& e)
+// The residual falls from +∞ at a vanishing depth to a least value and rises again. Where
+// it is least: a depth past the bottom of the curve and one before it, then the bottom
+// between them to the last digit.
+double curveBottom(const StepEnergy& e)
 {
     const auto slopeAt = [&](double y) {
         const double d = e.slope(y);
         return std::isfinite(d) ? d : -1.0; // overflow only at vanishing depths, where it falls
     };
-    // A depth past the bottom of the curve and one before it, then the bottom between
-    // them to the last digit.
     const auto falling = [&](double y) { return slopeAt(y) < 0; };
     const double deep = widenUpward([&](double y) { return !(slopeAt(y) > 0); }, 0, 1).high;
-    const double bottom = halve(falling, widenDownward(falling, deep, deep), 0).low;
-    if (!(e.residual(bottom) <= 0))
-        return std::nullopt;
-    // Above the root the residual falls towards the bottom.
-    const auto above = [&](double y) { return e.residual(y) > 0; };
+    return halve(falling, widenDownward(falling, deep, deep), 0).low;
+}
+
+// The supercritical depth of the step: the root below the bottom of the curve, found by
+// halving brackets from the bottom down, so that no start value can send it to the deep
+// root; `above` tells whether the residual lies above 0 at a depth below the bottom.
+template <class Above>
+double rootBelow(double bottom, const Above& above)
+{
     return finite(halve(above, widenDownward(above, bottom, bottom), 0).high);
 }
+
+// The supercritical depth of the step; none when the least value lies above 0: the step
+// has not the energy to carry the discharge supercritical.
+std::optional<double> supercriticalDepth(const StepEnergy& e)
+{
+    const double bottom = curveBottom(e);
+    if (!(e.residual(bottom) <= 0))
+        return std::nullopt;
+    return rootBelow(bottom, [&](double y) { return e.residual(y) > 0; });
+}
+
+// A bracket a hair wide of the supercritical root, by Newton's method from `start` (a depth
+// below the bottom): the residual clears its rounding by far at both ends, so that every
+// depth below the lower end lies above the root and every one between the upper end and
+// the bottom below it. None where Newton does not settle there.
+std::optional<Bracket> hairAroundTheRoot(const StepEnergy& e, double bottom, double start)
+{
+    double y = start;
+    double slope = 0;
+    for (int iteration = 0;; ++iteration) {
+        if (iteration > 50 || !(y > 0 && y < bottom))
+            return std::nullopt;
+        const auto [residual, d] = e.residualAndSlope(y);
+        slope = d;
+        if (!(slope < 0) || !std::isfinite(slope))
+            return std::nullopt;
+        const double next = y - residual / slope;
+        // Newton's error after a step is of the order of the step squared.
+        const bool settled = std::fabs(next - y) <= 1e-8 * y;
+        y = next;
+        if (settled)
+            break;
+    }
+    // Five times what the residual's rounding can make of two depths' residuals: it stays
+    // within 28 units of rounding (2^-53) of the energy its terms add up to.
+    const double margin = 3e-14 * std::fabs(e.H);
+    double half = 2 * margin / -slope;
+    for (int widening = 0; widening < 8; ++widening, half *= 4) {
+        const Bracket hair{y - half, y + half};
+        if (hair.low > 0 && e.residual(hair.low) > margin && e.residual(hair.high) < -margin)
+            return hair;
+    }
+    return std::nullopt;
+}
+
+// The supercritical depths of stretches of one length, each started near where the one
+// before ended. What does not depend on the energy to match is worked out once: the
+// bottom of the curve, which that energy only shifts (its rounding may move the bottom's
+// last digits). Each root is halved down to from the bottom as supercriticalDepth does,
+// but only the depths within a hair of it, bracketed by Newton's method from the depth
+// before, are worked out: the side of the root the others lie on is known.
+class StretchDepths {
+public:
+    std::optional<double> depth(const StepEnergy& e, double start)
+    {
+        if (!bottom_)
+            bottom_ = curveBottom(e);
+        const double bottom = *bottom_;
+        const std::optional<Bracket> hair = hairAroundTheRoot(e, bottom, start);
+        // A hair below the bottom has the residual at the bottom below its upper end's.
+        if (!(hair && hair->high <= bottom) && !(e.residual(bottom) <= 0))
+            return std::nullopt;
+        if (!hair)
+            return rootBelow(bottom, [&](double y) { return e.residual(y) > 0; });
+        return rootBelow(bottom, [&](double y) {
+            if (!(y > hair->low))
+                return true;
+            if (!(y < hair->high))
+                return false;
+            return e.residual(y) > 0;
+        });
+    }
+
+private:
+    std::optional<double> bottom_;
+};
 
 // The flow at the start of a step: its depth, velocity and friction slope; the first
 // step of a reach counts no friction of its starting section.
@@ -119,10 +212,11 @@ StepStart dividedStep(const StepEnergy& full, const StepStart& start, const Prof
         const double ds = full.ds / static_cast<double>(pieces);
         StepStart at = start;
         bool through = true;
+        StretchDepths depths;
         for (long long piece = 1; piece <= pieces; ++piece) {
             const double share = 1.0 / static_cast<double>(pieces);
             const StepEnergy e{full.Q, full.b, full.z, full.n, ds, headFrom(at, dz * share, ds)};
-            const std::optional<double> y = supercriticalDepth(e);
+            const std::optional<double> y = depths.depth(e, at.y);
             if (!y) {
                 if (!dividable(full.ds, share))
                     throw ChuteFlowNotSupercritical{
@@ -137,46 +231,55 @@ StepStart dividedStep(const StepEnergy& full, const StepStart& start, const Prof
     }
 }
 
-// The longest stretch the follow-up below takes, in stretches of the finest division (each
-// 1 to 2 cm): longer ones carry the flow on past the place where a finer walk finds it out
-// of energy (by a metre in a step of 56 m), and the step then has to be divided in full,
-// thousands of stretches, only to stop there after all.
-constexpr double kLongestFollowedStretch = 32;
+// The longest stretch the follow-up below takes, 2^kLongestFollowedLevel = 32 stretches of
+// the finest division (each 1 to 2 cm): longer ones carry the flow on past the place where
+// a finer walk finds it out of energy (by a metre in a step of 56 m), and the step then has
+// to be divided in full, thousands of stretches, only to stop there after all.
+constexpr int kLongestFollowedLevel = 5;
 
 // On a mild reach the flow slows down to the critical depth and cannot go on
 // supercritical: a failing step is followed from its start in stretches as short as the
 // finest division's, which double where the scheme has a depth, up to
-// kLongestFollowedStretch of them, and halve where it has none, so that the place where
+// 2^kLongestFollowedLevel of them, and halve where it has none, so that the place where
 // the flow runs out of energy is found in a few dozen stretches whatever the step's
 // length. Throws ChuteFlowNotSupercritical there; returns when the flow gets through the
-// step, which is then divided as any other failing step.
+// step, which is then divided as any other failing step. The stretches are of a few
+// lengths, the depths of each length worked out together.
 void stopWhereTheMildFlowEnds(const StepEnergy& full, const StepStart& start, const ProfilePosition& position,
                               double dz, double S)
 {
-    double finest = 0.5; // the share of the finest division's stretches, a power of 1/2
-    while (dividable(full.ds, finest))
-        finest /= 2;
+    int finestLevel = 1; // the finest division's stretches are 2^-finestLevel of the step
+    while (dividable(full.ds, std::ldexp(1.0, -finestLevel)))
+        ++finestLevel;
+    const double finest = std::ldexp(1.0, -finestLevel);
+    // Stretches of 2^level finest ones, never more than half the step.
+    const int longestLevel = std::min(kLongestFollowedLevel, finestLevel - 1);
+    std::array<StretchDepths, kLongestFollowedLevel + 1> depths;
     StepStart at = start;
     double done = 0; // the fraction of the step behind
-    double share = finest;
+    int level = 0;
     // Each stretch that fails halves the next, each that gets through covers at least a
     // finest one: the walk ends well within this many.
     const long long mostStretches = kMaxIterations + static_cast<long long>(2 / finest);
     for (long long stretch = 0; stretch < mostStretches; ++stretch) {
+        const double share = std::ldexp(finest, level);
         const double part = std::min(share, 1 - done);
         const double ds = full.ds * part;
         const StepEnergy e{full.Q, full.b, full.z, full.n, ds, headFrom(at, dz * part, ds)};
-        if (const std::optional<double> y = supercriticalDepth(e)) {
+        // The step's last stretch may be shorter.
+        StretchDepths shorter;
+        StretchDepths& ofItsLength = part == share ? depths[static_cast<std::size_t>(level)] : shorter;
+        if (const std::optional<double> y = ofItsLength.depth(e, at.y)) {
             at = {*y, e.velocity(*y), e.frictionSlope(*y), false};
             done += part;
             if (!(done < 1))
                 return;
-            share = std::min(2 * share, std::min(0.5, kLongestFollowedStretch * finest));
+            level = std::min(level + 1, longestLevel);
             continue;
         }
-        if (!(share > finest))
+        if (level == 0)
             throw ChuteFlowNotSupercritical{stationAfter(position, done + part, dz, S)};
-        share /= 2;
+        --level;
     }
     failNoConvergence();
 }
