@@ -379,6 +379,40 @@ void ChuteNotSupercritical(benchmark::State& run)
     ChuteMildReachStop(run, b);
 }
 
+// A 19.9-km first reach at 0.01362, barely steep for 9.494 m³/s in a 2.784-m chute (normal
+// depth about the critical 1.06 m): 18 m into its second step the scheme runs out of
+// energy, which the step divided into thousands of stretches, a centimetre or two each,
+// finds out; each division walks its stretches from the step's start.
+void ChuteBarelySteepReach(benchmark::State& run)
+{
+    ChuteBoxes b;
+    b.discharge = "9.494";
+    b.upstreamBottomWidth = b.downstreamBottomWidth = "3.067";
+    b.upstreamSideSlope = "0.90";
+    b.upstreamRoughness = "0.0270";
+    b.upstreamBedSlope = "0.00076";
+    b.chuteBottomWidth = "2.784";
+    b.chuteSideSlope = "0";
+    b.chuteRoughness = "0.0258";
+    b.reachCount = "3";
+    b.slopeReach1 = "0.01362";
+    b.slopeReach2 = "0.00648";
+    b.slopeReach3 = "0.23895";
+    b.chuteStartElevation = "379.7690";
+    b.reach2StartElevation = "108.0664";
+    b.reach3StartElevation = "102.9869";
+    b.trajectoryStartElevation = "100.0000";
+    b.outletElevation = "94.0512";
+    b.downstreamSideSlope = "0.68";
+    b.downstreamRoughness = "0.0203";
+    b.downstreamBedSlope = "0.00465";
+    b.basinWidth = "6.920";
+    b.basinSideSlope = "0";
+    b.startStation = "1000";
+    b.submergencePercent = "7.1";
+    ChuteMildReachStop(run, b);
+}
+
 void InclinedDropStop(benchmark::State& run, const InclinedDropBoxes& boxes, bool supercriticalMode)
 {
     stop(run, kNoJumpPrefix, [&](Session& session, Messages& messages) {
@@ -668,6 +702,7 @@ void registerBenchmarks()
     benchmark::RegisterBenchmark("Stop/ChuteLongMildReach", ChuteLongMildReach)->Unit(ms);
     benchmark::RegisterBenchmark("Stop/ChuteBarelyMildReach", ChuteBarelyMildReach)->Unit(ms);
     benchmark::RegisterBenchmark("Stop/ChuteNotSupercritical", ChuteNotSupercritical)->Unit(ms);
+    benchmark::RegisterBenchmark("Stop/ChuteBarelySteepReach", ChuteBarelySteepReach)->Unit(ms);
     benchmark::RegisterBenchmark("Stop/ChuteFloorAboveItsEnd", ChuteFloorAboveItsEnd)->Unit(ms);
     benchmark::RegisterBenchmark("Stop/InclinedDropNoJump", InclinedDropNoJump)->Unit(ms);
     benchmark::RegisterBenchmark("Stop/SupercriticalNoJump", SupercriticalNoJump)->Unit(ms);
