@@ -34,11 +34,13 @@ struct FloorBlockRow {
     double x0 = 0;
     double length = 0;
 };
-FloorBlockRow floorBlockRow(const DesignState& state, const VerticalDropParameters& verticalDropParameters);
+FloorBlockRow floorBlockRow(const ProfileState& profile, const ControlSectionState& control, const BasinState& basin,
+                            const VerticalDropState& verticalDrop, const VerticalDropParameters& verticalDropParameters);
 
 // Whether the row has room for one block at least: the width between the walls over the
 // block height, rounded, is 0 for a pool narrower than half a block height.
-bool floorBlockRowHasRoom(const DesignState& state, const VerticalDropParameters& verticalDropParameters);
+bool floorBlockRowHasRoom(const ControlSectionState& control, const BasinState& basin, const VerticalDropState& verticalDrop,
+                          const VerticalDropParameters& verticalDropParameters);
 
 struct FloorBlockShapes {
     std::vector<WorldPoint> section; // five vertices, the last repeats the first
@@ -47,19 +49,22 @@ struct FloorBlockShapes {
 
 // The row's section and plan about `planAxisY`, x from the drop wall plus `startX` (the
 // export's profile.StartStation); nothing for a row that is not drawn.
-FloorBlockShapes floorBlockShapes(const FloorBlockRow& row, const DesignState& state, double planAxisY,
-                                  double startX = 0);
+FloorBlockShapes floorBlockShapes(const FloorBlockRow& row, const BasinState& basin, const VerticalDropState& verticalDrop,
+                                  double planAxisY, double startX = 0);
 
 // The drawing's row, about the drawing window's plan axis, and the values its labels
 // show: the height, the count, and the width (0 without room for a block).
-FloorBlockShapes floorBlocksForDrawing(const DesignState& state, const VerticalDropParameters& verticalDropParameters,
-                                       double planAxisY, FloorBlockValues& values);
+FloorBlockShapes floorBlocksForDrawing(const ProfileState& profile, const ControlSectionState& control, const BasinState& basin,
+                                       const VerticalDropState& verticalDrop,
+                                       const VerticalDropParameters& verticalDropParameters, double planAxisY,
+                                       FloorBlockValues& values);
 
 // The export's polylines, the same shapes about the export's plan axis and with
 // profile.StartStation added to x: the section first, then one per block from the lower wall
 // upwards, each block walked from its downstream face. None for a row not drawn.
-std::vector<VertexList> floorBlockPolylines(const DesignState& state, const VerticalDropParameters& verticalDropParameters,
-                                            double planAxisY);
+std::vector<VertexList> floorBlockPolylines(const ProfileState& profile, const ControlSectionState& control,
+                                            const BasinState& basin, const VerticalDropState& verticalDrop,
+                                            const VerticalDropParameters& verticalDropParameters, double planAxisY);
 
 // What the chosen basin's rows of blocks leave out of the drawing and the export, in the
 // same sentences in both (rowNotDrawnText), parted by `between`: the chute's and the inclined drop's blocks,

@@ -44,8 +44,10 @@ void inclinedDropBasinBlocks(ExportContext& c)
 
 void verticalDropBasinBlocks(ExportContext& c)
 {
-    if (basinBlocksOf(Structure::VerticalDrop, c.state().basin.Type).floorBlocks)
-        placeOnRas(c, floorBlockPolylines(c.state(), c.session.verticalDropParameters, c.planAxisY));
+    const DesignState& s = c.state();
+    if (basinBlocksOf(Structure::VerticalDrop, s.basin.Type).floorBlocks)
+        placeOnRas(c, floorBlockPolylines(s.profile, s.control, s.basin, s.verticalDrop, c.session.verticalDropParameters,
+                                          c.planAxisY));
 }
 
 } // namespace torlena

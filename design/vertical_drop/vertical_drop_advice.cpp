@@ -755,7 +755,7 @@ std::string floorBlocksWithoutRoomMessage(const DesignState& s, const DesignStat
         DesignState t = trial.inputs();
         try {
             controlSection(t.control, t.Discharge, t.basin);
-            return floorBlockRowHasRoom(t, verticalDropParameters);
+            return floorBlockRowHasRoom(t.control, t.basin, t.verticalDrop, verticalDropParameters);
         } catch (const CalcError&) {
             return false;
         }

@@ -191,7 +191,7 @@ CalculationOutcome CalculateVerticalDrop(const VerticalDropBoxes& boxes, const V
             throw VerticalDropOutsideMethod(noJumpMessage(fault, s, beforeBasin, basin));
         // A basin with floor blocks must have room for one: the drawing and the export lay
         // the row out over its count.
-        if (hasFloorBlocks(basin.pool) && !floorBlockRowHasRoom(s, verticalDropParameters))
+        if (hasFloorBlocks(basin.pool) && !floorBlockRowHasRoom(s.control, s.basin, s.verticalDrop, verticalDropParameters))
             throw VerticalDropOutsideMethod(floorBlocksWithoutRoomMessage(s, beforeBasin, basin));
 
         downstreamWall(verticalDropParameters, s);

@@ -97,7 +97,7 @@ bool basinCompletesPastInlet(DesignState s, const BasinChoice& basin, VerticalNa
     try {
         // The row of floor blocks takes the control section's critical depth and the pool's
         // width alone: a pool with no room for a block fails before its floor is sought.
-        if (hasFloorBlocks(basin.pool) && basin.verticalDropParameters && !floorBlockRowHasRoom(s, *basin.verticalDropParameters))
+        if (hasFloorBlocks(basin.pool) && basin.verticalDropParameters && !floorBlockRowHasRoom(s.control, s.basin, s.verticalDrop, *basin.verticalDropParameters))
             return false;
         VerticalBasinDisplay display;
         display.shown = false;

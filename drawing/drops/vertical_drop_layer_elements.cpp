@@ -90,7 +90,7 @@ LayerElements floorBlocksLayer(const DesignState& s, const VerticalDropParameter
     return LayerElements::build([&](LayerElements& out) {
         out.fillColor(paletteColor(7));
         out.fillStyle(kFillSolid);
-        const FloorBlockShapes shapes = floorBlocksForDrawing(s, verticalDropParameters, planAxisY, values);
+        const FloorBlockShapes shapes = floorBlocksForDrawing(s.profile, s.control, s.basin, s.verticalDrop, verticalDropParameters, planAxisY, values);
         if (shapes.section.empty())
             return; // the row is not drawn; basinBlocks says why
         std::vector<WorldPoint> section;

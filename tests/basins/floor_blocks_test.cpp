@@ -47,7 +47,7 @@ TEST_P(FloorBlockRow, HeightCountAndWidth)
     p.minBlockHeightLimited = c.check;
     p.minBlockHeight = c.minimum;
     FloorBlockValues v;
-    const FloorBlockShapes shapes = floorBlocksForDrawing(s, p, 50, v);
+    const FloorBlockShapes shapes = floorBlocksForDrawing(s.profile, s.control, s.basin, s.verticalDrop, p, 50, v);
     expectClose(v.FloorBlockHeight, c.h);
     EXPECT_EQ(v.FloorBlockCount, c.n);
     expectClose(v.FloorBlockWidth, c.w);
@@ -69,8 +69,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FloorBlocks, DrawingShapes)
 {
+    const DesignState s = dropState();
     FloorBlockValues v;
-    const FloorBlockShapes shapes = floorBlocksForDrawing(dropState(), VerticalDropParameters{}, 50, v);
+    const FloorBlockShapes shapes = floorBlocksForDrawing(s.profile, s.control, s.basin, s.verticalDrop, VerticalDropParameters{}, 50, v);
     // Row from x0 = 3.4 to 3.6 (0.4·yc), h = 0.4 on the floor at 95.
     const std::vector<WorldPoint> section{{3.4, 95}, {3.4, 95.4}, {3.6, 95.4}, {3.6, 95}, {3.4, 95}};
     ASSERT_EQ(shapes.section.size(), section.size());
@@ -114,16 +115,16 @@ TEST(FloorBlocks, RowsNotDrawnAreLeftOutOfTheDrawingAndTheExport)
         s.control.Depth = c.yc;
         s.basin.Width = c.width;
         s.verticalDrop.LateralContraction = c.contraction;
-        const torlena::FloorBlockRow row = floorBlockRow(s, VerticalDropParameters{});
+        const torlena::FloorBlockRow row = floorBlockRow(s.profile, s.control, s.basin, s.verticalDrop, VerticalDropParameters{});
         EXPECT_EQ(row.row.count, c.count);
         EXPECT_EQ(row.row.drawn(), c.drawn);
         FloorBlockValues v{0.7f, 4, 0.3f}; // an earlier redraw's values
-        const FloorBlockShapes shapes = floorBlocksForDrawing(s, VerticalDropParameters{}, 50, v);
+        const FloorBlockShapes shapes = floorBlocksForDrawing(s.profile, s.control, s.basin, s.verticalDrop, VerticalDropParameters{}, 50, v);
         expectClose(v.FloorBlockHeight, 0.8 * c.yc);
         EXPECT_EQ(v.FloorBlockCount, c.count);
         const double W = c.width + 2.0 * c.contraction;
         expectClose(v.FloorBlockWidth, c.count == 0 ? 0.0 : W / (2.0 * c.count));
-        const std::vector<VertexList> lists = floorBlockPolylines(s, VerticalDropParameters{}, 50);
+        const std::vector<VertexList> lists = floorBlockPolylines(s.profile, s.control, s.basin, s.verticalDrop, VerticalDropParameters{}, 50);
         if (c.drawn == RowDrawn::Drawn) {
             EXPECT_EQ(shapes.blocks.size(), static_cast<size_t>(c.count));
             EXPECT_EQ(lists.size(), 1 + static_cast<size_t>(c.count));
@@ -139,7 +140,7 @@ TEST(FloorBlocks, ExportIsTheDrawingPlusStartStation)
 {
     DesignState s = dropState();
     s.profile.StartStation = 1000.0f;
-    const std::vector<VertexList> lists = floorBlockPolylines(s, VerticalDropParameters{}, 50);
+    const std::vector<VertexList> lists = floorBlockPolylines(s.profile, s.control, s.basin, s.verticalDrop, VerticalDropParameters{}, 50);
     ASSERT_EQ(lists.size(), 7u); // section and six blocks
     const VertexList section{1003.4, 95, 0, 1003.4, 95.4, 0, 1003.6, 95.4, 0, 1003.6, 95, 0, 1003.4, 95, 0};
     ASSERT_EQ(lists[0].size(), section.size());
@@ -156,7 +157,8 @@ TEST(FloorBlocks, ReadsTheVerticalDropsOwnMinimum)
     VerticalDropParameters p;
     p.minBlockHeightLimited = true;
     p.minBlockHeight = "0.50";
-    const std::vector<VertexList> lists = floorBlockPolylines(dropState(), p, 50);
+    const DesignState s = dropState();
+    const std::vector<VertexList> lists = floorBlockPolylines(s.profile, s.control, s.basin, s.verticalDrop, p, 50);
     EXPECT_EQ(lists.size(), 6u); // h = 0.5, n = 5
     expectWithin(lists[0][4], 95.5, kStationTolerance);
 }
