@@ -55,35 +55,40 @@ AppurtenanceGeometry appurtenanceGeometry(const BasinAppurtenances& set, const A
     return g;
 }
 
-AppurtenanceInputs appurtenanceInputs(const DesignState& state, Structure structure)
+AppurtenanceInputs appurtenanceInputs(const ProfileState& profile, const JumpState& jump, const BasinState& basin,
+                                      Structure structure)
 {
     AppurtenanceInputs in;
-    in.y1 = state.jump.Depth1;
-    in.y2 = state.jump.Depth2;
-    in.F1 = state.jump.Froude1;
-    in.B = state.basin.*structureDescription(structure).basinWidth;
-    in.LB = state.basin.Length;
-    in.Z1 = state.profile.EntryRampSlope;
+    in.y1 = jump.Depth1;
+    in.y2 = jump.Depth2;
+    in.F1 = jump.Froude1;
+    in.B = basin.*structureDescription(structure).basinWidth;
+    in.LB = basin.Length;
+    in.Z1 = profile.EntryRampSlope;
     return in;
 }
 
-std::optional<BasinAppurtenances> chosenBasinAppurtenances(const DesignState& state, const BasinDesignParameters& basinDesignParameters,
+std::optional<BasinAppurtenances> chosenBasinAppurtenances(const ProfileState& profile, const JumpState& jump,
+                                                           const BasinState& basin,
+                                                           const BasinDesignParameters& basinDesignParameters,
                                                            Structure structure)
 {
-    const std::optional<AppurtenanceType> type = basinBlocksOf(structure, state.basin.Type).appurtenances;
+    const std::optional<AppurtenanceType> type = basinBlocksOf(structure, basin.Type).appurtenances;
     if (!type)
         return std::nullopt;
-    return basinAppurtenances(*type, appurtenanceInputs(state, structure), MinBlockHeight(basinDesignParameters));
+    return basinAppurtenances(*type, appurtenanceInputs(profile, jump, basin, structure),
+                              MinBlockHeight(basinDesignParameters));
 }
 
-bool basinAppurtenanceGeometry(const DesignState& state, const BasinDesignParameters& basinDesignParameters,
-                               Structure structure, const BasinPlacement& at,
-                               AppurtenanceGeometry& geometry)
+bool basinAppurtenanceGeometry(const ProfileState& profile, const JumpState& jump, const BasinState& basin,
+                               const BasinDesignParameters& basinDesignParameters, Structure structure,
+                               const BasinPlacement& at, AppurtenanceGeometry& geometry)
 {
-    const std::optional<BasinAppurtenances> set = chosenBasinAppurtenances(state, basinDesignParameters, structure);
+    const std::optional<BasinAppurtenances> set =
+        chosenBasinAppurtenances(profile, jump, basin, basinDesignParameters, structure);
     if (!set)
         return false;
-    geometry = appurtenanceGeometry(*set, appurtenanceInputs(state, structure), at);
+    geometry = appurtenanceGeometry(*set, appurtenanceInputs(profile, jump, basin, structure), at);
     return true;
 }
 
@@ -105,7 +110,7 @@ std::vector<BlockRow> rowsWithLeastWidths(const BasinAppurtenances& set, const A
                 const std::optional<DesignState> there = redesign(state, width);
                 if (!there)
                     return false;
-                AppurtenanceInputs at = appurtenanceInputs(*there, Structure::InclinedDrop);
+                AppurtenanceInputs at = appurtenanceInputs(there->profile, there->jump, there->basin, Structure::InclinedDrop);
                 at.B = single(width);
                 return basinAppurtenances(set.type, at, minimum).rows(at.B)[i].count >= 1;
             } catch (const CalcError&) {
@@ -123,10 +128,12 @@ std::vector<BlockRow> rowsWithLeastWidths(const BasinAppurtenances& set, const A
 std::string basinBlocksNotDrawn(const DesignState& state, const BasinDesignParameters& basinDesignParameters,
                                 Structure structure, const DesignAtBasinWidth& redesign, char between)
 {
-    const std::optional<BasinAppurtenances> set = chosenBasinAppurtenances(state, basinDesignParameters, structure);
+    const std::optional<BasinAppurtenances> set =
+        chosenBasinAppurtenances(state.profile, state.jump, state.basin, basinDesignParameters, structure);
     if (!set)
         return {};
-    return rowsNotDrawnText(rowsWithLeastWidths(*set, appurtenanceInputs(state, structure),
+    const AppurtenanceInputs in = appurtenanceInputs(state.profile, state.jump, state.basin, structure);
+    return rowsNotDrawnText(rowsWithLeastWidths(*set, in,
                                                 MinBlockHeight(basinDesignParameters), state, redesign),
                             between);
 }

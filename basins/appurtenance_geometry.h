@@ -47,30 +47,33 @@ AppurtenanceGeometry appurtenanceGeometry(const BasinAppurtenances& set, const A
 // The rules' inputs from the shared state: B is basin.ChuteWidth for a chute and
 // basin.Width for an inclined drop (and in every dimension sheet, which passes InclinedDrop
 // after the chute's menu command has copied the width).
-AppurtenanceInputs appurtenanceInputs(const DesignState& state, Structure structure);
+AppurtenanceInputs appurtenanceInputs(const ProfileState& profile, const JumpState& jump, const BasinState& basin,
+                                      Structure structure);
 
 // The dimension set of the chosen basin type, B as the structure keeps it; none for
 // basin.Type 0, 1, 6 or any other code without appurtenances.
-std::optional<BasinAppurtenances> chosenBasinAppurtenances(const DesignState& state, const BasinDesignParameters& basinDesignParameters,
+std::optional<BasinAppurtenances> chosenBasinAppurtenances(const ProfileState& profile, const JumpState& jump,
+                                                           const BasinState& basin,
+                                                           const BasinDesignParameters& basinDesignParameters,
                                                            Structure structure);
 
 // The whole evaluation for a drawing layer or the export: nothing for a type without
 // appurtenances (returns false); otherwise the rows that are drawn.
-bool basinAppurtenanceGeometry(const DesignState& state, const BasinDesignParameters& basinDesignParameters,
-                               Structure structure, const BasinPlacement& at,
-                               AppurtenanceGeometry& geometry);
+bool basinAppurtenanceGeometry(const ProfileState& profile, const JumpState& jump, const BasinState& basin,
+                               const BasinDesignParameters& basinDesignParameters, Structure structure,
+                               const BasinPlacement& at, AppurtenanceGeometry& geometry);
 
 // The rows of `set` across its basin (in.B), each row without room with the least basin
 // width, to the millimetre, at which the design `redesign` runs from `state` completes and
 // the row, sized from the jump there, holds one block; a millimetre less holds none. Without
-// `redesign` the rows keep their height at every width.
+// `redesign` the rows keep their height at every width. The whole state goes to `redesign`.
 std::vector<BlockRow> rowsWithLeastWidths(const BasinAppurtenances& set, const AppurtenanceInputs& in,
                                           const MinBlockHeight& minimum, const DesignState& state,
                                           const DesignAtBasinWidth& redesign);
 
 // What the chosen basin's rows leave out of the drawing and the export, and why
 // (rowsNotDrawnText of rowsWithLeastWidths, the rows' sentences parted by `between`); empty
-// when every row is drawn or the type has none.
+// when every row is drawn or the type has none. The whole state goes to `redesign`.
 std::string basinBlocksNotDrawn(const DesignState& state, const BasinDesignParameters& basinDesignParameters,
                                 Structure structure, const DesignAtBasinWidth& redesign, char between = ' ');
 

@@ -50,7 +50,7 @@ private:
 BasinSheet basinSheet(AppurtenanceType type, const DesignState& state, const BasinDesignParameters& basinDesignParameters,
                       const DesignAtBasinWidth& redesign)
 {
-    const AppurtenanceInputs in = appurtenanceInputs(state, Structure::InclinedDrop);
+    const AppurtenanceInputs in = appurtenanceInputs(state.profile, state.jump, state.basin, Structure::InclinedDrop);
     const MinBlockHeight minimum(basinDesignParameters);
     const BasinAppurtenances d = basinAppurtenances(type, in, minimum);
     const ElementRow& c = d.chute;

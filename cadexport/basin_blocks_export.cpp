@@ -23,7 +23,7 @@ void appurtenances(ExportContext& c, Structure structure, double basinStartX)
     const DesignState& s = c.state();
     const BasinPlacement at{s.profile.StartStation + basinStartX, s.basin.FloorElevation, c.planAxisY};
     AppurtenanceGeometry geometry;
-    if (basinAppurtenanceGeometry(s, c.session.basinDesignParameters, structure, at, geometry))
+    if (basinAppurtenanceGeometry(s.profile, s.jump, s.basin, c.session.basinDesignParameters, structure, at, geometry))
         placeOnRas(c, appurtenancePolylines(geometry));
 }
 

@@ -17,7 +17,7 @@ LayerElements basinBlocksLayer(const DesignState& state, const BasinDesignParame
         out.fillColor(paletteColor(7));
         out.fillStyle(kFillSolid);
         AppurtenanceGeometry g;
-        basinAppurtenanceGeometry(state, basinDesignParameters, structure, at, g);
+        basinAppurtenanceGeometry(state.profile, state.jump, state.basin, basinDesignParameters, structure, at, g);
         for (const auto& profile : g.profiles) {
             std::vector<WorldPoint> points;
             for (const WorldPoint& p : profile)

@@ -19,6 +19,11 @@ DesignState basinState(float basinType, float width)
     return testing::calculatedBasin(basinType, width);
 }
 
+bool geometryOf(const DesignState& s, Structure structure, const BasinPlacement& at, AppurtenanceGeometry& g)
+{
+    return basinAppurtenanceGeometry(s.profile, s.jump, s.basin, BasinDesignParameters{}, structure, at, g);
+}
+
 void expectPoints(const std::vector<WorldPoint>& got, const std::vector<WorldPoint>& want)
 {
     ASSERT_EQ(got.size(), want.size());
@@ -42,7 +47,7 @@ TEST(AppurtenanceGeometry, UsbrIWithThreeBlocks)
     // at 120 - 3.9375/2 = 118.03125; top length Z1·h1 = 2.
     const DesignState s = basinState(2, 3.9375f);
     AppurtenanceGeometry g;
-    ASSERT_TRUE(basinAppurtenanceGeometry(s, BasinDesignParameters{}, Structure::InclinedDrop, {10, 100, 120}, g));
+    ASSERT_TRUE(geometryOf(s, Structure::InclinedDrop, {10, 100, 120}, g));
     ASSERT_EQ(g.profiles.size(), 1u);
     expectPoints(g.profiles[0], {{10, 100}, {10, 101}, {8, 101}, {10, 100}});
     ASSERT_EQ(g.footprints.size(), 3u);
@@ -56,7 +61,7 @@ TEST(AppurtenanceGeometry, UsbrIIBaffleProfileAndFootprints)
     // h3 = 0.71, x3 = 1.6, N3 = 3, w3 = 0.5; chute blocks N1 = 3, w1 = 0.5, top length 1.
     const DesignState s = basinState(3, 3.0f);
     AppurtenanceGeometry g;
-    ASSERT_TRUE(basinAppurtenanceGeometry(s, BasinDesignParameters{}, Structure::InclinedDrop, {10, 100, 120}, g));
+    ASSERT_TRUE(geometryOf(s, Structure::InclinedDrop, {10, 100, 120}, g));
     ASSERT_EQ(g.profiles.size(), 2u);
     expectPoints(g.profiles[0], {{10, 100}, {10, 100.5}, {9, 100.5}, {10, 100}});
     expectPoints(g.profiles[1], {{11.6, 100}, {11.6, 100.71}, {11.6 + 0.142, 100.71}, {11.6 + 0.852, 100}, {11.6, 100}});
@@ -73,7 +78,7 @@ TEST(AppurtenanceGeometry, UsbrIIIWithoutDentatesDrawsNoDentate)
     DesignState s = basinState(4, 1.0f);
     s.jump.Depth2 = 10.0f;
     AppurtenanceGeometry g;
-    ASSERT_TRUE(basinAppurtenanceGeometry(s, BasinDesignParameters{}, Structure::InclinedDrop, {10, 100, 120}, g));
+    ASSERT_TRUE(geometryOf(s, Structure::InclinedDrop, {10, 100, 120}, g));
     ASSERT_EQ(g.profiles.size(), 1u);
     expectPoints(g.profiles[0], {{10, 100}, {10, 100.5}, {9, 100.5}, {10, 100}});
     EXPECT_EQ(g.footprints.size(), 1u);
@@ -84,7 +89,7 @@ TEST(AppurtenanceGeometry, SafWithOneChuteBlockShowsTheTwoWallBlocks)
     // B = 0.5: N1 = 1, w1 = 0.25, e1 = 0.1875; N3 = 1, w3 = 0.25; x3 = LB/3 = 2.
     const DesignState s = basinState(5, 0.5f);
     AppurtenanceGeometry g;
-    ASSERT_TRUE(basinAppurtenanceGeometry(s, BasinDesignParameters{}, Structure::InclinedDrop, {10, 100, 120}, g));
+    ASSERT_TRUE(geometryOf(s, Structure::InclinedDrop, {10, 100, 120}, g));
     ASSERT_EQ(g.footprints.size(), 3u);
     expectFootprint(g.footprints[0], 9, 10, 119.75, 119.875);
     expectFootprint(g.footprints[1], 9, 10, 120.0625, 120.25);
@@ -95,8 +100,7 @@ TEST(AppurtenanceGeometry, TypesWithoutAppurtenancesGiveNothing)
 {
     for (float type : {0.0f, 1.0f, 6.0f, 7.0f, 2.5f}) {
         AppurtenanceGeometry g;
-        EXPECT_FALSE(basinAppurtenanceGeometry(basinState(type, 3.0f), BasinDesignParameters{},
-                                               Structure::Chute, {10, 100, 120}, g))
+        EXPECT_FALSE(geometryOf(basinState(type, 3.0f), Structure::Chute, {10, 100, 120}, g))
             << type;
         EXPECT_TRUE(g.profiles.empty());
     }
@@ -113,7 +117,7 @@ TEST(AppurtenanceGeometry, RowsWithoutRoomGiveNoShape)
     } cases[] = {{0.5f, 0, 0}, {0.52f, 1, 1}, {0.54f, 2, 2}};
     for (const auto& c : cases) {
         AppurtenanceGeometry g;
-        ASSERT_TRUE(basinAppurtenanceGeometry(basinState(3, c.width), BasinDesignParameters{}, Structure::InclinedDrop,
+        ASSERT_TRUE(geometryOf(basinState(3, c.width), Structure::InclinedDrop,
                                               {10, 100, 120}, g));
         EXPECT_EQ(g.profiles.size(), c.profiles) << c.width;
         EXPECT_EQ(g.footprints.size(), c.footprints) << c.width;
@@ -125,11 +129,11 @@ TEST(AppurtenanceGeometry, ChuteTakesItsOwnBasinWidth)
     DesignState s = basinState(2, 3.9375f);
     s.basin.Width = 99.0f; // left from an inclined drop; the chute ignores it
     AppurtenanceGeometry chute;
-    ASSERT_TRUE(basinAppurtenanceGeometry(s, BasinDesignParameters{}, Structure::Chute, {40, 100, 130}, chute));
+    ASSERT_TRUE(geometryOf(s, Structure::Chute, {40, 100, 130}, chute));
     s.basin.Width = 3.9375f;
     s.basin.ChuteWidth = 99.0f;
     AppurtenanceGeometry drop;
-    ASSERT_TRUE(basinAppurtenanceGeometry(s, BasinDesignParameters{}, Structure::InclinedDrop, {10, 100, 120}, drop));
+    ASSERT_TRUE(geometryOf(s, Structure::InclinedDrop, {10, 100, 120}, drop));
     ASSERT_EQ(chute.footprints.size(), drop.footprints.size());
     for (size_t i = 0; i < drop.footprints.size(); ++i)
         expectFootprint(chute.footprints[i], drop.footprints[i].xa + 30, drop.footprints[i].xb + 30,
@@ -141,7 +145,7 @@ TEST(AppurtenancePolylines, ExportOrderVerticesAndStation)
     // The export places the basin at profile.StartStation + Xb = 1000 + 10.
     const DesignState s = basinState(2, 3.9375f);
     AppurtenanceGeometry g;
-    ASSERT_TRUE(basinAppurtenanceGeometry(s, BasinDesignParameters{}, Structure::InclinedDrop, {1010, 100, 50}, g));
+    ASSERT_TRUE(geometryOf(s, Structure::InclinedDrop, {1010, 100, 50}, g));
     const std::vector<VertexList> lists = appurtenancePolylines(g);
     ASSERT_EQ(lists.size(), 4u);
     const VertexList profile{1010, 100, 0, 1010, 101, 0, 1008, 101, 0, 1010, 100, 0};

@@ -151,7 +151,7 @@ TEST(BasinAppurtenances, SingleInputsNearAHalfAreNotAHalf)
     s.jump.Depth2 = 2.0f;
     s.basin.Width = 1.4f;
     const BasinAppurtenances set = basinAppurtenances(
-        AppurtenanceType::UsbrII, appurtenanceInputs(s, Structure::InclinedDrop), MinBlockHeight(minimumOff()));
+        AppurtenanceType::UsbrII, appurtenanceInputs(s.profile, s.jump, s.basin, Structure::InclinedDrop), MinBlockHeight(minimumOff()));
     EXPECT_EQ(set.chute.count, 3);
 }
 
