@@ -282,7 +282,7 @@ void markShortBasins(BasinGridContents& grid, const DesignState& state, const Ba
     for (GridBasin basin : kGridBasins) {
         bool tooShort = true;
         try {
-            tooShort = basinTooShort(basinLengthOfType(state, basinDesignParameters, basinTypeCode(basin)).value_or(0), window);
+            tooShort = basinTooShort(basinLengthOfType(state.jump, basinDesignParameters, basinTypeCode(basin)).value_or(0), window);
         } catch (const CalcError&) {
         }
         if (tooShort)
@@ -360,7 +360,7 @@ MenuChange basinGridClick(BasinGridContents& grid, DesignState& state, const Bas
     if (const std::optional<GridBasin> basin = gridBasinOf(static_cast<float>(row))) {
         menu = appurtenancesOf(*basin) ? MenuChange::Enable : MenuChange::Disable;
         try {
-            applyBasinLengthRule(state, basinDesignParameters, static_cast<float>(row));
+            applyBasinLengthRule(state.basin, state.jump, basinDesignParameters, static_cast<float>(row));
         } catch (const CalcError&) {
         }
     }

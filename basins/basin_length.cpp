@@ -15,39 +15,41 @@ float storedFactor(const BasinDesignParameters& basinDesignParameters, GridBasin
     return single(basinLengthFactor(basinDesignParameters, basin));
 }
 
-float lengthOf(GridBasin basin, double K, const DesignState& state)
+float lengthOf(GridBasin basin, double K, const JumpState& jump)
 {
-    return single(basinLength(basinLengthRule(basin), K, state.jump.Depth1, state.jump.Depth2, state.jump.Froude1));
+    return single(basinLength(basinLengthRule(basin), K, jump.Depth1, jump.Depth2, jump.Froude1));
 }
 
 } // namespace
 
-bool applyBasinLengthRule(DesignState& state, const BasinDesignParameters& basinDesignParameters, float t)
+bool applyBasinLengthRule(BasinState& basin, const JumpState& jump, const BasinDesignParameters& basinDesignParameters,
+                          float t)
 {
-    const std::optional<GridBasin> basin = gridBasinOf(t);
-    if (!basin)
+    const std::optional<GridBasin> type = gridBasinOf(t);
+    if (!type)
         return false;
-    if (basinLengthRule(*basin) != BasinLengthRule::Saf)
-        state.basin.LengthFactor = storedFactor(basinDesignParameters, *basin);
-    state.basin.Length = lengthOf(*basin, state.basin.LengthFactor, state);
+    if (basinLengthRule(*type) != BasinLengthRule::Saf)
+        basin.LengthFactor = storedFactor(basinDesignParameters, *type);
+    basin.Length = lengthOf(*type, basin.LengthFactor, jump);
     return true;
 }
 
-std::optional<float> basinLengthOfType(const DesignState& state, const BasinDesignParameters& basinDesignParameters, float t)
+std::optional<float> basinLengthOfType(const JumpState& jump, const BasinDesignParameters& basinDesignParameters, float t)
 {
     const std::optional<GridBasin> basin = gridBasinOf(t);
     if (!basin)
         return std::nullopt;
     return lengthOf(*basin, basinLengthRule(*basin) == BasinLengthRule::Saf ? 0.0f : storedFactor(basinDesignParameters, *basin),
-                    state);
+                    jump);
 }
 
-bool lengthOfChosenBasin(DesignState& state, const BasinDesignParameters& basinDesignParameters, Messages& messages)
+bool lengthOfChosenBasin(BasinState& basin, const JumpState& jump, const BasinDesignParameters& basinDesignParameters,
+                         Messages& messages)
 {
-    if (applyBasinLengthRule(state, basinDesignParameters, state.basin.Type))
+    if (applyBasinLengthRule(basin, jump, basinDesignParameters, basin.Type))
         return true;
     // No basin of this design yet: no length left from an earlier click or design.
-    state.basin.Length = 0;
+    basin.Length = 0;
     messages.inform(kChooseBasinTypeMessage);
     return false;
 }

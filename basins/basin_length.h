@@ -17,15 +17,17 @@ extern const char* const kChooseBasinTypeMessage;
 // single precision in basin.LengthFactor before the length is formed with it (SAF reads
 // none); nothing is rounded. Returns false, changing nothing, for a t that names no type.
 // Arithmetic failures throw.
-bool applyBasinLengthRule(DesignState& state, const BasinDesignParameters& basinDesignParameters, float t);
+bool applyBasinLengthRule(BasinState& basin, const JumpState& jump, const BasinDesignParameters& basinDesignParameters,
+                          float t);
 
-// The length the rule gives type t for the jump in `state`, changing nothing; none for
+// The length the rule gives type t for `jump`, changing nothing; none for
 // a t that is no basin type. Arithmetic failures throw.
-std::optional<float> basinLengthOfType(const DesignState& state, const BasinDesignParameters& basinDesignParameters, float t);
+std::optional<float> basinLengthOfType(const JumpState& jump, const BasinDesignParameters& basinDesignParameters, float t);
 
 // The length by the rule of the chosen basin.Type, or, when no type is chosen, a basin length of 0
 // and the request to choose one ("Seleccione el Tipo de Tanque Amortiguador a
 // utilizar"); basin.LengthFactor keeps its value. Returns whether a type was chosen.
-bool lengthOfChosenBasin(DesignState& state, const BasinDesignParameters& basinDesignParameters, Messages& messages);
+bool lengthOfChosenBasin(BasinState& basin, const JumpState& jump, const BasinDesignParameters& basinDesignParameters,
+                         Messages& messages);
 
 } // namespace torlena

@@ -496,7 +496,7 @@ private:
 
         wallNotices();
         const bool tableMenu = tableMenuEnabledFor(s_.basin.Type);
-        if (lengthOfChosenBasin(s_, basinDesignParameters_, messages_) && basinTooShort(s_.basin.Length, Structure::Chute)) {
+        if (lengthOfChosenBasin(s_.basin, s_.jump, basinDesignParameters_, messages_) && basinTooShort(s_.basin.Length, Structure::Chute)) {
             messages_.inform(kShortBasinMessage);
             return false;
         }

@@ -523,7 +523,7 @@ void ChuteWindow::OpenDesignFile()
         if (!resultMenusEnabled())
             return;
         grid_->highlightRow(toInt16(state.basin.Type));
-        applyBasinLengthRule(state, session().basinDesignParameters, state.basin.Type);
+        applyBasinLengthRule(state.basin, state.jump, session().basinDesignParameters, state.basin.Type);
     } catch (const CalcError& failure) {
         messages().warn(failure.what());
     }

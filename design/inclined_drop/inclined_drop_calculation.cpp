@@ -224,7 +224,7 @@ private:
             return noJump();
         out_.jumpFormed = true;
         judgeShownGrid();
-        if (lengthOfChosenBasin(s_, basinDesignParameters_, messages_) && !basinLongEnough())
+        if (lengthOfChosenBasin(s_.basin, s_.jump, basinDesignParameters_, messages_) && !basinLongEnough())
             return false;
         s_.profile.CurveRadius = single(round05(s_.profile.CurveRadius));
         if (s_.profile.CurveRadius < 0.15f)
@@ -436,7 +436,7 @@ private:
             return noJump();
         out_.jumpFormed = true;
         judgeShownGrid();
-        lengthOfChosenBasin(s_, basinDesignParameters_, messages_);
+        lengthOfChosenBasin(s_.basin, s_.jump, basinDesignParameters_, messages_);
         if (!basinLongEnough())
             return false;
 
@@ -705,7 +705,7 @@ private:
     bool placeOutlet(double floorBelowOutlet, double rampTopAboveDrop, float& fall)
     {
         judgeShownGrid();
-        if (!lengthOfChosenBasin(s_, basinDesignParameters_, messages_))
+        if (!lengthOfChosenBasin(s_.basin, s_.jump, basinDesignParameters_, messages_))
             return false;
         const double S = s_.upstream.BedSlope;
         const double Z1 = s_.profile.EntryRampSlope;

@@ -472,7 +472,7 @@ void InclinedDropWindow::OpenDesignFile()
         try {
             // The stored type's row and basin length.
             grid_->highlightRow(toInt32(s.state.basin.Type));
-            applyBasinLengthRule(s.state, s.basinDesignParameters, s.state.basin.Type);
+            applyBasinLengthRule(s.state.basin, s.state.jump, s.basinDesignParameters, s.state.basin.Type);
         } catch (const CalcError& e) {
             messages().warn(e.what());
         }

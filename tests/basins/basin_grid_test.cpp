@@ -62,7 +62,7 @@ TEST_P(BasinLengthRule, LengthAndFactor)
         *boxes[static_cast<int>(c.type)] = c.factorBox;
     }
     FakeMessages messages;
-    lengthOfChosenBasin(s, basinDesignParameters, messages);
+    lengthOfChosenBasin(s.basin, s.jump, basinDesignParameters, messages);
     EXPECT_TRUE(messages.log.empty());
     EXPECT_FLOAT_EQ(s.basin.LengthFactor, static_cast<float>(c.expectedFactor));
     EXPECT_NEAR(s.basin.Length, c.expectedLength, 1e-5);
@@ -92,7 +92,7 @@ TEST(BasinLength, NoTypeChosenAsksForOne)
         s.basin.Length = 8.25f;
         s.basin.LengthFactor = 3;
         FakeMessages messages;
-        lengthOfChosenBasin(s, BasinDesignParameters{}, messages);
+        lengthOfChosenBasin(s.basin, s.jump, BasinDesignParameters{}, messages);
         ASSERT_EQ(messages.log.size(), 1u) << type;
         EXPECT_EQ(messages.log[0].kind, FakeMessages::Kind::Inform);
         EXPECT_EQ(messages.log[0].text, "Seleccione el Tipo de Tanque Amortiguador a utilizar");
@@ -108,7 +108,7 @@ TEST(BasinLength, SafWithoutFroudeNumberFails)
     s.jump.Depth2 = 2;
     s.jump.Froude1 = 0;
     FakeMessages messages;
-    EXPECT_THROW(lengthOfChosenBasin(s, BasinDesignParameters{}, messages), CalcError);
+    EXPECT_THROW(lengthOfChosenBasin(s.basin, s.jump, BasinDesignParameters{}, messages), CalcError);
 }
 
 // ---------------------------------------------------------------- grid contents
