@@ -258,15 +258,15 @@ Verdict trapezoidalVerdict(GridBasin basin, const BasinDesignParameters& basinDe
 }
 
 // The verdicts by the Froude range of each type.
-void judgeBasinTypes(BasinGridContents& grid, const DesignState& state, const BasinDesignParameters& basinDesignParameters,
-                     Structure window)
+void judgeBasinTypes(BasinGridContents& grid, float discharge, const JumpState& jumpState, const BasinState& basinState,
+                     const BasinDesignParameters& basinDesignParameters, Structure window)
 {
     for (int column = 2; column <= 3; ++column)
         for (int row = 1; row <= kGridBasinTypes; ++row)
             grid.at(row, column).text.clear();
 
-    const float Z = state.basin.*structureDescription(window).basinSideSlope;
-    const JumpToJudge jump{state.jump.Froude1, state.jump.Velocity1, state.Discharge, state.jump.Depth1};
+    const float Z = basinState.*structureDescription(window).basinSideSlope;
+    const JumpToJudge jump{jumpState.Froude1, jumpState.Velocity1, discharge, jumpState.Depth1};
     for (GridBasin basin : kGridBasins) {
         const std::optional<Verdict> verdict =
             Z != 0 ? trapezoidalVerdict(basin, basinDesignParameters) : rectangularVerdict(basin, jump, window);
@@ -276,13 +276,13 @@ void judgeBasinTypes(BasinGridContents& grid, const DesignState& state, const Ba
 }
 
 // Rows of the types whose basin would be too short to build get that as their verdict.
-void markShortBasins(BasinGridContents& grid, const DesignState& state, const BasinDesignParameters& basinDesignParameters,
+void markShortBasins(BasinGridContents& grid, const JumpState& jump, const BasinDesignParameters& basinDesignParameters,
                      Structure window)
 {
     for (GridBasin basin : kGridBasins) {
         bool tooShort = true;
         try {
-            tooShort = basinTooShort(basinLengthOfType(state.jump, basinDesignParameters, basinTypeCode(basin)).value_or(0), window);
+            tooShort = basinTooShort(basinLengthOfType(jump, basinDesignParameters, basinTypeCode(basin)).value_or(0), window);
         } catch (const CalcError&) {
         }
         if (tooShort)
@@ -292,11 +292,11 @@ void markShortBasins(BasinGridContents& grid, const DesignState& state, const Ba
 
 } // namespace
 
-void judgeBasinGrid(BasinGridContents& grid, const DesignState& state, const BasinDesignParameters& basinDesignParameters,
-                    Structure window)
+void judgeBasinGrid(BasinGridContents& grid, float discharge, const JumpState& jump, const BasinState& basin,
+                    const BasinDesignParameters& basinDesignParameters, Structure window)
 {
-    judgeBasinTypes(grid, state, basinDesignParameters, window);
-    markShortBasins(grid, state, basinDesignParameters, window);
+    judgeBasinTypes(grid, discharge, jump, basin, basinDesignParameters, window);
+    markShortBasins(grid, jump, basinDesignParameters, window);
 }
 
 std::optional<std::string> chosenTypeNotFeasibleNotice(const BasinGridContents& grid, float basinType)
@@ -316,13 +316,13 @@ std::optional<std::string> chosenTypeNotFeasibleNotice(const BasinGridContents& 
            ". Elija un tipo Factible en la tabla de tipos de tanque.";
 }
 
-std::optional<std::string> chosenTypeNotFeasibleNotice(const DesignState& state,
+std::optional<std::string> chosenTypeNotFeasibleNotice(float discharge, const JumpState& jump, const BasinState& basin,
                                                        const BasinDesignParameters& basinDesignParameters,
                                                        Structure window)
 {
     BasinGridContents grid = basinGridAtLoad();
-    judgeBasinGrid(grid, state, basinDesignParameters, window);
-    return chosenTypeNotFeasibleNotice(grid, state.basin.Type);
+    judgeBasinGrid(grid, discharge, jump, basin, basinDesignParameters, window);
+    return chosenTypeNotFeasibleNotice(grid, basin.Type);
 }
 
 bool hasBasinVerdicts(const BasinGridContents& grid)
@@ -343,8 +343,8 @@ std::optional<std::string> basinGridRefusal(const BasinGridContents& grid, int r
     return std::nullopt;
 }
 
-MenuChange basinGridClick(BasinGridContents& grid, DesignState& state, const BasinDesignParameters& basinDesignParameters, int row,
-                          Structure window)
+MenuChange basinGridClick(BasinGridContents& grid, BasinState& basin, const JumpState& jump,
+                          const BasinDesignParameters& basinDesignParameters, int row, Structure window)
 {
     if (!hasBasinVerdicts(grid) || basinGridRefusal(grid, row))
         return MenuChange::Unchanged;
@@ -357,26 +357,26 @@ MenuChange basinGridClick(BasinGridContents& grid, DesignState& state, const Bas
     paintRow(grid, 0, kButtonFace);
 
     MenuChange menu = MenuChange::Unchanged;
-    if (const std::optional<GridBasin> basin = gridBasinOf(static_cast<float>(row))) {
-        menu = appurtenancesOf(*basin) ? MenuChange::Enable : MenuChange::Disable;
+    if (const std::optional<GridBasin> type = gridBasinOf(static_cast<float>(row))) {
+        menu = appurtenancesOf(*type) ? MenuChange::Enable : MenuChange::Disable;
         try {
-            applyBasinLengthRule(state.basin, state.jump, basinDesignParameters, static_cast<float>(row));
+            applyBasinLengthRule(basin, jump, basinDesignParameters, static_cast<float>(row));
         } catch (const CalcError&) {
         }
     }
     if (gridRow(window).lengthTo5cm) {
         try {
-            state.basin.Length = single(round05(state.basin.Length));
+            basin.Length = single(round05(basin.Length));
         } catch (const CalcError&) {
         }
     }
-    state.basin.Type = static_cast<float>(row);
+    basin.Type = static_cast<float>(row);
     return menu;
 }
 
-void basinGridDoubleClick(DesignState& state, int row)
+void basinGridDoubleClick(BasinState& basin, int row)
 {
-    state.basin.Type = static_cast<float>(row);
+    basin.Type = static_cast<float>(row);
 }
 
 bool tableMenuEnabledFor(float basinType)

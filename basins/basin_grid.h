@@ -87,8 +87,8 @@ bool basinTooShort(float length, Structure window);
 // (basin.ChuteSideSlope in the chute, basin.SideSlope in the inclined drop). A type whose
 // basin length (the basin design parameters' factors) would be too short to build is "No Factible" whatever
 // its Froude range says, with kShortBasinCause.
-void judgeBasinGrid(BasinGridContents& grid, const DesignState& state, const BasinDesignParameters& basinDesignParameters,
-                    Structure window);
+void judgeBasinGrid(BasinGridContents& grid, float discharge, const JumpState& jump, const BasinState& basin,
+                    const BasinDesignParameters& basinDesignParameters, Structure window);
 
 // The notice of a completed design whose chosen type `basinType` the grid's verdicts leave
 // "No Factible": the type by its name, the range it is meant for and the grid's cause.
@@ -96,7 +96,7 @@ void judgeBasinGrid(BasinGridContents& grid, const DesignState& state, const Bas
 std::optional<std::string> chosenTypeNotFeasibleNotice(const BasinGridContents& grid, float basinType);
 
 // The same notice from a completed design itself: the grid its calculation judged.
-std::optional<std::string> chosenTypeNotFeasibleNotice(const DesignState& state,
+std::optional<std::string> chosenTypeNotFeasibleNotice(float discharge, const JumpState& jump, const BasinState& basin,
                                                        const BasinDesignParameters& basinDesignParameters,
                                                        Structure window);
 
@@ -118,12 +118,12 @@ std::optional<std::string> basinGridRefusal(const BasinGridContents& grid, int r
 // basin.Length to 0.05 m in the chute window, and sets basin.Type = row. A grid without
 // verdicts has nothing to choose from, and a type too short to build (basinGridRefusal)
 // is not taken: the click changes nothing.
-MenuChange basinGridClick(BasinGridContents& grid, DesignState& state, const BasinDesignParameters& basinDesignParameters, int row,
-                          Structure window);
+MenuChange basinGridClick(BasinGridContents& grid, BasinState& basin, const JumpState& jump,
+                          const BasinDesignParameters& basinDesignParameters, int row, Structure window);
 
 // A double click: only basin.Type = row (the grid's window refuses a type too short to
 // build first).
-void basinGridDoubleClick(DesignState& state, int row);
+void basinGridDoubleClick(BasinState& basin, int row);
 
 // Whether mntabla is on after a chute's calculation: the chosen basin has appurtenances.
 bool tableMenuEnabledFor(float basinType);

@@ -142,7 +142,7 @@ void BasinGridWidget::onCellClicked(int row, int /*column*/)
         return;
     }
     const bool choosing = hasBasinVerdicts(contents_);
-    const MenuChange menu = basinGridClick(contents_, session_.state, session_.basinDesignParameters, row,
+    const MenuChange menu = basinGridClick(contents_, session_.state.basin, session_.state.jump, session_.basinDesignParameters, row,
                                            structure_);
     render();
     if (menu != MenuChange::Unchanged)
@@ -155,7 +155,7 @@ void BasinGridWidget::onCellDoubleClicked(int row, int /*column*/)
 {
     if (!hasBasinVerdicts(contents_) || basinGridRefusal(contents_, row))
         return;
-    basinGridDoubleClick(session_.state, row);
+    basinGridDoubleClick(session_.state.basin, row);
 }
 
 } // namespace torlena

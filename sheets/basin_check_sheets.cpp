@@ -229,7 +229,7 @@ BasinVerdictNotes basinNotes(Structure structure, const DesignState& s,
     BasinVerdictNotes notes;
     if (!basinChosen(structure, s.basin.Type))
         notes.design.push_back(kNoBasinNote);
-    else if (std::optional<std::string> type = chosenTypeNotFeasibleNotice(s, basinDesignParameters, structure))
+    else if (std::optional<std::string> type = chosenTypeNotFeasibleNotice(s.Discharge, s.jump, s.basin, basinDesignParameters, structure))
         notes.design.push_back(*type);
     return notes;
 }

@@ -166,7 +166,7 @@ private:
             return ChuteCalculationEnd::RampNotSteeper;
 
         BasinGridContents grid = shown_.grid;
-        judgeBasinGrid(grid, s_, basinDesignParameters_, Structure::Chute);
+        judgeBasinGrid(grid, s_.Discharge, s_.jump, s_.basin, basinDesignParameters_, Structure::Chute);
         outcome_.grid = grid;
 
         if (!wallsAndResults())

@@ -324,7 +324,7 @@ private:
     void judgeShownGrid()
     {
         if (adviseRemedies_)
-            judgeBasinGrid(out_.display.grid, s_, basinDesignParameters_, Structure::InclinedDrop);
+            judgeBasinGrid(out_.display.grid, s_.Discharge, s_.jump, s_.basin, basinDesignParameters_, Structure::InclinedDrop);
     }
 
     // The design has no hydraulic jump the basin holds: it stops with what makes one form,

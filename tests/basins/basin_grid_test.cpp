@@ -180,7 +180,7 @@ TEST(BasinGridSetup, EveryTypeHasItsRow)
         for (float sideSlope : {0.0f, 1.5f}) {
             s.basin.ChuteSideSlope = sideSlope;
             BasinGridContents grid = atLoad;
-            judgeBasinGrid(grid, s, BasinDesignParameters{}, W::Chute);
+            judgeBasinGrid(grid, s.Discharge, s.jump, s.basin, BasinDesignParameters{}, W::Chute);
             EXPECT_FALSE(grid.text(row, 2).empty());
             EXPECT_FALSE(grid.text(row, 3).empty());
         }
@@ -232,7 +232,7 @@ TEST_P(SelectBasin, Verdicts)
     grid.at(2, 1).background = kCyan;
     const BasinGridContents before = grid;
 
-    judgeBasinGrid(grid, s, BasinDesignParameters{}, c.window);
+    judgeBasinGrid(grid, s.Discharge, s.jump, s.basin, BasinDesignParameters{}, c.window);
 
     for (int row = 1; row <= 6; ++row) {
         SCOPED_TRACE(row);
@@ -358,7 +358,7 @@ TEST_P(SelectBasinShort, MarksTheTypeThatCannotBeBuilt)
     BasinDesignParameters basinDesignParameters;
     basinDesignParameters.*c.factor = c.text;
     BasinGridContents grid = basinGridAtLoad();
-    judgeBasinGrid(grid, s, basinDesignParameters, c.window);
+    judgeBasinGrid(grid, s.Discharge, s.jump, s.basin, basinDesignParameters, c.window);
     for (int row = 1; row <= 6; ++row) {
         SCOPED_TRACE(row);
         if (row == c.shortRow) {
@@ -396,7 +396,7 @@ TEST(SelectBasinTrapezoidal, ShowsTheFactorOfTheParameterWindow)
     BasinDesignParameters basinDesignParameters;
     basinDesignParameters.lengthFactorTrapezoidal = "7.9 ";
     BasinGridContents grid = basinGridAtLoad();
-    judgeBasinGrid(grid, s, basinDesignParameters, W::Chute);
+    judgeBasinGrid(grid, s.Discharge, s.jump, s.basin, basinDesignParameters, W::Chute);
     EXPECT_EQ(grid.text(6, 3), "Long. Tanque= 7.9(Y2-Y1)");
 }
 
@@ -430,7 +430,7 @@ TEST_F(GridClick, RectangularRowInBothWindows)
     for (W window : {W::Chute, W::InclinedDrop}) {
         DesignState s = state;
         BasinGridContents g = grid;
-        EXPECT_EQ(basinGridClick(g, s, basinDesignParameters, 1, window), MenuChange::Disable);
+        EXPECT_EQ(basinGridClick(g, s.basin, s.jump, basinDesignParameters, 1, window), MenuChange::Disable);
         EXPECT_FLOAT_EQ(s.basin.Length, 10.5f);
         EXPECT_EQ(s.basin.Type, 1.0f);
         EXPECT_EQ(g.background(1, 3), kCyan);
@@ -443,8 +443,8 @@ TEST_F(GridClick, OnlyTheChuteRoundsTheLength)
     basinDesignParameters.lengthFactorRectangular = "5.03";
     DesignState chute = state;
     DesignState drop = state;
-    basinGridClick(grid, chute, basinDesignParameters, 1, W::Chute);
-    basinGridClick(grid, drop, basinDesignParameters, 1, W::InclinedDrop);
+    basinGridClick(grid, chute.basin, chute.jump, basinDesignParameters, 1, W::Chute);
+    basinGridClick(grid, drop.basin, drop.jump, basinDesignParameters, 1, W::InclinedDrop);
     EXPECT_FLOAT_EQ(chute.basin.Length, 10.55f);
     EXPECT_FLOAT_EQ(drop.basin.Length, 10.563f);
 }
@@ -463,7 +463,7 @@ TEST_F(GridClick, AnyRowCanBeChosenAndSetsTheMenu)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
         grid.at(c.row, 2).text = "No Factible"; // the verdict does not matter
-        EXPECT_EQ(basinGridClick(grid, state, basinDesignParameters, c.row, W::InclinedDrop), c.menu);
+        EXPECT_EQ(basinGridClick(grid, state.basin, state.jump, basinDesignParameters, c.row, W::InclinedDrop), c.menu);
         EXPECT_EQ(state.basin.Type, static_cast<float>(c.row));
         EXPECT_NEAR(state.basin.Length, c.length, 1e-5);
         expectHighlight(c.row);
@@ -472,16 +472,16 @@ TEST_F(GridClick, AnyRowCanBeChosenAndSetsTheMenu)
 
 TEST_F(GridClick, HeaderChoosesNoType)
 {
-    basinGridClick(grid, state, basinDesignParameters, 3, W::Chute);
+    basinGridClick(grid, state.basin, state.jump, basinDesignParameters, 3, W::Chute);
     state.basin.Length = 10.563f;
-    EXPECT_EQ(basinGridClick(grid, state, basinDesignParameters, 0, W::Chute), MenuChange::Unchanged);
+    EXPECT_EQ(basinGridClick(grid, state.basin, state.jump, basinDesignParameters, 0, W::Chute), MenuChange::Unchanged);
     EXPECT_EQ(state.basin.Type, 0.0f);
     EXPECT_FLOAT_EQ(state.basin.Length, 10.55f) << "the chute rounds the stored length";
     expectHighlight(-1); // no row left highlighted, header on the button face
 
     DesignState drop = state;
     drop.basin.Length = 10.563f;
-    basinGridClick(grid, drop, basinDesignParameters, 0, W::InclinedDrop);
+    basinGridClick(grid, drop.basin, drop.jump, basinDesignParameters, 0, W::InclinedDrop);
     EXPECT_FLOAT_EQ(drop.basin.Length, 10.563f);
 }
 
@@ -491,12 +491,12 @@ TEST_F(GridClick, TypeTooShortToBuildIsNotChosenAndSaysWhy)
     // reads "No Factible" / "Long. de poza < 0.01 m" there. A click once chose it with that
     // length; it now leaves the choice as it was and gives the reason to say.
     basinDesignParameters.lengthFactorUsbrIII = "0.001";
-    judgeBasinGrid(grid, state, basinDesignParameters, W::Chute);
+    judgeBasinGrid(grid, state.Discharge, state.jump, state.basin, basinDesignParameters, W::Chute);
     ASSERT_EQ(grid.text(4, 3), kShortBasinCause);
-    basinGridClick(grid, state, basinDesignParameters, 3, W::Chute);
+    basinGridClick(grid, state.basin, state.jump, basinDesignParameters, 3, W::Chute);
     const DesignState before = state;
     EXPECT_EQ(basinGridRefusal(grid, 4), std::string(kShortBasinClickMessage));
-    EXPECT_EQ(basinGridClick(grid, state, basinDesignParameters, 4, W::Chute), MenuChange::Unchanged);
+    EXPECT_EQ(basinGridClick(grid, state.basin, state.jump, basinDesignParameters, 4, W::Chute), MenuChange::Unchanged);
     EXPECT_EQ(state.basin.Type, before.basin.Type);
     EXPECT_EQ(state.basin.Length, before.basin.Length);
     expectHighlight(3);
@@ -510,7 +510,7 @@ TEST_F(GridClick, FailingLengthIsSkipped)
     state.jump.Froude1 = 0;
     state.basin.Length = 7.77f;
     state.basin.LengthFactor = 2.8f;
-    EXPECT_EQ(basinGridClick(grid, state, basinDesignParameters, 5, W::Chute), MenuChange::Enable);
+    EXPECT_EQ(basinGridClick(grid, state.basin, state.jump, basinDesignParameters, 5, W::Chute), MenuChange::Enable);
     EXPECT_FLOAT_EQ(state.basin.Length, 7.75f);
     EXPECT_FLOAT_EQ(state.basin.LengthFactor, 2.8f);
     EXPECT_EQ(state.basin.Type, 5.0f);
@@ -525,7 +525,7 @@ TEST_F(GridClick, GridWithoutVerdictsChoosesNothing)
         DesignState s = state;
         s.basin.Length = 7.77f;
         EXPECT_FALSE(hasBasinVerdicts(g));
-        EXPECT_EQ(basinGridClick(g, s, basinDesignParameters, 3, window), MenuChange::Unchanged);
+        EXPECT_EQ(basinGridClick(g, s.basin, s.jump, basinDesignParameters, 3, window), MenuChange::Unchanged);
         EXPECT_EQ(s.basin.Type, 0.0f);
         EXPECT_EQ(s.basin.Length, 7.77f);
         EXPECT_EQ(g.background(3, 0), kLightYellow);
@@ -535,9 +535,9 @@ TEST_F(GridClick, GridWithoutVerdictsChoosesNothing)
 
 TEST_F(GridClick, DoubleClickOnlyRecordsTheType)
 {
-    basinGridClick(grid, state, basinDesignParameters, 2, W::Chute);
+    basinGridClick(grid, state.basin, state.jump, basinDesignParameters, 2, W::Chute);
     const DesignState before = state;
-    basinGridDoubleClick(state, 4);
+    basinGridDoubleClick(state.basin, 4);
     EXPECT_EQ(state.basin.Type, 4.0f);
     EXPECT_EQ(state.basin.Length, before.basin.Length);
     EXPECT_EQ(state.basin.LengthFactor, before.basin.LengthFactor);
@@ -545,7 +545,7 @@ TEST_F(GridClick, DoubleClickOnlyRecordsTheType)
 
 TEST_F(GridClick, RecolouringAfterOpenAndNew)
 {
-    judgeBasinGrid(grid, state, basinDesignParameters, W::Chute);
+    judgeBasinGrid(grid, state.Discharge, state.jump, state.basin, basinDesignParameters, W::Chute);
     highlightBasinRow(grid, 3);
     expectHighlight(3);
     highlightBasinRow(grid, 0); // no type chosen: the header row is painted
@@ -599,7 +599,7 @@ TEST(ChosenTypeNotice, NamesTheTypeItsRangeAndTheCause)
 {
     const DesignState s = jumpToJudge(3, 8, 2, 0.5f, 1.9f);
     BasinGridContents grid = basinGridAtLoad();
-    judgeBasinGrid(grid, s, BasinDesignParameters{}, W::InclinedDrop);
+    judgeBasinGrid(grid, s.Discharge, s.jump, s.basin, BasinDesignParameters{}, W::InclinedDrop);
     const std::string tail = ". Elija un tipo Factible en la tabla de tipos de tanque.";
     struct Case {
         float chosen;

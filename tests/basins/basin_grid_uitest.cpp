@@ -160,7 +160,7 @@ private slots:
         BasinGridWidget grid(session, Structure::Chute);
         grid.resize(900, 200);
         BasinGridContents contents = grid.contents();
-        judgeBasinGrid(contents, session.state, session.basinDesignParameters, Structure::Chute);
+        judgeBasinGrid(contents, session.state.Discharge, session.state.jump, session.state.basin, session.basinDesignParameters, Structure::Chute);
         grid.show(contents);
         QCOMPARE(grid.item(4, 3)->text(), QString::fromUtf8(kShortBasinCause));
         click(grid, 3);
@@ -213,7 +213,7 @@ private slots:
         session.state.jump.Froude1 = 3;
         session.state.jump.Velocity1 = 5;
         session.state.Discharge = 5;
-        judgeBasinGrid(contents, session.state, session.basinDesignParameters, Structure::Chute);
+        judgeBasinGrid(contents, session.state.Discharge, session.state.jump, session.state.basin, session.basinDesignParameters, Structure::Chute);
         grid.show(contents);
         QCOMPARE(grid.item(2, 2)->text(), QStringLiteral("Factible"));
         QCOMPARE(grid.item(3, 2)->text(), QStringLiteral(" No Factible"));
@@ -244,7 +244,7 @@ private slots:
         session.state.jump.Velocity1 = 8.790315f;
         session.state.jump.Depth1 = 0.1137691f;
         session.state.Discharge = 2;
-        judgeBasinGrid(contents, session.state, session.basinDesignParameters, Structure::Chute);
+        judgeBasinGrid(contents, session.state.Discharge, session.state.jump, session.state.basin, session.basinDesignParameters, Structure::Chute);
         grid.show(contents);
         grid.resize(grid.sizeHint());
         // Nothing is cut off: every text fits its column.

@@ -295,7 +295,7 @@ TEST(ChuteExportWiring, CalculatedOneReachChute)
     ChuteShown shown{ControlSectionView{}, basinGridAtLoad()};
     ChuteOutcome outcome = calculateChute(torlena::testing::oneReachChute(), bench.session.basinDesignParameters, s, messages, shown);
     ASSERT_TRUE(outcome.completed());
-    basinGridClick(*outcome.grid, s, bench.session.basinDesignParameters, 1, Structure::Chute);
+    basinGridClick(*outcome.grid, s.basin, s.jump, bench.session.basinDesignParameters, 1, Structure::Chute);
     ASSERT_EQ(s.basin.Type, 1);
 
     bench.run();

@@ -21,7 +21,7 @@ inline Session calculatedChute(const ChuteBoxes& boxes, int basinRow)
     if (!out.completed() || !out.grid)
         throw std::logic_error("the example chute does not calculate");
     BasinGridContents grid = *out.grid;
-    basinGridClick(grid, session.state, session.basinDesignParameters, basinRow, Structure::Chute);
+    basinGridClick(grid, session.state.basin, session.state.jump, session.basinDesignParameters, basinRow, Structure::Chute);
     session.designAtBasinWidth = chuteAtBasinWidth(boxes, session.basinDesignParameters, shown);
     session.state.profile.EndStation = kChuteDrawing.endStation(session.state);
     return session;

@@ -38,7 +38,7 @@ inline Session calculatedInclinedDrop(const InclinedDropBoxes& boxes, bool super
     if (!out.completed)
         throw std::logic_error("the example inclined drop does not calculate");
     BasinGridContents grid = out.display.grid;
-    basinGridClick(grid, session.state, session.basinDesignParameters, basinRow, Structure::InclinedDrop);
+    basinGridClick(grid, session.state.basin, session.state.jump, session.basinDesignParameters, basinRow, Structure::InclinedDrop);
     session.designAtBasinWidth = inclined::inclinedDropAtBasinWidth(boxes, session.basinDesignParameters, supercriticalMode);
     session.state.profile.EndStation = kInclinedDropDrawing.endStation(session.state);
     return session;

@@ -211,7 +211,7 @@ TEST_F(ChuteCalculationTest, NoTypeChosenLeavesNoBasinLength)
 
     ASSERT_TRUE(out.grid.has_value());
     BasinGridContents grid = *out.grid;
-    basinGridClick(grid, state, basinDesignParameters, 3, Structure::Chute);
+    basinGridClick(grid, state.basin, state.jump, basinDesignParameters, 3, Structure::Chute);
     EXPECT_FLOAT_EQ(state.basin.Length, 4.2f);
 }
 

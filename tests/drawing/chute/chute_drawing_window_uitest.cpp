@@ -54,7 +54,7 @@ void ChuteDrawingWindowTest::everyPresetShowsTheChute()
     ChuteBoxes (*const designs[])() = {testing::oneReachChute, testing::twoReachChute, testing::threeReachChute};
     QVERIFY(calculateChute(designs[reaches - 1](), session.basinDesignParameters, session.state, messages, shown).completed());
     BasinGridContents grid = basinGridAtLoad();
-    basinGridClick(grid, session.state, session.basinDesignParameters, 1, Structure::Chute); // rectangular basin
+    basinGridClick(grid, session.state.basin, session.state.jump, session.basinDesignParameters, 1, Structure::Chute); // rectangular basin
     messages.log.clear();
 
     DrawingWindow window(session, Structure::Chute, &messages);
