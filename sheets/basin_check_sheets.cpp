@@ -109,9 +109,9 @@ void writeRow(BasinCheckCells& cells, int i, const RowValues& v)
         row[9] = *v.Edown > *v.Epool ? "OK" : "--"; // equal levels do not pass
 }
 
-double rowDischarge(const DesignState& state, int i)
+double rowDischarge(float discharge, int i)
 {
-    return (11 - i) * static_cast<double>(state.Discharge) / 10;
+    return (11 - i) * static_cast<double>(discharge) / 10;
 }
 
 // Energy level of the downstream canal at normal depth.
@@ -216,7 +216,7 @@ ChuteEndFlow chuteEndFlow(const DesignState& s, double Qi)
 RowValues gridBasinRow(Structure structure, const DesignState& s, int i)
 {
     RowValues v;
-    v.Qi = rowDischarge(s, i);
+    v.Qi = rowDischarge(s.Discharge, i);
     v.noBasin = !basinChosen(structure, s.basin.Type);
     return v;
 }
@@ -279,7 +279,7 @@ BasinCheckSheet chuteBasinCheck(const DesignState& s, const BasinDesignParameter
 
     std::array<ChuteEndFlow, 11> ends;
     for (int i = 1; i <= 10; ++i)
-        ends[static_cast<size_t>(i)] = chuteEndFlow(s, rowDischarge(s, i));
+        ends[static_cast<size_t>(i)] = chuteEndFlow(s, rowDischarge(s.Discharge, i));
 
     const TrapezoidalBasin basin{s.basin.ChuteWidth, s.basin.ChuteSideSlope, true};
     BasinVerdictNotes notes = basinNotes(Structure::Chute, s, basinDesignParameters);
@@ -361,27 +361,27 @@ BasinCheckSheet inclinedDropBasinCheck(const DesignState& s, const BasinDesignPa
     return sheet;
 }
 
-VerticalCheckDownstream verticalCheckDownstream(const DesignState& s)
+VerticalCheckDownstream verticalCheckDownstream(float discharge, const DownstreamCanalState& downstream)
 {
     VerticalCheckDownstream d;
     for (int i = 1; i <= 10; ++i) {
         const size_t k = static_cast<size_t>(i - 1);
-        const double Qi = rowDischarge(s, i);
+        const double Qi = rowDischarge(discharge, i);
         d.depth[k] = attempt([&] {
-            return static_cast<double>(SolveNormalDepth(Qi, s.downstream.BottomWidth, s.downstream.SideSlope,
-                                                        s.downstream.ManningN, s.downstream.BedSlope));
+            return static_cast<double>(SolveNormalDepth(Qi, downstream.BottomWidth, downstream.SideSlope,
+                                                        downstream.ManningN, downstream.BedSlope));
         });
         if (d.depth[k])
             d.head[k] = attempt([&] {
                 const double yd = *d.depth[k];
-                return FlowSection{Qi, s.downstream.BottomWidth, s.downstream.SideSlope}.velocityHead(yd);
+                return FlowSection{Qi, downstream.BottomWidth, downstream.SideSlope}.velocityHead(yd);
             });
     }
     return d;
 }
 
 VerticalDropCheckRows::VerticalDropCheckRows(const DesignState& s)
-    : VerticalDropCheckRows(s, verticalCheckDownstream(s))
+    : VerticalDropCheckRows(s, verticalCheckDownstream(s.Discharge, s.downstream))
 {
 }
 
@@ -393,7 +393,7 @@ VerticalDropCheckRows::VerticalDropCheckRows(const DesignState& s, const Vertica
     const double B = s.basin.Width;
     for (int i = 1; i <= 10; ++i) {
         VerticalCheckRow& r = rows_[static_cast<size_t>(i - 1)];
-        r.Qi = rowDischarge(s, i);
+        r.Qi = rowDischarge(s.Discharge, i);
         const double Qi = r.Qi;
         r.downstreamDepth = downstream.depth[static_cast<size_t>(i - 1)];
         r.downstreamHead = downstream.head[static_cast<size_t>(i - 1)];

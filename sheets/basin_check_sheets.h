@@ -44,6 +44,7 @@ BasinCheckCells basinCheckHeader(Structure structure);
 
 // The chute: the flow followed down the chute to the top of the trajectory, then the jump
 // in the basin basin.ChuteWidth / basin.ChuteSideSlope; toe depths rounded to 3 decimals.
+// The sheets read the flow from the canal upstream to the one downstream: the whole state.
 BasinCheckSheet chuteBasinCheck(const DesignState& state, const BasinDesignParameters& basinDesignParameters, Messages& messages);
 // The inclined drop: the entry depth at the control section, then the jump in the basin
 // basin.Width / basin.SideSlope from the control-section floor profile.DropStartElevation.
@@ -75,12 +76,13 @@ struct VerticalCheckDownstream {
     std::array<std::optional<double>, 10> depth; // normal depth; empty where the solver fails
     std::array<std::optional<double>, 10> head;  // velocity head at it
 };
-VerticalCheckDownstream verticalCheckDownstream(const DesignState& state);
+VerticalCheckDownstream verticalCheckDownstream(float discharge, const DownstreamCanalState& downstream);
 
 // The basin check sheet's ten rows of one vertical-drop design, ready to be judged on any floor: the
 // design lowers its floor against them, so the floor it builds is the one its sheet passes.
 class VerticalDropCheckRows {
 public:
+    // The rows read the discharge, both canals, the profile, the basin and the vertical drop.
     explicit VerticalDropCheckRows(const DesignState& state);
     // With the downstream flow of the same discharge and downstream canal worked out before.
     VerticalDropCheckRows(const DesignState& state, const VerticalCheckDownstream& downstream);

@@ -175,7 +175,7 @@ CalculationOutcome CalculateVerticalDrop(const VerticalDropBoxes& boxes, const V
         }
 
         const DesignState beforeBasin = s;
-        BasinChoice basin{boxes.pool, verticalCheckDownstream(s)};
+        BasinChoice basin{boxes.pool, verticalCheckDownstream(s.Discharge, s.downstream)};
         basin.verticalDropParameters = &verticalDropParameters;
         VerticalNappe nappe;
         try {
