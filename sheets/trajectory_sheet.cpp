@@ -44,12 +44,12 @@ float trajectoryStep(float L)
     return 1.0f;
 }
 
-SheetTable trajectoryTable(const DesignState& s)
+SheetTable trajectoryTable(const ProfileState& profile)
 {
     SheetTable t(1, 4);
     setFormatString(t, kTrajectoryFormat);
-    const float L = s.profile.CurveHorizontalLength;
-    const double a = s.profile.TrajectoryCoefA, b = s.profile.TrajectoryCoefB;
+    const float L = profile.CurveHorizontalLength;
+    const double a = profile.TrajectoryCoefA, b = profile.TrajectoryCoefB;
     const float step = trajectoryStep(L);
     try {
         SheetTable rows = t;
@@ -64,13 +64,13 @@ SheetTable trajectoryTable(const DesignState& s)
             putCell(rows, n, 3, elevation);
         };
         for (float x = 0; x <= L;) {
-            addRow(x, [&] { return maskText(double(s.profile.DropStartElevation) + offset(a, b, x), "0.000"); });
+            addRow(x, [&] { return maskText(double(profile.DropStartElevation) + offset(a, b, x), "0.000"); });
             const float next = single(double(x) + step);
             if (next == x)
                 throw CalcError(Fault::OutOfRange);  // x would never pass L
             x = next;
         }
-        addRow(L, [&] { return maskText(s.profile.RampTopElevation, "0.000"); });
+        addRow(L, [&] { return maskText(profile.RampTopElevation, "0.000"); });
         return rows;
     } catch (const CalcError&) {
         return t;
@@ -83,10 +83,10 @@ void setTrajectoryScale(Canvas& P, float L)
     P.Scale(0, l / 8, l + l / 16, -kDepthFactor * l - l / 16);
 }
 
-void drawTrajectory(const DesignState& s, Canvas& P)
+void drawTrajectory(const ProfileState& profile, Canvas& P)
 {
-    const double L = s.profile.CurveHorizontalLength;
-    const double a = s.profile.TrajectoryCoefA, b = s.profile.TrajectoryCoefB;
+    const double L = profile.CurveHorizontalLength;
+    const double a = profile.TrajectoryCoefA, b = profile.TrajectoryCoefB;
     P.Cls();
     P.setDrawStyle(kDrawSolid);
 
@@ -98,7 +98,7 @@ void drawTrajectory(const DesignState& s, Canvas& P)
     P.setFont({"Arial", 8, false, false});
     P.setCurrentX(L / 25);
     P.setCurrentY(L / 14);
-    P.Print("P.C.: " + numText(s.profile.DropStartElevation));
+    P.Print("P.C.: " + numText(profile.DropStartElevation));
 
     for (int i = 0; i <= 9; ++i) {
         const double x1 = i * L / 10, x2 = (i + 1) * L / 10;
@@ -111,12 +111,13 @@ void drawTrajectory(const DesignState& s, Canvas& P)
     P.Line(0, yPT, L, yPT);
 
     P.setCurrentX(0.7 * L);
-    P.Print("P.T.: " + numText(s.profile.RampTopElevation));
+    P.Print("P.T.: " + numText(profile.RampTopElevation));
 }
 
-void drawTrajectorySheet(const DesignState& s, const TrajectoryPictures& p, const TextMeasures& measures)
+void drawTrajectorySheet(const ProfileState& profile, const ViewState& view, const TrajectoryPictures& p,
+                         const TextMeasures& measures)
 {
-    const float L = s.profile.CurveHorizontalLength;
+    const float L = profile.CurveHorizontalLength;
     if (!(L > 0)) {
         clearAll(p);
         return;
@@ -125,11 +126,11 @@ void drawTrajectorySheet(const DesignState& s, const TrajectoryPictures& p, cons
         setTrajectoryScale(p.P, L);
         const double l = L;
         const RulerMeasures rulerMeasures{measures};
-        stationRuler(0, l + l / 16, p.horizontalRuler, RulerFamily::TrajectorySheet, rulerMeasures, s.view.ScaleSteps);
-        elevationRuler(double(s.profile.DropStartElevation) - kDepthFactor * l - l / 16,
-                       double(s.profile.DropStartElevation) + l / 8, p.verticalRuler, RulerFamily::TrajectorySheet,
-                       rulerMeasures, s.view.ScaleSteps);
-        drawTrajectory(s, p.P);
+        stationRuler(0, l + l / 16, p.horizontalRuler, RulerFamily::TrajectorySheet, rulerMeasures, view.ScaleSteps);
+        elevationRuler(double(profile.DropStartElevation) - kDepthFactor * l - l / 16,
+                       double(profile.DropStartElevation) + l / 8, p.verticalRuler, RulerFamily::TrajectorySheet,
+                       rulerMeasures, view.ScaleSteps);
+        drawTrajectory(profile, p.P);
     } catch (const CalcError&) {
         clearAll(p);
     }

@@ -26,7 +26,7 @@ constexpr int kMaxTrajectoryRows = 10000;
 // precision) while x ≤ L, then the end row at P.T. with profile.RampTopElevation. The table has
 // as many rows as the points need; a trajectory of more than kMaxTrajectoryRows rows,
 // or one whose x cannot reach L, gives the header alone.
-SheetTable trajectoryTable(const DesignState& state);
+SheetTable trajectoryTable(const ProfileState& profile);
 
 // The pictures of the sheet: P (the drawing), horizontalRuler under it (distances) and
 // verticalRuler beside it (elevations).
@@ -43,12 +43,13 @@ void setTrajectoryScale(Canvas& P, float L);
 // Draws the equation "Y= b X  a X²", "P.C.: " with its elevation, ten
 // chords of the parabola in brown, the level of P.T. dotted across, "P.T.: " with its
 // elevation.
-void drawTrajectory(const DesignState& state, Canvas& P);
+void drawTrajectory(const ProfileState& profile, Canvas& P);
 
 // What the sheet draws when it loads: the scale of P, the distance ruler, the
 // elevation ruler (the range of P shifted up by the elevation of P.C.) and the
 // parabola. A trajectory without length (L ≤ 0) or one that cannot be drawn leaves the
-// three pictures blank.
-void drawTrajectorySheet(const DesignState& state, const TrajectoryPictures& pictures, const TextMeasures& measures);
+// three pictures blank. The rulers take their steps from view.ScaleSteps.
+void drawTrajectorySheet(const ProfileState& profile, const ViewState& view, const TrajectoryPictures& pictures,
+                         const TextMeasures& measures);
 
 } // namespace torlena

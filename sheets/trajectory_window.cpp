@@ -143,7 +143,7 @@ TrajectoryWindow::TrajectoryWindow(Session& session, QWidget* parent)
     label3->setObjectName(QStringLiteral("Label3"));
     label3->setGeometry(px(7140), px(480), px(1665), px(240));
 
-    drawTrajectorySheet(session.state, {p_, picture1_, picture2_}, text_);
+    drawTrajectorySheet(session.state.profile, session.state.view, {p_, picture1_, picture2_}, text_);
 
     auto* picture = new CanvasWidget(p_, this, true);
     picture->setObjectName(QStringLiteral("P"));
@@ -163,7 +163,7 @@ TrajectoryWindow::TrajectoryWindow(Session& session, QWidget* parent)
     label2->move(px(2820), px(360));
     label2->adjustSize();
 
-    const SheetTable table = trajectoryTable(session.state);
+    const SheetTable table = trajectoryTable(session.state.profile);
     grid_ = makeSheetGrid(this, table, {1, 1, {}, false});
     grid_->setGeometry(px(6480), px(780), px(3000), px(4125));
     // A font wider than the sheet's own widens the grid, and the window with it, so that

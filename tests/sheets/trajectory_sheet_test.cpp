@@ -57,7 +57,7 @@ class TrajectoryRows : public ::testing::TestWithParam<RowsCase> {};
 TEST_P(TrajectoryRows, PointsThenTheEndRow)
 {
     const RowsCase& c = GetParam();
-    const SheetTable t = trajectoryTable(trajectory(c.L));
+    const SheetTable t = trajectoryTable(trajectory(c.L).profile);
     ASSERT_EQ(t.rows(), 1 + c.rows);
     EXPECT_EQ(t.cell(c.rows - 1, 1), c.lastPoint);
     EXPECT_EQ(t.cell(c.rows, 0), std::to_string(c.rows));
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TrajectoryTable, HeaderAndValues)
 {
-    const SheetTable t = trajectoryTable(trajectory(2));
+    const SheetTable t = trajectoryTable(trajectory(2).profile);
     EXPECT_EQ(t.cell(0, 0), " Nº ");
     EXPECT_EQ(t.cell(0, 1), "   x(m)   ");
     EXPECT_EQ(t.cell(0, 2), "   y(m)   ");
@@ -94,7 +94,7 @@ TEST(TrajectoryTable, HeaderAndValues)
 
 TEST(TrajectoryTable, AnUnboundedTrajectoryIsNotTabulated)
 {
-    const SheetTable t = trajectoryTable(trajectory(3e7f));
+    const SheetTable t = trajectoryTable(trajectory(3e7f).profile);
     EXPECT_EQ(t.rows(), 1);
 }
 
@@ -115,7 +115,8 @@ TEST(TrajectoryDrawing, EquationLevelsChordsAndRulers)
 {
     Pictures p;
     torlena::testing::FixedTextMeasures measures;
-    drawTrajectorySheet(trajectory(2), p.all(), measures);
+    const DesignState s = trajectory(2);
+    drawTrajectorySheet(s.profile, s.view, p.all(), measures);
 
     // P: x from 0 to 2.125, y from 0.25 down to −0.8184176·2 − 0.125.
     EXPECT_FLOAT_EQ(p.P.ScaleLeft(), 0);
@@ -159,7 +160,8 @@ TEST(TrajectoryDrawing, NoLengthLeavesThePicturesBlank)
     for (float L : {0.0f, -1.0f}) {
         Pictures p;
         torlena::testing::FixedTextMeasures measures;
-        drawTrajectorySheet(trajectory(L), p.all(), measures);
+        const DesignState s = trajectory(L);
+        drawTrajectorySheet(s.profile, s.view, p.all(), measures);
         EXPECT_EQ(p.P.primitives(), std::vector<std::string>{"Cls"});
         EXPECT_EQ(p.picture1.primitives(), std::vector<std::string>{"Cls"});
         EXPECT_EQ(p.picture2.primitives(), std::vector<std::string>{"Cls"});
