@@ -134,25 +134,26 @@ std::string dischargeCaption(double Q)
     return "Q=" + numText(Round(Q, 3)) + "(M³/S)";
 }
 
-StabilityProfile stabilityProfile(const DesignState& s, double Q)
+StabilityProfile stabilityProfile(const ProfileState& profile, const ControlSectionState& control, const ChuteState& chute,
+                                  double Q)
 {
     ProfileRun run;
     run.Q = Q;
-    run.b = s.chute.BottomWidth;
-    run.Z = s.chute.SideSlope;
-    run.n = s.chute.ManningN;
+    run.b = chute.BottomWidth;
+    run.Z = chute.SideSlope;
+    run.n = chute.ManningN;
     try {
         const float yc = SolveCriticalDepth(Q, run.b, run.Z);
         const double Vc = cdiv(Q, sectionArea(run.b, run.Z, yc));
-        run.ControlEnergyLevel = finite((double(s.chute.StartElevation) + s.control.Rise) + yc + velocityHead(Vc));
+        run.ControlEnergyLevel = finite((double(chute.StartElevation) + control.Rise) + yc + velocityHead(Vc));
 
-        const int count = s.chute.ReachCount;
+        const int count = chute.ReachCount;
         if (count < 1 || count > 3)
             return run.profile;
         // Bed elevations at the reach ends; the last reach ends where the trajectory starts.
-        const float bed[4] = {s.chute.StartElevation, count == 1 ? s.profile.DropStartElevation : s.chute.Reach2StartElevation,
-                              count == 2 ? s.profile.DropStartElevation : s.chute.Reach3StartElevation, s.profile.DropStartElevation};
-        const float slope[3] = {s.chute.Slope1, s.chute.Slope2, s.chute.Slope3};
+        const float bed[4] = {chute.StartElevation, count == 1 ? profile.DropStartElevation : chute.Reach2StartElevation,
+                              count == 2 ? profile.DropStartElevation : chute.Reach3StartElevation, profile.DropStartElevation};
+        const float slope[3] = {chute.Slope1, chute.Slope2, chute.Slope3};
         float y = yc;
         for (int r = 0; r < count; ++r)
             y = stabilityReach(run, y, slope[r], bed[r], bed[r + 1]);
@@ -161,18 +162,19 @@ StabilityProfile stabilityProfile(const DesignState& s, double Q)
         const double A = sectionArea(run.b, run.Z, y);
         const double T = sectionTopWidth(run.b, run.Z, y);
         const double V = cdiv(Q, A);
-        const double E = double(s.profile.DropStartElevation) + y + velocityHead(V);
-        run.profile.end = stabilityNumbers(s.profile.StructureLength, run.ControlEnergyLevel - E, y, V, A, T, run.b, run.Z);
+        const double E = double(profile.DropStartElevation) + y + velocityHead(V);
+        run.profile.end = stabilityNumbers(profile.StructureLength, run.ControlEnergyLevel - E, y, V, A, T, run.b, run.Z);
     } catch (const CalcError&) {
         // The rest of this discharge's profile cannot be computed; its cells stay empty.
     }
     return run.profile;
 }
 
-SheetTable flowStabilityTable(const DesignState& s)
+SheetTable flowStabilityTable(float discharge, const ProfileState& profile, const ControlSectionState& control,
+                              const ChuteState& chute)
 {
     SheetTable t(kStabilityRows, kStabilityColumns);
-    const double discharges[3] = {double(s.Discharge), 0.5 * double(s.Discharge), 0.2 * double(s.Discharge)};
+    const double discharges[3] = {double(discharge), 0.5 * double(discharge), 0.2 * double(discharge)};
     t.cell(0, 0) = "ESTACION";
     t.cell(1, 0) = "( Km+m )";
     for (int j = 0; j < 3; ++j) {
@@ -186,30 +188,30 @@ SheetTable flowStabilityTable(const DesignState& s)
         t.cell(1, c + 2) = "REGIMEN";
     }
 
-    const int U = 100 * int(s.chute.ReachCount);
+    const int U = 100 * int(chute.ReachCount);
     const std::vector<int> samples = profileSampleIndexes(U);
     for (int j = 0; j < 3; ++j) {
         const int c = 1 + 3 * j;
-        const StabilityProfile profile = stabilityProfile(s, discharges[j]);
-        putCell(t, 2, 0, [&] { return station(s.profile.StartStation, 0); });
+        const StabilityProfile flow = stabilityProfile(profile, control, chute, discharges[j]);
+        putCell(t, 2, 0, [&] { return station(profile.StartStation, 0); });
         for (size_t k = 0; k < samples.size() && k < 20; ++k) {
             const size_t i = size_t(samples[k]);
-            if (i > profile.rows.size())
+            if (i > flow.rows.size())
                 break;
-            const StabilityPoint& p = profile.rows[i - 1];
+            const StabilityPoint& p = flow.rows[i - 1];
             const int row = 3 + int(k);
-            putCell(t, row, 0, [&] { return station(s.profile.StartStation, p.x); });
+            putCell(t, row, 0, [&] { return station(profile.StartStation, p.x); });
             if (p.Nv && p.M) {
                 putCell(t, row, c, [&] { return rounded4(*p.Nv); });
                 putCell(t, row, c + 1, [&] { return rounded4(*p.M); });
                 t.cell(row, c + 2) = stabilityVerdict(*p.Nv, *p.M);
             }
         }
-        putCell(t, 23, 0, [&] { return station(s.profile.StartStation, s.profile.StructureLength); });
-        if (profile.end) {
-            putCell(t, 23, c, [&] { return rounded4(profile.end->Nv); });
-            putCell(t, 23, c + 1, [&] { return rounded4(profile.end->M); });
-            t.cell(23, c + 2) = stabilityVerdict(profile.end->Nv, profile.end->M);
+        putCell(t, 23, 0, [&] { return station(profile.StartStation, profile.StructureLength); });
+        if (flow.end) {
+            putCell(t, 23, c, [&] { return rounded4(flow.end->Nv); });
+            putCell(t, 23, c + 1, [&] { return rounded4(flow.end->M); });
+            t.cell(23, c + 2) = stabilityVerdict(flow.end->Nv, flow.end->M);
         }
     }
     return t;

@@ -63,12 +63,14 @@ struct StabilityProfile {
 
 // The profile of discharge Q: the control section's critical depth and energy level
 // (with the rise of the control section), then stabilityReach reach after reach.
-StabilityProfile stabilityProfile(const DesignState& state, double Q);
+StabilityProfile stabilityProfile(const ProfileState& profile, const ControlSectionState& control, const ChuteState& chute,
+                                  double Q);
 
 // The whole sheet: headers (rows 0 and 1), the chute start (row 2, its station only),
 // 20 sampled points (rows 3 to 22) and the chute end (row 23), three column triples
 // (Nv, M, verdict) for Q, 0.5·Q and 0.2·Q. A value that cannot be formed leaves its
 // cells empty.
-SheetTable flowStabilityTable(const DesignState& state);
+SheetTable flowStabilityTable(float discharge, const ProfileState& profile, const ControlSectionState& control,
+                              const ChuteState& chute);
 
 } // namespace torlena

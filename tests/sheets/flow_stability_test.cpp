@@ -113,7 +113,7 @@ protected:
 TEST_F(StabilityOfExampleChute, HeadersAndStations)
 {
     state.Discharge = 1;  // the captions only
-    const SheetTable t = flowStabilityTable(state);
+    const SheetTable t = flowStabilityTable(state.Discharge, state.profile, state.control, state.chute);
     ASSERT_EQ(t.rows(), 24);
     ASSERT_EQ(t.columns(), 10);
     const std::vector<std::string> row0 = {"ESTACION", "Q=1(M³/S)", "Q=1(M³/S)", "TIPO DE", "Q=0.5(M³/S)",
@@ -142,7 +142,7 @@ TEST_F(StabilityOfExampleChute, ProfileFollowsTheDesignProfile)
     const float yc = SolveCriticalDepth(Q, b, Z);
     const double Vc = Q / sectionArea(b, Z, yc);
     const double control = double(state.chute.StartElevation) + state.control.Rise + yc + Vc * Vc / 19.62;
-    const StabilityProfile p = stabilityProfile(state, Q);
+    const StabilityProfile p = stabilityProfile(state.profile, state.control, state.chute, Q);
     ASSERT_EQ(p.rows.size(), 100u);
     for (int i : {1, 6, 50, 96, 100}) {
         const StabilityPoint& point = p.rows[size_t(i - 1)];
@@ -159,7 +159,7 @@ TEST_F(StabilityOfExampleChute, ProfileFollowsTheDesignProfile)
 
 TEST_F(StabilityOfExampleChute, EveryRowJudgedForEveryDischarge)
 {
-    const SheetTable t = flowStabilityTable(state);
+    const SheetTable t = flowStabilityTable(state.Discharge, state.profile, state.control, state.chute);
     for (int r = 3; r <= 23; ++r)
         for (int c : {3, 6, 9}) {
             const std::string& verdict = t.cell(r, c);
@@ -171,7 +171,7 @@ TEST_F(StabilityOfExampleChute, EveryRowJudgedForEveryDischarge)
 TEST_F(StabilityOfExampleChute, AReachWithoutSlopeLeavesItsCellsEmpty)
 {
     state.chute.Slope1 = 0;
-    const SheetTable t = flowStabilityTable(state);
+    const SheetTable t = flowStabilityTable(state.Discharge, state.profile, state.control, state.chute);
     EXPECT_EQ(t.cell(2, 0), "1+000.00");
     EXPECT_EQ(t.cell(23, 0), "1+100.00");
     for (int r = 3; r <= 23; ++r)
@@ -185,7 +185,7 @@ TEST_F(StabilityOfExampleChute, NoFallLeavesTheNumbersEmptyWithoutHanging)
 {
     // A reach without fall: no step advances, so θ cannot be formed anywhere.
     state.profile.DropStartElevation = state.chute.StartElevation;
-    const SheetTable t = flowStabilityTable(state);
+    const SheetTable t = flowStabilityTable(state.Discharge, state.profile, state.control, state.chute);
     for (int r = 3; r <= 22; ++r)
         EXPECT_EQ(t.cell(r, 1), "") << "row " << r;
 }
