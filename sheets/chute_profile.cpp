@@ -395,10 +395,10 @@ float followChuteReach(double Q, Table1<float>* profile, ProfilePosition& positi
 
 } // namespace
 
-float profileChuteReach(DesignState& state, ProfilePosition& position, double y0, double b, double z, double n,
-                        double S, double zStart, double zEnd)
+float profileChuteReach(float discharge, ChuteState& chute, ProfilePosition& position, double y0, double b, double z,
+                        double n, double S, double zStart, double zEnd)
 {
-    return followChuteReach(state.Discharge, &state.chute.Profile, position, y0, b, z, n, S, zStart, zEnd);
+    return followChuteReach(discharge, &chute.Profile, position, y0, b, z, n, S, zStart, zEnd);
 }
 
 float chuteReachEndDepth(double Q, ProfilePosition& position, double y0, double b, double z, double n, double S,

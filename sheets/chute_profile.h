@@ -29,15 +29,15 @@ std::string chuteFlowNotSupercriticalMessage(int reach, float station);
 
 // Fills the next 100 rows of chute.Profile (station, depth, bed elevation,
 // velocity, energy elevation at the end of each step) for a reach from bed elevation
-// zStart down to zEnd at slope S, starting at depth y0, with the discharge Discharge.
+// zStart down to zEnd at slope S, starting at depth y0, with the design's discharge.
 // chute.Profile must already be sized by the caller. Returns the depth at the end of
 // the reach. Each step keeps to the supercritical branch: where Newton's method does not
 // settle on it (it may find the deep root of the step's energy balance, or fail on the
 // way), the depth is found by halving brackets instead; a step without a supercritical
 // depth throws ChuteFlowNotSupercritical. Failures (a zero slope or area, a row outside
 // the table) throw CalcError; rows written before stay.
-float profileChuteReach(DesignState& state, ProfilePosition& position, double y0, double b, double z, double n,
-                        double S, double zStart, double zEnd);
+float profileChuteReach(float discharge, ChuteState& chute, ProfilePosition& position, double y0, double b, double z,
+                        double n, double S, double zStart, double zEnd);
 
 // The same reach followed for another discharge Q, writing no row: the depth at its end.
 // The position's station and row move on as they do for the design's profile, so that a

@@ -451,7 +451,7 @@ private:
         const std::array<float*, 2> reachEndDepths = {&s_.chute.Reach1EndDepth, &s_.chute.Reach2EndDepth};
         for (size_t i = 0; i < static_cast<size_t>(count); ++i) {
             try {
-                y = profileChuteReach(s_, position, y, s_.chute.BottomWidth, s_.chute.SideSlope, s_.chute.ManningN,
+                y = profileChuteReach(s_.Discharge, s_.chute, position, y, s_.chute.BottomWidth, s_.chute.SideSlope, s_.chute.ManningN,
                                       slopes[i], typedBed[i], typedBed[i + 1]);
             } catch (const ChuteFlowNotSupercritical& stop) {
                 messages_.inform(chuteFlowNotSupercriticalMessage(static_cast<int>(i) + 1, stop.station));

@@ -33,7 +33,7 @@ protected:
     }
     float runReach(double y0, double S, double zStart, double zEnd)
     {
-        return profileChuteReach(state, position, y0, kB, kZ, kN, S, zStart, zEnd);
+        return profileChuteReach(state.Discharge, state.chute, position, y0, kB, kZ, kN, S, zStart, zEnd);
     }
     double col(int row, int column) const { return state.chute.Profile(row, column); }
 
@@ -118,7 +118,7 @@ TEST_F(ChuteProfileTest, RepeatedCallFromResetWritesTheSameRows)
 TEST_F(ChuteProfileTest, TrapezoidalChannelMatchesHandCalculation)
 {
     // Q = 2, b = 1, z = 1, n = 0.014, S = 0.2, bed 120 → 100 (100 m), y0 = 0.5 (hand, python).
-    const float end = profileChuteReach(state, position, 0.5, 1.0, 1.0, kN, 0.2f, 120, 100);
+    const float end = profileChuteReach(state.Discharge, state.chute, position, 0.5, 1.0, 1.0, kN, 0.2f, 120, 100);
     EXPECT_NEAR(col(1, 2), 0.39854604, 1e-6);
     EXPECT_NEAR(col(1, 4), 3.58818483, 1e-5);
     EXPECT_NEAR(col(100, 2), 0.19045617, 1e-6);
@@ -360,7 +360,7 @@ TEST(ChuteProfileMildStep, StopsWhereACentimetreWalkFromTheStepStops)
         state.chute.Profile.allocate(100, 5);
         ProfilePosition position;
         try {
-            profileChuteReach(state, position, y0, b, 0, n, S, 100, 100 - length * S);
+            profileChuteReach(state.Discharge, state.chute, position, y0, b, 0, n, S, 100, 100 - length * S);
             FAIL() << "the flow cannot stay supercritical down the reach";
         } catch (const ChuteFlowNotSupercritical& stop) {
             EXPECT_NEAR(stop.station, expected, 0.02);
