@@ -35,27 +35,27 @@ struct WorldXY {
 };
 
 // Each vertex goes through the scratch point and the transforms, rounded to a whole pixel.
-std::vector<PixelPoint> toPixels(DesignState& state, const SectionPictures& pics,
+std::vector<PixelPoint> toPixels(ViewState& view, const SectionPictures& pics,
                                  const std::vector<WorldXY>& vertices)
 {
     std::vector<PixelPoint> points;
     points.reserve(vertices.size());
     for (const WorldXY& v : vertices) {
-        state.view.DrawX1 = v.x;
-        state.view.DrawY1 = v.y;
-        const double px = Px(pics.P.scale(), pics.GraphPixelWidth, state.view.DrawX1);
-        const double py = Py(pics.P.scale(), pics.GraphPixelHeight, state.view.DrawY1);
+        view.DrawX1 = v.x;
+        view.DrawY1 = v.y;
+        const double px = Px(pics.P.scale(), pics.GraphPixelWidth, view.DrawX1);
+        const double py = Py(pics.P.scale(), pics.GraphPixelHeight, view.DrawY1);
         points.push_back({toInt32(px), toInt32(py)});
     }
     return points;
 }
 
 // A dimension element from (x1, y1) to (x2, y2), its start passing through the scratch point.
-void line(DesignState& state, Canvas& P, double x1, double y1, double x2, double y2)
+void line(ViewState& view, Canvas& P, double x1, double y1, double x2, double y2)
 {
-    state.view.DrawX1 = x1;
-    state.view.DrawY1 = y1;
-    P.Line(state.view.DrawX1, state.view.DrawY1, x2, y2);
+    view.DrawX1 = x1;
+    view.DrawY1 = y1;
+    P.Line(view.DrawX1, view.DrawY1, x2, y2);
 }
 
 void label(Canvas& P, double x, double y, double value)
@@ -89,7 +89,7 @@ double sectionHalfWidth(double labelWidth, double b, double Z, double H, double 
     return W;
 }
 
-void fitSectionWindow(DesignState& state, SectionPictures& pics, double e, double H, double b, double Z,
+void fitSectionWindow(const ViewState& view, SectionPictures& pics, double e, double H, double b, double Z,
                       double t)
 {
     const double lw0 = pics.P.TextWidth(kLabelMask);
@@ -99,12 +99,12 @@ void fitSectionWindow(DesignState& state, SectionPictures& pics, double e, doubl
     const double Ym = finite(e + H / 2);
     pics.P.Scale(-W, Ym + kSectionAspect * W, W, Ym - kSectionAspect * W);
     const RulerMeasures measures{pics.window, &pics.P};
-    stationRuler(-W, W, pics.horizontalRuler, RulerFamily::SectionSheet, measures, state.view.ScaleSteps);
+    stationRuler(-W, W, pics.horizontalRuler, RulerFamily::SectionSheet, measures, view.ScaleSteps);
     elevationRuler(Ym - kSectionAspect * W, Ym + kSectionAspect * W, pics.verticalRuler, RulerFamily::SectionSheet,
-                   measures, state.view.ScaleSteps);
+                   measures, view.ScaleSteps);
 }
 
-void drawSection(DesignState& state, SectionPictures& pics, const SectionArguments& sec)
+void drawSection(ViewState& view, float discharge, SectionPictures& pics, const SectionArguments& sec)
 {
     Canvas& P = pics.P;
     const double x0 = sec.AxisX;
@@ -122,7 +122,7 @@ void drawSection(DesignState& state, SectionPictures& pics, const SectionArgumen
     const double theta = sectionWallAngle(Z);
     const double s = std::sin(theta);
     const double k = std::tan(theta / 2);
-    fitSectionWindow(state, pics, e, H, b, Z, t);
+    fitSectionWindow(view, pics, e, H, b, Z, t);
 
     const double xI = b / 2 + Z * H;
     const double xO = xI + cdiv(t, s);
@@ -131,20 +131,20 @@ void drawSection(DesignState& state, SectionPictures& pics, const SectionArgumen
     P.setForeColor(kBlue);
     P.setFillColor(kCyan);
     P.setFillStyle(kFillSolid);
-    P.Polygon(toPixels(state, pics,
+    P.Polygon(toPixels(view, pics,
                        {{x0 - b / 2, e},
                         {x0 - b / 2 - Z * y, e + y},
                         {x0 + b / 2 + Z * y, e + y},
                         {x0 + b / 2, e},
                         {x0 - b / 2, e}}));
 
-    const double yc = SolveCriticalDepth(state.Discharge, b, Z);
+    const double yc = SolveCriticalDepth(discharge, b, Z);
 
     // Lining: its outer faces parallel to the inner ones at a distance t.
     P.setForeColor(kBlack);
     P.setFillColor(kLightGrey);
     P.setFillStyle(kFillDiagonalCross);
-    P.Polygon(toPixels(state, pics,
+    P.Polygon(toPixels(view, pics,
                        {{x0 - b / 2, e},
                         {x0 - xI, e + H},
                         {x0 - xO, e + H},
@@ -158,8 +158,8 @@ void drawSection(DesignState& state, SectionPictures& pics, const SectionArgumen
     // Vertex marks, 0.02 m squares outlined in black.
     for (const WorldXY& m : {WorldXY{x0 - b / 2, e}, WorldXY{x0 - xI, e + H}, WorldXY{x0 + xI, e + H},
                              WorldXY{x0 + b / 2, e}}) {
-        state.view.DrawX1 = m.x;
-        state.view.DrawY1 = m.y;
+        view.DrawX1 = m.x;
+        view.DrawY1 = m.y;
         P.Box(m.x - kMarkHalf, m.y + kMarkHalf, m.x + kMarkHalf, m.y - kMarkHalf, kBlack);
     }
 
@@ -176,30 +176,30 @@ void drawSection(DesignState& state, SectionPictures& pics, const SectionArgumen
     const double yd = e + H + t;
     const double xL = x0 - xI;
     const double xR = x0 + xI;
-    line(state, P, xL + kBarb, yd - a, xL, yd);
-    line(state, P, xL + kBarb, yd + a, xL, yd);
-    line(state, P, xL, yd - kTick, xL, yd + kTick);
-    line(state, P, xL, yd, x0 - lw / 2, yd);
-    line(state, P, xR - kBarb, yd - a, xR, yd);
-    line(state, P, xR - kBarb, yd + a, xR, yd);
-    line(state, P, xR, yd - kTick, xR, yd + kTick);
-    line(state, P, xR, yd, x0 + lw / 2, yd);
+    line(view, P, xL + kBarb, yd - a, xL, yd);
+    line(view, P, xL + kBarb, yd + a, xL, yd);
+    line(view, P, xL, yd - kTick, xL, yd + kTick);
+    line(view, P, xL, yd, x0 - lw / 2, yd);
+    line(view, P, xR - kBarb, yd - a, xR, yd);
+    line(view, P, xR - kBarb, yd + a, xR, yd);
+    line(view, P, xR, yd - kTick, xR, yd + kTick);
+    line(view, P, xR, yd, x0 + lw / 2, yd);
     const float topWidth = single(double(sec.BottomWidth) + single(2.0 * sec.SideSlope * sec.WallHeight));
     label(P, x0 - lw / 2, yd + lh / 2, topWidth);
 
     // Wall height, a distance t outside the left wall's outer top corner.
     const double xV = x0 - xO - t;
-    line(state, P, xV + a, e + H - kBarb, xV, e + H);
-    line(state, P, xV - a, e + H - kBarb, xV, e + H);
-    line(state, P, xV - kTick, e + H, xV + kTick, e + H);
-    line(state, P, xV + a, e + kBarb, xV, e);
-    line(state, P, xV - a, e + kBarb, xV, e);
-    line(state, P, xV, e + H, xV, e + H / 2 + lh / 2);
-    line(state, P, xV, e, xV, e + H / 2 - lh / 2);
-    line(state, P, xV - kTick, e, xV + kTick, e);
+    line(view, P, xV + a, e + H - kBarb, xV, e + H);
+    line(view, P, xV - a, e + H - kBarb, xV, e + H);
+    line(view, P, xV - kTick, e + H, xV + kTick, e + H);
+    line(view, P, xV + a, e + kBarb, xV, e);
+    line(view, P, xV - a, e + kBarb, xV, e);
+    line(view, P, xV, e + H, xV, e + H / 2 + lh / 2);
+    line(view, P, xV, e, xV, e + H / 2 - lh / 2);
+    line(view, P, xV - kTick, e, xV + kTick, e);
     label(P, xV - lw / 2, e + H / 2 + lh / 2, sec.WallHeight);
-    state.view.DrawX1 = xV;
-    state.view.DrawY1 = e;
+    view.DrawX1 = xV;
+    view.DrawY1 = e;
 }
 
 } // namespace torlena

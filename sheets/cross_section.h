@@ -10,7 +10,7 @@
 
 namespace torlena {
 
-struct DesignState;
+struct ViewState;
 
 // The seven values a section is drawn from, in the order the sheet passes them.
 struct SectionArguments {
@@ -73,14 +73,15 @@ struct SectionTooLarge : std::runtime_error {
 // Fits P's world window around a section with bed elevation e and wall height H
 // (centred on x = 0), measuring the label "0.000" in the window P has on entry,
 // and redraws both rulers for it. Throws SectionTooLarge for a window wider than
-// 100 km, before any ruler.
-void fitSectionWindow(DesignState& state, SectionPictures& pictures, double e, double H, double b,
+// 100 km, before any ruler. The rulers take their steps from view.ScaleSteps.
+void fitSectionWindow(const ViewState& view, SectionPictures& pictures, double e, double H, double b,
                       double Z, double t);
 
-// Clears P and draws the section. Every vertex passes through view.DrawX1/view.DrawY1,
+// Clears P and draws the section, its critical-depth line at `discharge`. Every vertex
+// passes through view.DrawX1/view.DrawY1,
 // which hold the lower end of the wall-height dimension on return. P is left with
 // fore colour black, fill colour light grey, diagonal cross-hatch and solid lines.
 // A failure (CalcError) leaves P partly drawn.
-void drawSection(DesignState& state, SectionPictures& pictures, const SectionArguments& section);
+void drawSection(ViewState& view, float discharge, SectionPictures& pictures, const SectionArguments& section);
 
 } // namespace torlena

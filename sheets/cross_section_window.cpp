@@ -209,7 +209,7 @@ void CrossSectionWindow::Form_Load()
         // Filling an empty list selects nothing by itself and draws nothing.
         const QSignalBlocker block(combo1_);
         const QString initial = combo1_->currentText();
-        for (const std::string& name : sectionNames(structure_, session_.state))
+        for (const std::string& name : sectionNames(structure_, session_.state.chute, session_.state.upstream))
             combo1_->addItem(qs(name));
         combo1_->setCurrentIndex(-1);
         combo1_->setEditText(initial);
@@ -229,9 +229,9 @@ void CrossSectionWindow::drawFirstSectionAgain()
     try {
         const auto upstream = sectionArguments(structure_, kUpstreamSectionName, session_.state);
         if (upstream) {
-            fitSectionWindow(session_.state, pictures_, upstream->BedElevation, upstream->WallHeight,
+            fitSectionWindow(session_.state.view, pictures_, upstream->BedElevation, upstream->WallHeight,
                              upstream->BottomWidth, upstream->SideSlope, upstream->LiningThickness);
-            drawSection(session_.state, pictures_, *upstream);
+            drawSection(session_.state.view, session_.state.Discharge, pictures_, *upstream);
         }
     } catch (const std::exception&) {
         p_.Cls();

@@ -109,18 +109,18 @@ std::optional<SectionArguments> verticalDropSection(const std::string& name, con
 
 } // namespace
 
-std::vector<std::string> sectionNames(Structure structure, const DesignState& s)
+std::vector<std::string> sectionNames(Structure structure, const ChuteState& chute, const UpstreamCanalState& upstream)
 {
     switch (structure) {
     case Structure::Chute:
-        switch (s.chute.ReachCount) {
+        switch (chute.ReachCount) {
         case 1: return {kUpstreamSectionName, kControl, kChuteSingle, kBasin, kDownstream};
         case 2: return {kUpstreamSectionName, kControl, kChuteReach1, kChuteReach2, kBasin, kDownstream};
         case 3: return {kUpstreamSectionName, kControl, kChuteReach1, kChuteReach2, kChuteReach3, kBasin, kDownstream};
         default: return {};
         }
     case Structure::InclinedDrop:
-        if (s.upstream.Froude <= 1)
+        if (upstream.Froude <= 1)
             return {kUpstreamSectionName, kControl, kRamp, kBasin, kDownstream};
         return {kUpstreamSectionName, kRamp, kBasin, kDownstream};
     case Structure::VerticalDrop:
@@ -146,7 +146,7 @@ bool drawNamedSection(Structure structure, const std::string& name, DesignState&
     const std::optional<SectionArguments> section = sectionArguments(structure, name, state);
     if (!section)
         return false;
-    drawSection(state, pictures, *section);
+    drawSection(state.view, state.Discharge, pictures, *section);
     return true;
 }
 

@@ -154,7 +154,7 @@ TEST_P(CrossSectionDrawing, WindowPolygonsDimensionsAndLabels)
     state.Discharge = c.discharge;
     setPreviousWindow(sheet.P, 1.0 / 64);
 
-    drawSection(state, sheet.pictures, c.section);
+    drawSection(state.view, state.Discharge, sheet.pictures, c.section);
 
     const RecordingCanvas& P = sheet.P;
     ASSERT_FALSE(P.primitives().empty());
@@ -245,18 +245,18 @@ TEST_F(CrossSectionState, LabelRoomIsMeasuredInThePreviousWindow)
 {
     // 1/32 m per pixel: lw0 = 33/32, half of it 0.515625 instead of 0.2578125.
     setPreviousWindow(sheet.P, 1.0 / 32);
-    drawSection(state, sheet.pictures, trapezoid);
+    drawSection(state.view, state.Discharge, sheet.pictures, trapezoid);
     EXPECT_FLOAT_EQ(sheet.P.ScaleLeft(), -2.70704637f);
 
     // Drawn again, it measures in the window it left: lw0 = 33 · 5.4140927 / 451.
-    drawSection(state, sheet.pictures, trapezoid);
+    drawSection(state.view, state.Discharge, sheet.pictures, trapezoid);
     expectWithin(sheet.P.ScaleLeft(), -(2.19142136 + 0.5 * 33 * 5.41409274 / 451), kStationTolerance);
 }
 
 TEST_F(CrossSectionState, RulersSpanTheSectionWindow)
 {
     setPreviousWindow(sheet.P, 1.0 / 64);
-    drawSection(state, sheet.pictures, trapezoid);
+    drawSection(state.view, state.Discharge, sheet.pictures, trapezoid);
     // Distance ruler: its right edge shows W; elevation ruler: Ym ± r·W.
     EXPECT_NEAR(sheet.picture1.ScaleLeft() + sheet.picture1.ScaleWidth(), 2.4492339, 1e-5);
     EXPECT_NEAR(sheet.picture2.ScaleTop(), 102.093437, 1e-4);
@@ -267,7 +267,7 @@ TEST_F(CrossSectionState, RulersSpanTheSectionWindow)
 
 TEST_F(CrossSectionState, LeavesBlackGreyCrossHatchAndSolidLines)
 {
-    drawSection(state, sheet.pictures, trapezoid);
+    drawSection(state.view, state.Discharge, sheet.pictures, trapezoid);
     EXPECT_EQ(sheet.P.ForeColor(), (Rgb{0, 0, 0}));
     EXPECT_EQ(sheet.P.FillColor(), (Rgb{192, 192, 192}));
     EXPECT_EQ(sheet.P.FillStyle(), kFillDiagonalCross);
@@ -285,7 +285,7 @@ TEST_F(CrossSectionState, LeavesBlackGreyCrossHatchAndSolidLines)
 TEST_F(CrossSectionState, FailingCriticalDepthStopsAfterTheWaterBody)
 {
     // No width at all: the critical depth cannot be found; the water polygon is already drawn.
-    EXPECT_THROW(drawSection(state, sheet.pictures, sectionWith(100, 1, 0.5f, 0, 0)), CalcError);
+    EXPECT_THROW(drawSection(state.view, state.Discharge, sheet.pictures, sectionWith(100, 1, 0.5f, 0, 0)), CalcError);
     const std::vector<std::string> drawn = polygons(sheet.P);
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0].rfind("Polygon 5:", 0), 0u);
@@ -301,16 +301,16 @@ TEST(CrossSection, SectionWiderThanADrawingShowsIsRefusedAtOnce)
     state.Discharge = 3;
     SheetPictures sheet;
     const SectionArguments ordinary = sectionWith(100, 1.2f, 0.8f, 1.5f, 1.5f);
-    drawSection(state, sheet.pictures, ordinary);
+    drawSection(state.view, state.Discharge, sheet.pictures, ordinary);
     const size_t rulerEntries = sheet.picture1.log.size();
     ASSERT_GT(rulerEntries, 0u);
     for (const float height : {7e4f, 1e12f}) {
         SCOPED_TRACE(height);
-        EXPECT_THROW(drawSection(state, sheet.pictures, sectionWith(100, height, height, 1e-7f, 0)), SectionTooLarge);
+        EXPECT_THROW(drawSection(state.view, state.Discharge, sheet.pictures, sectionWith(100, height, height, 1e-7f, 0)), SectionTooLarge);
         EXPECT_EQ(sheet.picture1.log.size(), rulerEntries);
     }
     // Just within the bound (a window 2·1.64·(H/2 + 0.2) wide) it is drawn.
-    EXPECT_NO_THROW(drawSection(state, sheet.pictures, sectionWith(100, 30000, 1, 1, 0)));
+    EXPECT_NO_THROW(drawSection(state.view, state.Discharge, sheet.pictures, sectionWith(100, 30000, 1, 1, 0)));
 }
 
 } // namespace

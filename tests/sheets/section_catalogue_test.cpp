@@ -61,7 +61,7 @@ TEST_P(SectionLists, FollowTheCalculatedDesign)
     DesignState state;
     state.chute.ReachCount = int16_t(c.reachCount);
     state.upstream.Froude = c.upstreamFroude;
-    EXPECT_EQ(sectionNames(c.structure, state), c.expected);
+    EXPECT_EQ(sectionNames(c.structure, state.chute, state.upstream), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Structures, SectionLists, ::testing::ValuesIn(kLists),
@@ -232,7 +232,7 @@ TEST(drawNamedSection, UnknownNameLeavesThePictureAsItWas)
 void expectEverySectionDraws(Structure structure, DesignState& state, size_t expectedCount)
 {
     fillScaleSteps(state);
-    const Names names = sectionNames(structure, state);
+    const Names names = sectionNames(structure, state.chute, state.upstream);
     ASSERT_EQ(names.size(), expectedCount);
     torlena::testing::FixedTextMeasures window;
     for (const std::string& name : names) {
