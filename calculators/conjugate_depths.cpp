@@ -60,7 +60,7 @@ std::optional<bool> formsJump(const JumpInputs& in)
 
 } // namespace
 
-float SolveSequentDepth(float Q, float y1, double b, double z, DesignState& state)
+float SolveSequentDepth(float Q, float y1, double b, double z, JumpState& jump)
 {
     const double q0 = Q;
     const double d1 = y1;
@@ -70,18 +70,18 @@ float SolveSequentDepth(float Q, float y1, double b, double z, DesignState& stat
     } else {
         float y = single(10.0 * d1);
         const double c1 = 0.5 * (b + 2 * z * d1 / 3);
-        state.jump.Velocity1 = single(cdiv(q0, sectionArea(b, z, d1)));
-        const double M1 = finite(c1 * d1 * d1 + q0 * state.jump.Velocity1 / kGravity);
+        jump.Velocity1 = single(cdiv(q0, sectionArea(b, z, d1)));
+        const double M1 = finite(c1 * d1 * d1 + q0 * jump.Velocity1 / kGravity);
         float yPrev = 0;
         int steps = 0;
         while (!(std::fabs(static_cast<double>(yPrev) - y) < 0.0001)) {
             if (++steps > kMaxIterations)
                 failNoConvergence();
             const double yd = y;
-            state.jump.Velocity2 = single(cdiv(q0, sectionArea(b, z, yd)));
-            state.jump.SequentTopWidth = single(sectionTopWidth(b, z, yd));
-            const double V2 = state.jump.Velocity2;
-            const double T2 = state.jump.SequentTopWidth;
+            jump.Velocity2 = single(cdiv(q0, sectionArea(b, z, yd)));
+            jump.SequentTopWidth = single(sectionTopWidth(b, z, yd));
+            const double V2 = jump.Velocity2;
+            const double T2 = jump.SequentTopWidth;
             const double c = 0.5 * (b + 2 * z * yd / 3);
             const double f = finite(c * yd * yd + q0 * V2 / kGravity - M1);
             const double fp = finite(z * yd * yd / 3 + 2 * yd * c - V2 * V2 * T2 / kGravity);
@@ -102,7 +102,7 @@ double JumpLengthFactorPolynomial(double z)
                   5);
 }
 
-CalculatorOutput calculateJump(const JumpInputs& in, DesignState& state)
+CalculatorOutput calculateJump(const JumpInputs& in, float& discharge, JumpState& jump, ProfileState& profile)
 {
     CalculatorOutput out;
     // A y1 of 0, or at or above the critical depth, has the calculator's own messages.
@@ -123,25 +123,25 @@ CalculatorOutput calculateJump(const JumpInputs& in, DesignState& state)
         return out;
     }
     try {
-        state.Discharge = single(Val(in.discharge));
+        discharge = single(Val(in.discharge));
         const double z = Val(in.sideSlope);
         const double b = Val(in.bottomWidth);
-        state.jump.Depth1 = single(Val(in.depthBeforeJump));
-        state.jump.Depth2 = SolveSequentDepth(state.Discharge, state.jump.Depth1, b, z, state);
+        jump.Depth1 = single(Val(in.depthBeforeJump));
+        jump.Depth2 = SolveSequentDepth(discharge, jump.Depth1, b, z, jump);
 
-        const double Q = state.Discharge;
-        const double y1 = state.jump.Depth1;
-        const double y2 = state.jump.Depth2;
+        const double Q = discharge;
+        const double y1 = jump.Depth1;
+        const double y2 = jump.Depth2;
         const double A1 = sectionArea(b, z, y1);
         const double A2 = sectionArea(b, z, y2);
-        state.jump.Velocity1 = single(cdiv(Q, A1));
-        state.jump.Velocity2 = single(cdiv(Q, A2));
-        state.jump.ToeTopWidth = single(sectionTopWidth(b, z, y1));
-        state.jump.SequentTopWidth = single(sectionTopWidth(b, z, y2));
-        const double V1 = state.jump.Velocity1;
-        const double V2 = state.jump.Velocity2;
-        const double D1 = cdiv(A1, state.jump.ToeTopWidth);
-        const double D2 = cdiv(A2, state.jump.SequentTopWidth);
+        jump.Velocity1 = single(cdiv(Q, A1));
+        jump.Velocity2 = single(cdiv(Q, A2));
+        jump.ToeTopWidth = single(sectionTopWidth(b, z, y1));
+        jump.SequentTopWidth = single(sectionTopWidth(b, z, y2));
+        const double V1 = jump.Velocity1;
+        const double V2 = jump.Velocity2;
+        const double D1 = cdiv(A1, jump.ToeTopWidth);
+        const double D2 = cdiv(A2, jump.SequentTopWidth);
         const double F1 = froudeNumber(V1, D1);
         const double F2 = froudeNumber(V2, D2);
         // Q²/(2g·A²), not the relations' velocity head of Q/A (FlowSection::specificEnergy):
@@ -153,12 +153,12 @@ CalculatorOutput calculateJump(const JumpInputs& in, DesignState& state)
         const double K = Round(JumpLengthFactorPolynomial(z), 1);
         const bool lengthKnown = K > 0;
         if (lengthKnown)
-            state.profile.StructureLength = single(K * (y2 - y1));
+            profile.StructureLength = single(K * (y2 - y1));
 
         showRounded(out, box::sequentDepth, y2);
         showRounded(out, box::depthRatio, cdiv(y2, y1));
         if (lengthKnown)
-            showRounded(out, box::jumpLength, state.profile.StructureLength);
+            showRounded(out, box::jumpLength, profile.StructureLength);
         else
             out.boxes.push_back({box::jumpLength, ""}); // no earlier length may stand there
         showRounded(out, box::energyLoss, E1 - E2);

@@ -29,7 +29,7 @@ struct JumpInputs {
 // velocities and top width in `jump.Velocity1`, `jump.Velocity2` and `jump.SequentTopWidth`.
 // A result that is not a subcritical depth above y1 (a negative depth, or a return onto y1
 // itself) fails.
-float SolveSequentDepth(float Q, float y1, double b, double z, DesignState& state);
+float SolveSequentDepth(float Q, float y1, double b, double z, JumpState& jump);
 
 // The jump-length factor K(z) of a trapezoidal basin: K(0) = 5, K(1) ≈ 10.6. The
 // calculator's fit, of degree 5; the inclined drop's basin check takes another of the
@@ -41,7 +41,7 @@ double JumpLengthFactorPolynomial(double z);
 // The calculate button: writes `Discharge`, `jump.Depth1`, `jump.Depth2`,
 // `jump.Velocity1`, `jump.Velocity2`, `jump.ToeTopWidth`, `jump.SequentTopWidth` and
 // `profile.StructureLength` in that order, then the nine result boxes.
-CalculatorOutput calculateJump(const JumpInputs& inputs, DesignState& state);
+CalculatorOutput calculateJump(const JumpInputs& inputs, float& discharge, JumpState& jump, ProfileState& profile);
 
 // Which picture the side-slope text selects: true for the rectangular one (the
 // text reads as 0, an empty text included), false for the trapezoidal one.

@@ -300,7 +300,7 @@ void ConjugateDepthsWindow::Command1_Click()
     inputs.depthBeforeJump = ss(text(4)->text());
     // No result of an earlier case may stand beside this one's message.
     clearResults();
-    const CalculatorOutput out = calculateJump(inputs, session_.state);
+    const CalculatorOutput out = calculateJump(inputs, session_.state.Discharge, session_.state.jump, session_.state.profile);
     if (!out.failed) {
         for (const BoxText& written : out.boxes)
             findChild<QLineEdit*>(qs(written.box))->setText(qs(written.text));

@@ -138,12 +138,12 @@ void parametersMode(const ChannelInputs& in, ChannelOutput& out)
     showRounded(out, box::area, s.A);
 }
 
-void criticalMode(const ChannelInputs& in, DesignState& state, ChannelOutput& out)
+void criticalMode(const ChannelInputs& in, float& discharge, ChannelOutput& out)
 {
-    state.Discharge = single(Val(in.dischargeOrDepth));
+    discharge = single(Val(in.dischargeOrDepth));
     const double z = Val(in.sideSlope);
     const double b = Val(in.bottomWidth);
-    const double Q = state.Discharge;
+    const double Q = discharge;
     const float yc = SolveCriticalDepth(Q, b, z);
     out.sketchCleared = true;
     out.sketch = sectionSketch(yc, yc, b, z);
@@ -159,14 +159,14 @@ void criticalMode(const ChannelInputs& in, DesignState& state, ChannelOutput& ou
     showRounded(out, box::velocity, V);
 }
 
-void normalMode(const ChannelInputs& in, DesignState& state, ChannelOutput& out)
+void normalMode(const ChannelInputs& in, float& discharge, ChannelOutput& out)
 {
-    state.Discharge = single(Val(in.dischargeOrDepth));
+    discharge = single(Val(in.dischargeOrDepth));
     const double z = Val(in.sideSlope);
     const double b = Val(in.bottomWidth);
     const double n = Val(in.roughness);
     const double S = Val(in.bedSlope);
-    const double Q = state.Discharge;
+    const double Q = discharge;
 
     const float yn = SolveNormalDepth(Q, b, z, n, S);
     const Section s = sectionAt(b, z, yn);
@@ -222,7 +222,7 @@ std::optional<std::string> checkChannelInputs(ChannelMode mode, const ChannelInp
 
 } // namespace
 
-ChannelOutput calculateChannel(ChannelMode mode, const ChannelInputs& inputs, DesignState& state)
+ChannelOutput calculateChannel(ChannelMode mode, const ChannelInputs& inputs, float& discharge)
 {
     ChannelOutput out;
     if (std::optional<std::string> wrong = checkChannelInputs(mode, inputs)) {
@@ -233,8 +233,8 @@ ChannelOutput calculateChannel(ChannelMode mode, const ChannelInputs& inputs, De
     try {
         switch (mode) {
         case ChannelMode::Parameters: parametersMode(inputs, out); break;
-        case ChannelMode::CriticalDepth: criticalMode(inputs, state, out); break;
-        case ChannelMode::NormalDepth: normalMode(inputs, state, out); break;
+        case ChannelMode::CriticalDepth: criticalMode(inputs, discharge, out); break;
+        case ChannelMode::NormalDepth: normalMode(inputs, discharge, out); break;
         }
     } catch (const CalcError&) {
         out.failed = true;

@@ -105,8 +105,8 @@ struct ChannelOutput : CalculatorOutput {
     std::optional<SectionSketch> sketch; // the finished sketch, when it got that far
 };
 
-// The calculate button of the given mode. Stores the discharge in `Discharge` in
+// The calculate button of the given mode. Stores the discharge in `discharge` in
 // the two modes that take one (it stays there, also after a later failure).
-ChannelOutput calculateChannel(ChannelMode mode, const ChannelInputs& inputs, DesignState& state);
+ChannelOutput calculateChannel(ChannelMode mode, const ChannelInputs& inputs, float& discharge);
 
 } // namespace torlena

@@ -243,7 +243,7 @@ void NormalCriticalWindow::Command1_Click()
     // No result of an earlier case may stand beside this one's message, and a failed
     // case shows none of its own half-done values either.
     clearResults();
-    const ChannelOutput out = calculateChannel(mode, inputs, session_.state);
+    const ChannelOutput out = calculateChannel(mode, inputs, session_.state.Discharge);
     if (!out.failed) {
         for (const BoxText& written : out.boxes)
             box(written.box)->setText(qs(written.text));

@@ -81,7 +81,7 @@ TEST_P(NormalDepthInputs, WrongBoxIsNamedAndNothingIsWritten)
     setBox(in, c.box, c.text);
     DesignState state;
     state.Discharge = 7.5f;
-    const ChannelOutput out = calculateChannel(ChannelMode::NormalDepth, in, state);
+    const ChannelOutput out = calculateChannel(ChannelMode::NormalDepth, in, state.Discharge);
     EXPECT_TRUE(out.failed);
     EXPECT_EQ(out.message, c.message);
     if (c.message != kCalculatorFailureMessage) {
@@ -123,13 +123,13 @@ TEST(NormalDepthInputs, ZeroWidthAndSideSlopeOfOtherModesFollowTheirOwnRules)
 {
     DesignState state;
     // The section of a depth of 0 with no width: the calculator's own message.
-    const ChannelOutput parameters = calculateChannel(ChannelMode::Parameters, {"0", "1", "0", "", ""}, state);
+    const ChannelOutput parameters = calculateChannel(ChannelMode::Parameters, {"0", "1", "0", "", ""}, state.Discharge);
     EXPECT_EQ(parameters.message, kCalculatorFailureMessage);
     // n and S are not read in the critical mode: empty boxes there do not matter.
-    const ChannelOutput critical = calculateChannel(ChannelMode::CriticalDepth, {"1", "1", "1", "", ""}, state);
+    const ChannelOutput critical = calculateChannel(ChannelMode::CriticalDepth, {"1", "1", "1", "", ""}, state.Discharge);
     EXPECT_FALSE(critical.failed);
     EXPECT_EQ(*writtenText(critical, "Text6"), "0.405");
-    const ChannelOutput depth = calculateChannel(ChannelMode::Parameters, {"-0.5", "1", "1", "", ""}, state);
+    const ChannelOutput depth = calculateChannel(ChannelMode::Parameters, {"-0.5", "1", "1", "", ""}, state.Discharge);
     EXPECT_EQ(depth.message, kZeroOrMore + "Tirante (m)");
 }
 
@@ -143,7 +143,7 @@ TEST_P(ConjugateDepthInputs, WrongBoxIsNamedAndNothingIsWritten)
     texts[c.box - 1] = c.text;
     DesignState state;
     state.jump.Depth2 = 7.5f;
-    const CalculatorOutput out = calculateJump({texts[0], texts[1], texts[2], texts[3]}, state);
+    const CalculatorOutput out = calculateJump({texts[0], texts[1], texts[2], texts[3]}, state.Discharge, state.jump, state.profile);
     EXPECT_TRUE(out.failed);
     EXPECT_EQ(out.message, c.message);
     EXPECT_TRUE(out.boxes.empty());
@@ -316,7 +316,7 @@ BoxCheckOf channelBox(int box)
         ChannelInputs in{"1", "1", "1", "0.015", "0.001"};
         setBox(in, box, text);
         DesignState state;
-        const ChannelOutput out = calculateChannel(ChannelMode::NormalDepth, in, state);
+        const ChannelOutput out = calculateChannel(ChannelMode::NormalDepth, in, state.Discharge);
         return out.failed ? std::optional<std::string>(out.message) : std::nullopt;
     };
 }
@@ -327,7 +327,7 @@ BoxCheckOf jumpBox(int box)
         std::string texts[] = {"1", "0", "1", "0.2"};
         texts[box - 1] = text;
         DesignState state;
-        const CalculatorOutput out = calculateJump({texts[0], texts[1], texts[2], texts[3]}, state);
+        const CalculatorOutput out = calculateJump({texts[0], texts[1], texts[2], texts[3]}, state.Discharge, state.jump, state.profile);
         return out.failed ? std::optional<std::string>(out.message) : std::nullopt;
     };
 }

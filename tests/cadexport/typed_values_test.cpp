@@ -68,7 +68,7 @@ Check channelBox(int number)
         std::string* boxes[] = {&in.dischargeOrDepth, &in.sideSlope, &in.bottomWidth, &in.roughness, &in.bedSlope};
         *boxes[number - 1] = text;
         DesignState state;
-        const ChannelOutput out = calculateChannel(ChannelMode::NormalDepth, in, state);
+        const ChannelOutput out = calculateChannel(ChannelMode::NormalDepth, in, state.Discharge);
         return out.failed ? std::optional(out.message) : std::nullopt;
     };
 }
@@ -79,7 +79,7 @@ Check jumpBox(int number)
         std::string texts[] = {"1", "0", "1", "0.2"};
         texts[number - 1] = text;
         DesignState state;
-        const CalculatorOutput out = calculateJump({texts[0], texts[1], texts[2], texts[3]}, state);
+        const CalculatorOutput out = calculateJump({texts[0], texts[1], texts[2], texts[3]}, state.Discharge, state.jump, state.profile);
         return out.failed ? std::optional(out.message) : std::nullopt;
     };
 }
@@ -241,9 +241,9 @@ TEST(DecimalComma, CalculatorsReadItAsThePoint)
     // The worked normal-depth example typed with commas gives the example's results.
     DesignState pointState, commaState;
     const ChannelOutput point =
-        calculateChannel(ChannelMode::NormalDepth, {"1", "1", "1", "0.015", "0.001"}, pointState);
+        calculateChannel(ChannelMode::NormalDepth, {"1", "1", "1", "0.015", "0.001"}, pointState.Discharge);
     const ChannelOutput comma =
-        calculateChannel(ChannelMode::NormalDepth, {"1,0", "1", "1", "0,015", "0,001"}, commaState);
+        calculateChannel(ChannelMode::NormalDepth, {"1,0", "1", "1", "0,015", "0,001"}, commaState.Discharge);
     ASSERT_FALSE(comma.failed);
     ASSERT_EQ(comma.boxes.size(), point.boxes.size());
     for (size_t i = 0; i < point.boxes.size(); ++i) {
@@ -253,7 +253,7 @@ TEST(DecimalComma, CalculatorsReadItAsThePoint)
     // y1 = 0.2 m under 1 m³/s in a 1-m rectangle: F1 = 5/sqrt(9.81 * 0.2) = 3.5696,
     // y2 = 0.1 * (sqrt(1 + 8 * F1²) - 1) = 0.9146 m.
     DesignState jumpState;
-    const CalculatorOutput jump = calculateJump({"1", "0", "1", "0,2"}, jumpState);
+    const CalculatorOutput jump = calculateJump({"1", "0", "1", "0,2"}, jumpState.Discharge, jumpState.jump, jumpState.profile);
     ASSERT_FALSE(jump.failed);
     EXPECT_NEAR(jumpState.jump.Depth2, 0.9146, 5e-4);
 }

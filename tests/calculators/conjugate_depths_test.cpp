@@ -54,7 +54,7 @@ class Jumps : public ::testing::TestWithParam<JumpCase> {};
 TEST_P(Jumps, ShowsTheNineResultsInOrder)
 {
     DesignState state;
-    const CalculatorOutput out = calculateJump(GetParam().inputs, state);
+    const CalculatorOutput out = calculateJump(GetParam().inputs, state.Discharge, state.jump, state.profile);
     EXPECT_FALSE(out.failed);
     EXPECT_EQ(out.message, "");
     EXPECT_EQ(written(out), GetParam().boxes);
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(JumpSharedState, EightVariablesFromTheTrapezoidalJump)
 {
     DesignState state = markedState();
-    calculateJump({"1", "1", "1", "0.2"}, state);
+    calculateJump({"1", "1", "1", "0.2"}, state.Discharge, state.jump, state.profile);
     // Hand values: y2 = 0.70236, A1 = 0.24, A2 = 1.19567, T = b + 2·z·y.
     EXPECT_EQ(state.Discharge, 1.0f);
     EXPECT_EQ(state.jump.Depth1, 0.2f);
@@ -107,7 +107,7 @@ TEST(JumpSequentDepth, RectangularClosedForm)
     DesignState state;
     // y2 = y1/2·(√(1 + 8·F1²) − 1) with F1² = q²/(9.81·y1³): q = 2, y1 = 0.25 gives
     // F1² = 26.0958, y2 = 0.125·(√209.766 − 1) = 1.68542.
-    EXPECT_NEAR(SolveSequentDepth(4, 0.25f, 2, 0, state), 1.68542, 1e-5);
+    EXPECT_NEAR(SolveSequentDepth(4, 0.25f, 2, 0, state.jump), 1.68542, 1e-5);
 }
 
 TEST(JumpSequentDepth, SinglePrecisionIterates)
@@ -115,9 +115,9 @@ TEST(JumpSequentDepth, SinglePrecisionIterates)
     // Repeated by hand (python3): Newton from 10·y1 with V2 and T2 held in single and each
     // iterate rounded to single, stopping at a step below 0.0001; z = 0 the closed form.
     DesignState state;
-    EXPECT_EQ(SolveSequentDepth(1, 0.2f, 1, 1, state), 0.7023599147796631f);
-    EXPECT_EQ(SolveSequentDepth(2, 0.15f, 2, 0.5, state), 1.001442790031433f);
-    EXPECT_EQ(SolveSequentDepth(1, 0.2f, 1, 0, state), 0.9145777225494385f);
+    EXPECT_EQ(SolveSequentDepth(1, 0.2f, 1, 1, state.jump), 0.7023599147796631f);
+    EXPECT_EQ(SolveSequentDepth(2, 0.15f, 2, 0.5, state.jump), 1.001442790031433f);
+    EXPECT_EQ(SolveSequentDepth(1, 0.2f, 1, 0, state.jump), 0.9145777225494385f);
 }
 
 TEST(JumpFailures, SubcriticalDepthBeforeTheJumpChangesNothing)
@@ -128,7 +128,7 @@ TEST(JumpFailures, SubcriticalDepthBeforeTheJumpChangesNothing)
     const JumpInputs cases[] = {{"1", "0", "1", "0.5"}, {"1", "1", "1", "0.6"}, {"1", "0", "1", "0.4672"}};
     for (const JumpInputs& in : cases) {
         DesignState state = markedState();
-        const CalculatorOutput out = calculateJump(in, state);
+        const CalculatorOutput out = calculateJump(in, state.Discharge, state.jump, state.profile);
         EXPECT_TRUE(out.failed) << in.depthBeforeJump;
         EXPECT_EQ(out.message, "El tirante Y1 debe ser menor que el tirante crítico: no se forma resalto");
         EXPECT_TRUE(out.boxes.empty());
@@ -142,7 +142,7 @@ TEST(JumpFailures, ZeroDepthFailsAfterStoringDischargeAndDepth)
 {
     for (const char* z : {"0", "1"}) {
         DesignState state = markedState();
-        const CalculatorOutput out = calculateJump({"1", z, "1", "0"}, state);
+        const CalculatorOutput out = calculateJump({"1", z, "1", "0"}, state.Discharge, state.jump, state.profile);
         EXPECT_TRUE(out.failed) << z;
         EXPECT_EQ(out.message, "Ingreso de datos incorrectos");
         EXPECT_TRUE(out.boxes.empty());
@@ -160,7 +160,7 @@ TEST(JumpFailures, NewtonThatMissesTheSequentDepthIsNoResult)
     const JumpInputs cases[] = {{"1", "0.5", "1", "0.03"}, {"5", "1", "1", "0.05"}};
     for (const JumpInputs& in : cases) {
         DesignState state = markedState();
-        const CalculatorOutput out = calculateJump(in, state);
+        const CalculatorOutput out = calculateJump(in, state.Discharge, state.jump, state.profile);
         EXPECT_TRUE(out.failed) << in.discharge;
         EXPECT_EQ(out.message, "Ingreso de datos incorrectos");
         EXPECT_TRUE(out.boxes.empty());
@@ -168,7 +168,7 @@ TEST(JumpFailures, NewtonThatMissesTheSequentDepthIsNoResult)
 
         DesignState direct;
         EXPECT_THROW(SolveSequentDepth(static_cast<float>(std::stod(in.discharge)), static_cast<float>(std::stod(in.depthBeforeJump)),
-                       1, std::stod(in.sideSlope), direct),
+                       1, std::stod(in.sideSlope), direct.jump),
                      CalcError);
     }
 }
@@ -178,7 +178,7 @@ TEST(JumpLength, NoLengthWhereTheFactorIsNotPositive)
     // K(2.2) = −0.194 rounds to −0.2: every other result is shown (y2 = 0.57206 by Newton),
     // the length box is emptied and `profile.StructureLength` keeps its value.
     DesignState state = markedState();
-    const CalculatorOutput out = calculateJump({"1", "2.2", "1", "0.2"}, state);
+    const CalculatorOutput out = calculateJump({"1", "2.2", "1", "0.2"}, state.Discharge, state.jump, state.profile);
     EXPECT_FALSE(out.failed);
     EXPECT_EQ(out.message, kNoJumpLengthMessage);
     const std::vector<std::pair<std::string, std::string>> expected = {

@@ -36,7 +36,7 @@ TEST_P(ChannelModes, ShowsTheRoundedResultsInTheModesOrder)
     const ModeCase& c = GetParam();
     DesignState state;
     state.Discharge = -1;
-    const ChannelOutput out = calculateChannel(c.mode, c.inputs, state);
+    const ChannelOutput out = calculateChannel(c.mode, c.inputs, state.Discharge);
     EXPECT_FALSE(out.failed);
     EXPECT_EQ(out.message, "");
     EXPECT_EQ(written(out), c.boxes);
@@ -104,7 +104,7 @@ TEST(ChannelSketch, NormalModeDrawsNormalThenCriticalLevel)
 {
     DesignState state;
     const ChannelOutput out =
-        calculateChannel(ChannelMode::NormalDepth, {"1", "1", "1", "0.015", "0.001"}, state);
+        calculateChannel(ChannelMode::NormalDepth, {"1", "1", "1", "0.015", "0.001"}, state.Discharge);
     ASSERT_TRUE(out.sketch.has_value());
     EXPECT_NEAR(out.sketch->levelA.from.y, 0.5948, 1e-4); // red: normal depth
     EXPECT_NEAR(out.sketch->levelB.from.y, 0.4052, 1e-4); // green: critical depth
@@ -115,7 +115,7 @@ TEST(ChannelFailures, EmptyBoxesAreNamedBeforeAnythingIsStored)
 {
     DesignState state;
     state.Discharge = 7;
-    const ChannelOutput out = calculateChannel(ChannelMode::NormalDepth, {}, state);
+    const ChannelOutput out = calculateChannel(ChannelMode::NormalDepth, {}, state.Discharge);
     EXPECT_TRUE(out.failed);
     EXPECT_EQ(out.message, "Ingrese un valor numérico en Caudal (m³/s)");
     EXPECT_TRUE(out.boxes.empty());
@@ -129,7 +129,7 @@ TEST(ChannelFailures, SketchOfNoHeightStopsBeforeAnyResult)
     // nothing is written, since the sketch comes first in this mode.
     for (const char* b : {"0", "1"}) {
         DesignState state;
-        const ChannelOutput out = calculateChannel(ChannelMode::Parameters, {"0", "1", b, "", ""}, state);
+        const ChannelOutput out = calculateChannel(ChannelMode::Parameters, {"0", "1", b, "", ""}, state.Discharge);
         EXPECT_TRUE(out.failed) << b;
         EXPECT_EQ(out.message, "Ingreso de datos incorrectos");
         EXPECT_TRUE(out.boxes.empty());
@@ -142,7 +142,7 @@ TEST(ChannelFailures, NegativeWidthIsRefusedBeforeTheSketch)
 {
     // y = 2, z = 0.75, b = -5 once gave a zero perimeter after the sketch was drawn.
     DesignState state;
-    const ChannelOutput out = calculateChannel(ChannelMode::Parameters, {"2", "0.75", "-5", "", ""}, state);
+    const ChannelOutput out = calculateChannel(ChannelMode::Parameters, {"2", "0.75", "-5", "", ""}, state.Discharge);
     EXPECT_TRUE(out.failed);
     EXPECT_EQ(out.message, "Ingrese un valor mayor o igual a cero en Ancho de Base (m)");
     EXPECT_TRUE(out.boxes.empty());
@@ -155,7 +155,7 @@ TEST(ChannelFailures, ZeroSlopeAndNegativeSlopeFail)
     for (const char* slope : {"0", "-0.001"}) {
         DesignState state;
         const ChannelOutput out =
-            calculateChannel(ChannelMode::NormalDepth, {"1", "1", "1", "0.015", slope}, state);
+            calculateChannel(ChannelMode::NormalDepth, {"1", "1", "1", "0.015", slope}, state.Discharge);
         EXPECT_TRUE(out.failed) << slope;
         EXPECT_TRUE(out.boxes.empty()) << slope;
         EXPECT_EQ(state.Discharge, 1.0f);
