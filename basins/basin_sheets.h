@@ -50,7 +50,8 @@ inline constexpr int kSheetNoteWidth = 8100;
 // The sheet of a type from the current design. A count of 0 opens the sheet all the
 // same: the count shows 0, the labels that would divide by it stay empty, and a note
 // (LabelFilas) says, as the drawing does, that the row has no room for one element and
-// the least width that holds one in the design `redesign` runs (rowsWithLeastWidths).
+// the least width that holds one in the design `redesign` runs (rowsWithLeastWidths), to
+// which the whole state goes.
 BasinSheet basinSheet(AppurtenanceType type, const DesignState& state, const BasinDesignParameters& basinDesignParameters,
                       const DesignAtBasinWidth& redesign = {});
 

@@ -24,7 +24,8 @@ std::vector<int> profileSampleIndexes(int profileRows);
 
 // The whole table: headers (row 0), units (row 1), then the upstream canal, the chute
 // start, 20 profile points, trajectory start, jump start and end, and the downstream
-// canal (rows 2 to 27). A value that cannot be formed leaves its cell empty.
+// canal (rows 2 to 27). A value that cannot be formed leaves its cell empty. Its rows read
+// every part of the chute's design, from the upstream canal to the downstream one.
 SheetTable hydraulicProfileTable(const DesignState& state);
 
 } // namespace torlena
