@@ -567,9 +567,10 @@ std::optional<std::string> poolRemedy(BoxTrials& trials, double guess, const std
         return t.completesGoing(box.direction, shown);
     };
     // The same where only whether it holds matters (the band's searches): a width's
-    // approach then stops at the first notice it would bring.
+    // approach then stops at the first notice it would bring, and is asked first, its
+    // answer often no before any basin is sized.
     const std::function<bool(Trial&)> completesClean = [&](Trial& t) {
-        return reached(t) && t.completesCleanGoing(box.direction, shown);
+        return t.completesCleanGoing(box.direction, shown) && reached(t);
     };
     // The first width that completes clean is named where the width a step of the ladder
     // further on does too: it starts a band. Else the band is looked for, and only where
