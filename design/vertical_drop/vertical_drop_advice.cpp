@@ -555,8 +555,19 @@ std::optional<double> widestBandEdge(BoxTrials& trials, const std::function<bool
 // a freeboard over the approach water it brings, a fall that makes the basin or frees the
 // nappe. None where nothing does.
 // The widths tried are those of `trials`, which may have tried some already.
-std::optional<std::string> poolRemedy(BoxTrials& trials, double guess, const std::function<bool(Trial&)>& reached,
-                                      const ShownNotices& shown, bool alone = false)
+// What a pool remedy names: its words, and the width where it is typed alone.
+struct PoolRemedy {
+    std::string text;
+    std::optional<double> alone;
+};
+
+PoolRemedy widthAlone(const BoxAdvice& box, double width)
+{
+    return {boxText(box, width, " m"), width};
+}
+
+std::optional<PoolRemedy> poolRemedy(BoxTrials& trials, double guess, const std::function<bool(Trial&)>& reached,
+                                     const ShownNotices& shown, bool alone = false)
 {
     const BoxAdvice& box = trials.box();
     const DesignState& before = trials.before();
@@ -579,8 +590,8 @@ std::optional<std::string> poolRemedy(BoxTrials& trials, double guess, const std
         const double further = typedDecimal(
             std::llround(*first * std::pow(kLadderRatio, box.direction * kBandCheckStep) * 1000), 3);
         if (further < box.range.least || further > box.range.most || completesClean(trials.at(further)))
-            return boxText(box, *first, " m");
-        return boxText(box, widestBandEdge(trials, completesClean).value_or(*first), " m");
+            return widthAlone(box, *first);
+        return widthAlone(box, widestBandEdge(trials, completesClean).value_or(*first));
     }
     if (alone)
         return std::nullopt;
@@ -623,20 +634,20 @@ std::optional<std::string> poolRemedy(BoxTrials& trials, double guess, const std
         std::string text = std::string(box.box) + " a " + threeDecimals(*width) + " m";
         for (size_t i = 0; i < also->size(); ++i)
             text += (i + 1 == also->size() ? " y " : ", ") + (*also)[i];
-        return text;
+        return PoolRemedy{text, std::nullopt};
     }
     // No width alone was found going from the design's: the band may lie past a stop or a
     // notice the search took for the end.
     if (const auto edge = widestBandEdge(trials, completesClean))
-        return boxText(box, *edge, " m");
+        return widthAlone(box, *edge);
     if (also)
-        return std::string(box.box) + " a " + threeDecimals(*width) + " m";
+        return PoolRemedy{std::string(box.box) + " a " + threeDecimals(*width) + " m", *width};
     return std::nullopt;
 }
 
-std::optional<std::string> poolRemedy(const BoxAdvice& box, const DesignState& before, const BasinChoice& basin,
-                                      double guess, const std::function<bool(Trial&)>& reached,
-                                      const ShownNotices& shown, bool alone = false)
+std::optional<PoolRemedy> poolRemedy(const BoxAdvice& box, const DesignState& before, const BasinChoice& basin,
+                                     double guess, const std::function<bool(Trial&)>& reached,
+                                     const ShownNotices& shown, bool alone = false)
 {
     BoxTrials trials(box, before, basin);
     return poolRemedy(trials, guess, reached, shown, alone);
@@ -684,7 +695,7 @@ std::string noticesAhead(const ShownNotices& ahead)
 std::string basinStopMessage(const VerticalBasinStop& stop, const DesignState& beforeBasin, const BasinChoice& basin)
 {
     if (stop.kind == VerticalBasinStop::Kind::NoFloorHoldsTheJump) {
-        const std::optional<std::string> wider =
+        const std::optional<PoolRemedy> wider =
             poolRemedy(kWiderPool, beforeBasin, basin, 2 * static_cast<double>(beforeBasin.basin.Width),
                        [](Trial& t) { return t.basinCompletes(); }, ShownNotices{});
         return "La poza no puede contener el resalto hidráulico en todos los caudales de la verificación, de Q a "
@@ -692,7 +703,7 @@ std::string basinStopMessage(const VerticalBasinStop& stop, const DesignState& b
                numText(kDeepestFloorSteps * kFloorStep) +
                " m bajo la Elev. Salida(m) queda la energía al final del resalto por debajo de la del canal aguas "
                "abajo. " +
-               (wider ? "Aumente " + *wider + "." : std::string(kNoWidthHelps));
+               (wider ? "Aumente " + wider->text + "." : std::string(kNoWidthHelps));
     }
     // The least fall written rounded up, and the fall apart from it.
     const double least = std::ceil(stop.least * 1000) / 1000;
@@ -728,7 +739,7 @@ std::string noJumpMessage(JumpFault fault, const DesignState& s, const DesignSta
     }
     const auto holdsTheJump = [](Trial& t) { return t.basinCompletes(); };
     BoxTrials trials(kNarrowerPool, beforeBasin, basin);
-    std::optional<std::string> narrower =
+    std::optional<PoolRemedy> narrower =
         poolRemedy(trials, static_cast<double>(beforeBasin.basin.Width) / 2, holdsTheJump, ShownNotices{});
     // A pool too narrow has no room for its floor blocks: the widths that hold the jump may
     // be a band that the search from half the width strides past. The width the status bar
@@ -744,7 +755,7 @@ std::string noJumpMessage(JumpFault fault, const DesignState& s, const DesignSta
                   " m, es menor de 1 cm"
             : "la poza, L1 + L2 + L3 = " + figureApart(s.profile.StructureLength, kShortestBasin) + " m, es menor de 1 cm";
     return kNoJumpAtDropPrefix + cause + "; el caudal es muy pequeño para el ancho de la poza. " +
-           (narrower ? "Reduzca " + *narrower + "." : std::string(kNoWidthHelps));
+           (narrower ? "Reduzca " + narrower->text + "." : std::string(kNoWidthHelps));
 }
 
 std::string floorBlocksWithoutRoomMessage(const DesignState& s, const DesignState& beforeBasin,
@@ -765,13 +776,13 @@ std::string floorBlocksWithoutRoomMessage(const DesignState& s, const DesignStat
     // B^(5/3) = 0.4·(Q²/g)^(1/3).
     const double Q = s.Discharge;
     const double guess = std::pow(0.4 * std::cbrt(Q * Q / kGravity), 0.6);
-    const std::optional<std::string> wider = poolRemedy(kWiderPool, beforeBasin, basin, guess, hasRoom, ShownNotices{});
+    const std::optional<PoolRemedy> wider = poolRemedy(kWiderPool, beforeBasin, basin, guess, hasRoom, ShownNotices{});
     const double width = static_cast<double>(s.basin.Width) + 2.0 * s.verticalDrop.LateralContraction;
     const double height = MinBlockHeight(verticalDropParameters).raise(0.8 * static_cast<double>(s.control.Depth));
     return "La poza con bloques no tiene lugar para un bloque del piso: el ancho entre sus muros, " +
            threeDecimals(width) + " m, no llega a la mitad de la altura de los bloques, " + threeDecimals(height) +
            " m, y el número de bloques se redondea a 0. " +
-           (wider ? "Aumente " + *wider + ", o elija Caída Vertical Sin Obstáculos."
+           (wider ? "Aumente " + wider->text + ", o elija Caída Vertical Sin Obstáculos."
                   : std::string(kChooseWithoutObstacles));
 }
 
@@ -791,8 +802,8 @@ std::string drownedNappeWarning(const DesignState& s, const VerticalNappe& nappe
            capitalised(fall ? *fall : "aumente el desnivel entre Elev. Inicio de Caída(m) y Elev. Salida(m)") + ".";
 }
 
-std::string approachThroughCriticalWarning(const DesignState& s, const DesignState& beforeBasin,
-                                          const BasinChoice& basin, const ShownNotices& shown)
+ApproachNotice approachThroughCriticalWarning(const DesignState& s, const DesignState& beforeBasin,
+                                             const BasinChoice& basin, const ShownNotices& shown)
 {
     // A narrower pool raises the brink's critical energy and with it the approach's; the
     // approach water then stands deeper against the canal's walls, and the nappe falls
@@ -801,16 +812,21 @@ std::string approachThroughCriticalWarning(const DesignState& s, const DesignSta
     const double canalEnergy = s.upstream.NormalDepth + velocityHead(s.upstream.Velocity);
     const double brinkDepth = canalEnergy / 1.5;
     const double guess = s.Discharge / std::sqrt(kGravity * brinkDepth * brinkDepth * brinkDepth);
-    const std::optional<std::string> narrower = poolRemedy(
+    const std::optional<PoolRemedy> narrower = poolRemedy(
         kNarrowerPool, beforeBasin, basin, guess, [](Trial& t) { return t.approachSubcritical(); },
         shown);
-    return std::string(kApproachThroughCriticalMessage) + ". " +
-           (narrower ? "Reduzca " + *narrower + "." : std::string(kNoWidthHelps));
+    ApproachNotice notice;
+    notice.head = kApproachThroughCriticalMessage;
+    notice.ask = narrower ? "Reduzca " + narrower->text + "." : std::string(kNoWidthHelps);
+    notice.text = notice.head + ". " + notice.ask;
+    if (narrower)
+        notice.poolWidth = narrower->alone;
+    return notice;
 }
 
-std::string approachOverWallsWarning(const DesignState& s, double deepest, const DesignState& beforeBasin,
-                                     const VerticalDropParameters& verticalDropParameters, const BasinChoice& basin,
-                                     const ShownNotices& shown)
+ApproachNotice approachOverWallsWarning(const DesignState& s, double deepest, const DesignState& beforeBasin,
+                                        const VerticalDropParameters& verticalDropParameters,
+                                        const BasinChoice& basin, const ShownNotices& shown)
 {
     // A wider pool lowers the approach; it must still make a basin, and may bring the
     // approach through its critical depth.
@@ -826,22 +842,27 @@ std::string approachOverWallsWarning(const DesignState& s, double deepest, const
     others.overWalls = false;
     // Where the freeboard alone does, a width is named only where it alone does too.
     const auto freeboard = freeboardAbove(deepest, s.upstream.NormalDepth, verticalDropParameters.FreeboardUpstream());
+    ApproachNotice notice;
     if (auto wider = poolRemedy(kWiderPool, beforeBasin, basin, guess,
                                 [](Trial& t) { return t.approachBelowWalls(); }, others,
-                                freeboard.has_value()))
-        remedies.push_back(*wider);
+                                freeboard.has_value())) {
+        remedies.push_back(wider->text);
+        notice.poolWidth = wider->alone;
+    }
     if (freeboard)
         remedies.push_back(std::string(kUpstreamFreeboard) + " a " + threeDecimals(*freeboard) + " m o más");
     const auto [depthText, wallText] = figuresApart(deepest, wall);
-    std::string text = std::string(kApproachOverWallsHead) + ": tirante de " + depthText +
-                       " m contra una altura de muro de " + wallText + " m. ";
+    notice.head = kApproachOverWallsHead;
     if (remedies.size() == 2)
-        return text + "La poza es demasiado angosta para el caudal: aumente " + remedies[0] + ", o " + remedies[1] +
-               ".";
-    if (remedies.size() == 1)
-        return text + "Aumente " + remedies[0] + ".";
-    return text + "Ni un Ancho poza(B) mayor ni " + kUpstreamFreeboard + " de hasta " +
-           numText(kLargestFreeboard) + " m lo evitan sin otro aviso o una poza que no contiene el resalto.";
+        notice.ask = "La poza es demasiado angosta para el caudal: aumente " + remedies[0] + ", o " + remedies[1] + ".";
+    else if (remedies.size() == 1)
+        notice.ask = "Aumente " + remedies[0] + ".";
+    else
+        notice.ask = "Ni un Ancho poza(B) mayor ni " + std::string(kUpstreamFreeboard) + " de hasta " +
+                     numText(kLargestFreeboard) + " m lo evitan sin otro aviso o una poza que no contiene el resalto.";
+    notice.text = notice.head + ": tirante de " + depthText + " m contra una altura de muro de " + wallText + " m. " +
+                  notice.ask;
+    return notice;
 }
 
 } // namespace torlena::vertical

@@ -6,6 +6,7 @@
 #include "app/parameters.h"
 #include "design/vertical_drop/vertical_drop_stages.h"
 
+#include <optional>
 #include <string>
 
 namespace torlena::vertical {
@@ -46,16 +47,25 @@ std::string floorBlocksWithoutRoomMessage(const DesignState& state, const Design
 std::string drownedNappeWarning(const DesignState& state, const VerticalNappe& nappe,
                                 const DesignState& beforeBasin, const BasinChoice& basin, const ShownNotices& shown);
 
+// A notice of the approach: the pool width decides it.
+struct ApproachNotice {
+    std::string text;
+    std::string head; // how it starts, what it tells of the water
+    std::string ask;  // its last sentence: what to type, or that nothing typed helps
+    // The pool width it names to be typed alone, where it names one.
+    std::optional<double> poolWidth;
+};
+
 // The notice of a completed design whose approach profile passes through its critical depth
 // (the pool wider than the section that controls the flow), with the pool width at which it
 // no longer does.
-std::string approachThroughCriticalWarning(const DesignState& state, const DesignState& beforeBasin,
-                                          const BasinChoice& basin, const ShownNotices& shown);
+ApproachNotice approachThroughCriticalWarning(const DesignState& state, const DesignState& beforeBasin,
+                                             const BasinChoice& basin, const ShownNotices& shown);
 
 // The notice of a completed design whose approach water, `deepest` metres at its deepest,
 // rises above the upstream canal's walls.
-std::string approachOverWallsWarning(const DesignState& state, double deepest, const DesignState& beforeBasin,
-                                     const VerticalDropParameters& verticalDropParameters, const BasinChoice& basin,
-                                     const ShownNotices& shown);
+ApproachNotice approachOverWallsWarning(const DesignState& state, double deepest, const DesignState& beforeBasin,
+                                        const VerticalDropParameters& verticalDropParameters,
+                                        const BasinChoice& basin, const ShownNotices& shown);
 
 } // namespace torlena::vertical

@@ -215,13 +215,18 @@ CalculationOutcome CalculateVerticalDrop(const VerticalDropBoxes& boxes, const V
         const ShownNotices shown{approachThroughCritical(outcome.profile), nappeDrowned(nappe),
                                  approachOverWalls(s.upstream, s.verticalDrop, outcome.profile)};
         s.verticalDrop.NappeDrowned = shown.drowned;
-        if (shown.throughCritical)
-            warnings.push_back(approachThroughCriticalWarning(s, beforeBasin, basin, shown));
+        if (shown.throughCritical) {
+            outcome.approachNotices.push_back(approachThroughCriticalWarning(s, beforeBasin, basin, shown));
+            warnings.push_back(outcome.approachNotices.back().text);
+        }
         if (shown.drowned)
             warnings.push_back(drownedNappeWarning(s, nappe, beforeBasin, basin, shown));
-        if (shown.overWalls)
-            warnings.push_back(approachOverWallsWarning(s, deepestApproachDepth(s.verticalDrop, outcome.profile), beforeBasin,
-                                                        verticalDropParameters, basin, shown));
+        if (shown.overWalls) {
+            outcome.approachNotices.push_back(approachOverWallsWarning(s, deepestApproachDepth(s.verticalDrop, outcome.profile),
+                                                                       beforeBasin, verticalDropParameters, basin,
+                                                                       shown));
+            warnings.push_back(outcome.approachNotices.back().text);
+        }
     } catch (const VerticalDropOutsideMethod& e) {
         outcome.statusPanel1 = basinDisplay.statusPanel1;
         messages.inform(e.what());
@@ -239,6 +244,42 @@ CalculationOutcome CalculateVerticalDrop(const VerticalDropBoxes& boxes, const V
     outcome.resultMenusEnabled = true;
     state = std::move(s);
     return outcome;
+}
+
+namespace {
+
+// The design of `boxes` with `width` typed in the pool-width box, run out of sight.
+CalculationOutcome withPoolWidth(VerticalDropBoxes boxes, const std::string& width,
+                                 const VerticalDropParameters& verticalDropParameters, const DesignState& state)
+{
+    boxes.basinWidth = width;
+    DesignState design = state;
+    SilentMessages unshown;
+    return CalculateVerticalDrop(boxes, verticalDropParameters, design, unshown);
+}
+
+} // namespace
+
+SuggestedPoolWidth poolWidthToSuggest(const VerticalDropBoxes& boxes, const std::string& suggested,
+                                      const VerticalDropParameters& verticalDropParameters, const DesignState& state)
+{
+    const CalculationOutcome atSuggested = withPoolWidth(boxes, suggested, verticalDropParameters, state);
+    const std::vector<ApproachNotice>& notices = atSuggested.approachNotices;
+    if (atSuggested.end != CalculationEnd::Completed || notices.empty())
+        return {suggested, std::nullopt};
+    // What the calculation with the suggested width will ask, in its notices' words.
+    std::string asks;
+    for (const ApproachNotice& notice : notices)
+        asks += " " + notice.head + ". " + notice.ask;
+    // Of two notices, one asks for a narrower pool, the other for a wider one.
+    if (notices.size() == 1 && notices[0].poolWidth) {
+        const std::string kept = numText(Round(*notices[0].poolWidth, 3));
+        const CalculationOutcome atKept = withPoolWidth(boxes, kept, verticalDropParameters, state);
+        if (atKept.end == CalculationEnd::Completed && atKept.approachNotices.empty())
+            return {kept, "Ancho de poza sugerido " + kept + " m; con el calculado, " + suggested +
+                              " m, el cálculo avisa:" + asks};
+    }
+    return {suggested, "Ancho de poza sugerido " + suggested + " m; con él el cálculo avisa:" + asks};
 }
 
 } // namespace torlena::vertical

@@ -10,10 +10,12 @@
 #include "app/messages.h"
 #include "app/parameters.h"
 #include "design/vertical_drop/approach_profile.h"
+#include "design/vertical_drop/vertical_drop_advice.h"
 #include "design/vertical_drop/vertical_drop_boxes.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace torlena::vertical {
 
@@ -48,6 +50,8 @@ struct CalculationOutcome {
     bool resultMenusEnabled = false;
     // The approach profile's run: rows filled and the section of each row.
     ProfileRun profile;
+    // The notices of a completed design's approach, which ask for another pool width.
+    std::vector<ApproachNotice> approachNotices;
 };
 
 // Runs the whole calculation. The boxes of the window and the vertical drop parameters
@@ -58,5 +62,22 @@ struct CalculationOutcome {
 // Each of these messages names the boxes to change with the value to type.
 CalculationOutcome CalculateVerticalDrop(const VerticalDropBoxes& boxes, const VerticalDropParameters& verticalDropParameters,
                                          DesignState& state, Messages& messages);
+
+// What the suggested-width button writes into the pool-width box, and the status text it
+// shows after the preview's, if any.
+struct SuggestedPoolWidth {
+    std::string width;
+    std::optional<std::string> note;
+};
+
+// After the suggested-width button has worked out `suggested` from `boxes`: the design with
+// it typed, run out of sight (Yes to its question). Where it completes with a notice of its
+// approach, the width that notice names to be typed alone is written instead, once the
+// design with that width completes with no notice of its approach; where no such width is,
+// the suggested one. Either way the note names the width written and what "OK" asks with
+// the suggested one, in its notices' words and figures. Otherwise the suggested width, no
+// note.
+SuggestedPoolWidth poolWidthToSuggest(const VerticalDropBoxes& boxes, const std::string& suggested,
+                                      const VerticalDropParameters& verticalDropParameters, const DesignState& state);
 
 } // namespace torlena::vertical

@@ -346,9 +346,17 @@ void VerticalDropWindow::Text5_Change()
 
 void VerticalDropWindow::Command6_Click()
 {
+    const auto width = vertical::suggestBasinWidth(boxes(), previewState());
+    if (!width)
+        return;
+    // The width the next calculation keeps without a notice of its approach, else the
+    // suggested one with what that calculation will ask of it, said after the preview's status.
+    const vertical::SuggestedPoolWidth written =
+        vertical::poolWidthToSuggest(boxes(), *width, session().verticalDropParameters, session().state);
     // Writing the width runs its change handling, hence the preview, when the text changes.
-    if (const auto width = vertical::suggestBasinWidth(boxes(), previewState()))
-        box(23)->setText(qs(*width));
+    box(23)->setText(qs(written.width));
+    if (written.note)
+        setStatusText(qs(*written.note));
 }
 
 void VerticalDropWindow::Text23_GotFocus()

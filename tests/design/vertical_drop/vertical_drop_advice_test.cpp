@@ -6,6 +6,7 @@
 #include "design/vertical_drop/vertical_drop_advice.h"
 #include "design/vertical_drop/vertical_drop_boxes.h"
 #include "design/vertical_drop/vertical_drop_calculation.h"
+#include "design/vertical_drop/vertical_drop_control.h"
 #include "tests/support/example_designs.h"
 #include "tests/support/vertical_drop_reference.h"
 
@@ -400,6 +401,126 @@ INSTANTIATE_TEST_SUITE_P(
                          false, false),
                    CalculationEnd::OutsideMethod, kNoJumpAtDropPrefix, {kPool}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The suggested-width button, where the width it works out would bring a notice of the
+// approach on the next "OK": the width it writes, typed, completes with no notice that asks
+// for another width; where it writes its own width, its note carries what that "OK" asks,
+// figure for figure. Either way the note says the width written.
+struct ButtonCase {
+    const char* name;
+    Design design;
+    bool keeps; // a width other than the formula's is written
+};
+
+// The approach's notices among what a run showed.
+std::vector<std::string> approachNotices(const Shown& shown)
+{
+    std::vector<std::string> found;
+    for (const std::string& t : shown.texts)
+        if (t.rfind(kThroughCritical, 0) == 0 || t.rfind(kOverTheWalls, 0) == 0)
+            found.push_back(t);
+    return found;
+}
+
+// What a notice asks: its last sentence.
+std::string lastSentence(const std::string& notice)
+{
+    const size_t end = notice.rfind(". ", notice.size() - 2);
+    return end == std::string::npos ? notice : notice.substr(end + 2);
+}
+
+class VerticalDropButton : public ::testing::TestWithParam<ButtonCase> {};
+
+TEST_P(VerticalDropButton, WritesAWidthTheNextOkKeepsOrSaysWhatItAsks)
+{
+    const ButtonCase& c = GetParam();
+    DesignState preview;
+    const std::optional<std::string> formula = suggestBasinWidth(c.design.boxes, preview);
+    ASSERT_TRUE(formula.has_value());
+    // With the formula's width the next "OK" completes asking for another width.
+    Shown atFormula;
+    ASSERT_EQ(run(typing(c.design, kPool, *formula), atFormula), CalculationEnd::Completed);
+    const std::vector<std::string> asked = approachNotices(atFormula);
+    ASSERT_FALSE(asked.empty()) << *formula;
+
+    const SuggestedPoolWidth written =
+        poolWidthToSuggest(c.design.boxes, *formula, c.design.verticalDropParameters, DesignState{});
+    EXPECT_EQ(written.width != *formula, c.keeps) << written.width;
+    ASSERT_TRUE(written.note.has_value());
+    EXPECT_EQ(written.note->rfind("Ancho de poza sugerido " + written.width + " m; ", 0), 0u) << *written.note;
+    for (const std::string& notice : asked)
+        EXPECT_NE(written.note->find(lastSentence(notice)), std::string::npos) << *written.note << "\n" << notice;
+    if (!c.keeps)
+        return;
+    Shown atWritten;
+    EXPECT_EQ(run(typing(c.design, kPool, written.width), atWritten), CalculationEnd::Completed)
+        << written.width << (atWritten.texts.empty() ? "" : atWritten.texts.back());
+    EXPECT_TRUE(approachNotices(atWritten).empty()) << written.width << "\n" << atWritten.texts.back();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Remedies, VerticalDropButton,
+    ::testing::Values(
+        // The formula's pool is wider than the section that controls the approach: a
+        // narrower one is written.
+        ButtonCase{"ThroughCritical",
+                   typed("4.998", {"1.690", "2", "0.016", "0.003045"}, {"1.690", "2", "0.022", "0.000493"}, "1",
+                         "211.20", "210.70", false, true),
+                   true},
+        ButtonCase{"ThroughCriticalOverFloorBlocks",
+                   typed("3.621", {"2.392", "1", "0.013", "0.002010"}, {"3.207", "1.5", "0.024", "0.001177"}, "1",
+                         "546.06", "543.17", true, true),
+                   true},
+        // A rough narrow canal: the formula's pool raises the approach over its walls; a
+        // wider one is written.
+        ButtonCase{"OverTheWalls",
+                   typed("4.691", {"0.839", "0", "0.028", "0.003475"}, {"0.839", "0", "0.015", "0.004088"}, "1",
+                         "2552.02", "2551.54", false, false),
+                   true},
+        // Walls at the canal's normal depth: the notice names a wider pool or a freeboard;
+        // the pool is written, the note names both.
+        ButtonCase{"OverTheWallsOrTheFreeboard",
+                   withContraction(typed("0.088", {"4.996", "0", "0.025", "0.003034"},
+                                         {"4.996", "0.5", "0.014", "0.003260"}, "1", "2679.28", "2677.70", false,
+                                         false),
+                                   "0.1", "0"),
+                   true},
+        // No narrower pool alone: the notice names it with a fall, which the note carries.
+        ButtonCase{"ThroughCriticalWithAFall",
+                   typed("3.322", {"1.687", "1", "0.016", "0.002781"}, {"2.909", "0", "0.015", "0.000144"}, "1",
+                         "1486.09", "1485.50", false, false),
+                   false},
+        // Both notices: one asks for a narrower pool, the other for a wider one.
+        ButtonCase{"ThroughCriticalAndOverTheWalls",
+                   withContraction(typed("0.00411", {"4.023", "1.5", "0.021", "0.001568"},
+                                         {"4.023", "0", "0.019", "0.000397"}, "1", "802.06", "798.40", true, false),
+                                   "0.1", "0"),
+                   false},
+        // Only the freeboard clears the approach water.
+        ButtonCase{"OverTheWallsFreeboardOnly",
+                   withContraction(typed("0.00943", {"4.921", "0.5", "0.020", "0.002676"},
+                                         {"4.921", "0.5", "0.016", "0.001671"}, "1", "1807.91", "1807.01", true,
+                                         false),
+                                   "0.05", "0"),
+                   false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The example canal's formula width completes with no notice: it is written as it is,
+// without a note.
+TEST(VerticalDropButtonWidth, AWidthTheDesignKeepsIsWrittenAsItIs)
+{
+    Design d;
+    d.boxes = torlena::testing::verticalDropExample();
+    DesignState preview;
+    const std::optional<std::string> formula = suggestBasinWidth(d.boxes, preview);
+    ASSERT_TRUE(formula.has_value());
+    Shown atFormula;
+    ASSERT_EQ(run(typing(d, kPool, *formula), atFormula), CalculationEnd::Completed);
+    ASSERT_TRUE(atFormula.texts.empty()) << atFormula.texts.front();
+    const SuggestedPoolWidth written = poolWidthToSuggest(d.boxes, *formula, d.verticalDropParameters, DesignState{});
+    EXPECT_EQ(written.width, *formula);
+    EXPECT_FALSE(written.note.has_value());
+}
 
 // A pool a factor K makes shorter than a centimetre by less than its rounding to three
 // decimals: the length is written with the digits that keep it under the centimetre it is

@@ -67,6 +67,7 @@ private slots:
     void livePreviewFollowsTheBoxes();
     void widthFocusRunsThePreview();
     void suggestedWidthButton();
+    void suggestedWidthButtonWritesAWidthTheDesignKeeps();
     void exitRampHint();
     void calculationSetsTheResultMenus();
     void choicesStayTheCalculatedDesigns();
@@ -249,6 +250,50 @@ void VerticalDropWindowTest::suggestedWidthButton()
     w.box(23)->setText(QStringLiteral("2"));
     QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("Command6")), Qt::LeftButton);
     QCOMPARE(w.box(23)->text(), QStringLiteral("2"));
+}
+
+// A rough narrow canal whose formula width raises the approach over its walls: the button
+// writes another width, says so in the status bar, and "OK" then completes without a
+// notice that asks for another width.
+void VerticalDropWindowTest::suggestedWidthButtonWritesAWidthTheDesignKeeps()
+{
+    ScriptedWindow<VerticalDropWindow> scripted;
+    VerticalDropWindow& w = scripted.window;
+    VerticalDropBoxes b = verticalDropExample();
+    typeUpstreamCanal(b, CanalTexts{"4.691", "0.839", "0", "0.028", "0.003475"});
+    b.downstreamBottomWidth = "0.839";
+    b.downstreamSideSlope = "0";
+    b.downstreamRoughness = "0.015";
+    b.downstreamBedSlope = "0.004088";
+    b.dropStartElevation = "2552.02";
+    b.outletElevation = "2551.54";
+    w.setBoxes(b);
+    w.box(23)->setFocus();
+    const QString hint = w.statusText();
+    QVERIFY(hint.startsWith(QStringLiteral("Ancho de poza calculado(B): ")));
+    const QString formula = hint.mid(hint.indexOf(QLatin1String(": ")) + 2);
+
+    // The formula's width, typed, brings the notice.
+    w.box(23)->setText(formula);
+    QTest::mouseClick(w.command3(), Qt::LeftButton);
+    const QString overTheWalls = QStringLiteral("El agua de aproximación sobrepasa los muros");
+    QCOMPARE(scripted.messages.log.size(), size_t(1));
+    QVERIFY(QString::fromStdString(scripted.messages.log[0].text).contains(overTheWalls));
+
+    QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("Command6")), Qt::LeftButton);
+    const QString written = w.box(23)->text();
+    QVERIFY(written != formula);
+    QVERIFY2(w.statusText().startsWith(QStringLiteral("Ancho de poza sugerido ") + written +
+                                       QStringLiteral(" m; con el calculado, ") + formula + QStringLiteral(" m")),
+             qPrintable(w.statusText()));
+    // Its nappe stays drowned, which the fall, not the width, mends.
+    QTest::mouseClick(w.command3(), Qt::LeftButton);
+    QCOMPARE(scripted.messages.log.size(), size_t(2));
+    const QString notices = QString::fromStdString(scripted.messages.log[1].text);
+    QVERIFY2(notices.startsWith(QStringLiteral("La lámina vertiente queda ahogada")), qPrintable(notices));
+    QVERIFY(!notices.contains(overTheWalls));
+    QVERIFY(!notices.contains(QStringLiteral("Ancho poza(B)")));
+    QVERIFY(menusEnabled(&w, true));
 }
 
 void VerticalDropWindowTest::exitRampHint()
