@@ -69,11 +69,10 @@ const QBrush& hatchTexture(const QBrush& hatch)
 } // namespace
 
 PainterCanvas::PainterCanvas(int pixelWidth, int pixelHeight, QColor background)
-    : Canvas(pixelWidth, pixelHeight),
-      image_(pixelWidth, pixelHeight, QImage::Format_RGB32),
-      background_(background)
+    : Canvas(pixelWidth, pixelHeight), background_(background)
 {
-    image_.fill(background_);
+    painted_.image = QImage(pixelWidth, pixelHeight, QImage::Format_RGB32);
+    painted_.image.fill(background_);
 }
 
 PainterCanvas::~PainterCanvas() = default;
@@ -81,13 +80,13 @@ PainterCanvas::~PainterCanvas() = default;
 const QImage& PainterCanvas::image() const
 {
     endPainting();
-    return image_;
+    return painted_.image;
 }
 
 QPainter& PainterCanvas::painter()
 {
     if (!painter_)
-        painter_ = std::make_unique<QPainter>(&image_);
+        painter_ = std::make_unique<QPainter>(&painted_.image);
     return *painter_;
 }
 
@@ -148,96 +147,96 @@ QPointF PainterCanvas::device(float x, float y) const
 
 uint32_t PainterCanvas::pen(Rgb color)
 {
-    if (penIndex_ >= 0 && color == penColor_ && DrawStyle() == penStyle_)
-        return uint32_t(penIndex_);
-    penColor_ = color;
-    penStyle_ = DrawStyle();
+    if (painted_.penIndex >= 0 && color == painted_.penColor && DrawStyle() == painted_.penStyle)
+        return uint32_t(painted_.penIndex);
+    painted_.penColor = color;
+    painted_.penStyle = DrawStyle();
     QPen p(qc(color));
     p.setWidth(0);
-    switch (penStyle_) {
+    switch (painted_.penStyle) {
     case kDrawDash: p.setStyle(Qt::DashLine); break;
     case kDrawDot: p.setStyle(Qt::DotLine); break;
     case kDrawDashDot: p.setStyle(Qt::DashDotLine); break;
     case kDrawDashDotDot: p.setStyle(Qt::DashDotDotLine); break;
     default: p.setStyle(Qt::SolidLine); break;
     }
-    keptPens_.push_back(p);
-    penIndex_ = int(keptPens_.size()) - 1;
-    return uint32_t(penIndex_);
+    painted_.pens.push_back(p);
+    painted_.penIndex = int(painted_.pens.size()) - 1;
+    return uint32_t(painted_.penIndex);
 }
 
 uint32_t PainterCanvas::brush()
 {
-    if (brushIndex_ >= 0 && FillColor() == brushColor_ && FillStyle() == brushStyle_)
-        return uint32_t(brushIndex_);
-    brushColor_ = FillColor();
-    brushStyle_ = FillStyle();
+    if (painted_.brushIndex >= 0 && FillColor() == painted_.brushColor && FillStyle() == painted_.brushStyle)
+        return uint32_t(painted_.brushIndex);
+    painted_.brushColor = FillColor();
+    painted_.brushStyle = FillStyle();
     QBrush b;
-    switch (brushStyle_) {
-    case kFillSolid: b = QBrush(qc(brushColor_), Qt::SolidPattern); break;
-    case 2: b = QBrush(qc(brushColor_), Qt::HorPattern); break;
-    case 3: b = QBrush(qc(brushColor_), Qt::VerPattern); break;
-    case 4: b = QBrush(qc(brushColor_), Qt::FDiagPattern); break;
-    case 5: b = QBrush(qc(brushColor_), Qt::BDiagPattern); break;
-    case 6: b = QBrush(qc(brushColor_), Qt::CrossPattern); break;
-    case kFillDiagonalCross: b = QBrush(qc(brushColor_), Qt::DiagCrossPattern); break;
+    switch (painted_.brushStyle) {
+    case kFillSolid: b = QBrush(qc(painted_.brushColor), Qt::SolidPattern); break;
+    case 2: b = QBrush(qc(painted_.brushColor), Qt::HorPattern); break;
+    case 3: b = QBrush(qc(painted_.brushColor), Qt::VerPattern); break;
+    case 4: b = QBrush(qc(painted_.brushColor), Qt::FDiagPattern); break;
+    case 5: b = QBrush(qc(painted_.brushColor), Qt::BDiagPattern); break;
+    case 6: b = QBrush(qc(painted_.brushColor), Qt::CrossPattern); break;
+    case kFillDiagonalCross: b = QBrush(qc(painted_.brushColor), Qt::DiagCrossPattern); break;
     default: b = QBrush(Qt::NoBrush); break;
     }
-    hatched_ = isHatch(b.style());
-    screenBrush_ = hatched_ ? hatchTexture(b) : b;
-    keptBrushes_.push_back(b);
-    brushIndex_ = int(keptBrushes_.size()) - 1;
-    return uint32_t(brushIndex_);
+    painted_.hatched = isHatch(b.style());
+    painted_.screenBrush = painted_.hatched ? hatchTexture(b) : b;
+    painted_.brushes.push_back(b);
+    painted_.brushIndex = int(painted_.brushes.size()) - 1;
+    return uint32_t(painted_.brushIndex);
 }
 
 PainterCanvas::Kept& PainterCanvas::keep(Kept::Kind kind, double a, double b, double c, double d)
 {
-    return kept_.emplace_back(kind, a, b, c, d);
+    return painted_.kept.emplace_back(kind, a, b, c, d);
 }
 
 uint32_t PainterCanvas::keptFont(const QFont& font)
 {
     // Texts in a row mostly share their font; a copy shares Qt's font data.
-    if (keptFonts_.empty() || !(keptFonts_.back() == font))
-        keptFonts_.push_back(font);
-    return uint32_t(keptFonts_.size() - 1);
+    if (painted_.fonts.empty() || !(painted_.fonts.back() == font))
+        painted_.fonts.push_back(font);
+    return uint32_t(painted_.fonts.size() - 1);
 }
 
 void PainterCanvas::paintOn(QPainter& painter, bool onPaper) const
 {
     painter.fillRect(QRectF(0, 0, pixelWidth(), pixelHeight()), background_);
-    for (const Kept& k : kept_) {
+    for (const Kept& k : painted_.kept) {
         painter.save();
         switch (k.kind) {
         case Kept::Kind::Line:
-            painter.setPen(penFor(keptPens_[k.pen], onPaper));
+            painter.setPen(penFor(painted_.pens[k.pen], onPaper));
             painter.drawLine(QLineF(k.a, k.b, k.c, k.d));
             break;
         case Kept::Kind::Box:
-            painter.setPen(penFor(keptPens_[k.pen], onPaper));
-            painter.setBrush(brushFor(keptBrushes_[k.brush], onPaper));
+            painter.setPen(penFor(painted_.pens[k.pen], onPaper));
+            painter.setBrush(brushFor(painted_.brushes[k.brush], onPaper));
             painter.drawRect(QRectF(k.a, k.b, k.c, k.d));
             break;
         case Kept::Kind::Circle:
-            painter.setPen(penFor(keptPens_[k.pen], onPaper));
-            painter.setBrush(brushFor(keptBrushes_[k.brush], onPaper));
+            painter.setPen(penFor(painted_.pens[k.pen], onPaper));
+            painter.setBrush(brushFor(painted_.brushes[k.brush], onPaper));
             painter.drawEllipse(QPointF(k.a, k.b), k.c, k.c);
             break;
         case Kept::Kind::Polygon:
-            painter.setPen(penFor(keptPens_[k.pen], onPaper));
-            painter.setBrush(brushFor(keptBrushes_[k.brush], onPaper));
-            painter.drawPolygon(keptPoints_.data() + k.first, int(k.count), Qt::OddEvenFill);
+            painter.setPen(penFor(painted_.pens[k.pen], onPaper));
+            painter.setBrush(brushFor(painted_.brushes[k.brush], onPaper));
+            painter.drawPolygon(painted_.points.data() + k.first, int(k.count), Qt::OddEvenFill);
             break;
         case Kept::Kind::Text: {
             // A printout lays the text out again at its own resolution.
-            const QFont& font = keptFonts_[k.font];
+            const QFont& font = painted_.fonts[k.font];
             painter.setPen(qc(k.colour));
             painter.setFont(font);
             const QFontMetricsF m(font);
             painter.translate(QPointF(k.a, k.b));
             if (k.turned)
                 painter.rotate(k.c);
-            painter.drawText(QPointF(0, m.ascent()), QString::fromUtf8(keptText_.data() + k.first, int(k.count)));
+            painter.drawText(QPointF(0, m.ascent()), QString::fromUtf8(painted_.text.data() + k.first, int(k.count)));
             break;
         }
         }
@@ -247,81 +246,38 @@ void PainterCanvas::paintOn(QPainter& painter, bool onPaper) const
 
 // The image shares its pixels with the canvas's until either paints again.
 struct PainterCanvas::Painted : PaintedPicture {
-    QImage image;
-    std::vector<Kept> kept;
-    std::vector<QPen> pens;
-    std::vector<QBrush> brushes;
-    std::vector<QFont> fonts;
-    std::vector<QPoint> points;
-    std::string text;
-    int penIndex = -1;
-    Rgb penColor;
-    int penStyle = 0;
-    int brushIndex = -1;
-    Rgb brushColor;
-    int brushStyle = 0;
-    QBrush screenBrush;
-    bool hatched = false;
+    PaintedState state;
 };
 
 std::shared_ptr<const PaintedPicture> PainterCanvas::keepPainted() const
 {
     endPainting();
     auto p = std::make_shared<Painted>();
-    p->image = image_;
-    p->kept = kept_;
-    p->pens = keptPens_;
-    p->brushes = keptBrushes_;
-    p->fonts = keptFonts_;
-    p->points = keptPoints_;
-    p->text = keptText_;
-    p->penIndex = penIndex_;
-    p->penColor = penColor_;
-    p->penStyle = penStyle_;
-    p->brushIndex = brushIndex_;
-    p->brushColor = brushColor_;
-    p->brushStyle = brushStyle_;
-    p->screenBrush = screenBrush_;
-    p->hatched = hatched_;
+    p->state = painted_;
     return p;
 }
 
 void PainterCanvas::restorePainted(const PaintedPicture& painted)
 {
-    const auto& p = static_cast<const Painted&>(painted);
     endPainting();
-    image_ = p.image;
-    kept_ = p.kept;
-    keptPens_ = p.pens;
-    keptBrushes_ = p.brushes;
-    keptFonts_ = p.fonts;
-    keptPoints_ = p.points;
-    keptText_ = p.text;
-    penIndex_ = p.penIndex;
-    penColor_ = p.penColor;
-    penStyle_ = p.penStyle;
-    brushIndex_ = p.brushIndex;
-    brushColor_ = p.brushColor;
-    brushStyle_ = p.brushStyle;
-    screenBrush_ = p.screenBrush;
-    hatched_ = p.hatched;
+    painted_ = static_cast<const Painted&>(painted).state;
 }
 
 void PainterCanvas::paintClear()
 {
-    kept_.clear();
-    keptPens_.clear();
-    keptBrushes_.clear();
-    keptFonts_.clear();
-    keptPoints_.clear();
-    keptText_.clear();
-    penIndex_ = -1;
-    brushIndex_ = -1;
+    painted_.kept.clear();
+    painted_.pens.clear();
+    painted_.brushes.clear();
+    painted_.fonts.clear();
+    painted_.points.clear();
+    painted_.text.clear();
+    painted_.penIndex = -1;
+    painted_.brushIndex = -1;
     endPainting();
     // An image still shared with a kept picture is not copied only to be cleared.
-    if (!image_.isDetached())
-        image_ = QImage(image_.size(), image_.format());
-    image_.fill(background_);
+    if (!painted_.image.isDetached())
+        painted_.image = QImage(painted_.image.size(), painted_.image.format());
+    painted_.image.fill(background_);
 }
 
 void PainterCanvas::runsInRows(int top, int bottom)
@@ -361,18 +317,18 @@ void PainterCanvas::paintShape(const QPen& pen, Draw draw)
 {
     QPainter& p = painter();
     int runs = 0;
-    if (hatched_)
+    if (painted_.hatched)
         for (int r : rowRuns_)
             runs += r;
     if (runs <= kRunsFilledAtOnce) {
         p.setPen(pen);
-        p.setBrush(screenBrush_);
+        p.setBrush(painted_.screenBrush);
         draw(p);
         return;
     }
     // The fill band by band, then the outline over it, as Qt paints the two.
     p.setPen(Qt::NoPen);
-    p.setBrush(screenBrush_);
+    p.setBrush(painted_.screenBrush);
     const int height = int(rowRuns_.size());
     int top = 0;
     while (top < height) {
@@ -400,7 +356,7 @@ void PainterCanvas::paintLine(float x1, float y1, float x2, float y2, Rgb color)
     Kept& k = keep(Kept::Kind::Line, line.x1(), line.y1(), line.x2(), line.y2());
     k.pen = pen(color);
     QPainter& p = painter();
-    p.setPen(keptPens_[k.pen]);
+    p.setPen(painted_.pens[k.pen]);
     p.drawLine(line);
 }
 
@@ -410,9 +366,9 @@ void PainterCanvas::paintBox(float x1, float y1, float x2, float y2, Rgb color)
     Kept& k = keep(Kept::Kind::Box, box.x(), box.y(), box.width(), box.height());
     k.pen = pen(color);
     k.brush = brush();
-    if (hatched_)
+    if (painted_.hatched)
         runsInRows(int(std::floor(box.top())) - 1, int(std::ceil(box.bottom())) + 1);
-    paintShape(keptPens_[k.pen], [&box](QPainter& p) { p.drawRect(box); });
+    paintShape(painted_.pens[k.pen], [&box](QPainter& p) { p.drawRect(box); });
 }
 
 void PainterCanvas::paintCircle(float x, float y, float r, Rgb color)
@@ -424,8 +380,8 @@ void PainterCanvas::paintCircle(float x, float y, float r, Rgb color)
     k.brush = brush();
     // Qt paints a circle's fill and outline together, so it keeps the pattern brush.
     QPainter& p = painter();
-    p.setPen(keptPens_[k.pen]);
-    p.setBrush(keptBrushes_[k.brush]);
+    p.setPen(painted_.pens[k.pen]);
+    p.setBrush(painted_.brushes[k.brush]);
     p.drawEllipse(centre, rp, rp);
 }
 
@@ -478,9 +434,9 @@ void PainterCanvas::paintText(float x, float y, const std::string& text)
     k.turned = selected.has_value();
     k.colour = ForeColor();
     k.font = keptFont(font.font);
-    k.first = uint32_t(keptText_.size());
+    k.first = uint32_t(painted_.text.size());
     k.count = uint32_t(text.size());
-    keptText_ += text;
+    painted_.text += text;
 }
 
 void PainterCanvas::paintPolygon(const std::vector<PixelPoint>& points)
@@ -488,15 +444,15 @@ void PainterCanvas::paintPolygon(const std::vector<PixelPoint>& points)
     Kept& k = keep(Kept::Kind::Polygon);
     k.pen = pen(ForeColor());
     k.brush = brush();
-    k.first = uint32_t(keptPoints_.size());
+    k.first = uint32_t(painted_.points.size());
     k.count = uint32_t(points.size());
     for (const auto& pt : points)
-        keptPoints_.emplace_back(pt.x, pt.y);
-    if (hatched_)
+        painted_.points.emplace_back(pt.x, pt.y);
+    if (painted_.hatched)
         runsOfPolygon(points);
-    const QPoint* polygon = keptPoints_.data() + k.first;
+    const QPoint* polygon = painted_.points.data() + k.first;
     const int count = int(k.count);
-    paintShape(keptPens_[k.pen], [polygon, count](QPainter& p) { p.drawPolygon(polygon, count, Qt::OddEvenFill); });
+    paintShape(painted_.pens[k.pen], [polygon, count](QPainter& p) { p.drawPolygon(polygon, count, Qt::OddEvenFill); });
 }
 
 std::pair<double, double> PainterCanvas::measurePixels(const std::string& text) const

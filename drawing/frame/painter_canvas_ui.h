@@ -98,7 +98,7 @@ private:
         uint32_t pen = 0;
         uint32_t brush = 0;
         uint32_t font = 0;
-        uint32_t first = 0;   // a polygon's points in keptPoints_, a text's bytes in keptText_
+        uint32_t first = 0;   // a polygon's points in painted_.points, a text's bytes in painted_.text
         uint32_t count = 0;
         // Line: the two ends. Box: left, top, width, height. Circle: centre and radius.
         // Text: where its first cell's top-left corner lies, and its angle.
@@ -117,7 +117,7 @@ private:
     RealisedFont& realised(const PictureFont& font) const;
     RealisedFont& realised(const SelectedFont& font) const;
     QPointF device(float x, float y) const;
-    // The pen and brush of the next primitive, as indexes into keptPens_ and keptBrushes_.
+    // The pen and brush of the next primitive, as indexes into the kept pens and brushes.
     uint32_t pen(Rgb color);
     uint32_t brush();
     uint32_t keptFont(const QFont& font);
@@ -131,29 +131,35 @@ private:
     void runsInRows(int top, int bottom);
     void runsOfPolygon(const std::vector<PixelPoint>& points);
 
+    // What the canvas has painted since its last clear and the pen and brush it paints
+    // with next: what keepPainted keeps and restorePainted shows again.
+    struct PaintedState {
+        QImage image;
+        std::vector<Kept> kept;
+        std::vector<QPen> pens;
+        std::vector<QBrush> brushes;
+        std::vector<QFont> fonts;
+        std::vector<QPoint> points;
+        std::string text;
+        // The last pen and brush, with the colour and style they were made for.
+        int penIndex = -1;
+        Rgb penColor;
+        int penStyle = 0;
+        int brushIndex = -1;
+        Rgb brushColor;
+        int brushStyle = 0;
+        // The brush the image is filled with: a hatch as a wide 32-bit texture of the
+        // same bits, which Qt fills in long runs rather than 8 pixels at a time.
+        QBrush screenBrush;
+        bool hatched = false;
+    };
+
     // Mutable: handing out the image ends the painter, and measuring fills the caches.
-    mutable QImage image_;
+    mutable PaintedState painted_;
     QColor background_;
     mutable std::unique_ptr<QPainter> painter_;
-    std::vector<Kept> kept_;
-    std::vector<QPen> keptPens_;
-    std::vector<QBrush> keptBrushes_;
-    std::vector<QFont> keptFonts_;
-    std::vector<QPoint> keptPoints_;
-    std::string keptText_;
     mutable BoundedCache<PictureFontKey, RealisedFont, std::map> pictureFonts_{kMaxCachedFonts};
     mutable BoundedCache<SelectedFontKey, RealisedFont, std::map> selectedFonts_{kMaxCachedFonts};
-    // The last pen and brush, with the colour and style they were made for.
-    int penIndex_ = -1;
-    Rgb penColor_;
-    int penStyle_ = 0;
-    int brushIndex_ = -1;
-    Rgb brushColor_;
-    int brushStyle_ = 0;
-    // The brush the image is filled with: a hatch as a wide 32-bit texture of the same
-    // bits, which Qt fills in long runs rather than 8 pixels at a time.
-    QBrush screenBrush_;
-    bool hatched_ = false;
     std::vector<int> rowRuns_;
 };
 
