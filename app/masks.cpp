@@ -60,15 +60,15 @@ std::string maskText(double value, std::string_view mask)
     return negative ? "-" + digits : digits;
 }
 
-std::string rounded3Text(double value)
+std::string rounded3Text(double value, TextPrecision precision)
 {
-    return numText(Round(value, 3));
+    const double rounded = Round(value, 3);
+    return precision == TextPrecision::Single ? numText(single(rounded)) : numText(rounded);
 }
 
 std::string numberPrintText(double value)
 {
-    const double rounded = Round(value, 3);
-    return (rounded < 0 ? "" : " ") + numText(rounded) + " ";
+    return (Round(value, 3) < 0 ? "" : " ") + rounded3Text(value) + " ";
 }
 
 std::string floatText(float value)

@@ -16,7 +16,10 @@ std::string maskText(double value, std::string_view mask);
 
 // Numbers without a mask, "." always the decimal point:
 // the value rounded to three decimals (half to even) in its shortest form: 1.25, 2, 0.846;
-std::string rounded3Text(double value);
+// the drawing windows write the rounded double (up to 15 significant digits), the DXF
+// file the single-precision value it stores (up to 7: 12345.678 is "12345.68" there).
+enum class TextPrecision { Double, Single };
+std::string rounded3Text(double value, TextPrecision precision = TextPrecision::Double);
 // a rounded value written alone, as the picture prints a number: a blank where a plus
 // sign would stand (a minus sign for a negative value) and a trailing blank: " 12.346 ";
 std::string numberPrintText(double value);

@@ -19,7 +19,7 @@ constexpr double ht = AnnotationTextHeight;
 void placeReachSlope(const ExportContext& context, float slope, double x, double bedY)
 {
     const double angle = std::atan(static_cast<double>(slope));
-    context.placeText("s=-" + exportGeneral(slope), x, bedY - 0.1 / std::cos(angle) - ht, -angle);
+    context.placeText(fallingSlopeText(slope), x, bedY - 0.1 / std::cos(angle) - ht, -angle);
 }
 
 } // namespace
@@ -68,7 +68,7 @@ void chuteExportAnnotations(const ExportContext& context)
     context.progress.setProgress(80);
 
     // The last reach's slope ends 1 m before P.C.
-    const std::string lastSlope = "s=-" + exportGeneral(s.chute.LastReachSlope);
+    const std::string lastSlope = fallingSlopeText(s.chute.LastReachSlope);
     const double before = width(lastSlope, 1500) + 1;
     placeReachSlope(context, s.chute.LastReachSlope, xPC - before, DSE + before * LRS);
 
@@ -79,8 +79,8 @@ void chuteExportAnnotations(const ExportContext& context)
     placeCallOutElevation(context, xBS, s.basin.FloorElevation, BFE);
     placeCallOut(context, x.exitRampEnd, sOS, s.profile.OutletElevation, BFE + s.basin.Depth);
 
-    context.placeText("P.C.", xPC, DSE);
-    context.placeText("P.T.", xPT, RTE);
+    context.placeText(kCurveStartName, xPC, DSE);
+    context.placeText(kCurveEndName, xPT, RTE);
 
     const double Lti = s.transitions.InletLength;
     placeUpstreamCanalTexts(context, xCS - 2.5 - Lti, CSE + (Lti + 2.5) * s.upstream.BedSlope, s.upstream.NormalDepth,
@@ -88,26 +88,23 @@ void chuteExportAnnotations(const ExportContext& context)
     placeControlSectionName(context, xCS, CSE);
 
     const double Cd = s.control.Depth;
-    std::string control;
-    if (s.upstream.Froude > 1)
-        control = "Yn= " + exportRounded(s.control.Depth);
-    else if (s.upstream.Froude < 1)
-        control = "Yc= " + exportRounded(s.control.Depth);
+    const std::string control = controlDepthText(s.upstream.Froude, s.control.Depth, kExportPrecision);
     if (!control.empty())
         context.placeText(control, xCS - 2 * rise - width(control, 3000), CSE + rise + Cd / 2 - ht / 2);
 
-    const std::string chuteEnd =
-        "V= " + exportRounded(s.control.DropStartVelocity) + "m/s; Yo= " + exportRounded(s.control.DropStartDepth);
+    const std::string chuteEnd = velocityText(s.control.DropStartVelocity, kExportPrecision) + "; " +
+                                 dropStartDepthText(s.control.DropStartDepth, kExportPrecision);
     const double endBack = width(chuteEnd, 1500);
     context.placeText(chuteEnd, xPC - endBack, DSE + LRS * endBack + s.control.DropStartDepth / 2.0 - ht / 2,
                       -std::atan(LRS));
 
-    const std::string equation = trajectoryEquationText(s);
-    const double A = xPC + s.profile.CurveHorizontalLength / 2.75;
-    const double ym = (BFE + DSE) / 2;
-    context.placeText(equation, A - width(equation, 1250), ym - context.measures.textHeight("0.00") / 5000);
+    const TrajectoryEquationLabel equation =
+        trajectoryEquationLabel(s.profile, s.basin.FloorElevation, xPC, context.measures);
+    context.placeText(equation.label.text, equation.label.anchor.x, equation.label.anchor.y);
     context.progress.setProgress(90);
-    context.placeLine(kLayerGrid, A - width(equation, 1500), ym - ht, A, ym - ht);
+    const double A = equation.point.x;
+    const double ym = equation.point.y;
+    context.placeLine(kLayerGrid, A - width(equation.label.text, 1500), ym - ht, A, ym - ht);
     const double Lm = s.profile.CurveHorizontalLength / 2.0;
     context.placeLine(kLayerGrid, A, ym - ht, xPC + Lm, bp.trajectoryBedY(Lm));
 
@@ -117,7 +114,7 @@ void chuteExportAnnotations(const ExportContext& context)
     if (s.profile.ExitRampSlope != 0)
         placeExitRampText(context, x.basinEnd, ExitRampTextSide::Below);
     if (s.control.Rise > 0) {
-        const std::string h = "h=" + exportRounded(s.control.Rise);
+        const std::string h = controlRiseText(s.control.Rise, kExportPrecision);
         context.placeText(h, xCS - 4 * rise - width(h, 1500), CSE + rise / 2 - ht / 2);
     }
 }

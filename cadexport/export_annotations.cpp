@@ -1,8 +1,6 @@
 #include "cadexport/export_annotations.h"
 
 #include "app/checked.h"
-#include "app/numtext.h"
-#include "app/masks.h"
 
 #include <cmath>
 
@@ -20,27 +18,6 @@ double alongBed(float slope)
 
 } // namespace
 
-std::string exportRounded(double value)
-{
-    // Written as the single-precision value it is stored in: seven digits at most.
-    return numText(single(Round(value, 3)));
-}
-
-std::string exportGeneral(float value)
-{
-    return floatText(value);
-}
-
-std::string exportStationText(float station)
-{
-    return maskText(station, "0+000.00");
-}
-
-std::string exportElevationText(float elevation)
-{
-    return maskText(elevation, "0.000");
-}
-
 double exportTextWidth(const ExportContext& context, const std::string& text, double divisor)
 {
     return context.measures.textWidth(text) / divisor;
@@ -54,12 +31,12 @@ void placeCallOut(const ExportContext& context, double x, float station, float e
 
 void placeCallOutStation(const ExportContext& context, double x, float station, double baseY)
 {
-    context.placeText("Est:" + exportStationText(station), x, baseY + 0.2, kQuarterTurn);
+    context.placeText(stationCallOutText(station), x, baseY + 0.2, kQuarterTurn);
 }
 
 void placeCallOutElevation(const ExportContext& context, double x, float elevation, double baseY)
 {
-    context.placeText("E:" + exportElevationText(elevation), x + 1.5 * ht, baseY + 0.2, kQuarterTurn);
+    context.placeText(elevationCallOutText(elevation), x + 1.5 * ht, baseY + 0.2, kQuarterTurn);
 }
 
 void placeUpstreamCanalTexts(const ExportContext& context, double x, double bedY, double placingDepth,
@@ -67,10 +44,9 @@ void placeUpstreamCanalTexts(const ExportContext& context, double x, double bedY
 {
     const DesignState& s = context.state();
     const double rotation = alongBed(s.upstream.BedSlope);
-    context.placeText("Q= " + exportRounded(s.Discharge) + "m³/s; Yn= " + exportRounded(s.upstream.NormalDepth) +
-                          "; V= " + exportRounded(s.upstream.Velocity) + "m/s",
-                      x, bedY + placingDepth / 2 - ht / 2, rotation);
-    const std::string slope = "Canal aguas arriba; s=-" + exportGeneral(s.upstream.BedSlope);
+    context.placeText(upstreamFlowText(s.Discharge, s.upstream, kExportPrecision), x, bedY + placingDepth / 2 - ht / 2,
+                      rotation);
+    const std::string slope = upstreamCanalSlopeText(s.upstream.BedSlope);
     const double start =
         slopeTextStart == UpstreamSlopeTextStart::WidthBefore ? x - exportTextWidth(context, slope, 3000) : x;
     context.placeText(slope, start, bedY - 0.1 - ht, rotation);
@@ -83,10 +59,10 @@ void placeDownstreamCanalTexts(const ExportContext& context, double outletStartX
     const double Lo = s.transitions.OutletLength;
     const double Eo = s.profile.OutletElevation;
     const double Sd = s.downstream.BedSlope;
-    context.placeText("Yn= " + exportRounded(s.downstream.NormalDepth) + "; V= " +
-                          exportRounded(s.downstream.Velocity) + "m/s",
+    context.placeText(normalDepthText(s.downstream.NormalDepth, kExportPrecision) + "; " +
+                          velocityText(s.downstream.Velocity, kExportPrecision),
                       outletStartX + Lo / 2, Eo - Sd * Lo / 2 + s.downstream.NormalDepth / 2.0 - ht / 2, rotation);
-    context.placeText("Canal aguas abajo; s=-" + exportGeneral(s.downstream.BedSlope), outletStartX + Lo + 1,
+    context.placeText("Canal aguas abajo; " + fallingSlopeText(s.downstream.BedSlope), outletStartX + Lo + 1,
                       Eo - (Lo + 1) * Sd - 0.1 - ht, rotation);
 }
 
@@ -94,16 +70,16 @@ void placeJumpDepthTexts(const ExportContext& context, double jumpStartX)
 {
     const DesignState& s = context.state();
     const double Eb = s.basin.FloorElevation;
-    context.placeText("Y1=" + exportRounded(s.jump.Depth1), jumpStartX, Eb + s.jump.Depth1 / 2.0 - ht / 2);
-    const std::string y2 = "Y2=" + exportRounded(s.jump.Depth2);
+    context.placeText(toeDepthText(s.jump.Depth1, kExportPrecision), jumpStartX, Eb + s.jump.Depth1 / 2.0 - ht / 2);
+    const std::string y2 = sequentDepthText(s.jump.Depth2, kExportPrecision);
     context.placeText(y2, jumpStartX + s.basin.Length / 2.0 - exportTextWidth(context, y2, 3000),
                       Eb + s.jump.Depth2 / 2.0 - ht / 2);
 }
 
 void placeControlSectionName(const ExportContext& context, double x, double floorY)
 {
-    const std::string name = "Sección de control";
-    context.placeText(name, x - exportTextWidth(context, name, 3000), floorY - 0.15 - ht / 2);
+    context.placeText(kControlSectionName, x - exportTextWidth(context, kControlSectionName, 3000),
+                      floorY - 0.15 - ht / 2);
 }
 
 void placeCriticalDepthText(const ExportContext& context)
@@ -111,7 +87,7 @@ void placeCriticalDepthText(const ExportContext& context)
     const DesignState& s = context.state();
     if (!(s.upstream.Froude < 1))
         return;
-    context.placeText("Yc= " + exportRounded(s.control.DropStartDepth),
+    context.placeText(criticalDepthText(s.control.DropStartDepth, kExportPrecision),
                       static_cast<double>(s.profile.StartStation) - s.control.Length / 2.0,
                       static_cast<double>(s.profile.DropStartElevation) + s.control.DropStartDepth / 2.0 - ht / 2,
                       alongBed(s.upstream.BedSlope));
@@ -123,7 +99,7 @@ void placeEntryRampText(const ExportContext& context, double rampTopX)
     const double Eb = s.basin.FloorElevation;
     const double drop = s.profile.RampTopElevation - Eb;
     const double angle = std::atan(cdiv(1, s.profile.EntryRampSlope));
-    context.placeText("1:" + exportGeneral(s.profile.EntryRampSlope), rampTopX + drop * s.profile.EntryRampSlope / 2,
+    context.placeText(rampSlopeText(s.profile.EntryRampSlope), rampTopX + drop * s.profile.EntryRampSlope / 2,
                       Eb + drop / 2 - cdiv(0.15 + ht, std::cos(angle)), -angle);
 }
 
@@ -134,7 +110,7 @@ void placeExitRampText(const ExportContext& context, double basinEndX, ExitRampT
     const double rise = s.profile.OutletElevation - Eb;
     const double angle = std::atan(cdiv(1, s.profile.ExitRampSlope));
     const double offset = cdiv(0.15, std::sin(angle));
-    context.placeText("1:" + exportGeneral(s.profile.ExitRampSlope), basinEndX + rise * s.profile.ExitRampSlope / 2,
+    context.placeText(rampSlopeText(s.profile.ExitRampSlope), basinEndX + rise * s.profile.ExitRampSlope / 2,
                       Eb + rise / 2 + (side == ExitRampTextSide::Above ? offset : -offset), angle);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // Texts that the chute, inclined-drop and vertical-drop exports write alike.
 //
-// Usage: an export's annotation step formats its numbers with exportRounded (depths,
-// velocities, the discharge, rises: three decimals, halves to even, general form) and
-// exportGeneral (slopes and radii, unrounded), and places its shared texts through the
+// Usage: an export's annotation step takes its texts from drawing/frame/label_texts.h,
+// the texts the drawings write too, its rounded values (depths, velocities, the
+// discharge, rises) in kExportPrecision, and places its shared texts through the
 // routines below, handing over what differs among the structures as parameters: the
 // break-point stations (double-precision insertion x and the single-precision sum a
 // station text shows), the bed where the upstream canal's texts stand and the depth
@@ -14,26 +14,23 @@
 // the export ends without a file. Conditions (reach counts, zero slopes and depths,
 // Froude numbers) stay with the caller unless a routine says otherwise.
 #include "cadexport/export_context.h"
+#include "drawing/frame/label_texts.h"
 
 #include <string>
 
 namespace torlena {
 
-// R: rounded to three decimals (halves to even) and written in general form, at most
-// seven significant digits: 2.5 → "2.5", 0.12345 → "0.123", 1234.5678 → "1234.568".
-std::string exportRounded(double value);
-// G: the single-precision value unrounded in the same form: 0.0025 → "0.0025".
-std::string exportGeneral(float value);
-// A station as "0+000.00" (1234.5 → "1+234.50"); the caller sums it in single precision.
-std::string exportStationText(float station);
-// An elevation as "0.000" (100 → "100.000").
-std::string exportElevationText(float elevation);
+// R: the export writes a rounded value as the single-precision value the file stores, at
+// most seven significant digits: 2.5 → "2.5", 0.12345 → "0.123", 1234.5678 → "1234.568".
+// G, an unrounded value, is its floatText: 0.0025 → "0.0025".
+inline constexpr TextPrecision kExportPrecision = TextPrecision::Single;
 
 // WindowTextWidth of the text in metres: its twips over the given divisor.
 double exportTextWidth(const ExportContext& context, const std::string& text, double divisor);
 
 // The call-out pair at a break point, both texts upright (kQuarterTurn):
 // "Est:" & station at (x, baseY + 0.2), "E:" & elevation at (x + 1.5·ht, baseY + 0.2).
+// The caller sums the station in single precision.
 void placeCallOut(const ExportContext& context, double x, float station, float elevation, double baseY);
 // Its two halves, for an export that does something between them.
 void placeCallOutStation(const ExportContext& context, double x, float station, double baseY);

@@ -37,9 +37,9 @@ void inclinedDropExportAnnotations(ExportContext& context)
     // The exit-ramp top stands on the basin floor raised by the basin depth.
     placeCallOut(context, xe, sXe, s.profile.OutletElevation, g.Eb + s.basin.Depth);
 
-    context.placeText("P.C.", x0, g.E0);
+    context.placeText(kCurveStartName, x0, g.E0);
     context.progress.setProgress(75);
-    context.placeText("P.T.", xPT, g.Er);
+    context.placeText(kCurveEndName, xPT, g.Er);
 
     // The middle of the 5 m of upstream canal before the inlet transition.
     const double xU = g.InletStartX - 2.5;
@@ -49,7 +49,7 @@ void inclinedDropExportAnnotations(ExportContext& context)
     // Beside the crest curve's centre, upright to the ramp.
     const WorldPoint centre = g.CrestCentre();
     const double radiusRotation = -std::atan(cdiv(1, s.profile.EntryRampSlope)) + kQuarterTurn;
-    context.placeText("R= " + exportGeneral(s.profile.CurveRadius), x0 + centre.x + ht, centre.y - ht, radiusRotation);
+    context.placeText(curveRadiusText(floatText(s.profile.CurveRadius)), x0 + centre.x + ht, centre.y - ht, radiusRotation);
 
     if (s.control.Rise != 0)
         placeControlSectionName(context, x0, g.E0 - g.rise);

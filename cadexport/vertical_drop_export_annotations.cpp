@@ -3,8 +3,9 @@
 #include "basins/basin_type.h"
 #include "cadexport/export_annotations.h"
 #include "drawing/drops/vertical_drop_geometry.h"
-#include "app/masks.h"
 #include "drawing/frame/station_chain.h"
+
+#include <array>
 
 namespace torlena {
 
@@ -20,7 +21,7 @@ void placeAerationTexts(const ExportContext& context)
     const double xW = s.profile.StartStation;
     switch (s.verticalDrop.AerationMode) {
     case Aeration::LateralContraction: {
-        const std::string text = "Contracción lateral= " + maskText(s.verticalDrop.LateralContraction, "0.00");
+        const std::string text = lateralContractionText(s.verticalDrop.LateralContraction);
         const double A = context.planAxisY;
         const double side = s.basin.Width / 2.0 + s.verticalDrop.LateralContraction / 2.0;
         context.placeText(text, xW + 0.2, A + side - ht / 2);
@@ -30,9 +31,10 @@ void placeAerationTexts(const ExportContext& context)
     case Aeration::VentilationPipes: {
         const double x = xW - 2.5;
         const double Eb = s.basin.FloorElevation;
-        context.placeText("Diámetro tubería= " + s.verticalDrop.VentPipeDiameterText + " pulg.", x, Eb + ht);
-        context.placeText("Nro de Tubos= " + exportGeneral(s.verticalDrop.VentPipeCount), x, Eb + 2.5 * ht);
-        context.placeText("AGUJEROS DE VENTILACION:", x, Eb + 4 * ht);
+        const std::array<std::string, 3> pipes = ventilationPipeTexts(s.verticalDrop);
+        context.placeText(pipes[0], x, Eb + ht);
+        context.placeText(pipes[1], x, Eb + 2.5 * ht);
+        context.placeText(pipes[2], x, Eb + 4 * ht);
         break;
     }
     }

@@ -111,9 +111,10 @@ PartialList<WorldSegment> chuteSectionDimensions(const DesignState& s, double A,
 
         // Underline of the trajectory equation and its leader to the trajectory.
         const double Lc = s.profile.CurveHorizontalLength;
-        const double wE = m.textWidth(trajectoryEquationText(s));
-        const double yL = (DSE + BFE) / 2 - m.textHeight("0.00") / 1000;
-        const double xL = PC + Lc / 2.75 - wE / 1250;
+        const TrajectoryEquationLabel equation = trajectoryEquationLabel(s.profile, s.basin.FloorElevation, PC, m);
+        const double wE = m.textWidth(equation.label.text);
+        const double yL = equation.point.y - m.textHeight("0.00") / 1000;
+        const double xL = equation.label.anchor.x;
         const WorldPoint underlineEnd{xL + wE / 1250, yL};
         lines.push_back({{xL, yL}, underlineEnd});
         const double xP = PC + Lc / 2;

@@ -1,14 +1,24 @@
 #include "drawing/chute/chute_labels.h"
 
 #include "drawing/chute/chute_break_points.h"
-#include "app/masks.h"
+#include "drawing/frame/label_texts.h"
 
 namespace torlena {
 
-std::string trajectoryEquationText(const DesignState& s)
+std::string trajectoryEquationText(const ProfileState& profile)
 {
-    return "Y= " + maskText(s.profile.TrajectoryCoefB, "0.0000") + " X" + "  " + maskText(s.profile.TrajectoryCoefA, "0.000000") +
+    return "Y= " + maskText(profile.TrajectoryCoefB, "0.0000") + " X" + "  " + maskText(profile.TrajectoryCoefA, "0.000000") +
            " X²";
+}
+
+TrajectoryEquationLabel trajectoryEquationLabel(const ProfileState& profile, float basinFloorElevation,
+                                                double trajectoryStartX, const TextMeasures& m)
+{
+    const double Lc = profile.CurveHorizontalLength;
+    const WorldPoint point{trajectoryStartX + Lc / 2.75, (double(profile.DropStartElevation) + basinFloorElevation) / 2};
+    std::string equation = trajectoryEquationText(profile);
+    const WorldPoint anchor{point.x - m.textWidth(equation) / 1250, point.y - m.textHeight("0.00") / 5000};
+    return {{std::move(equation), anchor}, point};
 }
 
 PartialList<HorizontalLabel> chuteLabels(const DesignState& s, double A, float planMaxWidth, const TextMeasures& m)
@@ -37,12 +47,11 @@ PartialList<HorizontalLabel> chuteLabels(const DesignState& s, double A, float p
             add(text, -Lti / 2 - w(text) / 2000, CSE - 0.4);
         }
         if (s.control.Rise != 0)
-            add("h=" + rounded3Text(rise), -4 * rise - w("0.00") / 2000, CSE + rise / 2 + h / 2500);
-        const std::string control = "Sección de control";
-        add(control, -w(control) / 2000, CSE - 0.15);
-        if (s.upstream.Froude != 1)
-            add((s.upstream.Froude > 1 ? "Yn= " : "Yc= ") + rounded3Text(s.control.Depth), -2 * rise - w("0.00") / 2000,
-                CSE + rise + s.control.Depth / 2.0 + h / 2500);
+            add(controlRiseText(rise, TextPrecision::Double), -4 * rise - w("0.00") / 2000, CSE + rise / 2 + h / 2500);
+        add(kControlSectionName, -w(kControlSectionName) / 2000, CSE - 0.15);
+        std::string controlDepth = controlDepthText(s.upstream.Froude, s.control.Depth, TextPrecision::Double);
+        if (!controlDepth.empty())
+            add(std::move(controlDepth), -2 * rise - w("0.00") / 2000, CSE + rise + s.control.Depth / 2.0 + h / 2500);
 
         // Reach lengths, centred by the width of the stored value's plain text.
         auto reach = [&](float value, double start) {
@@ -67,18 +76,18 @@ PartialList<HorizontalLabel> chuteLabels(const DesignState& s, double A, float p
 
         const double PC = bp.TrajectoryStartX();
         const double PT = bp.TangentPointX();
-        add("P.C.", PC - w("P.C.") / 1000, s.profile.DropStartElevation);
-        add("P.T.", PT - w("P.T.") / 1000, s.profile.RampTopElevation);
+        add(kCurveStartName, PC - w(kCurveStartName) / 1000, s.profile.DropStartElevation);
+        add(kCurveEndName, PT - w(kCurveEndName) / 1000, s.profile.RampTopElevation);
         const double Lc = s.profile.CurveHorizontalLength;
         length(Lc, PC + Lc / 2, chainY);
         length(Lc, PC + Lc / 2, planChainY);
-        const std::string equation = trajectoryEquationText(s);
-        add(equation, PC + Lc / 2.75 - w(equation) / 1250, (double(s.profile.DropStartElevation) + BFE) / 2 - h / 5000);
+        labels.push_back(trajectoryEquationLabel(s.profile, s.basin.FloorElevation, PC, m).label);
 
         const double XB = bp.BasinStartX();
         const double LB = s.basin.Length;
-        add("Y1=" + rounded3Text(s.jump.Depth1), XB, BFE + h / 1500);
-        add("Y2=" + rounded3Text(s.jump.Depth2), XB + LB / 2 - w("0.000") / 2000, BFE + s.jump.Depth2 / 2.0 + h / 2500);
+        add(toeDepthText(s.jump.Depth1, TextPrecision::Double), XB, BFE + h / 1500);
+        add(sequentDepthText(s.jump.Depth2, TextPrecision::Double), XB + LB / 2 - w("0.000") / 2000,
+            BFE + s.jump.Depth2 / 2.0 + h / 2500);
         const double entryRamp = XB - PT;
         length(entryRamp, PT + entryRamp / 2, chainY);
         length(entryRamp, PT + entryRamp / 2, planChainY);
@@ -88,7 +97,7 @@ PartialList<HorizontalLabel> chuteLabels(const DesignState& s, double A, float p
         const double XR = bp.ExitRampEndX();
         const double OE = s.profile.OutletElevation;
         add("h= " + maskText(s.basin.Depth, "0.00"), XR - w("0.00") / 2000, BFE + (OE - BFE) / 2 + h / 2500);
-        add("Yn= " + rounded3Text(s.downstream.NormalDepth), XR - w("0.000") / 2000,
+        add(normalDepthText(s.downstream.NormalDepth, TextPrecision::Double), XR - w("0.000") / 2000,
             OE + s.downstream.NormalDepth / 2.0 + h / 2500);
         if (s.profile.ExitRampSlope != 0 && s.basin.Depth != 0) {
             const double exitRamp = XR - bp.BasinEndX();

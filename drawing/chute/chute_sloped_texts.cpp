@@ -2,7 +2,7 @@
 
 #include "app/checked.h"
 #include "drawing/chute/chute_break_points.h"
-#include "app/masks.h"
+#include "drawing/frame/label_texts.h"
 #include "hydraulics/hydraulics.h"
 
 #include <cmath>
@@ -33,17 +33,17 @@ PartialList<SlopedText> chuteSlopedTexts(const DesignState& s, const TextMeasure
         const double entryFall = cdiv(1.0, s.profile.EntryRampSlope);
         const double entryAngle = std::atan(entryFall);
         const double L = bp.BasinStartX() - PT;
-        add("1:" + floatText(s.profile.EntryRampSlope), fallingEscapement(entryFall),
+        add(rampSlopeText(s.profile.EntryRampSlope), fallingEscapement(entryFall),
             PT + L / 2 - 0.2 * std::cos(entryAngle), (BFE + s.profile.RampTopElevation) / 2 - 0.1 * std::sin(entryAngle));
-        add("s=-" + floatText(s.chute.LastReachSlope), fallingEscapement(Sl), PC - 1, DSE + Sl - h / 2500);
+        add(fallingSlopeText(s.chute.LastReachSlope), fallingEscapement(Sl), PC - 1, DSE + Sl - h / 2500);
 
         const double upstreamBed = CSE + (ITL + 2.5) * Su;
-        add("Canal aguas arriba; s=-" + floatText(s.upstream.BedSlope), fallingEscapement(Su), -2.5 - ITL,
+        add(upstreamCanalSlopeText(s.upstream.BedSlope), fallingEscapement(Su), -2.5 - ITL,
             upstreamBed - 0.1);
-        add("Q= " + rounded3Text(s.Discharge) + "m³/s; Yn= " + rounded3Text(s.upstream.NormalDepth) +
-                "; V= " + rounded3Text(s.upstream.Velocity) + "m/s",
-            fallingEscapement(Su), -2.5 - ITL, upstreamBed + s.upstream.NormalDepth / 2.0 + h / 2500);
-        add("Vo= " + rounded3Text(s.control.DropStartVelocity) + "m/s; Yo= " + rounded3Text(s.control.DropStartDepth),
+        add(upstreamFlowText(s.Discharge, s.upstream, TextPrecision::Double), fallingEscapement(Su), -2.5 - ITL, upstreamBed + s.upstream.NormalDepth / 2.0 + h / 2500);
+        // The window names the chute end's velocity Vo, the export V.
+        add("Vo= " + rounded3Text(s.control.DropStartVelocity) + "m/s; " +
+                dropStartDepthText(s.control.DropStartDepth, TextPrecision::Double),
             fallingEscapement(Sl), PC - 1, DSE + Sl + s.control.DropStartDepth / 2.0 + h / 2500);
 
         // The energy line from P.C. to the basin start, a third of the way down it.
@@ -55,22 +55,22 @@ PartialList<SlopedText> chuteSlopedTexts(const DesignState& s, const TextMeasure
             (2 * y1 + y2) / 3 + h / 1500);
 
         const double XR = bp.ExitRampEndX();
-        add("V= " + rounded3Text(s.downstream.Velocity) + "m/s", fallingEscapement(Sd), XR + 0.6,
+        add(velocityText(s.downstream.Velocity, TextPrecision::Double), fallingEscapement(Sd), XR + 0.6,
             OE + s.downstream.NormalDepth / 2.0 - 0.6 * Sd + h / 2500);
         if (s.profile.ExitRampSlope != 0 && s.basin.Depth != 0) {
             const double exitRise = cdiv(1.0, s.profile.ExitRampSlope);
             const double E = XR - bp.BasinEndX();
-            add("1:" + floatText(s.profile.ExitRampSlope), risingEscapement(exitRise), bp.BasinEndX() + E / 2,
+            add(rampSlopeText(s.profile.ExitRampSlope), risingEscapement(exitRise), bp.BasinEndX() + E / 2,
                 BFE + (OE - BFE) / 2 - 0.35 * std::sin(std::atan(exitRise)));
         }
-        add("s=-" + floatText(s.downstream.BedSlope), fallingEscapement(Sd), bp.OutletEndX() + 0.1,
+        add(fallingSlopeText(s.downstream.BedSlope), fallingEscapement(Sd), bp.OutletEndX() + 0.1,
             OE - (s.transitions.OutletLength + 0.1) * Sd - h / 2500);
 
         // Upright station and elevation on either side of the vertical through each point.
         const double shift = h / 1500;
         auto callOut = [&](double x, double elevation, double y) {
-            add("Est:" + maskText(s.profile.StartStation + x, "0+000.00"), kUprightEscapement, x - shift, y);
-            add("E:" + maskText(elevation, "0.000"), kUprightEscapement, x, y);
+            add(stationCallOutText(s.profile.StartStation + x), kUprightEscapement, x - shift, y);
+            add(elevationCallOutText(elevation), kUprightEscapement, x, y);
         };
         const int n = s.chute.ReachCount;
         callOut(0, CSE, CSE - 0.5 - m.textWidth("0+000.00") / 1000);
@@ -80,10 +80,10 @@ PartialList<SlopedText> chuteSlopedTexts(const DesignState& s, const TextMeasure
             callOut(bp.Reach3StartX(), s.chute.Reach3StartElevation, s.chute.Reach3StartElevation + s.chute.WallHeight + 0.1);
         // The slopes of the reaches before the last, at their middles.
         if (n == 2 || n == 3)
-            add("s=-" + floatText(s.chute.Slope1), fallingEscapement(s.chute.Slope1), s.profile.SegmentLength1 / 2.0,
+            add(fallingSlopeText(s.chute.Slope1), fallingEscapement(s.chute.Slope1), s.profile.SegmentLength1 / 2.0,
                 s.chute.Reach2StartElevation + s.profile.SegmentLength1 * double(s.chute.Slope1) / 2 - h / 2500);
         if (n == 3)
-            add("s=-" + floatText(s.chute.Slope2), fallingEscapement(s.chute.Slope2),
+            add(fallingSlopeText(s.chute.Slope2), fallingEscapement(s.chute.Slope2),
                 s.profile.SegmentLength1 + s.profile.SegmentLength2 / 2.0,
                 s.chute.Reach3StartElevation + s.profile.SegmentLength2 * double(s.chute.Slope2) / 2 - h / 2500);
         callOut(PC, DSE, DSE + s.chute.WallHeight + 0.1);

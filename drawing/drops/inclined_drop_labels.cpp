@@ -1,7 +1,7 @@
 #include "drawing/drops/inclined_drop_labels.h"
 
 #include "app/checked.h"
-#include "app/masks.h"
+#include "drawing/frame/label_texts.h"
 #include "hydraulics/hydraulics.h"
 
 #include <string>
@@ -45,8 +45,8 @@ PartialList<HorizontalLabel> inclinedLabels(const DesignState& s, const Inclined
             value(g.Lti, maskText(g.Lti, "0.00"), -g.Lc - g.Lti / 2);
         value(g.Lc, maskText(g.Lc, "0.00"), -g.Lc / 2);
         value(g.L0, maskText(g.L0, "0.000"), g.L0 / 2);
-        add("Y1=" + rounded3Text(s.jump.Depth1) + "m", g.BasinStartX, g.Eb + t / 1500);
-        add("Y2=" + rounded3Text(s.jump.Depth2) + "m", g.BasinStartX + g.LB / 2 - m.textWidth("0.000") / 2000,
+        add(toeDepthText(s.jump.Depth1, TextPrecision::Double) + "m", g.BasinStartX, g.Eb + t / 1500);
+        add(sequentDepthText(s.jump.Depth2, TextPrecision::Double) + "m", g.BasinStartX + g.LB / 2 - m.textWidth("0.000") / 2000,
             g.Eb + s.jump.Depth2 / 2.0 + t / 2500);
         const float entryRamp = single((g.Er - g.Eb) * g.Z1);
         value(entryRamp, maskText(entryRamp, "0.000"), g.L0 + (g.Er - g.Eb) * g.Z1 / 2);

@@ -1,7 +1,7 @@
 #include "drawing/drops/inclined_drop_sloped_texts.h"
 
 #include "app/checked.h"
-#include "app/masks.h"
+#include "drawing/frame/label_texts.h"
 #include "hydraulics/hydraulics.h"
 
 #include <cmath>
@@ -27,17 +27,17 @@ PartialList<SlopedText> inclinedSlopedTexts(const DesignState& s, const Inclined
         // Ramp slopes at the middle of each ramp.
         const double inverseZ1 = cdiv(1.0, g.Z1);
         const double theta1 = std::atan(inverseZ1);
-        add("1:" + floatText(s.profile.EntryRampSlope), fallingEscapement(inverseZ1),
+        add(rampSlopeText(s.profile.EntryRampSlope), fallingEscapement(inverseZ1),
             g.L0 + (g.Er - g.Eb) * g.Z1 / 2 - 0.2 * std::cos(theta1), (g.Eb + g.Er) / 2 - 0.1 * std::sin(theta1));
         if (s.profile.ExitRampSlope != 0 && s.basin.Depth != 0) {
             const double inverseZ2 = cdiv(1.0, g.Z2);
-            add("1:" + floatText(s.profile.ExitRampSlope), risingEscapement(inverseZ2),
+            add(rampSlopeText(s.profile.ExitRampSlope), risingEscapement(inverseZ2),
                 g.BasinEndX + (g.Eo - g.Eb) * g.Z2 / 2,
                 g.Eb + (g.Eo - g.Eb) / 2 - 0.35 * std::sin(std::atan(inverseZ2)));
         }
 
         // Upstream canal: slope and flow data, a measured width upstream of the inlet.
-        const std::string slope = "s=-" + floatText(s.upstream.BedSlope);
+        const std::string slope = fallingSlopeText(s.upstream.BedSlope);
         add(slope, fallingEscapement(S), Xi - m.textWidth(slope) / 1000,
             Ed - Hr + (g.Lti + 5 + g.Lc) * S - 5 * S - m.textHeight(floatText(s.upstream.BedSlope)) / 2500);
         const std::string V = rounded3Text(s.upstream.Velocity);
@@ -58,7 +58,7 @@ PartialList<SlopedText> inclinedSlopedTexts(const DesignState& s, const Inclined
         add("Yn=" + rounded3Text(s.downstream.NormalDepth) + "m; V=" + rounded3Text(s.downstream.Velocity) + "m/s",
             fallingEscapement(Sd), Xe - m.textWidth("0.000") / 2000,
             g.Eo + s.downstream.NormalDepth / 2.0 + m.textHeight(floatText(s.downstream.NormalDepth)) / 2500);
-        add("s=-" + floatText(s.downstream.BedSlope), fallingEscapement(Sd), g.OutletEndX + 0.1,
+        add(fallingSlopeText(s.downstream.BedSlope), fallingEscapement(Sd), g.OutletEndX + 0.1,
             g.Eo - (g.Lto + 0.1) * Sd - m.textHeight(floatText(s.downstream.BedSlope)) / 2500);
 
         // Station and elevation tags, reading upwards, at the crest, the ramp toe, the
@@ -66,8 +66,8 @@ PartialList<SlopedText> inclinedSlopedTexts(const DesignState& s, const Inclined
         const double shift = m.textHeight("0.00") / 1500;
         const double St = s.profile.StartStation;
         auto tags = [&](double x, double station, double elevation, double y) {
-            add("Est:" + maskText(station, "0+000.00"), kUprightEscapement, x - shift, y);
-            add("E:" + maskText(elevation, "0.000"), kUprightEscapement, x, y);
+            add(stationCallOutText(station), kUprightEscapement, x - shift, y);
+            add(elevationCallOutText(elevation), kUprightEscapement, x, y);
         };
         tags(0, St, s.profile.DropStartElevation, Ed + s.control.DropStartDepth + 0.1);
         tags(Xt, Xt + St, s.basin.FloorElevation, g.Eb + s.basin.WallHeight / 2.0);
@@ -78,7 +78,7 @@ PartialList<SlopedText> inclinedSlopedTexts(const DesignState& s, const Inclined
         const double N = g.Er - Ed + g.R * std::cos(g.theta);
         const double D = g.L0 + g.R * std::sin(g.theta);
         const WorldPoint centre = g.CrestCentre();
-        add("R= " + rounded3Text(s.profile.CurveRadius), risingEscapement(cdiv(N, D)), centre.x, centre.y);
+        add(curveRadiusText(rounded3Text(s.profile.CurveRadius)), risingEscapement(cdiv(N, D)), centre.x, centre.y);
     });
 }
 

@@ -1,10 +1,11 @@
 #include "drawing/drops/vertical_drop_annotations.h"
 
 #include "basins/basin_type.h"
-#include "app/masks.h"
+#include "drawing/frame/label_texts.h"
 #include "app/numtext.h"
 #include "hydraulics/hydraulics.h"
 
+#include <array>
 #include <string>
 
 namespace torlena::drops {
@@ -35,9 +36,9 @@ PartialList<HorizontalLabel> verticalLabels(const DesignState& s, const Vertical
         }
         value(numberPrintText(g.Lc), maskText(g.Lc, "0.00"), -g.Lc / 2, chainY);
         const double Xn = nappeReaches(s).Lp;
-        const std::string y1 = "Y1=" + rounded3Text(s.jump.Depth1) + "m";
+        const std::string y1 = toeDepthText(s.jump.Depth1, TextPrecision::Double) + "m";
         add(y1, Xn + m.textWidth(y1) / 1500, g.Eb + t / 1500);
-        add("Y2=" + rounded3Text(s.jump.Depth2) + "m", g.SL - g.LB / 2 - m.textWidth("0.000") / 2000,
+        add(sequentDepthText(s.jump.Depth2, TextPrecision::Double) + "m", g.SL - g.LB / 2 - m.textWidth("0.000") / 2000,
             g.Eb + s.jump.Depth2 / 2.0 + t / 2500);
         value(numberPrintText(g.SL), maskText(g.SL, "0.000"), g.SL / 2, chainY);
         const double half00 = m.textWidth("0.00") / 2000;
@@ -79,19 +80,21 @@ PartialList<HorizontalLabel> verticalLabels(const DesignState& s, const Vertical
         }
         switch (s.verticalDrop.AerationMode) {
         case Aeration::LateralContraction: {
-            const std::string contraction = "Contracción lateral= " + maskText(s.verticalDrop.LateralContraction, "0.00");
+            const std::string contraction = lateralContractionText(s.verticalDrop.LateralContraction);
             const double x = 0.2 - half00;
             add(contraction, x, A + B / 2 + c / 2 + hL / 2);
             add(contraction, x, A - B / 2 - c / 2 + hL / 2);
             add(maskText(s.basin.Width, "0.00"), x, A + hL / 2);
             break;
         }
-        case Aeration::VentilationPipes:
-            // Read upward from the basin floor: the diameter lowest, the title on top.
-            add("Diámetro tubería= " + s.verticalDrop.VentPipeDiameterText + " pulg.", -2.5, g.Eb + hL);
-            add("Nro de Tubos= " + floatText(s.verticalDrop.VentPipeCount), -2.5, g.Eb + 2 * hL);
-            add("AGUJEROS DE VENTILACION:", -2.5, g.Eb + 3 * hL);
+        case Aeration::VentilationPipes: {
+            // Read upward from the basin floor, a line of the label font apart.
+            const std::array<std::string, 3> pipes = ventilationPipeTexts(s.verticalDrop);
+            add(pipes[0], -2.5, g.Eb + hL);
+            add(pipes[1], -2.5, g.Eb + 2 * hL);
+            add(pipes[2], -2.5, g.Eb + 3 * hL);
             break;
+        }
         }
     });
 }

@@ -1,7 +1,7 @@
 #include "drawing/drops/vertical_drop_annotations.h"
 
 #include "app/checked.h"
-#include "app/masks.h"
+#include "drawing/frame/label_texts.h"
 #include "hydraulics/hydraulics.h"
 
 #include <cmath>
@@ -25,12 +25,12 @@ PartialList<SlopedText> verticalSlopedTexts(const DesignState& s, const Vertical
         // Exit-ramp slope at the middle of the ramp, rising to the right.
         if (s.profile.ExitRampSlope != 0 && s.basin.Depth != 0) {
             const double inverseZ2 = cdiv(1.0, g.Z2);
-            add("1:" + floatText(s.profile.ExitRampSlope), risingEscapement(inverseZ2), g.SL + (g.Eo - g.Eb) * g.Z2 / 2,
+            add(rampSlopeText(s.profile.ExitRampSlope), risingEscapement(inverseZ2), g.SL + (g.Eo - g.Eb) * g.Z2 / 2,
                 g.Eb + (g.Eo - g.Eb) / 2 - 0.35 * std::sin(std::atan(inverseZ2)));
         }
 
         // Upstream canal: slope, and the flow data half the approach depth above the bed.
-        const std::string slope = "s=-" + floatText(s.upstream.BedSlope);
+        const std::string slope = fallingSlopeText(s.upstream.BedSlope);
         add(slope, fallingEscapement(S), Xi - m.textWidth(slope) / 1000,
             Ed + (g.Lti + 5 + g.Lc) * S - 5 * S - m.textHeight(floatText(s.upstream.BedSlope)) / 2500);
         const std::string V = rounded3Text(s.upstream.Velocity);
@@ -52,7 +52,7 @@ PartialList<SlopedText> verticalSlopedTexts(const DesignState& s, const Vertical
         add("Yn=" + rounded3Text(s.downstream.NormalDepth) + "m; V=" + rounded3Text(s.downstream.Velocity) + "m/s",
             fallingEscapement(Sd), Xe - m.textWidth("0.000") / 2000,
             g.Eo + s.downstream.NormalDepth / 2.0 + m.textHeight(floatText(s.downstream.NormalDepth)) / 2500);
-        add("s=-" + floatText(s.downstream.BedSlope), fallingEscapement(Sd), Xe + g.Lto + 0.2,
+        add(fallingSlopeText(s.downstream.BedSlope), fallingEscapement(Sd), Xe + g.Lto + 0.2,
             g.Eo - (g.Lto + 0.2) * Sd - m.textHeight(floatText(s.downstream.BedSlope)) / 2500);
         const std::string projection = "Proyección de canal";
         add(projection, fallingEscapement(Sd), Xe + 0.2,
@@ -61,11 +61,11 @@ PartialList<SlopedText> verticalSlopedTexts(const DesignState& s, const Vertical
         // Station and elevation tags, reading upwards, at the crest and the exit-ramp top.
         const double shift = m.textHeight("0.00") / 1500;
         const double St = s.profile.StartStation;
-        add("Est:" + maskText(St, "0+000.00"), kUprightEscapement, -shift, Ed + s.control.DropStartDepth + 0.1);
-        add("E:" + maskText(s.profile.DropStartElevation, "0.000"), kUprightEscapement, 0, Ed + s.control.DropStartDepth + 0.1);
+        add(stationCallOutText(St), kUprightEscapement, -shift, Ed + s.control.DropStartDepth + 0.1);
+        add(elevationCallOutText(s.profile.DropStartElevation), kUprightEscapement, 0, Ed + s.control.DropStartDepth + 0.1);
         const double tagY = g.Eo + s.downstream.WallHeight + 0.1;
-        add("Est:" + maskText(Xe + St, "0+000.00"), kUprightEscapement, Xe - shift, tagY);
-        add("E:" + maskText(s.profile.OutletElevation, "0.000"), kUprightEscapement, Xe, tagY);
+        add(stationCallOutText(Xe + St), kUprightEscapement, Xe - shift, tagY);
+        add(elevationCallOutText(s.profile.OutletElevation), kUprightEscapement, Xe, tagY);
     });
 }
 

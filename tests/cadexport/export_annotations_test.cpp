@@ -37,6 +37,7 @@ struct NumberCase {
     float value;
     const char* rounded; // R
     const char* general; // G
+    const char* window;  // rounded as the drawing windows write it
 };
 
 class ExportNumbers : public ::testing::TestWithParam<NumberCase> {};
@@ -44,32 +45,34 @@ class ExportNumbers : public ::testing::TestWithParam<NumberCase> {};
 TEST_P(ExportNumbers, RoundedAndUnroundedGeneralForm)
 {
     const NumberCase& c = GetParam();
-    EXPECT_EQ(exportRounded(c.value), c.rounded);
-    EXPECT_EQ(exportGeneral(c.value), c.general);
+    EXPECT_EQ(rounded3Text(c.value, kExportPrecision), c.rounded);
+    EXPECT_EQ(floatText(c.value), c.general);
+    EXPECT_EQ(rounded3Text(c.value, TextPrecision::Double), c.window);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExportNumbers,
-    ::testing::Values(NumberCase{"discharge 2.5", 2.5f, "2.5", "2.5"},
-                      NumberCase{"whole", 2.0f, "2", "2"},
-                      NumberCase{"four decimals", 0.12345f, "0.123", "0.12345"},
+    ::testing::Values(NumberCase{"discharge 2.5", 2.5f, "2.5", "2.5", "2.5"},
+                      NumberCase{"whole", 2.0f, "2", "2", "2"},
+                      NumberCase{"four decimals", 0.12345f, "0.123", "0.12345", "0.123"},
                       // The single 0.0025 lies just under 0.0025: no half to round.
-                      NumberCase{"slope just under a half", 0.0025f, "0.002", "0.0025"},
+                      NumberCase{"slope just under a half", 0.0025f, "0.002", "0.0025", "0.002"},
                       // 62.5 and 187.5 thousandths are exact halves in binary: to the even digit.
-                      NumberCase{"half down to even", 0.0625f, "0.062", "0.0625"},
-                      NumberCase{"half up to even", 0.1875f, "0.188", "0.1875"},
-                      // 12345.677734375 rounds to 12345.678, seven digits of which remain.
-                      NumberCase{"seven digits", 12345.678f, "12345.68", "12345.68"},
-                      NumberCase{"negative", -1.23456f, "-1.235", "-1.23456"},
-                      NumberCase{"rounds to zero", -0.0004f, "0", "-0.0004"}),
+                      NumberCase{"half down to even", 0.0625f, "0.062", "0.0625", "0.062"},
+                      NumberCase{"half up to even", 0.1875f, "0.188", "0.1875", "0.188"},
+                      // 12345.677734375 rounds to 12345.678, seven digits of which remain in
+                      // the file; the window writes all eight.
+                      NumberCase{"seven digits", 12345.678f, "12345.68", "12345.68", "12345.678"},
+                      NumberCase{"negative", -1.23456f, "-1.235", "-1.23456", "-1.235"},
+                      NumberCase{"rounds to zero", -0.0004f, "0", "-0.0004", "0"}),
     CaseName{});
 
 TEST(ExportNumbers, StationsAndElevationsByTheirMasks)
 {
-    EXPECT_EQ(exportStationText(1234.5f), "1+234.50");
-    EXPECT_EQ(exportStationText(50), "0+050.00");
-    EXPECT_EQ(exportElevationText(100), "100.000");
-    EXPECT_EQ(exportElevationText(98.7654f), "98.765");
+    EXPECT_EQ(stationCallOutText(1234.5f), "Est:1+234.50");
+    EXPECT_EQ(stationCallOutText(50), "Est:0+050.00");
+    EXPECT_EQ(elevationCallOutText(100), "E:100.000");
+    EXPECT_EQ(elevationCallOutText(98.7654f), "E:98.765");
 }
 
 TEST(ExportCallOut, StationAndElevationUprightSideBySide)

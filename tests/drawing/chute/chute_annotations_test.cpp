@@ -190,7 +190,7 @@ TEST(ChuteLabels, TrajectoryEquationWithTheSignsOfItsMasks)
     DesignState s = example();
     s.profile.TrajectoryCoefB = -0.1f;
     s.profile.TrajectoryCoefA = -0.0123456f;
-    EXPECT_EQ(trajectoryEquationText(s), "Y= -0.1000 X  -0.012346 X²");
+    EXPECT_EQ(trajectoryEquationText(s.profile), "Y= -0.1000 X  -0.012346 X²");
 }
 
 // --- Sloped texts -----------------------------------------------------------------------

@@ -1,7 +1,7 @@
 // Text sizes, escapements, number texts and the dimension primitive shared by the drawings.
 #include "drawing/frame/annotations.h"
 #include "drawing/frame/dimension_lines.h"
-#include "app/masks.h"
+#include "drawing/frame/label_texts.h"
 
 #include "tests/support/fixed_text_measures.h"
 
@@ -96,16 +96,16 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberTextCase{"Masked3", maskText(3.25, "0.000"), "3.250"},
                       NumberTextCase{"Masked2", maskText(1.2, "0.00"), "1.20"},
                       NumberTextCase{"BasinDepth", "h= " + maskText(1.2f, "0.00"), "h= 1.20"},
-                      NumberTextCase{"Rise", "h=" + rounded3Text(0.45f), "h=0.45"},
+                      NumberTextCase{"Rise", controlRiseText(0.45f, TextPrecision::Double), "h=0.45"},
                       NumberTextCase{"Masked6", maskText(-0.0123456f, "0.000000"), "-0.012346"},
                       NumberTextCase{"Masked4", maskText(-0.1f, "0.0000"), "-0.1000"},
-                      NumberTextCase{"Rounded3", "Y1=" + rounded3Text(0.12345f) + "m", "Y1=0.123m"},
+                      NumberTextCase{"Rounded3", toeDepthText(0.12345f, TextPrecision::Double) + "m", "Y1=0.123m"},
                       NumberTextCase{"RoundedWhole", rounded3Text(2), "2"},
-                      NumberTextCase{"Short", "s=-" + floatText(0.0025f), "s=-0.0025"},
-                      NumberTextCase{"Slope", "1:" + floatText(1.5f), "1:1.5"},
-                      NumberTextCase{"Station", "Est:" + maskText(1234.5, "0+000.00"), "Est:1+234.50"},
+                      NumberTextCase{"Short", fallingSlopeText(0.0025f), "s=-0.0025"},
+                      NumberTextCase{"Slope", rampSlopeText(1.5f), "1:1.5"},
+                      NumberTextCase{"Station", stationCallOutText(1234.5), "Est:1+234.50"},
                       NumberTextCase{"ShortStation", maskText(25.3, "0+000.00"), "0+025.30"},
-                      NumberTextCase{"Elevation", "E:" + maskText(100, "0.000"), "E:100.000"}),
+                      NumberTextCase{"Elevation", elevationCallOutText(100), "E:100.000"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DimensionPrimitive, ArrowheadsDrawEachBarbTowardsTheTip)

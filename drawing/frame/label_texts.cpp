@@ -1,0 +1,96 @@
+#include "drawing/frame/label_texts.h"
+
+namespace torlena {
+
+std::string stationCallOutText(double station)
+{
+    return "Est:" + maskText(station, "0+000.00");
+}
+
+std::string elevationCallOutText(double elevation)
+{
+    return "E:" + maskText(elevation, "0.000");
+}
+
+std::string fallingSlopeText(float slope)
+{
+    return "s=-" + floatText(slope);
+}
+
+std::string upstreamCanalSlopeText(float slope)
+{
+    return "Canal aguas arriba; " + fallingSlopeText(slope);
+}
+
+std::string rampSlopeText(float run)
+{
+    return "1:" + floatText(run);
+}
+
+std::string normalDepthText(double depth, TextPrecision precision)
+{
+    return "Yn= " + rounded3Text(depth, precision);
+}
+
+std::string criticalDepthText(double depth, TextPrecision precision)
+{
+    return "Yc= " + rounded3Text(depth, precision);
+}
+
+std::string dropStartDepthText(double depth, TextPrecision precision)
+{
+    return "Yo= " + rounded3Text(depth, precision);
+}
+
+std::string velocityText(double velocity, TextPrecision precision)
+{
+    return "V= " + rounded3Text(velocity, precision) + "m/s";
+}
+
+std::string toeDepthText(double depth, TextPrecision precision)
+{
+    return "Y1=" + rounded3Text(depth, precision);
+}
+
+std::string sequentDepthText(double depth, TextPrecision precision)
+{
+    return "Y2=" + rounded3Text(depth, precision);
+}
+
+std::string controlRiseText(double rise, TextPrecision precision)
+{
+    return "h=" + rounded3Text(rise, precision);
+}
+
+std::string controlDepthText(float upstreamFroude, double depth, TextPrecision precision)
+{
+    if (upstreamFroude > 1)
+        return normalDepthText(depth, precision);
+    if (upstreamFroude < 1)
+        return criticalDepthText(depth, precision);
+    return {};
+}
+
+std::string upstreamFlowText(float discharge, const UpstreamCanalState& upstream, TextPrecision precision)
+{
+    return "Q= " + rounded3Text(discharge, precision) + "m³/s; " + normalDepthText(upstream.NormalDepth, precision) +
+           "; " + velocityText(upstream.Velocity, precision);
+}
+
+std::string curveRadiusText(const std::string& radius)
+{
+    return "R= " + radius;
+}
+
+std::string lateralContractionText(float contraction)
+{
+    return "Contracción lateral= " + maskText(contraction, "0.00");
+}
+
+std::array<std::string, 3> ventilationPipeTexts(const VerticalDropState& drop)
+{
+    return {"Diámetro tubería= " + drop.VentPipeDiameterText + " pulg.", "Nro de Tubos= " + floatText(drop.VentPipeCount),
+            "AGUJEROS DE VENTILACION:"};
+}
+
+} // namespace torlena

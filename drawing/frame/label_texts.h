@@ -1,0 +1,60 @@
+#pragma once
+// The texts that the drawing windows and the DXF export both write, each composed here
+// once so that the screen and the file say the same. Where an output rounds a value it
+// names the precision it writes (rounded3Text): the windows the double, the export the
+// single value it stores. Where the two place a text, each keeps its own rule (the
+// window hangs a label below its anchor and measures it in its font, the export stands
+// it on its base line at its text height), unless a routine here places it for both.
+#include "app/design_state.h"
+#include "app/masks.h"
+
+#include <array>
+#include <string>
+
+namespace torlena {
+
+inline constexpr const char* kControlSectionName = "Sección de control";
+inline constexpr const char* kCurveStartName = "P.C.";
+inline constexpr const char* kCurveEndName = "P.T.";
+
+// A break point's call-out: "Est:" and its station ("Est:1+234.50"), "E:" and its
+// elevation ("E:100.000").
+std::string stationCallOutText(double station);
+std::string elevationCallOutText(double elevation);
+
+// A bed falling downstream by `slope`, unrounded: "s=-0.0025".
+std::string fallingSlopeText(float slope);
+// The upstream canal's name with its slope: "Canal aguas arriba; s=-0.0025".
+std::string upstreamCanalSlopeText(float slope);
+// A ramp of 1 vertical on `run` horizontal, unrounded: "1:1.5".
+std::string rampSlopeText(float run);
+
+// Depths and velocities rounded to three decimals: "Yn= 0.5", "Yc= 0.5", "Yo= 0.25",
+// "V= 1.25m/s", the jump's "Y1=0.123" and "Y2=1.5", the control section's rise "h=0.45".
+std::string normalDepthText(double depth, TextPrecision precision);
+std::string criticalDepthText(double depth, TextPrecision precision);
+std::string dropStartDepthText(double depth, TextPrecision precision);
+std::string velocityText(double velocity, TextPrecision precision);
+std::string toeDepthText(double depth, TextPrecision precision);
+std::string sequentDepthText(double depth, TextPrecision precision);
+std::string controlRiseText(double rise, TextPrecision precision);
+
+// The depth at the chute's control section, named by the upstream canal's flow: normal
+// depth for a supercritical canal, critical depth for a subcritical one, and no text
+// (empty) for a canal at critical flow.
+std::string controlDepthText(float upstreamFroude, double depth, TextPrecision precision);
+
+// The upstream canal's flow: "Q= 2.5m³/s; Yn= 0.8; V= 1.2m/s".
+std::string upstreamFlowText(float discharge, const UpstreamCanalState& upstream, TextPrecision precision);
+
+// The crest curve's radius as the output writes it (the window rounds it, the export
+// does not): "R= 1.5".
+std::string curveRadiusText(const std::string& radius);
+
+// The vertical drop's lateral contraction: "Contracción lateral= 0.10".
+std::string lateralContractionText(float contraction);
+// The ventilation pipes' three lines, from the lowest up: the diameter as typed, the
+// number of pipes and the title.
+std::array<std::string, 3> ventilationPipeTexts(const VerticalDropState& drop);
+
+} // namespace torlena
