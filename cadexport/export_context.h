@@ -5,6 +5,7 @@
 #include "app/session.h"
 #include "cadexport/cad_drawing.h"
 #include "cadexport/export_text_measures.h"
+#include "app/world_geometry.h"
 
 #include <string>
 #include <vector>
@@ -55,6 +56,10 @@ struct ExportContext {
     const TextMeasures& measures = exportWindowTextMeasures();
     // The height of the texts placed without one of their own.
     double textHeight = AnnotationTextHeight;
+    // The export's own current point: the last vertex of the lists that the outline
+    // steps build through one, or the end of the plan's last line. No other output
+    // shares it.
+    mutable WorldPoint currentPoint{};
 
     DesignState& state() const { return session.state; }
     // A text on "TEXT" whose base line starts at (x, y); rotated when a rotation is given.

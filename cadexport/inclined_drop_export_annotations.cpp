@@ -65,7 +65,7 @@ void inclinedDropExportAnnotations(ExportContext& context)
     context.progress.setProgress(85);
 }
 
-std::vector<DimensionRow> inclinedDropDimensionRows(DesignState& s, float planAxisY)
+std::vector<DimensionRow> inclinedDropDimensionRows(const DesignState& s, float planAxisY)
 {
     const drops::InclinedDropGeometry g = drops::inclinedDropGeometry(s);
     const double x0 = s.profile.StartStation;
@@ -138,9 +138,7 @@ std::vector<DimensionRow> inclinedDropDimensionRows(DesignState& s, float planAx
     if (rise.added) {
         // At the foot of the sill face, from the canal bed up to the control floor.
         const double xs = g.SillToeX();
-        s.view.DrawX1 = xs;
-        s.view.DrawY1 = g.UpstreamBedY(xs);
-        rise.origin1 = {x0 + xs, s.view.DrawY1};
+        rise.origin1 = {x0 + xs, g.UpstreamBedY(xs)};
         rise.origin2 = {x0 + xs, g.ControlFloorY(xs)};
         rise.textPoint = {x0 + xs - 0.2, g.E0 - g.rise / 2};
     }

@@ -16,10 +16,9 @@ namespace torlena {
 void inclinedDropExportAnnotations(ExportContext& context);
 
 // The dimension table in the order the dimensions are added, conditions evaluated. The
-// rise dimension (the 15th row), when added, leaves its offset from profile.StartStation and its
-// foot in view.DrawX1, view.DrawY1; it fails for a profile.SillFaceSlope of 0 or a sill face parallel to
-// the bed.
-std::vector<DimensionRow> inclinedDropDimensionRows(DesignState& s, float planAxisY);
+// rise dimension (the 15th row), when added, fails for a profile.SillFaceSlope of 0 or a
+// sill face parallel to the bed.
+std::vector<DimensionRow> inclinedDropDimensionRows(const DesignState& s, float planAxisY);
 // The dimensions step: adds the table's dimensions whose condition holds.
 void inclinedDropExportDimensions(ExportContext& context);
 

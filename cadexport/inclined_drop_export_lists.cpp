@@ -97,7 +97,7 @@ InclinedPlanExport inclinedPlanExport(const DesignState& s, double planAxisY)
 std::vector<VertexList> inclinedStructureOutlineStep(ExportContext& c)
 {
     VertexList outline = inclinedStructureOutline(c.state());
-    leaveLastVertex(c.state(), outline);
+    leaveLastVertex(c, outline);
     return {std::move(outline)};
 }
 
@@ -105,7 +105,7 @@ std::vector<VertexList> inclinedWallTopStep(ExportContext& c)
 {
     VertexList wallTop = inclinedWallTopLine(c.state());
     VertexList radii = inclinedCrestRadiusLines(c.state());
-    leaveLastVertex(c.state(), radii);
+    leaveLastVertex(c, radii);
     return {std::move(wallTop), std::move(radii)};
 }
 
@@ -114,7 +114,7 @@ std::vector<VertexList> inclinedWaterSurfaceStep(ExportContext& c) { return {inc
 std::vector<VertexList> inclinedUpstreamLiningStep(ExportContext& c)
 {
     VertexList lining = inclinedUpstreamLiningOutline(c.state());
-    leaveLastVertex(c.state(), lining);
+    leaveLastVertex(c, lining);
     return {std::move(lining)};
 }
 

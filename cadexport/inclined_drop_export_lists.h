@@ -40,9 +40,8 @@ InclinedPlanExport inclinedPlanExport(const DesignState& s, double planAxisY);
 
 // The builder procedures of the inclined-drop export window, in the form the driver
 // calls them: each returns its lists (the wallTop step: the wall tops, then the crest's radius
-// lines); the plan step adds its lines first. Those that pass their vertices through the shared
-// scratch point view.DrawX1/view.DrawY1 leave their last vertex there, the plan step its last line in
-// view.DrawX1 to view.DrawY2.
+// lines); the plan step adds its lines first. Those that pass their vertices through the
+// context's current point leave their last vertex there, the plan step its last line's end.
 std::vector<VertexList> inclinedStructureOutlineStep(ExportContext& c);
 std::vector<VertexList> inclinedWallTopStep(ExportContext& c);
 std::vector<VertexList> inclinedWaterSurfaceStep(ExportContext& c);

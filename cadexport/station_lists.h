@@ -1,7 +1,7 @@
 #pragma once
 // The drawings' shapes at their stations: the drawings measure x from the structure's
 // start, the export's x is the station (x + profile.StartStation); y stays, z is 0. And the
-// shared scratch points that the builders computing through them leave behind.
+// current point that the builders computing through it leave behind.
 #include "app/checked.h"
 #include "app/design_state.h"
 #include "cadexport/export_context.h"
@@ -30,11 +30,10 @@ inline WorldSegment atStations(const WorldSegment& segment, double station)
     return {worldPoint(segment.from.x + station, segment.from.y), worldPoint(segment.to.x + station, segment.to.y)};
 }
 
-// A builder that computes its vertices through view.DrawX1/view.DrawY1 leaves its last one there.
-inline void leaveLastVertex(DesignState& s, const VertexList& list)
+// A builder that computes its vertices through the export's current point leaves its last one there.
+inline void leaveLastVertex(const ExportContext& c, const VertexList& list)
 {
-    s.view.DrawX1 = list[list.size() - 3];
-    s.view.DrawY1 = list[list.size() - 2];
+    c.currentPoint = {list[list.size() - 3], list[list.size() - 2]};
 }
 
 // What a structure's plan step makes: the two wall outlines (PlanLowerWall, PlanUpperWall)
@@ -45,17 +44,13 @@ struct PlanExport {
     std::vector<WorldSegment> lines;
 };
 
-// The plan step's entities: places the lines on "GRID", each through view.DrawX1..view.DrawY2 (which keep
-// the last line's ends), and hands back the two walls' lists for the driver.
+// The plan step's entities: places the lines on "GRID", the current point following each
+// line's end, and hands back the two walls' lists for the driver.
 inline std::vector<VertexList> placePlan(const ExportContext& c, PlanExport plan)
 {
-    DesignState& s = c.state();
     for (const WorldSegment& line : plan.lines) {
-        s.view.DrawX1 = line.from.x;
-        s.view.DrawY1 = line.from.y;
-        s.view.DrawX2 = line.to.x;
-        s.view.DrawY2 = line.to.y;
-        c.placeLine(kLayerGrid, s.view.DrawX1, s.view.DrawY1, s.view.DrawX2, s.view.DrawY2);
+        c.placeLine(kLayerGrid, line.from.x, line.from.y, line.to.x, line.to.y);
+        c.currentPoint = line.to;
     }
     return {std::move(plan.lowerWall), std::move(plan.upperWall)};
 }

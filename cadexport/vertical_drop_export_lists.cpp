@@ -14,10 +14,10 @@ using namespace drops;
 
 namespace {
 
-// The builders that compute through the scratch point leave their last vertex in it.
-std::vector<VertexList> throughScratch(DesignState& s, VertexList list)
+// The builders that compute through the current point leave their last vertex in it.
+std::vector<VertexList> throughCurrentPoint(const ExportContext& c, VertexList list)
 {
-    leaveLastVertex(s, list);
+    leaveLastVertex(c, list);
     return {std::move(list)};
 }
 
@@ -25,14 +25,14 @@ std::vector<VertexList> throughScratch(DesignState& s, VertexList list)
 
 std::vector<VertexList> verticalDropStructureOutline(ExportContext& c)
 {
-    DesignState& s = c.state();
-    return throughScratch(s, atStations(verticalDropBody(verticalDropGeometry(s)), s));
+    const DesignState& s = c.state();
+    return throughCurrentPoint(c, atStations(verticalDropBody(verticalDropGeometry(s)), s));
 }
 
 std::vector<VertexList> verticalDropWallTopLine(ExportContext& c)
 {
-    DesignState& s = c.state();
-    return throughScratch(s, atStations(verticalWallTop(s, verticalDropGeometry(s)), s));
+    const DesignState& s = c.state();
+    return throughCurrentPoint(c, atStations(verticalWallTop(s, verticalDropGeometry(s)), s));
 }
 
 std::vector<VertexList> verticalDropWaterLists(ExportContext& c)
@@ -49,14 +49,14 @@ std::vector<VertexList> verticalDropWaterLists(ExportContext& c)
 
 std::vector<VertexList> verticalDropUpstreamLining(ExportContext& c)
 {
-    DesignState& s = c.state();
-    return throughScratch(s, atStations(verticalUpstreamLining(verticalDropGeometry(s)), s));
+    const DesignState& s = c.state();
+    return throughCurrentPoint(c, atStations(verticalUpstreamLining(verticalDropGeometry(s)), s));
 }
 
 std::vector<VertexList> verticalDropDownstreamLining(ExportContext& c)
 {
-    DesignState& s = c.state();
-    return throughScratch(s, atStations(verticalDownstreamLining(verticalDropGeometry(s)), s));
+    const DesignState& s = c.state();
+    return throughCurrentPoint(c, atStations(verticalDownstreamLining(verticalDropGeometry(s)), s));
 }
 
 std::vector<VertexList> verticalDropPlan(ExportContext& c)

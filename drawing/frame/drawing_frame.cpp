@@ -120,8 +120,7 @@ namespace {
 bool sameView(const ViewState& a, const ViewState& b)
 {
     return a.ScaleSteps == b.ScaleSteps && a.XMin == b.XMin && a.XMax == b.XMax && a.YMin == b.YMin &&
-           a.YMax == b.YMax && a.DrawX1 == b.DrawX1 && a.DrawY1 == b.DrawY1 && a.DrawX2 == b.DrawX2 &&
-           a.DrawY2 == b.DrawY2 && a.GridVerticalInterval == b.GridVerticalInterval &&
+           a.YMax == b.YMax && a.GridVerticalInterval == b.GridVerticalInterval &&
            a.GridHorizontalInterval == b.GridHorizontalInterval && a.TextHeight == b.TextHeight;
 }
 
@@ -218,8 +217,7 @@ void DrawingFrame::ZoomOut()
 
 void DrawingFrame::mouseDown(float x, float y)
 {
-    s_.view.DrawX1 = x;
-    s_.view.DrawY1 = y;
+    dragStart_ = {x, y};
     band_.height = 0;
     band_.width = 0;
     band_.visible = true;
@@ -227,10 +225,8 @@ void DrawingFrame::mouseDown(float x, float y)
 
 std::string DrawingFrame::mouseMove(float x, float y)
 {
-    s_.view.DrawX2 = x;
-    s_.view.DrawY2 = y;
-    const float x1 = float(s_.view.DrawX1);
-    const float y1 = float(s_.view.DrawY1);
+    const float x1 = float(dragStart_.x);
+    const float y1 = float(dragStart_.y);
     if (x1 > x) {
         if (y1 < y) {
             band_.left = x;
@@ -248,22 +244,22 @@ std::string DrawingFrame::mouseMove(float x, float y)
             band_.top = y;
         }
     }
-    band_.height = float(std::fabs(double(y) - s_.view.DrawY1));
-    band_.width = float(std::fabs(double(x) - s_.view.DrawX1));
+    band_.height = float(std::fabs(double(y) - dragStart_.y));
+    band_.width = float(std::fabs(double(x) - dragStart_.x));
     return "(" + maskText(single(double(s_.profile.StartStation) + x), "0.000") + "," + maskText(y, "0.000") + ")";
 }
 
 bool DrawingFrame::mouseUp(float x, float y)
 {
     try {
-        s_.view.DrawX2 = x;
-        s_.view.DrawY2 = y;
-        if (!draggedFarEnough(s_.view.DrawX1, s_.view.DrawY1, s_.view.DrawX2, s_.view.DrawY2)) {
+        const WorldPoint start = dragStart_;
+        const WorldPoint end{x, y};
+        if (!draggedFarEnough(start.x, start.y, end.x, end.y)) {
             band_.visible = false;
             return false;
         }
-        const WorldWindow w{single(std::min(s_.view.DrawX1, s_.view.DrawX2)), single(std::max(s_.view.DrawX1, s_.view.DrawX2)),
-                            single(std::min(s_.view.DrawY1, s_.view.DrawY2)), single(std::max(s_.view.DrawY1, s_.view.DrawY2))};
+        const WorldWindow w{single(std::min(start.x, end.x)), single(std::max(start.x, end.x)),
+                            single(std::min(start.y, end.y)), single(std::max(start.y, end.y))};
         band_.visible = false;
         if (!fitsAndWithinBounds(w))
             return false;

@@ -5,6 +5,7 @@
 // the mouse; everything here runs and is tested without a screen.
 #include "app/design_state.h"
 #include "app/messages.h"
+#include "app/world_geometry.h"
 #include "drawing/frame/layers.h"
 #include "drawing/frame/redraw.h"
 #include "drawing/frame/structure_drawing.h"
@@ -119,6 +120,8 @@ private:
     DrawingWindowValues values_;
     LayerContext context_;
     ZoomBand band_;
+    // Where the zoom drag started, the window's own.
+    WorldPoint dragStart_;
     bool grafEnabled_ = true;
     std::list<KeptView> keptViews_;  // most recently shown first
 };

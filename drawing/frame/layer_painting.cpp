@@ -10,18 +10,14 @@ void FillWorldPolygon(LayerContext& c, const std::vector<WorldPoint>& points)
     c.window.GraphPixelHeight = kGrafPixelHeight;
     std::vector<PixelPoint> pixels;
     pixels.reserve(points.size());
-    for (const WorldPoint& p : points) {
-        c.state.view.DrawX1 = p.x;
-        c.state.view.DrawY1 = p.y;
-        pixels.push_back(c.pixel(c.state.view.DrawX1, c.state.view.DrawY1));
-    }
+    for (const WorldPoint& p : points)
+        pixels.push_back(c.pixel(p.x, p.y));
     c.graph.Polygon(pixels);
 }
 
 void paintLayer(LayerContext& c, const LayerElements& layer)
 {
     Canvas& g = c.graph;
-    DesignState& s = c.state;
     for (const DrawingElement& e : layer.elements()) {
         std::visit(
             [&](const auto& item) {
@@ -42,15 +38,9 @@ void paintLayer(LayerContext& c, const LayerElements& layer)
                 } else if constexpr (std::is_same_v<T, element::Polygon>) {
                     FillWorldPolygon(c, item.points);
                 } else if constexpr (std::is_same_v<T, element::Segment>) {
-                    s.view.DrawX1 = item.from.x;
-                    s.view.DrawY1 = item.from.y;
-                    s.view.DrawX2 = item.to.x;
-                    s.view.DrawY2 = item.to.y;
-                    g.Line(s.view.DrawX1, s.view.DrawY1, s.view.DrawX2, s.view.DrawY2, item.colour);
+                    g.Line(item.from.x, item.from.y, item.to.x, item.to.y, item.colour);
                 } else if constexpr (std::is_same_v<T, element::LineTo>) {
-                    s.view.DrawX1 = item.to.x;
-                    s.view.DrawY1 = item.to.y;
-                    g.LineTo(s.view.DrawX1, s.view.DrawY1, item.colour);
+                    g.LineTo(item.to.x, item.to.y, item.colour);
                 } else if constexpr (std::is_same_v<T, element::Box>) {
                     g.Box(item.corner1.x, item.corner1.y, item.corner2.x, item.corner2.y, item.colour);
                 } else if constexpr (std::is_same_v<T, element::Circle>) {

@@ -238,11 +238,12 @@ TEST(ChuteExportPlan, PlanStepPlacesItsLinesAndReturnsTheWalls)
     ASSERT_EQ(bench.drawing.entities().size(), 22u);
     for (const CadLine& l : lines)
         EXPECT_EQ(l.layer, "GRID");
-    expectWithin(bench.state().view.DrawX1, 1028, kRoundingTolerance);
-    EXPECT_NEAR(bench.state().view.DrawY1, 111.2, 1e-5);
-    expectWithin(bench.state().view.DrawX2, 1039.5, kRoundingTolerance);
-    EXPECT_NEAR(bench.state().view.DrawY2, 111.2, 1e-5);
-    EXPECT_EQ(lines.back().end.x, bench.state().view.DrawX2);
+    // The current point follows the lines to the last one's end.
+    expectWithin(lines.back().start.x, 1028, kRoundingTolerance);
+    EXPECT_NEAR(lines.back().start.y, 111.2, 1e-5);
+    expectWithin(context.currentPoint.x, 1039.5, kRoundingTolerance);
+    EXPECT_NEAR(context.currentPoint.y, 111.2, 1e-5);
+    EXPECT_EQ(lines.back().end.x, context.currentPoint.x);
 }
 
 // --- The same geometry as the drawing --------------------------------------------------

@@ -319,8 +319,6 @@ std::string styleLetters(const std::vector<CadDimension>& dimensions)
 TEST(InclinedDropExportDimensions, AllEighteenInTableOrder)
 {
     Export e;
-    e.session.state.view.DrawX1 = 7;
-    e.session.state.view.DrawY1 = 8;
     const double xs = 1000 - 2.496015936;
     const double toeBed = 99.5 + 0.002 * 2.496015936;
     // The texts as the drawing window writes these lengths: the chains' and the rise
@@ -348,13 +346,11 @@ TEST(InclinedDropExportDimensions, AllEighteenInTableOrder)
                          {17, {1013, 121.75}, {1013, 118.25}, {1012.8, 120}, kT, "3.50"},
                          {18, {1022.5, 122.25}, {1022.5, 117.75}, {1022.7, 120}, kT, "4.50"},
                      });
-    EXPECT_NEAR(e.session.state.view.DrawX1, -2.496015936, 1e-8);
-    EXPECT_NEAR(e.session.state.view.DrawY1, toeBed, 1e-8);
 }
 
 // No inlet transition, control-section length, exit ramp, basin depth, outlet transition
 // or rise: the exit-ramp top and the outlet end fall on the basin end (1018). A sill
-// slope of 0 fails nothing, as no rise is dimensioned; the scratch point is left alone.
+// slope of 0 fails nothing, as no rise is dimensioned.
 TEST(InclinedDropExportDimensions, TheSevenUnconditionalAlone)
 {
     Export e([](DesignState& s) {
@@ -365,8 +361,6 @@ TEST(InclinedDropExportDimensions, TheSevenUnconditionalAlone)
         s.transitions.OutletLength = 0;
         s.control.Rise = 0;
         s.profile.SillFaceSlope = 0;
-        s.view.DrawX1 = 7;
-        s.view.DrawY1 = 8;
     });
     expectDimensions(e.dimensions(), {
                                          {6, {1000, 96}, {1008, 96}, {4, 95.5}, kL},
@@ -377,8 +371,6 @@ TEST(InclinedDropExportDimensions, TheSevenUnconditionalAlone)
                                          {17, {1013, 121.75}, {1013, 118.25}, {1012.8, 120}, kT},
                                          {18, {1018, 122.25}, {1018, 117.75}, {1018.2, 120}, kT},
                                      });
-    EXPECT_EQ(e.session.state.view.DrawX1, 7);
-    EXPECT_EQ(e.session.state.view.DrawY1, 8);
 }
 
 namespace {

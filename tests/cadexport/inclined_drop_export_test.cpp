@@ -210,39 +210,34 @@ TEST(InclinedExport, PolylinesInTheWindowsOrder)
     EXPECT_TRUE(polylinesOn(exportOf(session, again, false), "LGRADIENTE").empty());
 }
 
-// The scratch points after each builder: the structureOutline step its closing vertex
-// (Xo, Eo'), the wallTop step the end of the crest curve, the upstreamLining step the sill
-// top, the plan step line 22; the others
-// leave them alone.
-TEST(InclinedExport, BuildersLeaveTheScratchPointsAsTheWindowDid)
+// The context's current point after each builder: the structureOutline step its closing
+// vertex (Xo, Eo'), the wallTop step the end of the crest curve, the upstreamLining step the
+// sill top, the plan step the end of line 22; the others leave it alone.
+TEST(InclinedExport, BuildersLeaveTheirCurrentPointInTheContext)
 {
     examples::ExportBench bench;
     bench.session.state = handInclinedDrop();
     bench.planAxisY = 110;
     ExportContext c = bench.context();
-    DesignState& s = bench.state();
-    auto scratch = [&s] { return std::vector<double>{s.view.DrawX1, s.view.DrawY1, s.view.DrawX2, s.view.DrawY2}; };
-    auto expectScratch = [&](std::vector<double> expected, const char* what) {
-        const std::vector<double> got = scratch();
-        for (size_t i = 0; i < 4; ++i)
-            expectWithin(got[i], expected[i], kSingleInputTolerance) << what << " " << i;
+    auto expectPoint = [&](WorldPoint expected, const char* what) {
+        expectWithin(c.currentPoint.x, expected.x, kSingleInputTolerance) << what;
+        expectWithin(c.currentPoint.y, expected.y, kSingleInputTolerance) << what;
     };
-    s.view.DrawX2 = s.view.DrawY2 = -1;
 
     inclinedStructureOutlineStep(c);
-    expectScratch({1251.636068, 98, -1, -1}, "structure outline");
+    expectPoint({1251.636068, 98}, "structure outline");
     inclinedWallTopStep(c);
-    expectScratch({1234.9472136, 100.0944272, -1, -1}, "wall top");
+    expectPoint({1234.9472136, 100.0944272}, "wall top");
     inclinedUpstreamLiningStep(c);
-    expectScratch({1233, 100.2, -1, -1}, "upstream lining");
+    expectPoint({1233, 100.2}, "upstream lining");
     using Builder = std::vector<VertexList> (*)(ExportContext&);
     for (const Builder untouched : {inclinedWaterSurfaceStep, inclinedDownstreamLiningStep, inclinedEnergyLineStep}) {
-        s.view.DrawX1 = s.view.DrawY1 = 7;
+        c.currentPoint = {7, 7};
         untouched(c);
-        expectScratch({7, 7, -1, -1}, "untouched");
+        expectPoint({7, 7}, "untouched");
     }
     inclinedPlanStep(c);
-    expectScratch({1241.136068, 111.2, 1248.636068, 111.2}, "plan");
+    expectPoint({1248.636068, 111.2}, "plan");
 }
 
 // --- Calculated designs -----------------------------------------------------------------------

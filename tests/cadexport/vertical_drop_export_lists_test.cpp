@@ -102,9 +102,9 @@ TEST(VerticalDropExportSection, ConcreteLiningsAndWallTopByHand)
     const auto wallTop = verticalDropWallTopLine(e.context);
     ASSERT_EQ(wallTop.size(), 1u);
     expectList(wallTop[0], {{991.5, 103}, {1000, 103}, {1006, 101}, {1013, 101}}, "WallTopLine");
-    // These builders compute through the scratch point and leave their last vertex there.
-    EXPECT_DOUBLE_EQ(e.state().view.DrawX1, 1013);
-    EXPECT_DOUBLE_EQ(e.state().view.DrawY1, 101);
+    // These builders compute through the context's current point and leave their last vertex there.
+    EXPECT_DOUBLE_EQ(e.context.currentPoint.x, 1013);
+    EXPECT_DOUBLE_EQ(e.context.currentPoint.y, 101);
 }
 
 namespace {
@@ -486,12 +486,6 @@ TEST(VerticalDropExportSequence, PolylinesInTheDriversOrder)
         {"RAS", 17}, {"CANAL", 4}, {"TIRANTE", 42}, {"TIRANTE", 12}, {"RAS", 6},
         {"RAS", 5},  {"RAS", 17},  {"RAS", 17},     {"LGRADIENTE", 6}};
     EXPECT_EQ(got, expected);
-    // The plan's last line, the upper bottom edge of the downstream canal, is left in the
-    // scratch points; the energy line does not touch them.
-    EXPECT_DOUBLE_EQ(session.state.view.DrawX1, 1008);
-    EXPECT_DOUBLE_EQ(session.state.view.DrawY1, 110.5);
-    EXPECT_DOUBLE_EQ(session.state.view.DrawX2, 1013);
-    EXPECT_DOUBLE_EQ(session.state.view.DrawY2, 110.5);
     expectWithin(session.state.profile.CurveHorizontalLength, kLj, kStationTolerance);
     expectWithin(session.state.profile.CurveInnerHorizontalLength, kLp, kStationTolerance);
 }

@@ -33,11 +33,11 @@ namespace torlena::testing {
     X(verticalDrop.AerationMode) X(verticalDrop.VentPipeMaterial) X(verticalDrop.VentPipeLength) X(verticalDrop.VentPipeDiameter) \
     X(verticalDrop.VentPipeDiameterText) X(verticalDrop.VentPipeCount) X(view.ScaleSteps) X(view.XMin) \
     X(view.XMax) X(view.YMin) X(view.YMax) X(view.DrawX1) \
-    X(view.DrawY1) X(view.DrawX2) X(view.DrawY2) X(view.GridVerticalInterval) \
+    X(view.DrawY1) X(view.GridVerticalInterval) \
     X(view.GridHorizontalInterval) X(view.TextHeight) X(file.Name) X(file.IsUntitled) X(file.Folder)
 
 // A field added to DesignState must be added to the list above too.
-static_assert(sizeof(DesignState) == 760, "DesignState changed: update TORLENA_DESIGN_STATE_FIELDS");
+static_assert(sizeof(DesignState) == 744, "DesignState changed: update TORLENA_DESIGN_STATE_FIELDS");
 
 template <typename T>
 bool sameTable(const Table1<T>& a, const Table1<T>& b)

@@ -50,9 +50,6 @@ TEST(BasinBlockPainting, ChuteUsbrIOnTheRecordingCanvas)
                               "Box 24,120.1875-26,119.8125 192,192,192",
                               "Box 24,121.5-26,121.125 192,192,192",
                           }));
-    // The scratch point keeps the last profile vertex passed to the transforms.
-    EXPECT_DOUBLE_EQ(p.session.state.view.DrawX1, 26);
-    EXPECT_DOUBLE_EQ(p.session.state.view.DrawY1, 100);
 }
 
 TEST(BasinBlockPainting, ChuteUsbrIIPaintsTheBaffleProfileSecond)

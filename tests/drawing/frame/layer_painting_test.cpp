@@ -28,9 +28,7 @@ TEST(PaintLayer, DrawsInOrderPolygonsInWholePixelsThenFails)
     EXPECT_EQ(graf.log, (std::vector<std::string>{"Scale 0,431,863,-431", "ForeColor 0,0,0", "FillStyle 7",
                                                   "Polygon 3: 10,10 20,10 20,31", "Line 1,2-3,4 255,0,0"}));
     EXPECT_FLOAT_EQ(values.GraphPixelWidth, 863);
-    // The segment's ends passed through the scratch points after the polygon's vertices.
-    EXPECT_DOUBLE_EQ(session.state.view.DrawX1, 1);
-    EXPECT_DOUBLE_EQ(session.state.view.DrawY1, 2);
-    EXPECT_DOUBLE_EQ(session.state.view.DrawX2, 3);
-    EXPECT_DOUBLE_EQ(session.state.view.DrawY2, 4);
+    // The picture's pen stays at the segment's end.
+    EXPECT_FLOAT_EQ(graf.CurrentX(), 3);
+    EXPECT_FLOAT_EQ(graf.CurrentY(), 4);
 }

@@ -98,7 +98,7 @@ private slots:
         const ViewState& a = again.session.state.view;
         const ViewState& b = straight.session.state.view;
         QVERIFY(a.XMin == b.XMin && a.XMax == b.XMax && a.YMin == b.YMin && a.YMax == b.YMax);
-        QVERIFY(a.DrawX1 == b.DrawX1 && a.DrawY1 == b.DrawY1 && a.DrawX2 == b.DrawX2 && a.DrawY2 == b.DrawY2);
+        QVERIFY(again.graf.state() == straight.graf.state());
         QCOMPARE(again.layers->leftOut(), straight.layers->leftOut());
         again.frame->ZoomIn();
         straight.frame->ZoomIn();
