@@ -10,24 +10,24 @@ namespace torlena {
 
 VertexList chuteStructureOutline(const DesignState& s)
 {
-    return atStations(chuteStructureBody(s, OutletToothBottom::BelowBedAtEnd), s);
+    return atStations(chuteStructureBody(s, OutletToothBottom::BelowBedAtEnd), s.profile.StartStation);
 }
 
-VertexList chuteUpstreamLiningOutline(const DesignState& s) { return atStations(chuteUpstreamLining(s), s); }
+VertexList chuteUpstreamLiningOutline(const DesignState& s) { return atStations(chuteUpstreamLining(s), s.profile.StartStation); }
 
-VertexList chuteDownstreamLiningOutline(const DesignState& s) { return atStations(chuteDownstreamLining(s), s); }
+VertexList chuteDownstreamLiningOutline(const DesignState& s) { return atStations(chuteDownstreamLining(s), s.profile.StartStation); }
 
 VertexList chuteWaterSurfaceLine(const DesignState& s)
 {
     // The list is sized from the profile's rows: a profile without any has no line.
     if (s.chute.Profile.rows() < 1)
         throw CalcError(Fault::OutOfRange);
-    return atStations(chuteWaterSurface(s), s);
+    return atStations(chuteWaterSurface(s), s.profile.StartStation);
 }
 
-VertexList chuteWallTopLine(const DesignState& s) { return atStations(chuteWallTop(s), s); }
+VertexList chuteWallTopLine(const DesignState& s) { return atStations(chuteWallTop(s), s.profile.StartStation); }
 
-VertexList chuteEnergyGradeLine(const DesignState& s) { return atStations(chuteEnergyLine(s), s); }
+VertexList chuteEnergyGradeLine(const DesignState& s) { return atStations(chuteEnergyLine(s), s.profile.StartStation); }
 
 ChutePlanExport chutePlanExport(const DesignState& s, double planAxisY)
 {
@@ -38,8 +38,8 @@ ChutePlanExport chutePlanExport(const DesignState& s, double planAxisY)
     for (const WorldSegment& line : chutePlanBottomEdges(s, planAxisY))
         plan.lines.push_back(atStations(line, station));
     const PlanPolygons walls = planPolygons(chutePlanStations(s), planAxisY);
-    plan.lowerWall = atStations(walls.lowerWall, s);
-    plan.upperWall = atStations(walls.upperWall, s);
+    plan.lowerWall = atStations(walls.lowerWall, s.profile.StartStation);
+    plan.upperWall = atStations(walls.upperWall, s.profile.StartStation);
     return plan;
 }
 

@@ -72,12 +72,12 @@ std::string exportSavedMessage(const std::string& fullName, const std::string& l
     return leftOut.empty() ? saved : saved + " " + leftOut;
 }
 
-FileDialogRequest exportFileRequest(const DesignState& state)
+FileDialogRequest exportFileRequest(const DesignFileState& file)
 {
     std::string name, folder;
-    if (!state.file.IsUntitled && !state.file.Name.empty()) {
-        name = std::filesystem::path(state.file.Name).replace_extension("dxf").string();
-        folder = state.file.Folder;
+    if (!file.IsUntitled && !file.Name.empty()) {
+        name = std::filesystem::path(file.Name).replace_extension("dxf").string();
+        folder = file.Folder;
     }
     return FileDialogRequest{"Exportar dibujo DXF", "Dibujo DXF(*.dxf)", "dxf", name, folder};
 }
@@ -108,7 +108,7 @@ bool runExport(const StructureExport& structure, Session& session, const ExportO
         // A count too large for a whole number: no row to name, as under the drawing.
     }
 
-    const FileDialogRequest request = exportFileRequest(session.state);
+    const FileDialogRequest request = exportFileRequest(session.state.file);
     const std::string chosen = chooser.chooseFileToSaveAs(request);
     if (chosen.empty() || confirmSaveTarget(messages, chosen) != SaveTarget::Write) {
         progress.hideProgress();

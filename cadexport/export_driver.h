@@ -80,6 +80,6 @@ bool runExport(const StructureExport& structure, Session& session, const ExportO
 std::string exportSavedMessage(const std::string& fullName, const std::string& leftOut = {});
 
 // What the export's file dialog shows.
-FileDialogRequest exportFileRequest(const DesignState& state);
+FileDialogRequest exportFileRequest(const DesignFileState& file);
 
 } // namespace torlena

@@ -39,28 +39,28 @@ std::vector<WorldSegment> planCrossLines(const DesignState& s, const InclinedDro
 
 VertexList inclinedStructureOutline(const DesignState& s)
 {
-    return atStations(drops::inclinedDropBody(inclinedDropGeometry(s), drops::OutletKeyBottom::BelowBedAtEnd), s);
+    return atStations(drops::inclinedDropBody(inclinedDropGeometry(s), drops::OutletKeyBottom::BelowBedAtEnd), s.profile.StartStation);
 }
 
 VertexList inclinedWallTopLine(const DesignState& s)
 {
-    return atStations(drops::inclinedWallTop(s, inclinedDropGeometry(s)), s);
+    return atStations(drops::inclinedWallTop(s, inclinedDropGeometry(s)), s.profile.StartStation);
 }
 
 VertexList inclinedCrestRadiusLines(const DesignState& s)
 {
     const InclinedDropGeometry g = inclinedDropGeometry(s);
-    return atStations({{0, g.E0}, g.CrestCentre(), {g.CrestEndX, g.Er}}, s);
+    return atStations({{0, g.E0}, g.CrestCentre(), {g.CrestEndX, g.Er}}, s.profile.StartStation);
 }
 
 VertexList inclinedUpstreamLiningOutline(const DesignState& s)
 {
-    return atStations(drops::upstreamLining(inclinedDropGeometry(s)), s);
+    return atStations(drops::upstreamLining(inclinedDropGeometry(s)), s.profile.StartStation);
 }
 
 VertexList inclinedDownstreamLiningOutline(const DesignState& s)
 {
-    return atStations(drops::downstreamLining(inclinedDropGeometry(s)), s);
+    return atStations(drops::downstreamLining(inclinedDropGeometry(s)), s.profile.StartStation);
 }
 
 VertexList inclinedWaterSurfaceLine(const DesignState& s)
@@ -68,12 +68,12 @@ VertexList inclinedWaterSurfaceLine(const DesignState& s)
     const InclinedDropGeometry g = inclinedDropGeometry(s);
     return atStations(drops::inclinedWaterSurface(g, drops::inclinedDropDepths(s), drops::crestRampWater(s),
                                                   drops::inclinedJumpSurface(s, g)),
-                      s);
+                      s.profile.StartStation);
 }
 
 VertexList inclinedEnergyGradeLine(const DesignState& s)
 {
-    return atStations(drops::inclinedEnergyLine(s, inclinedDropGeometry(s)), s);
+    return atStations(drops::inclinedEnergyLine(s, inclinedDropGeometry(s)), s.profile.StartStation);
 }
 
 InclinedPlanExport inclinedPlanExport(const DesignState& s, double planAxisY)
@@ -89,8 +89,8 @@ InclinedPlanExport inclinedPlanExport(const DesignState& s, double planAxisY)
     for (const drops::PlanStationWidth& st : drops::inclinedPlanStations(s, g))
         stations.push_back({st.x, st.halfWidth, std::nullopt});
     const PlanPolygons walls = planPolygons(stations, planAxisY);
-    plan.lowerWall = atStations(walls.lowerWall, s);
-    plan.upperWall = atStations(walls.upperWall, s);
+    plan.lowerWall = atStations(walls.lowerWall, s.profile.StartStation);
+    plan.upperWall = atStations(walls.upperWall, s.profile.StartStation);
     return plan;
 }
 

@@ -12,9 +12,8 @@
 
 namespace torlena {
 
-inline VertexList atStations(const std::vector<WorldPoint>& points, const DesignState& s)
+inline VertexList atStations(const std::vector<WorldPoint>& points, double station)
 {
-    const double station = s.profile.StartStation;
     VertexList list;
     list.reserve(3 * points.size());
     for (const WorldPoint& p : points) {

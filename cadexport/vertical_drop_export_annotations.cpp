@@ -59,7 +59,7 @@ void verticalDropExportAnnotations(const ExportContext& context)
     // Halfway along the drawn upstream canal, the flow text by the depth at the approach
     // profile's upstream end.
     const double xA = g.InletStartX - 2.5;
-    placeUpstreamCanalTexts(context, xW + xA, g.UpstreamBedY(xA), drops::approachEndDepth(s),
+    placeUpstreamCanalTexts(context, xW + xA, g.UpstreamBedY(xA), drops::approachEndDepth(s.verticalDrop),
                             UpstreamSlopeTextStart::WidthBefore);
     placeCriticalDepthText(context);
     placeJumpDepthTexts(context, xB - g.LB);

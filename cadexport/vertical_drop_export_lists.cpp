@@ -26,13 +26,13 @@ std::vector<VertexList> throughCurrentPoint(const ExportContext& c, VertexList l
 std::vector<VertexList> verticalDropStructureOutline(ExportContext& c)
 {
     const DesignState& s = c.state();
-    return throughCurrentPoint(c, atStations(verticalDropBody(verticalDropGeometry(s)), s));
+    return throughCurrentPoint(c, atStations(verticalDropBody(verticalDropGeometry(s)), s.profile.StartStation));
 }
 
 std::vector<VertexList> verticalDropWallTopLine(ExportContext& c)
 {
     const DesignState& s = c.state();
-    return throughCurrentPoint(c, atStations(verticalWallTop(s, verticalDropGeometry(s)), s));
+    return throughCurrentPoint(c, atStations(verticalWallTop(s, verticalDropGeometry(s)), s.profile.StartStation));
 }
 
 std::vector<VertexList> verticalDropWaterLists(ExportContext& c)
@@ -44,19 +44,19 @@ std::vector<VertexList> verticalDropWaterLists(ExportContext& c)
     // The vertical drop keeps these two reaches in the inclined drop's crest-curve lengths.
     s.profile.CurveHorizontalLength = single(reaches.Lj);
     s.profile.CurveInnerHorizontalLength = single(reaches.Lp);
-    return {atStations(water.surface, s), atStations(water.underside, s)};
+    return {atStations(water.surface, s.profile.StartStation), atStations(water.underside, s.profile.StartStation)};
 }
 
 std::vector<VertexList> verticalDropUpstreamLining(ExportContext& c)
 {
     const DesignState& s = c.state();
-    return throughCurrentPoint(c, atStations(verticalUpstreamLining(verticalDropGeometry(s)), s));
+    return throughCurrentPoint(c, atStations(verticalUpstreamLining(verticalDropGeometry(s)), s.profile.StartStation));
 }
 
 std::vector<VertexList> verticalDropDownstreamLining(ExportContext& c)
 {
     const DesignState& s = c.state();
-    return throughCurrentPoint(c, atStations(verticalDownstreamLining(verticalDropGeometry(s)), s));
+    return throughCurrentPoint(c, atStations(verticalDownstreamLining(verticalDropGeometry(s)), s.profile.StartStation));
 }
 
 std::vector<VertexList> verticalDropPlan(ExportContext& c)
@@ -78,15 +78,15 @@ std::vector<VertexList> verticalDropPlan(ExportContext& c)
     addLines(across.begin(), across.end());
     const std::vector<WorldSegment> edges = verticalBottomEdges(s, g, A);
     addLines(edges.begin(), edges.end());
-    plan.lowerWall = atStations(walls.lowerWall, s);
-    plan.upperWall = atStations(walls.upperWall, s);
+    plan.lowerWall = atStations(walls.lowerWall, s.profile.StartStation);
+    plan.upperWall = atStations(walls.upperWall, s.profile.StartStation);
     return placePlan(c, std::move(plan));
 }
 
 std::vector<VertexList> verticalDropEnergyLine(ExportContext& c)
 {
     const DesignState& s = c.state();
-    return {atStations(verticalEnergyLine(s, verticalDropGeometry(s)), s)};
+    return {atStations(verticalEnergyLine(s, verticalDropGeometry(s)), s.profile.StartStation)};
 }
 
 } // namespace torlena

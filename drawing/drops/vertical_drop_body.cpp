@@ -16,7 +16,7 @@ constexpr double kWall = 0.15; // wall and slab thickness
 std::vector<WorldPoint> verticalDropWater(const DesignState& s, const VerticalDropGeometry& g,
                                           const NappeReaches& r)
 {
-    const int N = approachRows(s);
+    const int N = approachRows(s.verticalDrop);
     const double yc = s.control.DropStartDepth;
     const double A = s.profile.TrajectoryCoefA;
     const double B = s.profile.TrajectoryCoefB;

@@ -71,17 +71,17 @@ std::optional<WorldPoint> aerationPipeCentre(const DesignState& s)
     return std::nullopt;
 }
 
-int approachRows(const DesignState& s)
+int approachRows(const VerticalDropState& drop)
 {
-    const int n = s.verticalDrop.ApproachProfile.rows();
+    const int n = drop.ApproachProfile.rows();
     if (n < 1)
         throw CalcError(Fault::OutOfRange);
     return n;
 }
 
-double approachEndDepth(const DesignState& s)
+double approachEndDepth(const VerticalDropState& drop)
 {
-    return s.verticalDrop.ApproachProfile(approachRows(s), 2);
+    return drop.ApproachProfile(approachRows(drop), 2);
 }
 
 } // namespace torlena::drops

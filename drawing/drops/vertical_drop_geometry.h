@@ -64,8 +64,8 @@ inline constexpr double kAerationPipeRadius = 0.075;
 std::optional<WorldPoint> aerationPipeCentre(const DesignState& state);
 
 // The approach profile's row count; a profile without rows fails.
-int approachRows(const DesignState& state);
+int approachRows(const VerticalDropState& drop);
 // The depth of its last row, the upstream end of the drawn canal.
-double approachEndDepth(const DesignState& state);
+double approachEndDepth(const VerticalDropState& drop);
 
 } // namespace torlena::drops

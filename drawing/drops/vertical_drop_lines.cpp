@@ -58,7 +58,7 @@ std::vector<WorldPoint> verticalEnergyLine(const DesignState& s, const VerticalD
     const double down = g.DownstreamEndX();
     const double basinLevel = velocityHead(s.jump.Velocity2) + s.jump.Depth2 + g.Eb;
     const double outletHead = velocityHead(s.downstream.Velocity) + s.downstream.NormalDepth;
-    return {worldPoint(up, velocityHead(s.upstream.Velocity) + g.Ed + (g.Lc + 5 + g.Lti) * g.S + approachEndDepth(s)),
+    return {worldPoint(up, velocityHead(s.upstream.Velocity) + g.Ed + (g.Lc + 5 + g.Lti) * g.S + approachEndDepth(s.verticalDrop)),
             worldPoint(0, velocityHead(s.control.DropStartVelocity) + s.control.DropStartDepth + g.Ed),
             worldPoint(g.SL - g.LB / 2, basinLevel),
             worldPoint(g.ExitRampTopX, basinLevel),

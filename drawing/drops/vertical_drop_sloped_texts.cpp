@@ -35,7 +35,7 @@ PartialList<SlopedText> verticalSlopedTexts(const DesignState& s, const Vertical
             Ed + (g.Lti + 5 + g.Lc) * S - 5 * S - m.textHeight(floatText(s.upstream.BedSlope)) / 2500);
         const std::string V = rounded3Text(s.upstream.Velocity);
         const std::string yn = rounded3Text(s.upstream.NormalDepth);
-        const double dN = approachEndDepth(s);
+        const double dN = approachEndDepth(s.verticalDrop);
         add("Q= " + rounded3Text(s.Discharge) + "m³/s; V=" + V + "m/s" + "; Yn=" + yn + "m", fallingEscapement(S),
             Xi - m.textWidth("V=" + V + "m/s" + "; Yn=" + yn + "m") / 1000,
             (g.Lc + g.Lti + m.textWidth("Yn=" + yn + "m; " + "V=" + V + "m/s") / 1000) * S + Ed + dN / 2 +

@@ -31,11 +31,11 @@ const char* viewRefusal(const WorldWindow& w)
     return nullptr;
 }
 
-std::string drawingCaption(const DesignState& s)
+std::string drawingCaption(const DesignFileState& file)
 {
     // The name stays behind when another design window loads or a design is begun anew;
     // only a titled design is the one on screen.
-    return s.file.IsUntitled ? std::string() : s.file.Name;
+    return file.IsUntitled ? std::string() : file.Name;
 }
 
 bool draggedFarEnough(double x1, double y1, double x2, double y2)
@@ -58,7 +58,7 @@ bool DrawingFrame::load(const std::function<void(const std::string&)>& setCaptio
         const StructureDrawing& drawing = layers_.drawing();
         s_.profile.EndStation = drawing.endStation(s_);
         if (setCaption)
-            setCaption(drawingCaption(s_));
+            setCaption(drawingCaption(s_.file));
         values_.PlanMaxWidth = drawing.planMaxWidth(s_);
         values_.PlanAxisY = drawing.planAxisY(s_, values_.PlanMaxWidth);
     } catch (const CalcError&) {

@@ -24,7 +24,7 @@ extern const char* const kViewTooNarrowMessage;      // "No se puede mostrar una
 
 // The caption of a drawing window: the file of the design on screen, none while that
 // design has no file.
-std::string drawingCaption(const DesignState& s);
+std::string drawingCaption(const DesignFileState& file);
 
 // The view may be neither wider than 100 km nor narrower than 0.01 m on either axis.
 constexpr double kViewMaxExtent = 100000;
