@@ -2,6 +2,7 @@
 // The shared design state: every value that a design calculation leaves for the
 // windows that read it later (sheets, drawings, basin sheets, CAD export).
 // One object owned by the program; names and precision as the design rules give them.
+#include "app/chosen_basin.h"
 #include "app/checked.h"
 
 #include <array>
@@ -152,7 +153,7 @@ struct BasinState {
     float ChuteSideSlope = 0;
     float WallHeight = 0;
     float TopWidth = 0; // at wall height
-    float Type = 0;
+    ChosenBasin Type;
 };
 
 // How the vertical drop aerates the nappe under its crest: the basin walls stand back by

@@ -51,7 +51,7 @@ AppurtenanceInputs appurtenanceInputs(const ProfileState& profile, const JumpSta
                                       Structure structure);
 
 // The dimension set of the chosen basin type, B as the structure keeps it; none for
-// basin.Type 0, 1, 6 or any other code without appurtenances.
+// no type chosen, the basins without obstacles and the vertical drop's pools.
 std::optional<BasinAppurtenances> chosenBasinAppurtenances(const ProfileState& profile, const JumpState& jump,
                                                            const BasinState& basin,
                                                            const BasinDesignParameters& basinDesignParameters,

@@ -31,12 +31,6 @@ GridTypeText gridTypeText(GridBasin basin)
     return {"TANQUE SECCION TRAPEZOIDAL", ""};
 }
 
-// The grid row of a type: the row of its code.
-int gridRowOf(GridBasin basin)
-{
-    return static_cast<int>(basin);
-}
-
 const char* const kFeasible = "Factible";
 const char* const kNotFeasible = "No Factible";
 // USBR II and USBR III write this one with a leading blank when the Froude number is too low.
@@ -176,6 +170,18 @@ void clearBasinVerdicts(BasinGridContents& grid)
             grid.at(row, column).text.clear();
 }
 
+int gridRowOf(std::optional<GridBasin> basin)
+{
+    return basin ? static_cast<int>(*basin) : 0;
+}
+
+std::optional<GridBasin> gridBasinAtRow(int row)
+{
+    if (row < 1 || row > kGridBasinTypes)
+        return std::nullopt;
+    return kGridBasins[row - 1];
+}
+
 void highlightBasinRow(BasinGridContents& grid, int row)
 {
     paintTypeRows(grid, kLightYellow);
@@ -282,7 +288,7 @@ void markShortBasins(BasinGridContents& grid, const JumpState& jump, const Basin
     for (GridBasin basin : kGridBasins) {
         bool tooShort = true;
         try {
-            tooShort = basinTooShort(basinLengthOfType(jump, basinDesignParameters, basinTypeCode(basin)).value_or(0), window);
+            tooShort = basinTooShort(basinLengthOfType(jump, basinDesignParameters, basin), window);
         } catch (const CalcError&) {
         }
         if (tooShort)
@@ -299,9 +305,8 @@ void judgeBasinGrid(BasinGridContents& grid, float discharge, const JumpState& j
     markShortBasins(grid, jump, basinDesignParameters, window);
 }
 
-std::optional<std::string> chosenTypeNotFeasibleNotice(const BasinGridContents& grid, float basinType)
+std::optional<std::string> chosenTypeNotFeasibleNotice(const BasinGridContents& grid, std::optional<GridBasin> basin)
 {
-    const std::optional<GridBasin> basin = gridBasinOf(basinType);
     if (!basin)
         return std::nullopt;
     const int row = gridRowOf(*basin);
@@ -322,7 +327,7 @@ std::optional<std::string> chosenTypeNotFeasibleNotice(float discharge, const Ju
 {
     BasinGridContents grid = basinGridAtLoad();
     judgeBasinGrid(grid, discharge, jump, basin, basinDesignParameters, window);
-    return chosenTypeNotFeasibleNotice(grid, basin.Type);
+    return chosenTypeNotFeasibleNotice(grid, basin.Type.grid);
 }
 
 bool hasBasinVerdicts(const BasinGridContents& grid)
@@ -357,10 +362,11 @@ MenuChange basinGridClick(BasinGridContents& grid, BasinState& basin, const Jump
     paintRow(grid, 0, kButtonFace);
 
     MenuChange menu = MenuChange::Unchanged;
-    if (const std::optional<GridBasin> type = gridBasinOf(static_cast<float>(row))) {
+    const std::optional<GridBasin> type = gridBasinAtRow(row);
+    if (type) {
         menu = appurtenancesOf(*type) ? MenuChange::Enable : MenuChange::Disable;
         try {
-            applyBasinLengthRule(basin, jump, basinDesignParameters, static_cast<float>(row));
+            applyBasinLengthRule(basin, jump, basinDesignParameters, type);
         } catch (const CalcError&) {
         }
     }
@@ -370,18 +376,17 @@ MenuChange basinGridClick(BasinGridContents& grid, BasinState& basin, const Jump
         } catch (const CalcError&) {
         }
     }
-    basin.Type = static_cast<float>(row);
+    basin.Type.grid = type;
     return menu;
 }
 
 void basinGridDoubleClick(BasinState& basin, int row)
 {
-    basin.Type = static_cast<float>(row);
+    basin.Type.grid = gridBasinAtRow(row);
 }
 
-bool tableMenuEnabledFor(float basinType)
+bool tableMenuEnabledFor(std::optional<GridBasin> basin)
 {
-    const std::optional<GridBasin> basin = gridBasinOf(basinType);
     return basin && appurtenancesOf(*basin);
 }
 

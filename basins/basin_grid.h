@@ -33,6 +33,11 @@ Rgb rgbOf(GridColour colour);
 constexpr int kBasinGridRows = kGridBasinTypes + 1; // row 0 is the header, then the basin types
 constexpr int kBasinGridColumns = 4; // type, Froude range, verdict, causes
 
+// The grid's row of a type, the row of its code; 0, the header, for none chosen.
+int gridRowOf(std::optional<GridBasin> basin);
+// The type of a row; none for the header or a row beyond the types.
+std::optional<GridBasin> gridBasinAtRow(int row);
+
 extern const char* const kBasinGridFormat;
 extern const char* const kBasinGridToolTip;
 
@@ -90,10 +95,10 @@ bool basinTooShort(float length, Structure window);
 void judgeBasinGrid(BasinGridContents& grid, float discharge, const JumpState& jump, const BasinState& basin,
                     const BasinDesignParameters& basinDesignParameters, Structure window);
 
-// The notice of a completed design whose chosen type `basinType` the grid's verdicts leave
+// The notice of a completed design whose chosen type `basin` the grid's verdicts leave
 // "No Factible": the type by its name, the range it is meant for and the grid's cause.
 // None where the chosen type's row reads otherwise or no type is chosen.
-std::optional<std::string> chosenTypeNotFeasibleNotice(const BasinGridContents& grid, float basinType);
+std::optional<std::string> chosenTypeNotFeasibleNotice(const BasinGridContents& grid, std::optional<GridBasin> basin);
 
 // The same notice from a completed design itself: the grid its calculation judged.
 std::optional<std::string> chosenTypeNotFeasibleNotice(float discharge, const JumpState& jump, const BasinState& basin,
@@ -115,18 +120,19 @@ std::optional<std::string> basinGridRefusal(const BasinGridContents& grid, int r
 
 // A click on row `row` (0 = header): moves the cyan highlight there, applies the
 // basin-length rule of the clicked type (a failure of it is skipped), rounds
-// basin.Length to 0.05 m in the chute window, and sets basin.Type = row. A grid without
+// basin.Length to 0.05 m in the chute window, and chooses the row's type (none for the
+// header). A grid without
 // verdicts has nothing to choose from, and a type too short to build (basinGridRefusal)
 // is not taken: the click changes nothing.
 MenuChange basinGridClick(BasinGridContents& grid, BasinState& basin, const JumpState& jump,
                           const BasinDesignParameters& basinDesignParameters, int row, Structure window);
 
-// A double click: only basin.Type = row (the grid's window refuses a type too short to
-// build first).
+// A double click: only chooses the row's type (the grid's window refuses a type too short
+// to build first).
 void basinGridDoubleClick(BasinState& basin, int row);
 
 // Whether mntabla is on after a chute's calculation: the chosen basin has appurtenances.
-bool tableMenuEnabledFor(float basinType);
+bool tableMenuEnabledFor(std::optional<GridBasin> basin);
 
 // Before mntabla shows a sheet: basin.Width, which the sheets read, takes the basin width
 // the structure keeps (in the chute window basin.ChuteWidth).

@@ -85,10 +85,10 @@ void BasinGridWidget::highlightRow(int row)
     render();
 }
 
-void BasinGridWidget::highlightChosenType(float basinType)
+void BasinGridWidget::highlightChosenType(std::optional<GridBasin> basin)
 {
-    if (const std::optional<GridBasin> basin = gridBasinOf(basinType))
-        highlightRow(static_cast<int>(*basin));
+    if (basin)
+        highlightRow(gridRowOf(basin));
 }
 
 void BasinGridWidget::render()

@@ -23,13 +23,13 @@ public:
     // judgeBasinGrid, pass it back here).
     void show(const BasinGridContents& contents);
     using QTableWidget::show;
-    // Recolouring after a design file is opened: the row of basin.Type rounded to a
-    // whole number turns cyan (0 is the header). Throws CalcError(OutOfRange) for a
-    // row outside 0..6, which the open command reports.
+    // Recolouring after a design file is opened: the row of the chosen type turns cyan
+    // (gridRowOf: the header for none). Throws CalcError(OutOfRange) for a row outside
+    // 0..6.
     void highlightRow(int row);
     // After a completed calculation: the row of the chosen type turns cyan again, as
     // the calculation's start cleared it; no type chosen leaves no row highlighted.
-    void highlightChosenType(float basinType);
+    void highlightChosenType(std::optional<GridBasin> basin);
 
     const BasinGridContents& contents() const { return contents_; }
 

@@ -23,9 +23,8 @@ float lengthOf(GridBasin basin, double K, const JumpState& jump)
 } // namespace
 
 bool applyBasinLengthRule(BasinState& basin, const JumpState& jump, const BasinDesignParameters& basinDesignParameters,
-                          float t)
+                          std::optional<GridBasin> type)
 {
-    const std::optional<GridBasin> type = gridBasinOf(t);
     if (!type)
         return false;
     if (basinLengthRule(*type) != BasinLengthRule::Saf)
@@ -34,19 +33,16 @@ bool applyBasinLengthRule(BasinState& basin, const JumpState& jump, const BasinD
     return true;
 }
 
-std::optional<float> basinLengthOfType(const JumpState& jump, const BasinDesignParameters& basinDesignParameters, float t)
+float basinLengthOfType(const JumpState& jump, const BasinDesignParameters& basinDesignParameters, GridBasin basin)
 {
-    const std::optional<GridBasin> basin = gridBasinOf(t);
-    if (!basin)
-        return std::nullopt;
-    return lengthOf(*basin, basinLengthRule(*basin) == BasinLengthRule::Saf ? 0.0f : storedFactor(basinDesignParameters, *basin),
+    return lengthOf(basin, basinLengthRule(basin) == BasinLengthRule::Saf ? 0.0f : storedFactor(basinDesignParameters, basin),
                     jump);
 }
 
 bool lengthOfChosenBasin(BasinState& basin, const JumpState& jump, const BasinDesignParameters& basinDesignParameters,
                          Messages& messages)
 {
-    if (applyBasinLengthRule(basin, jump, basinDesignParameters, basin.Type))
+    if (applyBasinLengthRule(basin, jump, basinDesignParameters, basin.Type.grid))
         return true;
     // No basin of this design yet: no length left from an earlier click or design.
     basin.Length = 0;

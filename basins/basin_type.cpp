@@ -5,63 +5,39 @@
 
 namespace torlena {
 
-namespace {
-
-// Whether the pool ends kPoolBasins. Its switch names a pool added to the enum, which
-// then becomes the last here and in the list; the check below holds the list to it.
-constexpr bool isLastPoolBasin(PoolBasin basin)
+float basinTypeCode(std::optional<GridBasin> basin)
 {
-    switch (basin) {
-    case PoolBasin::FloorBlocks: return false;
-    case PoolBasin::Plain: return true;
-    }
-    return false;
-}
-
-constexpr bool poolBasinsListedByCode()
-{
-    for (int i = 0; i < kPoolBasinTypes; ++i)
-        if (static_cast<int>(kPoolBasins[i]) != i)
-            return false;
-    return isLastPoolBasin(kPoolBasins[kPoolBasinTypes - 1]);
-}
-static_assert(poolBasinsListedByCode(), "kPoolBasins lists every pool once, by code from 0");
-
-} // namespace
-
-std::optional<GridBasin> gridBasinOf(float basinType)
-{
-    for (GridBasin basin : kGridBasins)
-        if (basinType == basinTypeCode(basin))
-            return basin;
-    return std::nullopt;
-}
-
-std::optional<PoolBasin> poolBasinOf(float basinType)
-{
-    for (PoolBasin basin : kPoolBasins)
-        if (basinType == basinTypeCode(basin))
-            return basin;
-    return std::nullopt;
-}
-
-bool basinChosen(Structure structure, float basinType)
-{
-    switch (structureDescription(structure).basin) {
-    case BasinKind::Pool: return poolBasinOf(basinType).has_value();
-    case BasinKind::TypeGrid: break;
-    }
-    return gridBasinOf(basinType).has_value();
-}
-
-float basinTypeCode(GridBasin basin)
-{
-    return static_cast<float>(basin);
+    return basin ? static_cast<float>(*basin) : 0.0f;
 }
 
 float basinTypeCode(PoolBasin basin)
 {
     return static_cast<float>(basin);
+}
+
+std::optional<GridBasin> gridBasinOf(float code)
+{
+    for (GridBasin basin : kGridBasins)
+        if (code == basinTypeCode(basin))
+            return basin;
+    return std::nullopt;
+}
+
+std::optional<PoolBasin> poolBasinOf(float code)
+{
+    for (PoolBasin basin : kPoolBasins)
+        if (code == basinTypeCode(basin))
+            return basin;
+    return std::nullopt;
+}
+
+bool basinChosen(Structure structure, const ChosenBasin& basin)
+{
+    switch (structureDescription(structure).basin) {
+    case BasinKind::Pool: return true;
+    case BasinKind::TypeGrid: break;
+    }
+    return basin.grid.has_value();
 }
 
 std::optional<AppurtenanceType> appurtenancesOf(GridBasin basin)
@@ -77,19 +53,18 @@ std::optional<AppurtenanceType> appurtenancesOf(GridBasin basin)
     return std::nullopt;
 }
 
-BasinBlocks basinBlocksOf(Structure structure, float basinType)
+BasinBlocks basinBlocksOf(Structure structure, const ChosenBasin& basin)
 {
     BasinBlocks blocks;
     switch (structureDescription(structure).basin) {
     case BasinKind::Pool:
-        if (const std::optional<PoolBasin> pool = poolBasinOf(basinType))
-            blocks.floorBlocks = hasFloorBlocks(*pool);
+        blocks.floorBlocks = hasFloorBlocks(basin.pool);
         return blocks;
     case BasinKind::TypeGrid:
         break;
     }
-    if (const std::optional<GridBasin> basin = gridBasinOf(basinType))
-        blocks.appurtenances = appurtenancesOf(*basin);
+    if (basin.grid)
+        blocks.appurtenances = appurtenancesOf(*basin.grid);
     return blocks;
 }
 

@@ -1,60 +1,21 @@
 #pragma once
-// What the stored basin-type code (basin.Type) means, read here once for every structure,
-// and the length each basin type of the chute and the inclined drop takes from its jump.
+// What the chosen basin (basin.Type) means for every structure, the code its design file
+// stores for it, and the length each basin type of the chute and the inclined drop takes
+// from its jump.
 //
-// The chute and the inclined drop keep the row of their basin grid that was chosen:
-// 1 the rectangular basin without obstacles, 2 "USBR - I", 3 "USBR - II", 4 "USBR - III",
-// 5 SAF and 6 the trapezoidal basin; 2 to 5 are basins with appurtenances (chute blocks,
-// baffle blocks, sills), 0 is no basin chosen. The vertical drop keeps 0 for its basin
-// with a row of floor blocks and 1 for the plain basin; any other value has no blocks.
-// The code is a single and compared exactly, so 2.5 names no type.
+// The chute's and the inclined drop's files store the row of their basin grid that was
+// chosen: 1 the rectangular basin without obstacles, 2 "USBR - I", 3 "USBR - II",
+// 4 "USBR - III", 5 SAF and 6 the trapezoidal basin; 2 to 5 are basins with appurtenances
+// (chute blocks, baffle blocks, sills), 0 is no basin chosen. The vertical drop's stores
+// 0 for its basin with a row of floor blocks and 1 for the plain basin. A code is read
+// exactly, so 2.5 names no type.
+#include "app/chosen_basin.h"
 #include "app/parameters.h"
 #include "app/structure.h"
 
-#include <iterator>
 #include <optional>
 
 namespace torlena {
-
-// The basin types of the chute's and the inclined drop's grid, by their code.
-enum class GridBasin { Rectangular = 1, UsbrI = 2, UsbrII = 3, UsbrIII = 4, Saf = 5, Trapezoidal = 6 };
-// Every one, in the order of their codes, which run from 1: the grid and the design
-// files keep each in the row and under the number of its code.
-inline constexpr GridBasin kGridBasins[] = {GridBasin::Rectangular, GridBasin::UsbrI,   GridBasin::UsbrII,
-                                            GridBasin::UsbrIII,     GridBasin::Saf,     GridBasin::Trapezoidal};
-constexpr int kGridBasinTypes = static_cast<int>(std::size(kGridBasins));
-
-// Whether the type ends kGridBasins. Its switch names a type added to the enum, which
-// then becomes the last here and in the list; the checks below hold the list to it.
-constexpr bool isLastGridBasin(GridBasin basin)
-{
-    switch (basin) {
-    case GridBasin::Rectangular:
-    case GridBasin::UsbrI:
-    case GridBasin::UsbrII:
-    case GridBasin::UsbrIII:
-    case GridBasin::Saf: return false;
-    case GridBasin::Trapezoidal: return true;
-    }
-    return false;
-}
-
-constexpr bool gridBasinsListedByCode()
-{
-    for (int i = 0; i < kGridBasinTypes; ++i)
-        if (static_cast<int>(kGridBasins[i]) != i + 1)
-            return false;
-    return isLastGridBasin(kGridBasins[kGridBasinTypes - 1]);
-}
-static_assert(gridBasinsListedByCode(), "kGridBasins lists every grid basin type once, by code from 1");
-
-// The vertical drop's pool, by its code; the window's option, the calculation and the
-// design file carry it as it is.
-enum class PoolBasin { FloorBlocks = 0, Plain = 1 };
-// Every one, in the order of their codes, which run from 0; each switch over PoolBasin
-// names a pool added to the enum.
-inline constexpr PoolBasin kPoolBasins[] = {PoolBasin::FloorBlocks, PoolBasin::Plain};
-constexpr int kPoolBasinTypes = static_cast<int>(std::size(kPoolBasins));
 
 // Whether the pool has its row of floor blocks.
 constexpr bool hasFloorBlocks(PoolBasin basin)
@@ -66,18 +27,18 @@ constexpr bool hasFloorBlocks(PoolBasin basin)
     return false;
 }
 
-// The grid's basin type that a code names; none for 0 (no type chosen) or any other value.
-std::optional<GridBasin> gridBasinOf(float basinType);
-// The vertical drop's pool that a code names; none for any other value.
-std::optional<PoolBasin> poolBasinOf(float basinType);
-// Whether a code names a basin of the structure: a type of its grid (the chute and the
-// inclined drop, whose design may complete before one is chosen) or one of its pools.
-bool basinChosen(Structure structure, float basinType);
-// The code stored for a basin.
-float basinTypeCode(GridBasin basin);
+// The code a design file stores for a grid type (0 for none chosen) and for a pool, and
+// the basin a stored code names: the grid's none for 0 or any other value, no pool for
+// any other value. Only the design files convert.
+float basinTypeCode(std::optional<GridBasin> basin);
 float basinTypeCode(PoolBasin basin);
+std::optional<GridBasin> gridBasinOf(float code);
+std::optional<PoolBasin> poolBasinOf(float code);
+// Whether the structure's basin is chosen: a type of its grid (the chute and the
+// inclined drop, whose design may complete before one is chosen); its pool always is.
+bool basinChosen(Structure structure, const ChosenBasin& basin);
 
-// Basin types with appurtenances, by their code in basin.Type.
+// Basin types with appurtenances, by the code of their grid type.
 enum class AppurtenanceType { UsbrI = 2, UsbrII = 3, UsbrIII = 4, Saf = 5 };
 
 // The appurtenances of a grid basin, none for the two basins without obstacles.
@@ -92,7 +53,7 @@ struct BasinBlocks {
     bool any() const { return appurtenances || floorBlocks; }
 };
 
-BasinBlocks basinBlocksOf(Structure structure, float basinType);
+BasinBlocks basinBlocksOf(Structure structure, const ChosenBasin& basin);
 
 // How a basin type's length comes from its jump (toe depth y1, sequent depth y2, Froude
 // number F1 at the toe) and its factor K.

@@ -91,12 +91,12 @@ private:
 // Calcular pressed again and again on one design window whose basin type (the USBR II
 // row of the grid) is chosen: each run writes the same state.
 template <class Calculate>
-void calculate(benchmark::State& run, double targetMs, Calculate calculateOnce, int basinRow = 3)
+void calculate(benchmark::State& run, double targetMs, Calculate calculateOnce, GridBasin basin = GridBasin::UsbrII)
 {
     setTarget(run, targetMs);
     Session session;
     fillScaleSteps(session.state);  // as the program's start does
-    session.state.basin.Type = static_cast<float>(basinRow);
+    session.state.basin.Type.grid = basin;
     QuietMessages messages;
     benchmarks::cleanVectorState();
     for (auto _ : run) {
@@ -167,7 +167,7 @@ void SupercriticalDropWithNotices(benchmark::State& run)
                                                    inclined::InclinedDropDisplay{})
                 .completed;
         },
-        6);
+        GridBasin::Trapezoidal);
 }
 
 // The slowest vertical drops: a floor that goes down metres, a design whose notice and stop
@@ -265,16 +265,16 @@ void VerticalDropFallStop(benchmark::State& run)
 // a hydraulic jump, with its floor above the end of the chute or with a ramp refused works
 // out each value to type by running its own calculation again; a chute whose flow runs out
 // of energy on a mild reach finds where. Each answers within 10 ms, its message starting
-// with `message`, the basin type of grid row `basinRow` chosen. `calculateOnce` is true when
+// with `message`, the basin type `basin` chosen. `calculateOnce` is true when
 // the design did not stop as it should. A vertical drop's stop answers within `targetMs`.
 template <class Calculate>
-void stop(benchmark::State& run, const std::string& message, Calculate calculateOnce, int basinRow = 3,
-          double targetMs = 10)
+void stop(benchmark::State& run, const std::string& message, Calculate calculateOnce,
+          GridBasin basin = GridBasin::UsbrII, double targetMs = 10)
 {
     setTarget(run, targetMs);
     Session session;
     fillScaleSteps(session.state);
-    session.state.basin.Type = static_cast<float>(basinRow);
+    session.state.basin.Type.grid = basin;
     QuietMessages messages;
     benchmarks::cleanVectorState();
     for (auto _ : run) {
@@ -437,7 +437,7 @@ void VerticalDropWidePoolNoJump(benchmark::State& run)
             return vertical::CalculateVerticalDrop(boxes, session.verticalDropParameters, session.state, messages)
                        .end != vertical::CalculationEnd::OutsideMethod;
         },
-        3, 0.5);
+        GridBasin::UsbrII, 0.5);
 }
 
 // Two reaches into 2.16 m of tailwater: the outlet that lets a jump form.

@@ -7,10 +7,10 @@
 namespace torlena {
 
 // Chute and inclined drop: the chute blocks, baffle blocks and dentated sill of
-// "USBR - I" to SAF (basin.Type 2 to 5); nothing for any other type.
+// "USBR - I" to SAF; nothing for any other type.
 void chuteBasinBlocks(ExportContext& context);
 void inclinedDropBasinBlocks(ExportContext& context);
-// Vertical drop: the row of floor blocks of the basin with obstacles (basin.Type 0).
+// Vertical drop: the row of floor blocks of the basin with obstacles (PoolBasin::FloorBlocks).
 void verticalDropBasinBlocks(ExportContext& context);
 
 } // namespace torlena

@@ -108,10 +108,9 @@ std::optional<float> SolveBasinSequentDepth(double Q, double y1, double B, doubl
     return y;
 }
 
-void rowJumpLength(BasinRowState& row, const BasinDesignParameters& basinDesignParameters, float basinType, double Qi, double B,
+void rowJumpLength(BasinRowState& row, const BasinDesignParameters& basinDesignParameters, std::optional<GridBasin> basin, double Qi, double B,
                    double Z, TrapezoidalFactor trapezoidal)
 {
-    const std::optional<GridBasin> basin = gridBasinOf(basinType);
     if (!basin)
         return; // no basin type chosen: no length of its own
     const double y1 = row.RowJumpDepth1;

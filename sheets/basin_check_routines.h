@@ -2,6 +2,7 @@
 // The computations of one row of the basin performance check (the basin's hydraulic
 // jump at one of ten discharges) and the verdict below the table. The three
 // structures' sheets call them row by row.
+#include "app/chosen_basin.h"
 #include "app/messages.h"
 #include "app/parameters.h"
 
@@ -58,12 +59,12 @@ enum class TrapezoidalFactor {
     SideSlopePolynomial, // the inclined drop: trapezoidalLengthFactorOfSideSlope
 };
 
-// The row's jump length by the length rule of the basin type `basinType`
+// The row's jump length by the length rule of the basin type `basin`
 // (basins/basin_type.h) with its factor K read from the basin design parameters now, or for the trapezoidal
 // basin from its side slope when `trapezoidal` says so; SAF's Froude number is that of
-// the row's own discharge Qi at the toe. A code of no type leaves RowJumpLength as it is.
+// the row's own discharge Qi at the toe. No type chosen leaves RowJumpLength as it is.
 // B and Z: the basin's width and side slope.
-void rowJumpLength(BasinRowState& row, const BasinDesignParameters& basinDesignParameters, float basinType, double Qi, double B,
+void rowJumpLength(BasinRowState& row, const BasinDesignParameters& basinDesignParameters, std::optional<GridBasin> basin, double Qi, double B,
                    double Z, TrapezoidalFactor trapezoidal);
 
 // Advice lines of the verdict.

@@ -171,7 +171,7 @@ void completeTrapezoidalRow(RowValues& v, BasinRowState& row, const DesignState&
     // No basin, no length of its own: not one of a basin of no length.
     if (y1 && v.y2 && !v.noBasin) {
         v.L = attempt([&] {
-            rowJumpLength(row, basinDesignParameters, s.basin.Type, Qi, basin.B, basin.Z, trapezoidal);
+            rowJumpLength(row, basinDesignParameters, s.basin.Type.grid, Qi, basin.B, basin.Z, trapezoidal);
             return static_cast<double>(row.RowJumpLength);
         });
     }
@@ -386,9 +386,9 @@ VerticalDropCheckRows::VerticalDropCheckRows(const DesignState& s)
 }
 
 VerticalDropCheckRows::VerticalDropCheckRows(const DesignState& s, const VerticalCheckDownstream& downstream)
-    : design_{poolBasinOf(s.basin.Type), s.Discharge,          s.basin.Width,          s.verticalDrop.LateralContraction,
-              s.basin.LengthFactor,        s.profile.DropStartElevation, s.profile.OutletElevation,     s.upstream.BottomWidth,
-              s.upstream.SideSlope,        s.upstream.ManningN,   s.upstream.BedSlope}
+    : design_{s.basin.Type.pool,   s.Discharge,                  s.basin.Width,             s.verticalDrop.LateralContraction,
+              s.basin.LengthFactor,  s.profile.DropStartElevation, s.profile.OutletElevation, s.upstream.BottomWidth,
+              s.upstream.SideSlope,  s.upstream.ManningN,          s.upstream.BedSlope}
 {
     const double B = s.basin.Width;
     for (int i = 1; i <= 10; ++i) {
@@ -405,9 +405,9 @@ VerticalDropCheckRows::VerticalDropCheckRows(const DesignState& s, const Vertica
 
 bool VerticalDropCheckRows::blockDepthsPending(int i) const
 {
-    if (!design_.basin || blockDepthsWorkedOut_.at(static_cast<size_t>(i - 1)))
+    if (blockDepthsWorkedOut_.at(static_cast<size_t>(i - 1)))
         return false;
-    switch (*design_.basin) {
+    switch (design_.basin) {
     case PoolBasin::Plain: return false; // the nappe's relations give its depths at each floor
     case PoolBasin::FloorBlocks: break;
     }
@@ -517,38 +517,36 @@ RowValues verticalDropRow(const VerticalDropCheckRows& rows, int i, float floor,
     const double W = B + 2 * static_cast<double>(d.lateralContraction);
     const double dZ = static_cast<double>(d.dropStart) - floor;
     std::optional<float> y1, y2;
-    if (d.basin) {
-        switch (*d.basin) {
-        case PoolBasin::Plain:
-            // Basin without obstacles: the drop number gives every depth and length.
-            if (const auto D = attempt([&] { return dropNumber(cdiv(Qi, B), dZ); })) {
-                y1 = attempt([&] { return single(nappeToeDepth(dZ, *D)); });
-                y2 = attempt([&] { return single(nappeSequentDepth(dZ, *D)); });
-                if (full && y1 && y2)
-                    v.L = attempt([&] {
-                        const double jump =
-                            basinLength(BasinLengthRule::JumpHeight, d.basinLengthFactor, *y1, *y2, 0);
-                        return finite(jump + freeNappe(cdiv(Qi, B), dZ).nappeLength);
-                    });
-            }
-            break;
-        case PoolBasin::FloorBlocks:
-            y1 = r.y1;
-            y2 = r.y2;
-            if (full && y2 && r.criticalDepth) {
-                const auto yn = attempt([&] {
-                    return static_cast<double>(SolveNormalDepth(Qi, d.upstreamBottomWidth, d.upstreamSideSlope,
-                                                                d.upstreamManningN, d.upstreamBedSlope));
+    switch (d.basin) {
+    case PoolBasin::Plain:
+        // Basin without obstacles: the drop number gives every depth and length.
+        if (const auto D = attempt([&] { return dropNumber(cdiv(Qi, B), dZ); })) {
+            y1 = attempt([&] { return single(nappeToeDepth(dZ, *D)); });
+            y2 = attempt([&] { return single(nappeSequentDepth(dZ, *D)); });
+            if (full && y1 && y2)
+                v.L = attempt([&] {
+                    const double jump =
+                        basinLength(BasinLengthRule::JumpHeight, d.basinLengthFactor, *y1, *y2, 0);
+                    return finite(jump + freeNappe(cdiv(Qi, B), dZ).nappeLength);
                 });
-                if (yn)
-                    v.L = attempt([&] {
-                        const double c = *r.criticalDepth;
-                        const BlockNappe nappe = blockNappe(c, *yn, *y2, dZ);
-                        return finite(nappe.L1 + nappe.L2 + nappe.L3);
-                    });
-            }
-            break;
         }
+        break;
+    case PoolBasin::FloorBlocks:
+        y1 = r.y1;
+        y2 = r.y2;
+        if (full && y2 && r.criticalDepth) {
+            const auto yn = attempt([&] {
+                return static_cast<double>(SolveNormalDepth(Qi, d.upstreamBottomWidth, d.upstreamSideSlope,
+                                                            d.upstreamManningN, d.upstreamBedSlope));
+            });
+            if (yn)
+                v.L = attempt([&] {
+                    const double c = *r.criticalDepth;
+                    const BlockNappe nappe = blockNappe(c, *yn, *y2, dZ);
+                    return finite(nappe.L1 + nappe.L2 + nappe.L3);
+                });
+        }
+        break;
     }
     // Momentum in the rectangular basin of width W. A·y/2 rather than the relations'
     // y²·W/2 (FlowSection::momentum): with the contraction in W the two differ in the last
@@ -598,9 +596,7 @@ bool VerticalDropCheckRows::failsAllAlong(int i, float higherFloor, float lowerF
     const std::optional<double> Edown = downstreamEnergy(design_, r);
     if (!Edown)
         return true;
-    if (!design_.basin)
-        return false;
-    switch (*design_.basin) {
+    switch (design_.basin) {
     case PoolBasin::FloorBlocks: return false; // the bounds below are the free nappe's
     case PoolBasin::Plain: break;
     }

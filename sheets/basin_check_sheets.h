@@ -50,8 +50,8 @@ BasinCheckSheet chuteBasinCheck(const DesignState& state, const BasinDesignParam
 // basin.Width / basin.SideSlope from the control-section floor profile.DropStartElevation.
 BasinCheckSheet inclinedDropBasinCheck(const DesignState& state, const BasinDesignParameters& basinDesignParameters,
                                        Messages& messages);
-// The vertical drop: the closed-form relations of the basin without obstacles (basin.Type 1) or
-// with floor blocks and end sill (basin.Type 0) in the basin of width
+// The vertical drop: the closed-form relations of the basin without obstacles (PoolBasin::Plain) or
+// with floor blocks and end sill (PoolBasin::FloorBlocks) in the basin of width
 // basin.Width + 2·verticalDrop.LateralContraction.
 BasinCheckSheet verticalDropBasinCheck(const DesignState& state);
 
@@ -119,7 +119,7 @@ public:
 
     // What the rows read of the design, the elevations as set last.
     struct Design {
-        std::optional<PoolBasin> basin;
+        PoolBasin basin;
         float discharge, basinWidth, lateralContraction, basinLengthFactor;
         float dropStart, outlet;
         float upstreamBottomWidth, upstreamSideSlope, upstreamManningN, upstreamBedSlope;

@@ -2,7 +2,7 @@
 """Adds a value to an enum in a copy of the sources and checks that the compiler names
 exactly the files the README says a new value of it makes the compiler name.
 
-For each enum (Structure, PoolBasin) the program's sources are copied into a folder of
+For each enum (Structure, GridBasin, PoolBasin) the program's sources are copied into a folder of
 the build tree, the enum gains one value at its end, and every unit of the core and
 the windows that includes the enum's header is compiled with -fsyntax-only and
 -Werror=switch, with the commands of compile_commands.json. The files the errors point
@@ -27,8 +27,7 @@ NUMBER_WORDS = {
 
 # What a new value of each enum touches: the header that declares it, and the README's
 # paragraph that lists the files (from `start` to `end`), whose count sentence matches
-# `count` (the number in its first group); the files it lists after "cannot name", if it
-# says that, are those the compiler cannot name. `counted_apart` are named but left out of the count.
+# `count` (the number in its first group). `counted_apart` are named but left out of the count.
 CASES = [
     {
         "name": "Structure",
@@ -39,8 +38,16 @@ CASES = [
         "counted_apart": ["app/structure.h"],
     },
     {
+        "name": "GridBasin",
+        "header": "app/chosen_basin.h",
+        "start": "A new basin type of the chute's",
+        "end": "A factor box of its own",
+        "count": r": (\w+) files, each a `case`",
+        "counted_apart": [],
+    },
+    {
         "name": "PoolBasin",
-        "header": "basins/basin_type.h",
+        "header": "app/chosen_basin.h",
         "start": "A new pool touches",
         "end": "### ",
         "count": r": (\w+) files, each a `case`",
@@ -58,10 +65,7 @@ def readme_list(readme, case):
     if start < 0 or end < 0:
         sys.exit(f"README: no paragraph from '{case['start']}' to '{case['end']}'")
     # Read as one line, whatever its wrapping.
-    paragraph = " ".join(readme[start:end].split())
-    # The files before "cannot name", or every file where the compiler names them all.
-    cut = paragraph.find("cannot name")
-    named_text = paragraph if cut < 0 else paragraph[:cut]
+    named_text = " ".join(readme[start:end].split())
     files = []
     # "`x.h` and `.cpp`" names both files of x.
     for m in re.finditer(r"`(" + PATH + r")`(?:\s+and\s+`\.cpp`)?", named_text):

@@ -171,7 +171,7 @@ private:
 
         if (!wallsAndResults())
             return ChuteCalculationEnd::ShortBasin;
-        if (std::optional<std::string> type = chosenTypeNotFeasibleNotice(grid, s_.basin.Type))
+        if (std::optional<std::string> type = chosenTypeNotFeasibleNotice(grid, s_.basin.Type.grid))
             notices_.push_back(*type);
         // What the completed design tells about itself, in one box after every other message.
         messages_.notices(notices_);
@@ -495,7 +495,7 @@ private:
             outletTransitionLength(Structure::Chute, s_.basin.TopWidth, s_.downstream, s_.transitions.Angle);
 
         wallNotices();
-        const bool tableMenu = tableMenuEnabledFor(s_.basin.Type);
+        const bool tableMenu = tableMenuEnabledFor(s_.basin.Type.grid);
         if (lengthOfChosenBasin(s_.basin, s_.jump, basinDesignParameters_, messages_) && basinTooShort(s_.basin.Length, Structure::Chute)) {
             messages_.inform(kShortBasinMessage);
             return false;

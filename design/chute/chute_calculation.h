@@ -69,7 +69,7 @@ struct ChuteOutcome {
     // otherwise the grid stays as it is.
     std::optional<BasinGridContents> grid;
     // The result menus are greyed when a calculation starts; they are enabled only when
-    // it completes, mntabla only for basin.Type 2 to 5.
+    // it completes, mntabla only for the types USBR I to SAF.
     bool resultMenusEnabled = false;
     bool tableMenuEnabled = false;
     // The failure message shown, for a failed calculation.

@@ -61,7 +61,7 @@ DesignFileLines chuteFileLines(const ChuteBoxes& boxes, const BasinDesignParamet
     for (auto box : kBoxLines)
         lines.push_back(boxes.*box);
     appendBasinDesignLines(lines, basinDesignParameters);
-    lines.push_back(numText(state.basin.Type));
+    lines.push_back(gridBasinLine(state.basin.Type.grid));
     // The count the window shows, so the file always matches its own slope boxes.
     lines.push_back(numText(static_cast<int>(toInt16(Val(boxes.reachCount)))));
     return lines;
@@ -73,7 +73,7 @@ ChuteDesign parseChuteFile(const DesignFileLines& lines)
     for (size_t i = 0; i < kBoxLines.size(); ++i)
         design.boxes.*kBoxLines[i] = lines.at(i);
     design.parameters = basinDesignTextsFromLines(lines, kBasinDesignFirstLine);
-    design.BasinType = optionLine(lines, kBasinTypeLine, 0, kGridBasinTypes);
+    design.basin = gridBasinOfLine(lines, kBasinTypeLine);
     design.ChuteReachCount = int16NumberLine(lines, kReachCountLine);
     design.boxes.reachCount = lines.at(kReachCountLine - 1);
     return design;
@@ -83,7 +83,7 @@ void applyChuteDesign(const ChuteDesign& design, ChuteBoxes& boxes, BasinDesignP
 {
     boxes = design.boxes;
     applyBasinDesignTexts(design.parameters, basinDesignParameters);
-    state.basin.Type = design.BasinType;
+    state.basin.Type.grid = design.basin;
     state.chute.ReachCount = design.ChuteReachCount;
 }
 

@@ -3,7 +3,7 @@
 //   1-26  the chute window's boxes but the reach count, in the order of the line table
 //   27-35 Form2's length factors of types 1 to 4, its four freeboards and the length
 //         factor of type 6
-//   36    basin.Type (number)
+//   36    the chosen basin type's code (0 for none)
 //   37    the reach count, as a whole number
 #include "app/design_state.h"
 #include "app/messages.h"
@@ -23,7 +23,7 @@ extern const DesignFileFormat kChuteFileFormat; // 37 lines, "tch", "Rápida - "
 struct ChuteDesign {
     ChuteBoxes boxes;             // every box; reachCount holds line 37 as written in the file
     BasinDesignFileTexts parameters;    // lines 27-35
-    float BasinType = 0;          // line 36
+    std::optional<GridBasin> basin; // line 36
     int16_t ChuteReachCount = 0;  // line 37 as a whole number (half-way values to even)
 };
 
@@ -33,7 +33,7 @@ DesignFileLines chuteFileLines(const ChuteBoxes& boxes, const BasinDesignParamet
 // Parses lines read from a file (at least 37). Throws DesignFileFormatError.
 ChuteDesign parseChuteFile(const DesignFileLines& lines);
 // Puts a read design in place: every box text, the basin design parameters' nine boxes,
-// basin.Type and chute.ReachCount.
+// the chosen basin type and chute.ReachCount.
 void applyChuteDesign(const ChuteDesign& design, ChuteBoxes& boxes, BasinDesignParameters& basinDesignParameters, DesignState& state);
 
 // The chute window's file commands. Open returns the design for the window to

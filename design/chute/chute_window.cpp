@@ -425,7 +425,7 @@ void ChuteWindow::Form_Load()
     greyResultMenus();
     session().basinDesignParameters.slopingChannelFreeboardCaption = "En canal rápida:";
     // The basin type belongs to this window: none is chosen yet.
-    session().state.basin.Type = 0;
+    session().state.basin.Type.grid.reset();
     // Every design window opens in its discharge, the box a design starts from.
     box(5)->setFocus();
 }
@@ -465,7 +465,7 @@ void ChuteWindow::nuevo()
     label41_->setText(QString());
     frame1_->setVisible(true);
     // The basin type belongs to this window: a new design has none chosen.
-    session().state.basin.Type = 0;
+    session().state.basin.Type.grid.reset();
 }
 
 void ChuteWindow::clearShownResults()
@@ -494,7 +494,7 @@ void ChuteWindow::Command3_Click()
     if (outcome.grid)
         grid_->show(*outcome.grid);
     if (outcome.completed()) {
-        grid_->highlightChosenType(session().state.basin.Type);
+        grid_->highlightChosenType(session().state.basin.Type.grid);
         session().designAtBasinWidth = chuteAtBasinWidth(boxes(), session().basinDesignParameters, shown);
     }
     if (outcome.resultMenusEnabled)
@@ -522,8 +522,8 @@ void ChuteWindow::OpenDesignFile()
         // A failed recalculation leaves the window as that failure does.
         if (!resultMenusEnabled())
             return;
-        grid_->highlightRow(toInt16(state.basin.Type));
-        applyBasinLengthRule(state.basin, state.jump, session().basinDesignParameters, state.basin.Type);
+        grid_->highlightRow(gridRowOf(state.basin.Type.grid));
+        applyBasinLengthRule(state.basin, state.jump, session().basinDesignParameters, state.basin.Type.grid);
     } catch (const CalcError& failure) {
         messages().warn(failure.what());
     }

@@ -161,7 +161,7 @@ ControlSection buildControlSection(QWidget* parent, const char* riseName,
     return s;
 }
 
-void chainTabOrder(std::initializer_list<QWidget*> order)
+void chainTabOrder(const std::vector<QWidget*>& order)
 {
     QWidget* previous = nullptr;
     for (QWidget* widget : order) {

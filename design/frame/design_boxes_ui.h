@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 class QGridLayout;
 class QGroupBox;
@@ -102,6 +103,6 @@ ControlSection buildControlSection(QWidget* parent, const char* riseName,
                                    std::initializer_list<CaptionSymbol> symbols = {{"Δh"}});
 
 // Sets the tab order of the widgets, in list order.
-void chainTabOrder(std::initializer_list<QWidget*> order);
+void chainTabOrder(const std::vector<QWidget*>& order);
 
 } // namespace torlena

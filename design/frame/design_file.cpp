@@ -3,6 +3,7 @@
 #include "app/checked.h"
 #include "app/file_systems.h"
 #include "app/numtext.h"
+#include "basins/basin_type.h"
 #include "design/frame/cp1252.h"
 
 #include <algorithm>
@@ -173,6 +174,16 @@ float optionLine(const DesignFileLines& lines, int lineNumber, int lowest, int h
         value != static_cast<float>(static_cast<int>(value)))
         throw DesignFileFormatError(DesignFileFormatError::Problem::NotAnOption, lineNumber);
     return value;
+}
+
+std::optional<GridBasin> gridBasinOfLine(const DesignFileLines& lines, int lineNumber)
+{
+    return gridBasinOf(optionLine(lines, lineNumber, 0, kGridBasinTypes));
+}
+
+std::string gridBasinLine(std::optional<GridBasin> basin)
+{
+    return numText(basinTypeCode(basin));
 }
 
 int16_t int16NumberLine(const DesignFileLines& lines, int lineNumber)

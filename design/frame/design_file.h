@@ -7,6 +7,7 @@
 // The commands read and check a whole file before anything changes, and a save
 // writes a temporary file beside the target and puts it in place only once it is
 // complete, so a failure never leaves a half-read design or a half-written file.
+#include "app/chosen_basin.h"
 #include "app/design_state.h"
 #include "app/file_replace.h"
 #include "app/messages.h"
@@ -102,6 +103,9 @@ int16_t int16NumberLine(const DesignFileLines& lines, int lineNumber);
 // An option line (a basin type, an aeration mode): a whole number from `lowest` to
 // `highest`; anything else has no meaning and makes the file invalid.
 float optionLine(const DesignFileLines& lines, int lineNumber, int lowest, int highest);
+// The line of the chute's and the inclined drop's chosen grid type: its code, 0 for none.
+std::optional<GridBasin> gridBasinOfLine(const DesignFileLines& lines, int lineNumber);
+std::string gridBasinLine(std::optional<GridBasin> basin);
 
 // A design file is a few hundred bytes; anything larger, and anything that is not a
 // regular file (a pipe, a device), is refused before it is read. A save never writes

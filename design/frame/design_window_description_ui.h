@@ -22,8 +22,8 @@ struct DesignWindowDescription {
     // The design as the save question names it while it has no file: "de la rápida".
     const char* designName;
     const DesignFileFormat& fileFormat;
-    // Whether Cancelar forgets the chosen basin type (basin.Type 0); the vertical drop's
-    // 0 is a basin of its own, kept.
+    // Whether Cancelar forgets the chosen basin type (none chosen); the vertical drop's
+    // pool is kept.
     bool cancelForgetsBasinType;
 };
 

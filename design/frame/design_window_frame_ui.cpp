@@ -590,7 +590,7 @@ void DesignWindowFrame::Command2_Click()
     if (!mayLeaveDesign())
         return;
     if (description_.cancelForgetsBasinType)
-        session_.state.basin.Type = 0;
+        session_.state.basin.Type.grid.reset();
     leaving_ = true;
     close();
     leaving_ = false;

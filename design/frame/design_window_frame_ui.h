@@ -61,7 +61,7 @@ public:
     // The window's load and New grey them too.
     void greyResultMenus();
     // All result menus enabled; "Dimensiones de los Bloques…" (mntabla) only for
-    // basin.Type 2 to 5 (USBR I, II, III, SAF), where a dimension sheet exists.
+    // the types USBR I, II, III and SAF, where a dimension sheet exists.
     void enableResultMenus();
     // A click in the basin-type grid enables or greys mntabla; it stays greyed while
     // the other result menus are, since its sheet reads the same design.
@@ -89,7 +89,7 @@ public:
     // made New.
     bool changedSinceSaved() const { return changedSinceSaved_; }
 
-    // Cancel: the chute and inclined drop forget the chosen basin type (basin.Type 0),
+    // Cancel: the chute and inclined drop forget the chosen basin type (none chosen),
     // then the window closes; the vertical drop only closes. Like every other way of
     // closing, it first offers a changed design for saving.
     void Command2_Click();

@@ -761,7 +761,7 @@ private:
         if (!supercriticalMode_)
             if (const std::optional<std::string> drowned = drownedJumpMessage(s_, Structure::InclinedDrop, fall_))
                 notices.push_back(*drowned);
-        if (std::optional<std::string> type = chosenTypeNotFeasibleNotice(out_.display.grid, s_.basin.Type))
+        if (std::optional<std::string> type = chosenTypeNotFeasibleNotice(out_.display.grid, s_.basin.Type.grid))
             notices.push_back(*type);
         messages_.notices(notices);
     }

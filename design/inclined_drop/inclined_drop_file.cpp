@@ -51,7 +51,7 @@ DesignFileLines inclinedDropFileLines(const InclinedDropBoxes& boxes, const Basi
     appendBasinDesignLines(lines, basinDesignParameters);
     // The angle of the parameter window, which the reopened design will use.
     lines.push_back(numText(savableBoxNumber(basinDesignParameters.transitionAngle, kAngleCaption)));
-    lines.push_back(numText(state.basin.Type));
+    lines.push_back(gridBasinLine(state.basin.Type.grid));
     return lines;
 }
 
@@ -63,7 +63,7 @@ InclinedDropDesign parseInclinedDropFile(const DesignFileLines& lines)
     design.parameters = basinDesignTextsFromLines(lines, kBasinDesignFirstLine);
     singleNumberLine(lines, kAngleLine); // the angle must also fit its single-precision variable
     design.TransitionAngle = numberLine(lines, kAngleLine);
-    design.BasinType = optionLine(lines, kBasinTypeLine, 0, kGridBasinTypes);
+    design.basin = gridBasinOfLine(lines, kBasinTypeLine);
     return design;
 }
 
@@ -74,7 +74,7 @@ void applyInclinedDropDesign(const InclinedDropDesign& design, InclinedDropBoxes
     applyBasinDesignTexts(design.parameters, basinDesignParameters);
     basinDesignParameters.transitionAngle = numText(design.TransitionAngle);
     state.transitions.Angle = single(design.TransitionAngle);
-    state.basin.Type = design.BasinType;
+    state.basin.Type.grid = design.basin;
 }
 
 std::optional<InclinedDropDesign> openInclinedDropDesignFile(FileChooser& chooser, Messages& messages,

@@ -4,7 +4,7 @@
 //   18-26 Form2's length factors of types 1 to 4, its four freeboards and the length
 //         factor of type 6
 //   27    Form2's transition angle (number)
-//   28    basin.Type (number)
+//   28    the chosen basin type's code (0 for none)
 #include "app/design_state.h"
 #include "app/messages.h"
 #include "app/parameters.h"
@@ -23,7 +23,7 @@ struct InclinedDropDesign {
     InclinedDropBoxes boxes;     // lines 1-17
     BasinDesignFileTexts parameters;   // lines 18-26
     double TransitionAngle = 0;  // line 27 (degrees)
-    float BasinType = 0;         // line 28
+    std::optional<GridBasin> basin; // line 28
 };
 
 // The 28 lines of a save; line 27 is Val(basinDesignParameters.transitionAngle), the angle the design uses.
@@ -32,7 +32,7 @@ DesignFileLines inclinedDropFileLines(const InclinedDropBoxes& boxes, const Basi
 // Parses lines read from a file (at least 28). Throws DesignFileFormatError.
 InclinedDropDesign parseInclinedDropFile(const DesignFileLines& lines);
 // Puts a read design in place: every box text, the basin design parameters' nine boxes
-// and their angle box, transitions.Angle and basin.Type.
+// and their angle box, transitions.Angle and the chosen basin type.
 void applyInclinedDropDesign(const InclinedDropDesign& design, InclinedDropBoxes& boxes, BasinDesignParameters& basinDesignParameters,
                              DesignState& state);
 

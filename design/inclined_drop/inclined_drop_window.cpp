@@ -247,7 +247,7 @@ void InclinedDropWindow::Form_Load()
 
     fitAndCentre();
     // The basin type belongs to this design: none is chosen until the grid is clicked.
-    session().state.basin.Type = 0;
+    session().state.basin.Type.grid.reset();
     session().state.file.IsUntitled = true;
     greyResultMenus();
     // The sketch opens in the normal mode: its supercritical parts are hidden.
@@ -272,7 +272,7 @@ void InclinedDropWindow::nuevo()
         box(number)->setText(QString());
     session().state.upstream.Froude = 0;
     previewState().upstream.Froude = 0;
-    session().state.basin.Type = 0;
+    session().state.basin.Type.grid.reset();
     BasinGridContents contents = grid_->contents();
     clearBasinVerdicts(contents);
     for (int column = 0; column < kBasinGridColumns; ++column)
@@ -395,7 +395,7 @@ void InclinedDropWindow::Command3_Click()
     EnergyDifference_ = outcome.EnergyDifference;
     LevelMatchSubmergence_ = outcome.LevelMatchSubmergence;
     if (outcome.completed) {
-        grid_->highlightChosenType(session().state.basin.Type);
+        grid_->highlightChosenType(session().state.basin.Type.grid);
         session().designAtBasinWidth =
             inclined::inclinedDropAtBasinWidth(boxes(), session().basinDesignParameters, isSupercriticalChecked());
         calculationCompleted();
@@ -471,8 +471,8 @@ void InclinedDropWindow::OpenDesignFile()
     if (resultMenusEnabled()) {
         try {
             // The stored type's row and basin length.
-            grid_->highlightRow(toInt32(s.state.basin.Type));
-            applyBasinLengthRule(s.state.basin, s.state.jump, s.basinDesignParameters, s.state.basin.Type);
+            grid_->highlightRow(gridRowOf(s.state.basin.Type.grid));
+            applyBasinLengthRule(s.state.basin, s.state.jump, s.basinDesignParameters, s.state.basin.Type.grid);
         } catch (const CalcError& e) {
             messages().warn(e.what());
         }

@@ -254,6 +254,15 @@ double suggestedBasinWidth(const DesignState& s)
     return suggestedWidth(s.Discharge, upstreamUnitDischarge(s));
 }
 
+SizedBasin sizeBasinOrStop(PoolBasin pool, DesignState& s, VerticalBasinDisplay& display, const VerticalBasinStart& start)
+{
+    switch (pool) {
+    case PoolBasin::Plain: return sizePlainBasinOrStop(s, display, start);
+    case PoolBasin::FloorBlocks: break;
+    }
+    return sizeFloorBlockBasinOrStop(s, display, start);
+}
+
 VerticalNappe nappeOrThrow(const SizedBasin& sized)
 {
     if (sized.stop)

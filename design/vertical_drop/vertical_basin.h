@@ -4,13 +4,14 @@
 // end sill (sized in units of the critical depth). Both read the values that the
 // vertical-drop calculation has already put into the design state (discharge,
 // basin width, lateral contraction, elevations, upstream flow, control section,
-// basin-length factor, downstream canal, basin.Type) and write the basin back into it.
+// basin-length factor, downstream canal, the pool) and write the basin back into it.
 //
 // The basin floor lies basin.Depth below the outlet bed: the smallest multiple of
 // 0.05 m at which every row of the basin check (its sheet's ten rows, the design discharge down to a
 // tenth of it) passes, the nappe falling from the crest to that floor. Everything of the
 // nappe (its length or the distance to the blocks, the pool under it, the jump's depths)
 // takes that fall.
+#include "app/chosen_basin.h"
 #include "app/design_state.h"
 #include "sheets/basin_check_sheets.h"
 
@@ -76,7 +77,7 @@ struct VerticalNappe {
     double dropNumber = 0;
 };
 
-// Basin without obstacles (basin.Type 1). Writes verticalDrop.PoolDepth, jump.Depth1/2,
+// Basin without obstacles (PoolBasin::Plain). Writes verticalDrop.PoolDepth, jump.Depth1/2,
 // jump.Velocity1/2, basin.Length, profile.StructureLength, downstream.NormalDepth,
 // downstream.Velocity, basin.Depth, basin.FloorElevation, profile.TrajectoryCoefA/B, every
 // nappe value at the fall to the floor; leaves profile.SegmentLength1..3 alone. Throws
@@ -101,7 +102,7 @@ struct VerticalBasinStart {
 VerticalNappe sizePlainBasin(DesignState& state, VerticalBasinDisplay& display,
                              const VerticalBasinStart& start = {});
 
-// Basin with floor blocks and end sill (basin.Type 0). Writes the same values and
+// Basin with floor blocks and end sill (PoolBasin::FloorBlocks). Writes the same values and
 // also profile.SegmentLength1..3 (drop wall to blocks, L2, L3), all at the fall to the floor.
 // Throws VerticalBasinStop when no floor holds the jump or the fall to the floor is too
 // small for the blocks' relations (the upstream surface more than (3.195 − 0.406²)/4.368
@@ -122,6 +123,9 @@ struct SizedBasin {
 SizedBasin sizePlainBasinOrStop(DesignState& state, VerticalBasinDisplay& display, const VerticalBasinStart& start = {});
 SizedBasin sizeFloorBlockBasinOrStop(DesignState& state, VerticalBasinDisplay& display,
                                      const VerticalBasinStart& start = {});
+// The procedure of the pool, telling its stop.
+SizedBasin sizeBasinOrStop(PoolBasin pool, DesignState& state, VerticalBasinDisplay& display,
+                           const VerticalBasinStart& start = {});
 // The nappe sized, or the stop thrown.
 VerticalNappe nappeOrThrow(const SizedBasin& sized);
 

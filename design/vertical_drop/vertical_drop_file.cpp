@@ -69,7 +69,7 @@ float ventPipeDiameterMetres(const std::string& inchesText)
 
 namespace {
 
-// The pool's line holds its basin-type code, which the design keeps as basin.Type.
+// The pool's line holds its basin-type code.
 std::string poolLine(PoolBasin pool)
 {
     return numText(basinTypeCode(pool));
@@ -161,7 +161,7 @@ void applyVerticalDropDesign(const VerticalDropDesign& design, VerticalDropBoxes
     state.verticalDrop.VentPipeDiameter = single(design.VentPipeDiameter);
     state.verticalDrop.AerationMode = design.AerationMode;
     state.verticalDrop.VentPipeDiameterText = verticalDropParameters.ventPipeDiameter;
-    state.basin.Type = basinTypeCode(design.boxes.pool);
+    state.basin.Type.pool = design.boxes.pool;
 }
 
 std::optional<VerticalDropDesign> openVerticalDropDesignFile(FileChooser& chooser, Messages& messages,

@@ -55,7 +55,7 @@ VerticalDropDesign parseVerticalDropFile(const DesignFileLines& lines);
 // aeration option with the controls it enables; and the
 // variables transitions.Angle, verticalDrop.VentPipeMaterial, verticalDrop.VentPipeLength, verticalDrop.VentPipeDiameter,
 // verticalDrop.AerationMode, verticalDrop.VentPipeDiameterText (the diameter text put into the
-// diameter box) and basin.Type.
+// diameter box) and the pool.
 void applyVerticalDropDesign(const VerticalDropDesign& design, VerticalDropBoxes& boxes, VerticalDropParameters& verticalDropParameters,
                              DesignState& state);
 

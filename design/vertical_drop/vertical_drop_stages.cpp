@@ -50,17 +50,13 @@ SizedBasin basinOrStop(DesignState& s, const BasinChoice& basin, VerticalBasinDi
     // Past controlAndInlet: the control section has solved the design discharge at this width.
     const VerticalBasinStart start{&basin.downstream, basin.floorSteps, basin.rows, s.control.Depth,
                                    basin.floorStepsLikely};
-    s.basin.Type = basinTypeCode(basin.pool);
-    switch (basin.pool) {
-    case PoolBasin::Plain: return sizePlainBasinOrStop(s, display, start);
-    case PoolBasin::FloorBlocks: break;
-    }
-    return sizeFloorBlockBasinOrStop(s, display, start);
+    s.basin.Type.pool = basin.pool;
+    return sizeBasinOrStop(basin.pool, s, display, start);
 }
 
 VerticalDropCheckRows basinCheckRows(DesignState s, const BasinChoice& basin)
 {
-    s.basin.Type = basinTypeCode(basin.pool);
+    s.basin.Type.pool = basin.pool;
     VerticalDropCheckRows rows(s, basin.downstream);
     rows.setDesignCriticalDepth(s.control.Depth);
     return rows.withAllRowsWorkedOut();

@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <vector>
+
 namespace torlena {
 
 namespace {
@@ -38,6 +40,49 @@ const BoxField<VerticalDropBoxes> kBoxFields[] = {
     {23, &VerticalDropBoxes::basinWidth},
     {25, &VerticalDropBoxes::startStation},
 };
+
+// A pool's option button: its caption and its place among the options, top down; the
+// button is named "Option" with its place counted from 1.
+struct PoolOptionButton {
+    const char* caption;
+    int place;
+};
+
+constexpr PoolOptionButton poolOptionButton(PoolBasin pool)
+{
+    switch (pool) {
+    case PoolBasin::Plain: return {"Caída Vertical Sin Obstáculos", 0};
+    case PoolBasin::FloorBlocks: break;
+    }
+    return {"Caída Vertical Con Obstáculos", 1};
+}
+
+constexpr int poolsPlacedAt(int place)
+{
+    int pools = 0;
+    for (PoolBasin pool : kPoolBasins)
+        if (poolOptionButton(pool).place == place)
+            ++pools;
+    return pools;
+}
+
+constexpr bool poolOptionsPlacedOnce()
+{
+    for (int place = 0; place < kPoolBasinTypes; ++place)
+        if (poolsPlacedAt(place) != 1)
+            return false;
+    return true;
+}
+static_assert(poolOptionsPlacedOnce(), "each pool's option has a place of its own");
+
+// The pool whose option stands at `place`.
+PoolBasin poolOptionAt(int place)
+{
+    for (PoolBasin pool : kPoolBasins)
+        if (poolOptionButton(pool).place == place)
+            return pool;
+    return kPoolBasins[0]; // not reached: every place holds one
+}
 
 } // namespace
 
@@ -99,18 +144,17 @@ QGroupBox* VerticalDropWindow::buildDataFrame()
               QStringLiteral("Progresiva de inicio de la caída"));
     box(25)->setToolTip(QStringLiteral("Progresiva de inicio de la caída"));
 
-    // The basin options.
-    option1_ = new QRadioButton(QStringLiteral("Caída Vertical Sin Obstáculos"), sketch);
-    option1_->setObjectName(QStringLiteral("Option1"));
-    option1_->adjustSize();
-    option1_->move(470, 4);
-    option2_ = new QRadioButton(QStringLiteral("Caída Vertical Con Obstáculos"), sketch);
-    option2_->setObjectName(QStringLiteral("Option2"));
-    option2_->adjustSize();
-    option2_->move(470, 26);
-    option1_->setChecked(true);
-    connect(option1_, &QRadioButton::clicked, this, &VerticalDropWindow::Option1_Click);
-    connect(option2_, &QRadioButton::clicked, this, &VerticalDropWindow::Option2_Click);
+    // The basin options, top down.
+    for (int place = 0; place < kPoolBasinTypes; ++place) {
+        const PoolBasin pool = poolOptionAt(place);
+        QRadioButton* option = new QRadioButton(QString::fromUtf8(poolOptionButton(pool).caption), sketch);
+        option->setObjectName(QStringLiteral("Option%1").arg(place + 1));
+        option->adjustSize();
+        option->move(470, 4 + 22 * place);
+        connect(option, &QRadioButton::clicked, this, [this, pool] { PoolOption_Click(pool); });
+        poolOptions_[static_cast<size_t>(place)] = option;
+    }
+    poolOption(PoolBasin::Plain)->setChecked(true);
 
     // The elevations, each with a leader to its point of the profile.
     QLineEdit* start = text_.make(2, sketch);
@@ -180,8 +224,11 @@ void VerticalDropWindow::setupTabOrder()
     // discharge, the station, the top of the drop) and its right one (the basin options,
     // the outlet, the exit ramp); then the canals (upstream, then downstream), the pool and
     // the buttons below it.
-    chainTabOrder({box(5),   box(25), box(2),  option1_, option2_, box(4),   box(22),   box(6),    box(7), box(8),
-                   box(9),   box(16), box(18), box(19),  box(20),  box(23), command6_, command3(), command2()});
+    std::vector<QWidget*> order{box(5), box(25), box(2)};
+    order.insert(order.end(), poolOptions_.begin(), poolOptions_.end());
+    order.insert(order.end(), {box(4), box(22), box(6), box(7), box(8), box(9), box(16), box(18), box(19), box(20),
+                               box(23), command6_, command3(), command2()});
+    chainTabOrder(order);
 }
 
 void VerticalDropWindow::Form_Load()
@@ -198,15 +245,18 @@ void VerticalDropWindow::Form_Load()
     watchInputs(inputs);
     // The basin option is read by the calculation too; a click on the option already
     // chosen changes nothing.
-    connect(option1_, &QRadioButton::toggled, this, &VerticalDropWindow::inputsChanged);
+    for (QRadioButton* option : poolOptions_)
+        connect(option, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked)
+                inputsChanged();
+        });
     box(23)->installEventFilter(this);
 
     fitAndCentre();
     session().state.file.IsUntitled = true;
     greyResultMenus();
-    // The basin type is the option shown (Option1, without obstacles), not a code
-    // another design window left.
-    session().state.basin.Type = basinTypeCode(PoolBasin::Plain);
+    // The basin type is the option shown (without obstacles).
+    session().state.basin.Type.pool = PoolBasin::Plain;
     // Aeration by lateral contraction, its option shown selected in Form25, so that
     // the window, the calculation and the drawing agree.
     session().verticalDropParameters.disablePipeControls();
@@ -239,21 +289,14 @@ void VerticalDropWindow::setBoxes(const VerticalDropBoxes& boxes)
 
 QRadioButton* VerticalDropWindow::poolOption(PoolBasin pool) const
 {
-    switch (pool) {
-    case PoolBasin::Plain: return option1_;
-    case PoolBasin::FloorBlocks: break;
-    }
-    return option2_;
+    return poolOptions_.at(static_cast<size_t>(poolOptionButton(pool).place));
 }
 
 // As a click on the pool's option.
 void VerticalDropWindow::selectBasinOption(PoolBasin pool)
 {
     poolOption(pool)->setChecked(true);
-    switch (pool) {
-    case PoolBasin::Plain: Option1_Click(); break;
-    case PoolBasin::FloorBlocks: Option2_Click(); break;
-    }
+    PoolOption_Click(pool);
 }
 
 void VerticalDropWindow::nuevo()
@@ -268,16 +311,11 @@ void VerticalDropWindow::nuevo()
     frame1_->setVisible(true);
 }
 
-// The options change the sketch only: basin.Type stays the calculated design's
+// The options change the sketch only: the design's pool stays the calculated one's
 // until the next calculation takes the option shown.
-void VerticalDropWindow::Option1_Click()
+void VerticalDropWindow::PoolOption_Click(PoolBasin pool)
 {
-    sketch_->showBasinWithBlocks(false);
-}
-
-void VerticalDropWindow::Option2_Click()
-{
-    sketch_->showBasinWithBlocks(true);
+    sketch_->showBasinWithBlocks(hasFloorBlocks(pool));
 }
 
 void VerticalDropWindow::Command3_Click()

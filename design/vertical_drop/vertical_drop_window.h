@@ -9,6 +9,8 @@
 #include "design/vertical_drop/vertical_drop_boxes.h"
 #include "design/vertical_drop/vertical_drop_control.h"
 
+#include <array>
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -42,10 +44,9 @@ public:
     // The *.tdv file commands.
     void OpenDesignFile() override;
 
-    // Basin options: without obstacles / with floor blocks; the next calculation
-    // takes the one shown as basin.Type (1 / 0).
-    void Option1_Click();
-    void Option2_Click();
+    // A basin option clicked: the sketch shows its pool; the next calculation takes the
+    // one shown as the design's pool.
+    void PoolOption_Click(PoolBasin pool);
 
     // The live control-section preview and its triggers.
     void updateControlSection();
@@ -74,8 +75,8 @@ private:
 
     NumberedBoxes text_; // Text2 .. Text25 as used
     VerticalDropSketchWidget* sketch_ = nullptr;
-    QRadioButton* option1_ = nullptr;
-    QRadioButton* option2_ = nullptr;
+    // The basin options, top down.
+    std::array<QRadioButton*, kPoolBasinTypes> poolOptions_{};
     QGroupBox* frame1_ = nullptr;
     QLabel* label48_ = nullptr;
     QLabel* label41_ = nullptr;

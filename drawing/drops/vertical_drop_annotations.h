@@ -15,7 +15,7 @@ namespace torlena::drops {
 constexpr float kVerticalCellConstant = 60;
 
 // Up to 28 labels in drawing order, each under its own condition. The floor-block texts
-// (basin.Type 0) print `blocks` as the floor-block layer of the same redraw left them;
+// (PoolBasin::FloorBlocks) print `blocks` as the floor-block layer of the same redraw left them;
 // the lateral contraction writes its texts, the ventilation pipes theirs. A nappe
 // that cannot be computed ends the list at "Y1=".
 PartialList<HorizontalLabel> verticalLabels(const DesignState& s, const VerticalDropGeometry& g, double planAxisY,
@@ -30,7 +30,7 @@ PartialList<SlopedText> verticalSlopedTexts(const DesignState& s, const Vertical
                                             const TextMeasures& measures);
 
 // 75 lines, 10 more for the lateral contraction (Aeration::LateralContraction) and 6 more for the
-// floor-block chain (basin.Type 0).
+// floor-block chain (PoolBasin::FloorBlocks).
 PartialList<WorldSegment> verticalDimensionLines(const DesignState& s, const VerticalDropGeometry& g,
                                                  double planAxisY, const TextMeasures& measures,
                                                  double lineHeight);

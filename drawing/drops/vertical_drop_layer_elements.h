@@ -18,8 +18,8 @@ LayerElements verticalDownstreamLiningLayer(const DesignState& s);              
 LayerElements verticalMarksLayer(const DesignState& s);                           // breakPointMarks
 LayerElements verticalProfileLinesLayer(const DesignState& s, double planAxisY);  // profileLines
 
-// The drawing window's layer for a basin with obstacles (basin.Type 0; nothing for any
-// other value): fill colour palette 7, solid; then the row's section as a filled polygon
+// The drawing window's layer for a basin with obstacles (PoolBasin::FloorBlocks; nothing
+// for the plain pool): fill colour palette 7, solid; then the row's section as a filled polygon
 // outlined with the picture's pen and each block as a box in palette colour 7 from its
 // downstream upper corner (x0 + 0.4·yc, yHi) to (x0, yLo). Without a row the list ends
 // after the fill settings, the three values stored as floorBlocksForDrawing says.

@@ -29,9 +29,9 @@ LayerElements basinBlocksLayer(const DesignState& state, const BasinDesignParame
     });
 }
 
-std::string basinNotChosenText(Structure structure, float basinType)
+std::string basinNotChosenText(Structure structure, const ChosenBasin& basin)
 {
-    if (basinChosen(structure, basinType))
+    if (basinChosen(structure, basin))
         return {};
     return "No se dibuja la poza: no se ha elegido un tipo de poza en la tabla de la ventana de diseño.";
 }

@@ -2,6 +2,7 @@
 // The blocks and sills of the USBR I, II, III and SAF basins in the chute's and the
 // inclined drop's drawing windows: the longitudinal section and, about the window's
 // PlanAxisY, the plan. Each structure's layers hand in where their basin starts.
+#include "app/chosen_basin.h"
 #include "basins/appurtenance_geometry.h"
 #include "drawing/frame/layers.h"
 #include "drawing/frame/shapes.h"
@@ -20,7 +21,7 @@ LayerElements basinBlocksLayer(const DesignState& state, const BasinDesignParame
 
 // What the drawing says under it while the design has no basin type chosen (a chute or
 // an inclined drop may complete before one is): no basin is drawn; empty otherwise.
-std::string basinNotChosenText(Structure structure, float basinType);
+std::string basinNotChosenText(Structure structure, const ChosenBasin& basin);
 
 // basinBlocks of the chute or the inclined drop: USBR I, II, III or SAF blocks, as
 // basinBlocksOf reads the type, in the basin that starts at the drawing's basinStartX;

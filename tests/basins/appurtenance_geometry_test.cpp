@@ -14,7 +14,7 @@ namespace torlena {
 namespace {
 
 
-DesignState basinState(float basinType, float width)
+DesignState basinState(int basinType, float width)
 {
     return testing::calculatedBasin(basinType, width);
 }
@@ -98,7 +98,7 @@ TEST(AppurtenanceGeometry, SafWithOneChuteBlockShowsTheTwoWallBlocks)
 
 TEST(AppurtenanceGeometry, TypesWithoutAppurtenancesGiveNothing)
 {
-    for (float type : {0.0f, 1.0f, 6.0f, 7.0f, 2.5f}) {
+    for (int type : {0, 1, 6}) {
         AppurtenanceGeometry g;
         EXPECT_FALSE(geometryOf(basinState(type, 3.0f), Structure::Chute, {10, 100, 120}, g))
             << type;

@@ -39,11 +39,11 @@ private slots:
         s.jump.Froude1 = 6.0f;
         s.basin.ChuteWidth = 3.0f;
         testing::FakeMessages messages;
-        s.basin.Type = 1;
+        s.basin.Type.grid = GridBasin::Rectangular;
         DrawingWindow plain(session, Structure::Chute, &messages);
         plain.load();
         const int without = greyPixels(plain.grafCanvas().image());
-        s.basin.Type = 3;
+        s.basin.Type.grid = GridBasin::UsbrII;
         DrawingWindow window(session, Structure::Chute, &messages);
         window.load();
         QVERIFY(messages.log.empty());

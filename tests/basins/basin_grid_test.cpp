@@ -33,7 +33,7 @@ DesignState jumpToJudge(float Fr, float V1, float Q, float y1, float y2)
 
 struct LengthCase {
     const char* name;
-    float type;
+    GridBasin type;
     double y1, y2, froude;
     const char* factorBox; // text put into the type's factor box (nullptr: defaults)
     double expectedFactor, expectedLength;
@@ -48,7 +48,7 @@ TEST_P(BasinLengthRule, LengthAndFactor)
     s.jump.Depth1 = static_cast<float>(c.y1);
     s.jump.Depth2 = static_cast<float>(c.y2);
     s.jump.Froude1 = static_cast<float>(c.froude);
-    s.basin.Type = c.type;
+    s.basin.Type.grid = c.type;
     s.basin.LengthFactor = -1; // to see whether it is kept
     BasinDesignParameters basinDesignParameters;
     if (c.factorBox) {
@@ -72,39 +72,37 @@ TEST_P(BasinLengthRule, LengthAndFactor)
 // 6 · (2.4 − 0.3) = 12.6 (hand); type 4: 4.4 · 2.4 = 10.56 (hand).
 INSTANTIATE_TEST_SUITE_P(
     Examples, BasinLengthRule,
-    ::testing::Values(LengthCase{"Rectangular", 1, 0.3, 2.4, 6, nullptr, 5, 10.5},
-                      LengthCase{"UsbrII", 3, 0.3, 2.5, 6, "2.8", 2.8, 7.0},
-                      LengthCase{"UsbrIII", 4, 0.3, 2.4, 6, nullptr, 4.4, 10.56},
-                      LengthCase{"SafKeepsFactor", 5, 0.3, 2.0, 6, nullptr, -1, 2.3059376},
-                      LengthCase{"Trapezoidal", 6, 0.3, 2.4, 6, nullptr, 6, 12.6},
-                      LengthCase{"EmptyFactorBox", 2, 0.3, 2.4, 6, "", 0, 0}),
+    ::testing::Values(LengthCase{"Rectangular", GridBasin::Rectangular, 0.3, 2.4, 6, nullptr, 5, 10.5},
+                      LengthCase{"UsbrII", GridBasin::UsbrII, 0.3, 2.5, 6, "2.8", 2.8, 7.0},
+                      LengthCase{"UsbrIII", GridBasin::UsbrIII, 0.3, 2.4, 6, nullptr, 4.4, 10.56},
+                      LengthCase{"SafKeepsFactor", GridBasin::Saf, 0.3, 2.0, 6, nullptr, -1, 2.3059376},
+                      LengthCase{"Trapezoidal", GridBasin::Trapezoidal, 0.3, 2.4, 6, nullptr, 6, 12.6},
+                      LengthCase{"EmptyFactorBox", GridBasin::UsbrI, 0.3, 2.4, 6, "", 0, 0}),
     [](const ::testing::TestParamInfo<LengthCase>& info) { return std::string(info.param.name); });
 
 // No type chosen: the request, and no basin length left from an earlier row click
 // or design; the factor stays.
 TEST(BasinLength, NoTypeChosenAsksForOne)
 {
-    for (float type : {0.0f, 7.0f, 2.5f, -1.0f}) {
-        DesignState s;
-        s.basin.Type = type;
-        s.jump.Depth1 = 0.3f;
-        s.jump.Depth2 = 2.4f;
-        s.basin.Length = 8.25f;
-        s.basin.LengthFactor = 3;
-        FakeMessages messages;
-        lengthOfChosenBasin(s.basin, s.jump, BasinDesignParameters{}, messages);
-        ASSERT_EQ(messages.log.size(), 1u) << type;
-        EXPECT_EQ(messages.log[0].kind, FakeMessages::Kind::Inform);
-        EXPECT_EQ(messages.log[0].text, "Seleccione el Tipo de Tanque Amortiguador a utilizar");
-        EXPECT_EQ(s.basin.Length, 0.0f);
-        EXPECT_EQ(s.basin.LengthFactor, 3.0f);
-    }
+    DesignState s;
+    s.basin.Type.grid = std::nullopt;
+    s.jump.Depth1 = 0.3f;
+    s.jump.Depth2 = 2.4f;
+    s.basin.Length = 8.25f;
+    s.basin.LengthFactor = 3;
+    FakeMessages messages;
+    lengthOfChosenBasin(s.basin, s.jump, BasinDesignParameters{}, messages);
+    ASSERT_EQ(messages.log.size(), 1u);
+    EXPECT_EQ(messages.log[0].kind, FakeMessages::Kind::Inform);
+    EXPECT_EQ(messages.log[0].text, "Seleccione el Tipo de Tanque Amortiguador a utilizar");
+    EXPECT_EQ(s.basin.Length, 0.0f);
+    EXPECT_EQ(s.basin.LengthFactor, 3.0f);
 }
 
 TEST(BasinLength, SafWithoutFroudeNumberFails)
 {
     DesignState s;
-    s.basin.Type = 5;
+    s.basin.Type.grid = GridBasin::Saf;
     s.jump.Depth2 = 2;
     s.jump.Froude1 = 0;
     FakeMessages messages;
@@ -176,6 +174,8 @@ TEST(BasinGridSetup, EveryTypeHasItsRow)
         const int row = static_cast<int>(basin);
         SCOPED_TRACE(row);
         EXPECT_EQ(gridBasinOf(basinTypeCode(basin)), basin);
+        EXPECT_EQ(gridRowOf(basin), row);
+        EXPECT_EQ(gridBasinAtRow(row), basin);
         EXPECT_FALSE(atLoad.text(row, 0).empty());
         for (float sideSlope : {0.0f, 1.5f}) {
             s.basin.ChuteSideSlope = sideSlope;
@@ -432,7 +432,7 @@ TEST_F(GridClick, RectangularRowInBothWindows)
         BasinGridContents g = grid;
         EXPECT_EQ(basinGridClick(g, s.basin, s.jump, basinDesignParameters, 1, window), MenuChange::Disable);
         EXPECT_FLOAT_EQ(s.basin.Length, 10.5f);
-        EXPECT_EQ(s.basin.Type, 1.0f);
+        EXPECT_EQ(s.basin.Type.grid, std::optional(GridBasin::Rectangular));
         EXPECT_EQ(g.background(1, 3), kCyan);
     }
 }
@@ -453,18 +453,21 @@ TEST_F(GridClick, AnyRowCanBeChosenAndSetsTheMenu)
 {
     struct Case {
         int row;
+        GridBasin chosen;
         MenuChange menu;
         float length; // inclined drop: unrounded
     };
     // Hand: 6.1·2.4 = 14.64; 2.8·2.4 = 6.72; 4.4·2.4 = 10.56; 4.5·2.4/6^0.76 = 2.76712; 6·2.1 = 12.6.
-    const Case cases[] = {{2, MenuChange::Enable, 14.64f}, {3, MenuChange::Enable, 6.72f},
-                          {4, MenuChange::Enable, 10.56f}, {5, MenuChange::Enable, 2.7671251f},
-                          {6, MenuChange::Disable, 12.6f}};
+    const Case cases[] = {{2, GridBasin::UsbrI, MenuChange::Enable, 14.64f},
+                          {3, GridBasin::UsbrII, MenuChange::Enable, 6.72f},
+                          {4, GridBasin::UsbrIII, MenuChange::Enable, 10.56f},
+                          {5, GridBasin::Saf, MenuChange::Enable, 2.7671251f},
+                          {6, GridBasin::Trapezoidal, MenuChange::Disable, 12.6f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
         grid.at(c.row, 2).text = "No Factible"; // the verdict does not matter
         EXPECT_EQ(basinGridClick(grid, state.basin, state.jump, basinDesignParameters, c.row, W::InclinedDrop), c.menu);
-        EXPECT_EQ(state.basin.Type, static_cast<float>(c.row));
+        EXPECT_EQ(state.basin.Type.grid, c.chosen);
         EXPECT_NEAR(state.basin.Length, c.length, 1e-5);
         expectHighlight(c.row);
     }
@@ -475,7 +478,7 @@ TEST_F(GridClick, HeaderChoosesNoType)
     basinGridClick(grid, state.basin, state.jump, basinDesignParameters, 3, W::Chute);
     state.basin.Length = 10.563f;
     EXPECT_EQ(basinGridClick(grid, state.basin, state.jump, basinDesignParameters, 0, W::Chute), MenuChange::Unchanged);
-    EXPECT_EQ(state.basin.Type, 0.0f);
+    EXPECT_EQ(state.basin.Type.grid, std::optional<GridBasin>());
     EXPECT_FLOAT_EQ(state.basin.Length, 10.55f) << "the chute rounds the stored length";
     expectHighlight(-1); // no row left highlighted, header on the button face
 
@@ -497,7 +500,7 @@ TEST_F(GridClick, TypeTooShortToBuildIsNotChosenAndSaysWhy)
     const DesignState before = state;
     EXPECT_EQ(basinGridRefusal(grid, 4), std::string(kShortBasinClickMessage));
     EXPECT_EQ(basinGridClick(grid, state.basin, state.jump, basinDesignParameters, 4, W::Chute), MenuChange::Unchanged);
-    EXPECT_EQ(state.basin.Type, before.basin.Type);
+    EXPECT_EQ(state.basin.Type.grid, before.basin.Type.grid);
     EXPECT_EQ(state.basin.Length, before.basin.Length);
     expectHighlight(3);
     EXPECT_FALSE(basinGridRefusal(grid, 3));
@@ -513,7 +516,7 @@ TEST_F(GridClick, FailingLengthIsSkipped)
     EXPECT_EQ(basinGridClick(grid, state.basin, state.jump, basinDesignParameters, 5, W::Chute), MenuChange::Enable);
     EXPECT_FLOAT_EQ(state.basin.Length, 7.75f);
     EXPECT_FLOAT_EQ(state.basin.LengthFactor, 2.8f);
-    EXPECT_EQ(state.basin.Type, 5.0f);
+    EXPECT_EQ(state.basin.Type.grid, std::optional(GridBasin::Saf));
     expectHighlight(5);
 }
 
@@ -526,7 +529,7 @@ TEST_F(GridClick, GridWithoutVerdictsChoosesNothing)
         s.basin.Length = 7.77f;
         EXPECT_FALSE(hasBasinVerdicts(g));
         EXPECT_EQ(basinGridClick(g, s.basin, s.jump, basinDesignParameters, 3, window), MenuChange::Unchanged);
-        EXPECT_EQ(s.basin.Type, 0.0f);
+        EXPECT_EQ(s.basin.Type.grid, std::optional<GridBasin>());
         EXPECT_EQ(s.basin.Length, 7.77f);
         EXPECT_EQ(g.background(3, 0), kLightYellow);
     }
@@ -538,7 +541,7 @@ TEST_F(GridClick, DoubleClickOnlyRecordsTheType)
     basinGridClick(grid, state.basin, state.jump, basinDesignParameters, 2, W::Chute);
     const DesignState before = state;
     basinGridDoubleClick(state.basin, 4);
-    EXPECT_EQ(state.basin.Type, 4.0f);
+    EXPECT_EQ(state.basin.Type.grid, std::optional(GridBasin::UsbrIII));
     EXPECT_EQ(state.basin.Length, before.basin.Length);
     EXPECT_EQ(state.basin.LengthFactor, before.basin.LengthFactor);
 }
@@ -566,21 +569,24 @@ TEST_F(GridClick, RecolouringAfterOpenAndNew)
 
 TEST(TableMenu, EnabledForTypes2To5)
 {
-    for (float type : {2.0f, 3.0f, 4.0f, 5.0f})
-        EXPECT_TRUE(tableMenuEnabledFor(type)) << type;
-    for (float type : {0.0f, 1.0f, 6.0f, 2.5f, 7.0f})
-        EXPECT_FALSE(tableMenuEnabledFor(type)) << type;
+    for (GridBasin type : {GridBasin::UsbrI, GridBasin::UsbrII, GridBasin::UsbrIII, GridBasin::Saf})
+        EXPECT_TRUE(tableMenuEnabledFor(type)) << gridRowOf(type);
+    for (std::optional<GridBasin> type : {std::optional<GridBasin>(), std::optional(GridBasin::Rectangular),
+                                          std::optional(GridBasin::Trapezoidal)})
+        EXPECT_FALSE(tableMenuEnabledFor(type)) << gridRowOf(type);
 }
 
 TEST(TableMenu, SheetOfTheChosenType)
 {
     using T = AppurtenanceType;
-    const std::pair<float, std::optional<T>> cases[] = {{2, T::UsbrI}, {3, T::UsbrII},      {4, T::UsbrIII},
-                                                        {5, T::Saf},   {1, std::nullopt}, {6, std::nullopt},
-                                                        {0, std::nullopt}};
+    using G = GridBasin;
+    const std::pair<std::optional<G>, std::optional<T>> cases[] = {
+        {G::UsbrI, T::UsbrI},           {G::UsbrII, T::UsbrII},          {G::UsbrIII, T::UsbrIII},
+        {G::Saf, T::Saf},               {G::Rectangular, std::nullopt}, {G::Trapezoidal, std::nullopt},
+        {std::nullopt, std::nullopt}};
     for (const auto& [type, sheet] : cases) {
         DesignState s;
-        s.basin.Type = type;
+        s.basin.Type.grid = type;
         s.basin.ChuteWidth = 3;
         s.basin.Width = 2;
         EXPECT_EQ(basinTypeSheetToShow(s.basin, W::InclinedDrop), sheet);
@@ -602,23 +608,22 @@ TEST(ChosenTypeNotice, NamesTheTypeItsRangeAndTheCause)
     judgeBasinGrid(grid, s.Discharge, s.jump, s.basin, BasinDesignParameters{}, W::InclinedDrop);
     const std::string tail = ". Elija un tipo Factible en la tabla de tipos de tanque.";
     struct Case {
-        float chosen;
+        std::optional<GridBasin> chosen;
         std::optional<std::string> notice;
     };
     const Case cases[] = {
-        {3, "El tipo de tanque elegido, USBR - II (Fr >= 4.5 y V < 15.24 m/s), es No Factible para este diseño: "
+        {GridBasin::UsbrII, "El tipo de tanque elegido, USBR - II (Fr >= 4.5 y V < 15.24 m/s), es No Factible para este diseño: "
             "Fr < 4.5" + tail},
-        {1, "El tipo de tanque elegido, TANQUE RECTANG. SIN OBSTACULOS (4.5 < Fr < 15), es No Factible para este "
+        {GridBasin::Rectangular, "El tipo de tanque elegido, TANQUE RECTANG. SIN OBSTACULOS (4.5 < Fr < 15), es No Factible para este "
             "diseño: Fr < 4.5" + tail},
         // The trapezoidal basin's row shows no range.
-        {6, "El tipo de tanque elegido, TANQUE SECCION TRAPEZOIDAL, es No Factible para este diseño: Tanque "
+        {GridBasin::Trapezoidal, "El tipo de tanque elegido, TANQUE SECCION TRAPEZOIDAL, es No Factible para este diseño: Tanque "
             "Rectangular" + tail},
-        {2, std::nullopt},
-        {0, std::nullopt},
-        {7, std::nullopt},
+        {GridBasin::UsbrI, std::nullopt},
+        {std::nullopt, std::nullopt},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(chosenTypeNotFeasibleNotice(grid, c.chosen), c.notice) << c.chosen;
+        EXPECT_EQ(chosenTypeNotFeasibleNotice(grid, c.chosen), c.notice) << gridRowOf(c.chosen);
 }
 
 } // namespace

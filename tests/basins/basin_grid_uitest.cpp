@@ -77,7 +77,7 @@ private slots:
         QSignalSpy menu(&grid, &BasinGridWidget::tableMenuEnabled);
         click(grid, 3);
         emit grid.cellDoubleClicked(4, 0);
-        QCOMPARE(session.state.basin.Type, 0.0f);
+        QCOMPARE(session.state.basin.Type.grid, std::optional<GridBasin>());
         QCOMPARE(menu.count(), 0);
         QVERIFY(rowIs(grid, 3, colourOf(kLightYellow)));
     }
@@ -110,7 +110,7 @@ private slots:
         QSignalSpy menu(&grid, &BasinGridWidget::tableMenuEnabled);
 
         click(grid, 1, 2);
-        QCOMPARE(session.state.basin.Type, 1.0f);
+        QCOMPARE(session.state.basin.Type.grid, std::optional(GridBasin::Rectangular));
         // 5.03 · (2.4 − 0.3) = 10.563, rounded by the chute window to 10.55 (hand).
         QCOMPARE(session.state.basin.Length, 10.55f);
         QVERIFY(rowIs(grid, 1, QColor(0, 255, 255)));
@@ -119,7 +119,7 @@ private slots:
         QCOMPARE(menu.takeFirst().at(0).toBool(), false);
 
         click(grid, 3);
-        QCOMPARE(session.state.basin.Type, 3.0f);
+        QCOMPARE(session.state.basin.Type.grid, std::optional(GridBasin::UsbrII));
         QCOMPARE(session.state.basin.Length, 6.7f); // 2.8 · 2.4 = 6.72 → 6.70 (hand)
         QVERIFY(rowIs(grid, 3, colourOf(kCyan)));
         QVERIFY(rowIs(grid, 1, colourOf(kLightYellow)));
@@ -145,7 +145,7 @@ private slots:
         click(grid, 4);
         QSignalSpy menu(&grid, &BasinGridWidget::tableMenuEnabled);
         click(grid, 0, 1);
-        QCOMPARE(session.state.basin.Type, 0.0f);
+        QCOMPARE(session.state.basin.Type.grid, std::optional<GridBasin>());
         QCOMPARE(menu.count(), 0); // the menu keeps its state
         for (int row = 1; row <= 6; ++row)
             QVERIFY(rowIs(grid, row, colourOf(kLightYellow)));
@@ -171,7 +171,7 @@ private slots:
         QCOMPARE(refused.count(), 1); // said once, at the first press
         QCOMPARE(refused.takeFirst().at(0).toString(), QString::fromUtf8(kShortBasinClickMessage));
         QCOMPARE(chosen.count(), 0);
-        QCOMPARE(session.state.basin.Type, 3.0f);
+        QCOMPARE(session.state.basin.Type.grid, std::optional(GridBasin::UsbrII));
         QCOMPARE(session.state.basin.Length, length);
         QVERIFY(rowIs(grid, 3, colourOf(kCyan)));
     }
@@ -183,12 +183,12 @@ private slots:
         calculated(grid);
         click(grid, 2);
         session.state.basin.Length = 1.234f;
-        session.state.basin.Type = 0;
+        session.state.basin.Type.grid = std::nullopt;
         const BasinGridContents before = grid.contents();
         // A double click arrives as a click followed by the double click: check the
         // double click alone by feeding it on its own.
         emit grid.cellDoubleClicked(5, 0);
-        QCOMPARE(session.state.basin.Type, 5.0f);
+        QCOMPARE(session.state.basin.Type.grid, std::optional(GridBasin::Saf));
         QCOMPARE(session.state.basin.Length, 1.234f);
         QVERIFY(rowIs(grid, 2, colourOf(kCyan)));
         QVERIFY(rowIs(grid, 5, colourOf(kLightYellow)));
@@ -199,7 +199,7 @@ private slots:
         QSignalSpy doubleClicks(&grid, &QTableWidget::cellDoubleClicked);
         doubleClick(grid, 6);
         QCOMPARE(doubleClicks.count(), 1);
-        QCOMPARE(session.state.basin.Type, 6.0f);
+        QCOMPARE(session.state.basin.Type.grid, std::optional(GridBasin::Trapezoidal));
     }
 
     void calculationNewAndOpen()

@@ -192,7 +192,7 @@ TEST(SheetLabels, ACountBeyondAnyIntegerOpensTheSheet)
 TEST(SheetLabels, ChuteSheetTakesTheChuteBasinWidthOfTheLastCalculation)
 {
     DesignState s = design();
-    s.basin.Type = 3;
+    s.basin.Type.grid = GridBasin::UsbrII;
     s.basin.Width = 9.0f;      // an earlier design's width
     s.basin.ChuteWidth = 2.0f; // the chute's basin width after a recalculation
     setSheetBasinWidth(s.basin, Structure::Chute);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
 #include <utility>
 
 namespace torlena {
@@ -11,31 +12,37 @@ namespace {
 
 using T = AppurtenanceType;
 
-TEST(BasinTypeCode, EachStructureReadsItsOwnCodesExactly)
+TEST(ChosenBasin, EachStructureReadsItsOwnChoice)
 {
     struct Case {
         Structure structure;
-        float code;
+        ChosenBasin basin;
         std::optional<T> appurtenances;
         bool floorBlocks;
+        bool chosen;
     };
+    using G = GridBasin;
+    using P = PoolBasin;
     const Case cases[] = {
-        {Structure::Chute, 0, std::nullopt, false},
-        {Structure::Chute, 1, std::nullopt, false},
-        {Structure::Chute, 2, T::UsbrI, false},
-        {Structure::Chute, 3, T::UsbrII, false},
-        {Structure::InclinedDrop, 4, T::UsbrIII, false},
-        {Structure::InclinedDrop, 5, T::Saf, false},
-        {Structure::InclinedDrop, 6, std::nullopt, false},
-        {Structure::Chute, 2.5f, std::nullopt, false}, // no type between two rows
-        {Structure::VerticalDrop, 0, std::nullopt, true},
-        {Structure::VerticalDrop, 1, std::nullopt, false},
-        {Structure::VerticalDrop, 2, std::nullopt, false}, // a chute's code means nothing here
+        {Structure::Chute, {std::nullopt, P::FloorBlocks}, std::nullopt, false, false}, // the pool means nothing here
+        {Structure::Chute, {G::Rectangular, P::Plain}, std::nullopt, false, true},
+        {Structure::Chute, {G::UsbrI, P::Plain}, T::UsbrI, false, true},
+        {Structure::Chute, {G::UsbrII, P::FloorBlocks}, T::UsbrII, false, true},
+        {Structure::InclinedDrop, {G::UsbrIII, P::Plain}, T::UsbrIII, false, true},
+        {Structure::InclinedDrop, {G::Saf, P::Plain}, T::Saf, false, true},
+        {Structure::InclinedDrop, {G::Trapezoidal, P::Plain}, std::nullopt, false, true},
+        {Structure::InclinedDrop, {std::nullopt, P::Plain}, std::nullopt, false, false},
+        {Structure::VerticalDrop, {G::UsbrII, P::FloorBlocks}, std::nullopt, true, true}, // a grid type means nothing here
+        {Structure::VerticalDrop, {std::nullopt, P::Plain}, std::nullopt, false, true},
     };
     for (const Case& c : cases) {
-        const BasinBlocks blocks = basinBlocksOf(c.structure, c.code);
-        EXPECT_EQ(blocks.appurtenances, c.appurtenances) << int(c.structure) << " code " << c.code;
-        EXPECT_EQ(blocks.floorBlocks, c.floorBlocks) << int(c.structure) << " code " << c.code;
+        const std::string where = std::to_string(int(c.structure)) + " grid " +
+                                  std::to_string(c.basin.grid ? int(*c.basin.grid) : 0) + " pool " +
+                                  std::to_string(int(c.basin.pool));
+        const BasinBlocks blocks = basinBlocksOf(c.structure, c.basin);
+        EXPECT_EQ(blocks.appurtenances, c.appurtenances) << where;
+        EXPECT_EQ(blocks.floorBlocks, c.floorBlocks) << where;
+        EXPECT_EQ(basinChosen(c.structure, c.basin), c.chosen) << where;
     }
 }
 
@@ -50,10 +57,12 @@ TEST(BasinTypeCode, NamesEachGridTypeAndPool)
             EXPECT_EQ(basinTypeCode(*grid[code]), static_cast<float>(code));
         }
     }
-    EXPECT_EQ(gridBasinOf(2.5f), std::nullopt);
+    EXPECT_EQ(gridBasinOf(2.5f), std::nullopt); // no type between two rows
+    EXPECT_EQ(basinTypeCode(std::nullopt), 0.0f);
     EXPECT_EQ(poolBasinOf(0), PoolBasin::FloorBlocks);
     EXPECT_EQ(poolBasinOf(1), PoolBasin::Plain);
-    EXPECT_EQ(poolBasinOf(2), std::nullopt);
+    EXPECT_EQ(poolBasinOf(2), std::nullopt); // a chute's code means nothing here
+    EXPECT_EQ(poolBasinOf(0.5f), std::nullopt);
     EXPECT_EQ(basinTypeCode(PoolBasin::Plain), 1.0f);
 }
 

@@ -1,6 +1,7 @@
 #include "cadexport/basin_blocks_export.h"
 
 #include "app/checked.h"
+#include "basins/basin_grid.h"
 #include "cadexport/export_driver.h"
 #include "tests/support/expect_close.h"
 
@@ -22,11 +23,11 @@ public:
 
 // A basin 2 m wide and 9 m long whose floor (elevation 100) starts 62 m after the
 // chute's start: 50 m of chute, 4 m of trajectory, a ramp 4 m high at Z1 = 2.
-Session basin(float basinType)
+Session basin(int basinType)
 {
     Session s;
     DesignState& d = s.state;
-    d.basin.Type = basinType;
+    d.basin.Type.grid = gridBasinAtRow(basinType);
     d.jump.Depth1 = 0.25f;
     d.jump.Depth2 = 2;
     d.jump.Froude1 = 8;
@@ -197,7 +198,7 @@ TEST(ExportBasinBlocks, VerticalDropFloorBlocks)
 {
     Session s;
     DesignState& d = s.state;
-    d.basin.Type = 0;
+    d.basin.Type.pool = PoolBasin::FloorBlocks;
     d.control.Depth = 0.5f;
     d.basin.Width = 2;
     d.verticalDrop.LateralContraction = 0.2f;
@@ -218,7 +219,7 @@ TEST(ExportBasinBlocks, VerticalDropFloorBlocks)
     ASSERT_EQ(raised.polylines.size(), 1u + 5);
     expectVertices(raised.polylines[1], {{1003.1, 118.92}, {1003.1, 119.16}, {1002.9, 119.16}, {1002.9, 118.92}, {1003.1, 118.92}});
 
-    d.basin.Type = 1;
+    d.basin.Type.pool = PoolBasin::Plain;
     EXPECT_TRUE(blocks(s, verticalDropBasinBlocks).polylines.empty());
 }
 

@@ -260,7 +260,7 @@ TEST(ChuteExportWiring, AnnotationsThenProgressThenDimensions)
     session.state.profile.StartStation = 1000;
     session.state.basin.Depth = 1;
     session.state.upstream.Froude = 0.8f;
-    session.state.basin.Type = 1;
+    session.state.basin.Type.grid = GridBasin::Rectangular;
     StructureExport e = chuteExport();
     for (BuilderStep& step : e.steps)
         if (std::string(step.name) != "dimensions")
@@ -296,7 +296,7 @@ TEST(ChuteExportWiring, CalculatedOneReachChute)
     ChuteOutcome outcome = calculateChute(torlena::testing::oneReachChute(), bench.session.basinDesignParameters, s, messages, shown);
     ASSERT_TRUE(outcome.completed());
     basinGridClick(*outcome.grid, s.basin, s.jump, bench.session.basinDesignParameters, 1, Structure::Chute);
-    ASSERT_EQ(s.basin.Type, 1);
+    ASSERT_EQ(s.basin.Type.grid, GridBasin::Rectangular);
 
     bench.run();
     const auto texts = bench.textStrings();

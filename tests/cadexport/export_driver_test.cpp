@@ -295,7 +295,7 @@ TEST_P(ExportDriverProgress, PointsOfTheBuilderSequence)
 {
     Session s = gridChute();
     s.state.profile.DropStartElevation = 109.6f;
-    s.state.basin.Type = 1; // no blocks in any of the three
+    s.state.basin.Type = {GridBasin::Rectangular, PoolBasin::Plain}; // no blocks in any of the three
     RecordingProgress progress;
     ExportOptions o = options("-1", "-5");
     o.energyLine = true;
@@ -604,7 +604,7 @@ TEST_F(ExportCommand, PoolsWhoseRowsAreDrawnExportWhole)
         {"SAF",
          [] {
              Session s = torlena::testing::inclinedDropExportSession(torlena::testing::handInclinedDrop());
-             s.state.basin.Type = 5;
+             s.state.basin.Type.grid = GridBasin::Saf;
              s.state.basin.Width = 4143.6f;
              return s;
          },

@@ -174,7 +174,7 @@ private slots:
         QTemporaryDir dir;
         Scripted s(Structure::VerticalDrop);
         s.session.state = torlena::testing::handVerticalDrop(); // a vertical drop its builders can build
-        s.session.state.basin.Type = 1;
+        s.session.state.basin.Type.pool = PoolBasin::Plain;
         s.chooser.answers = {""};
         s.window.Command3_Click();
         QVERIFY(s.messages.log.empty());

@@ -178,7 +178,7 @@ TEST_F(InclinedExportAsDrawn, PlanWallsAndBottomEdgesOnTheExportsAxis)
 TEST(InclinedExport, PolylinesInTheWindowsOrder)
 {
     Session session = examples::inclinedDropExportSession(handInclinedDrop());
-    session.state.basin.Type = 1; // no blocks
+    session.state.basin.Type.grid = GridBasin::Rectangular; // no blocks
     RecordingProgress progress;
     const CadDrawing d = exportOf(session, progress);
     std::vector<std::pair<std::string, size_t>> polylines;

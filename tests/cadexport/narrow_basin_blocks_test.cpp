@@ -162,7 +162,7 @@ TEST_P(NarrowBasin, CompletesAndEveryOutputTakesTheSameRows)
     const NarrowCase& c = GetParam();
     Session session;
     ASSERT_NO_THROW(session = calculated(c));
-    ASSERT_EQ(session.state.basin.Type, c.basinType);
+    ASSERT_EQ(session.state.basin.Type.grid, gridBasinAtRow(c.basinType));
 
     // The sheet, as the design window's menu opens it.
     setSheetBasinWidth(session.state.basin, c.structure);

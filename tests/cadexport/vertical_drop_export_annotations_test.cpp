@@ -324,7 +324,7 @@ TEST(VerticalDropExportDimensions, SixUnconditionalOnesAlone)
     s.profile.ExitRampSlope = 0;
     s.basin.Depth = 0;
     s.transitions.OutletLength = 0;
-    s.basin.Type = 1;
+    s.basin.Type.pool = PoolBasin::Plain;
     s.verticalDrop.AerationMode = Aeration::LateralContraction;
     const CadDrawing& d = bench.dimension();
     EXPECT_EQ(d.entities().size(), 6u); // no circle
@@ -375,9 +375,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowConditionCase{"VerticalEndStep", [](DesignState& s) { s.profile.ExitRampSlope = 0; }, {7, 8}},
         RowConditionCase{"NoBasinDepth", [](DesignState& s) { s.basin.Depth = 0; }, {7, 8, 12}},
         RowConditionCase{"NoOutletTransition", [](DesignState& s) { s.transitions.OutletLength = 0; }, {9, 10}},
-        RowConditionCase{"BasinWithoutObstacles", [](DesignState& s) { s.basin.Type = 1; }, {11}},
-        // Exactly 0 asks for the blocks; a stray value does not.
-        RowConditionCase{"BasinTypeNotExactlyZero", [](DesignState& s) { s.basin.Type = 0.5f; }, {11}}),
+        RowConditionCase{"BasinWithoutObstacles", [](DesignState& s) { s.basin.Type.pool = PoolBasin::Plain; }, {11}}),
     [](const ::testing::TestParamInfo<RowConditionCase>& info) { return std::string(info.param.name); });
 
 TEST(VerticalDropExportDimensions, CrestNotAboveThePoolPutsTheCircleATenthOverThreeFromTheWall)

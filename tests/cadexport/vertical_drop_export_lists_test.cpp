@@ -474,7 +474,7 @@ TEST(VerticalDropExportSequence, PolylinesInTheDriversOrder)
 {
     Session session;
     session.state = handVerticalDrop();
-    session.state.basin.Type = 1; // no floor blocks
+    session.state.basin.Type.pool = PoolBasin::Plain; // no floor blocks
     torlena::testing::RecordingProgress progress;
     ExportOptions options;
     options.energyLine = true;

@@ -155,7 +155,7 @@ TEST(SolveBasinSequentDepth, ZeroToeDepthFails)
 
 struct LengthCase {
     const char* name;
-    float type;
+    GridBasin type;
     double Qi, B, Z;
     TrapezoidalFactor trapezoidal;
     float expected;
@@ -177,47 +177,45 @@ constexpr auto kPolynomial = TrapezoidalFactor::SideSlopePolynomial;
 INSTANTIATE_TEST_SUITE_P(Types, LengthTable,
                          ::testing::Values(
                              // Default factors 5, 6.1, 2.8, 4.4 and (chute, trapezoidal factor) 6; y1 = 0.25, y2 = 1.5.
-                             LengthCase{"Rectangular", 1, 3, 2, 0, kBox, 6.25f},
-                             LengthCase{"UsbrI", 2, 3, 2, 0, kBox, 9.15f}, LengthCase{"UsbrII", 3, 3, 2, 0, kBox, 4.2f},
-                             LengthCase{"UsbrIII", 4, 3, 2, 0, kBox, 6.6f},
-                             LengthCase{"TrapezoidalChuteBox", 6, 3, 2, 1, kBox, 7.5f},
+                             LengthCase{"Rectangular", GridBasin::Rectangular, 3, 2, 0, kBox, 6.25f},
+                             LengthCase{"UsbrI", GridBasin::UsbrI, 3, 2, 0, kBox, 9.15f}, LengthCase{"UsbrII", GridBasin::UsbrII, 3, 2, 0, kBox, 4.2f},
+                             LengthCase{"UsbrIII", GridBasin::UsbrIII, 3, 2, 0, kBox, 6.6f},
+                             LengthCase{"TrapezoidalChuteBox", GridBasin::Trapezoidal, 3, 2, 1, kBox, 7.5f},
                              // The inclined drop: K = Round(2.249·Z³ − 3.594·Z² + 7.007·Z + 5.002, 2).
-                             LengthCase{"TrapezoidalDropZ0", 6, 3, 2, 0, kPolynomial, 6.25f},
-                             LengthCase{"TrapezoidalDropZ1", 6, 3, 2, 1, kPolynomial, 13.325f},
-                             LengthCase{"TrapezoidalDropZHalf", 6, 3, 2, 0.5, kPolynomial, 9.8625f},
+                             LengthCase{"TrapezoidalDropZ0", GridBasin::Trapezoidal, 3, 2, 0, kPolynomial, 6.25f},
+                             LengthCase{"TrapezoidalDropZ1", GridBasin::Trapezoidal, 3, 2, 1, kPolynomial, 13.325f},
+                             LengthCase{"TrapezoidalDropZHalf", GridBasin::Trapezoidal, 3, 2, 0.5, kPolynomial, 9.8625f},
                              // SAF: 4.5·y2/F1^0.76 with F1 of the row's own discharge at the toe.
-                             LengthCase{"SafDesignDischarge", 5, 3, 2, 0, kBox, 2.4319814f},
-                             LengthCase{"SafTenthOfTheDischarge", 5, 0.3, 2, 0, kBox, 13.994592f},
-                             LengthCase{"SafTrapezoidal", 5, 0.3, 2, 1, kPolynomial, 14.704434f}),
+                             LengthCase{"SafDesignDischarge", GridBasin::Saf, 3, 2, 0, kBox, 2.4319814f},
+                             LengthCase{"SafTenthOfTheDischarge", GridBasin::Saf, 0.3, 2, 0, kBox, 13.994592f},
+                             LengthCase{"SafTrapezoidal", GridBasin::Saf, 0.3, 2, 1, kPolynomial, 14.704434f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RowJumpLength, NoTypeChosenLeavesTheLength)
 {
-    for (float type : {0.0f, 7.0f, 1.5f}) {
-        BasinRowState row{0.25f, 1.5f, 3.25f};
-        rowJumpLength(row, BasinDesignParameters{}, type, 3, 2, 0, kBox);
-        EXPECT_EQ(row.RowJumpLength, 3.25f) << type;
-    }
+    BasinRowState row{0.25f, 1.5f, 3.25f};
+    rowJumpLength(row, BasinDesignParameters{}, std::nullopt, 3, 2, 0, kBox);
+    EXPECT_EQ(row.RowJumpLength, 3.25f);
 }
 
 TEST(RowJumpLength, ReadsTheFactorBoxAtEveryCall)
 {
     BasinDesignParameters basinDesignParameters;
     BasinRowState row{0.25f, 1.5f, 0};
-    rowJumpLength(row, basinDesignParameters, 2, 3, 2, 0, kBox);
+    rowJumpLength(row, basinDesignParameters, GridBasin::UsbrI, 3, 2, 0, kBox);
     EXPECT_FLOAT_EQ(row.RowJumpLength, 9.15f);
     basinDesignParameters.lengthFactorUsbrI = "7abc";
-    rowJumpLength(row, basinDesignParameters, 2, 3, 2, 0, kBox);
+    rowJumpLength(row, basinDesignParameters, GridBasin::UsbrI, 3, 2, 0, kBox);
     EXPECT_FLOAT_EQ(row.RowJumpLength, 10.5f);
     basinDesignParameters.lengthFactorUsbrI = "";
-    rowJumpLength(row, basinDesignParameters, 2, 3, 2, 0, kBox);
+    rowJumpLength(row, basinDesignParameters, GridBasin::UsbrI, 3, 2, 0, kBox);
     EXPECT_EQ(row.RowJumpLength, 0.0f);
 }
 
 TEST(RowJumpLength, SafWithAZeroToeFailsAndKeepsTheLength)
 {
     BasinRowState row{0, 1.5f, 2.5f};
-    EXPECT_THROW(rowJumpLength(row, BasinDesignParameters{}, 5, 3, 2, 0, kBox), CalcError);
+    EXPECT_THROW(rowJumpLength(row, BasinDesignParameters{}, GridBasin::Saf, 3, 2, 0, kBox), CalcError);
     EXPECT_EQ(row.RowJumpLength, 2.5f);
 }
 

@@ -98,7 +98,7 @@ TEST(BasinCheckHeader, RowsAndFixedColumn)
 TEST(ChuteBasinCheck, WholeSheetOfTheRectangularBasin)
 {
     DesignState state = calculatedChute();
-    state.basin.Type = 1;
+    state.basin.Type.grid = GridBasin::Rectangular;
     FakeMessages messages;
     const BasinCheckSheet sheet = chuteBasinCheck(state, BasinDesignParameters{}, messages);
     expectRows(sheet, {{
@@ -123,31 +123,28 @@ TEST(ChuteBasinCheck, EveryOpeningStartsFromAFreshRowState)
 {
     DesignState state = calculatedChute();
     FakeMessages messages;
-    state.basin.Type = 3;
+    state.basin.Type.grid = GridBasin::UsbrII;
     const BasinCheckSheet first = chuteBasinCheck(state, BasinDesignParameters{}, messages);
     EXPECT_EQ(first.cell(3, 6), "4.2050");
     EXPECT_EQ(first.cell(12, 6), "1.1880");
-    state.basin.Type = 0;
+    state.basin.Type.grid = std::nullopt;
     const BasinCheckSheet second = chuteBasinCheck(state, BasinDesignParameters{}, messages);
     for (int r = 3; r <= 12; ++r)
         EXPECT_EQ(second.cell(r, 6), "") << r;
     EXPECT_EQ(second.cell(3, 4), "1.502");
 }
 
-// A design completed before a basin type was chosen (no type, or a code that names none)
-// has no basin to hold its jump: every row keeps its depths and energy levels but shows
+// A design completed before a basin type was chosen has no basin to hold its jump: every row keeps its depths and energy levels but shows
 // no length and is marked so, and the verdict asks for a type instead of passing.
 TEST(BasinCheck, WithoutABasinTypeNothingPasses)
 {
     const std::string refused = std::string("EL DISEÑO NO ES ACEPTABLE.\r\n\r\n") + kNoBasinNote + "\r\n";
     struct Case {
         Structure structure;
-        float basinType;
     };
-    for (const Case& c : {Case{Structure::Chute, 0}, Case{Structure::Chute, 7}, Case{Structure::InclinedDrop, 0},
-                          Case{Structure::InclinedDrop, 2.5f}}) {
+    for (const Case& c : {Case{Structure::Chute}, Case{Structure::InclinedDrop}}) {
         DesignState state = c.structure == Structure::Chute ? calculatedChute() : calculatedInclinedDrop();
-        state.basin.Type = c.basinType;
+        state.basin.Type.grid = std::nullopt;
         FakeMessages messages;
         const BasinCheckSheet sheet = basinCheck(c.structure, state, BasinDesignParameters{}, messages);
         for (int r = 3; r <= 12; ++r) {
@@ -156,7 +153,7 @@ TEST(BasinCheck, WithoutABasinTypeNothingPasses)
             for (int column : {2, 3, 4, 5, 7, 8})
                 EXPECT_NE(sheet.cell(r, column), "") << r << ", " << column;
         }
-        EXPECT_EQ(sheet.verdict, refused) << c.basinType;
+        EXPECT_EQ(sheet.verdict, refused) << static_cast<int>(c.structure);
     }
 }
 
@@ -170,21 +167,21 @@ TEST(BasinCheck, AChosenTypeNotFeasibleNeverPasses)
     const std::string refused = "EL DISEÑO NO ES ACEPTABLE.\r\n\r\nEl tipo de tanque elegido, ";
     struct Case {
         Structure structure;
-        float basinType;
+        GridBasin basin;
         const char* note; // none: the check passes
     };
     const Case cases[] = {
-        {Structure::Chute, 1, nullptr},
-        {Structure::Chute, 3, nullptr},
-        {Structure::Chute, 2, "USBR - I (2.5 <= Fr <4.5), es No Factible para este diseño: Fr > 4.5. Elija un tipo "
+        {Structure::Chute, GridBasin::Rectangular, nullptr},
+        {Structure::Chute, GridBasin::UsbrII, nullptr},
+        {Structure::Chute, GridBasin::UsbrI, "USBR - I (2.5 <= Fr <4.5), es No Factible para este diseño: Fr > 4.5. Elija un tipo "
                               "Factible en la tabla de tipos de tanque.\r\n"},
-        {Structure::InclinedDrop, 6, "TANQUE SECCION TRAPEZOIDAL, es No Factible para este diseño: Tanque "
-                                     "Rectangular. Elija un tipo Factible en la tabla de tipos de tanque.\r\n"},
+        {Structure::InclinedDrop, GridBasin::Trapezoidal, "TANQUE SECCION TRAPEZOIDAL, es No Factible para este diseño: Tanque "
+                                                          "Rectangular. Elija un tipo Factible en la tabla de tipos de tanque.\r\n"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.basinType);
+        SCOPED_TRACE(static_cast<int>(c.basin));
         DesignState state = c.structure == Structure::Chute ? calculatedChute() : calculatedInclinedDrop();
-        state.basin.Type = c.basinType;
+        state.basin.Type.grid = c.basin;
         FakeMessages messages;
         const BasinCheckSheet sheet = basinCheck(c.structure, state, BasinDesignParameters{}, messages);
         for (int r = 3; r <= 12; ++r)
@@ -199,7 +196,7 @@ TEST(BasinCheck, AChosenTypeNotFeasibleNeverPasses)
 TEST(ChuteBasinCheck, AFailedReachLeavesItsRowsEmpty)
 {
     DesignState state = calculatedChute();
-    state.basin.Type = 1;
+    state.basin.Type.grid = GridBasin::Rectangular;
     state.chute.Slope1 = 0;
     FakeMessages messages;
     const BasinCheckSheet sheet = chuteBasinCheck(state, BasinDesignParameters{}, messages);
@@ -344,7 +341,7 @@ TEST(ChuteBasinCheck, ANarrowTrapezoidalBasinComputesEveryRow)
         DesignState state;
         FakeMessages calculation;
         ASSERT_TRUE(calculateChute(b, BasinDesignParameters{}, state, calculation, ChuteShown{}).completed());
-        state.basin.Type = 6; // the one type a basin with sloping sides takes
+        state.basin.Type.grid = GridBasin::Trapezoidal; // the one type a basin with sloping sides takes
         const double B = state.basin.ChuteWidth;
         const double Q = state.Discharge;
         FakeMessages messages;
@@ -478,7 +475,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(InclinedDropBasinCheck, WholeSheetOfTheTrapezoidalBasin)
 {
     DesignState state = calculatedInclinedDrop();
-    state.basin.Type = 6;
+    state.basin.Type.grid = GridBasin::Trapezoidal;
     FakeMessages messages;
     const BasinCheckSheet sheet = inclinedDropBasinCheck(state, BasinDesignParameters{}, messages);
     expectRows(sheet, {{
@@ -530,7 +527,7 @@ TEST(InclinedDropBasinCheck, RowsWithoutAToeDepthStayEmptyAndAreNamed)
     state.profile.DropStartElevation = 100;
     state.basin.FloorElevation = 100.1f;
     state.profile.OutletElevation = 100;
-    state.basin.Type = 2;
+    state.basin.Type.grid = GridBasin::UsbrI;
     FakeMessages messages;
     const BasinCheckSheet sheet = inclinedDropBasinCheck(state, BasinDesignParameters{}, messages);
 
@@ -557,7 +554,7 @@ TEST(InclinedDropBasinCheck, RowsWithoutAToeDepthStayEmptyAndAreNamed)
 TEST(VerticalDropBasinCheck, WholeSheetWithoutObstacles)
 {
     DesignState state = calculatedVerticalDrop(true);
-    ASSERT_EQ(state.basin.Type, 1.0f);
+    ASSERT_EQ(state.basin.Type.pool, PoolBasin::Plain);
     state.basin.FloorElevation = 99.6f;
     const BasinCheckSheet sheet = verticalDropBasinCheck(state);
     expectRows(sheet, {{
@@ -596,7 +593,7 @@ TEST(VerticalDropBasinCheck, TheDesignPassesAtItsDischarge)
 TEST(VerticalDropBasinCheck, WholeSheetWithFloorBlocks)
 {
     const DesignState state = calculatedVerticalDrop(false);
-    ASSERT_EQ(state.basin.Type, 0.0f);
+    ASSERT_EQ(state.basin.Type.pool, PoolBasin::FloorBlocks);
     const BasinCheckSheet sheet = verticalDropBasinCheck(state);
     expectRows(sheet, {{
         {"1.000", "0.094", "0.7790", "1.004", "0.7790", "3.5640", "100.6300", "100.6510", "OK"},
@@ -643,7 +640,7 @@ TEST(VerticalDropBasinCheck, RowsWithoutAJumpAreMarkedAndNamed)
 TEST(TrapezoidalBasinCheck, RowsTakeTheSequentDepthAboveCritical)
 {
     DesignState inclined = calculatedInclinedDrop();
-    inclined.basin.Type = 6;
+    inclined.basin.Type.grid = GridBasin::Trapezoidal;
     inclined.basin.SideSlope = 0.95f;
     DesignState chute = calculatedChute();
     chute.basin.ChuteSideSlope = 1.5f;

@@ -172,13 +172,13 @@ void BasinCheckWindowTest::chuteMenuOpensForm13AndReopeningRecomputes()
     QCOMPARE(verdict, noBasin);
 
     // USBR II chosen, then none again: each opening computes its own lengths.
-    f.session.state.basin.Type = 3;
+    f.session.state.basin.Type.grid = GridBasin::UsbrII;
     QCOMPARE(openSheet(f.window, look), QStringLiteral("Form13"));
     QCOMPARE(lengths.first(), QStringLiteral("4.2050"));
     QCOMPARE(lengths.last(), QStringLiteral("1.1880"));
     QCOMPARE(lastMark, QStringLiteral("OK"));
     QCOMPARE(verdict, QStringLiteral("EL DISEÑO ES ACEPTABLE,\nEL RESALTO HIDRAULICO ES CONTENIDO DENTRO DE LA POZA"));
-    f.session.state.basin.Type = 0;
+    f.session.state.basin.Type.grid = std::nullopt;
     QCOMPARE(openSheet(f.window, look), QStringLiteral("Form13"));
     QCOMPARE(lengths, QStringList(10, QString()));
     QCOMPARE(verdict, noBasin);
@@ -193,7 +193,7 @@ void BasinCheckWindowTest::inclinedDropMenuOpensForm7()
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
     f.window.setBoxes(subcriticalInclinedDrop());
     pressOk(f.window);
-    f.session.state.basin.Type = 6;
+    f.session.state.basin.Type.grid = GridBasin::Trapezoidal;
     QStringList row3;
     QCOMPARE(openSheet(f.window,
                        [&](QWidget* sheet) {
@@ -264,11 +264,11 @@ void BasinCheckWindowTest::screenshots()
     FakeMessages messages;
     Session chute;
     calculateChute(oneReachChute(), chute.basinDesignParameters, chute.state, messages, ChuteShown{});
-    chute.state.basin.Type = 1;
+    chute.state.basin.Type.grid = GridBasin::Rectangular;
     Session inclinedDrop;
     inclined::calculateInclinedDrop(subcriticalInclinedDrop(), inclinedDrop.basinDesignParameters, false, inclinedDrop.state, messages,
                                     inclined::InclinedDropDisplay{});
-    inclinedDrop.state.basin.Type = 6;
+    inclinedDrop.state.basin.Type.grid = GridBasin::Trapezoidal;
     Session verticalDrop;
     vertical::CalculateVerticalDrop(verticalDropExample(), verticalDrop.verticalDropParameters, verticalDrop.state, messages);
     struct Shot {

@@ -450,7 +450,7 @@ TEST(ChuteProfileDesign, LongStepsOfASupercriticalReachAreDividedNotRefused)
     boxes.outletElevation = "98.154";
     boxes.startStation = "0";
     DesignState state;
-    state.basin.Type = 1;
+    state.basin.Type.grid = GridBasin::Rectangular;
     FakeMessages messages;
     const ChuteOutcome out =
         calculateChute(boxes, BasinDesignParameters{}, state, messages, {ControlSectionView{}, basinGridAtLoad()});

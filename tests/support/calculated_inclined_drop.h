@@ -30,7 +30,7 @@ inline Session calculatedInclinedDrop(const InclinedDropBoxes& boxes, bool super
                                       std::deque<bool> answers = {})
 {
     Session session;
-    session.state.basin.Type = basinRow;
+    session.state.basin.Type.grid = gridBasinAtRow(basinRow);
     FakeMessages messages;
     messages.answers = std::move(answers);
     const inclined::InclinedDropOutcome out = inclined::calculateInclinedDrop(

@@ -25,7 +25,7 @@ namespace torlena::testing {
     X(jump.Depth1) X(jump.Depth2) X(jump.Velocity1) X(jump.Velocity2) \
     X(jump.Froude1) X(jump.ToeTopWidth) X(jump.SequentTopWidth) X(jump.SubmergenceFactor) X(basin.FloorElevation) X(basin.Depth) \
     X(basin.Length) X(basin.LengthFactor) X(basin.Width) X(basin.SideSlope) \
-    X(basin.WallHeight) X(basin.TopWidth) X(basin.Type) X(chute.ReachCount) \
+    X(basin.WallHeight) X(basin.TopWidth) X(basin.Type.grid) X(basin.Type.pool) X(chute.ReachCount) \
     X(chute.StartElevation) X(chute.Reach2StartElevation) X(chute.Reach3StartElevation) X(chute.Slope1) \
     X(chute.Slope2) X(chute.Slope3) X(chute.LastReachSlope) X(chute.BottomWidth) \
     X(chute.SideSlope) X(chute.ManningN) X(basin.ChuteWidth) X(basin.ChuteSideSlope) \
@@ -37,7 +37,7 @@ namespace torlena::testing {
     X(view.GridHorizontalInterval) X(view.TextHeight) X(file.Name) X(file.IsUntitled) X(file.Folder)
 
 // A field added to DesignState must be added to the list above too.
-static_assert(sizeof(DesignState) == 744, "DesignState changed: update TORLENA_DESIGN_STATE_FIELDS");
+static_assert(sizeof(DesignState) == 752, "DesignState changed: update TORLENA_DESIGN_STATE_FIELDS");
 
 template <typename T>
 bool sameTable(const Table1<T>& a, const Table1<T>& b)

@@ -3,6 +3,7 @@
 // drawing window's load values and views work out by hand: stations from 1000,
 // chute 50 m long ending at 118 m, basin floor 106 m, outlet 110 m.
 #include "app/design_state.h"
+#include "basins/basin_grid.h"
 
 namespace torlena::testing {
 
@@ -37,12 +38,12 @@ inline void fillDrawingDesign(DesignState& s)
     s.basin.TopWidth = 3.5f;
     s.upstream.BottomWidth = 1.5f;
     s.upstream.SideSlope = 1.5f;
-    s.basin.Type = 2;
+    s.basin.Type.grid = GridBasin::UsbrI;
 }
 
 // The drawing design with a basin of `type` (0: none chosen) whose rows of blocks follow
 // from y1 and y2 (F1 = 6), both basin widths `width`.
-inline void fillDrawnBasin(DesignState& s, float type, float width, float y1, float y2)
+inline void fillDrawnBasin(DesignState& s, int type, float width, float y1, float y2)
 {
     fillDrawingDesign(s);
     s.jump.Depth1 = y1;
@@ -50,7 +51,7 @@ inline void fillDrawnBasin(DesignState& s, float type, float width, float y1, fl
     s.jump.Froude1 = 6.0f;
     s.basin.ChuteWidth = width;
     s.basin.Width = width;
-    s.basin.Type = type;
+    s.basin.Type.grid = gridBasinAtRow(type);
 }
 
 } // namespace torlena::testing

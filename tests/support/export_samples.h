@@ -53,7 +53,7 @@ inline Session handSetVerticalDrop()
     d.control.Length = 1.2f;
     d.verticalDrop.LateralContraction = 0.2f;
     d.profile.EndStation = 1015.4f;
-    d.basin.Type = 0;
+    d.basin.Type.pool = PoolBasin::FloorBlocks;
     d.basin.Depth = 1.6f;
     d.control.DropStartDepth = 0.75f;
     d.control.DropStartVelocity = 1.6667f;

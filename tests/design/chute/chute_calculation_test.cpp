@@ -156,7 +156,7 @@ TEST_F(ChuteCalculationTest, OneReachChuteEndToEnd)
 }
 
 struct ChosenType {
-    float basinType;
+    int basinType; // the grid's row
     double length; // basin.Length
     bool tableMenu;
     const char* typeNotice = nullptr; // the notice of a chosen type the grid finds not feasible
@@ -174,8 +174,8 @@ TEST_P(ChuteCalculationChosenType, BasinLengthAndTableMenu)
     // y1 = 0.1301327, y2 = 1.5008621, Fr = 8.501504: type 1 5·(y2 − y1) = 6.85365, type 3
     // 2.8·y2 = 4.20241, type 5 4.5·y2/Fr^0.76 = 1.32781. The chosen row stays highlighted.
     const ChosenType& c = GetParam();
-    state.basin.Type = c.basinType;
-    highlightBasinRow(shown.grid, static_cast<int>(c.basinType));
+    state.basin.Type.grid = gridBasinAtRow(c.basinType);
+    highlightBasinRow(shown.grid, c.basinType);
     const ChuteOutcome out = calculate(oneReachChute());
     EXPECT_TRUE(out.completed());
     const std::string notices =
@@ -197,11 +197,11 @@ INSTANTIATE_TEST_SUITE_P(OneReach, ChuteCalculationChosenType,
 // length (2.8·y2 = 4.2024, rounded to 4.20 m in the chute window).
 TEST_F(ChuteCalculationTest, NoTypeChosenLeavesNoBasinLength)
 {
-    state.basin.Type = 3;
+    state.basin.Type.grid = GridBasin::UsbrII;
     ASSERT_TRUE(calculate(oneReachChute()).completed());
     EXPECT_NEAR(state.basin.Length, 4.202414, 2e-4);
 
-    state.basin.Type = 0; // as the chute window's load leaves it
+    state.basin.Type.grid = std::nullopt; // as the chute window's load leaves it
     messages.log.clear();
     const ChuteOutcome out = calculate(oneReachChute());
     EXPECT_TRUE(out.completed());
@@ -568,13 +568,13 @@ INSTANTIATE_TEST_SUITE_P(Chutes, ChuteTooNarrow,
 TEST_F(ChuteCalculationTest, ShortBasinStopShowsNoSubmergence)
 {
     basinDesignParameters.lengthFactorUsbrIII = "0.01";
-    state.basin.Type = 4;
+    state.basin.Type.grid = GridBasin::UsbrIII;
     const ChuteOutcome out = calculate(oneReachChute());
     EXPECT_EQ(out.end, ChuteCalculationEnd::ShortBasin);
     EXPECT_TRUE(out.grid.has_value());
     EXPECT_FALSE(out.submergenceCaption.has_value());
     // Chosen otherwise, the same design completes with its label.
-    state.basin.Type = 3;
+    state.basin.Type.grid = GridBasin::UsbrII;
     const ChuteOutcome completed = calculate(oneReachChute());
     EXPECT_EQ(completed.end, ChuteCalculationEnd::Completed);
     EXPECT_TRUE(completed.submergenceCaption.has_value());
@@ -749,11 +749,11 @@ TEST_F(ChuteCalculationTest, AChosenTypeThatStopsFittingIsSaid)
 {
     ChuteBoxes boxes = oneReachChute();
     boxes.basinWidth = "0.3";
-    state.basin.Type = 3;
+    state.basin.Type.grid = GridBasin::UsbrII;
     const ChuteOutcome out = calculate(boxes);
     ASSERT_TRUE(out.completed());
     EXPECT_LT(state.jump.Froude1, 4.5f);
-    EXPECT_EQ(state.basin.Type, 3.0f);
+    EXPECT_EQ(state.basin.Type.grid, std::optional(GridBasin::UsbrII));
     ASSERT_FALSE(messages.noticeBoxes.empty());
     EXPECT_EQ(messages.noticeBoxes.back().back(),
               "El tipo de tanque elegido, USBR - II (Fr >= 4.5 y V < 15.24 m/s), es No Factible para este diseño: "

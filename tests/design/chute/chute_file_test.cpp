@@ -59,7 +59,7 @@ const std::vector<std::string> kNamedLines = {
 TEST(ChuteFile, LinesFollowTheLayout)
 {
     DesignState state;
-    state.basin.Type = 3;
+    state.basin.Type.grid = GridBasin::UsbrII;
     state.chute.ReachCount = 0; // left by an earlier chute window: not what the file holds
     EXPECT_EQ(chuteFileLines(namedBoxes(), namedBasinDesignParameters(), state), kNamedLines);
 }
@@ -67,7 +67,7 @@ TEST(ChuteFile, LinesFollowTheLayout)
 TEST(ChuteFile, RoundTripRestoresBoxesParametersAndVariables)
 {
     DesignState saved;
-    saved.basin.Type = 3;
+    saved.basin.Type.grid = GridBasin::UsbrII;
     ChuteBoxes boxes = namedBoxes();
     boxes.discharge = "";                  // empty boxes come back empty
     boxes.upstreamBottomWidth = " 1,5 m "; // and texts that are not numbers come back verbatim
@@ -89,7 +89,7 @@ TEST(ChuteFile, RoundTripRestoresBoxesParametersAndVariables)
     // Not in the chute file: the angle and the minimum block height stay.
     EXPECT_EQ(params.transitionAngle, "20");
     EXPECT_EQ(params.minBlockHeight, "0.5");
-    EXPECT_EQ(state.basin.Type, 3.0f);
+    EXPECT_EQ(state.basin.Type.grid, std::optional(GridBasin::UsbrII));
     EXPECT_EQ(state.chute.ReachCount, 2);
 }
 

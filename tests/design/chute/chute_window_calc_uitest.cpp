@@ -212,13 +212,13 @@ void ChuteWindowCalcTest::okDesignsTheChute()
 
     // Choosing USBR II: 2.8 · y2 = 4.20241 m, shown rounded to 4.2; the dimension sheet exists.
     clickRow(f.window, 3);
-    QCOMPARE(f.session.state.basin.Type, 3.0f);
+    QCOMPARE(f.session.state.basin.Type.grid, std::optional(GridBasin::UsbrII));
     QCOMPARE(f.session.state.basin.Length, 4.2f);
     QCOMPARE(highlightedRow(f.window), 3);
     QVERIFY(menusAre(&f.window, true, true));
     // The rectangular basin without obstacles: 5 · (y2 − y1) = 6.85365 → 6.85; no sheet.
     clickRow(f.window, 1);
-    QCOMPARE(f.session.state.basin.Type, 1.0f);
+    QCOMPARE(f.session.state.basin.Type.grid, std::optional(GridBasin::Rectangular));
     QCOMPARE(f.session.state.basin.Length, 6.85f);
     QCOMPARE(highlightedRow(f.window), 1);
     QVERIFY(menusAre(&f.window, true, false));
@@ -364,7 +364,7 @@ void ChuteWindowCalcTest::roundTrip()
     for (int row = 0; row < kBasinGridRows; ++row)
         for (int column = 0; column < kBasinGridColumns; ++column)
             QCOMPARE(second.window.grid()->item(row, column)->text(), first.window.grid()->item(row, column)->text());
-    QCOMPARE(s.basin.Type, 3.0f);
+    QCOMPARE(s.basin.Type.grid, std::optional(GridBasin::UsbrII));
     QCOMPARE(highlightedRow(second.window), 3);
     // USBR II with the file's factor, unrounded: 3 · y2.
     QCOMPARE(s.basin.LengthFactor, 3.0f);
@@ -431,7 +431,7 @@ void ChuteWindowCalcTest::openFailuresChangeNothing()
     QCOMPARE(boxTexts(f.window), before);
     QCOMPARE(f.session.basinDesignParameters.lengthFactorRectangular, basinDesignParameters.lengthFactorRectangular);
     QCOMPARE(f.session.basinDesignParameters.lengthFactorTrapezoidal, basinDesignParameters.lengthFactorTrapezoidal);
-    QCOMPARE(f.session.state.basin.Type, 0.0f);
+    QCOMPARE(f.session.state.basin.Type.grid, std::optional<GridBasin>());
     QCOMPARE(f.session.state.Discharge, discharge);
     QCOMPARE(f.window.windowTitle(), QStringLiteral("Rápida - propio.tch"));
     QCOMPARE(f.session.state.file.Name, std::string("propio.tch"));
@@ -464,7 +464,7 @@ void ChuteWindowCalcTest::basinTypeOutsideTheGrid()
     QCOMPARE(f.messages.texts(),
              std::vector<std::string>{"El archivo siete.tch no es válido: el valor de la línea 36 no es una opción."});
     QVERIFY(f.messages.log.back().kind == FakeMessages::Kind::Warn);
-    QCOMPARE(f.session.state.basin.Type, 0.0f);
+    QCOMPARE(f.session.state.basin.Type.grid, std::optional<GridBasin>());
     QCOMPARE(f.session.state.basin.Length, 99.0f);
     QCOMPARE(f.window.windowTitle(), QStringLiteral("Rápida"));
     QVERIFY(f.session.state.file.IsUntitled);
@@ -569,7 +569,7 @@ void ChuteWindowCalcTest::basinTableMenuCopiesTheBasinWidth()
     Fixture f;
     f.calculate(oneReachChute());
     f.session.state.basin.Width = 7;
-    f.session.state.basin.Type = 3;
+    f.session.state.basin.Type.grid = GridBasin::UsbrII;
     item(&f.window, "mntabla")->setEnabled(true);
     QString sheet;
     QTimer::singleShot(0, [&sheet] {
@@ -645,7 +645,7 @@ void ChuteWindowCalcTest::failedCalculationLeavesNoEarlierResult()
     QVERIFY(menusAre(&f.window, false, false));
     // The grid without verdicts chooses nothing until a calculation completes again.
     clickRow(f.window, 2);
-    QCOMPARE(f.session.state.basin.Type, 3.0f);
+    QCOMPARE(f.session.state.basin.Type.grid, std::optional(GridBasin::UsbrII));
     QVERIFY(!item(&f.window, "mntabla")->isEnabled());
 }
 
@@ -655,12 +655,12 @@ void ChuteWindowCalcTest::gridBeforeACalculationChoosesNothing()
     f.show();
     discarding(f.window, f.messages, [&] { item(&f.window, "mnnuevo")->trigger(); });
     clickRow(f.window, 3);
-    QCOMPARE(f.session.state.basin.Type, 0.0f);
+    QCOMPARE(f.session.state.basin.Type.grid, std::optional<GridBasin>());
     QCOMPARE(highlightedRow(f.window), -1);
     QVERIFY(menusAre(&f.window, false, false));
     QTest::mouseDClick(f.window.grid()->viewport(), Qt::LeftButton, {},
                        f.window.grid()->visualItemRect(f.window.grid()->item(4, 0)).center());
-    QCOMPARE(f.session.state.basin.Type, 0.0f);
+    QCOMPARE(f.session.state.basin.Type.grid, std::optional<GridBasin>());
 }
 
 void ChuteWindowCalcTest::openReadsOnlyRegularFilesOfADesignFilesSize_data()

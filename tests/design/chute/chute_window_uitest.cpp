@@ -80,7 +80,7 @@ void ChuteWindowTest::freshWindow()
 {
     Session session;
     session.basinDesignParameters.slopingChannelFreeboardCaption = "En canal de rampa:";
-    session.state.basin.Type = 4;
+    session.state.basin.Type.grid = GridBasin::UsbrIII;
     session.state.chute.ReachCount = 3;
     session.state.file.IsUntitled = false;
     ChuteWindow w(session);
@@ -99,7 +99,7 @@ void ChuteWindowTest::freshWindow()
     QVERIFY(menusAre(&w, false, false));
     QCOMPARE(session.basinDesignParameters.slopingChannelFreeboardCaption, std::string("En canal rápida:"));
     QVERIFY(session.state.file.IsUntitled);
-    QCOMPARE(session.state.basin.Type, 0.0f);
+    QCOMPARE(session.state.basin.Type.grid, std::optional<GridBasin>());
     QCOMPARE(w.statusText(), QString());
     QCOMPARE(label(&w, "Label27")->text(), QString());
     QCOMPARE(label(&w, "Label35")->text(), QString());
@@ -199,7 +199,7 @@ void ChuteWindowTest::nuevo()
     clickArrow(w, true);
     clickArrow(w, true);
     w.setWindowTitle(QStringLiteral("Rápida - canal.tch"));
-    session.state.basin.Type = 3;
+    session.state.basin.Type.grid = GridBasin::UsbrII;
     session.state.file.IsUntitled = false;
     w.enableResultMenus();
     const float discharge = session.state.Discharge;
@@ -221,7 +221,7 @@ void ChuteWindowTest::nuevo()
     QCOMPARE(w.statusText(), QString());
     QCOMPARE(label(&w, "Label27")->text(), QString());
     QCOMPARE(session.state.Discharge, discharge);
-    QCOMPARE(session.state.basin.Type, 0.0f); // a new design has no basin type chosen
+    QCOMPARE(session.state.basin.Type.grid, std::optional<GridBasin>()); // a new design has no basin type chosen
 
     // The arrows kept their position (3): one click down shows 2.
     QCOMPARE(w.upDownValue(), 3);
@@ -460,18 +460,18 @@ void ChuteWindowTest::cancelAndCerrar()
     {
         ChuteWindow w(session);
         showActive(w);
-        session.state.basin.Type = 3;
+        session.state.basin.Type.grid = GridBasin::UsbrII;
         item(&w, "mncerrar")->trigger();
         QVERIFY(!w.isVisible());
-        QCOMPARE(session.state.basin.Type, 3.0f);
+        QCOMPARE(session.state.basin.Type.grid, std::optional(GridBasin::UsbrII));
     }
     {
         ChuteWindow w(session);
         showActive(w);
-        session.state.basin.Type = 3;
+        session.state.basin.Type.grid = GridBasin::UsbrII;
         QTest::mouseClick(w.command2(), Qt::LeftButton);
         QVERIFY(!w.isVisible());
-        QCOMPARE(session.state.basin.Type, 0.0f);
+        QCOMPARE(session.state.basin.Type.grid, std::optional<GridBasin>());
     }
 }
 

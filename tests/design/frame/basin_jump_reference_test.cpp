@@ -406,10 +406,10 @@ struct DesignRun {
     std::string submergenceLabel; // "k= …% ;Y2=h+Yw"
 };
 
-DesignRun runChute(const ChuteBoxes& boxes, float basinType = 1, const BasinDesignParameters& basinDesignParameters = {})
+DesignRun runChute(const ChuteBoxes& boxes, int basinType = 1, const BasinDesignParameters& basinDesignParameters = {})
 {
     DesignRun r;
-    r.state.basin.Type = basinType;
+    r.state.basin.Type.grid = gridBasinAtRow(basinType);
     FakeMessages messages;
     const ChuteOutcome out =
         calculateChute(boxes, basinDesignParameters, r.state, messages, ChuteShown{ControlSectionView{}, basinGridAtLoad()});
@@ -423,11 +423,11 @@ DesignRun runChute(const ChuteBoxes& boxes, float basinType = 1, const BasinDesi
     return r;
 }
 
-DesignRun runInclinedDrop(const InclinedDropBoxes& boxes, bool supercriticalMode, float basinType = 1,
+DesignRun runInclinedDrop(const InclinedDropBoxes& boxes, bool supercriticalMode, int basinType = 1,
                           std::deque<bool> answers = {true, true})
 {
     DesignRun r;
-    r.state.basin.Type = basinType;
+    r.state.basin.Type.grid = gridBasinAtRow(basinType);
     FakeMessages messages;
     messages.answers = std::move(answers);
     inclined::InclinedDropDisplay shown;
@@ -464,7 +464,7 @@ void expectJump(const DesignRun& r, const ref::Jump& j)
     // The length the sheets read is formed from the same jump (the parameter window's
     // factors: 2.8·y2 for type 3, 6·(y2 − y1) for type 6, 5·(y2 − y1) for type 1).
     const double y1 = r.state.jump.Depth1, y2 = r.state.jump.Depth2;
-    const double length = r.state.basin.Type == 3 ? 2.8 * y2 : (r.state.basin.Type == 6 ? 6 : 5) * (y2 - y1);
+    const double length = r.state.basin.Type.grid == GridBasin::UsbrII ? 2.8 * y2 : (r.state.basin.Type.grid == GridBasin::Trapezoidal ? 6 : 5) * (y2 - y1);
     EXPECT_NEAR(r.state.basin.Length, length, 1e-4);
 }
 

@@ -88,7 +88,7 @@ std::string inclinedStop(const InclinedDropBoxes& boxes, bool supercritical)
 {
     GoingOn said;
     DesignState state;
-    state.basin.Type = 1;
+    state.basin.Type.grid = GridBasin::Rectangular;
     const inclined::InclinedDropOutcome out =
         inclined::calculateInclinedDrop(boxes, BasinDesignParameters{}, supercritical, state, said, {});
     return out.completed || said.stops.empty() ? std::string() : said.stops.back();

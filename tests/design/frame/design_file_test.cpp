@@ -43,7 +43,7 @@ std::string joined(const DesignFileLines& lines)
     return text;
 }
 
-// `count` CR LF lines of a chute file: boxes "1" .. "35", basin.Type 2, one reach.
+// `count` CR LF lines of a chute file: boxes "1" .. "35", basin type 2, one reach.
 std::string chuteFileText(int count)
 {
     std::string text;
@@ -59,7 +59,7 @@ protected:
     {
         state.file.IsUntitled = true;
         state.file.Name = "anterior.tch";
-        state.basin.Type = 4;
+        state.basin.Type.grid = GridBasin::UsbrIII;
         boxes.discharge = "2.5";
     }
     std::string path(const std::string& name) const { return (folder / name).string(); }
@@ -77,7 +77,7 @@ protected:
         EXPECT_EQ(state.file.Name, "anterior.tch");
         EXPECT_TRUE(state.file.IsUntitled);
         EXPECT_EQ(slot.fullName, "");
-        EXPECT_EQ(state.basin.Type, 4.0f);
+        EXPECT_EQ(state.basin.Type.grid, std::optional(GridBasin::UsbrIII));
     }
 
     torlena::testing::TestFolder scratch{"torlena-files-"};
@@ -104,11 +104,11 @@ TEST_F(DesignFileCommands, SavedChuteFileHasTheseExactBytes)
 {
     boxes.startStation = "Progresiva í"; // "í" is the single byte 0xED
     boxes.chuteRoughness = "n ≈ 0.014";  // "≈" has no Windows-1252 byte
-    state.basin.Type = 3;
+    state.basin.Type.grid = GridBasin::UsbrII;
     chooser.answers = {path("canal.tch")};
     ASSERT_TRUE(saveAs());
 
-    // Box lines verbatim (defaults "2", "1.5", "10" and Form2's "5" ... "6"), basin.Type,
+    // Box lines verbatim (defaults "2", "1.5", "10" and Form2's "5" ... "6"), the basin type,
     // reach count "1", every line with CR LF.
     const std::string expected = "2.5\r\n\r\n\r\n\r\n\r\n\r\n\r\nn ? 0.014\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"
                                  "\r\n\r\n\r\n\r\n\r\n\r\n2\r\n1.5\r\nProgresiva \xED\r\n10\r\n"
@@ -129,7 +129,7 @@ TEST_F(DesignFileCommands, OpenTakesOverTheFile)
     EXPECT_EQ(design->boxes.discharge, "1");
     EXPECT_EQ(design->boxes.submergencePercent, "26");
     EXPECT_EQ(design->parameters.lengthFactorTrapezoidal, "35");
-    EXPECT_EQ(design->BasinType, 2.0f);
+    EXPECT_EQ(design->basin, GridBasin::UsbrI);
     EXPECT_EQ(design->ChuteReachCount, 1);
     EXPECT_EQ(state.file.Name, "canal.tch");
     EXPECT_FALSE(state.file.IsUntitled);
@@ -501,7 +501,7 @@ TEST_F(DesignFileCommands, InclinedDropDesignSurvivesSaveAndOpen)
     drop.outletElevation = "98.765"; // an outlet the supercritical mode computed
     basinDesignParameters.transitionAngle = "14";
     basinDesignParameters.freeboardSlopingChannel = "0.35";
-    state.basin.Type = 6;
+    state.basin.Type.grid = GridBasin::Trapezoidal;
     chooser.answers = {path("caida.tdi"), path("caida.tdi")};
     ASSERT_TRUE(saveInclinedDropDesignFileAs(chooser, messages, slot, state, drop, basinDesignParameters));
     EXPECT_EQ(designCaption(kInclinedDropFileFormat, state), "Caída Inclinada - caida.tdi");

@@ -1,5 +1,6 @@
 // The frame shared by the design windows: menus per kind, result-menu greying,
 // tool-bar dispatch, cancel and close, keys, and the status panel.
+#include "basins/basin_grid.h"
 #include "design/chute/chute_window.h"
 #include "design/frame/design_window_frame_ui.h"
 #include "design/inclined_drop/inclined_drop_window.h"
@@ -172,23 +173,23 @@ void DesignFrameTest::captionsAndShortcuts()
 void DesignFrameTest::resultMenusStartGreyAndFollowTheCalculation_data()
 {
     QTest::addColumn<int>("kind");
-    QTest::addColumn<float>("basinType");
+    QTest::addColumn<int>("basinRow"); // of the grid, 0 none
     QTest::addColumn<bool>("tabla");
-    QTest::newRow("chute, no type") << int(Structure::Chute) << 0.0f << false;
-    QTest::newRow("chute, rectangular") << int(Structure::Chute) << 1.0f << false;
-    QTest::newRow("chute, USBR I") << int(Structure::Chute) << 2.0f << true;
-    QTest::newRow("chute, USBR II") << int(Structure::Chute) << 3.0f << true;
-    QTest::newRow("chute, SAF") << int(Structure::Chute) << 5.0f << true;
-    QTest::newRow("chute, trapezoidal") << int(Structure::Chute) << 6.0f << false;
-    QTest::newRow("inclined, USBR III") << int(Structure::InclinedDrop) << 4.0f << true;
-    QTest::newRow("inclined, no type") << int(Structure::InclinedDrop) << 0.0f << false;
-    QTest::newRow("vertical") << int(Structure::VerticalDrop) << 1.0f << false;
+    QTest::newRow("chute, no type") << int(Structure::Chute) << 0 << false;
+    QTest::newRow("chute, rectangular") << int(Structure::Chute) << 1 << false;
+    QTest::newRow("chute, USBR I") << int(Structure::Chute) << 2 << true;
+    QTest::newRow("chute, USBR II") << int(Structure::Chute) << 3 << true;
+    QTest::newRow("chute, SAF") << int(Structure::Chute) << 5 << true;
+    QTest::newRow("chute, trapezoidal") << int(Structure::Chute) << 6 << false;
+    QTest::newRow("inclined, USBR III") << int(Structure::InclinedDrop) << 4 << true;
+    QTest::newRow("inclined, no type") << int(Structure::InclinedDrop) << 0 << false;
+    QTest::newRow("vertical") << int(Structure::VerticalDrop) << 0 << false;
 }
 
 void DesignFrameTest::resultMenusStartGreyAndFollowTheCalculation()
 {
     QFETCH(int, kind);
-    QFETCH(float, basinType);
+    QFETCH(int, basinRow);
     QFETCH(bool, tabla);
     Session session;
     RecordingFrame w(session, Structure(kind));
@@ -197,7 +198,7 @@ void DesignFrameTest::resultMenusStartGreyAndFollowTheCalculation()
     for (const QString& name : results)
         QVERIFY2(!item(&w, name.toLatin1())->isEnabled(), qPrintable(name));
 
-    session.state.basin.Type = basinType;
+    session.state.basin.Type.grid = gridBasinAtRow(basinRow);
     w.enableResultMenus();
     for (const QString& name : results)
         QCOMPARE(item(&w, name.toLatin1())->isEnabled(), name == "mntabla" ? tabla : true);
@@ -300,22 +301,23 @@ void DesignFrameTest::cancelAndClose_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("how");
-    QTest::addColumn<float>("basinType");
-    QTest::newRow("Form10 cancel") << int(Structure::Chute) << "Command2" << 0.0f;
-    QTest::newRow("Form1 cancel") << int(Structure::InclinedDrop) << "Command2" << 0.0f;
-    QTest::newRow("Form16 cancel") << int(Structure::VerticalDrop) << "Command2" << 1.0f;
-    QTest::newRow("Form10 Cerrar") << int(Structure::Chute) << "mncerrar" << 3.0f;
-    QTest::newRow("Form1 Cerrar") << int(Structure::InclinedDrop) << "mncerrar" << 3.0f;
-    QTest::newRow("Form10 close box") << int(Structure::Chute) << "close" << 3.0f;
+    QTest::addColumn<bool>("typeKept");
+    QTest::newRow("Form10 cancel") << int(Structure::Chute) << "Command2" << false;
+    QTest::newRow("Form1 cancel") << int(Structure::InclinedDrop) << "Command2" << false;
+    QTest::newRow("Form16 cancel") << int(Structure::VerticalDrop) << "Command2" << true;
+    QTest::newRow("Form10 Cerrar") << int(Structure::Chute) << "mncerrar" << true;
+    QTest::newRow("Form1 Cerrar") << int(Structure::InclinedDrop) << "mncerrar" << true;
+    QTest::newRow("Form10 close box") << int(Structure::Chute) << "close" << true;
 }
 
 void DesignFrameTest::cancelAndClose()
 {
     QFETCH(int, kind);
     QFETCH(QString, how);
-    QFETCH(float, basinType);
+    QFETCH(bool, typeKept);
     Session session;
-    session.state.basin.Type = kind == int(Structure::VerticalDrop) ? 1.0f : 3.0f;
+    session.state.basin.Type.grid = GridBasin::UsbrII;
+    session.state.basin.Type.pool = PoolBasin::Plain;
     RecordingFrame w(session, Structure(kind));
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -326,7 +328,8 @@ void DesignFrameTest::cancelAndClose()
     else
         w.close();
     QVERIFY(!w.isVisible());
-    QCOMPARE(session.state.basin.Type, basinType);
+    QCOMPARE(session.state.basin.Type.grid == GridBasin::UsbrII, typeKept);
+    QVERIFY(session.state.basin.Type.pool == PoolBasin::Plain); // the vertical drop's pool is never forgotten
     QVERIFY(w.calls.isEmpty());
 }
 
@@ -351,7 +354,7 @@ void DesignFrameTest::buttons()
 void DesignFrameTest::enterInABoxRunsOkAndEscapeDoesNothing()
 {
     Session session;
-    session.state.basin.Type = 3;
+    session.state.basin.Type.grid = GridBasin::UsbrII;
     RecordingFrame w(session, Structure::Chute);
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -367,7 +370,7 @@ void DesignFrameTest::enterInABoxRunsOkAndEscapeDoesNothing()
     QVERIFY(w.isVisible());
     QCOMPARE(w.result(), 0);
     QCOMPARE(w.calls.size(), 2);
-    QCOMPARE(session.state.basin.Type, 3.0f);
+    QCOMPARE(session.state.basin.Type.grid, std::optional(GridBasin::UsbrII));
 }
 
 void DesignFrameTest::menuShortcutsWorkInATextBox()

@@ -262,7 +262,7 @@ TEST(ChuteInputs, WrongBoxStopsTheCalculationBeforeAnythingChanges)
         FakeMessages messages;
         DesignState state;
         state.Discharge = 9.5f;
-        state.basin.Type = 3;
+        state.basin.Type.grid = GridBasin::UsbrII;
         const ChuteOutcome outcome = calculateChute(boxes, BasinDesignParameters{}, state, messages, {});
         EXPECT_EQ(outcome.end, ChuteCalculationEnd::InvalidInput);
         EXPECT_EQ(messages.texts(), std::vector<std::string>{message});
@@ -270,7 +270,7 @@ TEST(ChuteInputs, WrongBoxStopsTheCalculationBeforeAnythingChanges)
         EXPECT_FALSE(outcome.submergenceCaption);
         EXPECT_FALSE(outcome.resultMenusEnabled);
         EXPECT_EQ(state.Discharge, 9.5f);
-        EXPECT_EQ(state.basin.Type, 3.0f);
+        EXPECT_EQ(state.basin.Type.grid, std::optional(GridBasin::UsbrII));
     }
 }
 
@@ -479,7 +479,7 @@ TEST(ChuteInputs, BoxesOfAReachNotInUseAreNotRead)
     const auto outcomeWith = [](const ChuteBoxes& b) {
         FakeMessages messages;
         DesignState state;
-        state.basin.Type = 3;
+        state.basin.Type.grid = GridBasin::UsbrII;
         calculateChute(b, BasinDesignParameters{}, state, messages, {});
         return std::pair{messages.texts(), state.profile.StructureLength};
     };

@@ -131,7 +131,7 @@ struct Stopped {
 Stopped stoppedChute(const ChuteBoxes& boxes)
 {
     DesignState state;
-    state.basin.Type = 3;
+    state.basin.Type.grid = GridBasin::UsbrII;
     const DesignState before = state;
     FakeMessages messages;
     const ChuteShown shown{ControlSectionView{}, basinGridAtLoad()};
@@ -148,7 +148,7 @@ Stopped stoppedChute(const ChuteBoxes& boxes)
 Stopped stoppedInclinedDrop(const InclinedDropBoxes& boxes, bool supercriticalMode)
 {
     DesignState state;
-    state.basin.Type = 1;
+    state.basin.Type.grid = GridBasin::Rectangular;
     const DesignState before = state;
     FakeMessages messages;
     const inclined::InclinedDropOutcome out = inclined::calculateInclinedDrop(
@@ -251,13 +251,13 @@ void addJump(Shown& shown, const DesignState& s, double raise)
     put("xT", s.profile.CurveHorizontalLength);
 }
 
-Shown shownChute(ChuteBoxes boxes, float basinType, double raise)
+Shown shownChute(ChuteBoxes boxes, int basinType, double raise)
 {
     for (std::string* elevation : {&boxes.chuteStartElevation, &boxes.reach2StartElevation, &boxes.reach3StartElevation,
                                    &boxes.trajectoryStartElevation, &boxes.outletElevation})
         *elevation = raised(*elevation, raise);
     DesignState state;
-    state.basin.Type = basinType;
+    state.basin.Type.grid = gridBasinAtRow(basinType);
     FakeMessages messages;
     const ChuteShown before{ControlSectionView{}, basinGridAtLoad()};
     const ChuteOutcome out = calculateChute(boxes, BasinDesignParameters{}, state, messages, before);
@@ -269,13 +269,13 @@ Shown shownChute(ChuteBoxes boxes, float basinType, double raise)
     return shown;
 }
 
-Shown shownInclinedDrop(InclinedDropBoxes boxes, bool supercriticalMode, float basinType, double raise,
+Shown shownInclinedDrop(InclinedDropBoxes boxes, bool supercriticalMode, int basinType, double raise,
                         std::deque<bool> answers = {})
 {
     boxes.dropStartElevation = raised(boxes.dropStartElevation, raise);
     boxes.outletElevation = raised(boxes.outletElevation, raise);
     DesignState state;
-    state.basin.Type = basinType;
+    state.basin.Type.grid = gridBasinAtRow(basinType);
     FakeMessages messages;
     messages.answers = answers;
     const inclined::InclinedDropOutcome out = inclined::calculateInclinedDrop(

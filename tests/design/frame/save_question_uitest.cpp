@@ -170,15 +170,15 @@ void SaveQuestionTest::cancelledQuestionKeepsTheBasinType()
 {
     AnyWindow w{Structure::Chute};
     w.type(QStringLiteral("3"));
-    w.session.state.basin.Type = 4;
+    w.session.state.basin.Type.grid = GridBasin::UsbrIII;
     w.messages.choices = {Answer::Cancel};
     w.close(QStringLiteral("Command2"));
     QVERIFY(w.window->isVisible());
-    QCOMPARE(w.session.state.basin.Type, 4.0f);
+    QCOMPARE(w.session.state.basin.Type.grid, std::optional(GridBasin::UsbrIII));
     w.messages.choices = {Answer::No};
     w.close(QStringLiteral("Command2"));
     QVERIFY(!w.window->isVisible());
-    QCOMPARE(w.session.state.basin.Type, 0.0f);
+    QCOMPARE(w.session.state.basin.Type.grid, std::optional<GridBasin>());
     QCOMPARE(w.messages.log.size(), size_t(2)); // Cancelar's close asked once, not twice
 }
 

@@ -160,10 +160,10 @@ Completed runChute(const ChuteBoxes& boxes, const BasinDesignParameters& basinDe
 }
 
 Completed runInclined(const InclinedDropBoxes& boxes, const BasinDesignParameters& basinDesignParameters = {}, bool supercritical = false,
-                float basinType = 1)
+                int basinType = 1)
 {
     Completed r;
-    r.state.basin.Type = basinType;
+    r.state.basin.Type.grid = gridBasinAtRow(basinType);
     FakeMessages messages;
     r.completed =
         inclined::calculateInclinedDrop(boxes, basinDesignParameters, supercritical, r.state, messages, inclined::InclinedDropDisplay{})

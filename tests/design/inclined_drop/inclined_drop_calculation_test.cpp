@@ -9,6 +9,7 @@
 
 #include "app/checked.h"
 #include "app/numtext.h"
+#include "basins/basin_grid.h"
 #include "basins/basin_length.h"
 #include "hydraulics/hydraulics.h"
 #include "tests/support/case_names.h"
@@ -38,14 +39,14 @@ namespace {
 constexpr float kSentinel = 9.5f;
 
 // A state holding values of an earlier design, to see what a stopped calculation leaves.
-DesignState earlierDesign(float basinType)
+DesignState earlierDesign(int basinType)
 {
     DesignState s;
     for (float* v : {&s.control.Width, &s.control.Depth, &s.control.Rise, &s.control.DropStartDepth, &s.jump.Depth1,
                      &s.jump.Depth2, &s.basin.Length, &s.basin.FloorElevation, &s.profile.OutletElevation,
                      &s.chute.WallHeight, &s.profile.CurveRadius})
         *v = kSentinel;
-    s.basin.Type = basinType;
+    s.basin.Type.grid = gridBasinAtRow(basinType);
     return s;
 }
 
@@ -290,7 +291,7 @@ struct Typed {
 Typed typedDesign(const InclinedDropBoxes& boxes, int type)
 {
     DesignRun run;
-    run.state.basin.Type = static_cast<float>(type);
+    run.state.basin.Type.grid = gridBasinAtRow(type);
     run.messages.answers = {true};
     calculate(run, boxes, false);
     Typed typed{run.outcome.completed, run.messages.texts(), {}};

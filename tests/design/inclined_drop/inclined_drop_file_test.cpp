@@ -46,7 +46,7 @@ const std::vector<std::string> kNamedLines = {
 TEST(InclinedDropFile, LinesFollowTheLayout)
 {
     DesignState state;
-    state.basin.Type = 5;
+    state.basin.Type.grid = GridBasin::Saf;
     state.transitions.Angle = 0; // no calculation yet: the file holds the parameter window's angle all the same
     EXPECT_EQ(inclinedDropFileLines(namedBoxes(), namedBasinDesignParameters(), state), kNamedLines);
 }
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Angles, InclinedDropAngleLine,
 TEST(InclinedDropFile, RoundTripRestoresTheSavedDesign)
 {
     DesignState saved;
-    saved.basin.Type = 5;
+    saved.basin.Type.grid = GridBasin::Saf;
     const InclinedDropBoxes boxes = namedBoxes();
     const BasinDesignParameters basinDesignParameters = namedBasinDesignParameters();
 
@@ -88,7 +88,7 @@ TEST(InclinedDropFile, RoundTripRestoresTheSavedDesign)
     EXPECT_EQ(inclinedDropFileLines(shown, params, state), inclinedDropFileLines(boxes, basinDesignParameters, saved));
     EXPECT_EQ(params.transitionAngle, "15.25"); // the angle goes back into the parameter window
     EXPECT_EQ(state.transitions.Angle, 15.25f);
-    EXPECT_EQ(state.basin.Type, 5.0f);
+    EXPECT_EQ(state.basin.Type.grid, std::optional(GridBasin::Saf));
     EXPECT_EQ(params.minBlockHeight, "0.5"); // not in the file
 }
 

@@ -44,12 +44,12 @@ struct Fixture : ScriptedWindow<InclinedDropWindow> {
     QString status() const { return window.statusText(); }
 };
 
-// What the calculation itself says of a design that stops, basin.Type 1 chosen: the
+// What the calculation itself says of a design that stops, the rectangular basin chosen: the
 // window shows just that.
 std::string calculationSays(const InclinedDropBoxes& boxes, bool supercriticalMode)
 {
     DesignState state;
-    state.basin.Type = 1;
+    state.basin.Type.grid = GridBasin::Rectangular;
     FakeMessages said;
     inclined::calculateInclinedDrop(boxes, BasinDesignParameters{}, supercriticalMode, state, said,
                                     inclined::InclinedDropDisplay{});
@@ -125,9 +125,9 @@ void InclinedDropWindowTest::loadingChoosesNoBasinType()
 {
     // A type left by another window or an earlier design is never applied silently.
     Session session;
-    session.state.basin.Type = 4;
+    session.state.basin.Type.grid = GridBasin::UsbrIII;
     InclinedDropWindow window(session);
-    QCOMPARE(session.state.basin.Type, 0.0f);
+    QCOMPARE(session.state.basin.Type.grid, std::optional<GridBasin>());
 }
 
 void InclinedDropWindowTest::suggestedBasinWidth_data()
@@ -252,7 +252,7 @@ void InclinedDropWindowTest::modeSwitch()
 void InclinedDropWindowTest::newKeepsTheMode()
 {
     Fixture f;
-    f.session.state.basin.Type = 3;
+    f.session.state.basin.Type.grid = GridBasin::UsbrII;
     f.window.setBoxes(subcriticalInclinedDrop());
     f.window.Command3_Click();
     f.item("mnsuper")->trigger();
@@ -270,7 +270,7 @@ void InclinedDropWindowTest::newKeepsTheMode()
         QVERIFY(text->empty());
     QCOMPARE(f.session.state.upstream.Froude, 0.0f);
     // The basin type belongs to the design: New leaves none chosen.
-    QCOMPARE(f.session.state.basin.Type, 0.0f);
+    QCOMPARE(f.session.state.basin.Type.grid, std::optional<GridBasin>());
     QVERIFY(f.item("mnsuper")->isChecked());
     QVERIFY(!f.frame1Shown());
     QVERIFY(f.drawn("Line44"));
@@ -300,7 +300,7 @@ void InclinedDropWindowTest::newKeepsTheMode()
 void InclinedDropWindowTest::calculationInTheNormalMode()
 {
     Fixture f;
-    f.session.state.basin.Type = 3;
+    f.session.state.basin.Type.grid = GridBasin::UsbrII;
     f.window.setBoxes(subcriticalInclinedDrop());
     f.window.command3()->click();
     QVERIFY(f.messages.log.empty());
@@ -319,7 +319,7 @@ void InclinedDropWindowTest::calculationInTheNormalMode()
 void InclinedDropWindowTest::stoppedCalculationGreysTheResultMenus()
 {
     Fixture f;
-    f.session.state.basin.Type = 1;
+    f.session.state.basin.Type.grid = GridBasin::Rectangular;
     f.window.setBoxes(subcriticalInclinedDrop());
     f.window.Command3_Click();
     QVERIFY(f.item("mngrafico")->isEnabled());
@@ -374,7 +374,7 @@ void InclinedDropWindowTest::stoppedCalculationGreysTheResultMenus()
 void InclinedDropWindowTest::calculationInTheSupercriticalMode()
 {
     Fixture f;
-    f.session.state.basin.Type = 1;
+    f.session.state.basin.Type.grid = GridBasin::Rectangular;
     f.window.setBoxes(supercriticalInclinedDrop());
     f.item("mnsuper")->trigger();
     f.window.Command3_Click();
@@ -387,7 +387,7 @@ void InclinedDropWindowTest::calculationInTheSupercriticalMode()
     QVERIFY(f.item("mngrafico")->isEnabled());
 
     // Without a basin type: asked once, the result menus stay grey.
-    f.session.state.basin.Type = 0;
+    f.session.state.basin.Type.grid = std::nullopt;
     f.messages.log.clear();
     f.window.Command3_Click();
     QCOMPARE(f.messages.texts(), std::vector<std::string>{"Seleccione el Tipo de Tanque Amortiguador a utilizar"});
@@ -395,7 +395,7 @@ void InclinedDropWindowTest::calculationInTheSupercriticalMode()
 
     // No jump once the outlet is placed: the verdicts of the first pass do not stay, and
     // neither outlet nor submergence is written.
-    f.session.state.basin.Type = 1;
+    f.session.state.basin.Type.grid = GridBasin::Rectangular;
     f.messages.log.clear();
     f.window.setBoxes(drownedSupercriticalDrop());
     f.window.Command3_Click();
@@ -479,14 +479,14 @@ void InclinedDropWindowTest::designFileRoundTrip()
         Fixture first;
         InclinedDropWindow& window = first.window;
         Session& session = first.session;
-        session.state.basin.Type = 1;
+        session.state.basin.Type.grid = GridBasin::Rectangular;
         window.setBoxes(saved);
         window.findChild<QAction*>(QStringLiteral("mnsuper"))->trigger();
         window.Command3_Click();
         saved = window.boxes(); // with the computed outlet, slope and submergence
         session.basinDesignParameters.transitionAngle = "15";
         session.basinDesignParameters.lengthFactorUsbrII = "3";
-        session.state.basin.Type = 3;
+        session.state.basin.Type.grid = GridBasin::UsbrII;
         // Save on an untitled design asks for a name, as save as does.
         first.chooser.answers.push_back(file);
         window.Guardar_Archivo();
@@ -525,7 +525,7 @@ void InclinedDropWindowTest::designFileRoundTrip()
     QCOMPARE(other.basinDesignParameters.transitionAngle, std::string("15"));
     QCOMPARE(other.basinDesignParameters.lengthFactorUsbrII, std::string("3"));
     QCOMPARE(other.state.transitions.Angle, 15.0f); // the calculation took the reopened angle
-    QCOMPARE(other.state.basin.Type, 3.0f);
+    QCOMPARE(other.state.basin.Type.grid, std::optional(GridBasin::UsbrII));
     QVERIFY(!window.findChild<QAction*>(QStringLiteral("mnsuper"))->isChecked());
     QVERIFY(window.box(4)->isEnabled());
     QVERIFY(window.sketch()->isElementVisible(QStringLiteral("Line9")));
@@ -546,7 +546,7 @@ void InclinedDropWindowTest::designFileRoundTrip()
 void InclinedDropWindowTest::gridClickChoosesTheType()
 {
     Fixture f;
-    f.session.state.basin.Type = 1;
+    f.session.state.basin.Type.grid = GridBasin::Rectangular;
     f.window.setBoxes(subcriticalInclinedDrop());
     f.window.Command3_Click();
     QVERIFY(!f.item("mntabla")->isEnabled());
@@ -555,7 +555,7 @@ void InclinedDropWindowTest::gridClickChoosesTheType()
     BasinGridWidget* grid = f.window.grid();
     const QRect cell = grid->visualRect(grid->model()->index(5, 1));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-    QCOMPARE(f.session.state.basin.Type, 5.0f);
+    QCOMPARE(f.session.state.basin.Type.grid, std::optional(GridBasin::Saf));
     QVERIFY(f.item("mntabla")->isEnabled());
     QCOMPARE(grid->contents().background(5, 2), kCyan);
 }

@@ -47,13 +47,13 @@ DesignState basinInputs()
 
 using BasinProcedure = std::function<void(DesignState&, VerticalBasinDisplay&)>;
 
-// The calculation sets basin.Type before the basin, and the basin check reads it.
+// The calculation sets the pool before the basin, and the basin check reads it.
 const BasinProcedure kWithout = [](DesignState& s, VerticalBasinDisplay& d) {
-    s.basin.Type = 1;
+    s.basin.Type.pool = PoolBasin::Plain;
     sizePlainBasin(s, d);
 };
 const BasinProcedure kWith = [](DesignState& s, VerticalBasinDisplay& d) {
-    s.basin.Type = 0;
+    s.basin.Type.pool = PoolBasin::FloorBlocks;
     sizeFloorBlockBasin(s, d);
 };
 
@@ -266,7 +266,7 @@ TEST_P(VerticalBasinBlocksFall, StopsWhereTheBlocksRelationsEnd)
 
     // The remedies' trials get the same stop as a value, and nothing shown.
     DesignState tried = basinInputs();
-    tried.basin.Type = 0;
+    tried.basin.Type.pool = PoolBasin::FloorBlocks;
     tried.downstream.ManningN = 0.03f;
     tried.downstream.BedSlope = 0.00005f;
     tried.profile.OutletElevation = c.outlet;
@@ -294,10 +294,10 @@ TEST(VerticalBasin, RowsWorkedOutAtAnotherFallSizeTheSameBasin)
 {
     int compared = 0;
     for (float B : {0.3f, 1.0f, 3.0f})
-        for (int type : {0, 1}) {
+        for (PoolBasin pool : kPoolBasins) {
             DesignState design = basinInputs();
             design.basin.Width = B;
-            design.basin.Type = type;
+            design.basin.Type.pool = pool;
             design.control.Depth = SolveCriticalDepth(design.Discharge, B, 0);
             design.control.DropStartDepth = design.control.Depth;
             const VerticalDropCheckRows rows = VerticalDropCheckRows(design).withAllRowsWorkedOut();
@@ -306,15 +306,13 @@ TEST(VerticalBasin, RowsWorkedOutAtAnotherFallSizeTheSameBasin)
                 own.profile.OutletElevation = outlet;
                 DesignState shared = own;
                 VerticalBasinDisplay display;
-                const SizedBasin alone = type == 0 ? sizeFloorBlockBasinOrStop(own, display)
-                                                   : sizePlainBasinOrStop(own, display);
+                const SizedBasin alone = sizeBasinOrStop(pool, own, display);
                 VerticalBasinStart start;
                 start.rows = &rows;
                 start.designCriticalDepth = design.control.Depth;
-                const SizedBasin withRows = type == 0 ? sizeFloorBlockBasinOrStop(shared, display, start)
-                                                      : sizePlainBasinOrStop(shared, display, start);
+                const SizedBasin withRows = sizeBasinOrStop(pool, shared, display, start);
                 const std::string where = "B " + std::to_string(B) + ", outlet " + std::to_string(outlet) +
-                                          ", basin " + std::to_string(type);
+                                          ", basin " + std::to_string(static_cast<int>(pool));
                 ASSERT_EQ(alone.stop.has_value(), withRows.stop.has_value()) << where;
                 EXPECT_EQ(own.basin.Depth, shared.basin.Depth) << where;
                 EXPECT_EQ(own.basin.FloorElevation, shared.basin.FloorElevation) << where;
@@ -354,7 +352,7 @@ TEST(VerticalBasin, FloorIsTheFirstStepAtWhichEveryRowPasses)
                     while (!rows.allPass(single(double(outlet) - single(first * 0.05))))
                         ++first;
                     EXPECT_FLOAT_EQ(s.basin.Depth, single(first * 0.05))
-                        << "outlet " << outlet << ", B " << B << ", Q " << Q << ", basin " << s.basin.Type;
+                        << "outlet " << outlet << ", B " << B << ", Q " << Q << ", basin " << static_cast<int>(s.basin.Type.pool);
                 }
     EXPECT_GT(designs, 70);
 }
@@ -371,7 +369,7 @@ TEST(VerticalBasin, FloorFromALikelyStepIsTheFirstPassingStep)
                 DesignState design = basinInputs();
                 design.profile.OutletElevation = outlet;
                 design.basin.Width = B;
-                design.basin.Type = blocks ? 0 : 1;
+                design.basin.Type.pool = blocks ? PoolBasin::FloorBlocks : PoolBasin::Plain;
                 const VerticalDropCheckRows rows(design);
                 int first = 0;
                 while (first <= kDeepestFloorSteps && !rows.allPass(single(double(outlet) - single(first * kFloorStep))))
@@ -415,7 +413,7 @@ TEST(VerticalBasin, FloorAtLargeDropNumbersIsTheFirstPassingStepOrNone)
                 s.downstream.BottomWidth = canal;
                 s.downstream.ManningN = 0.04f;
                 s.downstream.BedSlope = 0.00001f;
-                s.basin.Type = 1;
+                s.basin.Type.pool = PoolBasin::Plain;
                 const VerticalDropCheckRows rows(s);
                 std::optional<int> first;
                 for (int k = 0; k <= kDeepestFloorSteps && !first; ++k)

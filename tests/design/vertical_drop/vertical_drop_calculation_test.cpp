@@ -43,6 +43,13 @@ namespace {
 // independent reference.
 
 constexpr float kUntouched = 9.5f; // a value no step of these designs produces
+
+// A pool other than the one the boxes show, which no step of their design sets.
+PoolBasin poolNotShown(PoolBasin shown)
+{
+    return shown == PoolBasin::Plain ? PoolBasin::FloorBlocks : PoolBasin::Plain;
+}
+
 const std::string kAccepted = "EL DISEÑO ES ACEPTABLE,\r\nEL RESALTO HIDRAULICO ES CONTENIDO DENTRO DE LA POZA";
 // Results of a few metres, stored in single precision, to two of a float's last steps at
 // 8 m; the relative default holds those below 2 m tighter still.
@@ -184,7 +191,7 @@ TEST_P(VerticalDropWholeDesign, MatchesHandCalculation)
     EXPECT_EQ(out.end, CalculationEnd::Completed);
     EXPECT_TRUE(out.resultMenusEnabled);
     EXPECT_TRUE(messages.log.empty());
-    EXPECT_EQ(state.basin.Type, c.option1 ? 1.0f : 0.0f);
+    EXPECT_EQ(state.basin.Type.pool, c.option1 ? PoolBasin::Plain : PoolBasin::FloorBlocks);
     EXPECT_EQ(state.verticalDrop.AerationMode, c.pipes ? Aeration::VentilationPipes : Aeration::LateralContraction);
     EXPECT_EQ(state.verticalDrop.VentPipeDiameterText, c.inches);
     expectClose(state.verticalDrop.LateralContraction, c.contraction);
@@ -340,7 +347,7 @@ TEST_F(VerticalDropCalculation, NoToTheHeightQuestionStopsBeforeTheCanal)
     boxes.dropStartElevation = "104.7";
     messages.answers.push_back(false);
     state.upstream.NormalDepth = kUntouched;
-    state.basin.Type = kUntouched;
+    state.basin.Type.pool = poolNotShown(boxes.pool);
     const DesignState before = state;
 
     const CalculationOutcome out = run();
@@ -413,7 +420,7 @@ TEST_F(VerticalDropCalculation, BasinMuchWiderThanTheCanalPassesThroughCriticalD
     EXPECT_GE(named, 1.47);
     EXPECT_LT(named, 2);
     EXPECT_EQ(messages.log[0].text.substr(head.size() + 5), " m o menos.");
-    EXPECT_EQ(state.basin.Type, 1.0f);
+    EXPECT_EQ(state.basin.Type.pool, PoolBasin::Plain);
     ASSERT_TRUE(out.statusPanel1.has_value());
     EXPECT_EQ(*out.statusPanel1, "Ancho de poza calculado(B): 1.469");
     ASSERT_EQ(state.verticalDrop.ApproachProfile.rows(), 15);
@@ -489,7 +496,7 @@ TEST_F(VerticalDropCalculation, NextCalculationTakesTheChoicesShown)
 {
     verticalDropParameters.ventPipeDiameter = "3";
     ASSERT_EQ(run().end, CalculationEnd::Completed);
-    EXPECT_EQ(state.basin.Type, 1.0f);
+    EXPECT_EQ(state.basin.Type.pool, PoolBasin::Plain);
     EXPECT_EQ(state.verticalDrop.AerationMode, Aeration::LateralContraction);
     EXPECT_EQ(state.verticalDrop.VentPipeDiameterText, "3");
 
@@ -499,7 +506,7 @@ TEST_F(VerticalDropCalculation, NextCalculationTakesTheChoicesShown)
     EXPECT_EQ(state.verticalDrop.AerationMode, Aeration::LateralContraction); // the option alone changes nothing of the design
 
     ASSERT_EQ(run().end, CalculationEnd::Completed);
-    EXPECT_EQ(state.basin.Type, 0.0f);
+    EXPECT_EQ(state.basin.Type.pool, PoolBasin::FloorBlocks);
     EXPECT_EQ(state.verticalDrop.AerationMode, Aeration::VentilationPipes);
     EXPECT_EQ(state.verticalDrop.LateralContraction, 0.0f);
     EXPECT_EQ(state.verticalDrop.VentPipeDiameterText, "3.5");
@@ -567,7 +574,7 @@ class VerticalDropFailure : public VerticalDropCalculation, public ::testing::Wi
 TEST_P(VerticalDropFailure, EndsWithItsMessage)
 {
     GetParam().change(boxes, verticalDropParameters);
-    state.basin.Type = kUntouched;
+    state.basin.Type.pool = poolNotShown(boxes.pool);
     const DesignState before = state;
 
     const CalculationOutcome out = run();
@@ -1013,7 +1020,7 @@ TEST_P(VerticalDropJump, StopsWithoutABasinOfAtLeastACentimetre)
     boxes.discharge = c.Q;
     verticalDropParameters.selectPipes();
     verticalDropParameters.lengthFactorRectangular = c.K;
-    state.basin.Type = kUntouched;
+    state.basin.Type.pool = poolNotShown(boxes.pool);
     const DesignState before = state;
     const CalculationOutcome out = run();
     if (c.completes) {

@@ -117,7 +117,7 @@ TEST(VerticalDropFile, RoundTripRestoresBoxesOptionsAndParameters)
     EXPECT_EQ(state.verticalDrop.VentPipeLength, 3.0f);
     EXPECT_EQ(state.verticalDrop.VentPipeDiameter, 0.0635f);
     EXPECT_EQ(state.verticalDrop.AerationMode, Aeration::VentilationPipes);
-    EXPECT_EQ(state.basin.Type, 0.0f);
+    EXPECT_EQ(state.basin.Type.pool, PoolBasin::FloorBlocks);
 }
 
 TEST(VerticalDropFile, OptionCodesOtherThanZeroOrOneMakeTheFileInvalid)
@@ -145,8 +145,7 @@ TEST(VerticalDropFile, OptionCodesOtherThanZeroOrOneMakeTheFileInvalid)
 TEST(VerticalDropFile, EachPoolKeepsItsCodeOnTheLastLine)
 {
     // The codes files have always held: 1 the plain pool, 0 the pool with floor blocks.
-    for (const auto& [pool, text, code] : {std::tuple{PoolBasin::Plain, "1", 1.0f},
-                                           std::tuple{PoolBasin::FloorBlocks, "0", 0.0f}}) {
+    for (const auto& [pool, text] : {std::pair{PoolBasin::Plain, "1"}, std::pair{PoolBasin::FloorBlocks, "0"}}) {
         VerticalDropBoxes boxes = namedBoxes();
         boxes.pool = pool;
         const DesignFileLines lines = verticalDropFileLines(boxes, namedForm25());
@@ -158,7 +157,7 @@ TEST(VerticalDropFile, EachPoolKeepsItsCodeOnTheLastLine)
         DesignState state;
         applyVerticalDropDesign(parseVerticalDropFile(lines), shown, params, state);
         EXPECT_EQ(shown.pool, pool) << text;
-        EXPECT_EQ(state.basin.Type, code) << text;
+        EXPECT_EQ(state.basin.Type.pool, pool) << text;
     }
     // One past the last pool's code names none.
     std::vector<std::string> lines = kNamedLines;

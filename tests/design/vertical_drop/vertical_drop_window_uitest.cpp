@@ -119,15 +119,15 @@ void VerticalDropWindowTest::loadSelectsLateralContractionInForm25()
     QCOMPARE(session.verticalDropParameters.lateralContraction, std::string("0.35")); // the user's value stays
 }
 
-// A type chosen in the inclined drop's grid (USBR II, code 3) means nothing here:
-// the new window's type is that of the option it shows, without obstacles.
+// The pool an earlier design left (floor blocks) means nothing here: the new window's
+// pool is that of the option it shows, without obstacles.
 void VerticalDropWindowTest::loadTakesTheBasinTypeOfTheOptionShown()
 {
     Session session;
-    session.state.basin.Type = 3;
+    session.state.basin.Type.pool = PoolBasin::FloorBlocks;
     VerticalDropWindow w(session);
     QVERIFY(option(&w, "Option1")->isChecked());
-    QCOMPARE(session.state.basin.Type, 1.0f);
+    QCOMPARE(session.state.basin.Type.pool, PoolBasin::Plain);
 }
 
 void VerticalDropWindowTest::basinOptions()
@@ -142,13 +142,13 @@ void VerticalDropWindowTest::basinOptions()
     QVERIFY(shape1->isVisible());
     QCOMPARE(label(&w, "Label32")->text(), QStringLiteral("L1+L2"));
     QCOMPARE(label(&w, "Label24")->text(), QStringLiteral("L3"));
-    QCOMPARE(session.state.basin.Type, 1.0f); // the next calculation takes the option
+    QCOMPARE(session.state.basin.Type.pool, PoolBasin::Plain); // the next calculation takes the option
 
     QTest::mouseClick(option(&w, "Option1"), Qt::LeftButton);
     QVERIFY(!shape1->isVisible());
     QCOMPARE(label(&w, "Label32")->text(), QStringLiteral("Ld"));
     QCOMPARE(label(&w, "Label24")->text(), QStringLiteral("Lr"));
-    QCOMPARE(session.state.basin.Type, 1.0f);
+    QCOMPARE(session.state.basin.Type.pool, PoolBasin::Plain);
     // Choosing an option calculates nothing.
     QVERIFY(menusEnabled(&w, false));
 }
@@ -173,7 +173,7 @@ void VerticalDropWindowTest::nuevo()
     for (int number : kAllBoxes)
         QCOMPARE(w.box(number)->text(), QString()); // the exit-ramp slope too, not "0"
     QVERIFY(option(&w, "Option2")->isChecked());
-    QCOMPARE(session.state.basin.Type, 0.0f);
+    QCOMPARE(session.state.basin.Type.pool, PoolBasin::FloorBlocks);
     QCOMPARE(w.windowTitle(), QStringLiteral("Caída Vertical"));
     QVERIFY(menusEnabled(&w, false));
     QVERIFY(session.state.file.IsUntitled);
@@ -319,7 +319,7 @@ void VerticalDropWindowTest::calculationSetsTheResultMenus()
     QVERIFY(messages.log.empty());
     QVERIFY(menusEnabled(&w, true));
     QCOMPARE(w.statusText(), QStringLiteral("Ancho de poza calculado(B): 1.285"));
-    QCOMPARE(session.state.basin.Type, 1.0f);
+    QCOMPARE(session.state.basin.Type.pool, PoolBasin::Plain);
 
     // A basin far wider than the canal: the approach passes through critical depth;
     // the design completes with that message.
@@ -365,7 +365,7 @@ void VerticalDropWindowTest::choicesStayTheCalculatedDesigns()
     QTest::mouseClick(w.command3(), Qt::LeftButton);
     QVERIFY(menusEnabled(&w, true));
     const DesignState& s = session.state;
-    QCOMPARE(s.basin.Type, 1.0f);
+    QCOMPARE(s.basin.Type.pool, PoolBasin::Plain);
     QCOMPARE(s.verticalDrop.AerationMode, Aeration::LateralContraction);
     QCOMPARE(s.verticalDrop.VentPipeDiameterText, std::string("2"));
 
@@ -373,14 +373,14 @@ void VerticalDropWindowTest::choicesStayTheCalculatedDesigns()
     QVERIFY(w.findChild<QWidget*>(QStringLiteral("Shape1"))->isVisible());
     session.verticalDropParameters.selectPipes(); // what Form25's "Agujeros de Ventilación:" does
     session.verticalDropParameters.ventPipeDiameter = "4";
-    QCOMPARE(s.basin.Type, 1.0f);
+    QCOMPARE(s.basin.Type.pool, PoolBasin::Plain);
     QCOMPARE(s.verticalDrop.AerationMode, Aeration::LateralContraction);
     QCOMPARE(s.verticalDrop.VentPipeDiameterText, std::string("2"));
     QVERIFY(menusEnabled(&w, false));
 
     QTest::mouseClick(w.command3(), Qt::LeftButton);
     QVERIFY(scripted.messages.log.empty());
-    QCOMPARE(s.basin.Type, 0.0f);
+    QCOMPARE(s.basin.Type.pool, PoolBasin::FloorBlocks);
     QCOMPARE(s.verticalDrop.AerationMode, Aeration::VentilationPipes);
     QCOMPARE(s.verticalDrop.VentPipeDiameterText, std::string("4"));
 }
@@ -390,10 +390,10 @@ void VerticalDropWindowTest::cancelKeepsBasinType()
     Session session;
     VerticalDropWindow w(session);
     showActive(w);
-    session.state.basin.Type = 0; // a design with floor blocks
+    session.state.basin.Type.pool = PoolBasin::FloorBlocks; // a design with floor blocks
     QTest::mouseClick(w.command2(), Qt::LeftButton);
     QVERIFY(!w.isVisible());
-    QCOMPARE(session.state.basin.Type, 0.0f);
+    QCOMPARE(session.state.basin.Type.pool, PoolBasin::FloorBlocks);
 }
 
 // Saved with floor blocks, aeration pipes and parameters off their defaults, then
@@ -476,7 +476,7 @@ void VerticalDropWindowTest::designFileRoundTrip()
     QCOMPARE(w.windowTitle(), QStringLiteral("Caída Vertical - caida.tdv"));
     // The calculation ran on the reopened design: basin with blocks, pipes.
     QVERIFY(menusEnabled(&w, true));
-    QCOMPARE(session.state.basin.Type, 0.0f);
+    QCOMPARE(session.state.basin.Type.pool, PoolBasin::FloorBlocks);
     QCOMPARE(session.state.verticalDrop.AerationMode, Aeration::VentilationPipes);
     QCOMPARE(session.state.verticalDrop.VentPipeDiameterText, std::string("2.5"));
     QCOMPARE(session.state.verticalDrop.LateralContraction, 0.0f);

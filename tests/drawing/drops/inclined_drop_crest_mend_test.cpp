@@ -18,7 +18,7 @@ TEST(InclinedDropCrestMend, SmallestRadiusOnASlopingCanalStillClosesTheBody)
 {
     const InclinedDropBoxes b = torlena::testing::smallestCrestInclinedDrop();
     DesignState state;
-    state.basin.Type = 1;
+    state.basin.Type.grid = GridBasin::Rectangular;
     torlena::testing::FakeMessages messages;
     const auto outcome =
         inclined::calculateInclinedDrop(b, BasinDesignParameters{}, true, state, messages, inclined::InclinedDropDisplay{});

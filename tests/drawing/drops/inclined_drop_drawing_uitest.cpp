@@ -16,7 +16,7 @@ namespace {
 
 bool calculated(Session& session, bool supercritical)
 {
-    session.state.basin.Type = 1;
+    session.state.basin.Type.grid = GridBasin::Rectangular;
     fillScaleSteps(session.state);
     testing::FakeMessages messages;
     const InclinedDropBoxes boxes =

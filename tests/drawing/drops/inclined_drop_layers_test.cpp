@@ -191,7 +191,7 @@ TEST_P(InclinedDropWholeRedraw, EveryLayerInTheWindowsOrder)
 {
     LayerFrame f;
     fillScaleSteps(f.session.state);
-    f.session.state.basin.Type = 1; // no appurtenances
+    f.session.state.basin.Type.grid = GridBasin::Rectangular; // no appurtenances
     f.session.state.view.XMin = -10;
     f.session.state.view.XMax = 34;
     f.session.state.view.YMin = 92;

@@ -121,7 +121,7 @@ private slots:
         scripted.window.findChild<QRadioButton*>(QStringLiteral("Option2"))->click();
         session.verticalDropParameters.selectPipes();
         scripted.window.Command3_Click();
-        QCOMPARE(session.state.basin.Type, 0.0f);
+        QCOMPARE(session.state.basin.Type.pool, PoolBasin::FloorBlocks);
         QCOMPARE(session.state.verticalDrop.AerationMode, Aeration::VentilationPipes);
         const auto drawn = [&session]() {
             testing::FakeMessages messages;

@@ -78,7 +78,7 @@ inline DesignState handVerticalDrop(bool inletTransition = true)
     s.downstream.SideSlope = 1;
     s.downstream.TopWidth = 3;
 
-    s.basin.Type = 0;
+    s.basin.Type.pool = PoolBasin::FloorBlocks;
     s.verticalDrop.AerationMode = Aeration::LateralContraction;
     s.verticalDrop.VentPipeDiameterText = "2.5";
     s.verticalDrop.VentPipeCount = 2;

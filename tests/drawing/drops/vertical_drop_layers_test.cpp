@@ -71,7 +71,7 @@ std::vector<std::string> sorted(std::vector<std::string> v)
 
 struct WholeRedrawCase {
     const char* name;
-    float basinType;
+    PoolBasin pool;
     Aeration aerationMode;
     long lines;
     long prints;
@@ -83,7 +83,7 @@ class VerticalDropWholeRedraw : public ::testing::TestWithParam<WholeRedrawCase>
 TEST_P(VerticalDropWholeRedraw, BothOrdersDrawTheSameShapes)
 {
     DesignState design = torlena::testing::handVerticalDrop();
-    design.basin.Type = GetParam().basinType;
+    design.basin.Type.pool = GetParam().pool;
     design.verticalDrop.AerationMode = GetParam().aerationMode;
     if (design.verticalDrop.AerationMode == Aeration::VentilationPipes)
         design.verticalDrop.LateralContraction = 0; // the design stores 0 with pipes
@@ -96,7 +96,7 @@ TEST_P(VerticalDropWholeRedraw, BothOrdersDrawTheSameShapes)
     EXPECT_TRUE(startsWith(a[2], "Polygon 17: "));
     EXPECT_EQ(countStarting(a, "Polygon 17: "), 4) << "three plan polygons and the body";
     EXPECT_EQ(countStarting(a, "Polygon 6: "), 1);
-    EXPECT_EQ(countStarting(a, "Box ") > 3, design.basin.Type == 0) << "three marks, and the floor blocks";
+    EXPECT_EQ(countStarting(a, "Box ") > 3, design.basin.Type.pool == PoolBasin::FloorBlocks) << "three marks, and the floor blocks";
     EXPECT_EQ(countStarting(a, "Circle "), GetParam().circles);
     EXPECT_EQ(countStarting(a, "Line "), GetParam().lines);
     EXPECT_EQ(countStarting(a, "Print "), GetParam().prints);
@@ -116,8 +116,8 @@ TEST_P(VerticalDropWholeRedraw, BothOrdersDrawTheSameShapes)
 // 3 of the aeration.
 INSTANTIATE_TEST_SUITE_P(
     Designs, VerticalDropWholeRedraw,
-    ::testing::Values(WholeRedrawCase{"BlocksAndContraction", 0, Aeration::LateralContraction, 28 + 91, 10 + 17 + 4 + 3, 0},
-                      WholeRedrawCase{"NoObstaclesWithPipes", 1, Aeration::VentilationPipes, 28 + 75, 10 + 17 + 3, 1}),
+    ::testing::Values(WholeRedrawCase{"BlocksAndContraction", PoolBasin::FloorBlocks, Aeration::LateralContraction, 28 + 91, 10 + 17 + 4 + 3, 0},
+                      WholeRedrawCase{"NoObstaclesWithPipes", PoolBasin::Plain, Aeration::VentilationPipes, 28 + 75, 10 + 17 + 3, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(VerticalDropLayers, FailingWaterBodyLeavesTheCleanPictureLightBlue)
@@ -144,7 +144,7 @@ TEST(VerticalDropLayers, OptionClicksAfterTheCalculationDoNotChangeTheDrawing)
     const auto outcome = vertical::CalculateVerticalDrop(boxes, session.verticalDropParameters, session.state, messages);
     ASSERT_EQ(outcome.end, vertical::CalculationEnd::Completed);
     ASSERT_EQ(session.state.verticalDrop.AerationMode, Aeration::VentilationPipes);
-    ASSERT_EQ(session.state.basin.Type, 0);
+    ASSERT_EQ(session.state.basin.Type.pool, PoolBasin::FloorBlocks);
     session.verticalDropParameters.selectContraction();
 
     LayerFrame f(session.state);

@@ -48,7 +48,7 @@ std::vector<HorizontalLabel> labelsOf(const DesignState& s, double hL = kLine)
 
 struct LabelGroupCase {
     const char* name;
-    float basinType;
+    PoolBasin pool;
     Aeration aerationMode;
     size_t count;
     bool blocks;
@@ -61,7 +61,7 @@ class VerticalDropLabelGroups : public ::testing::TestWithParam<LabelGroupCase> 
 TEST_P(VerticalDropLabelGroups, BlockAndAerationTextsByTheCalculatedChoices)
 {
     DesignState s = handVerticalDrop();
-    s.basin.Type = GetParam().basinType;
+    s.basin.Type.pool = GetParam().pool;
     s.verticalDrop.AerationMode = GetParam().aerationMode;
     const auto labels = labelsOf(s);
     // 17 labels always here (Lti and Lto not 0, no exit ramp), 4 of the blocks, 3 of the aeration.
@@ -76,12 +76,12 @@ TEST_P(VerticalDropLabelGroups, BlockAndAerationTextsByTheCalculatedChoices)
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, VerticalDropLabelGroups,
-    ::testing::Values(LabelGroupCase{"BlocksContraction", 0, Aeration::LateralContraction, 24, true, true, false},
-                      LabelGroupCase{"BlocksPipes", 0, Aeration::VentilationPipes, 24, true, false, true},
-                      LabelGroupCase{"BlocksOtherMode", 0, static_cast<Aeration>(2), 21, true, false, false},
-                      LabelGroupCase{"PlainContraction", 1, Aeration::LateralContraction, 20, false, true, false},
-                      LabelGroupCase{"PlainPipes", 1, Aeration::VentilationPipes, 20, false, false, true},
-                      LabelGroupCase{"PlainOtherMode", 1, static_cast<Aeration>(2), 17, false, false, false}),
+    ::testing::Values(LabelGroupCase{"BlocksContraction", PoolBasin::FloorBlocks, Aeration::LateralContraction, 24, true, true, false},
+                      LabelGroupCase{"BlocksPipes", PoolBasin::FloorBlocks, Aeration::VentilationPipes, 24, true, false, true},
+                      LabelGroupCase{"BlocksOtherMode", PoolBasin::FloorBlocks, static_cast<Aeration>(2), 21, true, false, false},
+                      LabelGroupCase{"PlainContraction", PoolBasin::Plain, Aeration::LateralContraction, 20, false, true, false},
+                      LabelGroupCase{"PlainPipes", PoolBasin::Plain, Aeration::VentilationPipes, 20, false, false, true},
+                      LabelGroupCase{"PlainOtherMode", PoolBasin::Plain, static_cast<Aeration>(2), 17, false, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(VerticalDropLabels, TextsWithTheirBlanksAndPlaces)
@@ -149,7 +149,7 @@ TEST(VerticalDropLabels, ZeroTransitionsWriteNoValue)
 {
     DesignState s = handVerticalDrop(false);
     s.transitions.OutletLength = 0;
-    s.basin.Type = 1;
+    s.basin.Type.pool = PoolBasin::Plain;
     s.verticalDrop.AerationMode = static_cast<Aeration>(2); // a value no kind names
     const auto labels = labelsOf(s);
     EXPECT_EQ(labels.size(), 15u);
@@ -228,7 +228,7 @@ TEST(VerticalDropSlopedTexts, FailuresEndTheLayerAtTheirText)
 
 struct DimensionCase {
     const char* name;
-    float basinType;
+    PoolBasin pool;
     Aeration aerationMode;
     size_t lines;
 };
@@ -238,7 +238,7 @@ class VerticalDropDimensionCount : public ::testing::TestWithParam<DimensionCase
 TEST_P(VerticalDropDimensionCount, SeventyFivePlusContractionPlusBlocks)
 {
     DesignState s = handVerticalDrop();
-    s.basin.Type = GetParam().basinType;
+    s.basin.Type.pool = GetParam().pool;
     s.verticalDrop.AerationMode = GetParam().aerationMode;
     const auto lines = verticalDimensionLines(s, verticalDropGeometry(s), kPlanAxis, kMeasures, kLine);
     EXPECT_FALSE(lines.failure.has_value());
@@ -246,8 +246,8 @@ TEST_P(VerticalDropDimensionCount, SeventyFivePlusContractionPlusBlocks)
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, VerticalDropDimensionCount,
-                         ::testing::Values(DimensionCase{"Plain", 1, Aeration::VentilationPipes, 75}, DimensionCase{"Contraction", 1, Aeration::LateralContraction, 85},
-                                           DimensionCase{"Blocks", 0, Aeration::VentilationPipes, 81}, DimensionCase{"Both", 0, Aeration::LateralContraction, 91}),
+                         ::testing::Values(DimensionCase{"Plain", PoolBasin::Plain, Aeration::VentilationPipes, 75}, DimensionCase{"Contraction", PoolBasin::Plain, Aeration::LateralContraction, 85},
+                                           DimensionCase{"Blocks", PoolBasin::FloorBlocks, Aeration::VentilationPipes, 81}, DimensionCase{"Both", PoolBasin::FloorBlocks, Aeration::LateralContraction, 91}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(VerticalDropDimensions, ChainLevelsGapsAndTheContraction)

@@ -1,4 +1,5 @@
 #include "app/session.h"
+#include "basins/basin_grid.h"
 #include "drawing/chute/chute_layers.h"
 #include "drawing/drops/vertical_drop_layers.h"
 #include "drawing/frame/recording_canvas.h"
@@ -40,7 +41,7 @@ struct Picture {
 TEST(BasinBlockPainting, ChuteUsbrIOnTheRecordingCanvas)
 {
     Picture p;
-    p.session.state.basin.Type = 2;
+    p.session.state.basin.Type.grid = GridBasin::UsbrI;
     p.chute.basinBlocks(p.context);
     EXPECT_EQ(p.graf.log, (std::vector<std::string>{
                               "FillColor 192,192,192",
@@ -55,7 +56,7 @@ TEST(BasinBlockPainting, ChuteUsbrIOnTheRecordingCanvas)
 TEST(BasinBlockPainting, ChuteUsbrIIPaintsTheBaffleProfileSecond)
 {
     Picture p;
-    p.session.state.basin.Type = 3;
+    p.session.state.basin.Type.grid = GridBasin::UsbrII;
     p.session.state.basin.ChuteWidth = 3.0f;
     p.chute.basinBlocks(p.context);
     const auto prims = p.graf.primitives();
@@ -66,9 +67,9 @@ TEST(BasinBlockPainting, ChuteUsbrIIPaintsTheBaffleProfileSecond)
 
 TEST(BasinBlockPainting, NothingForTypesWithoutBlocks)
 {
-    for (float type : {0.0f, 1.0f, 6.0f}) {
+    for (int type : {0, 1, 6}) {
         Picture p;
-        p.session.state.basin.Type = type;
+        p.session.state.basin.Type.grid = gridBasinAtRow(type);
         p.chute.basinBlocks(p.context);
         EXPECT_TRUE(p.graf.log.empty()) << type;
     }
@@ -80,7 +81,7 @@ TEST(BasinBlockPainting, NothingForTypesWithoutBlocks)
 TEST(BasinBlockPainting, ARowWithoutRoomIsLeftOutAndSaid)
 {
     Picture p;
-    p.session.state.basin.Type = 4;
+    p.session.state.basin.Type.grid = GridBasin::UsbrIII;
     p.session.state.basin.ChuteWidth = 0.5f;
     p.chute.basinBlocks(p.context);
     const auto prims = p.graf.primitives();

@@ -162,7 +162,7 @@ TEST(FloorBlocksLayer, SectionThenBlocksFromTheLowerWall)
     EXPECT_EQ(d[2], "Polygon 3.4000,95.0000 3.4000,95.4000 3.6000,95.4000 3.6000,95.0000 3.4000,95.0000");
     EXPECT_EQ(d[3], "Box 3.6000,49.1000 3.4000,48.9000 192,192,192");
     EXPECT_EQ(d[8], "Box 3.6000,51.1000 3.4000,50.9000 192,192,192");
-    s.basin.Type = 1;
+    s.basin.Type.pool = PoolBasin::Plain;
     EXPECT_TRUE(drops::floorBlocksLayer(s, VerticalDropParameters{}, 50, v).elements().empty());
 }
 

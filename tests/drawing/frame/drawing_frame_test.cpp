@@ -379,10 +379,10 @@ TEST(DrawingBounds, BlocksOfAnyBasinWidthDrawInBoundedWork)
             return n;
         };
         // The same drawing without a basin type gives the boxes that are not blocks.
-        s.basin.Type = 0;
+        s.basin.Type.grid = std::nullopt;
         ASSERT_TRUE(w.frame->load());
         const size_t others = boxes();
-        s.basin.Type = 2;
+        s.basin.Type.grid = GridBasin::UsbrI;
         const std::function<void()> actions[] = {
             [&w] { w.frame->ShowBasinView(); },      [&w] { w.frame->ShowWholeDrawing(); },
             [&w] { w.frame->ZoomIn(); },             [&w] { w.frame->ZoomOut(); },

@@ -67,7 +67,7 @@ private slots:
         // every inclined-drop layer draws and the dragged zoom is not stopped by one.
         session.state.profile.SillFaceSlope = 2;
         session.state.profile.CurveRadius = 9;
-        session.state.basin.Type = 1; // the hand-filled jump data form no block row
+        session.state.basin.Type.grid = GridBasin::Rectangular; // the hand-filled jump data form no block row
         // A discharge through sections of some width: the water over the crest and the
         // ramp is the flow's.
         session.state.Discharge = 1;
