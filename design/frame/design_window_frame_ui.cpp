@@ -263,6 +263,8 @@ QAction* DesignWindowFrame::action(const char* name) const
 void DesignWindowFrame::setStatusText(const QString& text)
 {
     statusPanel_->setText(text);
+    // A note longer than the window is cut on its one line: its tip shows it whole.
+    statusPanel_->setToolTip(text);
 }
 
 QString DesignWindowFrame::statusText() const

@@ -12,6 +12,7 @@
 #include "design/vertical_drop/vertical_drop_window.h"
 #include "tests/support/design_window_fixture.h"
 #include "tests/support/example_designs.h"
+#include "tests/support/screenshots.h"
 
 #include <QAction>
 #include <QDir>
@@ -286,6 +287,9 @@ void VerticalDropWindowTest::suggestedWidthButtonWritesAWidthTheDesignKeeps()
     QVERIFY2(w.statusText().startsWith(QStringLiteral("Ancho de poza sugerido ") + written +
                                        QStringLiteral(" m; con el calculado, ") + formula + QStringLiteral(" m")),
              qPrintable(w.statusText()));
+    // The note is longer than the window's status line: its tip shows it whole.
+    QCOMPARE(label(&w, "sbStatusBarPanel1")->toolTip(), w.statusText());
+    QVERIFY(saveScreenshot(w.grab(), QStringLiteral("vertical_drop_width_button")));
     // Its nappe stays drowned, which the fall, not the width, mends.
     QTest::mouseClick(w.command3(), Qt::LeftButton);
     QCOMPARE(scripted.messages.log.size(), size_t(2));
