@@ -10,6 +10,7 @@
 #include <cmath>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace torlena {
 
@@ -201,6 +202,40 @@ float stationAfter(const ProfilePosition& position, double done, double dz, doub
     return single(position.ProfileStation + done * dz / S);
 }
 
+// The depths at the ends of a division's stretches. From the second stretch on, each is
+// the same function of the one before: the stretches are of one length and drop, the energy
+// to match is that of the depth before, and the bottom of the curve is the first stretch's.
+// The depths settle on the one the stretch length keeps, and rounding then holds them on
+// one double or a short round of them, mostly within a few hundred stretches: once a depth
+// comes again the ones after it repeat, so the depth at the end of the division is known
+// without walking the tens of thousands of stretches left. A depth that never comes again
+// leaves the walk as it was. A repeat is looked for against the depth at each power-of-two
+// stretch, which finds a round of any length within a few times its length and its start.
+class StretchEnds {
+public:
+    explicit StretchEnds(long long pieces) : pieces_(pieces) {}
+
+    // Takes the depth at the end of the next stretch; the depth at the end of the last
+    // stretch once it is known.
+    std::optional<double> add(double y)
+    {
+        const long long index = static_cast<long long>(ends_.size());
+        ends_.push_back(y);
+        if (index > 0 && y == ends_[static_cast<std::size_t>(mark_)]) {
+            const long long round = index - mark_;
+            return ends_[static_cast<std::size_t>(mark_ + (pieces_ - 1 - mark_) % round)];
+        }
+        if ((index & (index - 1)) == 0)
+            mark_ = index;
+        return std::nullopt;
+    }
+
+private:
+    long long pieces_;
+    long long mark_ = 0; // the stretch whose depth a later one is compared with
+    std::vector<double> ends_;
+};
+
 // A step whose scheme has no supercritical depth, taken in `pieces` equal stretches of
 // the same scheme, twice as many each time, until each has one: the state at its end.
 // Throws ChuteFlowNotSupercritical where a stretch shorter than a centimetre (or the
@@ -213,6 +248,7 @@ StepStart dividedStep(const StepEnergy& full, const StepStart& start, const Prof
         StepStart at = start;
         bool through = true;
         StretchDepths depths;
+        StretchEnds ends(pieces);
         for (long long piece = 1; piece <= pieces; ++piece) {
             const double share = 1.0 / static_cast<double>(pieces);
             const StepEnergy e{full.Q, full.b, full.z, full.n, ds, headFrom(at, dz * share, ds)};
@@ -224,7 +260,12 @@ StepStart dividedStep(const StepEnergy& full, const StepStart& start, const Prof
                 through = false;
                 break;
             }
-            at = {*y, e.velocity(*y), e.frictionSlope(*y), false};
+            // The stretches of a round all have a depth: the division gets through.
+            const std::optional<double> last = ends.add(*y);
+            const double end = last.value_or(*y);
+            at = {end, e.velocity(end), e.frictionSlope(end), false};
+            if (last)
+                break;
         }
         if (through)
             return at;
