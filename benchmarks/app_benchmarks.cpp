@@ -413,6 +413,35 @@ void ChuteBarelySteepReach(benchmark::State& run)
     ChuteMildReachStop(run, b);
 }
 
+// The slowest kind among wide-range designs: 11 litres a second spread over a rough chute
+// 6.94 m wide, one reach of 55 km at 0.0705, barely steep for so thin a flow. The first step,
+// 556 m, has a supercritical depth only in 32,768 stretches of 1.7 cm, and no basin type
+// holds a jump at the outlet typed.
+void ChuteSubCentimetreFlowLongReach(benchmark::State& run)
+{
+    ChuteBoxes b = testing::oneReachChute();
+    b.discharge = "0.011259";
+    b.upstreamBottomWidth = "0.30971";
+    b.upstreamSideSlope = "0";
+    b.upstreamRoughness = "0.032758";
+    b.upstreamBedSlope = "0.00015291";
+    b.chuteBottomWidth = "6.9377";
+    b.chuteSideSlope = "0";
+    b.chuteRoughness = "0.033836";
+    b.slopeReach1 = "0.070457";
+    b.chuteStartElevation = "4006.5982";
+    b.trajectoryStartElevation = "100.0000";
+    b.outletElevation = "99.9102";
+    b.downstreamBottomWidth = "0.25496";
+    b.downstreamSideSlope = "1.1755";
+    b.downstreamRoughness = "0.01911";
+    b.downstreamBedSlope = "0.000084569";
+    b.basinWidth = "17.456";
+    b.basinSideSlope = "0";
+    b.submergencePercent = "19.784";
+    ChuteStop(run, b, kNoJumpPrefix);
+}
+
 void InclinedDropStop(benchmark::State& run, const InclinedDropBoxes& boxes, bool supercriticalMode)
 {
     stop(run, kNoJumpPrefix, [&](Session& session, Messages& messages) {
@@ -703,6 +732,7 @@ void registerBenchmarks()
     benchmark::RegisterBenchmark("Stop/ChuteBarelyMildReach", ChuteBarelyMildReach)->Unit(ms);
     benchmark::RegisterBenchmark("Stop/ChuteNotSupercritical", ChuteNotSupercritical)->Unit(ms);
     benchmark::RegisterBenchmark("Stop/ChuteBarelySteepReach", ChuteBarelySteepReach)->Unit(ms);
+    benchmark::RegisterBenchmark("Stop/ChuteSubCentimetreFlowLongReach", ChuteSubCentimetreFlowLongReach)->Unit(ms);
     benchmark::RegisterBenchmark("Stop/ChuteFloorAboveItsEnd", ChuteFloorAboveItsEnd)->Unit(ms);
     benchmark::RegisterBenchmark("Stop/InclinedDropNoJump", InclinedDropNoJump)->Unit(ms);
     benchmark::RegisterBenchmark("Stop/SupercriticalNoJump", SupercriticalNoJump)->Unit(ms);
