@@ -442,6 +442,39 @@ void ChuteSubCentimetreFlowLongReach(benchmark::State& run)
     ChuteStop(run, b, kNoJumpPrefix);
 }
 
+// The slowest among wide-range designs once a division ends on a repeat: 22 litres a second
+// in a rough trapezoidal chute, a first reach of 75.9 km at 0.0336, barely steep for it. Its
+// first step has a supercritical depth only in 65,536 stretches, whose depths take some
+// 4,000 of them to settle on a repeat; the second reach, mild, stops the flow.
+void ChuteSlowlySettlingLongReach(benchmark::State& run)
+{
+    ChuteBoxes b = testing::threeReachChute();
+    b.discharge = "0.022491";
+    b.upstreamBottomWidth = "6.1127";
+    b.upstreamSideSlope = "1.6784";
+    b.upstreamRoughness = "0.034951";
+    b.upstreamBedSlope = "0.000025356";
+    b.chuteBottomWidth = "0.47986";
+    b.chuteSideSlope = "1.1525";
+    b.chuteRoughness = "0.034105";
+    b.slopeReach1 = "0.03359";
+    b.slopeReach2 = "0.0058521";
+    b.slopeReach3 = "0.0086357";
+    b.chuteStartElevation = "3125.1164";
+    b.reach2StartElevation = "575.6067";
+    b.reach3StartElevation = "102.4653";
+    b.trajectoryStartElevation = "100.0000";
+    b.outletElevation = "97.2072";
+    b.downstreamBottomWidth = "4.776";
+    b.downstreamSideSlope = "0";
+    b.downstreamRoughness = "0.034398";
+    b.downstreamBedSlope = "0.00012932";
+    b.basinWidth = "0.90338";
+    b.basinSideSlope = "0.19653";
+    b.submergencePercent = "22.544";
+    ChuteMildReachStop(run, b);
+}
+
 void InclinedDropStop(benchmark::State& run, const InclinedDropBoxes& boxes, bool supercriticalMode)
 {
     stop(run, kNoJumpPrefix, [&](Session& session, Messages& messages) {
@@ -733,6 +766,7 @@ void registerBenchmarks()
     benchmark::RegisterBenchmark("Stop/ChuteNotSupercritical", ChuteNotSupercritical)->Unit(ms);
     benchmark::RegisterBenchmark("Stop/ChuteBarelySteepReach", ChuteBarelySteepReach)->Unit(ms);
     benchmark::RegisterBenchmark("Stop/ChuteSubCentimetreFlowLongReach", ChuteSubCentimetreFlowLongReach)->Unit(ms);
+    benchmark::RegisterBenchmark("Stop/ChuteSlowlySettlingLongReach", ChuteSlowlySettlingLongReach)->Unit(ms);
     benchmark::RegisterBenchmark("Stop/ChuteFloorAboveItsEnd", ChuteFloorAboveItsEnd)->Unit(ms);
     benchmark::RegisterBenchmark("Stop/InclinedDropNoJump", InclinedDropNoJump)->Unit(ms);
     benchmark::RegisterBenchmark("Stop/SupercriticalNoJump", SupercriticalNoJump)->Unit(ms);
