@@ -39,6 +39,32 @@ void placeCallOutElevation(const ExportContext& context, double x, float elevati
     context.placeText(elevationCallOutText(elevation), x + 1.5 * ht, baseY + 0.2, kQuarterTurn);
 }
 
+void placeCallOut(const ExportContext& context, const CallOutLabels& callOut)
+{
+    placeCallOutStation(context, callOut);
+    placeCallOutElevation(context, callOut);
+}
+
+void placeCallOutStation(const ExportContext& context, const CallOutLabels& callOut)
+{
+    context.placeText(callOut.station, callOut.point.x, callOut.point.y + 0.2, kQuarterTurn);
+}
+
+void placeCallOutElevation(const ExportContext& context, const CallOutLabels& callOut)
+{
+    context.placeText(callOut.elevation, callOut.point.x + 1.5 * ht, callOut.point.y + 0.2, kQuarterTurn);
+}
+
+void placeCentred(const ExportContext& context, const PointLabel& label)
+{
+    context.placeText(label.text, label.point.x - exportTextWidth(context, label.text, 3000), label.point.y - ht / 2);
+}
+
+void placeAlongBed(const ExportContext& context, const SlopeLabel& label, double drop)
+{
+    context.placeText(label.text, label.point.x, label.point.y - drop, -std::atan(label.fallingSlope));
+}
+
 void placeUpstreamCanalTexts(const ExportContext& context, double x, double bedY, double placingDepth,
                              UpstreamSlopeTextStart slopeTextStart)
 {
@@ -74,6 +100,14 @@ void placeJumpDepthTexts(const ExportContext& context, double jumpStartX)
     const std::string y2 = sequentDepthText(s.jump.Depth2, kExportPrecision);
     context.placeText(y2, jumpStartX + s.basin.Length / 2.0 - exportTextWidth(context, y2, 3000),
                       Eb + s.jump.Depth2 / 2.0 - ht / 2);
+}
+
+void placeJumpDepthTexts(const ExportContext& context, const JumpDepthLabels& depths)
+{
+    // Y1 names the toe on the floor and stands halfway up its depth.
+    const PointLabel& toe = depths.toe;
+    context.placeText(toe.text, toe.point.x, toe.point.y + context.state().jump.Depth1 / 2.0 - ht / 2);
+    placeCentred(context, depths.sequent);
 }
 
 void placeControlSectionName(const ExportContext& context, double x, double floorY)

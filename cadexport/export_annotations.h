@@ -35,6 +35,15 @@ void placeCallOut(const ExportContext& context, double x, float station, float e
 // Its two halves, for an export that does something between them.
 void placeCallOutStation(const ExportContext& context, double x, float station, double baseY);
 void placeCallOutElevation(const ExportContext& context, double x, float elevation, double baseY);
+// The same from a call-out composed with the drawing's: at its point, baseY its height.
+void placeCallOut(const ExportContext& context, const CallOutLabels& callOut);
+void placeCallOutStation(const ExportContext& context, const CallOutLabels& callOut);
+void placeCallOutElevation(const ExportContext& context, const CallOutLabels& callOut);
+
+// A label centred on its point: from w/3000 before it, its base line ht/2 under it.
+void placeCentred(const ExportContext& context, const PointLabel& label);
+// A label along its bed, rotated −Atn(its slope): its base line `drop` under its point.
+void placeAlongBed(const ExportContext& context, const SlopeLabel& label, double drop);
 
 // Where the upstream canal's slope text starts: under the flow text (the chute) or
 // its own width/3000 before it (the drops).
@@ -57,6 +66,8 @@ void placeDownstreamCanalTexts(const ExportContext& context, double outletStartX
 // "Y1=" R(y1) at the start of the jump and "Y2=" R(y2) at its middle less w/3000, each
 // at half its depth over the basin floor less ht/2, both without rotation.
 void placeJumpDepthTexts(const ExportContext& context, double jumpStartX);
+// The same from the labels composed with the drawing's.
+void placeJumpDepthTexts(const ExportContext& context, const JumpDepthLabels& depths);
 
 // "Sección de control" ending w/3000 past x, 0.15 + ht/2 under the control floor floorY.
 void placeControlSectionName(const ExportContext& context, double x, double floorY);

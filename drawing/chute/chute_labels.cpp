@@ -2,6 +2,7 @@
 
 #include "drawing/chute/chute_break_points.h"
 #include "drawing/frame/label_texts.h"
+#include "drawing/frame/station_chain.h"
 
 namespace torlena {
 
@@ -21,14 +22,81 @@ TrajectoryEquationLabel trajectoryEquationLabel(const ProfileState& profile, flo
     return {{std::move(equation), anchor}, point};
 }
 
+ChuteSharedLabels chuteSharedLabels(const DesignState& s, double x0, TextPrecision precision)
+{
+    const ChuteBreakPoints bp = chuteBreakPoints(s);
+    const double CSE = s.chute.StartElevation;
+    const double BFE = s.basin.FloorElevation;
+    const double rise = s.control.Rise;
+    const double PC = bp.TrajectoryStartX();
+    const double PT = bp.TangentPointX();
+    const double XB = bp.BasinStartX();
+    const bool window = precision == TextPrecision::Double;
+
+    // The stations as the export shows them, summed in single precision.
+    const float sR2 = s.profile.StartStation + s.profile.SegmentLength1;
+    const float sR3 = sR2 + s.profile.SegmentLength2;
+    const float sPC = s.profile.StartStation + s.profile.StructureLength;
+    const float sPT = sPC + s.profile.CurveHorizontalLength;
+    const BasinStations<float> sBasin = basinStations(s, sPT);
+    auto callOut = [&](double x, float singleStation, double elevation, double y) {
+        const double station = window ? s.profile.StartStation + x : singleStation;
+        return CallOutLabels{stationCallOutText(station), elevationCallOutText(elevation), {x0 + x, y}};
+    };
+    auto reachSlope = [&](float slope, double middle, double bedY) {
+        return SlopeLabel{fallingSlopeText(slope), {x0 + middle, bedY}, slope};
+    };
+
+    ChuteSharedLabels l;
+    if (s.control.Rise != 0)
+        l.controlRise = PointLabel{controlRiseText(rise, precision), {x0 - 4 * rise, CSE + rise / 2}};
+    l.controlSectionName = {kControlSectionName, {x0, CSE - 0.15}};
+    std::string controlDepth = controlDepthText(s.upstream.Froude, s.control.Depth, precision);
+    if (!controlDepth.empty())
+        l.controlDepth = PointLabel{std::move(controlDepth), {x0 - 2 * rise, CSE + rise + s.control.Depth / 2.0}};
+    l.trajectoryStart = {kCurveStartName, {x0 + PC, s.profile.DropStartElevation}};
+    l.tangentPoint = {kCurveEndName, {x0 + PT, s.profile.RampTopElevation}};
+    l.jumpDepths = jumpDepthLabels(s, x0 + XB, precision);
+
+    const double Lti = s.transitions.InletLength;
+    const double Su = s.upstream.BedSlope;
+    const double upstreamBed = CSE + (Lti + 2.5) * Su;
+    const double upstreamX = x0 - 2.5 - Lti;
+    l.upstreamFlow = {upstreamFlowText(s.Discharge, s.upstream, precision),
+                      {upstreamX, upstreamBed + s.upstream.NormalDepth / 2.0},
+                      Su};
+    l.upstreamCanalSlope = {upstreamCanalSlopeText(s.upstream.BedSlope), {upstreamX, upstreamBed - 0.1}, Su};
+
+    const double L1 = s.profile.SegmentLength1;
+    const double L2 = s.profile.SegmentLength2;
+    const int n = s.chute.ReachCount;
+    l.controlSectionCallOut = callOut(0, s.profile.StartStation, CSE, CSE);
+    if (n == 2 || n == 3) {
+        const double R2E = s.chute.Reach2StartElevation;
+        l.reach2CallOut = callOut(bp.Reach2StartX(), sR2, R2E, R2E);
+        l.reach1Slope = reachSlope(s.chute.Slope1, L1 / 2, R2E + L1 * s.chute.Slope1 / 2);
+    }
+    if (n == 3) {
+        const double R3E = s.chute.Reach3StartElevation;
+        l.reach3CallOut = callOut(bp.Reach3StartX(), sR3, R3E, R3E);
+        l.reach2Slope = reachSlope(s.chute.Slope2, bp.Reach2StartX() + L2 / 2, R3E + L2 * s.chute.Slope2 / 2);
+    }
+    l.trajectoryStartCallOut = callOut(PC, sPC, s.profile.DropStartElevation, s.profile.DropStartElevation);
+    l.tangentPointCallOut = callOut(PT, sPT, s.profile.RampTopElevation, s.profile.RampTopElevation);
+    l.basinStartCallOut = callOut(XB, sBasin.basinStart, BFE, BFE);
+    l.exitRampEndCallOut =
+        callOut(bp.ExitRampEndX(), sBasin.exitRampTop, s.profile.OutletElevation, BFE + s.basin.Depth);
+    return l;
+}
+
 PartialList<HorizontalLabel> chuteLabels(const DesignState& s, double A, float planMaxWidth, const TextMeasures& m)
 {
     return PartialList<HorizontalLabel>::collect([&](std::vector<HorizontalLabel>& labels) {
         const ChuteBreakPoints bp = chuteBreakPoints(s);
+        const ChuteSharedLabels shared = chuteSharedLabels(s, 0, TextPrecision::Double);
         const double h = m.textHeight("0.00");
         const double CSE = s.chute.StartElevation;
         const double BFE = s.basin.FloorElevation;
-        const double rise = s.control.Rise;
         const double planLow = A - planMaxWidth / 2.0;
         const double chainY = BFE - 0.4;
         const double planChainY = planLow - 0.4;
@@ -46,12 +114,12 @@ PartialList<HorizontalLabel> chuteLabels(const DesignState& s, double A, float p
             const std::string text = maskText(Lti, "0.000");
             add(text, -Lti / 2 - w(text) / 2000, CSE - 0.4);
         }
-        if (s.control.Rise != 0)
-            add(controlRiseText(rise, TextPrecision::Double), -4 * rise - w("0.00") / 2000, CSE + rise / 2 + h / 2500);
-        add(kControlSectionName, -w(kControlSectionName) / 2000, CSE - 0.15);
-        std::string controlDepth = controlDepthText(s.upstream.Froude, s.control.Depth, TextPrecision::Double);
-        if (!controlDepth.empty())
-            add(std::move(controlDepth), -2 * rise - w("0.00") / 2000, CSE + rise + s.control.Depth / 2.0 + h / 2500);
+        if (shared.controlRise)
+            labels.push_back(hungCentred(*shared.controlRise, "0.00", m));
+        const PointLabel& name = shared.controlSectionName;
+        add(name.text, name.point.x - w(name.text) / 2000, name.point.y);
+        if (shared.controlDepth)
+            labels.push_back(hungCentred(*shared.controlDepth, "0.00", m));
 
         // Reach lengths, centred by the width of the stored value's plain text.
         auto reach = [&](float value, double start) {
@@ -76,8 +144,9 @@ PartialList<HorizontalLabel> chuteLabels(const DesignState& s, double A, float p
 
         const double PC = bp.TrajectoryStartX();
         const double PT = bp.TangentPointX();
-        add(kCurveStartName, PC - w(kCurveStartName) / 1000, s.profile.DropStartElevation);
-        add(kCurveEndName, PT - w(kCurveEndName) / 1000, s.profile.RampTopElevation);
+        // P.C. and P.T. end at their points.
+        for (const PointLabel* end : {&shared.trajectoryStart, &shared.tangentPoint})
+            add(end->text, end->point.x - w(end->text) / 1000, end->point.y);
         const double Lc = s.profile.CurveHorizontalLength;
         length(Lc, PC + Lc / 2, chainY);
         length(Lc, PC + Lc / 2, planChainY);
@@ -85,9 +154,10 @@ PartialList<HorizontalLabel> chuteLabels(const DesignState& s, double A, float p
 
         const double XB = bp.BasinStartX();
         const double LB = s.basin.Length;
-        add(toeDepthText(s.jump.Depth1, TextPrecision::Double), XB, BFE + h / 1500);
-        add(sequentDepthText(s.jump.Depth2, TextPrecision::Double), XB + LB / 2 - w("0.000") / 2000,
-            BFE + s.jump.Depth2 / 2.0 + h / 2500);
+        // Y1 stands on the basin floor.
+        const PointLabel& toe = shared.jumpDepths.toe;
+        add(toe.text, toe.point.x, toe.point.y + h / 1500);
+        labels.push_back(hungCentred(shared.jumpDepths.sequent, "0.000", m));
         const double entryRamp = XB - PT;
         length(entryRamp, PT + entryRamp / 2, chainY);
         length(entryRamp, PT + entryRamp / 2, planChainY);

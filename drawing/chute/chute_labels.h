@@ -5,9 +5,11 @@
 // canal names) and the two titles, bold and underlined.
 #include "app/design_state.h"
 #include "drawing/frame/annotations.h"
+#include "drawing/frame/label_texts.h"
 #include "drawing/frame/partial_list.h"
 #include "drawing/frame/text_measures.h"
 
+#include <optional>
 #include <string>
 
 namespace torlena {
@@ -27,6 +29,32 @@ struct TrajectoryEquationLabel {
 };
 TrajectoryEquationLabel trajectoryEquationLabel(const ProfileState& profile, float basinFloorElevation,
                                                 double trajectoryStartX, const TextMeasures& measures);
+
+// The labels the chute's drawing window and its export both write, each composed here
+// once: its text, rounded as `precision` says, and the point it names, abscissae counted
+// from `controlSectionX` at the control section (0 in the window, the start station in the
+// export). A call-out's station is the start station plus the point's abscissa in the
+// window, the single-precision sum of the design's lengths in the export.
+struct ChuteSharedLabels {
+    std::optional<PointLabel> controlRise;  // "h=", four rises upstream, halfway up the rise (a rise other than 0)
+    PointLabel controlSectionName;          // 0.15 under the control floor
+    std::optional<PointLabel> controlDepth; // two rises upstream, halfway up the water over the rise
+    PointLabel trajectoryStart;             // "P.C." at the drop start
+    PointLabel tangentPoint;                // "P.T." at the top of the entry ramp
+    JumpDepthLabels jumpDepths;
+    SlopeLabel upstreamFlow;                // 2.5 m before the inlet, halfway up the normal depth
+    SlopeLabel upstreamCanalSlope;          // there, 0.1 under the bed
+    std::optional<SlopeLabel> reach1Slope;  // at the middles of the reaches before the last, on
+    std::optional<SlopeLabel> reach2Slope;  // their beds (two and three reaches)
+    CallOutLabels controlSectionCallOut;
+    std::optional<CallOutLabels> reach2CallOut; // two and three reaches
+    std::optional<CallOutLabels> reach3CallOut; // three reaches
+    CallOutLabels trajectoryStartCallOut;
+    CallOutLabels tangentPointCallOut;
+    CallOutLabels basinStartCallOut;
+    CallOutLabels exitRampEndCallOut; // standing on the basin floor raised by the basin depth
+};
+ChuteSharedLabels chuteSharedLabels(const DesignState& s, double controlSectionX, TextPrecision precision);
 
 // Up to 31 texts and the two titles, in drawing order, each under its own condition.
 // The reach lengths follow chute.ReachCount (none for a count outside 1 to 3).

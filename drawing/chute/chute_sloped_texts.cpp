@@ -2,6 +2,7 @@
 
 #include "app/checked.h"
 #include "drawing/chute/chute_break_points.h"
+#include "drawing/chute/chute_labels.h"
 #include "drawing/frame/label_texts.h"
 #include "hydraulics/hydraulics.h"
 
@@ -14,6 +15,7 @@ PartialList<SlopedText> chuteSlopedTexts(const DesignState& s, const TextMeasure
 {
     return PartialList<SlopedText>::collect([&](std::vector<SlopedText>& texts) {
         const ChuteBreakPoints bp = chuteBreakPoints(s);
+        const ChuteSharedLabels shared = chuteSharedLabels(s, 0, TextPrecision::Double);
         auto add = [&texts](std::string text, int escapement, double x, double y) {
             texts.push_back({std::move(text), {x, y}, escapement});
         };
@@ -22,8 +24,6 @@ PartialList<SlopedText> chuteSlopedTexts(const DesignState& s, const TextMeasure
         const double BFE = s.basin.FloorElevation;
         const double DSE = s.profile.DropStartElevation;
         const double OE = s.profile.OutletElevation;
-        const double ITL = s.transitions.InletLength;
-        const double Su = s.upstream.BedSlope;
         const double Sd = s.downstream.BedSlope;
         const double Sl = s.chute.LastReachSlope;
         const double PC = bp.TrajectoryStartX();
@@ -37,10 +37,11 @@ PartialList<SlopedText> chuteSlopedTexts(const DesignState& s, const TextMeasure
             PT + L / 2 - 0.2 * std::cos(entryAngle), (BFE + s.profile.RampTopElevation) / 2 - 0.1 * std::sin(entryAngle));
         add(fallingSlopeText(s.chute.LastReachSlope), fallingEscapement(Sl), PC - 1, DSE + Sl - h / 2500);
 
-        const double upstreamBed = CSE + (ITL + 2.5) * Su;
-        add(upstreamCanalSlopeText(s.upstream.BedSlope), fallingEscapement(Su), -2.5 - ITL,
-            upstreamBed - 0.1);
-        add(upstreamFlowText(s.Discharge, s.upstream, TextPrecision::Double), fallingEscapement(Su), -2.5 - ITL, upstreamBed + s.upstream.NormalDepth / 2.0 + h / 2500);
+        // The canal's name hangs from its point, the flow is centred on its point by height.
+        const SlopeLabel& canal = shared.upstreamCanalSlope;
+        add(canal.text, fallingEscapement(canal.fallingSlope), canal.point.x, canal.point.y);
+        const SlopeLabel& flow = shared.upstreamFlow;
+        add(flow.text, fallingEscapement(flow.fallingSlope), flow.point.x, flow.point.y + h / 2500);
         // The window names the chute end's velocity Vo, the export V.
         add("Vo= " + rounded3Text(s.control.DropStartVelocity) + "m/s; " +
                 dropStartDepthText(s.control.DropStartDepth, TextPrecision::Double),
@@ -68,28 +69,27 @@ PartialList<SlopedText> chuteSlopedTexts(const DesignState& s, const TextMeasure
 
         // Upright station and elevation on either side of the vertical through each point.
         const double shift = h / 1500;
-        auto callOut = [&](double x, double elevation, double y) {
-            add(stationCallOutText(s.profile.StartStation + x), kUprightEscapement, x - shift, y);
-            add(elevationCallOutText(elevation), kUprightEscapement, x, y);
+        // The window writes each pair clear of the walls and the water, from `y` up.
+        auto callOut = [&](const CallOutLabels& c, double y) {
+            add(c.station, kUprightEscapement, c.point.x - shift, y);
+            add(c.elevation, kUprightEscapement, c.point.x, y);
         };
-        const int n = s.chute.ReachCount;
-        callOut(0, CSE, CSE - 0.5 - m.textWidth("0+000.00") / 1000);
-        if (n == 2 || n == 3)
-            callOut(bp.Reach2StartX(), s.chute.Reach2StartElevation, s.chute.Reach2StartElevation + s.chute.WallHeight + 0.1);
-        if (n == 3)
-            callOut(bp.Reach3StartX(), s.chute.Reach3StartElevation, s.chute.Reach3StartElevation + s.chute.WallHeight + 0.1);
+        auto reachSlope = [&](const std::optional<SlopeLabel>& slope) {
+            if (slope)
+                add(slope->text, fallingEscapement(slope->fallingSlope), slope->point.x, slope->point.y - h / 2500);
+        };
+        callOut(shared.controlSectionCallOut, CSE - 0.5 - m.textWidth("0+000.00") / 1000);
+        if (shared.reach2CallOut)
+            callOut(*shared.reach2CallOut, s.chute.Reach2StartElevation + s.chute.WallHeight + 0.1);
+        if (shared.reach3CallOut)
+            callOut(*shared.reach3CallOut, s.chute.Reach3StartElevation + s.chute.WallHeight + 0.1);
         // The slopes of the reaches before the last, at their middles.
-        if (n == 2 || n == 3)
-            add(fallingSlopeText(s.chute.Slope1), fallingEscapement(s.chute.Slope1), s.profile.SegmentLength1 / 2.0,
-                s.chute.Reach2StartElevation + s.profile.SegmentLength1 * double(s.chute.Slope1) / 2 - h / 2500);
-        if (n == 3)
-            add(fallingSlopeText(s.chute.Slope2), fallingEscapement(s.chute.Slope2),
-                s.profile.SegmentLength1 + s.profile.SegmentLength2 / 2.0,
-                s.chute.Reach3StartElevation + s.profile.SegmentLength2 * double(s.chute.Slope2) / 2 - h / 2500);
-        callOut(PC, DSE, DSE + s.chute.WallHeight + 0.1);
-        callOut(PT, s.profile.RampTopElevation, s.profile.RampTopElevation + s.control.DropStartDepth + 0.1);
-        callOut(bp.BasinStartX(), BFE, BFE + s.basin.WallHeight / 2.0);
-        callOut(XR, OE, BFE + s.basin.WallHeight + 0.1);
+        reachSlope(shared.reach1Slope);
+        reachSlope(shared.reach2Slope);
+        callOut(shared.trajectoryStartCallOut, DSE + s.chute.WallHeight + 0.1);
+        callOut(shared.tangentPointCallOut, s.profile.RampTopElevation + s.control.DropStartDepth + 0.1);
+        callOut(shared.basinStartCallOut, BFE + s.basin.WallHeight / 2.0);
+        callOut(shared.exitRampEndCallOut, BFE + s.basin.WallHeight + 0.1);
     });
 }
 

@@ -17,6 +17,12 @@ double centredLabelX(double middle, const std::string& measured, const TextMeasu
     return middle - measures.textWidth(measured) / 2000;
 }
 
+HorizontalLabel hungCentred(const PointLabel& label, const std::string& measured, const TextMeasures& measures)
+{
+    return {label.text,
+            {centredLabelX(label.point.x, measured, measures), label.point.y + measures.textHeight("0.00") / 2500}};
+}
+
 int slopedCellHeight(double viewHeight, float cellConstant)
 {
     float h = single(cdiv(cellConstant, std::fabs(single(viewHeight))));

@@ -4,6 +4,7 @@
 // Offsets that depend on a text are measured in twips of the drawing window's fixed
 // font (TextMeasures) and divided by fixed divisors, so they keep their size in metres.
 #include "drawing/frame/text_measures.h"
+#include "drawing/frame/label_texts.h"
 #include "drawing/frame/shapes.h"
 
 #include <string>
@@ -25,6 +26,10 @@ struct HorizontalLabel {
     WorldPoint anchor;
     bool title = false;
 };
+
+// A label centred on its point as the window writes it: centredLabelX by the width of
+// `measured`, its top h/2500 over the point (h the height of "0.00").
+HorizontalLabel hungCentred(const PointLabel& label, const std::string& measured, const TextMeasures& measures);
 
 // The left edge of a value centred on `middle` by the width of `measured` (its masked
 // text): middle − w/2000.

@@ -62,6 +62,14 @@ std::string controlRiseText(double rise, TextPrecision precision)
     return "h=" + rounded3Text(rise, precision);
 }
 
+JumpDepthLabels jumpDepthLabels(const DesignState& s, double basinStartX, TextPrecision precision)
+{
+    const double floor = s.basin.FloorElevation;
+    return {{toeDepthText(s.jump.Depth1, precision), {basinStartX, floor}},
+            {sequentDepthText(s.jump.Depth2, precision),
+             {basinStartX + s.basin.Length / 2.0, floor + s.jump.Depth2 / 2.0}}};
+}
+
 std::string controlDepthText(float upstreamFroude, double depth, TextPrecision precision)
 {
     if (upstreamFroude > 1)

@@ -2,11 +2,14 @@
 // The texts that the drawing windows and the DXF export both write, each composed here
 // once so that the screen and the file say the same. Where an output rounds a value it
 // names the precision it writes (rounded3Text): the windows the double, the export the
-// single value it stores. Where the two place a text, each keeps its own rule (the
-// window hangs a label below its anchor and measures it in its font, the export stands
-// it on its base line at its text height), unless a routine here places it for both.
+// single value it stores. A label both write is composed once with the world point it
+// names (PointLabel and its kin, made per structure beside its drawing's labels); each
+// output then places it from that point by its own rule (the window hangs a label below
+// its anchor and measures it in its font, the export stands it on its base line at its
+// text height).
 #include "app/design_state.h"
 #include "app/masks.h"
+#include "app/world_geometry.h"
 
 #include <array>
 #include <string>
@@ -16,6 +19,31 @@ namespace torlena {
 inline constexpr const char* kControlSectionName = "Sección de control";
 inline constexpr const char* kCurveStartName = "P.C.";
 inline constexpr const char* kCurveEndName = "P.T.";
+
+// A label both outputs write: its text and the world point it names, in the output's
+// abscissae (the window's from the structure's origin, the export's from its start
+// station).
+struct PointLabel {
+    std::string text;
+    WorldPoint point;
+};
+
+// A label laid along a bed or a ramp: also the slope of that line, positive where it
+// falls downstream, from which each output turns the text its own way.
+struct SlopeLabel {
+    std::string text;
+    WorldPoint point;
+    double fallingSlope = 0;
+};
+
+// A break point's call-out: its station and its elevation, both written upright, on the
+// vertical through `point`. The point's height is where the export stands the pair; the
+// window writes it clear of the walls, at a height of its own.
+struct CallOutLabels {
+    std::string station;
+    std::string elevation;
+    WorldPoint point;
+};
 
 // A break point's call-out: "Est:" and its station ("Est:1+234.50"), "E:" and its
 // elevation ("E:100.000").
@@ -38,6 +66,15 @@ std::string velocityText(double velocity, TextPrecision precision);
 std::string toeDepthText(double depth, TextPrecision precision);
 std::string sequentDepthText(double depth, TextPrecision precision);
 std::string controlRiseText(double rise, TextPrecision precision);
+
+// The jump's two depths as every structure names them, from the basin start at
+// `basinStartX`: "Y1=" at the basin start on its floor, "Y2=" over the middle of the basin
+// (basin.Length) halfway up y2.
+struct JumpDepthLabels {
+    PointLabel toe;
+    PointLabel sequent;
+};
+JumpDepthLabels jumpDepthLabels(const DesignState& s, double basinStartX, TextPrecision precision);
 
 // The depth at the chute's control section, named by the upstream canal's flow: normal
 // depth for a supercritical canal, critical depth for a subcritical one, and no text
