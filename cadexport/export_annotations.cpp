@@ -148,4 +148,12 @@ void placeExitRampText(const ExportContext& context, double basinEndX, ExitRampT
                       Eb + rise / 2 + (side == ExitRampTextSide::Above ? offset : -offset), angle);
 }
 
+void placeExitRampText(const ExportContext& context, const SlopeLabel& ramp, ExitRampTextSide side)
+{
+    const double angle = std::atan(-ramp.fallingSlope);
+    const double offset = cdiv(0.15, std::sin(angle));
+    context.placeText(ramp.text, ramp.point.x, ramp.point.y + (side == ExitRampTextSide::Above ? offset : -offset),
+                      angle);
+}
+
 } // namespace torlena

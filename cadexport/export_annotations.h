@@ -89,5 +89,7 @@ enum class ExitRampTextSide { Below, Above };
 // outlet: at the ramp's middle, 0.15/Sin(Atn(1/Z2)) below or above it, rotated
 // +Atn(1/Z2). The caller skips it for a profile.ExitRampSlope of 0, which would fail here.
 void placeExitRampText(const ExportContext& context, double basinEndX, ExitRampTextSide side);
+// The same from the label composed with the drawing's.
+void placeExitRampText(const ExportContext& context, const SlopeLabel& ramp, ExitRampTextSide side);
 
 } // namespace torlena

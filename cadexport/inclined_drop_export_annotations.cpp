@@ -2,7 +2,7 @@
 
 #include "app/checked.h"
 #include "cadexport/export_annotations.h"
-#include "drawing/drops/inclined_drop_geometry.h"
+#include "drawing/drops/inclined_drop_labels.h"
 #include "drawing/frame/station_chain.h"
 
 #include <cmath>
@@ -20,26 +20,16 @@ void inclinedDropExportAnnotations(ExportContext& context)
     const DesignState& s = context.state();
     const drops::InclinedDropGeometry g = drops::inclinedDropGeometry(s);
     const double x0 = s.profile.StartStation;
-    const double xPT = x0 + g.CrestEndX;
-    const double xt = x0 + g.BasinStartX;
-    const double xb = x0 + g.BasinEndX;
-    const double xe = x0 + g.ExitRampTopX;
+    const drops::InclinedSharedLabels labels = drops::inclinedSharedLabels(s, g, x0, kExportPrecision);
 
-    // The stations the call-outs show, summed in single precision.
-    const float sPT = s.profile.StartStation + s.profile.CurveHorizontalLength;
-    const BasinStations<float> sBasin = basinStations(s, sPT);
-    const float sXt = sBasin.basinStart;
-    const float sXe = sBasin.exitRampTop;
-
-    placeCallOut(context, x0, s.profile.StartStation, s.profile.DropStartElevation, g.E0);
-    placeCallOut(context, xPT, sPT, s.profile.RampTopElevation, g.Er);
-    placeCallOut(context, xt, sXt, s.basin.FloorElevation, g.Eb);
-    // The exit-ramp top stands on the basin floor raised by the basin depth.
-    placeCallOut(context, xe, sXe, s.profile.OutletElevation, g.Eb + s.basin.Depth);
+    placeCallOut(context, labels.crestCallOut);
+    placeCallOut(context, labels.crestEndCallOut);
+    placeCallOut(context, labels.basinStartCallOut);
+    placeCallOut(context, labels.exitRampTopCallOut);
 
     context.placeText(kCurveStartName, x0, g.E0);
     context.progress.setProgress(75);
-    context.placeText(kCurveEndName, xPT, g.Er);
+    context.placeText(kCurveEndName, x0 + g.CrestEndX, g.Er);
 
     // The middle of the 5 m of upstream canal before the inlet transition.
     const double xU = g.InletStartX - 2.5;
@@ -47,21 +37,21 @@ void inclinedDropExportAnnotations(ExportContext& context)
                             UpstreamSlopeTextStart::WidthBefore);
 
     // Beside the crest curve's centre, upright to the ramp.
-    const WorldPoint centre = g.CrestCentre();
     const double radiusRotation = -std::atan(cdiv(1, s.profile.EntryRampSlope)) + kQuarterTurn;
-    context.placeText(curveRadiusText(floatText(s.profile.CurveRadius)), x0 + centre.x + ht, centre.y - ht, radiusRotation);
+    const PointLabel& radius = labels.crestRadius;
+    context.placeText(radius.text, radius.point.x + ht, radius.point.y - ht, radiusRotation);
 
     if (s.control.Rise != 0)
         placeControlSectionName(context, x0, g.E0 - g.rise);
     placeCriticalDepthText(context);
 
-    placeJumpDepthTexts(context, xt);
+    placeJumpDepthTexts(context, labels.jumpDepths);
     context.progress.setProgress(80);
 
-    placeDownstreamCanalTexts(context, xe);
-    placeEntryRampText(context, xPT);
-    if (s.profile.ExitRampSlope != 0 && s.basin.Depth != 0)
-        placeExitRampText(context, xb, ExitRampTextSide::Below);
+    placeDownstreamCanalTexts(context, x0 + g.ExitRampTopX);
+    placeEntryRampText(context, x0 + g.CrestEndX);
+    if (labels.exitRamp)
+        placeExitRampText(context, *labels.exitRamp, ExitRampTextSide::Below);
     context.progress.setProgress(85);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/checked.h"
 #include "drawing/frame/label_texts.h"
+#include "drawing/frame/station_chain.h"
 #include "hydraulics/hydraulics.h"
 
 #include <string>
@@ -18,11 +19,38 @@ std::vector<WorldPoint> inclinedBreakPoints(const InclinedDropGeometry& g)
             {g.OutletEndX, g.Eo - g.Sd * g.Lto}};
 }
 
+InclinedSharedLabels inclinedSharedLabels(const DesignState& s, const InclinedDropGeometry& g, double x0,
+                                          TextPrecision precision)
+{
+    const bool window = precision == TextPrecision::Double;
+    // The stations as the export shows them, summed in single precision.
+    const float sPT = s.profile.StartStation + s.profile.CurveHorizontalLength;
+    const BasinStations<float> sBasin = basinStations(s, sPT);
+    auto callOut = [&](double x, float singleStation, double elevation, double y) {
+        const double station = window ? s.profile.StartStation + x : singleStation;
+        return CallOutLabels{stationCallOutText(station), elevationCallOutText(elevation), {x0 + x, y}};
+    };
+    const double Eb = g.Eb;
+    InclinedSharedLabels l;
+    l.crestCallOut = callOut(0, s.profile.StartStation, s.profile.DropStartElevation, g.E0);
+    l.crestEndCallOut = callOut(g.CrestEndX, sPT, s.profile.RampTopElevation, g.Er);
+    l.basinStartCallOut = callOut(g.BasinStartX, sBasin.basinStart, s.basin.FloorElevation, Eb);
+    l.exitRampTopCallOut = callOut(g.ExitRampTopX, sBasin.exitRampTop, s.profile.OutletElevation, Eb + s.basin.Depth);
+    l.jumpDepths = jumpDepthLabels(s, x0 + g.BasinStartX, precision);
+    const WorldPoint centre = g.CrestCentre();
+    l.crestRadius = {curveRadiusText(window ? rounded3Text(s.profile.CurveRadius) : floatText(s.profile.CurveRadius)),
+                     {x0 + centre.x, centre.y}};
+    if (s.profile.ExitRampSlope != 0 && s.basin.Depth != 0)
+        l.exitRamp = exitRampLabel(s, x0 + g.BasinEndX);
+    return l;
+}
+
 PartialList<HorizontalLabel> inclinedLabels(const DesignState& s, const InclinedDropGeometry& g, double A,
                                             const TextMeasures& m)
 {
     return PartialList<HorizontalLabel>::collect([&](std::vector<HorizontalLabel>& labels) {
         const double t = m.textHeight("0.00");
+        const JumpDepthLabels depths = inclinedSharedLabels(s, g, 0, TextPrecision::Double).jumpDepths;
         const double chainY = g.Eb - 0.4;
         auto add = [&labels](std::string text, double x, double y) {
             labels.push_back({std::move(text), {x, y}});
@@ -45,9 +73,11 @@ PartialList<HorizontalLabel> inclinedLabels(const DesignState& s, const Inclined
             value(g.Lti, maskText(g.Lti, "0.00"), -g.Lc - g.Lti / 2);
         value(g.Lc, maskText(g.Lc, "0.00"), -g.Lc / 2);
         value(g.L0, maskText(g.L0, "0.000"), g.L0 / 2);
-        add(toeDepthText(s.jump.Depth1, TextPrecision::Double) + "m", g.BasinStartX, g.Eb + t / 1500);
-        add(sequentDepthText(s.jump.Depth2, TextPrecision::Double) + "m", g.BasinStartX + g.LB / 2 - m.textWidth("0.000") / 2000,
-            g.Eb + s.jump.Depth2 / 2.0 + t / 2500);
+        // The window writes the depths with their unit, Y1 on the basin floor.
+        add(depths.toe.text + "m", depths.toe.point.x, depths.toe.point.y + t / 1500);
+        HorizontalLabel sequent = hungCentred(depths.sequent, "0.000", m);
+        sequent.text += "m";
+        labels.push_back(std::move(sequent));
         const float entryRamp = single((g.Er - g.Eb) * g.Z1);
         value(entryRamp, maskText(entryRamp, "0.000"), g.L0 + (g.Er - g.Eb) * g.Z1 / 2);
         value(g.LB, maskText(g.LB, "0.000"), g.BasinStartX + g.LB / 2);

@@ -41,4 +41,10 @@ int risingEscapement(double slope)
     return toInt32(std::atan(slope) * 1800 / 3.1415);
 }
 
+SlopedText risingRampText(const SlopeLabel& ramp)
+{
+    const double rise = -ramp.fallingSlope;
+    return {ramp.text, {ramp.point.x, ramp.point.y - 0.35 * std::sin(std::atan(rise))}, risingEscapement(rise)};
+}
+
 } // namespace torlena

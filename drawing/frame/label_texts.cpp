@@ -1,5 +1,7 @@
 #include "drawing/frame/label_texts.h"
 
+#include "app/checked.h"
+
 namespace torlena {
 
 std::string stationCallOutText(double station)
@@ -68,6 +70,26 @@ JumpDepthLabels jumpDepthLabels(const DesignState& s, double basinStartX, TextPr
     return {{toeDepthText(s.jump.Depth1, precision), {basinStartX, floor}},
             {sequentDepthText(s.jump.Depth2, precision),
              {basinStartX + s.basin.Length / 2.0, floor + s.jump.Depth2 / 2.0}}};
+}
+
+SlopeLabel exitRampLabel(const DesignState& s, double basinEndX)
+{
+    const double floor = s.basin.FloorElevation;
+    const double rise = s.profile.OutletElevation - floor;
+    return {rampSlopeText(s.profile.ExitRampSlope),
+            {basinEndX + rise * s.profile.ExitRampSlope / 2, floor + rise / 2},
+            -cdiv(1.0, s.profile.ExitRampSlope)};
+}
+
+std::string dropUpstreamFlowText(float discharge, const UpstreamCanalState& upstream)
+{
+    return "Q= " + rounded3Text(discharge) + "m³/s; V=" + rounded3Text(upstream.Velocity) + "m/s" +
+           "; Yn=" + rounded3Text(upstream.NormalDepth) + "m";
+}
+
+std::string dropDownstreamFlowText(const DownstreamCanalState& downstream)
+{
+    return "Yn=" + rounded3Text(downstream.NormalDepth) + "m; V=" + rounded3Text(downstream.Velocity) + "m/s";
 }
 
 std::string controlDepthText(float upstreamFroude, double depth, TextPrecision precision)

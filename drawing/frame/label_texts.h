@@ -76,6 +76,16 @@ struct JumpDepthLabels {
 };
 JumpDepthLabels jumpDepthLabels(const DesignState& s, double basinStartX, TextPrecision precision);
 
+// The drops' exit ramp, "1:" and profile.ExitRampSlope, at the middle of the ramp that
+// rises from the basin end at `basinEndX` to the outlet; its falling slope is the ramp's
+// rise per run with its sign turned. Only for an exit-ramp slope other than 0.
+SlopeLabel exitRampLabel(const DesignState& s, double basinEndX);
+
+// The drawn upstream and downstream canals' flow as the drop windows write them:
+// "Q= 2.5m³/s; V=1.2m/s; Yn=0.8m" and "Yn=0.6m; V=0.9m/s".
+std::string dropUpstreamFlowText(float discharge, const UpstreamCanalState& upstream);
+std::string dropDownstreamFlowText(const DownstreamCanalState& downstream);
+
 // The depth at the chute's control section, named by the upstream canal's flow: normal
 // depth for a supercritical canal, critical depth for a subcritical one, and no text
 // (empty) for a canal at critical flow.
