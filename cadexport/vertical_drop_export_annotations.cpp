@@ -2,7 +2,7 @@
 
 #include "basins/basin_type.h"
 #include "cadexport/export_annotations.h"
-#include "drawing/drops/vertical_drop_geometry.h"
+#include "drawing/drops/vertical_drop_annotations.h"
 #include "drawing/frame/station_chain.h"
 
 #include <array>
@@ -15,7 +15,7 @@ constexpr double ht = AnnotationTextHeight;
 
 // The lateral contraction beside each side of the basin in the plan, or the three lines
 // of the ventilation pipes upstream of the wall, read upward from the basin floor.
-void placeAerationTexts(const ExportContext& context)
+void placeAerationTexts(const ExportContext& context, const drops::VerticalSharedLabels& labels)
 {
     const DesignState& s = context.state();
     const double xW = s.profile.StartStation;
@@ -29,12 +29,11 @@ void placeAerationTexts(const ExportContext& context)
         break;
     }
     case Aeration::VentilationPipes: {
-        const double x = xW - 2.5;
-        const double Eb = s.basin.FloorElevation;
-        const std::array<std::string, 3> pipes = ventilationPipeTexts(s.verticalDrop);
-        context.placeText(pipes[0], x, Eb + ht);
-        context.placeText(pipes[1], x, Eb + 2.5 * ht);
-        context.placeText(pipes[2], x, Eb + 4 * ht);
+        const WorldPoint at = labels.pipesPoint;
+        const std::array<std::string, 3>& pipes = *labels.pipeLines;
+        context.placeText(pipes[0], at.x, at.y + ht);
+        context.placeText(pipes[1], at.x, at.y + 2.5 * ht);
+        context.placeText(pipes[2], at.x, at.y + 4 * ht);
         break;
     }
     }
@@ -49,11 +48,10 @@ void verticalDropExportAnnotations(const ExportContext& context)
     const double xW = s.profile.StartStation;
     const double xB = xW + g.BasinEndX;
     const double xE = xW + g.ExitRampTopX;
-    // The station text shows the sum as the design's single values make it.
-    const float endStepStation = outletStations(s, s.profile.StartStation + s.profile.StructureLength).exitRampTop;
+    const drops::VerticalSharedLabels labels = drops::verticalSharedLabels(s, g, xW, kExportPrecision);
 
-    placeCallOut(context, xW, s.profile.StartStation, s.profile.DropStartElevation, g.Ed);
-    placeCallOut(context, xE, endStepStation, s.profile.OutletElevation, g.Eb + s.basin.Depth);
+    placeCallOut(context, labels.crestCallOut);
+    placeCallOut(context, labels.endStepCallOut);
     context.progress.setProgress(75);
 
     // Halfway along the drawn upstream canal, the flow text by the depth at the approach
@@ -66,9 +64,9 @@ void verticalDropExportAnnotations(const ExportContext& context)
     context.progress.setProgress(80);
 
     placeDownstreamCanalTexts(context, xE);
-    if (s.profile.ExitRampSlope != 0 && s.basin.Depth != 0)
-        placeExitRampText(context, xB, ExitRampTextSide::Above);
-    placeAerationTexts(context);
+    if (labels.exitRamp)
+        placeExitRampText(context, *labels.exitRamp, ExitRampTextSide::Above);
+    placeAerationTexts(context, labels);
     context.progress.setProgress(85);
 }
 

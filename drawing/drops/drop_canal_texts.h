@@ -12,19 +12,21 @@ namespace torlena::drops {
 
 // Where the upstream canal's bed lies: the inlet transition starts at `inletStartX`,
 // `inletLength` and `controlLength` before the crest at `crestElevation`, with the control
-// section's `rise` over the bed (0 for none). `flowDepth` places the flow text.
+// section's `rise` over the bed (0 for none).
 struct DropUpstreamCanal {
     double inletStartX;
     double inletLength;
     double controlLength;
     double crestElevation;
     double rise;
-    double flowDepth;
 };
 
-// "s=-" and the slope, then the flow, both along the upstream bed.
-void addDropUpstreamCanalTexts(std::vector<SlopedText>& texts, const DesignState& s, const DropUpstreamCanal& canal,
-                               const TextMeasures& measures);
+// "s=-" and the slope along the upstream bed.
+void addDropUpstreamSlopeText(std::vector<SlopedText>& texts, const DesignState& s, const DropUpstreamCanal& canal,
+                              const TextMeasures& measures);
+// The flow along the upstream bed, halfway up `flowDepth`.
+void addDropUpstreamFlowText(std::vector<SlopedText>& texts, const DesignState& s, const DropUpstreamCanal& canal,
+                             double flowDepth, const TextMeasures& measures);
 
 // The downstream flow along the downstream bed, centred by "0.000" on the top of the exit
 // ramp at `exitRampTopX`, halfway up the normal depth over the outlet.

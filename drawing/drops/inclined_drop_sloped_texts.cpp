@@ -33,7 +33,9 @@ PartialList<SlopedText> inclinedSlopedTexts(const DesignState& s, const Inclined
             texts.push_back(risingRampText(*shared.exitRamp));
 
         // Upstream canal: slope and flow data, a measured width upstream of the inlet.
-        addDropUpstreamCanalTexts(texts, s, {g.InletStartX, g.Lti, g.Lc, Ed, g.rise, s.upstream.NormalDepth}, m);
+        const DropUpstreamCanal canal{g.InletStartX, g.Lti, g.Lc, Ed, g.rise};
+        addDropUpstreamSlopeText(texts, s, canal, m);
+        addDropUpstreamFlowText(texts, s, canal, s.upstream.NormalDepth, m);
 
         // Energy line from the crest to the ramp toe, 0.9 of the toe's velocity head.
         const double crestEnergy = Ed + s.control.DropStartDepth + velocityHead(s.control.DropStartVelocity);

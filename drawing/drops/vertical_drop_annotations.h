@@ -6,13 +6,35 @@
 #include "basins/floor_blocks.h"
 #include "drawing/drops/vertical_drop_geometry.h"
 #include "drawing/frame/annotations.h"
+#include "drawing/frame/label_texts.h"
 #include "drawing/frame/partial_list.h"
 #include "drawing/frame/text_measures.h"
+
+#include <array>
+#include <optional>
+#include <string>
 
 namespace torlena::drops {
 
 // The cell-height constant of the vertical drop's sloped texts.
 constexpr float kVerticalCellConstant = 60;
+
+// The labels the vertical drop's drawing window and its export both write, each composed
+// here once: its text and the point it names, abscissae counted from `wallX` at the drop
+// wall (0 in the window, the start station in the export). A call-out's station is the
+// start station plus the point's abscissa in the window, the single-precision sum of the
+// design's lengths in the export.
+struct VerticalSharedLabels {
+    CallOutLabels crestCallOut;
+    CallOutLabels endStepCallOut; // at the top of the exit ramp, on the basin floor raised by the basin depth
+    std::optional<SlopeLabel> exitRamp; // an exit-ramp slope and a basin depth other than 0
+    // With ventilation pipes, their three lines from the lowest up, stacked from `pipesPoint`
+    // on the basin floor 2.5 m upstream of the wall, each output by its own line spacing.
+    std::optional<std::array<std::string, 3>> pipeLines;
+    WorldPoint pipesPoint;
+};
+VerticalSharedLabels verticalSharedLabels(const DesignState& s, const VerticalDropGeometry& g, double wallX,
+                                          TextPrecision precision);
 
 // Up to 28 labels in drawing order, each under its own condition. The floor-block texts
 // (PoolBasin::FloorBlocks) print `blocks` as the floor-block layer of the same redraw left them;

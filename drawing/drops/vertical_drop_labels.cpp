@@ -2,6 +2,7 @@
 
 #include "basins/basin_type.h"
 #include "drawing/frame/label_texts.h"
+#include "drawing/frame/station_chain.h"
 #include "app/numtext.h"
 #include "hydraulics/hydraulics.h"
 
@@ -9,6 +10,27 @@
 #include <string>
 
 namespace torlena::drops {
+
+VerticalSharedLabels verticalSharedLabels(const DesignState& s, const VerticalDropGeometry& g, double x0,
+                                          TextPrecision precision)
+{
+    const bool window = precision == TextPrecision::Double;
+    auto callOut = [&](double x, float singleStation, double elevation, double y) {
+        const double station = window ? s.profile.StartStation + x : singleStation;
+        return CallOutLabels{stationCallOutText(station), elevationCallOutText(elevation), {x0 + x, y}};
+    };
+    VerticalSharedLabels l;
+    l.crestCallOut = callOut(0, s.profile.StartStation, s.profile.DropStartElevation, g.Ed);
+    // The export's station of the end step, summed as the design's single values make it.
+    const float endStep = outletStations(s, s.profile.StartStation + s.profile.StructureLength).exitRampTop;
+    l.endStepCallOut = callOut(g.ExitRampTopX, endStep, s.profile.OutletElevation, g.Eb + s.basin.Depth);
+    if (s.profile.ExitRampSlope != 0 && s.basin.Depth != 0)
+        l.exitRamp = exitRampLabel(s, x0 + g.BasinEndX);
+    if (s.verticalDrop.AerationMode == Aeration::VentilationPipes)
+        l.pipeLines = ventilationPipeTexts(s.verticalDrop);
+    l.pipesPoint = {x0 - 2.5, g.Eb};
+    return l;
+}
 
 PartialList<HorizontalLabel> verticalLabels(const DesignState& s, const VerticalDropGeometry& g, double A,
                                             const TextMeasures& m, double hL, const FloorBlockValues& blocks)
@@ -89,10 +111,10 @@ PartialList<HorizontalLabel> verticalLabels(const DesignState& s, const Vertical
         }
         case Aeration::VentilationPipes: {
             // Read upward from the basin floor, a line of the label font apart.
-            const std::array<std::string, 3> pipes = ventilationPipeTexts(s.verticalDrop);
-            add(pipes[0], -2.5, g.Eb + hL);
-            add(pipes[1], -2.5, g.Eb + 2 * hL);
-            add(pipes[2], -2.5, g.Eb + 3 * hL);
+            const VerticalSharedLabels shared = verticalSharedLabels(s, g, 0, TextPrecision::Double);
+            const WorldPoint at = shared.pipesPoint;
+            for (int line = 0; line < 3; ++line)
+                add((*shared.pipeLines)[line], at.x, at.y + (line + 1) * hL);
             break;
         }
         }
