@@ -90,7 +90,7 @@ void chuteExportAnnotations(const ExportContext& context)
     placeDownstreamCanalTexts(context, x.exitRampEnd);
     placeEntryRampText(context, x.tangentPoint);
     if (s.profile.ExitRampSlope != 0)
-        placeExitRampText(context, x.basinEnd, ExitRampTextSide::Below);
+        placeExitRampText(context, exitRampLabel(s, x.basinEnd), ExitRampTextSide::Below);
     // The rise ends at its point, centred on it by height; only a rise up to the control floor.
     if (labels.controlRise && s.control.Rise > 0) {
         const PointLabel& h = *labels.controlRise;

@@ -23,22 +23,6 @@ double exportTextWidth(const ExportContext& context, const std::string& text, do
     return context.measures.textWidth(text) / divisor;
 }
 
-void placeCallOut(const ExportContext& context, double x, float station, float elevation, double baseY)
-{
-    placeCallOutStation(context, x, station, baseY);
-    placeCallOutElevation(context, x, elevation, baseY);
-}
-
-void placeCallOutStation(const ExportContext& context, double x, float station, double baseY)
-{
-    context.placeText(stationCallOutText(station), x, baseY + 0.2, kQuarterTurn);
-}
-
-void placeCallOutElevation(const ExportContext& context, double x, float elevation, double baseY)
-{
-    context.placeText(elevationCallOutText(elevation), x + 1.5 * ht, baseY + 0.2, kQuarterTurn);
-}
-
 void placeCallOut(const ExportContext& context, const CallOutLabels& callOut)
 {
     placeCallOutStation(context, callOut);
@@ -92,16 +76,6 @@ void placeDownstreamCanalTexts(const ExportContext& context, double outletStartX
                       Eo - (Lo + 1) * Sd - 0.1 - ht, rotation);
 }
 
-void placeJumpDepthTexts(const ExportContext& context, double jumpStartX)
-{
-    const DesignState& s = context.state();
-    const double Eb = s.basin.FloorElevation;
-    context.placeText(toeDepthText(s.jump.Depth1, kExportPrecision), jumpStartX, Eb + s.jump.Depth1 / 2.0 - ht / 2);
-    const std::string y2 = sequentDepthText(s.jump.Depth2, kExportPrecision);
-    context.placeText(y2, jumpStartX + s.basin.Length / 2.0 - exportTextWidth(context, y2, 3000),
-                      Eb + s.jump.Depth2 / 2.0 - ht / 2);
-}
-
 void placeJumpDepthTexts(const ExportContext& context, const JumpDepthLabels& depths)
 {
     // Y1 names the toe on the floor and stands halfway up its depth.
@@ -135,17 +109,6 @@ void placeEntryRampText(const ExportContext& context, double rampTopX)
     const double angle = std::atan(cdiv(1, s.profile.EntryRampSlope));
     context.placeText(rampSlopeText(s.profile.EntryRampSlope), rampTopX + drop * s.profile.EntryRampSlope / 2,
                       Eb + drop / 2 - cdiv(0.15 + ht, std::cos(angle)), -angle);
-}
-
-void placeExitRampText(const ExportContext& context, double basinEndX, ExitRampTextSide side)
-{
-    const DesignState& s = context.state();
-    const double Eb = s.basin.FloorElevation;
-    const double rise = s.profile.OutletElevation - Eb;
-    const double angle = std::atan(cdiv(1, s.profile.ExitRampSlope));
-    const double offset = cdiv(0.15, std::sin(angle));
-    context.placeText(rampSlopeText(s.profile.ExitRampSlope), basinEndX + rise * s.profile.ExitRampSlope / 2,
-                      Eb + rise / 2 + (side == ExitRampTextSide::Above ? offset : -offset), angle);
 }
 
 void placeExitRampText(const ExportContext& context, const SlopeLabel& ramp, ExitRampTextSide side)

@@ -1,14 +1,14 @@
 #pragma once
 // Texts that the chute, inclined-drop and vertical-drop exports write alike.
 //
-// Usage: an export's annotation step takes its texts from drawing/frame/label_texts.h,
-// the texts the drawings write too, its rounded values (depths, velocities, the
+// Usage: an export's annotation step takes the labels its structure's drawing composes
+// for both outputs (text and the point it names, chuteSharedLabels and its kin) and its
+// other texts from drawing/frame/label_texts.h, its rounded values (depths, velocities, the
 // discharge, rises) in kExportPrecision, and places its shared texts through the
 // routines below, handing over what differs among the structures as parameters: the
-// break-point stations (double-precision insertion x and the single-precision sum a
-// station text shows), the bed where the upstream canal's texts stand and the depth
-// that places the flow text, the top of the entry ramp, the foot of the exit ramp and
-// the side of the ramp its "1:" stands on. Every routine reads the design from the
+// labels composed for both outputs, the bed where the upstream canal's texts stand and
+// the depth that places the flow text, the top of the entry ramp and the side of the
+// exit ramp its "1:" stands on. Every routine reads the design from the
 // context, measures w with the context's text measures, places on "TEXT" with
 // AnnotationTextHeight, and fails (CalcError) where its arithmetic cannot be done, so
 // the export ends without a file. Conditions (reach counts, zero slopes and depths,
@@ -28,15 +28,11 @@ inline constexpr TextPrecision kExportPrecision = TextPrecision::Single;
 // WindowTextWidth of the text in metres: its twips over the given divisor.
 double exportTextWidth(const ExportContext& context, const std::string& text, double divisor);
 
-// The call-out pair at a break point, both texts upright (kQuarterTurn):
-// "Est:" & station at (x, baseY + 0.2), "E:" & elevation at (x + 1.5·ht, baseY + 0.2).
-// The caller sums the station in single precision.
-void placeCallOut(const ExportContext& context, double x, float station, float elevation, double baseY);
-// Its two halves, for an export that does something between them.
-void placeCallOutStation(const ExportContext& context, double x, float station, double baseY);
-void placeCallOutElevation(const ExportContext& context, double x, float elevation, double baseY);
-// The same from a call-out composed with the drawing's: at its point, baseY its height.
+// The call-out pair at a break point, both texts upright (kQuarterTurn), at its point
+// (x, baseY): "Est:" & station at (x, baseY + 0.2), "E:" & elevation at
+// (x + 1.5·ht, baseY + 0.2).
 void placeCallOut(const ExportContext& context, const CallOutLabels& callOut);
+// Its two halves, for an export that does something between them.
 void placeCallOutStation(const ExportContext& context, const CallOutLabels& callOut);
 void placeCallOutElevation(const ExportContext& context, const CallOutLabels& callOut);
 
@@ -65,8 +61,6 @@ void placeDownstreamCanalTexts(const ExportContext& context, double outletStartX
 
 // "Y1=" R(y1) at the start of the jump and "Y2=" R(y2) at its middle less w/3000, each
 // at half its depth over the basin floor less ht/2, both without rotation.
-void placeJumpDepthTexts(const ExportContext& context, double jumpStartX);
-// The same from the labels composed with the drawing's.
 void placeJumpDepthTexts(const ExportContext& context, const JumpDepthLabels& depths);
 
 // "Sección de control" ending w/3000 past x, 0.15 + ht/2 under the control floor floorY.
@@ -85,11 +79,8 @@ void placeEntryRampText(const ExportContext& context, double rampTopX);
 // Which side of the exit ramp its text stands on.
 enum class ExitRampTextSide { Below, Above };
 
-// The exit ramp's "1:" G(profile.ExitRampSlope) from the basin end at basinEndX up to the
-// outlet: at the ramp's middle, 0.15/Sin(Atn(1/Z2)) below or above it, rotated
-// +Atn(1/Z2). The caller skips it for a profile.ExitRampSlope of 0, which would fail here.
-void placeExitRampText(const ExportContext& context, double basinEndX, ExitRampTextSide side);
-// The same from the label composed with the drawing's.
+// The exit ramp's "1:" G(profile.ExitRampSlope) (exitRampLabel): at the ramp's middle,
+// 0.15/Sin(Atn(1/Z2)) below or above it, rotated +Atn(1/Z2).
 void placeExitRampText(const ExportContext& context, const SlopeLabel& ramp, ExitRampTextSide side);
 
 } // namespace torlena

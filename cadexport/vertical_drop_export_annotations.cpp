@@ -60,7 +60,7 @@ void verticalDropExportAnnotations(const ExportContext& context)
     placeUpstreamCanalTexts(context, xW + xA, g.UpstreamBedY(xA), drops::approachEndDepth(s.verticalDrop),
                             UpstreamSlopeTextStart::WidthBefore);
     placeCriticalDepthText(context);
-    placeJumpDepthTexts(context, xB - g.LB);
+    placeJumpDepthTexts(context, jumpDepthLabels(s, xB - g.LB, kExportPrecision));
     context.progress.setProgress(80);
 
     placeDownstreamCanalTexts(context, xE);

@@ -78,7 +78,7 @@ TEST(ExportNumbers, StationsAndElevationsByTheirMasks)
 TEST(ExportCallOut, StationAndElevationUprightSideBySide)
 {
     ExportBench bench;
-    placeCallOut(bench.context(), 1234.5, 1234.5f, 100, 96.5);
+    placeCallOut(bench.context(), {stationCallOutText(1234.5f), elevationCallOutText(100), {1234.5, 96.5}});
     const auto t = bench.texts();
     ASSERT_EQ(t.size(), 2u);
     expectText(t[0], "Est:1+234.50", 1234.5, 96.7, 1.57075);
@@ -146,7 +146,7 @@ TEST(ExportJumpTexts, ConjugateDepthsAtTheJumpStartAndItsMiddle)
     s.basin.Length = 6;
     s.jump.Depth1 = 0.25f;
     s.jump.Depth2 = 1.5f;
-    placeJumpDepthTexts(bench.context(), 20);
+    placeJumpDepthTexts(bench.context(), jumpDepthLabels(s, 20, kExportPrecision));
     const auto t = bench.texts();
     ASSERT_EQ(t.size(), 2u);
     expectText(t[0], "Y1=0.25", 20, 90.0875, 0);
@@ -224,8 +224,8 @@ TEST_F(ExportRampTexts, EntryRampBelowItsMiddle)
 
 TEST_F(ExportRampTexts, ExitRampBelowOrAboveItsMiddle)
 {
-    placeExitRampText(bench.context(), 40, ExitRampTextSide::Below);
-    placeExitRampText(bench.context(), 40, ExitRampTextSide::Above);
+    placeExitRampText(bench.context(), exitRampLabel(bench.state(), 40), ExitRampTextSide::Below);
+    placeExitRampText(bench.context(), exitRampLabel(bench.state(), 40), ExitRampTextSide::Above);
     const auto t = bench.texts();
     ASSERT_EQ(t.size(), 2u);
     expectText(t[0], "1:1.5", 41.5, 93 - offset, angle);
@@ -237,7 +237,8 @@ TEST_F(ExportRampTexts, AZeroSlopeFails)
     bench.state().profile.EntryRampSlope = 0;
     bench.state().profile.ExitRampSlope = 0;
     EXPECT_THROW(placeEntryRampText(bench.context(), 30), CalcError);
-    EXPECT_THROW(placeExitRampText(bench.context(), 40, ExitRampTextSide::Above), CalcError);
+    EXPECT_THROW(placeExitRampText(bench.context(), exitRampLabel(bench.state(), 40), ExitRampTextSide::Above),
+                 CalcError);
     EXPECT_TRUE(bench.texts().empty());
 }
 
