@@ -5,19 +5,21 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 #include <stdexcept>
 
 namespace torlena {
 
 namespace {
 
-// Whole units and the decimal digits of |value| rounded to `decimals`.
+// Whole units and the decimal digits of |value| rounded to `decimals` (exactly, ties
+// to even, as printf's "%.*f" writes them, at a small part of its cost: a dense
+// export's grid labels took a fifth of its time).
 std::string fixed(double magnitude, int decimals)
 {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, magnitude);
-    return buf;
+    const auto result = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::fixed, decimals);
+    return std::string(buf, result.ptr);
 }
 
 } // namespace
