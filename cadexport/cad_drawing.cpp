@@ -46,6 +46,17 @@ CadPoint offset(const CadPoint& p, double dx, double dy)
     return CadPoint{p.x + dx, p.y + dy, p.z};
 }
 
+// The dimension's lines, arrows' bases and text.
+void addDimensionBox(CadExtents& box, const CadDimension& d, const CadDimensionGeometry& g)
+{
+    for (const CadPoint* q :
+         {&d.origin1, &d.origin2, &g.dimensionStart, &g.dimensionEnd, &g.extension1End, &g.extension2End})
+        box.add(q->x, q->y);
+    const double c = std::cos(g.textRotation), s = std::sin(g.textRotation);
+    const CadPoint start = offset(g.textMiddle, -c * g.textWidth / 2, -s * g.textWidth / 2);
+    addTextBox(box, start, g.textWidth, d.style.textHeight, g.textRotation);
+}
+
 } // namespace
 
 void CadExtents::add(double x, double y)
@@ -94,7 +105,9 @@ void CadDrawing::addText(const std::string& text, double x, double y, double hei
     checkFinite(t.insertion);
     checkPositive(height);
     finite(rotation);
+    const double width = estimatedTextWidth(text, height);
     append(std::move(t));
+    addTextBox(extents_, CadPoint{x, y, 0}, width, height, rotation);
 }
 
 void CadDrawing::addLine(double xa, double ya, double xb, double yb, const std::string& layer)
@@ -103,6 +116,8 @@ void CadDrawing::addLine(double xa, double ya, double xb, double yb, const std::
     checkFinite(line.start);
     checkFinite(line.end);
     append(std::move(line));
+    extents_.add(xa, ya);
+    extents_.add(xb, yb);
 }
 
 void CadDrawing::addPolyline(const std::vector<double>& triples, const std::string& layer)
@@ -116,6 +131,8 @@ void CadDrawing::addPolyline(const std::vector<double>& triples, const std::stri
         polyline.vertices.push_back(p);
     }
     append(std::move(polyline));
+    for (size_t i = 0; i < triples.size(); i += 3)
+        extents_.add(triples[i], triples[i + 1]);
 }
 
 void CadDrawing::addDimension(const CadPoint& origin1, const CadPoint& origin2, const CadPoint& textPoint,
@@ -128,8 +145,9 @@ void CadDrawing::addDimension(const CadPoint& origin1, const CadPoint& origin2, 
     for (double v : {style.extensionLineExtend, style.extensionLineOffset, style.arrowheadSize, style.textGap})
         finite(v);
     CadDimension dimension{origin1, origin2, textPoint, style, text};
-    dimensionGeometry(dimension); // its length must be finite too
+    const CadDimensionGeometry geometry = dimensionGeometry(dimension); // its length must be finite too
     append(dimension);
+    addDimensionBox(extents_, dimension, geometry);
 }
 
 void CadDrawing::addCircle(const CadPoint& centre, double radius, const std::string& layer)
@@ -138,40 +156,14 @@ void CadDrawing::addCircle(const CadPoint& centre, double radius, const std::str
     checkFinite(centre);
     checkPositive(radius);
     append(std::move(circle));
+    extents_.add(centre.x - radius, centre.y - radius);
+    extents_.add(centre.x + radius, centre.y + radius);
 }
 
 void CadDrawing::append(CadEntity entity)
 {
     checkDrawingElements(static_cast<long long>(entities_.size()) + 1 - static_cast<long long>(beyondLimit_));
     entities_.push_back(std::move(entity));
-}
-
-CadExtents CadDrawing::extents() const
-{
-    CadExtents box;
-    for (const CadEntity& entity : entities_) {
-        if (const auto* t = std::get_if<CadText>(&entity)) {
-            addTextBox(box, t->insertion, estimatedTextWidth(t->text, t->height), t->height, t->rotation);
-        } else if (const auto* l = std::get_if<CadLine>(&entity)) {
-            box.add(l->start.x, l->start.y);
-            box.add(l->end.x, l->end.y);
-        } else if (const auto* p = std::get_if<CadPolyline>(&entity)) {
-            for (const CadPoint& v : p->vertices)
-                box.add(v.x, v.y);
-        } else if (const auto* d = std::get_if<CadDimension>(&entity)) {
-            const CadDimensionGeometry g = dimensionGeometry(*d);
-            for (const CadPoint* q : {&d->origin1, &d->origin2, &g.dimensionStart, &g.dimensionEnd,
-                                      &g.extension1End, &g.extension2End})
-                box.add(q->x, q->y);
-            const double c = std::cos(g.textRotation), s = std::sin(g.textRotation);
-            const CadPoint start = offset(g.textMiddle, -c * g.textWidth / 2, -s * g.textWidth / 2);
-            addTextBox(box, start, g.textWidth, d->style.textHeight, g.textRotation);
-        } else if (const auto* c = std::get_if<CadCircle>(&entity)) {
-            box.add(c->centre.x - c->radius, c->centre.y - c->radius);
-            box.add(c->centre.x + c->radius, c->centre.y + c->radius);
-        }
-    }
-    return box;
 }
 
 std::string dimensionText(double length, DimensionText rule)

@@ -120,10 +120,10 @@ public:
     void allowBeyondLimit(size_t more) { beyondLimit_ += more; }
 
     // The box around everything drawn (texts and dimension texts by an estimate
-    // of their size).
-    CadExtents extents() const;
+    // of their size), grown as each entity is added.
+    const CadExtents& extents() const { return extents_; }
     // Makes the view show the extents; the file's initial view.
-    void zoomExtents() { view_ = extents(); }
+    void zoomExtents() { view_ = extents_; }
     const std::optional<CadExtents>& view() const { return view_; }
 
 private:
@@ -133,6 +133,7 @@ private:
     std::vector<CadLayer> layers_;
     std::vector<CadEntity> entities_;
     size_t beyondLimit_ = 0;
+    CadExtents extents_;
     std::optional<CadExtents> view_;
 };
 

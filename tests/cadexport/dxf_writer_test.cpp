@@ -124,6 +124,8 @@ TEST(CadDrawing, RefusesWhatCannotBeDrawn)
     EXPECT_THROW(d.addDimension(CadPoint{0, 0, 0}, CadPoint{nan, 0, 0}, CadPoint{}, kLengthDimensionStyle),
                  CalcError);
     EXPECT_TRUE(d.entities().empty());
+    // Nothing refused, not even a polyline's vertices before its bad one, widens the box.
+    EXPECT_TRUE(d.extents().empty);
     d.addPolyline({0, 0, 0, 1, 1, 0}, "RAS");
     EXPECT_EQ(d.entities().size(), 1u);
 }
@@ -149,6 +151,8 @@ TEST(CadDrawing, HoldsAtMostFiftyThousandEntities)
             EXPECT_EQ(e.fault(), Fault::TooManyElements);
         }
         EXPECT_EQ(d.entities().size(), 50000u + allowed);
+        // The refused circle reached to x -1: the drawing's box stays at the lines' 0.
+        EXPECT_EQ(d.extents().minX, 0);
     }
 }
 
