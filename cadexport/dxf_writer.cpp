@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <memory>
 #include <string_view>
 
 namespace torlena {
@@ -13,19 +16,21 @@ namespace torlena {
 namespace {
 
 constexpr double kRadiansToDegrees = 180.0 / 3.14159265358979323846;
+// The longest number the file writes: a sign and the 309 digits of the largest double.
+constexpr size_t kLongestNumber = 310;
 
-void appendNumber(std::string& text, double value)
+// Writes `value` at `at` as the file writes numbers; returns the end. `at` has room
+// for the longest.
+char* writeNumber(char* at, double value)
 {
     if (value == 0) {
-        text += '0';
-        return;
+        *at = '0';
+        return at + 1;
     }
-    char buf[400];
-    const auto result = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
-    text.append(buf, result.ptr);
+    return std::to_chars(at, at + kLongestNumber, value, std::chars_format::fixed).ptr;
 }
 
-// Bytes of the file, over-estimated a little from the entities so that the buffer
+// Bytes of the file, over-estimated a little from the entities so that the whole text
 // is reserved once: tables and header, then each entity with numbers of about 20 digits.
 size_t expectedSize(const CadDrawing& drawing)
 {
@@ -45,34 +50,80 @@ size_t expectedSize(const CadDrawing& drawing)
     return size;
 }
 
-// Bytes handed to a file at a time: few writes, and a buffer that stays small.
+// Bytes handed to the sink at a time: few writes, and a buffer that stays small.
 constexpr size_t kPieceSize = 64 * 1024;
+// Beyond a piece, room for one tag of a number: its code line, the number and the line end.
+constexpr size_t kTagRoom = 16 + kLongestNumber + 2;
 
-// Appends tags to one buffer, never growing it by copies nor making a string for a tag
-// (which took most of an export's time). The buffer is reserved for the whole text, or
-// handed to a sink each time it holds a piece: a file of any size is then made in the
-// same small memory. A whole file's buffer cost more to fault in than the file took to
-// make, and past the largest block the allocator keeps, it did so at every export.
+// The text of numbers written lately, by their bits. A drawing repeats its numbers
+// (a grid line's two ends share their station, every line of a grid its two
+// elevations), and making a number's shortest text costs many times copying it.
+class NumberTexts {
+public:
+    // Writes `value` at `at` and returns the end, from the text kept when it has one.
+    char* write(char* at, double value)
+    {
+        std::uint64_t bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        Entry& entry = entries_[(bits * 0x9E3779B97F4A7C15u) >> (64 - kIndexBits)];
+        if (entry.length != 0 && entry.bits == bits) {
+            std::memcpy(at, entry.text, entry.length);
+            return at + entry.length;
+        }
+        char* end = writeNumber(at, value);
+        const auto length = static_cast<size_t>(end - at);
+        if (length <= sizeof entry.text) {
+            entry.bits = bits;
+            entry.length = static_cast<unsigned char>(length);
+            std::memcpy(entry.text, at, length);
+        }
+        return end;
+    }
+
+private:
+    static constexpr int kIndexBits = 8;
+    struct Entry {
+        std::uint64_t bits = 0;
+        unsigned char length = 0; // 0: holds none
+        char text[23];
+    };
+    Entry entries_[1 << kIndexBits];
+};
+
+// Makes the file's text tag by tag in one buffer of a piece (and room for a tag beyond),
+// handed to the sink each time it holds a piece: a file of any size is made in the same
+// small memory, never growing a buffer by copies nor making a string for a tag (which
+// took most of an export's time). A whole file's buffer cost more to fault in than the
+// file took to make, and past the largest block the allocator keeps, it did so at every
+// export.
 class DxfOut {
 public:
-    explicit DxfOut(size_t expectedSize) { text_.reserve(expectedSize); }
-    explicit DxfOut(const ByteSink& sink) : sink_(&sink) { text_.reserve(2 * kPieceSize); }
+    explicit DxfOut(const ByteSink& sink) : sink_(sink), buffer_(new char[kPieceSize + kTagRoom]) {}
     void tag(int code, std::string_view value)
     {
         beginTag(code);
-        text_ += value;
+        if (value.size() + 2 > kPieceSize + kTagRoom - used_) {
+            // Longer than the buffer's room with its line end: the buffer and then the
+            // value, as they are.
+            flush();
+            sink_(value);
+        } else {
+            std::memcpy(buffer_.get() + used_, value.data(), value.size());
+            used_ += value.size();
+        }
         endTag();
     }
     void number(int code, double value)
     {
         beginTag(code);
-        appendNumber(text_, value);
+        used_ = static_cast<size_t>(numbers_.write(buffer_.get() + used_, value) - buffer_.get());
         endTag();
     }
     void integer(int code, int value)
     {
         beginTag(code);
-        appendInteger(value);
+        char* at = buffer_.get() + used_;
+        used_ += static_cast<size_t>(std::to_chars(at, at + 16, value).ptr - at);
         endTag();
     }
     // A point as the codes base, base + 10, base + 20.
@@ -91,41 +142,46 @@ public:
         else
             tag(code, utf8ToCp1252Escaped(utf8));
     }
-    std::string take() { return std::move(text_); }
     // Hands the sink what the buffer holds.
     void flush()
     {
-        (*sink_)(text_);
-        text_.clear();
+        if (used_ > 0)
+            sink_(std::string_view(buffer_.get(), used_));
+        used_ = 0;
     }
 
 private:
+    // Once a tag's line ends the buffer holds less than a piece, so room for a tag of
+    // a number is left.
     void endTag()
     {
-        text_ += "\r\n";
-        if (sink_ && text_.size() >= kPieceSize)
+        lineEnd();
+        if (used_ >= kPieceSize)
             flush();
+    }
+    void lineEnd()
+    {
+        buffer_[used_] = '\r';
+        buffer_[used_ + 1] = '\n';
+        used_ += 2;
     }
     // The group code right-aligned in three places (wider codes as they are).
     void beginTag(int code)
     {
-        char buf[16];
-        const auto result = std::to_chars(buf, buf + sizeof buf, code);
-        const auto length = static_cast<size_t>(result.ptr - buf);
-        if (length < 3)
-            text_.append(3 - length, ' ');
-        text_.append(buf, length);
-        text_ += "\r\n";
-    }
-    void appendInteger(int value)
-    {
-        char buf[16];
-        const auto result = std::to_chars(buf, buf + sizeof buf, value);
-        text_.append(buf, result.ptr);
+        char* at = buffer_.get() + used_;
+        if (code < 100) {
+            *at++ = ' ';
+            if (code < 10)
+                *at++ = ' ';
+        }
+        used_ = static_cast<size_t>(std::to_chars(at, at + 16, code).ptr - buffer_.get());
+        lineEnd();
     }
 
-    std::string text_;
-    const ByteSink* sink_ = nullptr;
+    const ByteSink& sink_;
+    std::unique_ptr<char[]> buffer_;
+    size_t used_ = 0;
+    NumberTexts numbers_;
 };
 
 void beginSection(DxfOut& out, const char* name)
@@ -393,39 +449,39 @@ void entities(DxfOut& out, const CadDrawing& drawing)
     out.tag(0, "ENDSEC");
 }
 
-void writeDxf(DxfOut& out, const CadDrawing& drawing)
+// Hands the whole file to `sink`, piece by piece.
+void writeDxf(const ByteSink& sink, const CadDrawing& drawing)
 {
-    const CadExtents extents = drawing.extents();
-    header(out, extents.empty ? CadExtents{false, 0, 0, 0, 0} : extents);
-    tables(out, drawing, extents.empty ? CadExtents{false, 0, 0, 0, 0} : extents);
+    DxfOut out(sink);
+    const CadExtents& drawn = drawing.extents();
+    const CadExtents extents = drawn.empty ? CadExtents{false, 0, 0, 0, 0} : drawn;
+    header(out, extents);
+    tables(out, drawing, extents);
     blocks(out, drawing);
     entities(out, drawing);
     out.tag(0, "EOF");
+    out.flush();
 }
 
 } // namespace
 
 std::string dxfNumber(double value)
 {
-    std::string text;
-    appendNumber(text, value);
-    return text;
+    char text[kLongestNumber];
+    return std::string(text, writeNumber(text, value));
 }
 
 std::string dxfText(const CadDrawing& drawing)
 {
-    DxfOut out(expectedSize(drawing));
-    writeDxf(out, drawing);
-    return out.take();
+    std::string text;
+    text.reserve(expectedSize(drawing));
+    writeDxf([&text](std::string_view piece) { text += piece; }, drawing);
+    return text;
 }
 
 void writeDxfFile(const std::string& fullName, const CadDrawing& drawing)
 {
-    writeFileReplacing(fullName, [&drawing](const ByteSink& sink) {
-        DxfOut out(sink);
-        writeDxf(out, drawing);
-        out.flush();
-    });
+    writeFileReplacing(fullName, [&drawing](const ByteSink& sink) { writeDxf(sink, drawing); });
 }
 
 } // namespace torlena

@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <iterator>
 #include <limits>
 #include <sstream>
 #include <string>
+#include <vector>
 
 using namespace torlena;
 using torlena::testing::readBytes;
@@ -86,6 +88,43 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{0.1, "0.1"}, NumberCase{1000.0f + 0.1f, "1000.0999755859375"},
                       NumberCase{1e-7, "0.0000001"}, NumberCase{12345678, "12345678"},
                       NumberCase{0.075, "0.075"}));
+
+// Numbers that recur (a grid line's two ends share their station, every line its two
+// elevations) among thousands that do not, with some too long to keep: each number the
+// file writes reads back as the value drawn, wherever the writer took its text from.
+TEST(DxfWriter, EveryNumberReadsBackAsTheValueDrawn)
+{
+    CadDrawing d;
+    std::vector<double> drawn; // x and y of each line's start, then of its end
+    for (int i = 0; i < 6000; ++i) {
+        const double x = i % 11 == 0 ? (i + 1) / 3e7 : -900 + i * 0.37;
+        const double y0 = (i % 3) * 0.1, y1 = i % 2 == 0 ? 117.25 : -1.0 / 3;
+        d.addLine(x, y0, x, y1, "0");
+        drawn.insert(drawn.end(), {x, y0, x, y1});
+    }
+    const std::string text = dxfText(d);
+    std::vector<double> written;
+    for (size_t at = text.find("\r\nENTITIES\r\n"); (at = text.find("\r\nLINE\r\n", at)) != std::string::npos;) {
+        at += 8;
+        for (const char* code : {" 10\r\n", " 20\r\n", " 11\r\n", " 21\r\n"}) {
+            at = text.find(code, at) + 5;
+            written.push_back(std::strtod(text.c_str() + at, nullptr));
+        }
+    }
+    ASSERT_EQ(written.size(), drawn.size());
+    for (size_t i = 0; i < drawn.size(); ++i)
+        ASSERT_EQ(written[i], drawn[i]) << "number " << i;
+}
+
+// A text longer than the pieces the file is made in is written whole, in its place.
+TEST(DxfWriter, TextLongerThanAPieceIsWrittenWhole)
+{
+    const std::string longText(100000, 'a');
+    CadDrawing d;
+    d.addText(longText, 0, 0, 1, "0");
+    d.addText("b", 0, 0, 1, "0");
+    EXPECT_NE(dxfText(d).find("  1\r\n" + longText + "\r\n  0\r\nTEXT\r\n  8\r\n0\r\n"), std::string::npos);
+}
 
 TEST(DxfWriter, CharacterWithoutAByteIsEscaped)
 {
