@@ -5,6 +5,7 @@
 #include "app/checked.h"
 #include "hydraulics/hydraulics.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -174,28 +175,46 @@ double subcriticalDepth(double yc, const Energy& energy, bool& tookCriticalDepth
 
 std::optional<double> newtonSettlingBound(double Q, double b, double z, double n, double dx, double yc, double H)
 {
-    // A pass settles on a subcritical depth only from a depth y within the tolerance t of it,
-    // so y ≥ yc − δ, and only by moving less than t: |F(y)| < t·|F'(y)|. With F = E + f − H,
-    // E the specific energy (convex, least at yc, E'' falling) and f the friction term
-    // (negative, rising, f' falling; both as the section deepens), F(yc) > 0 gives
-    //   above yc:      F(y) ≥ F(yc) + E'(y)²/2E''(yc), F'(y) ≤ E'(y) + f'(yc),
-    //   within δ below: F(y) ≥ F(yc) − δ·f'(yc − δ),   |F'(y)| ≤ δ·E''(yc − δ) + f'(yc − δ),
-    // and no pass settles where F(yc) > (δ + t)·f'(yc − δ) + t·(δ + t)·E''(yc − δ). The bound
-    // is doubled, and the equation's rounding added, to hold as the passes compute it.
+    // A pass from y settles on a subcritical depth only by moving less than t to a depth at
+    // or above yc: F(y) < t·|F'(y)|. With F = E + f − H, E the specific energy (convex, least
+    // at yc, E'' falling) and f the friction term (negative, rising, f' = φ falling; both as
+    // the section deepens), ε = F(yc) > 0, c = E''(yc − δ) and φ = f'(yc − δ) the greatest
+    // from there up, a = E''(yc), taken a hair above it, the least up to yc:
+    //   from above yc, with e = E'(y) ≤ c·(y − yc), F(y) ≥ ε + e²/2c + (y − yc)·φ(y) and
+    //   F'(y) = e + φ(y), so ε < t·e − e²/2c + (t − e/c)·φ: at most t·φ where φ ≥ c·t, else
+    //   c·t²/2 + φ²/2c;
+    //   from d < t below yc, F(y) ≥ ε + a·d²/2 − d·φ(y) and |F'(y)| ≤ c·d − φ(y), so
+    //   ε < t·c·d − a·d²/2, at most (t·c)²/2a.
+    // No pass settles where ε exceeds both. The bound takes a quarter more, δ a hair more than
+    // t, and the equation's rounding added, to hold as the passes compute it.
     const double t = kDepthTolerance;
-    const double delta = 1.25 * t + 1e-6 * yc;
-    const double y = yc - delta;
-    if (!(y > 0))
+    const double delta = 1.01 * t + 1e-6 * yc;
+    const double low = yc - delta;
+    if (!(low > 0))
         return std::nullopt;
-    const double A = sectionArea(b, z, y);
     const double w = sideLength(z);
-    const double P = sectionPerimeterOfSides(b, w, y);
-    const double T = sectionTopWidth(b, z, y);
-    const double R = cdiv(A, P);
-    const double kq = cdiv(Q * Q, cpow(A, 3));
-    const double frictionRise = frictionTermRise(kq, n, dx, w, T, R, cpow(R, 1.0 / 3.0));
-    const double energyCurvature = cdiv(kq * (3 * T * T - 2 * z * A), kGravity * A);
-    return finite(2 * ((delta + t) * frictionRise + t * (delta + t) * energyCurvature) + 1e-12 * (std::fabs(H) + 1));
+    // E'' and f' at depth y.
+    struct Rises {
+        double curvature, friction;
+    };
+    const auto risesAt = [&](double y) {
+        const double A = sectionArea(b, z, y);
+        const double P = sectionPerimeterOfSides(b, w, y);
+        const double T = sectionTopWidth(b, z, y);
+        const double R = cdiv(A, P);
+        const double kq = cdiv(Q * Q, cpow(A, 3));
+        return Rises{cdiv(kq * (3 * T * T - 2 * z * A), kGravity * A),
+                     frictionTermRise(kq, n, dx, w, T, R, cpow(R, 1.0 / 3.0))};
+    };
+    const Rises below = risesAt(low);
+    const double c = below.curvature;
+    const double phi = below.friction;
+    const double a = risesAt(yc * (1 + 1e-9)).curvature;
+    if (!(a > 0))
+        return std::nullopt;
+    const double fromAbove = phi >= c * t ? t * phi : c * t * t / 2 + cdiv(phi * phi, 2 * c);
+    const double fromBelow = cdiv((t * c) * (t * c), 2 * a);
+    return finite(1.25 * std::max(fromAbove, fromBelow) + 1e-12 * (std::fabs(H) + 1));
 }
 
 double depthAcrossSuddenChange(double Q, double y, ProfileSection from, ProfileSection to, bool& tookCriticalDepth)

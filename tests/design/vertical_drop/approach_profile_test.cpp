@@ -335,17 +335,21 @@ INSTANTIATE_TEST_SUITE_P(
 // depth its passes reach: here Newton as the profile runs it (100 passes, settled once a
 // pass moves less than 0.0001 m, kept where positive with Froude at most 1), written from
 // the hydraulics with its derivative taken by hand, from starts between 0.05·yc and 20·yc,
-// over sections from a narrow rectangle to a wide trapezoid and steps of 1 cm to 20 m.
-// With the flow's energy a little above the critical depth's instead, some start settles.
+// over sections from a narrow rectangle to a wide trapezoid and steps of none (a control
+// section of no length) to 20 m. With the flow's energy a little above the critical depth's
+// instead, some start settles; and the bound is close: with the equation at half of it, some
+// start settles in many of the sections (a loose bound leaves Newton wandering all its
+// passes where it could have told it cannot settle).
 TEST(ApproachProfile, NewtonCannotSettleAboveTheSettlingBound)
 {
     const double g = 9.81;
     int checked = 0;
+    int settleWithinHalf = 0;
     for (double Q : {0.002, 0.5, 30.0})
         for (double b : {0.0, 0.3, 1.5, 20.0})
             for (double z : {0.0, 1.0, 3.0})
                 for (double n : {0.011, 0.04})
-                    for (double dx : {-0.01, -1.0, -20.0}) {
+                    for (double dx : {-0.0, -0.01, -1.0, -20.0}) {
                         if (b == 0 && z == 0)
                             continue;
                         const double w = std::sqrt(1 + z * z);
@@ -398,9 +402,12 @@ TEST(ApproachProfile, NewtonCannotSettleAboveTheSettlingBound)
                                 << above;
                         EXPECT_TRUE(settlesSubcritical(atCritical + *bound))
                             << "Q " << Q << " b " << b << " z " << z << " n " << n << " dx " << dx;
+                        if (settlesSubcritical(atCritical - *bound / 2))
+                            ++settleWithinHalf;
                         ++checked;
                     }
     EXPECT_GT(checked, 150);
+    EXPECT_GT(settleWithinHalf, checked / 5);
 }
 
 // Where the pool's rectangle meets the canal's section at once (no inlet transition), the
