@@ -237,10 +237,11 @@ public:
             return ValueTest::HoldsNever;
         return bringsGoing(direction, shown);
     }
-    // Whether completesGoing holds, where whether the design fails or never holds does not
-    // matter: a run that ends at its first step bringing a notice `shown` lacks (one that
-    // takes its critical depth, a row above the walls) answers no, the rest of it unneeded.
-    bool completesCleanGoing(int direction, const ShownNotices& shown)
+    // False where the approach alone tells that completesGoing does not hold: a run that
+    // ends at its first step bringing a notice `shown` lacks (one that takes its critical
+    // depth, a row above the walls) answers no, the rest of it unneeded. True leaves the
+    // question open.
+    bool approachMayCompleteClean(const ShownNotices& shown)
     {
         const bool untilCritical = !shown.throughCritical;
         const bool untilAboveWalls = !shown.overWalls;
@@ -251,7 +252,7 @@ public:
             if (!approach_.value_or(false))
                 return false;
         }
-        return completesGoing(direction, shown) == ValueTest::Holds;
+        return true;
     }
 
 private:
@@ -579,9 +580,11 @@ std::optional<PoolRemedy> poolRemedy(BoxTrials& trials, double guess, const std:
     };
     // The same where only whether it holds matters (the band's searches): a width's
     // approach then stops at the first notice it would bring, and is asked first, its
-    // answer often no before any basin is sized.
+    // answer often no before any basin is sized; the goal is asked before the basin, which
+    // a goal of the approach's spares.
     const std::function<bool(Trial&)> completesClean = [&](Trial& t) {
-        return t.completesCleanGoing(box.direction, shown) && reached(t);
+        return t.approachMayCompleteClean(shown) && reached(t) &&
+               t.completesGoing(box.direction, shown) == ValueTest::Holds;
     };
     // The first width that completes clean is named where the width a step of the ladder
     // further on does too: it starts a band. Else the band is looked for, and only where
