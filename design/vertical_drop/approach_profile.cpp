@@ -6,6 +6,8 @@
 #include "hydraulics/hydraulics.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cmath>
 #include <optional>
 
@@ -231,6 +233,37 @@ double depthAcrossSuddenChange(double Q, double y, ProfileSection from, ProfileS
 
 namespace {
 
+// The critical depth of the section (b, z) at Q. The steps that take it or search above it
+// ask for it at each step, and those in the upstream canal's section in every pool width a
+// remedy tries: the depths of the last few sections asked are kept, each the one the
+// section always has.
+double sectionCriticalDepth(double Q, double b, double z)
+{
+    struct Known {
+        double Q, b, z, depth;
+    };
+    constexpr std::size_t kKept = 8;
+    thread_local std::array<Known, kKept> known;
+    thread_local std::size_t count = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (known[i].Q == Q && known[i].b == b && known[i].z == z) {
+            // The section found moves to the front, so that the canal's stays while the
+            // pool's and the inlet's sections come and go.
+            const Known found = known[i];
+            std::copy_backward(known.begin(), known.begin() + static_cast<std::ptrdiff_t>(i),
+                               known.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+            known[0] = found;
+            return found.depth;
+        }
+    }
+    const double depth = criticalDepth({Q, b, z});
+    count = std::min(count + 1, kKept);
+    std::copy_backward(known.begin(), known.begin() + static_cast<std::ptrdiff_t>(count) - 1,
+                       known.begin() + static_cast<std::ptrdiff_t>(count));
+    known[0] = {Q, b, z, depth};
+    return depth;
+}
+
 // The depth one step of the approach profile ends on, in the section (b, z), from depth y
 // against the head H over the step dx, with the area and hydraulic radius the next head is
 // formed from (see profileApproachReach). A step of its own inputs alone: within a reach of
@@ -255,7 +288,7 @@ ProfileStepEnd profileStep(double Q, double b, double z, double n, double dx, do
     std::optional<double> yc;
     const auto cannotSettle = [&] {
         try {
-            yc = criticalDepth({Q, b, z});
+            yc = sectionCriticalDepth(Q, b, z);
             const std::optional<double> bound = newtonSettlingBound(Q, b, z, n, dx, *yc, H);
             return bound && energy(*yc) > *bound;
         } catch (const CalcError&) {
@@ -276,7 +309,7 @@ ProfileStepEnd profileStep(double Q, double b, double z, double n, double dx, do
     }
     if (newton)
         return {newton->y, newton->last};
-    const double taken = subcriticalDepth(yc ? *yc : criticalDepth({Q, b, z}), energy, tookCriticalDepth);
+    const double taken = subcriticalDepth(yc ? *yc : sectionCriticalDepth(Q, b, z), energy, tookCriticalDepth);
     return {taken, sectionAt(b, z, w, taken)};
 }
 
