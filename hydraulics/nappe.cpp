@@ -80,9 +80,15 @@ BlockNappe blockNappe(double yc, double yn, double y2, double fall)
     const double r = cdiv(n.Lf2, yc);
     n.Ls = finite(yc * cdiv(0.691 + 0.228 * r * r - cdiv(ht, yc), 0.185 + 0.456 * r));
     n.L1 = (n.Lf1 + n.Ls) / 2;
-    n.L2 = 0.8 * yc;
-    n.L3 = 1.75 * yc;
+    const BlockPoolLengths pool = blockPoolLengths(yc);
+    n.L2 = pool.L2;
+    n.L3 = pool.L3;
     return n;
+}
+
+BlockPoolLengths blockPoolLengths(double yc)
+{
+    return {0.8 * yc, 1.75 * yc};
 }
 
 bool blockNappeHolds(double yc, double yn, double fall)

@@ -40,6 +40,11 @@ struct BlockNappe {
 // Throws CalcError where a root has no argument (the surface more than 3.195/4.368
 // critical depths above the floor).
 BlockNappe blockNappe(double yc, double yn, double y2, double fall);
+// L2 and L3 of blockNappe alone: the fall does not move them.
+struct BlockPoolLengths {
+    double L2, L3;
+};
+BlockPoolLengths blockPoolLengths(double yc);
 // Whether the relations hold at all: where the second root term √(3.195 − 4.368·h/yc) −
 // 0.406 turns negative, Ls's denominator 0.185 + 0.456·Lf2/yc runs towards 0 and L1 to
 // absurd lengths. It holds for h/yc at most (3.195 − 0.406²)/4.368, from a fall of

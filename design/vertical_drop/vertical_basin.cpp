@@ -183,6 +183,25 @@ void nappeCurve(DesignState& s)
     s.profile.TrajectoryCoefB = single(0.0 - S);
 }
 
+// The floor-block basin's sequent depth, from the critical depth at the drop.
+float floorBlockSequent(const DesignState& s)
+{
+    return single(floorBlockSequentDepth(s.control.DropStartDepth));
+}
+
+// Its toe depth, the conjugate of y2 in the basin between its walls.
+float floorBlockToe(const DesignState& s, double y2)
+{
+    const double qb = cdiv(static_cast<double>(s.Discharge), wallWidth(s));
+    return single(rectangularConjugateDepth(qb, y2));
+}
+
+// The basin's length past the blocks from L2 and L3 as stored.
+float lengthPastBlocks(double L2, double L3)
+{
+    return single(L2 + L3);
+}
+
 } // namespace
 
 SizedBasin sizePlainBasinOrStop(DesignState& s, VerticalBasinDisplay& display, const VerticalBasinStart& start)
@@ -206,11 +225,17 @@ SizedBasin sizePlainBasinOrStop(DesignState& s, VerticalBasinDisplay& display, c
     nappeCurve(s);
     return {{fallToFloor(s), nappe.dropNumber}, std::nullopt};
 }
+FloorBlockJump floorBlockJump(const DesignState& s)
+{
+    const float y2 = floorBlockSequent(s);
+    const BlockPoolLengths pool = blockPoolLengths(s.control.Depth);
+    return {floorBlockToe(s, y2), y2, lengthPastBlocks(single(pool.L2), single(pool.L3))};
+}
 
 SizedBasin sizeFloorBlockBasinOrStop(DesignState& s, VerticalBasinDisplay& display, const VerticalBasinStart& start)
 {
     const double qs = commonHead(s, display);
-    s.jump.Depth2 = single(floorBlockSequentDepth(s.control.DropStartDepth));
+    s.jump.Depth2 = floorBlockSequent(s);
     const double y2 = s.jump.Depth2;
     const double yc = s.control.Depth;
     const double yn = s.upstream.NormalDepth;
@@ -233,7 +258,7 @@ SizedBasin sizeFloorBlockBasinOrStop(DesignState& s, VerticalBasinDisplay& displ
     const double L2 = s.profile.SegmentLength2;
     const double L3 = s.profile.SegmentLength3;
     s.profile.StructureLength = single(L1 + L2 + L3);
-    s.basin.Length = single(L2 + L3);
+    s.basin.Length = lengthPastBlocks(L2, L3);
 
     // The drop number here takes the control section's unit discharge qs, not Q/B
     // as the basin without obstacles does: the two agree only for a basin width of
@@ -241,8 +266,7 @@ SizedBasin sizeFloorBlockBasinOrStop(DesignState& s, VerticalBasinDisplay& displ
     const double D = dropNumber(qs, fall);
     s.verticalDrop.PoolDepth = single(nappePoolDepth(fall, D));
 
-    const double qb = cdiv(static_cast<double>(s.Discharge), wallWidth(s));
-    s.jump.Depth1 = single(rectangularConjugateDepth(qb, y2));
+    s.jump.Depth1 = floorBlockToe(s, y2);
     s.jump.Velocity1 = single(cdiv(static_cast<double>(s.Discharge), wallWidth(s) * s.jump.Depth1));
     jumpEndVelocity(s);
     nappeCurve(s);

@@ -110,6 +110,14 @@ VerticalNappe sizePlainBasin(DesignState& state, VerticalBasinDisplay& display,
 VerticalNappe sizeFloorBlockBasin(DesignState& state, VerticalBasinDisplay& display,
                                   const VerticalBasinStart& start = {});
 
+// What of the jump of the basin with floor blocks the floor does not move, as
+// sizeFloorBlockBasinOrStop stores it: its toe and sequent depths (jump.Depth1 and Depth2)
+// and the basin's length past the blocks, L2 + L3 (basin.Length). Past the control section.
+struct FloorBlockJump {
+    float depth1, depth2, lengthPastBlocks;
+};
+FloorBlockJump floorBlockJump(const DesignState& state);
+
 // What a basin procedure came to: the nappe it sized, or why the rules build no basin
 // (the state then as far as the procedure got).
 struct SizedBasin {
