@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace torlena::vertical {
@@ -78,6 +79,26 @@ JumpFault jumpFault(const JumpState& jump, const BasinState& basin, const Profil
     return JumpFault::None;
 }
 
+namespace {
+
+// Whether jumpFault finds a fault in the floor-block basin of `s` on every floor: in its
+// depths or its length past the blocks; the structure's length, whose part before the
+// blocks moves with the floor, is left to pass.
+bool floorBlockJumpFaults(const DesignState& s)
+{
+    const FloorBlockJump sized = floorBlockJump(s);
+    JumpState jump;
+    jump.Depth1 = sized.depth1;
+    jump.Depth2 = sized.depth2;
+    BasinState pool;
+    pool.Length = sized.lengthPastBlocks;
+    ProfileState profile;
+    profile.StructureLength = std::numeric_limits<float>::max();
+    return jumpFault(jump, pool, profile) != JumpFault::None;
+}
+
+} // namespace
+
 bool basinCompletes(DesignState s, const BasinChoice& basin, VerticalNappe* nappe)
 {
     try {
@@ -94,6 +115,10 @@ bool basinCompletesPastInlet(DesignState s, const BasinChoice& basin, VerticalNa
         // The row of floor blocks takes the control section's critical depth and the pool's
         // width alone: a pool with no room for a block fails before its floor is sought.
         if (hasFloorBlocks(basin.pool) && basin.verticalDropParameters && !floorBlockRowHasRoom(s.control, s.basin, s.verticalDrop, *basin.verticalDropParameters))
+            return false;
+        // Nor does a pool of floor blocks complete whose jump depths or length past the blocks,
+        // which no floor moves, already fault the jump: that is told before the floor is sought.
+        if (hasFloorBlocks(basin.pool) && floorBlockJumpFaults(s))
             return false;
         VerticalBasinDisplay display;
         display.shown = false;

@@ -1,6 +1,7 @@
 #include "app/checked.h"
 #include "app/design_state.h"
 #include "design/vertical_drop/vertical_basin.h"
+#include "design/vertical_drop/vertical_drop_stages.h"
 #include "hydraulics/hydraulics.h"
 #include "sheets/basin_check_sheets.h"
 #include "tests/support/expect_close.h"
@@ -170,6 +171,42 @@ TEST(VerticalBasin, FloorNeverRisesAboveOutlet)
         EXPECT_FALSE(std::signbit(s.basin.Depth));
         EXPECT_EQ(s.basin.FloorElevation, 100.0f);
     }
+}
+
+// A floor-block pool completes exactly where its basin, sized in full, neither stops nor
+// faults the jump, whichever part decides: the floor, the length past the blocks (2.55·yc,
+// under 1 cm from about 1300 m wide at 1 m³/s, yc = (Q²/gB²)^(1/3) by hand) or the two
+// depths (1.68·yc apart, under 1 mm from about 22000 m). A pool whose length past the
+// blocks faults the jump fails whatever floor holds it.
+TEST(VerticalBasin, FloorBlockPoolCompletesWhereItsSizedBasinHasNoFault)
+{
+    int faultedWithAFloor = 0;
+    int completed = 0;
+    for (double width : {1.0, 100.0, 1290.0, 1310.0, 5000.0, 21000.0, 23000.0}) {
+        DesignState s = basinInputs();
+        s.basin.Width = static_cast<float>(width);
+        vertical::controlSection(s.control, s.Discharge, s.basin);
+        const vertical::BasinChoice choice{PoolBasin::FloorBlocks, verticalCheckDownstream(s.Discharge, s.downstream)};
+        const bool completes = vertical::basinCompletesPastInlet(s, choice);
+
+        DesignState sized = s;
+        sized.basin.Type.pool = PoolBasin::FloorBlocks;
+        VerticalBasinDisplay display;
+        display.shown = false;
+        bool expected = false;
+        try {
+            const SizedBasin basin = sizeFloorBlockBasinOrStop(sized, display);
+            const vertical::JumpFault fault = vertical::jumpFault(sized.jump, sized.basin, sized.profile);
+            expected = !basin.stop && fault == vertical::JumpFault::None;
+            if (!basin.stop && fault != vertical::JumpFault::None)
+                ++faultedWithAFloor;
+        } catch (const CalcError&) {
+        }
+        EXPECT_EQ(completes, expected) << "B " << width;
+        completed += completes ? 1 : 0;
+    }
+    EXPECT_GE(faultedWithAFloor, 2);
+    EXPECT_GE(completed, 2);
 }
 
 struct BasinFailure {
