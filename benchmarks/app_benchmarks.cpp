@@ -484,22 +484,42 @@ void InclinedDropStop(benchmark::State& run, const InclinedDropBoxes& boxes, boo
     });
 }
 
-// The slowest vertical drop found among wide-range designs: a pool of floor blocks 35.6 m
-// wide for 10.8 litres a second holds no jump, and no narrower width helps. Each width its
-// searches try profiles an approach that takes the critical depth on its way, some steps
-// through all of Newton's passes. Within 0.5 ms, as any vertical drop.
-void VerticalDropWidePoolNoJump(benchmark::State& run)
+// A vertical drop that holds no jump at its pool's foot: the stop names the pool width to
+// type, or none, within 0.5 ms as any vertical drop; `contraction` is the parameter
+// window's lateral contraction.
+void VerticalDropNoJump(benchmark::State& run, const VerticalDropBoxes& boxes, const char* contraction)
 {
-    const VerticalDropBoxes boxes =
-        slowVerticalDrop("0.0108", {"2.567", "0", "0.0226", "0.022341"}, {"16.935", "1.37", "0.0224", "0.021793"},
-                         "35.623", "48.11", "47.71", true);
     stop(
         run, vertical::kNoJumpAtDropPrefix,
         [&](Session& session, Messages& messages) {
+            session.verticalDropParameters.lateralContraction = contraction;
             return vertical::CalculateVerticalDrop(boxes, session.verticalDropParameters, session.state, messages)
                        .end != vertical::CalculationEnd::OutsideMethod;
         },
         GridBasin::UsbrII, 0.5);
+}
+
+// A slow vertical drop among wide-range designs: a pool of floor blocks 35.6 m wide for
+// 10.8 litres a second holds no jump, and no narrower width helps. Each width its searches
+// try profiles an approach that takes the critical depth on its way.
+void VerticalDropWidePoolNoJump(benchmark::State& run)
+{
+    VerticalDropNoJump(run,
+                       slowVerticalDrop("0.0108", {"2.567", "0", "0.0226", "0.022341"},
+                                        {"16.935", "1.37", "0.0224", "0.021793"}, "35.623", "48.11", "47.71", true),
+                       "0.20");
+}
+
+// The slowest of them found since: 1.7 litres a second from a steep trapezoidal canal 33 m
+// wide into a 6.1-m pool of floor blocks, its length past the blocks under 1 cm; a pool
+// narrower than 0.901 m holds the jump. Most steps of the approach in the canal find their
+// depth above the critical one by halving.
+void VerticalDropWideCanalNoJump(benchmark::State& run)
+{
+    VerticalDropNoJump(run,
+                       slowVerticalDrop("0.0017", {"33.035", "1.73", "0.0304", "0.026180"},
+                                        {"0.736", "0.00", "0.0130", "0.005758"}, "6.148", "1048.32", "1046.45", true),
+                       "0.37");
 }
 
 // Two reaches into 2.16 m of tailwater: the outlet that lets a jump form.
@@ -772,6 +792,7 @@ void registerBenchmarks()
     benchmark::RegisterBenchmark("Stop/SupercriticalNoJump", SupercriticalNoJump)->Unit(ms);
     benchmark::RegisterBenchmark("Stop/SupercriticalRampAtTheGrade", SupercriticalRampAtTheGrade)->Unit(ms);
     benchmark::RegisterBenchmark("Stop/VerticalDropWidePoolNoJump", VerticalDropWidePoolNoJump)->Unit(ms);
+    benchmark::RegisterBenchmark("Stop/VerticalDropWideCanalNoJump", VerticalDropWideCanalNoJump)->Unit(ms);
     registerSheets();
     benchmark::RegisterBenchmark("OpenMainWindow/AgainInProcess", OpenMainWindowAgain)->Unit(ms);
     // A start is a few hundred milliseconds of a child's CPU; its time is the child's.
