@@ -184,10 +184,6 @@ struct ViewState {
     float XMax = 0;
     float YMin = 0;
     float YMax = 0;
-    // The cross-section sheet's current point: the foot of its wall-height dimension
-    // once it has drawn a section.
-    double DrawX1 = 0;
-    double DrawY1 = 0;
     float GridVerticalInterval = 0;
     float GridHorizontalInterval = 0;
     float TextHeight = 0;

@@ -34,28 +34,25 @@ struct WorldXY {
     double y;
 };
 
-// Each vertex goes through the scratch point and the transforms, rounded to a whole pixel.
-std::vector<PixelPoint> toPixels(ViewState& view, const SectionPictures& pics,
-                                 const std::vector<WorldXY>& vertices)
+// Each vertex goes through the current point and the transforms, rounded to a whole pixel.
+std::vector<PixelPoint> toPixels(SectionPictures& pics, const std::vector<WorldXY>& vertices)
 {
     std::vector<PixelPoint> points;
     points.reserve(vertices.size());
     for (const WorldXY& v : vertices) {
-        view.DrawX1 = v.x;
-        view.DrawY1 = v.y;
-        const double px = Px(pics.P.scale(), pics.GraphPixelWidth, view.DrawX1);
-        const double py = Py(pics.P.scale(), pics.GraphPixelHeight, view.DrawY1);
+        pics.current = {v.x, v.y};
+        const double px = Px(pics.P.scale(), pics.GraphPixelWidth, pics.current.X);
+        const double py = Py(pics.P.scale(), pics.GraphPixelHeight, pics.current.Y);
         points.push_back({toInt32(px), toInt32(py)});
     }
     return points;
 }
 
-// A dimension element from (x1, y1) to (x2, y2), its start passing through the scratch point.
-void line(ViewState& view, Canvas& P, double x1, double y1, double x2, double y2)
+// A dimension element from (x1, y1) to (x2, y2), its start passing through the current point.
+void line(SectionPictures& pics, double x1, double y1, double x2, double y2)
 {
-    view.DrawX1 = x1;
-    view.DrawY1 = y1;
-    P.Line(view.DrawX1, view.DrawY1, x2, y2);
+    pics.current = {x1, y1};
+    pics.P.Line(pics.current.X, pics.current.Y, x2, y2);
 }
 
 void label(Canvas& P, double x, double y, double value)
@@ -104,7 +101,7 @@ void fitSectionWindow(const ViewState& view, SectionPictures& pics, double e, do
                    measures, view.ScaleSteps);
 }
 
-void drawSection(ViewState& view, float discharge, SectionPictures& pics, const SectionArguments& sec)
+void drawSection(const ViewState& view, float discharge, SectionPictures& pics, const SectionArguments& sec)
 {
     Canvas& P = pics.P;
     const double x0 = sec.AxisX;
@@ -131,7 +128,7 @@ void drawSection(ViewState& view, float discharge, SectionPictures& pics, const 
     P.setForeColor(kBlue);
     P.setFillColor(kCyan);
     P.setFillStyle(kFillSolid);
-    P.Polygon(toPixels(view, pics,
+    P.Polygon(toPixels(pics,
                        {{x0 - b / 2, e},
                         {x0 - b / 2 - Z * y, e + y},
                         {x0 + b / 2 + Z * y, e + y},
@@ -144,7 +141,7 @@ void drawSection(ViewState& view, float discharge, SectionPictures& pics, const 
     P.setForeColor(kBlack);
     P.setFillColor(kLightGrey);
     P.setFillStyle(kFillDiagonalCross);
-    P.Polygon(toPixels(view, pics,
+    P.Polygon(toPixels(pics,
                        {{x0 - b / 2, e},
                         {x0 - xI, e + H},
                         {x0 - xO, e + H},
@@ -158,8 +155,7 @@ void drawSection(ViewState& view, float discharge, SectionPictures& pics, const 
     // Vertex marks, 0.02 m squares outlined in black.
     for (const WorldXY& m : {WorldXY{x0 - b / 2, e}, WorldXY{x0 - xI, e + H}, WorldXY{x0 + xI, e + H},
                              WorldXY{x0 + b / 2, e}}) {
-        view.DrawX1 = m.x;
-        view.DrawY1 = m.y;
+        pics.current = {m.x, m.y};
         P.Box(m.x - kMarkHalf, m.y + kMarkHalf, m.x + kMarkHalf, m.y - kMarkHalf, kBlack);
     }
 
@@ -176,30 +172,29 @@ void drawSection(ViewState& view, float discharge, SectionPictures& pics, const 
     const double yd = e + H + t;
     const double xL = x0 - xI;
     const double xR = x0 + xI;
-    line(view, P, xL + kBarb, yd - a, xL, yd);
-    line(view, P, xL + kBarb, yd + a, xL, yd);
-    line(view, P, xL, yd - kTick, xL, yd + kTick);
-    line(view, P, xL, yd, x0 - lw / 2, yd);
-    line(view, P, xR - kBarb, yd - a, xR, yd);
-    line(view, P, xR - kBarb, yd + a, xR, yd);
-    line(view, P, xR, yd - kTick, xR, yd + kTick);
-    line(view, P, xR, yd, x0 + lw / 2, yd);
+    line(pics, xL + kBarb, yd - a, xL, yd);
+    line(pics, xL + kBarb, yd + a, xL, yd);
+    line(pics, xL, yd - kTick, xL, yd + kTick);
+    line(pics, xL, yd, x0 - lw / 2, yd);
+    line(pics, xR - kBarb, yd - a, xR, yd);
+    line(pics, xR - kBarb, yd + a, xR, yd);
+    line(pics, xR, yd - kTick, xR, yd + kTick);
+    line(pics, xR, yd, x0 + lw / 2, yd);
     const float topWidth = single(double(sec.BottomWidth) + single(2.0 * sec.SideSlope * sec.WallHeight));
     label(P, x0 - lw / 2, yd + lh / 2, topWidth);
 
     // Wall height, a distance t outside the left wall's outer top corner.
     const double xV = x0 - xO - t;
-    line(view, P, xV + a, e + H - kBarb, xV, e + H);
-    line(view, P, xV - a, e + H - kBarb, xV, e + H);
-    line(view, P, xV - kTick, e + H, xV + kTick, e + H);
-    line(view, P, xV + a, e + kBarb, xV, e);
-    line(view, P, xV - a, e + kBarb, xV, e);
-    line(view, P, xV, e + H, xV, e + H / 2 + lh / 2);
-    line(view, P, xV, e, xV, e + H / 2 - lh / 2);
-    line(view, P, xV - kTick, e, xV + kTick, e);
+    line(pics, xV + a, e + H - kBarb, xV, e + H);
+    line(pics, xV - a, e + H - kBarb, xV, e + H);
+    line(pics, xV - kTick, e + H, xV + kTick, e + H);
+    line(pics, xV + a, e + kBarb, xV, e);
+    line(pics, xV - a, e + kBarb, xV, e);
+    line(pics, xV, e + H, xV, e + H / 2 + lh / 2);
+    line(pics, xV, e, xV, e + H / 2 - lh / 2);
+    line(pics, xV - kTick, e, xV + kTick, e);
     label(P, xV - lw / 2, e + H / 2 + lh / 2, sec.WallHeight);
-    view.DrawX1 = xV;
-    view.DrawY1 = e;
+    pics.current = {xV, e};
 }
 
 } // namespace torlena

@@ -36,8 +36,15 @@ inline SectionArguments sectionWith(float bedElevation, float wallHeight, float 
     return a;
 }
 
+// A point of the section in world units.
+struct SectionPoint {
+    double X = 0;
+    double Y = 0;
+};
+
 // The sheet's three pictures and its own text measures (twips, for the rulers'
-// elevation labels), and the pixel size of P that the transforms use.
+// elevation labels), the pixel size of P that the transforms use, and the sheet's
+// current point: the foot of its wall-height dimension once it has drawn a section.
 struct SectionPictures {
     Canvas& P;
     Canvas& horizontalRuler; // distance ruler under P
@@ -45,6 +52,7 @@ struct SectionPictures {
     const TextMeasures& window;
     float GraphPixelWidth = 0;
     float GraphPixelHeight = 0;
+    SectionPoint current{};
 };
 
 // The picture's height-to-width ratio, 275/451, and the inverse the height rule uses.
@@ -78,10 +86,10 @@ void fitSectionWindow(const ViewState& view, SectionPictures& pictures, double e
                       double Z, double t);
 
 // Clears P and draws the section, its critical-depth line at `discharge`. Every vertex
-// passes through view.DrawX1/view.DrawY1,
-// which hold the lower end of the wall-height dimension on return. P is left with
+// passes through the pictures' current point,
+// which holds the lower end of the wall-height dimension on return. P is left with
 // fore colour black, fill colour light grey, diagonal cross-hatch and solid lines.
 // A failure (CalcError) leaves P partly drawn.
-void drawSection(ViewState& view, float discharge, SectionPictures& pictures, const SectionArguments& section);
+void drawSection(const ViewState& view, float discharge, SectionPictures& pictures, const SectionArguments& section);
 
 } // namespace torlena

@@ -33,6 +33,8 @@ public:
     const PainterCanvas& P() const { return p_; }
     const PainterCanvas& Picture1() const { return picture1_; }
     const PainterCanvas& Picture2() const { return picture2_; }
+    // The sheet's current point: the foot of the last drawn section's wall-height dimension.
+    const SectionPoint& currentPoint() const { return pictures_.current; }
 
     // Every change of the list's selection, by the user or by code, and the user
     // choosing the entry already selected, draw the section named in the list's text.

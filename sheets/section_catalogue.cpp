@@ -140,7 +140,7 @@ std::optional<SectionArguments> sectionArguments(Structure structure, const std:
     return std::nullopt;
 }
 
-bool drawNamedSection(Structure structure, const std::string& name, DesignState& state,
+bool drawNamedSection(Structure structure, const std::string& name, const DesignState& state,
                    SectionPictures& pictures)
 {
     const std::optional<SectionArguments> section = sectionArguments(structure, name, state);

@@ -31,7 +31,7 @@ std::optional<SectionArguments> sectionArguments(Structure structure, const std:
 // Draws the named section with drawSection; a name of no section draws
 // nothing and leaves P as it was. Returns whether it drew. Takes the whole state for
 // sectionArguments.
-bool drawNamedSection(Structure structure, const std::string& name, DesignState& state,
+bool drawNamedSection(Structure structure, const std::string& name, const DesignState& state,
                    SectionPictures& pictures);
 
 } // namespace torlena

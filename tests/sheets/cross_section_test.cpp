@@ -221,9 +221,9 @@ TEST_P(CrossSectionDrawing, WindowPolygonsDimensionsAndLabels)
     EXPECT_NEAR(d.labels[1].x, c.xV - c.gapHalf, 1e-5);
     EXPECT_NEAR(d.labels[1].y, c.labelUpperY, 1e-4);
 
-    // The scratch point ends at the foot of the wall-height dimension.
-    EXPECT_NEAR(state.view.DrawX1, c.xV, 1e-7);
-    EXPECT_EQ(state.view.DrawY1, double(c.section.BedElevation));
+    // The sheet's current point ends at the foot of the wall-height dimension.
+    EXPECT_NEAR(sheet.pictures.current.X, c.xV, 1e-7);
+    EXPECT_EQ(sheet.pictures.current.Y, double(c.section.BedElevation));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sections, CrossSectionDrawing, ::testing::ValuesIn(kCases),

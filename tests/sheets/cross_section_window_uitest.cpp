@@ -28,9 +28,6 @@ using torlena::testing::inkShare;
 
 namespace {
 
-// A scratch-point value no drawing leaves, to see whether an action drew.
-constexpr double kNotDrawn = -12345;
-
 void calculate(Session& session, Structure structure)
 {
     testing::FakeMessages messages;
@@ -50,10 +47,11 @@ void calculate(Session& session, Structure structure)
     fillScaleSteps(session.state);
 }
 
-// drawSection leaves the scratch point at the foot of the wall-height dimension, on the bed.
-double drawnBed(const Session& s)
+// drawSection leaves the sheet's current point at the foot of the wall-height dimension,
+// on the bed.
+double drawnBed(const CrossSectionWindow& window)
 {
-    return s.state.view.DrawY1;
+    return window.currentPoint().Y;
 }
 
 } // namespace
@@ -79,7 +77,6 @@ private slots:
         QFETCH(int, entries);
         Session session;
         calculate(session, Structure(structure));
-        session.state.view.DrawX1 = kNotDrawn;
         CrossSectionWindow window(session, Structure(structure));
 
         QCOMPARE(window.objectName(), name);
@@ -101,10 +98,10 @@ private slots:
         QCOMPARE(buttons[1]->objectName(), QString("botoncopiar"));
         QCOMPARE(buttons[1]->toolTip(), QString("Copiar Ventana al Portapapeles"));
 
-        // The upstream canal was drawn last: the scratch point is on its bed.
+        // The upstream canal was drawn last: the current point is on its bed.
         const float bed = structure == int(Structure::Chute) ? session.state.chute.StartElevation
                                                                      : session.state.profile.DropStartElevation;
-        QCOMPARE(drawnBed(session), double(bed));
+        QCOMPARE(drawnBed(window), double(bed));
         const QColor background = window.palette().color(QPalette::Window);
         QVERIFY(inkShare(window.P().image(), background) > 0.05);
         QVERIFY(inkShare(window.Picture1().image(), background) > 0.01);
@@ -133,22 +130,22 @@ private slots:
         QTest::mouseClick(window.Command2(), Qt::LeftButton);
         QCOMPARE(list->currentIndex(), 4);
         QCOMPARE(list->currentText(), QString("Canal aguas abajo"));
-        QCOMPARE(drawnBed(session), double(s.profile.OutletElevation));
+        QCOMPARE(drawnBed(window), double(s.profile.OutletElevation));
 
         QTest::mouseClick(window.Command1(), Qt::LeftButton);
         QCOMPARE(list->currentIndex(), 0);
-        QCOMPARE(drawnBed(session), double(s.chute.StartElevation));
+        QCOMPARE(drawnBed(window), double(s.chute.StartElevation));
 
         QTest::mouseClick(window.Command1(), Qt::LeftButton);
         QTest::mouseClick(window.Command1(), Qt::LeftButton);
         QCOMPARE(list->currentIndex(), 2);
         QCOMPARE(list->currentText(), QString("Canal rápida"));
-        QCOMPARE(drawnBed(session), double(s.profile.DropStartElevation));
+        QCOMPARE(drawnBed(window), double(s.profile.DropStartElevation));
 
         QTest::mouseClick(window.Command2(), Qt::LeftButton);
         QCOMPARE(list->currentIndex(), 1);
         QCOMPARE(list->currentText(), QString("Sección de control"));
-        QCOMPARE(drawnBed(session), double(s.chute.StartElevation));
+        QCOMPARE(drawnBed(window), double(s.chute.StartElevation));
     }
 
     void typingDrawsNothingAndLeavesNoSelection()
@@ -160,19 +157,21 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-        session.state.view.DrawX1 = kNotDrawn;
+        // The upstream canal was drawn last; moved now, a drawing of it would move the point.
+        const double upstreamBed = drawnBed(window);
+        session.state.chute.StartElevation += 1;
         list->lineEdit()->selectAll();
         QTest::keyClicks(list->lineEdit(), "Poza");
         QTest::keyClick(list->lineEdit(), Qt::Key_Return);
         QCOMPARE(list->currentText(), QString("Poza"));
         QCOMPARE(list->currentIndex(), -1);
         QCOMPARE(list->count(), 5);
-        QCOMPARE(session.state.view.DrawX1, kNotDrawn);
+        QCOMPARE(drawnBed(window), upstreamBed);
 
         // Next with no entry selected: the first entry.
         QTest::mouseClick(window.Command1(), Qt::LeftButton);
         QCOMPARE(list->currentIndex(), 0);
-        QCOMPARE(drawnBed(session), double(session.state.chute.StartElevation));
+        QCOMPARE(drawnBed(window), double(session.state.chute.StartElevation));
 
         // Previous with no entry selected: the last entry.
         list->lineEdit()->selectAll();
@@ -181,7 +180,7 @@ private slots:
         QTest::mouseClick(window.Command2(), Qt::LeftButton);
         QCOMPARE(list->currentIndex(), 4);
         QCOMPARE(list->currentText(), QString("Canal aguas abajo"));
-        QCOMPARE(drawnBed(session), double(session.state.profile.OutletElevation));
+        QCOMPARE(drawnBed(window), double(session.state.profile.OutletElevation));
     }
 
     void everySelectionDrawsTheSameEntryToo()
@@ -194,22 +193,20 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
         // The user's arrow key in the list selects and draws the pool.
-        session.state.view.DrawX1 = kNotDrawn;
         list->setFocus();
         QTest::keyClick(list, Qt::Key_Down);
         QTest::keyClick(list, Qt::Key_Down);
         QCOMPARE(list->currentText(), QString("Poza"));
-        QCOMPARE(drawnBed(session), double(session.state.basin.FloorElevation));
+        QCOMPARE(drawnBed(window), double(session.state.basin.FloorElevation));
 
-        // Picking the entry already selected draws it again.
-        session.state.view.DrawX1 = kNotDrawn;
+        // Picking the entry already selected draws it again: the pool moved, and its drawing with it.
+        session.state.basin.FloorElevation -= 1;
         emit list->activated(list->currentIndex());
-        QVERIFY(session.state.view.DrawX1 != kNotDrawn);
-        QCOMPARE(drawnBed(session), double(session.state.basin.FloorElevation));
+        QCOMPARE(drawnBed(window), double(session.state.basin.FloorElevation));
 
         // A selection set by code draws as well.
         list->setCurrentIndex(3);
-        QCOMPARE(drawnBed(session), double(session.state.profile.OutletElevation));
+        QCOMPARE(drawnBed(window), double(session.state.profile.OutletElevation));
     }
 
     void emptyListDisablesTheArrows()

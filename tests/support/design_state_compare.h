@@ -32,12 +32,11 @@ namespace torlena::testing {
     X(chute.Reach1EndDepth) X(chute.Reach2EndDepth) X(verticalDrop.PoolDepth) X(verticalDrop.NappeDrowned) X(verticalDrop.LateralContraction) \
     X(verticalDrop.AerationMode) X(verticalDrop.VentPipeMaterial) X(verticalDrop.VentPipeLength) X(verticalDrop.VentPipeDiameter) \
     X(verticalDrop.VentPipeDiameterText) X(verticalDrop.VentPipeCount) X(view.ScaleSteps) X(view.XMin) \
-    X(view.XMax) X(view.YMin) X(view.YMax) X(view.DrawX1) \
-    X(view.DrawY1) X(view.GridVerticalInterval) \
+    X(view.XMax) X(view.YMin) X(view.YMax) X(view.GridVerticalInterval) \
     X(view.GridHorizontalInterval) X(view.TextHeight) X(file.Name) X(file.IsUntitled) X(file.Folder)
 
 // A field added to DesignState must be added to the list above too.
-static_assert(sizeof(DesignState) == 752, "DesignState changed: update TORLENA_DESIGN_STATE_FIELDS");
+static_assert(sizeof(DesignState) == 736, "DesignState changed: update TORLENA_DESIGN_STATE_FIELDS");
 
 template <typename T>
 bool sameTable(const Table1<T>& a, const Table1<T>& b)
