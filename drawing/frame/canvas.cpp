@@ -242,16 +242,15 @@ PixelPoint Canvas::devicePoint(double x, double y) const
     return {toInt32(pixelX(x)), toInt32(pixelY(y))};
 }
 
-void Escala(DesignState& state, Canvas& graf)
+void Escala(ViewState& view, Canvas& graf)
 {
-    const PictureScale fitted =
-        fitWindow({state.view.XMin, state.view.XMax, state.view.YMin, state.view.YMax});
+    const PictureScale fitted = fitWindow({view.XMin, view.XMax, view.YMin, view.YMax});
     graf.setScale(fitted);
     const WorldWindow back = windowOf(graf.scale());
-    state.view.XMin = back.xMin;
-    state.view.XMax = back.xMax;
-    state.view.YMin = back.yMin;
-    state.view.YMax = back.yMax;
+    view.XMin = back.xMin;
+    view.XMax = back.xMax;
+    view.YMin = back.yMin;
+    view.YMax = back.yMax;
 }
 
 } // namespace torlena

@@ -16,7 +16,7 @@
 
 namespace torlena {
 
-struct DesignState;
+struct ViewState;
 
 // Colour n (0 to 15) of the 16-colour palette: 0 black, 7 light grey, 9 blue, 11 cyan, ...
 Rgb paletteColor(int n);
@@ -184,6 +184,6 @@ private:
 
 // Escala: fits the shared view window to the graph, sets the graph's scale and writes the
 // fitted window back into view.XMin .. view.YMax.
-void Escala(DesignState& state, Canvas& graf);
+void Escala(ViewState& view, Canvas& graf);
 
 } // namespace torlena

@@ -20,7 +20,7 @@ bool RedrawAll(RedrawOrder order, LayerContext& c, RulerPictures rulers, Drawing
         return [&layers, &c, f] { (layers.*f)(c); };
     };
     std::vector<Step> steps{
-        [&] { Escala(s, c.graph); },
+        [&] { Escala(s.view, c.graph); },
         [&] {
             stationRuler(single(double(s.view.XMin) + s.profile.StartStation),
                          single(double(s.view.XMax) + s.profile.StartStation), rulers.horizontalRuler,

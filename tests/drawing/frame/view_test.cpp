@@ -60,7 +60,7 @@ TEST(EscalaFit, WritesTheFittedWindowBackAndSetsTheScale)
     s.view.YMin = 0;
     s.view.YMax = 20;
     RecordingCanvas graf;
-    Escala(s, graf);
+    Escala(s.view, graf);
     EXPECT_FLOAT_EQ(s.view.XMin, float(5 - 19.976905312));
     EXPECT_FLOAT_EQ(s.view.YMax, 20.0f);
     EXPECT_FLOAT_EQ(graf.ScaleLeft(), s.view.XMin);
@@ -68,7 +68,7 @@ TEST(EscalaFit, WritesTheFittedWindowBackAndSetsTheScale)
     EXPECT_FLOAT_EQ(graf.ScaleHeight(), -20.0f);
     // A second fit changes nothing beyond single-precision rounding.
     const DesignState first = s;
-    Escala(s, graf);
+    Escala(s.view, graf);
     EXPECT_NEAR(s.view.XMin, first.view.XMin, 1e-5);
     EXPECT_NEAR(s.view.YMin, first.view.YMin, 1e-5);
 }
