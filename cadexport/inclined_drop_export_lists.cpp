@@ -18,17 +18,19 @@ namespace {
 // top width at the start of the control section, the bottom at its end and at the end of
 // the crest curve, the basin bottom at both its ends, the top widths at the top of the
 // exit ramp and at the end of the outlet transition; lower end first.
-std::vector<WorldSegment> planCrossLines(const DesignState& s, const InclinedDropGeometry& g, double A)
+std::vector<WorldSegment> planCrossLines(const UpstreamCanalState& upstream, const ControlSectionState& control,
+                                         const BasinState& basin, const DownstreamCanalState& downstream,
+                                         const InclinedDropGeometry& g, double A)
 {
     auto across = [A](double x, double half) { return WorldSegment{{x, A - half}, {x, A + half}}; };
-    const double bu = s.upstream.BottomWidth / 2.0;
-    const double tc = s.control.TopWidth / 2.0;
-    const double bc = s.control.Width / 2.0;
-    const double bb = s.basin.Width / 2.0;
-    const double tb = s.basin.TopWidth / 2.0;
-    const double td = s.downstream.TopWidth / 2.0;
+    const double bu = upstream.BottomWidth / 2.0;
+    const double tc = control.TopWidth / 2.0;
+    const double bc = control.Width / 2.0;
+    const double bb = basin.Width / 2.0;
+    const double tb = basin.TopWidth / 2.0;
+    const double td = downstream.TopWidth / 2.0;
     std::vector<WorldSegment> lines{across(g.InletStartX, bu), across(g.ControlStartX, tc), across(0, bc)};
-    lines.push_back(across(g.CrestEndX, drops::crestEndHalfBottomWidth(s, g)));
+    lines.push_back(across(g.CrestEndX, drops::crestEndHalfBottomWidth(basin, control, g)));
     for (const WorldSegment& line : {across(g.BasinStartX, bb), across(g.BasinEndX, bb), across(g.ExitRampTopX, tb),
                                      across(g.OutletEndX, td)})
         lines.push_back(line);
@@ -66,14 +68,14 @@ VertexList inclinedDownstreamLiningOutline(const DesignState& s)
 VertexList inclinedWaterSurfaceLine(const DesignState& s)
 {
     const InclinedDropGeometry g = inclinedDropGeometry(s);
-    return atStations(drops::inclinedWaterSurface(g, drops::inclinedDropDepths(s), drops::crestRampWater(s),
-                                                  drops::inclinedJumpSurface(s, g)),
+    return atStations(drops::inclinedWaterSurface(g, drops::inclinedDropDepths(s.upstream, s.control, s.downstream), drops::crestRampWater(s),
+                                                  drops::inclinedJumpSurface(s.jump, g)),
                       s.profile.StartStation);
 }
 
 VertexList inclinedEnergyGradeLine(const DesignState& s)
 {
-    return atStations(drops::inclinedEnergyLine(s, inclinedDropGeometry(s)), s.profile.StartStation);
+    return atStations(drops::inclinedEnergyLine(s.upstream, s.control, s.jump, s.downstream, inclinedDropGeometry(s)), s.profile.StartStation);
 }
 
 InclinedPlanExport inclinedPlanExport(const DesignState& s, double planAxisY)
@@ -81,12 +83,12 @@ InclinedPlanExport inclinedPlanExport(const DesignState& s, double planAxisY)
     const double station = s.profile.StartStation;
     const InclinedDropGeometry g = inclinedDropGeometry(s);
     InclinedPlanExport plan;
-    for (const WorldSegment& line : planCrossLines(s, g, planAxisY))
+    for (const WorldSegment& line : planCrossLines(s.upstream, s.control, s.basin, s.downstream, g, planAxisY))
         plan.lines.push_back(atStations(line, station));
-    for (const WorldSegment& line : drops::inclinedBottomEdges(s, g, planAxisY))
+    for (const WorldSegment& line : drops::inclinedBottomEdges(s.upstream, s.control, s.basin, s.downstream, g, planAxisY))
         plan.lines.push_back(atStations(line, station));
     std::vector<PlanStation> stations;
-    for (const drops::PlanStationWidth& st : drops::inclinedPlanStations(s, g))
+    for (const drops::PlanStationWidth& st : drops::inclinedPlanStations(s.upstream, s.control, s.basin, s.downstream, g))
         stations.push_back({st.x, st.halfWidth, std::nullopt});
     const PlanPolygons walls = planPolygons(stations, planAxisY);
     plan.lowerWall = atStations(walls.lowerWall, s.profile.StartStation);

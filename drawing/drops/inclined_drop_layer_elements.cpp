@@ -19,7 +19,7 @@ LayerElements inclinedWaterBodyLayer(const DesignState& s)
         out.fillStyle(kFillSolid);
         out.clear();
         const InclinedDropGeometry g = inclinedDropGeometry(s);
-        out.polygon(inclinedDropWater(g, inclinedDropDepths(s), crestRampWater(s), inclinedJumpSurface(s, g)));
+        out.polygon(inclinedDropWater(g, inclinedDropDepths(s.upstream, s.control, s.downstream), crestRampWater(s), inclinedJumpSurface(s.jump, g)));
         out.foreColor(paletteColor(0));
     });
 }
@@ -28,7 +28,7 @@ LayerElements inclinedPlanLayer(const DesignState& s, double planAxisY)
 {
     return LayerElements::build([&](LayerElements& out) {
         std::vector<PlanStation> stations;
-        for (const PlanStationWidth& st : inclinedPlanStations(s, inclinedDropGeometry(s)))
+        for (const PlanStationWidth& st : inclinedPlanStations(s.upstream, s.control, s.basin, s.downstream, inclinedDropGeometry(s)))
             stations.push_back({st.x, st.halfWidth, std::nullopt});
         addPlanLayer(out, stations, planAxisY);
     });
@@ -71,21 +71,21 @@ LayerElements inclinedProfileLinesLayer(const DesignState& s, double A)
         const std::vector<WorldPoint> top = inclinedWallTop(s, g);
         addPolyline(out, top, kLineRed);
         // Ramp symbols, grey.
-        const float W = crestEndHalfWidth(s, g);
+        const float W = crestEndHalfWidth(s.basin, s.control, g);
         const RampInPlan entry = entryRampInPlan(g, W);
         const auto entrySymbol = rampSymbol(entry.xt, entry.xf, g.L0 + (g.Er - g.Eb) * g.Z1 / 2, entry.w, A);
         addSegments(out, entrySymbol.data(), entrySymbol.size(), kLineGrey);
-        const RampInPlan exit = exitRampInPlan(s, g);
+        const RampInPlan exit = exitRampInPlan(s.basin, g);
         const auto exitSymbol =
             rampSymbol(exit.xt, exit.xf, g.BasinEndX + (g.Eo - g.Eb) * g.Z2 / 2, exit.w, A, true);
         addSegments(out, exitSymbol.data(), exitSymbol.size(), kLineGrey);
         // Transverse lines, bottom edges and the energy line dash-dot.
         out.drawStyle(kDrawDashDot);
-        const auto across = inclinedTransverseLines(s, g, A, W);
+        const auto across = inclinedTransverseLines(s.upstream, s.control, s.basin, s.downstream, g, A, W);
         addSegments(out, across.data(), across.size(), kLineGrey);
-        const auto edges = inclinedBottomEdges(s, g, A);
+        const auto edges = inclinedBottomEdges(s.upstream, s.control, s.basin, s.downstream, g, A);
         addSegments(out, edges.data(), edges.size(), kLineGrey);
-        const std::vector<WorldPoint> energy = inclinedEnergyLine(s, g);
+        const std::vector<WorldPoint> energy = inclinedEnergyLine(s.upstream, s.control, s.jump, s.downstream, g);
         addPolyline(out, energy, kLineGrey);
         out.drawStyle(kDrawSolid);
     });

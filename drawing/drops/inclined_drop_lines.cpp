@@ -40,16 +40,17 @@ std::vector<WorldPoint> inclinedWallTop(const DesignState& s, const InclinedDrop
     return top;
 }
 
-double crestEndHalfBottomWidth(const DesignState& s, const InclinedDropGeometry& g)
+double crestEndHalfBottomWidth(const BasinState& basin, const ControlSectionState& control,
+                               const InclinedDropGeometry& g)
 {
-    const double B = s.basin.Width;
-    const double bc = s.control.Width;
+    const double B = basin.Width;
+    const double bc = control.Width;
     return cdiv((B - bc) * g.L0, g.BasinStartX) / 2 + bc / 2;
 }
 
-float crestEndHalfWidth(const DesignState& s, const InclinedDropGeometry& g)
+float crestEndHalfWidth(const BasinState& basin, const ControlSectionState& control, const InclinedDropGeometry& g)
 {
-    return single(crestEndHalfBottomWidth(s, g));
+    return single(crestEndHalfBottomWidth(basin, control, g));
 }
 
 RampInPlan entryRampInPlan(const InclinedDropGeometry& g, float crestEndHalfWidth)
@@ -57,18 +58,19 @@ RampInPlan entryRampInPlan(const InclinedDropGeometry& g, float crestEndHalfWidt
     return {g.CrestEndX, g.BasinStartX, crestEndHalfWidth};
 }
 
-RampInPlan exitRampInPlan(const DesignState& s, const InclinedDropGeometry& g)
+RampInPlan exitRampInPlan(const BasinState& basin, const InclinedDropGeometry& g)
 {
-    return {g.ExitRampTopX, g.BasinEndX, s.basin.Width / 2.0};
+    return {g.ExitRampTopX, g.BasinEndX, basin.Width / 2.0};
 }
 
-std::vector<WorldSegment> inclinedTransverseLines(const DesignState& s, const InclinedDropGeometry& g,
-                                                  double A, float crestEndHalfWidth)
+std::vector<WorldSegment> inclinedTransverseLines(const UpstreamCanalState& upstream, const ControlSectionState& control,
+                                                  const BasinState& basin, const DownstreamCanalState& downstream,
+                                                  const InclinedDropGeometry& g, double A, float crestEndHalfWidth)
 {
-    const double Tu = s.upstream.TopWidth / 2.0;
-    const double Tc = s.control.TopWidth / 2.0;
-    const double Tb = s.basin.TopWidth / 2.0;
-    const double Td = s.downstream.TopWidth / 2.0;
+    const double Tu = upstream.TopWidth / 2.0;
+    const double Tc = control.TopWidth / 2.0;
+    const double Tb = basin.TopWidth / 2.0;
+    const double Td = downstream.TopWidth / 2.0;
     const double W = crestEndHalfWidth;
     auto across = [A](double x, double half) { return WorldSegment{{x, A - half}, {x, A + half}}; };
     return {across(g.InletStartX, Tu),  across(g.ControlStartX, Tc), across(g.CrestEndX, W),
@@ -76,12 +78,14 @@ std::vector<WorldSegment> inclinedTransverseLines(const DesignState& s, const In
             across(g.ExitRampTopX, Tb), across(g.OutletEndX, Td)};
 }
 
-std::vector<WorldSegment> inclinedBottomEdges(const DesignState& s, const InclinedDropGeometry& g, double A)
+std::vector<WorldSegment> inclinedBottomEdges(const UpstreamCanalState& upstream, const ControlSectionState& control,
+                                              const BasinState& basin, const DownstreamCanalState& downstream,
+                                              const InclinedDropGeometry& g, double A)
 {
-    const double bu = s.upstream.BottomWidth / 2.0;
-    const double bc = s.control.Width / 2.0;
-    const double B = s.basin.Width / 2.0;
-    const double bd = s.downstream.BottomWidth / 2.0;
+    const double bu = upstream.BottomWidth / 2.0;
+    const double bc = control.Width / 2.0;
+    const double B = basin.Width / 2.0;
+    const double bd = downstream.BottomWidth / 2.0;
     struct Reach {
         double x0, h0, x1, h1;
     };
@@ -99,15 +103,17 @@ std::vector<WorldSegment> inclinedBottomEdges(const DesignState& s, const Inclin
     return edges;
 }
 
-std::vector<WorldPoint> inclinedEnergyLine(const DesignState& s, const InclinedDropGeometry& g)
+std::vector<WorldPoint> inclinedEnergyLine(const UpstreamCanalState& upstream, const ControlSectionState& control,
+                                           const JumpState& jump, const DownstreamCanalState& downstream,
+                                           const InclinedDropGeometry& g)
 {
     const double start = g.InletStartX - 5;
     const double end = g.OutletEndX + 5;
-    const double basinLevel = g.Eb + s.jump.Depth2 + velocityHead(s.jump.Velocity2);
-    const double downstreamHead = s.downstream.NormalDepth + velocityHead(s.downstream.Velocity);
-    return {{start, g.UpstreamBedY(start) + s.upstream.NormalDepth + velocityHead(s.upstream.Velocity)},
-            {0, g.E0 + s.control.DropStartDepth + velocityHead(s.control.DropStartVelocity)},
-            {g.BasinStartX, g.Eb + s.jump.Depth1 + 0.9 * velocityHead(s.jump.Velocity1)},
+    const double basinLevel = g.Eb + jump.Depth2 + velocityHead(jump.Velocity2);
+    const double downstreamHead = downstream.NormalDepth + velocityHead(downstream.Velocity);
+    return {{start, g.UpstreamBedY(start) + upstream.NormalDepth + velocityHead(upstream.Velocity)},
+            {0, g.E0 + control.DropStartDepth + velocityHead(control.DropStartVelocity)},
+            {g.BasinStartX, g.Eb + jump.Depth1 + 0.9 * velocityHead(jump.Velocity1)},
             {g.BasinStartX + g.LB / 2, basinLevel},
             {g.BasinEndX, basinLevel},
             {g.BasinEndX, g.Eo + downstreamHead},

@@ -25,9 +25,10 @@ std::vector<WorldPoint> inclinedWallTop(const DesignState& s, const InclinedDrop
 // Half bottom width at the end of the crest curve, where the bottom edge flaring from the
 // control width at the crest to the basin width at the ramp toe passes. Fails when the
 // ramp toe lies at the crest (BasinStartX = 0).
-double crestEndHalfBottomWidth(const DesignState& s, const InclinedDropGeometry& g);
+double crestEndHalfBottomWidth(const BasinState& basin, const ControlSectionState& control,
+                               const InclinedDropGeometry& g);
 // The same held in single precision, as the drawing's plan lines take it.
-float crestEndHalfWidth(const DesignState& s, const InclinedDropGeometry& g);
+float crestEndHalfWidth(const BasinState& basin, const ControlSectionState& control, const InclinedDropGeometry& g);
 
 // A ramp in the plan: top edge at xt, foot at xf, bottom half width w.
 struct RampInPlan {
@@ -36,15 +37,20 @@ struct RampInPlan {
     double w = 0;
 };
 RampInPlan entryRampInPlan(const InclinedDropGeometry& g, float crestEndHalfWidth);
-RampInPlan exitRampInPlan(const DesignState& s, const InclinedDropGeometry& g);
+RampInPlan exitRampInPlan(const BasinState& basin, const InclinedDropGeometry& g);
 
 // The 8 transverse lines across the plan, lower end first, upstream to downstream.
-std::vector<WorldSegment> inclinedTransverseLines(const DesignState& s, const InclinedDropGeometry& g,
-                                                  double planAxisY, float crestEndHalfWidth);
+std::vector<WorldSegment> inclinedTransverseLines(const UpstreamCanalState& upstream, const ControlSectionState& control,
+                                                  const BasinState& basin, const DownstreamCanalState& downstream,
+                                                  const InclinedDropGeometry& g, double planAxisY,
+                                                  float crestEndHalfWidth);
 // The 14 bottom edges of the plan, each reach below the axis first.
-std::vector<WorldSegment> inclinedBottomEdges(const DesignState& s, const InclinedDropGeometry& g,
-                                              double planAxisY);
+std::vector<WorldSegment> inclinedBottomEdges(const UpstreamCanalState& upstream, const ControlSectionState& control,
+                                              const BasinState& basin, const DownstreamCanalState& downstream,
+                                              const InclinedDropGeometry& g, double planAxisY);
 // The energy line: 7 points, 0.9 of the toe's velocity head at the ramp toe.
-std::vector<WorldPoint> inclinedEnergyLine(const DesignState& s, const InclinedDropGeometry& g);
+std::vector<WorldPoint> inclinedEnergyLine(const UpstreamCanalState& upstream, const ControlSectionState& control,
+                                           const JumpState& jump, const DownstreamCanalState& downstream,
+                                           const InclinedDropGeometry& g);
 
 } // namespace torlena::drops

@@ -2,15 +2,18 @@
 
 namespace torlena::drops {
 
-std::vector<PlanStationWidth> inclinedPlanStations(const DesignState& s, const InclinedDropGeometry& g)
+std::vector<PlanStationWidth> inclinedPlanStations(const UpstreamCanalState& upstream,
+                                                   const ControlSectionState& control, const BasinState& basin,
+                                                   const DownstreamCanalState& downstream,
+                                                   const InclinedDropGeometry& g)
 {
-    const double upstream = s.upstream.TopWidth / 2.0;
-    const double control = s.control.TopWidth / 2.0;
-    const double basin = s.basin.TopWidth / 2.0;
-    const double downstream = s.downstream.TopWidth / 2.0;
-    return {{g.InletStartX - 5, upstream}, {g.InletStartX, upstream}, {g.ControlStartX, control},
-            {0, control},                  {g.BasinStartX, basin},    {g.BasinEndX, basin},
-            {g.ExitRampTopX, basin},       {g.OutletEndX, downstream}, {g.OutletEndX + 5, downstream}};
+    const double tu = upstream.TopWidth / 2.0;
+    const double tc = control.TopWidth / 2.0;
+    const double tb = basin.TopWidth / 2.0;
+    const double td = downstream.TopWidth / 2.0;
+    return {{g.InletStartX - 5, tu}, {g.InletStartX, tu}, {g.ControlStartX, tc}, {0, tc},
+            {g.BasinStartX, tb},     {g.BasinEndX, tb},   {g.ExitRampTopX, tb},  {g.OutletEndX, td},
+            {g.OutletEndX + 5, td}};
 }
 
 } // namespace torlena::drops

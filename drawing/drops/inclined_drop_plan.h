@@ -15,6 +15,9 @@ struct PlanStationWidth {
 
 // Nine stations: one straight flare from the crest to the ramp toe, the basin width kept
 // over the exit ramp.
-std::vector<PlanStationWidth> inclinedPlanStations(const DesignState& s, const InclinedDropGeometry& g);
+std::vector<PlanStationWidth> inclinedPlanStations(const UpstreamCanalState& upstream,
+                                                   const ControlSectionState& control, const BasinState& basin,
+                                                   const DownstreamCanalState& downstream,
+                                                   const InclinedDropGeometry& g);
 
 } // namespace torlena::drops

@@ -4,9 +4,10 @@
 
 namespace torlena::drops {
 
-InclinedDropDepths inclinedDropDepths(const DesignState& s)
+InclinedDropDepths inclinedDropDepths(const UpstreamCanalState& upstream, const ControlSectionState& control,
+                                      const DownstreamCanalState& downstream)
 {
-    return {s.upstream.NormalDepth, s.control.DropStartDepth, s.downstream.NormalDepth};
+    return {upstream.NormalDepth, control.DropStartDepth, downstream.NormalDepth};
 }
 
 CrestRampInputs crestRampInputs(const DesignState& s)
@@ -30,10 +31,10 @@ CrestRampInputs crestRampInputs(const DesignState& s)
     return in;
 }
 
-std::vector<WorldPoint> inclinedJumpSurface(const DesignState& s, const InclinedDropGeometry& g)
+std::vector<WorldPoint> inclinedJumpSurface(const JumpState& jump, const InclinedDropGeometry& g)
 {
-    const auto jump = jumpSurfacePoints(g.BasinStartX, g.Eb, g.LB, s.jump.Depth1, s.jump.Depth2);
-    return {jump.begin(), jump.end()};
+    const auto points = jumpSurfacePoints(g.BasinStartX, g.Eb, g.LB, jump.Depth1, jump.Depth2);
+    return {points.begin(), points.end()};
 }
 
 std::vector<WorldPoint> crestRampWater(const DesignState& s)

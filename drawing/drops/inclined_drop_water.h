@@ -13,14 +13,15 @@ struct InclinedDropDepths {
     double yc = 0; // control.DropStartDepth, at the top of the drop
     double yd = 0; // downstream.NormalDepth
 };
-InclinedDropDepths inclinedDropDepths(const DesignState& state);
+InclinedDropDepths inclinedDropDepths(const UpstreamCanalState& upstream, const ControlSectionState& control,
+                                      const DownstreamCanalState& downstream);
 
 // The design's values the water over the crest and the ramp is formed from: the drawing,
 // the export and the notices all take them from here.
 CrestRampInputs crestRampInputs(const DesignState& state);
 
 // The 15 points of the jump surface in the basin, toe first.
-std::vector<WorldPoint> inclinedJumpSurface(const DesignState& state, const InclinedDropGeometry& g);
+std::vector<WorldPoint> inclinedJumpSurface(const JumpState& jump, const InclinedDropGeometry& g);
 
 // The water over the crest curve and down the ramp, from the top of the drop to the toe:
 // the surface of the flow the notices judge (CrestRampSurface), at its samples and at the

@@ -73,9 +73,9 @@ TEST(InclinedDropLines, PlanLinesSpanTheirWidths)
     const DesignState s = handInclinedDrop();
     const InclinedDropGeometry g = inclinedDropGeometry(s);
     // W = ((2.4 − 2)·0.4472136/6.636068)/2 + 2/2.
-    const float W = crestEndHalfWidth(s, g);
+    const float W = crestEndHalfWidth(s.basin, s.control, g);
     expectWithin(W, 1.0134783, kStationTolerance);
-    const auto across = inclinedTransverseLines(s, g, kPlanAxis, W);
+    const auto across = inclinedTransverseLines(s.upstream, s.control, s.basin, s.downstream, g, kPlanAxis, W);
     const double expected[][2] = {{-3.5, 1.95},      {-1.5, 1},       {0.4472136, 1.0134783}, {0, 1},
                                   {6.636068, 1.2}, {12.636068, 1.2}, {14.136068, 1.2},       {17.136068, 1.95}};
     ASSERT_EQ(across.size(), 8u);
@@ -83,7 +83,7 @@ TEST(InclinedDropLines, PlanLinesSpanTheirWidths)
         expectSegment(across[i], expected[i][0], kPlanAxis - expected[i][1], expected[i][0],
                       kPlanAxis + expected[i][1], "transverse " + std::to_string(i + 1));
 
-    const auto edges = inclinedBottomEdges(s, g, kPlanAxis);
+    const auto edges = inclinedBottomEdges(s.upstream, s.control, s.basin, s.downstream, g, kPlanAxis);
     ASSERT_EQ(edges.size(), 14u);
     expectSegment(edges[0], -8.5, kPlanAxis - 0.75, -3.5, kPlanAxis - 0.75, "upstream, below");
     expectSegment(edges[1], -8.5, kPlanAxis + 0.75, -3.5, kPlanAxis + 0.75, "upstream, above");
@@ -93,7 +93,7 @@ TEST(InclinedDropLines, PlanLinesSpanTheirWidths)
     const RampInPlan entry = entryRampInPlan(g, W);
     expectClose(entry.xt, 0.4472136);
     expectClose(entry.xf, 6.636068);
-    const RampInPlan exit = exitRampInPlan(s, g);
+    const RampInPlan exit = exitRampInPlan(s.basin, g);
     expectClose(exit.xt, 14.136068);
     expectClose(exit.xf, 12.636068);
     expectClose(exit.w, 1.2);
@@ -104,13 +104,13 @@ TEST(InclinedDropLines, RampToeAtTheCrestFailsTheHalfWidth)
     DesignState s = handInclinedDrop();
     s.profile.CurveHorizontalLength = 0;
     s.profile.RampTopElevation = s.basin.FloorElevation;
-    EXPECT_THROW(crestEndHalfWidth(s, inclinedDropGeometry(s)), CalcError);
+    EXPECT_THROW(crestEndHalfWidth(s.basin, s.control, inclinedDropGeometry(s)), CalcError);
 }
 
 TEST(InclinedDropLines, EnergyLineWithNineTenthsOfTheToeHead)
 {
     const DesignState s = handInclinedDrop();
-    const std::vector<WorldPoint> e = inclinedEnergyLine(s, inclinedDropGeometry(s));
+    const std::vector<WorldPoint> e = inclinedEnergyLine(s.upstream, s.control, s.jump, s.downstream, inclinedDropGeometry(s));
     ASSERT_EQ(e.size(), 7u);
     expectPoint(e[0], -8.5, 100.9 + 0.64 / 19.62, "upstream");
     expectPoint(e[1], 0, 100.65 + 4 / 19.62, "crest");
@@ -128,7 +128,7 @@ TEST(InclinedDropWater, SurfaceAndBedAroundTheJump)
     // The water over the crest and the ramp, as given: from the top of the drop to the toe.
     const std::vector<WorldPoint> crestRamp{{0, 100.66}, {0.4472136, 100.5}, {6.636068, 97.11}};
     std::vector<WorldPoint> jump(15, WorldPoint{6.636068, 97.1});
-    const std::vector<WorldPoint> w = inclinedDropWater(g, inclinedDropDepths(s), crestRamp, jump);
+    const std::vector<WorldPoint> w = inclinedDropWater(g, inclinedDropDepths(s.upstream, s.control, s.downstream), crestRamp, jump);
     ASSERT_EQ(w.size(), 44u);
     expectPoint(w[0], -8.5, 100, "upstream bed");
     expectPoint(w[1], -8.5, 100.9, "upstream surface");
@@ -156,10 +156,10 @@ TEST(InclinedDropWater, FailsForASillOfNoSlopeOrACrestCurvePastItsCircle)
     const std::vector<WorldPoint> crestRamp(2);
     DesignState s = handInclinedDrop();
     s.profile.SillFaceSlope = 0;
-    EXPECT_THROW(inclinedDropWater(inclinedDropGeometry(s), inclinedDropDepths(s), crestRamp, jump), CalcError);
+    EXPECT_THROW(inclinedDropWater(inclinedDropGeometry(s), inclinedDropDepths(s.upstream, s.control, s.downstream), crestRamp, jump), CalcError);
     s = handInclinedDrop();
     s.profile.CurveHorizontalLength = 1.2f; // beyond the radius 1
-    EXPECT_THROW(inclinedDropWater(inclinedDropGeometry(s), inclinedDropDepths(s), crestRamp, jump), CalcError);
+    EXPECT_THROW(inclinedDropWater(inclinedDropGeometry(s), inclinedDropDepths(s.upstream, s.control, s.downstream), crestRamp, jump), CalcError);
     EXPECT_THROW(crestRampWater(s), CalcError);
 }
 
