@@ -32,7 +32,7 @@ std::vector<VertexList> verticalDropStructureOutline(ExportContext& c)
 std::vector<VertexList> verticalDropWallTopLine(ExportContext& c)
 {
     const DesignState& s = c.state();
-    return throughCurrentPoint(c, atStations(verticalWallTop(s, verticalDropGeometry(s)), s.profile.StartStation));
+    return throughCurrentPoint(c, atStations(verticalWallTop(s.upstream, s.downstream, verticalDropGeometry(s)), s.profile.StartStation));
 }
 
 std::vector<VertexList> verticalDropWaterLists(ExportContext& c)
@@ -64,7 +64,7 @@ std::vector<VertexList> verticalDropPlan(ExportContext& c)
     const DesignState& s = c.state();
     const VerticalDropGeometry g = verticalDropGeometry(s);
     const double A = c.planAxisY;
-    const PlanPolygons walls = planPolygons(verticalPlanStations(s, g), A);
+    const PlanPolygons walls = planPolygons(verticalPlanStations(s.upstream, s.basin, s.verticalDrop, s.downstream, g), A);
 
     PlanExport plan;
     const auto addLines = [&](auto first, auto last) {
@@ -72,9 +72,9 @@ std::vector<VertexList> verticalDropPlan(ExportContext& c)
             plan.lines.push_back(atStations(*first, s.profile.StartStation));
     };
     // The drawing's ramp symbol has a line on the axis too; the export leaves it out.
-    const auto ramp = verticalExitRampSymbol(s, g, A);
+    const auto ramp = verticalExitRampSymbol(s.basin, s.verticalDrop, g, A);
     addLines(ramp.begin() + 1, ramp.end());
-    const std::vector<WorldSegment> across = verticalCrossLines(s, g, A);
+    const std::vector<WorldSegment> across = verticalCrossLines(s.upstream, s.control, s.basin, s.downstream, g, A);
     addLines(across.begin(), across.end());
     const std::vector<WorldSegment> edges = verticalBottomEdges(s, g, A);
     addLines(edges.begin(), edges.end());

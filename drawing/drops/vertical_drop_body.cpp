@@ -119,20 +119,22 @@ std::vector<WorldPoint> verticalDownstreamLining(const VerticalDropGeometry& g)
             worldPoint(start, g.Eo - td), worldPoint(start, g.Eo)};
 }
 
-std::vector<PlanStation> verticalPlanStations(const DesignState& s, const VerticalDropGeometry& g)
+std::vector<PlanStation> verticalPlanStations(const UpstreamCanalState& upstream, const BasinState& basin,
+                                              const VerticalDropState& verticalDrop,
+                                              const DownstreamCanalState& downstream, const VerticalDropGeometry& g)
 {
-    const double upstream = s.upstream.TopWidth / 2.0;
-    const double channel = s.basin.Width / 2.0;
-    const double basin = s.basin.Width / 2.0 + s.verticalDrop.LateralContraction;
-    const double downstream = s.downstream.TopWidth / 2.0;
-    return {{g.UpstreamEndX(), upstream, std::nullopt},
-            {g.InletStartX, upstream, std::nullopt},
+    const double tu = upstream.TopWidth / 2.0;
+    const double channel = basin.Width / 2.0;
+    const double pool = basin.Width / 2.0 + verticalDrop.LateralContraction;
+    const double td = downstream.TopWidth / 2.0;
+    return {{g.UpstreamEndX(), tu, std::nullopt},
+            {g.InletStartX, tu, std::nullopt},
             {g.ControlStartX, channel, std::nullopt},
             {0, channel, -kWall},
-            {0, basin, -kWall},
-            {g.ExitRampTopX, basin, std::nullopt},
-            {g.OutletEndX, downstream, std::nullopt},
-            {g.DownstreamEndX(), downstream, std::nullopt}};
+            {0, pool, -kWall},
+            {g.ExitRampTopX, pool, std::nullopt},
+            {g.OutletEndX, td, std::nullopt},
+            {g.DownstreamEndX(), td, std::nullopt}};
 }
 
 std::vector<WorldPoint> verticalBreakPoints(const VerticalDropGeometry& g)

@@ -33,7 +33,9 @@ std::vector<WorldPoint> verticalDownstreamLining(const VerticalDropGeometry& g);
 
 // The plan's eight stations: the water steps out by verticalDrop.LateralContraction at the drop wall,
 // the walls' outer edge at x = −0.15.
-std::vector<PlanStation> verticalPlanStations(const DesignState& s, const VerticalDropGeometry& g);
+std::vector<PlanStation> verticalPlanStations(const UpstreamCanalState& upstream, const BasinState& basin,
+                                              const VerticalDropState& verticalDrop,
+                                              const DownstreamCanalState& downstream, const VerticalDropGeometry& g);
 
 // The three break-point marks: crest, foot and top of the exit ramp.
 std::vector<WorldPoint> verticalBreakPoints(const VerticalDropGeometry& g);

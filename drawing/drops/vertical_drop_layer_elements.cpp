@@ -26,7 +26,7 @@ LayerElements verticalWaterBodyLayer(const DesignState& s, float* curveHorizonta
 LayerElements verticalPlanLayer(const DesignState& s, double planAxisY)
 {
     return LayerElements::build([&](LayerElements& out) {
-        addPlanLayer(out, verticalPlanStations(s, verticalDropGeometry(s)), planAxisY);
+        addPlanLayer(out, verticalPlanStations(s.upstream, s.basin, s.verticalDrop, s.downstream, verticalDropGeometry(s)), planAxisY);
     });
 }
 
@@ -67,12 +67,12 @@ LayerElements verticalProfileLinesLayer(const DesignState& s, double A)
 {
     return LayerElements::build([&](LayerElements& out) {
         const VerticalDropGeometry g = verticalDropGeometry(s);
-        const std::vector<WorldPoint> top = verticalWallTop(s, g);
+        const std::vector<WorldPoint> top = verticalWallTop(s.upstream, s.downstream, g);
         addPolyline(out, top, kLineRed);
-        const auto ramp = verticalExitRampSymbol(s, g, A);
+        const auto ramp = verticalExitRampSymbol(s.basin, s.verticalDrop, g, A);
         addSegments(out, ramp.data(), ramp.size(), kLineGrey);
         out.drawStyle(kDrawDashDot);
-        const auto across = verticalCrossLines(s, g, A);
+        const auto across = verticalCrossLines(s.upstream, s.control, s.basin, s.downstream, g, A);
         addSegments(out, across.data(), across.size(), kLineGrey);
         const auto edges = verticalBottomEdges(s, g, A);
         addSegments(out, edges.data(), edges.size(), kLineGrey);
@@ -82,15 +82,18 @@ LayerElements verticalProfileLinesLayer(const DesignState& s, double A)
     });
 }
 
-LayerElements floorBlocksLayer(const DesignState& s, const VerticalDropParameters& verticalDropParameters, double planAxisY,
+LayerElements floorBlocksLayer(const ProfileState& profile, const ControlSectionState& control, const BasinState& basin,
+                               const VerticalDropState& verticalDrop,
+                               const VerticalDropParameters& verticalDropParameters, double planAxisY,
                                FloorBlockValues& values)
 {
-    if (!basinBlocksOf(Structure::VerticalDrop, s.basin.Type).floorBlocks)
+    if (!basinBlocksOf(Structure::VerticalDrop, basin.Type).floorBlocks)
         return LayerElements{};
     return LayerElements::build([&](LayerElements& out) {
         out.fillColor(paletteColor(7));
         out.fillStyle(kFillSolid);
-        const FloorBlockShapes shapes = floorBlocksForDrawing(s.profile, s.control, s.basin, s.verticalDrop, verticalDropParameters, planAxisY, values);
+        const FloorBlockShapes shapes = floorBlocksForDrawing(profile, control, basin, verticalDrop, verticalDropParameters, planAxisY,
+                                                                   values);
         if (shapes.section.empty())
             return; // the row is not drawn; basinBlocks says why
         std::vector<WorldPoint> section;

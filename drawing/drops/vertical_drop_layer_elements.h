@@ -23,7 +23,9 @@ LayerElements verticalProfileLinesLayer(const DesignState& s, double planAxisY);
 // outlined with the picture's pen and each block as a box in palette colour 7 from its
 // downstream upper corner (x0 + 0.4·yc, yHi) to (x0, yLo). Without a row the list ends
 // after the fill settings, the three values stored as floorBlocksForDrawing says.
-LayerElements floorBlocksLayer(const DesignState& state, const VerticalDropParameters& verticalDropParameters, double planAxisY,
+LayerElements floorBlocksLayer(const ProfileState& profile, const ControlSectionState& control, const BasinState& basin,
+                               const VerticalDropState& verticalDrop,
+                               const VerticalDropParameters& verticalDropParameters, double planAxisY,
                                FloorBlockValues& values);
 
 } // namespace torlena::drops

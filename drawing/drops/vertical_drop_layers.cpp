@@ -23,9 +23,9 @@ namespace {
 
 // hL: one line of the label font that the picture holds, in metres, measured on the
 // text of the basin width.
-double labelLineHeight(const Canvas& graf, const DesignState& s)
+double labelLineHeight(const Canvas& graf, const BasinState& basin)
 {
-    return std::abs(graf.TextHeight(maskText(s.basin.Width, "0.00")));
+    return std::abs(graf.TextHeight(maskText(basin.Width, "0.00")));
 }
 
 } // namespace
@@ -46,7 +46,8 @@ void VerticalDropLayers::basinBlocks(LayerContext& c)
     // The vertical drop's own blocks: the floor blocks of its basin with obstacles.
     if (!basinBlocksOf(structure(), c.state.basin.Type).floorBlocks)
         return;
-    const LayerElements layer = floorBlocksLayer(c.state, c.session.verticalDropParameters, c.window.PlanAxisY, floorBlocks_);
+    const LayerElements layer = floorBlocksLayer(c.state.profile, c.state.control, c.state.basin, c.state.verticalDrop,
+                                                 c.session.verticalDropParameters, c.window.PlanAxisY, floorBlocks_);
     if (!layer.failed())
         leftOut_ = blockRowsLeftOut(c.session, structure());
     paintLayer(c, layer);
@@ -78,7 +79,7 @@ void VerticalDropLayers::sectionDimensions(LayerContext& c)
     // two orders runs, so it fits the value the labels print at the plan axis.
     const PictureFont held = c.graph.font();
     setLabelFont(c.graph);
-    const double hL = labelLineHeight(c.graph, c.state);
+    const double hL = labelLineHeight(c.graph, c.state.basin);
     c.graph.setFont(held);
     const PartialList<WorldSegment> lines =
         verticalDimensionLines(c.state, verticalDropGeometry(c.state), c.window.PlanAxisY, c.text, hL);
@@ -101,7 +102,7 @@ void VerticalDropLayers::horizontalLabels(LayerContext& c)
     setLabelFont(c.graph);
     const PartialList<HorizontalLabel> labels =
         verticalLabels(c.state, verticalDropGeometry(c.state), c.window.PlanAxisY, c.text,
-                       labelLineHeight(c.graph, c.state), floorBlocks_);
+                       labelLineHeight(c.graph, c.state.basin), floorBlocks_);
     printLabels(c.graph, labels.items);
     labels.throwIfFailed();
 }

@@ -5,33 +5,37 @@
 
 namespace torlena::drops {
 
-std::vector<WorldPoint> verticalWallTop(const DesignState& s, const VerticalDropGeometry& g)
+std::vector<WorldPoint> verticalWallTop(const UpstreamCanalState& upstream, const DownstreamCanalState& downstream,
+                                        const VerticalDropGeometry& g)
 {
     const double up = g.UpstreamEndX();
     const double down = g.DownstreamEndX();
-    return {worldPoint(up, g.Ed + (g.Lc + 5 + g.Lti) * g.S + s.upstream.WallHeight),
-            worldPoint(0, g.Ed + s.upstream.WallHeight),
-            worldPoint(g.ExitRampTopX, g.Eo + s.downstream.WallHeight),
-            worldPoint(down, g.Eo - (g.Lto + 5) * g.Sd + s.downstream.WallHeight)};
+    return {worldPoint(up, g.Ed + (g.Lc + 5 + g.Lti) * g.S + upstream.WallHeight),
+            worldPoint(0, g.Ed + upstream.WallHeight),
+            worldPoint(g.ExitRampTopX, g.Eo + downstream.WallHeight),
+            worldPoint(down, g.Eo - (g.Lto + 5) * g.Sd + downstream.WallHeight)};
 }
 
-std::array<WorldSegment, 5> verticalExitRampSymbol(const DesignState& s, const VerticalDropGeometry& g, double A)
+std::array<WorldSegment, 5> verticalExitRampSymbol(const BasinState& basin, const VerticalDropState& verticalDrop,
+                                                   const VerticalDropGeometry& g, double A)
 {
     // Only the exit ramp has a symbol; its half width takes in the contraction.
-    const double W = s.basin.Width + 2.0 * s.verticalDrop.LateralContraction;
+    const double W = basin.Width + 2.0 * verticalDrop.LateralContraction;
     return rampSymbol(g.ExitRampTopX, g.SL, g.SL + (g.Eo - g.Eb) * g.Z2 / 2, W / 2, A, true);
 }
 
-std::vector<WorldSegment> verticalCrossLines(const DesignState& s, const VerticalDropGeometry& g, double A)
+std::vector<WorldSegment> verticalCrossLines(const UpstreamCanalState& upstream, const ControlSectionState& control,
+                                             const BasinState& basin, const DownstreamCanalState& downstream,
+                                             const VerticalDropGeometry& g, double A)
 {
     const auto across = [A](double x, double h) { return WorldSegment{worldPoint(x, A - h), worldPoint(x, A + h)}; };
-    return {across(g.InletStartX, s.upstream.TopWidth / 2.0),
-            across(g.ControlStartX, s.control.TopWidth / 2.0),
-            across(0, s.control.TopWidth / 2.0),
-            across(0, s.basin.TopWidth / 2.0),
-            across(g.SL, s.basin.TopWidth / 2.0),
-            across(g.ExitRampTopX, s.basin.TopWidth / 2.0),
-            across(g.OutletEndX, s.downstream.TopWidth / 2.0)};
+    return {across(g.InletStartX, upstream.TopWidth / 2.0),
+            across(g.ControlStartX, control.TopWidth / 2.0),
+            across(0, control.TopWidth / 2.0),
+            across(0, basin.TopWidth / 2.0),
+            across(g.SL, basin.TopWidth / 2.0),
+            across(g.ExitRampTopX, basin.TopWidth / 2.0),
+            across(g.OutletEndX, downstream.TopWidth / 2.0)};
 }
 
 std::vector<WorldSegment> verticalBottomEdges(const DesignState& s, const VerticalDropGeometry& g, double A)

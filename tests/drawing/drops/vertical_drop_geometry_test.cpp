@@ -191,7 +191,7 @@ TEST_P(VerticalDropPlan, SeventeenVerticesWithTheStepAtTheDropWall)
     const double c = GetParam().contraction;
     s.verticalDrop.LateralContraction = GetParam().contraction;
     const double A = 110;
-    const PlanPolygons plan = planPolygons(verticalPlanStations(s, verticalDropGeometry(s)), A);
+    const PlanPolygons plan = planPolygons(verticalPlanStations(s.upstream, s.basin, s.verticalDrop, s.downstream, verticalDropGeometry(s)), A);
     for (const auto* poly : {&plan.water, &plan.lowerWall, &plan.upperWall}) {
         ASSERT_EQ(poly->size(), 17u);
         EXPECT_EQ(poly->front(), poly->back());
@@ -234,7 +234,7 @@ TEST(VerticalDropLines, TwentyEightLinesInOrder)
     EXPECT_EQ(styles, (std::vector<int>{kDrawDashDot, kDrawSolid}));
 
     const VerticalDropGeometry g = verticalDropGeometry(s);
-    const auto top = verticalWallTop(s, g);
+    const auto top = verticalWallTop(s.upstream, s.downstream, g);
     expectPoint(top[1], 0, 103, "wall top at the drop");
     expectPoint(top[2], 6, 101, "straight to the exit-ramp top");
     const auto energy = verticalEnergyLine(s, g);
@@ -245,7 +245,7 @@ TEST(VerticalDropLines, TwentyEightLinesInOrder)
     expectPoint(energy[2], 4, 0.64 / 19.62 + 1 + 99.5, "basin level at SL − LB/2");
     expectPoint(energy[3], 6, 0.64 / 19.62 + 1 + 99.5, "");
     expectPoint(energy[4], 6, 0.64 / 19.62 + 0.6 + 100, "vertical step at the ramp top");
-    const auto cross = verticalCrossLines(s, g, 110);
+    const auto cross = verticalCrossLines(s.upstream, s.control, s.basin, s.downstream, g, 110);
     ASSERT_EQ(cross.size(), 7u);
     expectPoint(cross[2].to, 0, 111, "approach width at the wall");
     expectPoint(cross[3].to, 0, 111.25, "basin width at the wall");

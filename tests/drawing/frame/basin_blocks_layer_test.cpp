@@ -156,14 +156,14 @@ TEST(FloorBlocksLayer, SectionThenBlocksFromTheLowerWall)
     DesignState s;
     testing::fillFloorBlockDrop(s);
     FloorBlockValues v;
-    const auto d = describe(drops::floorBlocksLayer(s, VerticalDropParameters{}, 50, v));
+    const auto d = describe(drops::floorBlocksLayer(s.profile, s.control, s.basin, s.verticalDrop, VerticalDropParameters{}, 50, v));
     ASSERT_EQ(d.size(), 2u + 1u + 6u);
     EXPECT_EQ(d[0], "FillColor 192,192,192");
     EXPECT_EQ(d[2], "Polygon 3.4000,95.0000 3.4000,95.4000 3.6000,95.4000 3.6000,95.0000 3.4000,95.0000");
     EXPECT_EQ(d[3], "Box 3.6000,49.1000 3.4000,48.9000 192,192,192");
     EXPECT_EQ(d[8], "Box 3.6000,51.1000 3.4000,50.9000 192,192,192");
     s.basin.Type.pool = PoolBasin::Plain;
-    EXPECT_TRUE(drops::floorBlocksLayer(s, VerticalDropParameters{}, 50, v).elements().empty());
+    EXPECT_TRUE(drops::floorBlocksLayer(s.profile, s.control, s.basin, s.verticalDrop, VerticalDropParameters{}, 50, v).elements().empty());
 }
 
 } // namespace
