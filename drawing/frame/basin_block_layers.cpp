@@ -8,19 +8,20 @@
 
 namespace torlena {
 
-LayerElements basinBlocksLayer(const DesignState& state, const BasinDesignParameters& basinDesignParameters, Structure structure,
+LayerElements basinBlocksLayer(const ProfileState& profile, const JumpState& jump, const BasinState& basin,
+                               const BasinDesignParameters& basinDesignParameters, Structure structure,
                                const BasinPlacement& at)
 {
-    if (!basinBlocksOf(structure, state.basin.Type).appurtenances)
+    if (!basinBlocksOf(structure, basin.Type).appurtenances)
         return LayerElements{};
     return LayerElements::build([&](LayerElements& out) {
         out.fillColor(paletteColor(7));
         out.fillStyle(kFillSolid);
         AppurtenanceGeometry g;
-        basinAppurtenanceGeometry(state.profile, state.jump, state.basin, basinDesignParameters, structure, at, g);
-        for (const auto& profile : g.profiles) {
+        basinAppurtenanceGeometry(profile, jump, basin, basinDesignParameters, structure, at, g);
+        for (const auto& outline : g.profiles) {
             std::vector<WorldPoint> points;
-            for (const WorldPoint& p : profile)
+            for (const WorldPoint& p : outline)
                 points.push_back(worldPoint(p.x, p.y));
             out.polygon(std::move(points));
         }
@@ -42,7 +43,8 @@ void paintBasinBlocks(LayerContext& c, const StructureDrawing& drawing, std::str
     if (!basinBlocksOf(drawing.structure, c.state.basin.Type).any())
         return;
     const BasinPlacement at{drawing.basinStartX(c.state), c.state.basin.FloorElevation, c.window.PlanAxisY};
-    const LayerElements layer = basinBlocksLayer(c.state, c.session.basinDesignParameters, drawing.structure, at);
+    const LayerElements layer = basinBlocksLayer(c.state.profile, c.state.jump, c.state.basin,
+                                                 c.session.basinDesignParameters, drawing.structure, at);
     try {
         leftOut = blockRowsLeftOut(c.session, drawing.structure, '\n');
     } catch (const CalcError&) {

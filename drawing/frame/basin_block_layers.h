@@ -16,7 +16,8 @@ namespace torlena {
 // then the profiles as filled polygons outlined with the picture's pen; then each
 // footprint as a box in palette colour 7 from (xa, yHi) to (xb, yLo). A row that is not
 // drawn (basinBlocksNotDrawn says why) adds no shape.
-LayerElements basinBlocksLayer(const DesignState& state, const BasinDesignParameters& basinDesignParameters, Structure structure,
+LayerElements basinBlocksLayer(const ProfileState& profile, const JumpState& jump, const BasinState& basin,
+                               const BasinDesignParameters& basinDesignParameters, Structure structure,
                                const BasinPlacement& at);
 
 // What the drawing says under it while the design has no basin type chosen (a chute or

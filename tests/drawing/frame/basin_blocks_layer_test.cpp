@@ -52,10 +52,15 @@ DesignState basin(float type, float width)
 
 const BasinPlacement kAt{10, 100, 120};
 
+LayerElements blocksLayer(const DesignState& s, Structure structure, const BasinPlacement& at)
+{
+    return basinBlocksLayer(s.profile, s.jump, s.basin, BasinDesignParameters{}, structure, at);
+}
+
 TEST(BasinBlocksLayer, UsbrIFillFirstThenProfileThenBoxes)
 {
     // N1 = 3 in a basin 3.9375 wide: blocks at 118.5-118.875, 119.8125-120.1875, 121.125-121.5.
-    const LayerElements layer = basinBlocksLayer(basin(2, 3.9375f), BasinDesignParameters{}, Structure::InclinedDrop, kAt);
+    const LayerElements layer = blocksLayer(basin(2, 3.9375f), Structure::InclinedDrop, kAt);
     EXPECT_FALSE(layer.failed());
     EXPECT_EQ(describe(layer), (std::vector<std::string>{
                                    "FillColor 192,192,192",
@@ -70,7 +75,7 @@ TEST(BasinBlocksLayer, UsbrIFillFirstThenProfileThenBoxes)
 TEST(BasinBlocksLayer, UsbrIIIDrawsTheDentateProfileAfterTheChuteBlock)
 {
     // B = 3: N1 = 3 (w1 = 0.5), h2 = 0.4, N2 = 5 (w2 = 1/3); dentates from x = 16.
-    const auto d = describe(basinBlocksLayer(basin(4, 3.0f), BasinDesignParameters{}, Structure::Chute, kAt));
+    const auto d = describe(blocksLayer(basin(4, 3.0f), Structure::Chute, kAt));
     ASSERT_EQ(d.size(), 2u + 2u + 3u + 5u);
     EXPECT_EQ(d[3], "Polygon 16.0000,100.0000 16.0000,100.4000 16.0800,100.4000 16.4800,100.0000 16.0000,100.0000");
     EXPECT_EQ(d[4], "Box 9.0000,119.2500 10.0000,118.7500 192,192,192");
@@ -81,7 +86,7 @@ TEST(BasinBlocksLayer, UsbrIIIDrawsTheDentateProfileAfterTheChuteBlock)
 TEST(BasinBlocksLayer, SafWallBlocksFollowTheFullBlocks)
 {
     // B = 3: N1 = 4, w1 = 0.375, e1 = 0.1875; first wall 118.5. Baffles at LB/3 = 2.
-    const auto d = describe(basinBlocksLayer(basin(5, 3.0f), BasinDesignParameters{}, Structure::Chute, kAt));
+    const auto d = describe(blocksLayer(basin(5, 3.0f), Structure::Chute, kAt));
     ASSERT_EQ(d.size(), 2u + 2u + 5u + 4u);
     EXPECT_EQ(d[4], "Box 9.0000,119.4375 10.0000,119.0625 192,192,192");
     EXPECT_EQ(d[7], "Box 9.0000,118.6875 10.0000,118.5000 192,192,192");
@@ -92,7 +97,7 @@ TEST(BasinBlocksLayer, SafWallBlocksFollowTheFullBlocks)
 TEST(BasinBlocksLayer, TypesWithoutAppurtenancesAddNothing)
 {
     for (float type : {0.0f, 1.0f, 6.0f}) {
-        const LayerElements layer = basinBlocksLayer(basin(type, 3.0f), BasinDesignParameters{}, Structure::Chute, kAt);
+        const LayerElements layer = blocksLayer(basin(type, 3.0f), Structure::Chute, kAt);
         EXPECT_TRUE(layer.elements().empty()) << type;
         EXPECT_FALSE(layer.failed()) << type;
     }
@@ -112,7 +117,7 @@ TEST(BasinBlocksLayer, RowsWithoutRoomAddNoShapeAndNeverFail)
         std::vector<std::string> elements;
     } cases[] = {{0.5f, fill}, {0.52f, oneBlock}};
     for (const auto& c : cases) {
-        const LayerElements layer = basinBlocksLayer(basin(3, c.width), BasinDesignParameters{}, Structure::Chute, kAt);
+        const LayerElements layer = blocksLayer(basin(3, c.width), Structure::Chute, kAt);
         EXPECT_FALSE(layer.failed()) << c.width;
         EXPECT_EQ(describe(layer), c.elements) << c.width;
     }
@@ -121,9 +126,9 @@ TEST(BasinBlocksLayer, RowsWithoutRoomAddNoShapeAndNeverFail)
 TEST(BasinBlocksLayer, ChuteAndInclinedDropDrawTheSameShapesShifted)
 {
     DesignState s = basin(3, 3.0f);
-    const LayerElements drop = basinBlocksLayer(s, BasinDesignParameters{}, Structure::InclinedDrop, {10, 100, 120});
+    const LayerElements drop = blocksLayer(s, Structure::InclinedDrop, {10, 100, 120});
     s.basin.Width = 7.0f; // the chute reads its own basin width
-    const LayerElements chute = basinBlocksLayer(s, BasinDesignParameters{}, Structure::Chute, {42.5, 100, 131});
+    const LayerElements chute = blocksLayer(s, Structure::Chute, {42.5, 100, 131});
     EXPECT_EQ(describe(chute).size(), describe(drop).size());
     // Profiles shift by Xb only; footprints by Xb and the plan axis.
     const auto c = chute.polygons();
