@@ -6,21 +6,21 @@
 
 namespace torlena {
 
-WorldPoint chuteWallCorner(const DesignState& s)
+WorldPoint chuteWallCorner(const ProfileState& profile, const ChuteState& chute)
 {
-    const double Et = s.profile.RampTopElevation;
-    const double Z1 = s.profile.EntryRampSlope;
-    const double Lc = s.profile.CurveHorizontalLength;
-    const double Ls = s.profile.StructureLength;
-    const double Ep = s.profile.DropStartElevation;
-    const double E0 = s.chute.StartElevation;
-    const double E2 = s.chute.Reach2StartElevation;
-    const double E3 = s.chute.Reach3StartElevation;
-    const double L1 = s.profile.SegmentLength1;
-    const double L2 = s.profile.SegmentLength2;
-    const double L3 = s.profile.SegmentLength3;
+    const double Et = profile.RampTopElevation;
+    const double Z1 = profile.EntryRampSlope;
+    const double Lc = profile.CurveHorizontalLength;
+    const double Ls = profile.StructureLength;
+    const double Ep = profile.DropStartElevation;
+    const double E0 = chute.StartElevation;
+    const double E2 = chute.Reach2StartElevation;
+    const double E3 = chute.Reach3StartElevation;
+    const double L1 = profile.SegmentLength1;
+    const double L2 = profile.SegmentLength2;
+    const double L3 = profile.SegmentLength3;
     double x = 0;
-    switch (s.chute.ReachCount) {
+    switch (chute.ReachCount) {
     case 1:
         x = cdiv((Et * Z1 + Lc + Ls - Z1 * E0) * L1, (Ep - E0) * Z1 + L1);
         break;
@@ -33,7 +33,7 @@ WorldPoint chuteWallCorner(const DesignState& s)
     default:
         throw CalcError(Fault::OutOfRange);
     }
-    return worldPoint(x, cdiv(Lc + Ls - x, Z1) + Et + static_cast<double>(s.chute.WallHeight));
+    return worldPoint(x, cdiv(Lc + Ls - x, Z1) + Et + static_cast<double>(chute.WallHeight));
 }
 
 void chuteWallTop(const DesignState& s, const PointVisitor& visit)
@@ -55,7 +55,7 @@ void chuteWallTop(const DesignState& s, const PointVisitor& visit)
     if (n == 3)
         at(bp.Reach3StartX(), bp.reach3Start.y + Hc);
     if (n >= 1 && n <= 3)
-        visit(chuteWallCorner(s));
+        visit(chuteWallCorner(s.profile, s.chute));
     at(bp.BasinStartX(), basinWallTop);
     at(bp.BasinEndX(), basinWallTop);
     at(bp.OutletEndX(), bp.outletEnd.y + s.downstream.WallHeight);

@@ -16,7 +16,7 @@ namespace torlena {
 // the wall top parallel to the entry ramp through (P.T., profile.RampTopElevation +
 // chute.WallHeight), by the formula of the stored reach count (1, 2 or 3). profile.EntryRampSlope
 // 0, or a last reach parallel to the ramp, has no corner and fails.
-WorldPoint chuteWallCorner(const DesignState& s);
+WorldPoint chuteWallCorner(const ProfileState& profile, const ChuteState& chute);
 
 // Receives the vertices of a line one by one, so that a failure further on leaves the
 // vertices before it drawn.

@@ -18,7 +18,8 @@ class ChuteWallCorner : public ::testing::TestWithParam<int> {};
 // Et 97, Z1 2, Lc 4, Ls 20, Ep 98, Hc 1 and a last reach falling 0.1 per metre to P.C.
 TEST_P(ChuteWallCorner, EachFormulaGivesTheSameCorner)
 {
-    const WorldPoint corner = chuteWallCorner(breakPointExample(GetParam()));
+    const DesignState s = breakPointExample(GetParam());
+    const WorldPoint corner = chuteWallCorner(s.profile, s.chute);
     EXPECT_NEAR(corner.x, 22.5, 1e-5);
     EXPECT_NEAR(corner.y, 98.75, 1e-5);
 }
@@ -29,7 +30,7 @@ TEST(ChuteWallCornerFailure, LastReachParallelToTheRampHasNoCorner)
 {
     DesignState s = breakPointExample(2);
     s.chute.Reach2StartElevation = 102; // falls 0.5 per metre over 8 m, as the ramp (1 in 2)
-    EXPECT_THROW(chuteWallCorner(s), CalcError);
+    EXPECT_THROW(chuteWallCorner(s.profile, s.chute), CalcError);
 }
 
 void expectPoint(const WorldPoint& p, double x, double y)
