@@ -20,7 +20,7 @@ float endStation(const DesignState& s)
 
 float planMaxWidth(const DesignState& s)
 {
-    return drawingPlanMaxWidth(s, s.basin.TopWidth);
+    return drawingPlanMaxWidth(s.upstream, s.control, s.downstream, s.basin.TopWidth);
 }
 
 float planAxisY(const DesignState& s, float planMaxWidth)

@@ -19,7 +19,8 @@ float endStation(const DesignState& s)
 // The basin's top width with the lateral contraction beside it.
 float planMaxWidth(const DesignState& s)
 {
-    return drawingPlanMaxWidth(s, double(s.basin.TopWidth) + s.verticalDrop.LateralContraction);
+    return drawingPlanMaxWidth(s.upstream, s.control, s.downstream,
+                               double(s.basin.TopWidth) + s.verticalDrop.LateralContraction);
 }
 
 float planAxisY(const DesignState& s, float planMaxWidth)

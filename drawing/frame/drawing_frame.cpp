@@ -14,10 +14,11 @@ const char* const kDrawingLoadFailedMessage = "No es posible procesar, verificar
 const char* const kViewTooWideMessage = "No se puede mostrar una vista de más de 100 km";
 const char* const kViewTooNarrowMessage = "No se puede mostrar una vista de menos de 0.01 m";
 
-float drawingPlanMaxWidth(const DesignState& s, double basinTopWidth)
+float drawingPlanMaxWidth(const UpstreamCanalState& upstream, const ControlSectionState& control,
+                          const DownstreamCanalState& downstream, double basinTopWidth)
 {
     return single(finite(
-        MaxOf(MaxOf(s.upstream.TopWidth, s.downstream.TopWidth), MaxOf(s.control.TopWidth, basinTopWidth))));
+        MaxOf(MaxOf(upstream.TopWidth, downstream.TopWidth), MaxOf(control.TopWidth, basinTopWidth))));
 }
 
 const char* viewRefusal(const WorldWindow& w)

@@ -11,6 +11,10 @@
 
 namespace torlena {
 
+struct UpstreamCanalState;
+struct ControlSectionState;
+struct DownstreamCanalState;
+
 // A view preset: the world window's sides from the design and the window's values.
 // Each side is worked out on its own; one that fails keeps the side it had.
 struct ViewPreset {
@@ -75,6 +79,7 @@ std::unique_ptr<DrawingLayers> makeLayers()
 
 // The largest of the canals', the control section's and the basin's top widths, the
 // basin's as the structure counts it.
-float drawingPlanMaxWidth(const DesignState& s, double basinTopWidth);
+float drawingPlanMaxWidth(const UpstreamCanalState& upstream, const ControlSectionState& control,
+                          const DownstreamCanalState& downstream, double basinTopWidth);
 
 } // namespace torlena
