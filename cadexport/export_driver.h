@@ -40,6 +40,7 @@ struct BuilderStep {
 // What one structure's export adds to the shared driver.
 struct StructureExport {
     Structure structure = Structure::Chute; // whose rows of basin blocks it leaves out, as its drawing does
+    // Each structure reads its own parts of the state; one signature serves all three.
     float (*planAxisY)(const DesignState&);
     GridExtent (*gridExtent)(const DesignState&);
     std::function<void(ExportContext&)> annotations;

@@ -11,6 +11,9 @@
 
 namespace torlena {
 
+// The chain takes the whole state, not the profile, basin and transitions it reads: one
+// signature for every link, which the drawings, the export and the sheets call alike.
+
 // Horizontal run of the entry ramp, from its top down to the basin floor.
 template <class Number>
 Number entryRampRun(const DesignState& s)

@@ -16,7 +16,9 @@ struct ControlSectionState;
 struct DownstreamCanalState;
 
 // A view preset: the world window's sides from the design and the window's values.
-// Each side is worked out on its own; one that fails keeps the side it had.
+// Each side is worked out on its own; one that fails keeps the side it had. The sides,
+// like the load values below, take the whole state: each structure reads its own parts,
+// and one signature serves all three.
 struct ViewPreset {
     using Side = double (*)(const DesignState& s, const DrawingWindowValues& v);
     Side xMin = nullptr;
