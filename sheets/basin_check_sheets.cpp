@@ -115,12 +115,12 @@ double rowDischarge(float discharge, int i)
 }
 
 // Energy level of the downstream canal at normal depth.
-double downstreamEnergy(const DesignState& s, double Qi)
+double downstreamEnergy(const DownstreamCanalState& downstream, const ProfileState& profile, double Qi)
 {
-    const double yd = SolveNormalDepth(Qi, s.downstream.BottomWidth, s.downstream.SideSlope, s.downstream.ManningN,
-                                       s.downstream.BedSlope);
-    const double Vd = cdiv(Qi, sectionArea(s.downstream.BottomWidth, s.downstream.SideSlope, yd));
-    return finite(s.profile.OutletElevation + yd + velocityHead(Vd));
+    const double yd = SolveNormalDepth(Qi, downstream.BottomWidth, downstream.SideSlope, downstream.ManningN,
+                                       downstream.BedSlope);
+    const double Vd = cdiv(Qi, sectionArea(downstream.BottomWidth, downstream.SideSlope, yd));
+    return finite(profile.OutletElevation + yd + velocityHead(Vd));
 }
 
 // The chute and inclined-drop rows after the toe depth: momenta, sequent depth, energy
@@ -144,8 +144,9 @@ double trapezoidalMomentum(const TrapezoidalBasin& basin, double Qi, double y)
     return finite(cdiv(Qi * Qi, kGravity * A) + M);
 }
 
-void completeTrapezoidalRow(RowValues& v, BasinRowState& row, const DesignState& s, const BasinDesignParameters& basinDesignParameters,
-                            const TrapezoidalBasin& basin, TrapezoidalFactor trapezoidal, std::optional<float> y1)
+void completeTrapezoidalRow(RowValues& v, BasinRowState& row, const BasinState& basinState,
+                            const DownstreamCanalState& downstream, const ProfileState& profile,
+                            const BasinDesignParameters& basinDesignParameters, const TrapezoidalBasin& basin, TrapezoidalFactor trapezoidal, std::optional<float> y1)
 {
     const double Qi = v.Qi;
     if (y1) {
@@ -164,14 +165,14 @@ void completeTrapezoidalRow(RowValues& v, BasinRowState& row, const DesignState&
         v.M2 = attempt([&] { return trapezoidalMomentum(basin, Qi, y2); });
         v.Epool = attempt([&] {
             const double V2 = cdiv(Qi, sectionArea(basin.B, basin.Z, y2));
-            return finite(s.basin.FloorElevation + y2 + velocityHead(V2));
+            return finite(basinState.FloorElevation + y2 + velocityHead(V2));
         });
     }
-    v.Edown = attempt([&] { return downstreamEnergy(s, Qi); });
+    v.Edown = attempt([&] { return downstreamEnergy(downstream, profile, Qi); });
     // No basin, no length of its own: not one of a basin of no length.
     if (y1 && v.y2 && !v.noBasin) {
         v.L = attempt([&] {
-            rowJumpLength(row, basinDesignParameters, s.basin.Type.grid, Qi, basin.B, basin.Z, trapezoidal);
+            rowJumpLength(row, basinDesignParameters, basinState.Type.grid, Qi, basin.B, basin.Z, trapezoidal);
             return static_cast<double>(row.RowJumpLength);
         });
     }
@@ -186,22 +187,21 @@ struct ChuteEndFlow {
 // From the critical depth at the chute's start down its reaches, each followed by the
 // design's own profile at the row's discharge; none where a reach cannot carry that
 // discharge supercritical, and none without a word where a step fails.
-ChuteEndFlow chuteEndFlow(const DesignState& s, double Qi)
+ChuteEndFlow chuteEndFlow(const ChuteState& chute, const ProfileState& profile, double Qi)
 {
     // No reach count of 1 to 3: no reach, the flow leaves at the critical depth.
-    const int count = s.chute.ReachCount >= 1 && s.chute.ReachCount <= 3 ? s.chute.ReachCount : 0;
-    const std::array<float, 3> slopes = {s.chute.Slope1, s.chute.Slope2, s.chute.Slope3};
-    std::array<float, 4> bed = {s.chute.StartElevation, s.chute.Reach2StartElevation, s.chute.Reach3StartElevation,
-                                0};
-    bed[static_cast<size_t>(count)] = s.profile.DropStartElevation;
+    const int count = chute.ReachCount >= 1 && chute.ReachCount <= 3 ? chute.ReachCount : 0;
+    const std::array<float, 3> slopes = {chute.Slope1, chute.Slope2, chute.Slope3};
+    std::array<float, 4> bed = {chute.StartElevation, chute.Reach2StartElevation, chute.Reach3StartElevation, 0};
+    bed[static_cast<size_t>(count)] = profile.DropStartElevation;
     ChuteEndFlow end;
     ProfilePosition position;
     size_t reach = 0;
     try {
-        double y = SolveCriticalDepth(Qi, s.chute.BottomWidth, s.chute.SideSlope);
+        double y = SolveCriticalDepth(Qi, chute.BottomWidth, chute.SideSlope);
         for (; reach < static_cast<size_t>(count); ++reach)
-            y = chuteReachEndDepth(Qi, position, y, s.chute.BottomWidth, s.chute.SideSlope, s.chute.ManningN,
-                                   slopes[reach], bed[reach], bed[reach + 1]);
+            y = chuteReachEndDepth(Qi, position, y, chute.BottomWidth, chute.SideSlope, chute.ManningN, slopes[reach],
+                                   bed[reach], bed[reach + 1]);
         end.depth = y;
     } catch (const CalcError&) {
         // no depth, and nothing known to say why
@@ -213,23 +213,24 @@ ChuteEndFlow chuteEndFlow(const DesignState& s, double Qi)
 
 // A chute or inclined-drop row before its jump: its discharge, and whether the design
 // has a basin to hold the jump.
-RowValues gridBasinRow(Structure structure, const DesignState& s, int i)
+RowValues gridBasinRow(Structure structure, float discharge, const BasinState& basin, int i)
 {
     RowValues v;
-    v.Qi = rowDischarge(s.Discharge, i);
-    v.noBasin = !basinChosen(structure, s.basin.Type);
+    v.Qi = rowDischarge(discharge, i);
+    v.noBasin = !basinChosen(structure, basin.Type);
     return v;
 }
 
 // What makes the whole design fail its check whatever its rows show: no basin, or a
 // basin of a type the design window's grid calls "No Factible" for it.
-BasinVerdictNotes basinNotes(Structure structure, const DesignState& s,
+BasinVerdictNotes basinNotes(Structure structure, float discharge, const JumpState& jump, const BasinState& basin,
                              const BasinDesignParameters& basinDesignParameters)
 {
     BasinVerdictNotes notes;
-    if (!basinChosen(structure, s.basin.Type))
+    if (!basinChosen(structure, basin.Type))
         notes.design.push_back(kNoBasinNote);
-    else if (std::optional<std::string> type = chosenTypeNotFeasibleNotice(s.Discharge, s.jump, s.basin, basinDesignParameters, structure))
+    else if (std::optional<std::string> type =
+                 chosenTypeNotFeasibleNotice(discharge, jump, basin, basinDesignParameters, structure))
         notes.design.push_back(*type);
     return notes;
 }
@@ -279,12 +280,12 @@ BasinCheckSheet chuteBasinCheck(const DesignState& s, const BasinDesignParameter
 
     std::array<ChuteEndFlow, 11> ends;
     for (int i = 1; i <= 10; ++i)
-        ends[static_cast<size_t>(i)] = chuteEndFlow(s, rowDischarge(s.Discharge, i));
+        ends[static_cast<size_t>(i)] = chuteEndFlow(s.chute, s.profile, rowDischarge(s.Discharge, i));
 
     const TrapezoidalBasin basin{s.basin.ChuteWidth, s.basin.ChuteSideSlope, true};
-    BasinVerdictNotes notes = basinNotes(Structure::Chute, s, basinDesignParameters);
+    BasinVerdictNotes notes = basinNotes(Structure::Chute, s.Discharge, s.jump, s.basin, basinDesignParameters);
     for (int i = 1; i <= 10; ++i) {
-        RowValues v = gridBasinRow(Structure::Chute, s, i);
+        RowValues v = gridBasinRow(Structure::Chute, s.Discharge, s.basin, i);
         std::optional<float> y1;
         int decimals = 3;
         const ChuteEndFlow& end = ends[static_cast<size_t>(i)];
@@ -307,7 +308,8 @@ BasinCheckSheet chuteBasinCheck(const DesignState& s, const BasinDesignParameter
             v.whyNotMark = kSubcriticalMark;
         if (y1)
             v.y1Text = toeDepthText(*y1, decimals);
-        completeTrapezoidalRow(v, row, s, basinDesignParameters, basin, TrapezoidalFactor::ParameterBox, y1);
+        completeTrapezoidalRow(v, row, s.basin, s.downstream, s.profile, basinDesignParameters, basin,
+                               TrapezoidalFactor::ParameterBox, y1);
         writeRow(sheet.cells, i, v);
         noteWhyNot(notes, i, v);
     }
@@ -322,9 +324,9 @@ BasinCheckSheet inclinedDropBasinCheck(const DesignState& s, const BasinDesignPa
     BasinRowState row;
 
     const TrapezoidalBasin basin{s.basin.Width, s.basin.SideSlope, false};
-    BasinVerdictNotes notes = basinNotes(Structure::InclinedDrop, s, basinDesignParameters);
+    BasinVerdictNotes notes = basinNotes(Structure::InclinedDrop, s.Discharge, s.jump, s.basin, basinDesignParameters);
     for (int i = 1; i <= 10; ++i) {
-        RowValues v = gridBasinRow(Structure::InclinedDrop, s, i);
+        RowValues v = gridBasinRow(Structure::InclinedDrop, s.Discharge, s.basin, i);
         const double Qi = v.Qi;
         // Entry depth: normal depth at the control width when the upstream flow of
         // this discharge is supercritical, the critical depth there otherwise.
@@ -353,7 +355,8 @@ BasinCheckSheet inclinedDropBasinCheck(const DesignState& s, const BasinDesignPa
         }
         if (y1)
             v.y1Text = depthText(*y1);
-        completeTrapezoidalRow(v, row, s, basinDesignParameters, basin, TrapezoidalFactor::SideSlopePolynomial, y1);
+        completeTrapezoidalRow(v, row, s.basin, s.downstream, s.profile, basinDesignParameters, basin,
+                               TrapezoidalFactor::SideSlopePolynomial, y1);
         writeRow(sheet.cells, i, v);
         noteWhyNot(notes, i, v);
     }

@@ -19,47 +19,47 @@ const char* const kRamp = "Canal tramo inclinado";
 const char* const kBasin = "Poza";
 const char* const kDownstream = "Canal aguas abajo";
 
-SectionArguments upstreamCanal(const DesignState& s, float e)
+SectionArguments upstreamCanal(const UpstreamCanalState& upstream, float e)
 {
-    return sectionWith(e, s.upstream.WallHeight, s.upstream.NormalDepth, s.upstream.BottomWidth, s.upstream.SideSlope);
+    return sectionWith(e, upstream.WallHeight, upstream.NormalDepth, upstream.BottomWidth, upstream.SideSlope);
 }
 
-SectionArguments downstreamCanal(const DesignState& s)
+SectionArguments downstreamCanal(const DownstreamCanalState& downstream, const ProfileState& profile)
 {
-    return sectionWith(s.profile.OutletElevation, s.downstream.WallHeight, s.downstream.NormalDepth, s.downstream.BottomWidth,
-                   s.downstream.SideSlope);
+    return sectionWith(profile.OutletElevation, downstream.WallHeight, downstream.NormalDepth, downstream.BottomWidth,
+                       downstream.SideSlope);
 }
 
 // A chute reach at the bed elevation of its downstream end, with the uniform-flow
 // depth of its own slope.
-SectionArguments chuteReach(const DesignState& s, float e, float slope)
+SectionArguments chuteReach(float discharge, const ChuteState& chute, float e, float slope)
 {
-    const float yn = SolveNormalDepth(s.Discharge, s.chute.BottomWidth, s.chute.SideSlope, s.chute.ManningN, slope);
-    return sectionWith(e, s.chute.WallHeight, yn, s.chute.BottomWidth, s.chute.SideSlope);
+    const float yn = SolveNormalDepth(discharge, chute.BottomWidth, chute.SideSlope, chute.ManningN, slope);
+    return sectionWith(e, chute.WallHeight, yn, chute.BottomWidth, chute.SideSlope);
 }
 
 std::optional<SectionArguments> chuteSection(const std::string& name, const DesignState& s)
 {
     if (name == kUpstreamSectionName)
-        return upstreamCanal(s, s.chute.StartElevation);
+        return upstreamCanal(s.upstream, s.chute.StartElevation);
     if (name == kControl)
         return sectionWith(s.chute.StartElevation, s.upstream.WallHeight,
                        SolveCriticalDepth(s.Discharge, s.chute.BottomWidth, s.chute.SideSlope), s.chute.BottomWidth,
                        s.chute.SideSlope);
     if (name == kChuteSingle)
-        return chuteReach(s, s.profile.DropStartElevation, s.chute.Slope1);
+        return chuteReach(s.Discharge, s.chute, s.profile.DropStartElevation, s.chute.Slope1);
     if (name == kChuteReach1)
-        return chuteReach(s, s.chute.Reach2StartElevation, s.chute.Slope1);
+        return chuteReach(s.Discharge, s.chute, s.chute.Reach2StartElevation, s.chute.Slope1);
     if (name == kChuteReach2)
-        return chuteReach(s, s.chute.ReachCount == 3 ? s.chute.Reach3StartElevation : s.profile.DropStartElevation,
+        return chuteReach(s.Discharge, s.chute, s.chute.ReachCount == 3 ? s.chute.Reach3StartElevation : s.profile.DropStartElevation,
                           s.chute.Slope2);
     if (name == kChuteReach3)
-        return chuteReach(s, s.profile.DropStartElevation, s.chute.Slope3);
+        return chuteReach(s.Discharge, s.chute, s.profile.DropStartElevation, s.chute.Slope3);
     if (name == kBasin)
         return sectionWith(s.basin.FloorElevation, s.basin.WallHeight, s.jump.Depth2, s.basin.ChuteWidth,
                        s.basin.ChuteSideSlope);
     if (name == kDownstream)
-        return downstreamCanal(s);
+        return downstreamCanal(s.downstream, s.profile);
     return std::nullopt;
 }
 
@@ -71,7 +71,7 @@ float mean(float a, float b)
 std::optional<SectionArguments> inclinedDropSection(const std::string& name, const DesignState& s)
 {
     if (name == kUpstreamSectionName)
-        return upstreamCanal(s, s.profile.DropStartElevation);
+        return upstreamCanal(s.upstream, s.profile.DropStartElevation);
     if (name == kControl)
         return sectionWith(s.profile.DropStartElevation, s.upstream.WallHeight,
                        SolveCriticalDepth(s.Discharge, s.control.Width, s.basin.SideSlope), s.control.Width,
@@ -83,14 +83,14 @@ std::optional<SectionArguments> inclinedDropSection(const std::string& name, con
     if (name == kBasin)
         return sectionWith(s.basin.FloorElevation, s.basin.WallHeight, s.jump.Depth2, s.basin.Width, s.basin.SideSlope);
     if (name == kDownstream)
-        return downstreamCanal(s);
+        return downstreamCanal(s.downstream, s.profile);
     return std::nullopt;
 }
 
 std::optional<SectionArguments> verticalDropSection(const std::string& name, const DesignState& s)
 {
     if (name == kUpstreamSectionName)
-        return upstreamCanal(s, s.profile.DropStartElevation);
+        return upstreamCanal(s.upstream, s.profile.DropStartElevation);
     if (name == kControl)
         return sectionWith(s.profile.DropStartElevation, s.upstream.WallHeight, SolveCriticalDepth(s.Discharge, s.control.Width, 0),
                        s.control.Width, 0);
@@ -103,7 +103,7 @@ std::optional<SectionArguments> verticalDropSection(const std::string& name, con
         return sectionWith(s.basin.FloorElevation, wall, s.jump.Depth2, width, 0);
     }
     if (name == kDownstream)
-        return downstreamCanal(s);
+        return downstreamCanal(s.downstream, s.profile);
     return std::nullopt;
 }
 
