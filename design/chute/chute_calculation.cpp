@@ -288,7 +288,7 @@ private:
         // its water would stand above its wall (a search's trial run is never shown).
         if (!remedies_)
             return;
-        if (std::optional<std::string> inlet = chuteInletMessage(s_, E1, bc, zc))
+        if (std::optional<std::string> inlet = chuteInletMessage(s_.Discharge, s_.upstream, E1, bc, zc))
             notices_.push_back(*inlet);
     }
 
@@ -480,7 +480,8 @@ private:
         s_.downstream.WallHeight = single(round05(s_.downstream.NormalDepth + basinDesignParameters_.FreeboardDownstream()));
         s_.chute.WallHeight = chuteChannelWallHeight(s_.control, basinDesignParameters_.FreeboardChute());
         // The basin wall reaches at least the top of the downstream canal wall.
-        s_.basin.WallHeight = basinWallHeight(s_, basinDesignParameters_.FreeboardBasin(), Structure::Chute);
+        s_.basin.WallHeight = basinWallHeight(s_.jump, s_.basin, s_.downstream, s_.profile,
+                                              basinDesignParameters_.FreeboardBasin(), Structure::Chute);
 
         // The top widths at wall height, which the transitions join: the canals, the chute
         // channel and the basin.
@@ -504,7 +505,8 @@ private:
         // under deeper water, the one that water gives), of a design that completes (as in
         // the inclined drop); a negative one has no meaning, and the label must not keep an
         // earlier design's value.
-        const float k = shownLevelMatchSubmergence(s_, Structure::Chute);
+        const float k = shownLevelMatchSubmergence(s_.Discharge, s_.jump, s_.basin, s_.downstream, s_.profile,
+                                                   Structure::Chute);
         outcome_.submergenceCaption =
             k >= 0 ? "k=  " + numText(Round(single(100.0 * k), 2)) + "%  ;Y2=h+Yw" : std::string();
         outcome_.resultMenusEnabled = true;
@@ -518,8 +520,10 @@ private:
     {
         if (!remedies_)
             return; // a search's trial run is never shown
-        for (const std::optional<std::string>& notice : {chuteWallMessage(s_), basinWallMessage(s_, Structure::Chute),
-                                                         drownedJumpMessage(s_, Structure::Chute, fall_)})
+        for (const std::optional<std::string>& notice :
+             {chuteWallMessage(s_.chute, s_.control, s_.profile),
+              basinWallMessage(s_.Discharge, s_.jump, s_.basin, s_.downstream, s_.profile, Structure::Chute),
+              drownedJumpMessage(s_, Structure::Chute, fall_)})
             if (notice)
                 notices_.push_back(*notice);
     }

@@ -101,18 +101,17 @@ JumpPass passAt(double Q, double b, double zb, double y1, double y2)
 
 // Newton on both depths from jump.Depth1 and jump.Depth2; leaves the last iterates there.
 // Without any pass they stay as they were.
-void newtonJump(DesignState& state, double b, double zb, double dE, double tolerance)
+void newtonJump(JumpState& jump, double Q, double b, double zb, double dE, double tolerance)
 {
-    const double Q = state.Discharge;
-    const double k = state.jump.SubmergenceFactor;
+    const double k = jump.SubmergenceFactor;
     float p1 = 0, p2 = 0;
     int passes = 0;
-    while (!(std::fabs(static_cast<double>(state.jump.Depth1) - p1) < tolerance &&
-             std::fabs(static_cast<double>(state.jump.Depth2) - p2) < tolerance)) {
+    while (!(std::fabs(static_cast<double>(jump.Depth1) - p1) < tolerance &&
+             std::fabs(static_cast<double>(jump.Depth2) - p2) < tolerance)) {
         if (++passes > kMaxIterations)
             failNoConvergence();
-        const double y1 = state.jump.Depth1;
-        const double y2 = state.jump.Depth2;
+        const double y1 = jump.Depth1;
+        const double y2 = jump.Depth2;
         const JumpPass pass = passAt(Q, b, zb, y1, y2);
         const double c1 = single(zb * y1 / 3 + b / 2);
         const double c2 = single(zb * y2 / 3 + b / 2);
@@ -126,69 +125,79 @@ void newtonJump(DesignState& state, double b, double zb, double dE, double toler
         const double J21 = v1 * v1 * t1 / kGravity - 2 * c1 * y1 - zb * y1 * y1 / 3;
         const double J22 = 2 * c2 * y2 + zb * y2 * y2 / 3 - v2 * v2 * t2 / kGravity;
 
-        p1 = state.jump.Depth1;
-        p2 = state.jump.Depth2;
+        p1 = jump.Depth1;
+        p2 = jump.Depth2;
         const double D = finite(J11 * J22 - J12 * J21);
         // Both updates from this pass's residuals: the new y1 does not enter y2's.
         const float newY1 = single(y1 - cdiv(J22 * FE - J12 * FM, D));
         const float newY2 = single(y2 - cdiv(J11 * FM - J21 * FE, D));
-        state.jump.Depth1 = newY1;
-        state.jump.Depth2 = newY2;
+        jump.Depth1 = newY1;
+        jump.Depth2 = newY2;
     }
 }
 
-// Newton from the depths in `state`; true when it settled on the method's pair `jump`:
+// Newton from the depths in `solved`; true when it settled on the method's pair `jump`:
 // both depths positive and finite, y2 clearly above y1, each within a few tolerances of
 // the bracketed depth. Another pair (y1 = y2, a negative one, the other root of a
 // two-rooted balance) is no answer of the method's.
-bool newtonLandsOn(DesignState& state, double b, double zb, double dE, double tolerance, const BasinJump& jump)
+bool newtonLandsOn(JumpState& solved, double Q, double b, double zb, double dE, double tolerance,
+                   const BasinJump& jump)
 {
     try {
-        newtonJump(state, b, zb, dE, tolerance);
+        newtonJump(solved, Q, b, zb, dE, tolerance);
     } catch (const CalcError&) {
         return false;
     }
-    const double y1 = state.jump.Depth1;
-    const double y2 = state.jump.Depth2;
+    const double y1 = solved.Depth1;
+    const double y2 = solved.Depth2;
     const auto near = [&](double y, double exact) { return std::fabs(y - exact) <= 10 * tolerance + 1e-3 * exact; };
     return std::isfinite(y1) && std::isfinite(y2) && y1 > 0 && y2 - y1 >= kJumpMargin && near(y1, jump.y1) &&
            near(y2, jump.y2);
 }
 
-// Writes the jump whose depths are in jump.Depth1 and jump.Depth2 of `solved` into `state`:
-// every value of it from those depths, and its floor: `floorBelowOutlet` below the outlet
-// bed when given, otherwise where the submerged sequent energy of these depths meets the
-// outlet's (never above the bed). Returns the floor's depth below the outlet bed.
-double writeJump(DesignState& state, const DesignState& solved, double b, double zb,
+// The basin of width b and side slope zb that a jump is written into: the discharge it
+// carries, the outlet it drains to and the outlet bed its floor is measured from.
+struct JumpBasin {
+    double Q;
+    double b;
+    double zb;
+    const DownstreamCanalState& downstream;
+    float outletElevation;
+};
+
+// Writes the jump whose depths are in solved.Depth1 and solved.Depth2 into `jump` and
+// `basin`: every value of it from those depths, and its floor: `floorBelowOutlet` below
+// the outlet bed when given, otherwise where the submerged sequent energy of these depths
+// meets the outlet's (never above the bed). Returns the floor's depth below the outlet bed.
+double writeJump(JumpState& jump, BasinState& basin, const JumpState& solved, const JumpBasin& in,
                  std::optional<double> floorBelowOutlet, const JumpRules& rules)
 {
-    const double Q = solved.Discharge;
-    const JumpPass at = passAt(Q, b, zb, solved.jump.Depth1, solved.jump.Depth2);
-    const double k = solved.jump.SubmergenceFactor;
+    const JumpPass at = passAt(in.Q, in.b, in.zb, solved.Depth1, solved.Depth2);
+    const double k = solved.SubmergenceFactor;
     double depth = floorBelowOutlet.value_or(
-        finite((1 + k) * (static_cast<double>(solved.jump.Depth2) + velocityHead(at.V2)) - outletHead(solved.downstream)));
-    state = solved;
-    state.jump.Velocity1 = at.V1;
-    state.jump.Velocity2 = at.V2;
-    state.jump.ToeTopWidth = at.T1;
-    state.jump.SequentTopWidth = at.T2;
-    state.jump.Froude1 = single(froudeNumber(at.V1, at.A1, at.T1));
+        finite((1 + k) * (static_cast<double>(solved.Depth2) + velocityHead(at.V2)) - outletHead(in.downstream)));
+    jump = solved;
+    jump.Velocity1 = at.V1;
+    jump.Velocity2 = at.V2;
+    jump.ToeTopWidth = at.T1;
+    jump.SequentTopWidth = at.T2;
+    jump.Froude1 = single(froudeNumber(at.V1, at.A1, at.T1));
 
-    state.basin.FloorElevation = single(static_cast<double>(state.profile.OutletElevation) - depth);
-    if (!(state.basin.FloorElevation < state.profile.OutletElevation)) {
-        state.basin.FloorElevation = state.profile.OutletElevation;
+    basin.FloorElevation = single(static_cast<double>(in.outletElevation) - depth);
+    if (!(basin.FloorElevation < in.outletElevation)) {
+        basin.FloorElevation = in.outletElevation;
         depth = 0;
     }
-    state.basin.Depth = single(depth);
+    basin.Depth = single(depth);
     if (rules.roundBasinDepth)
-        state.basin.Depth = single(round05(state.basin.Depth));
+        basin.Depth = single(round05(basin.Depth));
     return depth;
 }
 
-void setDepths(DesignState& state, const BasinJump& jump)
+void setDepths(JumpState& solved, const BasinJump& jump)
 {
-    state.jump.Depth1 = single(jump.y1);
-    state.jump.Depth2 = single(jump.y2);
+    solved.Depth1 = single(jump.y1);
+    solved.Depth2 = single(jump.y2);
 }
 
 } // namespace
@@ -209,18 +218,20 @@ std::optional<double> solveBasinJump(DesignState& state, float B, float Zb, floa
                                                     outletControlHead(state.Discharge, state.downstream), top);
     if (!jump)
         return std::nullopt;
-    DesignState solved = state;
+    const double Q = state.Discharge;
+    JumpState solved = state.jump;
     if (jump->held) {
         setDepths(solved, *jump);
-    } else if (!newtonLandsOn(solved, b, zb, dE, rules.tolerance, *jump)) {
+    } else if (!newtonLandsOn(solved, Q, b, zb, dE, rules.tolerance, *jump)) {
         // The start values led elsewhere: the method's own pair, polished by Newton
         // when it can, taken as it is when not.
-        solved = state;
+        solved = state.jump;
         setDepths(solved, *jump);
-        if (!newtonLandsOn(solved, b, zb, dE, rules.tolerance, *jump))
+        if (!newtonLandsOn(solved, Q, b, zb, dE, rules.tolerance, *jump))
             setDepths(solved, *jump);
     }
-    return writeJump(state, solved, b, zb, jump->held ? std::optional<double>(0.0) : std::nullopt, rules);
+    return writeJump(state.jump, state.basin, solved, {Q, b, zb, state.downstream, state.profile.OutletElevation},
+                     jump->held ? std::optional<double>(0.0) : std::nullopt, rules);
 }
 
 namespace {
@@ -247,44 +258,53 @@ std::optional<double> solveStructureJump(DesignState& state, float EnergyDiffere
 
 namespace {
 
-FlowSection structureBasin(const DesignState& state, Structure structure)
+FlowSection structureBasin(float discharge, const BasinState& basin, Structure structure)
 {
-    const StructureDescription& basin = structureDescription(structure);
-    return basinSection(state.Discharge, state.basin.*basin.basinWidth, state.basin.*basin.basinSideSlope);
+    const StructureDescription& kept = structureDescription(structure);
+    return basinSection(discharge, basin.*kept.basinWidth, basin.*kept.basinSideSlope);
 }
 
 } // namespace
 
-std::optional<DrownedJump> drownedHeldJump(const DesignState& state, Structure structure)
+std::optional<DrownedJump> drownedHeldJump(float discharge, const JumpState& jump, const BasinState& basin,
+                                           const DownstreamCanalState& downstream, const ProfileState& profile,
+                                           Structure structure)
 {
-    if (!(state.basin.FloorElevation == state.profile.OutletElevation))
+    if (!(basin.FloorElevation == profile.OutletElevation))
         return std::nullopt;
-    const double tailwater = tailwaterDepth(structureBasin(state, structure), outletControlHead(state.Discharge, state.downstream), 0);
-    const double y2 = state.jump.Depth2;
-    if (!(y2 > 0 && tailwater > (1 + static_cast<double>(state.jump.SubmergenceFactor)) * y2))
+    const double tailwater =
+        tailwaterDepth(structureBasin(discharge, basin, structure), outletControlHead(discharge, downstream), 0);
+    const double y2 = jump.Depth2;
+    if (!(y2 > 0 && tailwater > (1 + static_cast<double>(jump.SubmergenceFactor)) * y2))
         return std::nullopt;
     return DrownedJump{tailwater, tailwater / y2 - 1};
 }
 
-float shownLevelMatchSubmergence(const DesignState& state, Structure structure)
+float shownLevelMatchSubmergence(float discharge, const JumpState& jump, const BasinState& basin,
+                                 const DownstreamCanalState& downstream, const ProfileState& profile,
+                                 Structure structure)
 {
-    if (const std::optional<DrownedJump> drowned = drownedHeldJump(state, structure))
+    if (const std::optional<DrownedJump> drowned = drownedHeldJump(discharge, jump, basin, downstream, profile, structure))
         return single(drowned->submergence);
-    return single(levelMatchingSubmergence(state.downstream.Velocity, state.jump.Velocity2, state.jump.Depth2));
+    return single(levelMatchingSubmergence(downstream.Velocity, jump.Velocity2, jump.Depth2));
 }
 
-std::optional<FreeJump> freeJumpOverHeldFloor(const DesignState& state, Structure structure, double fall)
+std::optional<FreeJump> freeJumpOverHeldFloor(float discharge, const ControlSectionState& control,
+                                              const BasinState& basin, const DownstreamCanalState& downstream,
+                                              Structure structure, double fall)
 {
-    const FlowSection basin = structureBasin(state, structure);
-    return freeJumpOnHeldFloor(basin.Q, basin.b, basin.z, topEnergyHead(state.control, fall),
-                               outletControlHead(state.Discharge, state.downstream), fall);
+    const FlowSection section = structureBasin(discharge, basin, structure);
+    return freeJumpOnHeldFloor(section.Q, section.b, section.z, topEnergyHead(control, fall),
+                               outletControlHead(discharge, downstream), fall);
 }
 
-void takeInclinedDropJump(DesignState& state, const BasinJump& jump)
+void takeInclinedDropJump(float discharge, const DownstreamCanalState& downstream, const ProfileState& profile,
+                          JumpState& jump, BasinState& basin, const BasinJump& level)
 {
-    DesignState solved = state;
-    setDepths(solved, jump);
-    writeJump(state, solved, state.basin.Width, state.basin.SideSlope, jump.floorBelowOutlet, kInclinedDropJumpRules);
+    JumpState solved = jump;
+    setDepths(solved, level);
+    writeJump(jump, basin, solved, {discharge, basin.Width, basin.SideSlope, downstream, profile.OutletElevation},
+              level.floorBelowOutlet, kInclinedDropJumpRules);
 }
 
 bool jumpFormsInBasin(const JumpState& jump, const BasinState& basin)

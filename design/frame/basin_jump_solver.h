@@ -64,14 +64,15 @@ double outletControlHead(float Q, const DownstreamCanalState& downstream);
 // the outlet bed before any rounding. A basin without width throws CalcError.
 // `topLevel`: the top of the drop (the end of the chute) over the outlet bed, up to which
 // the jump may form; by default the level of the flow control.DropStartDepth and control.DropStartVelocity
-// describe.
+// describe. It reads and writes five parts of the state, so it takes the whole.
 std::optional<double> solveBasinJump(DesignState& state, float B, float Zb, float EnergyDifference,
                                      const JumpRules& rules, std::optional<double> topLevel = std::nullopt);
 
 // The jump in the basin of `structure`, its width and side slope as the structure keeps
 // them (StructureDescription), with its rules: the chute's tolerance of 0.001, the
 // inclined drop's of 0.0001 and its basin.Depth rounded to 0.05 m. The vertical drop's pool
-// is sized by its nappe instead; asked, it takes the inclined drop's rules.
+// is sized by its nappe instead; asked, it takes the inclined drop's rules. The whole
+// state, for solveBasinJump.
 std::optional<double> solveStructureJump(DesignState& state, float EnergyDifference, Structure structure,
                                          std::optional<double> topLevel = std::nullopt);
 
@@ -89,20 +90,28 @@ struct DrownedJump {
     double tailwater;   // over the floor, m
     double submergence; // the tailwater over y2, less 1: what the tailwater really gives
 };
-std::optional<DrownedJump> drownedHeldJump(const DesignState& state, Structure structure);
+std::optional<DrownedJump> drownedHeldJump(float discharge, const JumpState& jump, const BasinState& basin,
+                                           const DownstreamCanalState& downstream, const ProfileState& profile,
+                                           Structure structure);
 
 // The submergence the window's level-matching label ("k= …% ;Y2=h+Yw") shows: that of a
 // drowned held jump (drownedHeldJump), otherwise the one that levels the basin water with
 // the downstream canal's (negative where none does).
-float shownLevelMatchSubmergence(const DesignState& state, Structure structure);
+float shownLevelMatchSubmergence(float discharge, const JumpState& jump, const BasinState& basin,
+                                 const DownstreamCanalState& downstream, const ProfileState& profile,
+                                 Structure structure);
 
 // Where the flow arriving down to the held floor would jump freely, the top `fall` above
 // the outlet bed (freeJumpOnHeldFloor); none where it is drowned all the way up.
-std::optional<FreeJump> freeJumpOverHeldFloor(const DesignState& state, Structure structure, double fall);
+std::optional<FreeJump> freeJumpOverHeldFloor(float discharge, const ControlSectionState& control,
+                                              const BasinState& basin, const DownstreamCanalState& downstream,
+                                              Structure structure, double fall);
 
-// Writes the jump `jump` into `state` as the inclined drop's solver would (depths,
-// velocities, top widths, Froude number, floor and basin.Depth) without solving anything.
-void takeInclinedDropJump(DesignState& state, const BasinJump& jump);
+// Writes the jump `level` into `jump` and `basin` as the inclined drop's solver would
+// (depths, velocities, top widths, Froude number, floor and basin.Depth) without solving
+// anything.
+void takeInclinedDropJump(float discharge, const DownstreamCanalState& downstream, const ProfileState& profile,
+                          JumpState& jump, BasinState& basin, const BasinJump& level);
 
 // What a design without a hydraulic jump in its basin is told begins with this; the
 // changes that make one form, each with its value, follow (design/frame/jump_remedies.h).
@@ -118,7 +127,8 @@ constexpr double kJumpMargin = 0.01;
 bool jumpFormsInBasin(const JumpState& jump, const BasinState& basin);
 
 // The structure's solver, then the check of the jump it found. Returns the floor's depth
-// below the outlet bed, or nothing when the design has no hydraulic jump.
+// below the outlet bed, or nothing when the design has no hydraulic jump. The whole
+// state, for solveBasinJump.
 std::optional<double> solveJumpInBasin(DesignState& state, float EnergyDifference, Structure structure,
                                        std::optional<double> topLevel = std::nullopt);
 

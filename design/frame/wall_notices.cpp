@@ -96,24 +96,24 @@ struct Excess {
 };
 
 // A station of the chute as the profile table writes it.
-std::string tableStation(const DesignState& s, double x)
+std::string tableStation(const ProfileState& profile, double x)
 {
-    return maskText(Round(single(double(s.profile.StartStation) + x), 2), "0+000.00");
+    return maskText(Round(single(double(profile.StartStation) + x), 2), "0+000.00");
 }
 
 // Where a point of the chute lies, by its station; a point that is no row of the profile
 // table is placed between the two rows around it.
-std::string chutePlace(const DesignState& s, const Excess& e)
+std::string chutePlace(const ChuteState& chute, const ProfileState& profile, const Excess& e)
 {
     std::string place = "a " + numText(Round(e.station, 2)) + " m del inicio de la rápida (progresiva " +
-                        tableStation(s, e.station);
-    const Table1<float>& p = s.chute.Profile;
+                        tableStation(profile, e.station);
+    const Table1<float>& p = chute.Profile;
     const std::vector<int> rows = profileSampleIndexes(p.rows());
     if (e.row > 0 && !std::binary_search(rows.begin(), rows.end(), e.row)) {
         const auto next = std::upper_bound(rows.begin(), rows.end(), e.row);
         const double before = next == rows.begin() ? 0.0 : double(p(*std::prev(next), 1));
-        const double after = next == rows.end() ? double(s.profile.StructureLength) : double(p(*next, 1));
-        place += ", entre las filas " + tableStation(s, before) + " y " + tableStation(s, after) +
+        const double after = next == rows.end() ? double(profile.StructureLength) : double(p(*next, 1));
+        place += ", entre las filas " + tableStation(profile, before) + " y " + tableStation(profile, after) +
                  " de la tabla \"" + kProfileTableCaption + "\"";
     }
     return place + ")";
@@ -125,10 +125,11 @@ struct ChuteExcesses {
     bool any() const { return water.over > 0 || air.over > 0; }
 };
 
-ChuteExcesses chuteExcesses(const DesignState& s, double wall)
+ChuteExcesses chuteExcesses(const ChuteState& chute, const ControlSectionState& control, const ProfileState& profile,
+                            double wall)
 {
-    const double b = s.chute.BottomWidth;
-    const double z = s.chute.SideSlope;
+    const double b = chute.BottomWidth;
+    const double z = chute.SideSlope;
     ChuteExcesses e;
     const auto point = [&](double x, int row, double y, double V) {
         if (x < kTaperLength)
@@ -144,10 +145,10 @@ ChuteExcesses chuteExcesses(const DesignState& s, double wall)
             // A point whose Froude number cannot be formed has no air-entrained depth.
         }
     };
-    const Table1<float>& p = s.chute.Profile;
+    const Table1<float>& p = chute.Profile;
     for (int i = 1; i <= p.rows(); ++i)
         point(p(i, 1), i, p(i, 2), p(i, 4));
-    point(s.profile.StructureLength, 0, s.control.DropStartDepth, s.control.DropStartVelocity);
+    point(profile.StructureLength, 0, control.DropStartDepth, control.DropStartVelocity);
     return e;
 }
 
@@ -298,11 +299,12 @@ float rampWallHeight(const ControlSectionState& control, const JumpState& jump, 
     return single(round05((static_cast<double>(control.DropStartDepth) + jump.Depth1) / 2 + freeboard));
 }
 
-float basinWallHeight(const DesignState& s, double freeboard, Structure structure)
+float basinWallHeight(const JumpState& jump, const BasinState& basin, const DownstreamCanalState& downstream,
+                      const ProfileState& profile, double freeboard, Structure structure)
 {
-    float wall = single(round05(s.jump.Depth2 + freeboard));
-    const double outlet = s.profile.OutletElevation;
-    const double floor = s.basin.FloorElevation;
+    float wall = single(round05(jump.Depth2 + freeboard));
+    const double outlet = profile.OutletElevation;
+    const double floor = basin.FloorElevation;
     // The chute compares both tops as stored in single precision and rounds the raised
     // wall again; the inclined drop takes it as it is (the vertical drop sizes no basin wall
     // here).
@@ -313,23 +315,23 @@ float basinWallHeight(const DesignState& s, double freeboard, Structure structur
     case Structure::VerticalDrop: break;
     }
     if (roundsRaisedWall) {
-        if (single(outlet + s.downstream.WallHeight) > single(floor + wall))
-            wall = single(outlet + s.downstream.WallHeight - floor);
+        if (single(outlet + downstream.WallHeight) > single(floor + wall))
+            wall = single(outlet + downstream.WallHeight - floor);
         return single(round05(wall));
     }
-    const double downstreamWallTop = outlet + s.downstream.WallHeight;
+    const double downstreamWallTop = outlet + downstream.WallHeight;
     if (downstreamWallTop > floor + wall)
         wall = single(downstreamWallTop - floor);
     return wall;
 }
 
-std::optional<std::string> chuteInletMessage(const DesignState& s, double canalEnergy, double chuteWidth,
-                                             double chuteSideSlope)
+std::optional<std::string> chuteInletMessage(float discharge, const UpstreamCanalState& upstream, double canalEnergy,
+                                             double chuteWidth, double chuteSideSlope)
 {
-    const double Q = s.Discharge;
-    const double bu = s.upstream.BottomWidth;
-    const double zu = s.upstream.SideSlope;
-    const double yn = s.upstream.NormalDepth;
+    const double Q = discharge;
+    const double bu = upstream.BottomWidth;
+    const double zu = upstream.SideSlope;
+    const double yn = upstream.NormalDepth;
     // How deep the canal's water stands at the inlet for a chute `width` wide; nothing
     // while the floor gets its rise.
     const auto inletDepth = [&](double width) -> std::optional<double> {
@@ -339,7 +341,7 @@ std::optional<std::string> chuteInletMessage(const DesignState& s, double canalE
         return subcriticalDepthAtEnergy({Q, bu, zu}, controlEnergy, yn);
     };
     const std::optional<double> depth = inletDepth(chuteWidth);
-    const double wall = s.upstream.WallHeight;
+    const double wall = upstream.WallHeight;
     if (!depth || !(*depth > wall))
         return std::nullopt;
 
@@ -393,10 +395,11 @@ std::optional<std::string> chuteInletMessage(const DesignState& s, double canalE
     return text;
 }
 
-std::optional<std::string> chuteWallMessage(const DesignState& s)
+std::optional<std::string> chuteWallMessage(const ChuteState& chute, const ControlSectionState& control,
+                                            const ProfileState& profile)
 {
-    const double wall = s.chute.WallHeight;
-    const ChuteExcesses e = chuteExcesses(s, wall);
+    const double wall = chute.WallHeight;
+    const ChuteExcesses e = chuteExcesses(chute, control, profile, wall);
     if (!e.any())
         return std::nullopt;
 
@@ -407,7 +410,7 @@ std::optional<std::string> chuteWallMessage(const DesignState& s)
     const int decimals = std::max(e.water.over > 0 ? water.decimals : 3, e.air.over > 0 ? air.decimals : 3);
     const std::string wallText = numText(Round(wall, decimals)) + " m";
     const auto excessText = [&](const Excess& x, const MetresApart& figure) {
-        return figure.figure + " " + chutePlace(s, x) + ", " + metres(x.over, figure.decimals) + " por encima";
+        return figure.figure + " " + chutePlace(chute, profile, x) + ", " + metres(x.over, figure.decimals) + " por encima";
     };
     std::string text;
     if (e.water.over > 0) {
@@ -422,35 +425,40 @@ std::optional<std::string> chuteWallMessage(const DesignState& s)
         text = "El tirante con ingreso de aire sobrepasa el muro del canal de la rápida (" + wallText +
                "): " + excessText(e.air, air);
     }
-    const auto holds = [&](double f) { return !chuteExcesses(s, chuteChannelWallHeight(s.control, f)).any(); };
+    const auto holds = [&](double f) {
+        return !chuteExcesses(chute, control, profile, chuteChannelWallHeight(control, f)).any();
+    };
     return text + "." + raiseFreeboard(kChuteChannelFreeboardLabel, leastSteps(0, holds));
 }
 
-double exitControlledBasinDepth(const DesignState& s)
+double exitControlledBasinDepth(float discharge, const BasinState& basin, const DownstreamCanalState& downstream,
+                                const ProfileState& profile)
 {
-    const double Q = s.Discharge;
-    const double bd = s.downstream.BottomWidth;
-    const double zd = s.downstream.SideSlope;
-    const double yd = s.downstream.NormalDepth;
+    const double Q = discharge;
+    const double bd = downstream.BottomWidth;
+    const double zd = downstream.SideSlope;
+    const double yd = downstream.NormalDepth;
     // The outlet bed is a control where the canal below runs supercritical.
     const FlowSection canal{Q, bd, zd};
     const double exitEnergy = yd < criticalDepth(canal) ? criticalEnergy(canal) : canal.specificEnergy(yd);
-    const FlowSection basin{Q, s.basin.Width, s.basin.SideSlope};
-    const double energy = static_cast<double>(s.profile.OutletElevation) - s.basin.FloorElevation + exitEnergy;
-    const double yc = criticalDepth(basin);
-    if (!(energy > basin.specificEnergy(yc)))
+    const FlowSection section{Q, basin.Width, basin.SideSlope};
+    const double energy = static_cast<double>(profile.OutletElevation) - basin.FloorElevation + exitEnergy;
+    const double yc = criticalDepth(section);
+    if (!(energy > section.specificEnergy(yc)))
         return yc;
-    return subcriticalDepthAtEnergy(basin, energy, yc);
+    return subcriticalDepthAtEnergy(section, energy, yc);
 }
 
-std::optional<std::string> basinWallMessage(const DesignState& s, Structure structure, bool exitControlled)
+std::optional<std::string> basinWallMessage(float discharge, const JumpState& jump, const BasinState& basin,
+                                            const DownstreamCanalState& downstream, const ProfileState& profile,
+                                            Structure structure, bool exitControlled)
 {
-    const float y2 = s.jump.Depth2;
-    const float wall = s.basin.WallHeight;
+    const float y2 = jump.Depth2;
+    const float wall = basin.WallHeight;
     double water = 0;
     std::string text;
     if (exitControlled) {
-        const double exitDepth = exitControlledBasinDepth(s);
+        const double exitDepth = exitControlledBasinDepth(discharge, basin, downstream, profile);
         water = std::max<double>(y2, exitDepth);
         if (!(water > wall))
             return std::nullopt;
@@ -465,7 +473,7 @@ std::optional<std::string> basinWallMessage(const DesignState& s, Structure stru
             text = "El tirante conjugado en la poza, Y2 = " + level.figure + over;
     } else {
         // Compared in single precision, as the design stores its depths.
-        water = single((1 + double(s.jump.SubmergenceFactor)) * y2);
+        water = single((1 + double(jump.SubmergenceFactor)) * y2);
         if (!(float(water) > wall))
             return std::nullopt;
         const MetresApart level = metresApart(water, wall);
@@ -473,7 +481,7 @@ std::optional<std::string> basinWallMessage(const DesignState& s, Structure stru
                level.limit + " en " + metres(water - double(wall), level.decimals) + ".";
     }
     const auto holds = [&](double f) {
-        const float raised = basinWallHeight(s, f, structure);
+        const float raised = basinWallHeight(jump, basin, downstream, profile, f, structure);
         return exitControlled ? !(water > raised) : !(float(water) > raised);
     };
     return text + raiseFreeboard("En poza de disipación:", leastSteps(0, holds));
@@ -481,7 +489,7 @@ std::optional<std::string> basinWallMessage(const DesignState& s, Structure stru
 
 std::optional<std::string> drownedJumpMessage(const DesignState& s, Structure structure, double fall)
 {
-    const std::optional<DrownedJump> drowned = drownedHeldJump(s, structure);
+    const std::optional<DrownedJump> drowned = drownedHeldJump(s.Discharge, s.jump, s.basin, s.downstream, s.profile, structure);
     if (!drowned)
         return std::nullopt;
     const double y2 = s.jump.Depth2;
@@ -493,7 +501,7 @@ std::optional<std::string> drownedJumpMessage(const DesignState& s, Structure st
                        " sobre el piso (al nivel del fondo de la salida), sobre el agua de diseño (1 + k)·Y2 = " +
                        level.limit + ": ahoga el resalto " + metres(drowned->tailwater - y2) + " (" +
                        numText(percent.value) + " % del tirante conjugado Y2 = " + metres(y2) + ").";
-    if (const std::optional<FreeJump> free = freeJumpOverHeldFloor(s, structure, fall))
+    if (const std::optional<FreeJump> free = freeJumpOverHeldFloor(s.Discharge, s.control, s.basin, s.downstream, structure, fall))
         text += " El resalto libre se formaría a " + metres(free->level) + " sobre el piso, con F1 = " +
                 numText(Round(free->froude, 2)) + ".";
     return text;
@@ -525,7 +533,7 @@ std::vector<std::string> rampWallMessages(const DesignState& s)
         {Wall::Ramp, "de la rampa", s.chute.WallHeight, kRampChannelFreeboardLabel,
          [&](double f) { return rampWallHeight(s.control, s.jump, f); }},
         {Wall::Basin, "de la poza", s.basin.WallHeight, "En poza de disipación:",
-         [&](double f) { return basinWallHeight(s, f, Structure::InclinedDrop); }},
+         [&](double f) { return basinWallHeight(s.jump, s.basin, s.downstream, s.profile, f, Structure::InclinedDrop); }},
     };
     std::vector<std::string> notices;
     for (const Judged& w : walls) {

@@ -30,7 +30,8 @@ float rampWallHeight(const ControlSectionState& control, const JumpState& jump, 
 // The basin: y2 + freeboard, to 0.05 m, raised to the top of the downstream canal's wall
 // (downstream.WallHeight above profile.OutletElevation); the chute rounds the raised wall to
 // 0.05 m again, the inclined drop does not.
-float basinWallHeight(const DesignState& state, double freeboard, Structure structure);
+float basinWallHeight(const JumpState& jump, const BasinState& basin, const DownstreamCanalState& downstream,
+                      const ProfileState& profile, double freeboard, Structure structure);
 
 // The chute's control section needs the energy of critical flow in the chute section,
 // which a subcritical upstream canal bringing `canalEnergy` (upstream normal flow) may
@@ -39,30 +40,32 @@ float basinWallHeight(const DesignState& state, double freeboard, Structure stru
 // with the least chute bottom width (typed to the centimetre, side slope
 // `chuteSideSlope`) and the least upstream freeboard that keep it under. `chuteWidth` is
 // the chute bottom width as read from its box.
-std::optional<std::string> chuteInletMessage(const DesignState& state, double canalEnergy, double chuteWidth,
-                                             double chuteSideSlope);
+std::optional<std::string> chuteInletMessage(float discharge, const UpstreamCanalState& upstream, double canalEnergy,
+                                             double chuteWidth, double chuteSideSlope);
 
 // Beyond the 5-m taper at its start the chute's wall stands chute.WallHeight above the bed
 // along every reach. The worst point of the profile (chute.Profile and the end of the
 // chute) where the depth or, at the same point or another, the air-entrained depth stands
 // above it, with its station as the profile table shows it (or the two rows of the table
 // it lies between); nothing when both stay below.
-std::optional<std::string> chuteWallMessage(const DesignState& state);
+std::optional<std::string> chuteWallMessage(const ChuteState& chute, const ControlSectionState& control,
+                                            const ProfileState& profile);
 
 // The basin's water above basin.WallHeight. In the chute and the inclined drop's normal
 // mode that water is the design's (1 + k)·y2 (jump.SubmergenceFactor, jump.Depth2). In the
 // supercritical mode (`exitControlled`) k only levels energies: the basin holds the
 // higher of y2 and the level its exit control sets (see exitControlledBasinDepth), and
 // a level above y2 drowns the jump, which the notice says.
-std::optional<std::string> basinWallMessage(const DesignState& state, Structure structure,
-                                            bool exitControlled = false);
+std::optional<std::string> basinWallMessage(float discharge, const JumpState& jump, const BasinState& basin,
+                                            const DownstreamCanalState& downstream, const ProfileState& profile,
+                                            Structure structure, bool exitControlled = false);
 
 // A jump on a floor held at the outlet bed under more water than the design counts on
 // (drownedHeldJump): how far the tailwater over that floor, beside the design's
 // (1 + k)·y2, drowns the jump shown (in metres and in % of y2), and at what level over the
 // floor the free jump would form, the top of the drop (the end of the chute) `fall` above
 // the outlet bed (freeJumpOverHeldFloor). None where the floor is the method's own or the
-// tailwater no deeper than (1 + k)·y2.
+// tailwater no deeper than (1 + k)·y2. It reads five parts of the state: the whole.
 std::optional<std::string> drownedJumpMessage(const DesignState& state, Structure structure, double fall);
 
 // The depth above the basin floor at which the basin's water leaves over the exit ramp
@@ -71,13 +74,15 @@ std::optional<std::string> drownedJumpMessage(const DesignState& state, Structur
 // normal flow is supercritical, its normal flow otherwise) plus the outlet's height above
 // the floor; the basin's critical depth where that energy is less than its critical
 // energy.
-double exitControlledBasinDepth(const DesignState& state);
+double exitControlledBasinDepth(float discharge, const BasinState& basin, const DownstreamCanalState& downstream,
+                                const ProfileState& profile);
 
 // The inclined drop's water (CrestRampFlow) from the top of the drop over the crest curve
 // and down the ramp to the toe, and the upstream canal's normal flow just before the top,
 // against the wall tops that stand there (CrestRampWalls): for each wall the water stands
 // above, one notice naming that wall, its worst point, and that wall's least freeboard
-// with which the water stands above it nowhere it stands.
+// with which the water stands above it nowhere it stands. The water and the walls read
+// most parts of the state: the whole.
 std::vector<std::string> rampWallMessages(const DesignState& state);
 
 } // namespace torlena

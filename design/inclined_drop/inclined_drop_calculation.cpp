@@ -657,7 +657,7 @@ private:
         const double topHead = fall + s_.control.DropStartDepth + velocityHead(s_.control.DropStartVelocity);
         const BasinJump level =
             levelJump(s_.Discharge, s_.basin.Width, s_.basin.SideSlope, topHead, s_.downstream.NormalDepth);
-        takeInclinedDropJump(s_, level);
+        takeInclinedDropJump(s_.Discharge, s_.downstream, s_.profile, s_.jump, s_.basin, level);
         s_.jump.SubmergenceFactor = levelMatchSubmergence(s_);
         return placeOutlet(level.floorBelowOutlet, rampTopAboveDrop, fall);
     }
@@ -729,7 +729,8 @@ private:
         // The ramp wall from the mean of the depths at the top of the drop and at the toe.
         s_.chute.WallHeight = rampWallHeight(s_.control, s_.jump, basinDesignParameters_.FreeboardChute());
         // The basin wall reaches at least the top of the downstream wall (not rounded again).
-        s_.basin.WallHeight = basinWallHeight(s_, basinDesignParameters_.FreeboardBasin(), Structure::InclinedDrop);
+        s_.basin.WallHeight = basinWallHeight(s_.jump, s_.basin, s_.downstream, s_.profile,
+                                              basinDesignParameters_.FreeboardBasin(), Structure::InclinedDrop);
         s_.basin.TopWidth = storedTopWidth(s_.basin.Width, s_.basin.SideSlope, s_.basin.WallHeight);
         s_.downstream.TopWidth =
             storedTopWidth(s_.downstream.BottomWidth, s_.downstream.SideSlope, s_.downstream.WallHeight);
@@ -738,8 +739,10 @@ private:
 
         // The normal mode's floor held under deeper water shows the submergence that water
         // gives; the supercritical mode's k already levels the two waters.
-        out_.LevelMatchSubmergence = supercriticalMode_ ? levelMatchSubmergence(s_)
-                                                        : shownLevelMatchSubmergence(s_, Structure::InclinedDrop);
+        out_.LevelMatchSubmergence =
+            supercriticalMode_ ? levelMatchSubmergence(s_)
+                               : shownLevelMatchSubmergence(s_.Discharge, s_.jump, s_.basin, s_.downstream, s_.profile,
+                                                            Structure::InclinedDrop);
         // A negative value has no meaning here: no text rather than an earlier design's.
         out_.display.levelMatchingSubmergence =
             out_.LevelMatchSubmergence >= 0 ? submergenceText(out_.LevelMatchSubmergence) : "";
@@ -756,7 +759,8 @@ private:
         // The supercritical mode's k only levels energies: its basin holds the water its
         // exit sets.
         if (const std::optional<std::string> basin =
-                basinWallMessage(s_, Structure::InclinedDrop, supercriticalMode_))
+                basinWallMessage(s_.Discharge, s_.jump, s_.basin, s_.downstream, s_.profile, Structure::InclinedDrop,
+                                 supercriticalMode_))
             notices.push_back(*basin);
         if (!supercriticalMode_)
             if (const std::optional<std::string> drowned = drownedJumpMessage(s_, Structure::InclinedDrop, fall_))

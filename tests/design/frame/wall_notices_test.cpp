@@ -36,6 +36,12 @@ const std::string kRaiseBasinFreeboard = "Aumente el Bordo libre \"En poza de di
 const std::string kRaiseRampFreeboard = "Aumente el Bordo libre \"En canal de rampa:\"" + kWindow;
 const std::string kRaiseUpstreamFreeboard = "Aumente el Bordo libre \"En canal aguas arriba:\"" + kWindow;
 
+// The basin wall's notice of a design, from the parts it reads.
+std::optional<std::string> basinWallMessageOf(const DesignState& s, Structure structure)
+{
+    return basinWallMessage(s.Discharge, s.jump, s.basin, s.downstream, s.profile, structure);
+}
+
 // --- An independent reference, in double precision, from the hydraulics -------------
 
 double areaOf(double b, double z, double y) { return (b + z * y) * y; }
@@ -358,7 +364,7 @@ TEST(ChuteInlet, DepthApartFromItsWallAsWritten)
     s.upstream.SideSlope = 0;
     s.upstream.NormalDepth = 0.6f;
     s.upstream.WallHeight = 0.7f;
-    const std::optional<std::string> told = chuteInletMessage(s, energyOf(1, 1, 0, 0.6f), width, 0);
+    const std::optional<std::string> told = chuteInletMessage(s.Discharge, s.upstream, energyOf(1, 1, 0, 0.6f), width, 0);
     ASSERT_TRUE(told);
     EXPECT_THAT(*told, HasSubstr("subiría a un tirante de 0.7003 m, 0.0003 m sobre el borde de su muro de 0.7 m."));
 }
@@ -487,7 +493,8 @@ class ChuteWall : public ::testing::TestWithParam<ChuteWallCase> {};
 TEST_P(ChuteWall, WaterOrAirEntrainedDepthAboveTheWallIsTold)
 {
     const ChuteWallCase& c = GetParam();
-    EXPECT_EQ(chuteWallMessage(chuteWithPoint(c.depth, c.froude)), c.message);
+    const DesignState s = chuteWithPoint(c.depth, c.froude);
+    EXPECT_EQ(chuteWallMessage(s.chute, s.control, s.profile), c.message);
 }
 
 // By hand: the air-entrained depth is y up to F = 1.6, 0.906·y·e^(0.061·F) up to 8.2;
@@ -585,8 +592,8 @@ TEST_P(BasinWall, DesignWaterAboveTheBasinWallIsTold)
     s.jump.SubmergenceFactor = c.k;
     s.jump.Depth2 = c.y2;
     s.basin.WallHeight = c.wall;
-    EXPECT_EQ(basinWallMessage(s, Structure::Chute), c.message);
-    EXPECT_EQ(basinWallMessage(s, Structure::InclinedDrop), c.message);
+    EXPECT_EQ(basinWallMessageOf(s, Structure::Chute), c.message);
+    EXPECT_EQ(basinWallMessageOf(s, Structure::InclinedDrop), c.message);
 }
 
 // (1 + k)·y2 against the wall (equal in single precision holds); the least wall in 0.05
@@ -617,7 +624,7 @@ TEST(BasinWall, DesignWaterApartFromAnUnroundedWallAsWritten)
     s.profile.OutletElevation = 100.5f;
     s.downstream.WallHeight = 0.3705f;
     s.basin.WallHeight = 0.8705f;
-    const std::optional<std::string> told = basinWallMessage(s, Structure::InclinedDrop);
+    const std::optional<std::string> told = basinWallMessageOf(s, Structure::InclinedDrop);
     ASSERT_TRUE(told);
     EXPECT_EQ(*told, std::string(kDesignWaterStart) + "0.8714 m, sobrepasa su muro de 0.8705 m en 0.0009 m. " +
                          kRaiseBasinFreeboard + "0.01 m.");
@@ -636,7 +643,7 @@ TEST(BasinWall, AWallRaisedToTheDownstreamCanalNeedsNoMore)
     s.profile.OutletElevation = 101;
     s.downstream.WallHeight = 0.72f;
     for (Structure structure : {Structure::Chute, Structure::InclinedDrop}) {
-        const std::optional<std::string> told = basinWallMessage(s, structure);
+        const std::optional<std::string> told = basinWallMessageOf(s, structure);
         ASSERT_TRUE(told.has_value());
         EXPECT_THAT(*told, HasSubstr(kRaiseBasinFreeboard + "0 m."));
     }
