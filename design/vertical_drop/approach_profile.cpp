@@ -315,16 +315,15 @@ ProfileStepEnd profileStep(double Q, double b, double z, double n, double dx, do
 
 } // namespace
 
-float profileApproachReach(DesignState& state, ProfileRun& run, double Q, double y0, double b1, double b2,
+float profileApproachReach(VerticalDropState& drop, ProfileRun& run, double Q, double y0, double b1, double b2,
                            double z1, double z2, double n, double S, double L)
 {
     const double dx = L / kProfileStepsPerReach;
 
     const SectionState start = sectionAt(b1, z1, sideLength(z1), y0);
-    // The start velocity is kept in jump.Velocity1, and the head is formed from the
-    // value stored there.
-    state.jump.Velocity1 = single(cdiv(Q, start.A));
-    double H = headForNextStep(state.jump.Velocity1, y0, start.R, n, S, dx);
+    // The head is formed from the start velocity as stored in single precision.
+    run.startVelocity = single(cdiv(Q, start.A));
+    double H = headForNextStep(run.startVelocity, y0, start.R, n, S, dx);
 
     // A reach of one section whose flow has settled (a step starting at the depth and head
     // the step before started at, as where each takes the critical depth) repeats that
@@ -353,11 +352,11 @@ float profileApproachReach(DesignState& state, ProfileRun& run, double Q, double
         }
 
         run.ProfileStation = single(static_cast<double>(run.ProfileStation) + dx);
-        state.verticalDrop.ApproachProfile(run.ProfileRow, 1) = run.ProfileStation;
-        state.verticalDrop.ApproachProfile(run.ProfileRow, 2) = y;
+        drop.ApproachProfile(run.ProfileRow, 1) = run.ProfileStation;
+        drop.ApproachProfile(run.ProfileRow, 2) = y;
         run.sections.push_back({b, z});
         if (run.stop.deeperThan && run.ProfileRow >= kFirstRowPastControlSection &&
-            state.verticalDrop.ApproachProfile(run.ProfileRow, 2) > *run.stop.deeperThan)
+            drop.ApproachProfile(run.ProfileRow, 2) > *run.stop.deeperThan)
             run.wentDeeper = true;
         if (run.ended())
             break;
@@ -381,15 +380,15 @@ ProfileRun ComputeApproachProfile(DesignState& s, const ProfileStop& stop)
     s.verticalDrop.ApproachProfile.allocate(rows, 2);
     run.sections.reserve(rows);
     double y =
-        profileApproachReach(s, run, Q, s.control.Depth, B, B, 0, 0, n, S, -static_cast<double>(s.control.Length));
+        profileApproachReach(s.verticalDrop, run, Q, s.control.Depth, B, B, 0, 0, n, S, -static_cast<double>(s.control.Length));
     if (hasTransition) {
         if (!run.ended())
-            y = profileApproachReach(s, run, Q, y, B, b, 0, z, n, S, -static_cast<double>(s.transitions.InletLength));
+            y = profileApproachReach(s.verticalDrop, run, Q, y, B, b, 0, z, n, S, -static_cast<double>(s.transitions.InletLength));
     } else if (!run.ended()) {
         y = depthAcrossSuddenChange(Q, y, {B, 0}, {b, z}, run.tookCriticalDepth);
     }
     if (!run.ended())
-        profileApproachReach(s, run, Q, y, b, b, z, z, n, S, -5);
+        profileApproachReach(s.verticalDrop, run, Q, y, b, b, z, z, n, S, -5);
     return run;
 }
 

@@ -42,6 +42,9 @@ struct ProfileRun {
     std::vector<ProfileSection> sections; // one per row, in row order
     bool tookCriticalDepth = false;
     bool wentDeeper = false;
+    // The velocity at the start of the last reach run, as stored in single precision: its
+    // first head is formed from it.
+    float startVelocity = 0;
     ProfileStop stop;
     bool ended() const { return (stop.atCriticalDepth && tookCriticalDepth) || wentDeeper; }
 };
@@ -57,8 +60,8 @@ std::optional<double> newtonSettlingBound(double Q, double b, double z, double n
 // One reach of length |L| (L negative: the reach runs upstream) from depth y0 at
 // its downstream end, where the section is (b1, z1), to its upstream end (b2, z2).
 // The section changes linearly along the reach. Appends five rows to
-// state.verticalDrop.ApproachProfile after run.ProfileRow, advances run.ProfileRow by 5 and
-// run.ProfileStation by L, leaves the start velocity in state.jump.Velocity1 and
+// drop.ApproachProfile after run.ProfileRow, advances run.ProfileRow by 5 and
+// run.ProfileStation by L, leaves the start velocity in run.startVelocity and
 // returns the depth at the upstream end. Each step keeps the depth Newton's method
 // gives when it is positive and subcritical in the step's section; otherwise it
 // takes the subcritical depth of the step's energy equation, or the section's
@@ -66,7 +69,7 @@ std::optional<double> newtonSettlingBound(double Q, double b, double z, double n
 // run.tookCriticalDepth). A run that ends at such a step, or at a row deeper than its
 // stop allows, appends no row after it. Throws CalcError on a failing step or a row
 // outside the table.
-float profileApproachReach(DesignState& state, ProfileRun& run, double Q, double y0, double b1, double b2,
+float profileApproachReach(VerticalDropState& drop, ProfileRun& run, double Q, double y0, double b1, double b2,
                            double z1, double z2, double n, double S, double L);
 
 // The depth on the upstream side of a section that changes at once from `from` to `to`

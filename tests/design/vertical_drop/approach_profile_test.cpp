@@ -51,7 +51,7 @@ void expectNoNaN(const DesignState& s)
 
 // Hand calculation with python3 of the same steps (stations accumulated in single
 // precision, sections interpolated linearly over each reach, the first head of each
-// reach from the start velocity as stored in single precision in jump.Velocity1).
+// reach from the start velocity as stored in single precision in the run).
 // The depths are held to 1e-9: the same head from the unrounded velocity shifts
 // them by some 3e-8.
 TEST(ApproachProfile, ThreeReachesMatchHandCalculation)
@@ -84,9 +84,9 @@ TEST(ApproachProfile, ThreeReachesMatchHandCalculation)
     }
     EXPECT_FALSE(run.tookCriticalDepth); // every Newton step ends subcritical
     // Ends at −(Lc + Lt + 5) within single rounding; the start velocity of the
-    // canal reach, 1/((1 + 1.5·y)·y) at y = 0.457768, stays in jump.Velocity1.
+    // canal reach, 1/((1 + 1.5·y)·y) at y = 0.457768, stays in the run.
     EXPECT_NEAR(run.ProfileStation, -(1.25 + 2.55 + 5), 1e-5);
-    EXPECT_NEAR(s.jump.Velocity1, 1.2951751, 1e-5);
+    EXPECT_NEAR(run.startVelocity, 1.2951751, 1e-5);
 }
 
 // What holds for any subcritical approach: stations negative and falling, depths
@@ -139,7 +139,7 @@ TEST(ApproachProfile, TransitionMovesLinearlyIntoCanalSection)
     ProfileRun run;
     run.ProfileRow = 5;
     run.ProfileStation = -1;
-    const float y = profileApproachReach(s, run, 1, 0.6, 2, 1, 0, 1.5, kN, kS, -2);
+    const float y = profileApproachReach(s.verticalDrop, run, 1, 0.6, 2, 1, 0, 1.5, kN, kS, -2);
 
     const double widths[5] = {1.8, 1.6, 1.4, 1.2, 1.0};
     const double slopes[5] = {0.3, 0.6, 0.9, 1.2, 1.5};
@@ -155,7 +155,7 @@ TEST(ApproachProfile, TransitionMovesLinearlyIntoCanalSection)
     }
     EXPECT_EQ(run.ProfileRow, 10);
     expectClose(y, 0.5942596);
-    expectClose(s.jump.Velocity1, 1 / 1.2); // start velocity Q/(B·y0)
+    expectClose(run.startVelocity, 1 / 1.2); // start velocity Q/(B·y0)
 }
 
 // A zero control-section length (3.5·yc rounds to 0 below yc = 0.00714 m): Q =
@@ -276,7 +276,7 @@ TEST(ApproachProfile, SupercriticalNewtonDepthGivesWayToSubcriticalOne)
     DesignState s;
     s.verticalDrop.ApproachProfile.allocate(5, 2);
     ProfileRun run;
-    const float y = profileApproachReach(s, run, 1, 0.3, 1, 1, 1, 1, kN, kS, -5);
+    const float y = profileApproachReach(s.verticalDrop, run, 1, 0.3, 1, 1, 1, 1, kN, kS, -5);
     const double depths[5] = {0.5797829040, 0.5799224282, 0.5800605211, 0.5801972096, 0.5803325102};
     for (int r = 1; r <= 5; ++r)
         expectWithin(s.verticalDrop.ApproachProfile(r, 2), depths[r - 1], kRoundingTolerance) << "row " << r;
@@ -450,9 +450,9 @@ TEST(ApproachProfile, RowBeyondTableFails)
     DesignState s;
     s.verticalDrop.ApproachProfile.allocate(7, 2);
     ProfileRun run;
-    profileApproachReach(s, run, 1, 0.6, 2, 2, 0, 0, kN, kS, -1);
+    profileApproachReach(s.verticalDrop, run, 1, 0.6, 2, 2, 0, 0, kN, kS, -1);
     try {
-        profileApproachReach(s, run, 1, 0.6, 2, 2, 0, 0, kN, kS, -1);
+        profileApproachReach(s.verticalDrop, run, 1, 0.6, 2, 2, 0, 0, kN, kS, -1);
         FAIL() << "expected a failure";
     } catch (const CalcError& e) {
         EXPECT_EQ(e.fault(), Fault::OutOfRange);
