@@ -18,16 +18,16 @@ const char* const kSuggestedBasinWidthPrefix = "Ancho de poza calculado(B): ";
 namespace {
 
 // Fall from the upstream bed at the drop to the basin floor, as the basin check takes it.
-double fallToFloor(const DesignState& s)
+double fallToFloor(const ProfileState& profile, const BasinState& basin)
 {
-    return static_cast<double>(s.profile.DropStartElevation) - s.basin.FloorElevation;
+    return static_cast<double>(profile.DropStartElevation) - basin.FloorElevation;
 }
 
 // Unit discharge that a control section passes with the upstream specific energy.
-double upstreamUnitDischarge(const DesignState& s)
+double upstreamUnitDischarge(const UpstreamCanalState& upstream)
 {
-    const double Vn = s.upstream.Velocity;
-    const double E = velocityHead(Vn) + s.upstream.NormalDepth;
+    const double Vn = upstream.Velocity;
+    const double E = velocityHead(Vn) + upstream.NormalDepth;
     return controlSectionUnitDischarge(E);
 }
 
@@ -38,34 +38,34 @@ double suggestedWidth(double Q, double qs)
 }
 
 // The unit discharge qs; the status bar suggests the basin width Q/qs from it.
-double commonHead(const DesignState& s, VerticalBasinDisplay& display)
+double commonHead(float discharge, const UpstreamCanalState& upstream, VerticalBasinDisplay& display)
 {
-    const double qs = upstreamUnitDischarge(s);
-    const double suggested = suggestedWidth(s.Discharge, qs);
+    const double qs = upstreamUnitDischarge(upstream);
+    const double suggested = suggestedWidth(discharge, qs);
     if (display.shown)
         display.statusPanel1 = kSuggestedBasinWidthPrefix + numText(suggested);
     return qs;
 }
 
 // Width between the basin walls: the lateral contraction widens each side.
-double wallWidth(const DesignState& s)
+double wallWidth(const BasinState& basin, const VerticalDropState& verticalDrop)
 {
-    return static_cast<double>(s.basin.Width) + 2.0 * static_cast<double>(s.verticalDrop.LateralContraction);
+    return static_cast<double>(basin.Width) + 2.0 * static_cast<double>(verticalDrop.LateralContraction);
 }
 
 // The downstream canal at normal depth; the check's first row has it already, its
 // discharge being the design's.
-void downstreamFlow(DesignState& s, const VerticalBasinStart& start)
+void downstreamFlow(DownstreamCanalState& downstream, float discharge, const VerticalBasinStart& start)
 {
-    downstreamNormalFlow(s.downstream, s.Discharge,
+    downstreamNormalFlow(downstream, discharge,
                          start.downstream && start.downstream->depth[0]
                              ? std::optional<float>(single(*start.downstream->depth[0]))
                              : std::nullopt);
 }
 
-void jumpEndVelocity(DesignState& s)
+void jumpEndVelocity(JumpState& jump, float discharge, double wallWidth)
 {
-    s.jump.Velocity2 = single(cdiv(s.Discharge, wallWidth(s) * s.jump.Depth2));
+    jump.Velocity2 = single(cdiv(discharge, wallWidth * jump.Depth2));
 }
 
 // The floor `steps` steps of 0.05 m below the outlet bed, as stored.
@@ -74,27 +74,27 @@ float floorDepth(int steps)
     return single(steps * kFloorStep);
 }
 
-float floorElevation(const DesignState& s, int steps)
+float floorElevation(const ProfileState& profile, int steps)
 {
-    return single(static_cast<double>(s.profile.OutletElevation) - floorDepth(steps));
+    return single(static_cast<double>(profile.OutletElevation) - floorDepth(steps));
 }
 
 // The first step from `first` to `last` at which every row of the basin check passes, each
 // tried in turn but for stretches over which the row that failed last surely keeps failing.
-std::optional<int> firstPassingStep(const DesignState& s, const VerticalDropCheckRows& rows, int first, int last)
+std::optional<int> firstPassingStep(const ProfileState& profile, const VerticalDropCheckRows& rows, int first, int last)
 {
     if (last - first < 4) {
         for (int steps = first; steps <= last; ++steps)
-            if (rows.allPass(floorElevation(s, steps)))
+            if (rows.allPass(floorElevation(profile, steps)))
                 return steps;
         return std::nullopt;
     }
-    if (rows.failsAllAlong(rows.lastFailedRow(), floorElevation(s, first), floorElevation(s, last)))
+    if (rows.failsAllAlong(rows.lastFailedRow(), floorElevation(profile, first), floorElevation(profile, last)))
         return std::nullopt;
     const int middle = first + (last - first) / 2;
-    if (const std::optional<int> steps = firstPassingStep(s, rows, first, middle))
+    if (const std::optional<int> steps = firstPassingStep(profile, rows, first, middle))
         return steps;
-    return firstPassingStep(s, rows, middle + 1, last);
+    return firstPassingStep(profile, rows, middle + 1, last);
 }
 
 // The smallest number of steps at which every row of the basin check passes, none down to
@@ -106,15 +106,15 @@ std::optional<int> firstPassingStep(const DesignState& s, const VerticalDropChec
 // passes, from `near`, then the next row that fails there, until none does. Where `near`
 // is `likely` the floor, it is tried first: where a row fails a step higher and none at
 // `near`, the floor is `near`; where one fails at `near`, the floor lies below it.
-std::optional<int> lowestPassingStep(const DesignState& s, const VerticalDropCheckRows& rows, int monotoneFrom,
+std::optional<int> lowestPassingStep(const ProfileState& profile, const VerticalDropCheckRows& rows, int monotoneFrom,
                                      int near, bool likely)
 {
-    if (const std::optional<int> steps = firstPassingStep(s, rows, 0, std::min(monotoneFrom, kDeepestFloorSteps + 1) - 1))
+    if (const std::optional<int> steps = firstPassingStep(profile, rows, 0, std::min(monotoneFrom, kDeepestFloorSteps + 1) - 1))
         return steps;
     int from = monotoneFrom;
     int row = rows.lastFailedRow();
-    if (likely && near > monotoneFrom && near <= kDeepestFloorSteps && rows.failingRow(floorElevation(s, near - 1))) {
-        const std::optional<int> failing = rows.failingRow(floorElevation(s, near));
+    if (likely && near > monotoneFrom && near <= kDeepestFloorSteps && rows.failingRow(floorElevation(profile, near - 1))) {
+        const std::optional<int> failing = rows.failingRow(floorElevation(profile, near));
         if (!failing)
             return near;
         row = *failing;
@@ -122,13 +122,13 @@ std::optional<int> lowestPassingStep(const DesignState& s, const VerticalDropChe
     }
     for (;;) {
         const auto rowPasses = [&](long long steps) {
-            return rows.passes(row, floorElevation(s, static_cast<int>(steps)));
+            return rows.passes(row, floorElevation(profile, static_cast<int>(steps)));
         };
         const std::optional<long long> found = leastStepThatHolds(rowPasses, from, kDeepestFloorSteps, near);
         if (!found)
             return std::nullopt;
         const int steps = static_cast<int>(*found);
-        const std::optional<int> failing = rows.failingRow(floorElevation(s, steps), row);
+        const std::optional<int> failing = rows.failingRow(floorElevation(profile, steps), row);
         if (!failing)
             return steps;
         row = *failing;
@@ -137,7 +137,8 @@ std::optional<int> lowestPassingStep(const DesignState& s, const VerticalDropChe
 }
 
 // Lowers the floor to the smallest depth at which every row of the basin check passes;
-// false, the floor left as it was, where none down to the deepest does.
+// false, the floor left as it was, where none down to the deepest does. The whole state,
+// for the check's rows, which read five parts of it.
 bool lowestPassingFloor(DesignState& s, int monotoneFrom, const VerticalBasinStart& start)
 {
     VerticalDropCheckRows rows =
@@ -146,11 +147,11 @@ bool lowestPassingFloor(DesignState& s, int monotoneFrom, const VerticalBasinSta
                            : VerticalDropCheckRows(s);
     if (start.designCriticalDepth)
         rows.setDesignCriticalDepth(*start.designCriticalDepth);
-    const std::optional<int> steps = lowestPassingStep(s, rows, monotoneFrom, start.floorSteps, start.floorStepsLikely);
+    const std::optional<int> steps = lowestPassingStep(s.profile, rows, monotoneFrom, start.floorSteps, start.floorStepsLikely);
     if (!steps)
         return false;
     s.basin.Depth = floorDepth(*steps);
-    s.basin.FloorElevation = floorElevation(s, *steps);
+    s.basin.FloorElevation = floorElevation(s.profile, *steps);
     return true;
 }
 
@@ -163,24 +164,24 @@ constexpr double kMonotoneDropNumber = 50;
 
 // The first step from which every row of the basin without obstacles has a drop number of
 // at most kMonotoneDropNumber (the design discharge's row has the largest).
-int freeNappeMonotoneFrom(const DesignState& s, double q)
+int freeNappeMonotoneFrom(const ProfileState& profile, double q)
 {
     const double fall = fallOfDropNumber(q, kMonotoneDropNumber);
-    const double top = s.profile.DropStartElevation;
-    const auto deepEnough = [&](long long steps) { return !(top - floorElevation(s, static_cast<int>(steps)) < fall); };
+    const double top = profile.DropStartElevation;
+    const auto deepEnough = [&](long long steps) { return !(top - floorElevation(profile, static_cast<int>(steps)) < fall); };
     // The fall grows with every step down; the search starts from the outlet's fall.
-    const double guess = (fall - (top - s.profile.OutletElevation)) / kFloorStep;
+    const double guess = (fall - (top - profile.OutletElevation)) / kFloorStep;
     const long long near = guess > 0 ? static_cast<long long>(std::min(guess, double(kDeepestFloorSteps))) : 0;
     return static_cast<int>(leastStepThatHolds(deepEnough, 0, kDeepestFloorSteps, near).value_or(kDeepestFloorSteps + 1));
 }
 
-void nappeCurve(DesignState& s)
+void nappeCurve(ProfileState& profile, const UpstreamCanalState& upstream, const ControlSectionState& control)
 {
-    const double S = s.upstream.BedSlope;
-    const double Vc = s.control.DropStartVelocity;
-    s.profile.TrajectoryCoefA = single(cdiv(-kGravity * (1 + S * S), 2 * Vc * Vc));
+    const double S = upstream.BedSlope;
+    const double Vc = control.DropStartVelocity;
+    profile.TrajectoryCoefA = single(cdiv(-kGravity * (1 + S * S), 2 * Vc * Vc));
     // A difference, so that a level bed gives 0 rather than a negative zero.
-    s.profile.TrajectoryCoefB = single(0.0 - S);
+    profile.TrajectoryCoefB = single(0.0 - S);
 }
 
 // The floor-block basin's sequent depth, from the critical depth at the drop.
@@ -192,7 +193,7 @@ float floorBlockSequent(const DesignState& s)
 // Its toe depth, the conjugate of y2 in the basin between its walls.
 float floorBlockToe(const DesignState& s, double y2)
 {
-    const double qb = cdiv(static_cast<double>(s.Discharge), wallWidth(s));
+    const double qb = cdiv(static_cast<double>(s.Discharge), wallWidth(s.basin, s.verticalDrop));
     return single(rectangularConjugateDepth(qb, y2));
 }
 
@@ -206,24 +207,24 @@ float lengthPastBlocks(double L2, double L3)
 
 SizedBasin sizePlainBasinOrStop(DesignState& s, VerticalBasinDisplay& display, const VerticalBasinStart& start)
 {
-    commonHead(s, display);
+    commonHead(s.Discharge, s.upstream, display);
     const double Q = s.Discharge;
     const double q = cdiv(Q, s.basin.Width);
-    downstreamFlow(s, start);
-    if (!lowestPassingFloor(s, freeNappeMonotoneFrom(s, q), start))
+    downstreamFlow(s.downstream, s.Discharge, start);
+    if (!lowestPassingFloor(s, freeNappeMonotoneFrom(s.profile, q), start))
         return {{}, kNoFloorHoldsTheJump};
 
-    const FreeNappe nappe = freeNappe(q, fallToFloor(s));
+    const FreeNappe nappe = freeNappe(q, fallToFloor(s.profile, s.basin));
     s.verticalDrop.PoolDepth = single(nappe.poolDepth);
     s.jump.Depth1 = single(nappe.toeDepth);
-    s.jump.Velocity1 = single(cdiv(Q, wallWidth(s) * s.jump.Depth1));
+    s.jump.Velocity1 = single(cdiv(Q, wallWidth(s.basin, s.verticalDrop) * s.jump.Depth1));
     s.jump.Depth2 = single(nappe.sequentDepth);
     s.basin.Length =
         single(basinLength(BasinLengthRule::JumpHeight, s.basin.LengthFactor, s.jump.Depth1, s.jump.Depth2, 0));
     s.profile.StructureLength = single(nappe.nappeLength + s.basin.Length);
-    jumpEndVelocity(s);
-    nappeCurve(s);
-    return {{fallToFloor(s), nappe.dropNumber}, std::nullopt};
+    jumpEndVelocity(s.jump, s.Discharge, wallWidth(s.basin, s.verticalDrop));
+    nappeCurve(s.profile, s.upstream, s.control);
+    return {{fallToFloor(s.profile, s.basin), nappe.dropNumber}, std::nullopt};
 }
 FloorBlockJump floorBlockJump(const DesignState& s)
 {
@@ -234,18 +235,18 @@ FloorBlockJump floorBlockJump(const DesignState& s)
 
 SizedBasin sizeFloorBlockBasinOrStop(DesignState& s, VerticalBasinDisplay& display, const VerticalBasinStart& start)
 {
-    const double qs = commonHead(s, display);
+    const double qs = commonHead(s.Discharge, s.upstream, display);
     s.jump.Depth2 = floorBlockSequent(s);
     const double y2 = s.jump.Depth2;
     const double yc = s.control.Depth;
     const double yn = s.upstream.NormalDepth;
 
-    downstreamFlow(s, start);
+    downstreamFlow(s.downstream, s.Discharge, start);
     // The sequent depth does not depend on the fall: only the floor moves, and the energy
     // at the end of the jump falls with it step by step.
     if (!lowestPassingFloor(s, 0, start))
         return {{}, kNoFloorHoldsTheJump};
-    const double fall = fallToFloor(s);
+    const double fall = fallToFloor(s.profile, s.basin);
     if (!blockNappeHolds(yc, yn, fall))
         return {{}, VerticalBasinStopReason{VerticalBasinStopReason::Kind::BlocksOutsideMethod, fall,
                                             blockNappeLeastFall(yc, yn)}};
@@ -267,15 +268,15 @@ SizedBasin sizeFloorBlockBasinOrStop(DesignState& s, VerticalBasinDisplay& displ
     s.verticalDrop.PoolDepth = single(nappePoolDepth(fall, D));
 
     s.jump.Depth1 = floorBlockToe(s, y2);
-    s.jump.Velocity1 = single(cdiv(static_cast<double>(s.Discharge), wallWidth(s) * s.jump.Depth1));
-    jumpEndVelocity(s);
-    nappeCurve(s);
+    s.jump.Velocity1 = single(cdiv(static_cast<double>(s.Discharge), wallWidth(s.basin, s.verticalDrop) * s.jump.Depth1));
+    jumpEndVelocity(s.jump, s.Discharge, wallWidth(s.basin, s.verticalDrop));
+    nappeCurve(s.profile, s.upstream, s.control);
     return {{fall, D}, std::nullopt};
 }
 
-double suggestedBasinWidth(const DesignState& s)
+double suggestedBasinWidth(float discharge, const UpstreamCanalState& upstream)
 {
-    return suggestedWidth(s.Discharge, upstreamUnitDischarge(s));
+    return suggestedWidth(discharge, upstreamUnitDischarge(upstream));
 }
 
 SizedBasin sizeBasinOrStop(PoolBasin pool, DesignState& s, VerticalBasinDisplay& display, const VerticalBasinStart& start)

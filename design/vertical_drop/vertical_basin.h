@@ -35,7 +35,7 @@ extern const char* const kSuggestedBasinWidthPrefix; // "Ancho de poza calculado
 // The basin width the status bar suggests, as it writes it: Q/qs, qs being the unit
 // discharge that a control section passes with the upstream canal's specific energy.
 // Throws CalcError.
-double suggestedBasinWidth(const DesignState& state);
+double suggestedBasinWidth(float discharge, const UpstreamCanalState& upstream);
 
 // A design the basin's rules do not cover; the text says what to change.
 class VerticalDropOutsideMethod : public std::runtime_error {

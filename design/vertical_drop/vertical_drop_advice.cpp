@@ -748,7 +748,7 @@ std::string noJumpMessage(JumpFault fault, const DesignState& s, const DesignSta
     // be a band that the search from half the width strides past. The width the status bar
     // suggests lies in it.
     if (!narrower)
-        narrower = poolRemedy(trials, suggestedBasinWidth(s), holdsTheJump, ShownNotices{});
+        narrower = poolRemedy(trials, suggestedBasinWidth(s.Discharge, s.upstream), holdsTheJump, ShownNotices{});
     const auto [Y1, Y2] = depthsApart(y1, y2, kSequentDepthMargin);
     const std::string cause =
         fault == JumpFault::DepthsTooClose

@@ -69,36 +69,37 @@ void readInputs(const VerticalDropBoxes& boxes, const VerticalDropParameters& ve
 }
 
 // Upstream canal at normal depth, its wall height and Froude number.
-void upstreamCanal(const VerticalDropParameters& verticalDropParameters, DesignState& s)
+void upstreamCanal(const VerticalDropParameters& verticalDropParameters, float discharge, UpstreamCanalState& upstream)
 {
-    s.upstream.NormalDepth = SolveNormalDepth(s.Discharge, s.upstream.BottomWidth, s.upstream.SideSlope,
-                                             s.upstream.ManningN, s.upstream.BedSlope);
-    const double yn = s.upstream.NormalDepth;
-    s.upstream.WallHeight = upstreamWallHeight(yn, verticalDropParameters.FreeboardUpstream());
-    const double b = s.upstream.BottomWidth;
-    const double z = s.upstream.SideSlope;
+    upstream.NormalDepth =
+        SolveNormalDepth(discharge, upstream.BottomWidth, upstream.SideSlope, upstream.ManningN, upstream.BedSlope);
+    const double yn = upstream.NormalDepth;
+    upstream.WallHeight = upstreamWallHeight(yn, verticalDropParameters.FreeboardUpstream());
+    const double b = upstream.BottomWidth;
+    const double z = upstream.SideSlope;
     const double A = sectionArea(b, z, yn);
-    s.upstream.Velocity = single(cdiv(s.Discharge, A));
+    upstream.Velocity = single(cdiv(discharge, A));
     const double D = cdiv(A, sectionTopWidth(b, z, yn));
-    s.upstream.Froude = single(froudeNumber(s.upstream.Velocity, D));
+    upstream.Froude = single(froudeNumber(upstream.Velocity, D));
 }
 
 // The stop of a supercritical approach, with what makes the same reading of the canal
 // subcritical or critical: its slope down to the steepest (in millionths) or its
 // roughness up to the least (in thousandths) that does.
-std::string supercriticalStop(const VerticalDropBoxes& boxes, const VerticalDropParameters& verticalDropParameters, const DesignState& read)
+std::string supercriticalStop(const VerticalDropBoxes& boxes, const VerticalDropParameters& verticalDropParameters,
+                              float discharge, const UpstreamCanalState& read)
 {
     const auto slowWith = [&](std::string VerticalDropBoxes::*box, double value, bool inRange) {
         if (!inRange)
             return ValueTest::HoldsNever;
         VerticalDropBoxes changed = boxes;
         changed.*box = typedText(value);
-        DesignState s = read;
-        s.upstream.ManningN = readBox(changed.upstreamRoughness);
-        s.upstream.BedSlope = readBox(changed.upstreamBedSlope);
+        UpstreamCanalState upstream = read;
+        upstream.ManningN = readBox(changed.upstreamRoughness);
+        upstream.BedSlope = readBox(changed.upstreamBedSlope);
         try {
-            upstreamCanal(verticalDropParameters, s);
-            return asValueTest(!(s.upstream.Froude > 1));
+            upstreamCanal(verticalDropParameters, discharge, upstream);
+            return asValueTest(!(upstream.Froude > 1));
         } catch (const CalcError&) {
             return ValueTest::Fails;
         }
@@ -121,9 +122,9 @@ std::string supercriticalStop(const VerticalDropBoxes& boxes, const VerticalDrop
 }
 
 // The downstream canal's wall over its normal flow, which the basin procedure found.
-void downstreamWall(const VerticalDropParameters& verticalDropParameters, DesignState& s)
+void downstreamWall(const VerticalDropParameters& verticalDropParameters, DownstreamCanalState& downstream)
 {
-    s.downstream.WallHeight = single(static_cast<double>(s.downstream.NormalDepth) + verticalDropParameters.FreeboardDownstream());
+    downstream.WallHeight = single(static_cast<double>(downstream.NormalDepth) + verticalDropParameters.FreeboardDownstream());
 }
 
 // The outlet transition, from the basin between its walls (standing back by the lateral
@@ -167,9 +168,9 @@ CalculationOutcome CalculateVerticalDrop(const VerticalDropBoxes& boxes, const V
             return outcome;
         }
 
-        upstreamCanal(verticalDropParameters, s);
+        upstreamCanal(verticalDropParameters, s.Discharge, s.upstream);
         if (s.upstream.Froude > 1) {
-            messages.inform(supercriticalStop(boxes, verticalDropParameters, s));
+            messages.inform(supercriticalStop(boxes, verticalDropParameters, s.Discharge, s.upstream));
             outcome.end = CalculationEnd::Supercritical;
             return outcome;
         }
@@ -194,7 +195,7 @@ CalculationOutcome CalculateVerticalDrop(const VerticalDropBoxes& boxes, const V
         if (hasFloorBlocks(basin.pool) && !floorBlockRowHasRoom(s.control, s.basin, s.verticalDrop, verticalDropParameters))
             throw VerticalDropOutsideMethod(floorBlocksWithoutRoomMessage(s, beforeBasin, basin));
 
-        downstreamWall(verticalDropParameters, s);
+        downstreamWall(verticalDropParameters, s.downstream);
         outletAndTopWidths(s);
 
         outcome.profile = approach(s);

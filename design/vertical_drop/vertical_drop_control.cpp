@@ -114,27 +114,28 @@ struct UpstreamFlow {
     bool complete = false; // every step went through
 };
 
-UpstreamFlow upstreamFlow(const VerticalDropBoxes& boxes, DesignState& s, bool withWidth)
+UpstreamFlow upstreamFlow(const VerticalDropBoxes& boxes, float& discharge, UpstreamCanalState& upstream,
+                          bool withWidth)
 {
     UpstreamFlow f;
-    bool ok = skipOnFailure([&] { s.Discharge = single(Val(boxes.discharge)); });
-    ok &= skipOnFailure([&] { s.upstream.BottomWidth = single(Val(boxes.upstreamBottomWidth)); });
-    ok &= skipOnFailure([&] { s.upstream.SideSlope = single(Val(boxes.upstreamSideSlope)); });
-    ok &= skipOnFailure([&] { s.upstream.ManningN = single(Val(boxes.upstreamRoughness)); });
-    ok &= skipOnFailure([&] { s.upstream.BedSlope = single(Val(boxes.upstreamBedSlope)); });
+    bool ok = skipOnFailure([&] { discharge = single(Val(boxes.discharge)); });
+    ok &= skipOnFailure([&] { upstream.BottomWidth = single(Val(boxes.upstreamBottomWidth)); });
+    ok &= skipOnFailure([&] { upstream.SideSlope = single(Val(boxes.upstreamSideSlope)); });
+    ok &= skipOnFailure([&] { upstream.ManningN = single(Val(boxes.upstreamRoughness)); });
+    ok &= skipOnFailure([&] { upstream.BedSlope = single(Val(boxes.upstreamBedSlope)); });
     ok &= skipOnFailure([&] {
-        s.upstream.NormalDepth = SolveNormalDepth(s.Discharge, s.upstream.BottomWidth, s.upstream.SideSlope,
-                                                 s.upstream.ManningN, s.upstream.BedSlope);
+        upstream.NormalDepth =
+            SolveNormalDepth(discharge, upstream.BottomWidth, upstream.SideSlope, upstream.ManningN, upstream.BedSlope);
     });
-    const double yn = s.upstream.NormalDepth;
-    ok &= skipOnFailure([&] { f.A = sectionArea(s.upstream.BottomWidth, s.upstream.SideSlope, yn); });
-    ok &= skipOnFailure([&] { s.upstream.Velocity = single(cdiv(s.Discharge, f.A)); });
+    const double yn = upstream.NormalDepth;
+    ok &= skipOnFailure([&] { f.A = sectionArea(upstream.BottomWidth, upstream.SideSlope, yn); });
+    ok &= skipOnFailure([&] { upstream.Velocity = single(cdiv(discharge, f.A)); });
     if (withWidth) {
-        const double V = s.upstream.Velocity;
+        const double V = upstream.Velocity;
         double qs = 0;
         ok &= skipOnFailure([&] { f.E = finite(yn + velocityHead(V)); });
         ok &= skipOnFailure([&] { qs = controlSectionUnitDischarge(f.E); });
-        ok &= skipOnFailure([&] { f.Bs = cdiv(s.Discharge, qs); });
+        ok &= skipOnFailure([&] { f.Bs = cdiv(discharge, qs); });
     }
     f.complete = ok;
     return f;
@@ -150,7 +151,7 @@ ControlPreview updateControlSection(const VerticalDropBoxes& boxes, DesignState&
         return view;
     }
 
-    const UpstreamFlow up = upstreamFlow(boxes, s, true);
+    const UpstreamFlow up = upstreamFlow(boxes, s.Discharge, s.upstream, true);
     skipOnFailure([&] { view.status = kBasinWidthHint + numText(Round(up.Bs, 3)); });
 
     const double b = s.upstream.BottomWidth;
@@ -194,7 +195,7 @@ ControlPreview dischargeChanged(const VerticalDropBoxes& boxes, DesignState& s, 
         return view;
     }
     if (previewTakesTheBoxes(boxes))
-        upstreamFlow(boxes, s, false);
+        upstreamFlow(boxes, s.Discharge, s.upstream, false);
     return updateControlSection(boxes, s, std::move(view));
 }
 
@@ -202,7 +203,7 @@ std::optional<std::string> suggestBasinWidth(const VerticalDropBoxes& boxes, Des
 {
     if (anyCanalBoxEmpty(boxes) || !previewTakesTheBoxes(boxes))
         return std::nullopt;
-    const UpstreamFlow up = upstreamFlow(boxes, s, true);
+    const UpstreamFlow up = upstreamFlow(boxes, s.Discharge, s.upstream, true);
     // A width worked out from a value that could not be refreshed would be stale: keep the box.
     if (!up.complete)
         return std::nullopt;
