@@ -91,21 +91,21 @@ std::optional<ChuteDesign> openChuteDesignFile(FileChooser& chooser, Messages& m
                                                DesignState& state, const DesignFileFormats& formats)
 {
     return openParsedDesignFile(
-        kChuteFileFormat, formats, chooser, messages, slot, state,
+        kChuteFileFormat, formats, chooser, messages, slot, state.file,
         savableDesign<ChuteBoxes, BasinDesignParameters>(parseChuteFile, applyChuteDesign, chuteFileLines));
 }
 
 bool saveChuteDesignFile(FileChooser& chooser, Messages& messages, DesignFileSlot& slot, DesignState& state,
                          const ChuteBoxes& boxes, const BasinDesignParameters& basinDesignParameters)
 {
-    return saveDesignFile(kChuteFileFormat, chooser, messages, slot, state,
+    return saveDesignFile(kChuteFileFormat, chooser, messages, slot, state.file,
                           [&] { return chuteFileLines(boxes, basinDesignParameters, state); });
 }
 
 bool saveChuteDesignFileAs(FileChooser& chooser, Messages& messages, DesignFileSlot& slot, DesignState& state,
                            const ChuteBoxes& boxes, const BasinDesignParameters& basinDesignParameters)
 {
-    return saveDesignFileAs(kChuteFileFormat, chooser, messages, slot, state,
+    return saveDesignFileAs(kChuteFileFormat, chooser, messages, slot, state.file,
                             [&] { return chuteFileLines(boxes, basinDesignParameters, state); });
 }
 

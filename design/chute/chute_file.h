@@ -28,7 +28,8 @@ struct ChuteDesign {
 };
 
 // The 37 lines of a save. Throws CalcError when reachCount does not hold a reach count
-// that fits (it always does when it was set by the window or by an open).
+// that fits (it always does when it was set by the window or by an open). It and
+// applyChuteDesign take the whole state, as every structure's pair does for savableDesign.
 DesignFileLines chuteFileLines(const ChuteBoxes& boxes, const BasinDesignParameters& basinDesignParameters, const DesignState& state);
 // Parses lines read from a file (at least 37). Throws DesignFileFormatError.
 ChuteDesign parseChuteFile(const DesignFileLines& lines);

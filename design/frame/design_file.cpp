@@ -71,20 +71,20 @@ std::string formatMessage(const std::string& title, const DesignFileFormatError&
 }
 
 // Takes over the file after a successful open or save as.
-void takeOver(DesignFileSlot& slot, DesignState& state, const std::string& fullName)
+void takeOver(DesignFileSlot& slot, DesignFileState& file, const std::string& fullName)
 {
-    state.file.Name = designFileTitle(fullName);
-    state.file.Folder = fs::path(fullName).parent_path().string();
-    state.file.IsUntitled = false;
+    file.Name = designFileTitle(fullName);
+    file.Folder = fs::path(fullName).parent_path().string();
+    file.IsUntitled = false;
     slot.fullName = fullName;
 }
 
 // A dialog starts from the window's own file's folder, or (untitled) from the folder last
 // used, and offers no name.
-FileDialogRequest dialogRequest(const DesignFileFormat& format, const DesignState& state, const char* title)
+FileDialogRequest dialogRequest(const DesignFileFormat& format, const DesignFileState& file, const char* title)
 {
     return FileDialogRequest{title, format.filterLabel, format.extension, std::string(),
-                             state.file.IsUntitled ? std::string() : state.file.Folder};
+                             file.IsUntitled ? std::string() : file.Folder};
 }
 
 // Builds the lines and writes them; shows the failure and returns false if any.
@@ -368,10 +368,10 @@ SaveTarget confirmSaveTarget(Messages& messages, const std::string& fullName)
 }
 
 bool openDesignFile(const DesignFileFormat& format, const DesignFileFormats& formats, FileChooser& chooser,
-                    Messages& messages, DesignFileSlot& slot, DesignState& state,
+                    Messages& messages, DesignFileSlot& slot, DesignFileState& file,
                     const std::function<void(const DesignFileLines&)>& take)
 {
-    const FileDialogRequest request = dialogRequest(format, state, "");
+    const FileDialogRequest request = dialogRequest(format, file, "");
     const std::string chosen = chooser.chooseFileToOpen(request);
     if (chosen.empty())
         return false;
@@ -393,38 +393,38 @@ bool openDesignFile(const DesignFileFormat& format, const DesignFileFormats& for
         messages.warn(e.what());
         return false;
     }
-    takeOver(slot, state, chosen);
+    takeOver(slot, file, chosen);
     chooser.chosenFileUsed(request, chosen);
     return true;
 }
 
 bool saveDesignFile(const DesignFileFormat& format, FileChooser& chooser, Messages& messages,
-                    DesignFileSlot& slot, DesignState& state,
+                    DesignFileSlot& slot, DesignFileState& file,
                     const std::function<DesignFileLines()>& lines)
 {
-    if (state.file.IsUntitled || slot.fullName.empty())
-        return saveDesignFileAs(format, chooser, messages, slot, state, lines);
+    if (file.IsUntitled || slot.fullName.empty())
+        return saveDesignFileAs(format, chooser, messages, slot, file, lines);
     return writeLines(messages, slot.fullName, lines);
 }
 
 bool saveDesignFileAs(const DesignFileFormat& format, FileChooser& chooser, Messages& messages,
-                      DesignFileSlot& slot, DesignState& state,
+                      DesignFileSlot& slot, DesignFileState& file,
                       const std::function<DesignFileLines()>& lines)
 {
-    const FileDialogRequest request = dialogRequest(format, state, kSaveAsTitle);
+    const FileDialogRequest request = dialogRequest(format, file, kSaveAsTitle);
     const std::string chosen = chooser.chooseFileToSaveAs(request);
     if (chosen.empty() || confirmSaveTarget(messages, chosen) != SaveTarget::Write)
         return false;
     if (!writeLines(messages, chosen, lines))
         return false;
-    takeOver(slot, state, chosen);
+    takeOver(slot, file, chosen);
     chooser.chosenFileUsed(request, chosen);
     return true;
 }
 
-std::string designCaption(const DesignFileFormat& format, const DesignState& state)
+std::string designCaption(const DesignFileFormat& format, const DesignFileState& file)
 {
-    return format.captionPrefix + state.file.Name;
+    return format.captionPrefix + file.Name;
 }
 
 } // namespace torlena

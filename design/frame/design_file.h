@@ -172,17 +172,17 @@ std::string designFileTitle(const std::string& fullName);
 // kept and runs its steps after reading. Cancel and every failure change nothing and
 // return false; failures are shown with Messages::warn.
 bool openDesignFile(const DesignFileFormat& format, const DesignFileFormats& formats, FileChooser& chooser,
-                    Messages& messages, DesignFileSlot& slot, DesignState& state,
+                    Messages& messages, DesignFileSlot& slot, DesignFileState& file,
                     const std::function<void(const DesignFileLines&)>& take);
 // Open with a layout's parser: the parsed design, or nothing when the open was
 // cancelled or failed.
 template <typename Parse>
 auto openParsedDesignFile(const DesignFileFormat& format, const DesignFileFormats& formats, FileChooser& chooser,
-                          Messages& messages, DesignFileSlot& slot, DesignState& state, Parse parse)
+                          Messages& messages, DesignFileSlot& slot, DesignFileState& file, Parse parse)
     -> std::optional<decltype(parse(DesignFileLines{}))>
 {
     std::optional<decltype(parse(DesignFileLines{}))> design;
-    if (!openDesignFile(format, formats, chooser, messages, slot, state,
+    if (!openDesignFile(format, formats, chooser, messages, slot, file,
                         [&](const DesignFileLines& lines) { design = parse(lines); }))
         return std::nullopt;
     return design;
@@ -207,16 +207,16 @@ auto savableDesign(Parse parse, Apply apply, FileLines fileLines)
 // Returns true when a file was written. Failures are shown with Messages::inform; a
 // box that the file could not keep (UnsavableBoxValue) writes nothing.
 bool saveDesignFile(const DesignFileFormat& format, FileChooser& chooser, Messages& messages,
-                    DesignFileSlot& slot, DesignState& state,
+                    DesignFileSlot& slot, DesignFileState& file,
                     const std::function<DesignFileLines()>& lines);
 // Save as: asks for a file, asks before replacing whatever exists at that name,
 // refuses a folder, writes; on success the design belongs to the new file and the
 // chooser is told that the file was used.
 bool saveDesignFileAs(const DesignFileFormat& format, FileChooser& chooser, Messages& messages,
-                      DesignFileSlot& slot, DesignState& state,
+                      DesignFileSlot& slot, DesignFileState& file,
                       const std::function<DesignFileLines()>& lines);
 
 // The window caption of a titled design: the prefix followed by file.Name.
-std::string designCaption(const DesignFileFormat& format, const DesignState& state);
+std::string designCaption(const DesignFileFormat& format, const DesignFileState& file);
 
 } // namespace torlena

@@ -426,7 +426,7 @@ void DesignWindowFrame::closeEvent(QCloseEvent* event)
 
 void DesignWindowFrame::showFileCaption()
 {
-    setWindowTitle(qs(designCaption(description_.fileFormat, session_.state)));
+    setWindowTitle(qs(designCaption(description_.fileFormat, session_.state.file)));
 }
 
 QSize DesignWindowFrame::naturalSize()

@@ -92,9 +92,9 @@ const char* const kUpstreamSlope = "Pendiente(So) aguas arriba";
 const char* const kUpstreamRoughness = "Rugosidad(n) aguas arriba";
 
 // The submergence that puts the basin water level at the downstream one.
-float levelMatchSubmergence(const DesignState& s)
+float levelMatchSubmergence(const DownstreamCanalState& downstream, const JumpState& jump)
 {
-    return single(levelMatchingSubmergence(s.downstream.Velocity, s.jump.Velocity2, s.jump.Depth2));
+    return single(levelMatchingSubmergence(downstream.Velocity, jump.Velocity2, jump.Depth2));
 }
 
 std::string submergenceText(float k)
@@ -658,7 +658,7 @@ private:
         const BasinJump level =
             levelJump(s_.Discharge, s_.basin.Width, s_.basin.SideSlope, topHead, s_.downstream.NormalDepth);
         takeInclinedDropJump(s_.Discharge, s_.downstream, s_.profile, s_.jump, s_.basin, level);
-        s_.jump.SubmergenceFactor = levelMatchSubmergence(s_);
+        s_.jump.SubmergenceFactor = levelMatchSubmergence(s_.downstream, s_.jump);
         return placeOutlet(level.floorBelowOutlet, rampTopAboveDrop, fall);
     }
 
@@ -740,7 +740,7 @@ private:
         // The normal mode's floor held under deeper water shows the submergence that water
         // gives; the supercritical mode's k already levels the two waters.
         out_.LevelMatchSubmergence =
-            supercriticalMode_ ? levelMatchSubmergence(s_)
+            supercriticalMode_ ? levelMatchSubmergence(s_.downstream, s_.jump)
                                : shownLevelMatchSubmergence(s_.Discharge, s_.jump, s_.basin, s_.downstream, s_.profile,
                                                             Structure::InclinedDrop);
         // A negative value has no meaning here: no text rather than an earlier design's.

@@ -81,7 +81,7 @@ std::optional<InclinedDropDesign> openInclinedDropDesignFile(FileChooser& choose
                                                              DesignFileSlot& slot, DesignState& state,
                                                              const DesignFileFormats& formats)
 {
-    return openParsedDesignFile(kInclinedDropFileFormat, formats, chooser, messages, slot, state,
+    return openParsedDesignFile(kInclinedDropFileFormat, formats, chooser, messages, slot, state.file,
                                 savableDesign<InclinedDropBoxes, BasinDesignParameters>(
                                     parseInclinedDropFile, applyInclinedDropDesign, inclinedDropFileLines));
 }
@@ -89,7 +89,7 @@ std::optional<InclinedDropDesign> openInclinedDropDesignFile(FileChooser& choose
 bool saveInclinedDropDesignFile(FileChooser& chooser, Messages& messages, DesignFileSlot& slot,
                                 DesignState& state, const InclinedDropBoxes& boxes, const BasinDesignParameters& basinDesignParameters)
 {
-    return saveDesignFile(kInclinedDropFileFormat, chooser, messages, slot, state,
+    return saveDesignFile(kInclinedDropFileFormat, chooser, messages, slot, state.file,
                           [&] { return inclinedDropFileLines(boxes, basinDesignParameters, state); });
 }
 
@@ -97,7 +97,7 @@ bool saveInclinedDropDesignFileAs(FileChooser& chooser, Messages& messages, Desi
                                   DesignState& state, const InclinedDropBoxes& boxes,
                                   const BasinDesignParameters& basinDesignParameters)
 {
-    return saveDesignFileAs(kInclinedDropFileFormat, chooser, messages, slot, state,
+    return saveDesignFileAs(kInclinedDropFileFormat, chooser, messages, slot, state.file,
                             [&] { return inclinedDropFileLines(boxes, basinDesignParameters, state); });
 }
 

@@ -27,6 +27,8 @@ struct InclinedDropDesign {
 };
 
 // The 28 lines of a save; line 27 is Val(basinDesignParameters.transitionAngle), the angle the design uses.
+// It and applyInclinedDropDesign take the whole state, as every structure's pair does for
+// savableDesign.
 DesignFileLines inclinedDropFileLines(const InclinedDropBoxes& boxes, const BasinDesignParameters& basinDesignParameters,
                                       const DesignState& state);
 // Parses lines read from a file (at least 28). Throws DesignFileFormatError.

@@ -168,7 +168,7 @@ std::optional<VerticalDropDesign> openVerticalDropDesignFile(FileChooser& choose
                                                              DesignFileSlot& slot, DesignState& state,
                                                              const DesignFileFormats& formats)
 {
-    return openParsedDesignFile(kVerticalDropFileFormat, formats, chooser, messages, slot, state,
+    return openParsedDesignFile(kVerticalDropFileFormat, formats, chooser, messages, slot, state.file,
                                 savableDesign<VerticalDropBoxes, VerticalDropParameters>(
                                     parseVerticalDropFile, applyVerticalDropDesign,
                                     [](const VerticalDropBoxes& boxes, const VerticalDropParameters& verticalDropParameters,
@@ -179,7 +179,7 @@ bool saveVerticalDropDesignFile(FileChooser& chooser, Messages& messages, Design
                                 DesignState& state, const VerticalDropBoxes& boxes,
                                 const VerticalDropParameters& verticalDropParameters)
 {
-    return saveDesignFile(kVerticalDropFileFormat, chooser, messages, slot, state,
+    return saveDesignFile(kVerticalDropFileFormat, chooser, messages, slot, state.file,
                           [&] { return verticalDropFileLines(boxes, verticalDropParameters); });
 }
 
@@ -187,7 +187,7 @@ bool saveVerticalDropDesignFileAs(FileChooser& chooser, Messages& messages, Desi
                                   DesignState& state, const VerticalDropBoxes& boxes,
                                   const VerticalDropParameters& verticalDropParameters)
 {
-    return saveDesignFileAs(kVerticalDropFileFormat, chooser, messages, slot, state,
+    return saveDesignFileAs(kVerticalDropFileFormat, chooser, messages, slot, state.file,
                             [&] { return verticalDropFileLines(boxes, verticalDropParameters); });
 }
 

@@ -134,7 +134,7 @@ TEST_F(DesignFileCommands, OpenTakesOverTheFile)
     EXPECT_EQ(state.file.Name, "canal.tch");
     EXPECT_FALSE(state.file.IsUntitled);
     EXPECT_EQ(slot.fullName, path("canal.tch"));
-    EXPECT_EQ(designCaption(kChuteFileFormat, state), "Rápida - canal.tch");
+    EXPECT_EQ(designCaption(kChuteFileFormat, state.file), "Rápida - canal.tch");
     // The open dialog: the usual title, the chute filter and extension, no name offered.
     ASSERT_EQ(chooser.requests.size(), 1u);
     EXPECT_EQ(chooser.requests[0].title, "");
@@ -504,7 +504,7 @@ TEST_F(DesignFileCommands, InclinedDropDesignSurvivesSaveAndOpen)
     state.basin.Type.grid = GridBasin::Trapezoidal;
     chooser.answers = {path("caida.tdi"), path("caida.tdi")};
     ASSERT_TRUE(saveInclinedDropDesignFileAs(chooser, messages, slot, state, drop, basinDesignParameters));
-    EXPECT_EQ(designCaption(kInclinedDropFileFormat, state), "Caída Inclinada - caida.tdi");
+    EXPECT_EQ(designCaption(kInclinedDropFileFormat, state.file), "Caída Inclinada - caida.tdi");
     EXPECT_EQ(chooser.requests[0].filterLabel, "TDI File(*.TDI)");
     EXPECT_EQ(chooser.requests[0].extension, "tdi");
 
@@ -531,7 +531,7 @@ TEST_F(DesignFileCommands, VerticalDropDesignSurvivesSaveAndOpen)
     verticalDropParameters.ventPipeDiameter = "3";
     chooser.answers = {path("caida.tdv"), path("caida.tdv")};
     ASSERT_TRUE(saveVerticalDropDesignFileAs(chooser, messages, slot, state, drop, verticalDropParameters));
-    EXPECT_EQ(designCaption(kVerticalDropFileFormat, state), "Caída Vertical - caida.tdv");
+    EXPECT_EQ(designCaption(kVerticalDropFileFormat, state.file), "Caída Vertical - caida.tdv");
     EXPECT_EQ(chooser.requests[0].filterLabel, "TDV File(*.TDV)");
     EXPECT_EQ(chooser.requests[0].extension, "tdv");
     // The material is written in Windows-1252: "Tuber" 0xED "a de PVC".
