@@ -55,13 +55,14 @@ constexpr int kReachCountLine = 37;
 
 } // namespace
 
-DesignFileLines chuteFileLines(const ChuteBoxes& boxes, const BasinDesignParameters& basinDesignParameters, const DesignState& state)
+DesignFileLines chuteFileLines(const ChuteBoxes& boxes, const BasinDesignParameters& basinDesignParameters,
+                               const BasinState& basin)
 {
     DesignFileLines lines;
     for (auto box : kBoxLines)
         lines.push_back(boxes.*box);
     appendBasinDesignLines(lines, basinDesignParameters);
-    lines.push_back(gridBasinLine(state.basin.Type.grid));
+    lines.push_back(gridBasinLine(basin.Type.grid));
     // The count the window shows, so the file always matches its own slope boxes.
     lines.push_back(numText(static_cast<int>(toInt16(Val(boxes.reachCount)))));
     return lines;
@@ -79,34 +80,42 @@ ChuteDesign parseChuteFile(const DesignFileLines& lines)
     return design;
 }
 
-void applyChuteDesign(const ChuteDesign& design, ChuteBoxes& boxes, BasinDesignParameters& basinDesignParameters, DesignState& state)
+void applyChuteDesign(const ChuteDesign& design, ChuteBoxes& boxes, BasinDesignParameters& basinDesignParameters,
+                      BasinState& basin, ChuteState& chute)
 {
     boxes = design.boxes;
     applyBasinDesignTexts(design.parameters, basinDesignParameters);
-    state.basin.Type.grid = design.basin;
-    state.chute.ReachCount = design.ChuteReachCount;
+    basin.Type.grid = design.basin;
+    chute.ReachCount = design.ChuteReachCount;
 }
 
 std::optional<ChuteDesign> openChuteDesignFile(FileChooser& chooser, Messages& messages, DesignFileSlot& slot,
-                                               DesignState& state, const DesignFileFormats& formats)
+                                               DesignFileState& file, const DesignFileFormats& formats)
 {
     return openParsedDesignFile(
-        kChuteFileFormat, formats, chooser, messages, slot, state.file,
-        savableDesign<ChuteBoxes, BasinDesignParameters>(parseChuteFile, applyChuteDesign, chuteFileLines));
+        kChuteFileFormat, formats, chooser, messages, slot, file,
+        savableDesign<ChuteBoxes, BasinDesignParameters>(
+            parseChuteFile,
+            [](const ChuteDesign& design, ChuteBoxes& boxes, BasinDesignParameters& parameters, DesignState& fresh) {
+                applyChuteDesign(design, boxes, parameters, fresh.basin, fresh.chute);
+            },
+            [](const ChuteBoxes& boxes, const BasinDesignParameters& parameters, const DesignState& fresh) {
+                return chuteFileLines(boxes, parameters, fresh.basin);
+            }));
 }
 
-bool saveChuteDesignFile(FileChooser& chooser, Messages& messages, DesignFileSlot& slot, DesignState& state,
-                         const ChuteBoxes& boxes, const BasinDesignParameters& basinDesignParameters)
+bool saveChuteDesignFile(FileChooser& chooser, Messages& messages, DesignFileSlot& slot, DesignFileState& file,
+                         const BasinState& basin, const ChuteBoxes& boxes, const BasinDesignParameters& basinDesignParameters)
 {
-    return saveDesignFile(kChuteFileFormat, chooser, messages, slot, state.file,
-                          [&] { return chuteFileLines(boxes, basinDesignParameters, state); });
+    return saveDesignFile(kChuteFileFormat, chooser, messages, slot, file,
+                          [&] { return chuteFileLines(boxes, basinDesignParameters, basin); });
 }
 
-bool saveChuteDesignFileAs(FileChooser& chooser, Messages& messages, DesignFileSlot& slot, DesignState& state,
-                           const ChuteBoxes& boxes, const BasinDesignParameters& basinDesignParameters)
+bool saveChuteDesignFileAs(FileChooser& chooser, Messages& messages, DesignFileSlot& slot, DesignFileState& file,
+                           const BasinState& basin, const ChuteBoxes& boxes, const BasinDesignParameters& basinDesignParameters)
 {
-    return saveDesignFileAs(kChuteFileFormat, chooser, messages, slot, state.file,
-                            [&] { return chuteFileLines(boxes, basinDesignParameters, state); });
+    return saveDesignFileAs(kChuteFileFormat, chooser, messages, slot, file,
+                            [&] { return chuteFileLines(boxes, basinDesignParameters, basin); });
 }
 
 } // namespace torlena

@@ -28,23 +28,26 @@ struct ChuteDesign {
 };
 
 // The 37 lines of a save. Throws CalcError when reachCount does not hold a reach count
-// that fits (it always does when it was set by the window or by an open). It and
-// applyChuteDesign take the whole state, as every structure's pair does for savableDesign.
-DesignFileLines chuteFileLines(const ChuteBoxes& boxes, const BasinDesignParameters& basinDesignParameters, const DesignState& state);
+// that fits (it always does when it was set by the window or by an open).
+DesignFileLines chuteFileLines(const ChuteBoxes& boxes, const BasinDesignParameters& basinDesignParameters,
+                               const BasinState& basin);
 // Parses lines read from a file (at least 37). Throws DesignFileFormatError.
 ChuteDesign parseChuteFile(const DesignFileLines& lines);
 // Puts a read design in place: every box text, the basin design parameters' nine boxes,
 // the chosen basin type and chute.ReachCount.
-void applyChuteDesign(const ChuteDesign& design, ChuteBoxes& boxes, BasinDesignParameters& basinDesignParameters, DesignState& state);
+void applyChuteDesign(const ChuteDesign& design, ChuteBoxes& boxes, BasinDesignParameters& basinDesignParameters,
+                      BasinState& basin, ChuteState& chute);
 
 // The chute window's file commands. Open returns the design for the window to
 // apply; nothing changes when it returns nothing; a design file of another of `formats`
 // is named as such. Save and save as return true when the file was written.
 std::optional<ChuteDesign> openChuteDesignFile(FileChooser& chooser, Messages& messages, DesignFileSlot& slot,
-                                               DesignState& state, const DesignFileFormats& formats);
-bool saveChuteDesignFile(FileChooser& chooser, Messages& messages, DesignFileSlot& slot, DesignState& state,
-                         const ChuteBoxes& boxes, const BasinDesignParameters& basinDesignParameters);
-bool saveChuteDesignFileAs(FileChooser& chooser, Messages& messages, DesignFileSlot& slot, DesignState& state,
-                           const ChuteBoxes& boxes, const BasinDesignParameters& basinDesignParameters);
+                                               DesignFileState& file, const DesignFileFormats& formats);
+bool saveChuteDesignFile(FileChooser& chooser, Messages& messages, DesignFileSlot& slot, DesignFileState& file,
+                         const BasinState& basin, const ChuteBoxes& boxes,
+                         const BasinDesignParameters& basinDesignParameters);
+bool saveChuteDesignFileAs(FileChooser& chooser, Messages& messages, DesignFileSlot& slot, DesignFileState& file,
+                           const BasinState& basin, const ChuteBoxes& boxes,
+                           const BasinDesignParameters& basinDesignParameters);
 
 } // namespace torlena

@@ -506,13 +506,13 @@ void ChuteWindow::OpenDesignFile()
     DesignState& state = session().state;
     // The whole file is read and checked first; on any failure nothing has changed.
     const std::optional<ChuteDesign> design =
-        openChuteDesignFile(fileChooser(), messages(), fileSlot(), state, designFileFormats());
+        openChuteDesignFile(fileChooser(), messages(), fileSlot(), state.file, designFileFormats());
     if (!design)
         return;
     // The design is the file's from here on, however its recalculation ends.
     const SettleOnExit settle(*this);
     ChuteBoxes read = boxes();
-    applyChuteDesign(*design, read, session().basinDesignParameters, state);
+    applyChuteDesign(*design, read, session().basinDesignParameters, state.basin, state.chute);
     showFileCaption();
     setBoxes(read);
     // The design belongs to the file from here on, even when a step below fails.
@@ -532,7 +532,8 @@ void ChuteWindow::OpenDesignFile()
 bool ChuteWindow::writeDesignFile(bool saveAs)
 {
     const auto save = saveAs ? saveChuteDesignFileAs : saveChuteDesignFile;
-    return save(fileChooser(), messages(), fileSlot(), session().state, boxes(), session().basinDesignParameters);
+    return save(fileChooser(), messages(), fileSlot(), session().state.file, session().state.basin, boxes(),
+                session().basinDesignParameters);
 }
 
 void ChuteWindow::mntabla_Click()

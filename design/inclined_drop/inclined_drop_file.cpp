@@ -43,7 +43,7 @@ constexpr int kBasinTypeLine = 28;
 } // namespace
 
 DesignFileLines inclinedDropFileLines(const InclinedDropBoxes& boxes, const BasinDesignParameters& basinDesignParameters,
-                                      const DesignState& state)
+                                      const BasinState& basin)
 {
     DesignFileLines lines;
     for (auto box : kBoxLines)
@@ -51,7 +51,7 @@ DesignFileLines inclinedDropFileLines(const InclinedDropBoxes& boxes, const Basi
     appendBasinDesignLines(lines, basinDesignParameters);
     // The angle of the parameter window, which the reopened design will use.
     lines.push_back(numText(savableBoxNumber(basinDesignParameters.transitionAngle, kAngleCaption)));
-    lines.push_back(gridBasinLine(state.basin.Type.grid));
+    lines.push_back(gridBasinLine(basin.Type.grid));
     return lines;
 }
 
@@ -68,37 +68,44 @@ InclinedDropDesign parseInclinedDropFile(const DesignFileLines& lines)
 }
 
 void applyInclinedDropDesign(const InclinedDropDesign& design, InclinedDropBoxes& boxes, BasinDesignParameters& basinDesignParameters,
-                             DesignState& state)
+                             TransitionState& transitions, BasinState& basin)
 {
     boxes = design.boxes;
     applyBasinDesignTexts(design.parameters, basinDesignParameters);
     basinDesignParameters.transitionAngle = numText(design.TransitionAngle);
-    state.transitions.Angle = single(design.TransitionAngle);
-    state.basin.Type.grid = design.basin;
+    transitions.Angle = single(design.TransitionAngle);
+    basin.Type.grid = design.basin;
 }
 
 std::optional<InclinedDropDesign> openInclinedDropDesignFile(FileChooser& chooser, Messages& messages,
-                                                             DesignFileSlot& slot, DesignState& state,
+                                                             DesignFileSlot& slot, DesignFileState& file,
                                                              const DesignFileFormats& formats)
 {
-    return openParsedDesignFile(kInclinedDropFileFormat, formats, chooser, messages, slot, state.file,
-                                savableDesign<InclinedDropBoxes, BasinDesignParameters>(
-                                    parseInclinedDropFile, applyInclinedDropDesign, inclinedDropFileLines));
+    return openParsedDesignFile(
+        kInclinedDropFileFormat, formats, chooser, messages, slot, file,
+        savableDesign<InclinedDropBoxes, BasinDesignParameters>(
+            parseInclinedDropFile,
+            [](const InclinedDropDesign& design, InclinedDropBoxes& boxes, BasinDesignParameters& parameters,
+               DesignState& fresh) { applyInclinedDropDesign(design, boxes, parameters, fresh.transitions, fresh.basin); },
+            [](const InclinedDropBoxes& boxes, const BasinDesignParameters& parameters, const DesignState& fresh) {
+                return inclinedDropFileLines(boxes, parameters, fresh.basin);
+            }));
 }
 
-bool saveInclinedDropDesignFile(FileChooser& chooser, Messages& messages, DesignFileSlot& slot,
-                                DesignState& state, const InclinedDropBoxes& boxes, const BasinDesignParameters& basinDesignParameters)
+bool saveInclinedDropDesignFile(FileChooser& chooser, Messages& messages, DesignFileSlot& slot, DesignFileState& file,
+                                const BasinState& basin, const InclinedDropBoxes& boxes,
+                                const BasinDesignParameters& basinDesignParameters)
 {
-    return saveDesignFile(kInclinedDropFileFormat, chooser, messages, slot, state.file,
-                          [&] { return inclinedDropFileLines(boxes, basinDesignParameters, state); });
+    return saveDesignFile(kInclinedDropFileFormat, chooser, messages, slot, file,
+                          [&] { return inclinedDropFileLines(boxes, basinDesignParameters, basin); });
 }
 
-bool saveInclinedDropDesignFileAs(FileChooser& chooser, Messages& messages, DesignFileSlot& slot,
-                                  DesignState& state, const InclinedDropBoxes& boxes,
+bool saveInclinedDropDesignFileAs(FileChooser& chooser, Messages& messages, DesignFileSlot& slot, DesignFileState& file,
+                                  const BasinState& basin, const InclinedDropBoxes& boxes,
                                   const BasinDesignParameters& basinDesignParameters)
 {
-    return saveDesignFileAs(kInclinedDropFileFormat, chooser, messages, slot, state.file,
-                            [&] { return inclinedDropFileLines(boxes, basinDesignParameters, state); });
+    return saveDesignFileAs(kInclinedDropFileFormat, chooser, messages, slot, file,
+                            [&] { return inclinedDropFileLines(boxes, basinDesignParameters, basin); });
 }
 
 } // namespace torlena

@@ -27,25 +27,24 @@ struct InclinedDropDesign {
 };
 
 // The 28 lines of a save; line 27 is Val(basinDesignParameters.transitionAngle), the angle the design uses.
-// It and applyInclinedDropDesign take the whole state, as every structure's pair does for
-// savableDesign.
 DesignFileLines inclinedDropFileLines(const InclinedDropBoxes& boxes, const BasinDesignParameters& basinDesignParameters,
-                                      const DesignState& state);
+                                      const BasinState& basin);
 // Parses lines read from a file (at least 28). Throws DesignFileFormatError.
 InclinedDropDesign parseInclinedDropFile(const DesignFileLines& lines);
 // Puts a read design in place: every box text, the basin design parameters' nine boxes
 // and their angle box, transitions.Angle and the chosen basin type.
 void applyInclinedDropDesign(const InclinedDropDesign& design, InclinedDropBoxes& boxes, BasinDesignParameters& basinDesignParameters,
-                             DesignState& state);
+                             TransitionState& transitions, BasinState& basin);
 
 // The inclined-drop window's file commands (see openChuteDesignFile).
 std::optional<InclinedDropDesign> openInclinedDropDesignFile(FileChooser& chooser, Messages& messages,
-                                                             DesignFileSlot& slot, DesignState& state,
+                                                             DesignFileSlot& slot, DesignFileState& file,
                                                              const DesignFileFormats& formats);
-bool saveInclinedDropDesignFile(FileChooser& chooser, Messages& messages, DesignFileSlot& slot,
-                                DesignState& state, const InclinedDropBoxes& boxes, const BasinDesignParameters& basinDesignParameters);
-bool saveInclinedDropDesignFileAs(FileChooser& chooser, Messages& messages, DesignFileSlot& slot,
-                                  DesignState& state, const InclinedDropBoxes& boxes,
+bool saveInclinedDropDesignFile(FileChooser& chooser, Messages& messages, DesignFileSlot& slot, DesignFileState& file,
+                                const BasinState& basin, const InclinedDropBoxes& boxes,
+                                const BasinDesignParameters& basinDesignParameters);
+bool saveInclinedDropDesignFileAs(FileChooser& chooser, Messages& messages, DesignFileSlot& slot, DesignFileState& file,
+                                  const BasinState& basin, const InclinedDropBoxes& boxes,
                                   const BasinDesignParameters& basinDesignParameters);
 
 } // namespace torlena

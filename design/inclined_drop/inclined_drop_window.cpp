@@ -452,7 +452,7 @@ void InclinedDropWindow::mnsuper_Click()
 void InclinedDropWindow::OpenDesignFile()
 {
     Session& s = session();
-    const auto design = openInclinedDropDesignFile(fileChooser(), messages(), fileSlot(), s.state, designFileFormats());
+    const auto design = openInclinedDropDesignFile(fileChooser(), messages(), fileSlot(), s.state.file, designFileFormats());
     if (!design)
         return;
     // The design is the file's from here on, however its recalculation ends.
@@ -462,7 +462,7 @@ void InclinedDropWindow::OpenDesignFile()
     setSupercriticalChecked(false);
     layOutMode(false);
     InclinedDropBoxes opened = boxes();
-    applyInclinedDropDesign(*design, opened, s.basinDesignParameters, s.state);
+    applyInclinedDropDesign(*design, opened, s.basinDesignParameters, s.state.transitions, s.state.basin);
     setBoxes(opened);
     showFileCaption();
 
@@ -483,7 +483,8 @@ void InclinedDropWindow::OpenDesignFile()
 bool InclinedDropWindow::writeDesignFile(bool saveAs)
 {
     const auto save = saveAs ? saveInclinedDropDesignFileAs : saveInclinedDropDesignFile;
-    return save(fileChooser(), messages(), fileSlot(), session().state, boxes(), session().basinDesignParameters);
+    return save(fileChooser(), messages(), fileSlot(), session().state.file, session().state.basin, boxes(),
+                session().basinDesignParameters);
 }
 
 } // namespace torlena

@@ -130,7 +130,7 @@ VerticalDropDesign parseVerticalDropFile(const DesignFileLines& lines)
 }
 
 void applyVerticalDropDesign(const VerticalDropDesign& design, VerticalDropBoxes& boxes, VerticalDropParameters& verticalDropParameters,
-                             DesignState& state)
+                             TransitionState& transitions, VerticalDropState& drop, BasinState& basin)
 {
     boxes = design.boxes;
 
@@ -155,39 +155,44 @@ void applyVerticalDropDesign(const VerticalDropDesign& design, VerticalDropBoxes
     verticalDropParameters.contractionControlsEnabled = !pipes;
     verticalDropParameters.pipeControlsEnabled = pipes;
 
-    state.transitions.Angle = single(design.TransitionAngle);
-    state.verticalDrop.VentPipeMaterial = design.VentPipeMaterial;
-    state.verticalDrop.VentPipeLength = single(design.VentPipeLength);
-    state.verticalDrop.VentPipeDiameter = single(design.VentPipeDiameter);
-    state.verticalDrop.AerationMode = design.AerationMode;
-    state.verticalDrop.VentPipeDiameterText = verticalDropParameters.ventPipeDiameter;
-    state.basin.Type.pool = design.boxes.pool;
+    transitions.Angle = single(design.TransitionAngle);
+    drop.VentPipeMaterial = design.VentPipeMaterial;
+    drop.VentPipeLength = single(design.VentPipeLength);
+    drop.VentPipeDiameter = single(design.VentPipeDiameter);
+    drop.AerationMode = design.AerationMode;
+    drop.VentPipeDiameterText = verticalDropParameters.ventPipeDiameter;
+    basin.Type.pool = design.boxes.pool;
 }
 
 std::optional<VerticalDropDesign> openVerticalDropDesignFile(FileChooser& chooser, Messages& messages,
-                                                             DesignFileSlot& slot, DesignState& state,
+                                                             DesignFileSlot& slot, DesignFileState& file,
                                                              const DesignFileFormats& formats)
 {
-    return openParsedDesignFile(kVerticalDropFileFormat, formats, chooser, messages, slot, state.file,
+    return openParsedDesignFile(kVerticalDropFileFormat, formats, chooser, messages, slot, file,
                                 savableDesign<VerticalDropBoxes, VerticalDropParameters>(
-                                    parseVerticalDropFile, applyVerticalDropDesign,
+                                    parseVerticalDropFile,
+                                    [](const VerticalDropDesign& design, VerticalDropBoxes& boxes,
+                                       VerticalDropParameters& parameters, DesignState& fresh) {
+                                        applyVerticalDropDesign(design, boxes, parameters, fresh.transitions,
+                                                                fresh.verticalDrop, fresh.basin);
+                                    },
                                     [](const VerticalDropBoxes& boxes, const VerticalDropParameters& verticalDropParameters,
                                        const DesignState&) { return verticalDropFileLines(boxes, verticalDropParameters); }));
 }
 
 bool saveVerticalDropDesignFile(FileChooser& chooser, Messages& messages, DesignFileSlot& slot,
-                                DesignState& state, const VerticalDropBoxes& boxes,
+                                DesignFileState& file, const VerticalDropBoxes& boxes,
                                 const VerticalDropParameters& verticalDropParameters)
 {
-    return saveDesignFile(kVerticalDropFileFormat, chooser, messages, slot, state.file,
+    return saveDesignFile(kVerticalDropFileFormat, chooser, messages, slot, file,
                           [&] { return verticalDropFileLines(boxes, verticalDropParameters); });
 }
 
 bool saveVerticalDropDesignFileAs(FileChooser& chooser, Messages& messages, DesignFileSlot& slot,
-                                  DesignState& state, const VerticalDropBoxes& boxes,
+                                  DesignFileState& file, const VerticalDropBoxes& boxes,
                                   const VerticalDropParameters& verticalDropParameters)
 {
-    return saveDesignFileAs(kVerticalDropFileFormat, chooser, messages, slot, state.file,
+    return saveDesignFileAs(kVerticalDropFileFormat, chooser, messages, slot, file,
                             [&] { return verticalDropFileLines(boxes, verticalDropParameters); });
 }
 

@@ -57,17 +57,17 @@ VerticalDropDesign parseVerticalDropFile(const DesignFileLines& lines);
 // verticalDrop.AerationMode, verticalDrop.VentPipeDiameterText (the diameter text put into the
 // diameter box) and the pool.
 void applyVerticalDropDesign(const VerticalDropDesign& design, VerticalDropBoxes& boxes, VerticalDropParameters& verticalDropParameters,
-                             DesignState& state);
+                             TransitionState& transitions, VerticalDropState& drop, BasinState& basin);
 
 // The vertical-drop window's file commands (see openChuteDesignFile).
 std::optional<VerticalDropDesign> openVerticalDropDesignFile(FileChooser& chooser, Messages& messages,
-                                                             DesignFileSlot& slot, DesignState& state,
+                                                             DesignFileSlot& slot, DesignFileState& file,
                                                              const DesignFileFormats& formats);
 bool saveVerticalDropDesignFile(FileChooser& chooser, Messages& messages, DesignFileSlot& slot,
-                                DesignState& state, const VerticalDropBoxes& boxes,
+                                DesignFileState& file, const VerticalDropBoxes& boxes,
                                 const VerticalDropParameters& verticalDropParameters);
 bool saveVerticalDropDesignFileAs(FileChooser& chooser, Messages& messages, DesignFileSlot& slot,
-                                  DesignState& state, const VerticalDropBoxes& boxes,
+                                  DesignFileState& file, const VerticalDropBoxes& boxes,
                                   const VerticalDropParameters& verticalDropParameters);
 
 } // namespace torlena

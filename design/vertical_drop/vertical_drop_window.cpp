@@ -332,7 +332,7 @@ void VerticalDropWindow::Command3_Click()
 void VerticalDropWindow::OpenDesignFile()
 {
     DesignState& state = session().state;
-    const auto design = openVerticalDropDesignFile(fileChooser(), messages(), fileSlot(), state, designFileFormats());
+    const auto design = openVerticalDropDesignFile(fileChooser(), messages(), fileSlot(), state.file, designFileFormats());
     if (!design)
         return;
     // The design is the file's from here on, however its recalculation ends.
@@ -340,7 +340,8 @@ void VerticalDropWindow::OpenDesignFile()
     // The file's boxes, Form25's boxes, angle, pipe data and aeration option, and
     // the variables of its number lines.
     VerticalDropBoxes read = boxes();
-    applyVerticalDropDesign(*design, read, session().verticalDropParameters, state);
+    applyVerticalDropDesign(*design, read, session().verticalDropParameters, state.transitions, state.verticalDrop,
+                            state.basin);
     setTexts(read);
     showFileCaption();
     // The basin option of the file, as a click on it.
@@ -351,7 +352,7 @@ void VerticalDropWindow::OpenDesignFile()
 bool VerticalDropWindow::writeDesignFile(bool saveAs)
 {
     const auto save = saveAs ? saveVerticalDropDesignFileAs : saveVerticalDropDesignFile;
-    return save(fileChooser(), messages(), fileSlot(), session().state, boxes(), session().verticalDropParameters);
+    return save(fileChooser(), messages(), fileSlot(), session().state.file, boxes(), session().verticalDropParameters);
 }
 
 vertical::ControlPreview VerticalDropWindow::shownPreview() const

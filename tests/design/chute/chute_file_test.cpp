@@ -61,7 +61,7 @@ TEST(ChuteFile, LinesFollowTheLayout)
     DesignState state;
     state.basin.Type.grid = GridBasin::UsbrII;
     state.chute.ReachCount = 0; // left by an earlier chute window: not what the file holds
-    EXPECT_EQ(chuteFileLines(namedBoxes(), namedBasinDesignParameters(), state), kNamedLines);
+    EXPECT_EQ(chuteFileLines(namedBoxes(), namedBasinDesignParameters(), state.basin), kNamedLines);
 }
 
 TEST(ChuteFile, RoundTripRestoresBoxesParametersAndVariables)
@@ -73,16 +73,16 @@ TEST(ChuteFile, RoundTripRestoresBoxesParametersAndVariables)
     boxes.upstreamBottomWidth = " 1,5 m "; // and texts that are not numbers come back verbatim
     const BasinDesignParameters basinDesignParameters = namedBasinDesignParameters();
 
-    const ChuteDesign design = parseChuteFile(chuteFileLines(boxes, basinDesignParameters, saved));
+    const ChuteDesign design = parseChuteFile(chuteFileLines(boxes, basinDesignParameters, saved.basin));
     ChuteBoxes shown;
     BasinDesignParameters params;
     params.transitionAngle = "20";
     params.minBlockHeight = "0.5";
     DesignState state;
-    applyChuteDesign(design, shown, params, state);
+    applyChuteDesign(design, shown, params, state.basin, state.chute);
 
     // The reopened design saves to the same lines.
-    EXPECT_EQ(chuteFileLines(shown, params, state), chuteFileLines(boxes, basinDesignParameters, saved));
+    EXPECT_EQ(chuteFileLines(shown, params, state.basin), chuteFileLines(boxes, basinDesignParameters, saved.basin));
     EXPECT_EQ(shown.reachCount, "2");
     EXPECT_EQ(shown.discharge, "");
     EXPECT_EQ(shown.upstreamBottomWidth, " 1,5 m ");
@@ -121,7 +121,7 @@ TEST(ChuteFile, LineThirtySevenIsTheCountTheWindowShows)
     boxes.reachCount = "3";
     DesignState state;
     state.chute.ReachCount = 1;
-    EXPECT_EQ(chuteFileLines(boxes, BasinDesignParameters{}, state).at(36), "3");
+    EXPECT_EQ(chuteFileLines(boxes, BasinDesignParameters{}, state.basin).at(36), "3");
 }
 
 struct BadLineCase {

@@ -103,42 +103,42 @@ struct Window {
 const Window kWindows[] = {
     {"chute", "tch", "Rápida", 37,
      [](ScriptedChooser& c, FakeMessages& m, DesignFileSlot& slot, Design& d) {
-         return saveChuteDesignFileAs(c, m, slot, d.state, d.chute, d.basinDesignParameters);
+         return saveChuteDesignFileAs(c, m, slot, d.state.file, d.state.basin, d.chute, d.basinDesignParameters);
      },
      [](ScriptedChooser& c, FakeMessages& m, DesignFileSlot& slot, Design& d) {
-         const auto design = openChuteDesignFile(c, m, slot, d.state, allDesignFileFormats());
+         const auto design = openChuteDesignFile(c, m, slot, d.state.file, allDesignFileFormats());
          if (design)
-             applyChuteDesign(*design, d.chute, d.basinDesignParameters, d.state);
+             applyChuteDesign(*design, d.chute, d.basinDesignParameters, d.state.basin, d.state.chute);
          return design.has_value();
      },
      [](ScriptedChooser& c, FakeMessages& m, DesignFileSlot& slot, Design& d) {
-         return saveChuteDesignFile(c, m, slot, d.state, d.chute, d.basinDesignParameters);
+         return saveChuteDesignFile(c, m, slot, d.state.file, d.state.basin, d.chute, d.basinDesignParameters);
      }},
     {"inclined", "tdi", "Caída Inclinada", 28,
      [](ScriptedChooser& c, FakeMessages& m, DesignFileSlot& slot, Design& d) {
-         return saveInclinedDropDesignFileAs(c, m, slot, d.state, d.inclined, d.basinDesignParameters);
+         return saveInclinedDropDesignFileAs(c, m, slot, d.state.file, d.state.basin, d.inclined, d.basinDesignParameters);
      },
      [](ScriptedChooser& c, FakeMessages& m, DesignFileSlot& slot, Design& d) {
-         const auto design = openInclinedDropDesignFile(c, m, slot, d.state, allDesignFileFormats());
+         const auto design = openInclinedDropDesignFile(c, m, slot, d.state.file, allDesignFileFormats());
          if (design)
-             applyInclinedDropDesign(*design, d.inclined, d.basinDesignParameters, d.state);
+             applyInclinedDropDesign(*design, d.inclined, d.basinDesignParameters, d.state.transitions, d.state.basin);
          return design.has_value();
      },
      [](ScriptedChooser& c, FakeMessages& m, DesignFileSlot& slot, Design& d) {
-         return saveInclinedDropDesignFile(c, m, slot, d.state, d.inclined, d.basinDesignParameters);
+         return saveInclinedDropDesignFile(c, m, slot, d.state.file, d.state.basin, d.inclined, d.basinDesignParameters);
      }},
     {"vertical", "tdv", "Caída Vertical", 24,
      [](ScriptedChooser& c, FakeMessages& m, DesignFileSlot& slot, Design& d) {
-         return saveVerticalDropDesignFileAs(c, m, slot, d.state, d.vertical, d.verticalDropParameters);
+         return saveVerticalDropDesignFileAs(c, m, slot, d.state.file, d.vertical, d.verticalDropParameters);
      },
      [](ScriptedChooser& c, FakeMessages& m, DesignFileSlot& slot, Design& d) {
-         const auto design = openVerticalDropDesignFile(c, m, slot, d.state, allDesignFileFormats());
+         const auto design = openVerticalDropDesignFile(c, m, slot, d.state.file, allDesignFileFormats());
          if (design)
-             applyVerticalDropDesign(*design, d.vertical, d.verticalDropParameters, d.state);
+             applyVerticalDropDesign(*design, d.vertical, d.verticalDropParameters, d.state.transitions, d.state.verticalDrop, d.state.basin);
          return design.has_value();
      },
      [](ScriptedChooser& c, FakeMessages& m, DesignFileSlot& slot, Design& d) {
-         return saveVerticalDropDesignFile(c, m, slot, d.state, d.vertical, d.verticalDropParameters);
+         return saveVerticalDropDesignFile(c, m, slot, d.state.file, d.vertical, d.verticalDropParameters);
      }},
 };
 

@@ -66,10 +66,10 @@ protected:
 
     std::optional<ChuteDesign> open()
     {
-        return openChuteDesignFile(chooser, messages, slot, state, allDesignFileFormats());
+        return openChuteDesignFile(chooser, messages, slot, state.file, allDesignFileFormats());
     }
-    bool save() { return saveChuteDesignFile(chooser, messages, slot, state, boxes, basinDesignParameters); }
-    bool saveAs() { return saveChuteDesignFileAs(chooser, messages, slot, state, boxes, basinDesignParameters); }
+    bool save() { return saveChuteDesignFile(chooser, messages, slot, state.file, state.basin, boxes, basinDesignParameters); }
+    bool saveAs() { return saveChuteDesignFileAs(chooser, messages, slot, state.file, state.basin, boxes, basinDesignParameters); }
 
     // Nothing of the window's file state has changed.
     void expectUntouched()
@@ -318,7 +318,7 @@ TEST_F(DesignFileCommands, SaveOnTitledDesignReplacesTheWholeFileWithoutAsking)
     ASSERT_TRUE(save());
     EXPECT_TRUE(chooser.requests.empty());
     EXPECT_TRUE(messages.log.empty());
-    EXPECT_EQ(readBytes(folder / "canal.tch"), joined(chuteFileLines(boxes, basinDesignParameters, state)));
+    EXPECT_EQ(readBytes(folder / "canal.tch"), joined(chuteFileLines(boxes, basinDesignParameters, state.basin)));
 }
 
 TEST_F(DesignFileCommands, OverwriteAnsweredYesReplacesTheFile)
@@ -330,7 +330,7 @@ TEST_F(DesignFileCommands, OverwriteAnsweredYesReplacesTheFile)
     ASSERT_EQ(messages.log.size(), 1u);
     EXPECT_EQ(messages.log[0].kind, FakeMessages::Kind::Ask);
     EXPECT_EQ(messages.log[0].text, "El archivo canal.tch ya existe. ¿Desea reemplazarlo?");
-    EXPECT_EQ(readBytes(folder / "canal.tch"), joined(chuteFileLines(boxes, basinDesignParameters, state)));
+    EXPECT_EQ(readBytes(folder / "canal.tch"), joined(chuteFileLines(boxes, basinDesignParameters, state.basin)));
     EXPECT_EQ(state.file.Name, "canal.tch");
     EXPECT_FALSE(state.file.IsUntitled);
     EXPECT_EQ(slot.fullName, path("canal.tch"));
@@ -503,18 +503,18 @@ TEST_F(DesignFileCommands, InclinedDropDesignSurvivesSaveAndOpen)
     basinDesignParameters.freeboardSlopingChannel = "0.35";
     state.basin.Type.grid = GridBasin::Trapezoidal;
     chooser.answers = {path("caida.tdi"), path("caida.tdi")};
-    ASSERT_TRUE(saveInclinedDropDesignFileAs(chooser, messages, slot, state, drop, basinDesignParameters));
+    ASSERT_TRUE(saveInclinedDropDesignFileAs(chooser, messages, slot, state.file, state.basin, drop, basinDesignParameters));
     EXPECT_EQ(designCaption(kInclinedDropFileFormat, state.file), "Caída Inclinada - caida.tdi");
     EXPECT_EQ(chooser.requests[0].filterLabel, "TDI File(*.TDI)");
     EXPECT_EQ(chooser.requests[0].extension, "tdi");
 
     DesignState later;
-    const auto design = openInclinedDropDesignFile(chooser, messages, slot, later, allDesignFileFormats());
+    const auto design = openInclinedDropDesignFile(chooser, messages, slot, later.file, allDesignFileFormats());
     ASSERT_TRUE(design.has_value());
     InclinedDropBoxes shown;
     BasinDesignParameters params;
-    applyInclinedDropDesign(*design, shown, params, later);
-    EXPECT_EQ(inclinedDropFileLines(shown, params, later), inclinedDropFileLines(drop, basinDesignParameters, state));
+    applyInclinedDropDesign(*design, shown, params, later.transitions, later.basin);
+    EXPECT_EQ(inclinedDropFileLines(shown, params, later.basin), inclinedDropFileLines(drop, basinDesignParameters, state.basin));
     EXPECT_EQ(params.transitionAngle, "14");
     EXPECT_EQ(later.file.Name, "caida.tdi");
 }
@@ -530,7 +530,7 @@ TEST_F(DesignFileCommands, VerticalDropDesignSurvivesSaveAndOpen)
     verticalDropParameters.ventPipeMaterial = "Tubería de PVC";
     verticalDropParameters.ventPipeDiameter = "3";
     chooser.answers = {path("caida.tdv"), path("caida.tdv")};
-    ASSERT_TRUE(saveVerticalDropDesignFileAs(chooser, messages, slot, state, drop, verticalDropParameters));
+    ASSERT_TRUE(saveVerticalDropDesignFileAs(chooser, messages, slot, state.file, drop, verticalDropParameters));
     EXPECT_EQ(designCaption(kVerticalDropFileFormat, state.file), "Caída Vertical - caida.tdv");
     EXPECT_EQ(chooser.requests[0].filterLabel, "TDV File(*.TDV)");
     EXPECT_EQ(chooser.requests[0].extension, "tdv");
@@ -538,11 +538,11 @@ TEST_F(DesignFileCommands, VerticalDropDesignSurvivesSaveAndOpen)
     EXPECT_NE(readBytes(folder / "caida.tdv").find("Tuber\xED" "a de PVC\r\n"), std::string::npos);
 
     DesignState later;
-    const auto design = openVerticalDropDesignFile(chooser, messages, slot, later, allDesignFileFormats());
+    const auto design = openVerticalDropDesignFile(chooser, messages, slot, later.file, allDesignFileFormats());
     ASSERT_TRUE(design.has_value());
     VerticalDropBoxes shown;
     VerticalDropParameters params;
-    applyVerticalDropDesign(*design, shown, params, later);
+    applyVerticalDropDesign(*design, shown, params, later.transitions, later.verticalDrop, later.basin);
     EXPECT_EQ(verticalDropFileLines(shown, params), verticalDropFileLines(drop, verticalDropParameters));
     EXPECT_EQ(params.ventPipeDiameter, "3");
     EXPECT_EQ(later.verticalDrop.VentPipeMaterial, "Tubería de PVC");
@@ -595,7 +595,7 @@ TEST_P(DesignFileSizeEdge, DesignThatOpensSavesAndOpensAgain)
         return;
     }
     ASSERT_TRUE(design.has_value());
-    applyChuteDesign(*design, boxes, basinDesignParameters, state);
+    applyChuteDesign(*design, boxes, basinDesignParameters, state.basin, state.chute);
     chooser.answers = {path("copia.tch"), path("copia.tch")};
     ASSERT_TRUE(saveAs());
     EXPECT_EQ(readBytes(folder / "copia.tch"), chuteFileSavedAs(c.savedBytes, "\r\n"));

@@ -48,7 +48,7 @@ TEST(InclinedDropFile, LinesFollowTheLayout)
     DesignState state;
     state.basin.Type.grid = GridBasin::Saf;
     state.transitions.Angle = 0; // no calculation yet: the file holds the parameter window's angle all the same
-    EXPECT_EQ(inclinedDropFileLines(namedBoxes(), namedBasinDesignParameters(), state), kNamedLines);
+    EXPECT_EQ(inclinedDropFileLines(namedBoxes(), namedBasinDesignParameters(), state.basin), kNamedLines);
 }
 
 struct AngleCase {
@@ -63,7 +63,7 @@ TEST_P(InclinedDropAngleLine, IsTheParameterWindowsAngle)
 {
     BasinDesignParameters basinDesignParameters;
     basinDesignParameters.transitionAngle = GetParam().text9;
-    EXPECT_EQ(inclinedDropFileLines(InclinedDropBoxes{}, basinDesignParameters, DesignState{}).at(26), GetParam().line27);
+    EXPECT_EQ(inclinedDropFileLines(InclinedDropBoxes{}, basinDesignParameters, BasinState{}).at(26), GetParam().line27);
 }
 
 INSTANTIATE_TEST_SUITE_P(Angles, InclinedDropAngleLine,
@@ -77,15 +77,15 @@ TEST(InclinedDropFile, RoundTripRestoresTheSavedDesign)
     const InclinedDropBoxes boxes = namedBoxes();
     const BasinDesignParameters basinDesignParameters = namedBasinDesignParameters();
 
-    const InclinedDropDesign design = parseInclinedDropFile(inclinedDropFileLines(boxes, basinDesignParameters, saved));
+    const InclinedDropDesign design = parseInclinedDropFile(inclinedDropFileLines(boxes, basinDesignParameters, saved.basin));
     InclinedDropBoxes shown;
     BasinDesignParameters params;
     params.minBlockHeight = "0.5";
     DesignState state;
     state.transitions.Angle = 30;
-    applyInclinedDropDesign(design, shown, params, state);
+    applyInclinedDropDesign(design, shown, params, state.transitions, state.basin);
 
-    EXPECT_EQ(inclinedDropFileLines(shown, params, state), inclinedDropFileLines(boxes, basinDesignParameters, saved));
+    EXPECT_EQ(inclinedDropFileLines(shown, params, state.basin), inclinedDropFileLines(boxes, basinDesignParameters, saved.basin));
     EXPECT_EQ(params.transitionAngle, "15.25"); // the angle goes back into the parameter window
     EXPECT_EQ(state.transitions.Angle, 15.25f);
     EXPECT_EQ(state.basin.Type.grid, std::optional(GridBasin::Saf));

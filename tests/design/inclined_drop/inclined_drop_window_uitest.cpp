@@ -426,7 +426,7 @@ void InclinedDropWindowTest::otherFilesAreRefusedWithTheWindowUnchanged()
         ScriptedChooser chooser;
         DesignFileSlot slot;
         chooser.answers = {path("caida.tdv")};
-        QVERIFY(saveVerticalDropDesignFileAs(chooser, messages, slot, session.state, VerticalDropBoxes{},
+        QVERIFY(saveVerticalDropDesignFileAs(chooser, messages, slot, session.state.file, VerticalDropBoxes{},
                                              session.verticalDropParameters));
     }
     {

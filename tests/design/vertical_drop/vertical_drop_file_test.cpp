@@ -101,7 +101,7 @@ TEST(VerticalDropFile, RoundTripRestoresBoxesOptionsAndParameters)
     VerticalDropParameters params; // contraction, PVC, 2 in
     params.minBlockHeight = "0.5";
     DesignState state;
-    applyVerticalDropDesign(design, shown, params, state);
+    applyVerticalDropDesign(design, shown, params, state.transitions, state.verticalDrop, state.basin);
 
     EXPECT_EQ(verticalDropFileLines(shown, params), kNamedLines);
     EXPECT_EQ(shown.pool, PoolBasin::FloorBlocks);
@@ -155,7 +155,7 @@ TEST(VerticalDropFile, EachPoolKeepsItsCodeOnTheLastLine)
         shown.pool = pool == PoolBasin::Plain ? PoolBasin::FloorBlocks : PoolBasin::Plain;
         VerticalDropParameters params;
         DesignState state;
-        applyVerticalDropDesign(parseVerticalDropFile(lines), shown, params, state);
+        applyVerticalDropDesign(parseVerticalDropFile(lines), shown, params, state.transitions, state.verticalDrop, state.basin);
         EXPECT_EQ(shown.pool, pool) << text;
         EXPECT_EQ(state.basin.Type.pool, pool) << text;
     }
