@@ -199,11 +199,12 @@ ControlPreview dischargeChanged(const VerticalDropBoxes& boxes, DesignState& s, 
     return updateControlSection(boxes, s, std::move(view));
 }
 
-std::optional<std::string> suggestBasinWidth(const VerticalDropBoxes& boxes, DesignState& s)
+std::optional<std::string> suggestBasinWidth(const VerticalDropBoxes& boxes, float& discharge,
+                                             UpstreamCanalState& upstream)
 {
     if (anyCanalBoxEmpty(boxes) || !previewTakesTheBoxes(boxes))
         return std::nullopt;
-    const UpstreamFlow up = upstreamFlow(boxes, s.Discharge, s.upstream, true);
+    const UpstreamFlow up = upstreamFlow(boxes, discharge, upstream, true);
     // A width worked out from a value that could not be refreshed would be stale: keep the box.
     if (!up.complete)
         return std::nullopt;

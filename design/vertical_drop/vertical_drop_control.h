@@ -43,6 +43,7 @@ ControlPreview dischargeChanged(const VerticalDropBoxes& boxes, DesignState& sta
 // The suggested-width button: the text to write into the basin-width box (whose change
 // then runs updateControlSection), or nothing when that box must stay as it is (one canal box empty,
 // or no width can be worked out from the data typed). Refreshes the upstream flow.
-std::optional<std::string> suggestBasinWidth(const VerticalDropBoxes& boxes, DesignState& state);
+std::optional<std::string> suggestBasinWidth(const VerticalDropBoxes& boxes, float& discharge,
+                                             UpstreamCanalState& upstream);
 
 } // namespace torlena::vertical

@@ -385,7 +385,7 @@ void VerticalDropWindow::Text5_Change()
 
 void VerticalDropWindow::Command6_Click()
 {
-    const auto width = vertical::suggestBasinWidth(boxes(), previewState());
+    const auto width = vertical::suggestBasinWidth(boxes(), previewState().Discharge, previewState().upstream);
     if (!width)
         return;
     // The width the next calculation keeps without a notice of its approach, else the

@@ -435,7 +435,7 @@ TEST_P(VerticalDropButton, WritesAWidthTheNextOkKeepsOrSaysWhatItAsks)
 {
     const ButtonCase& c = GetParam();
     DesignState preview;
-    const std::optional<std::string> formula = suggestBasinWidth(c.design.boxes, preview);
+    const std::optional<std::string> formula = suggestBasinWidth(c.design.boxes, preview.Discharge, preview.upstream);
     ASSERT_TRUE(formula.has_value());
     // With the formula's width the next "OK" completes asking for another width.
     Shown atFormula;
@@ -512,7 +512,7 @@ TEST(VerticalDropButtonWidth, AWidthTheDesignKeepsIsWrittenAsItIs)
     Design d;
     d.boxes = torlena::testing::verticalDropExample();
     DesignState preview;
-    const std::optional<std::string> formula = suggestBasinWidth(d.boxes, preview);
+    const std::optional<std::string> formula = suggestBasinWidth(d.boxes, preview.Discharge, preview.upstream);
     ASSERT_TRUE(formula.has_value());
     Shown atFormula;
     ASSERT_EQ(run(typing(d, kPool, *formula), atFormula), CalculationEnd::Completed);

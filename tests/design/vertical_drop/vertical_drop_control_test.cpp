@@ -68,7 +68,7 @@ TEST_P(VerticalSuggestedWidth, ButtonAndHintAgree)
     VerticalDropBoxes boxes = verticalPreviewBoxes(kSlowCanal);
     boxes.discharge = GetParam().discharge;
     DesignState s;
-    EXPECT_EQ(suggestBasinWidth(boxes, s), std::optional<std::string>(GetParam().width));
+    EXPECT_EQ(suggestBasinWidth(boxes, s.Discharge, s.upstream), std::optional<std::string>(GetParam().width));
     EXPECT_FLOAT_EQ(s.Discharge, static_cast<float>(Val(GetParam().discharge)));
 
     const ControlPreview view = updateControlSection(boxes, s, ControlPreview{});
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(HandCalculated, VerticalSuggestedWidth,
 TEST(VerticalSuggestedBasinWidth, SupercriticalCanalWidth)
 {
     DesignState s;
-    EXPECT_EQ(suggestBasinWidth(verticalPreviewBoxes(kSteepCanal), s), std::optional<std::string>("0.549")); // hand
+    EXPECT_EQ(suggestBasinWidth(verticalPreviewBoxes(kSteepCanal), s.Discharge, s.upstream), std::optional<std::string>("0.549")); // hand
 }
 
 TEST(VerticalSuggestedBasinWidth, NoWidthFromAStaleNormalDepth)
@@ -92,7 +92,7 @@ TEST(VerticalSuggestedBasinWidth, NoWidthFromAStaleNormalDepth)
     VerticalDropBoxes boxes = verticalPreviewBoxes(kSlowCanal);
     boxes.upstreamBedSlope = "0"; // no normal depth on a level bed, which "OK" refuses
     DesignState s = previewSentinelState();
-    EXPECT_EQ(suggestBasinWidth(boxes, s), std::nullopt);
+    EXPECT_EQ(suggestBasinWidth(boxes, s.Discharge, s.upstream), std::nullopt);
     expectUnchanged(s);
 }
 
@@ -107,7 +107,7 @@ TEST(VerticalRefusedText, ShowsNothingAndReadsNothing)
         VerticalDropBoxes boxes = verticalPreviewBoxes(kSlowCanal);
         boxes.*box = text;
         DesignState s = previewSentinelState();
-        EXPECT_EQ(suggestBasinWidth(boxes, s), std::nullopt);
+        EXPECT_EQ(suggestBasinWidth(boxes, s.Discharge, s.upstream), std::nullopt);
         for (const ControlPreview& view : {updateControlSection(boxes, s, supercriticalView()),
                                            dischargeChanged(boxes, s, supercriticalView())}) {
             EXPECT_EQ(view.status, "");
@@ -267,7 +267,7 @@ TEST(VerticalCanalBoxes, AnyEmptyStopsTheButtonAndTheDischargeEdit)
         VerticalDropBoxes boxes = verticalPreviewBoxes(kSlowCanal);
         boxes.*box = "";
         DesignState s = previewSentinelState();
-        EXPECT_EQ(suggestBasinWidth(boxes, s), std::nullopt);
+        EXPECT_EQ(suggestBasinWidth(boxes, s.Discharge, s.upstream), std::nullopt);
         const ControlPreview view = dischargeChanged(boxes, s, supercriticalView());
         EXPECT_EQ(view.status, "");
         EXPECT_EQ(view.riseText, "0.5");
