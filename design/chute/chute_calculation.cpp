@@ -155,9 +155,9 @@ private:
             messages_.inform(floorAboveChuteEndMessage());
             return ChuteCalculationEnd::FloorAboveChuteEnd;
         }
-        outcome_.basinWidthLimit = chuteBasinWidthLimit(s_);
-        checkChuteBasinWidth(s_, messages_);
-        const ChuteTrajectoryOutcome trajectory = chuteTrajectory(s_, messages_);
+        outcome_.basinWidthLimit = chuteBasinWidthLimit(s_.chute, s_.control, s_.profile, s_.basin);
+        checkChuteBasinWidth(s_.chute, s_.control, s_.profile, s_.basin, messages_);
+        const ChuteTrajectoryOutcome trajectory = chuteTrajectory(s_.chute, s_.control, s_.basin, s_.profile, messages_);
         outcome_.correctedEntryRampSlope = trajectory.correctedEntryRampSlope;
         if (trajectory.noSlopeAbove)
             messages_.inform(

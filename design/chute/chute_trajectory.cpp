@@ -103,58 +103,62 @@ double chuteJumpFall(const ProfileState& profile)
     return static_cast<double>(profile.DropStartElevation) - profile.OutletElevation;
 }
 
-void startChuteJump(DesignState& state)
+void startChuteJump(JumpState& jump, float discharge, const ControlSectionState& control, const ProfileState& profile,
+                    const BasinState& basin)
 {
-    startJumpDepths(state.jump, state.Discharge, state.control, chuteJumpFall(state.profile), state.basin.ChuteWidth);
+    startJumpDepths(jump, discharge, control, chuteJumpFall(profile), basin.ChuteWidth);
 }
 
-std::optional<double> chuteBasinWidthLimit(const DesignState& state)
+std::optional<double> chuteBasinWidthLimit(const ChuteState& chute, const ControlSectionState& control,
+                                           const ProfileState& profile, const BasinState& basin)
 {
-    const double fall = static_cast<double>(state.profile.DropStartElevation) - state.basin.FloorElevation;
-    const double Bmax = maxBasinWidth(state.chute.BottomWidth, state.profile.EntryRampSlope, fall, state.control.DropStartFroude);
+    const double fall = static_cast<double>(profile.DropStartElevation) - basin.FloorElevation;
+    const double Bmax = maxBasinWidth(chute.BottomWidth, profile.EntryRampSlope, fall, control.DropStartFroude);
     // Compared as stored in single precision: a basin exactly as wide is reported too.
-    if (single(Bmax) > state.basin.ChuteWidth)
+    if (single(Bmax) > basin.ChuteWidth)
         return std::nullopt;
     return Bmax;
 }
 
-void checkChuteBasinWidth(const DesignState& state, Messages& messages)
+void checkChuteBasinWidth(const ChuteState& chute, const ControlSectionState& control, const ProfileState& profile,
+                          const BasinState& basin, Messages& messages)
 {
-    if (const std::optional<double> Bmax = chuteBasinWidthLimit(state))
+    if (const std::optional<double> Bmax = chuteBasinWidthLimit(chute, control, profile, basin))
         messages.inform(kBasinWidthMessage + numText(Round(*Bmax, 3)));
 }
 
-ChuteTrajectoryOutcome chuteTrajectory(DesignState& state, Messages& messages)
+ChuteTrajectoryOutcome chuteTrajectory(const ChuteState& chute, const ControlSectionState& control,
+                                       const BasinState& basin, ProfileState& profile, Messages& messages)
 {
     ChuteTrajectoryOutcome outcome;
-    const double S = state.chute.LastReachSlope;
-    const double V = state.control.DropStartVelocity;
-    state.profile.TrajectoryCoefA = single(cdiv(-kGravity * (1 + S * S), 4.5 * V * V));
-    state.profile.TrajectoryCoefB = single(-S);
-    const double a = state.profile.TrajectoryCoefA;
-    const double b = state.profile.TrajectoryCoefB;
-    const double drop = state.profile.DropStartElevation;
-    const double fall = drop - state.basin.FloorElevation;
+    const double S = chute.LastReachSlope;
+    const double V = control.DropStartVelocity;
+    profile.TrajectoryCoefA = single(cdiv(-kGravity * (1 + S * S), 4.5 * V * V));
+    profile.TrajectoryCoefB = single(-S);
+    const double a = profile.TrajectoryCoefA;
+    const double b = profile.TrajectoryCoefB;
+    const double drop = profile.DropStartElevation;
+    const double fall = drop - basin.FloorElevation;
 
     // One pass with the ramp as typed and, when it is too flat for the jet, one more
     // with the corrected ramp, which always passes; the bound only guards the loop.
     for (int pass = 1;; ++pass) {
         if (pass > kMaxIterations)
             failNoConvergence();
-        const double Z1 = state.profile.EntryRampSlope;
+        const double Z1 = profile.EntryRampSlope;
         if (single(Z1 * S) >= 1.0f) {
-            messages.inform(kRampNotSteeperMessage + numText(leastSlopeNotSteeperThan(state.chute.LastReachSlope)));
+            messages.inform(kRampNotSteeperMessage + numText(leastSlopeNotSteeperThan(chute.LastReachSlope)));
             outcome.stopped = true;
             return outcome;
         }
-        state.profile.CurveHorizontalLength = single(tangentPointX(a, b, Z1));
-        const double xT = state.profile.CurveHorizontalLength;
-        state.profile.RampTopElevation = single(drop - std::fabs(a * xT * xT + b * xT));
+        profile.CurveHorizontalLength = single(tangentPointX(a, b, Z1));
+        const double xT = profile.CurveHorizontalLength;
+        profile.RampTopElevation = single(drop - std::fabs(a * xT * xT + b * xT));
 
         const double Zmin = leastEntryRampSlope(a, b, floorReachX(a, b, fall));
         if (!(Z1 < Zmin))
             return outcome;
-        const std::optional<double> Zc = correctedEntryRampSlope(Zmin, state.chute.LastReachSlope);
+        const std::optional<double> Zc = correctedEntryRampSlope(Zmin, chute.LastReachSlope);
         if (!Zc) {
             outcome.noSlopeAbove = Zmin;
             outcome.stopped = true;
@@ -162,7 +166,7 @@ ChuteTrajectoryOutcome chuteTrajectory(DesignState& state, Messages& messages)
         }
         messages.inform(kEntryRampSlopeMessage + numText(*Zc));
         outcome.correctedEntryRampSlope = numText(*Zc);
-        state.profile.EntryRampSlope = single(*Zc);
+        profile.EntryRampSlope = single(*Zc);
     }
 }
 

@@ -54,15 +54,18 @@ double chuteJumpFall(const ProfileState& profile);
 
 // Start values of the jump: the toe depth from the energy at the end of the chute
 // (jump.Depth1) and the sequent depth of a rectangular basin (jump.Depth2).
-void startChuteJump(DesignState& state);
+void startChuteJump(JumpState& jump, float discharge, const ControlSectionState& control, const ProfileState& profile,
+                    const BasinState& basin);
 
 // The spread of the jet (maxBasinWidth, with the entry-ramp slope as read) where
 // basin.ChuteWidth is not narrower than it; none where the basin is narrower.
-std::optional<double> chuteBasinWidthLimit(const DesignState& state);
+std::optional<double> chuteBasinWidthLimit(const ChuteState& chute, const ControlSectionState& control,
+                                           const ProfileState& profile, const BasinState& basin);
 
 // Basin-width check: tells the user when chuteBasinWidthLimit has a limit; the
 // calculation goes on.
-void checkChuteBasinWidth(const DesignState& state, Messages& messages);
+void checkChuteBasinWidth(const ChuteState& chute, const ControlSectionState& control, const ProfileState& profile,
+                          const BasinState& basin, Messages& messages);
 
 // What the trajectory leaves for the window.
 struct ChuteTrajectoryOutcome {
@@ -80,6 +83,7 @@ struct ChuteTrajectoryOutcome {
 // (noSlopeAbove) for its caller to say so. A ramp that is not steeper than the last reach
 // (Z1·S >= 1) would put P.T. at or behind P.C.: the user is told and the calculation
 // stops there.
-ChuteTrajectoryOutcome chuteTrajectory(DesignState& state, Messages& messages);
+ChuteTrajectoryOutcome chuteTrajectory(const ChuteState& chute, const ControlSectionState& control,
+                                       const BasinState& basin, ProfileState& profile, Messages& messages);
 
 } // namespace torlena

@@ -747,7 +747,7 @@ private:
         out_.display.levelMatchingSubmergence =
             out_.LevelMatchSubmergence >= 0 ? submergenceText(out_.LevelMatchSubmergence) : "";
 
-        if (const std::optional<float> Bmax = basinWidthLimit(s_))
+        if (const std::optional<float> Bmax = basinWidthLimit(s_.upstream, s_.control, s_.profile, s_.basin))
             messages_.inform(kBasinWidthMessage + numText(Round(*Bmax, 3)));
         // A search's trial run is never shown: its walls are judged only in the design that
         // is (the water over the crest and ramp costs more than the rest of a run).
@@ -783,15 +783,16 @@ private:
 
 } // namespace
 
-std::optional<float> basinWidthLimit(const DesignState& s)
+std::optional<float> basinWidthLimit(const UpstreamCanalState& upstream, const ControlSectionState& control,
+                                     const ProfileState& profile, const BasinState& basin)
 {
     // The basin should be narrower than the spread of the jet down the ramp.
-    const double Z1 = s.profile.EntryRampSlope;
+    const double Z1 = profile.EntryRampSlope;
     const float Bmax = single(
-        s.control.Width + cdiv(2 * Z1 * (static_cast<double>(s.profile.DropStartElevation) - s.basin.FloorElevation) *
-                                  csqrt(cdiv(1, Z1 * Z1) + 1),
-                              3.0 * s.upstream.Froude));
-    if (Bmax <= s.basin.Width)
+        control.Width + cdiv(2 * Z1 * (static_cast<double>(profile.DropStartElevation) - basin.FloorElevation) *
+                                csqrt(cdiv(1, Z1 * Z1) + 1),
+                            3.0 * upstream.Froude));
+    if (Bmax <= basin.Width)
         return Bmax;
     return std::nullopt;
 }
@@ -860,7 +861,7 @@ std::optional<std::string> suggestedBasinWidthNote(const InclinedDropBoxes& boxe
     SilentMessages unshown;
     if (!runCalculation(boxes, basinDesignParameters, supercriticalMode, design, unshown, InclinedDropDisplay{}, false).completed)
         return std::nullopt;
-    const std::optional<float> Bmax = basinWidthLimit(design);
+    const std::optional<float> Bmax = basinWidthLimit(design.upstream, design.control, design.profile, design.basin);
     if (!Bmax)
         return std::nullopt;
     return basinWidthBeyondLimitNote(boxes.basinWidth, *Bmax);

@@ -85,7 +85,8 @@ constexpr double kOutletTolerance = 0.0001;
 
 // The spread of the jet down the entry ramp where basin.Width is not narrower than it:
 // the calculation's width check; none where the basin is narrower.
-std::optional<float> basinWidthLimit(const DesignState& state);
+std::optional<float> basinWidthLimit(const UpstreamCanalState& upstream, const ControlSectionState& control,
+                                     const ProfileState& profile, const BasinState& basin);
 
 // After the suggested-width button has written its width into `boxes`: where the design with it
 // completes (run out of sight) but its width check refuses the width, the status text

@@ -39,28 +39,29 @@ float VentPipeCountFromAreaRatio(double areaRatio)
     return single(Round(ratio) + 1);
 }
 
-void sizeVentPipes(DesignState& s, const VerticalDropParameters& verticalDropParameters)
+void sizeVentPipes(float discharge, UpstreamCanalState& upstream, const BasinState& basin, VerticalDropState& drop,
+                   const VerticalDropParameters& verticalDropParameters)
 {
-    const double Q = s.Discharge;
-    const double yn = s.upstream.NormalDepth;
-    const double A = sectionArea(s.upstream.BottomWidth, s.upstream.SideSlope, yn);
-    s.upstream.Velocity = single(cdiv(Q, A));
+    const double Q = discharge;
+    const double yn = upstream.NormalDepth;
+    const double A = sectionArea(upstream.BottomWidth, upstream.SideSlope, yn);
+    upstream.Velocity = single(cdiv(Q, A));
 
     // Air demand of the nappe, from the control section's unit discharge.
-    const double E = velocityHead(s.upstream.Velocity) + yn;
+    const double E = velocityHead(upstream.Velocity) + yn;
     const double qs = controlSectionUnitDischarge(E);
-    const double airDemand = cdiv(0.1 * s.basin.Width * qs, cpow(cdiv(s.verticalDrop.PoolDepth, yn), 1.5));
+    const double airDemand = cdiv(0.1 * basin.Width * qs, cpow(cdiv(drop.PoolDepth, yn), 1.5));
 
-    s.verticalDrop.VentPipeLength = single(Val(verticalDropParameters.ventPipeLength));
-    s.verticalDrop.VentPipeDiameter = single(Val(verticalDropParameters.ventPipeDiameter) * 2.54 / 100);
-    s.verticalDrop.VentPipeMaterial = verticalDropParameters.ventPipeMaterial;
-    const double f = frictionFactor(s.verticalDrop.VentPipeMaterial);
+    drop.VentPipeLength = single(Val(verticalDropParameters.ventPipeLength));
+    drop.VentPipeDiameter = single(Val(verticalDropParameters.ventPipeDiameter) * 2.54 / 100);
+    drop.VentPipeMaterial = verticalDropParameters.ventPipeMaterial;
+    const double f = frictionFactor(drop.VentPipeMaterial);
 
     // Loss of the air stream in metres of water equals the allowed loss:
     // C5·D⁵ = C1·D + C0 for the diameter D of one pipe carrying all the air.
     const double C5 = cdiv(kAllowedHeadLoss * kGravity * kPi * kPi, 8 * airDemand * airDemand);
     const double C1 = kAirToWaterDensity * kLossCoefficients;
-    const double C0 = kAirToWaterDensity * f * s.verticalDrop.VentPipeLength;
+    const double C0 = kAirToWaterDensity * f * drop.VentPipeLength;
 
     // The equation has one positive root, above the diameter where F is least. Newton
     // from a diameter where F is positive (doubling 0.5 m until it is) comes down to
@@ -78,7 +79,7 @@ void sizeVentPipes(DesignState& s, const VerticalDropParameters& verticalDropPar
         D = finite(D - cdiv(F(D), Fp));
     } while (!(std::fabs(Dp - D) < kDiameterTolerance));
 
-    s.verticalDrop.VentPipeCount = VentPipeCountFromAreaRatio(cdiv(circleArea(D), circleArea(s.verticalDrop.VentPipeDiameter)));
+    drop.VentPipeCount = VentPipeCountFromAreaRatio(cdiv(circleArea(D), circleArea(drop.VentPipeDiameter)));
 }
 
 } // namespace torlena

@@ -12,7 +12,8 @@ namespace torlena {
 // nominal diameter (inches) and material from the parameter texts into
 // verticalDrop.VentPipeLength, verticalDrop.VentPipeDiameter (metres) and verticalDrop.VentPipeMaterial; writes
 // verticalDrop.VentPipeCount. Throws CalcError at the first failing step.
-void sizeVentPipes(DesignState& state, const VerticalDropParameters& verticalDropParameters);
+void sizeVentPipes(float discharge, UpstreamCanalState& upstream, const BasinState& basin, VerticalDropState& drop,
+                   const VerticalDropParameters& verticalDropParameters);
 
 // Number of pipes for a required-to-commercial area ratio: the ratio stored in
 // single precision, rounded half to even, plus one, so there is always a pipe.

@@ -201,14 +201,14 @@ CalculationOutcome CalculateVerticalDrop(const VerticalDropBoxes& boxes, const V
         outcome.profile = approach(s);
         switch (s.verticalDrop.AerationMode) {
         case Aeration::VentilationPipes:
-            sizeVentPipes(s, verticalDropParameters);
+            sizeVentPipes(s.Discharge, s.upstream, s.basin, s.verticalDrop, verticalDropParameters);
             break;
         case Aeration::LateralContraction:
             // The pipes are shown only where they aerate the nappe: with the lateral
             // contraction a greyed list that cannot be sized (a diameter reading 0 left
             // from the other option) must not stop the design.
             try {
-                sizeVentPipes(s, verticalDropParameters);
+                sizeVentPipes(s.Discharge, s.upstream, s.basin, s.verticalDrop, verticalDropParameters);
             } catch (const CalcError&) {
             }
             break;

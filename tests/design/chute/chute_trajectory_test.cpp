@@ -66,7 +66,7 @@ TEST_P(ChuteTrajectoryRamp, TangentPointAndRampCheck)
     const TrajectoryCase& c = GetParam();
     DesignState s = workedJet(c.typedSlope);
     FakeMessages messages;
-    const ChuteTrajectoryOutcome outcome = chuteTrajectory(s, messages);
+    const ChuteTrajectoryOutcome outcome = chuteTrajectory(s.chute, s.control, s.basin, s.profile, messages);
     EXPECT_FALSE(outcome.stopped);
     EXPECT_NEAR(s.profile.TrajectoryCoefA, -0.088072, 5e-7);
     EXPECT_FLOAT_EQ(s.profile.TrajectoryCoefB, -0.1f);
@@ -100,7 +100,7 @@ TEST(ChuteTrajectory, RampNotSteeperThanLastReachStops)
     DesignState s = workedJet(10);
     s.profile.CurveHorizontalLength = 7;
     FakeMessages messages;
-    const ChuteTrajectoryOutcome outcome = chuteTrajectory(s, messages);
+    const ChuteTrajectoryOutcome outcome = chuteTrajectory(s.chute, s.control, s.basin, s.profile, messages);
     EXPECT_TRUE(outcome.stopped);
     EXPECT_EQ(messages.texts(), std::vector<std::string>{std::string(kRampNotSteeperMessage) + "10"});
     EXPECT_FLOAT_EQ(s.profile.CurveHorizontalLength, 7.0f); // no tangent point drawn from it
@@ -111,7 +111,7 @@ TEST(ChuteTrajectory, ZeroRampSlopeFails)
 {
     DesignState s = workedJet(0);
     FakeMessages messages;
-    EXPECT_THROW(chuteTrajectory(s, messages), CalcError);
+    EXPECT_THROW(chuteTrajectory(s.chute, s.control, s.basin, s.profile, messages), CalcError);
 }
 
 struct CorrectionCase {
@@ -159,7 +159,7 @@ TEST(ChuteTrajectory, NoSlopeBetweenTheLimitsStops)
     s.profile.DropStartElevation = 0.001f;
     s.basin.FloorElevation = std::nextafter(0.001f, 0.0f);
     FakeMessages messages;
-    const ChuteTrajectoryOutcome outcome = chuteTrajectory(s, messages);
+    const ChuteTrajectoryOutcome outcome = chuteTrajectory(s.chute, s.control, s.basin, s.profile, messages);
     EXPECT_TRUE(outcome.stopped);
     EXPECT_FALSE(outcome.correctedEntryRampSlope.has_value());
     ASSERT_TRUE(outcome.noSlopeAbove.has_value());
@@ -279,7 +279,7 @@ TEST_P(ChuteBasinWidth, MessageWhenNotNarrowerThanTheJet)
     s.control.DropStartFroude = 4;
     s.basin.ChuteWidth = GetParam().basinWidth;
     FakeMessages messages;
-    checkChuteBasinWidth(s, messages);
+    checkChuteBasinWidth(s.chute, s.control, s.profile, s.basin, messages);
     if (GetParam().told)
         EXPECT_EQ(messages.texts(), std::vector<std::string>{"Ancho de poza debe ser menor de: 3.118"});
     else
@@ -313,7 +313,7 @@ TEST(ChuteJumpStart, ToeDepthAndRectangularSequentDepth)
     // Toe depth 0.289 for 0.9 m of energy (the toe-depth example); sequent start value by
     // hand: −y1/2 + √(y1²/4 + 2·1²/(9.81·y1)) = 0.70832 with y1 = 0.2886925.
     DesignState s = fallOnto(0.6f);
-    startChuteJump(s);
+    startChuteJump(s.jump, s.Discharge, s.control, s.profile, s.basin);
     EXPECT_NEAR(s.jump.Depth1, 0.2886925, 1e-6);
     EXPECT_NEAR(s.jump.Depth2, 0.7083156, 1e-6);
 }
@@ -325,7 +325,7 @@ TEST(ChuteJumpStart, NoToeDepthStartsFromHalfTheCriticalDepth)
     // start is half the critical depth, 0.233568, and its rectangular sequent depth by hand
     // 0.824759; nothing is said and nothing fails.
     DesignState s = fallOnto(0.4f);
-    startChuteJump(s);
+    startChuteJump(s.jump, s.Discharge, s.control, s.profile, s.basin);
     EXPECT_NEAR(s.jump.Depth1, 0.2335682, 1e-6);
     EXPECT_NEAR(s.jump.Depth2, 0.8247593, 2e-6);
 }

@@ -62,7 +62,7 @@ TEST(AerationPipes, DiameterInMetres)
     } cases[] = {{"2.5", 0.0635f}, {"6", 0.1524f}, {"3.5", 0.0889f}, {"2", 0.0508f}};
     for (const auto& c : cases) {
         DesignState s = exampleDrop();
-        sizeVentPipes(s, pipes("Tubería de PVC", "2", c.inches));
+        sizeVentPipes(s.Discharge, s.upstream, s.basin, s.verticalDrop, pipes("Tubería de PVC", "2", c.inches));
         EXPECT_FLOAT_EQ(s.verticalDrop.VentPipeDiameter, c.metres) << c.inches;
     }
 }
@@ -93,7 +93,7 @@ TEST_P(AerationPipeCount, MatchesHandCalculation)
 {
     const auto& c = GetParam();
     DesignState s = c.drop();
-    sizeVentPipes(s, pipes(c.material, c.length, c.inches));
+    sizeVentPipes(s.Discharge, s.upstream, s.basin, s.verticalDrop, pipes(c.material, c.length, c.inches));
     EXPECT_EQ(s.verticalDrop.VentPipeCount, c.count) << c.what;
     EXPECT_EQ(s.verticalDrop.VentPipeMaterial, c.material) << c.what;
 }
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(AerationPipes, StoresPipeDataAndUpstreamVelocity)
 {
     DesignState s = exampleDrop();
-    sizeVentPipes(s, pipes("Tubería de Fierro", "3.5m", "2"));
+    sizeVentPipes(s.Discharge, s.upstream, s.basin, s.verticalDrop, pipes("Tubería de Fierro", "3.5m", "2"));
     EXPECT_FLOAT_EQ(s.verticalDrop.VentPipeLength, 3.5f);
     EXPECT_EQ(s.verticalDrop.VentPipeMaterial, "Tubería de Fierro");
     // V = 1/((1 + 0.595)·0.595)
@@ -130,7 +130,7 @@ TEST(AerationPipes, DiameterReadingZeroFails)
     for (const char* inches : {"0", "", "abc"}) {
         DesignState s = exampleDrop();
         s.verticalDrop.VentPipeCount = 7;
-        EXPECT_THROW(sizeVentPipes(s, pipes("Tubería de PVC", "2", inches)), CalcError) << inches;
+        EXPECT_THROW(sizeVentPipes(s.Discharge, s.upstream, s.basin, s.verticalDrop, pipes("Tubería de PVC", "2", inches)), CalcError) << inches;
         EXPECT_EQ(s.verticalDrop.VentPipeDiameter, 0.0f) << inches;
         EXPECT_FLOAT_EQ(s.verticalDrop.VentPipeLength, 2.0f) << inches;
         EXPECT_EQ(s.verticalDrop.VentPipeMaterial, "Tubería de PVC") << inches;
@@ -142,7 +142,7 @@ TEST(AerationPipes, ZeroPoolDepthFails)
 {
     DesignState s = exampleDrop();
     s.verticalDrop.PoolDepth = 0;
-    EXPECT_THROW(sizeVentPipes(s, pipes("Tubería de PVC", "2", "2")), CalcError);
+    EXPECT_THROW(sizeVentPipes(s.Discharge, s.upstream, s.basin, s.verticalDrop, pipes("Tubería de PVC", "2", "2")), CalcError);
 }
 
 // --- The positive root, whatever the air demand ------------------------------------------
@@ -190,7 +190,7 @@ TEST(AerationPipes, CountAcrossTheAirDemandWhereTheSlopeTurns)
         float previous = 0;
         for (const char* length : {"1", "2", "3", "5"}) {
             DesignState s = largeDropWithAirDemand(Qa);
-            sizeVentPipes(s, pipes("Tubería de PVC", length, "2"));
+            sizeVentPipes(s.Discharge, s.upstream, s.basin, s.verticalDrop, pipes("Tubería de PVC", length, "2"));
             EXPECT_EQ(s.verticalDrop.VentPipeCount, referenceCount(s, std::stod(length))) << Qa << " m³/s, " << length << " m";
             EXPECT_GE(s.verticalDrop.VentPipeCount, previous) << Qa << " m³/s, " << length << " m";
             previous = s.verticalDrop.VentPipeCount;
@@ -211,6 +211,6 @@ TEST(AerationPipes, LargeAirDemandGetsItsPipes)
     const double Qa = ref::airDemand(s.basin.Width, yn + V * V / 19.62, s.verticalDrop.PoolDepth, yn);
     EXPECT_NEAR(Qa, 10.04, 0.005);
     EXPECT_NEAR(ref::ventPipeDiameter(Qa, 0.02, 2), 0.902, 0.0005);
-    sizeVentPipes(s, pipes("Tubería de PVC", "2", "2"));
+    sizeVentPipes(s.Discharge, s.upstream, s.basin, s.verticalDrop, pipes("Tubería de PVC", "2", "2"));
     EXPECT_EQ(s.verticalDrop.VentPipeCount, 317.0f);
 }
