@@ -789,7 +789,7 @@ std::string floorBlocksWithoutRoomMessage(const DesignState& s, const DesignStat
                   : std::string(kChooseWithoutObstacles));
 }
 
-std::string drownedNappeWarning(const DesignState& s, const VerticalNappe& nappe, const DesignState& beforeBasin,
+std::string drownedNappeWarning(const VerticalDropState& drop, const VerticalNappe& nappe, const DesignState& beforeBasin,
                                 const BasinChoice& basin, const ShownNotices& shown)
 {
     // The drop number falls to 1 at a fall of the critical depth of its unit discharge; the
@@ -798,23 +798,24 @@ std::string drownedNappeWarning(const DesignState& s, const VerticalNappe& nappe
     ShownNotices others = shown;
     others.drowned = false;
     const std::optional<std::string> fall = fallThatCompletes(beforeBasin, freeFall - nappe.fall, basin, others);
-    const auto [pool, fallText] = figuresApart(s.verticalDrop.PoolDepth, nappe.fall);
+    const auto [pool, fallText] = figuresApart(drop.PoolDepth, nappe.fall);
     return std::string(kDrownedNappeHead) + ": el colchón de agua bajo la lámina (Yp = " + pool +
            " m) sobrepasa la altura de caída (" + fallText +
            " m), fuera del alcance del método, y su ventilación no tiene sentido. " +
            capitalised(fall ? *fall : "aumente el desnivel entre Elev. Inicio de Caída(m) y Elev. Salida(m)") + ".";
 }
 
-ApproachNotice approachThroughCriticalWarning(const DesignState& s, const DesignState& beforeBasin,
-                                             const BasinChoice& basin, const ShownNotices& shown)
+ApproachNotice approachThroughCriticalWarning(float discharge, const UpstreamCanalState& upstream,
+                                             const DesignState& beforeBasin, const BasinChoice& basin,
+                                             const ShownNotices& shown)
 {
     // A narrower pool raises the brink's critical energy and with it the approach's; the
     // approach water then stands deeper against the canal's walls, and the nappe falls
     // with more water.
     // First guess: the pool whose brink's critical energy, 1.5·yc, is the canal's own.
-    const double canalEnergy = s.upstream.NormalDepth + velocityHead(s.upstream.Velocity);
+    const double canalEnergy = upstream.NormalDepth + velocityHead(upstream.Velocity);
     const double brinkDepth = canalEnergy / 1.5;
-    const double guess = s.Discharge / std::sqrt(kGravity * brinkDepth * brinkDepth * brinkDepth);
+    const double guess = discharge / std::sqrt(kGravity * brinkDepth * brinkDepth * brinkDepth);
     const std::optional<PoolRemedy> narrower = poolRemedy(
         kNarrowerPool, beforeBasin, basin, guess, [](Trial& t) { return t.approachSubcritical(); },
         shown);
@@ -827,7 +828,8 @@ ApproachNotice approachThroughCriticalWarning(const DesignState& s, const Design
     return notice;
 }
 
-ApproachNotice approachOverWallsWarning(const DesignState& s, double deepest, const DesignState& beforeBasin,
+ApproachNotice approachOverWallsWarning(float discharge, const UpstreamCanalState& upstream, double deepest,
+                                        const DesignState& beforeBasin,
                                         const VerticalDropParameters& verticalDropParameters,
                                         const BasinChoice& basin, const ShownNotices& shown)
 {
@@ -835,16 +837,16 @@ ApproachNotice approachOverWallsWarning(const DesignState& s, double deepest, co
     // approach through its critical depth.
     // First guess: the pool whose brink's critical energy, 1.5·yc, is that of the canal's
     // water standing at its walls.
-    const double wall = s.upstream.WallHeight;
+    const double wall = upstream.WallHeight;
     const double wallHead =
-        velocityHead(s.Discharge / sectionArea(s.upstream.BottomWidth, s.upstream.SideSlope, wall));
+        velocityHead(discharge / sectionArea(upstream.BottomWidth, upstream.SideSlope, wall));
     const double brinkDepth = (wall + wallHead) / 1.5;
-    const double guess = s.Discharge / std::sqrt(kGravity * brinkDepth * brinkDepth * brinkDepth);
+    const double guess = discharge / std::sqrt(kGravity * brinkDepth * brinkDepth * brinkDepth);
     std::vector<std::string> remedies;
     ShownNotices others = shown;
     others.overWalls = false;
     // Where the freeboard alone does, a width is named only where it alone does too.
-    const auto freeboard = freeboardAbove(deepest, s.upstream.NormalDepth, verticalDropParameters.FreeboardUpstream());
+    const auto freeboard = freeboardAbove(deepest, upstream.NormalDepth, verticalDropParameters.FreeboardUpstream());
     ApproachNotice notice;
     if (auto wider = poolRemedy(kWiderPool, beforeBasin, basin, guess,
                                 [](Trial& t) { return t.approachBelowWalls(); }, others,

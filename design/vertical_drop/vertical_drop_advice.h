@@ -44,7 +44,7 @@ std::string floorBlocksWithoutRoomMessage(const DesignState& state, const Design
                                           const BasinChoice& basin);
 
 // The notice of a completed design whose nappe is drowned (its drop number above 1).
-std::string drownedNappeWarning(const DesignState& state, const VerticalNappe& nappe,
+std::string drownedNappeWarning(const VerticalDropState& drop, const VerticalNappe& nappe,
                                 const DesignState& beforeBasin, const BasinChoice& basin, const ShownNotices& shown);
 
 // A notice of the approach: the pool width decides it.
@@ -59,12 +59,14 @@ struct ApproachNotice {
 // The notice of a completed design whose approach profile passes through its critical depth
 // (the pool wider than the section that controls the flow), with the pool width at which it
 // no longer does.
-ApproachNotice approachThroughCriticalWarning(const DesignState& state, const DesignState& beforeBasin,
-                                             const BasinChoice& basin, const ShownNotices& shown);
+ApproachNotice approachThroughCriticalWarning(float discharge, const UpstreamCanalState& upstream,
+                                             const DesignState& beforeBasin, const BasinChoice& basin,
+                                             const ShownNotices& shown);
 
 // The notice of a completed design whose approach water, `deepest` metres at its deepest,
 // rises above the upstream canal's walls.
-ApproachNotice approachOverWallsWarning(const DesignState& state, double deepest, const DesignState& beforeBasin,
+ApproachNotice approachOverWallsWarning(float discharge, const UpstreamCanalState& upstream, double deepest,
+                                        const DesignState& beforeBasin,
                                         const VerticalDropParameters& verticalDropParameters,
                                         const BasinChoice& basin, const ShownNotices& shown);
 

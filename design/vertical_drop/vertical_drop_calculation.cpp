@@ -217,15 +217,16 @@ CalculationOutcome CalculateVerticalDrop(const VerticalDropBoxes& boxes, const V
                                  approachOverWalls(s.upstream, s.verticalDrop, outcome.profile)};
         s.verticalDrop.NappeDrowned = shown.drowned;
         if (shown.throughCritical) {
-            outcome.approachNotices.push_back(approachThroughCriticalWarning(s, beforeBasin, basin, shown));
+            outcome.approachNotices.push_back(
+                approachThroughCriticalWarning(s.Discharge, s.upstream, beforeBasin, basin, shown));
             warnings.push_back(outcome.approachNotices.back().text);
         }
         if (shown.drowned)
-            warnings.push_back(drownedNappeWarning(s, nappe, beforeBasin, basin, shown));
+            warnings.push_back(drownedNappeWarning(s.verticalDrop, nappe, beforeBasin, basin, shown));
         if (shown.overWalls) {
-            outcome.approachNotices.push_back(approachOverWallsWarning(s, deepestApproachDepth(s.verticalDrop, outcome.profile),
-                                                                       beforeBasin, verticalDropParameters, basin,
-                                                                       shown));
+            const double deepest = deepestApproachDepth(s.verticalDrop, outcome.profile);
+            outcome.approachNotices.push_back(approachOverWallsWarning(s.Discharge, s.upstream, deepest, beforeBasin,
+                                                                       verticalDropParameters, basin, shown));
             warnings.push_back(outcome.approachNotices.back().text);
         }
     } catch (const VerticalDropOutsideMethod& e) {
