@@ -89,6 +89,7 @@ const char* const kUpstreamFreeboard =
 // the change goes and the values the box takes.
 struct BoxAdvice {
     const char* box;
+    // The fields lie in different parts of the state, so each selector takes the whole.
     float& (*field)(DesignState&);
     int direction;
     BoxRange range;
