@@ -185,15 +185,15 @@ void nappeCurve(ProfileState& profile, const UpstreamCanalState& upstream, const
 }
 
 // The floor-block basin's sequent depth, from the critical depth at the drop.
-float floorBlockSequent(const DesignState& s)
+float floorBlockSequent(const ControlSectionState& control)
 {
-    return single(floorBlockSequentDepth(s.control.DropStartDepth));
+    return single(floorBlockSequentDepth(control.DropStartDepth));
 }
 
 // Its toe depth, the conjugate of y2 in the basin between its walls.
-float floorBlockToe(const DesignState& s, double y2)
+float floorBlockToe(float discharge, const BasinState& basin, const VerticalDropState& drop, double y2)
 {
-    const double qb = cdiv(static_cast<double>(s.Discharge), wallWidth(s.basin, s.verticalDrop));
+    const double qb = cdiv(static_cast<double>(discharge), wallWidth(basin, drop));
     return single(rectangularConjugateDepth(qb, y2));
 }
 
@@ -228,15 +228,15 @@ SizedBasin sizePlainBasinOrStop(DesignState& s, VerticalBasinDisplay& display, c
 }
 FloorBlockJump floorBlockJump(const DesignState& s)
 {
-    const float y2 = floorBlockSequent(s);
+    const float y2 = floorBlockSequent(s.control);
     const BlockPoolLengths pool = blockPoolLengths(s.control.Depth);
-    return {floorBlockToe(s, y2), y2, lengthPastBlocks(single(pool.L2), single(pool.L3))};
+    return {floorBlockToe(s.Discharge, s.basin, s.verticalDrop, y2), y2, lengthPastBlocks(single(pool.L2), single(pool.L3))};
 }
 
 SizedBasin sizeFloorBlockBasinOrStop(DesignState& s, VerticalBasinDisplay& display, const VerticalBasinStart& start)
 {
     const double qs = commonHead(s.Discharge, s.upstream, display);
-    s.jump.Depth2 = floorBlockSequent(s);
+    s.jump.Depth2 = floorBlockSequent(s.control);
     const double y2 = s.jump.Depth2;
     const double yc = s.control.Depth;
     const double yn = s.upstream.NormalDepth;
@@ -267,7 +267,7 @@ SizedBasin sizeFloorBlockBasinOrStop(DesignState& s, VerticalBasinDisplay& displ
     const double D = dropNumber(qs, fall);
     s.verticalDrop.PoolDepth = single(nappePoolDepth(fall, D));
 
-    s.jump.Depth1 = floorBlockToe(s, y2);
+    s.jump.Depth1 = floorBlockToe(s.Discharge, s.basin, s.verticalDrop, y2);
     s.jump.Velocity1 = single(cdiv(static_cast<double>(s.Discharge), wallWidth(s.basin, s.verticalDrop) * s.jump.Depth1));
     jumpEndVelocity(s.jump, s.Discharge, wallWidth(s.basin, s.verticalDrop));
     nappeCurve(s.profile, s.upstream, s.control);
