@@ -28,7 +28,7 @@ void chuteExportAnnotations(const ExportContext& context)
     const DesignState& s = context.state();
     const ChuteBreakPoints bp = chuteBreakPoints(s);
     const ChuteExportStations x = chuteExportStations(bp, s.profile.StartStation);
-    const ChuteSharedLabels labels = chuteSharedLabels(s, x.controlSection, kExportPrecision);
+    const ChuteSharedLabels labels = chuteSharedLabels(s, x.controlSection, LabelOutput::Export);
     const double xPC = x.trajectoryStart;
 
     const double DSE = s.profile.DropStartElevation;

@@ -20,7 +20,7 @@ void inclinedDropExportAnnotations(ExportContext& context)
     const DesignState& s = context.state();
     const drops::InclinedDropGeometry g = drops::inclinedDropGeometry(s);
     const double x0 = s.profile.StartStation;
-    const drops::InclinedSharedLabels labels = drops::inclinedSharedLabels(s, g, x0, kExportPrecision);
+    const drops::InclinedSharedLabels labels = drops::inclinedSharedLabels(s, g, x0, LabelOutput::Export);
 
     placeCallOut(context, labels.crestCallOut);
     placeCallOut(context, labels.crestEndCallOut);

@@ -48,7 +48,7 @@ void verticalDropExportAnnotations(const ExportContext& context)
     const double xW = s.profile.StartStation;
     const double xB = xW + g.BasinEndX;
     const double xE = xW + g.ExitRampTopX;
-    const drops::VerticalSharedLabels labels = drops::verticalSharedLabels(s, g, xW, kExportPrecision);
+    const drops::VerticalSharedLabels labels = drops::verticalSharedLabels(s, g, xW, LabelOutput::Export);
 
     placeCallOut(context, labels.crestCallOut);
     placeCallOut(context, labels.endStepCallOut);

@@ -22,8 +22,9 @@ TrajectoryEquationLabel trajectoryEquationLabel(const ProfileState& profile, flo
     return {{std::move(equation), anchor}, point};
 }
 
-ChuteSharedLabels chuteSharedLabels(const DesignState& s, double x0, TextPrecision precision)
+ChuteSharedLabels chuteSharedLabels(const DesignState& s, double x0, LabelOutput output)
 {
+    const TextPrecision precision = precisionOf(output);
     const ChuteBreakPoints bp = chuteBreakPoints(s);
     const double CSE = s.chute.StartElevation;
     const double BFE = s.basin.FloorElevation;
@@ -31,7 +32,7 @@ ChuteSharedLabels chuteSharedLabels(const DesignState& s, double x0, TextPrecisi
     const double PC = bp.TrajectoryStartX();
     const double PT = bp.TangentPointX();
     const double XB = bp.BasinStartX();
-    const bool window = precision == TextPrecision::Double;
+    const bool window = output == LabelOutput::Window;
 
     // The stations as the export shows them, summed in single precision.
     const float sR2 = s.profile.StartStation + s.profile.SegmentLength1;
@@ -93,7 +94,7 @@ PartialList<HorizontalLabel> chuteLabels(const DesignState& s, double A, float p
 {
     return PartialList<HorizontalLabel>::collect([&](std::vector<HorizontalLabel>& labels) {
         const ChuteBreakPoints bp = chuteBreakPoints(s);
-        const ChuteSharedLabels shared = chuteSharedLabels(s, 0, TextPrecision::Double);
+        const ChuteSharedLabels shared = chuteSharedLabels(s, 0, LabelOutput::Window);
         const double h = m.textHeight("0.00");
         const double CSE = s.chute.StartElevation;
         const double BFE = s.basin.FloorElevation;

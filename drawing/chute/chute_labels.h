@@ -31,9 +31,9 @@ TrajectoryEquationLabel trajectoryEquationLabel(const ProfileState& profile, flo
                                                 double trajectoryStartX, const TextMeasures& measures);
 
 // The labels the chute's drawing window and its export both write, each composed here
-// once: its text, rounded as `precision` says, and the point it names, abscissae counted
-// from `controlSectionX` at the control section (0 in the window, the start station in the
-// export). A call-out's station is the start station plus the point's abscissa in the
+// once for `output`: its text, rounded as the output writes it, and the point it names,
+// abscissae counted from `controlSectionX` at the control section (0 in the window, the
+// start station in the export). A call-out's station is the start station plus the point's abscissa in the
 // window, the single-precision sum of the design's lengths in the export.
 struct ChuteSharedLabels {
     std::optional<PointLabel> controlRise;  // "h=", four rises upstream, halfway up the rise (a rise other than 0)
@@ -54,7 +54,7 @@ struct ChuteSharedLabels {
     CallOutLabels basinStartCallOut;
     CallOutLabels exitRampEndCallOut; // standing on the basin floor raised by the basin depth
 };
-ChuteSharedLabels chuteSharedLabels(const DesignState& s, double controlSectionX, TextPrecision precision);
+ChuteSharedLabels chuteSharedLabels(const DesignState& s, double controlSectionX, LabelOutput output);
 
 // Up to 31 texts and the two titles, in drawing order, each under its own condition.
 // The reach lengths follow chute.ReachCount (none for a count outside 1 to 3).

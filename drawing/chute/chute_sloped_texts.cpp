@@ -15,7 +15,7 @@ PartialList<SlopedText> chuteSlopedTexts(const DesignState& s, const TextMeasure
 {
     return PartialList<SlopedText>::collect([&](std::vector<SlopedText>& texts) {
         const ChuteBreakPoints bp = chuteBreakPoints(s);
-        const ChuteSharedLabels shared = chuteSharedLabels(s, 0, TextPrecision::Double);
+        const ChuteSharedLabels shared = chuteSharedLabels(s, 0, LabelOutput::Window);
         auto add = [&texts](std::string text, int escapement, double x, double y) {
             texts.push_back({std::move(text), {x, y}, escapement});
         };

@@ -20,9 +20,9 @@ std::vector<WorldPoint> inclinedBreakPoints(const InclinedDropGeometry& g)
 }
 
 InclinedSharedLabels inclinedSharedLabels(const DesignState& s, const InclinedDropGeometry& g, double x0,
-                                          TextPrecision precision)
+                                          LabelOutput output)
 {
-    const bool window = precision == TextPrecision::Double;
+    const bool window = output == LabelOutput::Window;
     // The stations as the export shows them, summed in single precision.
     const float sPT = s.profile.StartStation + s.profile.CurveHorizontalLength;
     const BasinStations<float> sBasin = basinStations(s, sPT);
@@ -36,7 +36,7 @@ InclinedSharedLabels inclinedSharedLabels(const DesignState& s, const InclinedDr
     l.crestEndCallOut = callOut(g.CrestEndX, sPT, s.profile.RampTopElevation, g.Er);
     l.basinStartCallOut = callOut(g.BasinStartX, sBasin.basinStart, s.basin.FloorElevation, Eb);
     l.exitRampTopCallOut = callOut(g.ExitRampTopX, sBasin.exitRampTop, s.profile.OutletElevation, Eb + s.basin.Depth);
-    l.jumpDepths = jumpDepthLabels(s, x0 + g.BasinStartX, precision);
+    l.jumpDepths = jumpDepthLabels(s, x0 + g.BasinStartX, precisionOf(output));
     const WorldPoint centre = g.CrestCentre();
     l.crestRadius = {curveRadiusText(window ? rounded3Text(s.profile.CurveRadius) : floatText(s.profile.CurveRadius)),
                      {x0 + centre.x, centre.y}};
@@ -50,7 +50,7 @@ PartialList<HorizontalLabel> inclinedLabels(const DesignState& s, const Inclined
 {
     return PartialList<HorizontalLabel>::collect([&](std::vector<HorizontalLabel>& labels) {
         const double t = m.textHeight("0.00");
-        const JumpDepthLabels depths = inclinedSharedLabels(s, g, 0, TextPrecision::Double).jumpDepths;
+        const JumpDepthLabels depths = inclinedSharedLabels(s, g, 0, LabelOutput::Window).jumpDepths;
         const double chainY = g.Eb - 0.4;
         auto add = [&labels](std::string text, double x, double y) {
             labels.push_back({std::move(text), {x, y}});

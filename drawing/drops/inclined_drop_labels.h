@@ -20,9 +20,9 @@ namespace torlena::drops {
 std::vector<WorldPoint> inclinedBreakPoints(const InclinedDropGeometry& g);
 
 // The labels the inclined drop's drawing window and its export both write, each composed
-// here once: its text, rounded as `precision` says, and the point it names, abscissae
-// counted from `crestX` at the crest (0 in the window, the start station in the export). A
-// call-out's station is the start station plus the point's abscissa in the window, the
+// here once for `output`: its text, rounded as the output writes it, and the point it
+// names, abscissae counted from `crestX` at the crest (0 in the window, the start station
+// in the export). A call-out's station is the start station plus the point's abscissa in the window, the
 // single-precision sum of the design's lengths in the export; the radius is rounded to
 // three decimals in the window and written whole in the export.
 struct InclinedSharedLabels {
@@ -35,7 +35,7 @@ struct InclinedSharedLabels {
     std::optional<SlopeLabel> exitRamp; // an exit-ramp slope and a basin depth other than 0
 };
 InclinedSharedLabels inclinedSharedLabels(const DesignState& s, const InclinedDropGeometry& g, double crestX,
-                                          TextPrecision precision);
+                                          LabelOutput output);
 
 // Up to 22 labels in drawing order, each under its own condition. The rise label fails
 // for a sill slope of 0; the labels before it are kept.

@@ -18,7 +18,7 @@ PartialList<SlopedText> inclinedSlopedTexts(const DesignState& s, const Inclined
         auto add = [&texts](std::string text, int escapement, double x, double y) {
             texts.push_back({std::move(text), {x, y}, escapement});
         };
-        const InclinedSharedLabels shared = inclinedSharedLabels(s, g, 0, TextPrecision::Double);
+        const InclinedSharedLabels shared = inclinedSharedLabels(s, g, 0, LabelOutput::Window);
         const double Sd = s.downstream.BedSlope;
         const double Ed = g.E0;
         const double Xt = g.BasinStartX;

@@ -20,7 +20,7 @@ namespace torlena::drops {
 constexpr float kVerticalCellConstant = 60;
 
 // The labels the vertical drop's drawing window and its export both write, each composed
-// here once: its text and the point it names, abscissae counted from `wallX` at the drop
+// here once for `output`: its text and the point it names, abscissae counted from `wallX` at the drop
 // wall (0 in the window, the start station in the export). A call-out's station is the
 // start station plus the point's abscissa in the window, the single-precision sum of the
 // design's lengths in the export.
@@ -34,7 +34,7 @@ struct VerticalSharedLabels {
     WorldPoint pipesPoint;
 };
 VerticalSharedLabels verticalSharedLabels(const DesignState& s, const VerticalDropGeometry& g, double wallX,
-                                          TextPrecision precision);
+                                          LabelOutput output);
 
 // Up to 28 labels in drawing order, each under its own condition. The floor-block texts
 // (PoolBasin::FloorBlocks) print `blocks` as the floor-block layer of the same redraw left them;

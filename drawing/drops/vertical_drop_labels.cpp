@@ -12,9 +12,9 @@
 namespace torlena::drops {
 
 VerticalSharedLabels verticalSharedLabels(const DesignState& s, const VerticalDropGeometry& g, double x0,
-                                          TextPrecision precision)
+                                          LabelOutput output)
 {
-    const bool window = precision == TextPrecision::Double;
+    const bool window = output == LabelOutput::Window;
     auto callOut = [&](double x, float singleStation, double elevation, double y) {
         const double station = window ? s.profile.StartStation + x : singleStation;
         return CallOutLabels{stationCallOutText(station), elevationCallOutText(elevation), {x0 + x, y}};
@@ -111,7 +111,7 @@ PartialList<HorizontalLabel> verticalLabels(const DesignState& s, const Vertical
         }
         case Aeration::VentilationPipes: {
             // Read upward from the basin floor, a line of the label font apart.
-            const VerticalSharedLabels shared = verticalSharedLabels(s, g, 0, TextPrecision::Double);
+            const VerticalSharedLabels shared = verticalSharedLabels(s, g, 0, LabelOutput::Window);
             const WorldPoint at = shared.pipesPoint;
             for (int line = 0; line < 3; ++line)
                 add((*shared.pipeLines)[line], at.x, at.y + (line + 1) * hL);

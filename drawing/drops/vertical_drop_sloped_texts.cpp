@@ -17,7 +17,7 @@ PartialList<SlopedText> verticalSlopedTexts(const DesignState& s, const Vertical
         auto add = [&texts](std::string text, int escapement, double x, double y) {
             texts.push_back({std::move(text), {x, y}, escapement});
         };
-        const VerticalSharedLabels shared = verticalSharedLabels(s, g, 0, TextPrecision::Double);
+        const VerticalSharedLabels shared = verticalSharedLabels(s, g, 0, LabelOutput::Window);
         const double Sd = g.Sd;
         const double Ed = g.Ed;
         const double Xe = g.ExitRampTopX;

@@ -20,6 +20,14 @@ inline constexpr const char* kControlSectionName = "Sección de control";
 inline constexpr const char* kCurveStartName = "P.C.";
 inline constexpr const char* kCurveEndName = "P.T.";
 
+// The output a label is composed for: the drawing window, whose abscissae run from the
+// structure's origin and which writes a rounded value as the double, or the DXF export,
+// whose abscissae are stations and which writes the single value it stores. Where the
+// two write a label differently, in its text or its point, the one routine that composes
+// it for both says how.
+enum class LabelOutput { Window, Export };
+TextPrecision precisionOf(LabelOutput output);
+
 // A label both outputs write: its text and the world point it names, in the output's
 // abscissae (the window's from the structure's origin, the export's from its start
 // station).
