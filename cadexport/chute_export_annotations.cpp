@@ -64,8 +64,7 @@ void chuteExportAnnotations(const ExportContext& context)
         context.placeText(end->text, end->point.x, end->point.y);
 
     // The flow stands centred on its point by height, the canal's name under its point.
-    placeAlongBed(context, labels.upstreamFlow, ht / 2);
-    placeAlongBed(context, labels.upstreamCanalSlope, ht);
+    placeCanalTexts(context, labels.upstreamFlow, labels.upstreamCanalSlope);
     placeCentred(context, labels.controlSectionName);
     if (labels.controlDepth)
         placeCentred(context, *labels.controlDepth);
@@ -87,7 +86,7 @@ void chuteExportAnnotations(const ExportContext& context)
     context.placeLine(kLayerGrid, A, ym - ht, xPC + Lm, bp.trajectoryBedY(Lm));
 
     placeJumpDepthTexts(context, labels.jumpDepths);
-    placeDownstreamCanalTexts(context, x.exitRampEnd);
+    placeCanalTexts(context, labels.downstream.flow, labels.downstream.slope);
     placeEntryRampText(context, x.tangentPoint);
     if (s.profile.ExitRampSlope != 0)
         placeExitRampText(context, exitRampLabel(s, x.basinEnd), ExitRampTextSide::Below);

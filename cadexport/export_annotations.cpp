@@ -10,12 +10,6 @@ namespace {
 
 constexpr double ht = AnnotationTextHeight;
 
-// The rotation of a text laid along a bed falling at `slope` (m/m).
-double alongBed(float slope)
-{
-    return -std::atan(static_cast<double>(slope));
-}
-
 } // namespace
 
 double exportTextWidth(const ExportContext& context, const std::string& text, double divisor)
@@ -49,31 +43,10 @@ void placeAlongBed(const ExportContext& context, const SlopeLabel& label, double
     context.placeText(label.text, label.point.x, label.point.y - drop, -std::atan(label.fallingSlope));
 }
 
-void placeUpstreamCanalTexts(const ExportContext& context, double x, double bedY, double placingDepth,
-                             UpstreamSlopeTextStart slopeTextStart)
+void placeCanalTexts(const ExportContext& context, const SlopeLabel& flow, const SlopeLabel& slope)
 {
-    const DesignState& s = context.state();
-    const double rotation = alongBed(s.upstream.BedSlope);
-    context.placeText(upstreamFlowText(s.Discharge, s.upstream, kExportPrecision), x, bedY + placingDepth / 2 - ht / 2,
-                      rotation);
-    const std::string slope = upstreamCanalSlopeText(s.upstream.BedSlope);
-    const double start =
-        slopeTextStart == UpstreamSlopeTextStart::WidthBefore ? x - exportTextWidth(context, slope, 3000) : x;
-    context.placeText(slope, start, bedY - 0.1 - ht, rotation);
-}
-
-void placeDownstreamCanalTexts(const ExportContext& context, double outletStartX)
-{
-    const DesignState& s = context.state();
-    const double rotation = alongBed(s.downstream.BedSlope);
-    const double Lo = s.transitions.OutletLength;
-    const double Eo = s.profile.OutletElevation;
-    const double Sd = s.downstream.BedSlope;
-    context.placeText(normalDepthText(s.downstream.NormalDepth, kExportPrecision) + "; " +
-                          velocityText(s.downstream.Velocity, kExportPrecision),
-                      outletStartX + Lo / 2, Eo - Sd * Lo / 2 + s.downstream.NormalDepth / 2.0 - ht / 2, rotation);
-    context.placeText("Canal aguas abajo; " + fallingSlopeText(s.downstream.BedSlope), outletStartX + Lo + 1,
-                      Eo - (Lo + 1) * Sd - 0.1 - ht, rotation);
+    placeAlongBed(context, flow, ht / 2);
+    placeAlongBed(context, slope, ht);
 }
 
 void placeJumpDepthTexts(const ExportContext& context, const JumpDepthLabels& depths)
@@ -90,15 +63,10 @@ void placeControlSectionName(const ExportContext& context, double x, double floo
                       floorY - 0.15 - ht / 2);
 }
 
-void placeCriticalDepthText(const ExportContext& context)
+void placeCriticalDepthText(const ExportContext& context, const SlopeLabel& criticalDepth)
 {
-    const DesignState& s = context.state();
-    if (!(s.upstream.Froude < 1))
-        return;
-    context.placeText(criticalDepthText(s.control.DropStartDepth, kExportPrecision),
-                      static_cast<double>(s.profile.StartStation) - s.control.Length / 2.0,
-                      static_cast<double>(s.profile.DropStartElevation) + s.control.DropStartDepth / 2.0 - ht / 2,
-                      alongBed(s.upstream.BedSlope));
+    if (context.state().upstream.Froude < 1)
+        placeAlongBed(context, criticalDepth, ht / 2);
 }
 
 void placeEntryRampText(const ExportContext& context, double rampTopX)

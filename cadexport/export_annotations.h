@@ -6,9 +6,8 @@
 // other texts from drawing/frame/label_texts.h, its rounded values (depths, velocities, the
 // discharge, rises) in kExportPrecision, and places its shared texts through the
 // routines below, handing over what differs among the structures as parameters: the
-// labels composed for both outputs, the bed where the upstream canal's texts stand and
-// the depth that places the flow text, the top of the entry ramp and the side of the
-// exit ramp its "1:" stands on. Every routine reads the design from the
+// labels composed for both outputs, the top of the entry ramp and the side of the exit
+// ramp its "1:" stands on. Every routine reads the design from the
 // context, measures w with the context's text measures, places on "TEXT" with
 // AnnotationTextHeight, and fails (CalcError) where its arithmetic cannot be done, so
 // the export ends without a file. Conditions (reach counts, zero slopes and depths,
@@ -41,23 +40,11 @@ void placeCentred(const ExportContext& context, const PointLabel& label);
 // A label along its bed, rotated −Atn(its slope): its base line `drop` under its point.
 void placeAlongBed(const ExportContext& context, const SlopeLabel& label, double drop);
 
-// Where the upstream canal's slope text starts: under the flow text (the chute) or
-// its own width/3000 before it (the drops).
-enum class UpstreamSlopeTextStart { AtFlowText, WidthBefore };
-
-// The upstream canal's two texts, both rotated −Atn(upstream.BedSlope), at the station x
-// whose bed lies at bedY: "Q= " R(Q) "m³/s; Yn= " R(yn) "; V= " R(V) "m/s" at
-// (x, bedY + placingDepth/2 − ht/2), then "Canal aguas arriba; s=-" G(Su) at
-// (x or x − w/3000, bedY − 0.1 − ht). placingDepth is the normal depth, or the depth the
-// approach profile gives there.
-void placeUpstreamCanalTexts(const ExportContext& context, double x, double bedY, double placingDepth,
-                             UpstreamSlopeTextStart slopeTextStart);
-
-// The downstream canal's two texts, both rotated −Atn(downstream.BedSlope), from the top
-// of the exit ramp (start of the outlet transition, at profile.OutletElevation):
-// "Yn= " R(ydn) "; V= " R(Vd) "m/s" over the middle of the outlet transition and
-// "Canal aguas abajo; s=-" G(Sd) 1 m past its end, 0.1 + ht under the bed.
-void placeDownstreamCanalTexts(const ExportContext& context, double outletStartX);
+// A canal's flow and slope texts as the structure composed them for the export (the
+// chute's shared labels, dropUpstreamFlowLabel and its kin, downstreamCanalLabels): the
+// flow centred on its point by height, the slope hanging from its point, both along the
+// bed.
+void placeCanalTexts(const ExportContext& context, const SlopeLabel& flow, const SlopeLabel& slope);
 
 // "Y1=" R(y1) at the start of the jump and "Y2=" R(y2) at its middle less w/3000, each
 // at half its depth over the basin floor less ht/2, both without rotation.
@@ -66,10 +53,9 @@ void placeJumpDepthTexts(const ExportContext& context, const JumpDepthLabels& de
 // "Sección de control" ending w/3000 past x, 0.15 + ht/2 under the control floor floorY.
 void placeControlSectionName(const ExportContext& context, double x, double floorY);
 
-// The drops' critical depth, only when upstream.Froude < 1: "Yc= " R(control.DropStartDepth) at
-// (profile.StartStation − control.Length/2, profile.DropStartElevation + control.DropStartDepth/2 − ht/2),
-// rotated −Atn(upstream.BedSlope).
-void placeCriticalDepthText(const ExportContext& context);
+// The drops' critical depth (dropCriticalDepthLabel), only when upstream.Froude < 1:
+// centred on its point by height, rotated along the upstream bed.
+void placeCriticalDepthText(const ExportContext& context, const SlopeLabel& criticalDepth);
 
 // The entry ramp's "1:" G(profile.EntryRampSlope) from the ramp top at rampTopX down to the
 // basin floor: at the ramp's middle, (0.15 + ht)/Cos(Atn(1/Z1)) under it, rotated

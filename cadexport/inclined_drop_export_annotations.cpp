@@ -2,6 +2,7 @@
 
 #include "app/checked.h"
 #include "cadexport/export_annotations.h"
+#include "drawing/drops/drop_canal_texts.h"
 #include "drawing/drops/inclined_drop_labels.h"
 #include "drawing/frame/station_chain.h"
 
@@ -31,10 +32,12 @@ void inclinedDropExportAnnotations(ExportContext& context)
     context.progress.setProgress(75);
     context.placeText(kCurveEndName, x0 + g.CrestEndX, g.Er);
 
-    // The middle of the 5 m of upstream canal before the inlet transition.
-    const double xU = g.InletStartX - 2.5;
-    placeUpstreamCanalTexts(context, x0 + xU, g.UpstreamBedY(xU), s.upstream.NormalDepth,
-                            UpstreamSlopeTextStart::WidthBefore);
+    const drops::DropUpstreamCanal canal{g.InletStartX, g.Lti, g.Lc, g.E0, g.rise};
+    const LabelOutput out = LabelOutput::Export;
+    placeCanalTexts(
+        context,
+        drops::dropUpstreamFlowLabel(s.Discharge, s.upstream, canal, s.upstream.NormalDepth, x0, out, context.measures),
+        drops::dropUpstreamSlopeLabel(s.upstream, canal, x0, out, context.measures));
 
     // Beside the crest curve's centre, upright to the ramp.
     const double radiusRotation = -std::atan(cdiv(1, s.profile.EntryRampSlope)) + kQuarterTurn;
@@ -43,12 +46,12 @@ void inclinedDropExportAnnotations(ExportContext& context)
 
     if (s.control.Rise != 0)
         placeControlSectionName(context, x0, g.E0 - g.rise);
-    placeCriticalDepthText(context);
+    placeCriticalDepthText(context, drops::dropCriticalDepthLabel(s.upstream, s.control, g.E0, x0, out));
 
     placeJumpDepthTexts(context, labels.jumpDepths);
     context.progress.setProgress(80);
 
-    placeDownstreamCanalTexts(context, x0 + g.ExitRampTopX);
+    placeCanalTexts(context, labels.downstream.flow, labels.downstream.slope);
     placeEntryRampText(context, x0 + g.CrestEndX);
     if (labels.exitRamp)
         placeExitRampText(context, *labels.exitRamp, ExitRampTextSide::Below);

@@ -2,6 +2,7 @@
 
 #include "basins/basin_type.h"
 #include "cadexport/export_annotations.h"
+#include "drawing/drops/drop_canal_texts.h"
 #include "drawing/drops/vertical_drop_annotations.h"
 #include "drawing/frame/station_chain.h"
 
@@ -47,23 +48,24 @@ void verticalDropExportAnnotations(const ExportContext& context)
     const drops::VerticalDropGeometry g = drops::verticalDropGeometry(s);
     const double xW = s.profile.StartStation;
     const double xB = xW + g.BasinEndX;
-    const double xE = xW + g.ExitRampTopX;
     const drops::VerticalSharedLabels labels = drops::verticalSharedLabels(s, g, xW, LabelOutput::Export);
 
     placeCallOut(context, labels.crestCallOut);
     placeCallOut(context, labels.endStepCallOut);
     context.progress.setProgress(75);
 
-    // Halfway along the drawn upstream canal, the flow text by the depth at the approach
-    // profile's upstream end.
-    const double xA = g.InletStartX - 2.5;
-    placeUpstreamCanalTexts(context, xW + xA, g.UpstreamBedY(xA), drops::approachEndDepth(s.verticalDrop),
-                            UpstreamSlopeTextStart::WidthBefore);
-    placeCriticalDepthText(context);
+    // The flow text by the depth at the approach profile's upstream end.
+    const drops::DropUpstreamCanal canal{g.InletStartX, g.Lti, g.Lc, g.Ed, 0};
+    const LabelOutput out = LabelOutput::Export;
+    const double approachDepth = drops::approachEndDepth(s.verticalDrop);
+    placeCanalTexts(context,
+                    drops::dropUpstreamFlowLabel(s.Discharge, s.upstream, canal, approachDepth, xW, out, context.measures),
+                    drops::dropUpstreamSlopeLabel(s.upstream, canal, xW, out, context.measures));
+    placeCriticalDepthText(context, drops::dropCriticalDepthLabel(s.upstream, s.control, g.Ed, xW, out));
     placeJumpDepthTexts(context, jumpDepthLabels(s, xB - g.LB, kExportPrecision));
     context.progress.setProgress(80);
 
-    placeDownstreamCanalTexts(context, xE);
+    placeCanalTexts(context, labels.downstream.flow, labels.downstream.slope);
     if (labels.exitRamp)
         placeExitRampText(context, *labels.exitRamp, ExitRampTextSide::Above);
     placeAerationTexts(context, labels);

@@ -87,6 +87,8 @@ ChuteSharedLabels chuteSharedLabels(const DesignState& s, double x0, LabelOutput
     l.basinStartCallOut = callOut(XB, sBasin.basinStart, BFE, BFE);
     l.exitRampEndCallOut =
         callOut(bp.ExitRampEndX(), sBasin.exitRampTop, s.profile.OutletElevation, BFE + s.basin.Depth);
+    l.downstream = downstreamCanalLabels(s.downstream, s.profile.OutletElevation, s.transitions.OutletLength,
+                                         x0 + bp.ExitRampEndX(), output, CanalTextWindow::Chute, 0.1);
     return l;
 }
 
@@ -168,8 +170,8 @@ PartialList<HorizontalLabel> chuteLabels(const DesignState& s, double A, float p
         const double XR = bp.ExitRampEndX();
         const double OE = s.profile.OutletElevation;
         add("h= " + maskText(s.basin.Depth, "0.00"), XR - w("0.00") / 2000, BFE + (OE - BFE) / 2 + h / 2500);
-        add(normalDepthText(s.downstream.NormalDepth, TextPrecision::Double), XR - w("0.000") / 2000,
-            OE + s.downstream.NormalDepth / 2.0 + h / 2500);
+        const SlopeLabel& downstreamDepth = shared.downstream.flow;
+        labels.push_back(hungCentred({downstreamDepth.text, downstreamDepth.point}, "0.000", m));
         if (s.profile.ExitRampSlope != 0 && s.basin.Depth != 0) {
             const double exitRamp = XR - bp.BasinEndX();
             length(exitRamp, bp.BasinEndX() + exitRamp / 2, chainY);

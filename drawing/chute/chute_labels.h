@@ -53,6 +53,7 @@ struct ChuteSharedLabels {
     CallOutLabels tangentPointCallOut;
     CallOutLabels basinStartCallOut;
     CallOutLabels exitRampEndCallOut; // standing on the basin floor raised by the basin depth
+    DownstreamCanalLabels downstream;  // the window's slope 0.1 m past the outlet transition
 };
 ChuteSharedLabels chuteSharedLabels(const DesignState& s, double controlSectionX, LabelOutput output);
 

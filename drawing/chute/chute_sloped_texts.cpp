@@ -24,7 +24,6 @@ PartialList<SlopedText> chuteSlopedTexts(const DesignState& s, const TextMeasure
         const double BFE = s.basin.FloorElevation;
         const double DSE = s.profile.DropStartElevation;
         const double OE = s.profile.OutletElevation;
-        const double Sd = s.downstream.BedSlope;
         const double Sl = s.chute.LastReachSlope;
         const double PC = bp.TrajectoryStartX();
         const double PT = bp.TangentPointX();
@@ -56,16 +55,16 @@ PartialList<SlopedText> chuteSlopedTexts(const DesignState& s, const TextMeasure
             (2 * y1 + y2) / 3 + h / 1500);
 
         const double XR = bp.ExitRampEndX();
-        add(velocityText(s.downstream.Velocity, TextPrecision::Double), fallingEscapement(Sd), XR + 0.6,
-            OE + s.downstream.NormalDepth / 2.0 - 0.6 * Sd + h / 2500);
+        const SlopeLabel& velocity = *shared.downstream.velocity;
+        add(velocity.text, fallingEscapement(velocity.fallingSlope), velocity.point.x, velocity.point.y + h / 2500);
         if (s.profile.ExitRampSlope != 0 && s.basin.Depth != 0) {
             const double exitRise = cdiv(1.0, s.profile.ExitRampSlope);
             const double E = XR - bp.BasinEndX();
             add(rampSlopeText(s.profile.ExitRampSlope), risingEscapement(exitRise), bp.BasinEndX() + E / 2,
                 BFE + (OE - BFE) / 2 - 0.35 * std::sin(std::atan(exitRise)));
         }
-        add(fallingSlopeText(s.downstream.BedSlope), fallingEscapement(Sd), bp.OutletEndX() + 0.1,
-            OE - (s.transitions.OutletLength + 0.1) * Sd - h / 2500);
+        const SlopeLabel& slope = shared.downstream.slope;
+        add(slope.text, fallingEscapement(slope.fallingSlope), slope.point.x, slope.point.y - h / 2500);
 
         // Upright station and elevation on either side of the vertical through each point.
         const double shift = h / 1500;

@@ -1,6 +1,7 @@
 #include "drawing/drops/inclined_drop_labels.h"
 
 #include "app/checked.h"
+#include "drawing/drops/drop_canal_texts.h"
 #include "drawing/frame/label_texts.h"
 #include "drawing/frame/station_chain.h"
 #include "hydraulics/hydraulics.h"
@@ -42,6 +43,8 @@ InclinedSharedLabels inclinedSharedLabels(const DesignState& s, const InclinedDr
                      {x0 + centre.x, centre.y}};
     if (s.profile.ExitRampSlope != 0 && s.basin.Depth != 0)
         l.exitRamp = exitRampLabel(s, x0 + g.BasinEndX);
+    l.downstream = downstreamCanalLabels(s.downstream, s.profile.OutletElevation, s.transitions.OutletLength,
+                                         x0 + g.ExitRampTopX, output, CanalTextWindow::Drop, 0.1);
     return l;
 }
 
@@ -62,8 +65,8 @@ PartialList<HorizontalLabel> inclinedLabels(const DesignState& s, const Inclined
         const std::string upstreamName = "Canal Aguas Arriba";
         add(upstreamName, g.InletStartX - m.textWidth(upstreamName) / 1150, g.Eb - 0.3);
         if (s.upstream.Froude < 1) {
-            const double yc = s.control.DropStartDepth;
-            add("Yc=" + rounded3Text(yc) + "m", -m.textWidth("0.000") / 2000, g.E0 + yc / 2 + t / 2500);
+            const SlopeLabel yc = dropCriticalDepthLabel(s.upstream, s.control, g.E0, 0, LabelOutput::Window);
+            labels.push_back(hungCentred({yc.text, yc.point}, "0.000", m));
         }
         if (s.control.Rise != 0) {
             const double toe = g.SillToeX();

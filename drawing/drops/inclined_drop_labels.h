@@ -33,6 +33,7 @@ struct InclinedSharedLabels {
     JumpDepthLabels jumpDepths;
     PointLabel crestRadius; // at the crest curve's centre
     std::optional<SlopeLabel> exitRamp; // an exit-ramp slope and a basin depth other than 0
+    DownstreamCanalLabels downstream;   // the window's slope 0.1 m past the outlet transition
 };
 InclinedSharedLabels inclinedSharedLabels(const DesignState& s, const InclinedDropGeometry& g, double crestX,
                                           LabelOutput output);

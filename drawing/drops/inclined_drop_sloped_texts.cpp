@@ -19,10 +19,8 @@ PartialList<SlopedText> inclinedSlopedTexts(const DesignState& s, const Inclined
             texts.push_back({std::move(text), {x, y}, escapement});
         };
         const InclinedSharedLabels shared = inclinedSharedLabels(s, g, 0, LabelOutput::Window);
-        const double Sd = s.downstream.BedSlope;
         const double Ed = g.E0;
         const double Xt = g.BasinStartX;
-        const double Xe = g.ExitRampTopX;
 
         // Ramp slopes at the middle of each ramp.
         const double inverseZ1 = cdiv(1.0, g.Z1);
@@ -34,8 +32,8 @@ PartialList<SlopedText> inclinedSlopedTexts(const DesignState& s, const Inclined
 
         // Upstream canal: slope and flow data, a measured width upstream of the inlet.
         const DropUpstreamCanal canal{g.InletStartX, g.Lti, g.Lc, Ed, g.rise};
-        addDropUpstreamSlopeText(texts, s, canal, m);
-        addDropUpstreamFlowText(texts, s, canal, s.upstream.NormalDepth, m);
+        addDropUpstreamSlopeText(texts, s.upstream, canal, m);
+        addDropUpstreamFlowText(texts, s.Discharge, s.upstream, canal, s.upstream.NormalDepth, m);
 
         // Energy line from the crest to the ramp toe, 0.9 of the toe's velocity head.
         const double crestEnergy = Ed + s.control.DropStartDepth + velocityHead(s.control.DropStartVelocity);
@@ -45,9 +43,7 @@ PartialList<SlopedText> inclinedSlopedTexts(const DesignState& s, const Inclined
             (2 * crestEnergy + toeEnergy) / 3 + m.textHeight(energy) / 1500);
 
         // Downstream canal: flow data at the exit-ramp top, slope past the outlet.
-        addDropDownstreamFlowText(texts, s, Xe, m);
-        add(fallingSlopeText(s.downstream.BedSlope), fallingEscapement(Sd), g.OutletEndX + 0.1,
-            g.Eo - (g.Lto + 0.1) * Sd - m.textHeight(floatText(s.downstream.BedSlope)) / 2500);
+        addDropDownstreamTexts(texts, shared.downstream, s.downstream, m);
 
         // Station and elevation tags, reading upwards, at the crest, the ramp toe, the
         // exit-ramp top and the end of the crest curve.

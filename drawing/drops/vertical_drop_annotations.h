@@ -28,6 +28,7 @@ struct VerticalSharedLabels {
     CallOutLabels crestCallOut;
     CallOutLabels endStepCallOut; // at the top of the exit ramp, on the basin floor raised by the basin depth
     std::optional<SlopeLabel> exitRamp; // an exit-ramp slope and a basin depth other than 0
+    DownstreamCanalLabels downstream;   // the window's slope 0.2 m past the outlet transition
     // With ventilation pipes, their three lines from the lowest up, stacked from `pipesPoint`
     // on the basin floor 2.5 m upstream of the wall, each output by its own line spacing.
     std::optional<std::array<std::string, 3>> pipeLines;

@@ -1,6 +1,7 @@
 #include "drawing/drops/vertical_drop_annotations.h"
 
 #include "basins/basin_type.h"
+#include "drawing/drops/drop_canal_texts.h"
 #include "drawing/frame/label_texts.h"
 #include "drawing/frame/station_chain.h"
 #include "app/numtext.h"
@@ -26,6 +27,8 @@ VerticalSharedLabels verticalSharedLabels(const DesignState& s, const VerticalDr
     l.endStepCallOut = callOut(g.ExitRampTopX, endStep, s.profile.OutletElevation, g.Eb + s.basin.Depth);
     if (s.profile.ExitRampSlope != 0 && s.basin.Depth != 0)
         l.exitRamp = exitRampLabel(s, x0 + g.BasinEndX);
+    l.downstream = downstreamCanalLabels(s.downstream, s.profile.OutletElevation, s.transitions.OutletLength,
+                                         x0 + g.ExitRampTopX, output, CanalTextWindow::Drop, 0.2);
     if (s.verticalDrop.AerationMode == Aeration::VentilationPipes)
         l.pipeLines = ventilationPipeTexts(s.verticalDrop);
     l.pipesPoint = {x0 - 2.5, g.Eb};
@@ -48,8 +51,8 @@ PartialList<HorizontalLabel> verticalLabels(const DesignState& s, const Vertical
         };
         const std::string upstreamName = "Canal Aguas Arriba";
         add(upstreamName, g.InletStartX - m.textWidth(upstreamName) / 1150, g.Eb - 0.6);
-        const double yc = s.control.DropStartDepth;
-        add("Yc=" + rounded3Text(yc) + "m", -m.textWidth("0.000") / 2000, E0 + yc / 2 + t / 2500);
+        const SlopeLabel yc = dropCriticalDepthLabel(s.upstream, s.control, E0, 0, LabelOutput::Window);
+        labels.push_back(hungCentred({yc.text, yc.point}, "0.000", m));
         if (s.transitions.InletLength != 0)
             value(numberPrintText(g.Lti), maskText(g.Lti, "0.00"), -g.Lc - g.Lti / 2, chainY);
         if (s.transitions.OutletLength != 0) {

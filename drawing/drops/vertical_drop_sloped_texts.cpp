@@ -28,8 +28,8 @@ PartialList<SlopedText> verticalSlopedTexts(const DesignState& s, const Vertical
 
         // Upstream canal: slope, and the flow data half the approach depth above the bed.
         const DropUpstreamCanal canal{g.InletStartX, g.Lti, g.Lc, Ed, 0};
-        addDropUpstreamSlopeText(texts, s, canal, m);
-        addDropUpstreamFlowText(texts, s, canal, approachEndDepth(s.verticalDrop), m);
+        addDropUpstreamSlopeText(texts, s.upstream, canal, m);
+        addDropUpstreamFlowText(texts, s.Discharge, s.upstream, canal, approachEndDepth(s.verticalDrop), m);
 
         // Energy line from the crest to the basin's level half a basin length before its end.
         const double E0 = Ed + s.control.DropStartDepth + velocityHead(s.control.DropStartVelocity);
@@ -39,9 +39,7 @@ PartialList<SlopedText> verticalSlopedTexts(const DesignState& s, const Vertical
         add(energy, fallingEscapement(cdiv(E0 - E1, X1)), X1 / 3, (2 * E0 + E1) / 3 + m.textHeight(energy) / 1500);
 
         // Downstream canal: flow data at the exit-ramp top, slope past the outlet, projection.
-        addDropDownstreamFlowText(texts, s, Xe, m);
-        add(fallingSlopeText(s.downstream.BedSlope), fallingEscapement(Sd), Xe + g.Lto + 0.2,
-            g.Eo - (g.Lto + 0.2) * Sd - m.textHeight(floatText(s.downstream.BedSlope)) / 2500);
+        addDropDownstreamTexts(texts, shared.downstream, s.downstream, m);
         const std::string projection = "Proyección de canal";
         add(projection, fallingEscapement(Sd), Xe + 0.2,
             g.Eo + s.downstream.WallHeight + m.textHeight(projection) / 1500);

@@ -103,6 +103,42 @@ std::string dropDownstreamFlowText(const DownstreamCanalState& downstream)
     return "Yn=" + rounded3Text(downstream.NormalDepth) + "m; V=" + rounded3Text(downstream.Velocity) + "m/s";
 }
 
+DownstreamCanalLabels downstreamCanalLabels(const DownstreamCanalState& downstream, float outletElevation,
+                                            float outletLength, double exitRampTopX, LabelOutput output,
+                                            CanalTextWindow window, double windowSlopeGap)
+{
+    const double Eo = outletElevation;
+    const double Lo = outletLength;
+    const double Sd = downstream.BedSlope;
+    const double halfDepth = downstream.NormalDepth / 2.0;
+    DownstreamCanalLabels l;
+    if (output == LabelOutput::Export) {
+        const TextPrecision precision = precisionOf(output);
+        l.flow = {normalDepthText(downstream.NormalDepth, precision) + "; " + velocityText(downstream.Velocity, precision),
+                  {exitRampTopX + Lo / 2, Eo - Sd * Lo / 2 + halfDepth},
+                  Sd};
+        l.slope = {"Canal aguas abajo; " + fallingSlopeText(downstream.BedSlope),
+                   {exitRampTopX + Lo + 1, Eo - (Lo + 1) * Sd - 0.1},
+                   Sd};
+        return l;
+    }
+    switch (window) {
+    case CanalTextWindow::Chute:
+        l.flow = {normalDepthText(downstream.NormalDepth, TextPrecision::Double), {exitRampTopX, Eo + halfDepth}, Sd};
+        l.velocity = SlopeLabel{velocityText(downstream.Velocity, TextPrecision::Double),
+                                {exitRampTopX + 0.6, Eo + halfDepth - 0.6 * Sd},
+                                Sd};
+        break;
+    case CanalTextWindow::Drop:
+        l.flow = {dropDownstreamFlowText(downstream), {exitRampTopX, Eo + halfDepth}, Sd};
+        break;
+    }
+    l.slope = {fallingSlopeText(downstream.BedSlope),
+               {exitRampTopX + Lo + windowSlopeGap, Eo - (Lo + windowSlopeGap) * Sd},
+               Sd};
+    return l;
+}
+
 std::string controlDepthText(float upstreamFroude, double depth, TextPrecision precision)
 {
     if (upstreamFroude > 1)

@@ -12,6 +12,7 @@
 #include "app/world_geometry.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace torlena {
@@ -93,6 +94,28 @@ SlopeLabel exitRampLabel(const DesignState& s, double basinEndX);
 // "Q= 2.5m³/s; V=1.2m/s; Yn=0.8m" and "Yn=0.6m; V=0.9m/s".
 std::string dropUpstreamFlowText(float discharge, const UpstreamCanalState& upstream);
 std::string dropDownstreamFlowText(const DownstreamCanalState& downstream);
+
+// Whose window writes the canal texts: the chute's or a drop's, each in its own form.
+enum class CanalTextWindow { Chute, Drop };
+
+// The downstream canal's texts as each output writes them, from the top of the exit ramp
+// at `exitRampTopX` (the start of the outlet transition, on the bed at `outletElevation`),
+// each along the downstream bed (its falling slope):
+//  - the export: "Yn= 0.9; V= 0.75m/s" over the middle of the outlet transition, halfway
+//    up the normal depth, and "Canal aguas abajo; s=-0.001" 1 m past the transition's end,
+//    0.1 m under the bed;
+//  - the chute's window: "Yn= 0.9" over the ramp top halfway up the depth, "V= 0.75m/s"
+//    0.6 m further on, and "s=-0.001" on the bed `windowSlopeGap` past the transition's end;
+//  - a drop's window: "Yn=0.9m; V=0.75m/s" over the ramp top, the slope as the chute's.
+// The export writes the canal's flow in one text, the chute's window in two (velocity).
+struct DownstreamCanalLabels {
+    SlopeLabel flow;
+    std::optional<SlopeLabel> velocity;
+    SlopeLabel slope;
+};
+DownstreamCanalLabels downstreamCanalLabels(const DownstreamCanalState& downstream, float outletElevation,
+                                            float outletLength, double exitRampTopX, LabelOutput output,
+                                            CanalTextWindow window, double windowSlopeGap);
 
 // The depth at the chute's control section, named by the upstream canal's flow: normal
 // depth for a supercritical canal, critical depth for a subcritical one, and no text

@@ -3,6 +3,7 @@
 #include "cadexport/export_annotations.h"
 
 #include "app/checked.h"
+#include "drawing/drops/drop_canal_texts.h"
 #include "tests/support/case_names.h"
 #include "tests/support/expect_close.h"
 #include "tests/support/export_bench.h"
@@ -100,9 +101,13 @@ protected:
     ExportBench bench;
 };
 
+// The chute's: both texts at the station x = 10 whose bed lies at 100, the slope 0.1 m under it.
 TEST_F(UpstreamCanal, SlopeTextUnderTheFlowText)
 {
-    placeUpstreamCanalTexts(bench.context(), 10, 100, 0.8f, UpstreamSlopeTextStart::AtFlowText);
+    const DesignState& s = bench.state();
+    const double Su = s.upstream.BedSlope;
+    placeCanalTexts(bench.context(), {upstreamFlowText(s.Discharge, s.upstream, kExportPrecision), {10, 100 + double(0.8f) / 2}, Su},
+                    {upstreamCanalSlopeText(s.upstream.BedSlope), {10, 99.9}, Su});
     const auto t = bench.texts();
     ASSERT_EQ(t.size(), 2u);
     const double along = -std::atan(double(0.0025f));
@@ -110,9 +115,17 @@ TEST_F(UpstreamCanal, SlopeTextUnderTheFlowText)
     expectText(t[1], "Canal aguas arriba; s=-0.0025", 10, 99.825, along);
 }
 
+// A drop's: the canal's inlet transition starts 2.5 m before the crest at station 15, so
+// the middle of the 5 m drawn before it lies at station 10, where the bed rising at 0.0025
+// from the crest at 99.9875 lies at 100.
 TEST_F(UpstreamCanal, SlopeTextItsWidthBeforeAndFlowTextByTheGivenDepth)
 {
-    placeUpstreamCanalTexts(bench.context(), 10, 100, 1.2, UpstreamSlopeTextStart::WidthBefore);
+    const DesignState& s = bench.state();
+    const drops::DropUpstreamCanal canal{-2.5, 1, 1.5, 100 - 5 * double(0.0025f), 0};
+    const LabelOutput out = LabelOutput::Export;
+    const TextMeasures& m = bench.measures;
+    placeCanalTexts(bench.context(), drops::dropUpstreamFlowLabel(s.Discharge, s.upstream, canal, 1.2, 15, out, m),
+                    drops::dropUpstreamSlopeLabel(s.upstream, canal, 15, out, m));
     const auto t = bench.texts();
     ASSERT_EQ(t.size(), 2u);
     expectWithin(t[0].insertion.y, 100.5625, kRoundingTolerance);
@@ -129,7 +142,9 @@ TEST(ExportCanalTexts, DownstreamFromTheTopOfTheExitRamp)
     s.downstream.BedSlope = 0.001f;
     s.downstream.NormalDepth = 0.9f;
     s.downstream.Velocity = 0.75f;
-    placeDownstreamCanalTexts(bench.context(), 50);
+    const DownstreamCanalLabels labels =
+        downstreamCanalLabels(s.downstream, 95, 4, 50, LabelOutput::Export, CanalTextWindow::Drop, 0.1);
+    placeCanalTexts(bench.context(), labels.flow, labels.slope);
     const auto t = bench.texts();
     ASSERT_EQ(t.size(), 2u);
     const double Sd = 0.001f;
@@ -182,7 +197,8 @@ TEST_P(ExportCriticalDepth, OnlyForASubcriticalApproach)
     s.profile.DropStartElevation = 98;
     s.control.DropStartDepth = 0.5f;
     s.upstream.BedSlope = 0.002f;
-    placeCriticalDepthText(bench.context());
+    placeCriticalDepthText(bench.context(),
+                           drops::dropCriticalDepthLabel(s.upstream, s.control, 98, 1000, LabelOutput::Export));
     const auto t = bench.texts();
     ASSERT_EQ(t.size(), GetParam().drawn ? 1u : 0u);
     if (GetParam().drawn)

@@ -48,3 +48,60 @@ TEST(AerationTexts, ContractionAndPipesFromTheLowestLineUp)
     EXPECT_EQ(pipes[1], "Nro de Tubos= 2");
     EXPECT_EQ(pipes[2], "AGUJEROS DE VENTILACION:");
 }
+
+// The downstream canal 0.9 m deep at 0.75 m/s on a bed falling 0.001, from the top of the
+// exit ramp at x = 50 on the outlet at 95 m, through an outlet transition 4 m long.
+struct DownstreamFormCase {
+    const char* name;
+    LabelOutput output;
+    CanalTextWindow window;
+    const char* flow;
+    double flowX, flowY;
+    const char* velocity; // "" where the flow is one text
+    const char* slope;
+    double slopeX, slopeY;
+};
+
+class DownstreamCanalForms : public ::testing::TestWithParam<DownstreamFormCase> {};
+
+TEST_P(DownstreamCanalForms, EachOutputsTextsAtItsPoints)
+{
+    const DownstreamFormCase& c = GetParam();
+    DownstreamCanalState downstream;
+    downstream.NormalDepth = 0.9f;
+    downstream.Velocity = 0.75f;
+    downstream.BedSlope = 0.001f;
+    const DownstreamCanalLabels l = downstreamCanalLabels(downstream, 95, 4, 50, c.output, c.window, 0.2);
+    const double Sd = 0.001f;
+    const double halfDepth = double(0.9f) / 2;
+    EXPECT_EQ(l.flow.text, c.flow);
+    EXPECT_NEAR(l.flow.point.x, c.flowX, 1e-12);
+    EXPECT_NEAR(l.flow.point.y, c.flowY + halfDepth, 1e-12);
+    EXPECT_EQ(l.slope.text, c.slope);
+    EXPECT_NEAR(l.slope.point.x, c.slopeX, 1e-12);
+    EXPECT_NEAR(l.slope.point.y, c.slopeY, 1e-12);
+    EXPECT_EQ(l.flow.fallingSlope, Sd);
+    EXPECT_EQ(l.slope.fallingSlope, Sd);
+    ASSERT_EQ(l.velocity.has_value(), *c.velocity != '\0');
+    if (l.velocity) {
+        // 0.6 m past the ramp top, down the bed.
+        EXPECT_EQ(l.velocity->text, c.velocity);
+        EXPECT_NEAR(l.velocity->point.x, 50.6, 1e-12);
+        EXPECT_NEAR(l.velocity->point.y, 95 + halfDepth - 0.6 * Sd, 1e-12);
+    }
+}
+
+// The export's flow stands over the middle of the transition (x 52, its bed 2·Sd lower),
+// its slope 1 m past the transition's end 0.1 m under the bed; a window's at the ramp top
+// and its slope the given 0.2 m past the end, on the bed.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DownstreamCanalForms,
+    ::testing::Values(
+        DownstreamFormCase{"Export", LabelOutput::Export, CanalTextWindow::Drop, "Yn= 0.9; V= 0.75m/s", 52,
+                           95 - 2 * double(0.001f), "", "Canal aguas abajo; s=-0.001", 55,
+                           95 - 5 * double(0.001f) - 0.1},
+        DownstreamFormCase{"ChuteWindow", LabelOutput::Window, CanalTextWindow::Chute, "Yn= 0.9", 50, 95,
+                           "V= 0.75m/s", "s=-0.001", 54.2, 95 - 4.2 * double(0.001f)},
+        DownstreamFormCase{"DropWindow", LabelOutput::Window, CanalTextWindow::Drop, "Yn=0.9m; V=0.75m/s", 50, 95, "",
+                           "s=-0.001", 54.2, 95 - 4.2 * double(0.001f)}),
+    [](const auto& info) { return std::string(info.param.name); });
