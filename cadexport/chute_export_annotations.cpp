@@ -87,9 +87,9 @@ void chuteExportAnnotations(const ExportContext& context)
 
     placeJumpDepthTexts(context, labels.jumpDepths);
     placeCanalTexts(context, labels.downstream.flow, labels.downstream.slope);
-    placeEntryRampText(context, x.tangentPoint);
-    if (s.profile.ExitRampSlope != 0)
-        placeExitRampText(context, exitRampLabel(s, x.basinEnd), ExitRampTextSide::Below);
+    placeEntryRampText(context, chuteEntryRampLabel(s, x.controlSection, LabelOutput::Export));
+    if (labels.exitRamp)
+        placeExitRampText(context, *labels.exitRamp, ExitRampTextSide::Below);
     // The rise ends at its point, centred on it by height; only a rise up to the control floor.
     if (labels.controlRise && s.control.Rise > 0) {
         const PointLabel& h = *labels.controlRise;

@@ -69,14 +69,10 @@ void placeCriticalDepthText(const ExportContext& context, const SlopeLabel& crit
         placeAlongBed(context, criticalDepth, ht / 2);
 }
 
-void placeEntryRampText(const ExportContext& context, double rampTopX)
+void placeEntryRampText(const ExportContext& context, const SlopeLabel& ramp)
 {
-    const DesignState& s = context.state();
-    const double Eb = s.basin.FloorElevation;
-    const double drop = s.profile.RampTopElevation - Eb;
-    const double angle = std::atan(cdiv(1, s.profile.EntryRampSlope));
-    context.placeText(rampSlopeText(s.profile.EntryRampSlope), rampTopX + drop * s.profile.EntryRampSlope / 2,
-                      Eb + drop / 2 - cdiv(0.15 + ht, std::cos(angle)), -angle);
+    const double angle = std::atan(ramp.fallingSlope);
+    context.placeText(ramp.text, ramp.point.x, ramp.point.y - cdiv(0.15 + ht, std::cos(angle)), -angle);
 }
 
 void placeExitRampText(const ExportContext& context, const SlopeLabel& ramp, ExitRampTextSide side)

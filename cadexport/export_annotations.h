@@ -57,10 +57,9 @@ void placeControlSectionName(const ExportContext& context, double x, double floo
 // centred on its point by height, rotated along the upstream bed.
 void placeCriticalDepthText(const ExportContext& context, const SlopeLabel& criticalDepth);
 
-// The entry ramp's "1:" G(profile.EntryRampSlope) from the ramp top at rampTopX down to the
-// basin floor: at the ramp's middle, (0.15 + ht)/Cos(Atn(1/Z1)) under it, rotated
-// −Atn(1/Z1). An profile.EntryRampSlope of 0 fails.
-void placeEntryRampText(const ExportContext& context, double rampTopX);
+// The entry ramp's "1:" G(profile.EntryRampSlope) (entryRampLabel): at the ramp's middle,
+// (0.15 + ht)/Cos(Atn(1/Z1)) under it, rotated −Atn(1/Z1).
+void placeEntryRampText(const ExportContext& context, const SlopeLabel& ramp);
 
 // Which side of the exit ramp its text stands on.
 enum class ExitRampTextSide { Below, Above };

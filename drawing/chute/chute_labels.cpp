@@ -89,7 +89,17 @@ ChuteSharedLabels chuteSharedLabels(const DesignState& s, double x0, LabelOutput
         callOut(bp.ExitRampEndX(), sBasin.exitRampTop, s.profile.OutletElevation, BFE + s.basin.Depth);
     l.downstream = downstreamCanalLabels(s.downstream, s.profile.OutletElevation, s.transitions.OutletLength,
                                          x0 + bp.ExitRampEndX(), output, CanalTextWindow::Chute, 0.1);
+    if (s.profile.ExitRampSlope != 0)
+        l.exitRamp = exitRampLabel(s.profile, s.basin.FloorElevation, x0 + bp.BasinEndX(), x0 + bp.ExitRampEndX(),
+                                   output, RampMiddle::BetweenDrawnEnds);
     return l;
+}
+
+SlopeLabel chuteEntryRampLabel(const DesignState& s, double x0, LabelOutput output)
+{
+    const ChuteBreakPoints bp = chuteBreakPoints(s);
+    return entryRampLabel(s.profile, s.basin.FloorElevation, x0 + bp.TangentPointX(), x0 + bp.BasinStartX(), output,
+                          RampMiddle::BetweenDrawnEnds);
 }
 
 PartialList<HorizontalLabel> chuteLabels(const DesignState& s, double A, float planMaxWidth, const TextMeasures& m)

@@ -54,8 +54,15 @@ struct ChuteSharedLabels {
     CallOutLabels basinStartCallOut;
     CallOutLabels exitRampEndCallOut; // standing on the basin floor raised by the basin depth
     DownstreamCanalLabels downstream;  // the window's slope 0.1 m past the outlet transition
+    // An exit-ramp slope other than 0; the window writes it only over a basin of some depth.
+    std::optional<SlopeLabel> exitRamp;
 };
 ChuteSharedLabels chuteSharedLabels(const DesignState& s, double controlSectionX, LabelOutput output);
+
+// The entry ramp's slope (entryRampLabel) from P.T. down to the basin, abscissae from
+// `controlSectionX`; the window takes the ramp's middle between its break points. An
+// entry-ramp slope of 0 fails.
+SlopeLabel chuteEntryRampLabel(const DesignState& s, double controlSectionX, LabelOutput output);
 
 // Up to 31 texts and the two titles, in drawing order, each under its own condition.
 // The reach lengths follow chute.ReachCount (none for a count outside 1 to 3).

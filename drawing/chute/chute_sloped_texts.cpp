@@ -23,17 +23,11 @@ PartialList<SlopedText> chuteSlopedTexts(const DesignState& s, const TextMeasure
         const double CSE = s.chute.StartElevation;
         const double BFE = s.basin.FloorElevation;
         const double DSE = s.profile.DropStartElevation;
-        const double OE = s.profile.OutletElevation;
         const double Sl = s.chute.LastReachSlope;
         const double PC = bp.TrajectoryStartX();
-        const double PT = bp.TangentPointX();
 
         // 1 vertical on profile.EntryRampSlope horizontal, at the middle of the entry ramp.
-        const double entryFall = cdiv(1.0, s.profile.EntryRampSlope);
-        const double entryAngle = std::atan(entryFall);
-        const double L = bp.BasinStartX() - PT;
-        add(rampSlopeText(s.profile.EntryRampSlope), fallingEscapement(entryFall),
-            PT + L / 2 - 0.2 * std::cos(entryAngle), (BFE + s.profile.RampTopElevation) / 2 - 0.1 * std::sin(entryAngle));
+        texts.push_back(fallingRampText(chuteEntryRampLabel(s, 0, LabelOutput::Window)));
         add(fallingSlopeText(s.chute.LastReachSlope), fallingEscapement(Sl), PC - 1, DSE + Sl - h / 2500);
 
         // The canal's name hangs from its point, the flow is centred on its point by height.
@@ -54,15 +48,10 @@ PartialList<SlopedText> chuteSlopedTexts(const DesignState& s, const TextMeasure
         add("Línea Gradiente de Energía", fallingEscapement(cdiv(y1 - y2, x2 - x1)), (x2 + 2 * x1) / 3,
             (2 * y1 + y2) / 3 + h / 1500);
 
-        const double XR = bp.ExitRampEndX();
         const SlopeLabel& velocity = *shared.downstream.velocity;
         add(velocity.text, fallingEscapement(velocity.fallingSlope), velocity.point.x, velocity.point.y + h / 2500);
-        if (s.profile.ExitRampSlope != 0 && s.basin.Depth != 0) {
-            const double exitRise = cdiv(1.0, s.profile.ExitRampSlope);
-            const double E = XR - bp.BasinEndX();
-            add(rampSlopeText(s.profile.ExitRampSlope), risingEscapement(exitRise), bp.BasinEndX() + E / 2,
-                BFE + (OE - BFE) / 2 - 0.35 * std::sin(std::atan(exitRise)));
-        }
+        if (shared.exitRamp && s.basin.Depth != 0)
+            texts.push_back(risingRampText(*shared.exitRamp));
         const SlopeLabel& slope = shared.downstream.slope;
         add(slope.text, fallingEscapement(slope.fallingSlope), slope.point.x, slope.point.y - h / 2500);
 

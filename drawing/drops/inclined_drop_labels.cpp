@@ -42,10 +42,17 @@ InclinedSharedLabels inclinedSharedLabels(const DesignState& s, const InclinedDr
     l.crestRadius = {curveRadiusText(window ? rounded3Text(s.profile.CurveRadius) : floatText(s.profile.CurveRadius)),
                      {x0 + centre.x, centre.y}};
     if (s.profile.ExitRampSlope != 0 && s.basin.Depth != 0)
-        l.exitRamp = exitRampLabel(s, x0 + g.BasinEndX);
+        l.exitRamp = exitRampLabel(s.profile, s.basin.FloorElevation, x0 + g.BasinEndX, x0 + g.ExitRampTopX, output,
+                                   RampMiddle::HalfRun);
     l.downstream = downstreamCanalLabels(s.downstream, s.profile.OutletElevation, s.transitions.OutletLength,
                                          x0 + g.ExitRampTopX, output, CanalTextWindow::Drop, 0.1);
     return l;
+}
+
+SlopeLabel inclinedEntryRampLabel(const DesignState& s, const InclinedDropGeometry& g, double x0, LabelOutput output)
+{
+    return entryRampLabel(s.profile, s.basin.FloorElevation, x0 + g.CrestEndX, x0 + g.BasinStartX, output,
+                          RampMiddle::HalfRun);
 }
 
 PartialList<HorizontalLabel> inclinedLabels(const DesignState& s, const InclinedDropGeometry& g, double A,

@@ -23,10 +23,7 @@ PartialList<SlopedText> inclinedSlopedTexts(const DesignState& s, const Inclined
         const double Xt = g.BasinStartX;
 
         // Ramp slopes at the middle of each ramp.
-        const double inverseZ1 = cdiv(1.0, g.Z1);
-        const double theta1 = std::atan(inverseZ1);
-        add(rampSlopeText(s.profile.EntryRampSlope), fallingEscapement(inverseZ1),
-            g.L0 + (g.Er - g.Eb) * g.Z1 / 2 - 0.2 * std::cos(theta1), (g.Eb + g.Er) / 2 - 0.1 * std::sin(theta1));
+        texts.push_back(fallingRampText(inclinedEntryRampLabel(s, g, 0, LabelOutput::Window)));
         if (shared.exitRamp)
             texts.push_back(risingRampText(*shared.exitRamp));
 

@@ -26,7 +26,8 @@ VerticalSharedLabels verticalSharedLabels(const DesignState& s, const VerticalDr
     const float endStep = outletStations(s, s.profile.StartStation + s.profile.StructureLength).exitRampTop;
     l.endStepCallOut = callOut(g.ExitRampTopX, endStep, s.profile.OutletElevation, g.Eb + s.basin.Depth);
     if (s.profile.ExitRampSlope != 0 && s.basin.Depth != 0)
-        l.exitRamp = exitRampLabel(s, x0 + g.BasinEndX);
+        l.exitRamp = exitRampLabel(s.profile, s.basin.FloorElevation, x0 + g.BasinEndX, x0 + g.ExitRampTopX, output,
+                                   RampMiddle::HalfRun);
     l.downstream = downstreamCanalLabels(s.downstream, s.profile.OutletElevation, s.transitions.OutletLength,
                                          x0 + g.ExitRampTopX, output, CanalTextWindow::Drop, 0.2);
     if (s.verticalDrop.AerationMode == Aeration::VentilationPipes)

@@ -41,6 +41,14 @@ int risingEscapement(double slope)
     return toInt32(std::atan(slope) * 1800 / 3.1415);
 }
 
+SlopedText fallingRampText(const SlopeLabel& ramp)
+{
+    const double angle = std::atan(ramp.fallingSlope);
+    return {ramp.text,
+            {ramp.point.x - 0.2 * std::cos(angle), ramp.point.y - 0.1 * std::sin(angle)},
+            fallingEscapement(ramp.fallingSlope)};
+}
+
 SlopedText risingRampText(const SlopeLabel& ramp)
 {
     const double rise = -ramp.fallingSlope;

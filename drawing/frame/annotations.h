@@ -55,6 +55,9 @@ int slopedCellHeight(double viewHeight, float cellConstant);
 int fallingEscapement(double slope);
 // Along a line rising by `slope`: atan(slope)·1800/3.1415, half to even.
 int risingEscapement(double slope);
+// A ramp's slope falling to the right as the windows write it: along the ramp, from its
+// point 0.2·cos back along it and 0.1·sin of the ramp's angle lower.
+SlopedText fallingRampText(const SlopeLabel& ramp);
 // A ramp's slope rising to the right as the drop windows write it: along the ramp, from
 // its point 0.35·sin of the ramp's angle lower.
 SlopedText risingRampText(const SlopeLabel& ramp);

@@ -83,13 +83,38 @@ JumpDepthLabels jumpDepthLabels(const DesignState& s, double basinStartX, TextPr
              {basinStartX + s.basin.Length / 2.0, floor + s.jump.Depth2 / 2.0}}};
 }
 
-SlopeLabel exitRampLabel(const DesignState& s, double basinEndX)
+namespace {
+
+// The middle of a ramp from `fromX` by half of `run`, or halfway to its other end `toX`.
+double rampMiddleX(double fromX, double run, double toX, LabelOutput output, RampMiddle windowMiddle)
 {
-    const double floor = s.basin.FloorElevation;
-    const double rise = s.profile.OutletElevation - floor;
-    return {rampSlopeText(s.profile.ExitRampSlope),
-            {basinEndX + rise * s.profile.ExitRampSlope / 2, floor + rise / 2},
-            -cdiv(1.0, s.profile.ExitRampSlope)};
+    if (output == LabelOutput::Window && windowMiddle == RampMiddle::BetweenDrawnEnds)
+        return fromX + (toX - fromX) / 2;
+    return fromX + run / 2;
+}
+
+} // namespace
+
+SlopeLabel entryRampLabel(const ProfileState& profile, float basinFloorElevation, double rampTopX, double basinStartX,
+                          LabelOutput output, RampMiddle windowMiddle)
+{
+    const double fallingSlope = cdiv(1.0, profile.EntryRampSlope);
+    const double floor = basinFloorElevation;
+    const double fall = profile.RampTopElevation - floor;
+    const double middleY = output == LabelOutput::Window ? (floor + profile.RampTopElevation) / 2 : floor + fall / 2;
+    return {rampSlopeText(profile.EntryRampSlope),
+            {rampMiddleX(rampTopX, fall * profile.EntryRampSlope, basinStartX, output, windowMiddle), middleY},
+            fallingSlope};
+}
+
+SlopeLabel exitRampLabel(const ProfileState& profile, float basinFloorElevation, double basinEndX,
+                         double exitRampTopX, LabelOutput output, RampMiddle windowMiddle)
+{
+    const double floor = basinFloorElevation;
+    const double rise = profile.OutletElevation - floor;
+    return {rampSlopeText(profile.ExitRampSlope),
+            {rampMiddleX(basinEndX, rise * profile.ExitRampSlope, exitRampTopX, output, windowMiddle), floor + rise / 2},
+            -cdiv(1.0, profile.ExitRampSlope)};
 }
 
 std::string dropUpstreamFlowText(float discharge, const UpstreamCanalState& upstream)

@@ -85,10 +85,25 @@ struct JumpDepthLabels {
 };
 JumpDepthLabels jumpDepthLabels(const DesignState& s, double basinStartX, TextPrecision precision);
 
-// The drops' exit ramp, "1:" and profile.ExitRampSlope, at the middle of the ramp that
-// rises from the basin end at `basinEndX` to the outlet; its falling slope is the ramp's
-// rise per run with its sign turned. Only for an exit-ramp slope other than 0.
-SlopeLabel exitRampLabel(const DesignState& s, double basinEndX);
+// Where a window finds the middle of a ramp along it: half the ramp's run from the end it
+// is measured from, as the export always does, or halfway between the ramp's two drawn
+// ends (the chute's window, whose break points are sums of their own: the last bits of
+// the two middles differ).
+enum class RampMiddle { HalfRun, BetweenDrawnEnds };
+
+// The entry ramp, "1:" and profile.EntryRampSlope, at the middle of the ramp that falls
+// from its top at `rampTopX` (profile.RampTopElevation) to the basin floor at
+// `basinStartX`; its falling slope is 1/Z1. The export takes the middle's height as the
+// floor plus half the fall, a window as the mean of the two levels (the last bits can
+// differ). An entry-ramp slope of 0 fails.
+SlopeLabel entryRampLabel(const ProfileState& profile, float basinFloorElevation, double rampTopX, double basinStartX,
+                          LabelOutput output, RampMiddle windowMiddle);
+
+// The exit ramp, "1:" and profile.ExitRampSlope, at the middle of the ramp that rises from
+// the basin end at `basinEndX` to the outlet at `exitRampTopX`; its falling slope is the
+// ramp's rise per run with its sign turned. An exit-ramp slope of 0 fails.
+SlopeLabel exitRampLabel(const ProfileState& profile, float basinFloorElevation, double basinEndX,
+                         double exitRampTopX, LabelOutput output, RampMiddle windowMiddle);
 
 // The drawn upstream and downstream canals' flow as the drop windows write them:
 // "Q= 2.5m³/s; V=1.2m/s; Yn=0.8m" and "Yn=0.6m; V=0.9m/s".

@@ -224,6 +224,17 @@ protected:
         s.profile.EntryRampSlope = 1.5f;
         s.profile.ExitRampSlope = 1.5f;
     }
+    // The entry ramp from its top at 30 down to the floor at 33, the exit ramp from 40 up to 43.
+    SlopeLabel entryRamp()
+    {
+        const DesignState& s = bench.state();
+        return entryRampLabel(s.profile, s.basin.FloorElevation, 30, 33, LabelOutput::Export, RampMiddle::HalfRun);
+    }
+    SlopeLabel exitRamp()
+    {
+        const DesignState& s = bench.state();
+        return exitRampLabel(s.profile, s.basin.FloorElevation, 40, 43, LabelOutput::Export, RampMiddle::HalfRun);
+    }
     ExportBench bench;
     const double offset = 0.075 * std::sqrt(13.0);
     const double angle = std::atan(2.0 / 3.0);
@@ -231,7 +242,7 @@ protected:
 
 TEST_F(ExportRampTexts, EntryRampBelowItsMiddle)
 {
-    placeEntryRampText(bench.context(), 30);
+    placeEntryRampText(bench.context(), entryRamp());
     const auto t = bench.texts();
     ASSERT_EQ(t.size(), 1u);
     EXPECT_NEAR(offset, 0.2704, 5e-5);
@@ -240,8 +251,8 @@ TEST_F(ExportRampTexts, EntryRampBelowItsMiddle)
 
 TEST_F(ExportRampTexts, ExitRampBelowOrAboveItsMiddle)
 {
-    placeExitRampText(bench.context(), exitRampLabel(bench.state(), 40), ExitRampTextSide::Below);
-    placeExitRampText(bench.context(), exitRampLabel(bench.state(), 40), ExitRampTextSide::Above);
+    placeExitRampText(bench.context(), exitRamp(), ExitRampTextSide::Below);
+    placeExitRampText(bench.context(), exitRamp(), ExitRampTextSide::Above);
     const auto t = bench.texts();
     ASSERT_EQ(t.size(), 2u);
     expectText(t[0], "1:1.5", 41.5, 93 - offset, angle);
@@ -252,9 +263,8 @@ TEST_F(ExportRampTexts, AZeroSlopeFails)
 {
     bench.state().profile.EntryRampSlope = 0;
     bench.state().profile.ExitRampSlope = 0;
-    EXPECT_THROW(placeEntryRampText(bench.context(), 30), CalcError);
-    EXPECT_THROW(placeExitRampText(bench.context(), exitRampLabel(bench.state(), 40), ExitRampTextSide::Above),
-                 CalcError);
+    EXPECT_THROW(placeEntryRampText(bench.context(), entryRamp()), CalcError);
+    EXPECT_THROW(placeExitRampText(bench.context(), exitRamp(), ExitRampTextSide::Above), CalcError);
     EXPECT_TRUE(bench.texts().empty());
 }
 

@@ -105,3 +105,47 @@ INSTANTIATE_TEST_SUITE_P(
         DownstreamFormCase{"DropWindow", LabelOutput::Window, CanalTextWindow::Drop, "Yn=0.9m; V=0.75m/s", 50, 95, "",
                            "s=-0.001", 54.2, 95 - 4.2 * double(0.001f)}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Ramps whose middles the two rules place a last bit apart. A ramp falling from 100.1 to
+// the floor at 0.3 by a slope of 3 runs 299.3999954 m; from its top at 212.7 the drawn end
+// 512.0999954 rounds on a coarser grid than the run, so halfway between the ends lies one
+// bit from the top plus half the run (by hand in double precision: 362.3999976933003
+// against 362.39999769330024). The floats' mean and the floor plus half the fall agree
+// for levels near each other; for a floor of 1e-9 under a top of 5000 the sum rounds, and
+// the two differ.
+TEST(RampMiddles, EachOutputsRule)
+{
+    ProfileState profile;
+    profile.RampTopElevation = 100.1f;
+    profile.EntryRampSlope = 3;
+    profile.ExitRampSlope = 3;
+    profile.OutletElevation = 100.1f;
+    const float floor = 0.3f;
+    const double run = (double(100.1f) - double(0.3f)) * 3;
+    const double top = 212.7;
+    const double drawnEnd = top + run;
+    const double betweenEnds = top + (drawnEnd - top) / 2;
+    const double halfRun = top + run / 2;
+    ASSERT_EQ(betweenEnds, 362.3999976933003);
+    ASSERT_EQ(halfRun, 362.39999769330024);
+
+    using M = RampMiddle;
+    EXPECT_EQ(entryRampLabel(profile, floor, top, drawnEnd, LabelOutput::Window, M::BetweenDrawnEnds).point.x,
+              betweenEnds);
+    EXPECT_EQ(entryRampLabel(profile, floor, top, drawnEnd, LabelOutput::Window, M::HalfRun).point.x, halfRun);
+    // The export takes half the run whatever the window does.
+    EXPECT_EQ(entryRampLabel(profile, floor, top, drawnEnd, LabelOutput::Export, M::BetweenDrawnEnds).point.x,
+              halfRun);
+    EXPECT_EQ(exitRampLabel(profile, floor, top, drawnEnd, LabelOutput::Window, M::BetweenDrawnEnds).point.x,
+              betweenEnds);
+    EXPECT_EQ(exitRampLabel(profile, floor, top, drawnEnd, LabelOutput::Export, M::BetweenDrawnEnds).point.x,
+              halfRun);
+
+    profile.RampTopElevation = 5000;
+    const float lowFloor = 1e-9f;
+    const double mean = (double(lowFloor) + 5000.0) / 2;
+    const double halfFall = double(lowFloor) + (5000.0 - double(lowFloor)) / 2;
+    ASSERT_NE(mean, halfFall) << "the example no longer shows the two heights apart";
+    EXPECT_EQ(entryRampLabel(profile, lowFloor, 0, 1, LabelOutput::Window, M::HalfRun).point.y, mean);
+    EXPECT_EQ(entryRampLabel(profile, lowFloor, 0, 1, LabelOutput::Export, M::HalfRun).point.y, halfFall);
+}
