@@ -28,11 +28,9 @@ void chuteExportAnnotations(const ExportContext& context)
     const DesignState& s = context.state();
     const ChuteBreakPoints bp = chuteBreakPoints(s);
     const ChuteExportStations x = chuteExportStations(bp, s.profile.StartStation);
-    const ChuteSharedLabels labels = chuteSharedLabels(s, x.controlSection, LabelOutput::Export);
+    const ChuteSharedLabels labels = chuteSharedLabels(s, x.controlSection, LabelOutput::Export, context.measures);
     const double xPC = x.trajectoryStart;
 
-    const double DSE = s.profile.DropStartElevation;
-    const double LRS = s.chute.LastReachSlope;
     auto width = [&](const std::string& text, double divisor) { return exportTextWidth(context, text, divisor); };
 
     placeCallOut(context, labels.controlSectionCallOut);
@@ -48,10 +46,7 @@ void chuteExportAnnotations(const ExportContext& context)
         placeReachSlope(context, *labels.reach2Slope);
     context.progress.setProgress(80);
 
-    // The last reach's slope ends 1 m before P.C.
-    const std::string lastSlope = fallingSlopeText(s.chute.LastReachSlope);
-    const double before = width(lastSlope, 1500) + 1;
-    placeReachSlope(context, {lastSlope, {xPC - before, DSE + before * LRS}, LRS});
+    placeReachSlope(context, labels.lastReachSlope);
 
     placeCallOut(context, labels.trajectoryStartCallOut);
     placeCallOut(context, labels.tangentPointCallOut);
@@ -69,11 +64,7 @@ void chuteExportAnnotations(const ExportContext& context)
     if (labels.controlDepth)
         placeCentred(context, *labels.controlDepth);
 
-    const std::string chuteEnd = velocityText(s.control.DropStartVelocity, kExportPrecision) + "; " +
-                                 dropStartDepthText(s.control.DropStartDepth, kExportPrecision);
-    const double endBack = width(chuteEnd, 1500);
-    context.placeText(chuteEnd, xPC - endBack, DSE + LRS * endBack + s.control.DropStartDepth / 2.0 - ht / 2,
-                      -std::atan(LRS));
+    placeAlongBed(context, labels.chuteEndFlow, ht / 2);
 
     const TrajectoryEquationLabel equation =
         trajectoryEquationLabel(s.profile, s.basin.FloorElevation, xPC, context.measures);

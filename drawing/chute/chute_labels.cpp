@@ -22,7 +22,7 @@ TrajectoryEquationLabel trajectoryEquationLabel(const ProfileState& profile, flo
     return {{std::move(equation), anchor}, point};
 }
 
-ChuteSharedLabels chuteSharedLabels(const DesignState& s, double x0, LabelOutput output)
+ChuteSharedLabels chuteSharedLabels(const DesignState& s, double x0, LabelOutput output, const TextMeasures& m)
 {
     const TextPrecision precision = precisionOf(output);
     const ChuteBreakPoints bp = chuteBreakPoints(s);
@@ -92,6 +92,18 @@ ChuteSharedLabels chuteSharedLabels(const DesignState& s, double x0, LabelOutput
     if (s.profile.ExitRampSlope != 0)
         l.exitRamp = exitRampLabel(s.profile, s.basin.FloorElevation, x0 + bp.BasinEndX(), x0 + bp.ExitRampEndX(),
                                    output, RampMiddle::BetweenDrawnEnds);
+
+    const double Sl = s.chute.LastReachSlope;
+    const double DSE = s.profile.DropStartElevation;
+    std::string lastSlope = fallingSlopeText(s.chute.LastReachSlope);
+    std::string endFlow = (window ? "Vo= " : "V= ") + rounded3Text(s.control.DropStartVelocity, precision) + "m/s; " +
+                          dropStartDepthText(s.control.DropStartDepth, precision);
+    const double slopeBack = window ? 1 : m.textWidth(lastSlope) / 1500 + 1;
+    const double flowBack = window ? 1 : m.textWidth(endFlow) / 1500;
+    l.lastReachSlope = {std::move(lastSlope), {x0 + PC - slopeBack, DSE + slopeBack * Sl}, Sl};
+    l.chuteEndFlow = {std::move(endFlow),
+                      {x0 + PC - flowBack, DSE + flowBack * Sl + s.control.DropStartDepth / 2.0},
+                      Sl};
     return l;
 }
 
@@ -106,7 +118,7 @@ PartialList<HorizontalLabel> chuteLabels(const DesignState& s, double A, float p
 {
     return PartialList<HorizontalLabel>::collect([&](std::vector<HorizontalLabel>& labels) {
         const ChuteBreakPoints bp = chuteBreakPoints(s);
-        const ChuteSharedLabels shared = chuteSharedLabels(s, 0, LabelOutput::Window);
+        const ChuteSharedLabels shared = chuteSharedLabels(s, 0, LabelOutput::Window, m);
         const double h = m.textHeight("0.00");
         const double CSE = s.chute.StartElevation;
         const double BFE = s.basin.FloorElevation;

@@ -56,8 +56,15 @@ struct ChuteSharedLabels {
     DownstreamCanalLabels downstream;  // the window's slope 0.1 m past the outlet transition
     // An exit-ramp slope other than 0; the window writes it only over a basin of some depth.
     std::optional<SlopeLabel> exitRamp;
+    // Along the last reach before P.C.: its slope on the bed, and the flow at the chute's
+    // end halfway up its depth, "Vo= 1.25m/s; Yo= 0.25" in the window, "V= 1.25m/s; Yo= 0.25"
+    // in the export. The window starts both 1 m before P.C.; the export ends the flow at
+    // P.C. and the slope 1 m before it, by the texts' widths (twips/1500).
+    SlopeLabel lastReachSlope;
+    SlopeLabel chuteEndFlow;
 };
-ChuteSharedLabels chuteSharedLabels(const DesignState& s, double controlSectionX, LabelOutput output);
+ChuteSharedLabels chuteSharedLabels(const DesignState& s, double controlSectionX, LabelOutput output,
+                                    const TextMeasures& measures);
 
 // The entry ramp's slope (entryRampLabel) from P.T. down to the basin, abscissae from
 // `controlSectionX`; the window takes the ramp's middle between its break points. An

@@ -15,7 +15,7 @@ PartialList<SlopedText> chuteSlopedTexts(const DesignState& s, const TextMeasure
 {
     return PartialList<SlopedText>::collect([&](std::vector<SlopedText>& texts) {
         const ChuteBreakPoints bp = chuteBreakPoints(s);
-        const ChuteSharedLabels shared = chuteSharedLabels(s, 0, LabelOutput::Window);
+        const ChuteSharedLabels shared = chuteSharedLabels(s, 0, LabelOutput::Window, m);
         auto add = [&texts](std::string text, int escapement, double x, double y) {
             texts.push_back({std::move(text), {x, y}, escapement});
         };
@@ -23,22 +23,20 @@ PartialList<SlopedText> chuteSlopedTexts(const DesignState& s, const TextMeasure
         const double CSE = s.chute.StartElevation;
         const double BFE = s.basin.FloorElevation;
         const double DSE = s.profile.DropStartElevation;
-        const double Sl = s.chute.LastReachSlope;
         const double PC = bp.TrajectoryStartX();
 
         // 1 vertical on profile.EntryRampSlope horizontal, at the middle of the entry ramp.
         texts.push_back(fallingRampText(chuteEntryRampLabel(s, 0, LabelOutput::Window)));
-        add(fallingSlopeText(s.chute.LastReachSlope), fallingEscapement(Sl), PC - 1, DSE + Sl - h / 2500);
+        const SlopeLabel& lastSlope = shared.lastReachSlope;
+        add(lastSlope.text, fallingEscapement(lastSlope.fallingSlope), lastSlope.point.x, lastSlope.point.y - h / 2500);
 
         // The canal's name hangs from its point, the flow is centred on its point by height.
         const SlopeLabel& canal = shared.upstreamCanalSlope;
         add(canal.text, fallingEscapement(canal.fallingSlope), canal.point.x, canal.point.y);
         const SlopeLabel& flow = shared.upstreamFlow;
         add(flow.text, fallingEscapement(flow.fallingSlope), flow.point.x, flow.point.y + h / 2500);
-        // The window names the chute end's velocity Vo, the export V.
-        add("Vo= " + rounded3Text(s.control.DropStartVelocity) + "m/s; " +
-                dropStartDepthText(s.control.DropStartDepth, TextPrecision::Double),
-            fallingEscapement(Sl), PC - 1, DSE + Sl + s.control.DropStartDepth / 2.0 + h / 2500);
+        const SlopeLabel& endFlow = shared.chuteEndFlow;
+        add(endFlow.text, fallingEscapement(endFlow.fallingSlope), endFlow.point.x, endFlow.point.y + h / 2500);
 
         // The energy line from P.C. to the basin start, a third of the way down it.
         const double x1 = PC;
