@@ -21,14 +21,11 @@ void placeAerationTexts(const ExportContext& context, const drops::VerticalShare
     const DesignState& s = context.state();
     const double xW = s.profile.StartStation;
     switch (s.verticalDrop.AerationMode) {
-    case Aeration::LateralContraction: {
-        const std::string text = lateralContractionText(s.verticalDrop.LateralContraction);
-        const double A = context.planAxisY;
-        const double side = s.basin.Width / 2.0 + s.verticalDrop.LateralContraction / 2.0;
-        context.placeText(text, xW + 0.2, A + side - ht / 2);
-        context.placeText(text, xW + 0.2, A - side - ht / 2);
+    case Aeration::LateralContraction:
+        for (const PointLabel& side :
+             drops::lateralContractionLabels(s.basin, s.verticalDrop, xW, context.planAxisY, LabelOutput::Export))
+            context.placeText(side.text, side.point.x, side.point.y - ht / 2);
         break;
-    }
     case Aeration::VentilationPipes: {
         const WorldPoint at = labels.pipesPoint;
         const std::array<std::string, 3>& pipes = *labels.pipeLines;
@@ -47,7 +44,6 @@ void verticalDropExportAnnotations(const ExportContext& context)
     const DesignState& s = context.state();
     const drops::VerticalDropGeometry g = drops::verticalDropGeometry(s);
     const double xW = s.profile.StartStation;
-    const double xB = xW + g.BasinEndX;
     const drops::VerticalSharedLabels labels = drops::verticalSharedLabels(s, g, xW, LabelOutput::Export);
 
     placeCallOut(context, labels.crestCallOut);
@@ -62,7 +58,7 @@ void verticalDropExportAnnotations(const ExportContext& context)
                     drops::dropUpstreamFlowLabel(s.Discharge, s.upstream, canal, approachDepth, xW, out, context.measures),
                     drops::dropUpstreamSlopeLabel(s.upstream, canal, xW, out, context.measures));
     placeCriticalDepthText(context, drops::dropCriticalDepthLabel(s.upstream, s.control, g.Ed, xW, out));
-    placeJumpDepthTexts(context, jumpDepthLabels(s, xB - g.LB, kExportPrecision));
+    placeJumpDepthTexts(context, drops::verticalJumpDepthLabels(s, g, xW, LabelOutput::Export));
     context.progress.setProgress(80);
 
     placeCanalTexts(context, labels.downstream.flow, labels.downstream.slope);

@@ -57,7 +57,7 @@ ChuteSharedLabels chuteSharedLabels(const DesignState& s, double x0, LabelOutput
         l.controlDepth = PointLabel{std::move(controlDepth), {x0 - 2 * rise, CSE + rise + s.control.Depth / 2.0}};
     l.trajectoryStart = {kCurveStartName, {x0 + PC, s.profile.DropStartElevation}};
     l.tangentPoint = {kCurveEndName, {x0 + PT, s.profile.RampTopElevation}};
-    l.jumpDepths = jumpDepthLabels(s, x0 + XB, precision);
+    l.jumpDepths = jumpDepthLabels(s.basin, s.jump, x0 + XB, output, WindowStyle::Chute);
 
     const double Lti = s.transitions.InletLength;
     const double Su = s.upstream.BedSlope;
@@ -88,7 +88,7 @@ ChuteSharedLabels chuteSharedLabels(const DesignState& s, double x0, LabelOutput
     l.exitRampEndCallOut =
         callOut(bp.ExitRampEndX(), sBasin.exitRampTop, s.profile.OutletElevation, BFE + s.basin.Depth);
     l.downstream = downstreamCanalLabels(s.downstream, s.profile.OutletElevation, s.transitions.OutletLength,
-                                         x0 + bp.ExitRampEndX(), output, CanalTextWindow::Chute, 0.1);
+                                         x0 + bp.ExitRampEndX(), output, WindowStyle::Chute, 0.1);
     if (s.profile.ExitRampSlope != 0)
         l.exitRamp = exitRampLabel(s.profile, s.basin.FloorElevation, x0 + bp.BasinEndX(), x0 + bp.ExitRampEndX(),
                                    output, RampMiddle::BetweenDrawnEnds);

@@ -37,7 +37,7 @@ InclinedSharedLabels inclinedSharedLabels(const DesignState& s, const InclinedDr
     l.crestEndCallOut = callOut(g.CrestEndX, sPT, s.profile.RampTopElevation, g.Er);
     l.basinStartCallOut = callOut(g.BasinStartX, sBasin.basinStart, s.basin.FloorElevation, Eb);
     l.exitRampTopCallOut = callOut(g.ExitRampTopX, sBasin.exitRampTop, s.profile.OutletElevation, Eb + s.basin.Depth);
-    l.jumpDepths = jumpDepthLabels(s, x0 + g.BasinStartX, precisionOf(output));
+    l.jumpDepths = jumpDepthLabels(s.basin, s.jump, x0 + g.BasinStartX, output, WindowStyle::Drop);
     const WorldPoint centre = g.CrestCentre();
     l.crestRadius = {curveRadiusText(window ? rounded3Text(s.profile.CurveRadius) : floatText(s.profile.CurveRadius)),
                      {x0 + centre.x, centre.y}};
@@ -45,7 +45,7 @@ InclinedSharedLabels inclinedSharedLabels(const DesignState& s, const InclinedDr
         l.exitRamp = exitRampLabel(s.profile, s.basin.FloorElevation, x0 + g.BasinEndX, x0 + g.ExitRampTopX, output,
                                    RampMiddle::HalfRun);
     l.downstream = downstreamCanalLabels(s.downstream, s.profile.OutletElevation, s.transitions.OutletLength,
-                                         x0 + g.ExitRampTopX, output, CanalTextWindow::Drop, 0.1);
+                                         x0 + g.ExitRampTopX, output, WindowStyle::Drop, 0.1);
     return l;
 }
 
@@ -83,11 +83,9 @@ PartialList<HorizontalLabel> inclinedLabels(const DesignState& s, const Inclined
             value(g.Lti, maskText(g.Lti, "0.00"), -g.Lc - g.Lti / 2);
         value(g.Lc, maskText(g.Lc, "0.00"), -g.Lc / 2);
         value(g.L0, maskText(g.L0, "0.000"), g.L0 / 2);
-        // The window writes the depths with their unit, Y1 on the basin floor.
-        add(depths.toe.text + "m", depths.toe.point.x, depths.toe.point.y + t / 1500);
-        HorizontalLabel sequent = hungCentred(depths.sequent, "0.000", m);
-        sequent.text += "m";
-        labels.push_back(std::move(sequent));
+        // Y1 on the basin floor.
+        add(depths.toe.text, depths.toe.point.x, depths.toe.point.y + t / 1500);
+        labels.push_back(hungCentred(depths.sequent, "0.000", m));
         const float entryRamp = single((g.Er - g.Eb) * g.Z1);
         value(entryRamp, maskText(entryRamp, "0.000"), g.L0 + (g.Er - g.Eb) * g.Z1 / 2);
         value(g.LB, maskText(g.LB, "0.000"), g.BasinStartX + g.LB / 2);

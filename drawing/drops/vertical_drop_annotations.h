@@ -37,6 +37,21 @@ struct VerticalSharedLabels {
 VerticalSharedLabels verticalSharedLabels(const DesignState& s, const VerticalDropGeometry& g, double wallX,
                                           LabelOutput output);
 
+// The jump's depths (jumpDepthLabels) over the basin, which ends at the foot of the exit
+// ramp, abscissae from `wallX`. The window names the toe where the nappe lands, at its
+// reach from the wall; the export at the basin start. A nappe that cannot be computed
+// fails in the window.
+JumpDepthLabels verticalJumpDepthLabels(const DesignState& s, const VerticalDropGeometry& g, double wallX,
+                                        LabelOutput output);
+
+// The lateral contraction's text beside each side of the basin in the plan about the
+// axis at `planAxisY`, 0.2 m downstream of the wall at `wallX`, halfway out over the
+// contraction: the upper side first. The window steps out from the axis by half the
+// width and then half the contraction, the export by the two halves' sum, whose last bit
+// can differ.
+std::array<PointLabel, 2> lateralContractionLabels(const BasinState& basin, const VerticalDropState& drop,
+                                                   double wallX, double planAxisY, LabelOutput output);
+
 // Up to 28 labels in drawing order, each under its own condition. The floor-block texts
 // (PoolBasin::FloorBlocks) print `blocks` as the floor-block layer of the same redraw left them;
 // the lateral contraction writes its texts, the ventilation pipes theirs. A nappe

@@ -29,11 +29,34 @@ VerticalSharedLabels verticalSharedLabels(const DesignState& s, const VerticalDr
         l.exitRamp = exitRampLabel(s.profile, s.basin.FloorElevation, x0 + g.BasinEndX, x0 + g.ExitRampTopX, output,
                                    RampMiddle::HalfRun);
     l.downstream = downstreamCanalLabels(s.downstream, s.profile.OutletElevation, s.transitions.OutletLength,
-                                         x0 + g.ExitRampTopX, output, CanalTextWindow::Drop, 0.2);
+                                         x0 + g.ExitRampTopX, output, WindowStyle::Drop, 0.2);
     if (s.verticalDrop.AerationMode == Aeration::VentilationPipes)
         l.pipeLines = ventilationPipeTexts(s.verticalDrop);
     l.pipesPoint = {x0 - 2.5, g.Eb};
     return l;
+}
+
+JumpDepthLabels verticalJumpDepthLabels(const DesignState& s, const VerticalDropGeometry& g, double x0,
+                                        LabelOutput output)
+{
+    JumpDepthLabels l = jumpDepthLabels(s.basin, s.jump, x0 + g.BasinEndX - g.LB, output, WindowStyle::Drop);
+    if (output == LabelOutput::Window)
+        l.toe.point.x = x0 + nappeReaches(s).Lp;
+    return l;
+}
+
+std::array<PointLabel, 2> lateralContractionLabels(const BasinState& basin, const VerticalDropState& drop,
+                                                   double x0, double A, LabelOutput output)
+{
+    const std::string text = lateralContractionText(drop.LateralContraction);
+    const double halfWidth = basin.Width / 2.0;
+    const double halfContraction = drop.LateralContraction / 2.0;
+    const double x = x0 + 0.2;
+    if (output == LabelOutput::Window)
+        return {PointLabel{text, {x, A + halfWidth + halfContraction}},
+                PointLabel{text, {x, A - halfWidth - halfContraction}}};
+    const double side = halfWidth + halfContraction;
+    return {PointLabel{text, {x, A + side}}, PointLabel{text, {x, A - side}}};
 }
 
 PartialList<HorizontalLabel> verticalLabels(const DesignState& s, const VerticalDropGeometry& g, double A,
@@ -61,11 +84,11 @@ PartialList<HorizontalLabel> verticalLabels(const DesignState& s, const Vertical
             value(outlet, outlet, g.ExitRampTopX + g.Lto / 2, chainY);
         }
         value(numberPrintText(g.Lc), maskText(g.Lc, "0.00"), -g.Lc / 2, chainY);
-        const double Xn = nappeReaches(s).Lp;
-        const std::string y1 = toeDepthText(s.jump.Depth1, TextPrecision::Double) + "m";
-        add(y1, Xn + m.textWidth(y1) / 1500, g.Eb + t / 1500);
-        add(sequentDepthText(s.jump.Depth2, TextPrecision::Double) + "m", g.SL - g.LB / 2 - m.textWidth("0.000") / 2000,
-            g.Eb + s.jump.Depth2 / 2.0 + t / 2500);
+        // Y1 on the basin floor past the toe, Y2 centred on its point.
+        const JumpDepthLabels depths = verticalJumpDepthLabels(s, g, 0, LabelOutput::Window);
+        const PointLabel& toe = depths.toe;
+        add(toe.text, toe.point.x + m.textWidth(toe.text) / 1500, toe.point.y + t / 1500);
+        labels.push_back(hungCentred(depths.sequent, "0.000", m));
         value(numberPrintText(g.SL), maskText(g.SL, "0.000"), g.SL / 2, chainY);
         const double half00 = m.textWidth("0.00") / 2000;
         add("h=" + maskText(s.basin.Depth, "0.00"), g.ExitRampTopX - half00, g.Eb + (g.Eo - g.Eb) / 2 + t / 2500);
@@ -106,10 +129,9 @@ PartialList<HorizontalLabel> verticalLabels(const DesignState& s, const Vertical
         }
         switch (s.verticalDrop.AerationMode) {
         case Aeration::LateralContraction: {
-            const std::string contraction = lateralContractionText(s.verticalDrop.LateralContraction);
             const double x = 0.2 - half00;
-            add(contraction, x, A + B / 2 + c / 2 + hL / 2);
-            add(contraction, x, A - B / 2 - c / 2 + hL / 2);
+            for (const PointLabel& side : lateralContractionLabels(s.basin, s.verticalDrop, 0, A, LabelOutput::Window))
+                add(side.text, centredLabelX(side.point.x, "0.00", m), side.point.y + hL / 2);
             add(maskText(s.basin.Width, "0.00"), x, A + hL / 2);
             break;
         }

@@ -75,12 +75,15 @@ std::string controlRiseText(double rise, TextPrecision precision)
     return "h=" + rounded3Text(rise, precision);
 }
 
-JumpDepthLabels jumpDepthLabels(const DesignState& s, double basinStartX, TextPrecision precision)
+JumpDepthLabels jumpDepthLabels(const BasinState& basin, const JumpState& jump, double basinStartX,
+                                LabelOutput output, WindowStyle window)
 {
-    const double floor = s.basin.FloorElevation;
-    return {{toeDepthText(s.jump.Depth1, precision), {basinStartX, floor}},
-            {sequentDepthText(s.jump.Depth2, precision),
-             {basinStartX + s.basin.Length / 2.0, floor + s.jump.Depth2 / 2.0}}};
+    const TextPrecision precision = precisionOf(output);
+    const std::string unit = output == LabelOutput::Window && window == WindowStyle::Drop ? "m" : "";
+    const double floor = basin.FloorElevation;
+    return {{toeDepthText(jump.Depth1, precision) + unit, {basinStartX, floor}},
+            {sequentDepthText(jump.Depth2, precision) + unit,
+             {basinStartX + basin.Length / 2.0, floor + jump.Depth2 / 2.0}}};
 }
 
 namespace {
@@ -130,7 +133,7 @@ std::string dropDownstreamFlowText(const DownstreamCanalState& downstream)
 
 DownstreamCanalLabels downstreamCanalLabels(const DownstreamCanalState& downstream, float outletElevation,
                                             float outletLength, double exitRampTopX, LabelOutput output,
-                                            CanalTextWindow window, double windowSlopeGap)
+                                            WindowStyle window, double windowSlopeGap)
 {
     const double Eo = outletElevation;
     const double Lo = outletLength;
@@ -148,13 +151,13 @@ DownstreamCanalLabels downstreamCanalLabels(const DownstreamCanalState& downstre
         return l;
     }
     switch (window) {
-    case CanalTextWindow::Chute:
+    case WindowStyle::Chute:
         l.flow = {normalDepthText(downstream.NormalDepth, TextPrecision::Double), {exitRampTopX, Eo + halfDepth}, Sd};
         l.velocity = SlopeLabel{velocityText(downstream.Velocity, TextPrecision::Double),
                                 {exitRampTopX + 0.6, Eo + halfDepth - 0.6 * Sd},
                                 Sd};
         break;
-    case CanalTextWindow::Drop:
+    case WindowStyle::Drop:
         l.flow = {dropDownstreamFlowText(downstream), {exitRampTopX, Eo + halfDepth}, Sd};
         break;
     }

@@ -37,6 +37,10 @@ struct PointLabel {
     WorldPoint point;
 };
 
+// Whose drawing window a label is composed for where the chute's and the drops' write it
+// differently: the drops' windows give the canals' depths and the jump's their unit.
+enum class WindowStyle { Chute, Drop };
+
 // A label laid along a bed or a ramp: also the slope of that line, positive where it
 // falls downstream, from which each output turns the text its own way.
 struct SlopeLabel {
@@ -78,12 +82,13 @@ std::string controlRiseText(double rise, TextPrecision precision);
 
 // The jump's two depths as every structure names them, from the basin start at
 // `basinStartX`: "Y1=" at the basin start on its floor, "Y2=" over the middle of the basin
-// (basin.Length) halfway up y2.
+// (basin.Length) halfway up y2; a drop's window writes each with its unit ("Y1=0.123m").
 struct JumpDepthLabels {
     PointLabel toe;
     PointLabel sequent;
 };
-JumpDepthLabels jumpDepthLabels(const DesignState& s, double basinStartX, TextPrecision precision);
+JumpDepthLabels jumpDepthLabels(const BasinState& basin, const JumpState& jump, double basinStartX,
+                                LabelOutput output, WindowStyle window);
 
 // Where a window finds the middle of a ramp along it: half the ramp's run from the end it
 // is measured from, as the export always does, or halfway between the ramp's two drawn
@@ -110,8 +115,6 @@ SlopeLabel exitRampLabel(const ProfileState& profile, float basinFloorElevation,
 std::string dropUpstreamFlowText(float discharge, const UpstreamCanalState& upstream);
 std::string dropDownstreamFlowText(const DownstreamCanalState& downstream);
 
-// Whose window writes the canal texts: the chute's or a drop's, each in its own form.
-enum class CanalTextWindow { Chute, Drop };
 
 // The downstream canal's texts as each output writes them, from the top of the exit ramp
 // at `exitRampTopX` (the start of the outlet transition, on the bed at `outletElevation`),
@@ -130,7 +133,7 @@ struct DownstreamCanalLabels {
 };
 DownstreamCanalLabels downstreamCanalLabels(const DownstreamCanalState& downstream, float outletElevation,
                                             float outletLength, double exitRampTopX, LabelOutput output,
-                                            CanalTextWindow window, double windowSlopeGap);
+                                            WindowStyle window, double windowSlopeGap);
 
 // The depth at the chute's control section, named by the upstream canal's flow: normal
 // depth for a supercritical canal, critical depth for a subcritical one, and no text

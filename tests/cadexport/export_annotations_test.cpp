@@ -143,7 +143,7 @@ TEST(ExportCanalTexts, DownstreamFromTheTopOfTheExitRamp)
     s.downstream.NormalDepth = 0.9f;
     s.downstream.Velocity = 0.75f;
     const DownstreamCanalLabels labels =
-        downstreamCanalLabels(s.downstream, 95, 4, 50, LabelOutput::Export, CanalTextWindow::Drop, 0.1);
+        downstreamCanalLabels(s.downstream, 95, 4, 50, LabelOutput::Export, WindowStyle::Drop, 0.1);
     placeCanalTexts(bench.context(), labels.flow, labels.slope);
     const auto t = bench.texts();
     ASSERT_EQ(t.size(), 2u);
@@ -161,7 +161,7 @@ TEST(ExportJumpTexts, ConjugateDepthsAtTheJumpStartAndItsMiddle)
     s.basin.Length = 6;
     s.jump.Depth1 = 0.25f;
     s.jump.Depth2 = 1.5f;
-    placeJumpDepthTexts(bench.context(), jumpDepthLabels(s, 20, kExportPrecision));
+    placeJumpDepthTexts(bench.context(), jumpDepthLabels(s.basin, s.jump, 20, LabelOutput::Export, WindowStyle::Chute));
     const auto t = bench.texts();
     ASSERT_EQ(t.size(), 2u);
     expectText(t[0], "Y1=0.25", 20, 90.0875, 0);

@@ -156,6 +156,35 @@ TEST(VerticalDropLabels, ZeroTransitionsWriteNoValue)
     EXPECT_EQ(find(labels, "2.000"), nullptr);
 }
 
+// The contraction's text 0.2 m past the wall, halfway out over the contraction on each
+// side: with the basin 2.4 m wide and 0.2 m of contraction about the axis at 50, at about
+// 51.3 and 48.7 in both outputs. The two outputs' sums part only where half the width is far
+// under the axis's last bit (a basin 0.00012 m wide about an axis at 81954.9): by hand in
+// double precision, the window's steps give 81954.91412309617, the export's sum
+// 81954.91412309618.
+TEST(VerticalDropLabels, ContractionBesideEachSideOfTheBasin)
+{
+    BasinState basin;
+    VerticalDropState drop;
+    basin.Width = 2.4f;
+    drop.LateralContraction = 0.2f;
+    for (LabelOutput output : {LabelOutput::Window, LabelOutput::Export}) {
+        const std::array<PointLabel, 2> sides = lateralContractionLabels(basin, drop, 1000, 50, output);
+        for (const PointLabel& side : sides) {
+            EXPECT_EQ(side.text, "Contracción lateral= 0.20");
+            expectWithin(side.point.x, 1000.2, kRoundingTolerance);
+        }
+        const double out = double(2.4f) / 2 + double(0.2f) / 2; // the stored singles' halves
+        expectWithin(sides[0].point.y, 50 + out, kRoundingTolerance);
+        expectWithin(sides[1].point.y, 50 - out, kRoundingTolerance);
+    }
+    basin.Width = 0.00012016530672553927f;
+    drop.LateralContraction = 1.0270517805111012e-06f;
+    const double axis = 81954.9140625f;
+    EXPECT_EQ(lateralContractionLabels(basin, drop, 0, axis, LabelOutput::Window)[0].point.y, 81954.91412309617);
+    EXPECT_EQ(lateralContractionLabels(basin, drop, 0, axis, LabelOutput::Export)[0].point.y, 81954.91412309618);
+}
+
 TEST(VerticalDropLabels, NappeFailureEndsTheListAtY1)
 {
     DesignState s = handVerticalDrop();

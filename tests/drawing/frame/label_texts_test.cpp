@@ -54,7 +54,7 @@ TEST(AerationTexts, ContractionAndPipesFromTheLowestLineUp)
 struct DownstreamFormCase {
     const char* name;
     LabelOutput output;
-    CanalTextWindow window;
+    WindowStyle window;
     const char* flow;
     double flowX, flowY;
     const char* velocity; // "" where the flow is one text
@@ -97,12 +97,12 @@ TEST_P(DownstreamCanalForms, EachOutputsTextsAtItsPoints)
 INSTANTIATE_TEST_SUITE_P(
     Cases, DownstreamCanalForms,
     ::testing::Values(
-        DownstreamFormCase{"Export", LabelOutput::Export, CanalTextWindow::Drop, "Yn= 0.9; V= 0.75m/s", 52,
+        DownstreamFormCase{"Export", LabelOutput::Export, WindowStyle::Drop, "Yn= 0.9; V= 0.75m/s", 52,
                            95 - 2 * double(0.001f), "", "Canal aguas abajo; s=-0.001", 55,
                            95 - 5 * double(0.001f) - 0.1},
-        DownstreamFormCase{"ChuteWindow", LabelOutput::Window, CanalTextWindow::Chute, "Yn= 0.9", 50, 95,
+        DownstreamFormCase{"ChuteWindow", LabelOutput::Window, WindowStyle::Chute, "Yn= 0.9", 50, 95,
                            "V= 0.75m/s", "s=-0.001", 54.2, 95 - 4.2 * double(0.001f)},
-        DownstreamFormCase{"DropWindow", LabelOutput::Window, CanalTextWindow::Drop, "Yn=0.9m; V=0.75m/s", 50, 95, "",
+        DownstreamFormCase{"DropWindow", LabelOutput::Window, WindowStyle::Drop, "Yn=0.9m; V=0.75m/s", 50, 95, "",
                            "s=-0.001", 54.2, 95 - 4.2 * double(0.001f)}),
     [](const auto& info) { return std::string(info.param.name); });
 
