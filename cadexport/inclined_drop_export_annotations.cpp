@@ -52,7 +52,7 @@ void inclinedDropExportAnnotations(ExportContext& context)
     context.progress.setProgress(80);
 
     placeCanalTexts(context, labels.downstream.flow, labels.downstream.slope);
-    placeEntryRampText(context, drops::inclinedEntryRampLabel(s, g, x0, out));
+    placeEntryRampText(context, drops::inclinedEntryRampLabel(s.profile, s.basin, g, x0, out));
     if (labels.exitRamp)
         placeExitRampText(context, *labels.exitRamp, ExitRampTextSide::Below);
     context.progress.setProgress(85);

@@ -49,9 +49,10 @@ InclinedSharedLabels inclinedSharedLabels(const DesignState& s, const InclinedDr
     return l;
 }
 
-SlopeLabel inclinedEntryRampLabel(const DesignState& s, const InclinedDropGeometry& g, double x0, LabelOutput output)
+SlopeLabel inclinedEntryRampLabel(const ProfileState& profile, const BasinState& basin, const InclinedDropGeometry& g,
+                                  double x0, LabelOutput output)
 {
-    return entryRampLabel(s.profile, s.basin.FloorElevation, x0 + g.CrestEndX, x0 + g.BasinStartX, output,
+    return entryRampLabel(profile, basin.FloorElevation, x0 + g.CrestEndX, x0 + g.BasinStartX, output,
                           RampMiddle::HalfRun);
 }
 

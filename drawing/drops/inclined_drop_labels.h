@@ -40,8 +40,8 @@ InclinedSharedLabels inclinedSharedLabels(const DesignState& s, const InclinedDr
 
 // The entry ramp's slope (entryRampLabel) from the end of the crest curve down to the
 // basin, abscissae from `crestX`. An entry-ramp slope of 0 fails.
-SlopeLabel inclinedEntryRampLabel(const DesignState& s, const InclinedDropGeometry& g, double crestX,
-                                  LabelOutput output);
+SlopeLabel inclinedEntryRampLabel(const ProfileState& profile, const BasinState& basin, const InclinedDropGeometry& g,
+                                  double crestX, LabelOutput output);
 
 // Up to 22 labels in drawing order, each under its own condition. The rise label fails
 // for a sill slope of 0; the labels before it are kept.

@@ -23,7 +23,7 @@ PartialList<SlopedText> inclinedSlopedTexts(const DesignState& s, const Inclined
         const double Xt = g.BasinStartX;
 
         // Ramp slopes at the middle of each ramp.
-        texts.push_back(fallingRampText(inclinedEntryRampLabel(s, g, 0, LabelOutput::Window)));
+        texts.push_back(fallingRampText(inclinedEntryRampLabel(s.profile, s.basin, g, 0, LabelOutput::Window)));
         if (shared.exitRamp)
             texts.push_back(risingRampText(*shared.exitRamp));
 
