@@ -2,12 +2,11 @@
 // Texts that the chute, inclined-drop and vertical-drop exports write alike.
 //
 // Usage: an export's annotation step takes the labels its structure's drawing composes
-// for both outputs (text and the point it names, chuteSharedLabels and its kin) and its
-// other texts from drawing/frame/label_texts.h, its rounded values (depths, velocities, the
-// discharge, rises) in kExportPrecision, and places its shared texts through the
-// routines below, handing over what differs among the structures as parameters: the
-// labels composed for both outputs, the top of the entry ramp and the side of the exit
-// ramp its "1:" stands on. Every routine reads the design from the
+// for LabelOutput::Export (text and the point it names, chuteSharedLabels and its kin,
+// rounded values in kExportPrecision), and places its shared texts through the routines
+// below, handing over what differs among the structures as parameters: the labels
+// composed for both outputs and the side of the exit ramp its "1:" stands on. Every
+// routine reads the design from the
 // context, measures w with the context's text measures, places on "TEXT" with
 // AnnotationTextHeight, and fails (CalcError) where its arithmetic cannot be done, so
 // the export ends without a file. Conditions (reach counts, zero slopes and depths,
@@ -22,7 +21,7 @@ namespace torlena {
 // R: the export writes a rounded value as the single-precision value the file stores, at
 // most seven significant digits: 2.5 → "2.5", 0.12345 → "0.123", 1234.5678 → "1234.568".
 // G, an unrounded value, is its floatText: 0.0025 → "0.0025".
-inline constexpr TextPrecision kExportPrecision = TextPrecision::Single;
+inline constexpr TextPrecision kExportPrecision = precisionOf(LabelOutput::Export);
 
 // WindowTextWidth of the text in metres: its twips over the given divisor.
 double exportTextWidth(const ExportContext& context, const std::string& text, double divisor);

@@ -4,17 +4,6 @@
 
 namespace torlena {
 
-TextPrecision precisionOf(LabelOutput output)
-{
-    switch (output) {
-    case LabelOutput::Window:
-        break;
-    case LabelOutput::Export:
-        return TextPrecision::Single;
-    }
-    return TextPrecision::Double;
-}
-
 std::string stationCallOutText(double station)
 {
     return "Est:" + maskText(station, "0+000.00");

@@ -27,7 +27,16 @@ inline constexpr const char* kCurveEndName = "P.T.";
 // two write a label differently, in its text or its point, the one routine that composes
 // it for both says how.
 enum class LabelOutput { Window, Export };
-TextPrecision precisionOf(LabelOutput output);
+constexpr TextPrecision precisionOf(LabelOutput output)
+{
+    switch (output) {
+    case LabelOutput::Window:
+        break;
+    case LabelOutput::Export:
+        return TextPrecision::Single;
+    }
+    return TextPrecision::Double;
+}
 
 // A label both outputs write: its text and the world point it names, in the output's
 // abscissae (the window's from the structure's origin, the export's from its start
