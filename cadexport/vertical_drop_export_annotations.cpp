@@ -54,9 +54,9 @@ void verticalDropExportAnnotations(const ExportContext& context)
     const drops::DropUpstreamCanal canal{g.InletStartX, g.Lti, g.Lc, g.Ed, 0};
     const LabelOutput out = LabelOutput::Export;
     const double approachDepth = drops::approachEndDepth(s.verticalDrop);
-    placeCanalTexts(context,
-                    drops::dropUpstreamFlowLabel(s.Discharge, s.upstream, canal, approachDepth, xW, out, context.measures),
-                    drops::dropUpstreamSlopeLabel(s.upstream, canal, xW, out, context.measures));
+    const TextMeasures& m = context.measures;
+    placeCanalTexts(context, drops::dropUpstreamFlowLabel(s.Discharge, s.upstream, canal, approachDepth, xW, out, m),
+                    drops::dropUpstreamSlopeLabel(s.upstream, canal, xW, out, m));
     placeCriticalDepthText(context, drops::dropCriticalDepthLabel(s.upstream, s.control, g.Ed, xW, out));
     placeJumpDepthTexts(context, drops::verticalJumpDepthLabels(s, g, xW, LabelOutput::Export));
     context.progress.setProgress(80);

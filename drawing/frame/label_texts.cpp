@@ -104,9 +104,8 @@ SlopeLabel exitRampLabel(const ProfileState& profile, float basinFloorElevation,
 {
     const double floor = basinFloorElevation;
     const double rise = profile.OutletElevation - floor;
-    return {rampSlopeText(profile.ExitRampSlope),
-            {rampMiddleX(basinEndX, rise * profile.ExitRampSlope, exitRampTopX, output, windowMiddle), floor + rise / 2},
-            -cdiv(1.0, profile.ExitRampSlope)};
+    const double middleX = rampMiddleX(basinEndX, rise * profile.ExitRampSlope, exitRampTopX, output, windowMiddle);
+    return {rampSlopeText(profile.ExitRampSlope), {middleX, floor + rise / 2}, -cdiv(1.0, profile.ExitRampSlope)};
 }
 
 std::string dropUpstreamFlowText(float discharge, const UpstreamCanalState& upstream)
@@ -131,7 +130,8 @@ DownstreamCanalLabels downstreamCanalLabels(const DownstreamCanalState& downstre
     DownstreamCanalLabels l;
     if (output == LabelOutput::Export) {
         const TextPrecision precision = precisionOf(output);
-        l.flow = {normalDepthText(downstream.NormalDepth, precision) + "; " + velocityText(downstream.Velocity, precision),
+        l.flow = {normalDepthText(downstream.NormalDepth, precision) + "; " +
+                      velocityText(downstream.Velocity, precision),
                   {exitRampTopX + Lo / 2, Eo - Sd * Lo / 2 + halfDepth},
                   Sd};
         l.slope = {"Canal aguas abajo; " + fallingSlopeText(downstream.BedSlope),

@@ -106,7 +106,8 @@ TEST_F(UpstreamCanal, SlopeTextUnderTheFlowText)
 {
     const DesignState& s = bench.state();
     const double Su = s.upstream.BedSlope;
-    placeCanalTexts(bench.context(), {upstreamFlowText(s.Discharge, s.upstream, kExportPrecision), {10, 100 + double(0.8f) / 2}, Su},
+    placeCanalTexts(bench.context(),
+                    {upstreamFlowText(s.Discharge, s.upstream, kExportPrecision), {10, 100 + double(0.8f) / 2}, Su},
                     {upstreamCanalSlopeText(s.upstream.BedSlope), {10, 99.9}, Su});
     const auto t = bench.texts();
     ASSERT_EQ(t.size(), 2u);
