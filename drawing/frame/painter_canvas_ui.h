@@ -3,7 +3,7 @@
 // (nothing is repainted on exposure): the drawing window shows the image, and the
 // same image serves the benchmarks. It also keeps what it painted since the last
 // clear, so that a printout paints the drawing again at the printer's resolution.
-#include "drawing/frame/bounded_cache.h"
+#include "app/bounded_cache.h"
 #include "drawing/frame/canvas.h"
 
 #include <QColor>

@@ -1,7 +1,7 @@
 #pragma once
 // The drawing windows' own text measures: width and line height in twips of a
 // text in the window's font, at 15 twips per pixel.
-#include "drawing/frame/bounded_cache.h"
+#include "app/bounded_cache.h"
 #include "drawing/frame/text_measures.h"
 
 #include <QFont>

@@ -1,8 +1,9 @@
 #pragma once
-// A cache of measured or realised text values that zooming cannot grow without bound:
-// every zoom step brings new font sizes and ruler texts. A full cache gives up the
-// value used longest ago, one at a time, so that what the views in hand keep using
-// stays: emptying it whole made the next redraw realise and shape everything again.
+// A cache that what it keeps cannot grow without bound, such as the drawings' measured
+// and realised texts (every zoom step brings new font sizes and ruler texts). A full
+// cache gives up the value used longest ago, one at a time, so that what is in hand
+// and still used stays: emptying it whole made the next redraw realise and shape
+// everything again.
 #include <cstddef>
 #include <list>
 #include <unordered_map>

@@ -1,6 +1,6 @@
-// The text and font caches of the drawing pictures: bounded, giving up the value used
-// longest ago.
-#include "drawing/frame/bounded_cache.h"
+// A cache bounded in size, giving up the value used longest ago: the drawings keep their
+// texts and fonts in it.
+#include "app/bounded_cache.h"
 
 #include <gtest/gtest.h>
 
