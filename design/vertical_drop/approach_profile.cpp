@@ -164,14 +164,113 @@ double bisect(double low, double high, const Condition& reached)
 // energy than the flow brings, the critical depth itself (the flow passes through
 // it there). `energy(y)` is the energy equation, zero at the depth sought.
 template <typename Energy>
-double subcriticalDepth(double yc, const Energy& energy, bool& tookCriticalDepth)
+double subcriticalDepth(double yc, Energy& energy, bool& tookCriticalDepth)
 {
     if (energy(yc) > 0) {
         tookCriticalDepth = true;
         return yc;
     }
-    return bisect(yc, 2 * yc, [&](double y) { return energy(y) > 0; });
+    return bisect(yc, 2 * yc, [&](double y) { return energy.positive(y); });
 }
+
+// A step's energy equation in the section (b, z) of side length w (see profileStep), which
+// remembers the depths it was worked out at. Whether it is positive at a depth near one of
+// them is often told without its friction term's power R^(4/3): the power there follows from
+// the one known, (R/Rk)^(4/3) lying between 1 + 4x/3 and 1 + 4x/3 + x²/4 for x = R/Rk − 1
+// within a tenth, and each rounded operation after it keeps the order of its operands. Only
+// where those bounds leave the sign open is the power taken, so the answer is always the one
+// the equation worked out in full gives.
+class StepEnergy {
+public:
+    StepEnergy(double Q, double b, double z, double w, double n, double dx, double H)
+        : Q_(Q), b_(b), z_(z), w_(w), n_(n), dx_(dx), H_(H)
+    {
+    }
+
+    double operator()(double depth) { return worked(depth, Flow(*this, depth)); }
+
+    bool positive(double depth)
+    {
+        const Flow flow(*this, depth);
+        if (const std::optional<bool> told = toldWithoutPower(depth, flow))
+            return *told;
+        return worked(depth, flow) > 0;
+    }
+
+private:
+    // A depth worked out in full: its hydraulic radius and the power R^(4/3).
+    struct Known {
+        double depth;
+        double R;
+        double power;
+    };
+
+    // The section at a depth, its velocity, the depth with its velocity head and the
+    // friction term's numerator dx·V²n², each as the equation forms them.
+    struct Flow {
+        Flow(const StepEnergy& e, double depth)
+            : at(sectionAt(e.b_, e.z_, e.w_, depth)), V(cdiv(e.Q_, at.A)), head(depth + velocityHead(V)),
+              friction(e.dx_ * V * V * e.n_ * e.n_)
+        {
+        }
+        SectionState at;
+        double V;
+        double head;
+        double friction;
+    };
+
+    double worked(double depth, const Flow& flow)
+    {
+        const SectionState& at = flow.at;
+        const double power = cpow(at.R, 4.0 / 3.0);
+        const double value = finite(flow.head + cdiv(flow.friction, 2 * power) - H_);
+        // The nearest depths known on either side of those a bisection asks next.
+        if (value > 0) {
+            if (!above_ || depth < above_->depth)
+                above_ = Known{depth, at.R, power};
+        } else if (!below_ || depth > below_->depth) {
+            below_ = Known{depth, at.R, power};
+        }
+        return value;
+    }
+
+    // The sign of the equation at `depth` where the power known nearest tells it.
+    std::optional<bool> toldWithoutPower(double depth, const Flow& flow) const
+    {
+        const SectionState& at = flow.at;
+        const Known* near = below_ ? &*below_ : nullptr;
+        if (above_ && (!near || std::fabs(above_->depth - depth) < std::fabs(near->depth - depth)))
+            near = &*above_;
+        if (!near || !(at.R > 0) || !(near->R > 0) || !(dx_ < 0))
+            return std::nullopt;
+        const double x = at.R / near->R - 1;
+        if (!(std::fabs(x) <= 0.1))
+            return std::nullopt;
+        // The power is rounded, at both radii, by a unit or two in the last place, and the
+        // bounds by as few: far inside the margin taken.
+        const double rise = 4.0 / 3.0 * x;
+        const double least = near->power * (1 + rise) * (1 - kPowerMargin);
+        const double most = near->power * (1 + rise + 0.25 * x * x) * (1 + kPowerMargin);
+        if (!(least > 0) || !std::isfinite(most))
+            return std::nullopt;
+        // The friction term dx·V²n²/2R^(4/3) is negative and rises with the power.
+        const double lowest = flow.head + flow.friction / (2 * least) - H_;
+        const double highest = flow.head + flow.friction / (2 * most) - H_;
+        if (!std::isfinite(lowest) || !std::isfinite(highest))
+            return std::nullopt;
+        if (lowest > 0)
+            return true;
+        if (!(highest > 0))
+            return false;
+        return std::nullopt;
+    }
+
+    static constexpr double kPowerMargin = 1e-12;
+
+    double Q_, b_, z_, w_, n_, dx_, H_;
+    std::optional<Known> below_;
+    std::optional<Known> above_;
+};
 
 } // namespace
 
@@ -277,11 +376,7 @@ ProfileStepEnd profileStep(double Q, double b, double z, double n, double dx, do
                            bool& tookCriticalDepth)
 {
     const double w = sideLength(z);
-    const auto energy = [&](double depth) {
-        const SectionState at = sectionAt(b, z, w, depth);
-        const double V = cdiv(Q, at.A);
-        return finite(depth + velocityHead(V) + cdiv(dx * V * V * n * n, 2 * cpow(at.R, 4.0 / 3.0)) - H);
-    };
+    StepEnergy energy{Q, b, z, w, n, dx, H};
     // A flow without the energy to stay subcritical in the step's section leaves Newton
     // no depth to settle on; it would wander all its passes before the step takes the
     // critical depth.

@@ -1,6 +1,7 @@
 #include "app/checked.h"
 #include "app/design_state.h"
 #include "design/vertical_drop/approach_profile.h"
+#include "hydraulics/hydraulics.h"
 #include "tests/support/expect_close.h"
 
 #include <gtest/gtest.h>
@@ -470,3 +471,62 @@ TEST(ApproachProfile, ReallocatesOnEveryCalculation)
     EXPECT_EQ(s.verticalDrop.ApproachProfile.columns(), 2);
     EXPECT_DOUBLE_EQ(s.verticalDrop.ApproachProfile(1, 1), -0.25);
 }
+
+// A reach entered supercritical: its first step's Newton runs to the supercritical root of
+// the step's energy equation F(y) = y + V²/2g + dx·V²n²/(2·R^(4/3)) − H, and the step takes
+// the subcritical one instead, halved to 1e-12 of its depth from the section's critical depth
+// up. Here the same halving over F written in full from the hydraulics, the head formed from
+// the start velocity in single precision. The halving's every answer counts, so the depth
+// must agree to the last bit, whatever the profile spares in telling a sign.
+struct BisectedReachCase {
+    const char* name;
+    double Q, y0, b, z, n, S;
+};
+
+class ApproachBisectedReach : public ::testing::TestWithParam<BisectedReachCase> {};
+
+TEST_P(ApproachBisectedReach, TakesTheHalvingOfTheFullEquation)
+{
+    const BisectedReachCase& c = GetParam();
+    const double dx = -1;
+    const double w = std::sqrt(1 + c.z * c.z);
+    const auto area = [&](double y) { return (c.b + c.z * y) * y; };
+    const auto radius = [&](double y) { return area(y) / (c.b + 2 * y * w); };
+    const double V0 = single(c.Q / area(c.y0));
+    const double V0n = V0 * c.n;
+    const double H = c.S * dx + c.y0 + V0 * V0 / (2 * kGravity) - dx * V0n * V0n / (2 * std::pow(radius(c.y0), 4.0 / 3.0));
+    const auto above = [&](double y) {
+        const double V = c.Q / area(y);
+        return y + V * V / (2 * kGravity) + dx * V * V * c.n * c.n / (2 * std::pow(radius(y), 4.0 / 3.0)) - H > 0;
+    };
+    const double yc = criticalDepth({c.Q, c.b, c.z});
+    ASSERT_FALSE(above(yc));
+    double low = yc;
+    double high = 2 * yc;
+    while (!above(high)) {
+        low = high;
+        high *= 2;
+    }
+    int halvings = 0;
+    while (high - low > 1e-12 * high) {
+        const double middle = (low + high) / 2;
+        if (middle == low || middle == high)
+            break;
+        (above(middle) ? high : low) = middle;
+        ++halvings;
+    }
+    EXPECT_GT(halvings, 30);
+
+    DesignState s;
+    s.verticalDrop.ApproachProfile.allocate(5, 2);
+    ProfileRun run;
+    profileApproachReach(s.verticalDrop, run, c.Q, c.y0, c.b, c.b, c.z, c.z, c.n, c.S, 5 * dx);
+    EXPECT_EQ(s.verticalDrop.ApproachProfile(1, 2), high);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ApproachBisectedReach,
+    ::testing::Values(BisectedReachCase{"Trapezoid", 1, 0.3, 1, 1, 0.015, 0.001},
+                      BisectedReachCase{"SteepRoughRectangle", 0.5, 0.08, 0.6, 0, 0.035, 0.03},
+                      BisectedReachCase{"LargeFlow", 80, 1.2, 8, 1.5, 0.014, 0.0002}),
+    [](const ::testing::TestParamInfo<BisectedReachCase>& info) { return std::string(info.param.name); });
