@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 namespace torlena {
@@ -410,8 +411,17 @@ ProfileStepEnd profileStep(double Q, double b, double z, double n, double dx, do
 
 } // namespace
 
+KnownReaches::Reach& KnownReaches::reach(double Q, double y0, double b1, double b2, double z1, double z2, double n,
+                                         double S, double L)
+{
+    Key key;
+    const std::array<double, 9> inputs{y0, Q, b1, b2, z1, z2, n, S, L};
+    std::memcpy(key.data(), inputs.data(), sizeof key);
+    return reaches_.get(key, [] { return Reach(); });
+}
+
 float profileApproachReach(VerticalDropState& drop, ProfileRun& run, double Q, double y0, double b1, double b2,
-                           double z1, double z2, double n, double S, double L)
+                           double z1, double z2, double n, double S, double L, KnownReaches* known)
 {
     const double dx = L / kProfileStepsPerReach;
 
@@ -427,6 +437,8 @@ float profileApproachReach(VerticalDropState& drop, ProfileRun& run, double Q, d
     std::optional<double> stepStartY;
     double stepStartH = 0;
     double y = y0;
+    // A step is a function of the reach's inputs and of what the steps before it left.
+    KnownReaches::Reach* steps = known ? &known->reach(Q, y0, b1, b2, z1, z2, n, S, L) : nullptr;
     for (int k = 1; k <= kProfileStepsPerReach; ++k) {
         run.ProfileRow = toInt16(static_cast<double>(run.ProfileRow) + 1);
 
@@ -435,15 +447,28 @@ float profileApproachReach(VerticalDropState& drop, ProfileRun& run, double Q, d
         const double b = b1 + (b2 - b1) * k / kProfileStepsPerReach;
         const double z = z1 + (z2 - z1) * k / kProfileStepsPerReach;
 
-        const bool repeats = oneSection && stepStartY && *stepStartY == y && stepStartH == H;
-        if (!repeats) {
-            stepStartY = y;
-            stepStartH = H;
-            const ProfileStepEnd end = profileStep(Q, b, z, n, dx, H, y, run.tookCriticalDepth);
-            y = end.y;
-            // The next head takes the area and radius of the last Newton pass (at yp), or
-            // of the depth taken instead; a step repeated leaves it as it was.
-            H = headForNextStep(cdiv(Q, end.last.A), y, end.last.R, n, S, dx);
+        if (steps && k <= steps->count) {
+            const KnownReaches::Step& step = steps->steps[static_cast<std::size_t>(k) - 1];
+            y = step.y;
+            H = step.H;
+            stepStartY = step.startY;
+            stepStartH = step.startH;
+            run.tookCriticalDepth = run.tookCriticalDepth || step.tookCriticalDepth;
+        } else {
+            bool tookCriticalDepth = false;
+            const bool repeats = oneSection && stepStartY && *stepStartY == y && stepStartH == H;
+            if (!repeats) {
+                stepStartY = y;
+                stepStartH = H;
+                const ProfileStepEnd end = profileStep(Q, b, z, n, dx, H, y, tookCriticalDepth);
+                y = end.y;
+                // The next head takes the area and radius of the last Newton pass (at yp), or
+                // of the depth taken instead; a step repeated leaves it as it was.
+                H = headForNextStep(cdiv(Q, end.last.A), y, end.last.R, n, S, dx);
+            }
+            run.tookCriticalDepth = run.tookCriticalDepth || tookCriticalDepth;
+            if (steps)
+                steps->steps[static_cast<std::size_t>(steps->count++)] = {y, H, stepStartY, stepStartH, tookCriticalDepth};
         }
 
         run.ProfileStation = single(static_cast<double>(run.ProfileStation) + dx);
@@ -459,7 +484,7 @@ float profileApproachReach(VerticalDropState& drop, ProfileRun& run, double Q, d
     return single(y);
 }
 
-ProfileRun ComputeApproachProfile(DesignState& s, const ProfileStop& stop)
+ProfileRun ComputeApproachProfile(DesignState& s, const ProfileStop& stop, KnownReaches* known)
 {
     ProfileRun run;
     run.stop = stop;
@@ -482,8 +507,10 @@ ProfileRun ComputeApproachProfile(DesignState& s, const ProfileStop& stop)
     } else if (!run.ended()) {
         y = depthAcrossSuddenChange(Q, y, {B, 0}, {b, z}, run.tookCriticalDepth);
     }
+    // The canal's reach starts the same in many widths where the flow passed through a
+    // critical depth on its way: only those are kept.
     if (!run.ended())
-        profileApproachReach(s.verticalDrop, run, Q, y, b, b, z, z, n, S, -5);
+        profileApproachReach(s.verticalDrop, run, Q, y, b, b, z, z, n, S, -5, run.tookCriticalDepth ? known : nullptr);
     return run;
 }
 

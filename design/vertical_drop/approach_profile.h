@@ -4,9 +4,12 @@
 // and 5 m of the upstream canal, five steps per reach, each step solving the
 // energy equation with Manning friction by Newton's method. The points go into
 // the design state's verticalDrop.ApproachProfile (station, negative upstream; depth).
+#include "app/bounded_cache.h"
 #include "app/design_state.h"
 
+#include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -57,6 +60,41 @@ struct ProfileRun {
 // energy to stay subcritical there, and Newton then wanders until its passes run out.
 std::optional<double> newtonSettlingBound(double Q, double b, double z, double n, double dx, double yc, double H);
 
+// The steps of reaches worked out before, each reach kept by its exact inputs: a run whose
+// reach starts as an earlier one's did takes the steps it has, working out only those past
+// them. The pool widths a remedy tries each profile their approach, and the upstream canal's
+// reach depends on the depth it starts from alone, the same in every width whose inlet
+// hands the canal its critical depth.
+class KnownReaches {
+public:
+    // What one step leaves: the depth it ends on, the head the next step meets, the depth and
+    // head it started from (a step of a reach of one section that starts as the one before
+    // did repeats it) and whether it took its section's critical depth.
+    struct Step {
+        double y;
+        double H;
+        std::optional<double> startY;
+        double startH;
+        bool tookCriticalDepth;
+    };
+    // The steps known of one reach, in order.
+    struct Reach {
+        std::array<Step, kProfileStepsPerReach> steps;
+        int count = 0;
+    };
+    // The reach of these inputs, its steps as far as they are known: none for a reach not met
+    // before, which takes the place of the one used longest ago.
+    Reach& reach(double Q, double y0, double b1, double b2, double z1, double z2, double n, double S, double L);
+
+private:
+    // The inputs' bits, the start depth first (the others seldom differ within a search),
+    // so that no two inputs that profile differently share steps.
+    using Key = std::array<std::uint64_t, 9>;
+    // A search meets the canal's reach from a few starts again and again among many met once.
+    static constexpr std::size_t kKept = 4;
+    BoundedCache<Key, Reach, std::map> reaches_{kKept};
+};
+
 // One reach of length |L| (L negative: the reach runs upstream) from depth y0 at
 // its downstream end, where the section is (b1, z1), to its upstream end (b2, z2).
 // The section changes linearly along the reach. Appends five rows to
@@ -68,9 +106,10 @@ std::optional<double> newtonSettlingBound(double Q, double b, double z, double n
 // critical depth where no subcritical depth has the energy (and records that in
 // run.tookCriticalDepth). A run that ends at such a step, or at a row deeper than its
 // stop allows, appends no row after it. Throws CalcError on a failing step or a row
-// outside the table.
+// outside the table. With `known`, the steps it keeps of the same reach are taken, and
+// those worked out are kept.
 float profileApproachReach(VerticalDropState& drop, ProfileRun& run, double Q, double y0, double b1, double b2,
-                           double z1, double z2, double n, double S, double L);
+                           double z1, double z2, double n, double S, double L, KnownReaches* known = nullptr);
 
 // The depth on the upstream side of a section that changes at once from `from` to `to`
 // (an inlet transition of no length), where the flow stands at depth y: the water keeps
@@ -83,6 +122,7 @@ double depthAcrossSuddenChange(double Q, double y, ProfileSection from, ProfileS
 // verticalDrop.ApproachProfile to 10 rows (no inlet transition) or 15 rows and fills it from
 // Discharge, control.Depth, basin.Width, control.Length, transitions.InletLength
 // and the upstream canal. Returns the finished run, or the run as far as `stop` lets it go.
-ProfileRun ComputeApproachProfile(DesignState& state, const ProfileStop& stop = {});
+// With `known`, the upstream canal's reach takes the steps it keeps (see KnownReaches).
+ProfileRun ComputeApproachProfile(DesignState& state, const ProfileStop& stop = {}, KnownReaches* known = nullptr);
 
 } // namespace torlena

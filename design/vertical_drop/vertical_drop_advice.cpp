@@ -151,8 +151,10 @@ class Trial {
 public:
     Trial(const DesignState& s, const BasinChoice& basin) : s_(s), basin_(basin) {}
     // With the floor search starting near `floorSteps`: that of a value tried before, whose
-    // floor lies closer than the design's.
-    Trial(const DesignState& s, const BasinChoice& basin, int floorSteps) : s_(s), basin_(basin)
+    // floor lies closer than the design's; and the approach taking the steps of the upstream
+    // canal's reach that `known` keeps from the values tried before.
+    Trial(const DesignState& s, const BasinChoice& basin, int floorSteps, KnownReaches& known)
+        : s_(s), basin_(basin), known_(&known)
     {
         basin_.floorSteps = floorSteps;
     }
@@ -307,7 +309,7 @@ private:
         if (untilAboveWalls)
             stop.deeperThan = approached_.upstream.WallHeight;
         try {
-            run_ = approach(approached_, stop);
+            run_ = approach(approached_, stop, known_);
         } catch (const CalcError&) {
             approach_ = false;
             return;
@@ -322,6 +324,7 @@ private:
 
     DesignState s_;
     BasinChoice basin_;
+    KnownReaches* known_ = nullptr;
     int floorSteps_ = 0;
     bool pastInletDone_ = false;
     std::optional<DesignState> pastInlet_;
@@ -357,7 +360,7 @@ public:
                 floorNear_ = last_->floorSteps();
             found = trials_
                         .emplace(std::piecewise_construct, std::forward_as_tuple(value),
-                                 std::forward_as_tuple(withValue(box_, before_, value), basin_, floorNear_))
+                                 std::forward_as_tuple(withValue(box_, before_, value), basin_, floorNear_, known_))
                         .first;
         }
         last_ = &found->second;
@@ -386,6 +389,8 @@ private:
     const DesignState& before_;
     const BasinChoice& basin_;
     std::map<double, Trial> trials_;
+    // Past the inlet, the approach of many widths runs the same canal reach.
+    KnownReaches known_;
     Trial* last_ = nullptr;
     int floorNear_ = basin_.floorSteps;
 };

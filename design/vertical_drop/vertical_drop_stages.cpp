@@ -158,10 +158,10 @@ bool nappeDrowned(const VerticalNappe& nappe)
     return nappe.dropNumber > 1;
 }
 
-ProfileRun approach(DesignState& s, const ProfileStop& stop)
+ProfileRun approach(DesignState& s, const ProfileStop& stop, KnownReaches* known)
 {
     s.control.Length = single(round05(3.5 * s.control.Depth));
-    return ComputeApproachProfile(s, stop);
+    return ComputeApproachProfile(s, stop, known);
 }
 
 } // namespace torlena::vertical

@@ -76,8 +76,9 @@ bool basinCompletesPastInlet(DesignState state, const BasinChoice& basin, Vertic
 
 // The control section's length and the approach profile over it, its inlet transition and
 // the canal; with `stop`, only as far as a search needs that asks whether a step takes its
-// section's critical depth or the water rises above a depth.
-ProfileRun approach(DesignState& state, const ProfileStop& stop = {});
+// section's critical depth or the water rises above a depth; with `known`, the upstream
+// canal's reach takes the steps it keeps (see KnownReaches).
+ProfileRun approach(DesignState& state, const ProfileStop& stop = {}, KnownReaches* known = nullptr);
 
 // The deepest point of the approach between the upstream canal's walls: the rows past the
 // control section.

@@ -530,3 +530,47 @@ INSTANTIATE_TEST_SUITE_P(
                       BisectedReachCase{"SteepRoughRectangle", 0.5, 0.08, 0.6, 0, 0.035, 0.03},
                       BisectedReachCase{"LargeFlow", 80, 1.2, 8, 1.5, 0.014, 0.0002}),
     [](const ::testing::TestParamInfo<BisectedReachCase>& info) { return std::string(info.param.name); });
+
+// The widths a remedy tries share the upstream canal's reach where it starts alike: a run
+// that takes the steps kept from another, or goes on from the steps of one that stopped
+// early, fills the same rows as a run of its own. Two pools wider than the canal hand it
+// its critical depth (the wide basin's design, and the same 2.05 m wide); the rows are the
+// hand calculation's above where the pool is 2 m.
+TEST(ApproachProfile, KeptCanalStepsFillTheRowsOfARunOfItsOwn)
+{
+    const double depths[15] = {0.3061640534, 0.3107813330, 0.3142245456, 0.3171496532, 0.3197001056,
+                               0.3101808118, 0.3272406313, 0.3452628495, 0.3639417131, 0.3828868272,
+                               0.4069765044, 0.4155840126, 0.4219322975, 0.4271404348, 0.4315948443};
+    DesignState wider = wideBasinDesign();
+    wider.basin.Width = 2.05f;
+    wider.control.Depth = SolveCriticalDepth(1, 2.05, 0);
+    DesignState alone[2] = {wideBasinDesign(), wider};
+    ProfileRun aloneRuns[2];
+    for (int i = 0; i < 2; ++i)
+        aloneRuns[i] = ComputeApproachProfile(alone[i]);
+
+    KnownReaches known;
+    // A run stopping above the canal's third row keeps only the steps before it.
+    DesignState stopped = wideBasinDesign();
+    ProfileStop stop;
+    stop.deeperThan = 0.42;
+    const ProfileRun stoppedRun = ComputeApproachProfile(stopped, stop, &known);
+    EXPECT_EQ(stoppedRun.ProfileRow, 13);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 0; i < 2; ++i) {
+            DesignState s = i == 0 ? wideBasinDesign() : wider;
+            const ProfileRun run = ComputeApproachProfile(s, {}, &known);
+            EXPECT_EQ(run.ProfileRow, 15);
+            EXPECT_EQ(run.tookCriticalDepth, aloneRuns[i].tookCriticalDepth);
+            EXPECT_EQ(run.startVelocity, aloneRuns[i].startVelocity);
+            for (int r = 1; r <= 15; ++r) {
+                EXPECT_EQ(s.verticalDrop.ApproachProfile(r, 1), alone[i].verticalDrop.ApproachProfile(r, 1))
+                    << "pool " << i << " row " << r;
+                EXPECT_EQ(s.verticalDrop.ApproachProfile(r, 2), alone[i].verticalDrop.ApproachProfile(r, 2))
+                    << "pool " << i << " row " << r;
+                if (i == 0)
+                    expectWithin(s.verticalDrop.ApproachProfile(r, 2), depths[r - 1], kRoundingTolerance) << "row " << r;
+            }
+        }
+    }
+}
