@@ -522,6 +522,25 @@ void VerticalDropWideCanalNoJump(benchmark::State& run)
                        "0.37");
 }
 
+// The slowest found after them: 11.8 litres a second from a steep canal 13 m wide falls
+// 6.94 m (the user goes on past the height question) into a 28-m pool of floor blocks whose
+// length past the blocks is under 1 cm, and no width helps. Most widths the searches try
+// take the critical depth in their inlet, and the canal goes on from its own.
+void VerticalDropThroughCriticalNoJump(benchmark::State& run)
+{
+    const VerticalDropBoxes boxes =
+        slowVerticalDrop("0.0118", {"13.093", "0.16", "0.0215", "0.029850"}, {"0.304", "0.65", "0.0232", "0.001427"},
+                         "27.953", "617.17", "610.23", true);
+    stop(
+        run, vertical::kNoJumpAtDropPrefix,
+        [&](Session& session, Messages& messages) {
+            GoOnMessages goOn(messages);
+            return vertical::CalculateVerticalDrop(boxes, session.verticalDropParameters, session.state, goOn).end !=
+                   vertical::CalculationEnd::OutsideMethod;
+        },
+        GridBasin::UsbrII, 0.5);
+}
+
 // Two reaches into 2.16 m of tailwater: the outlet that lets a jump form.
 void ChuteNoJump(benchmark::State& run)
 {
@@ -793,6 +812,7 @@ void registerBenchmarks()
     benchmark::RegisterBenchmark("Stop/SupercriticalRampAtTheGrade", SupercriticalRampAtTheGrade)->Unit(ms);
     benchmark::RegisterBenchmark("Stop/VerticalDropWidePoolNoJump", VerticalDropWidePoolNoJump)->Unit(ms);
     benchmark::RegisterBenchmark("Stop/VerticalDropWideCanalNoJump", VerticalDropWideCanalNoJump)->Unit(ms);
+    benchmark::RegisterBenchmark("Stop/VerticalDropThroughCriticalNoJump", VerticalDropThroughCriticalNoJump)->Unit(ms);
     registerSheets();
     benchmark::RegisterBenchmark("OpenMainWindow/AgainInProcess", OpenMainWindowAgain)->Unit(ms);
     // A start is a few hundred milliseconds of a child's CPU; its time is the child's.
