@@ -5,6 +5,7 @@
 // and still used stays: emptying it whole made the next redraw realise and shape
 // everything again.
 #include <cstddef>
+#include <iterator>
 #include <list>
 #include <unordered_map>
 #include <utility>
@@ -31,8 +32,15 @@ public:
         }
         Value made = make();
         if (entries_.size() >= limit_) {
-            index_.erase(entries_.back().first);
-            entries_.pop_back();
+            // The entry used longest ago takes the new key and value in place: a full cache
+            // that keeps missing, as a search's does, allocates nothing more.
+            auto node = index_.extract(entries_.back().first);
+            entries_.splice(entries_.begin(), entries_, std::prev(entries_.end()));
+            entries_.front().first = key;
+            entries_.front().second = std::move(made);
+            node.key() = key;
+            index_.insert(std::move(node));
+            return entries_.front().second;
         }
         entries_.emplace_front(key, std::move(made));
         index_.emplace(key, entries_.begin());
@@ -44,7 +52,7 @@ public:
 
 private:
     // Most recently used first.
-    using Entries = std::list<std::pair<const Key, Value>>;
+    using Entries = std::list<std::pair<Key, Value>>;
     std::size_t limit_;
     Entries entries_;
     Index<Key, typename Entries::iterator> index_;

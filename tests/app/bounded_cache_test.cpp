@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 
 using namespace torlena;
 
@@ -20,10 +22,11 @@ struct AccessCase {
 
 class BoundedCacheAccess : public ::testing::TestWithParam<AccessCase> {};
 
-TEST_P(BoundedCacheAccess, MakesOnlyWhatWasNeverKeptOrWasGivenUp)
+// Each access of `c` to a cache of its limit, the keys found by `Index`: the values made.
+template <template <typename...> class Index>
+std::string madeOnAccess(const AccessCase& c)
 {
-    const AccessCase& c = GetParam();
-    BoundedCache<char, int> cache(c.limit);
+    BoundedCache<char, int, Index> cache(c.limit);
     std::string made;
     for (const char* key = c.accessed; *key; ++key) {
         const int value = cache.get(*key, [&] {
@@ -31,9 +34,17 @@ TEST_P(BoundedCacheAccess, MakesOnlyWhatWasNeverKeptOrWasGivenUp)
             return int(*key);
         });
         EXPECT_EQ(value, int(*key)) << "key " << *key;
+        EXPECT_TRUE(cache.contains(*key)) << "key " << *key;
         EXPECT_LE(cache.size(), c.limit < 1 ? 1 : c.limit);
     }
-    EXPECT_EQ(made, c.made);
+    return made;
+}
+
+TEST_P(BoundedCacheAccess, MakesOnlyWhatWasNeverKeptOrWasGivenUp)
+{
+    const AccessCase& c = GetParam();
+    EXPECT_EQ(madeOnAccess<std::unordered_map>(c), c.made);
+    EXPECT_EQ(madeOnAccess<std::map>(c), c.made);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -46,7 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
         AccessCase{"OldestGoesFirst", 2, "abcab", "abcab"},
         AccessCase{"HoldsOneAtLimitOne", 1, "aabba", "aba"},
         AccessCase{"ZeroLimitHoldsOne", 0, "aab", "ab"},
-        AccessCase{"BelowLimitMakesEachOnce", 4, "abcdabcd", "abcd"}),
+        AccessCase{"BelowLimitMakesEachOnce", 4, "abcdabcd", "abcd"},
+        // Full and missing again and again, as a search that moves on: each key given up
+        // is found no more, each kept one still is.
+        AccessCase{"KeepsMissingWhenFull", 2, "abcdeedcbaab", "abcdecba"}),
     [](const ::testing::TestParamInfo<AccessCase>& info) { return std::string(info.param.name); });
 
 TEST(BoundedCache, AFailedMakeGivesUpNothing)
