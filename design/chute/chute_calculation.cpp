@@ -271,7 +271,8 @@ private:
     // (0) when the user agrees to start from the upstream normal depth.
     void controlSection()
     {
-        outcome_.controlSection = updateControlSection(boxes_, s_, shown_.controlSection);
+        outcome_.controlSection =
+            updateControlSection(boxes_, s_.Discharge, s_.upstream, s_.control, shown_.controlSection);
         if (s_.upstream.Froude > 1)
             return;
         const double yn = s_.upstream.NormalDepth;

@@ -84,7 +84,8 @@ double leastFedWidthOrZero(const ChuteBoxes& boxes, float Q)
 
 } // namespace
 
-ControlSectionView updateControlSection(const ChuteBoxes& boxes, DesignState& state, ControlSectionView shown)
+ControlSectionView updateControlSection(const ChuteBoxes& boxes, float& discharge, UpstreamCanalState& upstream,
+                                        ControlSectionState& control, ControlSectionView shown)
 {
     for (const std::string* text :
          {&boxes.discharge, &boxes.upstreamBottomWidth, &boxes.upstreamSideSlope, &boxes.upstreamRoughness,
@@ -101,65 +102,65 @@ ControlSectionView updateControlSection(const ChuteBoxes& boxes, DesignState& st
         shown.riseText.clear();
         return shown;
     }
-    DesignState& s = state;
-    step([&] { s.Discharge = single(Val(boxes.discharge)); });
+    step([&] { discharge = single(Val(boxes.discharge)); });
     step([&] {
-        shown.status = "Ancho canal rápida calculado(b): " + numText(suggestedChuteWidth(boxes, s.Discharge));
+        shown.status = "Ancho canal rápida calculado(b): " + numText(suggestedChuteWidth(boxes, discharge));
     });
-    step([&] { s.upstream.BottomWidth = single(Val(boxes.upstreamBottomWidth)); });
-    step([&] { s.upstream.SideSlope = single(Val(boxes.upstreamSideSlope)); });
-    step([&] { s.upstream.ManningN = single(Val(boxes.upstreamRoughness)); });
-    step([&] { s.upstream.BedSlope = single(Val(boxes.upstreamBedSlope)); });
+    step([&] { upstream.BottomWidth = single(Val(boxes.upstreamBottomWidth)); });
+    step([&] { upstream.SideSlope = single(Val(boxes.upstreamSideSlope)); });
+    step([&] { upstream.ManningN = single(Val(boxes.upstreamRoughness)); });
+    step([&] { upstream.BedSlope = single(Val(boxes.upstreamBedSlope)); });
     step([&] {
-        s.upstream.NormalDepth = SolveNormalDepth(s.Discharge, s.upstream.BottomWidth, s.upstream.SideSlope,
-                                                 s.upstream.ManningN, s.upstream.BedSlope);
+        upstream.NormalDepth =
+            SolveNormalDepth(discharge, upstream.BottomWidth, upstream.SideSlope, upstream.ManningN, upstream.BedSlope);
     });
 
     // Working values start at 0 on every run; a failed one stays 0 for the steps after it.
-    const double Q = s.Discharge;
-    const double b = s.upstream.BottomWidth;
-    const double z = s.upstream.SideSlope;
-    const double yn = s.upstream.NormalDepth;
+    const double Q = discharge;
+    const double b = upstream.BottomWidth;
+    const double z = upstream.SideSlope;
+    const double yn = upstream.NormalDepth;
     double A = 0, T = 0, D = 0;
     step([&] { A = sectionArea(b, z, yn); });
-    step([&] { s.upstream.Velocity = single(cdiv(Q, A)); });
+    step([&] { upstream.Velocity = single(cdiv(Q, A)); });
     step([&] { T = sectionTopWidth(b, z, yn); });
     step([&] { D = cdiv(A, T); });
-    step([&] { s.upstream.Froude = single(froudeNumber(s.upstream.Velocity, D)); });
+    step([&] { upstream.Froude = single(froudeNumber(upstream.Velocity, D)); });
 
-    if (s.upstream.Froude > 1) {
+    if (upstream.Froude > 1) {
         shown.controlSectionShown = false;
         shown.supercriticalWarning = kSupercriticalUpstreamWarning;
-    } else if (s.upstream.Froude < 1) {
+    } else if (upstream.Froude < 1) {
         shown.controlSectionShown = true;
         shown.supercriticalWarning.clear();
-        const double V = s.upstream.Velocity;
+        const double V = upstream.Velocity;
         double E1 = 0, zc = 0, bc = 0;
         step([&] { E1 = finite(yn + velocityHead(V)); });
         step([&] { zc = Val(boxes.chuteSideSlope); });
         step([&] { bc = Val(boxes.chuteBottomWidth); });
-        step([&] { s.control.Depth = SolveCriticalDepth(Q, bc, zc); });
-        const double yc = s.control.Depth;
+        step([&] { control.Depth = SolveCriticalDepth(Q, bc, zc); });
+        const double yc = control.Depth;
         double Ac = 0, Vc = 0, Ec = 0;
         step([&] { Ac = sectionArea(bc, zc, yc); });
         step([&] { Vc = cdiv(Q, Ac); });
         step([&] { Ec = finite(yc + velocityHead(Vc)); });
-        step([&] { s.control.Rise = single(Round(E1 - Ec, 3)); });
-        step([&] { shown.riseText = numText(Round(s.control.Rise, 3)); });
+        step([&] { control.Rise = single(Round(E1 - Ec, 3)); });
+        step([&] { shown.riseText = numText(Round(control.Rise, 3)); });
     }
     // A Froude number of exactly 1 leaves the control section as it was.
     return shown;
 }
 
-ControlSectionView dischargeChanged(const ChuteBoxes& boxes, DesignState& state, ControlSectionView shown)
+ControlSectionView dischargeChanged(const ChuteBoxes& boxes, float& discharge, UpstreamCanalState& upstream,
+                                    ControlSectionState& control, ControlSectionView shown)
 {
     if (boxes.discharge.empty()) {
         shown.status.clear();
         return shown;
     }
     if (dischargeTaken(boxes.discharge))
-        step([&] { state.Discharge = single(Val(boxes.discharge)); });
-    return updateControlSection(boxes, state, std::move(shown));
+        step([&] { discharge = single(Val(boxes.discharge)); });
+    return updateControlSection(boxes, discharge, upstream, control, std::move(shown));
 }
 
 SuggestedChuteWidth suggestChuteWidth(const ChuteBoxes& boxes, float& discharge)

@@ -23,13 +23,17 @@ extern const char* const kSupercriticalUpstreamWarning; // "FLUJO SUPER CRITICO,
 
 // The upstream normal flow from the discharge and upstream canal boxes and, for
 // subcritical flow, the rise at which the chute channel runs at critical depth.
-// Writes the shared variables it computes and returns the view as it is to be
-// shown, starting from `shown` (what the window shows now).
-ControlSectionView updateControlSection(const ChuteBoxes& boxes, DesignState& state, ControlSectionView shown);
+// Writes the discharge, the four upstream canal values and the canal's normal depth,
+// velocity and Froude number and, with a subcritical approach, control.Depth and
+// control.Rise; returns the view as it is to be shown, starting from `shown` (what the
+// window shows now).
+ControlSectionView updateControlSection(const ChuteBoxes& boxes, float& discharge, UpstreamCanalState& upstream,
+                                        ControlSectionState& control, ControlSectionView shown);
 
 // An emptied discharge box only clears the status; otherwise the
 // discharge is taken and updateControlSection runs.
-ControlSectionView dischargeChanged(const ChuteBoxes& boxes, DesignState& state, ControlSectionView shown);
+ControlSectionView dischargeChanged(const ChuteBoxes& boxes, float& discharge, UpstreamCanalState& upstream,
+                                    ControlSectionState& control, ControlSectionView shown);
 
 // The width buttons and hints below take the discharge box into `discharge`, as the preview
 // keeps it, and read nothing else of the design.

@@ -623,12 +623,15 @@ void ChuteWindow::showControlSection(const ControlSectionView& view)
 
 void ChuteWindow::updateControlSection()
 {
-    showControlSection(torlena::updateControlSection(boxes(), previewState(), shownControlSection()));
+    DesignState& s = previewState();
+    showControlSection(
+        torlena::updateControlSection(boxes(), s.Discharge, s.upstream, s.control, shownControlSection()));
 }
 
 void ChuteWindow::Text5_Change()
 {
-    showControlSection(dischargeChanged(boxes(), previewState(), shownControlSection()));
+    DesignState& s = previewState();
+    showControlSection(dischargeChanged(boxes(), s.Discharge, s.upstream, s.control, shownControlSection()));
 }
 
 void ChuteWindow::Command1_Click()

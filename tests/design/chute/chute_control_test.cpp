@@ -122,7 +122,7 @@ TEST_P(ChuteSubcriticalPreview, ShowsTheRiseAndWritesTheControlSection)
     DesignState s = earlierState();
     ControlSectionView shown = previous();
     shown.controlSectionShown = false; // as after a supercritical preview
-    const ControlSectionView v = updateControlSection(c.boxes, s, shown);
+    const ControlSectionView v = updateControlSection(c.boxes, s.Discharge, s.upstream, s.control, shown);
 
     EXPECT_EQ(v.status, std::string("Ancho canal rápida calculado(b): ") + c.status);
     EXPECT_TRUE(v.controlSectionShown);
@@ -165,7 +165,8 @@ TEST(ChuteControlSection, SupercriticalUpstreamHidesTheFrameAndKeepsTheRise)
 {
     // S = 0.05: yn = 0.19715, V = 4.23691, F = 3.28789 > 1.
     DesignState s = earlierState();
-    const ControlSectionView v = updateControlSection(canal("1", "1", "1", "0.015", "0.05", "0.5", "0"), s, previous());
+    const ControlSectionView v = updateControlSection(canal("1", "1", "1", "0.015", "0.05", "0.5", "0"), s.Discharge,
+                                                      s.upstream, s.control, previous());
     EXPECT_FALSE(v.controlSectionShown);
     EXPECT_EQ(v.supercriticalWarning, "FLUJO SUPER CRITICO, EN CANAL AGUAS ARRIBA");
     EXPECT_EQ(v.riseText, "9.999");
@@ -185,7 +186,8 @@ TEST(ChuteControlSection, FroudeExactlyOneRunsNeitherBranch)
     ControlSectionView shown = previous();
     shown.controlSectionShown = false;
     const ControlSectionView v =
-        updateControlSection(canal("1", "2", "0", "0.015", "0.00468060886", "0.5", "0"), s, shown);
+        updateControlSection(canal("1", "2", "0", "0.015", "0.00468060886", "0.5", "0"), s.Discharge, s.upstream,
+                             s.control, shown);
     EXPECT_EQ(s.upstream.Froude, 1.0f);
     EXPECT_EQ(v.status, "Ancho canal rápida calculado(b): 0.765");
     EXPECT_FALSE(v.controlSectionShown);
@@ -204,7 +206,7 @@ TEST_P(ChuteEmptyBox, BlanksStatusAndRiseAndChangesNothingElse)
     DesignState s = earlierState();
     ControlSectionView shown = previous();
     shown.controlSectionShown = false;
-    const ControlSectionView v = updateControlSection(boxes, s, shown);
+    const ControlSectionView v = updateControlSection(boxes, s.Discharge, s.upstream, s.control, shown);
     EXPECT_EQ(v.status, "");
     EXPECT_EQ(v.riseText, "");
     EXPECT_FALSE(v.controlSectionShown);
@@ -242,7 +244,8 @@ TEST_P(ChuteRefusedText, ShowsNothingAndChangesNothing)
         ControlSectionView shown = previous();
         shown.controlSectionShown = false;
         const ControlSectionView v =
-            throughTheDischarge ? dischargeChanged(boxes, s, shown) : updateControlSection(boxes, s, shown);
+            throughTheDischarge ? dischargeChanged(boxes, s.Discharge, s.upstream, s.control, shown)
+                                : updateControlSection(boxes, s.Discharge, s.upstream, s.control, shown);
         EXPECT_EQ(v.status, "");
         EXPECT_EQ(v.riseText, "");
         EXPECT_FALSE(v.controlSectionShown);
@@ -277,7 +280,8 @@ TEST(ChuteControlSection, ADecimalCommaReadsAsOkReadsIt)
 {
     DesignState s = earlierState();
     const ControlSectionView v =
-        updateControlSection(canal("1", "1", "1", "0,015", "0,001", "1,5", "0"), s, previous());
+        updateControlSection(canal("1", "1", "1", "0,015", "0,001", "1,5", "0"), s.Discharge, s.upstream, s.control,
+                             previous());
     EXPECT_EQ(v.riseText, "0.117"); // as the wide-chute case above
 }
 
@@ -285,7 +289,7 @@ TEST(ChuteControlSection, EmptiedDischargeOnlyClearsTheStatus)
 {
     ChuteBoxes boxes = canal("", "1", "1", "0.015", "0.001", "1.5", "0");
     DesignState s = earlierState();
-    const ControlSectionView v = dischargeChanged(boxes, s, previous());
+    const ControlSectionView v = dischargeChanged(boxes, s.Discharge, s.upstream, s.control, previous());
     EXPECT_EQ(v.status, "");
     EXPECT_EQ(v.riseText, "9.999"); // unlike an empty box seen by the preview itself
     EXPECT_FLOAT_EQ(s.Discharge, 7.0f);
@@ -295,7 +299,8 @@ TEST(ChuteControlSection, TypedDischargeRunsThePreview)
 {
     DesignState s = earlierState();
     const ControlSectionView v =
-        dischargeChanged(canal("1", "1", "1", "0.015", "0.001", "1.5", "0"), s, previous());
+        dischargeChanged(canal("1", "1", "1", "0.015", "0.001", "1.5", "0"), s.Discharge, s.upstream, s.control,
+                         previous());
     EXPECT_FLOAT_EQ(s.Discharge, 1.0f);
     EXPECT_EQ(v.riseText, "0.117"); // as the wide-chute case above
 }
@@ -375,7 +380,8 @@ TEST_P(ChuteSuggestedWidthFed, NeverNarrowerThanTheCanalFeeds)
     const std::string width = suggested(c.Q, c.b, c.z, c.n, c.S, c.zc);
     EXPECT_EQ(suggestChuteWidth(c.boxes, s.Discharge).chuteBottomWidth, width);
     EXPECT_EQ(chuteWidthHint(c.boxes, s.Discharge), "Ancho de canal de rápida calculado (b): " + width);
-    EXPECT_EQ(updateControlSection(c.boxes, s, previous()).status, "Ancho canal rápida calculado(b): " + width);
+    EXPECT_EQ(updateControlSection(c.boxes, s.Discharge, s.upstream, s.control, previous()).status,
+              "Ancho canal rápida calculado(b): " + width);
 }
 
 // The example chute's canal (Q 3, b 1.5, Z 1.5, n 0.014, S 0.0008) feeds 1.975 m, wider
