@@ -63,8 +63,8 @@ double suggestedBasinWidth(double discharge)
     return Round(stillingBasinWidth(discharge), 3);
 }
 
-ControlPreview updateControlSection(const InclinedDropBoxes& boxes, bool supercriticalMode, DesignState& s,
-                                    ControlPreview view)
+ControlPreview updateControlSection(const InclinedDropBoxes& boxes, bool supercriticalMode, float& discharge,
+                                    UpstreamCanalState& upstream, ControlSectionState& control, ControlPreview view)
 {
     if (boxes.discharge.empty() || boxes.upstreamBottomWidth.empty() || boxes.upstreamSideSlope.empty() ||
         boxes.upstreamRoughness.empty() || boxes.upstreamBedSlope.empty() || !inclinedPreviewCanalTakes(boxes)) {
@@ -74,37 +74,37 @@ ControlPreview updateControlSection(const InclinedDropBoxes& boxes, bool supercr
         return view;
     }
 
-    skipOnFailure([&] { s.Discharge = single(Val(boxes.discharge)); });
-    skipOnFailure([&] { view.status = kBasinWidthHint + numText(suggestedBasinWidth(s.Discharge)); });
-    skipOnFailure([&] { s.upstream.BottomWidth = single(Val(boxes.upstreamBottomWidth)); });
-    skipOnFailure([&] { s.upstream.SideSlope = single(Val(boxes.upstreamSideSlope)); });
-    skipOnFailure([&] { s.upstream.ManningN = single(Val(boxes.upstreamRoughness)); });
-    skipOnFailure([&] { s.upstream.BedSlope = single(Val(boxes.upstreamBedSlope)); });
+    skipOnFailure([&] { discharge = single(Val(boxes.discharge)); });
+    skipOnFailure([&] { view.status = kBasinWidthHint + numText(suggestedBasinWidth(discharge)); });
+    skipOnFailure([&] { upstream.BottomWidth = single(Val(boxes.upstreamBottomWidth)); });
+    skipOnFailure([&] { upstream.SideSlope = single(Val(boxes.upstreamSideSlope)); });
+    skipOnFailure([&] { upstream.ManningN = single(Val(boxes.upstreamRoughness)); });
+    skipOnFailure([&] { upstream.BedSlope = single(Val(boxes.upstreamBedSlope)); });
     skipOnFailure([&] {
-        s.upstream.NormalDepth = SolveNormalDepth(s.Discharge, s.upstream.BottomWidth, s.upstream.SideSlope,
-                                                 s.upstream.ManningN, s.upstream.BedSlope);
+        upstream.NormalDepth =
+            SolveNormalDepth(discharge, upstream.BottomWidth, upstream.SideSlope, upstream.ManningN, upstream.BedSlope);
     });
 
     // Local values of one run: a step that fails leaves them at 0.
-    const double Q = s.Discharge;
-    const double b = s.upstream.BottomWidth;
-    const double Z = s.upstream.SideSlope;
-    const double yn = s.upstream.NormalDepth;
+    const double Q = discharge;
+    const double b = upstream.BottomWidth;
+    const double Z = upstream.SideSlope;
+    const double yn = upstream.NormalDepth;
     double A = 0, V = 0, T = 0, D = 0;
     skipOnFailure([&] { A = sectionArea(b, Z, yn); });
     skipOnFailure([&] { V = cdiv(Q, A); });
     skipOnFailure([&] { T = sectionTopWidth(b, Z, yn); });
     skipOnFailure([&] { D = cdiv(A, T); });
-    skipOnFailure([&] { s.upstream.Froude = single(froudeNumber(V, D)); });
+    skipOnFailure([&] { upstream.Froude = single(froudeNumber(V, D)); });
 
     if (supercriticalMode)
         return view;
-    if (s.upstream.Froude > 1) {
+    if (upstream.Froude > 1) {
         // No control section: control.Depth, control.Rise and the rise shown stay as they were.
         applySupercriticalApproach(view);
         return view;
     }
-    if (!(s.upstream.Froude < 1))
+    if (!(upstream.Froude < 1))
         return view; // exactly critical: neither variant
 
     applySubcriticalApproach(view);
@@ -117,33 +117,33 @@ ControlPreview updateControlSection(const InclinedDropBoxes& boxes, bool supercr
     skipOnFailure([&] { Zb = Val(boxes.basinSideSlope); });
     skipOnFailure([&] { B = Val(boxes.basinWidth); });
     // The control section has the basin's width and side slope.
-    skipOnFailure([&] { s.control.Depth = SolveCriticalDepth(Q, B, Zb); });
-    const double yc = s.control.Depth;
+    skipOnFailure([&] { control.Depth = SolveCriticalDepth(Q, B, Zb); });
+    const double yc = control.Depth;
     skipOnFailure([&] { Ac = sectionArea(B, Zb, yc); });
     skipOnFailure([&] { Vc = cdiv(Q, Ac); });
     skipOnFailure([&] { Ec = finite(yc + velocityHead(Vc)); });
     skipOnFailure([&] { view.riseText = numText(Round(energyUp - Ec, 3)); });
-    skipOnFailure([&] { s.control.Rise = single(Round(energyUp - Ec, 3)); });
+    skipOnFailure([&] { control.Rise = single(Round(energyUp - Ec, 3)); });
     return view;
 }
 
-ControlPreview dischargeChanged(const InclinedDropBoxes& boxes, bool supercriticalMode, DesignState& s,
-                                ControlPreview view)
+ControlPreview dischargeChanged(const InclinedDropBoxes& boxes, bool supercriticalMode, float& discharge,
+                                UpstreamCanalState& upstream, ControlSectionState& control, ControlPreview view)
 {
     if (!dischargeTaken(boxes.discharge)) {
         view.status.clear();
         if (boxes.discharge.empty())
             return view;
-        return updateControlSection(boxes, supercriticalMode, s, std::move(view));
+        return updateControlSection(boxes, supercriticalMode, discharge, upstream, control, std::move(view));
     }
     try {
-        s.Discharge = single(Val(boxes.discharge));
-        view.status = kBasinWidthHint + numText(suggestedBasinWidth(s.Discharge));
+        discharge = single(Val(boxes.discharge));
+        view.status = kBasinWidthHint + numText(suggestedBasinWidth(discharge));
     } catch (const CalcError&) {
         // No width for this discharge (negative, or −10.11): no hint rather than a stale one.
         view.status.clear();
     }
-    return updateControlSection(boxes, supercriticalMode, s, std::move(view));
+    return updateControlSection(boxes, supercriticalMode, discharge, upstream, control, std::move(view));
 }
 
 std::optional<std::string> suggestBasinWidth(const InclinedDropBoxes& boxes, float& discharge)

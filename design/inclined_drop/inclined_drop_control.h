@@ -58,14 +58,14 @@ double suggestedBasinWidth(double discharge);
 
 // The control-section update. `supercriticalMode` is the check of the menu item
 // mnsuper: while it is checked only the hint and the upstream flow are refreshed.
-// Writes Discharge, the four upstream canal values, upstream.NormalDepth and
+// Writes the discharge, the four upstream canal values, upstream.NormalDepth and
 // upstream.Froude, and with a subcritical approach control.Depth and control.Rise.
-ControlPreview updateControlSection(const InclinedDropBoxes& boxes, bool supercriticalMode, DesignState& state,
-                                    ControlPreview shown);
+ControlPreview updateControlSection(const InclinedDropBoxes& boxes, bool supercriticalMode, float& discharge,
+                                    UpstreamCanalState& upstream, ControlSectionState& control, ControlPreview shown);
 
 // An edit of the discharge box: the hint, then the control-section update.
-ControlPreview dischargeChanged(const InclinedDropBoxes& boxes, bool supercriticalMode, DesignState& state,
-                                ControlPreview shown);
+ControlPreview dischargeChanged(const InclinedDropBoxes& boxes, bool supercriticalMode, float& discharge,
+                                UpstreamCanalState& upstream, ControlSectionState& control, ControlPreview shown);
 
 // The suggested-width button: the text to write into the basin-width box (whose change
 // then runs updateControlSection), or nothing when that box must stay as it is (discharge box empty, or no

@@ -328,12 +328,16 @@ void InclinedDropWindow::showDisplay(const inclined::InclinedDropDisplay& displa
 
 void InclinedDropWindow::updateControlSection()
 {
-    showPreview(inclined::updateControlSection(boxes(), isSupercriticalChecked(), previewState(), shownPreview()));
+    DesignState& s = previewState();
+    showPreview(inclined::updateControlSection(boxes(), isSupercriticalChecked(), s.Discharge, s.upstream, s.control,
+                                               shownPreview()));
 }
 
 void InclinedDropWindow::Text5_Change()
 {
-    showPreview(inclined::dischargeChanged(boxes(), isSupercriticalChecked(), previewState(), shownPreview()));
+    DesignState& s = previewState();
+    showPreview(inclined::dischargeChanged(boxes(), isSupercriticalChecked(), s.Discharge, s.upstream, s.control,
+                                           shownPreview()));
 }
 
 void InclinedDropWindow::Command6_Click()

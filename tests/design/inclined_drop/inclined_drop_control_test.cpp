@@ -78,7 +78,7 @@ TEST_P(InclinedSuggestedWidth, ButtonHintAndUpdateAgree)
     EXPECT_EQ(suggestBasinWidth(boxes, s.Discharge), std::optional<std::string>(GetParam().width));
     EXPECT_FLOAT_EQ(s.Discharge, static_cast<float>(Val(GetParam().discharge)));
 
-    const ControlPreview view = dischargeChanged(boxes, false, s, ControlPreview{});
+    const ControlPreview view = dischargeChanged(boxes, false, s.Discharge, s.upstream, s.control, ControlPreview{});
     EXPECT_EQ(view.status, std::string("Ancho de poza calculado (B): ") + GetParam().width);
 }
 
@@ -117,7 +117,8 @@ TEST(InclinedDischargeChanged, EmptyBoxesStopBeforeTheUpdate)
         InclinedDropBoxes boxes = inclinedPreviewBoxes(kSlowCanal);
         (boxes.*c.emptied).clear();
         DesignState s = sentinelState();
-        const ControlPreview view = dischargeChanged(boxes, false, s, supercriticalView());
+        const ControlPreview view =
+            dischargeChanged(boxes, false, s.Discharge, s.upstream, s.control, supercriticalView());
         EXPECT_EQ(view.status, "");
         EXPECT_EQ(view.riseText, c.riseText);
         expectSupercriticalSketch(view);
@@ -134,7 +135,8 @@ TEST_P(InclinedEmptyBox, BlanksHintAndRiseOnly)
     InclinedDropBoxes boxes = inclinedPreviewBoxes(kSlowCanal);
     boxes.*GetParam() = "";
     DesignState s = sentinelState();
-    const ControlPreview view = updateControlSection(boxes, false, s, supercriticalView());
+    const ControlPreview view =
+        updateControlSection(boxes, false, s.Discharge, s.upstream, s.control, supercriticalView());
     EXPECT_EQ(view.status, "");
     EXPECT_EQ(view.riseText, "");
     expectSupercriticalSketch(view);
@@ -168,7 +170,8 @@ TEST_P(InclinedSubcritical, ShowsTheRiseAtTheBasinSection)
     boxes.basinWidth = c.width;
     boxes.basinSideSlope = c.sideSlope;
     DesignState s = sentinelState();
-    const ControlPreview view = updateControlSection(boxes, false, s, supercriticalView());
+    const ControlPreview view =
+        updateControlSection(boxes, false, s.Discharge, s.upstream, s.control, supercriticalView());
 
     expectSubcriticalSketch(view);
     EXPECT_EQ(view.status, "Ancho de poza calculado (B): 2.193");
@@ -197,7 +200,8 @@ TEST(InclinedSupercritical, HidesTheControlSectionAndKeepsItsValues)
     DesignState s = sentinelState();
     ControlPreview shown;
     shown.riseText = "0.332";
-    const ControlPreview view = updateControlSection(inclinedPreviewBoxes(kSteepCanal), false, s, shown);
+    const ControlPreview view =
+        updateControlSection(inclinedPreviewBoxes(kSteepCanal), false, s.Discharge, s.upstream, s.control, shown);
     expectSupercriticalSketch(view);
     EXPECT_EQ(view.riseText, "0.332");
     EXPECT_EQ(view.status, "Ancho de poza calculado (B): 2.193");
@@ -206,7 +210,8 @@ TEST(InclinedSupercritical, HidesTheControlSectionAndKeepsItsValues)
     EXPECT_EQ(s.control.Rise, 9.5f);
 
     // Back to a subcritical approach: the control section returns.
-    const ControlPreview again = updateControlSection(inclinedPreviewBoxes(kSlowCanal), false, s, view);
+    const ControlPreview again =
+        updateControlSection(inclinedPreviewBoxes(kSlowCanal), false, s.Discharge, s.upstream, s.control, view);
     expectSubcriticalSketch(again);
     EXPECT_EQ(again.riseText, "0.332");
 }
@@ -220,7 +225,7 @@ TEST(InclinedCritical, FroudeExactlyOneSwitchesNothing)
         DesignState s = sentinelState();
         ControlPreview before = shown;
         before.riseText = "0.7";
-        const ControlPreview view = updateControlSection(boxes, false, s, before);
+        const ControlPreview view = updateControlSection(boxes, false, s.Discharge, s.upstream, s.control, before);
         EXPECT_EQ(s.upstream.Froude, 1.0f);
         EXPECT_EQ(view.status, "Ancho de poza calculado (B): 1.69");
         EXPECT_EQ(view.riseText, "0.7");
@@ -241,7 +246,7 @@ TEST(InclinedSupercriticalMode, RefreshesOnlyTheHintAndTheUpstreamFlow)
         shown.controlSectionShown = false;
         shown.controlElementsVisible = false;
         shown.riseText = "0.7";
-        const ControlPreview view = updateControlSection(boxes, true, s, shown);
+        const ControlPreview view = updateControlSection(boxes, true, s.Discharge, s.upstream, s.control, shown);
         EXPECT_EQ(view.status, "Ancho de poza calculado (B): 2.193");
         EXPECT_FALSE(view.controlSectionShown);
         EXPECT_EQ(view.supercriticalWarning, "");
@@ -273,8 +278,10 @@ TEST(InclinedRefusedText, ShowsNothingAndReadsNothing)
         const bool triangle = std::string(c.text) == "0" && c.box == &InclinedDropBoxes::upstreamBottomWidth;
         for (const bool throughTheDischarge : {false, true}) {
             DesignState s = sentinelState();
-            const ControlPreview view = throughTheDischarge ? dischargeChanged(boxes, false, s, supercriticalView())
-                                                            : updateControlSection(boxes, false, s, supercriticalView());
+            const ControlPreview view =
+                throughTheDischarge
+                    ? dischargeChanged(boxes, false, s.Discharge, s.upstream, s.control, supercriticalView())
+                    : updateControlSection(boxes, false, s.Discharge, s.upstream, s.control, supercriticalView());
             if (triangle) {
                 // A triangular canal is a canal: "OK" takes it, and so does the preview.
                 EXPECT_NE(view.riseText, "");
@@ -296,7 +303,8 @@ TEST(InclinedRefusedText, ShowsNothingAndReadsNothing)
     boxes.upstreamBottomWidth = "0";
     boxes.upstreamSideSlope = "0";
     DesignState s = sentinelState();
-    const ControlPreview view = updateControlSection(boxes, false, s, supercriticalView());
+    const ControlPreview view =
+        updateControlSection(boxes, false, s.Discharge, s.upstream, s.control, supercriticalView());
     EXPECT_EQ(view.riseText, "");
     EXPECT_EQ(s.upstream.NormalDepth, 9.5f);
 }
@@ -311,7 +319,8 @@ TEST(InclinedRefusedText, RefusedBasinShowsNoRise)
         boxes.basinWidth = width;
         boxes.basinSideSlope = sideSlope;
         DesignState s = sentinelState();
-        const ControlPreview view = updateControlSection(boxes, false, s, supercriticalView());
+        const ControlPreview view =
+            updateControlSection(boxes, false, s.Discharge, s.upstream, s.control, supercriticalView());
         expectSubcriticalSketch(view);
         EXPECT_EQ(view.status, "Ancho de poza calculado (B): 2.193");
         EXPECT_EQ(view.riseText, "");
@@ -328,7 +337,8 @@ TEST(InclinedFailingStep, EmptyBasinWidthKeepsThePreviousControlDepth)
     boxes.basinWidth = "";
     DesignState s = sentinelState();
     s.control.Depth = 0.43837807f;
-    const ControlPreview view = updateControlSection(boxes, false, s, ControlPreview{});
+    const ControlPreview view =
+        updateControlSection(boxes, false, s.Discharge, s.upstream, s.control, ControlPreview{});
     EXPECT_EQ(s.control.Depth, 0.43837807f);
     EXPECT_EQ(view.riseText, "0.551");
 }
