@@ -143,7 +143,8 @@ UpstreamFlow upstreamFlow(const VerticalDropBoxes& boxes, float& discharge, Upst
 
 } // namespace
 
-ControlPreview updateControlSection(const VerticalDropBoxes& boxes, DesignState& s, ControlPreview view)
+ControlPreview updateControlSection(const VerticalDropBoxes& boxes, float& discharge, UpstreamCanalState& upstream,
+                                    ControlSectionState& control, ControlPreview view)
 {
     if (allCanalBoxesEmpty(boxes) || !widthGiven(boxes.basinWidth) || !previewTakesTheBoxes(boxes)) {
         view.status.clear();
@@ -151,52 +152,53 @@ ControlPreview updateControlSection(const VerticalDropBoxes& boxes, DesignState&
         return view;
     }
 
-    const UpstreamFlow up = upstreamFlow(boxes, s.Discharge, s.upstream, true);
+    const UpstreamFlow up = upstreamFlow(boxes, discharge, upstream, true);
     skipOnFailure([&] { view.status = kBasinWidthHint + numText(Round(up.Bs, 3)); });
 
-    const double b = s.upstream.BottomWidth;
-    const double z = s.upstream.SideSlope;
-    const double yn = s.upstream.NormalDepth;
+    const double b = upstream.BottomWidth;
+    const double z = upstream.SideSlope;
+    const double yn = upstream.NormalDepth;
     double T = 0, D = 0;
     skipOnFailure([&] { T = sectionTopWidth(b, z, yn); });
     skipOnFailure([&] { D = cdiv(up.A, T); });
-    skipOnFailure([&] { s.upstream.Froude = single(froudeNumber(s.upstream.Velocity, D)); });
+    skipOnFailure([&] { upstream.Froude = single(froudeNumber(upstream.Velocity, D)); });
 
-    if (s.upstream.Froude > 1) {
+    if (upstream.Froude > 1) {
         // No control section: control.Depth, control.Rise and the rise shown stay as they were.
         view.controlSectionShown = false;
         view.supercriticalWarning = kSupercriticalWarning;
         return view;
     }
-    if (!(s.upstream.Froude < 1))
+    if (!(upstream.Froude < 1))
         return view; // exactly critical: neither state
 
     view.controlSectionShown = true;
     view.supercriticalWarning.clear();
-    const double Q = s.Discharge;
+    const double Q = discharge;
     const double E1 = up.E;
     double B = 0, Vc = 0, Ec = 0, rise = 0;
     skipOnFailure([&] { B = Val(boxes.basinWidth); });
     // A rectangular section as wide as the basin.
-    skipOnFailure([&] { s.control.Depth = SolveCriticalDepth(Q, B, 0); });
-    const double yc = s.control.Depth;
+    skipOnFailure([&] { control.Depth = SolveCriticalDepth(Q, B, 0); });
+    const double yc = control.Depth;
     skipOnFailure([&] { Vc = cdiv(Q, B * yc); });
     skipOnFailure([&] { Ec = finite(yc + velocityHead(Vc)); });
     skipOnFailure([&] { rise = Round(E1 - Ec, 3); });
     view.riseText = numText(rise);
-    skipOnFailure([&] { s.control.Rise = single(rise); });
+    skipOnFailure([&] { control.Rise = single(rise); });
     return view;
 }
 
-ControlPreview dischargeChanged(const VerticalDropBoxes& boxes, DesignState& s, ControlPreview view)
+ControlPreview dischargeChanged(const VerticalDropBoxes& boxes, float& discharge, UpstreamCanalState& upstream,
+                                ControlSectionState& control, ControlPreview view)
 {
     if (anyCanalBoxEmpty(boxes)) {
         view.status.clear();
         return view;
     }
     if (previewTakesTheBoxes(boxes))
-        upstreamFlow(boxes, s.Discharge, s.upstream, false);
-    return updateControlSection(boxes, s, std::move(view));
+        upstreamFlow(boxes, discharge, upstream, false);
+    return updateControlSection(boxes, discharge, upstream, control, std::move(view));
 }
 
 std::optional<std::string> suggestBasinWidth(const VerticalDropBoxes& boxes, float& discharge,

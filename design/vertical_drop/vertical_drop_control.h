@@ -31,14 +31,16 @@ struct ControlPreview {
 
 // The control-section update. It stops, blanking the hint and the rise, only when all
 // five canal boxes (discharge and upstream canal) are empty or the width box is empty, not a
-// number, or 0. Writes Discharge, the four upstream canal values, upstream.NormalDepth,
+// number, or 0. Writes the discharge, the four upstream canal values, upstream.NormalDepth,
 // upstream.Velocity and upstream.Froude, and with a subcritical approach control.Depth
 // and control.Rise.
-ControlPreview updateControlSection(const VerticalDropBoxes& boxes, DesignState& state, ControlPreview shown);
+ControlPreview updateControlSection(const VerticalDropBoxes& boxes, float& discharge, UpstreamCanalState& upstream,
+                                    ControlSectionState& control, ControlPreview shown);
 
 // An edit of the discharge box: with any of the five canal boxes empty it only blanks the
 // hint; otherwise it refreshes the upstream flow and runs updateControlSection.
-ControlPreview dischargeChanged(const VerticalDropBoxes& boxes, DesignState& state, ControlPreview shown);
+ControlPreview dischargeChanged(const VerticalDropBoxes& boxes, float& discharge, UpstreamCanalState& upstream,
+                                ControlSectionState& control, ControlPreview shown);
 
 // The suggested-width button: the text to write into the basin-width box (whose change
 // then runs updateControlSection), or nothing when that box must stay as it is (one canal box empty,

@@ -375,12 +375,14 @@ void VerticalDropWindow::showPreview(const vertical::ControlPreview& view)
 
 void VerticalDropWindow::updateControlSection()
 {
-    showPreview(vertical::updateControlSection(boxes(), previewState(), shownPreview()));
+    DesignState& s = previewState();
+    showPreview(vertical::updateControlSection(boxes(), s.Discharge, s.upstream, s.control, shownPreview()));
 }
 
 void VerticalDropWindow::Text5_Change()
 {
-    showPreview(vertical::dischargeChanged(boxes(), previewState(), shownPreview()));
+    DesignState& s = previewState();
+    showPreview(vertical::dischargeChanged(boxes(), s.Discharge, s.upstream, s.control, shownPreview()));
 }
 
 void VerticalDropWindow::Command6_Click()

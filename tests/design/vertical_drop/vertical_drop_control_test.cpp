@@ -71,7 +71,7 @@ TEST_P(VerticalSuggestedWidth, ButtonAndHintAgree)
     EXPECT_EQ(suggestBasinWidth(boxes, s.Discharge, s.upstream), std::optional<std::string>(GetParam().width));
     EXPECT_FLOAT_EQ(s.Discharge, static_cast<float>(Val(GetParam().discharge)));
 
-    const ControlPreview view = updateControlSection(boxes, s, ControlPreview{});
+    const ControlPreview view = updateControlSection(boxes, s.Discharge, s.upstream, s.control, ControlPreview{});
     // No blank before "(B)" in this window's hint.
     EXPECT_EQ(view.status, std::string("Ancho de poza calculado(B): ") + GetParam().width);
 }
@@ -108,8 +108,9 @@ TEST(VerticalRefusedText, ShowsNothingAndReadsNothing)
         boxes.*box = text;
         DesignState s = previewSentinelState();
         EXPECT_EQ(suggestBasinWidth(boxes, s.Discharge, s.upstream), std::nullopt);
-        for (const ControlPreview& view : {updateControlSection(boxes, s, supercriticalView()),
-                                           dischargeChanged(boxes, s, supercriticalView())}) {
+        for (const ControlPreview& view :
+             {updateControlSection(boxes, s.Discharge, s.upstream, s.control, supercriticalView()),
+              dischargeChanged(boxes, s.Discharge, s.upstream, s.control, supercriticalView())}) {
             EXPECT_EQ(view.status, "");
             EXPECT_EQ(view.riseText, "");
             EXPECT_FALSE(view.controlSectionShown);
@@ -137,7 +138,7 @@ TEST_P(VerticalBlankTest, BlanksHintAndRiseOnly)
             boxes.*box = "";
     boxes.basinWidth = GetParam().width;
     DesignState s = previewSentinelState();
-    const ControlPreview view = updateControlSection(boxes, s, supercriticalView());
+    const ControlPreview view = updateControlSection(boxes, s.Discharge, s.upstream, s.control, supercriticalView());
     EXPECT_EQ(view.status, "");
     EXPECT_EQ(view.riseText, "");
     EXPECT_FALSE(view.controlSectionShown);
@@ -156,7 +157,7 @@ TEST(VerticalWidthText, BlanksAroundANumberAreAllowed)
     VerticalDropBoxes boxes = verticalPreviewBoxes(kSlowCanal);
     boxes.basinWidth = " 2.2 ";
     DesignState s;
-    EXPECT_EQ(updateControlSection(boxes, s, ControlPreview{}).riseText, "0.332");
+    EXPECT_EQ(updateControlSection(boxes, s.Discharge, s.upstream, s.control, ControlPreview{}).riseText, "0.332");
 }
 
 TEST(VerticalFailingStep, OnlyTheDischargeFilledGoesOnWithZeros)
@@ -172,7 +173,7 @@ TEST(VerticalFailingStep, OnlyTheDischargeFilledGoesOnWithZeros)
     s.upstream.NormalDepth = 0.5f;
     s.upstream.Velocity = 0.7f;
     s.upstream.Froude = 0.4f;
-    const ControlPreview view = updateControlSection(boxes, s, supercriticalView());
+    const ControlPreview view = updateControlSection(boxes, s.Discharge, s.upstream, s.control, supercriticalView());
     EXPECT_EQ(s.Discharge, 2.0f);
     EXPECT_EQ(s.upstream.BottomWidth, 0.0f);
     EXPECT_EQ(s.upstream.BedSlope, 0.0f);
@@ -203,7 +204,7 @@ TEST_P(VerticalSubcritical, ShowsTheRiseAtTheBasinWidth)
     VerticalDropBoxes boxes = verticalPreviewBoxes(kSlowCanal);
     boxes.basinWidth = c.width;
     DesignState s = previewSentinelState();
-    const ControlPreview view = updateControlSection(boxes, s, supercriticalView());
+    const ControlPreview view = updateControlSection(boxes, s.Discharge, s.upstream, s.control, supercriticalView());
     EXPECT_TRUE(view.controlSectionShown);
     EXPECT_EQ(view.supercriticalWarning, "");
     EXPECT_EQ(view.status, "Ancho de poza calculado(B): 1.372");
@@ -225,7 +226,8 @@ TEST(VerticalSupercritical, HidesTheFrameAndKeepsTheControlValues)
     DesignState s = previewSentinelState();
     ControlPreview shown;
     shown.riseText = "0.332";
-    const ControlPreview view = updateControlSection(verticalPreviewBoxes(kSteepCanal), s, shown);
+    const ControlPreview view =
+        updateControlSection(verticalPreviewBoxes(kSteepCanal), s.Discharge, s.upstream, s.control, shown);
     EXPECT_FALSE(view.controlSectionShown);
     EXPECT_EQ(view.supercriticalWarning, "FLUJO SUPER CRITICO, EN CANAL AGUAS ARRIBA");
     EXPECT_EQ(view.riseText, "0.332");
@@ -234,7 +236,8 @@ TEST(VerticalSupercritical, HidesTheFrameAndKeepsTheControlValues)
     EXPECT_EQ(s.control.Depth, 9.5f);
     EXPECT_EQ(s.control.Rise, 9.5f);
 
-    const ControlPreview again = updateControlSection(verticalPreviewBoxes(kSlowCanal), s, view);
+    const ControlPreview again =
+        updateControlSection(verticalPreviewBoxes(kSlowCanal), s.Discharge, s.upstream, s.control, view);
     EXPECT_TRUE(again.controlSectionShown);
     EXPECT_EQ(again.supercriticalWarning, "");
 }
@@ -247,7 +250,7 @@ TEST(VerticalCritical, FroudeExactlyOneChangesOnlyHintAndUpstreamFlow)
     boxes.basinWidth = "1.5";
     for (const ControlPreview& shown : {ControlPreview{}, supercriticalView()}) {
         DesignState s = previewSentinelState();
-        const ControlPreview view = updateControlSection(boxes, s, shown);
+        const ControlPreview view = updateControlSection(boxes, s.Discharge, s.upstream, s.control, shown);
         EXPECT_EQ(s.upstream.Froude, 1.0f);
         EXPECT_EQ(view.status, "Ancho de poza calculado(B): 1.152");
         EXPECT_EQ(view.riseText, shown.riseText);
@@ -268,7 +271,7 @@ TEST(VerticalCanalBoxes, AnyEmptyStopsTheButtonAndTheDischargeEdit)
         boxes.*box = "";
         DesignState s = previewSentinelState();
         EXPECT_EQ(suggestBasinWidth(boxes, s.Discharge, s.upstream), std::nullopt);
-        const ControlPreview view = dischargeChanged(boxes, s, supercriticalView());
+        const ControlPreview view = dischargeChanged(boxes, s.Discharge, s.upstream, s.control, supercriticalView());
         EXPECT_EQ(view.status, "");
         EXPECT_EQ(view.riseText, "0.5");
         EXPECT_FALSE(view.controlSectionShown);
@@ -281,7 +284,7 @@ TEST(VerticalDischargeChanged, RefreshesTheUpstreamFlowEvenWithoutAWidth)
     VerticalDropBoxes boxes = verticalPreviewBoxes(kSlowCanal);
     boxes.basinWidth = "";
     DesignState s = previewSentinelState();
-    const ControlPreview view = dischargeChanged(boxes, s, supercriticalView());
+    const ControlPreview view = dischargeChanged(boxes, s.Discharge, s.upstream, s.control, supercriticalView());
     EXPECT_EQ(view.status, "");
     EXPECT_EQ(view.riseText, "");
     EXPECT_EQ(s.Discharge, 2.0f);
@@ -294,7 +297,8 @@ TEST(VerticalDischargeChanged, RefreshesTheUpstreamFlowEvenWithoutAWidth)
 TEST(VerticalDischargeChanged, RunsTheUpdate)
 {
     DesignState s = previewSentinelState();
-    const ControlPreview view = dischargeChanged(verticalPreviewBoxes(kSlowCanal), s, supercriticalView());
+    const ControlPreview view =
+        dischargeChanged(verticalPreviewBoxes(kSlowCanal), s.Discharge, s.upstream, s.control, supercriticalView());
     EXPECT_EQ(view.status, "Ancho de poza calculado(B): 1.372");
     EXPECT_EQ(view.riseText, "0.332");
     EXPECT_TRUE(view.controlSectionShown);
