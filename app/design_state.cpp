@@ -2,7 +2,7 @@
 
 namespace torlena {
 
-void fillScaleSteps(DesignState& state)
+void fillScaleSteps(ViewState& view)
 {
     static const float steps[31] = {
         0.0001f, 0.0002f, 0.0005f, 0.001f, 0.002f, 0.005f, 0.01f, 0.02f, 0.05f, 0.1f, 0.2f,
@@ -10,7 +10,7 @@ void fillScaleSteps(DesignState& state)
         5000.0f, 10000.0f, 20000.0f, 50000.0f, 100000.0f, 200000.0f, 500000.0f, 1000000.0f,
     };
     for (int i = 1; i <= 31; ++i)
-        state.view.ScaleSteps[static_cast<size_t>(i)] = steps[i - 1];
+        view.ScaleSteps[static_cast<size_t>(i)] = steps[i - 1];
 }
 
 } // namespace torlena

@@ -213,7 +213,7 @@ struct DesignState {
     DesignFileState file;
 };
 
-// Fills view.ScaleSteps(1..31) with the 1-2-5 series from 0.0001 to 1000000, once at start-up.
-void fillScaleSteps(DesignState& state);
+// Fills ScaleSteps(1..31) with the 1-2-5 series from 0.0001 to 1000000, once at start-up.
+void fillScaleSteps(ViewState& view);
 
 } // namespace torlena

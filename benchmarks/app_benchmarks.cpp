@@ -95,7 +95,7 @@ void calculate(benchmark::State& run, double targetMs, Calculate calculateOnce, 
 {
     setTarget(run, targetMs);
     Session session;
-    fillScaleSteps(session.state);  // as the program's start does
+    fillScaleSteps(session.state.view);  // as the program's start does
     session.state.basin.Type.grid = basin;
     QuietMessages messages;
     benchmarks::cleanVectorState();
@@ -273,7 +273,7 @@ void stop(benchmark::State& run, const std::string& message, Calculate calculate
 {
     setTarget(run, targetMs);
     Session session;
-    fillScaleSteps(session.state);
+    fillScaleSteps(session.state.view);
     session.state.basin.Type.grid = basin;
     QuietMessages messages;
     benchmarks::cleanVectorState();
@@ -610,7 +610,7 @@ void OpenSheet(benchmark::State& run, double targetMs, const std::function<Sessi
     Session session;
     if (!benchmarks::calculateOrSkip(run, session, design))
         return;
-    fillScaleSteps(session.state);
+    fillScaleSteps(session.state.view);
     for (auto _ : run) {
         std::unique_ptr<QWidget> window = make(session);
         if (!showAndPaint(*window)) {

@@ -48,7 +48,7 @@ Session designOf(Structure structure, bool threeReaches)
 {
     Session session = threeReaches ? testing::calculatedChute(testing::threeReachChute(), 3)
                                    : testing::calculatedExample(structure);
-    fillScaleSteps(session.state);  // as the program's start does
+    fillScaleSteps(session.state.view);  // as the program's start does
     return session;
 }
 

@@ -143,7 +143,7 @@ void MainWindow::MDIForm_Load()
         if (QAction* action = findChild<QAction*>(QLatin1String(mp.item)))
             action->setIcon(QIcon(mp.picture(QSize(18, 16))));
     }
-    fillScaleSteps(session_.state);
+    fillScaleSteps(session_.state.view);
     mnacerca_Click();
 }
 

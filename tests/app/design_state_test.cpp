@@ -8,7 +8,7 @@ using namespace torlena;
 TEST(DesignState, ScaleStepsHoldTheOneTwoFiveSeries)
 {
     DesignState state;
-    fillScaleSteps(state);
+    fillScaleSteps(state.view);
     EXPECT_FLOAT_EQ(state.view.ScaleSteps[1], 0.0001f);
     EXPECT_FLOAT_EQ(state.view.ScaleSteps[13], 1.0f);
     EXPECT_FLOAT_EQ(state.view.ScaleSteps[31], 1000000.0f);

@@ -122,7 +122,7 @@ std::string drawingStatus(Session& session, Structure structure)
     RecordingCanvas graf{int(kGrafPixelWidth), int(kGrafPixelHeight)}, picture1{929, 41}, picture2{65, 433};
     testing::FixedTextMeasures text;
     testing::FakeMessages messages;
-    fillScaleSteps(session.state);
+    fillScaleSteps(session.state.view);
     DrawingFrame frame(session, *layers, graf, picture1, picture2, text, messages);
     EXPECT_TRUE(frame.load());
     return layers->leftOut();

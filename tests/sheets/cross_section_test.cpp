@@ -143,7 +143,7 @@ const SectionCase kCases[] = {
 
 class CrossSectionDrawing : public ::testing::TestWithParam<SectionCase> {
 protected:
-    void SetUp() override { fillScaleSteps(state); }
+    void SetUp() override { fillScaleSteps(state.view); }
     DesignState state;
     SheetPictures sheet;
 };
@@ -233,7 +233,7 @@ class CrossSectionState : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        fillScaleSteps(state);
+        fillScaleSteps(state.view);
         state.Discharge = 2;
     }
     DesignState state;
@@ -297,7 +297,7 @@ TEST_F(CrossSectionState, FailingCriticalDepthStopsAfterTheWaterBody)
 TEST(CrossSection, SectionWiderThanADrawingShowsIsRefusedAtOnce)
 {
     DesignState state;
-    fillScaleSteps(state);
+    fillScaleSteps(state.view);
     state.Discharge = 3;
     SheetPictures sheet;
     const SectionArguments ordinary = sectionWith(100, 1.2f, 0.8f, 1.5f, 1.5f);

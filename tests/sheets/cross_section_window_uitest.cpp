@@ -44,7 +44,7 @@ void calculate(Session& session, Structure structure)
         vertical::CalculateVerticalDrop(testing::verticalDropExample(), session.verticalDropParameters, session.state, messages);
         break;
     }
-    fillScaleSteps(session.state);
+    fillScaleSteps(session.state.view);
 }
 
 // drawSection leaves the sheet's current point at the foot of the wall-height dimension,

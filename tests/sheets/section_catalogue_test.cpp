@@ -217,7 +217,7 @@ TEST(SectionNamesCompare, ExactlyWithCaseAndAccents)
 TEST(drawNamedSection, UnknownNameLeavesThePictureAsItWas)
 {
     DesignState s = handDesign(1);
-    fillScaleSteps(s);
+    fillScaleSteps(s.view);
     RecordingCanvas P(451, 275), ruler1(501, 41), ruler2(73, 277);
     torlena::testing::FixedTextMeasures window;
     SectionPictures pictures{P, ruler1, ruler2, window};
@@ -231,7 +231,7 @@ TEST(drawNamedSection, UnknownNameLeavesThePictureAsItWas)
 // Draws every listed section of the design in `state`; each one draws both polygons.
 void expectEverySectionDraws(Structure structure, DesignState& state, size_t expectedCount)
 {
-    fillScaleSteps(state);
+    fillScaleSteps(state.view);
     const Names names = sectionNames(structure, state.chute, state.upstream);
     ASSERT_EQ(names.size(), expectedCount);
     torlena::testing::FixedTextMeasures window;

@@ -33,7 +33,7 @@ namespace {
 // The example three-reach chute as its calculation leaves it.
 void calculateExample(Session& session)
 {
-    fillScaleSteps(session.state);  // as the program's start does
+    fillScaleSteps(session.state.view);  // as the program's start does
     testing::FakeMessages messages;
     const ChuteOutcome out = calculateChute(testing::threeReachChute(), session.basinDesignParameters, session.state, messages,
                                             ChuteShown{ControlSectionView{}, basinGridAtLoad()});

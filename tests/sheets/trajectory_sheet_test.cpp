@@ -20,7 +20,7 @@ namespace {
 DesignState trajectory(float L)
 {
     DesignState s;
-    fillScaleSteps(s);
+    fillScaleSteps(s.view);
     s.profile.CurveHorizontalLength = L;
     s.profile.TrajectoryCoefA = -0.05f;
     s.profile.TrajectoryCoefB = -0.1f;

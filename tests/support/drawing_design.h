@@ -9,7 +9,7 @@ namespace torlena::testing {
 
 inline void fillDrawingDesign(DesignState& s)
 {
-    fillScaleSteps(s);
+    fillScaleSteps(s.view);
     s.profile.StartStation = 1000;
     s.profile.StructureLength = 50;
     s.profile.CurveHorizontalLength = 4;

@@ -56,7 +56,7 @@ struct ExampleDrawing {
     // Calculates the example and loads the frame, which draws the basin view.
     bool load(Structure structure)
     {
-        fillScaleSteps(session.state);
+        fillScaleSteps(session.state.view);
         try {
             if (!calculateDrawingExample(structure, session, messages))
                 return false;

@@ -37,7 +37,7 @@ struct Frame {
     explicit Frame(const DesignState& design)
     {
         session.state = design;
-        fillScaleSteps(session.state);
+        fillScaleSteps(session.state.view);
         session.state.view.XMin = -10;
         session.state.view.XMax = 50;
         session.state.view.YMin = 94;

@@ -17,7 +17,7 @@ namespace {
 bool calculated(Session& session, bool supercritical)
 {
     session.state.basin.Type.grid = GridBasin::Rectangular;
-    fillScaleSteps(session.state);
+    fillScaleSteps(session.state.view);
     testing::FakeMessages messages;
     const InclinedDropBoxes boxes =
         supercritical ? testing::supercriticalInclinedDrop() : testing::subcriticalInclinedDrop();

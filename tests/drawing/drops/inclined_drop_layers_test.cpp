@@ -190,7 +190,7 @@ class InclinedDropWholeRedraw : public ::testing::TestWithParam<WholeRedrawCase>
 TEST_P(InclinedDropWholeRedraw, EveryLayerInTheWindowsOrder)
 {
     LayerFrame f;
-    fillScaleSteps(f.session.state);
+    fillScaleSteps(f.session.state.view);
     f.session.state.basin.Type.grid = GridBasin::Rectangular; // no appurtenances
     f.session.state.view.XMin = -10;
     f.session.state.view.XMax = 34;

@@ -21,7 +21,7 @@ namespace {
 
 bool calculated(Session& session, bool floorBlocks, bool pipes)
 {
-    fillScaleSteps(session.state);
+    fillScaleSteps(session.state.view);
     if (pipes)
         session.verticalDropParameters.selectPipes();
     else
@@ -89,7 +89,7 @@ private slots:
         QFETCH(bool, floorBlocks);
         QFETCH(QString, status);
         Session session;
-        fillScaleSteps(session.state);
+        fillScaleSteps(session.state.view);
         session.verticalDropParameters.selectContraction();
         testing::FakeMessages messages;
         VerticalDropBoxes boxes = testing::verticalDropExample();
@@ -116,7 +116,7 @@ private slots:
     {
         testing::ScriptedWindow<VerticalDropWindow> scripted;
         Session& session = scripted.session;
-        fillScaleSteps(session.state);
+        fillScaleSteps(session.state.view);
         scripted.window.setBoxes(testing::verticalDropExample());
         scripted.window.findChild<QRadioButton*>(QStringLiteral("Option2"))->click();
         session.verticalDropParameters.selectPipes();

@@ -45,7 +45,7 @@ struct LayerFrame {
     explicit LayerFrame(const DesignState& design)
     {
         session.state = design;
-        fillScaleSteps(session.state);
+        fillScaleSteps(session.state.view);
         values.PlanAxisY = 110;
         session.state.view.XMin = -10;
         session.state.view.XMax = 15;

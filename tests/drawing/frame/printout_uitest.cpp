@@ -88,7 +88,7 @@ struct Designs {
     Designs()
     {
         for (Session* s : {&chute, &inclined, &vertical})
-            fillScaleSteps(s->state);  // as the program's start does
+            fillScaleSteps(s->state.view);  // as the program's start does
     }
 };
 

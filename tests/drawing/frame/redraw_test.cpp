@@ -61,7 +61,7 @@ struct Frame {
 
     Frame()
     {
-        fillScaleSteps(session.state);
+        fillScaleSteps(session.state.view);
         session.state.view.XMin = 0;
         session.state.view.XMax = 100;
         session.state.view.YMin = 95;

@@ -19,7 +19,7 @@ namespace {
 std::array<float, 32> steps()
 {
     DesignState s;
-    fillScaleSteps(s);
+    fillScaleSteps(s.view);
     return s.view.ScaleSteps;
 }
 
