@@ -32,20 +32,14 @@ VerticalDropGeometry verticalDropGeometry(const DesignState& s)
     return g;
 }
 
-NappeReaches nappeReaches(const DesignState& s, float* scratch)
+NappeReaches nappeReaches(const DesignState& s)
 {
-    const auto store = [scratch](double v) {
-        if (scratch)
-            *scratch = single(v);
-    };
     const double Ed = s.profile.DropStartElevation;
     const double Eb = s.basin.FloorElevation;
     NappeReaches r;
     // Horizontal travel at the crest velocity during the free fall from the water surface.
     r.Lj = finite(s.control.DropStartVelocity * csqrt(2 * (s.control.DropStartDepth + Ed - Eb) / kGravity));
     r.Lu = r.Lj - s.jump.Depth1;
-    store(r.Lu);
-    store(r.Lj);
     const float dropAbovePool = s.profile.DropStartElevation - s.basin.FloorElevation;
     if (dropAbovePool <= s.verticalDrop.PoolDepth) {
         r.Lp = 0.1;
@@ -54,7 +48,6 @@ NappeReaches nappeReaches(const DesignState& s, float* scratch)
         const double B = s.profile.TrajectoryCoefB;
         r.Lp = cdiv(-B - csqrt(B * B - 4 * A * (Ed - Eb - s.verticalDrop.PoolDepth)), 2 * A);
     }
-    store(r.Lp);
     return r;
 }
 

@@ -53,9 +53,7 @@ struct NappeReaches {
     double Lj = 0;
     double Lp = 0;
 };
-// `scratch`, when given, receives Lu, then Lj, then Lp as each is known (the drawing
-// window's profile.CurveHorizontalLength), so a failure leaves the last one stored.
-NappeReaches nappeReaches(const DesignState& state, float* scratch = nullptr);
+NappeReaches nappeReaches(const DesignState& state);
 
 // The symbol of the aeration pipes (ventilation pipes, none with the contraction): a circle under the
 // nappe a third of the way to where it meets the pool, halfway between the pool surface

@@ -9,7 +9,7 @@
 
 namespace torlena::drops {
 
-LayerElements verticalWaterBodyLayer(const DesignState& s, float* curveHorizontalLength)
+LayerElements verticalWaterBodyLayer(const DesignState& s)
 {
     return LayerElements::build([&](LayerElements& out) {
         out.foreColor(paletteColor(9));
@@ -17,7 +17,7 @@ LayerElements verticalWaterBodyLayer(const DesignState& s, float* curveHorizonta
         out.fillStyle(kFillSolid);
         out.clear();
         const VerticalDropGeometry g = verticalDropGeometry(s);
-        const NappeReaches reaches = nappeReaches(s, curveHorizontalLength);
+        const NappeReaches reaches = nappeReaches(s);
         out.polygon(verticalDropWater(s, g, reaches));
         out.foreColor(paletteColor(0));
     });

@@ -8,9 +8,7 @@
 
 namespace torlena::drops {
 
-// waterBody. `curveHorizontalLength`, when given, receives the nappe reaches Lu, Lj and Lp
-// in turn (the drawing window's scratch).
-LayerElements verticalWaterBodyLayer(const DesignState& s, float* curveHorizontalLength = nullptr);
+LayerElements verticalWaterBodyLayer(const DesignState& s);                       // waterBody
 LayerElements verticalPlanLayer(const DesignState& s, double planAxisY);          // planView
 LayerElements verticalBodyLayer(const DesignState& s);                            // structureBody
 LayerElements verticalUpstreamLiningLayer(const DesignState& s);                  // upstreamCanalLining

@@ -32,7 +32,7 @@ double labelLineHeight(const Canvas& graf, const BasinState& basin)
 
 void VerticalDropLayers::waterBody(LayerContext& c)
 {
-    paintLayer(c, verticalWaterBodyLayer(c.state, &c.state.profile.CurveHorizontalLength));
+    paintLayer(c, verticalWaterBodyLayer(c.state));
 }
 
 void VerticalDropLayers::planView(LayerContext& c)

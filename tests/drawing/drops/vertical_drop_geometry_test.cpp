@@ -44,12 +44,10 @@ TEST(VerticalDropGeometry, BreakAbscissaeAndNappeReaches)
     EXPECT_DOUBLE_EQ(g.ExitRampTopX, 6.75);
     EXPECT_DOUBLE_EQ(g.OutletEndX, 8.75);
 
-    float scratch = -1;
-    const NappeReaches r = nappeReaches(s, &scratch);
+    const NappeReaches r = nappeReaches(s);
     expectClose(r.Lj, 1.5641238);
     expectClose(r.Lu, 1.4391238);
     expectClose(r.Lp, 1.1946193);
-    EXPECT_FLOAT_EQ(scratch, static_cast<float>(r.Lp)) << "the window's scratch is left at Lp";
 }
 
 TEST(VerticalDropGeometry, PoolNotBelowTheCrestGivesATenthOfAMetre)
@@ -61,19 +59,15 @@ TEST(VerticalDropGeometry, PoolNotBelowTheCrestGivesATenthOfAMetre)
     EXPECT_DOUBLE_EQ(nappeReaches(s).Lp, 0.1);
 }
 
-TEST(VerticalDropGeometry, FloorAboveTheWaterAtTheCrestFailsAndKeepsTheScratch)
+TEST(VerticalDropGeometry, FloorAboveTheWaterAtTheCrestFails)
 {
     DesignState s = handVerticalDrop();
     s.basin.FloorElevation = 103; // above Ed + yc
-    float scratch = 7;
-    EXPECT_THROW(nappeReaches(s, &scratch), CalcError);
-    EXPECT_FLOAT_EQ(scratch, 7);
+    EXPECT_THROW(nappeReaches(s), CalcError);
 
-    float chl = 7;
-    const LayerElements water = verticalWaterBodyLayer(s, &chl);
+    const LayerElements water = verticalWaterBodyLayer(s);
     EXPECT_TRUE(water.failed());
     EXPECT_TRUE(water.polygons().empty()) << "the picture is cleared, no polygon drawn";
-    EXPECT_FLOAT_EQ(chl, 7);
 }
 
 struct WaterCase {

@@ -108,7 +108,9 @@ TEST_P(VerticalDropWholeRedraw, BothOrdersDrawTheSameShapes)
     const long x0 = static_cast<long>(roundHalfEven((-8.5 - sc.left) * 863 / sc.width));
     const long y0 = static_cast<long>(roundHalfEven((102.65 - sc.top) * 431 / sc.height));
     EXPECT_TRUE(startsWith(a[1], "Polygon 62: " + std::to_string(x0) + "," + std::to_string(y0) + " ")) << a[1];
-    EXPECT_FLOAT_EQ(f.session.state.profile.CurveHorizontalLength, 1.1946193f);
+    // The nappe's reaches stay the drawing's own: the crest-curve lengths are the design's.
+    EXPECT_EQ(f.session.state.profile.CurveHorizontalLength, design.profile.CurveHorizontalLength);
+    EXPECT_EQ(f.session.state.profile.CurveInnerHorizontalLength, design.profile.CurveInnerHorizontalLength);
 }
 
 // Lines: 28 profile lines plus 75, 85, 81 or 91 dimension lines, plus the floor blocks'
