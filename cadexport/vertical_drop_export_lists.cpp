@@ -1,6 +1,5 @@
 #include "cadexport/vertical_drop_export_lists.h"
 
-#include "app/checked.h"
 #include "cadexport/station_lists.h"
 #include "drawing/drops/vertical_drop_body.h"
 #include "drawing/drops/vertical_drop_geometry.h"
@@ -37,13 +36,10 @@ std::vector<VertexList> verticalDropWallTopLine(ExportContext& c)
 
 std::vector<VertexList> verticalDropWaterLists(ExportContext& c)
 {
-    DesignState& s = c.state();
+    const DesignState& s = c.state();
     const VerticalDropGeometry g = verticalDropGeometry(s);
     const NappeReaches reaches = nappeReaches(s);
     const VerticalWaterLines water = verticalWaterLines(verticalDropWater(s, g, reaches));
-    // The vertical drop keeps these two reaches in the inclined drop's crest-curve lengths.
-    s.profile.CurveHorizontalLength = single(reaches.Lj);
-    s.profile.CurveInnerHorizontalLength = single(reaches.Lp);
     return {atStations(water.surface, s.profile.StartStation), atStations(water.underside, s.profile.StartStation)};
 }
 

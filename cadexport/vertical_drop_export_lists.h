@@ -14,8 +14,7 @@ std::vector<VertexList> verticalDropStructureOutline(ExportContext& context);
 // The wallTop step: WallTopLine, 4 vertices.
 std::vector<VertexList> verticalDropWallTopLine(ExportContext& context);
 // The waterSurface step: WaterSurfaceLine (approach rows + 27 vertices), then NappeUnderside
-// (12). Leaves the nappe's toe reach Ld in profile.CurveHorizontalLength and its underside's
-// reach r in profile.CurveInnerHorizontalLength.
+// (12).
 std::vector<VertexList> verticalDropWaterLists(ExportContext& context);
 // The upstreamLining step: UpstreamLining, 6 vertices closed.
 std::vector<VertexList> verticalDropUpstreamLining(ExportContext& context);

@@ -272,8 +272,9 @@ TEST_P(VerticalDropExportApproach, WaterSurfaceAndNappeUndersideByHand)
     expectVertex(underside, 10, 1000 + kLp / 10, 102 - 1.22625 * (kLp / 10) * (kLp / 10), "a tenth of r out");
     expectVertex(underside, 11, 1000, 102, "the brink");
 
-    expectWithin(e.state().profile.CurveHorizontalLength, kLj, kStationTolerance) << "Ld, not the reduced length";
-    expectWithin(e.state().profile.CurveInnerHorizontalLength, kLp, kStationTolerance);
+    // The reaches stay the export's own: the crest-curve lengths keep what they held.
+    EXPECT_EQ(e.state().profile.CurveHorizontalLength, 7.0f);
+    EXPECT_EQ(e.state().profile.CurveInnerHorizontalLength, 7.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, VerticalDropExportApproach,
@@ -293,7 +294,7 @@ TEST(VerticalDropExportWater, PoolUpToTheCrestGivesATenthOfAMetre)
     expectVertex(underside, 1, 1000.1, 101.9877375, "r = 0.1");
     expectVertex(underside, 10, 1000.01, 101.999877375, "a tenth of r");
     expectVertex(underside, 11, 1000, 102, "the brink");
-    EXPECT_FLOAT_EQ(e.state().profile.CurveInnerHorizontalLength, 0.1f);
+    EXPECT_EQ(e.state().profile.CurveInnerHorizontalLength, d.profile.CurveInnerHorizontalLength) << "r is not stored";
 }
 
 TEST(VerticalDropExportWater, TwoExportsGiveTheSameLists)
@@ -486,8 +487,8 @@ TEST(VerticalDropExportSequence, PolylinesInTheDriversOrder)
         {"RAS", 17}, {"CANAL", 4}, {"TIRANTE", 42}, {"TIRANTE", 12}, {"RAS", 6},
         {"RAS", 5},  {"RAS", 17},  {"RAS", 17},     {"LGRADIENTE", 6}};
     EXPECT_EQ(got, expected);
-    expectWithin(session.state.profile.CurveHorizontalLength, kLj, kStationTolerance);
-    expectWithin(session.state.profile.CurveInnerHorizontalLength, kLp, kStationTolerance);
+    EXPECT_EQ(session.state.profile.CurveHorizontalLength, handVerticalDrop().profile.CurveHorizontalLength);
+    EXPECT_EQ(session.state.profile.CurveInnerHorizontalLength, handVerticalDrop().profile.CurveInnerHorizontalLength);
 }
 
 namespace {
