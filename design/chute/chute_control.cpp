@@ -3,6 +3,7 @@
 #include "app/checked.h"
 #include "app/numtext.h"
 #include "design/chute/chute_input_check.h"
+#include "design/frame/canal_preview.h"
 #include "design/frame/design_input_check.h"
 #include "hydraulics/bracket.h"
 #include "hydraulics/chute_width.h"
@@ -15,16 +16,6 @@ namespace torlena {
 const char* const kSupercriticalUpstreamWarning = "FLUJO SUPER CRITICO, EN CANAL AGUAS ARRIBA";
 
 namespace {
-
-// One step of the preview: a failing step leaves its target as it was.
-template <typename Step>
-void step(Step&& body)
-{
-    try {
-        body();
-    } catch (const CalcError&) {
-    }
-}
 
 // Suggested stilling-basin width, to three decimals.
 double basinWidth(double Q)
@@ -102,18 +93,13 @@ ControlSectionView updateControlSection(const ChuteBoxes& boxes, float& discharg
         shown.riseText.clear();
         return shown;
     }
-    step([&] { discharge = single(Val(boxes.discharge)); });
-    step([&] {
+    skipOnFailure([&] { discharge = single(Val(boxes.discharge)); });
+    skipOnFailure([&] {
         shown.status = "Ancho canal rápida calculado(b): " + numText(suggestedChuteWidth(boxes, discharge));
     });
-    step([&] { upstream.BottomWidth = single(Val(boxes.upstreamBottomWidth)); });
-    step([&] { upstream.SideSlope = single(Val(boxes.upstreamSideSlope)); });
-    step([&] { upstream.ManningN = single(Val(boxes.upstreamRoughness)); });
-    step([&] { upstream.BedSlope = single(Val(boxes.upstreamBedSlope)); });
-    step([&] {
-        upstream.NormalDepth =
-            SolveNormalDepth(discharge, upstream.BottomWidth, upstream.SideSlope, upstream.ManningN, upstream.BedSlope);
-    });
+    readUpstreamCanal(
+        {boxes.upstreamBottomWidth, boxes.upstreamSideSlope, boxes.upstreamRoughness, boxes.upstreamBedSlope},
+        discharge, upstream);
 
     // Working values start at 0 on every run; a failed one stays 0 for the steps after it.
     const double Q = discharge;
@@ -121,11 +107,11 @@ ControlSectionView updateControlSection(const ChuteBoxes& boxes, float& discharg
     const double z = upstream.SideSlope;
     const double yn = upstream.NormalDepth;
     double A = 0, T = 0, D = 0;
-    step([&] { A = sectionArea(b, z, yn); });
-    step([&] { upstream.Velocity = single(cdiv(Q, A)); });
-    step([&] { T = sectionTopWidth(b, z, yn); });
-    step([&] { D = cdiv(A, T); });
-    step([&] { upstream.Froude = single(froudeNumber(upstream.Velocity, D)); });
+    skipOnFailure([&] { A = sectionArea(b, z, yn); });
+    skipOnFailure([&] { upstream.Velocity = single(cdiv(Q, A)); });
+    skipOnFailure([&] { T = sectionTopWidth(b, z, yn); });
+    skipOnFailure([&] { D = cdiv(A, T); });
+    skipOnFailure([&] { upstream.Froude = single(froudeNumber(upstream.Velocity, D)); });
 
     if (upstream.Froude > 1) {
         shown.controlSectionShown = false;
@@ -135,17 +121,17 @@ ControlSectionView updateControlSection(const ChuteBoxes& boxes, float& discharg
         shown.supercriticalWarning.clear();
         const double V = upstream.Velocity;
         double E1 = 0, zc = 0, bc = 0;
-        step([&] { E1 = finite(yn + velocityHead(V)); });
-        step([&] { zc = Val(boxes.chuteSideSlope); });
-        step([&] { bc = Val(boxes.chuteBottomWidth); });
-        step([&] { control.Depth = SolveCriticalDepth(Q, bc, zc); });
+        skipOnFailure([&] { E1 = finite(yn + velocityHead(V)); });
+        skipOnFailure([&] { zc = Val(boxes.chuteSideSlope); });
+        skipOnFailure([&] { bc = Val(boxes.chuteBottomWidth); });
+        skipOnFailure([&] { control.Depth = SolveCriticalDepth(Q, bc, zc); });
         const double yc = control.Depth;
         double Ac = 0, Vc = 0, Ec = 0;
-        step([&] { Ac = sectionArea(bc, zc, yc); });
-        step([&] { Vc = cdiv(Q, Ac); });
-        step([&] { Ec = finite(yc + velocityHead(Vc)); });
-        step([&] { control.Rise = single(Round(E1 - Ec, 3)); });
-        step([&] { shown.riseText = numText(Round(control.Rise, 3)); });
+        skipOnFailure([&] { Ac = sectionArea(bc, zc, yc); });
+        skipOnFailure([&] { Vc = cdiv(Q, Ac); });
+        skipOnFailure([&] { Ec = finite(yc + velocityHead(Vc)); });
+        skipOnFailure([&] { control.Rise = single(Round(E1 - Ec, 3)); });
+        skipOnFailure([&] { shown.riseText = numText(Round(control.Rise, 3)); });
     }
     // A Froude number of exactly 1 leaves the control section as it was.
     return shown;
@@ -159,7 +145,7 @@ ControlSectionView dischargeChanged(const ChuteBoxes& boxes, float& discharge, U
         return shown;
     }
     if (dischargeTaken(boxes.discharge))
-        step([&] { discharge = single(Val(boxes.discharge)); });
+        skipOnFailure([&] { discharge = single(Val(boxes.discharge)); });
     return updateControlSection(boxes, discharge, upstream, control, std::move(shown));
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/checked.h"
 #include "app/numtext.h"
+#include "design/frame/canal_preview.h"
 #include "design/frame/design_input_check.h"
 #include "design/inclined_drop/inclined_drop_input_check.h"
 #include "hydraulics/hydraulics.h"
@@ -10,20 +11,6 @@ namespace torlena::inclined {
 
 const char* const kSupercriticalWarning = "FLUJO SUPER CRITICO, EN CANAL AGUAS ARRIBA";
 const char* const kBasinWidthHint = "Ancho de poza calculado (B): ";
-
-namespace {
-
-// Runs one step of the preview; a failing step is skipped and leaves its target as it was.
-template <typename Step>
-void skipOnFailure(Step&& step)
-{
-    try {
-        step();
-    } catch (const CalcError&) {
-    }
-}
-
-} // namespace
 
 std::vector<std::pair<std::string, bool>> ControlPreview::sketchVisibility() const
 {
@@ -76,14 +63,9 @@ ControlPreview updateControlSection(const InclinedDropBoxes& boxes, bool supercr
 
     skipOnFailure([&] { discharge = single(Val(boxes.discharge)); });
     skipOnFailure([&] { view.status = kBasinWidthHint + numText(suggestedBasinWidth(discharge)); });
-    skipOnFailure([&] { upstream.BottomWidth = single(Val(boxes.upstreamBottomWidth)); });
-    skipOnFailure([&] { upstream.SideSlope = single(Val(boxes.upstreamSideSlope)); });
-    skipOnFailure([&] { upstream.ManningN = single(Val(boxes.upstreamRoughness)); });
-    skipOnFailure([&] { upstream.BedSlope = single(Val(boxes.upstreamBedSlope)); });
-    skipOnFailure([&] {
-        upstream.NormalDepth =
-            SolveNormalDepth(discharge, upstream.BottomWidth, upstream.SideSlope, upstream.ManningN, upstream.BedSlope);
-    });
+    readUpstreamCanal(
+        {boxes.upstreamBottomWidth, boxes.upstreamSideSlope, boxes.upstreamRoughness, boxes.upstreamBedSlope},
+        discharge, upstream);
 
     // Local values of one run: a step that fails leaves them at 0.
     const double Q = discharge;

@@ -2,6 +2,7 @@
 
 #include "app/checked.h"
 #include "app/numtext.h"
+#include "design/frame/canal_preview.h"
 #include "design/frame/design_input_check.h"
 #include "design/vertical_drop/vertical_drop_input_check.h"
 #include "hydraulics/hydraulics.h"
@@ -12,19 +13,6 @@ const char* const kSupercriticalWarning = "FLUJO SUPER CRITICO, EN CANAL AGUAS A
 const char* const kBasinWidthHint = "Ancho de poza calculado(B): ";
 
 namespace {
-
-// Runs one step of the preview; a failing step is skipped and leaves its target as it was.
-// Tells whether the step went through.
-template <typename Step>
-bool skipOnFailure(Step&& step)
-{
-    try {
-        step();
-        return true;
-    } catch (const CalcError&) {
-        return false;
-    }
-}
 
 bool anyCanalBoxEmpty(const VerticalDropBoxes& boxes)
 {
@@ -119,14 +107,9 @@ UpstreamFlow upstreamFlow(const VerticalDropBoxes& boxes, float& discharge, Upst
 {
     UpstreamFlow f;
     bool ok = skipOnFailure([&] { discharge = single(Val(boxes.discharge)); });
-    ok &= skipOnFailure([&] { upstream.BottomWidth = single(Val(boxes.upstreamBottomWidth)); });
-    ok &= skipOnFailure([&] { upstream.SideSlope = single(Val(boxes.upstreamSideSlope)); });
-    ok &= skipOnFailure([&] { upstream.ManningN = single(Val(boxes.upstreamRoughness)); });
-    ok &= skipOnFailure([&] { upstream.BedSlope = single(Val(boxes.upstreamBedSlope)); });
-    ok &= skipOnFailure([&] {
-        upstream.NormalDepth =
-            SolveNormalDepth(discharge, upstream.BottomWidth, upstream.SideSlope, upstream.ManningN, upstream.BedSlope);
-    });
+    ok &= readUpstreamCanal(
+        {boxes.upstreamBottomWidth, boxes.upstreamSideSlope, boxes.upstreamRoughness, boxes.upstreamBedSlope},
+        discharge, upstream);
     const double yn = upstream.NormalDepth;
     ok &= skipOnFailure([&] { f.A = sectionArea(upstream.BottomWidth, upstream.SideSlope, yn); });
     ok &= skipOnFailure([&] { upstream.Velocity = single(cdiv(discharge, f.A)); });
