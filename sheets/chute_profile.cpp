@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -209,8 +211,8 @@ float stationAfter(const ProfilePosition& position, double done, double dz, doub
 // one double or a short round of them, mostly within a few hundred stretches: once a depth
 // comes again the ones after it repeat, so the depth at the end of the division is known
 // without walking the tens of thousands of stretches left. A depth that never comes again
-// leaves the walk as it was. A repeat is looked for against the depth at each power-of-two
-// stretch, which finds a round of any length within a few times its length and its start.
+// leaves the walk as it was. Each stretch's depth is kept in a table by the depth's bits,
+// so that a repeat is seen at the first stretch that ends on a depth met before.
 class StretchEnds {
 public:
     explicit StretchEnds(long long pieces) : pieces_(pieces) {}
@@ -219,21 +221,50 @@ public:
     // stretch once it is known.
     std::optional<double> add(double y)
     {
-        const long long index = static_cast<long long>(ends_.size());
-        ends_.push_back(y);
-        if (index > 0 && y == ends_[static_cast<std::size_t>(mark_)]) {
-            const long long round = index - mark_;
-            return ends_[static_cast<std::size_t>(mark_ + (pieces_ - 1 - mark_) % round)];
+        const std::size_t index = ends_.size();
+        if (2 * (index + 1) > places_.size())
+            grow();
+        std::size_t place = placeOf(y);
+        for (; places_[place] != 0; place = (place + 1) & (places_.size() - 1)) {
+            const std::size_t start = places_[place] - 1;
+            if (ends_[start] == y) {
+                const long long first = static_cast<long long>(start);
+                const long long round = static_cast<long long>(index) - first;
+                return ends_[static_cast<std::size_t>(first + (pieces_ - 1 - first) % round)];
+            }
         }
-        if ((index & (index - 1)) == 0)
-            mark_ = index;
+        places_[place] = index + 1;
+        ends_.push_back(y);
         return std::nullopt;
     }
 
 private:
+    // The place a depth's search starts at: the top bits of its bits times an odd constant.
+    std::size_t placeOf(double y) const
+    {
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &y, sizeof bits);
+        return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ULL) >> (64 - placeBits_));
+    }
+
+    // Twice the places (64 at first), the depths kept placed again: at most half are taken.
+    void grow()
+    {
+        placeBits_ = places_.empty() ? 6 : placeBits_ + 1;
+        places_.assign(std::size_t{1} << placeBits_, 0);
+        for (std::size_t i = 0; i < ends_.size(); ++i) {
+            std::size_t place = placeOf(ends_[i]);
+            while (places_[place] != 0)
+                place = (place + 1) & (places_.size() - 1);
+            places_[place] = i + 1;
+        }
+    }
+
     long long pieces_;
-    long long mark_ = 0; // the stretch whose depth a later one is compared with
     std::vector<double> ends_;
+    // Each place 0 (free) or 1 + the stretch whose depth it holds; 2^placeBits_ of them.
+    std::vector<std::size_t> places_;
+    int placeBits_ = 0;
 };
 
 // A step whose scheme has no supercritical depth, taken in `pieces` equal stretches of

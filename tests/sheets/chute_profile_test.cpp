@@ -175,7 +175,12 @@ INSTANTIATE_TEST_SUITE_P(
         ReachCase{"ShallowStartSlowsToItsNormalDepth", 0.184618, 0.0218906, 2.99f, 1.22f, 0.0171f, 0.0226966f,
                   3384.7f, 3372.2f},
         ReachCase{"ShallowStartAtATenthOfTheDischarge", 0.0184618, 0.0055, 2.99f, 1.22f, 0.0171f, 0.0226966f,
-                  3384.7f, 3372.2f}),
+                  3384.7f, 3372.2f},
+        // 22 litres a second down 75.9 km at 0.03359, barely steep for so thin a flow,
+        // entered at its critical depth: the first step has a depth only in 65,536
+        // stretches, whose depths settle on a repeat some two thousand stretches in.
+        ReachCase{"ThinFlowSettlingOverThousandsOfStretches", 0.022491, 0.0578583, 0.47986, 1.1525, 0.034105,
+                  0.03359, 3125.1164, 575.6067}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChuteReachEndDepth, ZeroSlopeFails)
