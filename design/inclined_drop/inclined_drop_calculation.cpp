@@ -102,6 +102,13 @@ std::string submergenceText(float k)
     return "k=  " + numText(Round(100.0 * k, 2)) + "%  ;Y2=h+Yw";
 }
 
+// What a run out of sight starts from: it shows nothing and reads no grid, which is left
+// empty rather than set up as a window's load sets it up.
+InclinedDropDisplay unshownDisplay()
+{
+    return InclinedDropDisplay{ControlPreview{}, std::string{}, BasinGridContents{}};
+}
+
 // The boxes whose change may make a jump form: in the normal mode a lower outlet, a higher
 // top of the drop or a higher submergence; in the supercritical mode, where the outlet and
 // the submergence are the calculation's, a wider downstream canal.
@@ -290,7 +297,7 @@ private:
         const auto completes = [this](const InclinedDropBoxes& changed) {
             DesignState state = s_;
             SilentMessages unshown;
-            return runCalculation(changed, basinDesignParameters_, false, state, unshown, InclinedDropDisplay{}, false);
+            return runCalculation(changed, basinDesignParameters_, false, state, unshown, unshownDisplay(), false);
         };
         const InclinedDropOutcome alone = completes(widened);
         if (alone.completed)
@@ -346,7 +353,7 @@ private:
         return noJumpMessageFor(b_, jumpRemedyFields(supercriticalMode_), adviseRemedies_, [this](const InclinedDropBoxes& changed) {
             DesignState state = s_;
             SilentMessages unshown;
-            return runCalculation(changed, basinDesignParameters_, supercriticalMode_, state, unshown, InclinedDropDisplay{}, false)
+            return runCalculation(changed, basinDesignParameters_, supercriticalMode_, state, unshown, unshownDisplay(), false)
                 .jumpFormed;
         });
     }
@@ -538,7 +545,7 @@ private:
         changed.entryRampSlope = numText(Z1);
         DesignState state = s_;
         SilentMessages unshown;
-        return runCalculation(changed, basinDesignParameters_, true, state, unshown, InclinedDropDisplay{}, false);
+        return runCalculation(changed, basinDesignParameters_, true, state, unshown, unshownDisplay(), false);
     }
 
     // The flattest entry ramp, in whole thousandths below the typed one, whose calculation
@@ -803,9 +810,8 @@ InclinedDropOutcome runCalculation(const InclinedDropBoxes& boxes, const BasinDe
                                    bool supercriticalMode, DesignState& state, Messages& messages,
                                    InclinedDropDisplay shown, bool adviseRemedies)
 {
-    InclinedDropOutcome out;
-    out.display = std::move(shown);
-    out.boxes = boxes;
+    // What is shown moves in whole: a default outcome would set up a grid only to drop it.
+    InclinedDropOutcome out{std::move(shown), boxes, false, false, 0, 0, 0, std::nullopt, false};
     // The parameter window checks its boxes when it closes; a design file fills them too.
     std::optional<std::string> wrong = checkInclinedDropBoxes(boxes, supercriticalMode);
     if (!wrong)
@@ -845,7 +851,7 @@ DesignAtBasinWidth inclinedDropAtBasinWidth(const InclinedDropBoxes& boxes,
         DesignState design = current;
         SilentMessages unshown;
         try {
-            if (runCalculation(typed, basinDesignParameters, supercriticalMode, design, unshown, InclinedDropDisplay{}, false)
+            if (runCalculation(typed, basinDesignParameters, supercriticalMode, design, unshown, unshownDisplay(), false)
                     .completed)
                 return design;
         } catch (const CalcError&) {
@@ -859,7 +865,7 @@ std::optional<std::string> suggestedBasinWidthNote(const InclinedDropBoxes& boxe
 {
     DesignState design = state;
     SilentMessages unshown;
-    if (!runCalculation(boxes, basinDesignParameters, supercriticalMode, design, unshown, InclinedDropDisplay{}, false).completed)
+    if (!runCalculation(boxes, basinDesignParameters, supercriticalMode, design, unshown, unshownDisplay(), false).completed)
         return std::nullopt;
     const std::optional<float> Bmax = basinWidthLimit(design.upstream, design.control, design.profile, design.basin);
     if (!Bmax)
