@@ -445,7 +445,7 @@ void ChuteSubCentimetreFlowLongReach(benchmark::State& run)
 // The slowest among wide-range designs once a division ends on a repeat: 22 litres a second
 // in a rough trapezoidal chute, a first reach of 75.9 km at 0.0336, barely steep for it. Its
 // first step has a supercritical depth only in 65,536 stretches, whose depths take some
-// 4,000 of them to settle on a repeat; the second reach, mild, stops the flow.
+// 2,200 of them to settle on a repeat; the second reach, mild, stops the flow.
 void ChuteSlowlySettlingLongReach(benchmark::State& run)
 {
     ChuteBoxes b = testing::threeReachChute();
@@ -475,13 +475,17 @@ void ChuteSlowlySettlingLongReach(benchmark::State& run)
     ChuteMildReachStop(run, b);
 }
 
-void InclinedDropStop(benchmark::State& run, const InclinedDropBoxes& boxes, bool supercriticalMode)
+void InclinedDropStop(benchmark::State& run, const InclinedDropBoxes& boxes, bool supercriticalMode,
+                      GridBasin basin = GridBasin::UsbrII)
 {
-    stop(run, kNoJumpPrefix, [&](Session& session, Messages& messages) {
-        return inclined::calculateInclinedDrop(boxes, session.basinDesignParameters, supercriticalMode, session.state, messages,
-                                               inclined::InclinedDropDisplay{})
-            .completed;
-    });
+    stop(
+        run, kNoJumpPrefix,
+        [&](Session& session, Messages& messages) {
+            return inclined::calculateInclinedDrop(boxes, session.basinDesignParameters, supercriticalMode, session.state,
+                                                   messages, inclined::InclinedDropDisplay{})
+                .completed;
+        },
+        basin);
 }
 
 // A vertical drop that holds no jump at its pool's foot: the stop names the pool width to
@@ -566,6 +570,34 @@ void ChuteFloorAboveItsEnd(benchmark::State& run)
 void InclinedDropNoJump(benchmark::State& run)
 {
     InclinedDropStop(run, testing::drownedInclinedDrop(), false);
+}
+
+// The slowest inclined drop found among wide-range designs: 38.3 m³/s from a canal 0.28 m
+// wide over a drop of 0.41 m into a USBR III basin 9.13 m wide, a downstream canal 0.25 m
+// wide and rough that carries it with far more energy than the drop brings. A jump forms
+// only with the outlet some 9,700 m lower or the top as much higher, and with no k: each
+// value the three searches try is a run of the whole design.
+void InclinedDropFarRemedies(benchmark::State& run)
+{
+    InclinedDropBoxes b;
+    b.discharge = "38.312";
+    b.upstreamBottomWidth = "0.27587";
+    b.upstreamSideSlope = "0";
+    b.upstreamRoughness = "0.031425";
+    b.upstreamBedSlope = "0.00027051";
+    b.downstreamBottomWidth = "0.25465";
+    b.downstreamSideSlope = "0";
+    b.downstreamRoughness = "0.059535";
+    b.downstreamBedSlope = "1.0775e-05";
+    b.dropStartElevation = "100";
+    b.outletElevation = "99.5905";
+    b.basinWidth = "9.1319";
+    b.basinSideSlope = "1.1697";
+    b.entryRampSlope = "3.7854";
+    b.exitRampSlope = "2.4646";
+    b.startStation = "1250";
+    b.submergencePercent = "23.589";
+    InclinedDropStop(run, b, false, GridBasin::UsbrIII);
 }
 
 // The supercritical mode's settled design without a jump: each downstream width tried
@@ -808,6 +840,7 @@ void registerBenchmarks()
     benchmark::RegisterBenchmark("Stop/ChuteSlowlySettlingLongReach", ChuteSlowlySettlingLongReach)->Unit(ms);
     benchmark::RegisterBenchmark("Stop/ChuteFloorAboveItsEnd", ChuteFloorAboveItsEnd)->Unit(ms);
     benchmark::RegisterBenchmark("Stop/InclinedDropNoJump", InclinedDropNoJump)->Unit(ms);
+    benchmark::RegisterBenchmark("Stop/InclinedDropFarRemedies", InclinedDropFarRemedies)->Unit(ms);
     benchmark::RegisterBenchmark("Stop/SupercriticalNoJump", SupercriticalNoJump)->Unit(ms);
     benchmark::RegisterBenchmark("Stop/SupercriticalRampAtTheGrade", SupercriticalRampAtTheGrade)->Unit(ms);
     benchmark::RegisterBenchmark("Stop/VerticalDropWidePoolNoJump", VerticalDropWidePoolNoJump)->Unit(ms);
