@@ -55,7 +55,10 @@ public:
     // The arriving flow's toe depth at h; none where it arrives not supercritical.
     std::optional<double> toe(double h) const
     {
-        const std::optional<double> y1 = supercriticalDepthAtEnergy(basin_, topHead_ - h, 1.1);
+        // The depth of the least head, the same at every level, is worked out at the first.
+        if (!leastHeadDepth_)
+            leastHeadDepth_ = depthOfLeastEnergy(basin_, 1.1);
+        const std::optional<double> y1 = supercriticalDepthAtEnergy(basin_, topHead_ - h, 1.1, *leastHeadDepth_);
         if (!y1 || !(*y1 < yc_))
             return std::nullopt;
         return y1;
@@ -126,6 +129,7 @@ private:
     double topHead_;
     double controlHead_;
     double yc_;
+    mutable std::optional<double> leastHeadDepth_;
 };
 
 // The jump of the flow as it arrives on a floor held at the outlet bed, where a jump forms

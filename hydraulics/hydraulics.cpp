@@ -78,8 +78,12 @@ double criticalEnergy(const FlowSection& s)
 
 std::optional<double> supercriticalDepthAtEnergy(const FlowSection& s, double E, double f)
 {
+    return supercriticalDepthAtEnergy(s, E, f, depthOfLeastEnergy(s, f));
+}
+
+std::optional<double> supercriticalDepthAtEnergy(const FlowSection& s, double E, double f, double least)
+{
     const auto energy = [&](double y) { return finite(y + f * s.velocityHead(y)); };
-    const double least = depthOfLeastEnergy(s, f);
     if (!(energy(least) < E))
         return std::nullopt;
     // Below the least energy the energy falls as the depth rises.

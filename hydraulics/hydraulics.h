@@ -100,6 +100,10 @@ double criticalEnergy(const FlowSection& section);
 // head's least value (depthOfLeastEnergy).
 std::optional<double> supercriticalDepthAtEnergy(const FlowSection& section, double E,
                                                  double velocityHeadFactor = 1);
+// The same, where that least value's depth, depthOfLeastEnergy(section, f), is known: for
+// one section asked at many energies.
+std::optional<double> supercriticalDepthAtEnergy(const FlowSection& section, double E, double velocityHeadFactor,
+                                                 double depthOfLeast);
 
 // The subcritical depth at which the specific energy equals E, found above `from`, a
 // depth at or above the critical one whose energy is at most E.

@@ -179,6 +179,21 @@ TEST(DepthsAtEnergy, TrapezoidBalancesTheEnergy)
     EXPECT_NEAR(subcriticalDepthAtEnergy(s, E, criticalDepth(s) * 1.5), deep, 1e-9);
 }
 
+TEST(DepthsAtEnergy, WithTheLeastDepthGivenBalanceEachEnergy)
+{
+    // One trapezoidal basin asked at many energies, its depth of least head worked out once.
+    const FlowSection s{6, 1.5, 1.25};
+    const double least = depthOfLeastEnergy(s, 1.1);
+    const double leastHead = least + 1.1 * s.velocityHead(least);
+    for (const double E : {1.01 * leastHead, 2.0, 4.0, 9.0}) {
+        SCOPED_TRACE(E);
+        const double toe = supercriticalDepthAtEnergy(s, E, 1.1, least).value();
+        EXPECT_NEAR(toe + 1.1 * s.velocityHead(toe), E, 1e-9 * E);
+        EXPECT_LT(toe, least);
+    }
+    EXPECT_FALSE(supercriticalDepthAtEnergy(s, 0.99 * leastHead, 1.1, least));
+}
+
 TEST(DepthsAtEnergy, NoneBelowTheLeastEnergy)
 {
     const FlowSection s{3, 1.2, 0};
