@@ -4,7 +4,10 @@
 #include "hydraulics/bracket.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace torlena {
 
@@ -145,6 +148,40 @@ std::optional<BasinJump> jumpOnHeldFloor(const MomentumLevels& levels, double to
     return BasinJump{*y1, sequentDepth(levels.basin(), *y1), 0, true};
 }
 
+// The sequent depth of y1 in the basin last asked for, kept by y1. A remedy search and the
+// supercritical mode's outlet passes run one basin at many energies, and the roots of
+// each are scanned for at mostly the same toe depths: each sequent depth is worked out
+// once, and what is read back is the double a new working out gives. Each toe depth has
+// one of 2,048 places by its bits (a later one takes the place of an earlier); another
+// basin starts a new round, which leaves every place empty.
+double keptSequentDepth(const FlowSection& basin, double y1)
+{
+    struct Place {
+        double y1;
+        double y2;
+        std::uint32_t round; // the round it was worked out in; 0: none
+    };
+    constexpr int kPlaceBits = 11;
+    thread_local std::array<Place, std::size_t{1} << kPlaceBits> places{};
+    thread_local std::uint32_t round = 0;
+    thread_local FlowSection roundBasin{0, 0, 0};
+    if (round == 0 || !(roundBasin.Q == basin.Q && roundBasin.b == basin.b && roundBasin.z == basin.z)) {
+        roundBasin = basin;
+        if (++round == 0) {
+            places.fill(Place{0, 0, 0});
+            round = 1;
+        }
+    }
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &y1, sizeof bits);
+    Place& place = places[static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ULL) >> (64 - kPlaceBits))];
+    if (place.round == round && place.y1 == y1)
+        return place.y2;
+    const double y2 = sequentDepth(basin, y1);
+    place = {y1, y2, round};
+    return y2;
+}
+
 } // namespace
 
 FlowSection basinSection(double Q, double B, double Zb)
@@ -162,7 +199,7 @@ std::optional<JumpDepths> methodJump(double Q, double B, double Zb, double k, do
     // toe's velocity head grows without bound as y1 falls, so the sum is positive below
     // any root.
     const auto excess = [&](double y1) {
-        const double y2 = sequentDepth(basin, y1);
+        const double y2 = keptSequentDepth(basin, y1);
         return y1 + 1.1 * basin.velocityHead(y1) - (1 + k) * basin.specificEnergy(y2) + dE;
     };
     const std::optional<double> y1 = firstRootBelowCritical(excess, yc);
@@ -233,7 +270,7 @@ BasinJump levelJump(double Q, double B, double Zb, double topHead, double tailwa
     // at the downstream canal's level; where the tailwater is the deeper, the floor is
     // held at the outlet bed and the toe is the flow arriving there.
     const auto excess = [&](double y1) {
-        const double floor = std::max(0.0, sequentDepth(basin, y1) - tailwaterDepth);
+        const double floor = std::max(0.0, keptSequentDepth(basin, y1) - tailwaterDepth);
         return y1 + 1.1 * basin.velocityHead(y1) - topHead - floor;
     };
     const std::optional<double> y1 = firstRootBelowCritical(excess, yc);
