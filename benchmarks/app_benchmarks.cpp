@@ -170,6 +170,44 @@ void SupercriticalDropWithNotices(benchmark::State& run)
         GridBasin::Trapezoidal);
 }
 
+// The slowest completed chute found among wide-range designs: 15 litres a second spread
+// over a chute 13.4 m wide, a reach of 67 m at 0.412 and one of 11.3 km at 0.0294, barely
+// steep for so thin a flow. A step has a depth only in 8,192 stretches, whose depths take
+// some 5,850 of them to settle on a round of two.
+void ChuteSettlingOnARoundOfTwo(benchmark::State& run)
+{
+    ChuteBoxes b = testing::oneReachChute();
+    b.discharge = "0.014843";
+    b.upstreamBottomWidth = "7.5117";
+    b.upstreamSideSlope = "1.3364";
+    b.upstreamRoughness = "0.023898";
+    b.upstreamBedSlope = "0.0011337";
+    b.chuteBottomWidth = "13.397";
+    b.chuteSideSlope = "0";
+    b.chuteRoughness = "0.022628";
+    b.reachCount = "2";
+    b.slopeReach1 = "0.41238";
+    b.slopeReach2 = "0.029422";
+    b.chuteStartElevation = "461.5064";
+    b.reach2StartElevation = "433.7590";
+    b.trajectoryStartElevation = "100.0000";
+    b.outletElevation = "97.5294";
+    b.downstreamBottomWidth = "6.6722";
+    b.downstreamSideSlope = "1.3046";
+    b.downstreamRoughness = "0.027125";
+    b.downstreamBedSlope = "0.0077731";
+    b.basinWidth = "21.432";
+    b.basinSideSlope = "0";
+    b.entryRampSlope = "3.9499";
+    b.exitRampSlope = "2.625";
+    b.startStation = "1000";
+    b.submergencePercent = "0.35683";
+    const ChuteShown shown{ControlSectionView{}, basinGridAtLoad()};
+    calculate(run, 10, [&](Session& session, Messages& messages) {
+        return calculateChute(b, session.basinDesignParameters, session.state, messages, shown).completed();
+    });
+}
+
 // The slowest vertical drops: a floor that goes down metres, a design whose notice and stop
 // work out the values to type, whatever the basin. Each within 0.5 ms.
 VerticalDropBoxes slowVerticalDrop(const char* Q, std::array<const char*, 4> up, std::array<const char*, 4> down,
@@ -821,6 +859,7 @@ void registerBenchmarks()
     benchmark::RegisterBenchmark("Calculate/ChuteThreeReach", ChuteThreeReach)->Unit(ms);
     benchmark::RegisterBenchmark("Calculate/InclinedDrop", InclinedDrop)->Unit(ms);
     benchmark::RegisterBenchmark("Calculate/SupercriticalDropWithNotices", SupercriticalDropWithNotices)->Unit(ms);
+    benchmark::RegisterBenchmark("Calculate/ChuteSettlingOnARoundOfTwo", ChuteSettlingOnARoundOfTwo)->Unit(ms);
     benchmark::RegisterBenchmark("Calculate/VerticalDrop", VerticalDrop)->Unit(ms);
     benchmark::RegisterBenchmark("Calculate/VerticalDropDeepFloor", VerticalDropDeepFloor)->Unit(ms);
     benchmark::RegisterBenchmark("Calculate/VerticalDropNoFloor", VerticalDropNoFloor)->Unit(ms);
