@@ -1,7 +1,6 @@
 #include "cadexport/cad_drawing.h"
 
 #include "app/checked.h"
-#include "app/masks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -166,19 +165,6 @@ void CadDrawing::append(CadEntity entity)
     entities_.push_back(std::move(entity));
 }
 
-std::string dimensionText(double length, DimensionText rule)
-{
-    switch (rule) {
-    case DimensionText::TwoDecimals:
-        return maskText(length, "0.00");
-    case DimensionText::ThreeDecimals:
-        return maskText(length, "0.000");
-    case DimensionText::Rounded:
-        break;
-    }
-    return rounded3Text(length);
-}
-
 double estimatedTextWidth(const std::string& text, double height)
 {
     // The CAD program's simple fonts are about 0.8 of the height wide, gaps included.
@@ -218,7 +204,7 @@ CadDimensionGeometry dimensionGeometry(const CadDimension& d)
     g.arrow2[1] = offset(g.dimensionEnd, -a * ux + half * nx, -a * uy + half * ny);
     g.arrow2[2] = offset(g.dimensionEnd, -a * ux - half * nx, -a * uy - half * ny);
 
-    g.text = dimensionText(length, d.text);
+    g.text = dimensionValueText(length, d.text, LabelOutput::Export);
     g.textWidth = estimatedTextWidth(g.text, st.textHeight);
     // The text reads rightwards or upwards and stands on the side its top faces.
     double tx = ux, ty = uy;

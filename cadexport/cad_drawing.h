@@ -4,6 +4,8 @@
 // dimensions and circles in world metres (x the station, y the elevation).
 // Every entity is checked as it is added, so a value that cannot be drawn ends
 // the export (CalcError) instead of reaching the file.
+#include "drawing/frame/dimension_lines.h"
+
 #include <optional>
 #include <string>
 #include <variant>
@@ -55,15 +57,6 @@ struct CadDimensionStyle {
 // The style of the exports' length dimensions, also the drawing's default. The text
 // stands a quarter of its height above the line, clear of it.
 inline constexpr CadDimensionStyle kLengthDimensionStyle{0.075, 0.075, 0.2, 0.075, 0.075 / 4, std::nullopt};
-
-// How a dimension writes its measured length: as the drawing windows write that
-// length, so every reader of the file shows the window's value.
-enum class DimensionText {
-    Rounded,       // to three decimals, without trailing zeros (0.497, 3.5): the chains' lengths
-    TwoDecimals,   // "0.00": the plan widths, basin depths and drop heights
-    ThreeDecimals, // "0.000": the lengths the windows write by that mask
-};
-std::string dimensionText(double length, DimensionText rule);
 
 // Aligned dimension between two extension-line origins; it stays on layer "0".
 struct CadDimension {

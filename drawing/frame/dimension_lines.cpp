@@ -1,5 +1,7 @@
 #include "drawing/frame/dimension_lines.h"
 
+#include "app/masks.h"
+
 #include <cmath>
 
 namespace torlena {
@@ -82,6 +84,25 @@ WorldSegment lowerDimensionPiece(double x, double lowerEnd, double middle, doubl
 WorldSegment levelTick(double y, double xFrom, double xTo)
 {
     return {{xFrom, y}, {xTo, y}};
+}
+
+std::string dimensionValueText(double value, DimensionText rule, LabelOutput output)
+{
+    switch (rule) {
+    case DimensionText::TwoDecimals:
+        return maskText(value, "0.00");
+    case DimensionText::ThreeDecimals:
+        return maskText(value, "0.000");
+    case DimensionText::Rounded:
+        break;
+    }
+    switch (output) {
+    case LabelOutput::Window:
+        return numberPrintText(value);
+    case LabelOutput::Export:
+        break;
+    }
+    return rounded3Text(value);
 }
 
 } // namespace torlena

@@ -2,9 +2,13 @@
 // The dimension primitive of the drawings: open 30-degree arrowheads, extension and
 // dimension lines of a chain below a reference level, broken vertical dimensions with a
 // gap for their value, and level ticks. All sizes are metres, so they follow the zoom.
+// Also how a dimension's value is written, which the drawing windows and the DXF
+// export share.
+#include "drawing/frame/label_texts.h"
 #include "drawing/frame/text_measures.h"
 #include "drawing/frame/shapes.h"
 
+#include <string>
 #include <vector>
 
 namespace torlena {
@@ -48,5 +52,20 @@ WorldSegment lowerDimensionPiece(double x, double lowerEnd, double middle, doubl
 
 // A short horizontal line carrying a level out to a vertical dimension.
 WorldSegment levelTick(double y, double xFrom, double xTo);
+
+// How a dimension's value is written. Each structure names the rule of each of its
+// dimensions once, beside its dimension lines; the window writes the value it draws by
+// it, and the export hands it to the DIMENSION entity, which writes the length it
+// measures by it, so that every reader of the file shows the window's value.
+enum class DimensionText {
+    Rounded,       // to three decimals, without trailing zeros (0.497, 3.5): the chains' lengths
+    TwoDecimals,   // "0.00": the plan widths, basin depths and drop heights
+    ThreeDecimals, // "0.000": the lengths the windows write by that mask
+};
+
+// A dimension's value as `output` writes it by `rule`. The two differ only in a rounded
+// value: the window prints it as the picture prints a number, between blanks (" 3.5 ",
+// "-0.25 "), the export writes it bare ("3.5"); both round the double they are handed.
+std::string dimensionValueText(double value, DimensionText rule, LabelOutput output);
 
 } // namespace torlena

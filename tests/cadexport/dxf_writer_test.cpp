@@ -205,21 +205,35 @@ TEST(CadDrawing, AddingALayerAgainSetsItsColour)
     EXPECT_EQ(d.layers()[1].colour, 3);
 }
 
-// The lengths of a reported drawing: 0.4966 and 3.5 as the window writes them.
+// The lengths of a reported drawing: 0.4966 and 3.5 as the window writes them; the
+// file writes a rounded length bare where the window prints it between blanks.
 TEST(CadDimension, TextRulesOfTheDrawingWindows)
 {
     struct Case {
         double length;
         DimensionText rule;
-        const char* text;
+        const char* exported;
+        const char* window;
     } cases[] = {
-        {0.4966, DimensionText::Rounded, "0.497"},      {3.5, DimensionText::Rounded, "3.5"},
-        {12, DimensionText::Rounded, "12"},             {0.0005, DimensionText::Rounded, "0"}, // half to even
-        {0.4966, DimensionText::TwoDecimals, "0.50"},   {3.5, DimensionText::TwoDecimals, "3.50"},
-        {0.4966, DimensionText::ThreeDecimals, "0.497"}, {3.5, DimensionText::ThreeDecimals, "3.500"},
+        {0.4966, DimensionText::Rounded, "0.497", " 0.497 "},
+        {3.5, DimensionText::Rounded, "3.5", " 3.5 "},
+        {12, DimensionText::Rounded, "12", " 12 "},
+        {0.0005, DimensionText::Rounded, "0", " 0 "}, // half to even
+        {-0.25, DimensionText::Rounded, "-0.25", "-0.25 "},
+        {0.4966, DimensionText::TwoDecimals, "0.50", "0.50"},
+        {3.5, DimensionText::TwoDecimals, "3.50", "3.50"},
+        {0.4966, DimensionText::ThreeDecimals, "0.497", "0.497"},
+        {3.5, DimensionText::ThreeDecimals, "3.500", "3.500"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(dimensionText(c.length, c.rule), c.text) << c.length;
+    for (const Case& c : cases) {
+        EXPECT_EQ(dimensionValueText(c.length, c.rule, LabelOutput::Export), c.exported) << c.length;
+        EXPECT_EQ(dimensionValueText(c.length, c.rule, LabelOutput::Window), c.window) << c.length;
+    }
+    // The entity writes its measured length by its rule.
+    const CadDimensionStyle style{0.25, 0.125, 0.25, 0.375, 0, std::nullopt};
+    EXPECT_EQ(dimensionGeometry(CadDimension{{0, 0, 0}, {3.5, 0, 0}, {0, 1, 0}, style}).text, "3.5");
+    const CadDimension upright{{0, 0, 0}, {0, 3.5, 0}, {0, 1, 0}, style, DimensionText::ThreeDecimals};
+    EXPECT_EQ(dimensionGeometry(upright).text, "3.500");
 }
 
 // A dimension too short for its text puts it beyond the second extension line.
