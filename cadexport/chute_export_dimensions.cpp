@@ -2,6 +2,7 @@
 
 #include "app/checked.h"
 #include "cadexport/chute_export_stations.h"
+#include "drawing/chute/chute_dimensions.h"
 #include "drawing/frame/station_chain.h"
 
 namespace torlena {
@@ -41,25 +42,26 @@ std::vector<DimensionRow> chuteDimensionRows(const DesignState& s, float planAxi
     const bool outlet = s.transitions.OutletLength != 0;
     const bool depth = s.basin.Depth != 0;
     using K = DimensionStyleKind;
+    using D = ChuteDimension;
+    const auto text = chuteDimensionText;
     return {
-        // The window writes the inlet transition with three decimals.
-        {inlet, {Xi, Yi}, {X0, Yi}, {Lti / 2, Yi + 0.5}, K::Length, false, DimensionText::ThreeDecimals},
-        {inlet, {Xi, Yp + tu}, {Xi, Yp - tu}, {Xi - 0.2, Yp}, K::Width},
-        {true, {Xpc, Eb}, {Xpt, Eb}, {Lc / 2, Eb - 0.5}, K::Length},
-        {true, {Xpc, Yw}, {Xpt, Yw}, {Lc / 2, Yw + 0.5}, K::Length},
-        {true, {Xpt, Eb}, {Xb, Eb}, {Lr / 2, Eb - 0.5}, K::Length},
-        {true, {Xpt, Yw}, {Xb, Yw}, {Lr / 2, Yw + 0.5}, K::Length},
-        {true, {Xb, Eb}, {Xe, Eb}, {Lb / 2, Eb - 0.5}, K::Length},
-        {true, {Xb, Yw}, {Xe, Yw}, {Lb / 2, Yw + 0.5}, K::Length},
-        {exitRamp, {Xe, Eb}, {Xr, Eb}, {Lx / 2, Eb - 0.5}, K::Length},
-        {exitRamp, {Xe, Yw}, {Xr, Yw}, {Lx / 2, Yw + 0.5}, K::Length},
-        {outlet, {Xr, Eb}, {Xo, Eb}, {Lto / 2, Eb - 0.5}, K::Length},
-        {outlet, {Xr, Yw}, {Xo, Yw}, {Lto / 2, Yw + 0.5}, K::Length},
-        {depth, {Xe, Eb}, {Xe, Eo}, {Xe - 0.2, (Eo - Eb) / 2}, K::Depth, true},
-        {true, {X0, Yp + tc}, {X0, Yp - tc}, {X0 + 0.2, Yp}, K::Width},
-        {true, {Xpc, Yp + tc}, {Xpc, Yp - tc}, {Xpc - 0.2, Yp}, K::Width},
-        {true, {Xm, Yp + tb}, {Xm, Yp - tb}, {Xm - 0.2, Yp}, K::Width},
-        {true, {Xo, Yp + td}, {Xo, Yp - td}, {Xo + 0.2, Yp}, K::Width},
+        {inlet, {Xi, Yi}, {X0, Yi}, {Lti / 2, Yi + 0.5}, K::Length, false, text(D::InletTransition)},
+        {inlet, {Xi, Yp + tu}, {Xi, Yp - tu}, {Xi - 0.2, Yp}, K::Width, false, text(D::TopWidth)},
+        {true, {Xpc, Eb}, {Xpt, Eb}, {Lc / 2, Eb - 0.5}, K::Length, false, text(D::TrajectoryCurve)},
+        {true, {Xpc, Yw}, {Xpt, Yw}, {Lc / 2, Yw + 0.5}, K::Length, false, text(D::TrajectoryCurve)},
+        {true, {Xpt, Eb}, {Xb, Eb}, {Lr / 2, Eb - 0.5}, K::Length, false, text(D::EntryRamp)},
+        {true, {Xpt, Yw}, {Xb, Yw}, {Lr / 2, Yw + 0.5}, K::Length, false, text(D::EntryRamp)},
+        {true, {Xb, Eb}, {Xe, Eb}, {Lb / 2, Eb - 0.5}, K::Length, false, text(D::Basin)},
+        {true, {Xb, Yw}, {Xe, Yw}, {Lb / 2, Yw + 0.5}, K::Length, false, text(D::Basin)},
+        {exitRamp, {Xe, Eb}, {Xr, Eb}, {Lx / 2, Eb - 0.5}, K::Length, false, text(D::ExitRamp)},
+        {exitRamp, {Xe, Yw}, {Xr, Yw}, {Lx / 2, Yw + 0.5}, K::Length, false, text(D::ExitRamp)},
+        {outlet, {Xr, Eb}, {Xo, Eb}, {Lto / 2, Eb - 0.5}, K::Length, false, text(D::OutletTransition)},
+        {outlet, {Xr, Yw}, {Xo, Yw}, {Lto / 2, Yw + 0.5}, K::Length, false, text(D::OutletTransition)},
+        {depth, {Xe, Eb}, {Xe, Eo}, {Xe - 0.2, (Eo - Eb) / 2}, K::Depth, true, text(D::BasinDepth)},
+        {true, {X0, Yp + tc}, {X0, Yp - tc}, {X0 + 0.2, Yp}, K::Width, false, text(D::TopWidth)},
+        {true, {Xpc, Yp + tc}, {Xpc, Yp - tc}, {Xpc - 0.2, Yp}, K::Width, false, text(D::TopWidth)},
+        {true, {Xm, Yp + tb}, {Xm, Yp - tb}, {Xm - 0.2, Yp}, K::Width, false, text(D::TopWidth)},
+        {true, {Xo, Yp + td}, {Xo, Yp - td}, {Xo + 0.2, Yp}, K::Width, false, text(D::TopWidth)},
     };
 }
 

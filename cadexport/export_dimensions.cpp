@@ -24,13 +24,6 @@ CadDimensionStyle dimensionStyle(DimensionStyleKind kind, bool textInsideFalse)
     return depth;
 }
 
-DimensionText dimensionTextOf(const DimensionRow& row)
-{
-    if (row.text)
-        return *row.text;
-    return row.style == DimensionStyleKind::Length ? DimensionText::Rounded : DimensionText::TwoDecimals;
-}
-
 float exportPlanWidth(const DesignState& s)
 {
     // The chute drawing's plan width is the same four widths without a contraction.
@@ -44,7 +37,7 @@ int addDimensionTable(CadDrawing& drawing, const std::vector<DimensionRow>& rows
         if (!row.added)
             continue;
         drawing.addDimension(row.origin1, row.origin2, row.textPoint, dimensionStyle(row.style, row.textInsideFalse),
-                             dimensionTextOf(row));
+                             row.text);
         ++added;
     }
     return added;

@@ -17,7 +17,6 @@
 #include "app/design_state.h"
 #include "cadexport/cad_drawing.h"
 
-#include <optional>
 #include <vector>
 
 namespace torlena {
@@ -37,13 +36,10 @@ struct DimensionRow {
     CadPoint textPoint;
     DimensionStyleKind style = DimensionStyleKind::Length;
     bool textInsideFalse = false; // Depth only
-    // How the drawing window writes this length, where it differs from its kind's way
-    // (lengths as the chains write them, widths and depths with two decimals).
-    std::optional<DimensionText> text = std::nullopt;
+    // How the length is written: the structure's rule for the dimension, which its
+    // drawing window writes the same value by.
+    DimensionText text = DimensionText::Rounded;
 };
-
-// The way a row's length is written: its own, else its kind's.
-DimensionText dimensionTextOf(const DimensionRow& row);
 
 // The style values of a kind; TextInside False only for a Depth row that asks for it
 // (std::logic_error for any other kind that does).

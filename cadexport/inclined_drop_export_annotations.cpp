@@ -3,6 +3,7 @@
 #include "app/checked.h"
 #include "cadexport/export_annotations.h"
 #include "drawing/drops/drop_canal_texts.h"
+#include "drawing/drops/inclined_drop_dimensions.h"
 #include "drawing/drops/inclined_drop_labels.h"
 #include "drawing/frame/station_chain.h"
 
@@ -81,18 +82,20 @@ std::vector<DimensionRow> inclinedDropDimensionRows(const DesignState& s, float 
     const double xMid = xF + g.LB / 2;
 
     using K = DimensionStyleKind;
+    using D = drops::InclinedDimension;
+    const auto text = drops::inclinedDimensionText;
     // A length from xa to xb whose text point carries half the length itself, in the
     // section (on the basin floor) or on the plan.
-    auto section = [&](bool added, double xa, double xb, double length) {
-        return DimensionRow{added, {xa, Ef}, {xb, Ef}, {length / 2, Ef - 0.5}, K::Length};
+    auto section = [&](D dimension, bool added, double xa, double xb, double length) {
+        return DimensionRow{added, {xa, Ef}, {xb, Ef}, {length / 2, Ef - 0.5}, K::Length, false, text(dimension)};
     };
-    auto plan = [&](bool added, double xa, double xb, double length) {
-        return DimensionRow{added, {xa, edge}, {xb, edge}, {length / 2, edge + 0.5}, K::Length};
+    auto plan = [&](D dimension, bool added, double xa, double xb, double length) {
+        return DimensionRow{added, {xa, edge}, {xb, edge}, {length / 2, edge + 0.5}, K::Length, false, text(dimension)};
     };
     // A plan width of half `half` at x, from the upper edge down, its text `side`
     // metres along the station.
     auto width = [&](bool added, double x, double half, double side) {
-        return DimensionRow{added, {x, A + half}, {x, A - half}, {x + side, A}, K::Width};
+        return DimensionRow{added, {x, A + half}, {x, A - half}, {x + side, A}, K::Width, false, text(D::TopWidth)};
     };
 
     const bool inlet = s.transitions.InletLength != 0;
@@ -104,30 +107,26 @@ std::vector<DimensionRow> inclinedDropDimensionRows(const DesignState& s, float 
     const double le = exitRampRun<double>(s);
 
     std::vector<DimensionRow> rows{
-        section(inlet, xB, xC, g.Lti),
-        plan(inlet, xB, xC, g.Lti),
+        section(D::InletTransition, inlet, xB, xC, g.Lti),
+        plan(D::InletTransition, inlet, xB, xC, g.Lti),
         width(inlet, xB, tu, -0.2),
-        section(control, xC, xD, g.Lc),
-        plan(control, xC, xD, g.Lc),
-        section(true, xD, xF, lr),
-        plan(true, xD, xF, lr),
-        section(true, xF, xG, g.LB),
-        plan(true, xF, xG, g.LB),
-        section(exitRamp, xG, xH, le),
-        plan(exitRamp, xG, xH, le),
-        section(outlet, xH, xI, g.Lto),
-        plan(outlet, xH, xI, g.Lto),
-        DimensionRow{s.basin.Depth != 0, {xG, Ef}, {xG, Eo}, {xG - 0.2, (Eo - Ef) / 2}, K::Depth, true},
-        DimensionRow{s.control.Rise != 0, {}, {}, {}, K::Depth},
+        section(D::ControlSection, control, xC, xD, g.Lc),
+        plan(D::ControlSection, control, xC, xD, g.Lc),
+        section(D::CrestToBasin, true, xD, xF, lr),
+        plan(D::CrestToBasin, true, xD, xF, lr),
+        section(D::Basin, true, xF, xG, g.LB),
+        plan(D::Basin, true, xF, xG, g.LB),
+        section(D::ExitRamp, exitRamp, xG, xH, le),
+        plan(D::ExitRamp, exitRamp, xG, xH, le),
+        section(D::OutletTransition, outlet, xH, xI, g.Lto),
+        plan(D::OutletTransition, outlet, xH, xI, g.Lto),
+        DimensionRow{s.basin.Depth != 0, {xG, Ef}, {xG, Eo}, {xG - 0.2, (Eo - Ef) / 2}, K::Depth, true, text(D::BasinDepth)},
+        DimensionRow{s.control.Rise != 0, {}, {}, {}, K::Depth, false, text(D::Rise)},
         width(true, xC, wc, 0.2),
         width(true, xMid, tb, -0.2),
         width(true, xI, td, 0.2),
     };
-    // The window writes the outlet transition with three decimals and the rise as the
-    // chains write their lengths.
-    rows[11].text = rows[12].text = DimensionText::ThreeDecimals;
     DimensionRow& rise = rows[14];
-    rise.text = DimensionText::Rounded;
     if (rise.added) {
         // At the foot of the sill face, from the canal bed up to the control floor.
         const double xs = g.SillToeX();

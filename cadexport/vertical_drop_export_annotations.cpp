@@ -92,17 +92,22 @@ std::vector<DimensionRow> verticalDropDimensionRows(const DesignState& s, float 
     const double sectionTextY = Eb - 0.95;
     const double planTextY = yP + 0.5;
 
+    using D = drops::VerticalDimension;
+    const auto text = drops::verticalDimensionText;
     // The text point carries half the measured length along the measured direction.
-    const auto length = [](bool added, double x1, double x2, double y, double halfLength, double textY) {
-        return DimensionRow{added, {x1, y}, {x2, y}, {halfLength, textY}, DimensionStyleKind::Length};
+    const auto length = [text](D dimension, bool added, double x1, double x2, double y, double halfLength,
+                               double textY) {
+        return DimensionRow{added, {x1, y}, {x2, y}, {halfLength, textY}, DimensionStyleKind::Length, false,
+                            text(dimension)};
     };
-    const auto height = [Eb](bool added, double x, double top, double textX) {
-        return DimensionRow{added, {x, Eb}, {x, top}, {textX, (top - Eb) / 2}, DimensionStyleKind::Depth, true};
+    const auto height = [Eb, text](D dimension, bool added, double x, double top, double textX) {
+        return DimensionRow{added, {x, Eb}, {x, top}, {textX, (top - Eb) / 2}, DimensionStyleKind::Depth, true,
+                            text(dimension)};
     };
     // Plan widths run from the upper edge to the lower, their text on the axis.
-    const auto width = [A](double x, float topWidth, double textX) {
+    const auto width = [A, text](double x, float topWidth, double textX) {
         return DimensionRow{true, {x, A + topWidth / 2.0}, {x, A - topWidth / 2.0}, {textX, A},
-                            DimensionStyleKind::Width};
+                            DimensionStyleKind::Width, false, text(D::TopWidth)};
     };
 
     const bool inlet = s.transitions.InletLength != 0;
@@ -110,26 +115,23 @@ std::vector<DimensionRow> verticalDropDimensionRows(const DesignState& s, float 
     const bool ramp = s.profile.ExitRampSlope != 0 && s.basin.Depth != 0;
     const bool outlet = s.transitions.OutletLength != 0;
     std::vector<DimensionRow> rows{
-        length(inlet, xB, xC, yS, g.Lti / 2, sectionTextY),
-        length(inlet, xB, xC, yP, g.Lti / 2, planTextY),
-        length(control, xC, xD, yS, g.Lc / 2, sectionTextY),
-        length(control, xC, xD, yP, g.Lc / 2, planTextY),
-        length(true, xD, xE, yS, g.SL / 2, sectionTextY),
-        length(true, xD, xE, yP, g.SL / 2, planTextY),
-        length(ramp, xE, xF, yS, Lx / 2, sectionTextY),
-        length(ramp, xE, xF, yP, Lx / 2, planTextY),
-        length(outlet, xF, xG, yS, g.Lto / 2, sectionTextY),
-        length(outlet, xF, xG, yP, g.Lto / 2, planTextY),
-        length(floorBlocks, xD, xK, Eb - 0.15, blocks / 2, Eb - 0.5),
-        height(s.basin.Depth != 0, xE, g.Eo, xE - 0.2),
-        height(true, xD, g.Ed, xD - 0.4),
+        length(D::InletTransition, inlet, xB, xC, yS, g.Lti / 2, sectionTextY),
+        length(D::InletTransition, inlet, xB, xC, yP, g.Lti / 2, planTextY),
+        length(D::ControlSection, control, xC, xD, yS, g.Lc / 2, sectionTextY),
+        length(D::ControlSection, control, xC, xD, yP, g.Lc / 2, planTextY),
+        length(D::Basin, true, xD, xE, yS, g.SL / 2, sectionTextY),
+        length(D::Basin, true, xD, xE, yP, g.SL / 2, planTextY),
+        length(D::ExitRamp, ramp, xE, xF, yS, Lx / 2, sectionTextY),
+        length(D::ExitRamp, ramp, xE, xF, yP, Lx / 2, planTextY),
+        length(D::OutletTransition, outlet, xF, xG, yS, g.Lto / 2, sectionTextY),
+        length(D::OutletTransition, outlet, xF, xG, yP, g.Lto / 2, planTextY),
+        length(D::FloorBlocks, floorBlocks, xD, xK, Eb - 0.15, blocks / 2, Eb - 0.5),
+        height(D::BasinDepth, s.basin.Depth != 0, xE, g.Eo, xE - 0.2),
+        height(D::DropHeight, true, xD, g.Ed, xD - 0.4),
         width(xB, s.upstream.TopWidth, xB - 0.2),
         width(xM, s.basin.TopWidth, xM - 0.2),
         width(xG, s.downstream.TopWidth, xG + 0.2),
     };
-    // The window writes the outlet transition and the distance to the blocks with three
-    // decimals.
-    rows[8].text = rows[9].text = rows[10].text = DimensionText::ThreeDecimals;
     return rows;
 }
 

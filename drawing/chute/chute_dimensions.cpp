@@ -23,6 +23,25 @@ void pair(Lines& lines, double x, double y)
 
 } // namespace
 
+DimensionText chuteDimensionText(ChuteDimension dimension)
+{
+    switch (dimension) {
+    case ChuteDimension::InletTransition:
+        return DimensionText::ThreeDecimals;
+    case ChuteDimension::Reach:
+    case ChuteDimension::TrajectoryCurve:
+    case ChuteDimension::EntryRamp:
+    case ChuteDimension::Basin:
+    case ChuteDimension::ExitRamp:
+    case ChuteDimension::OutletTransition:
+        break;
+    case ChuteDimension::BasinDepth:
+    case ChuteDimension::TopWidth:
+        return DimensionText::TwoDecimals;
+    }
+    return DimensionText::Rounded;
+}
+
 PartialList<WorldSegment> chuteSectionDimensions(const DesignState& s, double A, const TextMeasures& m)
 {
     return PartialList<WorldSegment>::collect([&](Lines& lines) {

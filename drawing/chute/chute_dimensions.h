@@ -3,13 +3,30 @@
 // the inlet transition, under the whole structure and under the plan, the vertical
 // dimensions of the depths with gaps for their values, the underline and leader of the
 // trajectory equation and the arrowheads of the plan's top widths. Straight segments in
-// the picture's pen; the values are the labels' (chute_labels.h).
+// the picture's pen; the values are the labels' (chute_labels.h). Also how each dimension's
+// value is written, which the window's labels and the export's dimensions both take.
 #include "app/design_state.h"
+#include "drawing/frame/dimension_lines.h"
 #include "drawing/frame/partial_list.h"
 #include "drawing/frame/shapes.h"
 #include "drawing/frame/text_measures.h"
 
 namespace torlena {
+
+// The chute's dimensioned values; the reaches only the window writes.
+enum class ChuteDimension {
+    InletTransition,
+    Reach,
+    TrajectoryCurve,
+    EntryRamp,
+    Basin,
+    ExitRamp,
+    OutletTransition,
+    BasinDepth,
+    TopWidth,
+};
+// How the window and the export write each value.
+DimensionText chuteDimensionText(ChuteDimension dimension);
 
 // 96, 100 or 104 segments for one, two or three reaches. A profile.CurveHorizontalLength of 0
 // ends the list after the equation's leader.

@@ -1,6 +1,7 @@
 #include "drawing/chute/chute_labels.h"
 
 #include "drawing/chute/chute_break_points.h"
+#include "drawing/chute/chute_dimensions.h"
 #include "drawing/frame/label_texts.h"
 #include "drawing/frame/station_chain.h"
 
@@ -129,14 +130,17 @@ PartialList<HorizontalLabel> chuteLabels(const DesignState& s, double A, float p
             labels.push_back({std::move(text), {x, y}});
         };
         auto w = [&m](const std::string& text) { return m.textWidth(text); };
+        auto written = [](ChuteDimension dimension, double value) {
+            return dimensionValueText(value, chuteDimensionText(dimension), LabelOutput::Window);
+        };
         // A length written alone, centred on `middle` by the width of its "0.000" text.
-        auto length = [&](double value, double middle, double y) {
-            add(numberPrintText(value), centredLabelX(middle, maskText(value, "0.000"), m), y);
+        auto length = [&](ChuteDimension dimension, double value, double middle, double y) {
+            add(written(dimension, value), centredLabelX(middle, maskText(value, "0.000"), m), y);
         };
 
         const double Lti = s.transitions.InletLength;
         if (s.transitions.InletLength != 0) {
-            const std::string text = maskText(Lti, "0.000");
+            const std::string text = written(ChuteDimension::InletTransition, Lti);
             add(text, -Lti / 2 - w(text) / 2000, CSE - 0.4);
         }
         if (shared.controlRise)
@@ -148,7 +152,7 @@ PartialList<HorizontalLabel> chuteLabels(const DesignState& s, double A, float p
 
         // Reach lengths, centred by the width of the stored value's plain text.
         auto reach = [&](float value, double start) {
-            add(numberPrintText(value), start + value / 2.0 - w(floatText(value)) / 2000, chainY);
+            add(written(ChuteDimension::Reach, value), start + value / 2.0 - w(floatText(value)) / 2000, chainY);
         };
         switch (s.chute.ReachCount) {
         case 1:
@@ -173,8 +177,8 @@ PartialList<HorizontalLabel> chuteLabels(const DesignState& s, double A, float p
         for (const PointLabel* end : {&shared.trajectoryStart, &shared.tangentPoint})
             add(end->text, end->point.x - w(end->text) / 1000, end->point.y);
         const double Lc = s.profile.CurveHorizontalLength;
-        length(Lc, PC + Lc / 2, chainY);
-        length(Lc, PC + Lc / 2, planChainY);
+        length(ChuteDimension::TrajectoryCurve, Lc, PC + Lc / 2, chainY);
+        length(ChuteDimension::TrajectoryCurve, Lc, PC + Lc / 2, planChainY);
         labels.push_back(trajectoryEquationLabel(s.profile, s.basin.FloorElevation, PC, m).label);
 
         const double XB = bp.BasinStartX();
@@ -184,27 +188,27 @@ PartialList<HorizontalLabel> chuteLabels(const DesignState& s, double A, float p
         add(toe.text, toe.point.x, toe.point.y + h / 1500);
         labels.push_back(hungCentred(shared.jumpDepths.sequent, "0.000", m));
         const double entryRamp = XB - PT;
-        length(entryRamp, PT + entryRamp / 2, chainY);
-        length(entryRamp, PT + entryRamp / 2, planChainY);
-        length(LB, XB + LB / 2, chainY);
-        length(LB, XB + LB / 2, planChainY);
+        length(ChuteDimension::EntryRamp, entryRamp, PT + entryRamp / 2, chainY);
+        length(ChuteDimension::EntryRamp, entryRamp, PT + entryRamp / 2, planChainY);
+        length(ChuteDimension::Basin, LB, XB + LB / 2, chainY);
+        length(ChuteDimension::Basin, LB, XB + LB / 2, planChainY);
 
         const double XR = bp.ExitRampEndX();
         const double OE = s.profile.OutletElevation;
-        add("h= " + maskText(s.basin.Depth, "0.00"), XR - w("0.00") / 2000, BFE + (OE - BFE) / 2 + h / 2500);
+        add("h= " + written(ChuteDimension::BasinDepth, s.basin.Depth), XR - w("0.00") / 2000, BFE + (OE - BFE) / 2 + h / 2500);
         const SlopeLabel& downstreamDepth = shared.downstream.flow;
         labels.push_back(hungCentred({downstreamDepth.text, downstreamDepth.point}, "0.000", m));
         if (s.profile.ExitRampSlope != 0 && s.basin.Depth != 0) {
             const double exitRamp = XR - bp.BasinEndX();
-            length(exitRamp, bp.BasinEndX() + exitRamp / 2, chainY);
-            length(exitRamp, bp.BasinEndX() + exitRamp / 2, planChainY);
+            length(ChuteDimension::ExitRamp, exitRamp, bp.BasinEndX() + exitRamp / 2, chainY);
+            length(ChuteDimension::ExitRamp, exitRamp, bp.BasinEndX() + exitRamp / 2, planChainY);
         }
         const double Lto = s.transitions.OutletLength;
         if (s.transitions.OutletLength != 0) {
             // Centred by its "0.00" text, unlike the other lengths.
             const double x = centredLabelX(XR + Lto / 2, maskText(Lto, "0.00"), m);
-            add(numberPrintText(Lto), x, chainY);
-            add(numberPrintText(Lto), x, planChainY);
+            add(written(ChuteDimension::OutletTransition, Lto), x, chainY);
+            add(written(ChuteDimension::OutletTransition, Lto), x, planChainY);
         }
         add("Proyección de canal", XB + LB / 3, BFE + s.basin.WallHeight + 0.15);
         add("Canal Aguas Abajo", bp.OutletEndX() + 0.1, BFE - 0.3);
@@ -214,7 +218,7 @@ PartialList<HorizontalLabel> chuteLabels(const DesignState& s, double A, float p
             {XB, s.basin.TopWidth},                  {XR, s.basin.TopWidth},      {bp.OutletEndX(), s.downstream.TopWidth},
         };
         for (const auto& [x, width] : widths)
-            add(maskText(width, "0.00"), x - w("0.00") / 2000, A + h / 2500);
+            add(written(ChuteDimension::TopWidth, width), x - w("0.00") / 2000, A + h / 2500);
 
         labels.push_back({"PLANTA", {XB + LB / 2 - w("PLANTA") / 2500, planLow - 0.6}, true});
         const std::string section = "SECCION LONGITUDINAL";

@@ -19,6 +19,27 @@ void appendPieces(Lines& lines, double x, double lower, double upper, double upp
 
 } // namespace
 
+DimensionText inclinedDimensionText(InclinedDimension dimension)
+{
+    switch (dimension) {
+    case InclinedDimension::InletTransition:
+    case InclinedDimension::ControlSection:
+    case InclinedDimension::CrestCurve:
+    case InclinedDimension::EntryRamp:
+    case InclinedDimension::CrestToBasin:
+    case InclinedDimension::Basin:
+    case InclinedDimension::ExitRamp:
+    case InclinedDimension::Rise:
+        break;
+    case InclinedDimension::OutletTransition:
+        return DimensionText::ThreeDecimals;
+    case InclinedDimension::BasinDepth:
+    case InclinedDimension::TopWidth:
+        return DimensionText::TwoDecimals;
+    }
+    return DimensionText::Rounded;
+}
+
 PartialList<WorldSegment> inclinedDimensionLines(const DesignState& s, const InclinedDropGeometry& g,
                                                  double A, const TextMeasures& measures)
 {

@@ -2,9 +2,11 @@
 // The inclined drop's dimension chains: the chain under the section, the vertical
 // dimensions of the depths and heights with gaps for their values, the outward
 // arrowheads of the plan widths, and the two radius lines of the crest curve. No text:
-// the label layers print the values in the places left for them.
+// the label layers print the values in the places left for them, written as the
+// dimension's rule below says, the rule the export's dimensions take too.
 #include "app/design_state.h"
 #include "drawing/drops/inclined_drop_geometry.h"
+#include "drawing/frame/dimension_lines.h"
 #include "drawing/frame/text_measures.h"
 #include "drawing/frame/partial_list.h"
 #include "drawing/frame/shapes.h"
@@ -12,6 +14,25 @@
 #include <vector>
 
 namespace torlena::drops {
+
+// The inclined drop's dimensioned values. The window writes the crest curve and the
+// entry ramp apart, the export the run from the crest to the basin in one; the others
+// both write.
+enum class InclinedDimension {
+    InletTransition,
+    ControlSection,
+    CrestCurve,
+    EntryRamp,
+    CrestToBasin,
+    Basin,
+    ExitRamp,
+    OutletTransition,
+    BasinDepth,
+    Rise,
+    TopWidth,
+};
+// How the window and the export write each value.
+DimensionText inclinedDimensionText(InclinedDimension dimension);
 
 // The solid lines in drawing order: 91, or 84 when the control section has no rise.
 // The sill-rise dimension fails for a sill slope of 0 or a sill face parallel to the bed;

@@ -2,11 +2,13 @@
 
 #include "app/checked.h"
 #include "drawing/drops/drop_canal_texts.h"
+#include "drawing/drops/inclined_drop_dimensions.h"
 #include "drawing/frame/label_texts.h"
 #include "drawing/frame/station_chain.h"
 #include "hydraulics/hydraulics.h"
 
 #include <string>
+#include <utility>
 
 namespace torlena::drops {
 
@@ -66,9 +68,12 @@ PartialList<HorizontalLabel> inclinedLabels(const DesignState& s, const Inclined
         auto add = [&labels](std::string text, double x, double y) {
             labels.push_back({std::move(text), {x, y}});
         };
+        auto written = [](InclinedDimension dimension, double v) {
+            return dimensionValueText(v, inclinedDimensionText(dimension), LabelOutput::Window);
+        };
         // A dimension value centred on its span by the width of its masked text.
-        auto value = [&](double v, const std::string& masked, double middle) {
-            add(numberPrintText(v), centredLabelX(middle, masked, m), chainY);
+        auto value = [&](InclinedDimension dimension, double v, const std::string& masked, double middle) {
+            add(written(dimension, v), centredLabelX(middle, masked, m), chainY);
         };
         const std::string upstreamName = "Canal Aguas Arriba";
         add(upstreamName, g.InletStartX - m.textWidth(upstreamName) / 1150, g.Eb - 0.3);
@@ -78,26 +83,26 @@ PartialList<HorizontalLabel> inclinedLabels(const DesignState& s, const Inclined
         }
         if (s.control.Rise != 0) {
             const double toe = g.SillToeX();
-            add(numberPrintText(g.rise), toe - m.textWidth("0.00") / 2000, g.ControlFloorY(toe) - g.rise / 2 + t / 2500);
+            add(written(InclinedDimension::Rise, g.rise), toe - m.textWidth("0.00") / 2000, g.ControlFloorY(toe) - g.rise / 2 + t / 2500);
         }
         if (s.transitions.InletLength != 0)
-            value(g.Lti, maskText(g.Lti, "0.00"), -g.Lc - g.Lti / 2);
-        value(g.Lc, maskText(g.Lc, "0.00"), -g.Lc / 2);
-        value(g.L0, maskText(g.L0, "0.000"), g.L0 / 2);
+            value(InclinedDimension::InletTransition, g.Lti, maskText(g.Lti, "0.00"), -g.Lc - g.Lti / 2);
+        value(InclinedDimension::ControlSection, g.Lc, maskText(g.Lc, "0.00"), -g.Lc / 2);
+        value(InclinedDimension::CrestCurve, g.L0, maskText(g.L0, "0.000"), g.L0 / 2);
         // Y1 on the basin floor.
         add(depths.toe.text, depths.toe.point.x, depths.toe.point.y + t / 1500);
         labels.push_back(hungCentred(depths.sequent, "0.000", m));
         const float entryRamp = single((g.Er - g.Eb) * g.Z1);
-        value(entryRamp, maskText(entryRamp, "0.000"), g.L0 + (g.Er - g.Eb) * g.Z1 / 2);
-        value(g.LB, maskText(g.LB, "0.000"), g.BasinStartX + g.LB / 2);
-        add("h=" + maskText(s.basin.Depth, "0.00"), g.ExitRampTopX - m.textWidth("0.00") / 2000,
+        value(InclinedDimension::EntryRamp, entryRamp, maskText(entryRamp, "0.000"), g.L0 + (g.Er - g.Eb) * g.Z1 / 2);
+        value(InclinedDimension::Basin, g.LB, maskText(g.LB, "0.000"), g.BasinStartX + g.LB / 2);
+        add("h=" + written(InclinedDimension::BasinDepth, s.basin.Depth), g.ExitRampTopX - m.textWidth("0.00") / 2000,
             g.Eb + (g.Eo - g.Eb) / 2 + t / 2500);
         if (s.profile.ExitRampSlope != 0 && s.basin.Depth != 0) {
             const float exitRamp = single((g.Eo - g.Eb) * g.Z2);
-            value(exitRamp, maskText(exitRamp, "0.000"), g.BasinEndX + (g.Eo - g.Eb) * g.Z2 / 2);
+            value(InclinedDimension::ExitRamp, exitRamp, maskText(exitRamp, "0.000"), g.BasinEndX + (g.Eo - g.Eb) * g.Z2 / 2);
         }
-        // The outlet transition is written with its mask, also when it is 0.
-        const std::string outlet = maskText(g.Lto, "0.000");
+        // The outlet transition is written also when it is 0.
+        const std::string outlet = written(InclinedDimension::OutletTransition, g.Lto);
         add(outlet, centredLabelX(g.ExitRampTopX + g.Lto / 2, outlet, m), chainY);
         add("Proyección de canal", g.BasinStartX + g.LB / 3, g.Eb + s.basin.WallHeight + 0.15);
         add("Canal Aguas Abajo", g.OutletEndX + 0.1, g.Eb - 0.3);
@@ -108,11 +113,12 @@ PartialList<HorizontalLabel> inclinedLabels(const DesignState& s, const Inclined
         const float controlTop = storedTopWidth(s.control.Width, s.basin.SideSlope, s.upstream.WallHeight);
         const float downstreamTop =
             storedTopWidth(s.downstream.BottomWidth, s.downstream.SideSlope, s.downstream.WallHeight);
-        add(maskText(upstreamTop, "0.00"), g.InletStartX - half00, planY);
-        add(maskText(controlTop, "0.00"), g.ControlStartX - half00, planY);
-        add(maskText(s.basin.TopWidth, "0.00"), g.BasinStartX - half00, planY);
-        add(maskText(s.basin.TopWidth, "0.00"), g.ExitRampTopX - half00, planY);
-        add(maskText(downstreamTop, "0.00"), g.OutletEndX - half00, planY);
+        for (const auto& [width, x] : {std::pair<double, double>{upstreamTop, g.InletStartX},
+                                       {controlTop, g.ControlStartX},
+                                       {s.basin.TopWidth, g.BasinStartX},
+                                       {s.basin.TopWidth, g.ExitRampTopX},
+                                       {downstreamTop, g.OutletEndX}})
+            add(written(InclinedDimension::TopWidth, width), x - half00, planY);
 
         const double basinMiddle = g.BasinStartX + g.LB / 2;
         labels.push_back({"PLANTA", {basinMiddle - m.textWidth("PLANTA") / 2500, A - s.basin.TopWidth / 2.0 - 0.3}, true});

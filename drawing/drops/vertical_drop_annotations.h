@@ -6,6 +6,7 @@
 #include "basins/floor_blocks.h"
 #include "drawing/drops/vertical_drop_geometry.h"
 #include "drawing/frame/annotations.h"
+#include "drawing/frame/dimension_lines.h"
 #include "drawing/frame/label_texts.h"
 #include "drawing/frame/partial_list.h"
 #include "drawing/frame/text_measures.h"
@@ -66,6 +67,22 @@ PartialList<HorizontalLabel> verticalLabels(const DesignState& s, const Vertical
 // energy line of no run (SL = LB/2) at its label.
 PartialList<SlopedText> verticalSlopedTexts(const DesignState& s, const VerticalDropGeometry& g,
                                             const TextMeasures& measures);
+
+// The vertical drop's dimensioned values; the basin width inside the lateral
+// contraction only the window writes.
+enum class VerticalDimension {
+    InletTransition,
+    ControlSection,
+    Basin,
+    ExitRamp,
+    OutletTransition,
+    FloorBlocks, // the distance from the wall to the floor blocks
+    BasinDepth,
+    DropHeight,
+    TopWidth,
+};
+// How the window and the export write each value.
+DimensionText verticalDimensionText(VerticalDimension dimension);
 
 // 75 lines, 10 more for the lateral contraction (Aeration::LateralContraction) and 6 more for the
 // floor-block chain (PoolBasin::FloorBlocks).

@@ -32,6 +32,25 @@ void widthArrows(Lines& lines, double x, double width, double A)
 
 } // namespace
 
+DimensionText verticalDimensionText(VerticalDimension dimension)
+{
+    switch (dimension) {
+    case VerticalDimension::InletTransition:
+    case VerticalDimension::ControlSection:
+    case VerticalDimension::Basin:
+    case VerticalDimension::ExitRamp:
+        break;
+    case VerticalDimension::OutletTransition:
+    case VerticalDimension::FloorBlocks:
+        return DimensionText::ThreeDecimals;
+    case VerticalDimension::BasinDepth:
+    case VerticalDimension::DropHeight:
+    case VerticalDimension::TopWidth:
+        return DimensionText::TwoDecimals;
+    }
+    return DimensionText::Rounded;
+}
+
 PartialList<WorldSegment> verticalDimensionLines(const DesignState& s, const VerticalDropGeometry& g, double A,
                                                  const TextMeasures& m, double hL)
 {

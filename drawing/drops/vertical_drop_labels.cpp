@@ -9,6 +9,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 namespace torlena::drops {
 
@@ -69,6 +70,9 @@ PartialList<HorizontalLabel> verticalLabels(const DesignState& s, const Vertical
         auto add = [&labels](std::string text, double x, double y) {
             labels.push_back({std::move(text), {x, y}});
         };
+        auto written = [](VerticalDimension dimension, double v) {
+            return dimensionValueText(v, verticalDimensionText(dimension), LabelOutput::Window);
+        };
         // A dimension value centred on its span by the width of its masked text.
         auto value = [&](std::string text, const std::string& measured, double middle, double y) {
             add(std::move(text), centredLabelX(middle, measured, m), y);
@@ -78,25 +82,25 @@ PartialList<HorizontalLabel> verticalLabels(const DesignState& s, const Vertical
         const SlopeLabel yc = dropCriticalDepthLabel(s.upstream, s.control, E0, 0, LabelOutput::Window);
         labels.push_back(hungCentred({yc.text, yc.point}, "0.000", m));
         if (s.transitions.InletLength != 0)
-            value(numberPrintText(g.Lti), maskText(g.Lti, "0.00"), -g.Lc - g.Lti / 2, chainY);
+            value(written(VerticalDimension::InletTransition, g.Lti), maskText(g.Lti, "0.00"), -g.Lc - g.Lti / 2, chainY);
         if (s.transitions.OutletLength != 0) {
-            const std::string outlet = maskText(g.Lto, "0.000");
+            const std::string outlet = written(VerticalDimension::OutletTransition, g.Lto);
             value(outlet, outlet, g.ExitRampTopX + g.Lto / 2, chainY);
         }
-        value(numberPrintText(g.Lc), maskText(g.Lc, "0.00"), -g.Lc / 2, chainY);
+        value(written(VerticalDimension::ControlSection, g.Lc), maskText(g.Lc, "0.00"), -g.Lc / 2, chainY);
         // Y1 on the basin floor past the toe, Y2 centred on its point.
         const JumpDepthLabels depths = verticalJumpDepthLabels(s, g, 0, LabelOutput::Window);
         const PointLabel& toe = depths.toe;
         add(toe.text, toe.point.x + m.textWidth(toe.text) / 1500, toe.point.y + t / 1500);
         labels.push_back(hungCentred(depths.sequent, "0.000", m));
-        value(numberPrintText(g.SL), maskText(g.SL, "0.000"), g.SL / 2, chainY);
+        value(written(VerticalDimension::Basin, g.SL), maskText(g.SL, "0.000"), g.SL / 2, chainY);
         const double half00 = m.textWidth("0.00") / 2000;
-        add("h=" + maskText(s.basin.Depth, "0.00"), g.ExitRampTopX - half00, g.Eb + (g.Eo - g.Eb) / 2 + t / 2500);
+        add("h=" + written(VerticalDimension::BasinDepth, s.basin.Depth), g.ExitRampTopX - half00, g.Eb + (g.Eo - g.Eb) / 2 + t / 2500);
         const float H = s.profile.DropStartElevation - s.basin.FloorElevation;
-        add("H=" + maskText(H, "0.00"), -0.15 - m.textWidth("0.00") / 500, g.Eb + (E0 - g.Eb) / 2 + t / 2500);
+        add("H=" + written(VerticalDimension::DropHeight, H), -0.15 - m.textWidth("0.00") / 500, g.Eb + (E0 - g.Eb) / 2 + t / 2500);
         if (s.profile.ExitRampSlope != 0 && s.basin.Depth != 0) {
             const float ramp = single((g.Eo - g.Eb) * g.Z2);
-            value(numberPrintText(ramp), maskText(ramp, "0.000"), g.SL + (g.Eo - g.Eb) * g.Z2 / 2, chainY);
+            value(written(VerticalDimension::ExitRamp, ramp), maskText(ramp, "0.000"), g.SL + (g.Eo - g.Eb) * g.Z2 / 2, chainY);
         }
         add("Canal Aguas Abajo", g.OutletEndX + 0.1, g.Eb - 0.6);
 
@@ -105,10 +109,11 @@ PartialList<HorizontalLabel> verticalLabels(const DesignState& s, const Vertical
         const float basinTop = single(s.basin.Width + 2.0 * s.verticalDrop.LateralContraction);
         const float downstreamTop =
             storedTopWidth(s.downstream.BottomWidth, s.downstream.SideSlope, s.downstream.WallHeight);
-        add(maskText(upstreamTop, "0.00"), g.InletStartX - half00, planY);
-        add(maskText(s.basin.Width, "0.00"), g.ControlStartX - half00, planY);
-        add(maskText(basinTop, "0.00"), g.ExitRampTopX - half00, planY);
-        add(maskText(downstreamTop, "0.00"), g.OutletEndX - half00, planY);
+        for (const auto& [width, x] : {std::pair<double, double>{upstreamTop, g.InletStartX},
+                                       {s.basin.Width, g.ControlStartX},
+                                       {basinTop, g.ExitRampTopX},
+                                       {downstreamTop, g.OutletEndX}})
+            add(written(VerticalDimension::TopWidth, width), x - half00, planY);
 
         const double B = s.basin.Width;
         const double c = s.verticalDrop.LateralContraction;
@@ -124,7 +129,7 @@ PartialList<HorizontalLabel> verticalLabels(const DesignState& s, const Vertical
             add("Ancho y espaciamiento= " + rounded3Text(blocks.FloorBlockWidth) + "m", x, y + hL);
             add("Nro de Bloques= " + numText(blocks.FloorBlockCount), x, y + 2 * hL);
             const float L = s.profile.SegmentLength1 + s.profile.SegmentLength2;
-            const std::string distance = maskText(L, "0.000");
+            const std::string distance = written(VerticalDimension::FloorBlocks, L);
             value(distance, distance, L / 2.0, g.Eb - 0.4);
         }
         switch (s.verticalDrop.AerationMode) {
@@ -132,7 +137,7 @@ PartialList<HorizontalLabel> verticalLabels(const DesignState& s, const Vertical
             const double x = 0.2 - half00;
             for (const PointLabel& side : lateralContractionLabels(s.basin, s.verticalDrop, 0, A, LabelOutput::Window))
                 add(side.text, centredLabelX(side.point.x, "0.00", m), side.point.y + hL / 2);
-            add(maskText(s.basin.Width, "0.00"), x, A + hL / 2);
+            add(written(VerticalDimension::TopWidth, s.basin.Width), x, A + hL / 2);
             break;
         }
         case Aeration::VentilationPipes: {

@@ -10,7 +10,6 @@
 #include "drawing/frame/annotation_painting.h"
 #include "drawing/frame/basin_block_layers.h"
 #include "drawing/frame/layer_painting.h"
-#include "app/masks.h"
 
 #include <cmath>
 #include <string>
@@ -25,7 +24,9 @@ namespace {
 // text of the basin width.
 double labelLineHeight(const Canvas& graf, const BasinState& basin)
 {
-    return std::abs(graf.TextHeight(maskText(basin.Width, "0.00")));
+    const std::string width = dimensionValueText(basin.Width, verticalDimensionText(VerticalDimension::TopWidth),
+                                                 LabelOutput::Window);
+    return std::abs(graf.TextHeight(width));
 }
 
 } // namespace
