@@ -37,31 +37,32 @@ std::vector<DimensionRow> chuteDimensionRows(const DesignState& s, float planAxi
     const double td = s.downstream.TopWidth / 2.0;
     const double Xm = Xb + Lb / 2;
 
-    const bool inlet = s.transitions.InletLength != 0;
-    const bool exitRamp = s.profile.ExitRampSlope != 0 && s.basin.Depth != 0;
-    const bool outlet = s.transitions.OutletLength != 0;
-    const bool depth = s.basin.Depth != 0;
     using K = DimensionStyleKind;
     using D = ChuteDimension;
-    const auto text = chuteDimensionText;
+    // A dimension as the export writes it: when it is written and how, by the chute's rule.
+    auto row = [&s](D dimension, CadPoint origin1, CadPoint origin2, CadPoint textPoint, K kind,
+                    bool textInsideFalse = false) {
+        const bool added = chuteDimensionWritten(dimension, s.transitions, s.profile, s.basin, LabelOutput::Export);
+        return DimensionRow{added, origin1, origin2, textPoint, kind, textInsideFalse, chuteDimensionText(dimension)};
+    };
     return {
-        {inlet, {Xi, Yi}, {X0, Yi}, {Lti / 2, Yi + 0.5}, K::Length, false, text(D::InletTransition)},
-        {inlet, {Xi, Yp + tu}, {Xi, Yp - tu}, {Xi - 0.2, Yp}, K::Width, false, text(D::TopWidth)},
-        {true, {Xpc, Eb}, {Xpt, Eb}, {Lc / 2, Eb - 0.5}, K::Length, false, text(D::TrajectoryCurve)},
-        {true, {Xpc, Yw}, {Xpt, Yw}, {Lc / 2, Yw + 0.5}, K::Length, false, text(D::TrajectoryCurve)},
-        {true, {Xpt, Eb}, {Xb, Eb}, {Lr / 2, Eb - 0.5}, K::Length, false, text(D::EntryRamp)},
-        {true, {Xpt, Yw}, {Xb, Yw}, {Lr / 2, Yw + 0.5}, K::Length, false, text(D::EntryRamp)},
-        {true, {Xb, Eb}, {Xe, Eb}, {Lb / 2, Eb - 0.5}, K::Length, false, text(D::Basin)},
-        {true, {Xb, Yw}, {Xe, Yw}, {Lb / 2, Yw + 0.5}, K::Length, false, text(D::Basin)},
-        {exitRamp, {Xe, Eb}, {Xr, Eb}, {Lx / 2, Eb - 0.5}, K::Length, false, text(D::ExitRamp)},
-        {exitRamp, {Xe, Yw}, {Xr, Yw}, {Lx / 2, Yw + 0.5}, K::Length, false, text(D::ExitRamp)},
-        {outlet, {Xr, Eb}, {Xo, Eb}, {Lto / 2, Eb - 0.5}, K::Length, false, text(D::OutletTransition)},
-        {outlet, {Xr, Yw}, {Xo, Yw}, {Lto / 2, Yw + 0.5}, K::Length, false, text(D::OutletTransition)},
-        {depth, {Xe, Eb}, {Xe, Eo}, {Xe - 0.2, (Eo - Eb) / 2}, K::Depth, true, text(D::BasinDepth)},
-        {true, {X0, Yp + tc}, {X0, Yp - tc}, {X0 + 0.2, Yp}, K::Width, false, text(D::TopWidth)},
-        {true, {Xpc, Yp + tc}, {Xpc, Yp - tc}, {Xpc - 0.2, Yp}, K::Width, false, text(D::TopWidth)},
-        {true, {Xm, Yp + tb}, {Xm, Yp - tb}, {Xm - 0.2, Yp}, K::Width, false, text(D::TopWidth)},
-        {true, {Xo, Yp + td}, {Xo, Yp - td}, {Xo + 0.2, Yp}, K::Width, false, text(D::TopWidth)},
+        row(D::InletTransition, {Xi, Yi}, {X0, Yi}, {Lti / 2, Yi + 0.5}, K::Length),
+        row(D::UpstreamTopWidth, {Xi, Yp + tu}, {Xi, Yp - tu}, {Xi - 0.2, Yp}, K::Width),
+        row(D::TrajectoryCurve, {Xpc, Eb}, {Xpt, Eb}, {Lc / 2, Eb - 0.5}, K::Length),
+        row(D::TrajectoryCurve, {Xpc, Yw}, {Xpt, Yw}, {Lc / 2, Yw + 0.5}, K::Length),
+        row(D::EntryRamp, {Xpt, Eb}, {Xb, Eb}, {Lr / 2, Eb - 0.5}, K::Length),
+        row(D::EntryRamp, {Xpt, Yw}, {Xb, Yw}, {Lr / 2, Yw + 0.5}, K::Length),
+        row(D::Basin, {Xb, Eb}, {Xe, Eb}, {Lb / 2, Eb - 0.5}, K::Length),
+        row(D::Basin, {Xb, Yw}, {Xe, Yw}, {Lb / 2, Yw + 0.5}, K::Length),
+        row(D::ExitRamp, {Xe, Eb}, {Xr, Eb}, {Lx / 2, Eb - 0.5}, K::Length),
+        row(D::ExitRamp, {Xe, Yw}, {Xr, Yw}, {Lx / 2, Yw + 0.5}, K::Length),
+        row(D::OutletTransition, {Xr, Eb}, {Xo, Eb}, {Lto / 2, Eb - 0.5}, K::Length),
+        row(D::OutletTransition, {Xr, Yw}, {Xo, Yw}, {Lto / 2, Yw + 0.5}, K::Length),
+        row(D::BasinDepth, {Xe, Eb}, {Xe, Eo}, {Xe - 0.2, (Eo - Eb) / 2}, K::Depth, true),
+        row(D::TopWidth, {X0, Yp + tc}, {X0, Yp - tc}, {X0 + 0.2, Yp}, K::Width),
+        row(D::TopWidth, {Xpc, Yp + tc}, {Xpc, Yp - tc}, {Xpc - 0.2, Yp}, K::Width),
+        row(D::TopWidth, {Xm, Yp + tb}, {Xm, Yp - tb}, {Xm - 0.2, Yp}, K::Width),
+        row(D::TopWidth, {Xo, Yp + td}, {Xo, Yp - td}, {Xo + 0.2, Yp}, K::Width),
     };
 }
 

@@ -83,48 +83,51 @@ std::vector<DimensionRow> inclinedDropDimensionRows(const DesignState& s, float 
 
     using K = DimensionStyleKind;
     using D = drops::InclinedDimension;
-    const auto text = drops::inclinedDimensionText;
+    // A dimension as the export writes it: when it is written and how, by the drop's rule.
+    auto row = [&s](D dimension, CadPoint origin1, CadPoint origin2, CadPoint textPoint, K kind,
+                    bool textInsideFalse = false) {
+        const bool added = drops::inclinedDimensionWritten(dimension, s.transitions, s.profile, s.control,
+                                                           s.basin, LabelOutput::Export);
+        const DimensionText text = drops::inclinedDimensionText(dimension);
+        return DimensionRow{added, origin1, origin2, textPoint, kind, textInsideFalse, text};
+    };
     // A length from xa to xb whose text point carries half the length itself, in the
     // section (on the basin floor) or on the plan.
-    auto section = [&](D dimension, bool added, double xa, double xb, double length) {
-        return DimensionRow{added, {xa, Ef}, {xb, Ef}, {length / 2, Ef - 0.5}, K::Length, false, text(dimension)};
+    auto section = [&](D dimension, double xa, double xb, double length) {
+        return row(dimension, {xa, Ef}, {xb, Ef}, {length / 2, Ef - 0.5}, K::Length);
     };
-    auto plan = [&](D dimension, bool added, double xa, double xb, double length) {
-        return DimensionRow{added, {xa, edge}, {xb, edge}, {length / 2, edge + 0.5}, K::Length, false, text(dimension)};
+    auto plan = [&](D dimension, double xa, double xb, double length) {
+        return row(dimension, {xa, edge}, {xb, edge}, {length / 2, edge + 0.5}, K::Length);
     };
     // A plan width of half `half` at x, from the upper edge down, its text `side`
     // metres along the station.
-    auto width = [&](bool added, double x, double half, double side) {
-        return DimensionRow{added, {x, A + half}, {x, A - half}, {x + side, A}, K::Width, false, text(D::TopWidth)};
+    auto width = [&](D dimension, double x, double half, double side) {
+        return row(dimension, {x, A + half}, {x, A - half}, {x + side, A}, K::Width);
     };
 
-    const bool inlet = s.transitions.InletLength != 0;
-    const bool control = s.control.Length != 0;
-    const bool exitRamp = s.profile.ExitRampSlope != 0 && s.basin.Depth != 0;
-    const bool outlet = s.transitions.OutletLength != 0;
     // Crest curve and ramp run from the crest, the origin of the geometry's abscissae.
     const double lr = g.BasinStartX;
     const double le = exitRampRun<double>(s);
 
     std::vector<DimensionRow> rows{
-        section(D::InletTransition, inlet, xB, xC, g.Lti),
-        plan(D::InletTransition, inlet, xB, xC, g.Lti),
-        width(inlet, xB, tu, -0.2),
-        section(D::ControlSection, control, xC, xD, g.Lc),
-        plan(D::ControlSection, control, xC, xD, g.Lc),
-        section(D::CrestToBasin, true, xD, xF, lr),
-        plan(D::CrestToBasin, true, xD, xF, lr),
-        section(D::Basin, true, xF, xG, g.LB),
-        plan(D::Basin, true, xF, xG, g.LB),
-        section(D::ExitRamp, exitRamp, xG, xH, le),
-        plan(D::ExitRamp, exitRamp, xG, xH, le),
-        section(D::OutletTransition, outlet, xH, xI, g.Lto),
-        plan(D::OutletTransition, outlet, xH, xI, g.Lto),
-        DimensionRow{s.basin.Depth != 0, {xG, Ef}, {xG, Eo}, {xG - 0.2, (Eo - Ef) / 2}, K::Depth, true, text(D::BasinDepth)},
-        DimensionRow{s.control.Rise != 0, {}, {}, {}, K::Depth, false, text(D::Rise)},
-        width(true, xC, wc, 0.2),
-        width(true, xMid, tb, -0.2),
-        width(true, xI, td, 0.2),
+        section(D::InletTransition, xB, xC, g.Lti),
+        plan(D::InletTransition, xB, xC, g.Lti),
+        width(D::UpstreamTopWidth, xB, tu, -0.2),
+        section(D::ControlSection, xC, xD, g.Lc),
+        plan(D::ControlSection, xC, xD, g.Lc),
+        section(D::CrestToBasin, xD, xF, lr),
+        plan(D::CrestToBasin, xD, xF, lr),
+        section(D::Basin, xF, xG, g.LB),
+        plan(D::Basin, xF, xG, g.LB),
+        section(D::ExitRamp, xG, xH, le),
+        plan(D::ExitRamp, xG, xH, le),
+        section(D::OutletTransition, xH, xI, g.Lto),
+        plan(D::OutletTransition, xH, xI, g.Lto),
+        row(D::BasinDepth, {xG, Ef}, {xG, Eo}, {xG - 0.2, (Eo - Ef) / 2}, K::Depth, true),
+        row(D::Rise, {}, {}, {}, K::Depth),
+        width(D::TopWidth, xC, wc, 0.2),
+        width(D::TopWidth, xMid, tb, -0.2),
+        width(D::TopWidth, xI, td, 0.2),
     };
     DimensionRow& rise = rows[14];
     if (rise.added) {

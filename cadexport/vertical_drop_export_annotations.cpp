@@ -1,6 +1,5 @@
 #include "cadexport/vertical_drop_export_annotations.h"
 
-#include "basins/basin_type.h"
 #include "cadexport/export_annotations.h"
 #include "drawing/drops/drop_canal_texts.h"
 #include "drawing/drops/vertical_drop_annotations.h"
@@ -82,7 +81,6 @@ std::vector<DimensionRow> verticalDropDimensionRows(const DesignState& s, float 
     const double xG = xD + g.OutletEndX;
     const double Lx = exitRampRun<double>(s);
     const double blocks = static_cast<double>(s.profile.SegmentLength1) + s.profile.SegmentLength2;
-    const bool floorBlocks = basinBlocksOf(Structure::VerticalDrop, s.basin.Type).floorBlocks;
     const double xK = xD + blocks;
     const double xM = xD + g.SL / 2;
 
@@ -93,46 +91,45 @@ std::vector<DimensionRow> verticalDropDimensionRows(const DesignState& s, float 
     const double planTextY = yP + 0.5;
 
     using D = drops::VerticalDimension;
-    const auto text = drops::verticalDimensionText;
-    // The text point carries half the measured length along the measured direction.
-    const auto length = [text](D dimension, bool added, double x1, double x2, double y, double halfLength,
-                               double textY) {
-        return DimensionRow{added, {x1, y}, {x2, y}, {halfLength, textY}, DimensionStyleKind::Length, false,
-                            text(dimension)};
+    // A dimension as the export writes it: when it is written and how, by the drop's rule.
+    const auto row = [&s](D dimension, CadPoint origin1, CadPoint origin2, CadPoint textPoint,
+                          DimensionStyleKind kind, bool textInsideFalse) {
+        const bool added = drops::verticalDimensionWritten(dimension, s.transitions, s.profile, s.control,
+                                                           s.basin, LabelOutput::Export);
+        const DimensionText text = drops::verticalDimensionText(dimension);
+        return DimensionRow{added, origin1, origin2, textPoint, kind, textInsideFalse, text};
     };
-    const auto height = [Eb, text](D dimension, bool added, double x, double top, double textX) {
-        return DimensionRow{added, {x, Eb}, {x, top}, {textX, (top - Eb) / 2}, DimensionStyleKind::Depth, true,
-                            text(dimension)};
+    // The text point carries half the measured length along the measured direction.
+    const auto length = [row](D dimension, double x1, double x2, double y, double halfLength, double textY) {
+        return row(dimension, {x1, y}, {x2, y}, {halfLength, textY}, DimensionStyleKind::Length, false);
+    };
+    const auto height = [row, Eb](D dimension, double x, double top, double textX) {
+        return row(dimension, {x, Eb}, {x, top}, {textX, (top - Eb) / 2}, DimensionStyleKind::Depth, true);
     };
     // Plan widths run from the upper edge to the lower, their text on the axis.
-    const auto width = [A, text](double x, float topWidth, double textX) {
-        return DimensionRow{true, {x, A + topWidth / 2.0}, {x, A - topWidth / 2.0}, {textX, A},
-                            DimensionStyleKind::Width, false, text(D::TopWidth)};
+    const auto width = [row, A](double x, float topWidth, double textX) {
+        return row(D::TopWidth, {x, A + topWidth / 2.0}, {x, A - topWidth / 2.0}, {textX, A},
+                   DimensionStyleKind::Width, false);
     };
 
-    const bool inlet = s.transitions.InletLength != 0;
-    const bool control = s.control.Length != 0;
-    const bool ramp = s.profile.ExitRampSlope != 0 && s.basin.Depth != 0;
-    const bool outlet = s.transitions.OutletLength != 0;
-    std::vector<DimensionRow> rows{
-        length(D::InletTransition, inlet, xB, xC, yS, g.Lti / 2, sectionTextY),
-        length(D::InletTransition, inlet, xB, xC, yP, g.Lti / 2, planTextY),
-        length(D::ControlSection, control, xC, xD, yS, g.Lc / 2, sectionTextY),
-        length(D::ControlSection, control, xC, xD, yP, g.Lc / 2, planTextY),
-        length(D::Basin, true, xD, xE, yS, g.SL / 2, sectionTextY),
-        length(D::Basin, true, xD, xE, yP, g.SL / 2, planTextY),
-        length(D::ExitRamp, ramp, xE, xF, yS, Lx / 2, sectionTextY),
-        length(D::ExitRamp, ramp, xE, xF, yP, Lx / 2, planTextY),
-        length(D::OutletTransition, outlet, xF, xG, yS, g.Lto / 2, sectionTextY),
-        length(D::OutletTransition, outlet, xF, xG, yP, g.Lto / 2, planTextY),
-        length(D::FloorBlocks, floorBlocks, xD, xK, Eb - 0.15, blocks / 2, Eb - 0.5),
-        height(D::BasinDepth, s.basin.Depth != 0, xE, g.Eo, xE - 0.2),
-        height(D::DropHeight, true, xD, g.Ed, xD - 0.4),
+    return {
+        length(D::InletTransition, xB, xC, yS, g.Lti / 2, sectionTextY),
+        length(D::InletTransition, xB, xC, yP, g.Lti / 2, planTextY),
+        length(D::ControlSection, xC, xD, yS, g.Lc / 2, sectionTextY),
+        length(D::ControlSection, xC, xD, yP, g.Lc / 2, planTextY),
+        length(D::Basin, xD, xE, yS, g.SL / 2, sectionTextY),
+        length(D::Basin, xD, xE, yP, g.SL / 2, planTextY),
+        length(D::ExitRamp, xE, xF, yS, Lx / 2, sectionTextY),
+        length(D::ExitRamp, xE, xF, yP, Lx / 2, planTextY),
+        length(D::OutletTransition, xF, xG, yS, g.Lto / 2, sectionTextY),
+        length(D::OutletTransition, xF, xG, yP, g.Lto / 2, planTextY),
+        length(D::FloorBlocks, xD, xK, Eb - 0.15, blocks / 2, Eb - 0.5),
+        height(D::BasinDepth, xE, g.Eo, xE - 0.2),
+        height(D::DropHeight, xD, g.Ed, xD - 0.4),
         width(xB, s.upstream.TopWidth, xB - 0.2),
         width(xM, s.basin.TopWidth, xM - 0.2),
         width(xG, s.downstream.TopWidth, xG + 0.2),
     };
-    return rows;
 }
 
 void verticalDropExportDimensions(const ExportContext& context)

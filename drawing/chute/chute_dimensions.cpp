@@ -36,10 +36,37 @@ DimensionText chuteDimensionText(ChuteDimension dimension)
     case ChuteDimension::OutletTransition:
         break;
     case ChuteDimension::BasinDepth:
+    case ChuteDimension::UpstreamTopWidth:
     case ChuteDimension::TopWidth:
         return DimensionText::TwoDecimals;
     }
     return DimensionText::Rounded;
+}
+
+bool chuteDimensionWritten(ChuteDimension dimension, const TransitionState& transitions, const ProfileState& profile,
+                           const BasinState& basin, LabelOutput output)
+{
+    const bool window = output == LabelOutput::Window;
+    switch (dimension) {
+    case ChuteDimension::InletTransition:
+        return transitions.InletLength != 0;
+    case ChuteDimension::Reach:
+        return window;
+    case ChuteDimension::TrajectoryCurve:
+    case ChuteDimension::EntryRamp:
+    case ChuteDimension::Basin:
+    case ChuteDimension::TopWidth:
+        break;
+    case ChuteDimension::ExitRamp:
+        return exitRampDimensioned(profile, basin);
+    case ChuteDimension::OutletTransition:
+        return transitions.OutletLength != 0;
+    case ChuteDimension::BasinDepth:
+        return window || basin.Depth != 0;
+    case ChuteDimension::UpstreamTopWidth:
+        return window || transitions.InletLength != 0;
+    }
+    return true;
 }
 
 PartialList<WorldSegment> chuteSectionDimensions(const DesignState& s, double A, const TextMeasures& m)

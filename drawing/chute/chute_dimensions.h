@@ -23,10 +23,17 @@ enum class ChuteDimension {
     ExitRamp,
     OutletTransition,
     BasinDepth,
-    TopWidth,
+    UpstreamTopWidth, // at the inlet transition's start
+    TopWidth,         // the others
 };
 // How the window and the export write each value.
 DimensionText chuteDimensionText(ChuteDimension dimension);
+// Whether `output` writes the dimension for the design: a length of 0 is left out, and
+// the exit ramp over a basin of no depth. The window writes the basin depth and the
+// upstream top width whatever they measure; the export leaves out a basin of no depth
+// and, with the inlet transition, the width at its start.
+bool chuteDimensionWritten(ChuteDimension dimension, const TransitionState& transitions, const ProfileState& profile,
+                           const BasinState& basin, LabelOutput output);
 
 // 96, 100 or 104 segments for one, two or three reaches. A profile.CurveHorizontalLength of 0
 // ends the list after the equation's leader.

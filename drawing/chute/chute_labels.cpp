@@ -5,6 +5,8 @@
 #include "drawing/frame/label_texts.h"
 #include "drawing/frame/station_chain.h"
 
+#include <tuple>
+
 namespace torlena {
 
 std::string trajectoryEquationText(const ProfileState& profile)
@@ -133,13 +135,16 @@ PartialList<HorizontalLabel> chuteLabels(const DesignState& s, double A, float p
         auto written = [](ChuteDimension dimension, double value) {
             return dimensionValueText(value, chuteDimensionText(dimension), LabelOutput::Window);
         };
+        auto drawn = [&s](ChuteDimension dimension) {
+            return chuteDimensionWritten(dimension, s.transitions, s.profile, s.basin, LabelOutput::Window);
+        };
         // A length written alone, centred on `middle` by the width of its "0.000" text.
         auto length = [&](ChuteDimension dimension, double value, double middle, double y) {
             add(written(dimension, value), centredLabelX(middle, maskText(value, "0.000"), m), y);
         };
 
         const double Lti = s.transitions.InletLength;
-        if (s.transitions.InletLength != 0) {
+        if (drawn(ChuteDimension::InletTransition)) {
             const std::string text = written(ChuteDimension::InletTransition, Lti);
             add(text, -Lti / 2 - w(text) / 2000, CSE - 0.4);
         }
@@ -195,16 +200,18 @@ PartialList<HorizontalLabel> chuteLabels(const DesignState& s, double A, float p
 
         const double XR = bp.ExitRampEndX();
         const double OE = s.profile.OutletElevation;
-        add("h= " + written(ChuteDimension::BasinDepth, s.basin.Depth), XR - w("0.00") / 2000, BFE + (OE - BFE) / 2 + h / 2500);
+        if (drawn(ChuteDimension::BasinDepth))
+            add("h= " + written(ChuteDimension::BasinDepth, s.basin.Depth), XR - w("0.00") / 2000,
+                BFE + (OE - BFE) / 2 + h / 2500);
         const SlopeLabel& downstreamDepth = shared.downstream.flow;
         labels.push_back(hungCentred({downstreamDepth.text, downstreamDepth.point}, "0.000", m));
-        if (s.profile.ExitRampSlope != 0 && s.basin.Depth != 0) {
+        if (drawn(ChuteDimension::ExitRamp)) {
             const double exitRamp = XR - bp.BasinEndX();
             length(ChuteDimension::ExitRamp, exitRamp, bp.BasinEndX() + exitRamp / 2, chainY);
             length(ChuteDimension::ExitRamp, exitRamp, bp.BasinEndX() + exitRamp / 2, planChainY);
         }
         const double Lto = s.transitions.OutletLength;
-        if (s.transitions.OutletLength != 0) {
+        if (drawn(ChuteDimension::OutletTransition)) {
             // Centred by its "0.00" text, unlike the other lengths.
             const double x = centredLabelX(XR + Lto / 2, maskText(Lto, "0.00"), m);
             add(written(ChuteDimension::OutletTransition, Lto), x, chainY);
@@ -213,12 +220,19 @@ PartialList<HorizontalLabel> chuteLabels(const DesignState& s, double A, float p
         add("Proyección de canal", XB + LB / 3, BFE + s.basin.WallHeight + 0.15);
         add("Canal Aguas Abajo", bp.OutletEndX() + 0.1, BFE - 0.3);
 
-        const std::pair<double, float> widths[] = {
-            {bp.InletStartX(), s.upstream.TopWidth}, {0.0, s.control.TopWidth},   {PC, s.control.TopWidth},
-            {XB, s.basin.TopWidth},                  {XR, s.basin.TopWidth},      {bp.OutletEndX(), s.downstream.TopWidth},
+        const ChuteDimension upstreamWidth = ChuteDimension::UpstreamTopWidth;
+        const ChuteDimension width = ChuteDimension::TopWidth;
+        const std::tuple<ChuteDimension, double, float> widths[] = {
+            {upstreamWidth, bp.InletStartX(), s.upstream.TopWidth},
+            {width, 0.0, s.control.TopWidth},
+            {width, PC, s.control.TopWidth},
+            {width, XB, s.basin.TopWidth},
+            {width, XR, s.basin.TopWidth},
+            {width, bp.OutletEndX(), s.downstream.TopWidth},
         };
-        for (const auto& [x, width] : widths)
-            add(written(ChuteDimension::TopWidth, width), x - w("0.00") / 2000, A + h / 2500);
+        for (const auto& [dimension, x, value] : widths)
+            if (drawn(dimension))
+                add(written(dimension, value), x - w("0.00") / 2000, A + h / 2500);
 
         labels.push_back({"PLANTA", {XB + LB / 2 - w("PLANTA") / 2500, planLow - 0.6}, true});
         const std::string section = "SECCION LONGITUDINAL";

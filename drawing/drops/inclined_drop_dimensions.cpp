@@ -34,10 +34,43 @@ DimensionText inclinedDimensionText(InclinedDimension dimension)
     case InclinedDimension::OutletTransition:
         return DimensionText::ThreeDecimals;
     case InclinedDimension::BasinDepth:
+    case InclinedDimension::UpstreamTopWidth:
     case InclinedDimension::TopWidth:
         return DimensionText::TwoDecimals;
     }
     return DimensionText::Rounded;
+}
+
+bool inclinedDimensionWritten(InclinedDimension dimension, const TransitionState& transitions,
+                              const ProfileState& profile, const ControlSectionState& control,
+                              const BasinState& basin, LabelOutput output)
+{
+    const bool window = output == LabelOutput::Window;
+    switch (dimension) {
+    case InclinedDimension::InletTransition:
+        return transitions.InletLength != 0;
+    case InclinedDimension::ControlSection:
+        return window || control.Length != 0;
+    case InclinedDimension::CrestCurve:
+    case InclinedDimension::EntryRamp:
+        return window;
+    case InclinedDimension::CrestToBasin:
+        return !window;
+    case InclinedDimension::Basin:
+    case InclinedDimension::TopWidth:
+        break;
+    case InclinedDimension::ExitRamp:
+        return exitRampDimensioned(profile, basin);
+    case InclinedDimension::OutletTransition:
+        return window || transitions.OutletLength != 0;
+    case InclinedDimension::BasinDepth:
+        return window || basin.Depth != 0;
+    case InclinedDimension::Rise:
+        return control.Rise != 0;
+    case InclinedDimension::UpstreamTopWidth:
+        return window || transitions.InletLength != 0;
+    }
+    return true;
 }
 
 PartialList<WorldSegment> inclinedDimensionLines(const DesignState& s, const InclinedDropGeometry& g,

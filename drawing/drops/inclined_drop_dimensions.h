@@ -29,10 +29,19 @@ enum class InclinedDimension {
     OutletTransition,
     BasinDepth,
     Rise,
-    TopWidth,
+    UpstreamTopWidth, // at the inlet transition's start
+    TopWidth,         // the others
 };
 // How the window and the export write each value.
 DimensionText inclinedDimensionText(InclinedDimension dimension);
+// Whether `output` writes the dimension for the design: a length or rise of 0 is left
+// out, and the exit ramp over a basin of no depth. The window writes the control section,
+// the outlet transition, the basin depth and the upstream top width whatever they
+// measure; the export leaves out a length or depth of 0 and, with the inlet transition,
+// the width at its start.
+bool inclinedDimensionWritten(InclinedDimension dimension, const TransitionState& transitions,
+                              const ProfileState& profile, const ControlSectionState& control,
+                              const BasinState& basin, LabelOutput output);
 
 // The solid lines in drawing order: 91, or 84 when the control section has no rise.
 // The sill-rise dimension fails for a sill slope of 0 or a sill face parallel to the bed;

@@ -8,7 +8,7 @@
 #include "hydraulics/hydraulics.h"
 
 #include <string>
-#include <utility>
+#include <tuple>
 
 namespace torlena::drops {
 
@@ -71,9 +71,14 @@ PartialList<HorizontalLabel> inclinedLabels(const DesignState& s, const Inclined
         auto written = [](InclinedDimension dimension, double v) {
             return dimensionValueText(v, inclinedDimensionText(dimension), LabelOutput::Window);
         };
+        auto drawn = [&s](InclinedDimension dimension) {
+            return inclinedDimensionWritten(dimension, s.transitions, s.profile, s.control, s.basin,
+                                            LabelOutput::Window);
+        };
         // A dimension value centred on its span by the width of its masked text.
         auto value = [&](InclinedDimension dimension, double v, const std::string& masked, double middle) {
-            add(written(dimension, v), centredLabelX(middle, masked, m), chainY);
+            if (drawn(dimension))
+                add(written(dimension, v), centredLabelX(middle, masked, m), chainY);
         };
         const std::string upstreamName = "Canal Aguas Arriba";
         add(upstreamName, g.InletStartX - m.textWidth(upstreamName) / 1150, g.Eb - 0.3);
@@ -81,12 +86,12 @@ PartialList<HorizontalLabel> inclinedLabels(const DesignState& s, const Inclined
             const SlopeLabel yc = dropCriticalDepthLabel(s.upstream, s.control, g.E0, 0, LabelOutput::Window);
             labels.push_back(hungCentred({yc.text, yc.point}, "0.000", m));
         }
-        if (s.control.Rise != 0) {
+        if (drawn(InclinedDimension::Rise)) {
             const double toe = g.SillToeX();
-            add(written(InclinedDimension::Rise, g.rise), toe - m.textWidth("0.00") / 2000, g.ControlFloorY(toe) - g.rise / 2 + t / 2500);
+            add(written(InclinedDimension::Rise, g.rise), toe - m.textWidth("0.00") / 2000,
+                g.ControlFloorY(toe) - g.rise / 2 + t / 2500);
         }
-        if (s.transitions.InletLength != 0)
-            value(InclinedDimension::InletTransition, g.Lti, maskText(g.Lti, "0.00"), -g.Lc - g.Lti / 2);
+        value(InclinedDimension::InletTransition, g.Lti, maskText(g.Lti, "0.00"), -g.Lc - g.Lti / 2);
         value(InclinedDimension::ControlSection, g.Lc, maskText(g.Lc, "0.00"), -g.Lc / 2);
         value(InclinedDimension::CrestCurve, g.L0, maskText(g.L0, "0.000"), g.L0 / 2);
         // Y1 on the basin floor.
@@ -95,15 +100,18 @@ PartialList<HorizontalLabel> inclinedLabels(const DesignState& s, const Inclined
         const float entryRamp = single((g.Er - g.Eb) * g.Z1);
         value(InclinedDimension::EntryRamp, entryRamp, maskText(entryRamp, "0.000"), g.L0 + (g.Er - g.Eb) * g.Z1 / 2);
         value(InclinedDimension::Basin, g.LB, maskText(g.LB, "0.000"), g.BasinStartX + g.LB / 2);
-        add("h=" + written(InclinedDimension::BasinDepth, s.basin.Depth), g.ExitRampTopX - m.textWidth("0.00") / 2000,
-            g.Eb + (g.Eo - g.Eb) / 2 + t / 2500);
-        if (s.profile.ExitRampSlope != 0 && s.basin.Depth != 0) {
+        if (drawn(InclinedDimension::BasinDepth))
+            add("h=" + written(InclinedDimension::BasinDepth, s.basin.Depth),
+                g.ExitRampTopX - m.textWidth("0.00") / 2000, g.Eb + (g.Eo - g.Eb) / 2 + t / 2500);
+        if (drawn(InclinedDimension::ExitRamp)) {
             const float exitRamp = single((g.Eo - g.Eb) * g.Z2);
-            value(InclinedDimension::ExitRamp, exitRamp, maskText(exitRamp, "0.000"), g.BasinEndX + (g.Eo - g.Eb) * g.Z2 / 2);
+            value(InclinedDimension::ExitRamp, exitRamp, maskText(exitRamp, "0.000"),
+                  g.BasinEndX + (g.Eo - g.Eb) * g.Z2 / 2);
         }
-        // The outlet transition is written also when it is 0.
-        const std::string outlet = written(InclinedDimension::OutletTransition, g.Lto);
-        add(outlet, centredLabelX(g.ExitRampTopX + g.Lto / 2, outlet, m), chainY);
+        if (drawn(InclinedDimension::OutletTransition)) {
+            const std::string outlet = written(InclinedDimension::OutletTransition, g.Lto);
+            add(outlet, centredLabelX(g.ExitRampTopX + g.Lto / 2, outlet, m), chainY);
+        }
         add("Proyección de canal", g.BasinStartX + g.LB / 3, g.Eb + s.basin.WallHeight + 0.15);
         add("Canal Aguas Abajo", g.OutletEndX + 0.1, g.Eb - 0.3);
 
@@ -113,12 +121,18 @@ PartialList<HorizontalLabel> inclinedLabels(const DesignState& s, const Inclined
         const float controlTop = storedTopWidth(s.control.Width, s.basin.SideSlope, s.upstream.WallHeight);
         const float downstreamTop =
             storedTopWidth(s.downstream.BottomWidth, s.downstream.SideSlope, s.downstream.WallHeight);
-        for (const auto& [width, x] : {std::pair<double, double>{upstreamTop, g.InletStartX},
-                                       {controlTop, g.ControlStartX},
-                                       {s.basin.TopWidth, g.BasinStartX},
-                                       {s.basin.TopWidth, g.ExitRampTopX},
-                                       {downstreamTop, g.OutletEndX}})
-            add(written(InclinedDimension::TopWidth, width), x - half00, planY);
+        const InclinedDimension upstreamWidth = InclinedDimension::UpstreamTopWidth;
+        const InclinedDimension width = InclinedDimension::TopWidth;
+        const std::tuple<InclinedDimension, double, double> widths[] = {
+            {upstreamWidth, upstreamTop, g.InletStartX},
+            {width, controlTop, g.ControlStartX},
+            {width, s.basin.TopWidth, g.BasinStartX},
+            {width, s.basin.TopWidth, g.ExitRampTopX},
+            {width, downstreamTop, g.OutletEndX},
+        };
+        for (const auto& [dimension, value, x] : widths)
+            if (drawn(dimension))
+                add(written(dimension, value), x - half00, planY);
 
         const double basinMiddle = g.BasinStartX + g.LB / 2;
         labels.push_back({"PLANTA", {basinMiddle - m.textWidth("PLANTA") / 2500, A - s.basin.TopWidth / 2.0 - 0.3}, true});

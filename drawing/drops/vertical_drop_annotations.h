@@ -83,6 +83,13 @@ enum class VerticalDimension {
 };
 // How the window and the export write each value.
 DimensionText verticalDimensionText(VerticalDimension dimension);
+// Whether `output` writes the dimension for the design: a transition of 0 is left out,
+// the exit ramp over a basin of no depth, and the distance to the floor blocks of a
+// basin without them. The window writes the control section and the basin depth
+// whatever they measure; the export leaves out a length or depth of 0.
+bool verticalDimensionWritten(VerticalDimension dimension, const TransitionState& transitions,
+                              const ProfileState& profile, const ControlSectionState& control,
+                              const BasinState& basin, LabelOutput output);
 
 // 75 lines, 10 more for the lateral contraction (Aeration::LateralContraction) and 6 more for the
 // floor-block chain (PoolBasin::FloorBlocks).

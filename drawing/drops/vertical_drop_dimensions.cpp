@@ -51,6 +51,32 @@ DimensionText verticalDimensionText(VerticalDimension dimension)
     return DimensionText::Rounded;
 }
 
+bool verticalDimensionWritten(VerticalDimension dimension, const TransitionState& transitions,
+                              const ProfileState& profile, const ControlSectionState& control,
+                              const BasinState& basin, LabelOutput output)
+{
+    const bool window = output == LabelOutput::Window;
+    switch (dimension) {
+    case VerticalDimension::InletTransition:
+        return transitions.InletLength != 0;
+    case VerticalDimension::ControlSection:
+        return window || control.Length != 0;
+    case VerticalDimension::Basin:
+    case VerticalDimension::DropHeight:
+    case VerticalDimension::TopWidth:
+        break;
+    case VerticalDimension::ExitRamp:
+        return exitRampDimensioned(profile, basin);
+    case VerticalDimension::OutletTransition:
+        return transitions.OutletLength != 0;
+    case VerticalDimension::FloorBlocks:
+        return basinBlocksOf(Structure::VerticalDrop, basin.Type).floorBlocks;
+    case VerticalDimension::BasinDepth:
+        return window || basin.Depth != 0;
+    }
+    return true;
+}
+
 PartialList<WorldSegment> verticalDimensionLines(const DesignState& s, const VerticalDropGeometry& g, double A,
                                                  const TextMeasures& m, double hL)
 {

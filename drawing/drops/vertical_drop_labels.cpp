@@ -73,6 +73,10 @@ PartialList<HorizontalLabel> verticalLabels(const DesignState& s, const Vertical
         auto written = [](VerticalDimension dimension, double v) {
             return dimensionValueText(v, verticalDimensionText(dimension), LabelOutput::Window);
         };
+        auto drawn = [&s](VerticalDimension dimension) {
+            return verticalDimensionWritten(dimension, s.transitions, s.profile, s.control, s.basin,
+                                            LabelOutput::Window);
+        };
         // A dimension value centred on its span by the width of its masked text.
         auto value = [&](std::string text, const std::string& measured, double middle, double y) {
             add(std::move(text), centredLabelX(middle, measured, m), y);
@@ -81,26 +85,34 @@ PartialList<HorizontalLabel> verticalLabels(const DesignState& s, const Vertical
         add(upstreamName, g.InletStartX - m.textWidth(upstreamName) / 1150, g.Eb - 0.6);
         const SlopeLabel yc = dropCriticalDepthLabel(s.upstream, s.control, E0, 0, LabelOutput::Window);
         labels.push_back(hungCentred({yc.text, yc.point}, "0.000", m));
-        if (s.transitions.InletLength != 0)
-            value(written(VerticalDimension::InletTransition, g.Lti), maskText(g.Lti, "0.00"), -g.Lc - g.Lti / 2, chainY);
-        if (s.transitions.OutletLength != 0) {
+        if (drawn(VerticalDimension::InletTransition))
+            value(written(VerticalDimension::InletTransition, g.Lti), maskText(g.Lti, "0.00"), -g.Lc - g.Lti / 2,
+                  chainY);
+        if (drawn(VerticalDimension::OutletTransition)) {
             const std::string outlet = written(VerticalDimension::OutletTransition, g.Lto);
             value(outlet, outlet, g.ExitRampTopX + g.Lto / 2, chainY);
         }
-        value(written(VerticalDimension::ControlSection, g.Lc), maskText(g.Lc, "0.00"), -g.Lc / 2, chainY);
+        if (drawn(VerticalDimension::ControlSection))
+            value(written(VerticalDimension::ControlSection, g.Lc), maskText(g.Lc, "0.00"), -g.Lc / 2, chainY);
         // Y1 on the basin floor past the toe, Y2 centred on its point.
         const JumpDepthLabels depths = verticalJumpDepthLabels(s, g, 0, LabelOutput::Window);
         const PointLabel& toe = depths.toe;
         add(toe.text, toe.point.x + m.textWidth(toe.text) / 1500, toe.point.y + t / 1500);
         labels.push_back(hungCentred(depths.sequent, "0.000", m));
-        value(written(VerticalDimension::Basin, g.SL), maskText(g.SL, "0.000"), g.SL / 2, chainY);
+        if (drawn(VerticalDimension::Basin))
+            value(written(VerticalDimension::Basin, g.SL), maskText(g.SL, "0.000"), g.SL / 2, chainY);
         const double half00 = m.textWidth("0.00") / 2000;
-        add("h=" + written(VerticalDimension::BasinDepth, s.basin.Depth), g.ExitRampTopX - half00, g.Eb + (g.Eo - g.Eb) / 2 + t / 2500);
+        if (drawn(VerticalDimension::BasinDepth))
+            add("h=" + written(VerticalDimension::BasinDepth, s.basin.Depth), g.ExitRampTopX - half00,
+                g.Eb + (g.Eo - g.Eb) / 2 + t / 2500);
         const float H = s.profile.DropStartElevation - s.basin.FloorElevation;
-        add("H=" + written(VerticalDimension::DropHeight, H), -0.15 - m.textWidth("0.00") / 500, g.Eb + (E0 - g.Eb) / 2 + t / 2500);
-        if (s.profile.ExitRampSlope != 0 && s.basin.Depth != 0) {
+        if (drawn(VerticalDimension::DropHeight))
+            add("H=" + written(VerticalDimension::DropHeight, H), -0.15 - m.textWidth("0.00") / 500,
+                g.Eb + (E0 - g.Eb) / 2 + t / 2500);
+        if (drawn(VerticalDimension::ExitRamp)) {
             const float ramp = single((g.Eo - g.Eb) * g.Z2);
-            value(written(VerticalDimension::ExitRamp, ramp), maskText(ramp, "0.000"), g.SL + (g.Eo - g.Eb) * g.Z2 / 2, chainY);
+            value(written(VerticalDimension::ExitRamp, ramp), maskText(ramp, "0.000"), g.SL + (g.Eo - g.Eb) * g.Z2 / 2,
+                  chainY);
         }
         add("Canal Aguas Abajo", g.OutletEndX + 0.1, g.Eb - 0.6);
 

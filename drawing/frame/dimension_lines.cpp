@@ -105,4 +105,9 @@ std::string dimensionValueText(double value, DimensionText rule, LabelOutput out
     return rounded3Text(value);
 }
 
+bool exitRampDimensioned(const ProfileState& profile, const BasinState& basin)
+{
+    return profile.ExitRampSlope != 0 && basin.Depth != 0;
+}
+
 } // namespace torlena

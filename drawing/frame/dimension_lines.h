@@ -68,4 +68,8 @@ enum class DimensionText {
 // "-0.25 "), the export writes it bare ("3.5"); both round the double they are handed.
 std::string dimensionValueText(double value, DimensionText rule, LabelOutput output);
 
+// Every structure dimensions its exit ramp only where the ramp has a slope and the basin
+// a depth.
+bool exitRampDimensioned(const ProfileState& profile, const BasinState& basin);
+
 } // namespace torlena
