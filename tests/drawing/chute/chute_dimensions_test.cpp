@@ -155,5 +155,38 @@ TEST(ChutePlanDimensions, OneChainUnderThePlanBand)
     EXPECT_EQ(chutePlanDimensions(testing::breakPointExample(3), kAxis, kPlanMaxWidth).items.size(), 27u);
 }
 
+// Where the chute's window and export part on purpose: the window writes a basin depth
+// of 0 and the upstream top width without an inlet transition, and the reaches alone.
+TEST(ChuteDimensionRules, EachOutputWritesWhatItsRuleSays)
+{
+    DesignState s;
+    struct Case {
+        ChuteDimension dimension;
+        float inletLength, outletLength, exitRampSlope, basinDepth;
+        bool window, file;
+    } cases[] = {
+        {ChuteDimension::InletTransition, 4.5f, 4.5f, 1.5f, 0.8f, true, true},
+        {ChuteDimension::InletTransition, 0, 4.5f, 1.5f, 0.8f, false, false},
+        {ChuteDimension::UpstreamTopWidth, 0, 4.5f, 1.5f, 0.8f, true, false},
+        {ChuteDimension::OutletTransition, 4.5f, 0, 1.5f, 0.8f, false, false},
+        {ChuteDimension::ExitRamp, 4.5f, 4.5f, 1.5f, 0.8f, true, true},
+        {ChuteDimension::ExitRamp, 4.5f, 4.5f, 0, 0.8f, false, false},
+        {ChuteDimension::ExitRamp, 4.5f, 4.5f, 1.5f, 0, false, false},
+        {ChuteDimension::BasinDepth, 4.5f, 4.5f, 1.5f, 0, true, false},
+        {ChuteDimension::Reach, 4.5f, 4.5f, 1.5f, 0.8f, true, false},
+    };
+    for (const Case& c : cases) {
+        s.transitions.InletLength = c.inletLength;
+        s.transitions.OutletLength = c.outletLength;
+        s.profile.ExitRampSlope = c.exitRampSlope;
+        s.basin.Depth = c.basinDepth;
+        const int row = static_cast<int>(&c - cases);
+        EXPECT_EQ(chuteDimensionWritten(c.dimension, s.transitions, s.profile, s.basin, LabelOutput::Window), c.window)
+            << row;
+        EXPECT_EQ(chuteDimensionWritten(c.dimension, s.transitions, s.profile, s.basin, LabelOutput::Export), c.file)
+            << row;
+    }
+}
+
 } // namespace
 } // namespace torlena
