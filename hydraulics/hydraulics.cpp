@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <cmath>
 #include <optional>
 
@@ -158,7 +159,7 @@ namespace {
 // of the checks.
 bool keepsPrecision(double size)
 {
-    return size > 1e-30 && size < 1e30;
+    return (size > 1e-30) & (size < 1e30);
 }
 
 bool productsKeepTheirPrecision(double b, double z, double y, double A, double T)
@@ -177,24 +178,36 @@ struct PowersAsProducts : PlainArithmetic {
     static double fourth(double x) { return (x * x) * (x * x); }
 };
 
-// The stored iterate of a single-precision Newton pass whose next iterate, formed in double
-// with its powers as products, is `quick`, where it lies clear of a single-precision rounding
-// boundary: the products differ from pow in the last bits only, and the pass's quotients keep
-// that small against the depths (the derivatives stay well away from zero), so that there
-// `quick` stores as the iterate formed from pow would. None near a boundary, or where `quick`
-// is not finite: the pass is then formed again from pow.
-std::optional<float> storedIfClear(double y, double quick)
+// Whether the next iterate of a single-precision Newton pass from y, formed in double with
+// its powers as products, `quick`, lies clear of a single-precision rounding boundary: the
+// products differ from pow in the last bits only, and the pass's quotients keep that small
+// against the depths (the derivatives stay well away from zero), so that there `quick`
+// stores as the iterate formed from pow would. Not near a boundary, nor where `quick` is not
+// finite: the pass is then formed again from pow.
+bool clearOfBoundary(double y, double quick)
 {
-    if (!std::isfinite(quick))
-        return std::nullopt;
     // Rounding keeps order: where both ends of the hair store as one float, so does `quick`
-    // (the next pass need not wait for the ends).
-    const float stored = static_cast<float>(quick);
+    // (the next pass need not wait for the ends). The tests are joined without branches,
+    // and finiteness is read as |x| ≤ the largest finite value (false for NaN), so that a
+    // loop over many passes can take them side by side.
     const double hair = 0x1p-39 * (std::fabs(y) + std::fabs(quick));
     const float below = static_cast<float>(quick - hair);
-    if (below == static_cast<float>(quick + hair) && std::isfinite(below))
-        return stored;
-    return std::nullopt;
+    const float above = static_cast<float>(quick + hair);
+    return (std::fabs(quick) <= DBL_MAX) & (below == above) & (std::fabs(below) <= FLT_MAX);
+}
+
+// The stored iterate `quick` gives where it lies clear of a boundary, none elsewhere.
+std::optional<float> storedIfClear(double y, double quick)
+{
+    if (!clearOfBoundary(y, quick))
+        return std::nullopt;
+    return static_cast<float>(quick);
+}
+
+// Whether an iteration that stored `y` after `yPrev` has settled: a step below 1 mm.
+bool settledAt(float y, float yPrev)
+{
+    return std::fabs(static_cast<double>(y) - yPrev) < 0.001;
 }
 
 // A single-precision Newton iteration as the depth solvers below take it: from 1 m, each
@@ -202,7 +215,7 @@ std::optional<float> storedIfClear(double y, double quick)
 // iterations can run side by side. Each solver forms its own passes.
 class StoredIteration {
 public:
-    bool settled() const { return std::fabs(static_cast<double>(y_) - yPrev_) < 0.001; }
+    bool settled() const { return settledAt(y_, yPrev_); }
     float depth() const { return y_; }
 
 protected:
@@ -219,8 +232,9 @@ protected:
     template <typename FromPow>
     void store(const std::optional<float>& stored, const FromPow& fromPow)
     {
-        y_ = stored ? *stored : single(fromPow());
+        setDepth(stored ? *stored : single(fromPow()));
     }
+    void setDepth(float y) { y_ = y; }
 
 private:
     float y_ = 1.0f;
@@ -237,35 +251,46 @@ float settledDepth(Iteration iteration)
     return iteration.depth();
 }
 
-// Critical depth: Newton on A³/T = K.
-class CriticalDepthIteration : public StoredIteration {
+// The passes of Newton's iteration for the critical depth, on A³/T = K.
+class CriticalDepthPasses {
 public:
-    CriticalDepthIteration(double Q, double b, double z)
+    CriticalDepthPasses(double Q, double b, double z)
         : section_{Q, b, z}, K_(cdiv(Q * Q, kGravity)), c_(z == 0 ? K_ / (3 * (b * b)) : 0),
           rectangle_(z == 0 && c_ > 1e-200 && c_ < 1e200 && b >= 0 && keepsPrecision(b))
     {
     }
 
-    void pass()
+    // In a rectangle whose sizes keep the products' precision (its top width b lying far
+    // inside the range of double, its area b·y too) a pass is
+    // y − (b²y³ − K)/(3b²y²) = 2y/3 + c/y², c = K/(3b²): one quotient where the pass below
+    // takes three in turn, and two positive terms, each within a few ulps (y² is exact, y
+    // being single), so that the sum lies as close to the pass's value as the products do.
+    // Written without branches, so that a loop over several iterations can take it side by
+    // side.
+    static bool quickFormFits(bool rectangle, double b, double y)
     {
-        const double y = startPass();
-        // In a rectangle whose sizes keep the products' precision (its top width b lying
-        // far inside the range of double, its area b·y too) a pass is
-        // y − (b²y³ − K)/(3b²y²) = 2y/3 + c/y², c = K/(3b²): one quotient where the pass
-        // below takes three in turn, and two positive terms, each within a few ulps (y² is
-        // exact, y being single), so that the sum lies as close to the pass's value as the
-        // products do.
-        if (rectangle_ && y > 0 && keepsPrecision(section_.b * y)) {
-            store(storedIfClear(y, y * (2.0 / 3.0) + c_ / (y * y)),
-                  [&] { return passWith<PowersFromPow>(y, section_.area(y), section_.topWidth(y)); });
-            return;
+        return rectangle & (y > 0) & keepsPrecision(b * y);
+    }
+    static double quickForm(double y, double c) { return y * (2.0 / 3.0) + c / (y * y); }
+
+    bool rectangle() const { return rectangle_; }
+    double c() const { return c_; }
+
+    // The stored iterate of the pass from y.
+    float next(double y) const
+    {
+        if (quickFormFits(rectangle_, section_.b, y)) {
+            const double quick = quickForm(y, c_);
+            if (clearOfBoundary(y, quick))
+                return static_cast<float>(quick);
+            return single(passWith<PowersFromPow>(y, section_.area(y), section_.topWidth(y)));
         }
         const double A = section_.area(y);
         const double T = section_.topWidth(y);
-        std::optional<float> stored;
         if (productsKeepTheirPrecision(section_.b, section_.z, y, A, T))
-            stored = storedIfClear(y, passWith<PowersAsProducts>(y, A, T));
-        store(stored, [&] { return passWith<PowersFromPow>(y, A, T); });
+            if (const std::optional<float> stored = storedIfClear(y, passWith<PowersAsProducts>(y, A, T)))
+                return *stored;
+        return single(passWith<PowersFromPow>(y, A, T));
     }
 
 private:
@@ -283,6 +308,133 @@ private:
     double K_;
     double c_;
     bool rectangle_;
+};
+
+// Critical depth: Newton on A³/T = K.
+class CriticalDepthIteration : public StoredIteration {
+public:
+    CriticalDepthIteration(double Q, double b, double z) : passes_(Q, b, z) {}
+
+    void pass()
+    {
+        const double y = startPass();
+        setDepth(passes_.next(y));
+    }
+
+private:
+    CriticalDepthPasses passes_;
+};
+
+// The critical depths of up to kLanes discharges in one section, side by side. Each pass of
+// the lanes still running forms, for all of them at once, the quick form of
+// CriticalDepthPasses::next as straight-line arithmetic over plain arrays (which the
+// compiler takes several lanes to an instruction): the same operations on the same values,
+// and next's own tests of whether it holds, so that a lane takes that iterate exactly where
+// next would. Any other lane's pass is next's own. Every running lane passes once a round,
+// so that a lane's pass count is the round's, and the lanes that reach the limit fail together
+// as each would alone; a lane that fails otherwise stops alone. A lane that settles or fails
+// gives its slot to the last one running, so that the quick forms are formed for the running
+// lanes only, their count rounded up to four.
+class CriticalDepthLanes {
+public:
+    static constexpr std::size_t kLanes = 16;
+
+    // Writes each lane's depth to depths[lane] as run() settles it; none where it fails.
+    CriticalDepthLanes(const double* Q, std::size_t count, double b, double z, std::optional<float>* depths)
+        : b_(b), depths_(depths)
+    {
+        y_.fill(1.0f);
+        for (std::size_t lane = 0; lane < count; ++lane) {
+            depths[lane] = std::nullopt;
+            try {
+                passes_[lane].emplace(Q[lane], b, z);
+            } catch (const CalcError&) {
+                continue;
+            }
+            // Every iteration starts from 1 m, unsettled (its iterate before the first is 0).
+            const std::size_t slot = running_++;
+            lane_[slot] = lane;
+            c_[slot] = passes_[lane]->c();
+            rectangle_[slot] = passes_[lane]->rectangle();
+        }
+    }
+
+    void run()
+    {
+        for (int passes = 1; running_ > 0; ++passes) {
+            if (passes > kMaxIterations) {
+                running_ = 0;
+                return;
+            }
+            switch ((running_ + 3) / 4) {
+            case 1: formQuick<4>(); break;
+            case 2: formQuick<8>(); break;
+            case 3: formQuick<12>(); break;
+            default: formQuick<16>(); break;
+            }
+            // From the last slot down, so that a slot given up takes a lane already passed.
+            for (std::size_t slot = running_; slot-- > 0;) {
+                const float from = y_[slot];
+                if (fits_[slot])
+                    y_[slot] = quick_[slot];
+                else if (const std::optional<float> next = passOnItsOwn(slot))
+                    y_[slot] = *next;
+                else {
+                    giveUp(slot);
+                    continue;
+                }
+                if (settledAt(y_[slot], from)) {
+                    depths_[lane_[slot]] = y_[slot];
+                    giveUp(slot);
+                }
+            }
+        }
+    }
+
+private:
+    // The quick form of the pass of the first N slots, and whether it holds for each.
+    template <std::size_t N>
+    void formQuick()
+    {
+        for (std::size_t slot = 0; slot < N; ++slot) {
+            const double y = y_[slot];
+            const double quick = CriticalDepthPasses::quickForm(y, c_[slot]);
+            quick_[slot] = static_cast<float>(quick);
+            fits_[slot] = CriticalDepthPasses::quickFormFits(rectangle_[slot] != 0, b_, y) & clearOfBoundary(y, quick);
+        }
+    }
+
+    // The pass of a slot whose quick form does not hold; none where it fails.
+    std::optional<float> passOnItsOwn(std::size_t slot) const
+    {
+        try {
+            return passes_[lane_[slot]]->next(y_[slot]);
+        } catch (const CalcError&) {
+            return std::nullopt;
+        }
+    }
+
+    // The last running lane takes the slot.
+    void giveUp(std::size_t slot)
+    {
+        const std::size_t last = --running_;
+        y_[slot] = y_[last];
+        c_[slot] = c_[last];
+        rectangle_[slot] = rectangle_[last];
+        lane_[slot] = lane_[last];
+    }
+
+    double b_;
+    std::optional<float>* depths_;
+    std::array<std::optional<CriticalDepthPasses>, kLanes> passes_; // by lane
+    std::size_t running_ = 0;
+    // By slot: the running lanes first. Slots past them hold a harmless depth (1 m, or the
+    // last of a lane that stopped).
+    std::array<float, kLanes> y_, quick_;
+    std::array<double, kLanes> c_{};
+    // Whole numbers rather than bools: only so does the compiler vectorize formQuick.
+    std::array<int, kLanes> rectangle_{}, fits_{};
+    std::array<std::size_t, kLanes> lane_{};
 };
 
 // Normal depth: Newton on A⁵/P² = K.
@@ -331,34 +483,9 @@ float SolveCriticalDepth(double Q, double b, double z)
 
 void SolveCriticalDepths(const double* Q, std::size_t count, double b, double z, std::optional<float>* depths)
 {
-    // Each pass of one iteration waits on its last; the passes of the others fill the wait.
-    // A lane that fails stops alone.
-    constexpr std::size_t kSideBySide = 16;
-    for (std::size_t first = 0; first < count; first += kSideBySide) {
-        const std::size_t lanes = std::min(kSideBySide, count - first);
-        std::array<std::optional<CriticalDepthIteration>, kSideBySide> iterations;
-        for (std::size_t i = 0; i < lanes; ++i) {
-            try {
-                iterations[i].emplace(Q[first + i], b, z);
-            } catch (const CalcError&) {
-            }
-        }
-        for (bool running = true; running;) {
-            running = false;
-            for (std::size_t i = 0; i < lanes; ++i) {
-                std::optional<CriticalDepthIteration>& iteration = iterations[i];
-                if (!iteration || iteration->settled())
-                    continue;
-                try {
-                    iteration->pass();
-                    running = true;
-                } catch (const CalcError&) {
-                    iteration.reset();
-                }
-            }
-        }
-        for (std::size_t i = 0; i < lanes; ++i)
-            depths[first + i] = iterations[i] ? std::optional<float>(iterations[i]->depth()) : std::nullopt;
+    for (std::size_t first = 0; first < count; first += CriticalDepthLanes::kLanes) {
+        const std::size_t lanes = std::min(CriticalDepthLanes::kLanes, count - first);
+        CriticalDepthLanes(Q + first, lanes, b, z, depths + first).run();
     }
 }
 

@@ -187,6 +187,55 @@ TEST(DepthSolvers, DischargesSideBySideTakeTheirDepthsAlone)
     }
 }
 
+// Lanes of one batch that stop at different passes, in orders that move the lanes still
+// running from slot to slot, in a 13.761-m rectangle: 0.0016000005018965385 m³/s, whose last
+// pass falls a hair from a single-precision rounding boundary (0.00164310494 from pow, see
+// RectangleIteratesStoreAsThePlainIterationDoes); b·√g m³/s, of critical depth 1 m, which
+// settles on its first pass; 2.5·b m³/s, of critical depth (2.5²/9.81)^(1/3) = 0.86047 m by
+// hand; 10^150 and 10^160 m³/s, which fail. The third batch fills more than one pass of the
+// lanes. Each lane takes the depth it takes alone and the plain iteration's.
+TEST(DepthSolvers, LanesStoppingApartTakeTheirDepthsAlone)
+{
+    const double g = 9.81;
+    const double b = 13.761;
+    const double nearBoundary = 0.0016000005018965385, atOnce = b * std::sqrt(g), handWorked = 2.5 * b;
+    const std::vector<std::vector<double>> batches{
+        {nearBoundary, atOnce, handWorked, 1e150, 1e160},
+        {1e160, 1e150, handWorked, atOnce, nearBoundary},
+        {atOnce, nearBoundary, 1e150, handWorked, atOnce, 1e160, nearBoundary, handWorked, 0.5, 7, 1e150, atOnce, 30,
+         nearBoundary, 0.02, handWorked, 1e160, atOnce, nearBoundary},
+    };
+    for (const std::vector<double>& Q : batches) {
+        std::vector<std::optional<float>> depths(Q.size(), 99.0f);
+        SolveCriticalDepths(Q.data(), Q.size(), b, 0, depths.data());
+        for (std::size_t i = 0; i < Q.size(); ++i) {
+            std::optional<float> alone;
+            try {
+                alone = SolveCriticalDepth(Q[i], b, 0);
+            } catch (const CalcError&) {
+            }
+            const std::optional<float> plain = plainIteration([&](double y) {
+                const double A3 = std::pow(b * y, 3);
+                return y - (A3 / b - Q[i] * Q[i] / g) / (3 * (b * y) * (b * y));
+            });
+            EXPECT_EQ(depths[i], alone) << "Q " << Q[i];
+            if (Q[i] >= 1e150) {
+                EXPECT_FALSE(depths[i]) << "Q " << Q[i];
+                continue;
+            }
+            EXPECT_EQ(depths[i], plain) << "Q " << Q[i];
+            if (Q[i] == nearBoundary) {
+                EXPECT_EQ(depths[i], 0.00164310494f);
+            } else if (Q[i] == atOnce) {
+                EXPECT_EQ(depths[i], 1.0f);
+            } else if (Q[i] == handWorked) {
+                ASSERT_TRUE(depths[i]);
+                EXPECT_NEAR(*depths[i], 0.86047, 1e-5);
+            }
+        }
+    }
+}
+
 TEST(CriticalDepth, RectangularAgreesWithClosedForm)
 {
     for (double q : {0.2, 0.7, 1.9, 4.0}) {
