@@ -95,8 +95,11 @@ bool plainSize(double size)
 
 // A pass formed with plain arithmetic where its inputs (`inputsInRange`) and its section
 // keep every value of it far inside the range of double: there the checked pass would
-// fail only at its last quotient, which then leaves the next depth not finite. Elsewhere,
-// and wherever the plain pass ends there, the checked pass decides.
+// fail only at its last quotient, which then leaves the next depth not finite, and would
+// find no radius where the plain one finds none. So a plain pass whose next depth is not
+// finite is told to fail, as the checked one would throw, without the exception (a pass
+// ending on the critical depth of a step of no length meets 0/0 in many widths a search
+// tries). Elsewhere the checked pass decides. None where the pass fails or has no radius.
 std::optional<NewtonPass> newtonPass(double Q, double b, double z, double w, double n, double dx, double H,
                                      double y, bool inputsInRange)
 {
@@ -105,8 +108,9 @@ std::optional<NewtonPass> newtonPass(double Q, double b, double z, double w, dou
     const double T = sectionTopWidth(b, z, y);
     if (inputsInRange && plainSize(A) && plainSize(P) && plainSize(T)) {
         const std::optional<NewtonPass> pass = newtonPassWith<PlainArithmetic>(Q, w, n, dx, H, y, A, P, T);
-        if (pass && std::isfinite(pass->y))
-            return pass;
+        if (pass && !std::isfinite(pass->y))
+            return std::nullopt;
+        return pass;
     }
     std::optional<NewtonPass> pass = newtonPassWith<CheckedArithmetic>(Q, w, n, dx, H, y, A, P, T);
     if (pass)
@@ -117,9 +121,10 @@ std::optional<NewtonPass> newtonPass(double Q, double b, double z, double w, dou
 // The energy equation of a step solved by Newton's method from depth y, in the
 // section (b, z) of side length w, against the head H: the depth it ends on and the
 // area and hydraulic radius of its last pass; none where it still wanders after its
-// passes (said without an exception: steps near the critical depth often end so), or
-// where, unsettled after a few passes, `cannotSettle()` finds it can no longer settle on
-// a depth the step would keep.
+// passes (said without an exception: steps near the critical depth often end so), where a
+// pass fails in range (see newtonPass; the step takes it as the exception a checked pass
+// throws elsewhere), or where, unsettled after a few passes, `cannotSettle()` finds it can
+// no longer settle on a depth the step would keep.
 struct NewtonStep {
     double y;
     SectionState last;
