@@ -150,12 +150,15 @@ std::optional<std::string> boxTo(const BoxAdvice& advice, const DesignState& s, 
 class Trial {
 public:
     Trial(const DesignState& s, const BasinChoice& basin) : s_(s), basin_(basin) {}
-    // With the floor search starting near `floorSteps`: that of a value tried before, whose
-    // floor lies closer than the design's; and the approach taking the steps of the upstream
-    // canal's reach that `known` keeps from the values tried before.
-    Trial(const DesignState& s, const BasinChoice& basin, int floorSteps, KnownReaches& known)
-        : s_(s), basin_(basin), known_(&known)
+    // `before` with `value` typed in the box of `advice` (as withValue types it, in the
+    // trial's own copy), the floor search starting near `floorSteps`: that of a value tried
+    // before, whose floor lies closer than the design's; and the approach taking the steps
+    // of the upstream canal's reach that `known` keeps from the values tried before.
+    Trial(const DesignState& before, const BoxAdvice& advice, double value, const BasinChoice& basin,
+          int floorSteps, KnownReaches& known)
+        : s_(before), basin_(basin), known_(&known)
     {
+        advice.field(s_) = single(value);
         basin_.floorSteps = floorSteps;
     }
 
@@ -265,11 +268,12 @@ private:
     {
         if (!pastInletDone_) {
             pastInletDone_ = true;
-            DesignState s = s_;
+            // Worked out in place; a failure leaves none.
+            pastInlet_.emplace(s_);
             try {
-                controlAndInlet(s);
-                pastInlet_ = std::move(s);
+                controlAndInlet(*pastInlet_);
             } catch (const CalcError&) {
+                pastInlet_.reset();
             }
         }
         return pastInlet_.has_value();
@@ -360,7 +364,7 @@ public:
                 floorNear_ = last_->floorSteps();
             found = trials_
                         .emplace(std::piecewise_construct, std::forward_as_tuple(value),
-                                 std::forward_as_tuple(withValue(box_, before_, value), basin_, floorNear_, known_))
+                                 std::forward_as_tuple(before_, box_, value, basin_, floorNear_, known_))
                         .first;
         }
         last_ = &found->second;
