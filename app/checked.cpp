@@ -35,23 +35,19 @@ void failDivisionByZero(double a)
     throw CalcError(a == 0.0 ? Fault::Overflow : Fault::DivisionByZero);
 }
 
-double csqrt(double x)
+void failInvalidArgument()
 {
-    finite(x);
-    if (x < 0.0)
-        throw CalcError(Fault::InvalidArgument);
-    return std::sqrt(x);
+    throw CalcError(Fault::InvalidArgument);
 }
 
-double cpow(double x, double y)
+void failZeroToNegativePower()
 {
-    finite(x);
-    finite(y);
-    if (x < 0.0 && std::floor(y) != y)
-        throw CalcError(Fault::InvalidArgument);
-    if (x == 0.0 && y < 0.0)
-        throw CalcError(Fault::DivisionByZero);
-    return finite(std::pow(x, y));
+    throw CalcError(Fault::DivisionByZero);
+}
+
+double libraryPow(double x, double y)
+{
+    return std::pow(x, y);
 }
 
 double clog(double x)
@@ -80,17 +76,13 @@ double cacos(double x)
     return std::acos(x);
 }
 
-float single(double x)
+float singleBeyondLargest(double x)
 {
-    finite(x);
     // Values that round to FLT_MAX still fit; beyond it the store overflows.
-    if (std::fabs(x) > static_cast<double>(FLT_MAX)) {
-        const float f = static_cast<float>(x);
-        if (std::isinf(f))
-            throw CalcError(Fault::Overflow);
-        return f;
-    }
-    return static_cast<float>(x);
+    const float f = static_cast<float>(x);
+    if (std::isinf(f))
+        throw CalcError(Fault::Overflow);
+    return f;
 }
 
 double roundHalfEven(double x)

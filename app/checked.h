@@ -4,6 +4,7 @@
 // number). Plain floating point silently yields inf or NaN instead, so every
 // computation goes through these helpers, which throw CalcError with a fixed
 // Spanish description that the windows show to the user.
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
@@ -66,11 +67,35 @@ inline double cdiv(double a, double b)
         failDivisionByZero(a);
     return finite(a / b);
 }
-// Square root: InvalidArgument for x < 0.
-double csqrt(double x);
+// The failures of csqrt, cpow and single, out of line so that their checks inline small.
+[[noreturn]] void failInvalidArgument();
+[[noreturn]] void failZeroToNegativePower();
+// The power of the C library, out of line: inlined with a constant exponent, std::pow may
+// give way to another computation (x·x for 2), and every power must stay the library's.
+double libraryPow(double x, double y);
+
+// Square root: InvalidArgument for x < 0. Inline: the hydraulics take roots in their
+// innermost loops.
+inline double csqrt(double x)
+{
+    finite(x);
+    if (x < 0.0)
+        failInvalidArgument();
+    return std::sqrt(x);
+}
 // x raised to y: InvalidArgument for a negative base with a fractional exponent,
 // DivisionByZero for 0 raised to a negative power, Overflow for an infinite result.
-double cpow(double x, double y);
+// Inline, as csqrt.
+inline double cpow(double x, double y)
+{
+    finite(x);
+    finite(y);
+    if (x < 0.0 && std::floor(y) != y)
+        failInvalidArgument();
+    if (x == 0.0 && y < 0.0)
+        failZeroToNegativePower();
+    return finite(libraryPow(x, y));
+}
 // The arithmetic a formula written once over `Ops` takes: checked, or plain where its caller
 // has shown that no step of it can overflow or divide by zero, or that a failing step
 // leaves its result not finite.
@@ -88,8 +113,16 @@ double cexp(double x);
 double ctan(double x);
 // Arc cosine: InvalidArgument outside [-1, 1].
 double cacos(double x);
-// Stores a double in single precision: Overflow when it does not fit.
-float single(double x);
+// single() of a value beyond the largest float: rounds onto it or overflows.
+float singleBeyondLargest(double x);
+// Stores a double in single precision: Overflow when it does not fit. Inline, as csqrt.
+inline float single(double x)
+{
+    finite(x);
+    if (std::fabs(x) > static_cast<double>(FLT_MAX))
+        return singleBeyondLargest(x);
+    return static_cast<float>(x);
+}
 // The larger of two numbers, as (|a − b| + (a + b))/2: how the drawings and the export
 // take the widest of their widths.
 double MaxOf(double a, double b);
