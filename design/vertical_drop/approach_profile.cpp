@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <optional>
 
 namespace torlena {
@@ -414,6 +415,16 @@ ProfileStepEnd profileStep(double Q, double b, double z, double n, double dx, do
     return {taken, sectionAt(b, z, w, taken)};
 }
 
+// The row after `row`, as toInt16(row + 1) counts it: the sum of two whole numbers is
+// whole, so the rounding leaves it as it is, and it overflows only past the largest int16.
+// Told without the rounding, which costs more than the rest of a kept step.
+int16_t nextRow(int16_t row)
+{
+    if (row == std::numeric_limits<int16_t>::max())
+        throw CalcError(Fault::Overflow);
+    return static_cast<int16_t>(row + 1);
+}
+
 } // namespace
 
 KnownReaches::Reach& KnownReaches::reach(double Q, double y0, double b1, double b2, double z1, double z2, double n,
@@ -445,7 +456,7 @@ float profileApproachReach(VerticalDropState& drop, ProfileRun& run, double Q, d
     // A step is a function of the reach's inputs and of what the steps before it left.
     KnownReaches::Reach* steps = known ? &known->reach(Q, y0, b1, b2, z1, z2, n, S, L) : nullptr;
     for (int k = 1; k <= kProfileStepsPerReach; ++k) {
-        run.ProfileRow = toInt16(static_cast<double>(run.ProfileRow) + 1);
+        run.ProfileRow = nextRow(run.ProfileRow);
 
         // The section moves linearly from (b1, z1) to (b2, z2) over the five steps, so
         // the last step of an inlet transition lies in the canal's own section.
