@@ -12,8 +12,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <map>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <utility>
@@ -344,6 +346,9 @@ private:
 // The trials of one design with other values typed in one box: each value is worked out
 // once, however many of a remedy's searches ask about it (they go over the same values).
 class BoxTrials {
+    // How many trials the first block of their memory holds; each block after is larger.
+    static constexpr std::size_t kTrialsPerBlock = 16;
+
 public:
     BoxTrials(const BoxAdvice& box, const DesignState& before, const BasinChoice& basin)
         : box_(box), before_(before), basin_(basin)
@@ -392,7 +397,11 @@ private:
     const BoxAdvice& box_;
     const DesignState& before_;
     const BasinChoice& basin_;
-    std::map<double, Trial> trials_;
+    // Each trial is a few kilobytes, which the general allocator hands out and takes back
+    // slowly; a search tries about a hundred: they are taken from blocks they share,
+    // given back all at once with the trials.
+    std::pmr::monotonic_buffer_resource memory_{kTrialsPerBlock * sizeof(Trial)};
+    std::pmr::map<double, Trial> trials_{&memory_};
     // Past the inlet, the approach of many widths runs the same canal reach.
     KnownReaches known_;
     Trial* last_ = nullptr;
