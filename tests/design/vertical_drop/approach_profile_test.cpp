@@ -461,6 +461,26 @@ TEST(ApproachProfile, RowBeyondTableFails)
     EXPECT_NE(s.verticalDrop.ApproachProfile(7, 2), 0.0); // rows written before the failure stay
 }
 
+// The row count is an int16: a table with room past its largest value still stops the run
+// there, with an overflow, once rows up to 32767 are written.
+TEST(ApproachProfile, RowCountOverflowsPastTheLargestInt16)
+{
+    DesignState s;
+    s.verticalDrop.ApproachProfile.allocate(32770, 2);
+    ProfileRun run;
+    run.ProfileRow = 32760;
+    try {
+        profileApproachReach(s.verticalDrop, run, 1, 0.6, 2, 2, 0, 0, kN, kS, -1);
+        profileApproachReach(s.verticalDrop, run, 1, 0.6, 2, 2, 0, 0, kN, kS, -1);
+        FAIL() << "expected a failure";
+    } catch (const CalcError& e) {
+        EXPECT_EQ(e.fault(), Fault::Overflow);
+    }
+    EXPECT_EQ(run.ProfileRow, 32767);
+    EXPECT_NE(s.verticalDrop.ApproachProfile(32767, 2), 0.0);
+    EXPECT_EQ(s.verticalDrop.ApproachProfile(32768, 2), 0.0);
+}
+
 TEST(ApproachProfile, ReallocatesOnEveryCalculation)
 {
     DesignState s = threeReachDesign();
