@@ -36,6 +36,70 @@ double halvedDepth(const Below& below, Bracket bracket)
     return finite(halve(below, bracket, kDepthPrecision).middle());
 }
 
+// Where g·A³ < f·Q²·T, computed as depthOfLeastEnergy computes it, is known without
+// working it out: it holds at every depth it is asked below `holdsBelow` and fails above
+// `failsAbove`. Nowhere where that is not proven.
+struct LeastEnergySides {
+    double holdsBelow = -HUGE_VAL;
+    double failsAbove = HUGE_VAL;
+};
+
+// Whether every rounded step of g·A³ and f·Q²·T at y, computed as the predicate computes
+// them, lies well within the normal range of a double.
+bool leastEnergyStepsNormal(double b, double z, double target, double y)
+{
+    const double zy = z * y;
+    const double bzy = b + zy;
+    const double A = bzy * y;
+    const double gA = kGravity * A;
+    const double gA2 = gA * A;
+    const double twoZy = 2 * z * y;
+    const double T = b + twoZy;
+    const auto normal = [](double x) { return x >= 0x1p-1000 && x <= 0x1p1000; };
+    return normal(zy) && normal(bzy) && normal(A) && normal(gA) && normal(gA2) && normal(gA2 * A) &&
+           normal(twoZy) && normal(T) && normal(target * T);
+}
+
+// Why the answers are the predicate's own. For b >= 0 and z > 0 the exact ratio
+// R(y) = g·A³/(t·T) (t = f·Q², the double the predicate uses) rises with a log-slope
+// 3·(1 + z·y/(b + z·y)) − 2·z·y/(b + 2·z·y) >= 2, so R(y) <= R(x)·(y/x)² for y < x. While
+// every rounded step lies well within the normal range (checked at r/4 and 4·r, each step
+// rising with y), the computed g·A³ is within 12 roundings of the exact one (A within 3,
+// then three products) and t·T within 3: the computed predicate holds where
+// R < (1 − u)³/(1 + u)¹² and fails where R > (1 + u)³/(1 − u)¹², u = 2⁻⁵³. The root r is
+// worked out by Newton (from above, g·A³ − t·T being convex), and the predicate itself
+// asked at p = r·(1 − 2⁻⁴⁴), where it must hold, and at q = r·(1 + 2⁻⁴⁴), where it must
+// fail. Then R(p) < (1 + u)³/(1 − u)¹², and below p·(1 − 2⁻⁴⁴) R lies lower by a factor of
+// (1 − 2⁻⁴⁴)², about 1 − 1024·u, far past the 30 or so roundings (and the one of that
+// product): the predicate holds there; likewise it fails above q·(1 + 2⁻⁴⁴). With the
+// bound within [r/2, 2·r], the widening asks only depths within [r/4, 4·r] (it doubles
+// only past a depth where the predicate holds, below 2·r, and halves only past one where
+// it fails, above r/2), and the halving none outside the widened bracket.
+template <class Below>
+LeastEnergySides leastEnergySides(double b, double z, double target, double bound, const Below& below)
+{
+    if (!(b >= 0 && z > 0 && target > 0 && bound > 0 && bound < HUGE_VAL))
+        return {};
+    double r = bound;
+    for (int passes = 0; passes < 12; ++passes) {
+        const double A = (b + z * r) * r;
+        const double T = b + 2 * z * r;
+        const double step = (kGravity * A * A * A - target * T) / (3 * kGravity * A * A * T - 2 * target * z);
+        r -= step;
+        if (!(std::fabs(step) > 0x1p-50 * r))
+            break;
+    }
+    if (!(bound >= r / 2 && bound <= 2 * r && leastEnergyStepsNormal(b, z, target, r / 4) &&
+          leastEnergyStepsNormal(b, z, target, 4 * r)))
+        return {};
+    constexpr double kBand = 0x1p-44;
+    const double p = r * (1 - kBand);
+    const double q = r * (1 + kBand);
+    if (!(below(p) && !below(q)))
+        return {};
+    return {p * (1 - kBand), q * (1 + kBand)};
+}
+
 } // namespace
 
 double rectangularCriticalDepth(double q)
@@ -62,9 +126,17 @@ double depthOfLeastEnergy(const FlowSection& s, double f)
         const double triangle = cpow(cdiv(2 * target, kGravity * s.z * s.z), 0.2);
         bound = s.b > 0 ? std::min(bound, triangle) : triangle;
     }
+    // The bracketing and halving below ask `below` at some fifty depths; those whose answer
+    // is already known (LeastEnergySides) are answered without it, the same answers.
+    const LeastEnergySides sides = leastEnergySides(s.b, s.z, target, bound, below);
+    const auto answered = [&](double y) {
+        // Whole conditions rather than branches: which side a depth lies is a coin's toss.
+        const bool holds = y < sides.holdsBelow;
+        return (holds | (y > sides.failsAbove)) ? holds : below(y);
+    };
     // Rounding can leave the bound a hair short of the root.
-    const double high = widenUpward(below, 0, bound).high;
-    return halvedDepth(below, widenDownward(below, high / 2, high));
+    const double high = widenUpward(answered, 0, bound).high;
+    return halvedDepth(answered, widenDownward(answered, high / 2, high));
 }
 
 double criticalDepth(const FlowSection& s)

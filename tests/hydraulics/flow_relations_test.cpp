@@ -140,6 +140,75 @@ TEST(DepthOfLeastEnergy, RectangleWithAHeadFactor)
     EXPECT_NEAR(rectangularCriticalDepth(2.5), std::cbrt(2.5 * 2.5 / g), 1e-12);
 }
 
+// The depth of least energy of a sloped section as the hydraulics define it: from the
+// lesser of the rectangle's and the triangle's closed forms, doubled while g·A³ < f·Q²·T
+// holds there, halved until it no longer does, then the bracket halved until narrower
+// than 1e-12 of its upper end (or until its middle is one of its ends): its middle. The
+// predicate is worked out at every depth asked.
+double leastEnergyByBisection(double Q, double b, double z, double f)
+{
+    const double t = f * Q * Q;
+    const auto below = [&](double y) {
+        const double A = (b + z * y) * y;
+        return g * A * A * A < t * (b + 2 * z * y);
+    };
+    const double triangle = std::pow(2 * t / (g * z * z), 0.2);
+    double high = b > 0 ? std::min(std::cbrt(t / (g * b * b)), triangle) : triangle;
+    while (below(high))
+        high *= 2;
+    double low = high / 2;
+    while (!below(low)) {
+        high = low;
+        low /= 2;
+    }
+    while (high - low > 1e-12 * high) {
+        const double middle = (low + high) / 2;
+        if (middle == low || middle == high)
+            break;
+        (below(middle) ? low : high) = middle;
+    }
+    return (low + high) / 2;
+}
+
+struct LeastEnergyCase {
+    double Q, b, z, f;
+    const char* what;
+};
+
+class DepthOfLeastEnergyBisection : public ::testing::TestWithParam<LeastEnergyCase> {};
+
+// The very double of the plain bisection: a depth that moved by a bit would move the
+// windows' rounded outputs that compare it.
+TEST_P(DepthOfLeastEnergyBisection, IsThePlainBisectionsDouble)
+{
+    const LeastEnergyCase& c = GetParam();
+    EXPECT_EQ(depthOfLeastEnergy({c.Q, c.b, c.z}, c.f), leastEnergyByBisection(c.Q, c.b, c.z, c.f)) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sections, DepthOfLeastEnergyBisection,
+    ::testing::Values(LeastEnergyCase{2, 1.5, 1, 1, "trapezoid"},
+                      LeastEnergyCase{2, 1.5, 1, 1.1, "trapezoid, a tenth of the head lost"},
+                      LeastEnergyCase{0.893, 0.756, 1.08, 1, "a canal of the drops"},
+                      LeastEnergyCase{4, 0, 2, 1, "triangle: the closed form is the root"},
+                      LeastEnergyCase{0.05, 0, 0.25, 1.1, "small triangle"},
+                      LeastEnergyCase{2, 1.5, 1e-6, 1, "nearly rectangular"},
+                      LeastEnergyCase{0.01, 50, 1.5, 1, "wide and shallow"},
+                      LeastEnergyCase{3, 0.5, 1000, 1, "nearly flat sides"},
+                      LeastEnergyCase{1e-9, 0.5, 1, 1, "a trickle"},
+                      LeastEnergyCase{1e5, 10, 2, 1, "a flood"},
+                      LeastEnergyCase{1e-151, 1, 1, 1, "steps near the least normal double"},
+                      // A halving's middle lies 4e-15 of the depth from the root: within
+                      // the rounding of g·A³ and Q²·T.
+                      LeastEnergyCase{0.05, 0.1, 1.25, 1, "a middle at the root"}));
+
+TEST(DepthOfLeastEnergy, FailsWithoutDischarge)
+{
+    // g·A³ < 0 holds at no depth: no bracket is found.
+    EXPECT_THROW(depthOfLeastEnergy({0, 1, 1}, 1), CalcError);
+    EXPECT_THROW(depthOfLeastEnergy({0, 0, 1}, 1), CalcError);
+}
+
 struct EnergyCase {
     double q, E, f;
 };
