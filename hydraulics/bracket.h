@@ -69,6 +69,25 @@ Bracket halve(const Below& below, Bracket b, double relativeWidth)
     return halveWhile(below, b, [&](const Bracket& c) { return c.high - c.low > relativeWidth * c.high; });
 }
 
+// The same halvings as `halve`, for a bracket whose lower end is at least half its upper
+// end, both within 2^±1000, and a relative width of at least 2^-50: a lighter loop for
+// the roots that dwell on it. Its end tests are never met there: while the bracket is
+// wider than relativeWidth of its upper end, its ends' difference is exact and the middle
+// rounds by at most 2^-53 of that end, so the middle lies strictly between them; and the
+// width halves (within that rounding) at each step, so the bracket is narrow after some
+// fifty halvings, long before 200.
+template <class Below>
+Bracket halveOctave(const Below& below, Bracket b, double relativeWidth)
+{
+    while (b.high - b.low > relativeWidth * b.high) {
+        const double middle = b.middle();
+        const bool lower = below(middle);
+        b.low = lower ? middle : b.low;
+        b.high = lower ? b.high : middle;
+    }
+    return b;
+}
+
 // Halves the bracket until it is narrower than `width`, whatever its ends: for a root
 // wanted to a length rather than to digits.
 template <class Below>

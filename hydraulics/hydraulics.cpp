@@ -42,10 +42,11 @@ double halvedDepth(const Below& below, Bracket bracket)
 struct LeastEnergySides {
     double holdsBelow = -HUGE_VAL;
     double failsAbove = HUGE_VAL;
+    bool known() const { return holdsBelow > 0; }
 };
 
-// Whether every rounded step of g·A³ and f·Q²·T at y, computed as the predicate computes
-// them, lies well within the normal range of a double.
+// Whether y and every rounded step of g·A³ and f·Q²·T at y, computed as the predicate
+// computes them, lie well within the normal range of a double.
 bool leastEnergyStepsNormal(double b, double z, double target, double y)
 {
     const double zy = z * y;
@@ -56,7 +57,7 @@ bool leastEnergyStepsNormal(double b, double z, double target, double y)
     const double twoZy = 2 * z * y;
     const double T = b + twoZy;
     const auto normal = [](double x) { return x >= 0x1p-1000 && x <= 0x1p1000; };
-    return normal(zy) && normal(bzy) && normal(A) && normal(gA) && normal(gA2) && normal(gA2 * A) &&
+    return normal(y) && normal(zy) && normal(bzy) && normal(A) && normal(gA) && normal(gA2) && normal(gA2 * A) &&
            normal(twoZy) && normal(T) && normal(target * T);
 }
 
@@ -136,7 +137,11 @@ double depthOfLeastEnergy(const FlowSection& s, double f)
     };
     // Rounding can leave the bound a hair short of the root.
     const double high = widenUpward(answered, 0, bound).high;
-    return halvedDepth(answered, widenDownward(answered, high / 2, high));
+    const Bracket bracket = widenDownward(answered, high / 2, high);
+    if (!sides.known())
+        return halvedDepth(below, bracket);
+    // Its lower end half its upper one, both within [r/4, 4·r].
+    return finite(halveOctave(answered, bracket, kDepthPrecision).middle());
 }
 
 double criticalDepth(const FlowSection& s)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -82,6 +83,40 @@ TEST(HalveToWidth, StopsAtTheFirstBracketNarrowerThanTheWidth)
         EXPECT_EQ(b.low, c.low) << "width " << c.width;
         EXPECT_EQ(b.high, c.high) << "width " << c.width;
     }
+}
+
+// Within an octave the lighter halving takes the very middles of the plain one: upper ends
+// whose middles round (an odd last bit), roots near either end and at a power of two,
+// down to the narrowest width it takes.
+TEST(HalveOctave, TakesThePlainHalvingsMiddles)
+{
+    const auto plain = [](double root, Bracket b, double width, int& asked) {
+        for (int i = 0; i < 200 && b.high - b.low > width * b.high; ++i) {
+            const double middle = (b.low + b.high) / 2;
+            if (middle == b.low || middle == b.high)
+                break;
+            ++asked;
+            (middle < root ? b.low : b.high) = middle;
+        }
+        return b;
+    };
+    const double odd = std::nextafter(3.0, 4.0); // 3 and its last bit
+    for (double high : {odd, 1e-300 * odd, 1e300 * odd, 2.0})
+        for (double share : {0.5000000000001, 0.7, 0.75, 0.9999999999999, 1.0})
+            for (double width : {1e-12, 0x1p-50}) {
+                const double root = high * share;
+                int asked = 0;
+                int plainAsked = 0;
+                const auto below = [&](double y) {
+                    ++asked;
+                    return y < root;
+                };
+                const Bracket b = halveOctave(below, Bracket{high / 2, high}, width);
+                const Bracket p = plain(root, Bracket{high / 2, high}, width, plainAsked);
+                EXPECT_EQ(b.low, p.low) << high << " " << share << " " << width;
+                EXPECT_EQ(b.high, p.high) << high << " " << share << " " << width;
+                EXPECT_EQ(asked, plainAsked) << high << " " << share << " " << width;
+            }
 }
 
 } // namespace
