@@ -22,9 +22,19 @@ double nappeToeDepth(double fall, double D)
     return finite(0.54 * fall * cpow(D, 0.425));
 }
 
+namespace {
+
+// The sequent depth from D^0.27, which the nappe's length takes too.
+double sequentDepthOfPower(double fall, double power)
+{
+    return finite(1.66 * fall * power);
+}
+
+} // namespace
+
 double nappeSequentDepth(double fall, double D)
 {
-    return finite(1.66 * fall * cpow(D, 0.27));
+    return sequentDepthOfPower(fall, cpow(D, 0.27));
 }
 
 double nappePoolDepth(double fall, double D)
@@ -42,10 +52,12 @@ FreeNappe freeNappe(double q, double fall)
     FreeNappe nappe{};
     nappe.dropNumber = dropNumber(q, fall);
     const double D = nappe.dropNumber;
-    nappe.nappeLength = finite(4.3 * fall * cpow(D, 0.27));
+    // The length and the sequent depth share the power, worked out once.
+    const double power = cpow(D, 0.27);
+    nappe.nappeLength = finite(4.3 * fall * power);
     nappe.poolDepth = nappePoolDepth(fall, D);
     nappe.toeDepth = nappeToeDepth(fall, D);
-    nappe.sequentDepth = nappeSequentDepth(fall, D);
+    nappe.sequentDepth = sequentDepthOfPower(fall, power);
     return nappe;
 }
 

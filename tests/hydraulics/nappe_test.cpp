@@ -24,6 +24,23 @@ TEST(FreeNappe, MatchesWorkedExample)
     EXPECT_NEAR(n.sequentDepth, 1.022, 5e-4);
 }
 
+// The basin takes its depths from freeNappe and the check rows from the parts: both must
+// give the same doubles, or a row could judge a jump the basin did not size.
+TEST(FreeNappe, PartsAreTheWholeBitForBit)
+{
+    const struct {
+        double q, fall;
+    } cases[] = {{1, 2}, {0.0004, 6.94}, {25, 0.3}, {3.7, 1e-3}, {1e-6, 40}};
+    for (const auto& c : cases) {
+        const FreeNappe n = freeNappe(c.q, c.fall);
+        const double D = dropNumber(c.q, c.fall);
+        EXPECT_EQ(n.dropNumber, D) << c.q << " " << c.fall;
+        EXPECT_EQ(n.toeDepth, nappeToeDepth(c.fall, D)) << c.q << " " << c.fall;
+        EXPECT_EQ(n.sequentDepth, nappeSequentDepth(c.fall, D)) << c.q << " " << c.fall;
+        EXPECT_EQ(n.poolDepth, nappePoolDepth(c.fall, D)) << c.q << " " << c.fall;
+    }
+}
+
 // The fall at which a unit discharge has a given drop number inverts D = q²/(9.81·fall³);
 // at D = 1 it is the critical depth of q, (q²/9.81)^(1/3).
 TEST(FreeNappe, FallOfADropNumber)
