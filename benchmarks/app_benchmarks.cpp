@@ -276,6 +276,18 @@ void VerticalDropApproachThroughCritical(benchmark::State& run)
                      vertical::CalculationEnd::Completed);
 }
 
+// 31 litres a second from a 2.6-m canal into a 37.7-m pool without obstacles, the slowest
+// completed vertical drop found: its approach passes through its critical depth and stands
+// above the canal's walls, and each notice tries pool widths for the one it names.
+void VerticalDropWidePoolTwoNotices(benchmark::State& run)
+{
+    VerticalDropBoxes boxes =
+        slowVerticalDrop("0.0307", {"2.568", "0.82", "0.0270", "0.001668"}, {"0.356", "0", "0.0211", "0.000079"},
+                         "37.730", "1528.56", "1528.20", false);
+    boxes.exitRampSlope = "1.67";
+    SlowVerticalDrop(run, boxes, vertical::CalculationEnd::Completed);
+}
+
 // A drowned nappe over floor blocks and approach water above the walls: two notices, each
 // with the values to type.
 void VerticalDropTwoNotices(benchmark::State& run)
@@ -869,6 +881,7 @@ void registerBenchmarks()
     benchmark::RegisterBenchmark("Calculate/VerticalDropApproachThroughCritical", VerticalDropApproachThroughCritical)
         ->Unit(ms);
     benchmark::RegisterBenchmark("Calculate/VerticalDropFallStop", VerticalDropFallStop)->Unit(ms);
+    benchmark::RegisterBenchmark("Calculate/VerticalDropWidePoolTwoNotices", VerticalDropWidePoolTwoNotices)->Unit(ms);
     benchmark::RegisterBenchmark("Stop/ChuteNoJump", ChuteNoJump)->Unit(ms);
     benchmark::RegisterBenchmark("Stop/ChuteLongReachNoJump", ChuteLongReachNoJump)->Unit(ms);
     benchmark::RegisterBenchmark("Stop/ChuteLongMildReach", ChuteLongMildReach)->Unit(ms);
