@@ -9,7 +9,17 @@ namespace torlena {
 
 double dropNumber(double q, double fall)
 {
-    return cdiv(q * q, kGravity * cpow(fall, 3));
+    return dropNumberOfCube(q, fallCubed(fall));
+}
+
+double fallCubed(double fall)
+{
+    return cpow(fall, 3);
+}
+
+double dropNumberOfCube(double q, double cube)
+{
+    return cdiv(q * q, kGravity * cube);
 }
 
 double fallOfDropNumber(double q, double D)

@@ -18,6 +18,10 @@ struct FreeNappe {
 FreeNappe freeNappe(double q, double fall);
 // Its parts, as freeNappe computes them: the drop number, and the jump's two depths from it.
 double dropNumber(double q, double fall);
+// The drop number in its two steps, for falls shared by several unit discharges: the
+// fall's cube, and D from it.
+double fallCubed(double fall);
+double dropNumberOfCube(double q, double fallCubed);
 // The fall at which q has the drop number D, (q²/(9.81·D))^(1/3).
 double fallOfDropNumber(double q, double dropNumber);
 double nappeToeDepth(double fall, double dropNumber);

@@ -10,6 +10,7 @@
 #include "sheets/chute_profile.h"
 
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <optional>
 
@@ -481,6 +482,14 @@ void VerticalDropCheckRows::workOutBlockDepths(int i, std::optional<double> crit
     }
 }
 
+double VerticalDropCheckRows::fallCubed(double dZ) const
+{
+    // The same bits, not merely equal: −0 cubes to −0.
+    if (!cubedFall_ || std::memcmp(&cubedFall_->fall, &dZ, sizeof dZ) != 0)
+        cubedFall_ = CubedFall{dZ, torlena::fallCubed(dZ)};
+    return cubedFall_->cube;
+}
+
 void VerticalDropCheckRows::setElevations(float dropStart, float outlet)
 {
     design_.dropStart = dropStart;
@@ -523,7 +532,7 @@ RowValues verticalDropRow(const VerticalDropCheckRows& rows, int i, float floor,
     switch (d.basin) {
     case PoolBasin::Plain:
         // Basin without obstacles: the drop number gives every depth and length.
-        if (const auto D = attempt([&] { return dropNumber(cdiv(Qi, B), dZ); })) {
+        if (const auto D = attempt([&] { return dropNumberOfCube(cdiv(Qi, B), rows.fallCubed(dZ)); })) {
             y1 = attempt([&] { return single(nappeToeDepth(dZ, *D)); });
             y2 = attempt([&] { return single(nappeSequentDepth(dZ, *D)); });
             if (full && y1 && y2)

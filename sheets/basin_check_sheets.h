@@ -125,6 +125,9 @@ public:
         float upstreamBottomWidth, upstreamSideSlope, upstreamManningN, upstreamBedSlope;
     };
     const Design& design() const { return design_; }
+    // The cube of the fall dZ that a plain pool's drop numbers take: the rows judged on
+    // one floor share it, so the last is kept.
+    double fallCubed(double dZ) const;
 
 private:
     // Whether row i's floor-block depths are still to be worked out (a plain pool has none).
@@ -137,6 +140,10 @@ private:
     mutable std::array<VerticalCheckRow, 10> rows_;
     mutable std::array<bool, 10> blockDepthsWorkedOut_{};
     mutable int lastFailed_ = 1;
+    struct CubedFall {
+        double fall, cube;
+    };
+    mutable std::optional<CubedFall> cubedFall_;
 };
 
 // The sheet of a structure.
