@@ -155,18 +155,22 @@ public:
     // `before` with `value` typed in the box of `advice` (as withValue types it, in the
     // trial's own copy), the floor search starting near `floorSteps`: that of a value tried
     // before, whose floor lies closer than the design's; and the approach taking the steps
-    // of the upstream canal's reach that `known` keeps from the values tried before.
+    // of the upstream canal's reach that `known` keeps from the values tried before, its
+    // rows written into `profileRows`, a table the trials share (see runApproach).
     Trial(const DesignState& before, const BoxAdvice& advice, double value, const BasinChoice& basin,
-          int floorSteps, KnownReaches& known)
-        : s_(before), basin_(basin), known_(&known)
+          int floorSteps, KnownReaches& known, Table1<double>& profileRows)
+        : s_(before), basin_(basin), known_(&known), profileRows_(&profileRows)
     {
         advice.field(s_) = single(value);
         basin_.floorSteps = floorSteps;
     }
 
+    // The inputs, with the control section and the inlet transition worked out once asked
+    // for (they write the control section and the inlet's length alone), and the control
+    // section's length once the approach ran.
     const DesignState& inputs() const { return s_; }
     // The design past its control section and inlet transition; none where they fail.
-    const DesignState* pastInletState() { return pastInlet() ? &*pastInlet_ : nullptr; }
+    const DesignState* pastInletState() { return pastInlet() ? &s_ : nullptr; }
 
     // The control section, the inlet transition and the approach profile complete.
     bool approachRuns()
@@ -186,12 +190,12 @@ public:
     // ends at its first row above them answers it, whether the whole one completes or not.
     bool approachBelowWalls()
     {
-        return getsPast(Until::AboveWalls) && approach_.value_or(false) && !approachOverWalls(approached_.upstream, approached_.verticalDrop, run_);
+        return getsPast(Until::AboveWalls) && approach_.value_or(false) && !approachOverWalls(s_.upstream, deepest_);
     }
     bool basinCompletes()
     {
         if (!basin_done_)
-            basin_done_ = pastInlet() && basinCompletesPastInlet(*pastInlet_, basin_, &nappe_, &floorSteps_);
+            basin_done_ = pastInlet() && basinCompletesPastInlet(s_, basin_, &nappe_, &floorSteps_);
         return *basin_done_;
     }
     bool completes() { return approachRuns() && basinCompletes(); }
@@ -200,9 +204,9 @@ public:
     int floorSteps() const { return floorSteps_; }
 
     bool throughCritical() { return approachRuns() && approachThroughCritical(run_); }
-    bool overWalls() { return approachRuns() && approachOverWalls(approached_.upstream, approached_.verticalDrop, run_); }
+    bool overWalls() { return approachRuns() && approachOverWalls(s_.upstream, deepest_); }
     bool drowned() { return basinCompletes() && nappeDrowned(nappe_); }
-    double deepest() { return approachRuns() ? deepestApproachDepth(approached_.verticalDrop, run_) : 0; }
+    double deepest() { return approachRuns() ? deepest_ : 0; }
 
     // The notices the design shows where it completes.
     ShownNotices notices()
@@ -265,20 +269,19 @@ public:
 
 private:
     // The control section and the inlet transition, which the approach and the basin both
-    // start from, worked out once; false where they fail.
+    // start from, worked out once, in place; false where they fail.
     bool pastInlet()
     {
         if (!pastInletDone_) {
             pastInletDone_ = true;
-            // Worked out in place; a failure leaves none.
-            pastInlet_.emplace(s_);
             try {
-                controlAndInlet(*pastInlet_);
+                controlAndInlet(s_);
+                pastInletHolds_ = true;
             } catch (const CalcError&) {
-                pastInlet_.reset();
+                pastInletHolds_ = false;
             }
         }
-        return pastInlet_.has_value();
+        return pastInletHolds_;
     }
 
     // How far a run of the approach goes: to its end, or to its first step that takes its
@@ -303,20 +306,35 @@ private:
     }
     // A run that ends early, at its first critical step or its first row above the walls
     // (where asked), leaves open whether the whole one completes.
+    // The run works on the trial's own state: it writes the control section's length and
+    // the profile's rows alone, which neither the basin nor the control section reads, and
+    // a run after it writes both afresh. Of the rows, only their deepest is asked for
+    // later: a trial of a search writes them into the table its trials share, whose
+    // memory every run reuses, and keeps its own table as it was.
     void runApproach(bool untilCritical, bool untilAboveWalls)
     {
         if (!pastInlet()) {
             approach_ = false;
             return;
         }
-        approached_ = *pastInlet_;
         ProfileStop stop;
         stop.atCriticalDepth = untilCritical;
         if (untilAboveWalls)
-            stop.deeperThan = approached_.upstream.WallHeight;
+            stop.deeperThan = s_.upstream.WallHeight;
+        Table1<double>& rows = s_.verticalDrop.ApproachProfile;
+        if (profileRows_)
+            std::swap(rows, *profileRows_);
+        bool ran = true;
         try {
-            run_ = approach(approached_, stop, known_);
+            run_ = approach(s_, stop, known_);
         } catch (const CalcError&) {
+            ran = false;
+        }
+        if (ran)
+            deepest_ = deepestApproachDepth(s_.verticalDrop, run_);
+        if (profileRows_)
+            std::swap(rows, *profileRows_);
+        if (!ran) {
             approach_ = false;
             return;
         }
@@ -331,14 +349,16 @@ private:
     DesignState s_;
     BasinChoice basin_;
     KnownReaches* known_ = nullptr;
+    Table1<double>* profileRows_ = nullptr;
     int floorSteps_ = 0;
     bool pastInletDone_ = false;
-    std::optional<DesignState> pastInlet_;
+    bool pastInletHolds_ = false;
     std::optional<bool> approach_;
     bool endedAtCritical_ = false;
     bool endedAboveWalls_ = false;
-    DesignState approached_;
     ProfileRun run_;
+    // The deepest row of the last run past the control section (deepestApproachDepth).
+    double deepest_ = 0;
     std::optional<bool> basin_done_;
     VerticalNappe nappe_;
 };
@@ -369,7 +389,7 @@ public:
                 floorNear_ = last_->floorSteps();
             found = trials_
                         .emplace(std::piecewise_construct, std::forward_as_tuple(value),
-                                 std::forward_as_tuple(before_, box_, value, basin_, floorNear_, known_))
+                                 std::forward_as_tuple(before_, box_, value, basin_, floorNear_, known_, profileRows_))
                         .first;
         }
         last_ = &found->second;
@@ -404,6 +424,8 @@ private:
     std::pmr::map<double, Trial> trials_{&memory_};
     // Past the inlet, the approach of many widths runs the same canal reach.
     KnownReaches known_;
+    // The rows each trial's approach writes, their memory reused run after run.
+    Table1<double> profileRows_;
     Trial* last_ = nullptr;
     int floorNear_ = basin_.floorSteps;
 };
@@ -785,11 +807,14 @@ std::string floorBlocksWithoutRoomMessage(const DesignState& s, const DesignStat
 {
     const VerticalDropParameters& verticalDropParameters = *basin.verticalDropParameters;
     // Only the control section's critical depth and the pool's width size the row.
+    // The control section is solved afresh: of the trial's own, worked out or not, the
+    // fields it writes are all the row reads.
     const auto hasRoom = [&](Trial& trial) {
-        DesignState t = trial.inputs();
+        const DesignState& t = trial.inputs();
+        ControlSectionState control = t.control;
         try {
-            controlSection(t.control, t.Discharge, t.basin);
-            return floorBlockRowHasRoom(t.control, t.basin, t.verticalDrop, verticalDropParameters);
+            controlSection(control, t.Discharge, t.basin);
+            return floorBlockRowHasRoom(control, t.basin, t.verticalDrop, verticalDropParameters);
         } catch (const CalcError&) {
             return false;
         }

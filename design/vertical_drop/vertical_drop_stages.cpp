@@ -150,7 +150,12 @@ bool approachThroughCritical(const ProfileRun& profile)
 
 bool approachOverWalls(const UpstreamCanalState& canal, const VerticalDropState& drop, const ProfileRun& profile)
 {
-    return deepestApproachDepth(drop, profile) > canal.WallHeight;
+    return approachOverWalls(canal, deepestApproachDepth(drop, profile));
+}
+
+bool approachOverWalls(const UpstreamCanalState& canal, double deepest)
+{
+    return deepest > canal.WallHeight;
 }
 
 bool nappeDrowned(const VerticalNappe& nappe)

@@ -89,6 +89,8 @@ double deepestApproachDepth(const VerticalDropState& drop, const ProfileRun& pro
 bool approachThroughCritical(const ProfileRun& profile);
 // The approach water above the upstream canal's walls.
 bool approachOverWalls(const UpstreamCanalState& canal, const VerticalDropState& drop, const ProfileRun& profile);
+// The same from the approach's deepest point between the walls (deepestApproachDepth).
+bool approachOverWalls(const UpstreamCanalState& canal, double deepest);
 // The nappe drowned: the pool under it deeper than its fall (its drop number above 1).
 bool nappeDrowned(const VerticalNappe& nappe);
 
