@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <memory>
 #include <memory_resource>
 #include <optional>
 #include <string>
@@ -147,30 +148,59 @@ std::optional<std::string> boxTo(const BoxAdvice& advice, const DesignState& s, 
     return boxText(advice, *value, unit);
 }
 
+// The design the trials of a search type their values into, and the state each of them in
+// turn works out its control section, inlet and approach on, whose memory (the profile's
+// rows) every run reuses.
+struct TrialStates {
+    explicit TrialStates(const DesignState& design) : before(design), work(design) {}
+    const DesignState before;
+    DesignState work;
+};
+
 // A design as the upstream canal left it, with other values typed, worked out as far as a
 // question about it needs: its approach profile, its basin, each once.
+//
+// A trial keeps no copy of the design. Its control section, inlet and approach are worked
+// out on a state it may share with other trials (see TrialStates), which differs from the
+// design only where they write it: the control section, the inlet's length, the profile's
+// rows, and the value typed, which the trial types before each use. What the trial keeps
+// of them is the control section and the inlet's length, and of the profile its run and
+// deepest row; its design past the inlet is the design with those, built where a basin or
+// a fall needs one.
 class Trial {
 public:
-    Trial(const DesignState& s, const BasinChoice& basin) : s_(s), basin_(basin) {}
-    // `before` with `value` typed in the box of `advice` (as withValue types it, in the
-    // trial's own copy), the floor search starting near `floorSteps`: that of a value tried
-    // before, whose floor lies closer than the design's; and the approach taking the steps
-    // of the upstream canal's reach that `known` keeps from the values tried before, its
-    // rows written into `profileRows`, a table the trials share (see runApproach).
-    Trial(const DesignState& before, const BoxAdvice& advice, double value, const BasinChoice& basin,
-          int floorSteps, KnownReaches& known, Table1<double>& profileRows)
-        : s_(before), basin_(basin), known_(&known), profileRows_(&profileRows)
+    // The design `s` as it is, in the trial's own states.
+    Trial(const DesignState& s, const BasinChoice& basin)
+        : own_(std::make_unique<TrialStates>(s)), states_(own_.get()), basin_(basin)
     {
-        advice.field(s_) = single(value);
+    }
+    // The design of `states` with `value` typed in the box of `advice` (as withValue types
+    // it), the floor search starting near `floorSteps`: that of a value tried before, whose
+    // floor lies closer than the design's; and the approach taking the steps of the
+    // upstream canal's reach that `known` keeps from the values tried before.
+    Trial(TrialStates& states, const BoxAdvice& advice, double value, const BasinChoice& basin, int floorSteps,
+          KnownReaches& known)
+        : states_(&states), advice_(&advice), value_(value), basin_(basin), known_(&known)
+    {
         basin_.floorSteps = floorSteps;
     }
 
-    // The inputs, with the control section and the inlet transition worked out once asked
-    // for (they write the control section and the inlet's length alone), and the control
-    // section's length once the approach ran.
-    const DesignState& inputs() const { return s_; }
-    // The design past its control section and inlet transition; none where they fail.
-    const DesignState* pastInletState() { return pastInlet() ? &s_ : nullptr; }
+    // The inputs: the design with the value typed.
+    DesignState inputs() const
+    {
+        DesignState s = states_->before;
+        typeValue(s);
+        return s;
+    }
+    // The design past its control section and inlet transition, of a trial whose approach
+    // runs (they hold then).
+    DesignState pastInletState() const
+    {
+        DesignState s = inputs();
+        s.control = control_;
+        s.transitions.InletLength = inletLength_;
+        return s;
+    }
 
     // The control section, the inlet transition and the approach profile complete.
     bool approachRuns()
@@ -190,12 +220,12 @@ public:
     // ends at its first row above them answers it, whether the whole one completes or not.
     bool approachBelowWalls()
     {
-        return getsPast(Until::AboveWalls) && approach_.value_or(false) && !approachOverWalls(s_.upstream, deepest_);
+        return getsPast(Until::AboveWalls) && approach_.value_or(false) && !overWalls_;
     }
     bool basinCompletes()
     {
         if (!basin_done_)
-            basin_done_ = pastInlet() && basinCompletesPastInlet(s_, basin_, &nappe_, &floorSteps_);
+            basin_done_ = pastInlet() && basinCompletesPastInlet(pastInletState(), basin_, &nappe_, &floorSteps_);
         return *basin_done_;
     }
     bool completes() { return approachRuns() && basinCompletes(); }
@@ -204,7 +234,7 @@ public:
     int floorSteps() const { return floorSteps_; }
 
     bool throughCritical() { return approachRuns() && approachThroughCritical(run_); }
-    bool overWalls() { return approachRuns() && approachOverWalls(s_.upstream, deepest_); }
+    bool overWalls() { return approachRuns() && overWalls_; }
     bool drowned() { return basinCompletes() && nappeDrowned(nappe_); }
     double deepest() { return approachRuns() ? deepest_ : 0; }
 
@@ -268,15 +298,28 @@ public:
     }
 
 private:
+    void typeValue(DesignState& s) const
+    {
+        if (advice_)
+            advice_->field(s) = single(value_);
+    }
+
     // The control section and the inlet transition, which the approach and the basin both
-    // start from, worked out once, in place; false where they fail.
+    // start from, worked out once; false where they fail. They write the control section
+    // and the inlet's length alone, and read neither before they write them; the control
+    // section starts as the design's, as in a copy of it.
     bool pastInlet()
     {
         if (!pastInletDone_) {
             pastInletDone_ = true;
+            DesignState& s = states_->work;
+            typeValue(s);
+            s.control = states_->before.control;
             try {
-                controlAndInlet(s_);
+                controlAndInlet(s);
                 pastInletHolds_ = true;
+                control_ = s.control;
+                inletLength_ = s.transitions.InletLength;
             } catch (const CalcError&) {
                 pastInletHolds_ = false;
             }
@@ -306,59 +349,61 @@ private:
     }
     // A run that ends early, at its first critical step or its first row above the walls
     // (where asked), leaves open whether the whole one completes.
-    // The run works on the trial's own state: it writes the control section's length and
-    // the profile's rows alone, which neither the basin nor the control section reads, and
-    // a run after it writes both afresh. Of the rows, only their deepest is asked for
-    // later: a trial of a search writes them into the table its trials share, whose
-    // memory every run reuses, and keeps its own table as it was.
+    // The run writes the control section's length and the profile's rows alone, and reads
+    // neither before it writes them; of the rows, only the deepest of the whole run is asked
+    // for later.
     void runApproach(bool untilCritical, bool untilAboveWalls)
     {
         if (!pastInlet()) {
             approach_ = false;
             return;
         }
+        DesignState& s = states_->work;
+        typeValue(s);
+        s.control = control_;
+        s.transitions.InletLength = inletLength_;
         ProfileStop stop;
         stop.atCriticalDepth = untilCritical;
         if (untilAboveWalls)
-            stop.deeperThan = s_.upstream.WallHeight;
-        Table1<double>& rows = s_.verticalDrop.ApproachProfile;
-        if (profileRows_)
-            std::swap(rows, *profileRows_);
-        bool ran = true;
+            stop.deeperThan = s.upstream.WallHeight;
         try {
-            run_ = approach(s_, stop, known_);
+            run_ = approach(s, stop, known_);
         } catch (const CalcError&) {
-            ran = false;
-        }
-        if (ran)
-            deepest_ = deepestApproachDepth(s_.verticalDrop, run_);
-        if (profileRows_)
-            std::swap(rows, *profileRows_);
-        if (!ran) {
             approach_ = false;
             return;
         }
+        control_ = s.control;
         if (run_.ended()) {
             endedAtCritical_ = endedAtCritical_ || run_.tookCriticalDepth;
             endedAboveWalls_ = endedAboveWalls_ || run_.wentDeeper;
         } else {
             approach_ = true;
+            deepest_ = deepestApproachDepth(s.verticalDrop, run_);
+            overWalls_ = approachOverWalls(s.upstream, deepest_);
         }
     }
 
-    DesignState s_;
+    std::unique_ptr<TrialStates> own_;
+    TrialStates* states_;
+    const BoxAdvice* advice_ = nullptr;
+    double value_ = 0;
     BasinChoice basin_;
     KnownReaches* known_ = nullptr;
-    Table1<double>* profileRows_ = nullptr;
     int floorSteps_ = 0;
     bool pastInletDone_ = false;
     bool pastInletHolds_ = false;
+    // The control section and the inlet's length worked out (see pastInlet); the control
+    // section's length is the last run's.
+    ControlSectionState control_;
+    float inletLength_ = 0;
     std::optional<bool> approach_;
     bool endedAtCritical_ = false;
     bool endedAboveWalls_ = false;
     ProfileRun run_;
-    // The deepest row of the last run past the control section (deepestApproachDepth).
+    // The deepest row of the whole run past the control section (deepestApproachDepth), and
+    // whether it stands above the canal's walls: asked for only where the approach runs.
     double deepest_ = 0;
+    bool overWalls_ = false;
     std::optional<bool> basin_done_;
     VerticalNappe nappe_;
 };
@@ -389,7 +434,7 @@ public:
                 floorNear_ = last_->floorSteps();
             found = trials_
                         .emplace(std::piecewise_construct, std::forward_as_tuple(value),
-                                 std::forward_as_tuple(before_, box_, value, basin_, floorNear_, known_, profileRows_))
+                                 std::forward_as_tuple(states_, box_, value, basin_, floorNear_, known_))
                         .first;
         }
         last_ = &found->second;
@@ -424,8 +469,7 @@ private:
     std::pmr::map<double, Trial> trials_{&memory_};
     // Past the inlet, the approach of many widths runs the same canal reach.
     KnownReaches known_;
-    // The rows each trial's approach writes, their memory reused run after run.
-    Table1<double> profileRows_;
+    TrialStates states_{before_};
     Trial* last_ = nullptr;
     int floorNear_ = basin_.floorSteps;
 };
@@ -457,14 +501,15 @@ std::optional<std::string> fallThatCompletes(Trial& trial, double byAbout, const
 {
     if (!trial.approachRuns())
         return std::nullopt;
+    const DesignState pastInlet = trial.pastInletState();
     // The basin check's rows depend on the width and the discharge alone: solved once for
     // every fall tried.
-    const VerticalDropCheckRows rows = basinCheckRows(*trial.pastInletState(), basin);
+    const VerticalDropCheckRows rows = basinCheckRows(pastInlet, basin);
     BasinChoice onThisWidth = basin;
     onThisWidth.rows = &rows;
     // The search closes in on its answer, each fall near the last: the floor of the fall
     // completed last is likely the next one's.
-    return fallRemedy(*trial.pastInletState(), byAbout, [&](const DesignState& fall) {
+    return fallRemedy(pastInlet, byAbout, [&](const DesignState& fall) {
         VerticalNappe nappe;
         int floor = 0;
         if (!basinCompletesPastInlet(fall, onThisWidth, &nappe, &floor))
@@ -807,14 +852,11 @@ std::string floorBlocksWithoutRoomMessage(const DesignState& s, const DesignStat
 {
     const VerticalDropParameters& verticalDropParameters = *basin.verticalDropParameters;
     // Only the control section's critical depth and the pool's width size the row.
-    // The control section is solved afresh: of the trial's own, worked out or not, the
-    // fields it writes are all the row reads.
     const auto hasRoom = [&](Trial& trial) {
-        const DesignState& t = trial.inputs();
-        ControlSectionState control = t.control;
+        DesignState t = trial.inputs();
         try {
-            controlSection(control, t.Discharge, t.basin);
-            return floorBlockRowHasRoom(control, t.basin, t.verticalDrop, verticalDropParameters);
+            controlSection(t.control, t.Discharge, t.basin);
+            return floorBlockRowHasRoom(t.control, t.basin, t.verticalDrop, verticalDropParameters);
         } catch (const CalcError&) {
             return false;
         }
