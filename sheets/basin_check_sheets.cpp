@@ -516,49 +516,99 @@ NappeDepths nappeDepthsAt(const VerticalDropCheckRows::Design& d, const Vertical
     return {single(nappeToeDepth(dZ, D)), single(nappeSequentDepth(dZ, D))};
 }
 
-// One row of the vertical drop's check with the floor at `floor`; `full` adds what only
-// the sheet shows (momenta and the basin length), the rest is what judges the row.
-RowValues verticalDropRow(const VerticalDropCheckRows& rows, int i, float floor, bool full)
+// What judges a row of the vertical drop's check on a floor: its jump's two depths, whether
+// a jump forms, and the energies at the jump's end and in the downstream canal. Empty where
+// a step fails.
+struct RowJudgement {
+    std::optional<float> y1, y2;
+    bool noJump = false; // no toe below and sequent depth above the nappe's critical depth
+    std::optional<double> Epool, Edown;
+    // The row reads "OK": equal levels do not pass.
+    bool passes() const { return !noJump && Epool && Edown && *Edown > *Epool; }
+};
+
+// The fall from the crest to the floor.
+double fallTo(const VerticalDropCheckRows::Design& d, float floor)
+{
+    return static_cast<double>(d.dropStart) - floor;
+}
+
+// Width between the basin walls, the lateral contraction widening each side.
+double wallWidth(const VerticalDropCheckRows::Design& d)
+{
+    return d.basinWidth + 2 * static_cast<double>(d.lateralContraction);
+}
+
+RowJudgement judgeRow(const VerticalDropCheckRows& rows, const VerticalCheckRow& r, float floor)
+{
+    const VerticalDropCheckRows::Design& d = rows.design();
+    const double Qi = r.Qi;
+    const double dZ = fallTo(d, floor);
+    RowJudgement j;
+    switch (d.basin) {
+    case PoolBasin::Plain:
+        // Basin without obstacles: the drop number gives every depth and length.
+        if (const auto D = attempt([&] { return dropNumberOfCube(cdiv(Qi, d.basinWidth), rows.fallCubed(dZ)); })) {
+            j.y1 = attempt([&] { return single(nappeToeDepth(dZ, *D)); });
+            j.y2 = attempt([&] { return single(nappeSequentDepth(dZ, *D)); });
+        }
+        break;
+    case PoolBasin::FloorBlocks:
+        j.y1 = r.y1;
+        j.y2 = r.y2;
+        break;
+    }
+    // A jump needs the toe below the critical depth and the sequent depth above it.
+    if (j.y1 && j.y2 && r.nappeCriticalDepth)
+        j.noJump = !(*j.y1 < *r.nappeCriticalDepth && *j.y2 > *r.nappeCriticalDepth);
+    if (j.y2 && !j.noJump) {
+        // The floor and the sequent depth are summed as the singles they are.
+        j.Epool = attempt([&] {
+            const double head = r.jumpEndHead ? *r.jumpEndHead : velocityHead(cdiv(Qi, wallWidth(d) * *j.y2));
+            return finite(floor + *j.y2 + head);
+        });
+    }
+    j.Edown = downstreamEnergy(d, r);
+    return j;
+}
+
+// One row of the vertical drop's sheet with the floor at `floor`: its judgement, and what
+// only the sheet shows (momenta and the basin length).
+RowValues verticalDropRow(const VerticalDropCheckRows& rows, int i, float floor)
 {
     const VerticalDropCheckRows::Design& d = rows.design();
     const VerticalCheckRow& r = rows.row(i);
+    const RowJudgement j = judgeRow(rows, r, floor);
     RowValues v;
     v.Qi = r.Qi;
     const double Qi = r.Qi;
     const double B = d.basinWidth;
-    const double W = B + 2 * static_cast<double>(d.lateralContraction);
-    const double dZ = static_cast<double>(d.dropStart) - floor;
-    std::optional<float> y1, y2;
-    switch (d.basin) {
-    case PoolBasin::Plain:
-        // Basin without obstacles: the drop number gives every depth and length.
-        if (const auto D = attempt([&] { return dropNumberOfCube(cdiv(Qi, B), rows.fallCubed(dZ)); })) {
-            y1 = attempt([&] { return single(nappeToeDepth(dZ, *D)); });
-            y2 = attempt([&] { return single(nappeSequentDepth(dZ, *D)); });
-            if (full && y1 && y2)
-                v.L = attempt([&] {
-                    const double jump =
-                        basinLength(BasinLengthRule::JumpHeight, d.basinLengthFactor, *y1, *y2, 0);
-                    return finite(jump + freeNappe(cdiv(Qi, B), dZ).nappeLength);
-                });
-        }
-        break;
-    case PoolBasin::FloorBlocks:
-        y1 = r.y1;
-        y2 = r.y2;
-        if (full && y2 && r.criticalDepth) {
-            const auto yn = attempt([&] {
-                return static_cast<double>(SolveNormalDepth(Qi, d.upstreamBottomWidth, d.upstreamSideSlope,
-                                                            d.upstreamManningN, d.upstreamBedSlope));
+    const double W = wallWidth(d);
+    const double dZ = fallTo(d, floor);
+    const std::optional<float> y1 = j.y1, y2 = j.y2;
+    if (y1 && y2) {
+        switch (d.basin) {
+        case PoolBasin::Plain:
+            v.L = attempt([&] {
+                const double jump = basinLength(BasinLengthRule::JumpHeight, d.basinLengthFactor, *y1, *y2, 0);
+                return finite(jump + freeNappe(cdiv(Qi, B), dZ).nappeLength);
             });
-            if (yn)
-                v.L = attempt([&] {
-                    const double c = *r.criticalDepth;
-                    const BlockNappe nappe = blockNappe(c, *yn, *y2, dZ);
-                    return finite(nappe.L1 + nappe.L2 + nappe.L3);
+            break;
+        case PoolBasin::FloorBlocks:
+            if (r.criticalDepth) {
+                const auto yn = attempt([&] {
+                    return static_cast<double>(SolveNormalDepth(Qi, d.upstreamBottomWidth, d.upstreamSideSlope,
+                                                                d.upstreamManningN, d.upstreamBedSlope));
                 });
+                if (yn)
+                    v.L = attempt([&] {
+                        const double c = *r.criticalDepth;
+                        const BlockNappe nappe = blockNappe(c, *yn, *y2, dZ);
+                        return finite(nappe.L1 + nappe.L2 + nappe.L3);
+                    });
+            }
+            break;
         }
-        break;
     }
     // Momentum in the rectangular basin of width W. A·y/2 rather than the relations'
     // y²·W/2 (FlowSection::momentum): with the contraction in W the two differ in the last
@@ -567,39 +617,27 @@ RowValues verticalDropRow(const VerticalDropCheckRows& rows, int i, float floor,
         const double A = W * y;
         return finite(cdiv(Qi * Qi, kGravity * A) + A * y / 2);
     };
-    if (full && y1) {
+    if (y1) {
         v.y1Text = depthText(*y1);
         v.M1 = attempt([&] { return momentum(*y1); });
     }
-    // A jump needs the toe below the critical depth and the sequent depth above it.
-    if (y1 && y2 && r.nappeCriticalDepth)
-        v.noJump = !(*y1 < *r.nappeCriticalDepth && *y2 > *r.nappeCriticalDepth);
+    v.noJump = j.noJump;
     if (y2 && !v.noJump) {
         v.y2 = *y2;
-        if (full)
-            v.M2 = attempt([&] { return momentum(*y2); });
-        // The floor and the sequent depth are summed as the singles they are.
-        v.Epool = attempt([&] {
-            const double head = r.jumpEndHead ? *r.jumpEndHead : velocityHead(cdiv(Qi, W * *y2));
-            return finite(floor + *y2 + head);
-        });
+        v.M2 = attempt([&] { return momentum(*y2); });
+        v.Epool = j.Epool;
     }
-    if (!(y1 && y2) || v.noJump)
+    if (v.noJump)
         v.L.reset(); // a length without both depths of a jump means nothing
-    v.Edown = downstreamEnergy(d, r);
+    v.Edown = j.Edown;
     return v;
-}
-
-bool rowPasses(const RowValues& v)
-{
-    return !v.noJump && v.Epool && v.Edown && *v.Edown > *v.Epool;
 }
 
 } // namespace
 
 bool VerticalDropCheckRows::passes(int i, float floorElevation) const
 {
-    return rowPasses(verticalDropRow(*this, i, floorElevation, false));
+    return judgeRow(*this, row(i), floorElevation).passes();
 }
 
 bool VerticalDropCheckRows::failsAllAlong(int i, float higherFloor, float lowerFloor) const
@@ -655,7 +693,7 @@ BasinCheckSheet verticalDropBasinCheck(const DesignState& s)
     sheet.cells = basinCheckHeader(Structure::VerticalDrop);
     const VerticalDropCheckRows rows(s);
     for (int i = 1; i <= 10; ++i)
-        writeRow(sheet.cells, i, verticalDropRow(rows, i, s.basin.FloorElevation, true));
+        writeRow(sheet.cells, i, verticalDropRow(rows, i, s.basin.FloorElevation));
     BasinVerdictNotes notes;
     if (s.verticalDrop.NappeDrowned)
         notes.design.push_back(kDrownedNappeNote);
