@@ -17,34 +17,9 @@ double fallCubed(double fall)
     return cpow(fall, 3);
 }
 
-double dropNumberOfCube(double q, double cube)
-{
-    return cdiv(q * q, kGravity * cube);
-}
-
 double fallOfDropNumber(double q, double D)
 {
     return std::cbrt(q * q / (kGravity * D));
-}
-
-double nappeToeDepth(double fall, double D)
-{
-    return finite(0.54 * fall * cpow(D, 0.425));
-}
-
-namespace {
-
-// The sequent depth from D^0.27, which the nappe's length takes too.
-double sequentDepthOfPower(double fall, double power)
-{
-    return finite(1.66 * fall * power);
-}
-
-} // namespace
-
-double nappeSequentDepth(double fall, double D)
-{
-    return sequentDepthOfPower(fall, cpow(D, 0.27));
 }
 
 double nappePoolDepth(double fall, double D)
@@ -67,7 +42,7 @@ FreeNappe freeNappe(double q, double fall)
     nappe.nappeLength = finite(4.3 * fall * power);
     nappe.poolDepth = nappePoolDepth(fall, D);
     nappe.toeDepth = nappeToeDepth(fall, D);
-    nappe.sequentDepth = sequentDepthOfPower(fall, power);
+    nappe.sequentDepth = nappeSequentDepthOfPower(fall, power);
     return nappe;
 }
 

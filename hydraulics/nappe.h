@@ -2,6 +2,9 @@
 // The nappe of a vertical drop: the drop number, the free nappe's length, pool and jump
 // depths, and the nappe over a basin with floor blocks. The vertical drop's basin is
 // sized by them and its check rows judge by them.
+#include "app/checked.h"
+#include "hydraulics/hydraulics.h"
+
 namespace torlena {
 
 // The free nappe of a vertical drop with unit discharge q falling `fall` metres, by the
@@ -21,11 +24,26 @@ double dropNumber(double q, double fall);
 // The drop number in its two steps, for falls shared by several unit discharges: the
 // fall's cube, and D from it.
 double fallCubed(double fall);
-double dropNumberOfCube(double q, double fallCubed);
+// Inline, as the two depths below: a basin's check rows take them some ten times a floor.
+inline double dropNumberOfCube(double q, double fallCubed)
+{
+    return cdiv(q * q, kGravity * fallCubed);
+}
 // The fall at which q has the drop number D, (q²/(9.81·D))^(1/3).
 double fallOfDropNumber(double q, double dropNumber);
-double nappeToeDepth(double fall, double dropNumber);
-double nappeSequentDepth(double fall, double dropNumber);
+inline double nappeToeDepth(double fall, double dropNumber)
+{
+    return finite(0.54 * fall * cpow(dropNumber, 0.425));
+}
+// The sequent depth from D^0.27, which the nappe's length takes too.
+inline double nappeSequentDepthOfPower(double fall, double power)
+{
+    return finite(1.66 * fall * power);
+}
+inline double nappeSequentDepth(double fall, double dropNumber)
+{
+    return nappeSequentDepthOfPower(fall, cpow(dropNumber, 0.27));
+}
 // The water under the nappe, fall·D^0.22.
 double nappePoolDepth(double fall, double dropNumber);
 

@@ -405,24 +405,15 @@ VerticalDropCheckRows::VerticalDropCheckRows(const DesignState& s, const Vertica
         // relations are written for it, and so is the test of whether a jump forms.
         r.nappeCriticalDepth = attempt([&] { return rectangularCriticalDepth(cdiv(Qi, B)); });
     }
-}
-
-bool VerticalDropCheckRows::blockDepthsPending(int i) const
-{
-    if (blockDepthsWorkedOut_.at(static_cast<size_t>(i - 1)))
-        return false;
     switch (design_.basin) {
-    case PoolBasin::Plain: return false; // the nappe's relations give its depths at each floor
+    case PoolBasin::Plain: depthsReady_.fill(true); break;
     case PoolBasin::FloorBlocks: break;
     }
-    return true;
 }
 
-const VerticalCheckRow& VerticalDropCheckRows::row(int i) const
+const VerticalCheckRow& VerticalDropCheckRows::rowWorkedOut(int i) const
 {
     VerticalCheckRow& r = rows_.at(static_cast<size_t>(i - 1));
-    if (!blockDepthsPending(i))
-        return r;
     // Every row still pending is worked out with it: their critical depths are solved side
     // by side, each filling the others' waits.
     std::array<double, 10> Q{};
@@ -465,7 +456,7 @@ VerticalDropCheckRows VerticalDropCheckRows::atElevations(float dropStart, float
 
 void VerticalDropCheckRows::workOutBlockDepths(int i, std::optional<double> criticalDepth) const
 {
-    blockDepthsWorkedOut_[static_cast<size_t>(i - 1)] = true;
+    depthsReady_[static_cast<size_t>(i - 1)] = true;
     VerticalCheckRow& r = rows_[static_cast<size_t>(i - 1)];
     // Floor blocks and end sill: y2 from the critical depth at the drop width, y1 its
     // conjugate in the basin of width W.
@@ -480,14 +471,6 @@ void VerticalDropCheckRows::workOutBlockDepths(int i, std::optional<double> crit
         r.y1 = attempt([&] { return single(rectangularConjugateDepth(cdiv(Qi, W), d2)); });
         r.jumpEndHead = attempt([&] { return velocityHead(cdiv(Qi, W * d2)); });
     }
-}
-
-double VerticalDropCheckRows::fallCubed(double dZ) const
-{
-    // The same bits, not merely equal: −0 cubes to −0.
-    if (!cubedFall_ || std::memcmp(&cubedFall_->fall, &dZ, sizeof dZ) != 0)
-        cubedFall_ = CubedFall{dZ, torlena::fallCubed(dZ)};
-    return cubedFall_->cube;
 }
 
 void VerticalDropCheckRows::setElevations(float dropStart, float outlet)

@@ -15,9 +15,11 @@
 #include "app/parameters.h"
 #include "app/structure.h"
 #include "basins/basin_type.h"
+#include "hydraulics/nappe.h"
 #include "sheets/basin_check_routines.h"
 
 #include <array>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -106,8 +108,14 @@ public:
     bool failsAllAlong(int i, float higherFloor, float lowerFloor) const;
 
     // Row i; with floor blocks, its depths are worked out the first time it is asked for,
-    // with those of every row still pending.
-    const VerticalCheckRow& row(int i) const;
+    // with those of every row still pending. Inline where nothing is pending: the floor
+    // search asks for a row some ten times a basin.
+    const VerticalCheckRow& row(int i) const
+    {
+        if (!blockDepthsPending(i))
+            return rows_.at(static_cast<size_t>(i - 1));
+        return rowWorkedOut(i);
+    }
     // With floor blocks, row 1's depths from the critical depth of the design discharge at
     // the drop width, which the control section has solved already.
     void setDesignCriticalDepth(double depth);
@@ -127,18 +135,28 @@ public:
     const Design& design() const { return design_; }
     // The cube of the fall dZ that a plain pool's drop numbers take: the rows judged on
     // one floor share it, so the last is kept.
-    double fallCubed(double dZ) const;
+    double fallCubed(double dZ) const
+    {
+        // The same bits, not merely equal: −0 cubes to −0.
+        if (!cubedFall_ || std::memcmp(&cubedFall_->fall, &dZ, sizeof dZ) != 0)
+            cubedFall_ = CubedFall{dZ, torlena::fallCubed(dZ)};
+        return cubedFall_->cube;
+    }
 
 private:
     // Whether row i's floor-block depths are still to be worked out (a plain pool has none).
-    bool blockDepthsPending(int i) const;
+    bool blockDepthsPending(int i) const { return !depthsReady_.at(static_cast<size_t>(i - 1)); }
+    // Row i with its depths and those of every row still pending worked out.
+    const VerticalCheckRow& rowWorkedOut(int i) const;
     // Row i's floor-block depths from the critical depth at the drop width.
     void workOutBlockDepths(int i, std::optional<double> criticalDepth) const;
 
     Design design_;
     // Worked out when first asked for: row 1 may take the design's own critical depth.
     mutable std::array<VerticalCheckRow, 10> rows_;
-    mutable std::array<bool, 10> blockDepthsWorkedOut_{};
+    // Whether each row's depths are worked out: a plain pool's from the start, the nappe's
+    // relations giving them at each floor; a floor-block pool's once its block depths are.
+    mutable std::array<bool, 10> depthsReady_{};
     mutable int lastFailed_ = 1;
     struct CubedFall {
         double fall, cube;
