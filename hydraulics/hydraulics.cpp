@@ -353,24 +353,36 @@ public:
     bool rectangle() const { return rectangle_; }
     double c() const { return c_; }
 
-    // The stored iterate of the pass from y.
+    // The stored iterate of the pass from y. The quick form inline, where a rectangle's
+    // passes nearly all end; the rest out of line.
     float next(double y) const
     {
-        if (quickFormFits(rectangle_, section_.b, y)) {
+        const bool fits = quickFormFits(rectangle_, section_.b, y);
+        if (fits) {
             const double quick = quickForm(y, c_);
             if (clearOfBoundary(y, quick))
                 return static_cast<float>(quick);
-            return single(passWith<PowersFromPow>(y, section_.area(y), section_.topWidth(y)));
         }
-        const double A = section_.area(y);
-        const double T = section_.topWidth(y);
-        if (productsKeepTheirPrecision(section_.b, section_.z, y, A, T))
-            if (const std::optional<float> stored = storedIfClear(y, passWith<PowersAsProducts>(y, A, T)))
-                return *stored;
-        return single(passWith<PowersFromPow>(y, A, T));
+        return nextWithoutQuickForm(*this, y, fits);
     }
 
 private:
+    // The pass from y where the quick form does not give it: from pow where it fits but lies
+    // near a rounding boundary, else from the products where they serve, else from pow. The
+    // passes by value, so that an iteration holding them keeps its own state in registers.
+    [[gnu::noinline]] static float nextWithoutQuickForm(CriticalDepthPasses passes, double y, bool quickFormFitted)
+    {
+        const FlowSection& section = passes.section_;
+        if (quickFormFitted)
+            return single(passes.passWith<PowersFromPow>(y, section.area(y), section.topWidth(y)));
+        const double A = section.area(y);
+        const double T = section.topWidth(y);
+        if (productsKeepTheirPrecision(section.b, section.z, y, A, T))
+            if (const std::optional<float> stored = storedIfClear(y, passes.passWith<PowersAsProducts>(y, A, T)))
+                return *stored;
+        return single(passes.passWith<PowersFromPow>(y, A, T));
+    }
+
     // Newton's pass from y, of area A and top width T, in the arithmetic of `Ops`.
     template <typename Ops>
     double passWith(double y, double A, double T) const
