@@ -462,34 +462,44 @@ public:
             default: formQuick<16>(); break;
             }
             // From the last slot down, so that a slot given up takes a lane already passed.
+            // A lane whose quick form held has its iterate already, and goes on unless it
+            // settled there.
             for (std::size_t slot = running_; slot-- > 0;) {
-                const float from = y_[slot];
-                if (fits_[slot])
-                    y_[slot] = quick_[slot];
-                else if (const std::optional<float> next = passOnItsOwn(slot))
-                    y_[slot] = *next;
-                else {
-                    giveUp(slot);
+                if (!stops_[slot])
                     continue;
+                if (!fits_[slot]) {
+                    const float from = y_[slot];
+                    if (const std::optional<float> next = passOnItsOwn(slot))
+                        y_[slot] = *next;
+                    else {
+                        giveUp(slot);
+                        continue;
+                    }
+                    if (!settledAt(y_[slot], from))
+                        continue;
                 }
-                if (settledAt(y_[slot], from)) {
-                    depths_[lane_[slot]] = y_[slot];
-                    giveUp(slot);
-                }
+                depths_[lane_[slot]] = y_[slot];
+                giveUp(slot);
             }
         }
     }
 
 private:
-    // The quick form of the pass of the first N slots, and whether it holds for each.
+    // The quick form of the pass of the first N slots and whether it holds for each; where
+    // it does, the slot's iterate, and whether it settles there. Where it does not, the slot
+    // keeps its depth and is marked to stop: its pass is formed on its own.
     template <std::size_t N>
     void formQuick()
     {
         for (std::size_t slot = 0; slot < N; ++slot) {
-            const double y = y_[slot];
+            const float from = y_[slot];
+            const double y = from;
             const double quick = CriticalDepthPasses::quickForm(y, c_[slot]);
-            quick_[slot] = static_cast<float>(quick);
-            fits_[slot] = CriticalDepthPasses::quickFormFits(rectangle_[slot] != 0, b_, y) & clearOfBoundary(y, quick);
+            const float stored = static_cast<float>(quick);
+            const int fits = CriticalDepthPasses::quickFormFits(rectangle_[slot] != 0, b_, y) & clearOfBoundary(y, quick);
+            fits_[slot] = fits;
+            y_[slot] = fits ? stored : from;
+            stops_[slot] = !fits | settledAt(stored, from);
         }
     }
 
@@ -519,10 +529,10 @@ private:
     std::size_t running_ = 0;
     // By slot: the running lanes first. Slots past them hold a harmless depth (1 m, or the
     // last of a lane that stopped).
-    std::array<float, kLanes> y_, quick_;
+    std::array<float, kLanes> y_;
     std::array<double, kLanes> c_{};
     // Whole numbers rather than bools: only so does the compiler vectorize formQuick.
-    std::array<int, kLanes> rectangle_{}, fits_{};
+    std::array<int, kLanes> rectangle_{}, fits_{}, stops_{};
     std::array<std::size_t, kLanes> lane_{};
 };
 
