@@ -34,15 +34,18 @@ double floorBlockSequentDepth(double yc)
 
 FreeNappe freeNappe(double q, double fall)
 {
+    return freeNappe(fall, nappePowers(dropNumber(q, fall)));
+}
+
+FreeNappe freeNappe(double fall, const NappePowers& powers)
+{
     FreeNappe nappe{};
-    nappe.dropNumber = dropNumber(q, fall);
-    const double D = nappe.dropNumber;
-    // The length and the sequent depth share the power, worked out once.
-    const double power = cpow(D, 0.27);
-    nappe.nappeLength = finite(4.3 * fall * power);
-    nappe.poolDepth = nappePoolDepth(fall, D);
-    nappe.toeDepth = nappeToeDepth(fall, D);
-    nappe.sequentDepth = nappeSequentDepthOfPower(fall, power);
+    nappe.dropNumber = powers.dropNumber;
+    // The length and the sequent depth share the power.
+    nappe.nappeLength = finite(4.3 * fall * powers.sequentPower);
+    nappe.poolDepth = nappePoolDepth(fall, powers.dropNumber);
+    nappe.toeDepth = nappeToeDepthOfPower(fall, powers.toePower);
+    nappe.sequentDepth = nappeSequentDepthOfPower(fall, powers.sequentPower);
     return nappe;
 }
 

@@ -31,19 +31,34 @@ inline double dropNumberOfCube(double q, double fallCubed)
 }
 // The fall at which q has the drop number D, (q²/(9.81·D))^(1/3).
 double fallOfDropNumber(double q, double dropNumber);
-inline double nappeToeDepth(double fall, double dropNumber)
+// The drop number and the powers of it the free nappe takes: D^0.425 for the toe depth,
+// D^0.27 for the sequent depth and the nappe's length. Both fail alike, for a negative D.
+struct NappePowers {
+    double dropNumber, toePower, sequentPower;
+};
+inline NappePowers nappePowers(double dropNumber)
 {
-    return finite(0.54 * fall * cpow(dropNumber, 0.425));
+    return {dropNumber, cpow(dropNumber, 0.425), cpow(dropNumber, 0.27)};
 }
-// The sequent depth from D^0.27, which the nappe's length takes too.
+// The jump's depths from the powers.
+inline double nappeToeDepthOfPower(double fall, double power)
+{
+    return finite(0.54 * fall * power);
+}
 inline double nappeSequentDepthOfPower(double fall, double power)
 {
     return finite(1.66 * fall * power);
+}
+inline double nappeToeDepth(double fall, double dropNumber)
+{
+    return nappeToeDepthOfPower(fall, cpow(dropNumber, 0.425));
 }
 inline double nappeSequentDepth(double fall, double dropNumber)
 {
     return nappeSequentDepthOfPower(fall, cpow(dropNumber, 0.27));
 }
+// The free nappe of the fall from the drop number's powers, as freeNappe(q, fall) gives it.
+FreeNappe freeNappe(double fall, const NappePowers& powers);
 // The water under the nappe, fall·D^0.22.
 double nappePoolDepth(double fall, double dropNumber);
 

@@ -522,8 +522,9 @@ double wallWidth(const VerticalDropCheckRows::Design& d)
     return d.basinWidth + 2 * static_cast<double>(d.lateralContraction);
 }
 
-RowJudgement judgeRow(const VerticalDropCheckRows& rows, const VerticalCheckRow& r, float floor)
+RowJudgement judgeRow(const VerticalDropCheckRows& rows, int i, float floor)
 {
+    const VerticalCheckRow& r = rows.row(i);
     const VerticalDropCheckRows::Design& d = rows.design();
     const double Qi = r.Qi;
     const double dZ = fallTo(d, floor);
@@ -531,9 +532,11 @@ RowJudgement judgeRow(const VerticalDropCheckRows& rows, const VerticalCheckRow&
     switch (d.basin) {
     case PoolBasin::Plain:
         // Basin without obstacles: the drop number gives every depth and length.
-        if (const auto D = attempt([&] { return dropNumberOfCube(cdiv(Qi, d.basinWidth), rows.fallCubed(dZ)); })) {
-            j.y1 = attempt([&] { return single(nappeToeDepth(dZ, *D)); });
-            j.y2 = attempt([&] { return single(nappeSequentDepth(dZ, *D)); });
+        // The two powers fail alike (for a negative drop number), and so do both depths,
+        // as each would taking its power alone.
+        if (const auto p = attempt([&] { return rows.nappePowers(i, cdiv(Qi, d.basinWidth), dZ); })) {
+            j.y1 = attempt([&] { return single(nappeToeDepthOfPower(dZ, p->toePower)); });
+            j.y2 = attempt([&] { return single(nappeSequentDepthOfPower(dZ, p->sequentPower)); });
         }
         break;
     case PoolBasin::FloorBlocks:
@@ -561,7 +564,7 @@ RowValues verticalDropRow(const VerticalDropCheckRows& rows, int i, float floor)
 {
     const VerticalDropCheckRows::Design& d = rows.design();
     const VerticalCheckRow& r = rows.row(i);
-    const RowJudgement j = judgeRow(rows, r, floor);
+    const RowJudgement j = judgeRow(rows, i, floor);
     RowValues v;
     v.Qi = r.Qi;
     const double Qi = r.Qi;
@@ -620,7 +623,7 @@ RowValues verticalDropRow(const VerticalDropCheckRows& rows, int i, float floor)
 
 bool VerticalDropCheckRows::passes(int i, float floorElevation) const
 {
-    return judgeRow(*this, row(i), floorElevation).passes();
+    return judgeRow(*this, i, floorElevation).passes();
 }
 
 bool VerticalDropCheckRows::failsAllAlong(int i, float higherFloor, float lowerFloor) const

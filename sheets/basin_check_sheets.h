@@ -133,6 +133,24 @@ public:
         float upstreamBottomWidth, upstreamSideSlope, upstreamManningN, upstreamBedSlope;
     };
     const Design& design() const { return design_; }
+    // The drop number of unit discharge q over the fall dZ and its powers, as row i of a
+    // plain pool takes them. Those of row 1, the design discharge's, are kept for the basin.
+    NappePowers nappePowers(int i, double q, double dZ) const
+    {
+        const NappePowers powers = torlena::nappePowers(dropNumberOfCube(q, fallCubed(dZ)));
+        if (i == 1)
+            designPowers_ = KeptPowers{q, dZ, powers};
+        return powers;
+    }
+    // Row 1's last powers where they were taken for the same q and dZ (the same bits): the
+    // basin's nappe on the floor that row was judged on last.
+    std::optional<NappePowers> designPowers(double q, double dZ) const
+    {
+        const auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+        if (designPowers_ && same(designPowers_->q, q) && same(designPowers_->fall, dZ))
+            return designPowers_->powers;
+        return std::nullopt;
+    }
     // The cube of the fall dZ that a plain pool's drop numbers take: the rows judged on
     // one floor share it, so the last is kept.
     double fallCubed(double dZ) const
@@ -162,6 +180,11 @@ private:
         double fall, cube;
     };
     mutable std::optional<CubedFall> cubedFall_;
+    struct KeptPowers {
+        double q, fall;
+        NappePowers powers;
+    };
+    mutable std::optional<KeptPowers> designPowers_;
 };
 
 // The sheet of a structure.

@@ -136,10 +136,8 @@ std::optional<int> lowestPassingStep(const ProfileState& profile, const Vertical
     }
 }
 
-// Lowers the floor to the smallest depth at which every row of the basin check passes;
-// false, the floor left as it was, where none down to the deepest does. The whole state,
-// for the check's rows, which read five parts of it.
-bool lowestPassingFloor(DesignState& s, int monotoneFrom, const VerticalBasinStart& start)
+// The basin check's rows of the design; the whole state, for they read five parts of it.
+VerticalDropCheckRows checkRows(const DesignState& s, const VerticalBasinStart& start)
 {
     VerticalDropCheckRows rows =
         start.rows ? start.rows->atElevations(s.profile.DropStartElevation, s.profile.OutletElevation)
@@ -147,6 +145,14 @@ bool lowestPassingFloor(DesignState& s, int monotoneFrom, const VerticalBasinSta
                            : VerticalDropCheckRows(s);
     if (start.designCriticalDepth)
         rows.setDesignCriticalDepth(*start.designCriticalDepth);
+    return rows;
+}
+
+// Lowers the floor to the smallest depth at which every row of the basin check passes;
+// false, the floor left as it was, where none down to the deepest does.
+bool lowestPassingFloor(DesignState& s, const VerticalDropCheckRows& rows, int monotoneFrom,
+                        const VerticalBasinStart& start)
+{
     const std::optional<int> steps = lowestPassingStep(s.profile, rows, monotoneFrom, start.floorSteps, start.floorStepsLikely);
     if (!steps)
         return false;
@@ -211,10 +217,17 @@ SizedBasin sizePlainBasinOrStop(DesignState& s, VerticalBasinDisplay& display, c
     const double Q = s.Discharge;
     const double q = cdiv(Q, s.basin.Width);
     downstreamFlow(s.downstream, s.Discharge, start);
-    if (!lowestPassingFloor(s, freeNappeMonotoneFrom(s.profile, q), start))
+    const int monotoneFrom = freeNappeMonotoneFrom(s.profile, q);
+    const VerticalDropCheckRows rows = checkRows(s, start);
+    if (!lowestPassingFloor(s, rows, monotoneFrom, start))
         return {{}, kNoFloorHoldsTheJump};
 
-    const FreeNappe nappe = freeNappe(q, fallToFloor(s.profile, s.basin));
+    // Row 1 of the check carries the design discharge (10·Q/10 is Q, 10·Q being exact for a
+    // single Q) and was judged on this floor: where its powers were taken for this q and
+    // fall, they are the nappe's.
+    const double fall = fallToFloor(s.profile, s.basin);
+    const std::optional<NappePowers> kept = rows.designPowers(q, fall);
+    const FreeNappe nappe = kept ? freeNappe(fall, *kept) : freeNappe(q, fall);
     s.verticalDrop.PoolDepth = single(nappe.poolDepth);
     s.jump.Depth1 = single(nappe.toeDepth);
     s.jump.Velocity1 = single(cdiv(Q, wallWidth(s.basin, s.verticalDrop) * s.jump.Depth1));
@@ -224,7 +237,7 @@ SizedBasin sizePlainBasinOrStop(DesignState& s, VerticalBasinDisplay& display, c
     s.profile.StructureLength = single(nappe.nappeLength + s.basin.Length);
     jumpEndVelocity(s.jump, s.Discharge, wallWidth(s.basin, s.verticalDrop));
     nappeCurve(s.profile, s.upstream, s.control);
-    return {{fallToFloor(s.profile, s.basin), nappe.dropNumber}, std::nullopt};
+    return {{fall, nappe.dropNumber}, std::nullopt};
 }
 FloorBlockJump floorBlockJump(const DesignState& s)
 {
@@ -244,7 +257,7 @@ SizedBasin sizeFloorBlockBasinOrStop(DesignState& s, VerticalBasinDisplay& displ
     downstreamFlow(s.downstream, s.Discharge, start);
     // The sequent depth does not depend on the fall: only the floor moves, and the energy
     // at the end of the jump falls with it step by step.
-    if (!lowestPassingFloor(s, 0, start))
+    if (!lowestPassingFloor(s, checkRows(s, start), 0, start))
         return {{}, kNoFloorHoldsTheJump};
     const double fall = fallToFloor(s.profile, s.basin);
     if (!blockNappeHolds(yc, yn, fall))
