@@ -60,29 +60,26 @@ double frictionTermRise(double kq, double n, double dx, double w, double T, doub
 constexpr int kPassesBeforeAsking = 8;
 
 // One pass of Newton's method on a step's energy equation, from depth y in a section of
-// area A, perimeter P and top width T, w = √(1 + z²): the next depth and the area
-// and hydraulic radius it was formed from; none where the pass fails or its section has
-// no positive radius.
-struct NewtonPass {
-    double y;
-    SectionState at;
-};
-
+// area A, perimeter P and top width T, w = √(1 + z²): moves y to the next depth and leaves
+// in `at` the area and hydraulic radius it was formed from; false where the pass fails or
+// its section has no positive radius.
 template <typename Ops>
-std::optional<NewtonPass> newtonPassWith(double Q, double w, double n, double dx, double H, double y, double A,
-                                         double P, double T)
+bool newtonPassWith(double Q, double w, double n, double dx, double H, double& y, double A, double P, double T,
+                    SectionState& at)
 {
     const double R = Ops::div(A, P);
     // Newton running towards a vanishing or negative depth leaves the section no radius
     // to take the friction slope's root of: the step wanders, told without the exception
     // the root would throw (a search tries many such steps).
     if (!(R > 0))
-        return std::nullopt;
+        return false;
     const double kq = Ops::div(Q * Q, Ops::pow(A, 3));
     const double cubeRootR = Ops::pow(R, 1.0 / 3.0);
     const double F = y + kq * A / (2 * kGravity) + Ops::div(dx * kq * P * n * n, 2 * cubeRootR) - H;
     const double Fp = 1 - kq * T / kGravity + frictionTermRise<Ops>(kq, n, dx, w, T, R, cubeRootR);
-    return NewtonPass{y - Ops::div(F, Fp), {A, R}};
+    y = y - Ops::div(F, Fp);
+    at = {A, R};
+    return true;
 }
 
 // Sizes of a pass's inputs and sections below which (and, for the sections, above whose
@@ -94,29 +91,46 @@ bool plainSize(double size)
     return size > 1 / kPlainSize && size < kPlainSize;
 }
 
+// Whether Q, z, n, dx and H, the inputs of a step's passes, lie within the plain sizes.
+bool inputsInRange(double Q, double z, double n, double dx, double H)
+{
+    return std::fabs(Q) < kPlainSize && std::fabs(z) < kPlainSize && std::fabs(n) < kPlainSize &&
+           std::fabs(dx) < kPlainSize && std::fabs(H) < kPlainSize;
+}
+
+// The area, perimeter and top width at depth y in the section (b, z) of side length w, the
+// sums of sectionArea, sectionPerimeterOfSides and sectionTopWidth left unchecked: a sum
+// within the plain sizes is finite, as those find it.
+struct PlainSection {
+    double A, P, T;
+};
+
+PlainSection plainSectionAt(double b, double z, double w, double y)
+{
+    return {(b + z * y) * y, b + 2 * y * w, b + 2 * z * y};
+}
+
 // A pass formed with plain arithmetic where its inputs (`inputsInRange`) and its section
 // keep every value of it far inside the range of double: there the checked pass would
 // fail only at its last quotient, which then leaves the next depth not finite, and would
 // find no radius where the plain one finds none. So a plain pass whose next depth is not
 // finite is told to fail, as the checked one would throw, without the exception (a pass
 // ending on the critical depth of a step of no length meets 0/0 in many widths a search
-// tries). Elsewhere the checked pass decides. None where the pass fails or has no radius.
-std::optional<NewtonPass> newtonPass(double Q, double b, double z, double w, double n, double dx, double H,
-                                     double y, bool inputsInRange)
+// tries). Elsewhere the checked pass decides, its section worked out by the checked
+// relations. False where the pass fails or has no radius.
+bool newtonPass(double Q, double b, double z, double w, double n, double dx, double H, double& y,
+                bool inputsInRange, SectionState& at)
 {
+    const PlainSection plain = plainSectionAt(b, z, w, y);
+    if (inputsInRange && plainSize(plain.A) && plainSize(plain.P) && plainSize(plain.T))
+        return newtonPassWith<PlainArithmetic>(Q, w, n, dx, H, y, plain.A, plain.P, plain.T, at) && std::isfinite(y);
     const double A = sectionArea(b, z, y);
     const double P = sectionPerimeterOfSides(b, w, y);
     const double T = sectionTopWidth(b, z, y);
-    if (inputsInRange && plainSize(A) && plainSize(P) && plainSize(T)) {
-        const std::optional<NewtonPass> pass = newtonPassWith<PlainArithmetic>(Q, w, n, dx, H, y, A, P, T);
-        if (pass && !std::isfinite(pass->y))
-            return std::nullopt;
-        return pass;
-    }
-    std::optional<NewtonPass> pass = newtonPassWith<CheckedArithmetic>(Q, w, n, dx, H, y, A, P, T);
-    if (pass)
-        pass->y = finite(pass->y);
-    return pass;
+    if (!newtonPassWith<CheckedArithmetic>(Q, w, n, dx, H, y, A, P, T, at))
+        return false;
+    y = finite(y);
+    return true;
 }
 
 // The energy equation of a step solved by Newton's method from depth y, in the
@@ -133,10 +147,8 @@ struct NewtonStep {
 
 template <typename CannotSettle>
 std::optional<NewtonStep> newtonStep(double Q, double b, double z, double w, double n, double dx, double H,
-                                     double y, const CannotSettle& cannotSettle)
+                                     double y, bool inputsInRange, const CannotSettle& cannotSettle)
 {
-    const bool inputsInRange = std::fabs(Q) < kPlainSize && std::fabs(z) < kPlainSize && std::fabs(n) < kPlainSize &&
-                               std::fabs(dx) < kPlainSize && std::fabs(H) < kPlainSize;
     SectionState last{};
     double yp = 0;
     int iterations = 0;
@@ -146,13 +158,26 @@ std::optional<NewtonStep> newtonStep(double Q, double b, double z, double w, dou
         if (iterations == kPassesBeforeAsking + 1 && cannotSettle())
             return std::nullopt;
         yp = y;
-        const std::optional<NewtonPass> pass = newtonPass(Q, b, z, w, n, dx, H, y, inputsInRange);
-        if (!pass)
+        if (!newtonPass(Q, b, z, w, n, dx, H, y, inputsInRange, last))
             return std::nullopt;
-        y = pass->y;
-        last = pass->at;
     } while (!(std::fabs(yp - y) < kDepthTolerance));
     return NewtonStep{y, last};
+}
+
+// Whether the flow at depth y is not supercritical, FlowSection::froude(y) not above 1;
+// false where the Froude number fails. Within the plain sizes (Q below them, A and T
+// within them) each quotient and root of V/√(g·A/T), V = Q/A, is finite with a positive
+// divisor, so the checked number would not fail and is the one formed here.
+bool notSupercritical(double Q, double b, double z, double y, bool inputsInRange)
+{
+    const PlainSection plain = plainSectionAt(b, z, 0, y); // its perimeter is not wanted
+    if (inputsInRange && plainSize(plain.A) && plainSize(plain.T))
+        return !(Q / plain.A / std::sqrt(kGravity * plain.A / plain.T) > 1);
+    try {
+        return !(FlowSection{Q, b, z}.froude(y) > 1);
+    } catch (const CalcError&) {
+        return false;
+    }
 }
 
 // The depth where `reached(y)` turns true, rising from `low` (where it is false):
@@ -401,14 +426,15 @@ ProfileStepEnd profileStep(double Q, double b, double z, double n, double dx, do
     // Newton's method is kept where it ends on a positive subcritical depth. The
     // equation also has a supercritical root and one at a vanishing depth, which
     // Newton may reach or run towards, failing on the way.
+    const bool plainInputs = inputsInRange(Q, z, n, dx, H);
     std::optional<NewtonStep> newton;
     try {
-        newton = newtonStep(Q, b, z, w, n, dx, H, y, cannotSettle);
-        if (newton && !(newton->y > 0 && !(FlowSection{Q, b, z}.froude(newton->y) > 1)))
-            newton.reset();
+        newton = newtonStep(Q, b, z, w, n, dx, H, y, plainInputs, cannotSettle);
     } catch (const CalcError&) {
         newton.reset();
     }
+    if (newton && !(newton->y > 0 && notSupercritical(Q, b, z, newton->y, plainInputs)))
+        newton.reset();
     if (newton)
         return {newton->y, newton->last};
     const double taken = subcriticalDepth(yc ? *yc : sectionCriticalDepth(Q, b, z), energy, tookCriticalDepth);
