@@ -41,10 +41,11 @@ SectionState sectionAt(double b, double z, double w, double y)
 // Energy to be met at the next section: specific energy at depth y with velocity V
 // plus the bed rise S·dx (dx < 0) less half the friction loss over the step, R being
 // the hydraulic radius of the section that V flows through.
+template <typename Ops = CheckedArithmetic>
 double headForNextStep(double V, double y, double R, double n, double S, double dx)
 {
     const double Vn = V * n;
-    return S * dx + y + velocityHead(V) - cdiv(dx * Vn * Vn, 2 * cpow(R, 4.0 / 3.0));
+    return S * dx + y + velocityHead(V) - Ops::div(dx * Vn * Vn, 2 * Ops::pow(R, 4.0 / 3.0));
 }
 
 // How the friction term of a step's energy equation rises with the depth, where kq = Q²/A³
@@ -91,11 +92,28 @@ bool plainSize(double size)
     return size > 1 / kPlainSize && size < kPlainSize;
 }
 
-// Whether Q, z, n, dx and H, the inputs of a step's passes, lie within the plain sizes.
-bool inputsInRange(double Q, double z, double n, double dx, double H)
+// Whether Q, n and dx, the inputs a reach's steps share, lie within the plain sizes.
+bool reachInRange(double Q, double n, double dx)
 {
-    return std::fabs(Q) < kPlainSize && std::fabs(z) < kPlainSize && std::fabs(n) < kPlainSize &&
-           std::fabs(dx) < kPlainSize && std::fabs(H) < kPlainSize;
+    return std::fabs(Q) < kPlainSize && std::fabs(n) < kPlainSize && std::fabs(dx) < kPlainSize;
+}
+
+// Whether the inputs of a step's passes lie within the plain sizes: those of its reach
+// (`reachInputsInRange`), z and H.
+bool inputsInRange(bool reachInputsInRange, double z, double H)
+{
+    return reachInputsInRange && std::fabs(z) < kPlainSize && std::fabs(H) < kPlainSize;
+}
+
+// The head the step after meets, from the area and hydraulic radius `at` of depth y's step
+// (V = Q/A). Within the plain sizes (Q, n and dx below them, A and R within them) V, V·n,
+// R^(4/3) and each product and quotient the head checks are finite, with a positive divisor,
+// so the checked head would not fail and is the one formed plain.
+double headAfterStep(double Q, SectionState at, double y, double n, double S, double dx, bool reachInputsInRange)
+{
+    if (reachInputsInRange && plainSize(at.A) && plainSize(at.R))
+        return headForNextStep<PlainArithmetic>(Q / at.A, y, at.R, n, S, dx);
+    return headForNextStep(cdiv(Q, at.A), y, at.R, n, S, dx);
 }
 
 // The area, perimeter and top width at depth y in the section (b, z) of side length w, the
@@ -405,7 +423,7 @@ struct ProfileStepEnd {
 };
 
 ProfileStepEnd profileStep(double Q, double b, double z, double n, double dx, double H, double y,
-                           bool& tookCriticalDepth)
+                           bool reachInputsInRange, bool& tookCriticalDepth)
 {
     const double w = sideLength(z);
     StepEnergy energy{Q, b, z, w, n, dx, H};
@@ -426,7 +444,7 @@ ProfileStepEnd profileStep(double Q, double b, double z, double n, double dx, do
     // Newton's method is kept where it ends on a positive subcritical depth. The
     // equation also has a supercritical root and one at a vanishing depth, which
     // Newton may reach or run towards, failing on the way.
-    const bool plainInputs = inputsInRange(Q, z, n, dx, H);
+    const bool plainInputs = inputsInRange(reachInputsInRange, z, H);
     std::optional<NewtonStep> newton;
     try {
         newton = newtonStep(Q, b, z, w, n, dx, H, y, plainInputs, cannotSettle);
@@ -466,6 +484,7 @@ float profileApproachReach(VerticalDropState& drop, ProfileRun& run, double Q, d
                            double z1, double z2, double n, double S, double L, KnownReaches* known)
 {
     const double dx = L / kProfileStepsPerReach;
+    const bool plainInputs = reachInRange(Q, n, dx);
 
     const SectionState start = sectionAt(b1, z1, sideLength(z1), y0);
     // The head is formed from the start velocity as stored in single precision.
@@ -502,11 +521,11 @@ float profileApproachReach(VerticalDropState& drop, ProfileRun& run, double Q, d
             if (!repeats) {
                 stepStartY = y;
                 stepStartH = H;
-                const ProfileStepEnd end = profileStep(Q, b, z, n, dx, H, y, tookCriticalDepth);
+                const ProfileStepEnd end = profileStep(Q, b, z, n, dx, H, y, plainInputs, tookCriticalDepth);
                 y = end.y;
                 // The next head takes the area and radius of the last Newton pass (at yp), or
                 // of the depth taken instead; a step repeated leaves it as it was.
-                H = headForNextStep(cdiv(Q, end.last.A), y, end.last.R, n, S, dx);
+                H = headAfterStep(Q, end.last, y, n, S, dx, plainInputs);
             }
             run.tookCriticalDepth = run.tookCriticalDepth || tookCriticalDepth;
             if (steps)
