@@ -559,7 +559,6 @@ ProfileRun ComputeApproachProfile(DesignState& s, const ProfileStop& stop, Known
 
     const int rows = (hasTransition ? 3 : 2) * kProfileStepsPerReach;
     s.verticalDrop.ApproachProfile.allocate(rows, 2);
-    run.sections.reserve(rows);
     double y =
         profileApproachReach(s.verticalDrop, run, Q, s.control.Depth, B, B, 0, 0, n, S, -static_cast<double>(s.control.Length));
     if (hasTransition) {

@@ -8,6 +8,7 @@
 #include "app/design_state.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -26,6 +27,32 @@ struct ProfileSection {
     double sideSlope;
 };
 
+// The sections of a run's rows, in row order: those of one whole profile (three reaches) kept
+// in place, any past them (a run given more reaches) on the heap. A search profiles its
+// approach in every width it tries, and the heap would be asked for each.
+class ProfileSections {
+public:
+    void push_back(ProfileSection section)
+    {
+        if (count_ < kInPlace)
+            inPlace_[count_] = section;
+        else
+            more_.push_back(section);
+        ++count_;
+    }
+    std::size_t size() const { return count_; }
+    const ProfileSection& operator[](std::size_t row) const
+    {
+        return row < kInPlace ? inPlace_[row] : more_[row - kInPlace];
+    }
+
+private:
+    static constexpr std::size_t kInPlace = 3 * kProfileStepsPerReach;
+    std::array<ProfileSection, kInPlace> inPlace_; // only those below count_ are written and read
+    std::vector<ProfileSection> more_;
+    std::size_t count_ = 0;
+};
+
 // Where a run that asks one question of the profile may end before its last row: at the
 // first step that takes its section's critical depth, or at the first row past the control
 // section deeper than `deeperThan`. The rows before are those of the whole run.
@@ -42,7 +69,7 @@ struct ProfileStop {
 struct ProfileRun {
     int16_t ProfileRow = 0;
     float ProfileStation = 0;
-    std::vector<ProfileSection> sections; // one per row, in row order
+    ProfileSections sections; // one per row
     bool tookCriticalDepth = false;
     bool wentDeeper = false;
     // The velocity at the start of the last reach run, as stored in single precision: its
