@@ -237,11 +237,11 @@ public:
     {
     }
 
-    double operator()(double depth) { return worked(depth, Flow(*this, depth)); }
+    double operator()(double depth) { return worked(depth, flowAt(depth)); }
 
     bool positive(double depth)
     {
-        const Flow flow(*this, depth);
+        const Flow flow = flowAt(depth);
         if (const std::optional<bool> told = toldWithoutPower(depth, flow))
             return *told;
         return worked(depth, flow) > 0;
@@ -258,16 +258,29 @@ private:
     // The section at a depth, its velocity, the depth with its velocity head and the
     // friction term's numerator dx·V²n², each as the equation forms them.
     struct Flow {
-        Flow(const StepEnergy& e, double depth)
-            : at(sectionAt(e.b_, e.z_, e.w_, depth)), V(cdiv(e.Q_, at.A)), head(depth + velocityHead(V)),
-              friction(e.dx_ * V * V * e.n_ * e.n_)
-        {
-        }
         SectionState at;
         double V;
         double head;
         double friction;
     };
+
+    Flow flowAt(double depth) const
+    {
+        const PlainSection plain = plainSectionAt(b_, z_, w_, depth);
+        SectionState at;
+        double V;
+        if (std::fabs(Q_) < kPlainSize && plainSize(plain.A) && plainSize(plain.P)) {
+            // Within the plain sizes (Q below them, A and P within them) A/P and Q/A are
+            // finite with positive divisors: the checked quotients would not fail, and are
+            // the ones formed here.
+            at = {plain.A, plain.A / plain.P};
+            V = Q_ / at.A;
+        } else {
+            at = sectionAt(b_, z_, w_, depth);
+            V = cdiv(Q_, at.A);
+        }
+        return {at, V, depth + velocityHead(V), dx_ * V * V * n_ * n_};
+    }
 
     double worked(double depth, const Flow& flow)
     {
