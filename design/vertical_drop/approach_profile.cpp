@@ -233,7 +233,7 @@ double subcriticalDepth(double yc, Energy& energy, bool& tookCriticalDepth)
 class StepEnergy {
 public:
     StepEnergy(double Q, double b, double z, double w, double n, double dx, double H)
-        : Q_(Q), b_(b), z_(z), w_(w), n_(n), dx_(dx), H_(H)
+        : Q_(Q), b_(b), z_(z), w_(w), n_(n), dx_(dx), H_(H), plainQ_(std::fabs(Q) < kPlainSize), upstream_(dx < 0)
     {
     }
 
@@ -248,7 +248,9 @@ public:
     }
 
 private:
-    // A depth worked out in full: its hydraulic radius and the power R^(4/3).
+    // A depth worked out in full: its hydraulic radius and the power R^(4/3). A side with
+    // none yet holds a depth beyond any asked and a radius that is not a number, which tells
+    // no sign (see toldWithoutPower).
     struct Known {
         double depth;
         double R;
@@ -269,7 +271,7 @@ private:
         const PlainSection plain = plainSectionAt(b_, z_, w_, depth);
         SectionState at;
         double V;
-        if (std::fabs(Q_) < kPlainSize && plainSize(plain.A) && plainSize(plain.P)) {
+        if (plainQ_ && plainSize(plain.A) && plainSize(plain.P)) {
             // Within the plain sizes (Q below them, A and P within them) A/P and Q/A are
             // finite with positive divisors: the checked quotients would not fail, and are
             // the ones formed here.
@@ -287,11 +289,13 @@ private:
         const SectionState& at = flow.at;
         const double power = cpow(at.R, 4.0 / 3.0);
         const double value = finite(flow.head + cdiv(flow.friction, 2 * power) - H_);
-        // The nearest depths known on either side of those a bisection asks next.
+        // The nearest depths known on either side of those a bisection asks next. A depth
+        // kept here has a positive radius and power: a radius not above 0 leaves the power
+        // not a number or the quotient by it failing, before this.
         if (value > 0) {
-            if (!above_ || depth < above_->depth)
+            if (depth < above_.depth)
                 above_ = Known{depth, at.R, power};
-        } else if (!below_ || depth > below_->depth) {
+        } else if (depth > below_.depth) {
             below_ = Known{depth, at.R, power};
         }
         return value;
@@ -300,26 +304,28 @@ private:
     // The sign of the equation at `depth` where the power known nearest tells it.
     std::optional<bool> toldWithoutPower(double depth, const Flow& flow) const
     {
-        const SectionState& at = flow.at;
-        const Known* near = below_ ? &*below_ : nullptr;
-        if (above_ && (!near || std::fabs(above_->depth - depth) < std::fabs(near->depth - depth)))
-            near = &*above_;
-        if (!near || !(at.R > 0) || !(near->R > 0) || !(dx_ < 0))
+        if (!upstream_)
             return std::nullopt;
-        const double x = at.R / near->R - 1;
+        const Known& near = std::fabs(above_.depth - depth) < std::fabs(below_.depth - depth) ? above_ : below_;
+        // Not a number where no depth is known, and beyond a tenth where the radius at
+        // `depth` is not positive (the known one is).
+        const double x = flow.at.R / near.R - 1;
         if (!(std::fabs(x) <= 0.1))
             return std::nullopt;
         // The power is rounded, at both radii, by a unit or two in the last place, and the
-        // bounds by as few: far inside the margin taken.
+        // bounds by as few: far inside the margin taken. The known power is positive, so
+        // both bounds are at least 0; a lower bound of 0 leaves the lowest value not finite.
         const double rise = 4.0 / 3.0 * x;
-        const double least = near->power * (1 + rise) * (1 - kPowerMargin);
-        const double most = near->power * (1 + rise + 0.25 * x * x) * (1 + kPowerMargin);
-        if (!(least > 0) || !std::isfinite(most))
+        const double least = near.power * (1 + rise) * (1 - kPowerMargin);
+        const double most = near.power * (1 + rise + 0.25 * x * x) * (1 + kPowerMargin);
+        if (!std::isfinite(most))
             return std::nullopt;
         // The friction term dx·V²n²/2R^(4/3) is negative and rises with the power.
         const double lowest = flow.head + flow.friction / (2 * least) - H_;
         const double highest = flow.head + flow.friction / (2 * most) - H_;
-        if (!std::isfinite(lowest) || !std::isfinite(highest))
+        // Their difference is finite only where both are (and may fail where both are but lie
+        // far apart: the sign is then not told).
+        if (!std::isfinite(lowest - highest))
             return std::nullopt;
         if (lowest > 0)
             return true;
@@ -331,8 +337,10 @@ private:
     static constexpr double kPowerMargin = 1e-12;
 
     double Q_, b_, z_, w_, n_, dx_, H_;
-    std::optional<Known> below_;
-    std::optional<Known> above_;
+    bool plainQ_;   // Q below the plain sizes
+    bool upstream_; // dx < 0: the friction term is not positive
+    Known below_{-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(), 0};
+    Known above_{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(), 0};
 };
 
 } // namespace
