@@ -159,6 +159,31 @@ TEST(ApproachProfile, TransitionMovesLinearlyIntoCanalSection)
     expectClose(run.startVelocity, 1 / 1.2); // start velocity Q/(B·y0)
 }
 
+// A run given a reach past the three of a whole profile keeps the sections of its rows on:
+// rows 1-15 in the basin's rectangle (b = 2), rows 16-20 moving linearly into b = 1, z = 1.5.
+TEST(ApproachProfile, RowsPastAWholeProfileKeepTheirSections)
+{
+    DesignState s;
+    s.verticalDrop.ApproachProfile.allocate(20, 2);
+    ProfileRun run;
+    double y = 0.6;
+    for (int reach = 0; reach < 3; ++reach)
+        y = profileApproachReach(s.verticalDrop, run, 1, y, 2, 2, 0, 0, kN, kS, -1);
+    profileApproachReach(s.verticalDrop, run, 1, y, 2, 1, 0, 1.5, kN, kS, -2);
+
+    ASSERT_EQ(run.sections.size(), 20u);
+    for (std::size_t r = 0; r < 15; ++r) {
+        EXPECT_EQ(run.sections[r].bottomWidth, 2.0) << "row " << r + 1;
+        EXPECT_EQ(run.sections[r].sideSlope, 0.0) << "row " << r + 1;
+    }
+    const double widths[5] = {1.8, 1.6, 1.4, 1.2, 1.0};
+    const double slopes[5] = {0.3, 0.6, 0.9, 1.2, 1.5};
+    for (std::size_t k = 0; k < 5; ++k) {
+        EXPECT_NEAR(run.sections[15 + k].bottomWidth, widths[k], 1e-12) << "row " << 16 + k;
+        EXPECT_NEAR(run.sections[15 + k].sideSlope, slopes[k], 1e-12) << "row " << 16 + k;
+    }
+}
+
 // A zero control-section length (3.5·yc rounds to 0 below yc = 0.00714 m): Q =
 // 0.0005 m³/s into the 1.5 m basin, critical depth 0.00270314 as the solver
 // returns it (hand Newton from 1 m, which stops on the subcritical side), inlet
