@@ -23,12 +23,26 @@ double fallToFloor(const ProfileState& profile, const BasinState& basin)
     return static_cast<double>(profile.DropStartElevation) - basin.FloorElevation;
 }
 
+// The upstream canal's specific energy.
+double upstreamEnergy(const UpstreamCanalState& upstream)
+{
+    const double Vn = upstream.Velocity;
+    return velocityHead(Vn) + upstream.NormalDepth;
+}
+
 // Unit discharge that a control section passes with the upstream specific energy.
 double upstreamUnitDischarge(const UpstreamCanalState& upstream)
 {
-    const double Vn = upstream.Velocity;
-    const double E = velocityHead(Vn) + upstream.NormalDepth;
-    return controlSectionUnitDischarge(E);
+    return controlSectionUnitDischarge(upstreamEnergy(upstream));
+}
+
+// Whether commonHead surely completes, where its energy fails as commonHead's own would.
+// With E within 1e±30 m, 1.48·E^1.5 lies within 1e±46 (far inside the range of double) and
+// a finite single Q over it below 1e85: no power, quotient or rounding of it can fail.
+bool unitDischargeSurelyForms(float discharge, const UpstreamCanalState& upstream)
+{
+    const double E = upstreamEnergy(upstream);
+    return std::isfinite(discharge) && E >= 1e-30 && E <= 1e30;
 }
 
 // The basin width Q/qs suggested, to the millimetre.
@@ -213,7 +227,10 @@ float lengthPastBlocks(double L2, double L3)
 
 SizedBasin sizePlainBasinOrStop(DesignState& s, VerticalBasinDisplay& display, const VerticalBasinStart& start)
 {
-    commonHead(s.Discharge, s.upstream, display);
+    // Here qs serves the status bar alone: a width that shows nothing leaves it unformed
+    // where nothing in it can fail, for only a failure of it could tell.
+    if (display.shown || !unitDischargeSurelyForms(s.Discharge, s.upstream))
+        commonHead(s.Discharge, s.upstream, display);
     const double Q = s.Discharge;
     const double q = cdiv(Q, s.basin.Width);
     downstreamFlow(s.downstream, s.Discharge, start);

@@ -254,6 +254,30 @@ INSTANTIATE_TEST_SUITE_P(
         BasinFailure{"level downstream canal, without", kWithout,
                      [](DesignState& s) { s.downstream.BedSlope = 0; }}));
 
+// A width a remedy only tries shows no suggested width, yet an upstream energy that gives
+// the control section no unit discharge stops its basin as it stops the one shown:
+// 1.48·0^1.5 = 0 leaves nothing to divide the discharge by, and a negative energy has no
+// power 1.5.
+TEST(VerticalBasinWithout, TriedWidthStopsWhereTheUnitDischargeFails)
+{
+    struct Case {
+        const char* what;
+        float normalDepth, velocity;
+    };
+    for (const Case& c : {Case{"no energy", 0.0f, 0.0f}, Case{"negative energy", -0.5f, 1.0f}}) {
+        for (bool shown : {true, false}) {
+            DesignState s = basinInputs();
+            s.basin.Type.pool = PoolBasin::Plain;
+            s.upstream.NormalDepth = c.normalDepth;
+            s.upstream.Velocity = c.velocity;
+            VerticalBasinDisplay display;
+            display.shown = shown;
+            EXPECT_THROW(sizePlainBasinOrStop(s, display), CalcError) << c.what << (shown ? ", shown" : ", tried");
+            EXPECT_FALSE(display.statusPanel1.has_value()) << c.what;
+        }
+    }
+}
+
 // The floor blocks' relations need the upstream surface at most (3.195 − 0.406²)/4.368 =
 // 0.693718 critical depths above the floor: beyond it the second root term of Lf2 turns
 // negative and L1 runs to absurd lengths. With yn = 0.595 and yc = 0.467 the fall to the
