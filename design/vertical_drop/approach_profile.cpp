@@ -116,6 +116,28 @@ double headAfterStep(double Q, SectionState at, double y, double n, double S, do
     return headForNextStep(cdiv(Q, at.A), y, at.R, n, S, dx);
 }
 
+// Bounds on a section's bottom width and side slope, and on a depth in it, within which its
+// area, perimeter and top width lie within the plain sizes: with b and y in [1e-5, 1e5] and z
+// in [0, 1e5] (so w = √(1 + z²) below 1.0001e5), each of b + z·y, b + 2·y·w and b + 2·z·y
+// (each rounded sum at least b, as z·y and y·w are not negative) lies in [b, 3e10] and the
+// area (b + z·y)·y in [1e-11, 1e16]: all within the plain sizes, so plainSize holds for each
+// of them there and need not be asked.
+constexpr double kLeastPlainSide = 1e-5;
+constexpr double kMostPlainSide = 1e5;
+
+// Whether the section (b, z) keeps the sizes of every depth within the bounds above plain.
+bool plainSides(double b, double z)
+{
+    return b >= kLeastPlainSide && b <= kMostPlainSide && z >= 0 && z <= kMostPlainSide;
+}
+
+// Whether a depth y of a section of plain sides (`plainSides`) has its sizes plain on that
+// account alone; false leaves them to be told one by one.
+bool plainDepth(bool plainSides, double y)
+{
+    return plainSides && y >= kLeastPlainSide && y <= kMostPlainSide;
+}
+
 // The area, perimeter and top width at depth y in the section (b, z) of side length w, the
 // sums of sectionArea, sectionPerimeterOfSides and sectionTopWidth left unchecked: a sum
 // within the plain sizes is finite, as those find it.
@@ -137,10 +159,13 @@ PlainSection plainSectionAt(double b, double z, double w, double y)
 // tries). Elsewhere the checked pass decides, its section worked out by the checked
 // relations. False where the pass fails or has no radius.
 bool newtonPass(double Q, double b, double z, double w, double n, double dx, double H, double& y,
-                bool inputsInRange, SectionState& at)
+                bool inputsInRange, bool sidesPlain, SectionState& at)
 {
     const PlainSection plain = plainSectionAt(b, z, w, y);
-    if (inputsInRange && plainSize(plain.A) && plainSize(plain.P) && plainSize(plain.T))
+    // A depth within the plain bounds of a section of plain sides has its sizes plain
+    // (plainSides): only elsewhere are they told one by one.
+    if (inputsInRange &&
+        (plainDepth(sidesPlain, y) || (plainSize(plain.A) && plainSize(plain.P) && plainSize(plain.T))))
         return newtonPassWith<PlainArithmetic>(Q, w, n, dx, H, y, plain.A, plain.P, plain.T, at) && std::isfinite(y);
     const double A = sectionArea(b, z, y);
     const double P = sectionPerimeterOfSides(b, w, y);
@@ -165,7 +190,7 @@ struct NewtonStep {
 
 template <typename CannotSettle>
 std::optional<NewtonStep> newtonStep(double Q, double b, double z, double w, double n, double dx, double H,
-                                     double y, bool inputsInRange, const CannotSettle& cannotSettle)
+                                     double y, bool inputsInRange, bool sidesPlain, const CannotSettle& cannotSettle)
 {
     SectionState last{};
     double yp = 0;
@@ -176,7 +201,7 @@ std::optional<NewtonStep> newtonStep(double Q, double b, double z, double w, dou
         if (iterations == kPassesBeforeAsking + 1 && cannotSettle())
             return std::nullopt;
         yp = y;
-        if (!newtonPass(Q, b, z, w, n, dx, H, y, inputsInRange, last))
+        if (!newtonPass(Q, b, z, w, n, dx, H, y, inputsInRange, sidesPlain, last))
             return std::nullopt;
     } while (!(std::fabs(yp - y) < kDepthTolerance));
     return NewtonStep{y, last};
@@ -186,10 +211,10 @@ std::optional<NewtonStep> newtonStep(double Q, double b, double z, double w, dou
 // false where the Froude number fails. Within the plain sizes (Q below them, A and T
 // within them) each quotient and root of V/√(g·A/T), V = Q/A, is finite with a positive
 // divisor, so the checked number would not fail and is the one formed here.
-bool notSupercritical(double Q, double b, double z, double y, bool inputsInRange)
+bool notSupercritical(double Q, double b, double z, double y, bool inputsInRange, bool sidesPlain)
 {
     const PlainSection plain = plainSectionAt(b, z, 0, y); // its perimeter is not wanted
-    if (inputsInRange && plainSize(plain.A) && plainSize(plain.T))
+    if (inputsInRange && (plainDepth(sidesPlain, y) || (plainSize(plain.A) && plainSize(plain.T))))
         return !(Q / plain.A / std::sqrt(kGravity * plain.A / plain.T) > 1);
     try {
         return !(FlowSection{Q, b, z}.froude(y) > 1);
@@ -232,8 +257,9 @@ double subcriticalDepth(double yc, Energy& energy, bool& tookCriticalDepth)
 // the equation worked out in full gives.
 class StepEnergy {
 public:
-    StepEnergy(double Q, double b, double z, double w, double n, double dx, double H)
-        : Q_(Q), b_(b), z_(z), w_(w), n_(n), dx_(dx), H_(H), plainQ_(std::fabs(Q) < kPlainSize), upstream_(dx < 0)
+    StepEnergy(double Q, double b, double z, double w, double n, double dx, double H, bool sidesPlain)
+        : Q_(Q), b_(b), z_(z), w_(w), n_(n), dx_(dx), H_(H), plainQ_(std::fabs(Q) < kPlainSize),
+          sidesPlain_(sidesPlain), upstream_(dx < 0)
     {
     }
 
@@ -271,7 +297,7 @@ private:
         const PlainSection plain = plainSectionAt(b_, z_, w_, depth);
         SectionState at;
         double V;
-        if (plainQ_ && plainSize(plain.A) && plainSize(plain.P)) {
+        if (plainQ_ && (plainDepth(sidesPlain_, depth) || (plainSize(plain.A) && plainSize(plain.P)))) {
             // Within the plain sizes (Q below them, A and P within them) A/P and Q/A are
             // finite with positive divisors: the checked quotients would not fail, and are
             // the ones formed here.
@@ -338,6 +364,7 @@ private:
 
     double Q_, b_, z_, w_, n_, dx_, H_;
     bool plainQ_;   // Q below the plain sizes
+    bool sidesPlain_; // plainSides(b, z)
     bool upstream_; // dx < 0: the friction term is not positive
     Known below_{-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(), 0};
     Known above_{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(), 0};
@@ -447,7 +474,8 @@ ProfileStepEnd profileStep(double Q, double b, double z, double n, double dx, do
                            bool reachInputsInRange, bool& tookCriticalDepth)
 {
     const double w = sideLength(z);
-    StepEnergy energy{Q, b, z, w, n, dx, H};
+    const bool sidesPlain = plainSides(b, z);
+    StepEnergy energy{Q, b, z, w, n, dx, H, sidesPlain};
     // A flow without the energy to stay subcritical in the step's section leaves Newton
     // no depth to settle on; it would wander all its passes before the step takes the
     // critical depth.
@@ -468,11 +496,11 @@ ProfileStepEnd profileStep(double Q, double b, double z, double n, double dx, do
     const bool plainInputs = inputsInRange(reachInputsInRange, z, H);
     std::optional<NewtonStep> newton;
     try {
-        newton = newtonStep(Q, b, z, w, n, dx, H, y, plainInputs, cannotSettle);
+        newton = newtonStep(Q, b, z, w, n, dx, H, y, plainInputs, sidesPlain, cannotSettle);
     } catch (const CalcError&) {
         newton.reset();
     }
-    if (newton && !(newton->y > 0 && notSupercritical(Q, b, z, newton->y, plainInputs)))
+    if (newton && !(newton->y > 0 && notSupercritical(Q, b, z, newton->y, plainInputs, sidesPlain)))
         newton.reset();
     if (newton)
         return {newton->y, newton->last};
