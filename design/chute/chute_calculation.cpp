@@ -502,12 +502,11 @@ private:
             messages_.inform(kShortBasinMessage);
             return false;
         }
-        // The submergence at which the basin and outlet water levels match (on a floor held
-        // under deeper water, the one that water gives), of a design that completes (as in
-        // the inclined drop); a negative one has no meaning, and the label must not keep an
-        // earlier design's value.
-        const float k = shownLevelMatchSubmergence(s_.Discharge, s_.jump, s_.basin, s_.downstream, s_.profile,
-                                                   Structure::Chute);
+        // The submergence at which the basin and outlet water levels match, of a design that
+        // completes (as in the inclined drop), on every floor alike: a floor held under deeper
+        // water has its own notice. A negative one has no meaning, and the label must not keep
+        // an earlier design's value.
+        const float k = single(levelMatchingSubmergence(s_.downstream.Velocity, s_.jump.Velocity2, s_.jump.Depth2));
         outcome_.submergenceCaption =
             k >= 0 ? "k=  " + numText(Round(single(100.0 * k), 2)) + "%  ;Y2=h+Yw" : std::string();
         outcome_.resultMenusEnabled = true;

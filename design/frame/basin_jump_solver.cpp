@@ -280,15 +280,6 @@ std::optional<DrownedJump> drownedHeldJump(float discharge, const JumpState& jum
     return DrownedJump{tailwater, tailwater / y2 - 1};
 }
 
-float shownLevelMatchSubmergence(float discharge, const JumpState& jump, const BasinState& basin,
-                                 const DownstreamCanalState& downstream, const ProfileState& profile,
-                                 Structure structure)
-{
-    if (const std::optional<DrownedJump> drowned = drownedHeldJump(discharge, jump, basin, downstream, profile, structure))
-        return single(drowned->submergence);
-    return single(levelMatchingSubmergence(downstream.Velocity, jump.Velocity2, jump.Depth2));
-}
-
 std::optional<FreeJump> freeJumpOverHeldFloor(float discharge, const ControlSectionState& control,
                                               const BasinState& basin, const DownstreamCanalState& downstream,
                                               Structure structure, double fall)

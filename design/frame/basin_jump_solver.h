@@ -94,13 +94,6 @@ std::optional<DrownedJump> drownedHeldJump(float discharge, const JumpState& jum
                                            const DownstreamCanalState& downstream, const ProfileState& profile,
                                            Structure structure);
 
-// The submergence the window's level-matching label ("k= …% ;Y2=h+Yw") shows: that of a
-// drowned held jump (drownedHeldJump), otherwise the one that levels the basin water with
-// the downstream canal's (negative where none does).
-float shownLevelMatchSubmergence(float discharge, const JumpState& jump, const BasinState& basin,
-                                 const DownstreamCanalState& downstream, const ProfileState& profile,
-                                 Structure structure);
-
 // Where the flow arriving down to the held floor would jump freely, the top `fall` above
 // the outlet bed (freeJumpOnHeldFloor); none where it is drowned all the way up.
 std::optional<FreeJump> freeJumpOverHeldFloor(float discharge, const ControlSectionState& control,

@@ -744,12 +744,8 @@ private:
         s_.transitions.OutletLength =
             outletTransitionLength(Structure::InclinedDrop, s_.basin.TopWidth, s_.downstream, s_.transitions.Angle);
 
-        // The normal mode's floor held under deeper water shows the submergence that water
-        // gives; the supercritical mode's k already levels the two waters.
-        out_.LevelMatchSubmergence =
-            supercriticalMode_ ? levelMatchSubmergence(s_.downstream, s_.jump)
-                               : shownLevelMatchSubmergence(s_.Discharge, s_.jump, s_.basin, s_.downstream, s_.profile,
-                                                            Structure::InclinedDrop);
+        // One rule on every floor: a floor held under deeper water has its own notice.
+        out_.LevelMatchSubmergence = levelMatchSubmergence(s_.downstream, s_.jump);
         // A negative value has no meaning here: no text rather than an earlier design's.
         out_.display.levelMatchingSubmergence =
             out_.LevelMatchSubmergence >= 0 ? submergenceText(out_.LevelMatchSubmergence) : "";

@@ -1710,33 +1710,50 @@ InclinedDropBoxes narrowRoughOutletDrop(const char* k = "15")
                   "1.7", "1.5", k);
 }
 
+// The water a held floor drains to: the basin's section and the downstream canal, with
+// its Manning's n and slope, at normal depth.
+struct HeldOutlet {
+    ref::Trapezoid basin, canal;
+    double n, S;
+
+    double tailwater() const { return tailwaterOverTheBed(basin, canal, n, S); }
+    // The submergence that levels the basin water, y2 deep, with the canal's, in percent:
+    // (Vd² − V2²)/(V2² + 2g·y2).
+    double levelMatchingPercent(double y2) const
+    {
+        const double Vd = canal.V(ref::normalDepth(canal, n, S));
+        const double V2 = basin.V(y2);
+        return 100 * (Vd * Vd - V2 * V2) / (V2 * V2 + 2 * ref::g * y2);
+    }
+};
+
 struct DrownedCase {
     std::string name;
     std::function<DesignRun()> run;
     std::function<std::optional<ref::Jump>()> reference;
-    std::function<double()> tailwater; // over the bed, by the reference
+    HeldOutlet outlet;
     double k;
 };
 
 class DrownedHeldFloor : public ::testing::TestWithParam<DrownedCase> {};
 
-TEST_P(DrownedHeldFloor, LabelAndNoticeSayHowDrownedTheShownJumpIs)
+TEST_P(DrownedHeldFloor, NoticeSaysHowDrownedTheShownJumpIs)
 {
     const DrownedCase& c = GetParam();
     const std::optional<ref::Jump> j = c.reference();
     ASSERT_TRUE(j);
     ASSERT_TRUE(j->held);
-    const double tailwater = c.tailwater();
+    const double tailwater = c.outlet.tailwater();
     ASSERT_GT(tailwater, (1 + c.k) * j->y2);
     const DesignRun r = c.run();
     // The jump shown stays the flow arriving on the floor built.
     expectJump(r, *j);
     EXPECT_EQ(r.state.basin.FloorElevation, r.state.profile.OutletElevation);
     const double y2 = r.state.jump.Depth2;
-    // The label: the submergence the tailwater gives over that floor.
-    ASSERT_EQ(r.submergenceLabel.rfind("k=  ", 0), 0u) << r.submergenceLabel;
-    EXPECT_NE(r.submergenceLabel.find("%  ;Y2=h+Yw"), std::string::npos) << r.submergenceLabel;
-    EXPECT_NEAR(numberOrNaNAfter(r.submergenceLabel, "k=  "), 100 * (tailwater / y2 - 1), 0.006);
+    // The label keeps its one meaning, the submergence that levels the two waters: the
+    // canal flows slower than the jump leaves, so none does, and the label stays blank.
+    ASSERT_LT(c.outlet.levelMatchingPercent(y2), 0);
+    EXPECT_EQ(r.submergenceLabel, "");
     // One notice: by how much, and where the free jump would form.
     const std::vector<std::string> notices = drownedNotices(r);
     ASSERT_EQ(notices.size(), 1u) << ::testing::PrintToString(r.notices);
@@ -1756,14 +1773,11 @@ INSTANTIATE_TEST_SUITE_P(
         DrownedCase{"inclined drop under a rough narrow canal",
                     [] { return runInclinedDrop(narrowRoughOutletDrop(), false, 6); },
                     [] { return ref::inclinedDropJump(narrowRoughOutletDrop()); },
-                    [] {
-                        return tailwaterOverTheBed({0.32, 1.27, 0}, {0.32, 0.33, 0}, 0.028, 0.0006);
-                    },
-                    0.15},
+                    {{0.32, 1.27, 0}, {0.32, 0.33, 0}, 0.028, 0.0006}, 0.15},
         // k 10 % (the chute window's default).
         DrownedCase{"chute over deep tailwater", [] { return runChute(deepTailwaterChute(98)); },
-                    [] { return deepTailwaterChuteJump(98); },
-                    [] { return tailwaterOverTheBed({2.518, 2.28, 0}, {2.518, 0.89, 0.5}, 0.024, 0.0003); }, 0.1}),
+                    [] { return deepTailwaterChuteJump(98); }, {{2.518, 2.28, 0}, {2.518, 0.89, 0.5}, 0.024, 0.0003},
+                    0.1}),
     CaseName());
 
 TEST(HeldFloor, RoughNarrowOutletDropAgainstItsOwnFigures)
@@ -1805,6 +1819,48 @@ TEST(HeldFloor, LessWaterThanTheDesignCountsOnChangesNothing)
         << r.submergenceLabel;
 }
 
+
+// A drop whose floor passes from the method's to one held at the outlet bed between two
+// outlets a millimetre apart (normal mode, basin row 6): Q 0.78; upstream b 0.93, Z 0,
+// n 0.017, S 0.0013; downstream b 0.97, Z 0, n 0.016, S 0.0012; basin 1.41, Z 0; top
+// 101.873; Z1 1.6, Z2 1.5; k 19 %.
+InclinedDropBoxes passageDrop(const char* outlet)
+{
+    return dropOf("0.78", "0.93", "0", "0.017", "0.0013", "0.97", "0", "0.016", "0.0012", "1.41", "101.873", outlet,
+                  "1.6", "1.5", "19");
+}
+
+TEST(HeldFloor, LevelMatchingLabelKeepsOneRuleAcrossThePassage)
+{
+    // The water barely moves across the passage: y2 0.6984 m either side, V2 0.792 m/s,
+    // and the canal's 0.820 m at 0.9805 m/s, so (Vd² − V2²)/(V2² + 2g·y2) =
+    // (0.9614 − 0.6274)/(0.6274 + 13.703) = 2.33 % on both floors. The held floor's
+    // tailwater, 0.847 m, stands 21 % above y2: its notice says so, the label does not.
+    const HeldOutlet outlet{{0.78, 1.41, 0}, {0.78, 0.97, 0}, 0.016, 0.0012};
+    double shown[2] = {0, 0};
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held);
+        const InclinedDropBoxes boxes = passageDrop(held ? "101.279" : "101.278");
+        const DesignRun r = runInclinedDrop(boxes, false, 6);
+        const std::optional<ref::Jump> j = ref::inclinedDropJump(boxes);
+        ASSERT_TRUE(j);
+        expectJump(r, *j);
+        ASSERT_EQ(r.state.basin.FloorElevation == r.state.profile.OutletElevation, held);
+        const double y2 = r.state.jump.Depth2;
+        shown[held] = numberOrNaNAfter(r.submergenceLabel, "k=  ");
+        EXPECT_NEAR(shown[held], outlet.levelMatchingPercent(y2), 0.006) << r.submergenceLabel;
+        EXPECT_EQ(r.submergenceLabel, "k=  2.33%  ;Y2=h+Yw");
+        const std::vector<std::string> notices = drownedNotices(r);
+        ASSERT_EQ(notices.size(), held ? 1u : 0u) << ::testing::PrintToString(r.notices);
+        if (held) {
+            const double tailwater = outlet.tailwater();
+            EXPECT_NEAR(numberOrNaNAfter(notices[0], kDrownedNotice), tailwater, 0.0005) << notices[0];
+            EXPECT_NEAR(numberOrNaNAfter(notices[0], "m ("), 100 * (tailwater - y2) / y2, 0.5) << notices[0];
+        }
+    }
+    // No more than the water moves it.
+    EXPECT_LE(std::fabs(shown[1] - shown[0]), 0.02);
+}
 
 } // namespace
 } // namespace torlena
