@@ -1862,5 +1862,48 @@ TEST(HeldFloor, LevelMatchingLabelKeepsOneRuleAcrossThePassage)
     EXPECT_LE(std::fabs(shown[1] - shown[0]), 0.02);
 }
 
+// A held floor under a steep downstream canal (normal mode, basin row 1): Q 1.6; upstream
+// b 1.4, Z 0, n 0.016, S 0.0008; downstream b 0.88, Z 0, n 0.015, S 0.06, which runs
+// supercritical and asks only its critical energy; basin 1.5, Z 0; top 100, outlet 99.66.
+// The tailwater over the bed, 0.984 m, stands 7.1 % above y2 (0.919 m): the jump is drowned
+// beyond the design's water with k up to 7 %, not with 8 %, whose (1 + k)·y2 lies above
+// the tailwater, which still lies above y2.
+InclinedDropBoxes steepOutletHeldDrop(const char* k)
+{
+    return dropOf("1.6", "1.4", "0", "0.016", "0.0008", "0.88", "0", "0.015", "0.06", "1.5", "100", "99.66", "2",
+                  "1.5", k);
+}
+
+struct ThresholdCase {
+    std::string name;
+    const char* k;
+    bool told;
+};
+
+class HeldFloorThreshold : public ::testing::TestWithParam<ThresholdCase> {};
+
+TEST_P(HeldFloorThreshold, NoticeOnlyWhereTheTailwaterTopsTheDesignWater)
+{
+    const ThresholdCase& c = GetParam();
+    const InclinedDropBoxes boxes = steepOutletHeldDrop(c.k);
+    const std::optional<ref::Jump> j = ref::inclinedDropJump(boxes);
+    ASSERT_TRUE(j && j->held);
+    const double tailwater = HeldOutlet{{1.6, 1.5, 0}, {1.6, 0.88, 0}, 0.015, 0.06}.tailwater();
+    const double designWater = (1 + Val(c.k) / 100) * j->y2;
+    // Each case half a centimetre or more from the threshold, and above y2.
+    ASSERT_GT(tailwater, j->y2);
+    ASSERT_GT(std::fabs(tailwater - designWater), 0.005);
+    ASSERT_EQ(tailwater > designWater, c.told);
+    const DesignRun r = runInclinedDrop(boxes, false);
+    expectJump(r, *j);
+    EXPECT_EQ(r.state.basin.FloorElevation, r.state.profile.OutletElevation);
+    EXPECT_EQ(drownedNotices(r).size(), c.told ? 1u : 0u) << ::testing::PrintToString(r.notices);
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, HeldFloorThreshold,
+                         ::testing::Values(ThresholdCase{"k 0", "0", true}, ThresholdCase{"k 6", "6", true},
+                                           ThresholdCase{"k 8", "8", false}),
+                         CaseName());
+
 } // namespace
 } // namespace torlena
