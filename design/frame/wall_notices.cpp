@@ -63,6 +63,15 @@ std::optional<long long> leastSteps(long long from, const std::function<bool(dou
     return leastStepThatHolds(ok, start, kMostSteps, start);
 }
 
+// The least whole number of centimetres not below `value`.
+long long stepsFrom(double value)
+{
+    long long steps = std::llround(value / kStep);
+    if (typed(steps) < value)
+        ++steps;
+    return steps;
+}
+
 std::string stepsText(long long steps)
 {
     return numText(Round(steps * kStep, 2)) + " m";
@@ -451,7 +460,8 @@ double exitControlledBasinDepth(float discharge, const BasinState& basin, const 
 
 std::optional<std::string> basinWallMessage(float discharge, const JumpState& jump, const BasinState& basin,
                                             const DownstreamCanalState& downstream, const ProfileState& profile,
-                                            Structure structure, bool exitControlled)
+                                            Structure structure, bool exitControlled, double typedFreeboard,
+                                            const TypedFreeboardRun& run)
 {
     const float y2 = jump.Depth2;
     const float wall = basin.WallHeight;
@@ -484,7 +494,13 @@ std::optional<std::string> basinWallMessage(float discharge, const JumpState& ju
         const float raised = basinWallHeight(jump, basin, downstream, profile, f, structure);
         return exitControlled ? !(water > raised) : !(float(water) > raised);
     };
-    return text + raiseFreeboard("En poza de disipación:", leastSteps(0, holds));
+    const std::optional<long long> least = leastSteps(stepsFrom(typedFreeboard), holds);
+    if (least && run) {
+        const std::optional<DesignState> d = run(&BasinDesignParameters::freeboardBasin, typed(*least));
+        if (!d || basinWallMessage(d->Discharge, d->jump, d->basin, d->downstream, d->profile, structure, exitControlled))
+            return text;
+    }
+    return text + raiseFreeboard("En poza de disipación:", least);
 }
 
 std::optional<std::string> drownedJumpMessage(const DesignState& s, Structure structure, double fall)
@@ -507,7 +523,17 @@ std::optional<std::string> drownedJumpMessage(const DesignState& s, Structure st
     return text;
 }
 
-std::vector<std::string> rampWallMessages(const DesignState& s)
+bool rampWallHolds(const DesignState& s, Wall wall)
+{
+    try {
+        return !(rampExcesses(RampWater(s), CrestRampWalls(drops::crestRampWallInputs(s))).of(wall).over > 0);
+    } catch (const CalcError&) {
+        return true; // a drop whose crest and ramp cannot be formed carries no water over them
+    }
+}
+
+std::vector<std::string> rampWallMessages(const DesignState& s, const BasinDesignParameters& typedFreeboards,
+                                          const TypedFreeboardRun& run)
 {
     std::optional<RampWater> water;
     RampExcesses worst;
@@ -525,14 +551,15 @@ std::vector<std::string> rampWallMessages(const DesignState& s)
         const char* name;
         float height;
         const char* freeboard;
-        std::function<float(double)> sized; // the wall's height from a freeboard
+        std::string BasinDesignParameters::*box; // where that freeboard is typed
+        std::function<float(double)> sized;      // the wall's height from a freeboard
     };
     const Judged walls[] = {
         {Wall::Upstream, "del canal aguas arriba", s.upstream.WallHeight, "En canal aguas arriba:",
-         [&](double f) { return upstreamWallHeight(yn, f); }},
+         &BasinDesignParameters::freeboardUpstream, [&](double f) { return upstreamWallHeight(yn, f); }},
         {Wall::Ramp, "de la rampa", s.chute.WallHeight, kRampChannelFreeboardLabel,
-         [&](double f) { return rampWallHeight(s.control, s.jump, f); }},
-        {Wall::Basin, "de la poza", s.basin.WallHeight, "En poza de disipación:",
+         &BasinDesignParameters::freeboardSlopingChannel, [&](double f) { return rampWallHeight(s.control, s.jump, f); }},
+        {Wall::Basin, "de la poza", s.basin.WallHeight, "En poza de disipación:", &BasinDesignParameters::freeboardBasin,
          [&](double f) { return basinWallHeight(s.jump, s.basin, s.downstream, s.profile, f, Structure::InclinedDrop); }},
     };
     std::vector<std::string> notices;
@@ -556,8 +583,8 @@ std::vector<std::string> rampWallMessages(const DesignState& s)
         }
         std::string text = "El agua sobrepasa el muro " + std::string(w.name) + " (" + wallText + ") " + where +
                            ": " + metres(e.over) + " por encima del borde.";
-        // This wall's least freeboard, the others as built, with which the water stands
-        // above it nowhere it stands.
+        // This wall's least freeboard from the typed one up, the others as built, with which
+        // the water stands above it nowhere it stands.
         CrestRampWallInputs trial = drops::crestRampWallInputs(s);
         const auto holds = [&](double f) {
             const float height = w.sized(f);
@@ -568,9 +595,12 @@ std::vector<std::string> rampWallMessages(const DesignState& s)
             }
             return !(rampExcesses(*water, CrestRampWalls(trial)).of(w.wall).over > 0);
         };
-        const std::optional<long long> least = leastSteps(0, holds);
-        if (least && w.sized(typed(*least)) > w.height)
-            text += raiseFreeboard(w.freeboard, least);
+        const std::optional<long long> least = leastSteps(stepsFrom(Val(typedFreeboards.*w.box)), holds);
+        if (least && w.sized(typed(*least)) > w.height) {
+            const std::optional<DesignState> d = run(w.box, typed(*least));
+            if (d && rampWallHolds(*d, w.wall))
+                text += raiseFreeboard(w.freeboard, least);
+        }
         notices.push_back(text);
     }
     return notices;

@@ -6,9 +6,11 @@
 // centimetre) with which the same calculation no longer finds the condition: a value
 // one centimetre short still does.
 #include "app/design_state.h"
+#include "app/parameters.h"
 #include "app/structure.h"
 #include "hydraulics/crest_ramp_flow.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,14 +53,22 @@ std::optional<std::string> chuteInletMessage(float discharge, const UpstreamCana
 std::optional<std::string> chuteWallMessage(const ChuteState& chute, const ControlSectionState& control,
                                             const ProfileState& profile);
 
+// The design run again, out of sight, with `value` (whole centimetres) typed into one
+// freeboard box of the parameter window: its state, where it completes. A notice names a
+// freeboard only once the design with it completes without that notice.
+using TypedFreeboardRun = std::function<std::optional<DesignState>(std::string BasinDesignParameters::*, double)>;
+
 // The basin's water above basin.WallHeight. In the chute and the inclined drop's normal
 // mode that water is the design's (1 + k)·y2 (jump.SubmergenceFactor, jump.Depth2). In the
 // supercritical mode (`exitControlled`) k only levels energies: the basin holds the
 // higher of y2 and the level its exit control sets (see exitControlledBasinDepth), and
-// a level above y2 drowns the jump, which the notice says.
+// a level above y2 drowns the jump, which the notice says. The freeboard it names is the
+// least from `typedFreeboard` up; with `run`, only once the design with it completes
+// without the notice.
 std::optional<std::string> basinWallMessage(float discharge, const JumpState& jump, const BasinState& basin,
                                             const DownstreamCanalState& downstream, const ProfileState& profile,
-                                            Structure structure, bool exitControlled = false);
+                                            Structure structure, bool exitControlled = false,
+                                            double typedFreeboard = 0, const TypedFreeboardRun& run = {});
 
 // A jump on a floor held at the outlet bed under more water than the design counts on
 // (drownedHeldJump): how far the tailwater over that floor, beside the design's
@@ -80,9 +90,16 @@ double exitControlledBasinDepth(float discharge, const BasinState& basin, const 
 // The inclined drop's water (CrestRampFlow) from the top of the drop over the crest curve
 // and down the ramp to the toe, and the upstream canal's normal flow just before the top,
 // against the wall tops that stand there (CrestRampWalls): for each wall the water stands
-// above, one notice naming that wall, its worst point, and that wall's least freeboard
-// with which the water stands above it nowhere it stands. The water and the walls read
-// most parts of the state: the whole.
-std::vector<std::string> rampWallMessages(const DesignState& state);
+// above, one notice naming that wall, its worst point, and that wall's least freeboard,
+// from the one typed (`typedFreeboards`) up, with which the water stands above it nowhere
+// it stands, once the design with it (`run`) completes so. Not below the typed one: a
+// lower wall may stand nowhere the water is high and leave it to another. The water and
+// the walls read most parts of the state: the whole.
+std::vector<std::string> rampWallMessages(const DesignState& state, const BasinDesignParameters& typedFreeboards,
+                                          const TypedFreeboardRun& run);
+
+// Whether the water over the crest and the ramp of a completed inclined drop stands above
+// `wall` nowhere that wall stands (nowhere, where the crest and ramp cannot be formed).
+bool rampWallHolds(const DesignState& state, CrestRampWalls::Wall wall);
 
 } // namespace torlena

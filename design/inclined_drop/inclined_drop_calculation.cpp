@@ -758,12 +758,12 @@ private:
             return;
         // What the completed design tells about itself, in one box after every other
         // message: water above a wall it sized, one notice per wall.
-        std::vector<std::string> notices = rampWallMessages(s_);
+        std::vector<std::string> notices = rampWallMessages(s_, basinDesignParameters_, withFreeboard());
         // The supercritical mode's k only levels energies: its basin holds the water its
         // exit sets.
         if (const std::optional<std::string> basin =
                 basinWallMessage(s_.Discharge, s_.jump, s_.basin, s_.downstream, s_.profile, Structure::InclinedDrop,
-                                 supercriticalMode_))
+                                 supercriticalMode_, basinDesignParameters_.FreeboardBasin(), withFreeboard()))
             notices.push_back(*basin);
         if (!supercriticalMode_)
             if (const std::optional<std::string> drowned = drownedJumpMessage(s_, Structure::InclinedDrop, fall_))
@@ -771,6 +771,21 @@ private:
         if (std::optional<std::string> type = chosenTypeNotFeasibleNotice(out_.display.grid, s_.basin.Type.grid))
             notices.push_back(*type);
         messages_.notices(notices);
+    }
+
+    // The design run again, out of sight, with a freeboard typed otherwise: what a wall
+    // notice names a freeboard after.
+    TypedFreeboardRun withFreeboard() const
+    {
+        return [this](std::string BasinDesignParameters::*box, double freeboard) -> std::optional<DesignState> {
+            BasinDesignParameters typed = basinDesignParameters_;
+            typed.*box = numText(freeboard);
+            DesignState state = s_;
+            SilentMessages unshown;
+            if (!runCalculation(b_, typed, supercriticalMode_, state, unshown, unshownDisplay(), false).completed)
+                return std::nullopt;
+            return state;
+        };
     }
 
     const InclinedDropBoxes& b_;

@@ -1397,7 +1397,9 @@ TEST_P(SupercriticalWalls, EachWallToppedIsToldWithItsFreeboard)
         if (told.empty())
             continue;
         EXPECT_NEAR(numberAfter(told[0], ": "), real.of(w).over, 0.0011) << told[0];
-        EXPECT_NEAR(numberAfter(told[0], ", a "), real.of(w).x, 0.01) << told[0];
+        if (!real.of(w).canal && real.of(w).x > 0) {
+            EXPECT_NEAR(numberAfter(told[0], ", a "), real.of(w).x, 0.01) << told[0];
+        }
         const std::string raise = w == RefWall::Upstream ? kRaiseUpstreamFreeboard
                                   : w == RefWall::Ramp   ? kRaiseRampFreeboard
                                                          : kRaiseBasinFreeboard;
@@ -1422,16 +1424,64 @@ TEST_P(SupercriticalWalls, EachWallToppedIsToldWithItsFreeboard)
 
 // The (the fifth-row trapezoidal basin, basin freeboard 0.1, ramp freeboard 0):
 // the water tops the ramp's wall where the crest curve meets the ramp and the basin's
-// where it takes over from the ramp's, which went untold.
+// where it takes over from the ramp's, which went untold. A short fall (basin row 6, ramp
+// freeboard 0.1, none upstream): the basin's wall, 1.4 m, stands higher than the others
+// at the top of the drop, where the canal's water tops it; a lower basin freeboard would
+// leave that water to the upstream wall, which the least freeboard sought from 0 named
+// below the one typed, and so named none.
 INSTANTIATE_TEST_SUITE_P(
     Designs, SupercriticalWalls,
     ::testing::Values(SteepCase{"BothWallsAtTheirCorner",
                                 steepDrop("3.35", "1.44", "1", "0.019", "0.059", "2.34", "103.184", "1.6", "9"), 6,
                                 "0", "0.20", "0.1"},
+                      SteepCase{"BasinWallAtTheTop",
+                                steepDrop("2.22", "1.18", "0", "0.016", "0.033", "1.97", "103.63", "1.9", "7"), 6,
+                                "0.1", "0"},
                       SteepCase{"NarrowerBasin",
                                 steepDrop("1.92", "2.3", "1.5", "0.018", "0.023", "1.34", "104.485", "1.7", "13"), 2,
                                 "0.02", "0.15"}),
     [](const ::testing::TestParamInfo<SteepCase> &info) { return std::string(info.param.name); });
+
+// A freeboard is named only once the design with it typed completes without the notice:
+// where that run does not complete, or still finds the water over the wall, the notice
+// names none. The short-fall drop of SupercriticalWalls, whose water tops the upstream
+// canal's wall and the basin's at the top of the drop, and whose exit sets the basin water
+// over the basin wall: each remedy is asked of the run, from the typed freeboard up.
+TEST(WallNoticeFreeboard, NamedOnlyAfterTheRunWithIt)
+{
+    BasinDesignParameters typed = withFreeboards("0.1", "0");
+    const Completed r = runInclined(steepDrop("2.22", "1.18", "0", "0.016", "0.033", "1.97", "103.63", "1.9", "7"),
+                                    typed, true, 6);
+    ASSERT_TRUE(r.completed);
+    const DesignState& s = r.state;
+    std::vector<std::pair<std::string BasinDesignParameters::*, double>> asked;
+    const TypedFreeboardRun incomplete = [&](std::string BasinDesignParameters::*box, double value) {
+        asked.push_back({box, value});
+        return std::optional<DesignState>();
+    };
+    const TypedFreeboardRun unchanged = [&](std::string BasinDesignParameters::*, double) {
+        return std::optional<DesignState>(s);
+    };
+    for (const TypedFreeboardRun& run : {incomplete, unchanged}) {
+        const std::vector<std::string> ramp = rampWallMessages(s, typed, run);
+        ASSERT_EQ(ramp.size(), 2u) << ::testing::PrintToString(ramp);
+        const std::optional<std::string> basin = basinWallMessage(s.Discharge, s.jump, s.basin, s.downstream, s.profile,
+                                                                  Structure::InclinedDrop, true, 0.30, run);
+        ASSERT_TRUE(basin);
+        for (const std::string& text : {ramp[0], ramp[1], *basin}) {
+            EXPECT_THAT(text, ::testing::Not(HasSubstr("Aumente"))) << text;
+        }
+    }
+    // What was asked: each wall's freeboard above the one typed, in whole centimetres.
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_EQ(asked[0].first, &BasinDesignParameters::freeboardUpstream);
+    EXPECT_EQ(asked[1].first, &BasinDesignParameters::freeboardBasin);
+    EXPECT_EQ(asked[2].first, &BasinDesignParameters::freeboardBasin);
+    for (const auto& [box, value] : asked) {
+        EXPECT_GT(value, Val(typed.*box));
+        EXPECT_EQ(value, Round(value, 2));
+    }
+}
 
 TEST(SupercriticalCrest, NarrowBasinFigures)
 {
