@@ -3,6 +3,7 @@
 #include "cadexport/chute_export_stations.h"
 #include "cadexport/export_annotations.h"
 #include "drawing/chute/chute_labels.h"
+#include "drawing/chute/chute_trajectory_equation.h"
 #include "drawing/frame/station_chain.h"
 
 #include <cmath>

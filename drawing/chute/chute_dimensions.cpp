@@ -2,7 +2,7 @@
 
 #include "app/checked.h"
 #include "drawing/chute/chute_break_points.h"
-#include "drawing/chute/chute_labels.h"
+#include "drawing/chute/chute_trajectory_equation.h"
 #include "drawing/frame/dimension_lines.h"
 #include "hydraulics/hydraulics.h"
 

@@ -3,6 +3,7 @@
 // character, 195 twips a line).
 #include "drawing/chute/chute_labels.h"
 #include "drawing/chute/chute_sloped_texts.h"
+#include "drawing/chute/chute_trajectory_equation.h"
 #include "app/masks.h"
 #include "tests/drawing/chute/chute_drawing_fixture.h"
 #include "tests/support/expect_close.h"
