@@ -1,13 +1,17 @@
 // The folders stand in one order from the ground up, as the build lists them
 // (LAYOUT_ORDER): a file includes headers of its own folder and of folders below it,
-// never of one above or of one beside it.
+// never of one above or of one beside it; and no unit (a header with its source) reaches
+// itself again through the headers it includes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -173,6 +177,89 @@ TEST(FolderLayering, SubFoldersAndAngleBracketsStandInTheirOrder)
         {"app/a.cpp", "#include <drawing/b.h>", "app/a.cpp:1: #include <drawing/b.h> names no folder of the program"},
     };
     expectFaults(order, cases);
+}
+
+// --- Units that include each other ---------------------------------------------------------
+
+// Each unit (a path from the source root without its extension: a header and its source)
+// with the units whose headers its files include.
+using Units = std::map<std::string, std::set<std::string>>;
+
+// Each ring of units that include one another, as "a -> b -> a", found by a walk that
+// meets a unit it is still inside. Includes of no unit in `units` lead nowhere.
+std::vector<std::string> includeRings(const Units& units)
+{
+    enum class Mark { Inside, Done };
+    std::map<std::string, Mark> marks;
+    std::vector<std::string> path, rings;
+    std::function<void(const std::string&)> walk = [&](const std::string& unit) {
+        marks[unit] = Mark::Inside;
+        path.push_back(unit);
+        for (const std::string& next : units.at(unit)) {
+            if (!units.count(next))
+                continue;
+            const auto mark = marks.find(next);
+            if (mark == marks.end()) {
+                walk(next);
+            } else if (mark->second == Mark::Inside) {
+                std::string ring;
+                for (auto from = std::find(path.begin(), path.end(), next); from != path.end(); ++from)
+                    ring += *from + " -> ";
+                rings.push_back(ring + next);
+            }
+        }
+        path.pop_back();
+        marks[unit] = Mark::Done;
+    };
+    for (const auto& unit : units)
+        if (!marks.count(unit.first))
+            walk(unit.first);
+    return rings;
+}
+
+TEST(FolderLayering, NoUnitsIncludeEachOther)
+{
+    static const std::regex include(R"(^\s*#\s*include\s*"([^"]*)\.h")");
+    Units units;
+    for (const auto& level : layoutOrder()) {
+        for (const std::string& folder : level) {
+            for (const auto& entry : fs::recursive_directory_iterator(fs::path(TORLENA_SOURCE_DIR) / folder)) {
+                const std::string extension = entry.path().extension().string();
+                if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp"))
+                    continue;
+                fs::path name = fs::relative(entry.path(), TORLENA_SOURCE_DIR);
+                const std::string unit = name.replace_extension().generic_string();
+                std::set<std::string>& included = units[unit];
+                std::ifstream source(entry.path());
+                for (std::string line; std::getline(source, line);) {
+                    std::smatch match;
+                    if (std::regex_search(line, match, include) && match[1] != unit)
+                        included.insert(match[1]);
+                }
+            }
+        }
+    }
+    ASSERT_GT(units.size(), 100u);
+    std::string list;
+    for (const std::string& ring : includeRings(units))
+        list += ring + "\n";
+    EXPECT_TRUE(list.empty()) << list;
+}
+
+TEST(FolderLayering, TheRingCheckNamesEachRing)
+{
+    const struct {
+        Units units;
+        std::vector<std::string> rings;
+    } cases[] = {
+        {{{"a", {"b"}}, {"b", {"a"}}}, {"a -> b -> a"}},
+        {{{"a", {"b"}}, {"b", {"c"}}, {"c", {"a"}}}, {"a -> b -> c -> a"}},
+        {{{"a", {"b", "c"}}, {"b", {"d"}}, {"c", {"d"}}, {"d", {}}}, {}}, // two ways to one unit
+        {{{"a", {"b", "app/masks"}}, {"b", {}}}, {}},                     // a header of no unit here
+        {{{"a", {"b"}}, {"b", {"c"}}, {"c", {"b"}}}, {"b -> c -> b"}},    // a ring below a unit outside it
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(includeRings(c.units), c.rings);
 }
 
 } // namespace
