@@ -162,17 +162,21 @@ VerticalDropCheckRows checkRows(const DesignState& s, const VerticalBasinStart& 
     return rows;
 }
 
-// Lowers the floor to the smallest depth at which every row of the basin check passes;
-// false, the floor left as it was, where none down to the deepest does.
-bool lowestPassingFloor(DesignState& s, const VerticalDropCheckRows& rows, int monotoneFrom,
-                        const VerticalBasinStart& start)
+// A basin floor below the outlet bed: its depth and elevation, as stored.
+struct BasinFloor {
+    float depth;
+    float elevation;
+};
+
+// The floor at the smallest depth at which every row of the basin check passes; none
+// where none down to the deepest does.
+std::optional<BasinFloor> lowestPassingFloor(const ProfileState& profile, const VerticalDropCheckRows& rows,
+                                             int monotoneFrom, const VerticalBasinStart& start)
 {
-    const std::optional<int> steps = lowestPassingStep(s.profile, rows, monotoneFrom, start.floorSteps, start.floorStepsLikely);
+    const std::optional<int> steps = lowestPassingStep(profile, rows, monotoneFrom, start.floorSteps, start.floorStepsLikely);
     if (!steps)
-        return false;
-    s.basin.Depth = floorDepth(*steps);
-    s.basin.FloorElevation = floorElevation(s.profile, *steps);
-    return true;
+        return std::nullopt;
+    return BasinFloor{floorDepth(*steps), floorElevation(profile, *steps)};
 }
 
 const VerticalBasinStopReason kNoFloorHoldsTheJump{VerticalBasinStopReason::Kind::NoFloorHoldsTheJump, 0, 0};
@@ -236,8 +240,11 @@ SizedBasin sizePlainBasinOrStop(DesignState& s, VerticalBasinDisplay& display, c
     downstreamFlow(s.downstream, s.Discharge, start);
     const int monotoneFrom = freeNappeMonotoneFrom(s.profile, q);
     const VerticalDropCheckRows rows = checkRows(s, start);
-    if (!lowestPassingFloor(s, rows, monotoneFrom, start))
+    const std::optional<BasinFloor> floor = lowestPassingFloor(s.profile, rows, monotoneFrom, start);
+    if (!floor)
         return {{}, kNoFloorHoldsTheJump};
+    s.basin.Depth = floor->depth;
+    s.basin.FloorElevation = floor->elevation;
 
     // Row 1 of the check carries the design discharge (10·Q/10 is Q, 10·Q being exact for a
     // single Q) and was judged on this floor: where its powers were taken for this q and
@@ -274,8 +281,11 @@ SizedBasin sizeFloorBlockBasinOrStop(DesignState& s, VerticalBasinDisplay& displ
     downstreamFlow(s.downstream, s.Discharge, start);
     // The sequent depth does not depend on the fall: only the floor moves, and the energy
     // at the end of the jump falls with it step by step.
-    if (!lowestPassingFloor(s, checkRows(s, start), 0, start))
+    const std::optional<BasinFloor> floor = lowestPassingFloor(s.profile, checkRows(s, start), 0, start);
+    if (!floor)
         return {{}, kNoFloorHoldsTheJump};
+    s.basin.Depth = floor->depth;
+    s.basin.FloorElevation = floor->elevation;
     const double fall = fallToFloor(s.profile, s.basin);
     if (!blockNappeHolds(yc, yn, fall))
         return {{}, VerticalBasinStopReason{VerticalBasinStopReason::Kind::BlocksOutsideMethod, fall,
