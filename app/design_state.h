@@ -2,6 +2,7 @@
 // The shared design state: every value that a design calculation leaves for the
 // windows that read it later (sheets, drawings, basin sheets, CAD export).
 // One object owned by the program; names and precision as the design rules give them.
+#include "app/aeration.h"
 #include "app/chosen_basin.h"
 #include "app/checked.h"
 
@@ -155,10 +156,6 @@ struct BasinState {
     float TopWidth = 0; // at wall height
     ChosenBasin Type;
 };
-
-// How the vertical drop aerates the nappe under its crest: the basin walls stand back by
-// a lateral contraction, or ventilation pipes pass through them.
-enum class Aeration { LateralContraction, VentilationPipes };
 
 // The vertical drop's pool, aeration and approach.
 struct VerticalDropState {

@@ -17,16 +17,14 @@ void BasinDesignParameters::restoreDefaultFactors()
 
 void VerticalDropParameters::selectContraction()
 {
-    aerationByContraction = true;
-    aerationByPipes = false;
+    aeration = Aeration::LateralContraction;
     contractionControlsEnabled = true;
     pipeControlsEnabled = false;
 }
 
 void VerticalDropParameters::selectPipes()
 {
-    aerationByContraction = false;
-    aerationByPipes = true;
+    aeration = Aeration::VentilationPipes;
     contractionControlsEnabled = false;
     pipeControlsEnabled = true;
 }
@@ -49,7 +47,7 @@ bool sameCalculationInputs(const VerticalDropParameters& a, const VerticalDropPa
 {
     return a.freeboardUpstream == b.freeboardUpstream && a.freeboardDownstream == b.freeboardDownstream &&
            a.transitionAngle == b.transitionAngle && a.lengthFactorRectangular == b.lengthFactorRectangular &&
-           a.aerationByContraction == b.aerationByContraction && a.aerationByPipes == b.aerationByPipes && a.lateralContraction == b.lateralContraction &&
+           a.aeration == b.aeration && a.lateralContraction == b.lateralContraction &&
            a.ventPipeMaterial == b.ventPipeMaterial && a.ventPipeLength == b.ventPipeLength && a.ventPipeDiameter == b.ventPipeDiameter;
 }
 
@@ -105,12 +103,15 @@ std::optional<std::string> checkVerticalDropParameters(const VerticalDropParamet
         {f.lengthFactorRectangular, "K del Tanque Rectangular Sin Obstáculos", R::AboveZero, kLargestLengthFactor},
         {f.minBlockHeight, "Limitar altura mínima de Bloques", R::ZeroOrMore, kLargestFreeboard},
     };
-    if (f.aerationByContraction)
+    switch (f.aeration) {
+    case Aeration::LateralContraction:
         checks.push_back({f.lateralContraction, "Contracción Lateral", R::ZeroOrMore});
-    if (f.aerationByPipes) {
+        break;
+    case Aeration::VentilationPipes:
         checks.push_back({f.ventPipeLength, "Long. Tubería", R::ZeroOrMore});
         checks.push_back(
             {f.ventPipeDiameter, "Diámetro de Tubería", R::AboveZero, kLargestPipeDiameter, kLeastPipeDiameter});
+        break;
     }
     return checkBoxes(checks, kLargestTypedValue);
 }

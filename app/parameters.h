@@ -3,6 +3,7 @@
 // hidden, never unloaded, so their texts live for the whole run; these models hold
 // them, the windows edit them as the user types, and every reader takes the number
 // with Val at the moment of use (no computation reaches into a widget).
+#include "app/aeration.h"
 #include "app/numtext.h"
 
 #include <array>
@@ -83,9 +84,7 @@ struct VerticalDropParameters {
     std::string lengthFactorRectangular = "5"; // jump-length factor K of the basin without obstacles
     bool minBlockHeightLimited = false;        // limit the minimum block height
     std::string minBlockHeight = "0.20";
-    // Aeration, by the option selected: lateral contraction or pipes.
-    bool aerationByContraction = true;
-    bool aerationByPipes = false;
+    Aeration aeration = Aeration::LateralContraction; // by the option selected
     std::string lateralContraction = "0.20";              // lateral contraction on each side (m)
     std::string ventPipeMaterial = kVentPipeMaterials[0]; // pipe material
     std::string ventPipeLength = "2";                     // pipe length (m)

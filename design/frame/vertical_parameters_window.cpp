@@ -155,13 +155,15 @@ void VerticalParametersWindow::Option4_Click()
 void VerticalParametersWindow::refreshOwn()
 {
     const VerticalDropParameters& p = session().verticalDropParameters;
-    // The options show the model as it is, also both cleared or both set.
-    for (auto [option, selected] : {std::pair{option3_, p.aerationByContraction}, std::pair{option4_, p.aerationByPipes}}) {
-        option->setAutoExclusive(false);
-        option->setChecked(selected);
+    // The option of the model's aeration; the buttons' exclusivity clears the other.
+    switch (p.aeration) {
+    case Aeration::LateralContraction:
+        option3_->setChecked(true);
+        break;
+    case Aeration::VentilationPipes:
+        option4_->setChecked(true);
+        break;
     }
-    option3_->setAutoExclusive(true);
-    option4_->setAutoExclusive(true);
     enableAll(contractionControls_, p.contractionControlsEnabled);
     enableAll(pipeControls_, p.pipeControlsEnabled);
 }

@@ -58,13 +58,15 @@ void readInputs(const VerticalDropBoxes& boxes, const VerticalDropParameters& ve
 
     // The design's aeration is the option shown in the vertical drop parameters; with aeration pipes the
     // basin walls follow the drop width. The drawing prints the diameter as typed.
-    if (verticalDropParameters.aerationByContraction) {
+    switch (verticalDropParameters.aeration) {
+    case Aeration::LateralContraction:
         s.verticalDrop.LateralContraction = single(verticalDropParameters.LateralContractionValue());
-        s.verticalDrop.AerationMode = Aeration::LateralContraction;
-    } else if (verticalDropParameters.aerationByPipes) {
+        break;
+    case Aeration::VentilationPipes:
         s.verticalDrop.LateralContraction = 0.0f;
-        s.verticalDrop.AerationMode = Aeration::VentilationPipes;
+        break;
     }
+    s.verticalDrop.AerationMode = verticalDropParameters.aeration;
     s.verticalDrop.VentPipeDiameterText = verticalDropParameters.ventPipeDiameter;
 }
 

@@ -88,6 +88,15 @@ Aeration aerationOfLine(const DesignFileLines& lines, int lineNumber)
     return optionLine(lines, lineNumber, 0, 1) == 1 ? Aeration::VentilationPipes : Aeration::LateralContraction;
 }
 
+std::string aerationLine(Aeration aeration)
+{
+    switch (aeration) {
+    case Aeration::LateralContraction: break;
+    case Aeration::VentilationPipes: return "1";
+    }
+    return "0";
+}
+
 } // namespace
 
 DesignFileLines verticalDropFileLines(const VerticalDropBoxes& boxes, const VerticalDropParameters& verticalDropParameters)
@@ -103,7 +112,7 @@ DesignFileLines verticalDropFileLines(const VerticalDropBoxes& boxes, const Vert
     // Kept in metres, read back into inches as well.
     savableBoxNumber(verticalDropParameters.ventPipeDiameter, "Diámetro de Tubería", {1.0, 2.54 / 100});
     lines.push_back(numText(ventPipeDiameterMetres(verticalDropParameters.ventPipeDiameter)));
-    lines.push_back(verticalDropParameters.aerationByPipes ? "1" : "0");
+    lines.push_back(aerationLine(verticalDropParameters.aeration));
     lines.push_back(poolLine(boxes.pool));
     return lines;
 }
@@ -141,19 +150,14 @@ void applyVerticalDropDesign(const VerticalDropDesign& design, VerticalDropBoxes
     verticalDropParameters.ventPipeLength = numText(design.VentPipeLength);
     verticalDropParameters.ventPipeDiameter = numText(single(inchesOfMetres(design.VentPipeDiameter)));
     // As a click on the option: it enables its own controls.
-    bool pipes = false;
     switch (design.AerationMode) {
     case Aeration::LateralContraction:
-        pipes = false;
+        verticalDropParameters.selectContraction();
         break;
     case Aeration::VentilationPipes:
-        pipes = true;
+        verticalDropParameters.selectPipes();
         break;
     }
-    verticalDropParameters.aerationByContraction = !pipes;
-    verticalDropParameters.aerationByPipes = pipes;
-    verticalDropParameters.contractionControlsEnabled = !pipes;
-    verticalDropParameters.pipeControlsEnabled = pipes;
 
     transitions.Angle = single(design.TransitionAngle);
     drop.VentPipeMaterial = design.VentPipeMaterial;

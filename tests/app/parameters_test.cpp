@@ -50,8 +50,7 @@ TEST(ParameterDefaults, ReadersTakeTheDefaultTexts)
     EXPECT_FALSE(f25.LimitMinBlockHeight());
     EXPECT_EQ(f2.slopingChannelFreeboardCaption, "En canal rápida:");
     EXPECT_EQ(f25.ventPipeMaterial, "Tubería de PVC");
-    EXPECT_TRUE(f25.aerationByContraction);
-    EXPECT_FALSE(f25.aerationByPipes);
+    EXPECT_EQ(f25.aeration, Aeration::LateralContraction);
     EXPECT_TRUE(f25.contractionControlsEnabled);
     EXPECT_TRUE(f25.pipeControlsEnabled);
 }
@@ -63,14 +62,12 @@ TEST(VerticalDropParameters, AerationOptionsSwitchControls)
     VerticalDropParameters p;
 
     p.selectPipes();
-    EXPECT_FALSE(p.aerationByContraction);
-    EXPECT_TRUE(p.aerationByPipes);
+    EXPECT_EQ(p.aeration, Aeration::VentilationPipes);
     EXPECT_FALSE(p.contractionControlsEnabled);
     EXPECT_TRUE(p.pipeControlsEnabled);
 
     p.selectContraction();
-    EXPECT_TRUE(p.aerationByContraction);
-    EXPECT_FALSE(p.aerationByPipes);
+    EXPECT_EQ(p.aeration, Aeration::LateralContraction);
     EXPECT_TRUE(p.contractionControlsEnabled);
     EXPECT_FALSE(p.pipeControlsEnabled);
 }
@@ -83,7 +80,7 @@ TEST(VerticalDropParameters, DisablingPipeControlsKeepsTheOptions)
     p.disablePipeControls();
     EXPECT_FALSE(p.pipeControlsEnabled);
     EXPECT_FALSE(p.contractionControlsEnabled);
-    EXPECT_TRUE(p.aerationByPipes);
+    EXPECT_EQ(p.aeration, Aeration::VentilationPipes);
 }
 
 // A diameter outside the list is taken as typed (3.5 inches).

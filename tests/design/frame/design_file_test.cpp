@@ -525,8 +525,7 @@ TEST_F(DesignFileCommands, VerticalDropDesignSurvivesSaveAndOpen)
     drop.discharge = "1.2";
     drop.pool = PoolBasin::FloorBlocks;
     VerticalDropParameters verticalDropParameters;
-    verticalDropParameters.aerationByContraction = false;
-    verticalDropParameters.aerationByPipes = true;
+    verticalDropParameters.aeration = Aeration::VentilationPipes;
     verticalDropParameters.ventPipeMaterial = "Tubería de PVC";
     verticalDropParameters.ventPipeDiameter = "3";
     chooser.answers = {path("caida.tdv"), path("caida.tdv")};

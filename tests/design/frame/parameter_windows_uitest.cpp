@@ -298,8 +298,8 @@ private slots:
             for (const char* name : pipes)
                 QVERIFY2(child<QWidget>(w, name)->isEnabled() == pipesChosen, name);
             QCOMPARE(session.state.verticalDrop.AerationMode, kNamedByNoOption);
-            QCOMPARE(session.verticalDropParameters.aerationByPipes, pipesChosen);
-            QCOMPARE(session.verticalDropParameters.aerationByContraction, !pipesChosen);
+            QCOMPARE(session.verticalDropParameters.aeration,
+                     pipesChosen ? Aeration::VentilationPipes : Aeration::LateralContraction);
         };
         auto* option3 = child<QRadioButton>(w, "Option3");
         auto* option4 = child<QRadioButton>(w, "Option4");
@@ -361,7 +361,7 @@ private slots:
         QCOMPARE(session.verticalDropParameters.VentPipeDiameterInches(), 3.5);
         QCOMPARE(session.verticalDropParameters.ventPipeMaterial, std::string("Tubería de Fierro"));
         QCOMPARE(session.verticalDropParameters.VentPipeLengthValue(), 3.0);
-        QVERIFY(session.verticalDropParameters.aerationByPipes);
+        QCOMPARE(session.verticalDropParameters.aeration, Aeration::VentilationPipes);
         QCOMPARE(child<QComboBox>(w, "Combo2")->count(), 5); // the list does not grow
 
         bool option4Shown = false;

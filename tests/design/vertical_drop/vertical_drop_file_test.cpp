@@ -41,8 +41,7 @@ VerticalDropParameters namedForm25()
     f.freeboardDownstream = "f8";
     f.transitionAngle = "10";
     f.minBlockHeight = "f11";
-    f.aerationByContraction = false;
-    f.aerationByPipes = true;
+    f.aeration = Aeration::VentilationPipes;
     f.contractionControlsEnabled = false;
     f.pipeControlsEnabled = true;
     f.ventPipeMaterial = "Tubería de Fierro";
@@ -106,8 +105,7 @@ TEST(VerticalDropFile, RoundTripRestoresBoxesOptionsAndParameters)
     EXPECT_EQ(verticalDropFileLines(shown, params), kNamedLines);
     EXPECT_EQ(shown.pool, PoolBasin::FloorBlocks);
     EXPECT_EQ(params.ventPipeDiameter, "2.5"); // back in inches
-    EXPECT_TRUE(params.aerationByPipes);
-    EXPECT_FALSE(params.aerationByContraction);
+    EXPECT_EQ(params.aeration, Aeration::VentilationPipes);
     EXPECT_TRUE(params.pipeControlsEnabled);
     EXPECT_FALSE(params.contractionControlsEnabled);
     EXPECT_EQ(params.minBlockHeight, "0.5"); // not in the file

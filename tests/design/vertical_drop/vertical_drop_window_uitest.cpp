@@ -111,8 +111,7 @@ void VerticalDropWindowTest::loadSelectsLateralContractionInForm25()
     session.state.verticalDrop.AerationMode = Aeration::VentilationPipes;
     session.state.verticalDrop.VentPipeDiameterText = "6";
     VerticalDropWindow w(session);
-    QVERIFY(session.verticalDropParameters.aerationByContraction);
-    QVERIFY(!session.verticalDropParameters.aerationByPipes);
+    QCOMPARE(session.verticalDropParameters.aeration, Aeration::LateralContraction);
     QVERIFY(!session.verticalDropParameters.pipeControlsEnabled);
     QVERIFY(session.verticalDropParameters.contractionControlsEnabled);
     QCOMPARE(session.state.verticalDrop.AerationMode, Aeration::LateralContraction);
@@ -467,7 +466,7 @@ void VerticalDropWindowTest::designFileRoundTrip()
         QCOMPARE(back.*field, expectedBoxes.*field);
     QVERIFY(option(&w, "Option2")->isChecked());
     QVERIFY(w.findChild<QWidget*>(QStringLiteral("Shape1"))->isVisibleTo(&w));
-    QVERIFY(f.aerationByPipes);
+    QCOMPARE(f.aeration, Aeration::VentilationPipes);
     QVERIFY(f.pipeControlsEnabled);
     QCOMPARE(f.lateralContraction, std::string("0.3"));
     QCOMPARE(f.lengthFactorRectangular, std::string("6"));
