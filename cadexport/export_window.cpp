@@ -3,6 +3,7 @@
 #include "app/checked.h"
 #include "app/twips.h"
 #include "cadexport/export_box_check.h"
+#include "drawing/frame/drawing_toolbar.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -62,8 +63,6 @@ KindLayout layoutOf(Structure kind)
     }
     return {"Form18", verticalDropExport, 300, 4020};
 }
-
-const char* const kSavedAsDxf = "El dibujo se guarda como archivo DXF";
 
 constexpr qint64 kProgressInterval = 20; // ms
 

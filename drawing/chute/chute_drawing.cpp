@@ -105,7 +105,7 @@ const std::vector<ToolbarButton> kToolbar{
     {"Imprimir", "Imprimir", ToolbarCommand::Print},
     {"Copiar", "Copiar Ventana al Portapapeles", ToolbarCommand::Copy},
     kToolbarSeparator,
-    {"Exportar", "El dibujo se guarda como archivo DXF", ToolbarCommand::Export},
+    {"Exportar", kSavedAsDxf, ToolbarCommand::Export},
     kToolbarSeparator,
 };
 

@@ -27,7 +27,7 @@ inline std::vector<ToolbarButton> toolbar(const char* basinViewTip, const char* 
         {"Imprimir", printTip, ToolbarCommand::Print},
         {"Copiar", "Copiar Ventana al Portapapeles", ToolbarCommand::Copy},
         kToolbarSeparator,
-        {"Exportar", "El dibujo se guarda como archivo DXF", ToolbarCommand::Export},
+        {"Exportar", kSavedAsDxf, ToolbarCommand::Export},
         kToolbarSeparator,
     };
 }

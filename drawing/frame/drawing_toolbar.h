@@ -33,6 +33,9 @@ struct ToolbarButton {
 
 constexpr ToolbarButton kToolbarSeparator{};
 
+// The tip of the export button, which the export window's button and note repeat.
+inline constexpr const char* kSavedAsDxf = "El dibujo se guarda como archivo DXF";
+
 // The command of a clicked key: compared exactly, letter case included, with the
 // buttons' keys in their order; any other key (a separator's empty key) runs nothing.
 ToolbarCommand toolbarCommand(const std::vector<ToolbarButton>& buttons, std::string_view key);
