@@ -1,9 +1,12 @@
 // Time of what a user waits for in a drawing window, from the click up to the window's
 // repaint: the window's opening, a click on the zoom button to a scale the window has
 // not drawn before and to one it has, a drag of the zoom band, a sequence of zoom
-// clicks in and back, a wheel turned over the drawing; and, apart from the window, the canvas's redraw of a view already drawn.
+// clicks in and back, a wheel turned over the drawing; and, apart from the window, the
+// canvas's redraw of a view already drawn.
 // Targets (CPU of the whole process, as "target_ms"): a zoom click at a new scale
-// 1.5 ms, a repeated one 0.5 ms, a window opened 4 ms.
+// 1.5 ms, a repeated one 0.5 ms, a window opened 4 ms; a drag and a sequence of clicks
+// the sum of their steps' (4 ms and 22 ms); a step of the wheel, which redraws nothing,
+// 0.01 ms.
 //
 // Each benchmark opens its own window over its structure's calculated example, so its
 // caches hold only what the benchmark did; what Qt keeps for the whole process (fonts
@@ -237,9 +240,13 @@ void ZoomClickRepeat(benchmark::State& run, Structure structure)
 }
 
 // A whole drag of the zoom band, over a third of the picture's width, in a window just
-// opened: to a scale new to the window.
+// opened: to a scale new to the window. Target 4 ms: the release zooms as a click to a new
+// scale does (1.5 ms); the press and the eight moves each repaint the pictures the window
+// holds with the band and the read-out over them (0.25 ms each, some 0.15 ms of it the
+// repaint alone).
 void DragZoomNewScale(benchmark::State& run, Structure structure)
 {
+    setTarget(run, 4);
     inNewWindow(run, structure, [](DrawingWindow& window) { return dragAndRepaint(window, 144); });
 }
 
@@ -247,9 +254,14 @@ void DragZoomNewScale(benchmark::State& run, Structure structure)
 // down towards the smallest view, then back to the basin view, twice over; each click
 // with its repaint. The first pass lands on scales new to the window, the second on
 // the same scales again, whose fonts and texts caches that keep what the views in hand
-// use still hold.
+// use still hold; the pictures of the six views last drawn are no help, as each click
+// lands on the view of the nine that was drawn longest ago. Target 22 ms: the first
+// pass's eight clicks to new scales (1.5 ms each, as a click's) and ten redraws of views
+// whose texts are measured (1 ms each: the canvas's redraw of the smallest view, 0.7 ms,
+// with the rulers and the repaint).
 void ZoomSequence(benchmark::State& run, Structure structure)
 {
+    setTarget(run, 22);
     inNewWindow(run, structure, [](DrawingWindow& window) {
         QWidget* zoomIn = toolButton(window, "max");
         QWidget* basinView = toolButton(window, "tanque");
@@ -266,22 +278,28 @@ void ZoomSequence(benchmark::State& run, Structure structure)
     });
 }
 
-// A turn of the mouse wheel over the drawing. The window does not zoom by the wheel:
-// this holds that a turn costs no redraw.
+// A step of the mouse wheel over the drawing, up to the repaint it brings: the event, then
+// the event loop, which paints whatever the step updated, as after a click. The window
+// does not zoom by the wheel, so a step redraws nothing. Target 0.01 ms: a step that
+// repainted the drawing, even from the pictures the window holds (some 0.15 ms), would
+// pass ten times it. "repaints" counts the drawing's repaints a step brought.
 void Wheel(benchmark::State& run, Structure structure)
 {
+    setTarget(run, 0.01);
     warmProcess(structure);
     const auto w = openedWindow(run, structure);
     if (!w)
         return;
     QWidget& graf = *w->window->graph();
     const QPointF at = graf.rect().center();
+    PaintWatch repaints(graf);
     for (auto _ : run) {
-        QWheelEvent turn(at, graf.mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+        QWheelEvent step(at, graf.mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
                          Qt::NoScrollPhase, false);
-        QApplication::sendEvent(&graf, &turn);
+        QApplication::sendEvent(&graf, &step);
         QCoreApplication::processEvents();
     }
+    run.counters["repaints"] = benchmark::Counter(double(repaints.paints), benchmark::Counter::kAvgIterations);
 }
 
 // --- The canvas alone --------------------------------------------------------------------

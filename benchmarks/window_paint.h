@@ -8,18 +8,21 @@
 
 namespace torlena::benchmarks {
 
-// Notes a paint of a widget. Qt drops the filter when the watch goes, and the watch
-// may outlive the widget.
+// Notes the paints of a widget: whether it was painted, and how often. Qt drops the
+// filter when the watch goes, and the watch may outlive the widget.
 class PaintWatch : public QObject {
 public:
     explicit PaintWatch(QWidget& widget) : widget_(widget) { widget.installEventFilter(this); }
     bool painted = false;
+    long long paints = 0;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == &widget_ && event->type() == QEvent::Paint)
+        if (watched == &widget_ && event->type() == QEvent::Paint) {
             painted = true;
+            ++paints;
+        }
         return false;
     }
 
