@@ -4,10 +4,10 @@
 // own (its CPU time, or a child process's CPU for those that time one) over it beside it
 // as "of_target" (1 is the target met exactly); one that compares two programs states
 // its target as "target_ratio" beside its "ratio". A run fails when something failed, a
-// benchmark's own time was more than ten times its target, or a ratio more than twice
-// its target: a loaded machine or a first run's cold memory does not fail the test
-// command, while a real slowdown of any benchmark does. A ratio is held closer, as both
-// its programs run in turn under the same load.
+// benchmark stated no target, a benchmark's own time was more than ten times its target,
+// or a ratio more than twice its target: a loaded machine or a first run's cold memory
+// does not fail the test command, while a real slowdown of any benchmark does. A ratio is
+// held closer, as both its programs run in turn under the same load.
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -103,6 +103,11 @@ public:
                 continue;
             const auto target = r.counters.find("target_ms");
             const double targetSeconds = target == r.counters.end() ? 0 : target->second.value / 1000;
+            const auto targetRatio = r.counters.find("target_ratio");
+            if (!(targetSeconds > 0) && targetRatio == r.counters.end()) {
+                std::fprintf(stderr, "%s states no target\n", r.benchmark_name().c_str());
+                failed = true;
+            }
             // A benchmark that times a child process reports the child's CPU as its time.
             const bool childTime = r.run_name.time_type == "manual_time";
             const double timed =
@@ -113,7 +118,6 @@ public:
                     failed = true;
             }
             const auto ratio = r.counters.find("ratio");
-            const auto targetRatio = r.counters.find("target_ratio");
             if (ratio != r.counters.end() && targetRatio != r.counters.end() &&
                 ratio->second.value > 2 * targetRatio->second.value)
                 failed = true;
@@ -122,7 +126,8 @@ public:
     }
 };
 
-// Runs the benchmarks the command line selects; 1 when one failed or went over its limit.
+// Runs the benchmarks the command line selects; 1 when one failed, stated no target or
+// went over its limit.
 inline int runBenchmarks(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
@@ -130,8 +135,8 @@ inline int runBenchmarks(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     if (reporter.failed) {
-        std::fprintf(stderr, "a benchmark failed, took more than ten times its target or compared at more than "
-                             "twice its target ratio\n");
+        std::fprintf(stderr, "a benchmark failed, stated no target, took more than ten times its target or "
+                             "compared at more than twice its target ratio\n");
         return 1;
     }
     return 0;
