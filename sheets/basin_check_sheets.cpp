@@ -58,9 +58,9 @@ std::string levelText(double value)
     return attempt([&] { return maskText(Round(value, 3), "0.0000"); }).value_or("");
 }
 
-// The decimals a chute row rounds its toe depth to before any further use: the sheet's
-// three, or, for a depth that three would make 0, as many as keep three significant
-// digits of it (0.000328, not 0).
+// The decimals a chute row shows its toe depth with: the sheet's three, or, for a depth
+// that three would show as 0, as many as keep three significant digits of it (0.000328,
+// not 0).
 int toeDepthDecimals(double depth)
 {
     if (!(depth > 0) || Round(depth, 3) != 0)
@@ -288,17 +288,19 @@ BasinCheckSheet chuteBasinCheck(const DesignState& s, const BasinDesignParameter
     for (int i = 1; i <= 10; ++i) {
         RowValues v = gridBasinRow(Structure::Chute, s.Discharge, s.basin, i);
         std::optional<float> y1;
-        int decimals = 3;
         const ChuteEndFlow& end = ends[static_cast<size_t>(i)];
         if (const auto& y0 = end.depth) {
             const auto toe = attempt([&] {
                 return SolveToeDepth(messages, v.Qi, *y0, s.chute.BottomWidth, s.chute.SideSlope, basin.B, basin.Z,
                                      s.profile.DropStartElevation, s.basin.FloorElevation);
             });
-            // The toe depth is rounded before any further use.
             if (toe && *toe) {
-                decimals = toeDepthDecimals(**toe);
-                y1 = attempt([&] { return single(Round(**toe, decimals)); });
+                // The jump is that of the toe found, whatever the decimals it is shown
+                // with: rounded, a toe of 1.3 mm would enter the jump as 1 mm.
+                y1 = **toe;
+                const int decimals = toeDepthDecimals(**toe);
+                if (const auto shown = attempt([&] { return single(Round(**toe, decimals)); }))
+                    v.y1Text = toeDepthText(*shown, decimals);
             } else if (toe)
                 v.whyNot = kNoToeDepthReason;
         } else if (!end.whyNot.empty()) {
@@ -307,8 +309,6 @@ BasinCheckSheet chuteBasinCheck(const DesignState& s, const BasinDesignParameter
         // The row says why in its mark as well as in the verdict.
         if (!v.whyNot.empty())
             v.whyNotMark = kSubcriticalMark;
-        if (y1)
-            v.y1Text = toeDepthText(*y1, decimals);
         completeTrapezoidalRow(v, row, s.basin, s.downstream, s.profile, basinDesignParameters, basin,
                                TrapezoidalFactor::ParameterBox, y1);
         writeRow(sheet.cells, i, v);

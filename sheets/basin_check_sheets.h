@@ -45,7 +45,8 @@ struct BasinCheckSheet {
 BasinCheckCells basinCheckHeader(Structure structure);
 
 // The chute: the flow followed down the chute to the top of the trajectory, then the jump
-// in the basin basin.ChuteWidth / basin.ChuteSideSlope; toe depths rounded to 3 decimals.
+// in the basin basin.ChuteWidth / basin.ChuteSideSlope from the toe depth found, which the
+// row shows to 3 decimals.
 // The sheets read the flow from the canal upstream to the one downstream: the whole state.
 BasinCheckSheet chuteBasinCheck(const DesignState& state, const BasinDesignParameters& basinDesignParameters, Messages& messages);
 // The inclined drop: the entry depth at the control section, then the jump in the basin

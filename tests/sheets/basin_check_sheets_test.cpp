@@ -93,8 +93,9 @@ TEST(BasinCheckHeader, RowsAndFixedColumn)
 }
 
 // The one-reach chute with the rectangular basin chosen (K = 5): the flow of each
-// discharge from the critical depth down the 8-m reach, y1 rounded before use and
-// shown as plain text ("0.13", "0.06").
+// discharge from the critical depth down the 8-m reach, the toe by Newton's method from
+// the lossless depth (stopping below 0.00001 m, at the depth its last step started from),
+// the jump formed from that toe, which the row shows as plain text ("0.13", "0.06").
 TEST(ChuteBasinCheck, WholeSheetOfTheRectangularBasin)
 {
     DesignState state = calculatedChute();
@@ -102,16 +103,16 @@ TEST(ChuteBasinCheck, WholeSheetOfTheRectangularBasin)
     FakeMessages messages;
     const BasinCheckSheet sheet = chuteBasinCheck(state, BasinDesignParameters{}, messages);
     expectRows(sheet, {{
-        {"3.000", "0.13", "2.9610", "1.502", "2.9610", "6.8590", "111.2730", "111.4260", "OK"},
-        {"2.700", "0.119", "2.6190", "1.414", "2.6190", "6.4760", "111.1820", "111.3770", "OK"},
-        {"2.400", "0.108", "2.2790", "1.321", "2.2790", "6.0650", "111.0860", "111.3260", "OK"},
-        {"2.100", "0.096", "1.9620", "1.228", "1.9620", "5.6600", "110.9900", "111.2710", "OK"},
-        {"1.800", "0.085", "1.6280", "1.120", "1.6280", "5.1740", "110.8780", "111.2110", "OK"},
-        {"1.500", "0.073", "1.3160", "1.009", "1.3160", "4.6780", "110.7640", "111.1460", "OK"},
-        {"1.200", "0.06", "1.0240", "0.892", "1.0240", "4.1610", "110.6440", "111.0730", "OK"},
-        {"0.900", "0.047", "0.7350", "0.758", "0.7350", "3.5540", "110.5060", "110.9910", "OK"},
-        {"0.600", "0.033", "0.4650", "0.605", "0.4650", "2.8610", "110.3500", "110.8920", "OK"},
-        {"0.300", "0.017", "0.2250", "0.424", "0.2250", "2.0370", "110.1650", "110.7640", "OK"},
+        {"3.000", "0.13", "2.9580", "1.501", "2.9580", "6.8540", "111.2720", "111.4260", "OK"},
+        {"2.700", "0.119", "2.6160", "1.413", "2.6160", "6.4710", "111.1810", "111.3770", "OK"},
+        {"2.400", "0.108", "2.2810", "1.322", "2.2810", "6.0680", "111.0870", "111.3260", "OK"},
+        {"2.100", "0.096", "1.9530", "1.225", "1.9530", "5.6420", "110.9870", "111.2710", "OK"},
+        {"1.800", "0.085", "1.6340", "1.122", "1.6340", "5.1870", "110.8810", "111.2110", "OK"},
+        {"1.500", "0.073", "1.3240", "1.012", "1.3240", "4.6980", "110.7670", "111.1460", "OK"},
+        {"1.200", "0.06", "1.0250", "0.893", "1.0250", "4.1640", "110.6440", "111.0730", "OK"},
+        {"0.900", "0.047", "0.7390", "0.760", "0.7390", "3.5680", "110.5090", "110.9910", "OK"},
+        {"0.600", "0.033", "0.4690", "0.608", "0.4690", "2.8790", "110.3530", "110.8920", "OK"},
+        {"0.300", "0.017", "0.2200", "0.419", "0.2200", "2.0080", "110.1590", "110.7640", "OK"},
     }});
     EXPECT_EQ(sheet.verdict, kAccepted);
     EXPECT_TRUE(messages.log.empty());
@@ -125,13 +126,13 @@ TEST(ChuteBasinCheck, EveryOpeningStartsFromAFreshRowState)
     FakeMessages messages;
     state.basin.Type.grid = GridBasin::UsbrII;
     const BasinCheckSheet first = chuteBasinCheck(state, BasinDesignParameters{}, messages);
-    EXPECT_EQ(first.cell(3, 6), "4.2050");
-    EXPECT_EQ(first.cell(12, 6), "1.1880");
+    EXPECT_EQ(first.cell(3, 6), "4.2020");
+    EXPECT_EQ(first.cell(12, 6), "1.1730");
     state.basin.Type.grid = std::nullopt;
     const BasinCheckSheet second = chuteBasinCheck(state, BasinDesignParameters{}, messages);
     for (int r = 3; r <= 12; ++r)
         EXPECT_EQ(second.cell(r, 6), "") << r;
-    EXPECT_EQ(second.cell(3, 4), "1.502");
+    EXPECT_EQ(second.cell(3, 4), "1.501");
 }
 
 // A design completed before a basin type was chosen has no basin to hold its jump: every row keeps its depths and energy levels but shows
@@ -235,8 +236,8 @@ struct ChuteRowReference {
     double H;      // energy at the chute's end over the basin floor
     double toe;    // the supercritical root of y + 1.1·V²/19.62 = H in the basin
     int decimals;  // the sheet's three, or as many as show a smaller toe to three digits
-    float y1;      // the toe rounded to them, as the row takes it
-    double y2;     // its sequent depth by equal momentum, above the basin's critical depth
+    double y2;     // the toe's sequent depth by equal momentum, above the basin's critical depth
+    double y2Spread; // how far y2 moves for a toe as far off as the row's own toe may lie
     double Epool;  // energy level at the end of the jump
     double Edown;  // energy level of the downstream canal at its normal depth
 };
@@ -259,9 +260,16 @@ std::optional<ChuteRowReference> chuteRowReference(const DesignState& s, double 
         return std::nullopt;
     r.toe = ref::bisect(headLeft, 1e-12, yLeast);
     r.decimals = r.toe < 0.0005 ? 2 - static_cast<int>(std::floor(std::log10(r.toe))) : 3;
-    r.y1 = static_cast<float>(Round(r.toe, r.decimals));
     const auto momentum = [&](double y) { return Qi * Qi / (ref::g * area(y)) + y * y * (B / 2 + Z * y / 3); };
-    r.y2 = ref::bisect([&](double y) { return momentum(y) - momentum(r.y1); }, ref::criticalDepth(Qi, B, Z), 50);
+    const auto sequent = [&](double toe) {
+        return ref::bisect([&](double y) { return momentum(y) - momentum(toe); }, ref::criticalDepth(Qi, B, Z), 50);
+    };
+    r.y2 = sequent(r.toe);
+    // The row's toe is Newton's, which stops within 0.00001 m of the root (below half a
+    // millimetre it is bracketed to the last digit); the sequent depth falls as the toe
+    // rises. A micrometre at least, for the roundings of the row's single precision.
+    const double toeStop = r.toe < 0.0005 ? 0 : 0.00001;
+    r.y2Spread = std::max(sequent(r.toe - toeStop) - r.y2, 1e-6);
     const double V2 = Qi / area(r.y2);
     r.Epool = s.basin.FloorElevation + r.y2 + V2 * V2 / 19.62;
     r.Edown = s.profile.OutletElevation + ref::normalEnergy(Qi, s.downstream.BottomWidth, s.downstream.SideSlope,
@@ -286,10 +294,15 @@ void expectChuteRow(const BasinCheckSheet& sheet, int i, const ChuteRowReference
     if (!nearAHalf(r.toe, r.decimals)) {
         EXPECT_DOUBLE_EQ(std::stod(sheet.cell(row, 2)), Round(r.toe, r.decimals)) << "row " << i;
     }
-    if (!nearAHalf(r.y2, 3)) {
+    // The figure, where every sequent depth within the spread shows it; near its rounding's
+    // edge, the depth within the spread.
+    if (Round(r.y2 - r.y2Spread, 3) == Round(r.y2 + r.y2Spread, 3)) {
         EXPECT_EQ(sheet.cell(row, 4), maskText(Round(r.y2, 3), "0.000")) << "row " << i;
+    } else {
+        EXPECT_NEAR(std::stod(sheet.cell(row, 4)), r.y2, r.y2Spread + 0.0005) << "row " << i;
     }
-    if (std::fabs(r.Edown - r.Epool) > 1e-6) {
+    // The energy at the end of the jump moves less than y2 does (1 − F2² of it).
+    if (std::fabs(r.Edown - r.Epool) > r.y2Spread) {
         EXPECT_EQ(sheet.cell(row, 9), r.Edown > r.Epool ? "OK" : "--") << "row " << i;
     }
 }
@@ -469,6 +482,78 @@ INSTANTIATE_TEST_SUITE_P(
         EmptyRowsCase{"ToeTooSmallForThreeDecimals", smallDischargeIntoAWideBasin(), 1, 0, true},
         EmptyRowsCase{"SecondReachMildAtTheLeastDischarge", secondReachMildAtTheLeastDischarge(), 1, 1, false}),
     testing::CaseName{});
+
+// A chute 0.21 m wide, two reaches from 1347.26 m down to 1331.99 m, into a rectangular
+// basin 1.026 m wide: at 0.7·Q and at Q/10 its toes are 2.3 and 0.6 mm, which the sheet's
+// three decimals show as 0.002 and 0.001.
+ChuteBoxes narrowChuteIntoAWideBasin()
+{
+    ChuteBoxes b;
+    b.discharge = "0.056342";
+    b.upstreamBottomWidth = "0.351";
+    b.upstreamSideSlope = "0.5";
+    b.upstreamRoughness = "0.0292";
+    b.upstreamBedSlope = "0.000556";
+    b.chuteBottomWidth = "0.21";
+    b.chuteSideSlope = "0";
+    b.chuteRoughness = "0.015";
+    b.reachCount = "2";
+    b.slopeReach1 = "0.1237";
+    b.slopeReach2 = "0.03386";
+    b.chuteStartElevation = "1347.26";
+    b.reach2StartElevation = "1340.97";
+    b.trajectoryStartElevation = "1331.99";
+    b.outletElevation = "1327.156";
+    b.downstreamBottomWidth = "0.607";
+    b.downstreamSideSlope = "0.5";
+    b.downstreamRoughness = "0.0297";
+    b.downstreamBedSlope = "0.000251";
+    b.basinWidth = "1.026";
+    b.basinSideSlope = "0";
+    b.entryRampSlope = "3.119";
+    b.exitRampSlope = "1.5";
+    b.startStation = "1000";
+    b.submergencePercent = "16.26";
+    return b;
+}
+
+// The jump of a row is that of the toe found, whatever the decimals the row shows it
+// with. Rounded to them, row 7's toe of 2.3 mm entered the jump as 2 mm, its sequent depth
+// 1.6 cm too deep, and the row failed; row 10's 0.6 mm entered as 1 mm, its sequent depth
+// 2.4 cm too shallow, and the row passed. Each row's sequent depth against Bélanger's of
+// the reference's toe (the root of y + 1.1·V²/19.62 = H, bracketed), and its mark against
+// the energies that depth gives, more than 5 mm apart.
+TEST(ChuteBasinCheck, TheJumpIsThatOfTheToeFoundNotOfItsShownDecimals)
+{
+    const Session session = testing::calculatedChute(narrowChuteIntoAWideBasin(), 1);
+    const DesignState& s = session.state;
+    FakeMessages messages;
+    const BasinCheckSheet sheet = chuteBasinCheck(s, session.basinDesignParameters, messages);
+    struct Case {
+        int i;
+        const char* shownToe;
+        const char* mark;
+    };
+    for (const Case c : {Case{7, "0.002", "OK"}, Case{10, "0.001", "--"}}) {
+        SCOPED_TRACE(c.i);
+        const int row = c.i + 2;
+        const double Qi = (11 - c.i) * static_cast<double>(s.Discharge) / 10;
+        const std::optional<ChuteRowReference> r = chuteRowReference(s, Qi);
+        ASSERT_TRUE(r);
+        const double q = Qi / s.basin.ChuteWidth;
+        const double F1 = q / std::sqrt(ref::g * std::pow(r->toe, 3));
+        const double y2 = r->toe / 2 * (std::sqrt(1 + 8 * F1 * F1) - 1);
+        // The shown toe's own sequent depth lies far off.
+        const double shown = std::stod(c.shownToe);
+        const double F1shown = q / std::sqrt(ref::g * std::pow(shown, 3));
+        EXPECT_GT(std::fabs(shown / 2 * (std::sqrt(1 + 8 * F1shown * F1shown) - 1) - y2), 0.015);
+        EXPECT_EQ(sheet.cell(row, 2), c.shownToe);
+        EXPECT_NEAR(std::stod(sheet.cell(row, 4)), y2, r->y2Spread + 0.0005);
+        EXPECT_GT(std::fabs(r->Edown - r->Epool), 0.005);
+        EXPECT_EQ(r->Edown > r->Epool, std::string(c.mark) == "OK");
+        EXPECT_EQ(sheet.cell(row, 9), c.mark);
+    }
+}
 
 // The inclined drop's example with the trapezoidal basin chosen: K from the side-slope
 // polynomial, 5.00 for Z = 0 (the trapezoidal factor box says 6 and is not read); y1 unrounded, "0.000".

@@ -174,8 +174,8 @@ void BasinCheckWindowTest::chuteMenuOpensForm13AndReopeningRecomputes()
     // USBR II chosen, then none again: each opening computes its own lengths.
     f.session.state.basin.Type.grid = GridBasin::UsbrII;
     QCOMPARE(openSheet(f.window, look), QStringLiteral("Form13"));
-    QCOMPARE(lengths.first(), QStringLiteral("4.2050"));
-    QCOMPARE(lengths.last(), QStringLiteral("1.1880"));
+    QCOMPARE(lengths.first(), QStringLiteral("4.2020"));
+    QCOMPARE(lengths.last(), QStringLiteral("1.1730"));
     QCOMPARE(lastMark, QStringLiteral("OK"));
     QCOMPARE(verdict, QStringLiteral("EL DISEÑO ES ACEPTABLE,\nEL RESALTO HIDRAULICO ES CONTENIDO DENTRO DE LA POZA"));
     f.session.state.basin.Type.grid = std::nullopt;
