@@ -409,6 +409,7 @@ float followChuteReach(double Q, Table1<float>* profile, ProfilePosition& positi
         const StepEnergy energy{Q, b, z, n, ds, H};
         try {
             int iterations = 0;
+            double G = 0;
             do {
                 if (++iterations > kMaxIterations)
                     failNoConvergence();
@@ -419,7 +420,7 @@ float followChuteReach(double Q, Table1<float>* profile, ProfilePosition& positi
                 const double P = b + 2 * y * sideFactor;
                 const double R = cdiv(A, P);
                 Sf = finite(std::pow(cdiv(V * n, cpow(R, 2.0 / 3.0)), 2));
-                const double G = y + velocityHead(V) + 0.5 * ds * Sf - H;
+                G = y + velocityHead(V) + 0.5 * ds * Sf - H;
                 const double dG = (1 - cdiv(V * V * T, kGravity * A)) -
                                   cdiv(0.5 * ds * n * n, cpow(R, 7.0 / 3.0)) *
                                       (cdiv(2 * R * T * V * V, A) +
@@ -429,6 +430,12 @@ float followChuteReach(double Q, Table1<float>* profile, ProfilePosition& positi
             // Newton may settle on the deep root of the step, where the energy balance
             // also holds: the flow would slow down a steep reach.
             if (!(y > 0) || !energy.fallsAt(y))
+                throw CalcError(Fault::InvalidArgument);
+            // Nor is every stop a root: after an overshoot to a vanishing depth Newton
+            // climbs back in steps shorter than the 0.00001-m stop, where the velocity
+            // head is many times the energy to match. Where its last step started, the
+            // balance must be off by less than that energy.
+            if (!(G < H))
                 throw CalcError(Fault::InvalidArgument);
         } catch (const CalcError&) {
             // The step's supercritical depth by brackets; where the step is too long for

@@ -483,6 +483,75 @@ INSTANTIATE_TEST_SUITE_P(
         EmptyRowsCase{"SecondReachMildAtTheLeastDischarge", secondReachMildAtTheLeastDischarge(), 1, 1, false}),
     testing::CaseName{});
 
+// A chute 2.9 m wide in three steep reaches (156.07 → 130 → 124.3 → 96.9 m) carrying
+// 0.2 m³/s, into a basin 3.97 m wide with sides of 0.113.
+ChuteBoxes wideChuteOfThreeReaches()
+{
+    ChuteBoxes b;
+    b.reachCount = "3";
+    b.chuteStartElevation = "156.07";
+    b.reach2StartElevation = "130";
+    b.reach3StartElevation = "124.3";
+    b.trajectoryStartElevation = "96.9";
+    b.outletElevation = "94.89";
+    b.discharge = "0.200562";
+    b.upstreamBottomWidth = "1.9";
+    b.upstreamSideSlope = "0.5853";
+    b.upstreamRoughness = "0.025927";
+    b.upstreamBedSlope = "0.0005557";
+    b.chuteBottomWidth = "2.9";
+    b.chuteSideSlope = "0";
+    b.chuteRoughness = "0.019";
+    b.slopeReach1 = "0.07811";
+    b.slopeReach2 = "0.062";
+    b.slopeReach3 = "0.0478959";
+    b.downstreamBottomWidth = "2.43666";
+    b.downstreamSideSlope = "0.45";
+    b.downstreamRoughness = "0.016";
+    b.downstreamBedSlope = "0.00018730389773959693";
+    b.entryRampSlope = "1.1205";
+    b.exitRampSlope = "1.9";
+    b.basinWidth = "3.97";
+    b.basinSideSlope = "0.113";
+    b.startStation = "43642.864881911031";
+    b.submergencePercent = "30.45";
+    return b;
+}
+
+// At Q/10 (0.02006 m³/s) every reach is steep: the critical depth is 0.01696 m, the
+// normal depths 0.0101, 0.0108 and 0.0117 m. The flow entering at the critical depth
+// speeds up and never comes back to it; the reference's standard step reaches the drop
+// at 0.0117 m, and the jump holds (energy 94.8995 m at its end, 94.9532 m downstream).
+// The row once read "SUBCRÍTICO", its reach 1 said to run out of energy 10.03 m down,
+// and it alone made the design unacceptable.
+TEST(ChuteBasinCheck, ARowOnSteepReachesIsComputed)
+{
+    const Session session = testing::calculatedChute(wideChuteOfThreeReaches(), 6);
+    const DesignState& s = session.state;
+    const double Qi = static_cast<double>(s.Discharge) / 10;
+    const double yc = ref::criticalDepth(Qi, s.chute.BottomWidth, 0);
+    EXPECT_NEAR(yc, 0.01696, 0.000005);
+    const double normal[] = {0.0101, 0.0108, 0.0117};
+    const float slopes[] = {s.chute.Slope1, s.chute.Slope2, s.chute.Slope3};
+    for (int k = 0; k < 3; ++k) {
+        const double yn = ref::normalDepth(Qi, s.chute.BottomWidth, 0, s.chute.ManningN, slopes[k]);
+        EXPECT_NEAR(yn, normal[k], 0.00005) << "reach " << k + 1;
+        EXPECT_LT(yn, yc) << "reach " << k + 1;
+    }
+    EXPECT_NEAR(chuteEndDepth(s, Qi), 0.0117, 0.00005);
+    const std::optional<ChuteRowReference> r = chuteRowReference(s, Qi);
+    ASSERT_TRUE(r);
+    EXPECT_NEAR(r->Epool, 94.8995, 0.00005);
+    EXPECT_NEAR(r->Edown, 94.9532, 0.00005);
+
+    FakeMessages messages;
+    const BasinCheckSheet sheet = chuteBasinCheck(s, session.basinDesignParameters, messages);
+    expectChuteRow(sheet, 10, *r);
+    EXPECT_EQ(sheet.cell(12, 9), "OK");
+    EXPECT_EQ(sheet.verdict, kAccepted);
+    EXPECT_TRUE(messages.log.empty());
+}
+
 // A chute 0.21 m wide, two reaches from 1347.26 m down to 1331.99 m, into a rectangular
 // basin 1.026 m wide: at 0.7·Q and at Q/10 its toes are 2.3 and 0.6 mm, which the sheet's
 // three decimals show as 0.002 and 0.001.

@@ -183,6 +183,25 @@ INSTANTIATE_TEST_SUITE_P(
                   0.03359, 3125.1164, 575.6067}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A tenth of 0.2 m³/s in a chute 2.9 m wide: critical depth 17 mm, normal depth 10 mm down
+// reach 1 (333.8 m at 0.07811), whose 3.34-m steps the scheme takes oscillating about it.
+// From the critical depth as the basin check takes it, the third step's Newton overshot to
+// a vanishing depth and climbed back in steps shorter than its 0.00001-m stop, stopping
+// 0.02 mm deep; the next step then had no supercritical depth, and the steep reach was said
+// to run out of energy 10 m down. It gets through, to the reference's depth within that stop.
+TEST(ChuteReachEndDepth, ANewtonStopAtAVanishingDepthIsNoRoot)
+{
+    const double Q = static_cast<double>(0.200562f) / 10;
+    const ref::ChuteFlow flow{Q, 2.9f, 0, 0.019f};
+    const double y0 = 0.0169751793; // the critical depth the check's solver gives
+    ASSERT_NEAR(ref::criticalDepth(Q, flow.b, 0), y0, 0.00002);
+    ASSERT_LT(ref::normalDepth(Q, flow.b, 0, flow.n, 0.07811f), y0);
+    const double expected = ref::reachEndDepth(flow, y0, 0.07811f, 156.07f, 130);
+    ProfilePosition position;
+    EXPECT_NEAR(chuteReachEndDepth(Q, position, y0, flow.b, 0, flow.n, 0.07811f, 156.07f, 130), expected, 0.00001);
+    EXPECT_EQ(position.ProfileRow, 100);
+}
+
 TEST(ChuteReachEndDepth, ZeroSlopeFails)
 {
     ProfilePosition position;
