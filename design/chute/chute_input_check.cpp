@@ -47,6 +47,17 @@ std::optional<std::string> checkChuteFalls(const ChuteBoxes& b, double reachCoun
     return std::nullopt;
 }
 
+// The jump's start values and each row of the basin check start from a rectangle of the
+// basin's bottom width (the unit discharge Q/B): a basin with sloping sides needs one too,
+// as the calculation stores it, in single precision ("1e-308" is 0 there). Read after the
+// box passed its own check: a number from 0 to 1000000.
+std::optional<std::string> checkBasinHasWidth(const std::string& width)
+{
+    if (!(single(Val(width)) > 0))
+        return "Ingrese un valor mayor que cero en " + std::string(kBasinWidthCaption);
+    return std::nullopt;
+}
+
 } // namespace
 
 const char* const kChuteWidthCaption = "Ancho de base(b) del canal de la rápida";
@@ -98,6 +109,8 @@ std::optional<std::string> checkChuteBoxes(const ChuteBoxes& b)
                                       {b.chuteBottomWidth, b.chuteSideSlope, kChuteWidthCaption},
                                       downstreamCanalSection(downstream),
                                       {b.basinWidth, b.basinSideSlope, kBasinWidthCaption}}))
+        return wrong;
+    if (std::optional<std::string> wrong = checkBasinHasWidth(b.basinWidth))
         return wrong;
     // Another reach count has its own message in the calculation.
     if (count < 1 || count > 3)

@@ -7,9 +7,9 @@
 
 namespace torlena {
 
-// A rectangular basin must have a width. The chute's elevations must fall: its start
-// above reach 2's, reach 2's above reach 3's, the last reach's start above the
-// trajectory's (for the reach count in use).
+// The basin must have a bottom width, whatever its side slope. The chute's elevations
+// must fall: its start above reach 2's, reach 2's above reach 3's, the last reach's start
+// above the trajectory's (for the reach count in use).
 std::optional<std::string> checkChuteBoxes(const ChuteBoxes& boxes);
 
 extern const char* const kChuteWidthCaption; // "Ancho de base(b) del canal de la rápida"

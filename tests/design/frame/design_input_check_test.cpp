@@ -321,13 +321,38 @@ TEST(InclinedDropInputs, SupercriticalModeDoesNotReadTheOutletOrTheDownstreamSlo
     EXPECT_EQ(checkInclinedDropBoxes(boxes, false), "Ingrese un valor numérico en Elev. Salida(m)");
 }
 
-TEST(BasinInputs, TriangularBasinMayHaveNoBottomWidth)
+// The chute's jump and every row of its basin check start from a rectangle of the basin's
+// bottom width: a basin with sloping sides and none once completed, every row of its check
+// then empty and unexplained. Refused by name, as the calculation stores the width ("1e-308",
+// "1e-310" and "1e-46" are 0 in single precision); the least width stored above 0 is taken.
+// The inclined drop's basin may be triangular.
+TEST(BasinInputs, AChuteBasinWithSlopingSidesMustHaveABottomWidth)
 {
+    const std::string refused = "Ingrese un valor mayor que cero en Ancho Tanque(B)";
+    for (const auto& [width, message] : {std::pair<const char*, std::optional<std::string>>{"0", refused},
+                                         {"-0", refused},
+                                         {"1e-308", refused},
+                                         {"1e-310", refused},
+                                         {"1e-46", refused},
+                                         {"1e-45", std::nullopt},
+                                         {"0.000001", std::nullopt}}) {
+        ChuteBoxes chute = testing::oneReachChute();
+        chute.basinWidth = width;
+        chute.basinSideSlope = "0.5";
+        EXPECT_EQ(checkChuteBoxes(chute), message) << width;
+    }
     ChuteBoxes chute = testing::oneReachChute();
+    chute.basinWidth = "0";
+    chute.basinSideSlope = "0.5";
+    FakeMessages messages;
+    DesignState state;
+    const ChuteOutcome outcome = calculateChute(chute, BasinDesignParameters{}, state, messages, {});
+    EXPECT_EQ(outcome.end, ChuteCalculationEnd::InvalidInput);
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{refused});
+
     InclinedDropBoxes drop = testing::subcriticalInclinedDrop();
-    chute.basinWidth = drop.basinWidth = "0";
-    chute.basinSideSlope = drop.basinSideSlope = "0.5";
-    EXPECT_EQ(checkChuteBoxes(chute), std::nullopt);
+    drop.basinWidth = "0";
+    drop.basinSideSlope = "0.5";
     EXPECT_EQ(checkInclinedDropBoxes(drop, false), std::nullopt);
 }
 
