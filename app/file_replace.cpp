@@ -184,25 +184,30 @@ void writeFileReplacing(const std::string& fullName, const std::string& bytes, c
 
 void writeFileReplacing(const std::string& fullName, const FileContents& contents)
 {
-    const fs::path target(fullName);
-    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-    const std::string name = target.filename().string();
-    const size_t nameMax = nameMaxOf(folder);
-    writeFileReplacing(fullName, contents, [&](int) { return temporaryFileName(name, nameMax); });
+    writeFileReplacing(fullName, contents, TemporaryNames());
+}
+
+std::string fileSavedAs(const std::string& fullName)
+{
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(fullName, ec)) || !fs::is_regular_file(fs::status(fullName, ec)))
+        return fullName;
+    const fs::path named = fs::canonical(fullName, ec);
+    return ec ? fullName : named.string();
 }
 
 void writeFileReplacing(const std::string& fullName, const FileContents& contents, const TemporaryNames& names)
 {
     auto failure = [&](const std::string& reason) { return FileIoError(saveFailureMessage(fullName, reason)); };
-    const fs::path target(fullName);
-    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    const fs::path given(fullName);
+    const fs::path givenFolder = given.parent_path().empty() ? fs::path(".") : given.parent_path();
     std::error_code ec;
-    const bool folderExists = fs::is_directory(folder, ec);
+    const bool folderExists = fs::is_directory(givenFolder, ec);
     if (ec == std::errc::filename_too_long)
         throw failure(kNameTooLong);
     if (!folderExists)
         throw failure("la carpeta no existe");
-    const fs::file_status old = fs::status(target, ec);
+    const fs::file_status old = fs::status(given, ec);
     if (ec == std::errc::filename_too_long)
         throw failure(kNameTooLong);
     const bool replacing = fs::exists(old);
@@ -214,11 +219,20 @@ void writeFileReplacing(const std::string& fullName, const FileContents& content
     if (replacing && (old.permissions() & anyWrite) == fs::perms::none)
         throw failure("es de solo lectura");
 
+    // Through a link, the file it names takes the new bytes, from a temporary file beside
+    // it: the link stays, and a file kept elsewhere through it is updated.
+    const fs::path target(fileSavedAs(fullName));
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    const std::string name = target.filename().string();
+    const size_t nameMax = nameMaxOf(folder);
+    const TemporaryNames freshNames = [&](int) { return temporaryFileName(name, nameMax); };
+    const TemporaryNames& tried = names ? names : freshNames;
+
     // O_EXCL never opens what is already there, a link included; O_NOFOLLOW says so twice.
     std::string temp;
     int fd = -1;
     for (int attempt = 0; attempt < kAttempts && fd < 0; ++attempt) {
-        temp = (folder / names(attempt)).string();
+        temp = (folder / tried(attempt)).string();
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             break;
@@ -235,7 +249,7 @@ void writeFileReplacing(const std::string& fullName, const FileContents& content
         try {
             contents([&](std::string_view piece) { whole = whole && writeAll(file.fd(), piece); });
         } catch (...) {
-            removeLeftTemporaryFiles(folder, target.filename().string(), nameMaxOf(folder), temp);
+            removeLeftTemporaryFiles(folder, name, nameMax, temp);
             throw;
         }
         if (!whole) {
@@ -245,13 +259,13 @@ void writeFileReplacing(const std::string& fullName, const FileContents& content
                 ::fchmod(file.fd(), static_cast<mode_t>(old.permissions() & fs::perms::mask));
             if (!file.close())
                 failed = "no se ha podido escribir completo";
-            else if (::rename(file.path().c_str(), fullName.c_str()) != 0)
+            else if (::rename(file.path().c_str(), target.c_str()) != 0)
                 failed = errno == ENAMETOOLONG ? kNameTooLong : "no se ha podido reemplazar el archivo anterior";
             else
                 file.placed();
         }
     }
-    removeLeftTemporaryFiles(folder, target.filename().string(), nameMaxOf(folder), temp);
+    removeLeftTemporaryFiles(folder, name, nameMax, temp);
     if (failed)
         throw failure(failed);
 }

@@ -29,13 +29,19 @@ std::string saveFailureMessage(const std::string& fullName, const std::string& r
 // Why a named pipe, a device or a link to one is not written: "no es un archivo regular".
 extern const char* const kNotARegularFile;
 
+// The file that a save of `fullName` replaces: the file a link to a regular file names,
+// followed to its end, so that the link stays; else `fullName` itself (a link to nothing
+// is replaced as a name of its own).
+std::string fileSavedAs(const std::string& fullName);
+
 // Writes `bytes` as the file `fullName`. On success the file holds exactly them (a
 // replaced file keeps its access rights); on any failure the target is left as it
 // was, no temporary file remains and FileIoError says why. Only a regular file (or a
-// link to one) is replaced: a folder, a named pipe or a device is refused unopened. A write over the
-// process's file-size limit fails like any other once SIGXFSZ is ignored. Once its
-// temporary file was created, a write also removes the temporary files (regular files
-// of the target's temporary names) that an interrupted write of the same target left.
+// link to one, whose file is written: fileSavedAs) is replaced: a folder, a named pipe
+// or a device is refused unopened. A write over the process's file-size limit fails
+// like any other once SIGXFSZ is ignored. Once its temporary file was created, a write
+// also removes the temporary files (regular files of the target's temporary names) that
+// an interrupted write of the same target left.
 void writeFileReplacing(const std::string& fullName, const std::string& bytes);
 
 // Takes the file's bytes piece by piece as they are made, each written at once.
@@ -47,9 +53,11 @@ using FileContents = std::function<void(const ByteSink&)>;
 // the target left as it was, and goes on to the caller.
 void writeFileReplacing(const std::string& fullName, const FileContents& contents);
 
-// The name (without folder) of the temporary file tried at attempt 0, 1, ...
+// The name (without folder) of the temporary file tried at attempt 0, 1, ..., in the
+// folder of the file written (fileSavedAs).
 using TemporaryNames = std::function<std::string(int attempt)>;
-// The same write trying the names given, for tests that plant files at them.
+// The same write trying the names given, for tests that plant files at them (none
+// given: fresh ones, temporaryFileName).
 void writeFileReplacing(const std::string& fullName, const std::string& bytes, const TemporaryNames& names);
 void writeFileReplacing(const std::string& fullName, const FileContents& contents, const TemporaryNames& names);
 

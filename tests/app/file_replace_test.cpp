@@ -174,15 +174,87 @@ TEST_P(FileReplaceSpecialTarget, IsRefusedAndLeftAsItWas)
 INSTANTIATE_TEST_SUITE_P(Kinds, FileReplaceSpecialTarget, ::testing::ValuesIn(torlena::testing::kSpecialFiles),
                          ::torlena::testing::CaseName());
 
-// A link to a regular file is a file to replace: the link gives way to the new file, and
-// the file it pointed at stays as it was.
-TEST_F(FileReplace, LinkToARegularFileIsReplaced)
+struct LinkCase {
+    const char* name;
+    std::vector<std::string> chain; // the links from the saved name on, each to the next
+};
+
+class FileReplaceThroughLink : public FileReplace, public ::testing::WithParamInterface<LinkCase> {};
+
+// A design kept in a shared folder through a link: the save writes the file the link
+// names, from a temporary file beside that file, and the link stays. While the new bytes
+// are written the old file is still whole; the rename that replaces it comes after.
+TEST_P(FileReplaceThroughLink, WritesTheFileTheLinkNames)
 {
-    fs::create_symlink(unrelated, folder / "canal.pdf");
+    const fs::path shared = root / "otro" / "compartido.tch";
+    writeBytes(shared, "viejo\r\n");
+    fs::permissions(shared, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const fs::path saved = folder / "canal.tch";
+    const std::vector<std::string>& chain = GetParam().chain;
+    for (size_t i = 0; i < chain.size(); ++i)
+        fs::create_symlink(i + 1 < chain.size() ? fs::path(chain[i + 1]) : fs::path("../otro/compartido.tch"),
+                           folder / chain[i]);
+    const std::set<std::string> linkFolder = folderNames(folder);
+
+    std::string oldWhileWriting;
+    std::set<std::string> besideWhileWriting;
+    writeFileReplacing(saved.string(), [&](const ByteSink& sink) {
+        sink("nue");
+        oldWhileWriting = readBytes(shared);
+        besideWhileWriting = folderNames(root / "otro");
+        sink("vo\r\n");
+    });
+
+    EXPECT_EQ(oldWhileWriting, "viejo\r\n");
+    ASSERT_EQ(besideWhileWriting.size(), 3u); // ajeno.txt, compartido.tch and the temporary file
+    EXPECT_EQ(besideWhileWriting.count("compartido.tch"), 1u);
+    EXPECT_EQ(folderNames(folder), linkFolder); // the links as they were, nothing beside them
+    for (size_t i = 0; i < chain.size(); ++i)
+        EXPECT_TRUE(fs::is_symlink(folder / chain[i])) << chain[i];
+    EXPECT_EQ(readBytes(shared), "nuevo\r\n");
+    EXPECT_EQ(readBytes(saved), "nuevo\r\n");
+    EXPECT_EQ(folderNames(root / "otro"), (std::set<std::string>{"ajeno.txt", "compartido.tch"}));
+    EXPECT_EQ(fs::status(shared).permissions() & fs::perms::mask,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, FileReplaceThroughLink,
+                         ::testing::Values(LinkCase{"one_link", {"canal.tch"}},
+                                           LinkCase{"link_to_a_link", {"canal.tch", "intermedio.tch"}}),
+                         ::torlena::testing::CaseName());
+
+// A write through a link that fails part-way leaves the file it names, the link and both
+// folders as they were.
+TEST_F(FileReplace, FailedWriteThroughALinkLeavesTheFileItNames)
+{
+    const fs::path shared = root / "otro" / "compartido.tch";
+    writeBytes(shared, "viejo\r\n");
+    fs::create_symlink(shared, folder / "canal.tch");
+    {
+        const torlena::testing::FileSizeLimit limit(16);
+        ASSERT_TRUE(limit.applied());
+        try {
+            writeFileReplacing((folder / "canal.tch").string(), std::string(1000, 'x'));
+            ADD_FAILURE() << "the save went through";
+        } catch (const FileIoError& e) {
+            EXPECT_STREQ(e.what(), "No se puede guardar el archivo canal.tch: no se ha podido escribir completo.");
+        }
+    }
+    EXPECT_EQ(readBytes(shared), "viejo\r\n");
+    EXPECT_EQ(fs::read_symlink(folder / "canal.tch"), shared);
+    EXPECT_EQ(folderNames(folder), std::set<std::string>{"canal.tch"});
+    EXPECT_EQ(folderNames(root / "otro"), (std::set<std::string>{"ajeno.txt", "compartido.tch"}));
+}
+
+// A link to nothing names no file to write: it is replaced as a name of its own, and
+// nothing is made where it points.
+TEST_F(FileReplace, LinkToNothingIsReplaced)
+{
+    fs::create_symlink(root / "otro" / "nuevo.pdf", folder / "canal.pdf");
     writeFileReplacing((folder / "canal.pdf").string(), "%PDF-1.4");
     EXPECT_EQ(fs::symlink_status(folder / "canal.pdf").type(), fs::file_type::regular);
     EXPECT_EQ(readBytes(folder / "canal.pdf"), "%PDF-1.4");
-    EXPECT_EQ(readBytes(unrelated), "no tocar\n");
+    EXPECT_EQ(folderNames(root / "otro"), std::set<std::string>{"ajeno.txt"});
 }
 
 struct NameLengthCase {
