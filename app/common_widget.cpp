@@ -101,7 +101,13 @@ QString askPdfFileName(QWidget* parent)
     if (pdfFileAsker())
         return pdfFileAsker()(parent);
     // Where Qt's dialog was last, or the home: never a folder whose files could block it.
-    SafeFileDialog safe(parent, QString());
+    // A name in a folder of the kernel is refused before Qt's dialog asks about it.
+    SafeFileDialog safe(parent, QString(), [](QWidget* shown, const QString& name) {
+        const std::optional<std::string> refusal = systemFolderRefusal(ss(name));
+        if (refusal)
+            MessageBoxMessages(shown).inform(saveFailureMessage(ss(name), *refusal));
+        return !refusal;
+    });
     QFileDialog& dialog = safe.dialog();
     dialog.setWindowTitle(QStringLiteral("Guardar como PDF"));
     dialog.setNameFilter(QStringLiteral("PDF (*.pdf)"));

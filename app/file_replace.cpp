@@ -1,5 +1,7 @@
 #include "app/file_replace.h"
 
+#include "app/file_systems.h"
+
 #include <cerrno>
 #include <algorithm>
 #include <chrono>
@@ -196,6 +198,15 @@ std::string fileSavedAs(const std::string& fullName)
     return ec ? fullName : named.string();
 }
 
+std::optional<std::string> systemFolderRefusal(const std::string& fullName)
+{
+    const fs::path saved(fileSavedAs(fullName));
+    const fs::path folder = saved.parent_path().empty() ? fs::path(".") : saved.parent_path();
+    if (!onKernelFileSystem(saved.string()) && !onKernelFileSystem(folder.string()))
+        return std::nullopt;
+    return "la carpeta " + folder.string() + " es del sistema y no guarda archivos";
+}
+
 void writeFileReplacing(const std::string& fullName, const FileContents& contents, const TemporaryNames& names)
 {
     auto failure = [&](const std::string& reason) { return FileIoError(saveFailureMessage(fullName, reason)); };
@@ -215,6 +226,9 @@ void writeFileReplacing(const std::string& fullName, const FileContents& content
         throw failure("es una carpeta");
     if (replacing && !fs::is_regular_file(old))
         throw failure(kNotARegularFile);
+    // Whatever is written there is gone at the next start, and nothing there opens again.
+    if (const std::optional<std::string> refusal = systemFolderRefusal(fullName))
+        throw failure(*refusal);
     constexpr auto anyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
     if (replacing && (old.permissions() & anyWrite) == fs::perms::none)
         throw failure("es de solo lectura");

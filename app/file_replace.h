@@ -6,6 +6,7 @@
 // a symbolic link) can redirect the write; the temporary file then takes the
 // target's place, or is removed on any failure.
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -34,14 +35,21 @@ extern const char* const kNotARegularFile;
 // is replaced as a name of its own).
 std::string fileSavedAs(const std::string& fullName);
 
+// Why nothing is saved as `fullName`: the file it would write lies in a folder of the
+// kernel (/dev, /proc, /sys and the like, app/file_systems.h), where no file opens again
+// and anything written is gone at the next start. The reason names that folder ("la
+// carpeta /dev es del sistema y no guarda archivos"); none anywhere else.
+std::optional<std::string> systemFolderRefusal(const std::string& fullName);
+
 // Writes `bytes` as the file `fullName`. On success the file holds exactly them (a
 // replaced file keeps its access rights); on any failure the target is left as it
 // was, no temporary file remains and FileIoError says why. Only a regular file (or a
 // link to one, whose file is written: fileSavedAs) is replaced: a folder, a named pipe
-// or a device is refused unopened. A write over the process's file-size limit fails
-// like any other once SIGXFSZ is ignored. Once its temporary file was created, a write
-// also removes the temporary files (regular files of the target's temporary names) that
-// an interrupted write of the same target left.
+// or a device is refused unopened, and so is any name in a folder of the kernel
+// (systemFolderRefusal). A write over the process's file-size limit fails like any
+// other once SIGXFSZ is ignored. Once its temporary file was created, a write also
+// removes the temporary files (regular files of the target's temporary names) that an
+// interrupted write of the same target left.
 void writeFileReplacing(const std::string& fullName, const std::string& bytes);
 
 // Takes the file's bytes piece by piece as they are made, each written at once.

@@ -28,6 +28,31 @@ QSettings toolkitSettings()
 const QString kLastVisitedKey = QStringLiteral("FileDialog/lastVisited");
 const QString kHistoryKey = QStringLiteral("FileDialog/history");
 
+// Qt's dialog asks whether to replace an existing file as it accepts: a name no save may
+// take is refused before that.
+class CheckedFileDialog : public QFileDialog {
+public:
+    CheckedFileDialog(QWidget* parent, const QString& folder, SaveTargetCheck check)
+        : QFileDialog(parent, QString(), folder), check_(std::move(check))
+    {
+    }
+
+    void accept() override
+    {
+        if (check_ && acceptMode() == AcceptSave) {
+            const QStringList chosen = selectedFiles();
+            if (!chosen.isEmpty() && !QFileInfo(chosen.constFirst()).isDir() && !check_(this, chosen.constFirst())) {
+                reject();
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    SaveTargetCheck check_;
+};
+
 } // namespace
 
 bool isOrdinaryFolder(const QString& path)
@@ -81,7 +106,7 @@ QString NameOnlyIconProvider::type(const QFileInfo& info) const
     return mime.comment().isEmpty() ? mime.name() : mime.comment();
 }
 
-SafeFileDialog::SafeFileDialog(QWidget* parent, const QString& folder)
+SafeFileDialog::SafeFileDialog(QWidget* parent, const QString& folder, SaveTargetCheck check)
 {
     dropUnusableToolkitFolders();
     QString start = folder;
@@ -91,7 +116,7 @@ SafeFileDialog::SafeFileDialog(QWidget* parent, const QString& folder)
         start = QDir::homePath();
     // Given its folder, the dialog passes over the one it opened last (kept in the
     // program's memory too, where no cleaning reaches).
-    dialog_ = std::make_unique<QFileDialog>(parent, QString(), start);
+    dialog_ = std::make_unique<CheckedFileDialog>(parent, start, std::move(check));
     dialog_->setOption(QFileDialog::DontUseNativeDialog);
     // Before the event loop runs: the model then asks no other provider about any file.
     dialog_->setIconProvider(&icons_);

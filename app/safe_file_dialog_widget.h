@@ -5,6 +5,7 @@
 // for the kernel's next message, and the dialog reads on the program's one thread.
 #include <QFileIconProvider>
 
+#include <functional>
 #include <memory>
 
 class QFileDialog;
@@ -32,12 +33,17 @@ public:
     QString type(const QFileInfo& info) const override;
 };
 
+// Whether a save dialog may give the name chosen; one refused is told by the check (over
+// the dialog, `shown`), and the dialog then ends as cancelled.
+using SaveTargetCheck = std::function<bool(QWidget* shown, const QString& fullName)>;
+
 // A file dialog that opens in `folder`, else in the folder Qt's dialog opened last, else in
 // the user's home, whichever is an ordinary folder first; the toolkit's remembered folders
-// are cleaned before and after it.
+// are cleaned before and after it. A save dialog given a check runs it on the name chosen
+// (its default suffix added) before its own question about an existing file.
 class SafeFileDialog {
 public:
-    SafeFileDialog(QWidget* parent, const QString& folder);
+    SafeFileDialog(QWidget* parent, const QString& folder, SaveTargetCheck check = {});
     ~SafeFileDialog();
     SafeFileDialog(const SafeFileDialog&) = delete;
     SafeFileDialog& operator=(const SafeFileDialog&) = delete;

@@ -360,6 +360,12 @@ SaveTarget confirmSaveTarget(Messages& messages, const std::string& fullName)
         messages.inform("No se puede guardar en " + title + ": " + kNotARegularFile + ".");
         return SaveTarget::NotAFile;
     }
+    // /dev/null typed gets the dialog's extension: /dev/null.tch is no device, but nothing
+    // written there opens again.
+    if (const std::optional<std::string> refusal = systemFolderRefusal(fullName)) {
+        messages.inform("No se puede guardar en " + title + ": " + *refusal + ".");
+        return SaveTarget::SystemFolder;
+    }
     // Anything at that name counts, hidden files and broken links included.
     if (fs::exists(fs::symlink_status(fullName, ec))
         && !messages.askYesNo("El archivo " + title + " ya existe. ¿Desea reemplazarlo?"))

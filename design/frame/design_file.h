@@ -155,9 +155,10 @@ void checkDesignFileKind(const DesignFileFormat& format, const DesignFileFormats
 // target is left as it was and DesignFileIoError is thrown.
 void writeDesignFileLines(const std::string& fullName, const DesignFileLines& lines);
 // What a save as may do with the file chosen: write it, or not, because it is a
-// folder or no regular file (a named pipe, a device, a link to one: already told), or
+// folder, no regular file (a named pipe, a device, a link to one) or a name in a folder
+// of the kernel (systemFolderRefusal), each already told before any question, or
 // because the user would not replace the existing file.
-enum class SaveTarget { Write, Folder, NotAFile, Declined };
+enum class SaveTarget { Write, Folder, NotAFile, SystemFolder, Declined };
 SaveTarget confirmSaveTarget(Messages& messages, const std::string& fullName);
 // The file's name without its folder.
 std::string designFileTitle(const std::string& fullName);

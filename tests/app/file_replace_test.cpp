@@ -2,6 +2,8 @@
 // redirect, and that no failure leaves behind.
 #include "app/file_replace.h"
 
+#include "app/file_systems.h"
+
 #include "tests/support/case_names.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/file_size_limit.h"
@@ -256,6 +258,57 @@ TEST_F(FileReplace, LinkToNothingIsReplaced)
     EXPECT_EQ(readBytes(folder / "canal.pdf"), "%PDF-1.4");
     EXPECT_EQ(folderNames(root / "otro"), std::set<std::string>{"ajeno.txt"});
 }
+
+struct SystemFolderCase {
+    const char* name;
+    const char* target;  // a name, or a link of the test's folder to it ("link:")
+    const char* saved;   // the name the message names
+    const char* folder;  // the folder it names
+};
+
+class FileReplaceSystemFolder : public FileReplace, public ::testing::WithParamInterface<SystemFolderCase> {};
+
+// Nothing is written into a file system of the kernel: what goes there is gone at the next
+// start, and no file there opens again. /dev/null typed into a dialog arrives with the
+// dialog's extension, a name that is no device; it is refused as well, by name.
+TEST_P(FileReplaceSystemFolder, IsRefusedAndNothingIsWritten)
+{
+    const SystemFolderCase& c = GetParam();
+    std::string target = c.target;
+    const bool link = target.rfind("link:", 0) == 0;
+    if (link) {
+        target = target.substr(5);
+        fs::create_symlink(target, folder / c.saved);
+    }
+    if (!onKernelFileSystem(fs::path(target).parent_path().string()))
+        GTEST_SKIP() << fs::path(target).parent_path() << " is no file system of the kernel here";
+    const std::string saved = link ? (folder / c.saved).string() : target;
+    const bool existed = fs::exists(fs::symlink_status(target));
+    const std::string before = existed ? readBytes(target) : std::string();
+    try {
+        writeFileReplacing(saved, "%PDF-1.4");
+        ADD_FAILURE() << "the write went through";
+    } catch (const FileIoError& e) {
+        EXPECT_EQ(std::string(e.what()), std::string("No se puede guardar el archivo ") + c.saved + ": la carpeta " +
+                                             c.folder + " es del sistema y no guarda archivos.");
+    }
+    EXPECT_EQ(fs::exists(fs::symlink_status(target)), existed);
+    if (!existed) // as root a write would have gone through: take it back
+        fs::remove(target);
+    else
+        EXPECT_EQ(readBytes(target), before);
+    if (link) {
+        EXPECT_EQ(fs::read_symlink(saved), target);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, FileReplaceSystemFolder,
+    ::testing::Values(SystemFolderCase{"dev_null_with_its_extension", "/dev/null.pdf", "null.pdf", "/dev"},
+                      SystemFolderCase{"new_name_in_proc", "/proc/canal.pdf", "canal.pdf", "/proc"},
+                      SystemFolderCase{"file_of_proc", "/proc/version", "version", "/proc"},
+                      SystemFolderCase{"link_to_a_file_of_proc", "link:/proc/version", "canal.pdf", "/proc"}),
+    ::torlena::testing::CaseName());
 
 struct NameLengthCase {
     const char* name;

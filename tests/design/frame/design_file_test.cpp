@@ -1,3 +1,4 @@
+#include "app/file_systems.h"
 #include "design/chute/chute_file.h"
 #include "design/frame/design_file.h"
 #include "design/inclined_drop/inclined_drop_file.h"
@@ -393,12 +394,34 @@ TEST_P(DesignFileSaveAsSpecialFile, IsRefusedWithoutAQuestion)
 INSTANTIATE_TEST_SUITE_P(Kinds, DesignFileSaveAsSpecialFile, ::testing::ValuesIn(torlena::testing::kSpecialFiles),
                          ::torlena::testing::CaseName());
 
-// The system's own /dev/null is refused the same way; the test only asks, the refusal
-// comes before any write.
+// The system's own /dev/null is refused the same way, and so is the name the dialog makes
+// of it, /dev/null.tch, which is no device but lies where nothing opens again; likewise a
+// file of /proc. The test only asks: the refusal comes before the question (which would be
+// answered Sí) and before any write.
 TEST_F(DesignFileCommands, DevNullIsRefusedAsASaveTarget)
 {
-    EXPECT_EQ(confirmSaveTarget(messages, "/dev/null"), SaveTarget::NotAFile);
-    EXPECT_EQ(messages.texts(), std::vector<std::string>{"No se puede guardar en null: no es un archivo regular."});
+    struct Case {
+        const char* name;
+        SaveTarget target;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"/dev/null", SaveTarget::NotAFile, "No se puede guardar en null: no es un archivo regular."},
+        {"/dev/null.tch", SaveTarget::SystemFolder,
+         "No se puede guardar en null.tch: la carpeta /dev es del sistema y no guarda archivos."},
+        {"/proc/version", SaveTarget::SystemFolder,
+         "No se puede guardar en version: la carpeta /proc es del sistema y no guarda archivos."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.target == SaveTarget::SystemFolder && !onKernelFileSystem(fs::path(c.name).parent_path().string()))
+            continue; // /dev of a container may be an ordinary tmpfs
+        messages.log.clear();
+        messages.answers = {true};
+        EXPECT_EQ(confirmSaveTarget(messages, c.name), c.target);
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{c.message});
+    }
+    EXPECT_FALSE(fs::exists("/dev/null.tch"));
 }
 
 // Nothing is read from a file system of the kernel: /proc/kmsg is "regular" and empty,
