@@ -236,7 +236,7 @@ DesignFileLines readDesignFileLines(const std::string& fullName)
     std::error_code ec;
     const fs::file_status status = fs::status(fullName, ec);
     if (status.type() == fs::file_type::not_found)
-        throw DesignFileIoError(kDesignFileNotFound, true);
+        throw DesignFileIoError(std::string(kDesignFileNotFound) + " " + title + ".", true);
     if (ec)
         throw DesignFileIoError("No se puede abrir el archivo " + title + ".");
     if (fs::is_directory(status))

@@ -87,7 +87,9 @@ public:
 // the box by `caption`.
 double savableBoxNumber(const std::string& text, const char* caption, std::initializer_list<double> scales = {1.0});
 
-extern const char* const kDesignFileNotFound; // "No se ha encontrado el archivo"
+// "No se ha encontrado el archivo": followed by the name looked for, as the dialog
+// completed it ("No se ha encontrado el archivo canal.tch.").
+extern const char* const kDesignFileNotFound;
 
 // --- Number lines ---------------------------------------------------------------
 

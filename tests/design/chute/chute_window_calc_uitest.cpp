@@ -391,7 +391,7 @@ void ChuteWindowCalcTest::openFailuresChangeNothing_data()
 
     QTest::newRow("cancelled") << QString() << QByteArray() << QString();
     QTest::newRow("missing") << QStringLiteral("no.tch") << QByteArray()
-                             << QString::fromUtf8(kDesignFileNotFound);
+                             << QString::fromUtf8(kDesignFileNotFound) + QStringLiteral(" no.tch.");
     QTest::newRow("short") << QStringLiteral("corto.tch") << short36 << QString();
     QTest::newRow("basin type not a number") << QStringLiteral("texto.tch") << wordOn36 << QString();
 }

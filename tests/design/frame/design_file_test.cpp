@@ -243,7 +243,7 @@ std::string withLine(int line, const std::string& text)
 INSTANTIATE_TEST_SUITE_P(
     Failures, DesignFileOpenFailure,
     ::testing::Values(
-        OpenFailureCase{"falta.tch", "", false, true, "No se ha encontrado el archivo"},
+        OpenFailureCase{"falta.tch", "", false, true, "No se ha encontrado el archivo falta.tch."},
         OpenFailureCase{"corto.tch", chuteFileText(36), false, false,
                         "corto.tch no es un archivo de diseño de Rápida: tiene 36 líneas, no 37."},
         OpenFailureCase{"uno.tch", "Q\r\n", false, false,
