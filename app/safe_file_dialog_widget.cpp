@@ -53,7 +53,46 @@ private:
     SaveTargetCheck check_;
 };
 
+// The user's settings of the program, where the folders last chosen are kept.
+QSettings userSettings()
+{
+    return QSettings(QSettings::UserScope, QStringLiteral("Torlena"), QStringLiteral("Torlena"));
+}
+
+QString kindKey(const QString& extension)
+{
+    return QStringLiteral("CarpetasDeArchivos/") + extension.toLower();
+}
+
+const QString kAnyKindKey = QStringLiteral("CarpetasDeArchivos/ultima");
+
 } // namespace
+
+QString dialogStartFolder(const QString& designFolder, const QString& extension)
+{
+    if (isOrdinaryFolder(designFolder))
+        return designFolder;
+    QSettings settings = userSettings();
+    for (const QString& key : {kindKey(extension), kAnyKindKey}) {
+        const QString last = settings.value(key).toString();
+        if (isOrdinaryFolder(last))
+            return last;
+        // Gone, a file, or a folder of the kernel: no dialog is to open there again.
+        if (settings.contains(key))
+            settings.remove(key);
+    }
+    return QDir::homePath();
+}
+
+void rememberChosenFolder(const QString& extension, const QString& chosenFile)
+{
+    const QString folder = QFileInfo(chosenFile).absolutePath();
+    if (!isOrdinaryFolder(folder))
+        return;
+    QSettings settings = userSettings();
+    settings.setValue(kindKey(extension), folder);
+    settings.setValue(kAnyKindKey, folder);
+}
 
 bool isOrdinaryFolder(const QString& path)
 {

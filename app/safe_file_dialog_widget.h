@@ -24,6 +24,17 @@ bool isOrdinaryFolder(const QString& path);
 // another, starts there.
 void dropUnusableToolkitFolders();
 
+// Where a dialog for files of `extension` (without the dot) opens: `designFolder`, the
+// folder of the design's file, else the folder last chosen for files of that kind, else
+// the folder last chosen for any file, else the user's home. The folders chosen last are
+// kept in the user's settings, so they outlast the run; one that is no ordinary folder
+// any more (gone, a file, a folder of the kernel such as /proc, unreadable) is dropped
+// from them.
+QString dialogStartFolder(const QString& designFolder, const QString& extension);
+// Keeps the folder of a file as the last one of its kind (`extension`) and of all: a file
+// that was opened or written there, never one only chosen.
+void rememberChosenFolder(const QString& extension, const QString& chosenFile);
+
 // Icons and types from the file's name and kind (folder, file) only.
 class NameOnlyIconProvider : public QFileIconProvider {
 public:

@@ -3,55 +3,19 @@
 #include "app/common_widget.h"
 #include "app/safe_file_dialog_widget.h"
 
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QSettings>
 
 namespace torlena {
 
-namespace {
-
-// The user's settings of the program, where the folders last chosen are kept.
-QSettings userSettings()
-{
-    return QSettings(QSettings::UserScope, QStringLiteral("Torlena"), QStringLiteral("Torlena"));
-}
-
-QString kindKey(const FileDialogRequest& request)
-{
-    return QStringLiteral("CarpetasDeArchivos/") + qs(request.extension).toLower();
-}
-
-const QString kAnyKindKey = QStringLiteral("CarpetasDeArchivos/ultima");
-
-} // namespace
-
 QString dialogFolder(const FileDialogRequest& request)
 {
-    const QString designFolder = qs(request.folder);
-    if (isOrdinaryFolder(designFolder))
-        return designFolder;
-    QSettings settings = userSettings();
-    for (const QString& key : {kindKey(request), kAnyKindKey}) {
-        const QString last = settings.value(key).toString();
-        if (isOrdinaryFolder(last))
-            return last;
-        // Gone, a file, or a folder of the kernel: no dialog is to open there again.
-        if (settings.contains(key))
-            settings.remove(key);
-    }
-    return QDir::homePath();
+    return dialogStartFolder(qs(request.folder), qs(request.extension));
 }
 
 void rememberDialogFolder(const FileDialogRequest& request, const QString& chosenFile)
 {
-    const QString folder = QFileInfo(chosenFile).absolutePath();
-    if (!isOrdinaryFolder(folder))
-        return;
-    QSettings settings = userSettings();
-    settings.setValue(kindKey(request), folder);
-    settings.setValue(kAnyKindKey, folder);
+    rememberChosenFolder(qs(request.extension), chosenFile);
 }
 
 void configureDesignFileDialog(QFileDialog& dialog, const FileDialogRequest& request, bool save)

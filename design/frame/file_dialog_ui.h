@@ -27,14 +27,10 @@ private:
 // name, Spanish captions, and no overwrite question of its own (the command asks it).
 void configureDesignFileDialog(QFileDialog& dialog, const FileDialogRequest& request, bool save);
 
-// Where a dialog opens: the folder of the design's file (request.folder), else the folder
-// last chosen for files of the request's kind (its extension), else the folder last
-// chosen for any file, else the user's home. The folders chosen last are kept in the
-// user's settings, so they outlast the run; one that is no ordinary folder any more (gone,
-// a file, a folder of the kernel such as /proc, unreadable) is dropped from them.
+// Where a dialog opens: dialogStartFolder of the design's folder (request.folder) and the
+// request's extension.
 QString dialogFolder(const FileDialogRequest& request);
-// Keeps the folder of a file as the last one of its kind and of all: a file that was
-// opened or written there, never one only chosen.
+// Keeps the folder of a file opened or written (rememberChosenFolder).
 void rememberDialogFolder(const FileDialogRequest& request, const QString& chosenFile);
 
 } // namespace torlena
