@@ -1,5 +1,6 @@
 #include "app/common_widget.h"
 
+#include "app/design_state.h"
 #include "app/file_replace.h"
 #include "app/numtext.h"
 #include "app/printout_ui.h"
@@ -26,6 +27,8 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+
+#include <filesystem>
 
 namespace torlena {
 
@@ -96,13 +99,18 @@ std::optional<bool>& printerAvailability()
     return available;
 }
 
-QString askPdfFileName(QWidget* parent)
+const QString kPdfExtension = QStringLiteral("pdf");
+
+QString askPdfFileName(QWidget* parent, const DesignFileState* design)
 {
     if (pdfFileAsker())
         return pdfFileAsker()(parent);
-    // Where Qt's dialog was last, or the home: never a folder whose files could block it.
-    // A name in a folder of the kernel is refused before Qt's dialog asks about it.
-    SafeFileDialog safe(parent, QString(), [](QWidget* shown, const QString& name) {
+    // As the export: the design's folder and name, else the folder last written to; never
+    // a folder whose files could block the dialog. A name in a folder of the kernel is
+    // refused before Qt's dialog asks about it.
+    const bool titled = design && !design->IsUntitled && !design->Name.empty();
+    const QString folder = titled ? qs(design->Folder) : QString();
+    SafeFileDialog safe(parent, dialogStartFolder(folder, kPdfExtension), [](QWidget* shown, const QString& name) {
         const std::optional<std::string> refusal = systemFolderRefusal(ss(name));
         if (refusal)
             MessageBoxMessages(shown).inform(saveFailureMessage(ss(name), *refusal));
@@ -113,7 +121,9 @@ QString askPdfFileName(QWidget* parent)
     dialog.setNameFilter(QStringLiteral("PDF (*.pdf)"));
     dialog.setObjectName(QStringLiteral("PdfFileDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.setDefaultSuffix(kPdfExtension);
+    if (titled)
+        dialog.selectFile(qs(std::filesystem::path(design->Name).replace_extension("pdf").string()));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
@@ -149,7 +159,7 @@ bool installSpanishTranslation()
     return QCoreApplication::installTranslator(translator);
 }
 
-void printWindow(QWidget* window)
+void printWindow(QWidget* window, const DesignFileState* design)
 {
     if (hasDefaultPrinter()) {
         QPrinter printer(QPrinterInfo::defaultPrinter());
@@ -162,7 +172,7 @@ void printWindow(QWidget* window)
         return;
     }
     // With no printer the page goes into a PDF file, as printing to a file does.
-    const QString pdfName = askPdfFileName(window);
+    const QString pdfName = askPdfFileName(window, design);
     if (pdfName.isEmpty())
         return;
     // The page a PDF printer lays out, made in memory and then written as the design
@@ -190,7 +200,9 @@ void printWindow(QWidget* window)
         writeFileReplacing(ss(pdfName), bytes.data().toStdString());
     } catch (const FileIoError& e) {
         MessageBoxMessages(window).inform(e.what());
+        return;
     }
+    rememberChosenFolder(kPdfExtension, pdfName);
 }
 
 void copyWindow(QWidget* window)
@@ -198,10 +210,10 @@ void copyWindow(QWidget* window)
     QGuiApplication::clipboard()->setPixmap(window->window()->grab());
 }
 
-void printOrCopyWindow(QWidget* window, const QString& key)
+void printOrCopyWindow(QWidget* window, const QString& key, const DesignFileState* design)
 {
     if (key == QLatin1String("botonimprimir"))
-        printWindow(window);
+        printWindow(window, design);
     else if (key == QLatin1String("botoncopiar"))
         copyWindow(window);
 }

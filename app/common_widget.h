@@ -15,6 +15,8 @@ class QComboBox;
 
 namespace torlena {
 
+struct DesignFileState;
+
 // Moves a window, without resizing it, to the centre of its screen (positions in
 // twips, difference rounded, halved toward zero).
 void centerOnScreen(QWidget* window);
@@ -27,8 +29,11 @@ void selectAllOnFocus(QComboBox* editableCombo);
 // Prints the window on the default printer, without a dialog, as large as the page
 // allows (printout_ui.h). With no printer installed the same page is saved as a PDF
 // file that the user names in a save dialog ("Guardar como PDF"), written whole or not
-// at all as writeFileReplacing writes; a failure is told and keeps the old file.
-void printWindow(QWidget* window);
+// at all as writeFileReplacing writes; a failure is told and keeps the old file. The
+// dialog starts where the export's does: in the folder of `design`'s file with its name
+// and ".pdf", else (no design, or one without a file) where a PDF, else any file, was
+// last written (dialogStartFolder); the folder of a PDF written is remembered.
+void printWindow(QWidget* window, const DesignFileState* design = nullptr);
 // Asks for the PDF file's name; an empty name cancels. Tests hand in their own; an
 // empty function restores the save dialog.
 using PdfFileAsker = std::function<QString(QWidget* parent)>;
@@ -42,9 +47,10 @@ void setPrinterAvailabilityForTests(std::optional<bool> available);
 bool installSpanishTranslation();
 // Puts the window's image on the clipboard.
 void copyWindow(QWidget* window);
-// Tool-bar keys of the calculators and sheets: "botonimprimir" prints, "botoncopiar"
-// copies; the comparison is exact, letter case included; other keys do nothing.
-void printOrCopyWindow(QWidget* window, const QString& key);
+// Tool-bar keys of the calculators and sheets: "botonimprimir" prints (printWindow, with
+// the design a sheet shows), "botoncopiar" copies; the comparison is exact, letter case
+// included; other keys do nothing.
+void printOrCopyWindow(QWidget* window, const QString& key, const DesignFileState* design = nullptr);
 
 // Message boxes captioned "Torlena": OK without icon, OK with the exclamation icon,
 // and Yes/No with the exclamation icon.

@@ -12,7 +12,8 @@
 
 namespace torlena {
 
-BasinSheetWindow::BasinSheetWindow(Session& session, AppurtenanceType type, QWidget* parent) : QDialog(parent)
+BasinSheetWindow::BasinSheetWindow(Session& session, AppurtenanceType type, QWidget* parent)
+    : QDialog(parent), design_(session.state.file)
 {
     const BasinSheet sheet = basinSheet(type, session.state, session.basinDesignParameters, session.designAtBasinWidth);
     setObjectName(qs(sheet.windowName));
@@ -62,7 +63,7 @@ BasinSheetWindow::BasinSheetWindow(Session& session, AppurtenanceType type, QWid
 
 void BasinSheetWindow::Toolbar1_ButtonClick(const QString& key)
 {
-    printOrCopyWindow(this, key);
+    printOrCopyWindow(this, key, &design_);
 }
 
 void showBasinTypeSheet(Session& session, std::optional<AppurtenanceType> type, QWidget* parent)

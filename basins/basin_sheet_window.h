@@ -18,6 +18,9 @@ public:
 
     // "botonimprimir" prints the window, "botoncopiar" copies it; other keys do nothing.
     void Toolbar1_ButtonClick(const QString& key);
+
+private:
+    const DesignFileState& design_; // the design's file, whose folder and name a print's PDF takes
 };
 
 // mntabla's showing: the sheet of the type that basinTypeSheetToShow chose, modally

@@ -40,7 +40,7 @@ QString basinCheckWindowName(Structure structure)
 
 BasinCheckWindow::BasinCheckWindow(Session& session, Structure structure, Messages& messages,
                                    QWidget* parent)
-    : QDialog(parent), structure_(structure)
+    : QDialog(parent), structure_(structure), design_(session.state.file)
 {
     setObjectName(basinCheckWindowName(structure));
     setWindowTitle(QString::fromUtf8(kBasinCheckCaption));
@@ -138,7 +138,7 @@ void BasinCheckWindow::fillGrid()
 
 void BasinCheckWindow::Toolbar1_ButtonClick(const QString& key)
 {
-    printOrCopyWindow(this, key);
+    printOrCopyWindow(this, key, &design_);
 }
 
 void BasinCheckWindow::Command1_Click()

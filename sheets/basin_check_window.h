@@ -35,6 +35,7 @@ private:
     void fillGrid();
 
     Structure structure_;
+    const DesignFileState& design_; // the design's file, whose folder and name a print's PDF takes
     BasinCheckSheet sheet_;
     QTableWidget* grid_ = nullptr;
     QPlainTextEdit* text1_ = nullptr;

@@ -311,7 +311,7 @@ void CrossSectionWindow::userEditedText(const QString& text)
 
 void CrossSectionWindow::Toolbar1_ButtonClick(const QString& key)
 {
-    printOrCopyWindow(this, key);
+    printOrCopyWindow(this, key, &session_.state.file);
 }
 
 void CrossSectionWindow::refreshPictures()

@@ -16,7 +16,8 @@ FlowStabilityWindow::FlowStabilityWindow(Session& session, QWidget* parent) : QD
     const SheetTable table = flowStabilityTable(session.state.Discharge, session.state.profile, session.state.control, session.state.chute);
     const std::vector<int> widths(std::begin(kStabilityColumnWidths), std::end(kStabilityColumnWidths));
     grid_ = makeSheetGrid(this, table, {kStabilityFixedRows, 0, widths, true});
-    layOutTableSheet(this, grid_, {{"Label1", kVedernikovNote}, {"Label2", kMontuoriNote}}, "Command4");
+    layOutTableSheet(this, grid_, {{"Label1", kVedernikovNote}, {"Label2", kMontuoriNote}}, "Command4",
+                     session.state.file);
 }
 
 void showFlowStability(Session& session)

@@ -15,7 +15,7 @@ ProfileTableWindow::ProfileTableWindow(Session& session, QWidget* parent) : QDia
 
     const SheetTable table = hydraulicProfileTable(session.state);
     grid_ = makeSheetGrid(this, table, {kProfileTableFixedRows, 0, {}, false});
-    layOutTableSheet(this, grid_, {{"Label1", kProfileTableNote}}, "Command4");
+    layOutTableSheet(this, grid_, {{"Label1", kProfileTableNote}}, "Command4", session.state.file);
 }
 
 void showProfileTable(Session& session)

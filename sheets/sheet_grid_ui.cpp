@@ -24,10 +24,10 @@ constexpr int kCellMargin = 10;
 
 } // namespace
 
-QToolBar* addSheetToolBar(QDialog* window)
+QToolBar* addSheetToolBar(QDialog* window, const DesignFileState& design)
 {
     return addPrintCopyToolBar(window, 20, QStringLiteral("Copiar Ventana al Portapapeles"), PrintCopyPictures::Pages,
-                               [window](const QString& key) { printOrCopyWindow(window, key); });
+                               [window, &design](const QString& key) { printOrCopyWindow(window, key, &design); });
 }
 
 QTableWidget* makeSheetGrid(QWidget* parent, const SheetTable& table, const SheetGridLayout& layout)
@@ -97,7 +97,8 @@ void showWholeGrid(QTableWidget* grid)
 }
 
 QPushButton* layOutTableSheet(QDialog* window, QTableWidget* grid,
-                              const std::vector<std::pair<const char*, const char*>>& notes, const char* closeName)
+                              const std::vector<std::pair<const char*, const char*>>& notes, const char* closeName,
+                              const DesignFileState& design)
 {
     showWholeGrid(grid);
     auto* noteColumn = new QVBoxLayout;
@@ -114,7 +115,7 @@ QPushButton* layOutTableSheet(QDialog* window, QTableWidget* grid,
     QObject::connect(close, &QPushButton::clicked, window, &QDialog::close);
 
     auto* layout = new QVBoxLayout(window);
-    layout->setMenuBar(addSheetToolBar(window));
+    layout->setMenuBar(addSheetToolBar(window, design));
     layout->addWidget(grid);
     auto* bottom = new QHBoxLayout;
     bottom->addLayout(noteColumn);

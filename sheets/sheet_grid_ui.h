@@ -16,9 +16,12 @@ class QWidget;
 
 namespace torlena {
 
+struct DesignFileState;
+
 // The table sheets' Toolbar1: "botonimprimir" ("Imprimir ventana activa") and
-// "botoncopiar" ("Copiar Ventana al Portapapeles"); a click prints or copies `window`.
-QToolBar* addSheetToolBar(QDialog* window);
+// "botoncopiar" ("Copiar Ventana al Portapapeles"); a click prints (as a page of the
+// design whose file is `design`) or copies `window`.
+QToolBar* addSheetToolBar(QDialog* window, const DesignFileState& design);
 
 struct SheetGridLayout {
     int fixedRows = 1;
@@ -37,10 +40,12 @@ void fillSheetGrid(QTableWidget* grid, const SheetTable& table, const SheetGridL
 // Sizes the grid to show every row and column without scroll bars.
 void showWholeGrid(QTableWidget* grid);
 
-// A table sheet's layout: Toolbar1 on top, the whole grid, then the notes (object name,
-// text) stacked on the left and "&Cerrar" (object name closeName), which closes the
-// window, on the right. The window keeps that size and is centred on the screen.
+// A table sheet's layout: Toolbar1 on top (addSheetToolBar, of `design`), the whole
+// grid, then the notes (object name, text) stacked on the left and "&Cerrar" (object
+// name closeName), which closes the window, on the right. The window keeps that size and
+// is centred on the screen.
 QPushButton* layOutTableSheet(QDialog* window, QTableWidget* grid,
-                              const std::vector<std::pair<const char*, const char*>>& notes, const char* closeName);
+                              const std::vector<std::pair<const char*, const char*>>& notes, const char* closeName,
+                              const DesignFileState& design);
 
 } // namespace torlena

@@ -133,7 +133,7 @@ TrajectoryWindow::TrajectoryWindow(Session& session, QWidget* parent)
     setFont(WindowTextMeasures::drawingWindowFont());
     setFixedSize(px(9690), px(5850));
 
-    QToolBar* bar = addSheetToolBar(this);
+    QToolBar* bar = addSheetToolBar(this, session.state.file);
     bar->setGeometry(0, 0, width(), px(360) + 4);
 
     auto* label1 = new QLabel(QStringLiteral("Gráfico del Perfil de la Trayectoria:"), this);

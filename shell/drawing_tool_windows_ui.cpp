@@ -29,9 +29,9 @@ void ModalToolWindows::exportWindow(Session& session, Structure structure)
     showExportWindow(session, structure, nullptr);
 }
 
-void ModalToolWindows::print(QWidget* window)
+void ModalToolWindows::print(QWidget* window, const DesignFileState& design)
 {
-    printWindow(window);
+    printWindow(window, &design);
 }
 
 void ModalToolWindows::copy(QWidget* window)

@@ -11,7 +11,7 @@ public:
     void profileTable(Session& session) override;
     void trajectory(Session& session) override;
     void exportWindow(Session& session, Structure structure) override;
-    void print(QWidget* window) override;
+    void print(QWidget* window, const DesignFileState& design) override;
     void copy(QWidget* window) override;
 };
 

@@ -573,7 +573,7 @@ bool DesignWindowFrame::eventFilter(QObject* watched, QEvent* event)
 
 void DesignWindowFrame::mnimprimir_Click()
 {
-    printWindow(this);
+    printWindow(this, &session_.state.file);
 }
 
 void DesignWindowFrame::mntanque_Click()

@@ -28,7 +28,7 @@ public:
     void profileTable(Session&) override {}
     void trajectory(Session&) override {}
     void exportWindow(Session&, Structure) override {}
-    void print(QWidget*) override {}
+    void print(QWidget*, const DesignFileState&) override {}
     void copy(QWidget*) override {}
 };
 NoToolWindows noToolWindows;
@@ -230,7 +230,7 @@ void DrawingWindow::Toolbar1_ButtonClick(const QString& key)
     case ToolbarCommand::CrossSections: toolWindows_->crossSections(session_, structure_); frame_->forgetKeptViews(); return;
     case ToolbarCommand::ProfileTable: toolWindows_->profileTable(session_); frame_->forgetKeptViews(); return;
     case ToolbarCommand::Trajectory: toolWindows_->trajectory(session_); frame_->forgetKeptViews(); return;
-    case ToolbarCommand::Print: toolWindows_->print(this); return;
+    case ToolbarCommand::Print: toolWindows_->print(this, session_.state.file); return;
     case ToolbarCommand::Copy: toolWindows_->copy(this); return;
     case ToolbarCommand::Export: toolWindows_->exportWindow(session_, structure_); frame_->forgetKeptViews(); return;
     }

@@ -31,7 +31,8 @@ public:
     virtual void profileTable(Session& session) = 0;
     virtual void trajectory(Session& session) = 0;
     virtual void exportWindow(Session& session, Structure structure) = 0;
-    virtual void print(QWidget* window) = 0;
+    // Prints the window of the design whose file is `design` (printWindow).
+    virtual void print(QWidget* window, const DesignFileState& design) = 0;
     virtual void copy(QWidget* window) = 0;
 };
 

@@ -377,8 +377,8 @@ void FileDialogTest::specialFilesNeverBlockTheDialogs()
         {"Guardar como PDF",
          [&] {
              // Without a printer the page goes to a PDF file, whose dialog opens where
-             // the toolkit's last one did.
-             setToolkitLastFolder(place);
+             // a PDF was last written.
+             rememberChosenFolder(QStringLiteral("pdf"), QDir(place).filePath(QStringLiteral("caso.pdf")));
              QWidget window;
              window.resize(160, 90);
              window.show();

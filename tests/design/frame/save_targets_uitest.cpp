@@ -2,7 +2,7 @@
 // design's Guardar como, the export's and the PDF of printing without a printer. A name
 // in a folder of the kernel is refused by name before any question, even when the dialog
 // completed it with its extension (/dev/null typed is /dev/null.tch), and the window keeps
-// its file.
+// its file; the PDF dialog starts where the export's does.
 #include "app/common_widget.h"
 #include "app/file_systems.h"
 #include "cadexport/export_window.h"
@@ -133,6 +133,7 @@ private slots:
     void devNullTypedInEachDialogIsRefused_data();
     void devNullTypedInEachDialogIsRefused();
     void pdfThroughALinkIntoTheKernelIsRefusedFirst();
+    void pdfDialogStartsInTheDesignsFolder();
 
 private:
     std::unique_ptr<QTemporaryDir> settings_;
@@ -223,6 +224,38 @@ void SaveTargetsTest::pdfThroughALinkIntoTheKernelIsRefusedFirst()
     QCOMPARE(seen.messages, QStringList{QStringLiteral("No se puede guardar el archivo informe.pdf: la carpeta /proc es "
                                                        "del sistema y no guarda archivos.")});
     QCOMPARE(QFileInfo(link).symLinkTarget(), QStringLiteral("/proc/version"));
+}
+
+// The PDF dialog opens where the export's would: in the design's folder with its name and
+// ".pdf" once the design has a file, before that where a PDF (else any file) was last
+// written, else in the home folder.
+void SaveTargetsTest::pdfDialogStartsInTheDesignsFolder()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("proyecto")));
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("informes")));
+    const QString project = dir.filePath(QStringLiteral("proyecto"));
+    const QString reports = dir.filePath(QStringLiteral("informes"));
+    DialogChute c;
+
+    // Untitled, nothing written yet: the home; the PDF written elsewhere is then where the
+    // next one starts.
+    const Seen first = c.print(QDir(reports).filePath(QStringLiteral("primera")));
+    QCOMPARE(first.dialogs, QStringList{QDir::homePath()});
+    QCOMPARE(first.offered, QStringList{QString()});
+    QVERIFY(fileBytes(QDir(reports).filePath(QStringLiteral("primera.pdf"))).startsWith("%PDF-"));
+    QCOMPARE(c.print(QString()).dialogs, QStringList{reports});
+
+    // Saved as proyecto/canal.tch: there, offering canal.pdf, as the export offers canal.dxf.
+    QCOMPARE(c.saveAs(QDir(project).filePath(QStringLiteral("canal"))).messages, QStringList());
+    QCOMPARE(c.session.state.file.Name, std::string("canal.tch"));
+    const Seen afterSave = c.print(QString());
+    QCOMPARE(afterSave.dialogs, QStringList{project});
+    QCOMPARE(afterSave.offered, QStringList{QDir(project).filePath(QStringLiteral("canal.pdf"))});
+    const Seen exported = c.exportAs(QString());
+    QCOMPARE(exported.dialogs, QStringList{project});
+    QCOMPARE(exported.offered, QStringList{QDir(project).filePath(QStringLiteral("canal.dxf"))});
 }
 
 QTEST_MAIN(SaveTargetsTest)

@@ -19,7 +19,10 @@ public:
     void profileTable(Session&) override { calls << "perfil"; }
     void trajectory(Session&) override { calls << "trayectoria"; }
     void exportWindow(Session&, Structure structure) override { calls << QString("exportar %1").arg(int(structure)); }
-    void print(QWidget* window) override { calls << "imprimir " + window->objectName(); }
+    void print(QWidget* window, const DesignFileState& design) override
+    {
+        calls << "imprimir " + window->objectName() + " " + QString::fromStdString(design.Name);
+    }
     void copy(QWidget* window) override { calls << "copiar " + window->objectName(); }
     QStringList calls;
 };
@@ -74,6 +77,7 @@ private slots:
     {
         Session session;
         testing::fillDrawingDesign(session.state);
+        session.state.file.Name = "canal.tch"; // the print is the design's, named as its file
         testing::FakeMessages messages;
         FakeToolWindows fakes;
         DrawingWindow window(session, Structure::Chute, &messages);
@@ -83,7 +87,7 @@ private slots:
         const QImage before = window.grafCanvas().image();
         for (const char* key : {"Reporte", "Trayectoria", "seccion", "Imprimir", "Copiar", "Exportar"})
             window.Toolbar1()->findChild<QAction*>(key)->trigger();
-        QCOMPARE(fakes.calls, QStringList({"perfil", "trayectoria", "seccion 0", "imprimir Form3", "copiar Form3",
+        QCOMPARE(fakes.calls, QStringList({"perfil", "trayectoria", "seccion 0", "imprimir Form3 canal.tch", "copiar Form3",
                                            "exportar 0"}));
         QVERIFY(viewOf(session.state) == basin);
         QVERIFY(window.grafCanvas().image() == before);
