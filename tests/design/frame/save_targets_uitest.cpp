@@ -10,6 +10,7 @@
 #include "drawing/chute/chute_drawing.h"
 #include "tests/support/chute_window_checks.h"
 #include "tests/support/example_designs.h"
+#include "tests/support/screenshots.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -44,7 +45,7 @@ struct Seen {
 
 // Runs `command`; every file dialog it shows gets `typed` in its name box and is
 // accepted as its button does (an empty text cancels it), every message box is read and
-// closed (a question answered Sí).
+// closed (a question answered Sí). Each is pictured as it comes (TORLENA_SCREENSHOTS).
 Seen answering(const QString& typed, const std::function<void()>& command)
 {
     Seen seen;
@@ -55,6 +56,8 @@ Seen answering(const QString& typed, const std::function<void()>& command)
         if (!shown || std::any_of(handled.begin(), handled.end(), [&](const auto& h) { return h == shown; }))
             return;
         handled << shown;
+        static int shots = 0;
+        saveScreenshot(shown->grab(), QStringLiteral("save_targets_%1").arg(++shots, 2, 10, QLatin1Char('0')));
         if (auto* box = qobject_cast<QMessageBox*>(shown)) {
             seen.messages << box->text();
             // A question is answered Sí, as by a user who means to save there.
