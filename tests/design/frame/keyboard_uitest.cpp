@@ -2,10 +2,7 @@
 // Tab walks each frame top-down and the frames in reading order (the sketch above, then
 // the frames below it from left to right, the buttons after the frames beside them), and
 // Enter in a box runs OK, as in the canal calculators.
-#include "design/chute/chute_window.h"
-#include "design/inclined_drop/inclined_drop_window.h"
-#include "design/vertical_drop/vertical_drop_window.h"
-#include "tests/support/design_window_fixture.h"
+#include "tests/support/any_design_window.h"
 #include "tests/support/example_designs.h"
 #include "tests/support/screenshots.h"
 
@@ -40,30 +37,7 @@ QStringList tabWalk(QWidget& window)
     return visited;
 }
 
-// A window of one kind with its scripted messages.
-struct OpenWindow {
-    virtual ~OpenWindow() = default;
-    virtual QWidget& widget() = 0;
-    virtual FakeMessages& messages() = 0;
-};
-
-template <class Window>
-struct Opened : OpenWindow {
-    ScriptedWindow<Window> f;
-    QWidget& widget() override { return f.window; }
-    FakeMessages& messages() override { return f.messages; }
-};
-
 using Setup = std::function<void(QWidget&)>;
-
-std::unique_ptr<OpenWindow> openWindow(const QString& kind)
-{
-    if (kind == QLatin1String("chute"))
-        return std::make_unique<Opened<ChuteWindow>>();
-    if (kind == QLatin1String("inclined"))
-        return std::make_unique<Opened<InclinedDropWindow>>();
-    return std::make_unique<Opened<VerticalDropWindow>>();
-}
 
 } // namespace
 
@@ -127,7 +101,7 @@ void KeyboardTest::tabOrder()
     QFETCH(QString, kind);
     QFETCH(Setup, setup);
     QFETCH(QStringList, order);
-    const std::unique_ptr<OpenWindow> open = openWindow(kind);
+    const std::unique_ptr<AnyDesignWindow> open = openDesignWindow(kind);
     QWidget& w = open->widget();
     showActive(w);
     QVERIFY(QApplication::focusWidget());
@@ -154,7 +128,7 @@ void KeyboardTest::enterInABoxRunsOk()
 {
     QFETCH(QString, kind);
     QFETCH(QString, box);
-    const std::unique_ptr<OpenWindow> open = openWindow(kind);
+    const std::unique_ptr<AnyDesignWindow> open = openDesignWindow(kind);
     QWidget& w = open->widget();
     showActive(w);
     auto* typed = w.findChild<QLineEdit*>(box);
