@@ -85,6 +85,16 @@ void selectAllOnFocus(QComboBox* editableCombo)
         selectAllOnFocus(editableCombo->lineEdit());
 }
 
+void chainTabOrder(const std::vector<QWidget*>& order)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* widget : order) {
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
 namespace {
 
 PdfFileAsker& pdfFileAsker()

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QWidget;
 class QLineEdit;
@@ -25,6 +26,9 @@ void centerOnScreen(QWidget* window);
 // focus comes from a mouse click (which otherwise places the caret).
 void selectAllOnFocus(QLineEdit* box);
 void selectAllOnFocus(QComboBox* editableCombo);
+
+// Sets the tab order of the widgets, in list order.
+void chainTabOrder(const std::vector<QWidget*>& order);
 
 // Prints the window on the default printer, without a dialog, as large as the page
 // allows (printout_ui.h). With no printer installed the same page is saved as a PDF

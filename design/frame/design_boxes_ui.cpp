@@ -161,14 +161,4 @@ ControlSection buildControlSection(QWidget* parent, const char* riseName,
     return s;
 }
 
-void chainTabOrder(const std::vector<QWidget*>& order)
-{
-    QWidget* previous = nullptr;
-    for (QWidget* widget : order) {
-        if (previous)
-            QWidget::setTabOrder(previous, widget);
-        previous = widget;
-    }
-}
-
 } // namespace torlena

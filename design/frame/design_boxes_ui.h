@@ -11,7 +11,6 @@
 #include <cstddef>
 #include <initializer_list>
 #include <string>
-#include <vector>
 
 class QGridLayout;
 class QGroupBox;
@@ -101,8 +100,5 @@ struct CaptionSymbol {
 };
 ControlSection buildControlSection(QWidget* parent, const char* riseName,
                                    std::initializer_list<CaptionSymbol> symbols = {{"Δh"}});
-
-// Sets the tab order of the widgets, in list order.
-void chainTabOrder(const std::vector<QWidget*>& order);
 
 } // namespace torlena
