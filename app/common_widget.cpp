@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -24,8 +25,10 @@
 #include <QPixmap>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QToolButton>
 #include <QWidget>
 
 #include <filesystem>
@@ -85,6 +88,37 @@ void selectAllOnFocus(QComboBox* editableCombo)
         selectAllOnFocus(editableCombo->lineEdit());
 }
 
+namespace {
+
+class EnterPressesButtonFilter : public QObject {
+public:
+    explicit EnterPressesButtonFilter(QWidget* window) : QObject(window), window_(window) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // A button that is not a dialog's default passes Enter on to its window, where it
+        // would otherwise go unheard.
+        if (watched != window_ || event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        QWidget* focus = window_->focusWidget();
+        auto* button = qobject_cast<QAbstractButton*>(focus);
+        if (!button || !(qobject_cast<QPushButton*>(button) || qobject_cast<QToolButton*>(button)) ||
+            !button->isEnabled() || !button->isVisible())
+            return false;
+        button->click();
+        return true;
+    }
+
+private:
+    QWidget* window_;
+};
+
+} // namespace
+
 void chainTabOrder(const std::vector<QWidget*>& order)
 {
     QWidget* previous = nullptr;
@@ -93,6 +127,11 @@ void chainTabOrder(const std::vector<QWidget*>& order)
             QWidget::setTabOrder(previous, widget);
         previous = widget;
     }
+}
+
+void pressFocusedButtonOnEnter(QWidget* window)
+{
+    window->installEventFilter(new EnterPressesButtonFilter(window));
 }
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
-// Behaviours every window shares: placement, select-all on focus, printing and
-// copying the window's image, and message boxes captioned "Torlena".
+// Behaviours every window shares: placement, select-all on focus, Enter on a button,
+// printing and copying the window's image, and message boxes captioned "Torlena".
 #include "app/messages.h"
 
 #include <QObject>
@@ -29,6 +29,12 @@ void selectAllOnFocus(QComboBox* editableCombo);
 
 // Sets the tab order of the widgets, in list order.
 void chainTabOrder(const std::vector<QWidget*>& order);
+
+// Enter and the keypad's Enter on a focused push or tool button of the window press
+// that button, as the space bar does, whether or not the button is the window's
+// default; Enter elsewhere is left to the window.
+void pressFocusedButtonOnEnter(QWidget* window);
+
 
 // Prints the window on the default printer, without a dialog, as large as the page
 // allows (printout_ui.h). With no printer installed the same page is saved as a PDF

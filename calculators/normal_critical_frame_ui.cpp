@@ -26,6 +26,7 @@ CalculatorWindow::CalculatorWindow(QWidget* parent)
 
     body_ = new QVBoxLayout(this);
     body_->setMenuBar(bar);
+    pressFocusedButtonOnEnter(this);
 }
 
 void CalculatorWindow::finishLoad()

@@ -78,6 +78,7 @@ BasinCheckWindow::BasinCheckWindow(Session& session, Structure structure, Messag
     command1_->setAutoDefault(false);
     command1_->setFixedSize(px(1515), px(435));
     connect(command1_, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    pressFocusedButtonOnEnter(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(bar);

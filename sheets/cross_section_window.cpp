@@ -110,6 +110,7 @@ CrossSectionWindow::CrossSectionWindow(Session& session, Structure structure, QW
     command2_->setIconSize(QSize(13, 17));
     command2_->setAutoDefault(false);
     connect(command2_, &QPushButton::clicked, this, &CrossSectionWindow::Command2_Click);
+    pressFocusedButtonOnEnter(this);
 
     picture2Widget_ = new CanvasWidget(picture2_, this);
     picture2Widget_->setObjectName("Picture2");

@@ -113,6 +113,7 @@ QPushButton* layOutTableSheet(QDialog* window, QTableWidget* grid,
     close->setAutoDefault(false);
     close->setFixedSize(px(1515), px(435));
     QObject::connect(close, &QPushButton::clicked, window, &QDialog::close);
+    pressFocusedButtonOnEnter(window);
 
     auto* layout = new QVBoxLayout(window);
     layout->setMenuBar(addSheetToolBar(window, design));

@@ -182,6 +182,7 @@ TrajectoryWindow::TrajectoryWindow(Session& session, QWidget* parent)
     command1->setAutoDefault(false);
     command1->setGeometry(px(7980) + wider, px(5160), px(1515), px(435));
     connect(command1, &QPushButton::clicked, this, &TrajectoryWindow::Command1_Click);
+    pressFocusedButtonOnEnter(this);
 
     centerOnScreen(this);
 }

@@ -28,6 +28,7 @@ ParameterWindow::ParameterWindow(QWidget* parent) : QDialog(parent)
 {
     // Never unloaded while the program runs: the buttons and the close box hide it.
     setAttribute(Qt::WA_DeleteOnClose, false);
+    pressFocusedButtonOnEnter(this);
 }
 
 void ParameterWindow::bind(Session& session)

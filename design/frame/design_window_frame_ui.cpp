@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -135,6 +136,8 @@ DesignWindowFrame::DesignWindowFrame(Session& session, const DesignWindowDescrip
     statusPanel_->setMinimumWidth(1);
     statusBar->addPermanentWidget(statusPanel_, 1);
     layout->addWidget(statusBar);
+
+    pressFocusedButtonOnEnter(this);
 
     // Every design window opens with its result menus greyed: nothing is calculated yet.
     greyResultMenus();
@@ -613,11 +616,12 @@ void DesignWindowFrame::mnparam_Click()
 
 void DesignWindowFrame::keyPressEvent(QKeyEvent* event)
 {
-    // Enter in a box calculates, as in the canal calculators; a box passes the key on to
-    // its window. QDialog would also close on Escape: a design window does not, so the
-    // dialog's own key handling is passed over.
+    // Enter in a box or on an option calculates, as in the canal calculators; they pass
+    // the key on to their window (a focused button is pressed before it gets here).
+    // QDialog would also close on Escape: a design window does not, so the dialog's own
+    // key handling is passed over.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        qobject_cast<QLineEdit*>(focusWidget())) {
+        (qobject_cast<QLineEdit*>(focusWidget()) || qobject_cast<QRadioButton*>(focusWidget()))) {
         command3_->click();
         return;
     }

@@ -349,8 +349,8 @@ void DesignFrameTest::buttons()
     QCOMPARE(w.calls, QStringList{"Command3_Click"});
 }
 
-// As in the canal calculators, Enter in a box calculates; neither key closes the window,
-// and on a button neither does anything.
+// As in the canal calculators, Enter in a box calculates; Escape closes nothing, in a
+// box or on a button, and Enter on "OK" presses it (keyboard_uitest presses the others).
 void DesignFrameTest::enterInABoxRunsOkAndEscapeDoesNothing()
 {
     Session session;
@@ -365,11 +365,14 @@ void DesignFrameTest::enterInABoxRunsOkAndEscapeDoesNothing()
     for (QPushButton* button : {w.command3(), w.command2()}) {
         button->setFocus();
         QTest::keyClick(button, Qt::Key_Escape);
-        QTest::keyClick(button, Qt::Key_Return);
     }
     QVERIFY(w.isVisible());
     QCOMPARE(w.result(), 0);
     QCOMPARE(w.calls.size(), 2);
+    w.command3()->setFocus();
+    QTest::keyClick(w.command3(), Qt::Key_Return);
+    QCOMPARE(w.calls.size(), 3);
+    QVERIFY(w.isVisible());
     QCOMPARE(session.state.basin.Type.grid, std::optional(GridBasin::UsbrII));
 }
 

@@ -1,7 +1,7 @@
 // The keyboard in the three design windows: each opens with the cursor in Caudal (Q),
 // Tab walks each frame top-down and the frames in reading order (the sketch above, then
 // the frames below it from left to right, the buttons after the frames beside them), and
-// Enter in a box runs OK, as in the canal calculators.
+// Enter in a box or on an option runs OK, as in the canal calculators.
 #include "tests/support/any_design_window.h"
 #include "tests/support/example_designs.h"
 #include "tests/support/screenshots.h"
@@ -121,6 +121,8 @@ void KeyboardTest::enterInABoxRunsOk_data()
     QTest::newRow("chute, last reach") << "chute" << "Text13";
     QTest::newRow("inclined drop, k") << "inclined" << "Text3";
     QTest::newRow("vertical drop, pool") << "vertical" << "Text23";
+    // An option passes Enter on to its window, as a box does.
+    QTest::newRow("vertical drop, basin option") << "vertical" << "Option1";
 }
 
 // An empty window: OK refuses the empty discharge by name, which shows that it ran.
@@ -131,7 +133,7 @@ void KeyboardTest::enterInABoxRunsOk()
     const std::unique_ptr<AnyDesignWindow> open = openDesignWindow(kind);
     QWidget& w = open->widget();
     showActive(w);
-    auto* typed = w.findChild<QLineEdit*>(box);
+    auto* typed = w.findChild<QWidget*>(box);
     QVERIFY(typed);
     typed->setFocus();
     FakeMessages& messages = open->messages();
