@@ -45,6 +45,8 @@ BasinGridWidget::BasinGridWidget(Session& session, Structure structure, QWidget*
     // The choice shows only in the cell colours, never as a selection.
     setSelectionMode(QAbstractItemView::NoSelection);
     setFocusPolicy(Qt::NoFocus);
+    // Out of the window's tab chain: Tab never walks its cells.
+    setTabKeyNavigation(false);
     setWordWrap(false);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
 

@@ -1,7 +1,9 @@
 // The keyboard in the three design windows: each opens with the cursor in Caudal (Q),
 // Tab walks each frame top-down and the frames in reading order (the sketch above, then
-// the frames below it from left to right, the buttons after the frames beside them), and
-// Enter in a box or on an option runs OK, as in the canal calculators.
+// the frames below it from left to right, the buttons after the frames beside them),
+// also once a calculation has filled the basin grid, and Enter in a box or on an option
+// runs OK, as in the canal calculators.
+#include "basins/basin_grid_widget.h"
 #include "tests/support/any_design_window.h"
 #include "tests/support/example_designs.h"
 #include "tests/support/screenshots.h"
@@ -48,6 +50,8 @@ class KeyboardTest : public QObject {
 private slots:
     void tabOrder_data();
     void tabOrder();
+    void tabChainHoldsAfterACalculation_data();
+    void tabChainHoldsAfterACalculation();
     void enterInABoxRunsOk_data();
     void enterInABoxRunsOk();
 };
@@ -111,6 +115,43 @@ void KeyboardTest::tabOrder()
     setup(w);
     w.findChild<QLineEdit*>(QStringLiteral("Text5"))->setFocus();
     QCOMPARE(tabWalk(w), order);
+}
+
+void KeyboardTest::tabChainHoldsAfterACalculation_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("chute") << "chute";
+    QTest::newRow("inclined drop") << "inclined";
+}
+
+// A calculation fills the basin grid and a click chooses a row; the grid stays out of the
+// chain, and Tab from Caudal (Q) walks the same controls as before, the width buttons
+// and OK included.
+void KeyboardTest::tabChainHoldsAfterACalculation()
+{
+    QFETCH(QString, kind);
+    const std::unique_ptr<AnyDesignWindow> open = openDesignWindow(kind);
+    QWidget& w = open->widget();
+    showActive(w);
+    const QStringList before = tabWalk(w);
+    QVERIFY(before.contains(QStringLiteral("Command6")));
+
+    if (auto* chute = qobject_cast<ChuteWindow*>(&w)) {
+        chute->setBoxes(oneReachChute());
+        QTest::mouseClick(chute->command3(), Qt::LeftButton);
+    } else {
+        auto* inclined = qobject_cast<InclinedDropWindow*>(&w);
+        inclined->setBoxes(subcriticalInclinedDrop());
+        QTest::mouseClick(inclined->command3(), Qt::LeftButton);
+    }
+    auto* grid = w.findChild<BasinGridWidget*>(QStringLiteral("Grid1"));
+    QVERIFY(grid);
+    QVERIFY2(!grid->item(1, 2)->text().isEmpty(), "the calculation fills the grid's verdicts");
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(1, 0)).center());
+    QVERIFY(!grid->hasFocus());
+
+    w.findChild<QLineEdit*>(QStringLiteral("Text5"))->setFocus();
+    QCOMPARE(tabWalk(w), before);
 }
 
 void KeyboardTest::enterInABoxRunsOk_data()
