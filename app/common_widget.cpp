@@ -13,6 +13,8 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -27,10 +29,14 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <QWidget>
 
+#include <cmath>
 #include <filesystem>
 
 namespace torlena {
@@ -117,6 +123,61 @@ private:
     QWidget* window_;
 };
 
+// The margin QLineEdit keeps between its contents' edges and its text.
+constexpr int kLineEditTextMargin = 2;
+
+// The width of the part of a box in which its text shows.
+int textRoom(const QLineEdit* box)
+{
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.rect = box->rect();
+    option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    if (box->isReadOnly())
+        option.state |= QStyle::State_ReadOnly;
+    option.features = QStyleOptionFrame::None;
+    const QRect contents =
+        box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box).marginsRemoved(box->textMargins());
+    return contents.width() - 2 * kLineEditTextMargin;
+}
+
+// The room a text takes in a box, as the box measures it before it scrolls its text
+// (the text and the cursor after it).
+int textRoomNeeded(const QLineEdit* box, const QString& text)
+{
+    return static_cast<int>(std::lround(QFontMetricsF(box->font()).horizontalAdvance(text))) + 1;
+}
+
+class FirstCharacterFilter : public QObject {
+public:
+    explicit FirstCharacterFilter(QLineEdit* box) : QObject(box), box_(box) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != box_)
+            return false;
+        if (event->type() == QEvent::FocusOut) {
+            // A box left for a menu or for another window is still being edited.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+                box_->setCursorPosition(0);
+        } else if (event->type() == QEvent::ToolTip && !textFitsBox(box_, box_->text())) {
+            QString tip = box_->text();
+            if (!box_->toolTip().isEmpty())
+                tip += QLatin1Char('\n') + box_->toolTip();
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, box_);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QLineEdit* box_;
+};
+
 } // namespace
 
 void chainTabOrder(const std::vector<QWidget*>& order)
@@ -132,6 +193,23 @@ void chainTabOrder(const std::vector<QWidget*>& order)
 void pressFocusedButtonOnEnter(QWidget* window)
 {
     window->installEventFilter(new EnterPressesButtonFilter(window));
+}
+
+void showValueFromFirstCharacter(QLineEdit* box)
+{
+    box->installEventFilter(new FirstCharacterFilter(box));
+    // A value the program writes into a box not being edited (a file opened, a width
+    // suggested, a calculation's correction) leaves the cursor after its last character;
+    // what the user types counts as modified.
+    QObject::connect(box, &QLineEdit::textChanged, box, [box] {
+        if (!box->isModified() && !box->hasFocus())
+            box->setCursorPosition(0);
+    });
+}
+
+bool textFitsBox(const QLineEdit* box, const QString& text)
+{
+    return textRoomNeeded(box, text) <= textRoom(box);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 // Behaviours every window shares: placement, select-all on focus, Enter on a button,
-// printing and copying the window's image, and message boxes captioned "Torlena".
+// boxes read from their first character, printing and copying the window's image, and
+// message boxes captioned "Torlena".
 #include "app/messages.h"
 
 #include <QObject>
@@ -35,6 +36,13 @@ void chainTabOrder(const std::vector<QWidget*>& order);
 // default; Enter elsewhere is left to the window.
 void pressFocusedButtonOnEnter(QWidget* window);
 
+// A box that is not being edited shows its value from the first character (a text
+// longer than the box otherwise shows its end, and a station its metres without its
+// kilometres); where the value does not fit, the box's tip shows it whole, above the
+// box's own tip.
+void showValueFromFirstCharacter(QLineEdit* box);
+// Whether `text` shows whole in the box as it is now sized.
+bool textFitsBox(const QLineEdit* box, const QString& text);
 
 // Prints the window on the default printer, without a dialog, as large as the page
 // allows (printout_ui.h). With no printer installed the same page is saved as a PDF

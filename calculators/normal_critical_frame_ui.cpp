@@ -45,6 +45,7 @@ void CalculatorWindow::addPair(int number, const QString& caption, bool input)
     texts_[i]->setObjectName(QStringLiteral("Text%1").arg(number));
     texts_[i]->setFixedWidth(90);
     labels_[i]->setBuddy(texts_[i]);
+    showValueFromFirstCharacter(texts_[i]);
     if (input)
         selectAllOnFocus(texts_[i]);
 }

@@ -36,8 +36,9 @@ protected:
     // Fixes the size to the laid-out contents and centres the window on the screen.
     void finishLoad();
 
-    // Creates Label<number> with its caption and the box Text<number> beside it; an
-    // input box selects its whole text when it gets the focus.
+    // Creates Label<number> with its caption and the box Text<number> beside it, which
+    // shows its value from the first character when not being edited; an input box
+    // selects its whole text when it gets the focus.
     void addPair(int number, const QString& caption, bool input);
     QLabel* label(int number) const { return labels_.at(static_cast<size_t>(number)); }
     QLineEdit* text(int number) const { return texts_.at(static_cast<size_t>(number)); }

@@ -201,6 +201,7 @@ QLineEdit* numberBox(const char* name)
     box->setObjectName(QString::fromLatin1(name));
     box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
     selectAllOnFocus(box);
+    showValueFromFirstCharacter(box);
     return box;
 }
 

@@ -16,6 +16,7 @@ QLineEdit* NumberedBoxes::make(int number, QWidget* parent)
     box->setObjectName(QStringLiteral("Text%1").arg(number));
     box->setFixedWidth(kDesignBoxWidth);
     box->resize(kDesignBoxWidth, box->sizeHint().height());
+    showValueFromFirstCharacter(box);
     // A greyed box shows the button face, as the rest of the window does.
     QPalette palette = box->palette();
     palette.setColor(QPalette::Disabled, QPalette::Base, palette.color(QPalette::Button));

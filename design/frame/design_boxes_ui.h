@@ -34,6 +34,7 @@ struct BoxField {
 class NumberedBoxes {
 public:
     // A new box "Text<number>", kDesignBoxWidth wide; greyed, it shows the button face.
+    // Not being edited, it shows its value from the first character.
     QLineEdit* make(int number, QWidget* parent);
     QLineEdit* at(int number) const { return boxes_.at(static_cast<size_t>(number)); }
 
