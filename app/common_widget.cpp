@@ -212,6 +212,11 @@ bool textFitsBox(const QLineEdit* box, const QString& text)
     return textRoomNeeded(box, text) <= textRoom(box);
 }
 
+int boxWidthShowing(const QLineEdit* box, const QString& text)
+{
+    return box->width() + textRoomNeeded(box, text) - textRoom(box);
+}
+
 namespace {
 
 PdfFileAsker& pdfFileAsker()

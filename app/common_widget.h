@@ -43,6 +43,8 @@ void pressFocusedButtonOnEnter(QWidget* window);
 void showValueFromFirstCharacter(QLineEdit* box);
 // Whether `text` shows whole in the box as it is now sized.
 bool textFitsBox(const QLineEdit* box, const QString& text);
+// The width at which the box shows `text` whole.
+int boxWidthShowing(const QLineEdit* box, const QString& text);
 
 // Prints the window on the default printer, without a dialog, as large as the page
 // allows (printout_ui.h). With no printer installed the same page is saved as a PDF

@@ -217,7 +217,7 @@ QWidget* ChuteWindow::buildSketch(int width)
         y += 28;
     }
     QLineEdit* outlet = text_.make(4, sketch);
-    sketchRow(sketch, outlet, {X(1000) - kDesignBoxWidth - 8, 104}, QStringLiteral("Elev. Salida(m):"),
+    sketchRow(sketch, outlet, {X(1000) - outlet->width() - 8, 104}, QStringLiteral("Elev. Salida(m):"),
               QStringLiteral("Elevación del canal de salida aguas abajo"));
     sketch->leaders.push_back(
         {QPointF(sketch->planX(outlet->geometry().left() + 8), outlet->geometry().bottom() + 1), S::kOutlet});

@@ -14,8 +14,10 @@ QLineEdit* NumberedBoxes::make(int number, QWidget* parent)
 {
     auto* box = new QLineEdit(parent);
     box->setObjectName(QStringLiteral("Text%1").arg(number));
-    box->setFixedWidth(kDesignBoxWidth);
-    box->resize(kDesignBoxWidth, box->sizeHint().height());
+    box->ensurePolished();
+    const int width = boxWidthShowing(box, kLongestBoxValue);
+    box->setFixedWidth(width);
+    box->resize(width, box->sizeHint().height());
     showValueFromFirstCharacter(box);
     // A greyed box shows the button face, as the rest of the window does.
     QPalette palette = box->palette();
@@ -53,14 +55,14 @@ QGridLayout* inputGrid(QGroupBox* frame)
 QLabel* sketchRow(QWidget* sketch, QLineEdit* box, QPoint at, const QString& caption, const QString& tip,
                   const QString& unit, const char* captionName)
 {
-    box->setGeometry(at.x(), at.y(), kDesignBoxWidth, box->sizeHint().height());
+    box->setGeometry(at.x(), at.y(), box->width(), box->sizeHint().height());
     QLabel* label = makeLabel(sketch, caption, captionName, tip);
     label->adjustSize();
     label->move(at.x() - 4 - label->width(), at.y() + (box->height() - label->height()) / 2);
     if (!unit.isEmpty()) {
         QLabel* u = makeLabel(sketch, unit);
         u->adjustSize();
-        u->move(at.x() + kDesignBoxWidth + 4, label->y());
+        u->move(at.x() + box->width() + 4, label->y());
     }
     return label;
 }

@@ -20,8 +20,11 @@ class QWidget;
 
 namespace torlena {
 
-// Width of a design window's input box, in pixels.
-constexpr int kDesignBoxWidth = 64;
+// The longest value a design box holds at the precision users type it, which the box
+// is wide enough to show whole: a station to the tenth of a millimetre anywhere within
+// its ±1000 km; every other value (an elevation or a width to the millimetre, a
+// discharge to the ten-thousandth, a slope to seven decimals) is shorter.
+inline const QString kLongestBoxValue = QStringLiteral("-999999.9999");
 
 // A box and the member of a window's box-text struct that holds its text.
 template <class Texts>
@@ -33,8 +36,8 @@ struct BoxField {
 // A design window's input boxes "Text1" .. "Text27", looked up by their number.
 class NumberedBoxes {
 public:
-    // A new box "Text<number>", kDesignBoxWidth wide; greyed, it shows the button face.
-    // Not being edited, it shows its value from the first character.
+    // A new box "Text<number>", as wide as kLongestBoxValue needs; greyed, it shows the
+    // button face. Not being edited, it shows its value from the first character.
     QLineEdit* make(int number, QWidget* parent);
     QLineEdit* at(int number) const { return boxes_.at(static_cast<size_t>(number)); }
 
@@ -68,8 +71,8 @@ QGroupBox* titledFrame(QWidget* parent, const QString& title, const char* name);
 // The grid of a frame of input rows: label, box, unit.
 QGridLayout* inputGrid(QGroupBox* frame);
 
-// Sets a box on a sketch with its top-left corner at `at`, kDesignBoxWidth wide, its
-// caption right-aligned before it and its unit, if any, after it. Returns the caption.
+// Sets a box on a sketch with its top-left corner at `at`, its caption right-aligned
+// before it and its unit, if any, after it. Returns the caption.
 QLabel* sketchRow(QWidget* sketch, QLineEdit* box, QPoint at, const QString& caption, const QString& tip,
                   const QString& unit = {}, const char* captionName = nullptr);
 

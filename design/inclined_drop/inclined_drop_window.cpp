@@ -141,9 +141,9 @@ QWidget* InclinedDropWindow::buildSketchFrame(int width)
               QString::fromUtf8("Elevación del canal de salida"));
     box(4)->setToolTip(QStringLiteral("Cota de salida aguas abajo"));
     const QString submergenceTip = QStringLiteral("% ahogamiento, asegura un resalto sumergido");
-    sketchRow(s, text_.make(3, s), {s->x(7330), s->y(540)}, QStringLiteral("k="), submergenceTip,
+    text_.make(3, s)->setFixedWidth(kNarrowBoxWidth);
+    sketchRow(s, box(3), {s->x(7330), s->y(540)}, QStringLiteral("k="), submergenceTip,
               QStringLiteral("% de ahogamiento del resalto"));
-    box(3)->setFixedWidth(kNarrowBoxWidth);
     box(3)->setToolTip(submergenceTip);
     label29_ = makeLabel(s, QString(), "Label29", QStringLiteral("% ahogamiento que iguala los niveles de agua a la salida"));
     label29_->move(s->x(7080), s->y(960));

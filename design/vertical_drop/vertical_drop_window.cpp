@@ -158,13 +158,13 @@ QGroupBox* VerticalDropWindow::buildDataFrame()
 
     // The elevations, each with a leader to its point of the profile.
     QLineEdit* start = text_.make(2, sketch);
-    sketchRow(sketch, start, {165, 194}, QStringLiteral("Elev. Inicio de Caída(m):"),
+    sketchRow(sketch, start, {150, 194}, QStringLiteral("Elev. Inicio de Caída(m):"),
               QStringLiteral("Elevación de inicio de la caída"));
     start->setToolTip(QStringLiteral("Cota de inicio de la caída"));
     sketch_->addLeader(QPointF(start->geometry().right() + 3, start->geometry().center().y()),
                        VerticalDropSketchWidget::dropStart());
     QLineEdit* outlet = text_.make(4, sketch);
-    sketchRow(sketch, outlet, {sketch->width() - kDesignBoxWidth - 14, 140}, QStringLiteral("Elev. Salida(m):"),
+    sketchRow(sketch, outlet, {sketch->width() - outlet->width() - 14, 140}, QStringLiteral("Elev. Salida(m):"),
               QStringLiteral("Elevación del canal de salida"));
     outlet->setToolTip(QStringLiteral("Cota de salida aguas abajo"));
     sketch_->addLeader(QPointF(outlet->geometry().left() + 8, outlet->geometry().bottom() + 1),

@@ -1,13 +1,18 @@
 // A design box not being edited shows its value from the first character: a station's
-// kilometres, a slope's leading zeros; a value longer than its box shows whole in the
+// kilometres, a slope's leading zeros. The longest value a box's range holds at the
+// precision users type reads whole; a value longer than a narrow box shows whole in the
 // box's tip.
 #include "tests/support/any_design_window.h"
+#include "tests/support/screenshots.h"
 
 #include <QApplication>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QToolTip>
 #include <QtTest>
+
+#include <functional>
+#include <memory>
 
 using namespace torlena;
 using namespace torlena::testing;
@@ -60,13 +65,77 @@ bool shownWhole(QLineEdit* box)
     return last - first >= box->fontMetrics().horizontalAdvance(box->text());
 }
 
+using Write = std::function<void(AnyDesignWindow&, int box, const QString& text)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(Write)
 
 class BoxValuesTest : public QObject {
     Q_OBJECT
 private slots:
+    void longestValuesReadWholeFromTheFirstCharacter_data();
+    void longestValuesReadWholeFromTheFirstCharacter();
     void aValueLongerThanItsBoxShowsWholeInTheTip();
 };
+
+void BoxValuesTest::longestValuesReadWholeFromTheFirstCharacter_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<Write>("write");
+
+    // Typed into the box, then left with Tab.
+    const Write typed = [](AnyDesignWindow& open, int number, const QString& text) {
+        QLineEdit* box = open.box(number);
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Tab);
+    };
+    // Written by the program while the focus is elsewhere, as a design file's opening does.
+    const Write written = [](AnyDesignWindow& open, int number, const QString& text) {
+        open.widget().findChild<QWidget*>(QStringLiteral("Command3"))->setFocus();
+        open.box(number)->setText(text);
+    };
+    // The longest values the ranges hold at the precision users type them: a station
+    // (±1000 km) to the tenth of a millimetre, a slope to seven decimals, an elevation
+    // to the millimetre, a discharge (up to 100000 m³/s) to the ten-thousandth.
+    struct Row {
+        const char* kind;
+        int box;
+        const char* value;
+    };
+    const Row rows[] = {
+        {"chute", 25, "-999999.9999"},  {"chute", 13, "0.0159173"},    {"chute", 4, "-999999.999"},
+        {"chute", 5, "99999.9999"},     {"chute", 20, "0.0845123"},    {"inclined", 25, "-999999.9999"},
+        {"inclined", 9, "0.0159173"},   {"inclined", 2, "-999999.999"}, {"vertical", 25, "-999999.9999"},
+        {"vertical", 2, "-999999.999"}, {"vertical", 23, "999999.999"},
+    };
+    for (const Row& row : rows) {
+        QTest::addRow("%s Text%d %s typed", row.kind, row.box, row.value)
+            << row.kind << row.box << row.value << typed;
+        QTest::addRow("%s Text%d %s written", row.kind, row.box, row.value)
+            << row.kind << row.box << row.value << written;
+    }
+}
+
+void BoxValuesTest::longestValuesReadWholeFromTheFirstCharacter()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, box);
+    QFETCH(QString, value);
+    QFETCH(Write, write);
+    const std::unique_ptr<AnyDesignWindow> open = openDesignWindow(kind);
+    showActive(open->widget());
+    write(*open, box, value);
+    QLineEdit* shown = open->box(box);
+    QVERIFY(!shown->hasFocus());
+    QCOMPARE(shown->text(), value);
+    QVERIFY(shownFromFirstCharacter(shown));
+    QVERIFY(shownWhole(shown));
+    QVERIFY(saveScreenshot(shown->grab(), QStringLiteral("box_%1_Text%2").arg(kind).arg(box)));
+}
 
 // The ramp slopes stand in narrow boxes on the sketch: a long slope shows its first
 // digits, and the tip the whole value above the box's own hint.

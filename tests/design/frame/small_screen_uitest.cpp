@@ -1,8 +1,10 @@
-// The design windows on a laptop's 1366 × 768 screen: a window that does not fit
-// opens at the free area's size with its controls in a scroll area; every box can be
-// scrolled into view and the status bar, which carries the suggested widths, stays
-// on screen.
+// The design windows on a laptop's 1366 × 768 screen: each is no wider than the
+// screen; a window that does not fit opens at the free area's size with its controls in
+// a scroll area; every box can be scrolled into view and the status bar, which carries
+// the suggested widths, stays on screen.
 #include "design/chute/chute_window.h"
+#include "design/inclined_drop/inclined_drop_window.h"
+#include "design/vertical_drop/vertical_drop_window.h"
 #include "tests/support/design_window_fixture.h"
 
 #include <QApplication>
@@ -22,6 +24,24 @@ class SmallScreenTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Its boxes as wide as their longest values, each design window is still no wider
+    // than the laptop's screen: its controls scroll up and down only.
+    void everyDesignWindowFitsTheScreensWidth()
+    {
+        ScriptedWindow<ChuteWindow> chute;
+        ScriptedWindow<InclinedDropWindow> inclined;
+        ScriptedWindow<VerticalDropWindow> vertical;
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        for (QWidget* w : std::initializer_list<QWidget*>{&chute.window, &inclined.window, &vertical.window}) {
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            QVERIFY2(w->frameGeometry().width() <= available.width(), qPrintable(w->objectName()));
+            auto* scroll = w->findChild<QScrollArea*>(QStringLiteral("bodyScrollArea"));
+            QVERIFY2(scroll->widget()->width() <= scroll->viewport()->width(), qPrintable(w->objectName()));
+            w->hide();
+        }
+    }
+
     void chuteWindowFitsAndEveryBoxIsReachable()
     {
         QScreen* screen = QGuiApplication::primaryScreen();
