@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -215,6 +216,26 @@ bool textFitsBox(const QLineEdit* box, const QString& text)
 int boxWidthShowing(const QLineEdit* box, const QString& text)
 {
     return box->width() + textRoomNeeded(box, text) - textRoom(box);
+}
+
+QString elideAtWord(const QString& text, const QFontMetrics& metrics, int width)
+{
+    if (metrics.horizontalAdvance(text) <= width)
+        return text;
+    const QString ellipsis = QStringLiteral("…");
+    // The text up to the end of each word, longest first; a cut leaves no blank or
+    // joining mark before the ellipsis.
+    for (int end = static_cast<int>(text.size()) - 1; end > 0; --end) {
+        if (!text.at(end).isSpace() || text.at(end - 1).isSpace())
+            continue;
+        QString shown = text.left(end);
+        while (!shown.isEmpty() && QStringLiteral(",;:").contains(shown.back()))
+            shown.chop(1);
+        shown += ellipsis;
+        if (metrics.horizontalAdvance(shown) <= width)
+            return shown;
+    }
+    return ellipsis;
 }
 
 namespace {

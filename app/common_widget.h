@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+class QFontMetrics;
 class QWidget;
 class QLineEdit;
 class QComboBox;
@@ -45,6 +46,10 @@ void showValueFromFirstCharacter(QLineEdit* box);
 bool textFitsBox(const QLineEdit* box, const QString& text);
 // The width at which the box shows `text` whole.
 int boxWidthShowing(const QLineEdit* box, const QString& text);
+
+// The longest start of `text` that ends at a word and, followed by "…", fits in `width`
+// pixels; `text` itself where it fits whole.
+QString elideAtWord(const QString& text, const QFontMetrics& metrics, int width);
 
 // Prints the window on the default printer, without a dialog, as large as the page
 // allows (printout_ui.h). With no printer installed the same page is saved as a PDF

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -134,6 +135,9 @@ DesignWindowFrame::DesignWindowFrame(Session& session, const DesignWindowDescrip
     statusPanel_ = new QLabel(statusBar);
     statusPanel_->setObjectName(QStringLiteral("sbStatusBarPanel1"));
     statusPanel_->setMinimumWidth(1);
+    statusPanel_->setTextFormat(Qt::PlainText);
+    // Its width decides where a long note is cut; a click on a cut note shows it whole.
+    statusPanel_->installEventFilter(this);
     statusBar->addPermanentWidget(statusPanel_, 1);
     layout->addWidget(statusBar);
 
@@ -265,14 +269,31 @@ QAction* DesignWindowFrame::action(const char* name) const
 
 void DesignWindowFrame::setStatusText(const QString& text)
 {
-    statusPanel_->setText(text);
-    // A note longer than the window is cut on its one line: its tip shows it whole.
+    statusNote_ = text;
+    // Its tip shows the note whole, also where its line shows it cut.
     statusPanel_->setToolTip(text);
+    showStatusNote();
 }
 
 QString DesignWindowFrame::statusText() const
 {
-    return statusPanel_->text();
+    return statusNote_;
+}
+
+bool DesignWindowFrame::statusNoteCut() const
+{
+    return statusPanel_->text() != statusNote_;
+}
+
+void DesignWindowFrame::showStatusNote()
+{
+    // A note longer than its line ends at a word, with "…"; a click shows it whole.
+    const int width = statusPanel_->contentsRect().width() - 2 * std::max(0, statusPanel_->indent());
+    statusPanel_->setText(elideAtWord(statusNote_, statusPanel_->fontMetrics(), width));
+    if (statusNoteCut())
+        statusPanel_->setCursor(Qt::PointingHandCursor);
+    else
+        statusPanel_->unsetCursor();
 }
 
 QStringList DesignWindowFrame::resultMenuItems() const
@@ -565,6 +586,13 @@ bool DesignWindowFrame::eventFilter(QObject* watched, QEvent* event)
     if (watched == windowHandle() &&
         (event->type() == QEvent::Expose || event->type() == QEvent::Move || event->type() == QEvent::Resize))
         fitToKnownFrame();
+    if (watched == statusPanel_) {
+        if (event->type() == QEvent::Resize)
+            showStatusNote();
+        else if (event->type() == QEvent::MouseButtonRelease &&
+                 static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && statusNoteCut())
+            messages().inform(ss(statusNote_));
+    }
     if (event->type() == QEvent::MouseMove && watched) {
         if (watched == entryRampBox_)
             Text21_MouseMove();

@@ -49,9 +49,12 @@ public:
     QPushButton* command3() const { return command3_; }
     QPushButton* command2() const { return command2_; }
 
-    // Panel 1 of the status bar: a text stays until the next one replaces it.
+    // Panel 1 of the status bar: a text stays until the next one replaces it. A note
+    // longer than its line shows cut at a word, with "…"; a click on it shows it whole.
     void setStatusText(const QString& text);
     QString statusText() const;
+    // Whether the status line shows the note cut.
+    bool statusNoteCut() const;
 
     // The result menus of this kind of window, by item name, in menu order.
     QStringList resultMenuItems() const;
@@ -209,6 +212,8 @@ protected:
 
 private:
     std::string saveQuestion() const;
+    // Shows the status note on its line, cut at a word where it is longer.
+    void showStatusNote();
     // The window's size with every control unscrolled.
     QSize naturalSize();
     // The window's size for `room`: natural, or bounded with scroll bars where it does not fit.
@@ -230,6 +235,7 @@ private:
     QWidget* body_ = nullptr;
     QScrollArea* scrollArea_ = nullptr; // holds body_; scrolls only on a small screen
     QLabel* statusPanel_ = nullptr;
+    QString statusNote_; // whole, as set; the panel may show it cut
     QPushButton* command3_ = nullptr;
     QPushButton* command2_ = nullptr;
     QList<QAction*> shortcutActions_;

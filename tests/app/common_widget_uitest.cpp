@@ -93,6 +93,35 @@ private slots:
         QTRY_COMPARE(box->selectedText(), QStringLiteral("0.20"));
     }
 
+    // A note longer than its line is cut after a whole word, never inside one, with "…";
+    // a blank or joining mark before the cut goes.
+    void elideAtWordEndsAtAWord_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("room");  // the text that just fits the width given
+        QTest::addColumn<int>("less");      // pixels less than that text's width
+        QTest::addColumn<QString>("shown");
+        const QString note = QStringLiteral("Ancho de poza sugerido 3.067 m; con el calculado, 3.523 m, el cálculo avisa");
+        QTest::newRow("whole") << note << note << 0 << note;
+        QTest::newRow("a word") << note << QStringLiteral("Ancho de poza…") << 0 << QStringLiteral("Ancho de poza…");
+        QTest::newRow("a pixel short of the word")
+            << note << QStringLiteral("Ancho de poza…") << 1 << QStringLiteral("Ancho de…");
+        QTest::newRow("inside a word") << note << QStringLiteral("Ancho de poza sug") << 0 << QStringLiteral("Ancho de poza…");
+        QTest::newRow("after a semicolon")
+            << note << QStringLiteral("Ancho de poza sugerido 3.067 m…") << 0 << QStringLiteral("Ancho de poza sugerido 3.067 m…");
+        QTest::newRow("first word too long") << note << QStringLiteral("Anch") << 0 << QStringLiteral("…");
+    }
+
+    void elideAtWordEndsAtAWord()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, room);
+        QFETCH(int, less);
+        QFETCH(QString, shown);
+        const QFontMetrics metrics(QApplication::font());
+        QCOMPARE(elideAtWord(text, metrics, metrics.horizontalAdvance(room) - less), shown);
+    }
+
     void copyKeyIsExactAndCaseSensitive()
     {
         QWidget window;

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -47,6 +48,21 @@ bool menusEnabled(QWidget* w, bool enabled)
     return true;
 }
 
+// A rough narrow canal whose formula width raises the approach over its walls, so that
+// the suggested-width button writes another width with a long note.
+VerticalDropBoxes roughNarrowCanal()
+{
+    VerticalDropBoxes b = verticalDropExample();
+    typeUpstreamCanal(b, CanalTexts{"4.691", "0.839", "0", "0.028", "0.003475"});
+    b.downstreamBottomWidth = "0.839";
+    b.downstreamSideSlope = "0";
+    b.downstreamRoughness = "0.015";
+    b.downstreamBedSlope = "0.004088";
+    b.dropStartElevation = "2552.02";
+    b.outletElevation = "2551.54";
+    return b;
+}
+
 QByteArray fileBytes(const QString& path)
 {
     QFile f(path);
@@ -69,6 +85,7 @@ private slots:
     void widthFocusRunsThePreview();
     void suggestedWidthButton();
     void suggestedWidthButtonWritesAWidthTheDesignKeeps();
+    void aNoteLongerThanItsLineEndsAtAWord();
     void exitRampHint();
     void calculationSetsTheResultMenus();
     void choicesStayTheCalculatedDesigns();
@@ -259,15 +276,7 @@ void VerticalDropWindowTest::suggestedWidthButtonWritesAWidthTheDesignKeeps()
 {
     ScriptedWindow<VerticalDropWindow> scripted;
     VerticalDropWindow& w = scripted.window;
-    VerticalDropBoxes b = verticalDropExample();
-    typeUpstreamCanal(b, CanalTexts{"4.691", "0.839", "0", "0.028", "0.003475"});
-    b.downstreamBottomWidth = "0.839";
-    b.downstreamSideSlope = "0";
-    b.downstreamRoughness = "0.015";
-    b.downstreamBedSlope = "0.004088";
-    b.dropStartElevation = "2552.02";
-    b.outletElevation = "2551.54";
-    w.setBoxes(b);
+    w.setBoxes(roughNarrowCanal());
     w.box(23)->setFocus();
     const QString hint = w.statusText();
     QVERIFY(hint.startsWith(QStringLiteral("Ancho de poza calculado(B): ")));
@@ -297,6 +306,45 @@ void VerticalDropWindowTest::suggestedWidthButtonWritesAWidthTheDesignKeeps()
     QVERIFY(!notices.contains(overTheWalls));
     QVERIFY(!notices.contains(QStringLiteral("Ancho poza(B)")));
     QVERIFY(menusEnabled(&w, true));
+}
+
+// The button's note is several times longer than the status line: the line shows its
+// start up to a whole word, with "…", and a click on it shows the whole note.
+void VerticalDropWindowTest::aNoteLongerThanItsLineEndsAtAWord()
+{
+    ScriptedWindow<VerticalDropWindow> scripted;
+    VerticalDropWindow& w = scripted.window;
+    showActive(w);
+    w.setBoxes(roughNarrowCanal());
+    QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("Command6")), Qt::LeftButton);
+    const QString note = w.statusText();
+    QVERIFY2(note.contains(QStringLiteral("El agua de aproximación sobrepasa los muros")), qPrintable(note));
+
+    QLabel* line = label(&w, "sbStatusBarPanel1");
+    const QString shown = line->text();
+    QVERIFY(w.statusNoteCut());
+    QVERIFY2(shown.endsWith(QStringLiteral("…")), qPrintable(shown));
+    const QString start = shown.chopped(1);
+    QVERIFY2(!start.isEmpty() && note.startsWith(start), qPrintable(shown));
+    // What follows in the note is a blank, after any joining mark left out: a word ended.
+    const QString rest = note.mid(start.size());
+    QVERIFY2(QRegularExpression(QStringLiteral("^[,;:]?\\s")).match(rest).hasMatch(), qPrintable(rest.left(20)));
+    QVERIFY(!start.back().isSpace());
+    QVERIFY(line->fontMetrics().horizontalAdvance(shown) <= line->contentsRect().width());
+    QCOMPARE(line->toolTip(), note);
+    QVERIFY(saveScreenshot(w.grab(), QStringLiteral("vertical_drop_note_cut")));
+
+    scripted.messages.log.clear();
+    QTest::mouseClick(line, Qt::LeftButton);
+    QCOMPARE(scripted.messages.texts(), std::vector<std::string>{note.toStdString()});
+
+    // A note that fits shows whole, and a click on it shows nothing more.
+    w.setStatusText(QStringLiteral("Ancho de poza calculado(B): 1.285"));
+    QCOMPARE(line->text(), QStringLiteral("Ancho de poza calculado(B): 1.285"));
+    QVERIFY(!w.statusNoteCut());
+    scripted.messages.log.clear();
+    QTest::mouseClick(line, Qt::LeftButton);
+    QVERIFY(scripted.messages.log.empty());
 }
 
 void VerticalDropWindowTest::exitRampHint()
