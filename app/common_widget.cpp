@@ -29,6 +29,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -37,6 +38,7 @@
 #include <QToolTip>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -189,6 +191,21 @@ void chainTabOrder(const std::vector<QWidget*>& order)
             QWidget::setTabOrder(previous, widget);
         previous = widget;
     }
+}
+
+void tabStopsAtCheckedOption(const std::vector<QRadioButton*>& options)
+{
+    // Qt's own stop is the option that last had the focus, the first one until then.
+    const auto settle = [options] {
+        const bool anyChecked = std::any_of(options.begin(), options.end(), [](QRadioButton* o) { return o->isChecked(); });
+        for (QRadioButton* option : options) {
+            const bool stop = option->isChecked() || (!anyChecked && option == options.front());
+            option->setFocusPolicy(stop ? Qt::StrongFocus : Qt::FocusPolicy(Qt::StrongFocus & ~Qt::TabFocus));
+        }
+    };
+    for (QRadioButton* option : options)
+        QObject::connect(option, &QAbstractButton::toggled, option, settle);
+    settle();
 }
 
 void pressFocusedButtonOnEnter(QWidget* window)

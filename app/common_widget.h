@@ -15,6 +15,7 @@ class QFontMetrics;
 class QWidget;
 class QLineEdit;
 class QComboBox;
+class QRadioButton;
 
 namespace torlena {
 
@@ -31,6 +32,10 @@ void selectAllOnFocus(QComboBox* editableCombo);
 
 // Sets the tab order of the widgets, in list order.
 void chainTabOrder(const std::vector<QWidget*>& order);
+
+// Tab stops at the chosen one of a group of options (the first while none is chosen),
+// however it was chosen; the arrow keys move among them.
+void tabStopsAtCheckedOption(const std::vector<QRadioButton*>& options);
 
 // Enter and the keypad's Enter on a focused push or tool button of the window press
 // that button, as the space bar does, whether or not the button is the window's

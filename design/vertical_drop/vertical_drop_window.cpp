@@ -226,6 +226,7 @@ void VerticalDropWindow::setupTabOrder()
     // the buttons below it.
     std::vector<QWidget*> order{box(5), box(25), box(2)};
     order.insert(order.end(), poolOptions_.begin(), poolOptions_.end());
+    tabStopsAtCheckedOption({poolOptions_.begin(), poolOptions_.end()});
     order.insert(order.end(), {box(4), box(22), box(6), box(7), box(8), box(9), box(16), box(18), box(19), box(20),
                                box(23), command6_, command3(), command2()});
     chainTabOrder(order);

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 
 #include <functional>
@@ -98,6 +99,12 @@ void KeyboardTest::tabOrder_data()
                                    << QStringList{"Text5",  "Text25", "Text2",  "Option1", "Text4",  "Text22",
                                                   "Text6",  "Text7",  "Text8",  "Text9",   "Text16", "Text18",
                                                   "Text19", "Text20", "Text23", "Command6", "Command3", "Command2"};
+    // The option chosen otherwise than by the keyboard (as a design file chooses it) is
+    // the one Tab stops at.
+    QTest::newRow("vertical drop, with obstacles")
+        << "vertical" << Setup([](QWidget& w) { w.findChild<QRadioButton*>(QStringLiteral("Option2"))->setChecked(true); })
+        << QStringList{"Text5",  "Text25", "Text2",  "Option2", "Text4",  "Text22",   "Text6",    "Text7",   "Text8",
+                       "Text9",  "Text16", "Text18", "Text19",  "Text20", "Text23",   "Command6", "Command3", "Command2"};
 }
 
 void KeyboardTest::tabOrder()
