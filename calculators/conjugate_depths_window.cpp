@@ -244,7 +244,8 @@ ConjugateDepthsWindow::ConjugateDepthsWindow(Session& session, QWidget* parent)
             addPair(i, QString::fromUtf8(kCaptions[i]), i <= 4);
     connect(text(2), &QLineEdit::textChanged, this, &ConjugateDepthsWindow::Text2_Change);
 
-    QGroupBox* frame1 = pairsFrame(QStringLiteral("Datos:"), "Frame1", {{1, 2, 3, 4}});
+    const PairColumns data = {{1, 2, 3, 4}};
+    QGroupBox* frame1 = pairsFrame(QStringLiteral("Datos:"), "Frame1", data);
     command1_ = createCalculateButton();
     connect(command1_, &QPushButton::clicked, this, &ConjugateDepthsWindow::Command1_Click);
     static_cast<QGridLayout*>(frame1->layout())->addWidget(command1_, 4, 1);
@@ -270,10 +271,19 @@ ConjugateDepthsWindow::ConjugateDepthsWindow(Session& session, QWidget* parent)
     top->addSpacing(6);
     top->addWidget(pictures, 0, Qt::AlignVCenter);
 
-    QGroupBox* frame2 = pairsFrame(QStringLiteral("Resultados:"), "Frame2", {{6, 7, 8, 9, 12}, {10, 11, 13, 14}});
+    const PairColumns results = {{6, 7, 8, 9, 12}, {10, 11, 13, 14}};
+    QGroupBox* frame2 = pairsFrame(QStringLiteral("Resultados:"), "Frame2", results);
 
     body()->addLayout(top);
     body()->addWidget(frame2);
+
+    // Tab walks the data top-down, "Calcular" right under them, then the results in
+    // reading order.
+    std::vector<QWidget*> order = boxesDownColumns(data);
+    order.push_back(command1_);
+    const std::vector<QWidget*> shown = boxesDownColumns(results);
+    order.insert(order.end(), shown.begin(), shown.end());
+    chainTabOrder(order);
     clearResultsOnEdit({1, 2, 3, 4}, [this] { clearResults(); });
     finishLoad();
 }

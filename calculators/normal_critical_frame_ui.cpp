@@ -50,8 +50,7 @@ void CalculatorWindow::addPair(int number, const QString& caption, bool input)
         selectAllOnFocus(texts_[i]);
 }
 
-QGroupBox* CalculatorWindow::pairsFrame(const QString& title, const char* name,
-                                        std::initializer_list<std::initializer_list<int>> columns)
+QGroupBox* CalculatorWindow::pairsFrame(const QString& title, const char* name, const PairColumns& columns)
 {
     auto* frame = new QGroupBox(title, this);
     frame->setObjectName(QString::fromLatin1(name));
@@ -69,6 +68,15 @@ QGroupBox* CalculatorWindow::pairsFrame(const QString& title, const char* name,
     }
     grid->setColumnStretch(column, 1);
     return frame;
+}
+
+std::vector<QWidget*> CalculatorWindow::boxesDownColumns(const PairColumns& columns) const
+{
+    std::vector<QWidget*> boxes;
+    for (const std::vector<int>& column : columns)
+        for (int number : column)
+            boxes.push_back(text(number));
+    return boxes;
 }
 
 QPushButton* CalculatorWindow::createCalculateButton()

@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
@@ -42,9 +43,12 @@ protected:
     void addPair(int number, const QString& caption, bool input);
     QLabel* label(int number) const { return labels_.at(static_cast<size_t>(number)); }
     QLineEdit* text(int number) const { return texts_.at(static_cast<size_t>(number)); }
+    // Columns of label and box pairs, each a list of box numbers, top-down.
+    using PairColumns = std::vector<std::vector<int>>;
     // A frame of label and box pairs, one column per list of numbers.
-    QGroupBox* pairsFrame(const QString& title, const char* name,
-                          std::initializer_list<std::initializer_list<int>> columns);
+    QGroupBox* pairsFrame(const QString& title, const char* name, const PairColumns& columns);
+    // The boxes of the columns in reading order: each column top-down, left to right.
+    std::vector<QWidget*> boxesDownColumns(const PairColumns& columns) const;
     // The calculate button `Command1` "&Calcular", the dialog's default: Enter in any
     // box presses it.
     QPushButton* createCalculateButton();

@@ -131,7 +131,8 @@ NormalCriticalWindow::NormalCriticalWindow(Session& session, QWidget* parent)
         label(i)->setMinimumWidth(width);
     }
 
-    QGroupBox* frame1 = pairsFrame(QStringLiteral("Datos:"), "Frame1", {{1, 2, 3, 4, 5}});
+    const PairColumns data = {{1, 2, 3, 4, 5}};
+    QGroupBox* frame1 = pairsFrame(QStringLiteral("Datos:"), "Frame1", data);
 
     option1_ = new QRadioButton(QStringLiteral("Parámetros"), this);
     option1_->setObjectName(QStringLiteral("Option1"));
@@ -164,10 +165,20 @@ NormalCriticalWindow::NormalCriticalWindow(Session& session, QWidget* parent)
     top->addWidget(p1_, 0, Qt::AlignTop);
 
     // Results in two columns; the boxes of the narrower modes sit at the ends.
-    QGroupBox* frame2 = pairsFrame(QStringLiteral("Resultados:"), "Frame2", {{6, 12, 9, 10, 11}, {7, 8, 13, 14}});
+    const PairColumns results = {{6, 12, 9, 10, 11}, {7, 8, 13, 14}};
+    QGroupBox* frame2 = pairsFrame(QStringLiteral("Resultados:"), "Frame2", results);
 
     body()->addLayout(top);
     body()->addWidget(frame2);
+
+    // Tab walks the data top-down, the chosen mode beside them, "Calcular" under it, then
+    // the results in reading order.
+    std::vector<QWidget*> order = boxesDownColumns(data);
+    order.insert(order.end(), {option1_, option2_, option3_, command1_});
+    tabStopsAtCheckedOption({option1_, option2_, option3_});
+    const std::vector<QWidget*> shown = boxesDownColumns(results);
+    order.insert(order.end(), shown.begin(), shown.end());
+    chainTabOrder(order);
     clearResultsOnEdit({1, 2, 3, 4, 5}, [this] { clearResults(); });
     finishLoad();
 }

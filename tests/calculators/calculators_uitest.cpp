@@ -325,6 +325,57 @@ private slots:
         QVERIFY(!w->isVisible());
     }
 
+    // Tab walks the data top-down (the chosen mode beside them), then "Calcular", then
+    // the results shown in reading order, each column top-down.
+    void tabWalksDataCalculateAndResults_data()
+    {
+        QTest::addColumn<bool>("form14");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("Form14 Tirante Normal")
+            << true << "Option3"
+            << QStringList{"Text1", "Text2",  "Text3",  "Text4",  "Text5",  "Option3", "Command1", "Text6",
+                           "Text12", "Text9", "Text10", "Text11", "Text7",  "Text8",   "Text13",   "Text14"};
+        QTest::newRow("Form14 Tirante Crítico")
+            << true << "Option2"
+            << QStringList{"Text1",  "Text2", "Text3",  "Option2", "Command1", "Text6", "Text12",
+                           "Text9",  "Text10", "Text7", "Text8",   "Text13"};
+        QTest::newRow("Form14 Parámetros")
+            << true << "Option1"
+            << QStringList{"Text1", "Text2", "Text3", "Option1", "Command1", "Text6", "Text12", "Text9", "Text7"};
+        QTest::newRow("Form15") << false << ""
+                                << QStringList{"Text1", "Text2",  "Text3",  "Text4",  "Command1", "Text6", "Text7",
+                                               "Text8", "Text9",  "Text12", "Text10", "Text11",   "Text13", "Text14"};
+    }
+
+    void tabWalksDataCalculateAndResults()
+    {
+        QFETCH(bool, form14);
+        QFETCH(QString, option);
+        QFETCH(QStringList, order);
+        Session session;
+        std::unique_ptr<CalculatorWindow> w;
+        if (form14)
+            w = std::make_unique<NormalCriticalWindow>(session);
+        else
+            w = std::make_unique<ConjugateDepthsWindow>(session);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        if (!option.isEmpty())
+            w->findChild<QRadioButton*>(option)->click();
+        QWidget* first = w->findChild<QLineEdit*>("Text1");
+        first->setFocus();
+        QStringList walked{first->objectName()};
+        for (int step = 0; step < 40; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* now = QApplication::focusWidget();
+            if (!now || now == first)
+                break;
+            walked << now->objectName();
+        }
+        QCOMPARE(walked, order);
+    }
+
     void copyPutsTheWindowOnTheClipboard()
     {
         Session session;
