@@ -18,6 +18,7 @@
 #include "sheets/chute_profile.h"
 
 #include <array>
+#include <bitset>
 #include <utility>
 #include <cmath>
 #include <vector>
@@ -171,6 +172,7 @@ private:
 
         if (!wallsAndResults())
             return ChuteCalculationEnd::ShortBasin;
+        wallNotices();
         if (std::optional<std::string> type = chosenTypeNotFeasibleNotice(grid, s_.basin.Type.grid))
             notices_.push_back(*type);
         // What the completed design tells about itself, in one box after every other message.
@@ -285,12 +287,9 @@ private:
         // A chute section that needs more energy than the canal brings gets no rise.
         const float rise = single(Round(E1 - Ec, 3));
         s_.control.Rise = rise < 0 ? 0.0f : rise;
-        // The canal must then rise at the inlet: a notice of the completed design where
-        // its water would stand above its wall (a search's trial run is never shown).
-        if (!remedies_)
-            return;
-        if (std::optional<std::string> inlet = chuteInletMessage(s_.Discharge, s_.upstream, E1, bc, zc))
-            notices_.push_back(*inlet);
+        // The canal must then rise at the inlet: a notice of the completed design where its
+        // water would stand above its wall.
+        canalEnergy_ = E1;
     }
 
     // Whether the first reach's normal flow, with the slope and roughness of `boxes` read as
@@ -496,7 +495,6 @@ private:
         s_.transitions.OutletLength =
             outletTransitionLength(Structure::Chute, s_.basin.TopWidth, s_.downstream, s_.transitions.Angle);
 
-        wallNotices();
         const bool tableMenu = tableMenuEnabledFor(s_.basin.Type.grid);
         if (lengthOfChosenBasin(s_.basin, s_.jump, basinDesignParameters_, messages_) && basinTooShort(s_.basin.Length, Structure::Chute)) {
             messages_.inform(kShortBasinMessage);
@@ -514,18 +512,89 @@ private:
         return true;
     }
 
-    // Water over the walls the design sized, one notice each, after the inlet's: the
-    // chute's walls, the basin's; then a jump drowned on a floor held at the outlet bed.
+    // Water over the walls of the completed design, one notice each: the upstream canal's
+    // at the inlet, the chute's, the basin's; then a jump drowned on a floor held at the
+    // outlet bed. A value a notice names is typed into the design run again out of sight
+    // first (typedRun).
     void wallNotices()
     {
         if (!remedies_)
             return; // a search's trial run is never shown
+        const BasinDesignParameters& typed = basinDesignParameters_;
+        std::optional<std::string> inlet;
+        if (canalEnergy_)
+            inlet = chuteInletMessage(s_.Discharge, s_.upstream, *canalEnergy_, Val(boxes_.chuteBottomWidth),
+                                      Val(boxes_.chuteSideSlope), typed.FreeboardUpstream(), withFreeboard(),
+                                      withChuteWidth());
         for (const std::optional<std::string>& notice :
-             {chuteWallMessage(s_.chute, s_.control, s_.profile),
-              basinWallMessage(s_.Discharge, s_.jump, s_.basin, s_.downstream, s_.profile, Structure::Chute),
+             {inlet, chuteWallMessage(s_.chute, s_.control, s_.profile, typed.FreeboardChute(), withFreeboard()),
+              basinWallMessage(s_.Discharge, s_.jump, s_.basin, s_.downstream, s_.profile, Structure::Chute, false,
+                               typed.FreeboardBasin(), withFreeboard()),
               drownedJumpMessage(s_, Structure::Chute, fall_)})
             if (notice)
                 notices_.push_back(*notice);
+    }
+
+    // What a completed design tells beside its results, each kind of message once (the
+    // request to choose a basin type aside: a typed value does not change the type).
+    enum class Told { Inlet, ChuteWall, BasinWall, DrownedJump, TypeNotFeasible, BasinWidthLimit, RampCorrected, Kinds };
+    using ToldKinds = std::bitset<static_cast<size_t>(Told::Kinds)>;
+
+    ToldKinds told() const
+    {
+        ToldKinds kinds;
+        const auto tell = [&kinds](Told kind, bool shown) { kinds[static_cast<size_t>(kind)] = shown; };
+        tell(Told::Inlet, canalEnergy_ && !chuteInletHolds(s_.Discharge, s_.upstream, *canalEnergy_,
+                                                            Val(boxes_.chuteBottomWidth), Val(boxes_.chuteSideSlope)));
+        tell(Told::ChuteWall, !chuteWallHolds(s_.chute, s_.control, s_.profile));
+        tell(Told::BasinWall,
+             basinWallMessage(s_.Discharge, s_.jump, s_.basin, s_.downstream, s_.profile, Structure::Chute).has_value());
+        tell(Told::DrownedJump, drownedJumpMessage(s_, Structure::Chute, fall_).has_value());
+        tell(Told::TypeNotFeasible,
+             outcome_.grid && chosenTypeNotFeasibleNotice(*outcome_.grid, s_.basin.Type.grid).has_value());
+        tell(Told::BasinWidthLimit, outcome_.basinWidthLimit.has_value());
+        tell(Told::RampCorrected, outcome_.correctedEntryRampSlope.has_value());
+        return kinds;
+    }
+
+    // The completed design run again, out of sight, with `changed` typed in the window (its
+    // entry ramp as the window shows it now) and `parameters` in the parameter window: its
+    // state, where it completes and tells nothing this design does not (whether the notice
+    // the value is named for is gone, its notice judges on that state). `sameProfile`: the
+    // change does not enter the reaches' profile, which the run takes from this one.
+    std::optional<DesignState> typedRun(ChuteBoxes changed, const BasinDesignParameters& parameters, bool sameProfile)
+    {
+        if (outcome_.correctedEntryRampSlope)
+            changed.entryRampSlope = *outcome_.correctedEntryRampSlope;
+        if (!told_)
+            told_ = told();
+        DesignState state = s_;
+        SilentMessages unshown;
+        ChuteCalculation trial(changed, parameters, state, unshown, shown_, false,
+                               sameProfile ? std::optional<float>(s_.control.DropStartDepth) : std::nullopt);
+        if (!trial.run().completed() || (trial.told() & ~*told_).any())
+            return std::nullopt;
+        return state;
+    }
+
+    // The design run again with a freeboard typed otherwise, or the chute's bottom width:
+    // what a wall notice names a value after.
+    TypedFreeboardRun withFreeboard()
+    {
+        return [this](std::string BasinDesignParameters::*box, double freeboard) {
+            BasinDesignParameters typed = basinDesignParameters_;
+            typed.*box = numText(freeboard);
+            return typedRun(boxes_, typed, true);
+        };
+    }
+
+    TypedChuteWidthRun withChuteWidth()
+    {
+        return [this](double width) {
+            ChuteBoxes typed = boxes_;
+            typed.chuteBottomWidth = numText(width);
+            return typedRun(typed, basinDesignParameters_, false);
+        };
     }
 
     // The highest outlet elevation, whole centimetres below the typed one, with which the
@@ -556,6 +625,10 @@ private:
     const bool remedies_;
     const std::optional<float> chuteEndDepth_;
     double fall_ = 0; // the end of the chute over the outlet bed
+    // The upstream canal's energy, where it runs subcritical into the control section.
+    std::optional<double> canalEnergy_;
+    // What this design tells, once a value a notice names is run.
+    std::optional<ToldKinds> told_;
     ChuteOutcome outcome_;
     std::vector<std::string> notices_;
 };

@@ -334,22 +334,37 @@ float basinWallHeight(const JumpState& jump, const BasinState& basin, const Down
     return wall;
 }
 
-std::optional<std::string> chuteInletMessage(float discharge, const UpstreamCanalState& upstream, double canalEnergy,
-                                             double chuteWidth, double chuteSideSlope)
+namespace {
+
+// How deep the canal's water stands at the inlet of a chute `width` wide; nothing while
+// the floor gets its rise.
+std::optional<double> inletDepth(float discharge, const UpstreamCanalState& upstream, double canalEnergy, double width,
+                                 double chuteSideSlope)
 {
     const double Q = discharge;
-    const double bu = upstream.BottomWidth;
-    const double zu = upstream.SideSlope;
+    const double controlEnergy = chuteControlEnergy(Q, width, chuteSideSlope);
+    if (!(single(Round(canalEnergy - controlEnergy, 3)) < 0))
+        return std::nullopt;
+    return subcriticalDepthAtEnergy({Q, upstream.BottomWidth, upstream.SideSlope}, controlEnergy, upstream.NormalDepth);
+}
+
+} // namespace
+
+bool chuteInletHolds(float discharge, const UpstreamCanalState& upstream, double canalEnergy, double chuteWidth,
+                     double chuteSideSlope)
+{
+    const std::optional<double> depth = inletDepth(discharge, upstream, canalEnergy, chuteWidth, chuteSideSlope);
+    return !depth || !(*depth > upstream.WallHeight);
+}
+
+std::optional<std::string> chuteInletMessage(float discharge, const UpstreamCanalState& upstream, double canalEnergy,
+                                             double chuteWidth, double chuteSideSlope, double typedFreeboard,
+                                             const TypedFreeboardRun& run, const TypedChuteWidthRun& widthRun)
+{
+    const double Q = discharge;
     const double yn = upstream.NormalDepth;
-    // How deep the canal's water stands at the inlet for a chute `width` wide; nothing
-    // while the floor gets its rise.
-    const auto inletDepth = [&](double width) -> std::optional<double> {
-        const double controlEnergy = chuteControlEnergy(Q, width, chuteSideSlope);
-        if (!(single(Round(canalEnergy - controlEnergy, 3)) < 0))
-            return std::nullopt;
-        return subcriticalDepthAtEnergy({Q, bu, zu}, controlEnergy, yn);
-    };
-    const std::optional<double> depth = inletDepth(chuteWidth);
+    const auto depthAt = [&](double width) { return inletDepth(discharge, upstream, canalEnergy, width, chuteSideSlope); };
+    const std::optional<double> depth = depthAt(chuteWidth);
     const double wall = upstream.WallHeight;
     if (!depth || !(*depth > wall))
         return std::nullopt;
@@ -362,14 +377,12 @@ std::optional<std::string> chuteInletMessage(float discharge, const UpstreamCana
                        rising.figure + ", " + metres(*depth - wall, rising.decimals) +
                        " sobre el borde de su muro de " + rising.limit + ".";
     const auto below = [&](double width) {
-        const std::optional<double> d = inletDepth(width);
+        const std::optional<double> d = depthAt(width);
         return !d || !(*d > wall);
     };
     const std::optional<long long> width = leastSteps(std::llround(std::floor(chuteWidth / kStep)), below);
     const std::optional<long long> freeboard =
-        leastSteps(0, [&](double f) { return !(*depth > upstreamWallHeight(yn, f)); });
-    if (!width || !freeboard)
-        return text;
+        leastSteps(stepsFrom(typedFreeboard), [&](double f) { return !(*depth > upstreamWallHeight(yn, f)); });
     // The width the window suggests for the same box, the least to the millimetre that the
     // canal feeds: its water does not rise there at all.
     const std::optional<double> suggested = [&]() -> std::optional<double> {
@@ -377,35 +390,73 @@ std::optional<std::string> chuteInletMessage(float discharge, const UpstreamCana
             if (!leastFedChuteWidth(Q, canalEnergy, chuteSideSlope))
                 return std::nullopt;
             const double width = suggestedChuteWidth(Q, canalEnergy, chuteSideSlope);
-            return inletDepth(width) ? std::nullopt : std::optional<double>(width);
+            return depthAt(width) ? std::nullopt : std::optional<double>(width);
         } catch (const CalcError&) {
             return std::nullopt; // no suggestion can be formed for this discharge
         }
     }();
-    const std::string orFreeboard =
-        ", o " + freeboardBox("En canal aguas arriba:") + " a por lo menos " + stepsText(*freeboard) + ".";
+    // A value is named once the design with it typed completes with the canal's water under
+    // its wall (and, the runs see to it, tells nothing the design shown does not).
+    const auto widthRuns = [&](double w) {
+        if (!widthRun)
+            return true;
+        const std::optional<DesignState> d = widthRun(w);
+        return d && chuteInletHolds(d->Discharge, d->upstream, canalEnergy, w, chuteSideSlope);
+    };
+    const bool freeboardNamed = freeboard && [&] {
+        if (!run)
+            return true;
+        const std::optional<DesignState> d = run(&BasinDesignParameters::freeboardUpstream, typed(*freeboard));
+        return d && chuteInletHolds(d->Discharge, d->upstream, canalEnergy, chuteWidth, chuteSideSlope);
+    }();
     const std::string fedText = " Con el ancho que sugiere la ventana (Ancho canal rápida calculado(b): " +
                                 (suggested ? numText(*suggested) : std::string()) +
                                 " m), la sección de control no necesita más energía que la que trae el canal: su "
                                 "piso queda al nivel del fondo del canal o sobre él, y el agua del canal no sube en "
                                 "la entrada.";
+    const std::string toSuggested = fedText + " Aumente el Ancho de base(b) del canal de la rápida a ese ancho";
+    const std::string toLeast = width ? " Aumente el Ancho de base(b) del canal de la rápida a por lo menos " +
+                                            stepsText(*width) + ", con el que el agua del canal queda bajo su muro"
+                                      : std::string();
+    // The width to type, said before the freeboard, and the suggestion said after it.
+    std::string named;
+    bool fedAfter = false;
     // The least width to the centimetre may lie above the suggestion, which works already:
     // then the suggestion is the width to type, and no greater one is called the least.
-    if (suggested && !(Round(*suggested, 3) > Round(*width * kStep, 3))) {
-        if (Round(*suggested, 3) == Round(*width * kStep, 3))
-            return text + " Aumente el Ancho de base(b) del canal de la rápida a por lo menos " + stepsText(*width) +
-                   ", con el que el agua del canal queda bajo su muro" + orFreeboard;
-        return text + fedText + " Aumente el Ancho de base(b) del canal de la rápida a ese ancho" + orFreeboard;
+    if (suggested && width && !(Round(*suggested, 3) > Round(*width * kStep, 3))) {
+        if (Round(*suggested, 3) == Round(*width * kStep, 3)) {
+            if (widthRuns(typed(*width)))
+                named = toLeast;
+        } else if (widthRuns(*suggested)) {
+            named = toSuggested;
+        } else if (widthRuns(typed(*width))) {
+            named = toLeast;
+        }
+    } else if (width && widthRuns(typed(*width))) {
+        named = toLeast;
+        fedAfter = suggested && widthRuns(*suggested);
+    } else if (suggested && widthRuns(*suggested)) {
+        named = toSuggested;
     }
-    text += " Aumente el Ancho de base(b) del canal de la rápida a por lo menos " + stepsText(*width) +
-            ", con el que el agua del canal queda bajo su muro" + orFreeboard;
-    if (suggested)
+    if (named.empty())
+        return freeboardNamed ? text + raiseFreeboard("En canal aguas arriba:", freeboard) : text;
+    text += named;
+    text += freeboardNamed ? ", o " + freeboardBox("En canal aguas arriba:") + " a por lo menos " +
+                                 stepsText(*freeboard) + "."
+                           : ".";
+    if (fedAfter)
         text += fedText;
     return text;
 }
 
+bool chuteWallHolds(const ChuteState& chute, const ControlSectionState& control, const ProfileState& profile)
+{
+    return !chuteExcesses(chute, control, profile, chute.WallHeight).any();
+}
+
 std::optional<std::string> chuteWallMessage(const ChuteState& chute, const ControlSectionState& control,
-                                            const ProfileState& profile)
+                                            const ProfileState& profile, double typedFreeboard,
+                                            const TypedFreeboardRun& run)
 {
     const double wall = chute.WallHeight;
     const ChuteExcesses e = chuteExcesses(chute, control, profile, wall);
@@ -434,10 +485,17 @@ std::optional<std::string> chuteWallMessage(const ChuteState& chute, const Contr
         text = "El tirante con ingreso de aire sobrepasa el muro del canal de la rápida (" + wallText +
                "): " + excessText(e.air, air);
     }
+    text += ".";
     const auto holds = [&](double f) {
         return !chuteExcesses(chute, control, profile, chuteChannelWallHeight(control, f)).any();
     };
-    return text + "." + raiseFreeboard(kChuteChannelFreeboardLabel, leastSteps(0, holds));
+    const std::optional<long long> least = leastSteps(stepsFrom(typedFreeboard), holds);
+    if (least && run) {
+        const std::optional<DesignState> d = run(&BasinDesignParameters::freeboardSlopingChannel, typed(*least));
+        if (!d || !chuteWallHolds(d->chute, d->control, d->profile))
+            return text;
+    }
+    return text + raiseFreeboard(kChuteChannelFreeboardLabel, least);
 }
 
 double exitControlledBasinDepth(float discharge, const BasinState& basin, const DownstreamCanalState& downstream,

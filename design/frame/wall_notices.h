@@ -35,28 +35,48 @@ float rampWallHeight(const ControlSectionState& control, const JumpState& jump, 
 float basinWallHeight(const JumpState& jump, const BasinState& basin, const DownstreamCanalState& downstream,
                       const ProfileState& profile, double freeboard, Structure structure);
 
+// The design run again, out of sight, with `value` (whole centimetres) typed into one
+// freeboard box of the parameter window: its state, where it completes (the chute's: and
+// tells nothing the design shown does not). A notice names a freeboard only once the
+// design with it completes without that notice.
+using TypedFreeboardRun = std::function<std::optional<DesignState>(std::string BasinDesignParameters::*, double)>;
+// The same with `value` typed as the chute's bottom width.
+using TypedChuteWidthRun = std::function<std::optional<DesignState>(double)>;
+
 // The chute's control section needs the energy of critical flow in the chute section,
 // which a subcritical upstream canal bringing `canalEnergy` (upstream normal flow) may
 // not have: the floor then gets no rise, and the canal's water rises at the inlet to the
 // depth of that energy. Told when that depth stands above the upstream canal's wall,
 // with the least chute bottom width (typed to the centimetre, side slope
-// `chuteSideSlope`) and the least upstream freeboard that keep it under. `chuteWidth` is
-// the chute bottom width as read from its box.
+// `chuteSideSlope`) and the least upstream freeboard, from `typedFreeboard` up, that keep
+// it under, and the width the window suggests where the canal feeds it. `chuteWidth` is
+// the chute bottom width as read from its box. With `run` and `widthRun`, each value only
+// once the design with it typed completes without the notice; one that does not is not
+// named.
 std::optional<std::string> chuteInletMessage(float discharge, const UpstreamCanalState& upstream, double canalEnergy,
-                                             double chuteWidth, double chuteSideSlope);
+                                             double chuteWidth, double chuteSideSlope, double typedFreeboard = 0,
+                                             const TypedFreeboardRun& run = {},
+                                             const TypedChuteWidthRun& widthRun = {});
+
+// Whether the canal's water at the inlet of that chute stands under the upstream canal's
+// wall (or does not rise): no inlet notice.
+bool chuteInletHolds(float discharge, const UpstreamCanalState& upstream, double canalEnergy, double chuteWidth,
+                     double chuteSideSlope);
 
 // Beyond the 5-m taper at its start the chute's wall stands chute.WallHeight above the bed
 // along every reach. The worst point of the profile (chute.Profile and the end of the
 // chute) where the depth or, at the same point or another, the air-entrained depth stands
 // above it, with its station as the profile table shows it (or the two rows of the table
-// it lies between); nothing when both stay below.
+// it lies between); nothing when both stay below. The freeboard it names is the least from
+// `typedFreeboard` up; with `run`, only once the design with it completes without the
+// notice.
 std::optional<std::string> chuteWallMessage(const ChuteState& chute, const ControlSectionState& control,
-                                            const ProfileState& profile);
+                                            const ProfileState& profile, double typedFreeboard = 0,
+                                            const TypedFreeboardRun& run = {});
 
-// The design run again, out of sight, with `value` (whole centimetres) typed into one
-// freeboard box of the parameter window: its state, where it completes. A notice names a
-// freeboard only once the design with it completes without that notice.
-using TypedFreeboardRun = std::function<std::optional<DesignState>(std::string BasinDesignParameters::*, double)>;
+// Whether the water and the air-entrained depth stand above the chute's wall nowhere: no
+// chute wall notice.
+bool chuteWallHolds(const ChuteState& chute, const ControlSectionState& control, const ProfileState& profile);
 
 // The basin's water above basin.WallHeight. In the chute and the inclined drop's normal
 // mode that water is the design's (1 + k)·y2 (jump.SubmergenceFactor, jump.Depth2). In the

@@ -152,16 +152,21 @@ struct Completed {
     DesignState state;
     std::vector<std::string> texts; // every message, each notice on its own
     int noticeBoxes = 0;
+    std::optional<std::string> correctedEntryRampSlope; // what the window then shows in its box
 };
 
-Completed runChute(const ChuteBoxes& boxes, const BasinDesignParameters& basinDesignParameters = {})
+// The chute with the basin of grid row `basinType` chosen (0: none).
+Completed runChute(const ChuteBoxes& boxes, const BasinDesignParameters& basinDesignParameters = {}, int basinType = 0)
 {
     Completed r;
+    r.state.basin.Type.grid = gridBasinAtRow(basinType);
     FakeMessages messages;
-    r.completed =
-        calculateChute(boxes, basinDesignParameters, r.state, messages, {ControlSectionView{}, basinGridAtLoad()}).completed();
+    const ChuteOutcome outcome =
+        calculateChute(boxes, basinDesignParameters, r.state, messages, {ControlSectionView{}, basinGridAtLoad()});
+    r.completed = outcome.completed();
     r.texts = messages.paragraphs();
     r.noticeBoxes = static_cast<int>(messages.noticeBoxes.size());
+    r.correctedEntryRampSlope = outcome.correctedEntryRampSlope;
     return r;
 }
 
@@ -407,6 +412,205 @@ INSTANTIATE_TEST_SUITE_P(EitherSide, ChuteInletRise,
                                            RiseCase{"JustNegative", -0.002, false},
                                            RiseCase{"UnderTheWall", -0.15, false}, RiseCase{"OverTheWall", -0.2, true}),
                          [](const ::testing::TestParamInfo<RiseCase> &info) { return std::string(info.param.name); });
+
+// --- What the chute's notices name, typed back ------------------------------------------
+
+// The kind of a message: its words before the first figure.
+std::string kindOf(const std::string& text)
+{
+    return text.substr(0, text.find_first_of("0123456789"));
+}
+
+// Whether a design typed otherwise completes without the notice that starts with `start`
+// and tells nothing of a kind the design `shown` did not.
+bool completesClean(const Completed& typed, const Completed& shown, const std::string& start)
+{
+    if (!typed.completed || !startingWith(typed.texts, start).empty())
+        return false;
+    for (const std::string& text : typed.texts) {
+        const bool said = std::any_of(shown.texts.begin(), shown.texts.end(),
+                                      [&](const std::string& t) { return kindOf(t) == kindOf(text); });
+        if (!said)
+            return false;
+    }
+    return true;
+}
+
+struct InletCase {
+    const char* name;
+    std::function<void(ChuteBoxes&)> change; // from the example chute (its canal and rectangular chute)
+    int basinType;
+    double Q, chuteWidth;
+    bool width, suggestion, suggestionFirst, freeboard; // what the notice names
+};
+
+class InletValues : public ::testing::TestWithParam<InletCase> {};
+
+// The least chute width (to the centimetre), the width the window suggests (to the
+// millimetre) and the least upstream freeboard (to the centimetre) that keep the canal's
+// water at the inlet under its wall, by the reference: each is named only where the
+// design with it typed (the entry ramp as the window then shows it) completes without the
+// notice and tells nothing of a kind the design did not; one that does not is left out.
+TEST_P(InletValues, NamedOnlyWhereTypedTheDesignCompletesClean)
+{
+    const InletCase& c = GetParam();
+    ChuteBoxes boxes = torlena::testing::oneReachChute();
+    c.change(boxes);
+    const double yn = normalDepth(c.Q, 1.5, 1.5, 0.014, 0.0008);
+    const double E1 = energyOf(c.Q, 1.5, 1.5, yn);
+    const double Ec = 1.5 * std::cbrt(c.Q * c.Q / (9.81 * c.chuteWidth * c.chuteWidth));
+    const double depth = deepDepthAtEnergy(c.Q, 1.5, 1.5, Ec, yn);
+    const double wall = wallFor(yn, 0.20);
+    const double width = std::ceil(rectangularWidthForCriticalEnergy(c.Q, energyOf(c.Q, 1.5, 1.5, wall)) * 100) / 100;
+    const double suggested = std::ceil(rectangularWidthForCriticalEnergy(c.Q, E1 + 0.0005) * 1000) / 1000;
+    const double freeboard = leastFreeboard(yn, depth);
+
+    const Completed r = runChute(boxes, {}, c.basinType);
+    ASSERT_TRUE(r.completed);
+    const std::vector<std::string> inlet = startingWith(r.texts, kInletStart);
+    ASSERT_EQ(inlet.size(), 1u);
+    const std::string& told = inlet[0];
+    const auto names = [&](const std::string& part) { return told.find(part) != std::string::npos; };
+    EXPECT_TRUE(names("subiría a un tirante de " + metresText(depth) + ", ")) << told;
+    EXPECT_EQ(names("de la rápida a por lo menos " + threeDecimals(width) + " m, con el que"), c.width) << told;
+    EXPECT_EQ(names("(Ancho canal rápida calculado(b): " + threeDecimals(suggested) + " m)"), c.suggestion) << told;
+    EXPECT_EQ(names("de la rápida a ese ancho"), c.suggestionFirst) << told;
+    EXPECT_EQ(names("el Bordo libre \"En canal aguas arriba:\"" + kWindow + threeDecimals(freeboard) + " m."), c.freeboard)
+        << told;
+    EXPECT_EQ(names("Aumente"), c.width || c.suggestionFirst || c.freeboard) << told;
+
+    ChuteBoxes shownBoxes = boxes;
+    if (r.correctedEntryRampSlope)
+        shownBoxes.entryRampSlope = *r.correctedEntryRampSlope;
+    for (const double w : {width, suggested}) {
+        SCOPED_TRACE("width " + threeDecimals(w));
+        ChuteBoxes typed = shownBoxes;
+        typed.chuteBottomWidth = threeDecimals(w);
+        const bool named = w == width ? c.width : c.suggestion;
+        EXPECT_EQ(completesClean(runChute(typed, {}, c.basinType), r, kInletStart), named);
+    }
+    BasinDesignParameters typed;
+    typed.freeboardUpstream = threeDecimals(freeboard);
+    EXPECT_EQ(completesClean(runChute(shownBoxes, typed, c.basinType), r, kInletStart), c.freeboard);
+}
+
+// The example chute names all three. On a gentler reach into a narrow rectangular basin
+// (row 1) the suggested width slows the jet below F 4.5, where that basin is not feasible;
+// with 6 m³/s through 0.6 m the least width narrows the jet below the 3.5-m basin's
+// limit, and with 4 m³/s both widths ask a steeper entry ramp: the freeboard alone is
+// named. 5,000 m³/s through 2 m would need an upstream freeboard of 109.56 m, more than
+// the parameter window takes.
+INSTANTIATE_TEST_SUITE_P(
+    Designs, InletValues,
+    ::testing::Values(
+        InletCase{"Example", [](ChuteBoxes&) {}, 0, 3, 1.2, true, true, false, true},
+        InletCase{"SuggestionNotFeasibleForTheBasin",
+                  [](ChuteBoxes& b) {
+                      b.slopeReach1 = "0.04";
+                      b.outletElevation = "111.5";
+                      b.basinWidth = "1.5";
+                  },
+                  1, 3, 1.2, true, false, false, true},
+        InletCase{"LeastWidthBeyondTheBasinLimit",
+                  [](ChuteBoxes& b) {
+                      b.discharge = "6";
+                      b.chuteBottomWidth = "0.6";
+                      b.slopeReach1 = "0.04";
+                      b.outletElevation = "110";
+                      b.basinWidth = "3.5";
+                  },
+                  1, 6, 0.6, false, true, true, true},
+        InletCase{"WidthsCorrectTheEntryRamp",
+                  [](ChuteBoxes& b) {
+                      b.discharge = "4";
+                      b.chuteBottomWidth = "0.6";
+                      b.slopeReach1 = "0.04";
+                      b.outletElevation = "111.5";
+                      b.basinWidth = "3.5";
+                  },
+                  0, 4, 0.6, false, false, false, true},
+        InletCase{"FreeboardBeyondTheParameterWindow",
+                  [](ChuteBoxes& b) {
+                      b.discharge = "5000";
+                      b.chuteBottomWidth = "2";
+                      b.slopeReach1 = "0.8";
+                      b.chuteStartElevation = "500";
+                      b.outletElevation = "60";
+                      b.basinWidth = "80";
+                      b.entryRampSlope = "1.2";
+                  },
+                  0, 5000, 2, true, true, false, false}),
+    [](const ::testing::TestParamInfo<InletCase>& info) { return std::string(info.param.name); });
+
+// A value is named only once the design with it typed completes without the notice: where
+// that run does not complete, or still finds the water over the wall, the notice names
+// none. The two-reach example with 40 % submergence tells of the inlet, the chute's wall
+// and the basin's; each value is asked of the run, from the one typed up.
+TEST(ChuteNoticeValues, NamedOnlyAfterTheRunWithIt)
+{
+    ChuteBoxes boxes = torlena::testing::twoReachChute();
+    boxes.submergencePercent = "40";
+    boxes.downstreamBedSlope = "0.02";
+    const BasinDesignParameters typed;
+    const Completed r = runChute(boxes, typed);
+    ASSERT_TRUE(r.completed);
+    ASSERT_EQ(startingWith(r.texts, kInletStart).size(), 1u);
+    ASSERT_EQ(startingWith(r.texts, kChuteAirStart).size(), 1u);
+    ASSERT_EQ(startingWith(r.texts, kDesignWaterStart).size(), 1u);
+    const DesignState& s = r.state;
+
+    std::vector<std::pair<std::string BasinDesignParameters::*, double>> asked;
+    std::vector<double> askedWidths;
+    const TypedFreeboardRun incomplete = [&](std::string BasinDesignParameters::*box, double value) {
+        asked.push_back({box, value});
+        return std::optional<DesignState>();
+    };
+    const TypedChuteWidthRun incompleteWidth = [&](double width) {
+        askedWidths.push_back(width);
+        return std::optional<DesignState>();
+    };
+    // The design as it is, but for walls too low for any water: each wall's water stays
+    // over it. (The suggested width is one the canal feeds: its water does not rise at
+    // all, whatever the wall.)
+    DesignState walled = s;
+    walled.upstream.WallHeight = walled.chute.WallHeight = walled.basin.WallHeight = 0;
+    const TypedFreeboardRun overTheWalls = [&](std::string BasinDesignParameters::*, double) {
+        return std::optional<DesignState>(walled);
+    };
+    const TypedChuteWidthRun overTheWallsWidth = [&](double) { return std::optional<DesignState>(walled); };
+    const auto told = [&](const TypedFreeboardRun& run, const TypedChuteWidthRun& widthRun) {
+        const std::optional<std::string> inlet =
+            chuteInletMessage(s.Discharge, s.upstream, exampleCanalEnergy(), 1.2, 0, typed.FreeboardUpstream(), run, widthRun);
+        const std::optional<std::string> chute =
+            chuteWallMessage(s.chute, s.control, s.profile, typed.FreeboardChute(), run);
+        const std::optional<std::string> basin = basinWallMessage(s.Discharge, s.jump, s.basin, s.downstream, s.profile,
+                                                                  Structure::Chute, false, typed.FreeboardBasin(), run);
+        EXPECT_TRUE(inlet && chute && basin);
+        return std::vector<std::string>{inlet.value_or(""), chute.value_or(""), basin.value_or("")};
+    };
+    for (const std::string& text : told(incomplete, incompleteWidth)) {
+        EXPECT_THAT(text, ::testing::Not(HasSubstr("Aumente"))) << text;
+        EXPECT_THAT(text, ::testing::Not(HasSubstr("Con el ancho que sugiere"))) << text;
+    }
+    for (const std::string& text : told(overTheWalls, overTheWallsWidth)) {
+        EXPECT_THAT(text, ::testing::Not(HasSubstr("a por lo menos"))) << text;
+    }
+    // What was asked: the least width and the suggested one, each freeboard above the one
+    // typed, in whole centimetres (the suggestion to the millimetre).
+    ASSERT_EQ(askedWidths.size(), 2u);
+    EXPECT_DOUBLE_EQ(askedWidths[0], 1.54);
+    EXPECT_DOUBLE_EQ(askedWidths[1], 1.975);
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_EQ(asked[0].first, &BasinDesignParameters::freeboardUpstream);
+    EXPECT_DOUBLE_EQ(asked[0].second, 0.44);
+    EXPECT_EQ(asked[1].first, &BasinDesignParameters::freeboardSlopingChannel);
+    EXPECT_DOUBLE_EQ(asked[1].second, 0.31);
+    EXPECT_EQ(asked[2].first, &BasinDesignParameters::freeboardBasin);
+    for (const auto& [box, value] : asked) {
+        EXPECT_GT(value, Val(typed.*box));
+        EXPECT_EQ(value, Round(value, 2));
+    }
+}
 
 // --- The chute's walls ------------------------------------------------------------------
 
