@@ -112,7 +112,7 @@ void ChuteThreeReach(benchmark::State& run)
 {
     const ChuteBoxes boxes = testing::threeReachChute();
     const ChuteShown shown{ControlSectionView{}, basinGridAtLoad()};
-    calculate(run, 0.2, [&](Session& session, Messages& messages) {
+    calculate(run, 0.4, [&](Session& session, Messages& messages) {
         return calculateChute(boxes, session.basinDesignParameters, session.state, messages, shown).completed();
     });
 }
