@@ -401,19 +401,31 @@ private:
             refuseRampAtTheGrade();
             return false;
         }
+        beforeTheCrest();
+        return fromTheCrest();
+    }
+
+    // What the supercritical mode works out before the entry ramp: the crest's entry at the
+    // upstream normal depth and the downstream canal, which continues the upstream grade.
+    void beforeTheCrest()
+    {
         enterAtNormalDepth();
         s_.profile.CurveRadius = single(round05(s_.profile.CurveRadius));
         if (s_.profile.CurveRadius < 0.15f)
             s_.profile.CurveRadius = 0.15f;
+        s_.downstream.BedSlope = s_.upstream.BedSlope;
+        out_.boxes.downstreamBedSlope = numText(s_.downstream.BedSlope);
+        downstreamNormalFlow(s_.downstream, s_.Discharge);
+    }
+
+    // The supercritical mode from the crest on; false when the calculation stops.
+    bool fromTheCrest()
+    {
         // The outlet bed's fall below the top of the drop, first estimated at 0.5 m. The
         // iteration runs on this fall rather than on the outlet elevation: above 2048 m a
         // single-precision elevation cannot change by less than the tolerance.
         float fall = 0.5f;
         s_.profile.OutletElevation = single(static_cast<double>(s_.profile.DropStartElevation) - fall);
-        // The downstream canal continues the upstream grade.
-        s_.downstream.BedSlope = s_.upstream.BedSlope;
-        out_.boxes.downstreamBedSlope = numText(s_.downstream.BedSlope);
-        downstreamNormalFlow(s_.downstream, s_.Discharge);
         const double rampTopAboveDrop = crestCurve();
 
         // The outlet bed lies on the upstream grade line, at the horizontal length of
