@@ -9,6 +9,7 @@
 #include "design/frame/design_notices.h"
 #include "design/frame/jump_remedies.h"
 #include "design/frame/transitions.h"
+#include "design/frame/typed_band_search.h"
 #include "design/frame/typed_value_search.h"
 #include "design/frame/wall_notices.h"
 #include "design/inclined_drop/inclined_drop_input_check.h"
@@ -17,7 +18,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <vector>
 
 namespace torlena::inclined {
@@ -33,8 +33,7 @@ const char* const kNormalModeRemedy =
 const char* const kBasinWidthMessage = "Ancho de poza debe ser menor de: ";
 const char* const kInputErrorSuffix = ": Ingresar datos correctamente, verificar";
 const char* const kRampNotSteeperThanCanalMessage =
-    "La rampa de ingreso a la poza debe ser más empinada que el canal aguas arriba; el Talud de rampa de "
-    "ingreso (Z1) debe ser a lo más: ";
+    "La rampa de ingreso a la poza debe ser más empinada que el canal aguas arriba";
 const char* const kOutletOutOfRangePrefix = "La Elev. Salida(m) calculada queda fuera del rango de su casilla";
 
 namespace {
@@ -90,6 +89,10 @@ std::string joinedRemedies(const std::vector<std::string>& remedies)
 // The boxes the supercritical mode's refusals name.
 const char* const kUpstreamSlope = "Pendiente(So) aguas arriba";
 const char* const kUpstreamRoughness = "Rugosidad(n) aguas arriba";
+const char* const kEntryRamp = "Talud de rampa de ingreso (Z1)";
+const char* const kExitRamp = "Talud de rampa de salida (Z2)";
+// The steepest entry ramp the box takes.
+constexpr double kLeastRamp = 0.01;
 
 // The submergence that puts the basin water level at the downstream one.
 float levelMatchSubmergence(const DownstreamCanalState& downstream, const JumpState& jump)
@@ -124,6 +127,20 @@ std::vector<RemedyField<InclinedDropBoxes>> jumpRemedyFields(bool supercriticalM
 InclinedDropOutcome runCalculation(const InclinedDropBoxes& boxes, const BasinDesignParameters& basinDesignParameters,
                                    bool supercriticalMode, DesignState& state, Messages& messages,
                                    InclinedDropDisplay shown, bool adviseRemedies);
+
+// What a design run out of sight tells, kept to be said with the value that leads to it:
+// its messages and its notices, each a paragraph; a question is answered No.
+class HeardMessages : public Messages {
+public:
+    void inform(const std::string& text) override { said.push_back(text); }
+    void warn(const std::string& text) override { said.push_back(text); }
+    bool askYesNo(const std::string&) override { return false; }
+    void notices(const std::vector<std::string>& paragraphs) override
+    {
+        said.insert(said.end(), paragraphs.begin(), paragraphs.end());
+    }
+    std::vector<std::string> said;
+};
 
 class Calculation {
 public:
@@ -398,15 +415,18 @@ private:
         // The outlet lies on the upstream grade line, which a ramp no steeper than that
         // grade never meets below the top: the outlet would sink without end.
         if (!rampMeetsGrade(s_.profile.EntryRampSlope, s_.upstream.BedSlope)) {
-            refuseRampAtTheGrade();
+            messages_.inform(rampAtTheGradeMessage());
             return false;
         }
         beforeTheCrest();
+        if (adviseRemedies_)
+            beforeCrest_ = s_;
         return fromTheCrest();
     }
 
     // What the supercritical mode works out before the entry ramp: the crest's entry at the
     // upstream normal depth and the downstream canal, which continues the upstream grade.
+    // The ramps a message names are tried from here on.
     void beforeTheCrest()
     {
         enterAtNormalDepth();
@@ -443,8 +463,8 @@ private:
             return false;
         }
         out_.settledFall = fall;
-        // A drop deeper than 4.5 m goes on only when the user says so, as in the normal mode.
         out_.fallWithinReach = !(fall > kMostFall);
+        // A drop deeper than 4.5 m goes on only when the user says so, as in the normal mode.
         if (!out_.fallWithinReach && !messages_.askYesNo(deepFallQuestion(fall)))
             return false;
         // The settled design's own jump, from the level jump's depths.
@@ -550,104 +570,290 @@ private:
         return Round(static_cast<double>(s_.profile.DropStartElevation) - fall, 3);
     }
 
-    // The same calculation, out of sight, with the entry ramp `Z1` typed.
-    InclinedDropOutcome withEntryRamp(double Z1) const
+    // What every ramp tried starts from: this design past its head and beforeTheCrest,
+    // worked out on a copy where the design stopped before that (at a ramp that never meets
+    // the grade); none where that fails.
+    const DesignState* stateBeforeTheCrest()
     {
-        InclinedDropBoxes changed = b_;
-        changed.entryRampSlope = numText(Z1);
+        if (!beforeCrest_) {
+            DesignState state = s_;
+            InclinedDropOutcome unused{unshownDisplay(), b_, false, false, 0, 0, 0, std::nullopt, false};
+            SilentMessages unshown;
+            try {
+                Calculation(b_, basinDesignParameters_, state, unshown, unused, false).beforeTheCrest();
+            } catch (const CalcError&) {
+                return nullptr;
+            }
+            beforeCrest_ = std::move(state);
+        }
+        return &*beforeCrest_;
+    }
+
+    // The design with its ramps typed as in `changed`, out of sight, a deep fall's question
+    // answered No: what a fresh run of it does, run on from `start` (stateBeforeTheCrest),
+    // which the ramps do not change.
+    InclinedDropOutcome withRampsTyped(const DesignState& start, const InclinedDropBoxes& changed) const
+    {
+        InclinedDropOutcome out{unshownDisplay(), changed, false, false, 0, 0, 0, std::nullopt, false};
+        if (checkInclinedDropBoxes(changed, true))
+            return out;
+        DesignState state = start;
+        state.profile.EntryRampSlope = boxValue(changed.entryRampSlope);
+        state.profile.ExitRampSlope = boxValue(changed.exitRampSlope);
+        if (!rampMeetsGrade(state.profile.EntryRampSlope, state.upstream.BedSlope))
+            return out;
+        SilentMessages declined(false);
+        try {
+            Calculation trial(changed, basinDesignParameters_, state, declined, out, false);
+            trial.supercriticalMode_ = true;
+            if (trial.fromTheCrest()) {
+                trial.tail();
+                out.completed = true;
+            }
+        } catch (const CalcError&) {
+        }
+        return out;
+    }
+
+    // What a design tried tells a band search: whether it completes within 4.5 m (a deep
+    // fall's question answered No), and how far the fall it settles on lies below that.
+    static BandTrial withinReachTrial(const InclinedDropOutcome& out)
+    {
+        if (!out.settledFall)
+            return {out.completed, std::nullopt};
+        return {out.completed, static_cast<double>(*out.settledFall) - kMostFall};
+    }
+
+    // What the designs with the values of one box a message writes tell besides their
+    // results, the same for each of `values`.
+    struct Said {
+        std::string box; // "el Talud de rampa de ingreso (Z1)"
+        std::vector<std::string> values;
+        std::vector<std::string> paragraphs;
+    };
+
+    // What keeps the settled fall within 4.5 m: the entry ramps that do or, where none does,
+    // the other boxes that do ("bajar la Pendiente(So) aguas arriba a …"), and what the
+    // designs with the values written tell besides their results.
+    struct WithinReachAdvice {
+        std::optional<TypedBand> ramps;
+        std::vector<std::string> others;
+        std::vector<Said> said;
+    };
+
+    // Each value found by running the design with it typed: the entry ramps wherever they
+    // lie (the fall has a low point among them: a steeper ramp shortens its own run but
+    // lengthens the crest's); where none does, the other boxes with the ramp as typed: a
+    // flatter canal, whose grade line the outlet lies on, and a steeper exit ramp, which
+    // shortens the run to it. `fall` is the design's settled fall, where it settled.
+    WithinReachAdvice withinReachAdvice(std::optional<float> fall)
+    {
+        WithinReachAdvice advice;
+        const DesignState* start = stateBeforeTheCrest();
+        if (!start)
+            return advice;
+        const float S = s_.upstream.BedSlope;
+        const double typedRamp = Val(b_.entryRampSlope);
+        const auto withRamp = [&](double Z1) {
+            InclinedDropBoxes changed = b_;
+            changed.entryRampSlope = numText(Z1);
+            return changed;
+        };
+        // The flattest ramp in thousandths that meets the grade.
+        long long flattest = std::llround(std::floor(1000.0 / S));
+        for (int k = 0; k < 8 && flattest >= 10 && !rampMeetsGrade(boxValue(numText(typedDecimal(flattest, 3))), S); ++k)
+            --flattest;
+        if (flattest >= 10)
+            advice.ramps = typedBandThatHolds(BoxRange{kLeastRamp, typedDecimal(flattest, 3)}, typedRamp,
+                                              std::min(typedRamp, 0.5 / S), [&](double Z1) {
+                                                  return withinReachTrial(withRampsTyped(*start, withRamp(Z1)));
+                                              });
+        if (advice.ramps) {
+            for (const double Z1 : writtenValues(*advice.ramps, reachesSteepest(*advice.ramps)))
+                sayWith(advice.said, withRamp(Z1), std::string("el ") + kEntryRamp, numText(Z1));
+            return advice;
+        }
+        // The fall grows about as S/(1 − S·Z1) times the run to the outlet: the slope that
+        // would bring it to 4 m so, or half the grade of the ramp where it never met it.
+        const double typedSlope = Val(b_.upstreamBedSlope);
+        const double Z1 = s_.profile.EntryRampSlope;
+        const double run = fall ? *fall * (1 - S * Z1) / S : 0;
+        const double slopeGuess = fall ? 4 / (run + 4 * Z1) : 0.5 / Z1;
+        const auto withSlope = [&](double slope) {
+            InclinedDropBoxes changed = b_;
+            changed.upstreamBedSlope = typedText(slope);
+            return changed;
+        };
+        if (const std::optional<TypedBand> slopes = typedBandThatHolds(
+                BoxRange{kLeastSupercriticalModeSlope, typedDecimal(std::llround(typedSlope * 1e6) - 1, 6)}, typedSlope,
+                slopeGuess,
+                [&](double slope) {
+                    DesignState state = s_;
+                    SilentMessages declined(false);
+                    return withinReachTrial(runCalculation(withSlope(slope), basinDesignParameters_, true, state,
+                                                           declined, unshownDisplay(), false));
+                },
+                6)) {
+            advice.others.push_back(std::string("bajar la ") + kUpstreamSlope + " a " +
+                                    (slopes->least == slopes->most ? typedText(slopes->most)
+                                                                   : "un valor entre " + typedText(slopes->least) +
+                                                                         " y " + typedText(slopes->most)));
+            for (const double slope : writtenValues(*slopes, false))
+                sayWith(advice.said, withSlope(slope), std::string("la ") + kUpstreamSlope, typedText(slope));
+        }
+        // The exit ramp helps most at its steepest, 0: it lays the basin's depth below the
+        // outlet along the grade no more.
+        const double typedExit = Val(b_.exitRampSlope);
+        const auto withExit = [&](double Z2) {
+            InclinedDropBoxes changed = b_;
+            changed.exitRampSlope = numText(Z2);
+            return changed;
+        };
+        const auto exitTrial = [&](double Z2) { return withinReachTrial(withRampsTyped(*start, withExit(Z2))); };
+        if (typedExit > 0 && exitTrial(0).holds)
+            if (const std::optional<TypedBand> exits = typedBandThatHolds(
+                    BoxRange{0, typedDecimal(std::llround(typedExit * 1000) - 1, 3)}, typedExit, 0, exitTrial)) {
+                advice.others.push_back(std::string("bajar el ") + kExitRamp + " a " + numText(exits->most) +
+                                        " o menos");
+                sayWith(advice.said, withExit(exits->most), std::string("el ") + kExitRamp, numText(exits->most));
+            }
+        return advice;
+    }
+
+    // The values of a band a message writes: its flattest alone where the message says
+    // "a lo más" (`onlyMost`) or the band holds one value, else its two ends.
+    static std::vector<double> writtenValues(const TypedBand& band, bool onlyMost)
+    {
+        if (onlyMost || band.least == band.most)
+            return {band.most};
+        return {band.least, band.most};
+    }
+
+    // Where the design with `changed` typed, completed, tells something besides its results
+    // (the basin-width check, its notices), what it tells, into `said` after the box `box`
+    // and `value`, joined to the last value said of the same box where that told the same:
+    // a value a message names brings nothing the message did not say.
+    void sayWith(std::vector<Said>& said, const InclinedDropBoxes& changed, const std::string& box,
+                 const std::string& value) const
+    {
         DesignState state = s_;
-        SilentMessages unshown;
-        return runCalculation(changed, basinDesignParameters_, true, state, unshown, unshownDisplay(), false);
+        HeardMessages heard;
+        runCalculation(changed, basinDesignParameters_, true, state, heard, InclinedDropDisplay{}, true);
+        if (heard.said.empty())
+            return;
+        if (!said.empty() && said.back().box == box && said.back().paragraphs == heard.said)
+            said.back().values.push_back(value);
+        else
+            said.push_back({box, {value}, heard.said});
     }
 
-    // The flattest entry ramp, in whole thousandths below the typed one, whose calculation
-    // `holds`; the box takes no ramp steeper than 0.01 horizontal to 1 vertical.
-    std::optional<double> flattestRamp(double guess, const std::function<bool(const InclinedDropOutcome&)>& holds) const
+    // "Con el Talud de rampa de ingreso (Z1) en 0.074 y en 0.649 el diseño avisa:" and what
+    // it tells, each its own paragraph.
+    static std::vector<std::string> saidParagraphs(const std::vector<Said>& said)
     {
-        return typedValueThatHolds(Val(b_.entryRampSlope), -1, guess, [&](double Z1) {
-            if (!(Z1 >= 0.01))
-                return ValueTest::HoldsNever;
-            return asValueTest(holds(withEntryRamp(Z1)));
-        });
+        std::vector<std::string> paragraphs;
+        for (const Said& s : said) {
+            std::string values;
+            for (size_t i = 0; i < s.values.size(); ++i)
+                values += (i == 0 ? " en " : " y en ") + s.values[i];
+            paragraphs.push_back("Con " + s.box + values + " el diseño avisa:");
+            paragraphs.insert(paragraphs.end(), s.paragraphs.begin(), s.paragraphs.end());
+        }
+        return paragraphs;
     }
 
-    // The flattest entry ramp with which the same calculation keeps the outlet within 4.5 m
-    // of the top.
-    std::optional<double> rampWithinReach() const
+    // Whether a band of entry ramps reaches the steepest the box takes: every ramp steeper
+    // than its flattest keeps the fall within 4.5 m, and the messages say "a lo más".
+    static bool reachesSteepest(const TypedBand& band)
     {
-        return flattestRamp(std::min(Val(b_.entryRampSlope), 0.5 / s_.upstream.BedSlope),
-                            [](const InclinedDropOutcome& out) { return out.fallWithinReach; });
+        return band.least <= kLeastRamp;
     }
 
-    // What a flatter entry ramp does for a fall too deep: the flattest that keeps it within
-    // 4.5 m or, where none does, the flattest whose outlet its box holds, with the fall it
-    // settles on (" a lo más 2.616, con el que el desnivel queda dentro de 4.50 m").
-    std::optional<std::string> flatterRampAdvice() const
+    // The entry ramps of a band after the verb of a refusal: "debe ser a lo más: 2.616, con el
+    // que" where the band reaches the steepest ramp (`atMost` the words before the ramp),
+    // "debe estar entre 0.077 y 0.649, con los que", or "debe ser 0.5, con el que".
+    static std::string rampsRequired(const TypedBand& band, const char* atMost)
     {
-        if (const std::optional<double> within = rampWithinReach())
-            return numText(*within) + ", con el que el desnivel queda dentro de 4.50 m";
-        const auto inRange = [](const InclinedDropOutcome& out) { return out.settledFall.has_value(); };
-        const std::optional<double> held = flattestRamp(0.5 / s_.upstream.BedSlope, inRange);
-        if (!held)
-            return std::nullopt;
-        const std::optional<float> fall = withEntryRamp(*held).settledFall;
-        if (!fall)
-            return std::nullopt;
-        return numText(*held) + ", con el que el desnivel calculado es de " +
-               numText(Round(static_cast<double>(*fall), 3)) + " m";
+        if (reachesSteepest(band))
+            return std::string("debe ser ") + atMost + numText(band.most) + ", con el que";
+        if (band.least == band.most)
+            return "debe ser " + numText(band.most) + ", con el que";
+        return "debe estar entre " + numText(band.least) + " y " + numText(band.most) + ", con los que";
+    }
+
+    // "ningún Talud de rampa de ingreso (Z1) deja el desnivel dentro de 4.50 m", followed by
+    // the other boxes that do (": bajar la Pendiente(So) aguas arriba a un valor entre …").
+    static std::string noRampKeepsText(const std::vector<std::string>& others, const char* none)
+    {
+        const std::string text = none + std::string(kEntryRamp) + " deja el desnivel dentro de 4.50 m";
+        return others.empty() ? text : text + ": " + joinedRemedies(others);
+    }
+
+    // The sentence that says what keeps the fall within 4.5 m: "Con el Talud de rampa de
+    // ingreso (Z1) a lo más 0.649 el desnivel queda dentro de 4.50 m." (or "entre 0.077 y
+    // 0.649", "de 0.5"); where no ramp does, "Ningún … deja el desnivel dentro de 4.50 m",
+    // with the other boxes that do.
+    static std::string withinReachSentence(const WithinReachAdvice& advice)
+    {
+        if (!advice.ramps)
+            return noRampKeepsText(advice.others, "Ningún ") + ".";
+        const TypedBand& band = *advice.ramps;
+        const std::string ramps = reachesSteepest(band)       ? "a lo más " + numText(band.most)
+                                  : band.least == band.most ? "de " + numText(band.most)
+                                                            : "entre " + numText(band.least) + " y " +
+                                                                  numText(band.most);
+        return std::string("Con el ") + kEntryRamp + " " + ramps + " el desnivel queda dentro de 4.50 m.";
+    }
+
+    // `text` followed by what the values it names bring besides their results, each its own
+    // paragraph.
+    static std::string withSaid(std::string text, const WithinReachAdvice& advice)
+    {
+        return advice.said.empty() ? text : text + "\n\n" + Messages::paragraphText(saidParagraphs(advice.said));
     }
 
     // The stop of an outlet settled beyond the elevations a box holds, with the fall and
-    // the entry ramp that brings it back.
-    std::string outletOutOfRangeMessage(float fall) const
+    // what brings it within 4.5 m.
+    std::string outletOutOfRangeMessage(float fall)
     {
         std::string text = std::string(kOutletOutOfRangePrefix) + " (de -" + numText(kLargestTypedValue) + " a " +
                            numText(kLargestTypedValue) + "): " + numText(outletBelow(fall)) +
                            ", con un desnivel calculado de " + numText(Round(static_cast<double>(fall), 3)) + " m.";
         if (!adviseRemedies_)
             return text;
-        if (const std::optional<std::string> ramp = flatterRampAdvice())
-            text += " El Talud de rampa de ingreso (Z1) debe ser a lo más " + *ramp + ".";
-        return text;
+        const WithinReachAdvice advice = withinReachAdvice(std::nullopt);
+        if (advice.ramps)
+            return withSaid(text + " El " + kEntryRamp + " " + rampsRequired(*advice.ramps, "a lo más ") +
+                                " el desnivel queda dentro de 4.50 m.",
+                            advice);
+        return withSaid(text + " " + noRampKeepsText(advice.others, "Ningún ") + ".", advice);
     }
 
-    // The question of a drop deeper than 4.5 m, with the fall the outlet settled on and,
-    // where one does, the flattest entry ramp, in whole thousandths below the typed one,
-    // with which the same calculation keeps the outlet within 4.5 m of the top.
-    std::string deepFallQuestion(float fall) const
+    // The question of a drop deeper than 4.5 m, with the fall the outlet settled on and
+    // what keeps the outlet within 4.5 m of the top.
+    std::string deepFallQuestion(float fall)
     {
         std::string text = std::string(kDropHeightQuestion) + "\n\nDesnivel calculado: " +
                            numText(Round(static_cast<double>(fall), 3)) + " m.";
         if (!adviseRemedies_)
             return text;
-        if (const std::optional<double> within = rampWithinReach())
-            text += " Con el Talud de rampa de ingreso (Z1) a lo más " + numText(*within) +
-                    " el desnivel queda dentro de 4.50 m.";
-        return text;
+        const WithinReachAdvice advice = withinReachAdvice(fall);
+        return withSaid(text + " " + withinReachSentence(advice), advice);
     }
 
-    // The stop of an entry ramp no steeper than the grade, naming the ramp a deep fall's
-    // question would name or, where there is none, the flattest whose outlet its box holds,
-    // with the fall; where no ramp settles an outlet, the flattest that meets the grade.
-    void refuseRampAtTheGrade()
+    // The stop of an entry ramp no steeper than the grade, with what keeps the fall within
+    // 4.5 m: the ramps that do or, where none does, the other boxes that do.
+    std::string rampAtTheGradeMessage()
     {
-        if (!adviseRemedies_) {
-            messages_.inform(kRampNotSteeperThanCanalMessage);
-            return;
-        }
-        if (const std::optional<std::string> ramp = flatterRampAdvice()) {
-            messages_.inform(kRampNotSteeperThanCanalMessage + *ramp);
-            return;
-        }
-        const float S = s_.upstream.BedSlope;
-        const std::optional<double> meets =
-            typedValueThatHolds(Val(b_.entryRampSlope), -1, 0.999 / S, [S](double Z1) {
-                if (!(Z1 >= 0.01))
-                    return ValueTest::HoldsNever;
-                return asValueTest(rampMeetsGrade(boxValue(numText(Z1)), S));
-            });
-        // The steepest ramp the box takes is the last word where none in thousandths meets it.
-        messages_.inform(kRampNotSteeperThanCanalMessage + numText(meets.value_or(0.01)));
+        if (!adviseRemedies_)
+            return kRampNotSteeperThanCanalMessage;
+        const WithinReachAdvice advice = withinReachAdvice(std::nullopt);
+        if (advice.ramps)
+            return withSaid(std::string(kRampNotSteeperThanCanalMessage) + "; el " + kEntryRamp + " " +
+                                rampsRequired(*advice.ramps, "a lo más: ") + " el desnivel queda dentro de 4.50 m",
+                            advice);
+        return withSaid(std::string(kRampNotSteeperThanCanalMessage) + "; " + noRampKeepsText(advice.others, "ningún "),
+                        advice);
     }
 
     // Passes of the outlet iteration from `fall` until the outlet settles, each placing it
@@ -809,6 +1015,9 @@ private:
     const bool adviseRemedies_;
     bool supercriticalMode_ = false;
     double fall_ = 0; // the normal mode's top of the drop (the control floor) over the outlet bed
+    // The supercritical mode's state before the crest, from which the ramps a message names
+    // are tried (stateBeforeTheCrest).
+    std::optional<DesignState> beforeCrest_;
 };
 
 } // namespace

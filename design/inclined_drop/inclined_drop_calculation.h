@@ -37,8 +37,8 @@ extern const char* const kSlopeMessage;         // "LA PENDIENTE DEL CANAL DEBE 
 extern const char* const kBasinWidthMessage;    // "Ancho de poza debe ser menor de: "
 extern const char* const kInputErrorSuffix;     // ": Ingresar datos correctamente, verificar"
 // The supercritical mode's entry ramp no steeper than the canal's grade, followed by the
-// flattest Z1, in thousandths, that keeps the settled fall within 4.5 m or, where none
-// does, the flattest whose outlet stays in its box's range, with that fall.
+// Z1s, in thousandths, that keep the settled fall within 4.5 m or, where none does, the
+// other boxes that do.
 extern const char* const kRampNotSteeperThanCanalMessage;
 // The supercritical mode's outlet settled outside its box's range (±1,000,000 m).
 extern const char* const kOutletOutOfRangePrefix;

@@ -21,6 +21,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <regex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -877,20 +878,10 @@ std::optional<double> numberAfter(const std::string& text, const std::string& le
     return std::stod(text.substr(at + lead.size()));
 }
 
-// The fall a deep-fall question names, and the entry ramp it names to keep within 4.5 m.
+// The fall a deep-fall question names.
 std::optional<double> askedFall(const std::string& question)
 {
     return numberAfter(question, "Desnivel calculado: ");
-}
-
-std::optional<std::string> rampWithinReach(const std::string& question)
-{
-    const std::string lead = "Talud de rampa de ingreso (Z1) a lo más ";
-    const size_t at = question.find(lead);
-    if (at == std::string::npos)
-        return std::nullopt;
-    const size_t from = at + lead.size();
-    return question.substr(from, question.find(' ', from) - from);
 }
 
 // The supercritical mode of the issue's designs: Q 8.66 into a USBR basin of the fifth
@@ -908,115 +899,228 @@ InclinedDropBoxes deepGradeDrop(const char* Z1)
                   "99.922", Z1, "1.5", "10");
 }
 
-// The entry ramp a ramp refusal names ("… a lo más: 2.616, con el que …").
-std::string rampNamed(const std::string& refusal)
+// The issue's design whose settled fall has a low point among the entry ramps (SAF basin,
+// the fifth row): Q 33.95; upstream b 3.76, Z 1, n 0.016, S 0.16; downstream b 2.6, Z 1,
+// n 0.016; basin 2.81, Z 0; top 101.88; Z2 1.5; k 10. Z1 5 settles 47 m down, 0.65 at
+// 4.501 m; 0.64 down to 0.077 within 4.5 m.
+InclinedDropBoxes lowPointDrop(const char* Z1)
 {
-    const size_t from = std::string(inclined::kRampNotSteeperThanCanalMessage).size();
-    return refusal.substr(from, refusal.find(',', from) - from);
+    return dropOf("33.95", "3.76", "1", "0.016", "0.16", "2.6", "1", "0.016", "0.16", "2.81", "101.88", "100.88", Z1,
+                  "1.5", "10");
 }
 
-// The fall a ramp refusal gives for the ramp it names, where no ramp keeps it within 4.5 m.
-std::optional<double> fallNamed(const std::string& refusal)
+// Once asked about for a 4.86-m fall: Q 39.533; canals b 6.68, Z 0, n 0.012, S 0.082;
+// basin 4.16, Z 0; top 103.16; Z1 1.7, Z2 1; k 18 %; USBR I.
+InclinedDropBoxes wideCanalDrop()
 {
-    return numberAfter(refusal, "el desnivel calculado es de ");
+    return dropOf("39.533", "6.68", "0", "0.012", "0.082", "6.68", "0", "0.012", "0.082", "4.16", "103.16", "102.266",
+                  "1.7", "1", "18");
 }
 
-// An entry ramp no steeper than the grade is refused before any pass (the outlet box
-// keeps its text) with the ramp the deep-fall question would name, the flattest in
-// thousandths whose settled fall the reference keeps within 4.5 m: typed, the design
-// completes without a question; a thousandth flatter settles deeper. Where no ramp keeps
-// the fall within 4.5 m (the reference's fall at the steepest ramp the box takes is
-// deeper), it names the flattest whose outlet stays within its box's ±1,000,000 m, with
-// the fall the reference settles on: typed, the question names that fall and Yes
-// completes there; a thousandth flatter is refused by the outlet's name.
-struct RampRefusalCase {
+// A drop whose basin runs too long for any entry ramp to keep its fall within 4.5 m: Q
+// 17.552; canals b 3.37, Z 0.8, n 0.014, S 0.133; basin 2.96, Z 0; top 101.458; Z1 1.93, Z2
+// 0.3; k 11; the trapezoidal basin's row.
+InclinedDropBoxes longBasinDrop()
+{
+    return dropOf("17.552", "3.37", "0.8", "0.014", "0.133", "3.37", "0.8", "0.014", "0.133", "2.96", "101.458",
+                  "100.458", "1.93", "0.3", "11");
+}
+
+// The values a message names for one box to keep the fall within 4.5 m: the box ("Z1",
+// "So" or "Z2"), the least and the most it writes, and whether they stretch to the box's
+// least ("a lo más", "o menos"). The entry ramps: "a lo más 2.616", "entre 0.074 y 0.649",
+// "de 0.5" (refusals: "debe ser a lo más: 2.616", "debe estar entre …", "debe ser 0.5");
+// the canal's slope: "a un valor entre 0.02 y 0.051969", "a 0.05"; the exit ramp: "a 0.4 o
+// menos". Only the message's first paragraphs name them; those after "Con …" tell what the
+// values named bring.
+struct NamedValues {
+    std::string box;
+    std::string least, most;
+    bool toLeast = false;
+};
+
+std::vector<NamedValues> namedValues(const std::string& message)
+{
+    const std::string text = message.substr(0, message.find("\n\nCon "));
+    std::vector<NamedValues> named;
+    std::smatch m;
+    if (std::regex_search(text, m, std::regex(R"(\(Z1\) (?:debe ser )?a lo más:? ([0-9.]+))")))
+        named.push_back({"Z1", "0.01", m[1], true});
+    else if (std::regex_search(text, m, std::regex(R"(\(Z1\) (?:debe estar )?entre ([0-9.]+) y ([0-9.]+))")))
+        named.push_back({"Z1", m[1], m[2]});
+    else if (std::regex_search(text, m, std::regex(R"(\(Z1\) (?:debe ser |de )([0-9.]+))")))
+        named.push_back({"Z1", m[1], m[1]});
+    if (std::regex_search(text, m, std::regex(R"(Pendiente\(So\) aguas arriba a un valor entre ([0-9.]+) y ([0-9.]+))")))
+        named.push_back({"So", m[1], m[2]});
+    else if (std::regex_search(text, m, std::regex(R"(Pendiente\(So\) aguas arriba a ([0-9.]+))")))
+        named.push_back({"So", m[1], m[1]});
+    if (std::regex_search(text, m, std::regex(R"(\(Z2\) a ([0-9.]+) o menos)")))
+        named.push_back({"Z2", "0", m[1], true});
+    return named;
+}
+
+InclinedDropBoxes withNamed(InclinedDropBoxes b, const std::string& box, const std::string& value)
+{
+    (box == "Z1" ? b.entryRampSlope : box == "So" ? b.upstreamBedSlope : b.exitRampSlope) = value;
+    return b;
+}
+
+// One step of the box's last decimal from `value`, the way `direction` goes.
+std::string stepFrom(const std::string& box, const std::string& value, int direction)
+{
+    const int decimals = box == "So" ? 6 : 3;
+    return numText(typedDecimal(std::llround(Val(value) * std::pow(10.0, decimals)) + direction, decimals));
+}
+
+// Every value `message` names, typed into a fresh design of `boxes` (basin type `type`),
+// completes without a question within 4.5 m, where the reference settles it too (within
+// the millimetre of the single precision the design keeps), and tells nothing the message
+// does not say; so does a value between two it names, and the box's least where it says
+// "a lo más" or "o menos" (only completing within 4.5 m: it writes no such value). One step
+// past what it names does not complete without a question (but below a slope of 2 %, the
+// least the mode asks for); past a ramp named, the reference settles deeper than 4.5 m.
+std::vector<NamedValues> expectNamedValuesHold(const std::string& message, const InclinedDropBoxes& boxes, int type)
+{
+    const double top = Val(boxes.dropStartElevation);
+    const std::vector<NamedValues> named = namedValues(message);
+    for (const NamedValues& n : named) {
+        SCOPED_TRACE(n.box + " " + n.least + " … " + n.most);
+        const auto completesWithin = [&](const std::string& value, bool written) {
+            SCOPED_TRACE(value);
+            const InclinedDropBoxes typed = withNamed(boxes, n.box, value);
+            const DesignRun r = runInclinedDrop(typed, true, type, {});
+            ASSERT_TRUE(r.completed) << (r.messages.empty() ? "" : r.messages.back());
+            EXPECT_LE(top - Val(r.outletElevation), 4.5);
+            EXPECT_LE(ref::supercriticalDesign(typed, type).fall, 4.5 + 0.0015);
+            for (const std::string& text : r.messages) {
+                if (written) {
+                    EXPECT_NE(message.find(text), std::string::npos) << text;
+                }
+            }
+        };
+        const auto pastDoesNot = [&](const std::string& value, int direction) {
+            const std::string past = stepFrom(n.box, value, direction);
+            SCOPED_TRACE(past);
+            const InclinedDropBoxes typed = withNamed(boxes, n.box, past);
+            EXPECT_FALSE(runInclinedDrop(typed, true, type, {false}).completed);
+            if (n.box == "Z1") {
+                EXPECT_GT(ref::supercriticalDesign(typed, type).fall, 4.5 - 0.0015);
+            }
+        };
+        completesWithin(n.most, true);
+        pastDoesNot(n.most, +1);
+        completesWithin(n.least, !n.toLeast);
+        // The supercritical mode takes no canal under 2 % (the slopes just under it that
+        // single precision lets through are not named).
+        if (!n.toLeast && !(n.box == "So" && n.least == "0.02"))
+            pastDoesNot(n.least, -1);
+        const std::string between = stepFrom(n.box, n.least, static_cast<int>(std::llround(
+                                                                    (Val(n.most) - Val(n.least)) / 2 *
+                                                                    std::pow(10.0, n.box == "So" ? 6 : 3))));
+        completesWithin(between, false);
+    }
+    return named;
+}
+
+// The issue's design names the same entry ramps from either side of its low point: Z1 6.25
+// (no steeper than the 16 % grade, refused before any pass), Z1 3 and 5 (asked about their
+// 10.957-m and 47.057-m falls). The reference settles
+// 0.649 at 4.49998 m and 0.65 at 4.5006 m (4.501 m, as the issue found); about its low point
+// (4.406 m at 0.36) the fall rises again, past 4.5 m below 0.074 (4.49942 m; 0.073:
+// 4.50008 m).
+TEST(SupercriticalMode, LowPointDropNamesTheSameRampsFromEitherSide)
+{
+    std::optional<std::string> band;
+    for (const char* Z1 : {"6.25", "3", "5"}) {
+        SCOPED_TRACE(Z1);
+        const DesignRun r = runInclinedDrop(lowPointDrop(Z1), true, 5, {false});
+        EXPECT_FALSE(r.completed);
+        ASSERT_EQ(r.messages.size(), 1u);
+        const std::vector<NamedValues> named = expectNamedValuesHold(r.messages[0], lowPointDrop(Z1), 5);
+        ASSERT_EQ(named.size(), 1u) << r.messages[0];
+        EXPECT_EQ(named[0].box, "Z1");
+        EXPECT_FALSE(named[0].toLeast) << r.messages[0];
+        EXPECT_EQ(named[0].least, "0.074");
+        EXPECT_EQ(named[0].most, "0.649");
+        const std::string shown = named[0].least + " y " + named[0].most;
+        EXPECT_EQ(band.value_or(shown), shown);
+        band = shown;
+    }
+    EXPECT_NEAR(ref::supercriticalDesign(lowPointDrop("0.65"), 5).fall, 4.501, 0.0005);
+    EXPECT_GT(ref::supercriticalDesign(lowPointDrop("0.01"), 5).fall, 4.5);
+}
+
+// Every value a supercritical stop or question names to keep the fall within 4.5 m, typed
+// into a fresh design: a ramp refused at the grade, an outlet beyond its box and a question. Where no entry ramp keeps the
+// fall within 4.5 m (the reference's fall stays above it at every ramp tried), the
+// message says so and names the canal's slope that does.
+struct NamedCase {
     std::string name;
     InclinedDropBoxes boxes;
     int type;
-    const char* named; // the value the issue gives, where it gives one
+    const char* begins; // the message's start
+    bool rampNamed;     // an entry ramp keeps the fall within 4.5 m
 };
 
-class RampRefusal : public ::testing::TestWithParam<RampRefusalCase> {};
+class NamedToKeepTheFall : public ::testing::TestWithParam<NamedCase> {};
 
-TEST_P(RampRefusal, NamesTheRampThatCompletes)
+TEST_P(NamedToKeepTheFall, TypedCompletesWithin)
 {
-    const RampRefusalCase& c = GetParam();
-    const float type = static_cast<float>(c.type);
-    const double top = Val(c.boxes.dropStartElevation);
-    const DesignRun refused = runInclinedDrop(c.boxes, true, type, {});
-    EXPECT_FALSE(refused.completed);
-    ASSERT_EQ(refused.messages.size(), 1u);
-    const std::string& refusal = refused.messages[0];
-    ASSERT_EQ(refusal.rfind(inclined::kRampNotSteeperThanCanalMessage, 0), 0u) << refusal;
-    EXPECT_EQ(refused.outletElevation, c.boxes.outletElevation);
-    const std::string ramp = rampNamed(refusal);
-    if (c.named) {
-        EXPECT_EQ(ramp, c.named);
+    const NamedCase& c = GetParam();
+    const DesignRun r = runInclinedDrop(c.boxes, true, c.type, {false});
+    EXPECT_FALSE(r.completed);
+    ASSERT_EQ(r.messages.size(), 1u);
+    const std::string& message = r.messages[0];
+    EXPECT_EQ(message.rfind(c.begins, 0), 0u) << message;
+    // Refused or declined: the outlet box keeps its text.
+    EXPECT_EQ(r.outletElevation, c.boxes.outletElevation);
+    const std::vector<NamedValues> named = expectNamedValuesHold(message, c.boxes, c.type);
+    ASSERT_FALSE(named.empty()) << message;
+    EXPECT_EQ(named[0].box == "Z1", c.rampNamed) << message;
+    if (!c.rampNamed) {
+        EXPECT_NE(message.find("ingreso (Z1) deja el desnivel dentro de 4.50 m: bajar la Pendiente(So) aguas arriba a "),
+                  std::string::npos)
+            << message;
+        for (double Z1 = 0.01; Z1 < 1 / Val(c.boxes.upstreamBedSlope); Z1 += 0.25)
+            EXPECT_GT(ref::supercriticalDesign(withNamed(c.boxes, "Z1", numText(Round(Z1, 3))), c.type).fall, 4.5) << Z1;
     }
-    InclinedDropBoxes typed = c.boxes;
-    typed.entryRampSlope = ramp;
-    InclinedDropBoxes flatter = c.boxes;
-    flatter.entryRampSlope = numText(Round(Val(ramp) + 0.001, 3));
-    InclinedDropBoxes steepest = c.boxes;
-    steepest.entryRampSlope = "0.01";
-    const double fall = ref::supercriticalDesign(typed, c.type).fall;
-    const std::optional<double> fallGiven = fallNamed(refusal);
-    if (!fallGiven) {
-        EXPECT_NE(refusal.find(", con el que el desnivel queda dentro de 4.50 m"), std::string::npos) << refusal;
-        EXPECT_LE(fall, 4.5);
-        EXPECT_GT(ref::supercriticalDesign(flatter, c.type).fall, 4.5);
-        const DesignRun kept = runInclinedDrop(typed, true, type, {});
-        EXPECT_TRUE(kept.completed) << (kept.messages.empty() ? "" : kept.messages.back());
-        EXPECT_NEAR(top - Val(kept.outletElevation), fall, 0.0015);
-        return;
-    }
-    EXPECT_GT(ref::supercriticalDesign(steepest, c.type).fall, 4.5);
-    // The fall grows as 1/(1 − S·Z1): near the grade that magnifies the single precision
-    // the design keeps S and Z1 in (1 − 0.273·3.661 = 0.00055) a couple of thousand times.
-    const double tolerance = 1e-4 * fall;
-    EXPECT_NEAR(*fallGiven, fall, tolerance);
-    const DesignRun accepted = runInclinedDrop(typed, true, type, {true});
-    ASSERT_TRUE(accepted.completed) << (accepted.messages.empty() ? "" : accepted.messages.back());
-    ASSERT_FALSE(accepted.messages.empty());
-    const std::optional<double> asked = askedFall(accepted.messages[0]);
-    ASSERT_TRUE(asked) << accepted.messages[0];
-    EXPECT_EQ(*asked, *fallGiven);
-    EXPECT_NEAR(top - Val(accepted.outletElevation), fall, tolerance);
-    EXPECT_GE(Val(accepted.outletElevation), -1e6);
-    const DesignRun beyond = runInclinedDrop(flatter, true, type, {});
-    EXPECT_FALSE(beyond.completed);
-    ASSERT_EQ(beyond.messages.size(), 1u);
-    EXPECT_EQ(beyond.messages[0].rfind(inclined::kOutletOutOfRangePrefix, 0), 0u) << beyond.messages[0];
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Designs, RampRefusal,
+    Designs, NamedToKeepTheFall,
     ::testing::Values(
-        // The issue's: named 5.291, whose fall was 223 km; 2.616 keeps it within 4.5 m.
-        RampRefusalCase{"gentle ramp", gentleRampDrop("7.22"), 5, "2.616"},
+        // The issue's: 2.616 keeps the fall within 4.5 m; 5.291 was once named with a fall of
+        // 223 km, and settles its outlet beyond its box.
+        NamedCase{"gentle ramp", gentleRampDrop("7.22"), 5, inclined::kRampNotSteeperThanCanalMessage, true},
+        NamedCase{"gentle ramp beyond the box", gentleRampDrop("5.291"), 5, inclined::kOutletOutOfRangePrefix, true},
         // The outlet on the 28.8 % grade, which a ramp with Z1·S at or above 1 never meets
-        // below the top (Z1 3.7: 1.066; 3.473: 1.00022).
-        RampRefusalCase{"steep grade", steepGradeDrop("3.7"), 1, nullptr},
-        RampRefusalCase{"steep grade at the limit", steepGradeDrop("3.473"), 1, nullptr},
-        // No ramp keeps this fall within 4.5 m: 22 m at the steepest.
-        RampRefusalCase{"deep grade", deepGradeDrop("4"), 4, nullptr}),
+        // below the top (Z1 3.7: 1.066; 3.473: 1.00022); the default ramp settles 15.8 m down.
+        NamedCase{"steep grade", steepGradeDrop("3.7"), 1, inclined::kRampNotSteeperThanCanalMessage, true},
+        NamedCase{"steep grade at the limit", steepGradeDrop("3.473"), 1, inclined::kRampNotSteeperThanCanalMessage,
+                  true},
+        NamedCase{"steep grade asked", steepGradeDrop("2"), 1, inclined::kDropHeightQuestion, true},
+        // No ramp keeps this fall within 4.5 m (22 m at the steepest); 3.663 once completed
+        // with the outlet at −2,501,156,507.078 m.
+        NamedCase{"deep grade", deepGradeDrop("4"), 4, inclined::kRampNotSteeperThanCanalMessage, false},
+        NamedCase{"deep grade beyond the box", deepGradeDrop("3.663"), 4, inclined::kOutletOutOfRangePrefix, false},
+        NamedCase{"deep grade asked", deepGradeDrop("2"), 4, inclined::kDropHeightQuestion, false},
+        NamedCase{"wide canal", wideCanalDrop(), 2, inclined::kDropHeightQuestion, true},
+        NamedCase{"long basin", longBasinDrop(), 6, inclined::kDropHeightQuestion, false},
+        NamedCase{"low point asked", lowPointDrop("3"), 5, inclined::kDropHeightQuestion, true}),
     CaseName());
 
 // An outlet settled beyond the elevations a box holds is refused by the outlet's name,
-// with no question, with the ramp that brings it within 4.5 m where one does and, where
-// none does, the flattest that keeps it in its box: the issue's ramps 5.291 (the deep-fall
-// question once named a fall of 223,147,392 m) and 3.663 (Yes once completed with the
-// outlet at −2,501,156,507.078 m and a 4,064-m basin).
+// with no question: the issue's ramps 5.291 (the deep-fall question once named a fall of
+// 223,147,392 m) and 3.663 (Yes once completed with the outlet at −2,501,156,507.078 m and a
+// 4,064-m basin).
 TEST(SupercriticalMode, OutletBeyondItsBoxIsRefusedByName)
 {
     struct Case {
         InclinedDropBoxes boxes;
         int type;
         const char* outlet;
-        const char* ramp;
     };
-    for (const Case& c : {Case{gentleRampDrop("5.291"), 5, "-223147291.362", "2.616, con el que el desnivel queda"},
-                          Case{deepGradeDrop("3.663"), 4, "-2501156507.078", "3.661, con el que el desnivel calculado"}}) {
+    for (const Case& c : {Case{gentleRampDrop("5.291"), 5, "-223147291.362"}, Case{deepGradeDrop("3.663"), 4, "-2501156507.078"}}) {
         SCOPED_TRACE(c.outlet);
         const DesignRun refused = runInclinedDrop(c.boxes, true, static_cast<float>(c.type), {});
         EXPECT_FALSE(refused.completed);
@@ -1024,9 +1128,6 @@ TEST(SupercriticalMode, OutletBeyondItsBoxIsRefusedByName)
         const std::string& text = refused.messages[0];
         EXPECT_EQ(text.rfind(inclined::kOutletOutOfRangePrefix, 0), 0u) << text;
         EXPECT_NE(text.find(std::string(": ") + c.outlet + ","), std::string::npos) << text;
-        EXPECT_NE(text.find(std::string("Talud de rampa de ingreso (Z1) debe ser a lo más ") + c.ramp),
-                  std::string::npos)
-            << text;
         EXPECT_EQ(refused.outletElevation, c.boxes.outletElevation);
     }
 }
@@ -1040,7 +1141,7 @@ struct SupercriticalCase {
 
 class DeepFall : public ::testing::TestWithParam<SupercriticalCase> {};
 
-TEST_P(DeepFall, AsksWithTheFallAndTheRampThatKeepsItWithin)
+TEST_P(DeepFall, AsksWithTheFallAndWhatKeepsItWithin)
 {
     const SupercriticalCase& c = GetParam();
     const ref::Settled settled = ref::supercriticalDesign(c.boxes, c.type);
@@ -1060,33 +1161,16 @@ TEST_P(DeepFall, AsksWithTheFallAndTheRampThatKeepsItWithin)
     const DesignRun accepted = runInclinedDrop(c.boxes, true, static_cast<float>(c.type), {true});
     ASSERT_TRUE(accepted.completed) << (accepted.messages.empty() ? "" : accepted.messages.back());
     EXPECT_NEAR(top - Val(accepted.outletElevation), *fall, 0.0015);
-    // The ramp it names keeps the outlet within 4.5 m without a question; a thousandth
-    // flatter asks again.
-    const std::optional<std::string> ramp = rampWithinReach(question);
-    ASSERT_TRUE(ramp) << question;
-    InclinedDropBoxes within = c.boxes;
-    within.entryRampSlope = *ramp;
-    const DesignRun kept = runInclinedDrop(within, true, static_cast<float>(c.type), {});
-    EXPECT_TRUE(kept.completed) << (kept.messages.empty() ? "" : kept.messages.back());
-    EXPECT_LE(top - Val(kept.outletElevation), 4.5);
-    within.entryRampSlope = numText(Round(Val(*ramp) + 0.001, 3));
-    const DesignRun flatter = runInclinedDrop(within, true, static_cast<float>(c.type), {false});
-    ASSERT_FALSE(flatter.messages.empty());
-    EXPECT_EQ(flatter.messages[0].rfind(inclined::kDropHeightQuestion, 0), 0u) << flatter.messages[0];
+    // What it names keeps the outlet within 4.5 m without a question.
+    EXPECT_FALSE(expectNamedValuesHold(question, c.boxes, c.type).empty()) << question;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Designs, DeepFall,
-    ::testing::Values(
-        // Once refused outright for a 4.86-m fall: Q 39.533; canals b 6.68, Z 0, n 0.012,
-        // S 0.082; basin 4.16, Z 0; top 103.16; Z1 1.7, Z2 1; k 18 %; USBR I.
-        SupercriticalCase{"wide canal",
-                     dropOf("39.533", "6.68", "0", "0.012", "0.082", "6.68", "0", "0.012", "0.082", "4.16", "103.16",
-                            "102.266", "1.7", "1", "18"),
-                     2},
-        // The default ramp on the 28.8 % grade settles metres below the top.
-        SupercriticalCase{"steep grade", steepGradeDrop("2"), 1}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Designs, DeepFall,
+                         ::testing::Values(SupercriticalCase{"wide canal", wideCanalDrop(), 2},
+                                           SupercriticalCase{"low point", lowPointDrop("3"), 5},
+                                           SupercriticalCase{"long basin", longBasinDrop(), 6}),
+                         CaseName());
+
 TEST(HeldFloor, JumpOnTheBuiltFloorIsReported)
 {
     // The floor at the outlet bed (the method's would lie 0.595 m above it); the tailwater

@@ -728,9 +728,9 @@ TEST(InclinedDropCalculation, SupercriticalModeWithARampNoSteeperThanTheGradeIsR
 {
     // On a 1:2 grade the entry ramp 1:2 runs parallel to the grade line, which it never
     // meets below the top: every pass once lowered the outlet further (hand: 99.5, 93.76,
-    // 85.49, 76.21, ...) until the iteration gave up. Refused by name before any pass, with
-    // the flattest ramp in thousandths that meets the grade: 1.999 (1.999·0.5 < 1), whose
-    // outlet its box holds.
+    // 85.49, 76.21, ...) until the iteration gave up. Refused by name before any pass.
+    // With an exit ramp of 3 on so steep a grade, no entry ramp keeps the fall within
+    // 4.5 m: the refusal says so and names the flatter canal that does.
     InclinedDropBoxes boxes = supercriticalInclinedDrop();
     boxes.upstreamBedSlope = "0.5";
     boxes.exitRampSlope = "3";
@@ -739,12 +739,12 @@ TEST(InclinedDropCalculation, SupercriticalModeWithARampNoSteeperThanTheGradeIsR
     calculate(run, boxes, true);
     EXPECT_FALSE(run.outcome.completed);
     EXPECT_EQ(run.outcome.outletPasses, 0);
-    // No ramp keeps this outlet within 4.5 m: the flattest is named with its fall, far deeper.
     ASSERT_EQ(run.messages.texts().size(), 1u);
     const std::string refusal = run.messages.texts()[0];
-    const std::string named = std::string(kRampNotSteeperThanCanalMessage) + "1.999, con el que el desnivel calculado es de ";
-    ASSERT_EQ(refusal.rfind(named, 0), 0u) << refusal;
-    EXPECT_GT(Val(refusal.substr(named.size())), 4.5);
+    const std::string named = std::string(kRampNotSteeperThanCanalMessage) +
+                              "; ningún Talud de rampa de ingreso (Z1) deja el desnivel dentro de 4.50 m: bajar la "
+                              "Pendiente(So) aguas arriba a un valor entre 0.02 y ";
+    EXPECT_EQ(refusal.rfind(named, 0), 0u) << refusal;
     EXPECT_EQ(run.outcome.boxes.outletElevation, "98"); // no outlet written into the box
 }
 
