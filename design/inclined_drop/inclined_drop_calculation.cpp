@@ -40,6 +40,12 @@ namespace {
 
 // The deepest outlet below the top of the drop designed without asking (m).
 constexpr double kMostFall = 4.5;
+// The deepest outlet below the top the supercritical mode designs when asked (m): its
+// question was made for a drop a little deeper than 4.5 m. Deeper, the water down the
+// ramp is no longer the lossless flow the method takes (for the usual unit discharges it
+// nears the velocity the ramp's friction allows within some 15 m of fall), and a ramp
+// whose slope lies near the grade's settles its outlet kilometres down.
+constexpr double kDeepestFall = 15;
 
 // Whether an entry ramp Z1 meets the grade line S below the top: a ramp no steeper than
 // the grade never does, and the outlet would sink without end.
@@ -464,7 +470,12 @@ private:
         }
         out_.settledFall = fall;
         out_.fallWithinReach = !(fall > kMostFall);
-        // A drop deeper than 4.5 m goes on only when the user says so, as in the normal mode.
+        // Deeper than the method holds, no answer goes on; up to it, a drop deeper than
+        // 4.5 m goes on only when the user says so, as in the normal mode.
+        if (fall > kDeepestFall) {
+            messages_.inform(tooDeepMessage(fall));
+            return false;
+        }
         if (!out_.fallWithinReach && !messages_.askYesNo(deepFallQuestion(fall)))
             return false;
         // The settled design's own jump, from the level jump's depths.
@@ -827,6 +838,18 @@ private:
                                 " el desnivel queda dentro de 4.50 m.",
                             advice);
         return withSaid(text + " " + noRampKeepsText(advice.others, "Ningún ") + ".", advice);
+    }
+
+    // The stop of a fall deeper than the method holds, whatever the answer to the question
+    // would be, with what brings it within 4.5 m.
+    std::string tooDeepMessage(float fall)
+    {
+        std::string text = "El desnivel calculado, " + numText(roundedApart(fall, kDeepestFall, 3).value) +
+                           " m, supera los " + numText(kDeepestFall) + " m que admite el cálculo de la caída inclinada.";
+        if (!adviseRemedies_)
+            return text;
+        const WithinReachAdvice advice = withinReachAdvice(fall);
+        return withSaid(text + " " + withinReachSentence(advice), advice);
     }
 
     // The question of a drop deeper than 4.5 m, with the fall the outlet settled on and

@@ -1023,8 +1023,8 @@ std::vector<NamedValues> expectNamedValuesHold(const std::string& message, const
 }
 
 // The issue's design names the same entry ramps from either side of its low point: Z1 6.25
-// (no steeper than the 16 % grade, refused before any pass), Z1 3 and 5 (asked about their
-// 10.957-m and 47.057-m falls). The reference settles
+// (no steeper than the 16 % grade, refused before any pass), Z1 3 (asked about its 10.957-m
+// fall) and Z1 5 (47 m, deeper than the question holds, refused). The reference settles
 // 0.649 at 4.49998 m and 0.65 at 4.5006 m (4.501 m, as the issue found); about its low point
 // (4.406 m at 0.36) the fall rises again, past 4.5 m below 0.074 (4.49942 m; 0.073:
 // 4.50008 m).
@@ -1051,7 +1051,8 @@ TEST(SupercriticalMode, LowPointDropNamesTheSameRampsFromEitherSide)
 }
 
 // Every value a supercritical stop or question names to keep the fall within 4.5 m, typed
-// into a fresh design: a ramp refused at the grade, an outlet beyond its box and a question. Where no entry ramp keeps the
+// into a fresh design: a ramp refused at the grade, an outlet beyond its box, a fall
+// deeper than the question holds and a question itself. Where no entry ramp keeps the
 // fall within 4.5 m (the reference's fall stays above it at every ramp tried), the
 // message says so and names the canal's slope that does.
 struct NamedCase {
@@ -1098,12 +1099,12 @@ INSTANTIATE_TEST_SUITE_P(
         NamedCase{"steep grade", steepGradeDrop("3.7"), 1, inclined::kRampNotSteeperThanCanalMessage, true},
         NamedCase{"steep grade at the limit", steepGradeDrop("3.473"), 1, inclined::kRampNotSteeperThanCanalMessage,
                   true},
-        NamedCase{"steep grade asked", steepGradeDrop("2"), 1, inclined::kDropHeightQuestion, true},
+        NamedCase{"steep grade too deep", steepGradeDrop("2"), 1, "El desnivel calculado, 15.8", true},
         // No ramp keeps this fall within 4.5 m (22 m at the steepest); 3.663 once completed
         // with the outlet at −2,501,156,507.078 m.
         NamedCase{"deep grade", deepGradeDrop("4"), 4, inclined::kRampNotSteeperThanCanalMessage, false},
         NamedCase{"deep grade beyond the box", deepGradeDrop("3.663"), 4, inclined::kOutletOutOfRangePrefix, false},
-        NamedCase{"deep grade asked", deepGradeDrop("2"), 4, inclined::kDropHeightQuestion, false},
+        NamedCase{"deep grade too deep", deepGradeDrop("2"), 4, "El desnivel calculado, ", false},
         NamedCase{"wide canal", wideCanalDrop(), 2, inclined::kDropHeightQuestion, true},
         NamedCase{"long basin", longBasinDrop(), 6, inclined::kDropHeightQuestion, false},
         NamedCase{"low point asked", lowPointDrop("3"), 5, inclined::kDropHeightQuestion, true}),
@@ -1170,6 +1171,37 @@ INSTANTIATE_TEST_SUITE_P(Designs, DeepFall,
                                            SupercriticalCase{"low point", lowPointDrop("3"), 5},
                                            SupercriticalCase{"long basin", longBasinDrop(), 6}),
                          CaseName());
+
+// The deep-fall question goes as deep as the method holds, 15 m: the issue's design with
+// the ramp where the reference settles its outlet 15 m down, a hundredth of Z1 either side
+// (about 0.1 m of fall). Shallower it asks and Yes completes; deeper it is refused by name,
+// with the fall, and asks nothing (an unscripted question fails the test).
+TEST(SupercriticalMode, DeepFallQuestionHoldsUpToFifteenMetres)
+{
+    const double at = ref::limit(
+        [](double Z1) { return ref::supercriticalDesign(lowPointDrop(numText(Z1).c_str()), 5).fall < 15; }, 3.3, 3.8);
+    const InclinedDropBoxes asked = lowPointDrop(numText(Round(at - 0.01, 3)).c_str());
+    const DesignRun accepted = runInclinedDrop(asked, true, 5, {true});
+    ASSERT_TRUE(accepted.completed) << (accepted.messages.empty() ? "" : accepted.messages.back());
+    ASSERT_FALSE(accepted.messages.empty());
+    EXPECT_EQ(accepted.messages[0].rfind(inclined::kDropHeightQuestion, 0), 0u) << accepted.messages[0];
+    const double fall = 101.88 - Val(accepted.outletElevation);
+    EXPECT_GT(fall, 14.8);
+    EXPECT_LE(fall, 15);
+
+    const InclinedDropBoxes deeper = lowPointDrop(numText(Round(at + 0.01, 3)).c_str());
+    const DesignRun refused = runInclinedDrop(deeper, true, 5, {});
+    EXPECT_FALSE(refused.completed);
+    ASSERT_EQ(refused.messages.size(), 1u);
+    const std::string& text = refused.messages[0];
+    const std::string lead = "El desnivel calculado, ";
+    ASSERT_EQ(text.rfind(lead, 0), 0u) << text;
+    const double refusedFall = std::stod(text.substr(lead.size()));
+    EXPECT_GT(refusedFall, 15);
+    EXPECT_NEAR(refusedFall, ref::supercriticalDesign(deeper, 5).fall, 0.002);
+    EXPECT_NE(text.find(" m, supera los 15 m que admite el cálculo de la caída inclinada. "), std::string::npos) << text;
+    EXPECT_EQ(refused.outletElevation, deeper.outletElevation);
+}
 
 TEST(HeldFloor, JumpOnTheBuiltFloorIsReported)
 {
