@@ -37,22 +37,42 @@ std::optional<TypedBand> typedBandThatHolds(const BoxRange& range, double near, 
     const auto excess = [&](long long m) {
         return at(m).excess.value_or(std::numeric_limits<double>::infinity());
     };
+    const auto holds = [&](long long m) { return at(m).holds; };
+    const auto withinLimit = [&](long long m) { return excess(m) <= 0; };
     const auto count = [&](double value) { return std::clamp(std::llround(value * unit), first, last); };
 
-    std::optional<long long> inside;
-    if (const long long g = count(guess); at(g).holds)
-        inside = g;
-    std::vector<long long> ladder;
-    if (!inside)
-        for (long long k = 0; k <= kLadderSteps; ++k) {
-            const long long m = first + static_cast<long long>(static_cast<double>(last - first) * k / kLadderSteps);
-            if (ladder.empty() || m > ladder.back())
-                ladder.push_back(m);
+    // Between `in`, where `side` holds, and `out`, where it does not, the last value where
+    // it holds going from `in`: where the excess crosses 0 on the straight line between the
+    // two; where the line lands on the same side twice running, the far value's excess
+    // counts half (so the bracket closes from both sides), and where the excess does not
+    // tell, halved.
+    const auto boundary = [&](long long in, long long out, const auto& side) {
+        double inExcess = excess(in), outExcess = excess(out);
+        int sameSide = 0; // the last moves of the same end, + for `in`, − for `out`
+        while (std::llabs(out - in) > 1) {
+            long long middle = in + (out - in) / 2;
+            if (std::isfinite(inExcess) && std::isfinite(outExcess) && inExcess <= 0 && outExcess > 0) {
+                const double share = -inExcess / (outExcess - inExcess);
+                const long long line = in + std::llround(share * static_cast<double>(out - in));
+                middle = std::clamp(line, std::min(in, out) + 1, std::max(in, out) - 1);
+            }
+            if (side(middle)) {
+                in = middle;
+                inExcess = std::min(excess(middle), 0.0);
+                sameSide = sameSide > 0 ? sameSide + 1 : 1;
+                if (sameSide >= 2)
+                    outExcess /= 2;
+            } else {
+                out = middle;
+                outExcess = excess(middle);
+                sameSide = sameSide < 0 ? sameSide - 1 : -1;
+                if (sameSide <= -2)
+                    inExcess /= 2;
+            }
         }
-    const double nearCount = near * unit;
-    for (const long long m : ladder)
-        if (at(m).holds && (!inside || std::fabs(m - nearCount) < std::fabs(*inside - nearCount)))
-            inside = m;
+        return in;
+    };
+
     // The least the excess may reach between a and b, from the values tried about them:
     // between two neighbours, their mean less the run to their middle at twice the steepest
     // slope of that pair and of the pairs either side (the excess taken to change no faster
@@ -89,6 +109,37 @@ std::optional<TypedBand> typedBandThatHolds(const BoxRange& range, double near, 
         }
         return least;
     };
+
+    // A value that holds: of the guess and the ladder, the one nearest `near`. The ladder is
+    // tried whatever the guess does: where it fails inside a stretch, that stretch is two.
+    std::optional<long long> inside;
+    const double nearCount = near * unit;
+    const auto take = [&](long long m) {
+        if (!inside || std::fabs(m - nearCount) < std::fabs(*inside - nearCount))
+            inside = m;
+    };
+    if (const long long g = count(guess); holds(g))
+        take(g);
+    std::vector<long long> ladder;
+    for (long long k = 0; k <= kLadderSteps; ++k) {
+        const long long m = first + static_cast<long long>(static_cast<double>(last - first) * k / kLadderSteps);
+        if (ladder.empty() || m > ladder.back())
+            ladder.push_back(m);
+    }
+    for (const long long m : ladder)
+        if (holds(m))
+            take(m);
+    // Else where the excess crosses its limit between two values of the ladder, the last
+    // value within it: the condition may fail short of the limit for another reason (a
+    // design that settles within reach but stops), and hold only just before it.
+    for (size_t i = 0; !inside && i + 1 < ladder.size(); ++i) {
+        const long long a = ladder[i], b = ladder[i + 1];
+        if (std::isfinite(excess(a)) && std::isfinite(excess(b)) && withinLimit(a) != withinLimit(b)) {
+            const long long edge = withinLimit(a) ? boundary(a, b, withinLimit) : boundary(b, a, withinLimit);
+            if (holds(edge))
+                take(edge);
+        }
+    }
     if (!inside && !ladder.empty()) {
         // Down the slope of the excess from the ladder's low point, between its neighbours
         // on the ladder, by sections in the golden ratio: each keeps the part on the low
@@ -101,9 +152,9 @@ std::optional<TypedBand> typedBandThatHolds(const BoxRange& range, double near, 
             while (!inside && b - a > 2 && !(leastBetween(a, b) > 0)) {
                 const long long c = a + std::max(1LL, std::llround(0.381966 * static_cast<double>(b - a)));
                 const long long d = std::clamp(a + std::llround(0.618034 * static_cast<double>(b - a)), c + 1, b - 1);
-                if (at(c).holds)
+                if (holds(c))
                     inside = c;
-                else if (at(d).holds)
+                else if (holds(d))
                     inside = d;
                 else if (!std::isfinite(excess(c)) && !std::isfinite(excess(d)))
                     break;
@@ -113,53 +164,26 @@ std::optional<TypedBand> typedBandThatHolds(const BoxRange& range, double near, 
                     a = c;
             }
         for (long long m = a; !inside && b - a <= 2 && m <= b; ++m)
-            if (at(m).holds)
+            if (holds(m))
                 inside = m;
     }
     if (!inside)
         return std::nullopt;
 
-    // Each end: the value before the first that fails going that way from the value found,
-    // between it and the nearest value already tried that fails (else the range's end, where
-    // that fails), where the excess crosses 0 on the straight line between the two; where
-    // the line lands on the same side twice running, the far value's excess counts half
-    // (so the bracket closes from both sides), and where the excess does not tell, halved.
+    // Each end: from the value found, the last that holds before the nearest value already
+    // tried that fails going that way, else before the range's end where that fails.
     const auto end = [&](int direction) {
-        long long in = *inside;
         const long long bound = direction > 0 ? last : first;
         std::optional<long long> out;
         for (const auto& [m, t] : tried)
-            if (!t.holds && direction * (m - in) > 0 && (!out || direction * (m - *out) < 0))
+            if (!t.holds && direction * (m - *inside) > 0 && (!out || direction * (m - *out) < 0))
                 out = m;
         if (!out) {
-            if (at(bound).holds)
+            if (holds(bound))
                 return bound;
             out = bound;
         }
-        double inExcess = excess(in), outExcess = excess(*out);
-        int sameSide = 0; // the last moves of the same end, + for `in`, − for `out`
-        while (direction * (*out - in) > 1) {
-            long long middle = in + (*out - in) / 2;
-            if (std::isfinite(inExcess) && std::isfinite(outExcess) && inExcess <= 0 && outExcess > 0) {
-                const double share = -inExcess / (outExcess - inExcess);
-                const long long line = in + std::llround(share * static_cast<double>(*out - in));
-                middle = direction > 0 ? std::clamp(line, in + 1, *out - 1) : std::clamp(line, *out + 1, in - 1);
-            }
-            if (at(middle).holds) {
-                in = middle;
-                inExcess = std::min(excess(middle), 0.0);
-                sameSide = sameSide > 0 ? sameSide + 1 : 1;
-                if (sameSide >= 2)
-                    outExcess /= 2;
-            } else {
-                out = middle;
-                outExcess = excess(middle);
-                sameSide = sameSide < 0 ? sameSide - 1 : -1;
-                if (sameSide <= -2)
-                    inExcess /= 2;
-            }
-        }
-        return in;
+        return boundary(*inside, *out, holds);
     };
     const long long least = end(-1);
     const long long most = end(+1);

@@ -26,15 +26,17 @@ struct TypedBand {
 };
 
 // A band of the values of `range` at which `trial` holds, each end the last typed value
-// before one at which it fails (or the range's end). `guess` is tried first; where it
-// fails, a ladder of values across the range, and where none of them holds, the values
-// about the ladder's low point of the excess, going down its slope until one holds or the
-// slope ends between two neighbouring values. Of the stretches the ladder finds, the one
-// nearest `near` is taken. Each end is sought between a value that holds and one that
-// fails, where the excess crosses its limit as a straight line between them would (halved
-// where the excess does not tell). The values inside a band are taken to hold as its ends
-// and the value found do: the excess is taken to have one low point there. None where no
-// value found holds. `decimals` is the last decimal a value is typed to.
+// before one at which it fails (or the range's end). `guess` is tried, and a ladder of
+// values across the range (a value that fails between two that hold parts their band);
+// where none of them holds, the last value within the limit where the excess crosses it
+// between two of them (the condition may fail short of the limit for another reason); and
+// where none of those holds, the values about the ladder's low point of the excess, going
+// down its slope until one holds or the excess cannot come down to its limit there. Of
+// the stretches found, the one nearest `near` is taken. Each end is sought between a value
+// that holds and one that fails, where the excess crosses its limit as a straight line
+// between them would (halved where the excess does not tell). The values inside a band
+// are taken to hold as its ends and the values tried in it do. None where no value found
+// holds. `decimals` is the last decimal a value is typed to.
 std::optional<TypedBand> typedBandThatHolds(const BoxRange& range, double near, double guess,
                                             const std::function<BandTrial(double)>& trial, int decimals = 3);
 

@@ -98,6 +98,25 @@ INSTANTIATE_TEST_SUITE_P(
                      return t;
                  },
                  TypedBand{1, 2.5}},
+        // Short of a limit the condition fails for another reason (a design that settles
+        // within reach but forms no jump there) on every value of the ladder: the band
+        // runs from there to where the excess reaches the limit.
+        BandCase{"AgainstTheLimitPastAnotherFailure", {0.01, 20}, 20, 20,
+                 [](double v) {
+                     BandTrial t = vShape(0, 14.9)(v);
+                     t.holds = t.holds && v >= 14.57;
+                     return t;
+                 },
+                 TypedBand{14.57, 14.9}},
+        // A band the condition fails inside of, for another reason (a fall too small for
+        // a jump): the stretch from the guess ends there.
+        BandCase{"PartedByAnotherFailure", {0.01, 20}, 20, 11,
+                 [](double v) {
+                     BandTrial t = vShape(0, 12)(v);
+                     t.holds = t.holds && !(v > 0.1 && v < 2.1);
+                     return t;
+                 },
+                 TypedBand{2.1, 12}},
         // Slopes in millionths.
         BandCase{"Millionths", {0.02, 0.3}, 0.3, 0.1, vShape(0.02, 0.103456, 6), TypedBand{0.02, 0.123456}, 6},
         // No value holds: the low point stays above the limit; or nothing settles.
