@@ -38,14 +38,11 @@ SectionState sectionAt(double b, double z, double w, double y)
     return {A, cdiv(A, P)};
 }
 
-// Energy to be met at the next section: specific energy at depth y with velocity V
-// plus the bed rise S·dx (dx < 0) less half the friction loss over the step, R being
-// the hydraulic radius of the section that V flows through.
-template <typename Ops = CheckedArithmetic>
-double headForNextStep(double V, double y, double R, double n, double S, double dx)
+// The head at depth y flowing with velocity V through a section of hydraulic radius R;
+// `power` is R^(4/3).
+ProfileHead stepHead(double V, double y, double power, double n)
 {
-    const double Vn = V * n;
-    return S * dx + y + velocityHead(V) - Ops::div(dx * Vn * Vn, 2 * Ops::pow(R, 4.0 / 3.0));
+    return {y, velocityHead(V), V * n, 2 * power};
 }
 
 // How the friction term of a step's energy equation rises with the depth, where kq = Q²/A³
@@ -62,11 +59,11 @@ constexpr int kPassesBeforeAsking = 8;
 
 // One pass of Newton's method on a step's energy equation, from depth y in a section of
 // area A, perimeter P and top width T, w = √(1 + z²): moves y to the next depth and leaves
-// in `at` the area and hydraulic radius it was formed from; false where the pass fails or
-// its section has no positive radius.
+// in `at` the area and hydraulic radius it was formed from and in `rise` the equation's rise
+// there; false where the pass fails or its section has no positive radius.
 template <typename Ops>
 bool newtonPassWith(double Q, double w, double n, double dx, double H, double& y, double A, double P, double T,
-                    SectionState& at)
+                    SectionState& at, double& rise)
 {
     const double R = Ops::div(A, P);
     // Newton running towards a vanishing or negative depth leaves the section no radius
@@ -80,6 +77,7 @@ bool newtonPassWith(double Q, double w, double n, double dx, double H, double& y
     const double Fp = 1 - kq * T / kGravity + frictionTermRise<Ops>(kq, n, dx, w, T, R, cubeRootR);
     y = y - Ops::div(F, Fp);
     at = {A, R};
+    rise = Fp;
     return true;
 }
 
@@ -105,15 +103,15 @@ bool inputsInRange(bool reachInputsInRange, double z, double H)
     return reachInputsInRange && std::fabs(z) < kPlainSize && std::fabs(H) < kPlainSize;
 }
 
-// The head the step after meets, from the area and hydraulic radius `at` of depth y's step
-// (V = Q/A). Within the plain sizes (Q, n and dx below them, A and R within them) V, V·n,
-// R^(4/3) and each product and quotient the head checks are finite, with a positive divisor,
-// so the checked head would not fail and is the one formed plain.
-double headAfterStep(double Q, SectionState at, double y, double n, double S, double dx, bool reachInputsInRange)
+// The head the stretch after meets, from the area and hydraulic radius `at` of depth y's
+// stretch (V = Q/A). Within the plain sizes (Q, n and dx below them, A and R within them) V,
+// V·n, R^(4/3) and each product and quotient the head checks are finite, with a positive
+// divisor, so the checked head would not fail and is the one formed plain.
+ProfileHead headAfterStep(double Q, SectionState at, double y, double n, bool reachInputsInRange)
 {
     if (reachInputsInRange && plainSize(at.A) && plainSize(at.R))
-        return headForNextStep<PlainArithmetic>(Q / at.A, y, at.R, n, S, dx);
-    return headForNextStep(cdiv(Q, at.A), y, at.R, n, S, dx);
+        return stepHead(Q / at.A, y, std::pow(at.R, 4.0 / 3.0), n);
+    return stepHead(cdiv(Q, at.A), y, cpow(at.R, 4.0 / 3.0), n);
 }
 
 // Bounds on a section's bottom width and side slope, and on a depth in it, within which its
@@ -159,18 +157,19 @@ PlainSection plainSectionAt(double b, double z, double w, double y)
 // tries). Elsewhere the checked pass decides, its section worked out by the checked
 // relations. False where the pass fails or has no radius.
 bool newtonPass(double Q, double b, double z, double w, double n, double dx, double H, double& y,
-                bool inputsInRange, bool sidesPlain, SectionState& at)
+                bool inputsInRange, bool sidesPlain, SectionState& at, double& rise)
 {
     const PlainSection plain = plainSectionAt(b, z, w, y);
     // A depth within the plain bounds of a section of plain sides has its sizes plain
     // (plainSides): only elsewhere are they told one by one.
     if (inputsInRange &&
         (plainDepth(sidesPlain, y) || (plainSize(plain.A) && plainSize(plain.P) && plainSize(plain.T))))
-        return newtonPassWith<PlainArithmetic>(Q, w, n, dx, H, y, plain.A, plain.P, plain.T, at) && std::isfinite(y);
+        return newtonPassWith<PlainArithmetic>(Q, w, n, dx, H, y, plain.A, plain.P, plain.T, at, rise) &&
+               std::isfinite(y);
     const double A = sectionArea(b, z, y);
     const double P = sectionPerimeterOfSides(b, w, y);
     const double T = sectionTopWidth(b, z, y);
-    if (!newtonPassWith<CheckedArithmetic>(Q, w, n, dx, H, y, A, P, T, at))
+    if (!newtonPassWith<CheckedArithmetic>(Q, w, n, dx, H, y, A, P, T, at, rise))
         return false;
     y = finite(y);
     return true;
@@ -178,14 +177,15 @@ bool newtonPass(double Q, double b, double z, double w, double n, double dx, dou
 
 // The energy equation of a step solved by Newton's method from depth y, in the
 // section (b, z) of side length w, against the head H: the depth it ends on and the
-// area and hydraulic radius of its last pass; none where it still wanders after its
-// passes (said without an exception: steps near the critical depth often end so), where a
-// pass fails in range (see newtonPass; the step takes it as the exception a checked pass
-// throws elsewhere), or where, unsettled after a few passes, `cannotSettle()` finds it can
-// no longer settle on a depth the step would keep.
+// area and hydraulic radius of its last pass with the equation's rise there; none where it
+// still wanders after its passes (said without an exception: steps near the critical depth
+// often end so), where a pass fails in range (see newtonPass; the step takes it as the
+// exception a checked pass throws elsewhere), or where, unsettled after a few passes,
+// `cannotSettle()` finds it can no longer settle on a depth the step would keep.
 struct NewtonStep {
     double y;
     SectionState last;
+    double rise;
 };
 
 template <typename CannotSettle>
@@ -193,6 +193,7 @@ std::optional<NewtonStep> newtonStep(double Q, double b, double z, double w, dou
                                      double y, bool inputsInRange, bool sidesPlain, const CannotSettle& cannotSettle)
 {
     SectionState last{};
+    double rise = 0;
     double yp = 0;
     int iterations = 0;
     do {
@@ -201,10 +202,10 @@ std::optional<NewtonStep> newtonStep(double Q, double b, double z, double w, dou
         if (iterations == kPassesBeforeAsking + 1 && cannotSettle())
             return std::nullopt;
         yp = y;
-        if (!newtonPass(Q, b, z, w, n, dx, H, y, inputsInRange, sidesPlain, last))
+        if (!newtonPass(Q, b, z, w, n, dx, H, y, inputsInRange, sidesPlain, last, rise))
             return std::nullopt;
     } while (!(std::fabs(yp - y) < kDepthTolerance));
-    return NewtonStep{y, last};
+    return NewtonStep{y, last, rise};
 }
 
 // Whether the flow at depth y is not supercritical, FlowSection::froude(y) not above 1;
@@ -237,12 +238,15 @@ double bisect(double low, double high, const Condition& reached)
 // root of the step's energy equation above the section's critical depth, where
 // the equation rises steadily; or, where even the critical depth needs more
 // energy than the flow brings, the critical depth itself (the flow passes through
-// it there). `energy(y)` is the energy equation, zero at the depth sought.
+// it there, and `shortfall` is the equation's value at it). `energy(y)` is the energy
+// equation, zero at the depth sought.
 template <typename Energy>
-double subcriticalDepth(double yc, Energy& energy, bool& tookCriticalDepth)
+double subcriticalDepth(double yc, Energy& energy, bool& tookCriticalDepth, double& shortfall)
 {
-    if (energy(yc) > 0) {
+    const double atCriticalDepth = energy(yc);
+    if (atCriticalDepth > 0) {
         tookCriticalDepth = true;
+        shortfall = atCriticalDepth;
         return yc;
     }
     return bisect(yc, 2 * yc, [&](double y) { return energy.positive(y); });
@@ -464,10 +468,15 @@ double sectionCriticalDepth(double Q, double b, double z)
 // The depth one step of the approach profile ends on, in the section (b, z), from depth y
 // against the head H over the step dx, with the area and hydraulic radius the next head is
 // formed from (see profileApproachReach). A step of its own inputs alone: within a reach of
-// one section, a step that starts where the step before started ends where it ended.
+// one section, a step that starts where the step before started ends where it ended. With
+// them, what tells how far a change of the step's head moves its end: where Newton's method
+// ends the step, the rise of its equation at the last pass (none elsewhere); where the step
+// takes the critical depth, the energy its flow lacks there (0 elsewhere).
 struct ProfileStepEnd {
     double y;
     SectionState last;
+    std::optional<double> rise;
+    double shortfall;
 };
 
 ProfileStepEnd profileStep(double Q, double b, double z, double n, double dx, double H, double y,
@@ -503,9 +512,11 @@ ProfileStepEnd profileStep(double Q, double b, double z, double n, double dx, do
     if (newton && !(newton->y > 0 && notSupercritical(Q, b, z, newton->y, plainInputs, sidesPlain)))
         newton.reset();
     if (newton)
-        return {newton->y, newton->last};
-    const double taken = subcriticalDepth(yc ? *yc : sectionCriticalDepth(Q, b, z), energy, tookCriticalDepth);
-    return {taken, sectionAt(b, z, w, taken)};
+        return {newton->y, newton->last, newton->rise, 0};
+    double shortfall = 0;
+    const double taken =
+        subcriticalDepth(yc ? *yc : sectionCriticalDepth(Q, b, z), energy, tookCriticalDepth, shortfall);
+    return {taken, sectionAt(b, z, w, taken), std::nullopt, shortfall};
 }
 
 // The row after `row`, as toInt16(row + 1) counts it: the sum of two whole numbers is
@@ -518,7 +529,172 @@ int16_t nextRow(int16_t row)
     return static_cast<int16_t>(row + 1);
 }
 
+// How many times a step is halved at most: its shortest stretches are a 1024th of it.
+constexpr int kMostHalvings = 10;
+
+// Where a stretch of the profile ends: its depth, whether it took its section's critical
+// depth, and the head a stretch from there meets; with what tells how far a change of its
+// head moves its end (see ProfileStepEnd).
+struct StretchEnd {
+    double y;
+    bool tookCriticalDepth;
+    ProfileHead head;
+    std::optional<double> rise;
+    double shortfall;
+};
+
+// The steps of one reach from the section (b1, z1) to (b2, z2), the section moving linearly
+// over its five steps. A step solves the energy equation over its whole length, with the
+// friction slopes at its two ends. Where those differ much (near the brink of a small flow,
+// whose friction slope falls by orders within a step), the depth that equation gives may lie
+// far from the water: the friction at the start counts over half the step, and a row may stand
+// many times deeper than the flow's energy allows. So a step is kept where its two halves,
+// worked out one after the other, end on the same water (see sameWater); elsewhere each half is
+// taken so in turn, down to a 1024th of the step. The rows stay the steps' ends.
+class ReachSteps {
+public:
+    ReachSteps(double Q, double b1, double b2, double z1, double z2, double n, double S, bool plainInputs)
+        : Q_(Q), b1_(b1), b2_(b2), z1_(z1), z2_(z2), n_(n), S_(S), plainInputs_(plainInputs)
+    {
+    }
+
+    // The section at `position` steps from the reach's start.
+    ProfileSection sectionAtPosition(double position) const
+    {
+        return {b1_ + (b2_ - b1_) * position / kProfileStepsPerReach,
+                z1_ + (z2_ - z1_) * position / kProfileStepsPerReach};
+    }
+
+    // Step k (1 to 5), dx long, from `from`. Failures of the step worked out in one are the
+    // step's; a finer stretch that fails tells nothing of it, and the step is kept whole.
+    StretchEnd step(const ProfileHead& from, int k, double dx) const
+    {
+        const ProfileSection start = sectionAtPosition(k - 1);
+        const ProfileSection end = sectionAtPosition(k);
+        // Over no length in one section the water stays as it is: the step's equation has
+        // the start depth for its root, which Newton's passes, from a head formed at the
+        // depth of another pass, may leave near the critical depth for either side of it.
+        if (dx == 0 && start.bottomWidth == end.bottomWidth && start.sideSlope == end.sideSlope)
+            return {from.y, false, from, std::nullopt, 0};
+        const StretchEnd whole = stretch(from, k, dx);
+        if (dx == 0)
+            return whole;
+        try {
+            bool kept = false;
+            return walk(from, k - 1, k, dx, whole, 0, kept);
+        } catch (const CalcError&) {
+            return whole;
+        }
+    }
+
+private:
+    // The stretch dx from `from` into the section at `position`, worked out in one.
+    StretchEnd stretch(const ProfileHead& from, double position, double dx) const
+    {
+        const ProfileSection to = sectionAtPosition(position);
+        bool tookCriticalDepth = false;
+        const ProfileStepEnd end = profileStep(Q_, to.bottomWidth, to.sideSlope, n_, dx, from.over(S_, dx), from.y,
+                                               plainInputs_, tookCriticalDepth);
+        // The next head takes the area and radius of the last Newton pass (at yp), or of the
+        // depth taken instead.
+        return {end.y, tookCriticalDepth, headAfterStep(Q_, end.last, end.y, n_, plainInputs_), end.rise,
+                end.shortfall};
+    }
+
+    // Whether the stretch dx from `from` (at position p0) to `whole`'s end (at p1) is kept
+    // without working out its halves (see stretchKeptWithoutHalves). Where Newton's method
+    // did not end the stretch, its equation's rise at the end is taken at its least, 1 − F².
+    bool keptWithoutHalves(const ProfileHead& from, const StretchEnd& whole, double p0, double p1, double dx) const
+    {
+        StretchEndFigures ends{from.frictionSlope(), whole.head.frictionSlope(), std::nullopt, 0, 0, 0, 0};
+        if (whole.tookCriticalDepth) {
+            ends.shortfall = whole.shortfall;
+            return stretchKeptWithoutHalves(dx, ends);
+        }
+        const ProfileSection start = sectionAtPosition(p0);
+        const ProfileSection end = sectionAtPosition(p1);
+        const double endFroude = FlowSection{Q_, end.bottomWidth, end.sideSlope}.froude(whole.y);
+        ends.endAboveCritical = leastAboveCritical(whole.y, endFroude);
+        ends.startAboveCritical = std::numeric_limits<double>::infinity();
+        if (start.bottomWidth != end.bottomWidth || start.sideSlope != end.sideSlope) {
+            const double startFroude = FlowSection{Q_, start.bottomWidth, start.sideSlope}.froude(from.y);
+            ends.startAboveCritical = leastAboveCritical(from.y, startFroude);
+        }
+        ends.velocityHead = whole.head.velocityHead;
+        ends.rise = whole.rise ? *whole.rise : 1 - endFroude * endFroude;
+        return stretchKeptWithoutHalves(dx, ends);
+    }
+
+    // The least specific energy above the critical depth's that a flow at depth y with
+    // Froude number F (at most 1) has in any trapezoid: 0.1·y·(1 − F²)². In a trapezoid F²
+    // falls as the depth rises at a power between 3 and 5 of it, so E − Ec, the integral of
+    // 1 − F² from the critical depth up to y, is at least y·(1 − 1.25·F^0.4 + 0.25·F²) (the
+    // fifth power), whose second derivative in F², at least 0.2, bounds it below by that.
+    static double leastAboveCritical(double y, double froude)
+    {
+        const double below = 1 - froude * froude;
+        return below > 0 ? 0.1 * y * below * below : 0;
+    }
+
+    // Whether the end of a stretch, at depth y, and that of its halves, `other`, in the
+    // section at `position`, are the same water (see kSameWater).
+    bool sameWater(double y, double other, double position) const
+    {
+        const ProfileSection at = sectionAtPosition(position);
+        const FlowSection section{Q_, at.bottomWidth, at.sideSlope};
+        return y - other <= kSameWater * section.velocityHead(other) &&
+               other - y <= kSameWater * section.velocityHead(y);
+    }
+
+    // The stretch dx from `from` (at position p0) to p1, `whole` being it worked out in one,
+    // and `kept` whether that is its end. Where its two halves end on the same water, it is,
+    // unless they take the critical depth where it does not or the other way round: the finer
+    // stretches then tell whether the flow passes through it, and their end is taken.
+    // Elsewhere each half is walked in turn.
+    StretchEnd walk(const ProfileHead& from, double p0, double p1, double dx, const StretchEnd& whole,
+                    int halvings, bool& kept) const
+    {
+        kept = true;
+        if (halvings == kMostHalvings || keptWithoutHalves(from, whole, p0, p1, dx))
+            return whole;
+        const double middle = (p0 + p1) / 2;
+        const double half = dx / 2;
+        const StretchEnd first = stretch(from, middle, half);
+        StretchEnd second = stretch(first.head, p1, half);
+        if (sameWater(whole.y, second.y, p1)) {
+            const bool halvesTookCriticalDepth = first.tookCriticalDepth || second.tookCriticalDepth;
+            if (halvesTookCriticalDepth == whole.tookCriticalDepth)
+                return whole;
+            kept = false;
+            second.tookCriticalDepth = halvesTookCriticalDepth;
+            return second;
+        }
+        kept = false;
+        bool firstKept = false;
+        const StretchEnd upToMiddle = walk(from, p0, middle, half, first, halvings + 1, firstKept);
+        // Where the first half is kept, the second starts where it was worked out above.
+        const StretchEnd fromMiddle = firstKept ? second : stretch(upToMiddle.head, p1, half);
+        bool secondKept = false;
+        StretchEnd end = walk(upToMiddle.head, middle, p1, half, fromMiddle, halvings + 1, secondKept);
+        end.tookCriticalDepth = end.tookCriticalDepth || upToMiddle.tookCriticalDepth;
+        return end;
+    }
+
+    double Q_, b1_, b2_, z1_, z2_, n_, S_;
+    bool plainInputs_;
+};
+
 } // namespace
+
+bool stretchKeptWithoutHalves(double dx, const StretchEndFigures& ends)
+{
+    // Not a number where a slope is too large to be told: not kept.
+    const double spread = std::fabs(dx) * std::fabs(ends.startFrictionSlope - ends.endFrictionSlope) / 4;
+    if (ends.shortfall)
+        return spread < *ends.shortfall;
+    return spread < ends.startAboveCritical && spread < ends.endAboveCritical &&
+           spread <= kSameWater * ends.velocityHead * ends.rise;
+}
 
 KnownReaches::Reach& KnownReaches::reach(double Q, double y0, double b1, double b2, double z1, double z2, double n,
                                          double S, double L)
@@ -538,15 +714,15 @@ float profileApproachReach(VerticalDropState& drop, ProfileRun& run, double Q, d
     const SectionState start = sectionAt(b1, z1, sideLength(z1), y0);
     // The head is formed from the start velocity as stored in single precision.
     run.startVelocity = single(cdiv(Q, start.A));
-    double H = headForNextStep(run.startVelocity, y0, start.R, n, S, dx);
+    ProfileHead head = stepHead(run.startVelocity, y0, cpow(start.R, 4.0 / 3.0), n);
 
-    // A reach of one section whose flow has settled (a step starting at the depth and head
-    // the step before started at, as where each takes the critical depth) repeats that
-    // step to its end: the step before's end is taken again rather than worked out anew.
+    // A reach of one section whose flow has settled (a step starting from the head the step
+    // before started from, as where each takes the critical depth) repeats that step to its
+    // end: the step before's end is taken again rather than worked out anew.
     const bool oneSection = b1 == b2 && z1 == z2;
-    std::optional<double> stepStartY;
-    double stepStartH = 0;
+    std::optional<ProfileHead> stepStart;
     double y = y0;
+    const ReachSteps reach(Q, b1, b2, z1, z2, n, S, plainInputs);
     // A step is a function of the reach's inputs and of what the steps before it left.
     KnownReaches::Reach* steps = known ? &known->reach(Q, y0, b1, b2, z1, z2, n, S, L) : nullptr;
     for (int k = 1; k <= kProfileStepsPerReach; ++k) {
@@ -554,37 +730,33 @@ float profileApproachReach(VerticalDropState& drop, ProfileRun& run, double Q, d
 
         // The section moves linearly from (b1, z1) to (b2, z2) over the five steps, so
         // the last step of an inlet transition lies in the canal's own section.
-        const double b = b1 + (b2 - b1) * k / kProfileStepsPerReach;
-        const double z = z1 + (z2 - z1) * k / kProfileStepsPerReach;
+        const ProfileSection section = reach.sectionAtPosition(k);
 
         if (steps && k <= steps->count) {
             const KnownReaches::Step& step = steps->steps[static_cast<std::size_t>(k) - 1];
             y = step.y;
-            H = step.H;
-            stepStartY = step.startY;
-            stepStartH = step.startH;
+            head = step.head;
+            stepStart = step.start;
             run.tookCriticalDepth = run.tookCriticalDepth || step.tookCriticalDepth;
         } else {
             bool tookCriticalDepth = false;
-            const bool repeats = oneSection && stepStartY && *stepStartY == y && stepStartH == H;
+            const bool repeats = oneSection && stepStart && *stepStart == head;
             if (!repeats) {
-                stepStartY = y;
-                stepStartH = H;
-                const ProfileStepEnd end = profileStep(Q, b, z, n, dx, H, y, plainInputs, tookCriticalDepth);
+                stepStart = head;
+                const StretchEnd end = reach.step(head, k, dx);
                 y = end.y;
-                // The next head takes the area and radius of the last Newton pass (at yp), or
-                // of the depth taken instead; a step repeated leaves it as it was.
-                H = headAfterStep(Q, end.last, y, n, S, dx, plainInputs);
+                head = end.head;
+                tookCriticalDepth = end.tookCriticalDepth;
             }
             run.tookCriticalDepth = run.tookCriticalDepth || tookCriticalDepth;
             if (steps)
-                steps->steps[static_cast<std::size_t>(steps->count++)] = {y, H, stepStartY, stepStartH, tookCriticalDepth};
+                steps->steps[static_cast<std::size_t>(steps->count++)] = {y, head, stepStart, tookCriticalDepth};
         }
 
         run.ProfileStation = single(static_cast<double>(run.ProfileStation) + dx);
         drop.ApproachProfile(run.ProfileRow, 1) = run.ProfileStation;
         drop.ApproachProfile(run.ProfileRow, 2) = y;
-        run.sections.push_back({b, z});
+        run.sections.push_back(section);
         if (run.stop.deeperThan && run.ProfileRow >= kFirstRowPastControlSection &&
             drop.ApproachProfile(run.ProfileRow, 2) > *run.stop.deeperThan)
             run.wentDeeper = true;

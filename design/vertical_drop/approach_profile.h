@@ -2,9 +2,11 @@
 // Water surface upstream of a vertical drop: from the critical depth at the brink
 // upstream over the control section, the inlet transition (when it has a length)
 // and 5 m of the upstream canal, five steps per reach, each step solving the
-// energy equation with Manning friction by Newton's method. The points go into
-// the design state's verticalDrop.ApproachProfile (station, negative upstream; depth).
+// energy equation with Manning friction by Newton's method, in shorter stretches where
+// its halves end on other water. The points go into the design state's
+// verticalDrop.ApproachProfile (station, negative upstream; depth).
 #include "app/bounded_cache.h"
+#include "app/checked.h"
 #include "app/design_state.h"
 
 #include <array>
@@ -25,6 +27,26 @@ constexpr int kFirstRowPastControlSection = kProfileStepsPerReach + 1;
 struct ProfileSection {
     double bottomWidth;
     double sideSlope;
+};
+
+// What the head a stretch of the profile meets is formed from, at the depth y it starts
+// from: y, its velocity head V²/2g, V·n and 2·R^(4/3), R the hydraulic radius of the section
+// V flows through. Over a stretch dx (< 0) the head is the specific energy plus the bed rise
+// S·dx less half the friction loss, dx·(V·n)²/(2·R^(4/3)); the friction slope at y is
+// (V·n)²/R^(4/3).
+struct ProfileHead {
+    double y;
+    double velocityHead;
+    double Vn;
+    double twicePower;
+
+    // The head over the stretch dx.
+    double over(double S, double dx) const { return S * dx + y + velocityHead - cdiv(dx * Vn * Vn, twicePower); }
+    double frictionSlope() const { return 2 * (Vn * Vn) / twicePower; }
+    bool operator==(const ProfileHead& other) const
+    {
+        return y == other.y && velocityHead == other.velocityHead && Vn == other.Vn && twicePower == other.twicePower;
+    }
 };
 
 // The sections of a run's rows, in row order: those of one whole profile (three reaches) kept
@@ -87,6 +109,38 @@ struct ProfileRun {
 // energy to stay subcritical there, and Newton then wanders until its passes run out.
 std::optional<double> newtonSettlingBound(double Q, double b, double z, double n, double dx, double yc, double H);
 
+// The share of the velocity head within which the end of a stretch of the approach profile
+// and that of its two halves are the same water, each depth within it of the other: where the
+// error of a stretch falls as the square of its length, it is four thirds of its difference
+// from its halves' end, and the stretch's end stands within the velocity head of the water
+// finer stretches reach, below that water's energy.
+constexpr double kSameWater = 0.75;
+
+// Whether a stretch dx (< 0) of the approach profile is kept without working out its two
+// halves, as they would end on the same water (kSameWater), taking the critical depth where
+// it does (a step whose halves end elsewhere is divided).
+// Their friction loss differs from the stretch's by |dx|/4·(Sf0 + Sf1 − 2·Sf½), at most the
+// spread |dx|/4·|Sf0 − Sf1| where the friction slope at the middle lies between those at the
+// start (`startFrictionSlope`) and at the end (`endFrictionSlope`), as it does along a profile
+// that rises or falls steadily over the stretch. A stretch that took its section's critical
+// depth, its flow lacking `shortfall` of energy there, keeps it in its halves where it lacks
+// more than the spread. Elsewhere the flow must stand above its critical depth by more than
+// the spread of energy at both ends (`startAboveCritical`, `endAboveCritical`: the specific
+// energy above the critical depth's, or less), and the spread moves the end's depth by itself
+// over the rise of the stretch's equation there (`rise`, at least 1 − F²: the friction term
+// only adds to it), which must keep within kSameWater of the velocity head at the end
+// (`velocityHead`).
+struct StretchEndFigures {
+    double startFrictionSlope;
+    double endFrictionSlope;
+    std::optional<double> shortfall;
+    double startAboveCritical;
+    double endAboveCritical;
+    double velocityHead;
+    double rise;
+};
+bool stretchKeptWithoutHalves(double dx, const StretchEndFigures& ends);
+
 // The steps of reaches worked out before, each reach kept by its exact inputs: a run whose
 // reach starts as an earlier one's did takes the steps it has, working out only those past
 // them. The pool widths a remedy tries each profile their approach, and the upstream canal's
@@ -94,14 +148,13 @@ std::optional<double> newtonSettlingBound(double Q, double b, double z, double n
 // hands the canal its critical depth.
 class KnownReaches {
 public:
-    // What one step leaves: the depth it ends on, the head the next step meets, the depth and
-    // head it started from (a step of a reach of one section that starts as the one before
-    // did repeats it) and whether it took its section's critical depth.
+    // What one step leaves: the depth it ends on, the head the next step meets, the head it
+    // started from (a step of a reach of one section that starts as the one before did
+    // repeats it) and whether it took its section's critical depth.
     struct Step {
         double y;
-        double H;
-        std::optional<double> startY;
-        double startH;
+        ProfileHead head;
+        std::optional<ProfileHead> start;
         bool tookCriticalDepth;
     };
     // The steps known of one reach, in order.
@@ -131,10 +184,12 @@ private:
 // gives when it is positive and subcritical in the step's section; otherwise it
 // takes the subcritical depth of the step's energy equation, or the section's
 // critical depth where no subcritical depth has the energy (and records that in
-// run.tookCriticalDepth). A run that ends at such a step, or at a row deeper than its
-// stop allows, appends no row after it. Throws CalcError on a failing step or a row
-// outside the table. With `known`, the steps it keeps of the same reach are taken, and
-// those worked out are kept.
+// run.tookCriticalDepth). A step whose two halves end on other water (see
+// stretchKeptWithoutHalves) is taken in halves, each divided likewise; one of no length
+// in one section leaves the depth as it is. A run that ends at a step that takes the
+// critical depth, or at a row deeper than its stop allows, appends no row after it.
+// Throws CalcError on a failing step or a row outside the table. With `known`, the steps
+// it keeps of the same reach are taken, and those worked out are kept.
 float profileApproachReach(VerticalDropState& drop, ProfileRun& run, double Q, double y0, double b1, double b2,
                            double z1, double z2, double n, double S, double L, KnownReaches* known = nullptr);
 

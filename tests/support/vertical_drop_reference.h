@@ -4,11 +4,13 @@
 // (no Newton, nothing of the program's own solvers): Manning's normal depth, the
 // critical depth, the free nappe's drop-number relations, the basin floor that keeps
 // the jump's end energy below the downstream canal's at each of the basin check's ten
-// discharges, the floor blocks' distances, the sequent depth by equal momentum, and the
-// aeration pipe that carries the nappe's air demand.
+// discharges, the floor blocks' distances, the sequent depth by equal momentum, the
+// aeration pipe that carries the nappe's air demand, and the approach profile by fine
+// standard steps.
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace torlena::testing::reference {
 
@@ -230,6 +232,101 @@ inline double ventPipeDiameter(double Qa, double f, double L)
 inline double airDemand(double B, double upstreamEnergy, double Yp, double yn)
 {
     return 0.1 * B * 1.48 * std::pow(upstreamEnergy, 1.5) / std::pow(Yp / yn, 1.5);
+}
+
+// --- The approach profile by fine standard steps ------------------------------------
+
+// A section of the approach: bottom width and side slope.
+struct Section {
+    double b, z;
+};
+
+inline double specificEnergy(double Q, Section s, double y)
+{
+    const double V = Q / area(s.b, s.z, y);
+    return y + V * V / (2 * g);
+}
+
+// Manning's friction slope (V·n)²/R^(4/3).
+inline double frictionSlope(double Q, double n, Section s, double y)
+{
+    const double A = area(s.b, s.z, y);
+    const double R = A / (s.b + 2 * y * std::sqrt(1 + s.z * s.z));
+    const double Vn = Q / A * n;
+    return Vn * Vn / std::pow(R, 4.0 / 3.0);
+}
+
+// One stretch dx (< 0: upstream) of the standard step from depth y0 in section `from` to
+// the section `to`: the subcritical depth y (above the critical depth of `to`) at which
+// y + V²/2g + dx·Sf/2 = y0 + V0²/2g + S·dx − dx·Sf0/2, or the critical depth where even it
+// needs more energy (the flow passes through it: `throughCritical`). No length leaves the
+// water as it is.
+inline double standardStep(double Q, double n, double S, double dx, double y0, Section from, Section to,
+                           bool& throughCritical)
+{
+    if (dx == 0 && from.b == to.b && from.z == to.z)
+        return y0;
+    const double H = specificEnergy(Q, from, y0) + S * dx - dx * frictionSlope(Q, n, from, y0) / 2;
+    const auto excess = [&](double y) { return specificEnergy(Q, to, y) + dx * frictionSlope(Q, n, to, y) / 2 - H; };
+    const double yc = criticalDepth(Q, to.b, to.z);
+    if (excess(yc) > 0) {
+        throughCritical = true;
+        return yc;
+    }
+    return rootAbove(excess, yc);
+}
+
+// The depth of a reach of length |L| (L < 0) from y at its downstream end, the section moving
+// linearly from `from` to `to`, in five row steps of `stretches` stretches each: the depth and
+// specific energy at each row's end go into `depths` and `energies`.
+struct ApproachRows {
+    std::vector<double> depths;
+    std::vector<double> energies;
+    bool throughCritical = false;
+};
+
+inline double approachReach(ApproachRows& rows, double Q, double y, Section from, Section to, double n, double S,
+                            double L, int stretches)
+{
+    const int count = 5 * stretches;
+    const auto at = [&](int k) {
+        const double share = static_cast<double>(k) / count;
+        return Section{from.b + (to.b - from.b) * share, from.z + (to.z - from.z) * share};
+    };
+    for (int k = 1; k <= count; ++k) {
+        y = standardStep(Q, n, S, L / count, y, at(k - 1), at(k), rows.throughCritical);
+        if (k % stretches == 0) {
+            rows.depths.push_back(y);
+            rows.energies.push_back(specificEnergy(Q, at(k), y));
+        }
+    }
+    return y;
+}
+
+// The approach of a vertical drop from the depth at its brink upstream: the control section
+// (a rectangle as wide as the pool, `controlLength`), the inlet transition into the canal's
+// section (`inletLength`; none: the water keeps its energy across the change, or takes the
+// canal's critical depth where that energy falls short) and 5 m of the canal.
+inline ApproachRows approachProfile(double Q, double brinkDepth, double poolWidth, Section canal, double n, double S,
+                                    double controlLength, double inletLength, int stretches)
+{
+    ApproachRows rows;
+    const Section pool{poolWidth, 0};
+    double y = approachReach(rows, Q, brinkDepth, pool, pool, n, S, -controlLength, stretches);
+    if (inletLength != 0) {
+        y = approachReach(rows, Q, y, pool, canal, n, S, -inletLength, stretches);
+    } else {
+        const double energy = specificEnergy(Q, pool, y);
+        const double yc = criticalDepth(Q, canal.b, canal.z);
+        if (specificEnergy(Q, canal, yc) > energy) {
+            rows.throughCritical = true;
+            y = yc;
+        } else {
+            y = rootAbove([&](double depth) { return specificEnergy(Q, canal, depth) - energy; }, yc);
+        }
+    }
+    approachReach(rows, Q, y, canal, canal, n, S, -5, stretches);
+    return rows;
 }
 
 } // namespace torlena::testing::reference

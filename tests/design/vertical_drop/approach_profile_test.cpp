@@ -3,11 +3,14 @@
 #include "design/vertical_drop/approach_profile.h"
 #include "hydraulics/hydraulics.h"
 #include "tests/support/expect_close.h"
+#include "tests/support/vertical_drop_reference.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,7 @@ using torlena::testing::expectClose;
 using torlena::testing::expectWithin;
 using torlena::testing::kRoundingTolerance;
 using torlena::testing::kStationTolerance;
+namespace ref = torlena::testing::reference;
 
 namespace {
 
@@ -46,6 +50,19 @@ void expectNoNaN(const DesignState& s)
     for (int r = 1; r <= s.verticalDrop.ApproachProfile.rows(); ++r)
         for (int c = 1; c <= 2; ++c)
             EXPECT_TRUE(std::isfinite(s.verticalDrop.ApproachProfile(r, c))) << "row " << r;
+}
+
+// The profile's rows `first` to `last` (1-based) against the water of the reference's fine
+// standard steps, `water` (its rows from the first): each depth within the velocity head
+// there of the reference's, so that none stands above the energy the water has.
+void expectTheWaterOfFinerSteps(const DesignState& s, const ref::ApproachRows& water, int first, int last)
+{
+    for (int r = first; r <= last; ++r) {
+        const double y = s.verticalDrop.ApproachProfile(r, 2);
+        const double depth = water.depths[static_cast<std::size_t>(r - 1)];
+        const double energy = water.energies[static_cast<std::size_t>(r - 1)];
+        EXPECT_NEAR(y, depth, energy - depth) << "row " << r;
+    }
 }
 
 } // namespace
@@ -187,9 +204,10 @@ TEST(ApproachProfile, RowsPastAWholeProfileKeepTheirSections)
 // A zero control-section length (3.5·yc rounds to 0 below yc = 0.00714 m): Q =
 // 0.0005 m³/s into the 1.5 m basin, critical depth 0.00270314 as the solver
 // returns it (hand Newton from 1 m, which stops on the subcritical side), inlet
-// transition 1.1 m. The five zero-length steps keep the brink depth at station 0;
-// the transition and the canal then rise towards the normal depth 0.0068485.
-// Depths of rows 10 and 15: hand calculation with python3.
+// transition 1.1 m. The five zero-length steps keep the brink depth at station 0, as
+// the water over no length does; the transition and the canal then rise towards the
+// normal depth 0.0068485, as the reference's fine standard steps do (0.0051480 at row 10,
+// 0.0066210 at row 15).
 TEST(ApproachProfile, ZeroControlLengthKeepsBrinkDepthThenGoesOn)
 {
     DesignState s = threeReachDesign();
@@ -201,10 +219,13 @@ TEST(ApproachProfile, ZeroControlLengthKeepsBrinkDepthThenGoesOn)
     for (int r = 1; r <= 5; ++r) {
         EXPECT_EQ(s.verticalDrop.ApproachProfile(r, 1), 0.0) << "row " << r;
         EXPECT_FALSE(std::signbit(s.verticalDrop.ApproachProfile(r, 1))) << "row " << r;
-        expectWithin(s.verticalDrop.ApproachProfile(r, 2), 0.0027031440, kRoundingTolerance) << "row " << r;
+        EXPECT_EQ(s.verticalDrop.ApproachProfile(r, 2), static_cast<double>(s.control.Depth)) << "row " << r;
     }
-    EXPECT_NEAR(s.verticalDrop.ApproachProfile(10, 2), 0.0052036486, 1e-8);
-    EXPECT_NEAR(s.verticalDrop.ApproachProfile(15, 2), 0.0066550208, 1e-8);
+    const ref::ApproachRows water =
+        ref::approachProfile(0.0005, static_cast<double>(s.control.Depth), 1.5, {1, 1.5}, kN, kS, 0, 1.1, 64);
+    expectTheWaterOfFinerSteps(s, water, 6, 15);
+    EXPECT_FALSE(run.tookCriticalDepth);
+    EXPECT_FALSE(water.throughCritical);
     EXPECT_NEAR(run.ProfileStation, -6.1, 1e-5);
     expectNoNaN(s);
 }
@@ -522,7 +543,9 @@ TEST(ApproachProfile, ReallocatesOnEveryCalculation)
 // the subcritical one instead, halved to 1e-12 of its depth from the section's critical depth
 // up. Here the same halving over F written in full from the hydraulics, the head formed from
 // the start velocity in single precision. The halving's every answer counts, so the depth
-// must agree to the last bit, whatever the profile spares in telling a sign.
+// must agree to the last bit, whatever the profile spares in telling a sign. Each reach is
+// entered near enough its critical depth for the halves of its steps to end on their water,
+// so that each is kept whole.
 struct BisectedReachCase {
     const char* name;
     double Q, y0, b, z, n, S;
@@ -572,9 +595,98 @@ TEST_P(ApproachBisectedReach, TakesTheHalvingOfTheFullEquation)
 INSTANTIATE_TEST_SUITE_P(
     Cases, ApproachBisectedReach,
     ::testing::Values(BisectedReachCase{"Trapezoid", 1, 0.3, 1, 1, 0.015, 0.001},
-                      BisectedReachCase{"SteepRoughRectangle", 0.5, 0.08, 0.6, 0, 0.035, 0.03},
+                      BisectedReachCase{"SteepRoughRectangle", 0.5, 0.35, 0.6, 0, 0.035, 0.03},
                       BisectedReachCase{"LargeFlow", 80, 1.2, 8, 1.5, 0.014, 0.0002}),
     [](const ::testing::TestParamInfo<BisectedReachCase>& info) { return std::string(info.param.name); });
+
+// A reach entered far below its critical depth (0.2 m at 4.2 m/s in a rough rectangle whose
+// critical depth is 0.413 m): a step worked out in one counts the friction of that flow over
+// half its metre and stands at 1.20 m, where finer steps leave the entry's own 1.085 m of
+// energy, less the bed's 3 cm rise over the metre, plus 6 mm of friction: 1.060 m, or 1.027 m
+// of depth (hand calculation). The steps are divided until their halves end on the same
+// water: each row lies on the reference's fine standard steps.
+TEST(ApproachProfile, ReachEnteredFarBelowItsCriticalDepthTakesTheWaterOfFinerSteps)
+{
+    DesignState s;
+    s.verticalDrop.ApproachProfile.allocate(5, 2);
+    ProfileRun run;
+    profileApproachReach(s.verticalDrop, run, 0.5, 0.2, 0.6, 0.6, 0, 0, 0.035, 0.03, -5);
+    ref::ApproachRows water;
+    ref::approachReach(water, 0.5, 0.2, {0.6, 0}, {0.6, 0}, 0.035, 0.03, -5, 256);
+    expectTheWaterOfFinerSteps(s, water, 1, 5);
+    EXPECT_NEAR(water.depths[0], 1.027, 0.001);
+    EXPECT_FALSE(run.tookCriticalDepth);
+}
+
+// Whether a stretch is kept without working out its halves is told from its ends alone; where
+// it is, its halves end on the same water (each depth within kSameWater of the other's
+// velocity head) and take the critical depth where it does. Here steps of the reference's standard step over sections from a narrow
+// rectangle to a wide trapezoid (and transitions between them), flows from a litre a second
+// to 20 m³/s, from depths near their critical depth and above it, over 5 cm to 20 m: the
+// ends, their friction slopes, the rise of the step's equation (1 − F² + dx/2·dSf/dy) and the
+// energy a flow short of it lacks at the critical depth, and the end two halves reach.
+// Both answers occur, and the halves of each step kept end as it does.
+TEST(ApproachProfile, AStretchKeptWithoutHalvesEndsAsItsHalvesDo)
+{
+    int kept = 0;
+    int divided = 0;
+    for (double Q : {0.001, 0.05, 1.0, 20.0})
+        for (const auto& [from, to] : {std::pair<ref::Section, ref::Section>{{0.5, 0}, {0.5, 0}},
+                                       {{3, 1.5}, {3, 1.5}},
+                                       {{40, 0}, {32, 0.3}},
+                                       {{2, 0}, {1, 1.5}}})
+            for (double startAbove : {1.0, 1.05, 1.5, 3.0})
+                for (double dx : {-0.05, -1.0, -20.0})
+                    for (double n : {0.012, 0.03}) {
+                        const double S = 0.001;
+                        const double y0 = startAbove * ref::criticalDepth(Q, from.b, from.z);
+                        const ref::Section middle{(from.b + to.b) / 2, (from.z + to.z) / 2};
+                        bool wholeCritical = false;
+                        const double y = ref::standardStep(Q, n, S, dx, y0, from, to, wholeCritical);
+                        bool halvesCritical = false;
+                        const double ym = ref::standardStep(Q, n, S, dx / 2, y0, from, middle, halvesCritical);
+                        const double yh = ref::standardStep(Q, n, S, dx / 2, ym, middle, to, halvesCritical);
+
+                        StretchEndFigures ends{ref::frictionSlope(Q, n, from, y0), ref::frictionSlope(Q, n, to, y),
+                                         std::nullopt, 0, 0, 0, 0};
+                        const auto aboveCritical = [&](ref::Section s, double d) {
+                            return ref::specificEnergy(Q, s, d) -
+                                   ref::specificEnergy(Q, s, ref::criticalDepth(Q, s.b, s.z));
+                        };
+                        if (wholeCritical) {
+                            const double H =
+                                ref::specificEnergy(Q, from, y0) + S * dx - dx * ends.startFrictionSlope / 2;
+                            ends.shortfall = ref::specificEnergy(Q, to, y) + dx * ends.endFrictionSlope / 2 - H;
+                        } else {
+                            const double h = 1e-7 * y;
+                            const auto G = [&](double d) {
+                                return ref::specificEnergy(Q, to, d) + dx * ref::frictionSlope(Q, n, to, d) / 2;
+                            };
+                            ends.rise = (G(y + h) - G(y - h)) / (2 * h);
+                            // Within one section a flow from its critical depth stands above it at
+                            // the end where it does in the halves; a start near its own is asked only
+                            // where the section changes.
+                            ends.startAboveCritical = from.b == to.b && from.z == to.z
+                                                          ? std::numeric_limits<double>::infinity()
+                                                          : aboveCritical(from, y0);
+                            ends.endAboveCritical = aboveCritical(to, y);
+                            ends.velocityHead = ref::specificEnergy(Q, to, y) - y;
+                        }
+                        if (!stretchKeptWithoutHalves(dx, ends)) {
+                            ++divided;
+                            continue;
+                        }
+                        ++kept;
+                        const double velocityHead = ref::specificEnergy(Q, to, y) - y;
+                        const double halvesHead = ref::specificEnergy(Q, to, yh) - yh;
+                        EXPECT_LE(std::fabs(y - yh), kSameWater * std::min(velocityHead, halvesHead))
+                            << "Q " << Q << " b " << to.b << " y0 " << y0 << " dx " << dx << " n " << n;
+                        EXPECT_EQ(wholeCritical, halvesCritical)
+                            << "Q " << Q << " b " << to.b << " y0 " << y0 << " dx " << dx << " n " << n;
+                    }
+    EXPECT_GT(kept, 100);
+    EXPECT_GT(divided, 100);
+}
 
 // The widths a remedy tries share the upstream canal's reach where it starts alike: a run
 // that takes the steps kept from another, or goes on from the steps of one that stopped

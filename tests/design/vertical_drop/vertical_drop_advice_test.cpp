@@ -490,12 +490,14 @@ INSTANTIATE_TEST_SUITE_P(
                    typed("3.322", {"1.687", "1", "0.016", "0.002781"}, {"2.909", "0", "0.015", "0.000144"}, "1",
                          "1486.09", "1485.50", false, false),
                    false},
-        // Both notices: one asks for a narrower pool, the other for a wider one.
-        ButtonCase{"ThroughCriticalAndOverTheWalls",
+        // A tiny flow over floor blocks whose approach stands above the canal's walls (1.30 cm
+        // against 1.10 cm on the fine standard steps of the test reference): a wider pool is
+        // written.
+        ButtonCase{"TinyFlowOverTheWalls",
                    withContraction(typed("0.00411", {"4.023", "1.5", "0.021", "0.001568"},
                                          {"4.023", "0", "0.019", "0.000397"}, "1", "802.06", "798.40", true, false),
                                    "0.1", "0"),
-                   false},
+                   true},
         // Only the freeboard clears the approach water.
         ButtonCase{"OverTheWallsFreeboardOnly",
                    withContraction(typed("0.00943", {"4.921", "0.5", "0.020", "0.002676"},

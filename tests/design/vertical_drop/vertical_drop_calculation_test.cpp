@@ -1096,3 +1096,83 @@ TEST_F(VerticalDropCalculation, NoJumpInAWidePoolNamesAWidthThatHoldsIt)
 }
 
 } // namespace
+
+namespace {
+
+// The approach of a design against the reference's fine standard steps from the same brink
+// depth over the same reaches: the rows and whether the flow passes through a critical depth.
+ref::ApproachRows referenceApproach(const DesignState& s)
+{
+    return ref::approachProfile(s.Discharge, s.control.Depth, s.basin.Width,
+                                {s.upstream.BottomWidth, s.upstream.SideSlope}, s.upstream.ManningN,
+                                s.upstream.BedSlope, s.control.Length, s.transitions.InletLength, 64);
+}
+
+// The example design with Q and both canals typed alike.
+VerticalDropBoxes withCanals(const char* Q, const char* b, const char* z, const char* n, const char* S)
+{
+    VerticalDropBoxes boxes = verticalDropExample();
+    boxes.discharge = Q;
+    boxes.upstreamBottomWidth = boxes.downstreamBottomWidth = b;
+    boxes.upstreamSideSlope = boxes.downstreamSideSlope = z;
+    boxes.upstreamRoughness = boxes.downstreamRoughness = n;
+    boxes.upstreamBedSlope = boxes.downstreamBedSlope = S;
+    return boxes;
+}
+
+// 26.6 l/s from a canal b = 4.143, z = 1.5, n = 0.025, S = 0.00155163 into a pool 46.014 m
+// wide: a 3.4-mm brink, a control section of no length and a 94.2-m inlet. The friction
+// slope of the shallow water at the brink falls by orders within the inlet's first step: a
+// step worked out in one stood 0.318 m deep there, above the canal's walls (0.237 m). The
+// canal carries 3.83 cm of specific energy (normal depth 3.680 cm, hand Manning), more than
+// any row of an approach that falls towards a wider pool can stand at; the reference's fine
+// standard steps give 0.967 cm at the inlet's first row and 3.44 cm at the last canal row.
+// Each row lies within the velocity head of the reference's, and the design completes with no
+// notice.
+TEST_F(VerticalDropCalculation, SmallFlowApproachIsTheWaterItCanBe)
+{
+    boxes = withCanals("0.0266", "4.143", "1.5", "0.025", "0.00155163");
+    boxes.basinWidth = "46.014";
+    boxes.dropStartElevation = "1687.85";
+    boxes.outletElevation = "1687.51";
+    const CalculationOutcome out = run();
+    ASSERT_EQ(out.end, CalculationEnd::Completed);
+    EXPECT_TRUE(messages.log.empty()) << messages.log.front().text;
+
+    const double canalEnergy = ref::normalEnergy(0.0266, 4.143, 1.5, 0.025, 0.00155163);
+    EXPECT_NEAR(canalEnergy, 0.0383, 0.0001);
+    const ref::ApproachRows water = referenceApproach(state);
+    ASSERT_EQ(state.verticalDrop.ApproachProfile.rows(), 15);
+    EXPECT_NEAR(water.depths[5], 0.00967, 0.00001);
+    for (int r = 1; r <= 15; ++r) {
+        const double y = state.verticalDrop.ApproachProfile(r, 2);
+        EXPECT_LT(y, canalEnergy) << "row " << r;
+        const double depth = water.depths[static_cast<std::size_t>(r - 1)];
+        EXPECT_NEAR(y, depth, water.energies[static_cast<std::size_t>(r - 1)] - depth) << "row " << r;
+    }
+    EXPECT_FALSE(out.profile.tookCriticalDepth);
+    EXPECT_FALSE(water.throughCritical);
+}
+
+// 5.4 l/s from a rectangular canal 4.432 m wide into pools of 3.594 to 3.600 m: the brink's
+// 6-mm critical depth leaves a control section of no length, over which the water stays as
+// it is. Newton's passes on its steps wandered to either side of that depth, and a width a
+// millimetre on brought the notice of an approach through its critical depth, or took it
+// away; the reference's fine standard steps pass through none at any of these widths.
+TEST_F(VerticalDropCalculation, ApproachThroughCriticalDepthFollowsTheWaterAlongTheWidth)
+{
+    for (const char* width : {"3.594", "3.595", "3.596", "3.597", "3.598", "3.599", "3.600"}) {
+        boxes = withCanals("0.0054", "4.432", "0", "0.0172", "0.003159");
+        boxes.basinWidth = width;
+        messages = FakeMessages{};
+        const CalculationOutcome out = run();
+        ASSERT_EQ(out.end, CalculationEnd::Completed) << width;
+        EXPECT_EQ(state.control.Length, 0.0f) << width;
+        const ref::ApproachRows water = referenceApproach(state);
+        EXPECT_FALSE(water.throughCritical) << width;
+        EXPECT_EQ(out.profile.tookCriticalDepth, water.throughCritical) << width;
+        EXPECT_TRUE(messages.log.empty()) << width << ": " << messages.log.front().text;
+    }
+}
+
+} // namespace
