@@ -11,6 +11,7 @@
 #include "hydraulics/hydraulics.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <functional>
@@ -544,10 +545,39 @@ constexpr double kWidestLadder = 4096;
 // The part of a ladder step past the first width that completes clean at which a width
 // tells whether it starts a band.
 constexpr double kBandCheckStep = 0.25;
-// How far past a band's edge widths must complete clean too, in thousandths: 1, 4, 16;
-// and how many times its edge is sought again where they do not.
-constexpr int kSolidBandEdge = 16;
+// The widths past a band's edge, in thousandths, that must complete clean too: each of the
+// first few, then further on; those a first look asks for; and how many times the edge is
+// sought again where they do not.
+constexpr std::array<int, 6> kPastTheEdge = {1, 2, 3, 4, 8, 16};
+constexpr std::array<int, 3> kFirstLookPast = {1, 4, 16};
 constexpr int kEdgeSearches = 2;
+
+// The width `thousandths` thousandths of a metre from `value`.
+double widthApart(double value, int thousandths)
+{
+    return typedDecimal(std::llround(value * 1000) + thousandths, 3);
+}
+
+// The first width past `edge`, going `into`, that does not complete clean among those
+// kPastTheEdge (or, for a first look, kFirstLookPast) thousandths past it within the box's
+// range: none where a band's edge holds to the millimetre (notices and stops come and go a
+// few millimetres apart near where they give way).
+std::optional<double> gapPast(BoxTrials& trials, const std::function<bool(Trial&)>& clean, double edge, int into,
+                              bool firstLook = false)
+{
+    const BoxRange& range = trials.box().range;
+    const auto past = [&](const auto& thousandths) -> std::optional<double> {
+        for (const int k : thousandths) {
+            const double w = widthApart(edge, into * k);
+            if (w < range.least || w > range.most)
+                break;
+            if (!clean(trials.at(w)))
+                return w;
+        }
+        return std::nullopt;
+    };
+    return firstLook ? past(kFirstLookPast) : past(kPastTheEdge);
+}
 
 // Where the pool widths that complete clean lie, going the way of the box: a ladder of
 // widths from the design's to the end of the box's range, each a like ratio from the last,
@@ -555,7 +585,8 @@ constexpr int kEdgeSearches = 2;
 // width to its last) is the band the remedy names, by its edge nearest the design's width,
 // to the thousandth. A width whose design completes clean on its own, just past a stop or
 // a notice, may lie in a sliver a few thousandths wide: the band is where a user typing
-// near the value still finds it. None where no width of the ladder completes clean.
+// near the value still finds it. None where no width of the ladder completes clean, or
+// where no edge the searches find holds to the millimetre.
 std::optional<double> widestBandEdge(BoxTrials& trials, const std::function<bool(Trial&)>& clean)
 {
     const BoxAdvice& box = trials.box();
@@ -600,39 +631,32 @@ std::optional<double> widestBandEdge(BoxTrials& trials, const std::function<bool
     // apart). Its edge is found going back from that width towards the width before the
     // run, which does not complete clean: the width before the first one, going back, that
     // does not either. Where widths just past the edge found do not all complete clean, the
-    // search goes back again, from the same width to the first of them that does not.
+    // search goes back again, from the same width to the first of them that does not; where
+    // no edge found holds so, the width the band starts from does, or none.
     const int into = box.direction;
-    const auto step = [](double value, int thousandths) {
-        return typedDecimal(std::llround(value * 1000) + thousandths, 3);
-    };
-    // The first width 1, 4, 16, ... thousandths past `edge` that does not complete clean.
-    const auto gapPast = [&](double edge) -> std::optional<double> {
-        for (int k = 1; k <= kSolidBandEdge; k *= 4)
-            if (const double w = step(edge, into * k); !clean(trials.at(w)))
-                return w;
-        return std::nullopt;
-    };
     const std::function<ValueTest(Trial&)> notClean = [&](Trial& t) {
         return clean(t) ? ValueTest::Fails : ValueTest::Holds;
     };
     size_t start = *bestFirst;
-    while (start < bestLast && gapPast(ladder[start]))
+    while (start < bestLast && gapPast(trials, clean, ladder[start], into, true))
         ++start;
     const double inside = ladder[start];
+    const bool insideHolds = !gapPast(trials, clean, inside, into);
     double failing = *bestFirst == 0 ? current : ladder[*bestFirst - 1];
-    std::optional<double> edge;
     for (int search = 0; search < kEdgeSearches && into * (inside - failing) > 0; ++search) {
         const BoxRange between{std::min(failing, inside), std::max(failing, inside)};
         const auto back = trials.firstValueFrom(inside, -into, between, inside, notClean);
         if (!back)
             break;
-        edge = step(*back, into);
-        const auto gap = gapPast(*edge);
+        const double edge = widthApart(*back, into);
+        const auto gap = gapPast(trials, clean, edge, into);
         if (!gap)
-            break;
+            return edge;
         failing = *gap;
     }
-    return edge.value_or(inside);
+    if (insideHolds)
+        return inside;
+    return std::nullopt;
 }
 
 // A pool width, going the way of `box`, at which `reached` holds and the design completes
@@ -651,6 +675,41 @@ struct PoolRemedy {
 PoolRemedy widthAlone(const BoxAdvice& box, double width)
 {
     return {boxText(box, width, " m"), width};
+}
+
+// The band of widths that complete clean from `edge` (one that does), going the way of the
+// box. The band is named by its edge and that way ("a 3.432 m o menos") where the widths just
+// past the edge complete clean too (see gapPast) and the band reaches a ladder step (a factor
+// √2) past it, or the end of the box's range: a user typing any width that way to the band's
+// far edge, or a little past the named one, finds the design clean. A narrower band is named
+// by both its edges ("a un valor entre 3.111 y 3.432 m"), the far one the last width before
+// the first that does not complete clean; a band of one width by that width.
+PoolRemedy namedBand(BoxTrials& trials, const std::function<bool(Trial&)>& clean, double edge)
+{
+    const BoxAdvice& box = trials.box();
+    const int way = box.direction;
+    double far = edge;
+    if (const std::optional<double> gap = gapPast(trials, clean, edge, way)) {
+        // The band ends before the gap, which lies within the box: a millimetre at a time.
+        for (double w = widthApart(edge, way); w != *gap && clean(trials.at(w)); w = widthApart(w, way))
+            far = w;
+    } else {
+        const double reach = typedDecimal(std::llround(edge * std::pow(kLadderRatio, way) * 1000), 3);
+        const double probe = std::clamp(reach, box.range.least, box.range.most);
+        if (way * (probe - edge) < 0.001 || clean(trials.at(probe)))
+            return widthAlone(box, edge);
+        const std::function<ValueTest(Trial&)> notClean = [&](Trial& t) {
+            return clean(t) ? ValueTest::Fails : ValueTest::Holds;
+        };
+        const BoxRange between{std::min(edge, probe), std::max(edge, probe)};
+        if (const std::optional<double> past = trials.firstValueFrom(edge, way, between, probe, notClean))
+            far = widthApart(*past, -way);
+    }
+    if (far == edge)
+        return {std::string(box.box) + " a " + threeDecimals(edge) + " m", edge};
+    return {std::string(box.box) + " a un valor entre " + threeDecimals(std::min(edge, far)) + " y " +
+                threeDecimals(std::max(edge, far)) + " m",
+            edge};
 }
 
 std::optional<PoolRemedy> poolRemedy(BoxTrials& trials, double guess, const std::function<bool(Trial&)>& reached,
@@ -672,15 +731,16 @@ std::optional<PoolRemedy> poolRemedy(BoxTrials& trials, double guess, const std:
         return t.approachMayCompleteClean(shown) && reached(t) &&
                t.completesGoing(box.direction, shown) == ValueTest::Holds;
     };
-    // The first width that completes clean is named where the width a step of the ladder
-    // further on does too: it starts a band. Else the band is looked for, and only where
-    // there is none is the width itself named.
+    // The first width that completes clean starts the band named where the width a part of
+    // a ladder step further on does too, and those a millimetre or a few past it. Else the
+    // band is looked for, and only where there is none is the band of that width named.
     if (const std::optional<double> first = trials.firstValue(guess, clean)) {
         const double further = typedDecimal(
             std::llround(*first * std::pow(kLadderRatio, box.direction * kBandCheckStep) * 1000), 3);
-        if (further < box.range.least || further > box.range.most || completesClean(trials.at(further)))
-            return widthAlone(box, *first);
-        return widthAlone(box, widestBandEdge(trials, completesClean).value_or(*first));
+        if ((further < box.range.least || further > box.range.most || completesClean(trials.at(further))) &&
+            !gapPast(trials, completesClean, *first, box.direction))
+            return namedBand(trials, completesClean, *first);
+        return namedBand(trials, completesClean, widestBandEdge(trials, completesClean).value_or(*first));
     }
     if (alone)
         return std::nullopt;
@@ -728,7 +788,7 @@ std::optional<PoolRemedy> poolRemedy(BoxTrials& trials, double guess, const std:
     // No width alone was found going from the design's: the band may lie past a stop or a
     // notice the search took for the end.
     if (const auto edge = widestBandEdge(trials, completesClean))
-        return widthAlone(box, *edge);
+        return namedBand(trials, completesClean, *edge);
     if (also)
         return PoolRemedy{std::string(box.box) + " a " + threeDecimals(*width) + " m", *width};
     return std::nullopt;

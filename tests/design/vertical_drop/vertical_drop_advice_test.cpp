@@ -106,11 +106,14 @@ CalculationEnd run(const Design& d, Shown& shown)
 }
 
 // A value a message names: the box, as the message calls it, the text to type, and whether
-// a larger (+1) or a smaller (−1) value holds too (0: the value itself, typed with others).
+// a larger (+1) or a smaller (−1) value holds too (0: the value itself, typed with others);
+// for a band of pool widths named by both its edges ("a un valor entre A y B m"), A as the
+// value and B as `upTo`.
 struct Named {
     std::string box;
     std::string value;
     int direction;
+    std::string upTo;
 };
 
 // The values a message names, in the groups typed together: values joined by "y" or by a
@@ -120,12 +123,14 @@ std::vector<std::vector<Named>> namedGroups(const std::string& text)
 {
     static const std::regex named(
         "(la Elev\\. Salida\\(m\\)|la Elev\\. Inicio de Caída\\(m\\)|el Ancho poza\\(B\\)|\"En canal aguas arriba:\""
-        "[^.]*Ventilación\"|Auméntelo) a (-?[0-9.]+)( m)?( o (más|menos))?");
+        "[^.]*Ventilación\"|Auméntelo) a (un valor entre ([0-9.]+) y ([0-9.]+) m|(-?[0-9.]+)( m)?( o (más|menos))?)");
     std::vector<std::vector<Named>> groups;
     std::vector<Named> current;
     size_t end = std::string::npos;
     for (std::sregex_iterator it(text.begin(), text.end(), named), last; it != last; ++it) {
-        const Named n{(*it)[1], (*it)[2], !(*it)[4].matched ? 0 : (*it)[5] == "más" ? +1 : -1};
+        const bool band = (*it)[3].matched;
+        const Named n{(*it)[1], band ? (*it)[3] : (*it)[5],
+                      !(*it)[7].matched ? 0 : (*it)[8] == "más" ? +1 : -1, band ? (*it)[4].str() : ""};
         const std::string between =
             end == std::string::npos ? "" : text.substr(end, static_cast<size_t>(it->position()) - end);
         if (!current.empty() && between.rfind(", o ", 0) == 0) {
@@ -179,11 +184,17 @@ Design typing(Design d, const std::vector<Named>& group)
     return d;
 }
 
-std::string thousandthShort(const Named& n)
+// The value `thousandths` thousandths from `value`, as typed.
+std::string thousandthsFrom(const std::string& value, int thousandths)
 {
     char text[64];
-    std::snprintf(text, sizeof text, "%.3f", std::stod(n.value) - n.direction * 0.001);
+    std::snprintf(text, sizeof text, "%.3f", std::stod(value) + thousandths * 0.001);
     return text;
+}
+
+std::string thousandthShort(const Named& n)
+{
+    return thousandthsFrom(n.value, -n.direction);
 }
 
 struct AdviceCase {
@@ -235,25 +246,58 @@ TEST_P(VerticalDropAdvice, EveryValueNamedMakesTheDesignComplete)
         }
     for (const std::vector<Named>& group : groups) {
         if (group.size() == 1 && group[0].box == kPool) {
-            EXPECT_NE(group[0].direction, 0) << *message;
+            EXPECT_TRUE(group[0].direction != 0 || !group[0].upTo.empty()) << *message;
         }
     }
     EXPECT_EQ(boxes, c.boxes) << *message;
 
-    for (const std::vector<Named>& group : groups) {
-        std::string typed;
-        for (const Named& n : group)
+    // Whether the design with `values` typed completes without the message and without a
+    // notice the design did not show before or the message does not name.
+    const auto completesAsSaid = [&](const std::vector<Named>& values, std::string& typed) {
+        typed.clear();
+        for (const Named& n : values)
             typed += n.box + " " + n.value + "; ";
         Shown atValue;
-        EXPECT_EQ(run(typing(c.design, group), atValue), CalculationEnd::Completed)
-            << typed << (atValue.texts.empty() ? "" : atValue.texts.back());
-        EXPECT_EQ(atValue.startingWith(c.head), nullptr) << typed;
+        if (run(typing(c.design, values), atValue) != CalculationEnd::Completed) {
+            typed += atValue.texts.empty() ? "" : atValue.texts.back();
+            return false;
+        }
+        if (atValue.startingWith(c.head))
+            return false;
         for (const std::string& head : noticesShown(atValue))
-            EXPECT_TRUE(std::find(before.begin(), before.end(), head) != before.end() ||
-                        message->find(head) != std::string::npos)
-                << typed << head;
+            if (std::find(before.begin(), before.end(), head) == before.end() &&
+                message->find(head) == std::string::npos) {
+                typed += head;
+                return false;
+            }
+        return true;
+    };
+    for (const std::vector<Named>& group : groups) {
+        std::string typed;
+        EXPECT_TRUE(completesAsSaid(group, typed)) << typed;
+        if (group.size() == 1 && !group[0].upTo.empty()) {
+            // A band named by both its edges: its far edge completes as said too, and the
+            // widths a thousandth outside either edge do not.
+            const Named& n = group[0];
+            EXPECT_TRUE(completesAsSaid({{n.box, n.upTo, 0, ""}}, typed)) << typed;
+            EXPECT_FALSE(completesAsSaid({{n.box, thousandthsFrom(n.value, -1), 0, ""}}, typed)) << typed;
+            EXPECT_FALSE(completesAsSaid({{n.box, thousandthsFrom(n.upTo, +1), 0, ""}}, typed)) << typed;
+        }
         if (group.size() != 1 || group[0].direction == 0)
             continue;
+        // A pool width named with its way holds the widths a few thousandths further that way,
+        // and the band goes on for a factor √2 at least (or to the end of the box).
+        if (group[0].box == kPool) {
+            for (int k = 1; k <= 4; ++k) {
+                const Named further{kPool, thousandthsFrom(group[0].value, k * group[0].direction), 0, ""};
+                EXPECT_TRUE(completesAsSaid({further}, typed)) << typed;
+            }
+            const double step = std::stod(group[0].value) * std::pow(std::sqrt(2.0), group[0].direction);
+            if (step >= 0.01 && step <= 1e6) {
+                const Named beyond{kPool, thousandthsFrom(std::to_string(step), 0), 0, ""};
+                EXPECT_TRUE(completesAsSaid({beyond}, typed)) << typed;
+            }
+        }
         // A stop may give way to another one a thousandth short of its value (a pool just
         // wide enough for the jump's depths may still be too short): the design stops, or
         // completes with a notice the value named keeps away.
@@ -354,6 +398,22 @@ INSTANTIATE_TEST_SUITE_P(
         AdviceCase{"ApproachThroughCriticalAtOnce",
                    typed("0.429", {"0.805", "1", "0.012", "0.000320668"}, {"1.018", "1.5", "0.015", "0.000624698"},
                          "1.795", "1794.84", "1789.33", false, false),
+                   CalculationEnd::Completed, kThroughCritical, {kPool}},
+        // 5.7 m³/s into a 12.572-m pool: the notice of an approach through its critical depth
+        // comes back a couple of millimetres below the first narrower width without it; the
+        // width named holds to the millimetre, and on.
+        AdviceCase{"ApproachWidthHoldsAMillimetreOn",
+                   withPipes(typed("5.675", {"3.516", "2", "0.025", "0.00201057"},
+                                   {"3.516", "2", "0.025", "0.00201057"}, "12.572", "1768.62", "1766.53", false,
+                                   false),
+                             "Tubería de Fierro", "5", "2"),
+                   CalculationEnd::Completed, kThroughCritical, {kPool}},
+        // 20 m³/s into a 9.347-m pool: the pools narrow enough for the approach to stay
+        // subcritical are a band a tenth wide, narrower ones raising it over the canal's
+        // walls: both its edges are named.
+        AdviceCase{"ApproachWidthsInANarrowBand",
+                   typed("20.061", {"1.76", "1", "0.017", "0.00220726"}, {"1.76", "1", "0.017", "0.00220726"},
+                         "9.347", "1687.39", "1682.05", false, false),
                    CalculationEnd::Completed, kThroughCritical, {kPool}},
         // A pool narrow enough to be the control raises the approach over the canal's walls,
         // which stand at its normal depth (no freeboard): no width clears both, so the

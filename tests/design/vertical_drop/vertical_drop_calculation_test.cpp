@@ -1064,9 +1064,11 @@ INSTANTIATE_TEST_SUITE_P(Basins, VerticalDropJump,
 namespace {
 
 // So small a discharge into a 14.2-m pool of floor blocks stops without a jump. Aerated by
-// pipes, the pool's walls stand at its width: the widths that hold the jump are a band below
-// it, a pool narrower still having no room for its blocks. Either way the stop names a
-// width, and typed it completes without a notice.
+// contraction or by pipes, the widths that hold the jump are a band below it, whose narrow
+// end is a pool too narrow for an inlet transition: its rectangle meets the canal at once,
+// with less energy than the canal's critical depth needs. The stop names the band by its
+// edge and its way, or, where it is narrow, by both its edges. Either way the widths named
+// complete without a notice, and a band named by both edges ends there.
 TEST_F(VerticalDropCalculation, NoJumpInAWidePoolNamesAWidthThatHoldsIt)
 {
     for (const bool pipes : {false, true}) {
@@ -1085,13 +1087,34 @@ TEST_F(VerticalDropCalculation, NoJumpInAWidePoolNamesAWidthThatHoldsIt)
         const std::string remedy = "Reduzca el Ancho poza(B) a ";
         const size_t at = text.find(remedy);
         ASSERT_NE(at, std::string::npos) << text;
-        const size_t end = text.find(" m o menos.", at);
-        ASSERT_NE(end, std::string::npos) << text;
-        boxes.basinWidth = text.substr(at + remedy.size(), end - at - remedy.size());
-        EXPECT_LT(std::stod(boxes.basinWidth), 14.2) << text;
-        messages = FakeMessages{};
-        EXPECT_EQ(run().end, CalculationEnd::Completed) << boxes.basinWidth;
-        EXPECT_TRUE(messages.log.empty()) << (messages.log.empty() ? "" : messages.log[0].text);
+        const std::string named = text.substr(at + remedy.size());
+        const std::string band = "un valor entre ";
+        std::vector<std::string> widths;
+        if (named.rfind(band, 0) == 0) {
+            const size_t y = named.find(" y ");
+            const size_t end = named.find(" m.");
+            ASSERT_NE(end, std::string::npos) << text;
+            widths = {named.substr(band.size(), y - band.size()), named.substr(y + 3, end - y - 3)};
+        } else {
+            const size_t end = named.find(" m o menos.");
+            ASSERT_NE(end, std::string::npos) << text;
+            widths = {named.substr(0, end)};
+        }
+        for (const std::string& width : widths) {
+            boxes.basinWidth = width;
+            EXPECT_LT(std::stod(boxes.basinWidth), 14.2) << text;
+            messages = FakeMessages{};
+            EXPECT_EQ(run().end, CalculationEnd::Completed) << boxes.basinWidth;
+            EXPECT_TRUE(messages.log.empty()) << (messages.log.empty() ? "" : messages.log[0].text);
+        }
+        if (widths.size() == 2) {
+            for (const double outside : {std::stod(widths[0]) - 0.001, std::stod(widths[1]) + 0.001}) {
+                boxes.basinWidth = numText(Round(outside, 3));
+                messages = FakeMessages{};
+                const CalculationEnd end = run().end;
+                EXPECT_TRUE(end != CalculationEnd::Completed || !messages.log.empty()) << boxes.basinWidth;
+            }
+        }
     }
 }
 
