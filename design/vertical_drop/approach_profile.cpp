@@ -531,6 +531,22 @@ int16_t nextRow(int16_t row)
 
 // How many times a step is halved at most: its shortest stretches are a 1024th of it.
 constexpr int kMostHalvings = 10;
+// How the gaps between the ends of the stretches a step is halved into and those of their
+// halves close in: a gap more than kClosing of the one a halving before does not, and
+// kStalledHalvings such halvings in a row tell that shorter stretches do not yet follow the
+// water. Where a stretch's error falls with its length, as the square root of it at least
+// (by a factor 0.71 a halving), the gaps close in.
+constexpr double kClosing = 0.9;
+constexpr int kStalledHalvings = 3;
+
+struct Gaps {
+    double last = std::numeric_limits<double>::infinity();
+    int notClosing = 0; // halvings in a row whose gap did not close in
+
+    // The gaps after a halving whose gap is `gap`.
+    Gaps then(double gap) const { return {gap, gap <= kClosing * last ? 0 : notClosing + 1}; }
+    bool stalled() const { return notClosing >= kStalledHalvings; }
+};
 
 // Where a stretch of the profile ends: its depth, whether it took its section's critical
 // depth, and the head a stretch from there meets; with what tells how far a change of its
@@ -581,7 +597,7 @@ public:
             return whole;
         try {
             bool kept = false;
-            return walk(from, k - 1, k, dx, whole, 0, kept);
+            return walk(from, k - 1, k, dx, whole, 0, Gaps{}, kept);
         } catch (const CalcError&) {
             return whole;
         }
@@ -650,9 +666,13 @@ private:
     // and `kept` whether that is its end. Where its two halves end on the same water, it is,
     // unless they take the critical depth where it does not or the other way round: the finer
     // stretches then tell whether the flow passes through it, and their end is taken.
-    // Elsewhere each half is walked in turn.
+    // Elsewhere each half is walked in turn, as long as halving brings the ends together
+    // (`gaps`, those of the halvings before): where it has not for a few halvings in a row,
+    // shorter stretches do not yet follow the water (a flow held near its normal depth on a
+    // steep bed, whose steps swing about it until they are shorter than the distance over
+    // which it settles, a thousandth of the step or less), and the halves' end is taken.
     StretchEnd walk(const ProfileHead& from, double p0, double p1, double dx, const StretchEnd& whole,
-                    int halvings, bool& kept) const
+                    int halvings, Gaps gaps, bool& kept) const
     {
         kept = true;
         if (halvings == kMostHalvings || keptWithoutHalves(from, whole, p0, p1, dx))
@@ -670,12 +690,17 @@ private:
             return second;
         }
         kept = false;
+        const Gaps below = gaps.then(std::fabs(whole.y - second.y));
+        if (below.stalled()) {
+            second.tookCriticalDepth = second.tookCriticalDepth || first.tookCriticalDepth;
+            return second;
+        }
         bool firstKept = false;
-        const StretchEnd upToMiddle = walk(from, p0, middle, half, first, halvings + 1, firstKept);
+        const StretchEnd upToMiddle = walk(from, p0, middle, half, first, halvings + 1, below, firstKept);
         // Where the first half is kept, the second starts where it was worked out above.
         const StretchEnd fromMiddle = firstKept ? second : stretch(upToMiddle.head, p1, half);
         bool secondKept = false;
-        StretchEnd end = walk(upToMiddle.head, middle, p1, half, fromMiddle, halvings + 1, secondKept);
+        StretchEnd end = walk(upToMiddle.head, middle, p1, half, fromMiddle, halvings + 1, below, secondKept);
         end.tookCriticalDepth = end.tookCriticalDepth || upToMiddle.tookCriticalDepth;
         return end;
     }
