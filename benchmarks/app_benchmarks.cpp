@@ -276,9 +276,11 @@ void VerticalDropApproachThroughCritical(benchmark::State& run)
                      vertical::CalculationEnd::Completed);
 }
 
-// 31 litres a second from a 2.6-m canal into a 37.7-m pool without obstacles, the slowest
-// completed vertical drop found: its approach passes through its critical depth and stands
-// above the canal's walls, and each notice tries pool widths for the one it names.
+// 31 litres a second from a 2.6-m canal into a 37.7-m pool without obstacles: a brink 4 mm
+// deep, whose approach steps are divided near it (the inlet's first step, worked out in one,
+// stood 0.33 m deep, above the canal's walls, and the approach passed through its critical
+// depth: two notices, each trying pool widths for the one it names, the slowest completed
+// vertical drop then found). It now completes with no notice.
 void VerticalDropWidePoolTwoNotices(benchmark::State& run)
 {
     VerticalDropBoxes boxes =
