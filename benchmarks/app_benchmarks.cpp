@@ -281,7 +281,7 @@ void VerticalDropApproachThroughCritical(benchmark::State& run)
 // stood 0.33 m deep, above the canal's walls, and the approach passed through its critical
 // depth: two notices, each trying pool widths for the one it names, the slowest completed
 // vertical drop then found). It now completes with no notice.
-void VerticalDropWidePoolTwoNotices(benchmark::State& run)
+void VerticalDropWidePoolShallowBrink(benchmark::State& run)
 {
     VerticalDropBoxes boxes =
         slowVerticalDrop("0.0307", {"2.568", "0.82", "0.0270", "0.001668"}, {"0.356", "0", "0.0211", "0.000079"},
@@ -883,7 +883,7 @@ void registerBenchmarks()
     benchmark::RegisterBenchmark("Calculate/VerticalDropApproachThroughCritical", VerticalDropApproachThroughCritical)
         ->Unit(ms);
     benchmark::RegisterBenchmark("Calculate/VerticalDropFallStop", VerticalDropFallStop)->Unit(ms);
-    benchmark::RegisterBenchmark("Calculate/VerticalDropWidePoolTwoNotices", VerticalDropWidePoolTwoNotices)->Unit(ms);
+    benchmark::RegisterBenchmark("Calculate/VerticalDropWidePoolShallowBrink", VerticalDropWidePoolShallowBrink)->Unit(ms);
     benchmark::RegisterBenchmark("Stop/ChuteNoJump", ChuteNoJump)->Unit(ms);
     benchmark::RegisterBenchmark("Stop/ChuteLongReachNoJump", ChuteLongReachNoJump)->Unit(ms);
     benchmark::RegisterBenchmark("Stop/ChuteLongMildReach", ChuteLongMildReach)->Unit(ms);
