@@ -7,6 +7,7 @@
 #include "basins/floor_blocks.h"
 #include "design/frame/transitions.h"
 #include "design/frame/typed_value_search.h"
+#include "design/vertical_drop/trial_listener.h"
 #include "app/masks.h"
 #include "hydraulics/hydraulics.h"
 
@@ -93,6 +94,7 @@ const char* const kUpstreamFreeboard =
 // the change goes and the values the box takes.
 struct BoxAdvice {
     const char* box;
+    AdvisedBox which;
     // The fields lie in different parts of the state, so each selector takes the whole.
     float& (*field)(DesignState&);
     int direction;
@@ -100,12 +102,12 @@ struct BoxAdvice {
 };
 
 const BoxRange kPoolWidths{kLeastRectangleWidth, kLargestTypedValue};
-const BoxAdvice kLowerOutlet{"la Elev. Salida(m)", [](DesignState& d) -> float& { return d.profile.OutletElevation; }, -1, {}};
-const BoxAdvice kRaiseDropStart{"la Elev. Inicio de Caída(m)", [](DesignState& d) -> float& { return d.profile.DropStartElevation; }, +1, {}};
-const BoxAdvice kWiderPool{"el Ancho poza(B)", [](DesignState& d) -> float& { return d.basin.Width; }, +1, kPoolWidths};
-const BoxAdvice kNarrowerPool{"el Ancho poza(B)", [](DesignState& d) -> float& { return d.basin.Width; }, -1, kPoolWidths};
+const BoxAdvice kLowerOutlet{"la Elev. Salida(m)", AdvisedBox::OutletElevation, [](DesignState& d) -> float& { return d.profile.OutletElevation; }, -1, {}};
+const BoxAdvice kRaiseDropStart{"la Elev. Inicio de Caída(m)", AdvisedBox::DropStartElevation, [](DesignState& d) -> float& { return d.profile.DropStartElevation; }, +1, {}};
+const BoxAdvice kWiderPool{"el Ancho poza(B)", AdvisedBox::PoolWidth, [](DesignState& d) -> float& { return d.basin.Width; }, +1, kPoolWidths};
+const BoxAdvice kNarrowerPool{"el Ancho poza(B)", AdvisedBox::PoolWidth, [](DesignState& d) -> float& { return d.basin.Width; }, -1, kPoolWidths};
 // The factor's least typed value above 0, in thousandths.
-const BoxAdvice kLongerBasin{"el factor K", [](DesignState& d) -> float& { return d.basin.LengthFactor; }, +1, {0.001, kLargestLengthFactor}};
+const BoxAdvice kLongerBasin{"el factor K", AdvisedBox::LengthFactor, [](DesignState& d) -> float& { return d.basin.LengthFactor; }, +1, {0.001, kLargestLengthFactor}};
 
 // The value of the advice's field in `s`.
 float fieldValue(const BoxAdvice& advice, const DesignState& s)
@@ -170,9 +172,10 @@ struct TrialStates {
 // a fall needs one.
 class Trial {
 public:
-    // The design `s` as it is, in the trial's own states.
-    Trial(const DesignState& s, const BasinChoice& basin)
-        : own_(std::make_unique<TrialStates>(s)), states_(own_.get()), basin_(basin)
+    // The design `s` as it is, or with `value` typed in the box of `advice`, in the
+    // trial's own states.
+    Trial(const DesignState& s, const BasinChoice& basin, const BoxAdvice* advice = nullptr, double value = 0)
+        : own_(std::make_unique<TrialStates>(s)), states_(own_.get()), advice_(advice), value_(value), basin_(basin)
     {
     }
     // The design of `states` with `value` typed in the box of `advice` (as withValue types
@@ -184,6 +187,39 @@ public:
         : states_(&states), advice_(&advice), value_(value), basin_(basin), known_(&known)
     {
         basin_.floorSteps = floorSteps;
+    }
+    ~Trial()
+    {
+        if (TrialListener* listener = trialListener())
+            listener->tried(record());
+    }
+    Trial(const Trial&) = delete;
+    Trial& operator=(const Trial&) = delete;
+
+    // What the trial found, for a listener.
+    TrialRecord record() const
+    {
+        TrialRecord r;
+        if (advice_)
+            r.typed.push_back({advice_->which, static_cast<double>(single(value_))});
+        if (pastInletDone_)
+            r.pastInlet = pastInletHolds_;
+        r.control = control_;
+        r.inletLength = inletLength_;
+        r.approach = approach_;
+        r.endedAtCritical = endedAtCritical_;
+        r.endedAboveWalls = endedAboveWalls_;
+        if (approach_.value_or(false)) {
+            r.throughCritical = approachThroughCritical(run_);
+            r.overWalls = overWalls_;
+            r.deepest = deepest_;
+        }
+        r.basin = basin_done_;
+        if (basin_done_.value_or(false)) {
+            r.floorSteps = floorSteps_;
+            r.drowned = nappeDrowned(nappe_);
+        }
+        return r;
     }
 
     // The inputs: the design with the value typed.
@@ -479,14 +515,16 @@ private:
 // outlet lowered or the crest raised, each until `holds` does; `byAbout` metres is the
 // first guess of the outlet's change, which the crest then takes. None where neither can.
 std::optional<std::string> fallRemedy(const DesignState& s, double byAbout,
-                                      const std::function<bool(const DesignState&)>& holds)
+                                      const std::function<bool(const BoxAdvice&, const DesignState&)>& holds)
 {
     std::vector<std::string> parts;
-    if (const auto outlet = boxValue(kLowerOutlet, s, s.profile.OutletElevation - byAbout, holds)) {
+    const auto holdsLowered = [&](const DesignState& fall) { return holds(kLowerOutlet, fall); };
+    const auto holdsRaised = [&](const DesignState& fall) { return holds(kRaiseDropStart, fall); };
+    if (const auto outlet = boxValue(kLowerOutlet, s, s.profile.OutletElevation - byAbout, holdsLowered)) {
         parts.push_back("baje " + boxText(kLowerOutlet, *outlet));
         byAbout = s.profile.OutletElevation - *outlet;
     }
-    if (const auto crest = boxValue(kRaiseDropStart, s, s.profile.DropStartElevation + byAbout, holds))
+    if (const auto crest = boxValue(kRaiseDropStart, s, s.profile.DropStartElevation + byAbout, holdsRaised))
         parts.push_back("suba " + boxText(kRaiseDropStart, *crest));
     if (parts.empty())
         return std::nullopt;
@@ -510,10 +548,20 @@ std::optional<std::string> fallThatCompletes(Trial& trial, double byAbout, const
     onThisWidth.rows = &rows;
     // The search closes in on its answer, each fall near the last: the floor of the fall
     // completed last is likely the next one's.
-    return fallRemedy(pastInlet, byAbout, [&](const DesignState& fall) {
+    return fallRemedy(pastInlet, byAbout, [&](const BoxAdvice& box, const DesignState& fall) {
         VerticalNappe nappe;
         int floor = 0;
-        if (!basinCompletesPastInlet(fall, onThisWidth, &nappe, &floor))
+        const bool completes = basinCompletesPastInlet(fall, onThisWidth, &nappe, &floor);
+        if (TrialListener* listener = trialListener()) {
+            // The fall sizes the basin alone: the rest is the trial's.
+            TrialRecord r = trial.record();
+            r.typed.push_back({box.which, static_cast<double>(fieldValue(box, fall))});
+            r.basin = completes;
+            r.floorSteps = completes ? std::optional<int>(floor) : std::nullopt;
+            r.drowned = completes && nappeDrowned(nappe);
+            listener->tried(r);
+        }
+        if (!completes)
             return false;
         onThisWidth.floorSteps = floor;
         onThisWidth.floorStepsLikely = true;
@@ -528,11 +576,24 @@ std::optional<std::string> fallThatCompletes(const DesignState& s, double byAbou
     return fallThatCompletes(trial, byAbout, basin, shown);
 }
 
-// The upstream freeboard, from the one typed, at which the canal's walls top `deepest`.
-std::optional<double> freeboardAbove(double deepest, double normalDepth, double typed)
+// The upstream freeboard, from the one typed, at which the canal's walls top `deepest`, the
+// deepest approach water of the design `on` tells (for a listener) what it found of.
+template <class Design>
+std::optional<double> freeboardAbove(double deepest, double normalDepth, double typed, const Design& on)
 {
-    return typedValueThatHolds(typed, +1, deepest - normalDepth, BoxRange{0, kLargestFreeboard},
-                               [&](double v) { return !(deepest > upstreamWallHeight(normalDepth, v)); });
+    return typedValueThatHolds(typed, +1, deepest - normalDepth, BoxRange{0, kLargestFreeboard}, [&](double v) {
+        const bool over = deepest > upstreamWallHeight(normalDepth, v);
+        if (TrialListener* listener = trialListener()) {
+            // The walls change nothing else; a run that ended above the walls of the
+            // freeboard typed before tells nothing of these.
+            TrialRecord r = on();
+            r.typed.push_back({AdvisedBox::UpstreamFreeboard, v});
+            r.overWalls = over;
+            r.endedAboveWalls = false;
+            listener->tried(r);
+        }
+        return !over;
+    });
 }
 
 // How many widths the ladder of a pool remedy tries at most, and the ratio of one to the
@@ -764,7 +825,7 @@ std::optional<PoolRemedy> poolRemedy(BoxTrials& trials, double guess, const std:
             const auto freeboard =
                 basin.verticalDropParameters
                     ? freeboardAbove(t.deepest(), before.upstream.NormalDepth,
-                                     basin.verticalDropParameters->FreeboardUpstream())
+                                     basin.verticalDropParameters->FreeboardUpstream(), [&] { return t.record(); })
                     : std::nullopt;
             if (freeboard)
                 also->push_back("aumente " + std::string(kUpstreamFreeboard) + " a " + threeDecimals(*freeboard) +
@@ -800,6 +861,19 @@ std::optional<PoolRemedy> poolRemedy(const BoxAdvice& box, const DesignState& be
 {
     BoxTrials trials(box, before, basin);
     return poolRemedy(trials, guess, reached, shown, alone);
+}
+
+// Tells a listener what the design `trial`, with a value typed in `box` alone, found of its
+// basin.
+void tellBasinTrial(const BoxAdvice& box, const DesignState& trial, bool completes, const VerticalNappe& nappe)
+{
+    if (TrialListener* listener = trialListener()) {
+        TrialRecord r;
+        r.typed.push_back({box.which, static_cast<double>(fieldValue(box, trial))});
+        r.basin = completes;
+        r.drowned = completes && nappeDrowned(nappe);
+        listener->tried(r);
+    }
 }
 
 std::string capitalised(std::string text)
@@ -879,8 +953,13 @@ std::string noJumpMessage(JumpFault fault, const DesignState& s, const DesignSta
         // they are.
         const std::optional<double> K =
             boxValue(kLongerBasin, beforeBasin, std::ceil(kShortestBasin / (y2 - y1) * 1000) / 1000,
-                     [&](const DesignState& trial) { return basinCompletes(trial, basin); });
-        Trial withFactor(K ? withValue(kLongerBasin, beforeBasin, *K) : beforeBasin, basin);
+                     [&](const DesignState& trial) {
+                         VerticalNappe nappe;
+                         const bool completes = basinCompletes(trial, basin, &nappe);
+                         tellBasinTrial(kLongerBasin, trial, completes, nappe);
+                         return completes;
+                     });
+        Trial withFactor(beforeBasin, basin, K ? &kLongerBasin : nullptr, K.value_or(0));
         return "La longitud de la poza, K (Y2 - Y1) = " + figureApart(s.basin.Length, kShortestBasin) +
                " m, es menor de 1 cm: el factor " + kLengthFactor + " es demasiado pequeño. " +
                (K ? "Auméntelo a " + threeDecimals(*K) + " o más" + noticesAhead(withFactor.notices()) + "."
@@ -992,7 +1071,18 @@ ApproachNotice approachOverWallsWarning(float discharge, const UpstreamCanalStat
     ShownNotices others = shown;
     others.overWalls = false;
     // Where the freeboard alone does, a width is named only where it alone does too.
-    const auto freeboard = freeboardAbove(deepest, upstream.NormalDepth, verticalDropParameters.FreeboardUpstream());
+    const auto freeboard =
+        freeboardAbove(deepest, upstream.NormalDepth, verticalDropParameters.FreeboardUpstream(), [&] {
+            // The design itself, completed with the notices shown.
+            TrialRecord r;
+            r.approach = true;
+            r.throughCritical = shown.throughCritical;
+            r.deepest = deepest;
+            r.basin = true;
+            r.floorSteps = basin.floorSteps;
+            r.drowned = shown.drowned;
+            return r;
+        });
     ApproachNotice notice;
     if (auto wider = poolRemedy(kWiderPool, beforeBasin, basin, guess,
                                 [](Trial& t) { return t.approachBelowWalls(); }, others,
