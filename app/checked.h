@@ -98,13 +98,18 @@ inline double cpow(double x, double y)
 }
 // The arithmetic a formula written once over `Ops` takes: checked, or plain where its caller
 // has shown that no step of it can overflow or divide by zero, or that a failing step
-// leaves its result not finite.
+// leaves its result not finite. `finite` is the check of a result the formula forms with
+// + and ×, which the plain arithmetic leaves as it is.
 struct CheckedArithmetic {
+    static double finite(double x) { return torlena::finite(x); }
     static double div(double a, double b) { return cdiv(a, b); }
+    static double sqrt(double x) { return csqrt(x); }
     static double pow(double x, double y) { return cpow(x, y); }
 };
 struct PlainArithmetic {
+    static double finite(double x) { return x; }
     static double div(double a, double b) { return a / b; }
+    static double sqrt(double x) { return std::sqrt(x); }
     static double pow(double x, double y) { return std::pow(x, y); }
 };
 // Natural logarithm: InvalidArgument for x <= 0.
