@@ -16,29 +16,37 @@ namespace torlena {
 
 constexpr double kGravity = 9.81;
 
-// Section relations at a depth, checked (a result that is not a number throws).
+// Section relations at a depth, each written once for either arithmetic (app/checked.h):
+// checked as every caller takes them unless it names another (a result that is not a number
+// throws), or plain for a caller that has shown every value of them finite or tells a
+// failure by its result. The same operations in the same order either way, so that a plain
+// result that is finite is the checked one to the bit.
 // (b + z·y)·y
-inline double sectionArea(double b, double z, double y)
+template <typename Ops = CheckedArithmetic>
+double sectionArea(double b, double z, double y)
 {
-    return finite((b + z * y) * y);
+    return Ops::finite((b + z * y) * y);
 }
 // b + 2·z·y
-inline double sectionTopWidth(double b, double z, double y)
+template <typename Ops = CheckedArithmetic>
+double sectionTopWidth(double b, double z, double y)
 {
-    return finite(b + 2 * z * y);
+    return Ops::finite(b + 2 * z * y);
 }
 // The top width b + 2·z·y at the height y (a wall height or the water's), stored in
 // single: what the transitions and the drawings take for a canal, channel or basin.
 float storedTopWidth(float b, float z, float y);
 // √(1 + z²): the length of a side per metre of height.
-inline double sideLength(double z)
+template <typename Ops = CheckedArithmetic>
+double sideLength(double z)
 {
-    return csqrt(1 + z * z);
+    return Ops::sqrt(1 + z * z);
 }
 // b + 2·y·w, the side length w (sideLength(z)) worked out once for the section.
-inline double sectionPerimeterOfSides(double b, double w, double y)
+template <typename Ops = CheckedArithmetic>
+double sectionPerimeterOfSides(double b, double w, double y)
 {
-    return finite(b + 2 * y * w);
+    return Ops::finite(b + 2 * y * w);
 }
 // b + 2·y·√(1 + z²)
 inline double sectionPerimeter(double b, double z, double y)
@@ -46,9 +54,10 @@ inline double sectionPerimeter(double b, double z, double y)
     return sectionPerimeterOfSides(b, sideLength(z), y);
 }
 // V / √(9.81·A/T)
-inline double froudeNumber(double V, double A, double T)
+template <typename Ops = CheckedArithmetic>
+double froudeNumber(double V, double A, double T)
 {
-    return cdiv(V, csqrt(cdiv(kGravity * A, T)));
+    return Ops::div(V, Ops::sqrt(Ops::div(kGravity * A, T)));
 }
 // V / √(9.81·D) of the hydraulic depth D = A/T. Not folded into the one above: g·A/T and
 // g·(A/T) differ in the last bit, and the windows' rounded Froude numbers come from each.
