@@ -137,15 +137,15 @@ bool plainDepth(bool plainSides, double y)
 }
 
 // The area, perimeter and top width at depth y in the section (b, z) of side length w, the
-// sums of sectionArea, sectionPerimeterOfSides and sectionTopWidth left unchecked: a sum
-// within the plain sizes is finite, as those find it.
+// relations left unchecked: a sum within the plain sizes is finite, as the checked ones find it.
 struct PlainSection {
     double A, P, T;
 };
 
 PlainSection plainSectionAt(double b, double z, double w, double y)
 {
-    return {(b + z * y) * y, b + 2 * y * w, b + 2 * z * y};
+    return {sectionArea<PlainArithmetic>(b, z, y), sectionPerimeterOfSides<PlainArithmetic>(b, w, y),
+            sectionTopWidth<PlainArithmetic>(b, z, y)};
 }
 
 // A pass formed with plain arithmetic where its inputs (`inputsInRange`) and its section
@@ -216,7 +216,7 @@ bool notSupercritical(double Q, double b, double z, double y, bool inputsInRange
 {
     const PlainSection plain = plainSectionAt(b, z, 0, y); // its perimeter is not wanted
     if (inputsInRange && (plainDepth(sidesPlain, y) || (plainSize(plain.A) && plainSize(plain.T))))
-        return !(Q / plain.A / std::sqrt(kGravity * plain.A / plain.T) > 1);
+        return !(froudeNumber<PlainArithmetic>(Q / plain.A, plain.A, plain.T) > 1);
     try {
         return !(FlowSection{Q, b, z}.froude(y) > 1);
     } catch (const CalcError&) {
