@@ -23,11 +23,12 @@ namespace {
 struct StepEnergy {
     double Q, b, z, n, ds, H;
 
-    double area(double y) const { return y * (y * z + b); }
+    // Unchecked: a step that overflows tells it by a residual or slope that is not finite.
+    double area(double y) const { return sectionArea<PlainArithmetic>(b, z, y); }
     double velocity(double y) const { return Q / area(y); }
     double frictionSlope(double y) const
     {
-        const double R = area(y) / (b + 2 * y * std::sqrt(1 + z * z));
+        const double R = area(y) / sectionPerimeterOfSides<PlainArithmetic>(b, sideLength<PlainArithmetic>(z), y);
         const double f = velocity(y) * n / std::pow(R, 2.0 / 3.0);
         return f * f;
     }
@@ -40,9 +41,10 @@ struct StepEnergy {
     std::pair<double, double> residualAndSlope(double y) const
     {
         const double A = area(y);
-        const double T = b + 2 * z * y;
-        const double sideFactor = 2 * std::sqrt(1 + z * z);
-        const double P = b + y * sideFactor;
+        const double T = sectionTopWidth<PlainArithmetic>(b, z, y);
+        const double w = sideLength<PlainArithmetic>(z);
+        const double sideFactor = 2 * w;
+        const double P = sectionPerimeterOfSides<PlainArithmetic>(b, w, y);
         const double V = Q / A;
         const double f = V * n / std::pow(A / P, 2.0 / 3.0);
         const double Sf = f * f;
@@ -64,7 +66,7 @@ struct StepEnergy {
     bool fallsAt(double y) const
     {
         const double A = area(y);
-        const double F2 = Q * Q * (b + 2 * z * y) / (kGravity * A * A * A);
+        const double F2 = Q * Q * sectionTopWidth<PlainArithmetic>(b, z, y) / (kGravity * A * A * A);
         if (b >= 0 && z >= 0 && ds >= 0 && F2 >= 1.01 && F2 <= 1e12)
             return true;
         return slope(y) < 0;
@@ -390,10 +392,9 @@ float followChuteReach(double Q, Table1<float>* profile, ProfilePosition& positi
     const double L = cdiv(zStart - zEnd, S);
     const double dz = (zStart - zEnd) / 100;
     const double ds = L * csqrt(1 + S * S) / 100;
-    const double sideFactor = csqrt(1 + z * z);
+    const double sideFactor = sideLength(z);
 
-    const double A0 = y0 * (y0 * z + b);
-    const double V0 = cdiv(Q, A0);
+    const double V0 = cdiv(Q, sectionArea(b, z, y0));
     // The first step carries no friction term of its starting section.
     double H = y0 + dz + velocityHead(V0);
     double y = y0 / 2;
@@ -414,10 +415,10 @@ float followChuteReach(double Q, Table1<float>* profile, ProfilePosition& positi
                 if (++iterations > kMaxIterations)
                     failNoConvergence();
                 yPrev = single(y);
-                const double T = b + 2 * z * y;
-                const double A = y * (y * z + b);
+                const double T = sectionTopWidth(b, z, y);
+                const double A = sectionArea(b, z, y);
                 V = cdiv(Q, A);
-                const double P = b + 2 * y * sideFactor;
+                const double P = sectionPerimeterOfSides(b, sideFactor, y);
                 const double R = cdiv(A, P);
                 Sf = finite(std::pow(cdiv(V * n, cpow(R, 2.0 / 3.0)), 2));
                 G = y + velocityHead(V) + 0.5 * ds * Sf - H;
