@@ -36,7 +36,7 @@ struct ProfileRun {
 float stabilityReach(ProfileRun& run, double y0, double S, double zStart, double zEnd)
 {
     const double Q = run.Q, b = run.b, Z = run.Z, n = run.n;
-    const double side = csqrt(1 + Z * Z);
+    const double side = sideLength(Z);
     const double H = zStart - zEnd;
     const double L = cdiv(H, S);
     const double dz = H / kStepsPerReach;
@@ -60,7 +60,7 @@ float stabilityReach(ProfileRun& run, double y0, double S, double zStart, double
             T = sectionTopWidth(b, Z, y);
             A = sectionArea(b, Z, y);
             V = cdiv(Q, A);
-            const double P = b + 2 * y * side;
+            const double P = sectionPerimeterOfSides(b, side, y);
             R = cdiv(A, P);
             const double friction = cdiv(n * V, cpow(R, 2.0 / 3.0));
             const double F = y + velocityHead(V) + 0.5 * ds * friction * friction - E1;
@@ -103,7 +103,7 @@ std::string station(double start, double x)
 double shapeFactor(double y, double b, double Z)
 {
     const double u = cdiv(y, b);
-    const double side = csqrt(1 + Z * Z);
+    const double side = sideLength(Z);
     return cdiv(cdiv(1 + 2 * Z * u + 2 * Z * u * u * side, 1 + 2 * u * side), 1 + 2 * Z * u);
 }
 
