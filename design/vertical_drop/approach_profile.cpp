@@ -241,7 +241,7 @@ double bisect(double low, double high, const Condition& reached)
 // it there, and `shortfall` is the equation's value at it). `energy(y)` is the energy
 // equation, zero at the depth sought.
 template <typename Energy>
-double subcriticalDepth(double yc, Energy& energy, bool& tookCriticalDepth, double& shortfall)
+double subcriticalDepth(double yc, const Energy& energy, bool& tookCriticalDepth, double& shortfall)
 {
     const double atCriticalDepth = energy(yc);
     if (atCriticalDepth > 0) {
@@ -249,54 +249,19 @@ double subcriticalDepth(double yc, Energy& energy, bool& tookCriticalDepth, doub
         shortfall = atCriticalDepth;
         return yc;
     }
-    return bisect(yc, 2 * yc, [&](double y) { return energy.positive(y); });
+    return bisect(yc, 2 * yc, [&](double y) { return energy(y) > 0; });
 }
 
-// A step's energy equation in the section (b, z) of side length w (see profileStep), which
-// remembers the depths it was worked out at. Whether it is positive at a depth near one of
-// them is often told without its friction term's power R^(4/3): the power there follows from
-// the one known, (R/Rk)^(4/3) lying between 1 + 4x/3 and 1 + 4x/3 + x²/4 for x = R/Rk − 1
-// within a tenth, and each rounded operation after it keeps the order of its operands. Only
-// where those bounds leave the sign open is the power taken, so the answer is always the one
-// the equation worked out in full gives.
+// A step's energy equation in the section (b, z) of side length w (see profileStep).
 class StepEnergy {
 public:
     StepEnergy(double Q, double b, double z, double w, double n, double dx, double H, bool sidesPlain)
         : Q_(Q), b_(b), z_(z), w_(w), n_(n), dx_(dx), H_(H), plainQ_(std::fabs(Q) < kPlainSize),
-          sidesPlain_(sidesPlain), upstream_(dx < 0)
+          sidesPlain_(sidesPlain)
     {
     }
 
-    double operator()(double depth) { return worked(depth, flowAt(depth)); }
-
-    bool positive(double depth)
-    {
-        const Flow flow = flowAt(depth);
-        if (const std::optional<bool> told = toldWithoutPower(depth, flow))
-            return *told;
-        return worked(depth, flow) > 0;
-    }
-
-private:
-    // A depth worked out in full: its hydraulic radius and the power R^(4/3). A side with
-    // none yet holds a depth beyond any asked and a radius that is not a number, which tells
-    // no sign (see toldWithoutPower).
-    struct Known {
-        double depth;
-        double R;
-        double power;
-    };
-
-    // The section at a depth, its velocity, the depth with its velocity head and the
-    // friction term's numerator dx·V²n², each as the equation forms them.
-    struct Flow {
-        SectionState at;
-        double V;
-        double head;
-        double friction;
-    };
-
-    Flow flowAt(double depth) const
+    double operator()(double depth) const
     {
         const PlainSection plain = plainSectionAt(b_, z_, w_, depth);
         SectionState at;
@@ -311,67 +276,14 @@ private:
             at = sectionAt(b_, z_, w_, depth);
             V = cdiv(Q_, at.A);
         }
-        return {at, V, depth + velocityHead(V), dx_ * V * V * n_ * n_};
-    }
-
-    double worked(double depth, const Flow& flow)
-    {
-        const SectionState& at = flow.at;
         const double power = cpow(at.R, 4.0 / 3.0);
-        const double value = finite(flow.head + cdiv(flow.friction, 2 * power) - H_);
-        // The nearest depths known on either side of those a bisection asks next. A depth
-        // kept here has a positive radius and power: a radius not above 0 leaves the power
-        // not a number or the quotient by it failing, before this.
-        if (value > 0) {
-            if (depth < above_.depth)
-                above_ = Known{depth, at.R, power};
-        } else if (depth > below_.depth) {
-            below_ = Known{depth, at.R, power};
-        }
-        return value;
+        return finite(depth + velocityHead(V) + cdiv(dx_ * V * V * n_ * n_, 2 * power) - H_);
     }
 
-    // The sign of the equation at `depth` where the power known nearest tells it.
-    std::optional<bool> toldWithoutPower(double depth, const Flow& flow) const
-    {
-        if (!upstream_)
-            return std::nullopt;
-        const Known& near = std::fabs(above_.depth - depth) < std::fabs(below_.depth - depth) ? above_ : below_;
-        // Not a number where no depth is known, and beyond a tenth where the radius at
-        // `depth` is not positive (the known one is).
-        const double x = flow.at.R / near.R - 1;
-        if (!(std::fabs(x) <= 0.1))
-            return std::nullopt;
-        // The power is rounded, at both radii, by a unit or two in the last place, and the
-        // bounds by as few: far inside the margin taken. The known power is positive, so
-        // both bounds are at least 0; a lower bound of 0 leaves the lowest value not finite.
-        const double rise = 4.0 / 3.0 * x;
-        const double least = near.power * (1 + rise) * (1 - kPowerMargin);
-        const double most = near.power * (1 + rise + 0.25 * x * x) * (1 + kPowerMargin);
-        if (!std::isfinite(most))
-            return std::nullopt;
-        // The friction term dx·V²n²/2R^(4/3) is negative and rises with the power.
-        const double lowest = flow.head + flow.friction / (2 * least) - H_;
-        const double highest = flow.head + flow.friction / (2 * most) - H_;
-        // Their difference is finite only where both are (and may fail where both are but lie
-        // far apart: the sign is then not told).
-        if (!std::isfinite(lowest - highest))
-            return std::nullopt;
-        if (lowest > 0)
-            return true;
-        if (!(highest > 0))
-            return false;
-        return std::nullopt;
-    }
-
-    static constexpr double kPowerMargin = 1e-12;
-
+private:
     double Q_, b_, z_, w_, n_, dx_, H_;
-    bool plainQ_;   // Q below the plain sizes
+    bool plainQ_;     // Q below the plain sizes
     bool sidesPlain_; // plainSides(b, z)
-    bool upstream_; // dx < 0: the friction term is not positive
-    Known below_{-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(), 0};
-    Known above_{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(), 0};
 };
 
 } // namespace
@@ -484,7 +396,7 @@ ProfileStepEnd profileStep(double Q, double b, double z, double n, double dx, do
 {
     const double w = sideLength(z);
     const bool sidesPlain = plainSides(b, z);
-    StepEnergy energy{Q, b, z, w, n, dx, H, sidesPlain};
+    const StepEnergy energy{Q, b, z, w, n, dx, H, sidesPlain};
     // A flow without the energy to stay subcritical in the step's section leaves Newton
     // no depth to settle on; it would wander all its passes before the step takes the
     // critical depth.
