@@ -255,35 +255,21 @@ double subcriticalDepth(double yc, const Energy& energy, bool& tookCriticalDepth
 // A step's energy equation in the section (b, z) of side length w (see profileStep).
 class StepEnergy {
 public:
-    StepEnergy(double Q, double b, double z, double w, double n, double dx, double H, bool sidesPlain)
-        : Q_(Q), b_(b), z_(z), w_(w), n_(n), dx_(dx), H_(H), plainQ_(std::fabs(Q) < kPlainSize),
-          sidesPlain_(sidesPlain)
+    StepEnergy(double Q, double b, double z, double w, double n, double dx, double H)
+        : Q_(Q), b_(b), z_(z), w_(w), n_(n), dx_(dx), H_(H)
     {
     }
 
     double operator()(double depth) const
     {
-        const PlainSection plain = plainSectionAt(b_, z_, w_, depth);
-        SectionState at;
-        double V;
-        if (plainQ_ && (plainDepth(sidesPlain_, depth) || (plainSize(plain.A) && plainSize(plain.P)))) {
-            // Within the plain sizes (Q below them, A and P within them) A/P and Q/A are
-            // finite with positive divisors: the checked quotients would not fail, and are
-            // the ones formed here.
-            at = {plain.A, plain.A / plain.P};
-            V = Q_ / at.A;
-        } else {
-            at = sectionAt(b_, z_, w_, depth);
-            V = cdiv(Q_, at.A);
-        }
+        const SectionState at = sectionAt(b_, z_, w_, depth);
+        const double V = cdiv(Q_, at.A);
         const double power = cpow(at.R, 4.0 / 3.0);
         return finite(depth + velocityHead(V) + cdiv(dx_ * V * V * n_ * n_, 2 * power) - H_);
     }
 
 private:
     double Q_, b_, z_, w_, n_, dx_, H_;
-    bool plainQ_;     // Q below the plain sizes
-    bool sidesPlain_; // plainSides(b, z)
 };
 
 } // namespace
@@ -396,7 +382,7 @@ ProfileStepEnd profileStep(double Q, double b, double z, double n, double dx, do
 {
     const double w = sideLength(z);
     const bool sidesPlain = plainSides(b, z);
-    const StepEnergy energy{Q, b, z, w, n, dx, H, sidesPlain};
+    const StepEnergy energy{Q, b, z, w, n, dx, H};
     // A flow without the energy to stay subcritical in the step's section leaves Newton
     // no depth to settle on; it would wander all its passes before the step takes the
     // critical depth.
