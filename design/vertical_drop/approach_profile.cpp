@@ -114,28 +114,6 @@ ProfileHead headAfterStep(double Q, SectionState at, double y, double n, bool re
     return stepHead(cdiv(Q, at.A), y, cpow(at.R, 4.0 / 3.0), n);
 }
 
-// Bounds on a section's bottom width and side slope, and on a depth in it, within which its
-// area, perimeter and top width lie within the plain sizes: with b and y in [1e-5, 1e5] and z
-// in [0, 1e5] (so w = √(1 + z²) below 1.0001e5), each of b + z·y, b + 2·y·w and b + 2·z·y
-// (each rounded sum at least b, as z·y and y·w are not negative) lies in [b, 3e10] and the
-// area (b + z·y)·y in [1e-11, 1e16]: all within the plain sizes, so plainSize holds for each
-// of them there and need not be asked.
-constexpr double kLeastPlainSide = 1e-5;
-constexpr double kMostPlainSide = 1e5;
-
-// Whether the section (b, z) keeps the sizes of every depth within the bounds above plain.
-bool plainSides(double b, double z)
-{
-    return b >= kLeastPlainSide && b <= kMostPlainSide && z >= 0 && z <= kMostPlainSide;
-}
-
-// Whether a depth y of a section of plain sides (`plainSides`) has its sizes plain on that
-// account alone; false leaves them to be told one by one.
-bool plainDepth(bool plainSides, double y)
-{
-    return plainSides && y >= kLeastPlainSide && y <= kMostPlainSide;
-}
-
 // The area, perimeter and top width at depth y in the section (b, z) of side length w, the
 // relations left unchecked: a sum within the plain sizes is finite, as the checked ones find it.
 struct PlainSection {
@@ -157,13 +135,10 @@ PlainSection plainSectionAt(double b, double z, double w, double y)
 // tries). Elsewhere the checked pass decides, its section worked out by the checked
 // relations. False where the pass fails or has no radius.
 bool newtonPass(double Q, double b, double z, double w, double n, double dx, double H, double& y,
-                bool inputsInRange, bool sidesPlain, SectionState& at, double& rise)
+                bool inputsInRange, SectionState& at, double& rise)
 {
     const PlainSection plain = plainSectionAt(b, z, w, y);
-    // A depth within the plain bounds of a section of plain sides has its sizes plain
-    // (plainSides): only elsewhere are they told one by one.
-    if (inputsInRange &&
-        (plainDepth(sidesPlain, y) || (plainSize(plain.A) && plainSize(plain.P) && plainSize(plain.T))))
+    if (inputsInRange && plainSize(plain.A) && plainSize(plain.P) && plainSize(plain.T))
         return newtonPassWith<PlainArithmetic>(Q, w, n, dx, H, y, plain.A, plain.P, plain.T, at, rise) &&
                std::isfinite(y);
     const double A = sectionArea(b, z, y);
@@ -190,7 +165,7 @@ struct NewtonStep {
 
 template <typename CannotSettle>
 std::optional<NewtonStep> newtonStep(double Q, double b, double z, double w, double n, double dx, double H,
-                                     double y, bool inputsInRange, bool sidesPlain, const CannotSettle& cannotSettle)
+                                     double y, bool inputsInRange, const CannotSettle& cannotSettle)
 {
     SectionState last{};
     double rise = 0;
@@ -202,7 +177,7 @@ std::optional<NewtonStep> newtonStep(double Q, double b, double z, double w, dou
         if (iterations == kPassesBeforeAsking + 1 && cannotSettle())
             return std::nullopt;
         yp = y;
-        if (!newtonPass(Q, b, z, w, n, dx, H, y, inputsInRange, sidesPlain, last, rise))
+        if (!newtonPass(Q, b, z, w, n, dx, H, y, inputsInRange, last, rise))
             return std::nullopt;
     } while (!(std::fabs(yp - y) < kDepthTolerance));
     return NewtonStep{y, last, rise};
@@ -212,10 +187,10 @@ std::optional<NewtonStep> newtonStep(double Q, double b, double z, double w, dou
 // false where the Froude number fails. Within the plain sizes (Q below them, A and T
 // within them) each quotient and root of V/√(g·A/T), V = Q/A, is finite with a positive
 // divisor, so the checked number would not fail and is the one formed here.
-bool notSupercritical(double Q, double b, double z, double y, bool inputsInRange, bool sidesPlain)
+bool notSupercritical(double Q, double b, double z, double y, bool inputsInRange)
 {
     const PlainSection plain = plainSectionAt(b, z, 0, y); // its perimeter is not wanted
-    if (inputsInRange && (plainDepth(sidesPlain, y) || (plainSize(plain.A) && plainSize(plain.T))))
+    if (inputsInRange && plainSize(plain.A) && plainSize(plain.T))
         return !(froudeNumber<PlainArithmetic>(Q / plain.A, plain.A, plain.T) > 1);
     try {
         return !(FlowSection{Q, b, z}.froude(y) > 1);
@@ -381,7 +356,6 @@ ProfileStepEnd profileStep(double Q, double b, double z, double n, double dx, do
                            bool reachInputsInRange, bool& tookCriticalDepth)
 {
     const double w = sideLength(z);
-    const bool sidesPlain = plainSides(b, z);
     const StepEnergy energy{Q, b, z, w, n, dx, H};
     // A flow without the energy to stay subcritical in the step's section leaves Newton
     // no depth to settle on; it would wander all its passes before the step takes the
@@ -403,11 +377,11 @@ ProfileStepEnd profileStep(double Q, double b, double z, double n, double dx, do
     const bool plainInputs = inputsInRange(reachInputsInRange, z, H);
     std::optional<NewtonStep> newton;
     try {
-        newton = newtonStep(Q, b, z, w, n, dx, H, y, plainInputs, sidesPlain, cannotSettle);
+        newton = newtonStep(Q, b, z, w, n, dx, H, y, plainInputs, cannotSettle);
     } catch (const CalcError&) {
         newton.reset();
     }
-    if (newton && !(newton->y > 0 && notSupercritical(Q, b, z, newton->y, plainInputs, sidesPlain)))
+    if (newton && !(newton->y > 0 && notSupercritical(Q, b, z, newton->y, plainInputs)))
         newton.reset();
     if (newton)
         return {newton->y, newton->last, newton->rise, 0};
