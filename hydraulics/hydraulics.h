@@ -59,6 +59,13 @@ double froudeNumber(double V, double A, double T)
 {
     return Ops::div(V, Ops::sqrt(Ops::div(kGravity * A, T)));
 }
+// Q²·T / (9.81·A³): the square of the Froude number of Q flowing through the area A of top
+// width T, without its roots, as the sign of a step's slope asks it.
+template <typename Ops = CheckedArithmetic>
+double froudeNumberSquared(double Q, double A, double T)
+{
+    return Ops::div(Q * Q * T, kGravity * A * A * A);
+}
 // V / √(9.81·D) of the hydraulic depth D = A/T. Not folded into the one above: g·A/T and
 // g·(A/T) differ in the last bit, and the windows' rounded Froude numbers come from each.
 inline double froudeNumber(double V, double D)
