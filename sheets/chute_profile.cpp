@@ -66,7 +66,7 @@ struct StepEnergy {
     bool fallsAt(double y) const
     {
         const double A = area(y);
-        const double F2 = Q * Q * sectionTopWidth<PlainArithmetic>(b, z, y) / (kGravity * A * A * A);
+        const double F2 = froudeNumberSquared<PlainArithmetic>(Q, A, sectionTopWidth<PlainArithmetic>(b, z, y));
         if (b >= 0 && z >= 0 && ds >= 0 && F2 >= 1.01 && F2 <= 1e12)
             return true;
         return slope(y) < 0;
