@@ -8,6 +8,7 @@
 #include "app/bounded_cache.h"
 #include "app/checked.h"
 #include "app/design_state.h"
+#include "design/vertical_drop/approach_step.h"
 
 #include <array>
 #include <cstddef>
@@ -27,26 +28,6 @@ constexpr int kFirstRowPastControlSection = kProfileStepsPerReach + 1;
 struct ProfileSection {
     double bottomWidth;
     double sideSlope;
-};
-
-// What the head a stretch of the profile meets is formed from, at the depth y it starts
-// from: y, its velocity head V²/2g, V·n and 2·R^(4/3), R the hydraulic radius of the section
-// V flows through. Over a stretch dx (< 0) the head is the specific energy plus the bed rise
-// S·dx less half the friction loss, dx·(V·n)²/(2·R^(4/3)); the friction slope at y is
-// (V·n)²/R^(4/3).
-struct ProfileHead {
-    double y;
-    double velocityHead;
-    double Vn;
-    double twicePower;
-
-    // The head over the stretch dx.
-    double over(double S, double dx) const { return S * dx + y + velocityHead - cdiv(dx * Vn * Vn, twicePower); }
-    double frictionSlope() const { return 2 * (Vn * Vn) / twicePower; }
-    bool operator==(const ProfileHead& other) const
-    {
-        return y == other.y && velocityHead == other.velocityHead && Vn == other.Vn && twicePower == other.twicePower;
-    }
 };
 
 // The sections of a run's rows, in row order: those of one whole profile (three reaches) kept
