@@ -66,6 +66,17 @@ double froudeNumberSquared(double Q, double A, double T)
 {
     return Ops::div(Q * Q * T, kGravity * A * A * A);
 }
+// f·Q²·T − 9.81·A³: above 0 where Q, its velocity head counted f times, flows through the
+// area A of top width T faster than at the depth of least energy, below 0 where slower. Its
+// sign answers the comparison of the two terms in every case: the difference of two finite
+// terms is 0 only where they are equal (gradual underflow keeps any other from rounding to
+// 0) and keeps its sign where it overflows; where a term is infinite or not a number the
+// comparison and the sign agree too (∞ − ∞ and NaN are neither above nor below 0). For
+// f = 1, 1·Q is Q exactly: the terms are Q·Q·T and 9.81·A·A·A to the bit.
+inline double criticalFlowExcess(double f, double Q, double A, double T)
+{
+    return f * Q * Q * T - kGravity * A * A * A;
+}
 // V / √(9.81·D) of the hydraulic depth D = A/T. Not folded into the one above: g·A/T and
 // g·(A/T) differ in the last bit, and the windows' rounded Froude numbers come from each.
 inline double froudeNumber(double V, double D)
