@@ -39,7 +39,7 @@ void requireSequentDepth(double Q, double y1, double y2, double b, double z)
         failNoConvergence();
     const double A2 = sectionArea(b, z, y2);
     const double T2 = sectionTopWidth(b, z, y2);
-    if (!(A2 > 0) || !(Q * Q * T2 < kGravity * A2 * A2 * A2))
+    if (!(A2 > 0) || !(criticalFlowExcess(1, Q, A2, T2) < 0))
         failNoConvergence();
 }
 
