@@ -46,7 +46,7 @@ std::optional<float> SolveToeDepth(Messages& messages, double Q, double y0, doub
         return bracketedToe();
     const auto supercritical = [&](double depth) {
         const double A = sectionArea(B, Zb, depth);
-        return depth > 0 && 1.1 * Q * Q * sectionTopWidth(B, Zb, depth) > kGravity * A * A * A;
+        return depth > 0 && criticalFlowExcess(1.1, Q, A, sectionTopWidth(B, Zb, depth)) > 0;
     };
     double y = *lossless;
     float yPrev = 0;
