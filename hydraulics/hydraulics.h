@@ -66,6 +66,16 @@ double froudeNumberSquared(double Q, double A, double T)
 {
     return Ops::div(Q * Q * T, kGravity * A * A * A);
 }
+// f·V²·T / (9.81·A): the square of the Froude number of the velocity V through the area A of
+// top width T, counted f times (the factor of its velocity head), as a Newton step's slope
+// asks it where V is at hand. Not folded into froudeNumberSquared: (Q/A)² and Q²/A³ differ
+// in the last bit, and each step's depths have always come from its own. For f = 1, 1·V is
+// V exactly.
+template <typename Ops = CheckedArithmetic>
+double froudeNumberSquaredAtVelocity(double V, double A, double T, double f = 1)
+{
+    return Ops::div(f * V * V * T, kGravity * A);
+}
 // f·Q²·T − 9.81·A³: above 0 where Q, its velocity head counted f times, flows through the
 // area A of top width T faster than at the depth of least energy, below 0 where slower. Its
 // sign answers the comparison of the two terms in every case: the difference of two finite
