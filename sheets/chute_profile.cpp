@@ -50,7 +50,7 @@ struct StepEnergy {
         const double Sf = f * f;
         // Sf ∝ 1 / (A² R^(4/3)), R = A / P.
         const double dSf = -Sf * (10 * T / (3 * A) - 4 * sideFactor / (3 * P));
-        return {y + V * V / (2 * kGravity) + 0.5 * ds * Sf - H, 1 - V * V * T / (kGravity * A) + 0.5 * ds * dSf};
+        return {y + V * V / (2 * kGravity) + 0.5 * ds * Sf - H, 1 - froudeNumberSquaredAtVelocity<PlainArithmetic>(V, A, T) + 0.5 * ds * dSf};
     }
     // By a central difference: only its sign matters, and it is far from 0 except at
     // the bottom of the curve.
@@ -422,7 +422,7 @@ float followChuteReach(double Q, Table1<float>* profile, ProfilePosition& positi
                 const double R = cdiv(A, P);
                 Sf = finite(std::pow(cdiv(V * n, cpow(R, 2.0 / 3.0)), 2));
                 G = y + velocityHead(V) + 0.5 * ds * Sf - H;
-                const double dG = (1 - cdiv(V * V * T, kGravity * A)) -
+                const double dG = (1 - froudeNumberSquaredAtVelocity(V, A, T)) -
                                   cdiv(0.5 * ds * n * n, cpow(R, 7.0 / 3.0)) *
                                       (cdiv(2 * R * T * V * V, A) +
                                        cdiv(4 * V * V, 3 * P * P) * (P * T - 2 * A * sideFactor));
