@@ -120,8 +120,8 @@ void newtonJump(JumpState& jump, double Q, double b, double zb, double dE, doubl
         const double FE = finite((1 + k) * (y2 + velocityHead(v2)) - y1 - 1.1 * v1 * v1 / (2 * kGravity) - dE);
         const double FM = finite(c2 * y2 * y2 + Q * v2 / kGravity - c1 * y1 * y1 - Q * v1 / kGravity);
 
-        const double J11 = cdiv(1.1 * v1 * v1 * t1, kGravity * a1) - 1;
-        const double J12 = (1 + k) * (1 - cdiv(v2 * v2 * t2, kGravity * a2));
+        const double J11 = froudeNumberSquaredAtVelocity(v1, a1, t1, 1.1) - 1;
+        const double J12 = (1 + k) * (1 - froudeNumberSquaredAtVelocity(v2, a2, t2));
         const double J21 = v1 * v1 * t1 / kGravity - 2 * c1 * y1 - zb * y1 * y1 / 3;
         const double J22 = 2 * c2 * y2 + zb * y2 * y2 / 3 - v2 * v2 * t2 / kGravity;
 
