@@ -4,6 +4,7 @@
 #include "app/numtext.h"
 #include "hydraulics/bracket.h"
 #include "hydraulics/hydraulics.h"
+#include "sheets/chute_step_energy.h"
 
 #include <algorithm>
 #include <array>
@@ -18,65 +19,10 @@ namespace torlena {
 
 namespace {
 
-// The energy balance of one step, y + V²/2g + Δs·Sf/2 = H, as a function of the depth
-// y at the end of the step, and its slope.
-struct StepEnergy {
-    double Q, b, z, n, ds, H;
-
-    // Unchecked: a step that overflows tells it by a residual or slope that is not finite.
-    double area(double y) const { return sectionArea<PlainArithmetic>(b, z, y); }
-    double velocity(double y) const { return Q / area(y); }
-    double frictionSlope(double y) const
-    {
-        const double R = area(y) / sectionPerimeterOfSides<PlainArithmetic>(b, sideLength<PlainArithmetic>(z), y);
-        const double f = velocity(y) * n / std::pow(R, 2.0 / 3.0);
-        return f * f;
-    }
-    double residual(double y) const
-    {
-        const double V = velocity(y);
-        return y + V * V / (2 * kGravity) + 0.5 * ds * frictionSlope(y) - H;
-    }
-    // The residual at y and its slope worked out from the terms, for Newton's method.
-    std::pair<double, double> residualAndSlope(double y) const
-    {
-        const double A = area(y);
-        const double T = sectionTopWidth<PlainArithmetic>(b, z, y);
-        const double w = sideLength<PlainArithmetic>(z);
-        const double sideFactor = 2 * w;
-        const double P = sectionPerimeterOfSides<PlainArithmetic>(b, w, y);
-        const double V = Q / A;
-        const double f = V * n / std::pow(A / P, 2.0 / 3.0);
-        const double Sf = f * f;
-        // Sf ∝ 1 / (A² R^(4/3)), R = A / P.
-        const double dSf = -Sf * (10 * T / (3 * A) - 4 * sideFactor / (3 * P));
-        return {y + V * V / (2 * kGravity) + 0.5 * ds * Sf - H, 1 - froudeNumberSquaredAtVelocity<PlainArithmetic>(V, A, T) + 0.5 * ds * dSf};
-    }
-    // By a central difference: only its sign matters, and it is far from 0 except at
-    // the bottom of the curve.
-    double slope(double y) const
-    {
-        const double h = 1e-7 * y;
-        return (residual(y + h) - residual(y - h)) / (2 * h);
-    }
-    // Whether the residual falls at y > 0. In a section that widens upwards its slope is
-    // at most 1 − F² (the friction term only falls with the depth), so a Froude number
-    // clearly above 1 answers without the difference, whose error lies far below that
-    // margin; up to F² = 1e12 the difference cannot overflow either.
-    bool fallsAt(double y) const
-    {
-        const double A = area(y);
-        const double F2 = froudeNumberSquared<PlainArithmetic>(Q, A, sectionTopWidth<PlainArithmetic>(b, z, y));
-        if (b >= 0 && z >= 0 && ds >= 0 && F2 >= 1.01 && F2 <= 1e12)
-            return true;
-        return slope(y) < 0;
-    }
-};
-
 // The residual falls from +∞ at a vanishing depth to a least value and rises again. Where
 // it is least: a depth past the bottom of the curve and one before it, then the bottom
 // between them to the last digit.
-double curveBottom(const StepEnergy& e)
+double curveBottom(const ChuteStepEnergy& e)
 {
     const auto slopeAt = [&](double y) {
         const double d = e.slope(y);
@@ -98,7 +44,7 @@ double rootBelow(double bottom, const Above& above)
 
 // The supercritical depth of the step; none when the least value lies above 0: the step
 // has not the energy to carry the discharge supercritical.
-std::optional<double> supercriticalDepth(const StepEnergy& e)
+std::optional<double> supercriticalDepth(const ChuteStepEnergy& e)
 {
     const double bottom = curveBottom(e);
     if (!(e.residual(bottom) <= 0))
@@ -110,7 +56,7 @@ std::optional<double> supercriticalDepth(const StepEnergy& e)
 // below the bottom): the residual clears its rounding by far at both ends, so that every
 // depth below the lower end lies above the root and every one between the upper end and
 // the bottom below it. None where Newton does not settle there.
-std::optional<Bracket> hairAroundTheRoot(const StepEnergy& e, double bottom, double start)
+std::optional<Bracket> hairAroundTheRoot(const ChuteStepEnergy& e, double bottom, double start)
 {
     double y = start;
     double slope = 0;
@@ -148,7 +94,7 @@ std::optional<Bracket> hairAroundTheRoot(const StepEnergy& e, double bottom, dou
 // before, are worked out: the side of the root the others lie on is known.
 class StretchDepths {
 public:
-    std::optional<double> depth(const StepEnergy& e, double start)
+    std::optional<double> depth(const ChuteStepEnergy& e, double start)
     {
         if (!bottom_)
             bottom_ = curveBottom(e);
@@ -273,7 +219,7 @@ private:
 // the same scheme, twice as many each time, until each has one: the state at its end.
 // Throws ChuteFlowNotSupercritical where a stretch shorter than a centimetre (or the
 // step's least stretch) still has none (the station at the end of that stretch).
-StepStart dividedStep(const StepEnergy& full, const StepStart& start, const ProfilePosition& position, double dz,
+StepStart dividedStep(const ChuteStepEnergy& full, const StepStart& start, const ProfilePosition& position, double dz,
                       double S)
 {
     for (long long pieces = 2;; pieces *= 2) {
@@ -284,7 +230,7 @@ StepStart dividedStep(const StepEnergy& full, const StepStart& start, const Prof
         StretchEnds ends(pieces);
         for (long long piece = 1; piece <= pieces; ++piece) {
             const double share = 1.0 / static_cast<double>(pieces);
-            const StepEnergy e{full.Q, full.b, full.z, full.n, ds, headFrom(at, dz * share, ds)};
+            const ChuteStepEnergy e{full.Q, full.b, full.z, full.n, ds, headFrom(at, dz * share, ds)};
             const std::optional<double> y = depths.depth(e, at.y);
             if (!y) {
                 if (!dividable(full.ds, share))
@@ -319,7 +265,7 @@ constexpr int kLongestFollowedLevel = 5;
 // length. Throws ChuteFlowNotSupercritical there; returns when the flow gets through the
 // step, which is then divided as any other failing step. The stretches are of a few
 // lengths, the depths of each length worked out together.
-void stopWhereTheMildFlowEnds(const StepEnergy& full, const StepStart& start, const ProfilePosition& position,
+void stopWhereTheMildFlowEnds(const ChuteStepEnergy& full, const StepStart& start, const ProfilePosition& position,
                               double dz, double S)
 {
     int finestLevel = 1; // the finest division's stretches are 2^-finestLevel of the step
@@ -339,7 +285,7 @@ void stopWhereTheMildFlowEnds(const StepEnergy& full, const StepStart& start, co
         const double share = std::ldexp(finest, level);
         const double part = std::min(share, 1 - done);
         const double ds = full.ds * part;
-        const StepEnergy e{full.Q, full.b, full.z, full.n, ds, headFrom(at, dz * part, ds)};
+        const ChuteStepEnergy e{full.Q, full.b, full.z, full.n, ds, headFrom(at, dz * part, ds)};
         // The step's last stretch may be shorter.
         StretchDepths shorter;
         StretchDepths& ofItsLength = part == share ? depths[static_cast<std::size_t>(level)] : shorter;
@@ -363,7 +309,7 @@ void stopWhereTheMildFlowEnds(const StepEnergy& full, const StepStart& start, co
 bool mildReach(double Q, double b, double z, double n, double S)
 {
     const double yc = criticalDepth(FlowSection{Q, b, z});
-    const StepEnergy at{Q, b, z, n, 0, 0};
+    const ChuteStepEnergy at{Q, b, z, n, 0, 0};
     return at.frictionSlope(yc) > S;
 }
 
@@ -407,7 +353,7 @@ float followChuteReach(double Q, Table1<float>* profile, ProfilePosition& positi
         position.ProfileRow = toInt16(position.ProfileRow + 1);
 
         double V = 0, Sf = 0;
-        const StepEnergy energy{Q, b, z, n, ds, H};
+        const ChuteStepEnergy energy{Q, b, z, n, ds, H};
         try {
             int iterations = 0;
             double G = 0;
