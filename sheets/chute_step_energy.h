@@ -51,15 +51,22 @@ struct ChuteStepEnergy {
         const double h = 1e-7 * y;
         return (residual(y + h) - residual(y - h)) / (2 * h);
     }
-    // Whether the residual falls at y > 0. In a section that widens upwards its slope is
-    // at most 1 − F² (the friction term only falls with the depth), so a Froude number
-    // clearly above 1 answers without the difference, whose error lies far below that
-    // margin; up to F² = 1e12 the difference cannot overflow either.
+    // F² at y, unchecked as the residual.
+    double froudeNumberSquaredAt(double y) const
+    {
+        return froudeNumberSquared<PlainArithmetic>(Q, area(y), sectionTopWidth<PlainArithmetic>(b, z, y));
+    }
+    // Whether the residual is known to fall where F² is the square of the Froude number,
+    // without the central difference: in a section that widens upwards (b, z ≥ 0), over a
+    // step downstream (ds ≥ 0), its slope is at most 1 − F² (the friction term only falls
+    // with the depth), so a Froude number clearly above 1 answers, the difference's error
+    // lying far below that margin; up to F² = 1e12 the difference cannot overflow either.
+    bool fallsByFroudeNumber(double F2) const { return b >= 0 && z >= 0 && ds >= 0 && F2 >= 1.01 && F2 <= 1e12; }
+    // Whether the residual falls at y > 0: by the Froude number where fallsByFroudeNumber
+    // answers, by the central difference elsewhere.
     bool fallsAt(double y) const
     {
-        const double A = area(y);
-        const double F2 = froudeNumberSquared<PlainArithmetic>(Q, A, sectionTopWidth<PlainArithmetic>(b, z, y));
-        if (b >= 0 && z >= 0 && ds >= 0 && F2 >= 1.01 && F2 <= 1e12)
+        if (fallsByFroudeNumber(froudeNumberSquaredAt(y)))
             return true;
         return slope(y) < 0;
     }
