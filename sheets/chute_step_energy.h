@@ -42,7 +42,8 @@ struct ChuteStepEnergy {
         const double Sf = f * f;
         // Sf ∝ 1 / (A² R^(4/3)), R = A / P.
         const double dSf = -Sf * (10 * T / (3 * A) - 4 * sideFactor / (3 * P));
-        return {y + V * V / (2 * kGravity) + 0.5 * ds * Sf - H, 1 - froudeNumberSquaredAtVelocity<PlainArithmetic>(V, A, T) + 0.5 * ds * dSf};
+        return {y + V * V / (2 * kGravity) + 0.5 * ds * Sf - H,
+                1 - froudeNumberSquaredAtVelocity<PlainArithmetic>(V, A, T) + 0.5 * ds * dSf};
     }
     // By a central difference: only its sign matters, and it is far from 0 except at
     // the bottom of the curve.
